@@ -1,0 +1,35 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/app/Clock.h"
+
+namespace engine {
+
+namespace {
+Clock& requireClock(Clock* c) {
+    if (!c) {
+        throw std::invalid_argument("engine needs a clock");
+    }
+    return *c;
+}
+PlatformFacts factsFor(const EngineOptions& o) {
+    PlatformFacts f = o.facts ? *o.facts : detectHost();
+    f.name = o.platform;
+    return f;
+}
+} // namespace
+
+Engine::Engine(EngineOptions o)
+    : mClock(requireClock(o.clock)),
+      mFacts(factsFor(o)),
+      mLogger(std::move(o.logSinks)),
+      mApp(mClock),
+      mHost(mFacts.name, mFacts.osVersion),
+      mFiles(o.resDir, o.writableDir),
+      mUISystem(mApp) {}
+
+Engine::~Engine() { mApp.scheduler().clear(); }
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The platform's channel configuration, shipped as a JSON file.
+// The web key signs requests: it is never logged, shown or dumped.
+class ChannelConfig {
+public:
+    // Answers false (with the reason in `error`) when the file is missing or malformed.
+    bool loadFromText(const std::string& json, std::string* error = nullptr);
+
+    int platformId() const { return mPlatformId; }
+    int channelId() const { return mChannelId; }
+    int subChannelId() const { return mSubChannelId; }
+    const std::string& version() const { return mVersion; }
+    const std::string& gmsWebUrl() const { return mGmsWebUrl; }
+    const std::string& mgrWebUrl() const { return mMgrWebUrl; }
+    const std::string& sdkWebUrl() const { return mSdkWebUrl; }
+    const std::optional<std::string>& chatVoiceServer() const { return mChatVoiceServer; }
+    const std::string& webKey() const { return mWebKey; }
+
+    // For debug dumps: every field but the web key.
+    std::string describe() const;
+
+private:
+    int mPlatformId = 0;
+    int mChannelId = 0;
+    int mSubChannelId = 0;
+    std::string mVersion;
+    std::string mGmsWebUrl;
+    std::string mMgrWebUrl;
+    std::string mSdkWebUrl;
+    std::optional<std::string> mChatVoiceServer;
+    std::string mWebKey;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The shipped resources (read-only) and the writable user folder.
+class FileSystem {
+public:
+    FileSystem(std::string resRoot, std::string writableDir);
+
+    // Ends with exactly one '/'.
+    const std::string& writableDir() const { return mWritable; }
+    const std::string& resRoot() const { return mRes; }
+
+    // The full path of a resource, or empty when the path is absolute or climbs out of the root.
+    std::string resolveRes(std::string_view relPath) const;
+    bool isResFile(std::string_view relPath) const;
+    bool readRes(std::string_view relPath, std::string& out) const;
+
+private:
+    std::string mRes;
+    std::string mWritable;
+};
+
+// Whether a relative path stays inside the folder it is taken from (no "..", not absolute).
+bool isContainedRelativePath(std::string_view relPath);
+
+} // namespace engine

@@ -1,0 +1,1 @@
+// Keeps the packet library non-empty before any packet template exists.

@@ -1,0 +1,137 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "core/common/AppContext.h"
+#include "core/common/ProtectedCall.h"
+#include "core/common/ScriptError.h"
+#include "core/common/UserStorage.h"
+#include "core/utils/LogUtil.h"
+#include "core/utils/PlatformUtil.h"
+#include "core/utils/TimeUtil.h"
+#include "engine/Engine.h"
+#include "engine/app/Clock.h"
+#include "engine/host/ChannelConfig.h"
+
+namespace {
+constexpr const char* kChannelFile = "channel.json";
+constexpr const char* kStoreFile = "UserDefault.sqlite";
+} // namespace
+
+Game::Game(AppContext& ctx) : mCtx(ctx), mEngine(ctx.engine()) {}
+
+Game::~Game() {
+    mEngine.app().setBeginFrameCallback({});
+    mEngine.host().setMobileListener({});
+}
+
+UserStorage& Game::userStorage() {
+    GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
+    return *mUserStorage;
+}
+
+engine::ChannelConfig& Game::channelData() {
+    GAME_ASSERT(mChannelData != nullptr, "ChannelData not created");
+    return *mChannelData;
+}
+
+void Game::init() {
+    mStartMs = mEngine.clock().uptimeMs();
+
+    mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
+    mUserStorage->initUserDefault();
+
+    // Until the scene bootstrap exists, the frame callback is subscribed here.
+    mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
+
+    mChannelData = std::make_unique<engine::ChannelConfig>();
+    std::string text, why;
+    GAME_ASSERT(mEngine.files().readRes(kChannelFile, text), std::string("missing ") + kChannelFile);
+    GAME_ASSERT(mChannelData->loadFromText(text, &why), std::string(kChannelFile) + ": " + why);
+    GameConfig& cfg = mCtx.config();
+    cfg.GmsWebUrl = mChannelData->gmsWebUrl();
+    cfg.MgrWebUrl = mChannelData->mgrWebUrl();
+    cfg.SdkWebUrl = mChannelData->sdkWebUrl();
+    if (mChannelData->chatVoiceServer()) {
+        cfg.ChatVoiceServer = *mChannelData->chatVoiceServer();
+    }
+
+    autoFixNotchMargin();
+    TimeUtil::setZoneOffset(28800);
+}
+
+void Game::start() {}
+
+void Game::finit() { mEngine.app().scheduler().clear(); }
+
+void Game::onBeginFrame(double) {}
+
+void Game::reduceFPS() {
+    mEngine.app().setMaxFPS(20);
+    mEngine.app().setMinCpuRestMs(2);
+}
+
+void Game::revertFPS() {
+    const GameConfig& cfg = mCtx.config();
+    std::optional<int> cap;
+    if (PlatformUtil::isWin32()) {
+        cap = cfg.MaxFPS_Win;
+    } else if (PlatformUtil::isAndroid()) {
+        cap = cfg.MaxFPS_Android;
+    } else if (PlatformUtil::isIos()) {
+        cap = cfg.MaxFPS_IOS;
+    }
+    if (cap) {
+        mEngine.app().setMaxFPS(*cap);
+    }
+    mEngine.app().setMinCpuRestMs(0);
+}
+
+double Game::getMaxFPS() const { return mEngine.app().getMaxFPS(); }
+double Game::getMinFPS() const { return mEngine.app().getMinFPS(); }
+
+double Game::getCurrentFPS() const {
+    double dt = mEngine.app().getLastTimeStep();
+    return dt > 0 ? 1.0 / dt : 0;
+}
+
+void Game::restart() { mEngine.app().restart(); }
+
+int64_t Game::getTimer() const { return mStartMs ? mEngine.clock().uptimeMs() - *mStartMs : 0; }
+
+engine::Size Game::getScreenSize() const { return mEngine.app().getScreenSize(); }
+
+double Game::getUIScale() const {
+    engine::Size screen = mEngine.uiSystem().getScreenSize();
+    engine::Size design = mEngine.uiSystem().getDesignSize();
+    return std::min(screen.width / design.width, screen.height / design.height);
+}
+
+void Game::autoFixNotchMargin() { applyNotchMargins(mEngine.host().notchLeft(), mEngine.host().notchRight()); }
+
+void Game::applyNotchMargins(double left, double right) {
+    double most = std::max(left, right);
+    if (most > 0) {
+        log_error("gameOrientationChanged------->>>> left:" + numberToText(left) + " right:" +
+                  numberToText(right) + " max:" + numberToText(most));
+        engine::UISystem& ui = AppContext::current().engine().uiSystem();
+        ui.setLeftMargin(most);
+        ui.setRightMargin(most);
+    }
+}
+
+std::optional<PlatformType> Game::getPlatformType() const {
+    if (PlatformUtil::isWin32()) return PlatformType::Win32;
+    if (PlatformUtil::isAndroid()) return PlatformType::Android;
+    if (PlatformUtil::isIos()) return PlatformType::IOS;
+    return std::nullopt;
+}
+
+int Game::getNetType() const { return mEngine.host().mobile().netType; }
+int Game::getNetLevel() const { return mEngine.host().mobile().netLevel; }
+int Game::getBatteryLevel() const { return mEngine.host().mobile().batteryLevel; }
+std::string Game::getDeviceModel() const { return mEngine.host().mobile().deviceModel; }
+std::string Game::getIMEIID() const { return mEngine.host().mobile().imei; }
+std::string Game::getSystemVersion() const { return mEngine.host().mobile().systemVersion; }
+
+std::string Game::getEngineCompileTime() { return engine::App::getEngineCompileTime(); }

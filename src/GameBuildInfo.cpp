@@ -1,0 +1,3 @@
+#include "Game.h"
+
+std::string Game::getGameCompileTime() { return __DATE__ " " __TIME__; }

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "GameConfig.h"
+#include "core/common/ErrorHandler.h"
+#include "core/utils/LogUtil.h"
+#include "game/GameManager.h"
+
+namespace engine {
+class Engine;
+}
+class Game;
+
+// Everything the game treats as process-wide, created by `main` (or by a test) and gone
+// with it: settings, game state, the log switches, the error handler, the time zone,
+// the random source and `Game` with its services.
+class AppContext {
+public:
+    explicit AppContext(engine::Engine& engine);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // The live context; an assertion error when there is none.
+    static AppContext& current();
+    static AppContext* currentOrNull() { return sCurrent; }
+
+    engine::Engine& engine() { return mEngine; }
+    GameConfig& config() { return mConfig; }
+    GameManager& gameManager() { return mGameManager; }
+    LogState& logState() { return mLog; }
+    ErrorHandler& errors() { return mErrors; }
+    std::mt19937_64& random() { return mRandom; }
+
+    // Seconds added to a timestamp to reach the server's zone.
+    int64_t zoneOffset() const { return mZoneOffset; }
+    void setZoneOffset(int64_t seconds) { mZoneOffset = seconds; }
+
+    // Applied by start-up after the platform's settings, before the log level.
+    std::optional<int> logLevelOverride;
+
+    Game& createGame();
+    bool hasGame() const { return mGame != nullptr; }
+    Game& game();
+
+private:
+    static AppContext* sCurrent;
+
+    engine::Engine& mEngine;
+    GameConfig mConfig;
+    LogState mLog;
+    ErrorHandler mErrors;
+    GameManager mGameManager;
+    std::mt19937_64 mRandom;
+    int64_t mZoneOffset = 0;
+    std::unique_ptr<Game> mGame;
+};
+
+// Shorthand for the live context's game.
+Game& theGame();
