@@ -6,12 +6,14 @@
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
 #include "core/common/UserStorage.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
+#include "game/event/Event.h"
 
 namespace {
 constexpr const char* kChannelFile = "channel.json";
@@ -58,6 +60,20 @@ void Game::init() {
 
     autoFixNotchMargin();
     TimeUtil::setZoneOffset(28800);
+
+    // The host's mobile-environment notices become global events with the new value.
+    mEngine.host().setMobileListener([this](engine::HostBridge::MobileChange what, int value) {
+        pcall([&] {
+            GlobalEventSet& bus = mCtx.globalEvents();
+            switch (what) {
+            case engine::HostBridge::MobileChange::NetType: bus.dispatchEvent(Event::NET_TYPE_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::NetLevel: bus.dispatchEvent(Event::NET_LEVEL_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::BatteryLevel:
+                bus.dispatchEvent(Event::BATTERYLEVEL_LEVEL_CHANGE, value);
+                break;
+            }
+        });
+    });
 }
 
 void Game::start() {}
