@@ -5,6 +5,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
@@ -27,6 +28,11 @@ Game::~Game() {
     mEngine.host().setMobileListener({});
 }
 
+Timer& Game::timer() {
+    GAME_ASSERT(mTimer != nullptr, "Timer not created");
+    return *mTimer;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -45,6 +51,8 @@ void Game::init() {
 
     // Until the scene bootstrap exists, the frame callback is subscribed here.
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
+
+    mTimer = std::make_unique<Timer>(mCtx);
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
@@ -80,7 +88,7 @@ void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double) {}
+void Game::onBeginFrame(double time) { timer().update(time); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

@@ -4,13 +4,15 @@
 #include "core/common/AppContext.h"
 #include "core/common/ClassName.h"
 #include "core/common/DebugDump.h"
+#include "core/common/Timer.h"
 #include "core/utils/NumberText.h"
 
 bool EventCollector::enabled() const { return mCtx.config().DebugEvent; }
 
 uint64_t EventCollector::currentFrame() const {
     // Before the timer service exists every call counts for frame 0.
-    return 0;
+    Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr;
+    return t ? t->getCurrentFrame() : 0;
 }
 
 void EventCollector::noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {

@@ -1,9 +1,11 @@
 #include "core/common/EventSet.h"
 
+#include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ClassName.h"
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/utils/LogUtil.h"
 
 namespace {
@@ -41,7 +43,15 @@ std::string_view EventSet::budgetWarningPrefix() const { return "私有事件处
 
 void EventSet::onDispatched(const EventType&, size_t) {}
 
-Timer* EventSet::budgetTimer() { return nullptr; }
+// The bus can dispatch before the timer service exists; then nothing is measured.
+Timer* EventSet::budgetTimer() {
+    AppContext* ctx = AppContext::currentOrNull();
+    if (!ctx || !ctx->hasGame()) {
+        return nullptr;
+    }
+    Timer* t = ctx->game().timerOrNull();
+    return t && t->budgetCheck() ? t : nullptr;
+}
 
 long EventSet::find(const TypeSlot& slot, const ListenerKey& key) {
     if (!slot.index.empty()) {
@@ -189,6 +199,7 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
     if (collector && !collector->isStartCollect()) {
         collector = nullptr;
     }
+    Timer* timer = budgetTimer();
     size_t calls = 0;
     // Changes to this type are queued while it is dispatched: the list keeps its shape.
     const size_t n = slot.listeners.size();
@@ -210,9 +221,14 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         void* owner = l.owner;
         uint64_t serial = l.token.serial();
         const std::type_info* ownerType = l.ownerType;
+        Timer::FrameCheck check(timer, 120);
         thunk(owner, args);
         if (collector) {
             collector->collect(type, thunk, serial, ownerType);
+        }
+        if (check.end()) {
+            log_traceback(std::string(budgetWarningPrefix()) + (ownerType ? className(*ownerType) : "nil") + " " +
+                          type.text() + "\n");
         }
     }
     onDispatched(type, calls);
