@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/common/Async.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
@@ -33,6 +34,11 @@ Timer& Game::timer() {
     return *mTimer;
 }
 
+Async& Game::async() {
+    GAME_ASSERT(mAsync != nullptr, "Async not created");
+    return *mAsync;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -53,6 +59,7 @@ void Game::init() {
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
+    mAsync = std::make_unique<Async>(*mTimer);
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
