@@ -8,6 +8,7 @@
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -51,6 +52,7 @@ engine::ChannelConfig& Game::channelData() {
 
 void Game::init() {
     mStartMs = mEngine.clock().uptimeMs();
+    ConfigManager::preloadConfigs();
 
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
