@@ -226,8 +226,8 @@ TEST(ExtendStringNumbers, FightNumbers) {
     EXPECT_EQ(es::convertFightNumber("123456"), "12.34万");
     EXPECT_EQ(es::convertFightNumber(std::string(" 99999 ")), "99999");
     // A text that holds no number counts as 0.
-    for (const char* bad : std::initializer_list<const char*>{"", "abc", "12a", "inf", "nan", "1e999", "--5", nullptr}) {
-        SCOPED_TRACE(bad ? bad : "null");
+    for (const char* bad : {"", "abc", "12a", "inf", "nan", "1e999", "--5", "0x10"}) {
+        SCOPED_TRACE(bad);
         EXPECT_EQ(es::convertFightNumber(bad), "0");
     }
 }

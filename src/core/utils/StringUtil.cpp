@@ -292,10 +292,6 @@ std::string convertFightNumber(std::string_view numericText) {
     return convertFightNumber(textToNumber(numericText).value_or(0));
 }
 
-std::string convertFightNumber(const char* numericText) {
-    return convertFightNumber(std::string_view(numericText ? numericText : ""));
-}
-
 std::string toStringInt64(int64_t n) { return numberToText(n); }
 
 std::string toStringInt64(double n) {

@@ -207,7 +207,6 @@ std::string convertNumberUnit(double n, std::optional<double> step = std::nullop
 // as its number; a text that holds no number counts as 0.
 std::string convertFightNumber(double n);
 std::string convertFightNumber(std::string_view numericText);
-std::string convertFightNumber(const char* numericText);
 // The whole-number text of an id. Exact for integers; a double is rounded half away from
 // zero and must be finite and within the 64-bit range.
 std::string toStringInt64(int64_t n);
