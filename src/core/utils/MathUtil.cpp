@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 #include <random>
+#include <utility>
 
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
@@ -17,6 +18,19 @@ constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // Lua's modulo: the sign of the divisor.
 double floorMod(double a, double m) { return a - std::floor(a / m) * m; }
+
+// The angles of the ground parts of normalised copies; nothing when either has none.
+std::optional<std::pair<double, double>> groundAngles(const engine::Vector3& d1, const engine::Vector3& d2,
+                                                      std::optional<double> (*angle)(double, double)) {
+    engine::Vector3 n1 = d1.normalized();
+    engine::Vector3 n2 = d2.normalized();
+    auto a1 = angle(n1.x, n1.z);
+    auto a2 = angle(n2.x, n2.z);
+    if (!a1 || !a2) {
+        return std::nullopt;
+    }
+    return std::pair(*a1, *a2);
+}
 
 const char* const kNumerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
@@ -274,14 +288,8 @@ engine::Vector3 get_vector_from_2point(const engine::Vector3& p1, const engine::
 }
 
 std::optional<double> get_angle_by_two_vector(const engine::Vector3& d1, const engine::Vector3& d2) {
-    engine::Vector3 n1 = d1.normalized();
-    engine::Vector3 n2 = d2.normalized();
-    auto b1 = bearingOf(n1.x, n1.z);
-    auto b2 = bearingOf(n2.x, n2.z);
-    if (!b1 || !b2) {
-        return std::nullopt;
-    }
-    return *b2 - *b1;
+    auto angles = groundAngles(d1, d2, bearingOf);
+    return angles ? std::optional(angles->second - angles->first) : std::nullopt;
 }
 
 double get_angle_by_two_vector3(const engine::Vector3& d1, const engine::Vector3& d2, bool groundOnly) {
@@ -295,14 +303,8 @@ double get_angle_by_two_vector3(const engine::Vector3& d1, const engine::Vector3
 }
 
 std::optional<double> get_angle_by_two_vector_forX(const engine::Vector3& d1, const engine::Vector3& d2) {
-    engine::Vector3 n1 = d1.normalized();
-    engine::Vector3 n2 = d2.normalized();
-    auto a1 = angleFromX(n1.x, n1.z);
-    auto a2 = angleFromX(n2.x, n2.z);
-    if (!a1 || !a2) {
-        return std::nullopt;
-    }
-    return *a1 - *a2;
+    auto angles = groundAngles(d1, d2, angleFromX);
+    return angles ? std::optional(angles->first - angles->second) : std::nullopt;
 }
 
 engine::Vector3 lerp_point(const engine::Vector3& a, const engine::Vector3& b, double t) { return a + (b - a) * t; }
