@@ -101,7 +101,7 @@ TEST(Color, BadColourTextGivesWhiteAndALogLine) {
 }
 
 TEST(Color, QualityAndNamedColours) {
-    using CT = PropsConst::ColorType;
+    namespace CT = PropsConst::ColorType;
     struct Case {
         int64_t quality;
         std::string_view text;
