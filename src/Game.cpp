@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
+#include "core/common/Network.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
@@ -33,6 +34,11 @@ Timer& Game::timer() {
     return *mTimer;
 }
 
+Network& Game::network() {
+    GAME_ASSERT(mNetwork != nullptr, "Network not created");
+    return *mNetwork;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -53,6 +59,7 @@ void Game::init() {
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
+    mNetwork = std::make_unique<Network>(mCtx);
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
@@ -88,7 +95,11 @@ void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double time) { timer().update(time); }
+// Timers and coroutines first, then the packets received for this frame.
+void Game::onBeginFrame(double time) {
+    timer().update(time);
+    network().poll(time);
+}
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

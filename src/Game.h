@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Network;
 class Timer;
 class UserStorage;
 namespace engine {
@@ -36,6 +37,8 @@ public:
     // Services, present once `init` has made them; asking earlier is an assertion error.
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
+    Network& network();
+    Network* networkOrNull() { return mNetwork.get(); }
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -75,5 +78,6 @@ private:
     std::unique_ptr<UserStorage> mUserStorage;
     // Services in their order of creation; they go in reverse.
     std::unique_ptr<Timer> mTimer;
+    std::unique_ptr<Network> mNetwork;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <asio.hpp>
-#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "ConnectProtocol.pb.h"
 #include "engine/app/Clock.h"
+#include "engine/app/FrameBudget.h"
 #include "engine/log/Logger.h"
 #include "engine/net/FrameCodec.h"
 #include "engine/net/PacketReader.h"
@@ -28,12 +28,6 @@ constexpr size_t kReadPauseBytes = 4u << 20;
 constexpr size_t kReadChunk = 64u << 10;
 
 int64_t toMicros(double sec) { return static_cast<int64_t>(sec * 1e6); }
-
-int64_t steadyMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Protobuf's own complaints (a string that is not UTF-8, say) go to our logger. The route
 // is a stack: the newest connection's logger gets them, the previous one comes back after.
@@ -101,7 +95,8 @@ struct NetConnection::Impl {
     int64_t heartIntervalUs = toMicros(5);
     int64_t heartTimeoutUs = toMicros(30);
     int64_t recvLimitUs = toMicros(0.01);
-    CostClock cost = steadyMicros;
+    SteadyCostClock steadyCost;
+    CostClock* cost = &steadyCost;
     ReceiveHandler onReceive;
 
     PacketReader reader;
@@ -346,10 +341,10 @@ struct NetConnection::Impl {
     }
 
     void deliver() {
-        int64_t start = cost();
+        int64_t start = cost->nowMicros();
         bool any = false;
         while (true) {
-            if (any && cost() - start >= recvLimitUs) {
+            if (any && cost->nowMicros() - start >= recvLimitUs) {
                 return;
             }
             if (!deliverOne()) {
@@ -367,7 +362,7 @@ NetConnection::~NetConnection() = default;
 void NetConnection::setHeartInterval(double sec) { mImpl->heartIntervalUs = toMicros(sec); }
 void NetConnection::setHeartTimeout(double sec) { mImpl->heartTimeoutUs = toMicros(sec); }
 void NetConnection::setRecvLimitTime(double sec) { mImpl->recvLimitUs = toMicros(sec); }
-void NetConnection::setCostClock(CostClock clock) { mImpl->cost = clock ? std::move(clock) : CostClock(steadyMicros); }
+void NetConnection::setCostClock(CostClock& clock) { mImpl->cost = &clock; }
 void NetConnection::setReceiveHandler(ReceiveHandler handler) { mImpl->onReceive = std::move(handler); }
 
 void NetConnection::addTemplate(uint32_t id, const google::protobuf::Message& prototype) {

@@ -10,6 +10,7 @@ class Message;
 namespace engine {
 
 class Clock;
+class CostClock;
 class Logger;
 
 // Why a connection was lost, as SC_DISCONNECT reports it (the game's disconnect reasons).
@@ -25,8 +26,6 @@ public:
     enum class SendResult { Sent, NotConnected, TooLarge };
     // Called during `poll` once per received packet; the message is valid during the call.
     using ReceiveHandler = std::function<void(uint32_t id, const google::protobuf::Message& msg)>;
-    // Monotonic microseconds: what the receive budget is measured on.
-    using CostClock = std::function<int64_t()>;
 
     // Seconds on the engine clock after which a connect that has not completed fails.
     static constexpr double kConnectTimeout = 10;
@@ -41,8 +40,9 @@ public:
     void setHeartTimeout(double sec);
     // Seconds of packet delivery allowed per poll; at least one packet goes per poll.
     void setRecvLimitTime(double sec);
-    // The steady clock unless replaced.
-    void setCostClock(CostClock clock);
+    // What the receive budget is measured on: the steady clock unless replaced. The clock
+    // given must outlive the connection.
+    void setCostClock(CostClock& clock);
     void setReceiveHandler(ReceiveHandler handler);
 
     void addTemplate(uint32_t id, const google::protobuf::Message& prototype);

@@ -2,10 +2,22 @@
 
 #include <asio.hpp>
 
+#include "engine/app/FrameBudget.h"
 #include "engine/net/FrameCodec.h"
 #include "network/NetTestKit.h"
 
 namespace {
+
+// A cost clock on which every reading costs a fixed time.
+class SteppingCostClock final : public engine::CostClock {
+public:
+    explicit SteppingCostClock(int64_t stepMicros) : mStep(stepMicros) {}
+    int64_t nowMicros() override { return mNow += mStep; }
+
+private:
+    int64_t mStep;
+    int64_t mNow = 0;
+};
 
 using ConnectProtocol::SC_CONNECT;
 using ConnectProtocol::SC_DISCONNECT;
@@ -238,9 +250,9 @@ TEST(NetConnection, ConnectingAgainReplacesTheConnection) {
 
 TEST(NetConnection, ThousandPacketsAreSpreadOverFramesByTheBudget) {
     NetKit k;
-    int64_t costUs = 0;
     // Each reading of the cost clock costs 1 ms: 10 packets fit the 10 ms budget.
-    k.conn.setCostClock([&] { return costUs += 1000; });
+    SteppingCostClock cost(1000);
+    k.conn.setCostClock(cost);
     k.conn.setRecvLimitTime(0.01);
     ASSERT_TRUE(k.connect());
     k.got.clear();
@@ -273,8 +285,8 @@ TEST(NetConnection, ThousandPacketsAreSpreadOverFramesByTheBudget) {
 
 TEST(NetConnection, AtLeastOnePacketGoesPerPollEvenOverBudget) {
     NetKit k;
-    int64_t costUs = 0;
-    k.conn.setCostClock([&] { return costUs += 1000000; });
+    SteppingCostClock cost(1000000);
+    k.conn.setCostClock(cost);
     ASSERT_TRUE(k.connect());
     k.got.clear();
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
 #include "game/event/Event.h"
 
 AppContext* AppContext::sCurrent = nullptr;
@@ -17,6 +18,9 @@ AppContext::AppContext(engine::Engine& engine)
 }
 
 AppContext::~AppContext() {
+    // The published controllers and models leave first: their registrations are on the
+    // bus and on the services of Game.
+    mModules.reset();
     mGame.reset();
     mErrors.setScriptErrorDispatch({});
     mGlobalEvents.reset();
@@ -38,6 +42,16 @@ void AppContext::createGlobalEventSet() {
 GlobalEventSet& AppContext::globalEvents() {
     GAME_ASSERT(mGlobalEvents != nullptr, "GlobalEventSet not created");
     return *mGlobalEvents;
+}
+
+void AppContext::createModulesDefine() {
+    GAME_ASSERT(mModules == nullptr, "ModulesDefine already created");
+    mModules = std::make_unique<ModulesDefine>();
+}
+
+ModulesDefine& AppContext::modules() {
+    GAME_ASSERT(mModules != nullptr, "ModulesDefine not created");
+    return *mModules;
 }
 
 Game& AppContext::createGame() {

@@ -15,6 +15,7 @@ class Engine;
 class Game;
 class GlobalEventSet;
 class EventCollector;
+class ModulesDefine;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -51,6 +52,11 @@ public:
     // The debug records of listener registrations and calls.
     EventCollector& eventCollector() { return *mEventCollector; }
 
+    // The module registry with the published instances, made while the core loads.
+    void createModulesDefine();
+    ModulesDefine* modulesOrNull() { return mModules.get(); }
+    ModulesDefine& modules();
+
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
     Game& game();
@@ -67,6 +73,7 @@ private:
     int64_t mZoneOffset = 0;
     std::unique_ptr<EventCollector> mEventCollector;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
+    std::unique_ptr<ModulesDefine> mModules;
     std::unique_ptr<Game> mGame;
 };
 
