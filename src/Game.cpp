@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/common/Async.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/Network.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -16,6 +19,8 @@
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
 #include "game/event/Event.h"
+#include "game/loading/LoadingController.h"
+#include "game/login/LoginController.h"
 
 namespace {
 constexpr const char* kChannelFile = "channel.json";
@@ -32,6 +37,11 @@ Game::~Game() {
 Timer& Game::timer() {
     GAME_ASSERT(mTimer != nullptr, "Timer not created");
     return *mTimer;
+}
+
+Async& Game::async() {
+    GAME_ASSERT(mAsync != nullptr, "Async not created");
+    return *mAsync;
 }
 
 Network& Game::network() {
@@ -51,6 +61,7 @@ engine::ChannelConfig& Game::channelData() {
 
 void Game::init() {
     mStartMs = mEngine.clock().uptimeMs();
+    ConfigManager::preloadConfigs();
 
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
@@ -59,6 +70,7 @@ void Game::init() {
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
+    mAsync = std::make_unique<Async>(*mTimer);
     mNetwork = std::make_unique<Network>(mCtx);
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
@@ -91,7 +103,32 @@ void Game::init() {
     });
 }
 
-void Game::start() {}
+void Game::start() {
+    ModulesDefine& modules = mCtx.modules();
+    modules.initProtocol(network(), "SysProtocol");
+    modules.initController("GameController");
+    modules.initController("LogoController");
+    modules.initModel("LoadingManager");
+    modules.initController("LoadingController");
+
+    // All protocols are registered before the first model exists, and all models exist
+    // before the first controller is created.
+    using Step = LoadingController::Step;
+    std::vector<Step> steps;
+    for (const auto& [name, row] : modules.Protocols) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initProtocol(network(), n); }, name));
+    }
+    for (const auto& [name, row] : modules.Models) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initModel(n); }, name));
+    }
+    for (const auto& [name, row] : modules.Controllers) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initController(n); }, name));
+    }
+    // The preload steps join here with the preload manager, and the debug button with the
+    // UI manager.
+    steps.push_back(Step::plain([this] { mCtx.modules().get<LoginController>("LoginController").openLoginView(); }));
+    modules.get<LoadingController>("LoadingController").startLoading(std::move(steps), {});
+}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Async;
 class Network;
 class Timer;
 class UserStorage;
@@ -37,6 +38,7 @@ public:
     // Services, present once `init` has made them; asking earlier is an assertion error.
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
+    Async& async();
     Network& network();
     Network* networkOrNull() { return mNetwork.get(); }
     UserStorage& userStorage();
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<UserStorage> mUserStorage;
     // Services in their order of creation; they go in reverse.
     std::unique_ptr<Timer> mTimer;
+    std::unique_ptr<Async> mAsync;
     std::unique_ptr<Network> mNetwork;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

@@ -3,14 +3,17 @@
 #include "Game.h"
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
 #include "game/event/Event.h"
 
 AppContext* AppContext::sCurrent = nullptr;
 
 AppContext::AppContext(engine::Engine& engine)
-    : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)) {
+    : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
+      mConfigTables(std::make_unique<ConfigTables>(engine.files())) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }

@@ -16,6 +16,7 @@ class Game;
 class GlobalEventSet;
 class EventCollector;
 class ModulesDefine;
+class ConfigTables;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -51,6 +52,8 @@ public:
     GlobalEventSet& globalEvents();
     // The debug records of listener registrations and calls.
     EventCollector& eventCollector() { return *mEventCollector; }
+    // The configuration tables loaded so far.
+    ConfigTables& configTables() { return *mConfigTables; }
 
     // The module registry with the published instances, made while the core loads.
     void createModulesDefine();
@@ -72,6 +75,7 @@ private:
     std::mt19937_64 mRandom;
     int64_t mZoneOffset = 0;
     std::unique_ptr<EventCollector> mEventCollector;
+    std::unique_ptr<ConfigTables> mConfigTables;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ModulesDefine> mModules;
     std::unique_ptr<Game> mGame;

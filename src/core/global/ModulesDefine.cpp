@@ -6,6 +6,7 @@
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
 #include "core/utils/LogUtil.h"
+#include "game/loading/LoadingController.h"
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
@@ -15,6 +16,7 @@
 ModulesDefine::ModulesDefine() {
     Controllers.emplace("GameController", controllerRow<GameController>());
     Controllers.emplace("LogoController", controllerRow<LogoController>());
+    Controllers.emplace("LoadingController", controllerRow<LoadingController>());
     Controllers.emplace("LoginController", controllerRow<LoginController>());
     Controllers.emplace("Alert", controllerRow<Alert>());
 
