@@ -6,11 +6,13 @@
 #include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
+#include "core/global/ModulesDefine.h"
 #include "core/sdk/SdkInfo.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "game/message/Message.h"
 
 namespace Entry {
 
@@ -71,6 +73,21 @@ void applyPlatformSettings(AppContext& ctx) {
     }
 }
 
+// The core in its fixed order; the modules that exist take their places as they land.
+void loadCore(AppContext& ctx) {
+    // Global: the bus first, then the registry.
+    ctx.createGlobalEventSet();
+    ctx.createModulesDefine();
+}
+
+// GameManager comes first: it lives in the context from the start. Then each feature
+// folder's init publishes its utility modules, in the fixed folder order.
+void loadFeatures(AppContext& ctx) {
+    ModulesDefine& modules = ctx.modules();
+    // message
+    modules.publish("Message", std::make_unique<Message>(ctx));
+}
+
 } // namespace
 
 bool load(AppContext& ctx) {
@@ -84,9 +101,9 @@ void main() {
 
     ctx.random().seed(static_cast<uint64_t>(eng.clock().epochSeconds()));
     ctx.config() = GameConfig{};
-    // The core load order; the rest of its modules join here as they land.
-    ctx.createGlobalEventSet();
-    // The feature load order and the phone bridges' init join here as they land.
+    loadCore(ctx);
+    loadFeatures(ctx);
+    // The phone bridges' init joins here as it lands.
     Game& game = ctx.createGame();
 
     log_warn("Engine Compile Time : " + Game::getEngineCompileTime());

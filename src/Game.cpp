@@ -5,9 +5,11 @@
 #include "core/common/AppContext.h"
 #include "core/common/Async.h"
 #include "core/common/ProtectedCall.h"
+#include "core/common/Network.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/ModulesDefine.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
@@ -17,6 +19,8 @@
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
 #include "game/event/Event.h"
+#include "game/loading/LoadingController.h"
+#include "game/login/LoginController.h"
 
 namespace {
 constexpr const char* kChannelFile = "channel.json";
@@ -40,6 +44,11 @@ Async& Game::async() {
     return *mAsync;
 }
 
+Network& Game::network() {
+    GAME_ASSERT(mNetwork != nullptr, "Network not created");
+    return *mNetwork;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -59,6 +68,7 @@ void Game::init() {
 
     mTimer = std::make_unique<Timer>(mCtx);
     mAsync = std::make_unique<Async>(*mTimer);
+    mNetwork = std::make_unique<Network>(mCtx);
     // Until the scene bootstrap exists, the frame callback is subscribed here, once the
     // services it drives are there.
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
@@ -93,11 +103,40 @@ void Game::init() {
     });
 }
 
-void Game::start() {}
+void Game::start() {
+    ModulesDefine& modules = mCtx.modules();
+    modules.initProtocol(network(), "SysProtocol");
+    modules.initController("GameController");
+    modules.initController("LogoController");
+    modules.initModel("LoadingManager");
+    modules.initController("LoadingController");
+
+    // All protocols are registered before the first model exists, and all models exist
+    // before the first controller is created.
+    using Step = LoadingController::Step;
+    std::vector<Step> steps;
+    for (const auto& [name, row] : modules.Protocols) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initProtocol(network(), n); }, name));
+    }
+    for (const auto& [name, row] : modules.Models) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initModel(n); }, name));
+    }
+    for (const auto& [name, row] : modules.Controllers) {
+        steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initController(n); }, name));
+    }
+    // The preload steps join here with the preload manager, and the debug button with the
+    // UI manager.
+    steps.push_back(Step::plain([this] { mCtx.modules().get<LoginController>("LoginController").openLoginView(); }));
+    modules.get<LoadingController>("LoadingController").startLoading(std::move(steps), {});
+}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double time) { timer().update(time); }
+// Timers and coroutines first, then the packets received for this frame.
+void Game::onBeginFrame(double time) {
+    timer().update(time);
+    network().poll(time);
+}
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

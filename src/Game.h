@@ -8,6 +8,7 @@
 
 class AppContext;
 class Async;
+class Network;
 class Timer;
 class UserStorage;
 namespace engine {
@@ -38,6 +39,8 @@ public:
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
     Async& async();
+    Network& network();
+    Network* networkOrNull() { return mNetwork.get(); }
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -78,5 +81,6 @@ private:
     // Services in their order of creation; they go in reverse.
     std::unique_ptr<Timer> mTimer;
     std::unique_ptr<Async> mAsync;
+    std::unique_ptr<Network> mNetwork;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

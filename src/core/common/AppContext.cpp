@@ -5,6 +5,7 @@
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
 #include "game/event/Event.h"
 
@@ -20,6 +21,9 @@ AppContext::AppContext(engine::Engine& engine)
 }
 
 AppContext::~AppContext() {
+    // The published controllers and models leave first: their registrations are on the
+    // bus and on the services of Game.
+    mModules.reset();
     mGame.reset();
     mErrors.setScriptErrorDispatch({});
     mGlobalEvents.reset();
@@ -41,6 +45,16 @@ void AppContext::createGlobalEventSet() {
 GlobalEventSet& AppContext::globalEvents() {
     GAME_ASSERT(mGlobalEvents != nullptr, "GlobalEventSet not created");
     return *mGlobalEvents;
+}
+
+void AppContext::createModulesDefine() {
+    GAME_ASSERT(mModules == nullptr, "ModulesDefine already created");
+    mModules = std::make_unique<ModulesDefine>();
+}
+
+ModulesDefine& AppContext::modules() {
+    GAME_ASSERT(mModules != nullptr, "ModulesDefine not created");
+    return *mModules;
 }
 
 Game& AppContext::createGame() {

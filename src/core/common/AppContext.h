@@ -15,6 +15,7 @@ class Engine;
 class Game;
 class GlobalEventSet;
 class EventCollector;
+class ModulesDefine;
 class ConfigTables;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
@@ -54,6 +55,11 @@ public:
     // The configuration tables loaded so far.
     ConfigTables& configTables() { return *mConfigTables; }
 
+    // The module registry with the published instances, made while the core loads.
+    void createModulesDefine();
+    ModulesDefine* modulesOrNull() { return mModules.get(); }
+    ModulesDefine& modules();
+
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
     Game& game();
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<EventCollector> mEventCollector;
     std::unique_ptr<ConfigTables> mConfigTables;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
+    std::unique_ptr<ModulesDefine> mModules;
     std::unique_ptr<Game> mGame;
 };
 

@@ -25,6 +25,8 @@ void LoadingController::Step::operator()() const {
     }
 }
 
+LoadingController::LoadingController() : LoadingController(AppContext::current()) {}
+
 LoadingController::LoadingController(AppContext& ctx) : mCtx(ctx) {}
 
 LoadingController::~LoadingController() {

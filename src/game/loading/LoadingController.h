@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/common/Async.h"
-#include "core/common/Lifetime.h"
+#include "core/framework/Controller.h"
 
 class AppContext;
 
@@ -13,7 +13,7 @@ class AppContext;
 // protected call, so that a failing step is reported and the next one runs; about
 // ceil(steps / 25) steps run per frame. The loading window comes with the UI manager; the
 // bar's state it will show is kept here.
-class LoadingController : public Lifetime {
+class LoadingController : public Controller {
 public:
     // An operation applied to its parameter (a registry entry's name), or a plain operation.
     class Step {
@@ -28,8 +28,10 @@ public:
         std::function<void()> mPlain;
     };
 
+    // Created through the registry, in the live context.
+    LoadingController();
     explicit LoadingController(AppContext& ctx);
-    ~LoadingController();
+    ~LoadingController() override;
 
     void startLoading(std::vector<Step> steps, std::function<void()> finish);
 

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace engine {
+
+// The wire framing: an 8-byte header (body length, then packet id, both unsigned 32-bit
+// big-endian) followed by the protobuf body.
+namespace frame {
+inline constexpr size_t kHeaderSize = 8;
+// A longer frame is refused before its bytes are awaited.
+inline constexpr uint32_t kMaxBody = 1u << 20;
+// The heartbeat: a frame of this id with an empty body; never a packet.
+inline constexpr uint32_t kHeartbeatId = 0;
+} // namespace frame
+
+// Appends one frame; the caller has checked the body size against kMaxBody.
+void appendFrame(std::string& out, uint32_t id, const google::protobuf::MessageLite& body);
+void appendFrame(std::string& out, uint32_t id, std::string_view body);
+
+// Up to `max` bytes as two-digit hex numbers separated by blanks.
+std::string hexDump(const char* data, size_t size, size_t max = 32);
+
+// Cuts a byte stream into frames. Pure: bytes in, frames or an error out.
+class FrameDecoder {
+public:
+    enum class Status { NeedMore, Ready, TooLong };
+
+    struct Frame {
+        uint32_t id = 0;
+        const char* body = nullptr; // valid until the next append, next or reset
+        uint32_t size = 0;
+    };
+
+    void append(const char* data, size_t size);
+    // Ready fills `out`; TooLong leaves the stream where it failed, so `pending` shows it.
+    Status next(Frame& out);
+    // The bytes received and not yet cut into frames.
+    size_t buffered() const { return mBuf.size() - mRead; }
+    const char* pending() const { return mBuf.data() + mRead; }
+    // The header of the frame that failed, once next answered TooLong.
+    uint32_t failedLength() const { return mFailedLength; }
+    uint32_t failedId() const { return mFailedId; }
+    void reset();
+
+private:
+    std::vector<char> mBuf;
+    size_t mRead = 0;
+    uint32_t mFailedLength = 0;
+    uint32_t mFailedId = 0;
+};
+
+} // namespace engine

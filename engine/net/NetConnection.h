@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace engine {
+
+class Clock;
+class CostClock;
+class Logger;
+
+// Why a connection was lost, as SC_DISCONNECT reports it (the game's disconnect reasons).
+enum class NetLoss : int32_t { ServerClose = 100, Error = 101, TimeOut = 102 };
+
+// The game-server connection: asio TCP driven only from `poll` on the main thread, the
+// framing, the packet templates, the heartbeat with its time-out and the receive budget.
+// It acts on CS_CONNECT and produces SC_CONNECT and SC_DISCONNECT itself; it learns their
+// ids when their templates are added. The protocol is written down in proto/README.md.
+class NetConnection {
+public:
+    enum class State { Idle, Connecting, Connected };
+    enum class SendResult { Sent, NotConnected, TooLarge };
+    // Called during `poll` once per received packet; the message is valid during the call.
+    using ReceiveHandler = std::function<void(uint32_t id, const google::protobuf::Message& msg)>;
+
+    // Seconds on the engine clock after which a connect that has not completed fails.
+    static constexpr double kConnectTimeout = 10;
+
+    NetConnection(Clock& clock, Logger& logger);
+    ~NetConnection();
+    NetConnection(const NetConnection&) = delete;
+    NetConnection& operator=(const NetConnection&) = delete;
+
+    // Seconds between heartbeats, and without any byte received before the link is dropped.
+    void setHeartInterval(double sec);
+    void setHeartTimeout(double sec);
+    // Seconds of packet delivery allowed per poll; at least one packet goes per poll.
+    void setRecvLimitTime(double sec);
+    // What the receive budget is measured on: the steady clock unless replaced. The clock
+    // given must outlive the connection.
+    void setCostClock(CostClock& clock);
+    void setReceiveHandler(ReceiveHandler handler);
+
+    void addTemplate(uint32_t id, const google::protobuf::Message& prototype);
+    bool hasTemplate(uint32_t id) const;
+
+    // CS_CONNECT starts a connect (dropping any earlier connection); anything else is framed.
+    SendResult send(uint32_t id, const google::protobuf::Message& msg);
+    // An own close: reported as SC_DISCONNECT(Error) at the start of the next delivery.
+    // A connect still under way is abandoned without a report.
+    void close();
+    // Runs the socket's completions, the time-outs and the heartbeat, then delivers packets.
+    void poll();
+
+    State state() const;
+
+    // Bytes per packet id, sent and received, counted between a start and a stop.
+    void startProfile();
+    void stopProfile();
+    bool profiling() const;
+    uint64_t profiledBytes(uint32_t id) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+} // namespace engine

@@ -1,1 +1,0 @@
-// Keeps the packet library non-empty before any packet template exists.

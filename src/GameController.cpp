@@ -1,0 +1,179 @@
+#include "GameController.h"
+
+#include <charconv>
+
+#include "Game.h"
+#include "SysProtocol.pb.h"
+#include "ConnectProtocol.pb.h"
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/global/ModulesDefine.h"
+#include "core/sdk/SdkUser.h"
+#include "core/utils/LogUtil.h"
+#include "game/debug/view/ScriptErrorView.h"
+#include "game/event/Event.h"
+#include "game/login/LoginController.h"
+#include "game/message/Message.h"
+#include "game/tip/Alert.h"
+
+GameController::GameController() : mScriptErrorView(std::make_unique<ScriptErrorView>()) {}
+
+GameController::~GameController() {
+    AppContext* ctx = AppContext::currentOrNull();
+    if (ctx && ctx->hasGame()) {
+        if (Timer* t = ctx->game().timerOrNull()) {
+            t->killTimer(mReturnToLoginTimer);
+            t->killTimer(mDisconnectWatchdog);
+        }
+    }
+}
+
+void GameController::listNotification() {
+    addGlobalEventHandler<&GameController::onConnectHandler>(Event::CONNECT);
+    addGlobalEventHandler<&GameController::onScriptErrorHandler>(Event::SCRIPT_ERROR);
+    addGlobalEventHandler<&GameController::onChangeResolutionHandler>(Event::REQUEST_CHANGE_RESOLUTION);
+    addGlobalEventHandler<&GameController::onEnterBackgroundHandler>(Event::APP_ENTER_BACKGROUND);
+    addGlobalEventHandler<&GameController::onLeaveBackgroundHandler>(Event::APP_LEAVE_BACKGROUND);
+    addGlobalEventHandler<&GameController::onAssetsVersionHandler>(Event::GET_ASSETS_VERSION_SUCCESS);
+    addGlobalEventHandler<&GameController::onChangeAccountHandler>(Event::REQUEST_CHANGE_ACCOUNT);
+}
+
+void GameController::registerMsgHandler() {
+    addMsgListener<ConnectProtocol::SC_CONNECT, &GameController::onConnectMsgHandler>();
+    addMsgListener<&GameController::onSysDateMsgHandler>();
+    addMsgListener<&GameController::onSysPingMsgHandler>();
+    addMsgListener<SysProtocol::SC_TCP_NODELAY_NORMAL, &GameController::onTcpNodelayMsgHandler>();
+    addMsgListener<&GameController::onSysErrorMsgHandler>();
+    addMsgListener<SysProtocol::SC_HOT_UPDATE_NOTIFI, &GameController::onHotUpdateMsgHandler>();
+}
+
+void GameController::onConnectMsgHandler() { stopDisconnectWatchdog(); }
+
+void GameController::onSysDateMsgHandler(const SysProtocol::SC_SYS_DATE& msg) {
+    GameManager& gm = AppContext::current().gameManager();
+    gm.setServerTime(msg.time());
+    gm.setOpenServerTime(msg.opendate());
+    gm.setMergeServerTime(msg.mergedate());
+}
+
+// Fifteen seconds without a ping reply, in the foreground, count as a lost connection.
+void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
+    AppContext& ctx = AppContext::current();
+    ctx.gameManager().setServerTime(msg.time());
+    stopDisconnectWatchdog();
+    if (!ctx.gameManager().getAppIsBackground()) {
+        mDisconnectWatchdog =
+            ctx.game().timer().delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this);
+    }
+}
+
+void GameController::onSysErrorMsgHandler(const SysProtocol::SC_SYS_ERROR& msg) {
+    (void)msg;
+}
+
+void GameController::onHotUpdateMsgHandler() { forceRestart(); }
+
+void GameController::onConnectHandler() { stopDisconnectWatchdog(); }
+
+void GameController::onScriptErrorHandler(const std::string& report) {
+    if (mScriptErrorView->isOpen()) {
+        return;
+    }
+    mScriptErrorView->open();
+    mScriptErrorView->setErrorText(report);
+}
+
+std::optional<engine::Size> GameController::readResolution(const ResolutionRecord& record) {
+    auto whole = [](const std::string& word) -> std::optional<int> {
+        int v = 0;
+        const char* end = word.data() + word.size();
+        auto [at, ec] = std::from_chars(word.data(), end, v);
+        if (ec != std::errc() || at != end || v < 1 || v > kMaxResolution) {
+            return std::nullopt;
+        }
+        return v;
+    };
+    std::optional<int> w = whole(record.width);
+    std::optional<int> h = whole(record.height);
+    if (!w || !h) {
+        return std::nullopt;
+    }
+    return engine::Size{double(*w), double(*h)};
+}
+
+void GameController::onChangeResolutionHandler(const ResolutionRecord& record) {
+    std::optional<engine::Size> size = readResolution(record);
+    if (!size) {
+        log_warn("render resolution ignored, not two whole numbers from 1 to " + numberToText(kMaxResolution) + ":",
+                 record.width, record.height);
+        return;
+    }
+    // The viewport that takes it comes with the scene bootstrap.
+    if (*size == AppContext::current().game().getScreenSize()) {
+        log_info("render resolution: the screen's own");
+    } else {
+        log_info("render resolution: " + numberToText(size->width) + " x " + numberToText(size->height));
+    }
+}
+
+void GameController::onEnterBackgroundHandler() {
+    AppContext& ctx = AppContext::current();
+    ctx.gameManager().setAppEnterBackground();
+    stopDisconnectWatchdog();
+    Timer& timer = ctx.game().timer();
+    timer.killTimer(mReturnToLoginTimer);
+    mReturnToLoginTimer = timer.delayCallback(kBackgroundDelay, &GameController::onReturnToLoginTimer, this);
+}
+
+void GameController::onLeaveBackgroundHandler() {
+    AppContext& ctx = AppContext::current();
+    if (mReturnToLoginTimer != 0) {
+        ctx.game().timer().killTimer(mReturnToLoginTimer);
+        mReturnToLoginTimer = 0;
+    }
+    ctx.gameManager().setAppLeaveBackground();
+}
+
+void GameController::onAssetsVersionHandler(const AssetsVersionRecord& record) {
+    if (record.oldVersion != record.newVersion) {
+        forceRestart();
+    }
+}
+
+void GameController::onChangeAccountHandler() { stopDisconnectWatchdog(); }
+
+void GameController::stopDisconnectWatchdog() {
+    if (mDisconnectWatchdog != 0) {
+        AppContext::current().game().timer().killTimer(mDisconnectWatchdog);
+        mDisconnectWatchdog = 0;
+    }
+}
+
+void GameController::onDisconnectWatchdog() {
+    mDisconnectWatchdog = 0;
+    AppContext::current().modules().get<LoginController>("LoginController").onDisconnectedMsgHandler(
+        DisconnectReason::TimeOut);
+}
+
+void GameController::onReturnToLoginTimer() {
+    mReturnToLoginTimer = 0;
+    dispatchGlobalEvent(Event::REQUEST_CHANGE_ACCOUNT);
+}
+
+void GameController::forceRestart() {
+    AlertData data;
+    data.style = 1;
+    data.type = 1;
+    data.showCheckbox = false;
+    data.hideClose = true;
+    data.content = kForceUpdateText;
+    data.sender = this;
+    data.okCallback = [this] { onForceRestartOk(); };
+    AppContext::current().modules().get<Alert>("Alert").show(std::move(data));
+}
+
+void GameController::onForceRestartOk() {
+    if (AppContext::current().config().SDKLogin) {
+        SdkUser::restartApplication();
+    }
+}

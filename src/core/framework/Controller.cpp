@@ -1,0 +1,79 @@
+#include "core/framework/Controller.h"
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/global/GlobalEventSet.h"
+#include "game/event/Event.h"
+
+Controller::Controller() = default;
+
+Controller::~Controller() {
+    removeAllGlobalEventHandler();
+    if (mNetwork && !mNetworkToken.expired()) {
+        for (const MsgHandler& h : mMsgHandlers) {
+            mNetwork->removeListener(EventType::number(h.id), h.ref);
+        }
+    }
+}
+
+void Controller::init() {
+    registerCommonNotification();
+    listNotification();
+    registerMsgHandler();
+}
+
+// The controller's own versions of the four handlers are reached through the virtual call.
+void Controller::registerCommonNotification() {
+    addGlobalEventHandler<&Controller::onGameStartedHandler>(Event::GAME_START);
+    addGlobalEventHandler<&Controller::onDisconnectedHandler>(Event::DIS_CONNECTED);
+    addGlobalEventHandler<&Controller::onReconnectedHandler>(Event::RECONNECTED);
+    addGlobalEventHandler<&Controller::onGameRestartedHandler>(Event::GAME_RESTARTED);
+}
+
+void Controller::onReconnectedHandler() { onGameRestartedHandler(); }
+
+EventSet& Controller::bus() {
+    GlobalEventSet& b = AppContext::current().globalEvents();
+    if (mBus != &b || mBusToken.expired()) {
+        mBus = &b;
+        mBusToken = b.lifetimeToken();
+    }
+    return b;
+}
+
+Network& Controller::network() {
+    Network& n = AppContext::current().game().network();
+    if (mNetwork != &n || mNetworkToken.expired()) {
+        mNetwork = &n;
+        mNetworkToken = n.lifetimeToken();
+    }
+    return n;
+}
+
+void Controller::removeGlobalPair(const EventType& type, const ListenerRef& ref) {
+    for (auto it = mGlobalEventHandler.begin(); it != mGlobalEventHandler.end(); ++it) {
+        if (it->type == type && it->ref.thunk == ref.thunk && it->ref.owner == ref.owner) {
+            if (mBus && !mBusToken.expired()) {
+                mBus->removeListener(type, ref);
+            }
+            mGlobalEventHandler.erase(it);
+            return;
+        }
+    }
+}
+
+void Controller::removeAllGlobalEventHandler() {
+    if (mBus && !mBusToken.expired()) {
+        for (const GlobalPair& p : mGlobalEventHandler) {
+            mBus->removeListener(p.type, p.ref);
+        }
+    }
+    mGlobalEventHandler.clear();
+}
+
+void Controller::sendNetMsg(const google::protobuf::Message& msg) { network().sendMsg(msg); }
+
+void Controller::addPacketListener(Network& net, uint32_t id, const ListenerRef& ref) {
+    net.addListener(EventType::number(id), ref);
+    mMsgHandlers.push_back({id, ref});
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "core/common/EventSet.h"
+#include "core/common/Network.h"
+#include "core/common/ScriptError.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+// The base of every feature's controller. `init` registers the common game-life events,
+// then the feature's global events, then its packet handlers. Every global listener and
+// packet handler added through these helpers is listed and leaves with the controller.
+class Controller : public Lifetime {
+public:
+    Controller();
+    virtual ~Controller();
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+
+    // A derived controller that overrides this calls the base first.
+    virtual void init();
+    void registerCommonNotification();
+    virtual void listNotification() {}
+    virtual void registerMsgHandler() {}
+    virtual void onGameStartedHandler() {}
+    virtual void onDisconnectedHandler() {}
+    // Clears as on a restart unless overridden.
+    virtual void onReconnectedHandler();
+    virtual void onGameRestartedHandler() {}
+
+    // `F` is a member function of this controller's class (or a base of it).
+    template <auto F, class... A>
+    void addGlobalEventHandler(const EventName<A...>& type) {
+        auto* self = handlerOwner<F>();
+        bus().template addEventListener<F>(type, self);
+        mGlobalEventHandler.push_back({EventType(type), eventdetail::makeRef<F, false>(self)});
+    }
+    // Takes the listener off the bus and the first matching pair off the list.
+    template <auto F, class... A>
+    void removeGlobalEventHandler(const EventName<A...>& type) {
+        eventdetail::checkNamedSignature<F, A...>();
+        removeGlobalPair(EventType(type), eventdetail::makeRef<F, false>(handlerOwner<F>()));
+    }
+    void removeAllGlobalEventHandler();
+
+    template <class... A>
+    void dispatchGlobalEvent(const EventName<A...>& type, const std::type_identity_t<std::decay_t<A>>&... args) {
+        bus().dispatchEvent(type, args...);
+    }
+
+    void sendNetMsg(const google::protobuf::Message& msg);
+    // Packet handlers, listed so that they go with the controller.
+    template <auto F>
+    void addMsgListener() {
+        addMsgListener<netdetail::HandlerPacket<F>, F>();
+    }
+    template <class Msg, auto F>
+    void addMsgListener() {
+        Network& net = network();
+        addPacketListener(net, net.idOf<Msg>(), netdetail::packetRef<Msg, F>(handlerOwner<F>()));
+    }
+
+    // The listed registrations, for tests and leak checks.
+    size_t globalHandlerCount() const { return mGlobalEventHandler.size(); }
+    size_t msgHandlerCount() const { return mMsgHandlers.size(); }
+
+private:
+    struct GlobalPair {
+        EventType type;
+        ListenerRef ref;
+    };
+    struct MsgHandler {
+        uint32_t id;
+        ListenerRef ref;
+    };
+
+    template <auto F>
+    auto* handlerOwner() {
+        using Owner = typename eventdetail::HandlerTraits<std::remove_cv_t<decltype(F)>>::Owner;
+        static_assert(std::is_base_of_v<Controller, Owner>, "the handler is not a controller's member");
+        auto* self = dynamic_cast<Owner*>(this);
+        GAME_ASSERT(self != nullptr, "the handler belongs to another controller class");
+        return self;
+    }
+
+    // The global bus, as the event set it is.
+    EventSet& bus();
+    Network& network();
+    void removeGlobalPair(const EventType& type, const ListenerRef& ref);
+    void addPacketListener(Network& net, uint32_t id, const ListenerRef& ref);
+
+    std::vector<GlobalPair> mGlobalEventHandler;
+    std::vector<MsgHandler> mMsgHandlers;
+    // What the registrations were made on; either may be gone when the controller goes.
+    EventSet* mBus = nullptr;
+    LifetimeToken mBusToken;
+    Network* mNetwork = nullptr;
+    LifetimeToken mNetworkToken;
+};

@@ -1,0 +1,39 @@
+#include "game/tip/Alert.h"
+
+void Alert::show(AlertData data) {
+    mSender = data.sender ? data.sender->lifetimeToken() : LifetimeToken();
+    mShown = std::move(data);
+    mChecked = false;
+    ++mShownCount;
+}
+
+void Alert::close() { mShown.reset(); }
+
+void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
+    if (!mShown || mShown->type != wantedType) {
+        return;
+    }
+    // The box closes before its callback runs, so the callback may show the next one.
+    AlertData data = std::move(*mShown);
+    mShown.reset();
+    bool senderGone = data.sender && mSender.expired();
+    if (senderGone) {
+        return;
+    }
+    if (confirms && data.showCheckbox && mChecked && data.checkBoxCallback) {
+        data.checkBoxCallback(true);
+    }
+    if (data.*callback) {
+        (data.*callback)();
+    }
+}
+
+void Alert::pressOk() { press(1, &AlertData::okCallback, true); }
+void Alert::pressYes() { press(2, &AlertData::yesCallback, true); }
+void Alert::pressNo() { press(2, &AlertData::noCallback, false); }
+
+void Alert::pressClose() {
+    if (mShown && !mShown->hideClose) {
+        mShown.reset();
+    }
+}

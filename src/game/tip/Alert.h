@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/common/Lifetime.h"
+#include "core/framework/Controller.h"
+
+// What a message box shows and calls; every field may be left out.
+struct AlertData {
+    // 1: one button calling okCallback; 2: two buttons calling yesCallback and noCallback.
+    int type = 1;
+    std::string yesLabel;
+    std::string noLabel;
+    // Rich-text markup.
+    std::string content;
+    bool showCheckbox = false;
+    std::string checkBoxLabel;
+    bool hideClose = false;
+    int style = 0;
+    // The callbacks belong to the sender: once it is gone they are not called.
+    const Lifetime* sender = nullptr;
+    std::function<void()> okCallback;
+    std::function<void()> yesCallback;
+    std::function<void()> noCallback;
+    // Called with true when a button is pressed while the do-not-remind box is ticked.
+    std::function<void(bool)> checkBoxCallback;
+};
+
+// The modal message box. Its window comes with the UI manager; until then this keeps the
+// box that is shown and lets its buttons be pressed. A second `show` replaces the first.
+class Alert : public Controller {
+public:
+    void show(AlertData data);
+    void close();
+
+    bool isShown() const { return mShown.has_value(); }
+    const AlertData* shown() const { return mShown ? &*mShown : nullptr; }
+    int shownCount() const { return mShownCount; }
+
+    // The box's controls. A press on a button the box does not show does nothing.
+    void setChecked(bool checked) { mChecked = checked; }
+    void pressOk();
+    void pressYes();
+    void pressNo();
+    // The close button closes without a callback; it is not there with `hideClose`.
+    void pressClose();
+
+private:
+    void press(int wantedType, std::function<void()> AlertData::*callback, bool confirms);
+
+    std::optional<AlertData> mShown;
+    LifetimeToken mSender;
+    bool mChecked = false;
+    int mShownCount = 0;
+};
