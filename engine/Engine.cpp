@@ -28,7 +28,9 @@ Engine::Engine(EngineOptions o)
       mApp(mClock),
       mHost(mFacts.name, mFacts.osVersion),
       mFiles(o.resDir, o.writableDir),
-      mUISystem(mApp) {}
+      mUISystem(mApp),
+      mAudio(mFiles, mLogger),
+      mQuality(mFiles) {}
 
 Engine::~Engine() { mApp.scheduler().clear(); }
 

@@ -6,9 +6,11 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Hooks.h"
+#include "engine/audio/AudioController.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/PlatformFacts.h"
 #include "engine/log/Logger.h"
+#include "engine/render/QualityService.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -39,6 +41,8 @@ public:
     HostBridge& host() { return mHost; }
     FileSystem& files() { return mFiles; }
     UISystem& uiSystem() { return mUISystem; }
+    AudioController& audio() { return mAudio; }
+    QualityService& quality() { return mQuality; }
 
 private:
     Clock& mClock;
@@ -49,6 +53,8 @@ private:
     HostBridge mHost;
     FileSystem mFiles;
     UISystem mUISystem;
+    AudioController mAudio;
+    QualityService mQuality;
 };
 
 } // namespace engine
