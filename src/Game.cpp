@@ -5,13 +5,16 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
+#include "game/event/Event.h"
 
 namespace {
 constexpr const char* kChannelFile = "channel.json";
@@ -23,6 +26,11 @@ Game::Game(AppContext& ctx) : mCtx(ctx), mEngine(ctx.engine()) {}
 Game::~Game() {
     mEngine.app().setBeginFrameCallback({});
     mEngine.host().setMobileListener({});
+}
+
+Timer& Game::timer() {
+    GAME_ASSERT(mTimer != nullptr, "Timer not created");
+    return *mTimer;
 }
 
 UserStorage& Game::userStorage() {
@@ -44,6 +52,8 @@ void Game::init() {
     // Until the scene bootstrap exists, the frame callback is subscribed here.
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
+    mTimer = std::make_unique<Timer>(mCtx);
+
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
     GAME_ASSERT(mEngine.files().readRes(kChannelFile, text), std::string("missing ") + kChannelFile);
@@ -58,13 +68,27 @@ void Game::init() {
 
     autoFixNotchMargin();
     TimeUtil::setZoneOffset(28800);
+
+    // The host's mobile-environment notices become global events with the new value.
+    mEngine.host().setMobileListener([this](engine::HostBridge::MobileChange what, int value) {
+        pcall([&] {
+            GlobalEventSet& bus = mCtx.globalEvents();
+            switch (what) {
+            case engine::HostBridge::MobileChange::NetType: bus.dispatchEvent(Event::NET_TYPE_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::NetLevel: bus.dispatchEvent(Event::NET_LEVEL_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::BatteryLevel:
+                bus.dispatchEvent(Event::BATTERYLEVEL_LEVEL_CHANGE, value);
+                break;
+            }
+        });
+    });
 }
 
 void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double) {}
+void Game::onBeginFrame(double time) { timer().update(time); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Timer;
 class UserStorage;
 namespace engine {
 class Engine;
@@ -33,6 +34,8 @@ public:
     void onBeginFrame(double time);
 
     // Services, present once `init` has made them; asking earlier is an assertion error.
+    Timer& timer();
+    Timer* timerOrNull() { return mTimer.get(); }
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -70,5 +73,7 @@ private:
     engine::Engine& mEngine;
     std::optional<int64_t> mStartMs;
     std::unique_ptr<UserStorage> mUserStorage;
+    // Services in their order of creation; they go in reverse.
+    std::unique_ptr<Timer> mTimer;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

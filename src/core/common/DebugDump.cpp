@@ -1,0 +1,42 @@
+#include "core/common/DebugDump.h"
+
+#include "core/utils/LogUtil.h"
+#include "core/utils/PlatformUtil.h"
+#include "core/utils/TimeUtil.h"
+
+namespace DebugDump {
+
+std::optional<File> open(std::string_view suffix) {
+    File f;
+    f.name = TimeUtil::timeConversion(TimeUtil::getTimestamp(), "yyyy-mm-dd-hh-MM", TimeUtil::Zone::Device);
+    f.name += suffix;
+    f.path = PlatformUtil::getWriteableDir() + f.name;
+    f.out.open(f.path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!f.out) {
+        log_warn("can't open file: ", f.path);
+        return std::nullopt;
+    }
+    log_info("dump ", f.name, " data to file: ", f.path);
+    return f;
+}
+
+void finish(File& file) {
+    file.out.close();
+    log_info(file.name, "written, not uploaded");
+}
+
+std::string csvLine(std::initializer_list<std::string_view> values) {
+    std::string line;
+    bool first = true;
+    for (std::string_view v : values) {
+        if (!first) {
+            line += ", ";
+        }
+        first = false;
+        line += v;
+    }
+    line += '\n';
+    return line;
+}
+
+} // namespace DebugDump
