@@ -7,6 +7,7 @@
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/Audio.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -33,6 +34,11 @@ Timer& Game::timer() {
     return *mTimer;
 }
 
+Audio& Game::audio() {
+    GAME_ASSERT(mAudio != nullptr, "Audio not created");
+    return *mAudio;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -53,6 +59,9 @@ void Game::init() {
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
+    // Async, Input, UI and Network come between as they land. The sound sources' node, the
+    // scene's always-live node, is handed over once the scene bootstrap exists.
+    mAudio = std::make_unique<Audio>(mCtx);
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
@@ -88,7 +97,10 @@ void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double time) { timer().update(time); }
+void Game::onBeginFrame(double time) {
+    timer().update(time);
+    mEngine.audio().update(time);
+}
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

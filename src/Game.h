@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Audio;
 class Timer;
 class UserStorage;
 namespace engine {
@@ -36,6 +37,7 @@ public:
     // Services, present once `init` has made them; asking earlier is an assertion error.
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
+    Audio& audio();
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -75,5 +77,6 @@ private:
     std::unique_ptr<UserStorage> mUserStorage;
     // Services in their order of creation; they go in reverse.
     std::unique_ptr<Timer> mTimer;
+    std::unique_ptr<Audio> mAudio;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

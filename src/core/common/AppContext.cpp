@@ -4,12 +4,14 @@
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GlobalEventSet.h"
+#include "game/common/util/ResourceLoadStatics.h"
 #include "game/event/Event.h"
 
 AppContext* AppContext::sCurrent = nullptr;
 
 AppContext::AppContext(engine::Engine& engine)
-    : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)) {
+    : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
+      mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }

@@ -15,6 +15,7 @@ class Engine;
 class Game;
 class GlobalEventSet;
 class EventCollector;
+class ResourceLoadStatics;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -50,6 +51,7 @@ public:
     GlobalEventSet& globalEvents();
     // The debug records of listener registrations and calls.
     EventCollector& eventCollector() { return *mEventCollector; }
+    ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
 
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
@@ -67,6 +69,7 @@ private:
     int64_t mZoneOffset = 0;
     std::unique_ptr<EventCollector> mEventCollector;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
+    std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
     std::unique_ptr<Game> mGame;
 };
 
