@@ -97,10 +97,7 @@ void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double time) {
-    timer().update(time);
-    mEngine.audio().update(time);
-}
+void Game::onBeginFrame(double time) { timer().update(time); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);
