@@ -12,7 +12,9 @@
 #include "engine/host/PlatformFacts.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Logger.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/QualityService.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/UISystem.h"
@@ -49,6 +51,8 @@ public:
     InputSystem& input() { return mInput; }
     AudioController& audio() { return mAudio; }
     QualityService& quality() { return mQuality; }
+    Renderer& renderer() { return mRenderer; }
+    DebugOverlay& debugOverlay() { return mDebugOverlay; }
 
 private:
     Clock& mClock;
@@ -65,6 +69,8 @@ private:
     InputSystem mInput;
     AudioController mAudio;
     QualityService mQuality;
+    Renderer mRenderer;
+    DebugOverlay mDebugOverlay;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
 #include "core/global/Audio.h"
+#include "core/global/GameScene.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -15,6 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Viewport.h"
 #include "game/event/Event.h"
 
 namespace {
@@ -39,6 +42,11 @@ Audio& Game::audio() {
     return *mAudio;
 }
 
+GameScene& Game::scene() {
+    GAME_ASSERT(mScene != nullptr, "Scene not created");
+    return *mScene;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -55,13 +63,12 @@ void Game::init() {
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
 
-    // Until the scene bootstrap exists, the frame callback is subscribed here.
-    mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
+    mScene = std::make_unique<GameScene>(mCtx);
+    mScene->init([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
-    // Async, Input, UI and Network come between as they land. The sound sources' node, the
-    // scene's always-live node, is handed over once the scene bootstrap exists.
-    mAudio = std::make_unique<Audio>(mCtx);
+    // Async, Input, UI and Network come between as they land.
+    mAudio = std::make_unique<Audio>(mCtx, mScene->getAlwaysLiveNode());
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
@@ -98,6 +105,22 @@ void Game::start() {}
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
 void Game::onBeginFrame(double time) { timer().update(time); }
+
+std::shared_ptr<engine::Scene> Game::getScene() { return scene().getScene(); }
+engine::PostEffectSettings* Game::getSceneEffect() { return scene().getSceneEffect(); }
+std::shared_ptr<engine::Node> Game::getAlwaysLiveNode() { return scene().getAlwaysLiveNode(); }
+std::shared_ptr<engine::Camera> Game::getMainCamera() { return scene().getMainCamera(); }
+std::shared_ptr<engine::Viewport> Game::getViewport() { return scene().getViewport(); }
+
+bool Game::getViewMask(uint32_t mask) { return (scene().getMainCamera()->getViewMask() & mask) != 0; }
+
+void Game::setViewMask(uint32_t mask, bool set) {
+    engine::Camera& cam = *scene().getMainCamera();
+    cam.setViewMask(set ? cam.getViewMask() | mask : cam.getViewMask() & ~mask);
+}
+
+void Game::setViewportCamera(const std::shared_ptr<engine::Camera>& camera) { scene().setViewportCamera(camera); }
+void Game::setUISystemCamera(const std::shared_ptr<engine::Camera>& camera) { scene().setUISystemCamera(camera); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,20 +12,15 @@
 #include <vector>
 
 #include "engine/audio/SoundHandle.h"
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
 class FileSystem;
 class Logger;
+class Node;
 
 enum class SoundState { Stopped, Playing, Paused };
-
-struct SoundPosition {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    bool operator==(const SoundPosition&) const = default;
-};
 
 struct PlayOptions {
     int loops = 1; // how many times the sound plays; 0 or less plays it without end
@@ -57,6 +53,10 @@ public:
     AudioController(const AudioController&) = delete;
     AudioController& operator=(const AudioController&) = delete;
 
+    // The node to which scene sources are attached.
+    void init(const std::shared_ptr<Node>& sourceParent) { mSourceParent = sourceParent; }
+    std::shared_ptr<Node> getSourceParent() const { return mSourceParent.lock(); }
+
     // A limit below 1 removes the type's limit.
     void setTypeLimit(std::string_view type, int limit);
     std::optional<int> getTypeLimit(std::string_view type) const;
@@ -75,7 +75,7 @@ public:
 
     // A missing or unreadable file still gives a handle, of a sound that is not playing.
     SoundHandle play(std::string_view type, std::string_view path, const PlayOptions& options = {});
-    SoundHandle play3D(std::string_view type, std::string_view path, SoundPosition at,
+    SoundHandle play3D(std::string_view type, std::string_view path, Vec3 at,
                        const PlayOptions& options = {});
 
     void stop(SoundHandle h);
@@ -91,8 +91,8 @@ public:
     std::optional<std::string> getPath(SoundHandle h) const;
 
     // State of scene sources; no effect on anything else.
-    void setSourcePosition(SoundHandle h, SoundPosition at);
-    std::optional<SoundPosition> getSourcePosition(SoundHandle h) const;
+    void setSourcePosition(SoundHandle h, Vec3 at);
+    std::optional<Vec3> getSourcePosition(SoundHandle h) const;
     void setSourceDistances(SoundHandle h, double nearDistance, double farDistance);
     std::optional<std::pair<double, double>> getSourceDistances(SoundHandle h) const;
 
@@ -119,7 +119,7 @@ private:
         double position = 0;
         int loopsDone = 0;
         bool is3D = false;
-        SoundPosition at;
+        Vec3 at;
         double nearDistance = 0;
         double farDistance = 0;
     };
@@ -134,7 +134,7 @@ private:
     };
 
     SoundHandle start(std::string_view type, std::string_view path, const PlayOptions& options, bool is3D,
-                      SoundPosition at);
+                      Vec3 at);
     // Seconds of the file, or 0 after warning once for that path.
     double lengthOf(const std::string& path);
     void makeRoom(const std::string& type, bool is3D);
@@ -149,6 +149,7 @@ private:
 
     const FileSystem& mFiles;
     Logger& mLogger;
+    std::weak_ptr<Node> mSourceParent;
     std::vector<Slot> mSlots;
     std::vector<uint32_t> mFree;
     size_t mLive = 0;

@@ -11,6 +11,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/Audio.h"
 #include "engine/audio/AudioController.h"
+#include "engine/scene/Node.h"
 #include "game/common/util/ResourceLoadStatics.h"
 #include "support/OggWriter.h"
 #include "support/TempDir.h"
@@ -42,7 +43,8 @@ std::string snd(char c) {
 struct Fixture {
     SoundRes res;
     TestApp app{TestApp::Options{.resDir = res.dir.path()}};
-    std::unique_ptr<Audio> audio = std::make_unique<Audio>(app.ctx());
+    std::shared_ptr<engine::Node> node = engine::Node::create("AlwaysLive");
+    std::unique_ptr<Audio> audio = std::make_unique<Audio>(app.ctx(), node);
     engine::AudioController& ctl = app.engine().audio();
 
     bool playing(Audio::Handle h) const { return audio->isPlaying(h); }

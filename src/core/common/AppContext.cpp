@@ -5,13 +5,15 @@
 #include "core/common/ScriptError.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/common/util/ResourceLoadStatics.h"
+#include "game/scene/CameraController.h"
 #include "game/event/Event.h"
 
 AppContext* AppContext::sCurrent = nullptr;
 
 AppContext::AppContext(engine::Engine& engine)
     : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
-      mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)) {
+      mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)),
+      mCameraController(std::make_unique<CameraController>()) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }

@@ -16,6 +16,7 @@ class Game;
 class GlobalEventSet;
 class EventCollector;
 class ResourceLoadStatics;
+class CameraController;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -52,6 +53,7 @@ public:
     // The debug records of listener registrations and calls.
     EventCollector& eventCollector() { return *mEventCollector; }
     ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
+    CameraController& cameraController() { return *mCameraController; }
 
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<EventCollector> mEventCollector;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
+    std::unique_ptr<CameraController> mCameraController;
     std::unique_ptr<Game> mGame;
 };
 

@@ -17,7 +17,9 @@ constexpr const char* kEffectVolume[] = {Audio::Channel::Effect, Audio::Channel:
                                          Audio::Channel::RoleFightEffect};
 } // namespace
 
-Audio::Audio(AppContext& ctx) : mCtx(ctx), mController(ctx.engine().audio()) {
+Audio::Audio(AppContext& ctx, const std::shared_ptr<engine::Node>& sourceParent)
+    : mCtx(ctx), mController(ctx.engine().audio()) {
+    mController.init(sourceParent);
     mController.setTypeLimit(Channel::BGM, 1);
     mController.setTypeLimit(Channel::Effect, 3);
     mController.setTypeLimit(Channel::UIEffect, 3);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 class AppContext;
 namespace engine {
 class AudioController;
-}
+class Node;
+} // namespace engine
 
 // The sound service: music, 2D effects, chat voices and sounds of any named channel through
 // the engine's audio controller, with the player's switches and the 3D distances. A play
@@ -31,7 +33,8 @@ public:
 
     using Handle = engine::SoundHandle;
 
-    explicit Audio(AppContext& ctx);
+    // The controller attaches its scene sources to the node.
+    Audio(AppContext& ctx, const std::shared_ptr<engine::Node>& sourceParent);
     // Stops every sound of the controller.
     ~Audio();
     Audio(const Audio&) = delete;
