@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/common/Async.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
 #include "core/global/Audio.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/GameScene.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
@@ -47,6 +49,11 @@ GameScene& Game::scene() {
     return *mScene;
 }
 
+Async& Game::async() {
+    GAME_ASSERT(mAsync != nullptr, "Async not created");
+    return *mAsync;
+}
+
 UserStorage& Game::userStorage() {
     GAME_ASSERT(mUserStorage != nullptr, "UserStorage not created");
     return *mUserStorage;
@@ -59,6 +66,7 @@ engine::ChannelConfig& Game::channelData() {
 
 void Game::init() {
     mStartMs = mEngine.clock().uptimeMs();
+    ConfigManager::preloadConfigs();
 
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
@@ -67,7 +75,8 @@ void Game::init() {
     mScene->init([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mTimer = std::make_unique<Timer>(mCtx);
-    // Async, Input, UI and Network come between as they land.
+    mAsync = std::make_unique<Async>(*mTimer);
+    // Input, UI and Network come between as they land.
     mAudio = std::make_unique<Audio>(mCtx, mScene->getAlwaysLiveNode());
 
     mChannelData = std::make_unique<engine::ChannelConfig>();

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Async;
 class Audio;
 class GameScene;
 class Timer;
@@ -44,6 +45,7 @@ public:
     GameScene& scene();
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
+    Async& async();
     Audio& audio();
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
@@ -97,6 +99,7 @@ private:
     // Services in their order of creation; they go in reverse.
     std::unique_ptr<GameScene> mScene;
     std::unique_ptr<Timer> mTimer;
+    std::unique_ptr<Async> mAsync;
     std::unique_ptr<Audio> mAudio;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

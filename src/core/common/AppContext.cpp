@@ -3,7 +3,9 @@
 #include "Game.h"
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
+#include "engine/Engine.h"
 #include "game/common/util/ResourceLoadStatics.h"
 #include "game/scene/CameraController.h"
 #include "game/event/Event.h"
@@ -12,6 +14,7 @@ AppContext* AppContext::sCurrent = nullptr;
 
 AppContext::AppContext(engine::Engine& engine)
     : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
+      mConfigTables(std::make_unique<ConfigTables>(engine.files())),
       mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)),
       mCameraController(std::make_unique<CameraController>()) {
     if (sCurrent) {

@@ -15,6 +15,7 @@ class Engine;
 class Game;
 class GlobalEventSet;
 class EventCollector;
+class ConfigTables;
 class ResourceLoadStatics;
 class CameraController;
 
@@ -52,6 +53,8 @@ public:
     GlobalEventSet& globalEvents();
     // The debug records of listener registrations and calls.
     EventCollector& eventCollector() { return *mEventCollector; }
+    // The configuration tables loaded so far.
+    ConfigTables& configTables() { return *mConfigTables; }
     ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
     CameraController& cameraController() { return *mCameraController; }
 
@@ -70,6 +73,7 @@ private:
     std::mt19937_64 mRandom;
     int64_t mZoneOffset = 0;
     std::unique_ptr<EventCollector> mEventCollector;
+    std::unique_ptr<ConfigTables> mConfigTables;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
     std::unique_ptr<CameraController> mCameraController;
