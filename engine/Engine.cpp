@@ -32,7 +32,8 @@ Engine::Engine(EngineOptions o)
       mScenes(mActions),
       mInput(mApp, mUISystem),
       mAudio(mFiles, mLogger),
-      mQuality(mFiles) {
+      mQuality(mFiles),
+      mResources(mFiles, mLogger) {
     // The frame: begin-frame callback, node subscriptions, actions, sounds, scheduler, releases.
     mApp.setEngineStages(
         [this](double dt) {

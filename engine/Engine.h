@@ -15,6 +15,7 @@
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/QualityService.h"
 #include "engine/render/Renderer.h"
+#include "engine/resource/ResourceCache.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/UISystem.h"
@@ -53,6 +54,7 @@ public:
     QualityService& quality() { return mQuality; }
     Renderer& renderer() { return mRenderer; }
     DebugOverlay& debugOverlay() { return mDebugOverlay; }
+    ResourceCache& resources() { return mResources; }
 
 private:
     Clock& mClock;
@@ -71,6 +73,7 @@ private:
     QualityService mQuality;
     Renderer mRenderer;
     DebugOverlay mDebugOverlay;
+    ResourceCache mResources;
 };
 
 } // namespace engine

@@ -18,6 +18,8 @@ class EventCollector;
 class ConfigTables;
 class ResourceLoadStatics;
 class CameraController;
+class CommonPreloadManager;
+class EffectManager;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -57,6 +59,8 @@ public:
     ConfigTables& configTables() { return *mConfigTables; }
     ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
     CameraController& cameraController() { return *mCameraController; }
+    EffectManager& effectManager() { return *mEffectManager; }
+    CommonPreloadManager& commonPreloadManager() { return *mCommonPreloadManager; }
 
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
     std::unique_ptr<CameraController> mCameraController;
+    std::unique_ptr<EffectManager> mEffectManager;
+    std::unique_ptr<CommonPreloadManager> mCommonPreloadManager;
     std::unique_ptr<Game> mGame;
 };
 
