@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,21 +13,19 @@
 #include "engine/scene/Node.h"
 #include "game/common/util/ResourceLoadStatics.h"
 #include "support/OggWriter.h"
-#include "support/TempDir.h"
+#include "support/ResFolder.h"
 #include "support/TestApp.h"
 
 using C = Audio::Channel;
 
 namespace {
 // The shipped resources plus sound/a.ogg .. sound/g.ogg of 10 s and sound/short.ogg of 1 s.
-struct SoundRes {
-    TempDir dir;
+struct SoundRes : ShippedResCopy {
     SoundRes() {
-        std::filesystem::copy(CLIENT_RES_DIR, dir.path(), std::filesystem::copy_options::recursive);
         for (char c = 'a'; c <= 'g'; ++c) {
-            oggfile::write(dir.file(std::string("sound/") + c + ".ogg"), oggfile::vorbisSeconds(10));
+            write(std::string("sound/") + c + ".ogg", oggfile::vorbisSeconds(10));
         }
-        oggfile::write(dir.file("sound/short.ogg"), oggfile::vorbisSeconds(1));
+        write("sound/short.ogg", oggfile::vorbisSeconds(1));
     }
 };
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,7 @@
 #include "engine/Engine.h"
 #include "game/effect/EffectManager.h"
 #include "game/role/PlayerVo.h"
-#include "support/TempDir.h"
+#include "support/ResFolder.h"
 #include "support/TestApp.h"
 
 using engine::ResourceEvent;
@@ -21,26 +19,22 @@ using Type = ResourceEvent::Type;
 
 namespace {
 // The shipped resources with test tables in place of the shipped preload data.
-struct PreloadRes {
-    TempDir dir;
+struct PreloadRes : ShippedResCopy {
     PreloadRes() {
-        std::filesystem::copy(CLIENT_RES_DIR, dir.path(), std::filesystem::copy_options::recursive);
-        write("effect", R"(return { [501] = { resource = "scene/portal", loop = 1 }, [502] = { resource = "scene/fire" } })");
-        write("preload_skill_effect",
+        table("effect", R"(return { [501] = { resource = "scene/portal", loop = 1 }, [502] = { resource = "scene/fire" } })");
+        table("preload_skill_effect",
               R"(return { common = { "effect/bin/s/common.effect" }, [1] = { "effect/bin/s/a.effect", "effect/bin/s/b.effect" } })");
-        write("preload", R"(return {
+        table("preload", R"(return {
             [10] = { { type = 1, res = "effect/bin/t/e10.effect" }, { type = 2, res = "avatar/t/a10.avatar" },
                      { type = 3, res = "other" } },
             [11] = { { type = 2, res = "avatar/t/a11.avatar" }, { type = 1, res = "effect/bin/t/e11.effect" } },
         })");
-        write("head_model", R"(return { [11] = { res = "node/h_1301/h_1301", view_res = "v" } })");
-        write("hair_model", R"(return { [21] = { res = "node/h_1401/h_1401", view_res = "v" } })");
-        write("body_model", R"(return { [31] = { res = "character/h_1105/h_1105", view_res = "v" } })");
-        write("bottom_model", R"(return { [41] = { res = "character/h_1213/h_1213", view_res = "v" } })");
+        table("head_model", R"(return { [11] = { res = "node/h_1301/h_1301", view_res = "v" } })");
+        table("hair_model", R"(return { [21] = { res = "node/h_1401/h_1401", view_res = "v" } })");
+        table("body_model", R"(return { [31] = { res = "character/h_1105/h_1105", view_res = "v" } })");
+        table("bottom_model", R"(return { [41] = { res = "character/h_1213/h_1213", view_res = "v" } })");
     }
-    void write(const std::string& table, const std::string& text) {
-        std::ofstream(dir.file("config/" + table + ".tbl")) << text;
-    }
+    void table(const std::string& name, const std::string& text) const { write("config/" + name + ".tbl", text); }
 };
 
 struct Fixture {

@@ -1,8 +1,6 @@
 #include "support/OggWriter.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/audio/OggInfo.h"
 
@@ -85,11 +83,6 @@ std::string stream(const std::string& idHeader, uint64_t lastGranule, int audioP
 
 std::string vorbisSeconds(double seconds) {
     return stream(vorbisIdHeader(44100), static_cast<uint64_t>(std::llround(seconds * 44100)));
-}
-
-void write(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 } // namespace oggfile

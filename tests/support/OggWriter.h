@@ -21,6 +21,4 @@ std::string stream(const std::string& idHeader, uint64_t lastGranule, int audioP
 // A Vorbis file of that many seconds at 44100 Hz.
 std::string vorbisSeconds(double seconds);
 
-void write(const std::string& path, const std::string& bytes);
-
 } // namespace oggfile

@@ -6,27 +6,20 @@
 #include <vector>
 
 #include "engine/audio/AudioController.h"
-#include "engine/log/Logger.h"
-#include "engine/storage/FileSystem.h"
-#include "support/CaptureSink.h"
 #include "support/OggWriter.h"
-#include "support/TempDir.h"
+#include "support/ResFolder.h"
 
 using engine::SoundHandle;
 using engine::SoundState;
 
 namespace {
 // A controller over a resource folder holding sound/two.ogg (2 s) and sound/half.ogg (0.5 s).
-struct Fixture {
-    TempDir res;
-    std::shared_ptr<CaptureSink> sink = std::make_shared<CaptureSink>();
-    engine::FileSystem files{res.path(), res.path()};
-    engine::Logger logger{{sink}};
+struct Fixture : ResFolder {
     engine::AudioController audio{files, logger};
 
     Fixture() {
-        oggfile::write(res.file("sound/two.ogg"), oggfile::vorbisSeconds(2));
-        oggfile::write(res.file("sound/half.ogg"), oggfile::vorbisSeconds(0.5));
+        writeFile(res.file("sound/two.ogg"), oggfile::vorbisSeconds(2));
+        writeFile(res.file("sound/half.ogg"), oggfile::vorbisSeconds(0.5));
     }
     std::vector<SoundHandle> playMany(const std::string& type, int n) {
         std::vector<SoundHandle> hs;
@@ -211,7 +204,7 @@ TEST(AudioController, AMissingFileGivesAHandleOfNothingAndOneWarning) {
     EXPECT_EQ(f.sink->at(1), (std::vector<std::string>{"sound file missing: sound/none.ogg",
                                                        "sound file missing: ../outside.ogg"}));
 
-    oggfile::write(f.res.file("sound/bad.ogg"), "not a sound");
+    writeFile(f.res.file("sound/bad.ogg"), "not a sound");
     f.audio.play("E", "sound/bad.ogg");
     EXPECT_TRUE(f.sink->contains("sound file unreadable: sound/bad.ogg"));
     ASSERT_EQ(f.audio.history().size(), 5u);

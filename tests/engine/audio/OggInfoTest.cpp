@@ -5,12 +5,13 @@
 
 #include "engine/audio/OggInfo.h"
 #include "support/OggWriter.h"
+#include "support/ResFolder.h"
 #include "support/TempDir.h"
 
 namespace {
 std::optional<double> lengthOf(const std::string& bytes) {
     TempDir dir;
-    oggfile::write(dir.file("a.ogg"), bytes);
+    writeFile(dir.file("a.ogg"), bytes);
     return engine::readOggLength(dir.file("a.ogg"));
 }
 } // namespace

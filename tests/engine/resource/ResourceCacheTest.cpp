@@ -3,23 +3,16 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/log/Logger.h"
 #include "engine/resource/Avatar.h"
 #include "engine/resource/PreloadEffect.h"
 #include "engine/resource/ResourceCache.h"
-#include "engine/storage/FileSystem.h"
-#include "support/CaptureSink.h"
-#include "support/TempDir.h"
+#include "support/ResFolder.h"
 
 using engine::ResourceEvent;
 using engine::ResourceKind;
 
 namespace {
-struct Fixture {
-    TempDir res;
-    std::shared_ptr<CaptureSink> sink = std::make_shared<CaptureSink>();
-    engine::FileSystem files{res.path(), res.path()};
-    engine::Logger logger{{sink}};
+struct Fixture : ResFolder {
     engine::ResourceCache cache{files, logger};
     Fixture() { std::ofstream(res.file("a.avatar")) << "avatar"; }
 };
