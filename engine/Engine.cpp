@@ -28,8 +28,29 @@ Engine::Engine(EngineOptions o)
       mApp(mClock),
       mHost(mFacts.name, mFacts.osVersion),
       mFiles(o.resDir, o.writableDir),
-      mUISystem(mApp) {}
+      mUISystem(mApp, mActions, mFiles),
+      mScenes(mActions),
+      mInput(mApp, mUISystem),
+      mAudio(mFiles, mLogger),
+      mQuality(mFiles),
+      mResources(mFiles, mLogger) {
+    // The frame: begin-frame callback, node subscriptions, actions, sounds, scheduler, releases.
+    mApp.setEngineStages(
+        [this](double dt) {
+            mApp.guarded([&] { mScenes.beginFrame(dt); });
+            mActions.update(dt);
+            mAudio.update(dt);
+        },
+        [this] {
+            mUISystem.flushReleases();
+            mScenes.flushReleases();
+        });
+    mUISystem.setKeyboardHook([this](bool visible) { mInput.setScreenKeyboardVisible(visible); });
+}
 
-Engine::~Engine() { mApp.scheduler().clear(); }
+Engine::~Engine() {
+    mApp.scheduler().clear();
+    mActions.clear();
+}
 
 } // namespace engine

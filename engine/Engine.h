@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionManager.h"
 #include "engine/app/App.h"
 #include "engine/app/Hooks.h"
+#include "engine/audio/AudioController.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/PlatformFacts.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Logger.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/QualityService.h"
+#include "engine/render/Renderer.h"
+#include "engine/resource/ResourceCache.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -38,7 +46,15 @@ public:
     PlatformFacts& platform() { return mFacts; }
     HostBridge& host() { return mHost; }
     FileSystem& files() { return mFiles; }
+    ActionManager& actions() { return mActions; }
     UISystem& uiSystem() { return mUISystem; }
+    SceneSystem& scenes() { return mScenes; }
+    InputSystem& input() { return mInput; }
+    AudioController& audio() { return mAudio; }
+    QualityService& quality() { return mQuality; }
+    Renderer& renderer() { return mRenderer; }
+    DebugOverlay& debugOverlay() { return mDebugOverlay; }
+    ResourceCache& resources() { return mResources; }
 
 private:
     Clock& mClock;
@@ -48,7 +64,16 @@ private:
     Hooks mHooks;
     HostBridge mHost;
     FileSystem mFiles;
+    // Outlives the trees whose actions it runs.
+    ActionManager mActions;
     UISystem mUISystem;
+    SceneSystem mScenes;
+    InputSystem mInput;
+    AudioController mAudio;
+    QualityService mQuality;
+    Renderer mRenderer;
+    DebugOverlay mDebugOverlay;
+    ResourceCache mResources;
 };
 
 } // namespace engine

@@ -10,7 +10,9 @@
 #include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
 #include "core/global/ModulesDefine.h"
+#include "core/global/Audio.h"
 #include "core/global/ConfigManager.h"
+#include "core/global/GameScene.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -18,6 +20,8 @@
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Viewport.h"
 #include "game/event/Event.h"
 #include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
@@ -37,6 +41,16 @@ Game::~Game() {
 Timer& Game::timer() {
     GAME_ASSERT(mTimer != nullptr, "Timer not created");
     return *mTimer;
+}
+
+Audio& Game::audio() {
+    GAME_ASSERT(mAudio != nullptr, "Audio not created");
+    return *mAudio;
+}
+
+GameScene& Game::scene() {
+    GAME_ASSERT(mScene != nullptr, "Scene not created");
+    return *mScene;
 }
 
 Async& Game::async() {
@@ -66,12 +80,14 @@ void Game::init() {
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
 
+    mScene = std::make_unique<GameScene>(mCtx);
+    mScene->init([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
+
     mTimer = std::make_unique<Timer>(mCtx);
     mAsync = std::make_unique<Async>(*mTimer);
+    // Input and UI come between as they land.
     mNetwork = std::make_unique<Network>(mCtx);
-    // Until the scene bootstrap exists, the frame callback is subscribed here, once the
-    // services it drives are there.
-    mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
+    mAudio = std::make_unique<Audio>(mCtx, mScene->getAlwaysLiveNode());
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;
@@ -137,6 +153,22 @@ void Game::onBeginFrame(double time) {
     timer().update(time);
     network().poll(time);
 }
+
+std::shared_ptr<engine::Scene> Game::getScene() { return scene().getScene(); }
+engine::PostEffectSettings* Game::getSceneEffect() { return scene().getSceneEffect(); }
+std::shared_ptr<engine::Node> Game::getAlwaysLiveNode() { return scene().getAlwaysLiveNode(); }
+std::shared_ptr<engine::Camera> Game::getMainCamera() { return scene().getMainCamera(); }
+std::shared_ptr<engine::Viewport> Game::getViewport() { return scene().getViewport(); }
+
+bool Game::getViewMask(uint32_t mask) { return (scene().getMainCamera()->getViewMask() & mask) != 0; }
+
+void Game::setViewMask(uint32_t mask, bool set) {
+    engine::Camera& cam = *scene().getMainCamera();
+    cam.setViewMask(set ? cam.getViewMask() | mask : cam.getViewMask() & ~mask);
+}
+
+void Game::setViewportCamera(const std::shared_ptr<engine::Camera>& camera) { scene().setViewportCamera(camera); }
+void Game::setUISystemCamera(const std::shared_ptr<engine::Camera>& camera) { scene().setUISystemCamera(camera); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

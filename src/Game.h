@@ -9,11 +9,18 @@
 class AppContext;
 class Async;
 class Network;
+class Audio;
+class GameScene;
 class Timer;
 class UserStorage;
 namespace engine {
 class Engine;
 class ChannelConfig;
+class Camera;
+class Node;
+class Scene;
+class Viewport;
+struct PostEffectSettings;
 } // namespace engine
 
 // Platform type ids travel to the game server in the login packet: the values are fixed.
@@ -36,11 +43,13 @@ public:
     void onBeginFrame(double time);
 
     // Services, present once `init` has made them; asking earlier is an assertion error.
+    GameScene& scene();
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
     Async& async();
     Network& network();
     Network* networkOrNull() { return mNetwork.get(); }
+    Audio& audio();
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -58,8 +67,20 @@ public:
     void autoFixNotchMargin();
     // Both screen margins become the larger notch height, when it is above 0.
     static void applyNotchMargins(double left, double right);
+
+    // The scene bootstrap's.
+    std::shared_ptr<engine::Scene> getScene();
+    engine::PostEffectSettings* getSceneEffect();
+    std::shared_ptr<engine::Node> getAlwaysLiveNode();
+    std::shared_ptr<engine::Camera> getMainCamera();
+    std::shared_ptr<engine::Viewport> getViewport();
+    // Whether any bit of the mask is set in the main camera's view mask.
+    bool getViewMask(uint32_t mask);
+    void setViewMask(uint32_t mask, bool set);
+    void setViewportCamera(const std::shared_ptr<engine::Camera>& camera);
+    void setUISystemCamera(const std::shared_ptr<engine::Camera>& camera);
     // Does nothing: the UI system keeps its own viewport.
-    void setUISystemViewport(const void*) {}
+    void setUISystemViewport(const std::shared_ptr<engine::Viewport>&) {}
 
     std::optional<PlatformType> getPlatformType() const;
     int getNetType() const;
@@ -79,8 +100,10 @@ private:
     std::optional<int64_t> mStartMs;
     std::unique_ptr<UserStorage> mUserStorage;
     // Services in their order of creation; they go in reverse.
+    std::unique_ptr<GameScene> mScene;
     std::unique_ptr<Timer> mTimer;
     std::unique_ptr<Async> mAsync;
     std::unique_ptr<Network> mNetwork;
+    std::unique_ptr<Audio> mAudio;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

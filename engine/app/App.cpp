@@ -8,6 +8,18 @@ namespace engine {
 
 App::App(Clock& clock) : mClock(clock) {}
 
+void App::guarded(const std::function<void()>& f) {
+    if (!mErrorHandler) {
+        f();
+        return;
+    }
+    try {
+        f();
+    } catch (...) {
+        mErrorHandler(std::current_exception());
+    }
+}
+
 void App::runFrame() {
     int64_t start = mClock.uptimeMicros();
     double cap = mMaxFPS > 0 ? mMaxFPS : kDefaultMaxFPS;
@@ -21,9 +33,15 @@ void App::runFrame() {
 
     if (mBeginFrame) {
         FrameCallback cb = mBeginFrame; // the callback may replace itself
-        cb(dt);
+        guarded([&] { cb(dt); });
     }
-    mScheduler.tick(mClock.uptimeMicros());
+    if (mAfterBeginFrame) {
+        guarded([&] { mAfterBeginFrame(dt); });
+    }
+    guarded([&] { mScheduler.tick(mClock.uptimeMicros()); });
+    if (mEndOfFrame) {
+        guarded([&] { mEndOfFrame(); });
+    }
 
     int64_t now = mClock.uptimeMicros();
     int64_t deadline = start + static_cast<int64_t>(1e6 / cap);

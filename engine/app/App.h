@@ -1,24 +1,28 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
 #include "engine/app/Scheduler.h"
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
 class Clock;
 
-struct Size {
-    double width = 0;
-    double height = 0;
-    bool operator==(const Size&) const = default;
-};
-
-// The frame driver: paces frames, hands each one its time step, runs the scheduler.
+// The frame driver: paces frames and hands each one its time step. One frame runs, in order:
+//   1. the begin-frame callback (timers, coroutines, network), then the engine's begin-frame
+//      stage (node subscriptions) and its action stage (running actions, by the same dt);
+//   2. the scheduler's due tasks;
+//   3. the end-of-frame stage (releases deferred during the frame);
+//   4. pacing: the driver rests until the frame's time is used up.
+// An exception that leaves a stage goes to the error handler when one is set, and the frame
+// goes on with the next stage.
 class App {
 public:
     using FrameCallback = std::function<void(double dt)>;
+    using ErrorHandler = std::function<void(std::exception_ptr)>;
     static constexpr double kDefaultMaxFPS = 60;
 
     explicit App(Clock& clock);
@@ -34,6 +38,16 @@ public:
     // One begin-frame subscription; setting an empty callback removes it.
     void setBeginFrameCallback(FrameCallback cb) { mBeginFrame = std::move(cb); }
     bool hasBeginFrameCallback() const { return static_cast<bool>(mBeginFrame); }
+
+    // The engine's own stages, set once by the engine.
+    void setEngineStages(FrameCallback afterBeginFrame, std::function<void()> endOfFrame) {
+        mAfterBeginFrame = std::move(afterBeginFrame);
+        mEndOfFrame = std::move(endOfFrame);
+    }
+    // Without a handler, an exception leaves `runFrame`.
+    void setErrorHandler(ErrorHandler h) { mErrorHandler = std::move(h); }
+    // Runs f; an exception goes to the error handler, or on when there is none.
+    void guarded(const std::function<void()>& f);
 
     // Runs one frame: time step, callback, scheduler, then pacing.
     void runFrame();
@@ -58,6 +72,9 @@ public:
 private:
     Clock& mClock;
     FrameCallback mBeginFrame;
+    FrameCallback mAfterBeginFrame;
+    std::function<void()> mEndOfFrame;
+    ErrorHandler mErrorHandler;
     Scheduler mScheduler;
     double mMaxFPS = 0;
     double mMinFPS = 0;

@@ -1,12 +1,44 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/app/App.h"
+#include "engine/ui/Connection.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
-// The root of the UI system: design size, screen size and the notch margins.
+class ActionManager;
+class EditBox;
+class FileSystem;
+
+// The global widget events, sent for every touch on every widget.
+enum class GlobalTouchEvent { TouchBegan, Clicked, TouchEnded, TouchLeaved };
+
+// The root of the UI system: design size, screen size and the notch margins, the widget tree
+// whose root covers the screen in pixels (y downward), touch delivery and deferred release.
+//
+// Touch delivery. A touch that begins goes to the touchable widgets under it, taken top-down
+// (keep-on-top widgets first, the higher draw order and then the later set first; then the
+// tree in reverse drawing order); delivery goes on down while the widgets do not swallow. A
+// hidden widget hides its subtree; a widget that is not touchable neither takes a touch nor
+// blocks it; only scroll, list, grid and page views clip their content. Each taker keeps the
+// touch until it ends: moving off it sends TouchLeaved once per passage out; ending inside an
+// enabled widget is a click. The order of a release inside: the widget's own TouchEnded and
+// Clicked handlers, the global Clicked, the global TouchEnded. A cancel: the widget's
+// TouchCancelled, then the global TouchEnded. Disabled widgets take and swallow touches and
+// get every event but the click.
 class UISystem {
 public:
-    explicit UISystem(App& app) : mApp(app) {}
+    UISystem(App& app, ActionManager& actions, const FileSystem& files);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
 
     Size getDesignSize() const { return mDesign; }
     void setDesignSize(Size s) { mDesign = s; }
@@ -17,11 +49,94 @@ public:
     void setLeftMargin(double m) { mLeftMargin = m; }
     void setRightMargin(double m) { mRightMargin = m; }
 
+    // min(screen width / design width, screen height / design height).
+    double getUIScale() const;
+    // The root of every widget: at (0, 0), scale 1, the size of the screen in pixels.
+    const Widget::Ptr& getRoot();
+    // Fits a layout root to the screen: it takes the UI scale on screen, and its size in
+    // design units is the screen size divided by the scale, less both margins (in design
+    // units); its top-left corner goes to the left margin on screen. Its children keep their
+    // positions; a master layout takes the same size.
+    void fitToScreen(Widget& root);
+
+    const LayoutLoader& layouts() const { return mLayouts; }
+
+    // Touches at screen points (pixels).
+    void touchBegan(int id, Vec2 point);
+    void touchMoved(int id, Vec2 point);
+    void touchEnded(int id, Vec2 point);
+    void touchCancelled(int id, Vec2 point);
+    // Whether a touch is held by some widget.
+    bool isTouchCaptured(int id) const { return mTouches.count(id) != 0; }
+    // Whether any widget took the last touch that began (the platform's input notices go to
+    // the scene as well; this lets them know).
+    bool lastTouchTaken() const { return mLastTouchTaken; }
+
+    // The widgets that would take a touch beginning at the point, top-down, swallowing or not.
+    std::vector<Widget::Ptr> hitTest(Vec2 point);
+    // The first of them, found without building the list.
+    Widget* topWidgetAt(Vec2 point);
+    // Whether the widget hangs in this system's tree.
+    bool isInTree(const Widget& w) const;
+
+    Connection connectGlobal(GlobalTouchEvent kind, std::function<void(const WidgetEvent&)> handler);
+
+    // Takes the widget out of the tree now and lets go of it at the end of the touch being
+    // delivered, else at the end of the frame; until then it is alive but neither hit nor
+    // drawn.
+    void releaseLater(const Widget::Ptr& w);
+    void flushReleases();
+    size_t pendingReleases() const { return mPendingRelease.size(); }
+    bool isDispatching() const { return mDispatchDepth > 0; }
+
+    // The input focus of text fields and the on-screen keyboard that follows it.
+    void setFocus(const std::shared_ptr<EditBox>& box);
+    std::shared_ptr<EditBox> getFocus() const { return mFocus.lock(); }
+    void clearFocus();
+    void setKeyboardHook(std::function<void(bool visible)> hook) { mKeyboardHook = std::move(hook); }
+    // Text typed on the keyboard goes to the field with the focus.
+    void typeText(std::string_view text);
+
+    // Records a widget that keeps on top; answers its stamp (later is higher).
+    uint64_t registerOnTop(const Widget::Ptr& w);
+
 private:
+    struct Capture {
+        std::weak_ptr<Widget> widget;
+        bool inside = true;
+    };
+    struct TouchState {
+        std::vector<Capture> captures;
+        Vec2 last;
+    };
+    class DispatchScope;
+
+    // Calls take(w) for each candidate top-down until it answers false.
+    template <class F>
+    void forEachCandidate(Vec2 point, F&& take);
+    template <class F>
+    bool walk(Widget* w, Vec2 point, bool topRoot, F& take);
+    void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
+
     App& mApp;
+    ActionManager& mActions;
+    LayoutLoader mLayouts;
     Size mDesign{1280, 720};
     double mLeftMargin = 0;
     double mRightMargin = 0;
+    Widget::Ptr mRoot;
+
+    std::map<int, TouchState> mTouches;
+    bool mLastTouchTaken = false;
+    Signal<const WidgetEvent&> mGlobal[4];
+    std::vector<Widget::Ptr> mPendingRelease;
+    int mDispatchDepth = 0;
+    std::weak_ptr<EditBox> mFocus;
+    std::function<void(bool)> mKeyboardHook;
+    uint64_t mOnTopCounter = 0;
+    std::vector<std::weak_ptr<Widget>> mOnTop;
+    // Scratch list of the hit test, kept to spare an allocation per touch.
+    std::vector<Widget*> mOnTopScratch;
 };
 
 } // namespace engine

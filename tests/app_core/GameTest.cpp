@@ -4,6 +4,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/host/ChannelConfig.h"
@@ -82,11 +83,16 @@ TEST(Game, CurrentFrameRateIsZeroBeforeTheFirstFrame) {
 TEST(Game, FramesDriveTheBeginFrameCallbackOnce) {
     TestApp app;
     ASSERT_TRUE(app.start());
-    EXPECT_TRUE(app.engine().app().hasBeginFrameCallback());
+    // The scene's update node carries the one subscription.
+    EXPECT_FALSE(app.engine().app().hasBeginFrameCallback());
+    EXPECT_EQ(app.engine().scenes().frameSubscriptionCount(), 1u);
+    uint64_t before = app.game().timer().getCurrentFrame();
     app.frames(3);
     EXPECT_EQ(app.engine().app().frameCount(), 3u);
+    EXPECT_EQ(app.game().timer().getCurrentFrame(), before + 3);
     app.resetContext(); // the game is gone, and so is its subscription
-    EXPECT_FALSE(app.engine().app().hasBeginFrameCallback());
+    EXPECT_EQ(app.engine().scenes().frameSubscriptionCount(), 0u);
+    app.frames(1);
 }
 
 TEST(Game, UIScaleIsTheSmallerRatioToTheDesignSize) {

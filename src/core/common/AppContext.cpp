@@ -3,17 +3,24 @@
 #include "Game.h"
 #include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
+#include "core/global/CommonPreloadManager.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
+#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/EffectManager.h"
 #include "game/event/Event.h"
+#include "game/scene/CameraController.h"
 
 AppContext* AppContext::sCurrent = nullptr;
 
 AppContext::AppContext(engine::Engine& engine)
     : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
-      mConfigTables(std::make_unique<ConfigTables>(engine.files())) {
+      mConfigTables(std::make_unique<ConfigTables>(engine.files())),
+      mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)),
+      mCameraController(std::make_unique<CameraController>()), mEffectManager(std::make_unique<EffectManager>()),
+      mCommonPreloadManager(std::make_unique<CommonPreloadManager>(*this)) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }

@@ -17,6 +17,10 @@ class GlobalEventSet;
 class EventCollector;
 class ModulesDefine;
 class ConfigTables;
+class ResourceLoadStatics;
+class CameraController;
+class CommonPreloadManager;
+class EffectManager;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -54,6 +58,10 @@ public:
     EventCollector& eventCollector() { return *mEventCollector; }
     // The configuration tables loaded so far.
     ConfigTables& configTables() { return *mConfigTables; }
+    ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
+    CameraController& cameraController() { return *mCameraController; }
+    EffectManager& effectManager() { return *mEffectManager; }
+    CommonPreloadManager& commonPreloadManager() { return *mCommonPreloadManager; }
 
     // The module registry with the published instances, made while the core loads.
     void createModulesDefine();
@@ -78,6 +86,10 @@ private:
     std::unique_ptr<ConfigTables> mConfigTables;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ModulesDefine> mModules;
+    std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
+    std::unique_ptr<CameraController> mCameraController;
+    std::unique_ptr<EffectManager> mEffectManager;
+    std::unique_ptr<CommonPreloadManager> mCommonPreloadManager;
     std::unique_ptr<Game> mGame;
 };
 

@@ -1,0 +1,22 @@
+#include "engine/render/EndlessScene.h"
+
+#include "engine/scene/SceneSystem.h"
+
+namespace engine::EndlessScene {
+
+Scene::Ptr create(SceneSystem& system) {
+    Scene::Ptr s = system.createScene();
+    s->getRoot()->createComponent<EndlessSceneLoader>(kLoader);
+    s->getRoot()->createComponent<SceneRenderSettings>(kRenderSettings);
+    return s;
+}
+
+std::shared_ptr<EndlessSceneLoader> loader(const Scene& scene) {
+    return scene.getRoot()->getComponent<EndlessSceneLoader>(kLoader);
+}
+
+std::shared_ptr<SceneRenderSettings> renderSettings(const Scene& scene) {
+    return scene.getRoot()->getComponent<SceneRenderSettings>(kRenderSettings);
+}
+
+} // namespace engine::EndlessScene

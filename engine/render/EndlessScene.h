@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Viewport.h"
+
+namespace engine {
+
+class SceneSystem;
+
+// The post-effect passes of a scene and their parameters. The quality preset in force
+// decides which of the passes that are on actually run.
+struct PostEffectSettings {
+    bool fxaa2 = false;
+    bool fxaa3 = false;
+    bool bloom = false;
+    bool hdr = false;
+    bool noise = false; // screen distortion
+    bool glow = false;
+    bool xray = false;
+    double bloomThreshold = 1.0;
+    double bloomMix1 = 1.0;
+    double bloomMix2 = 1.0;
+    double hdrBlurRadius = 1.0;
+};
+
+// The loader of an endless scene, which pages its content in and out around the camera.
+class EndlessSceneLoader : public Component {
+public:
+    bool pagingByAreas = false;
+};
+
+// The render state of a scene: lightmaps, its main light, its main viewport, its post effects.
+class SceneRenderSettings : public Component {
+public:
+    bool lightmaps = false;
+    bool mainLightPerVertex = false;
+    std::weak_ptr<Viewport> mainViewport;
+    PostEffectSettings postEffects;
+};
+
+// An endless paged scene: a scene whose root carries the loader and the render settings.
+namespace EndlessScene {
+inline constexpr const char* kLoader = "EndlessSceneLoader";
+inline constexpr const char* kRenderSettings = "SceneRenderSettings";
+
+Scene::Ptr create(SceneSystem& system);
+std::shared_ptr<EndlessSceneLoader> loader(const Scene& scene);
+std::shared_ptr<SceneRenderSettings> renderSettings(const Scene& scene);
+} // namespace EndlessScene
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+class FileSystem;
+class Logger;
+
+enum class ResourceKind { Avatar, Effect, Imageset, Font };
+
+// A loaded resource file; it stays loaded while anything holds it.
+struct Resource {
+    ResourceKind kind;
+    std::string path;
+    bool found = false; // the file is there
+};
+
+// What happened to resources, in order.
+struct ResourceEvent {
+    enum class Type { Load, PreloadAnimations, Unload, PreloadImageset, SetDefaultFont };
+    Type type;
+    ResourceKind kind;
+    std::string path;
+    bool foreground = false;
+    bool operator==(const ResourceEvent&) const = default;
+};
+
+// The resource cache: one shared resource per kind and path while someone holds it, the UI
+// system's preloaded image sets and default font, and a bounded record of what was loaded,
+// preloaded and unloaded. A missing file is logged once and loads as an empty resource.
+class ResourceCache {
+public:
+    static constexpr size_t kDefaultHistory = 1024;
+
+    ResourceCache(const FileSystem& files, Logger& logger) : mFiles(files), mLogger(logger) {}
+
+    std::shared_ptr<const Resource> acquire(ResourceKind kind, std::string_view path, bool foreground = false);
+    // Whether something holds the resource.
+    bool isLoaded(ResourceKind kind, std::string_view path) const;
+    size_t loadedCount() const;
+
+    // Kept loaded for the rest of the run.
+    void preloadImageset(std::string_view name);
+    bool isImagesetPreloaded(std::string_view name) const;
+    void setDefaultFont(std::string_view path);
+    const std::string& getDefaultFont() const { return mDefaultFont; }
+
+    void record(ResourceEvent e);
+    const std::deque<ResourceEvent>& history() const { return mHistory; }
+    void clearHistory() { mHistory.clear(); }
+
+private:
+    bool exists(std::string_view path);
+
+    const FileSystem& mFiles;
+    Logger& mLogger;
+    std::map<std::pair<ResourceKind, std::string>, std::weak_ptr<const Resource>, std::less<>> mLive;
+    std::map<std::string, std::shared_ptr<const Resource>, std::less<>> mImagesets;
+    std::string mDefaultFont;
+    std::set<std::string, std::less<>> mWarned;
+    std::deque<ResourceEvent> mHistory;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+
+Scene::Scene(SceneSystem& system)
+    : mSystem(system), mRoot(Node::create("Root")), mAlwaysLive(Node::create("AlwaysLive")),
+      mCamera(Camera::create("MainCamera")) {
+    mRoot->joinSystem(&mSystem, &mSystem.actions());
+    mRoot->addChild(mAlwaysLive);
+    mAlwaysLive->addChild(mCamera);
+}
+
+void Scene::clearContent() {
+    std::vector<Node::Ptr> kids = mRoot->getChildren();
+    for (const Node::Ptr& c : kids) {
+        if (c != mAlwaysLive) {
+            mRoot->removeChild(c);
+        }
+    }
+}
+
+} // namespace engine

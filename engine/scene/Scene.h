@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class SceneSystem;
+
+// A scene: its root, an always-live node that survives clearing the content, and the main
+// camera (under the always-live node).
+class Scene {
+public:
+    using Ptr = std::shared_ptr<Scene>;
+    explicit Scene(SceneSystem& system);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const Node::Ptr& getRoot() const { return mRoot; }
+    const Node::Ptr& getAlwaysLiveNode() const { return mAlwaysLive; }
+    const Camera::Ptr& getMainCamera() const { return mCamera; }
+    // Removes everything under the root but the always-live node.
+    void clearContent();
+    SceneSystem& system() const { return mSystem; }
+
+private:
+    SceneSystem& mSystem;
+    Node::Ptr mRoot;
+    Node::Ptr mAlwaysLive;
+    Camera::Ptr mCamera;
+};
+
+} // namespace engine

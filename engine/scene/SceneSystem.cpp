@@ -1,0 +1,55 @@
+#include "engine/scene/SceneSystem.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+std::shared_ptr<Scene> SceneSystem::createScene() { return std::make_shared<Scene>(*this); }
+
+void SceneSystem::addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotState> state,
+                              std::function<void(double)> fn) {
+    mFrameSubs.push_back({node, std::move(state), std::move(fn)});
+}
+
+void SceneSystem::beginFrame(double dt) {
+    std::erase_if(mFrameSubs, [](const FrameSub& s) {
+        auto st = s.state.lock();
+        return s.node.expired() || !st || !st->connected;
+    });
+    const size_t count = mFrameSubs.size();
+    for (size_t i = 0; i < count && i < mFrameSubs.size(); ++i) {
+        std::shared_ptr<Node> node = mFrameSubs[i].node.lock();
+        std::shared_ptr<detail::SlotState> st = mFrameSubs[i].state.lock();
+        if (!node || !st || !st->connected) {
+            continue;
+        }
+        std::function<void(double)> fn = mFrameSubs[i].fn; // the list may grow meanwhile
+        fn(dt);
+    }
+}
+
+size_t SceneSystem::frameSubscriptionCount() {
+    std::erase_if(mFrameSubs, [](const FrameSub& s) {
+        auto st = s.state.lock();
+        return s.node.expired() || !st || !st->connected;
+    });
+    return mFrameSubs.size();
+}
+
+void SceneSystem::releaseLater(const Node::Ptr& node) {
+    if (!node) {
+        return;
+    }
+    Node::Ptr keep = node;
+    keep->removeFromParent();
+    mPendingRelease.push_back(std::move(keep));
+}
+
+void SceneSystem::flushReleases() {
+    while (!mPendingRelease.empty()) {
+        std::vector<Node::Ptr> gone;
+        gone.swap(mPendingRelease);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ActionManager;
+class Scene;
+
+// The engine's side of every scene: begin-frame subscriptions of nodes and the deferred
+// release of nodes.
+class SceneSystem {
+public:
+    explicit SceneSystem(ActionManager& actions) : mActions(actions) {}
+    SceneSystem(const SceneSystem&) = delete;
+    SceneSystem& operator=(const SceneSystem&) = delete;
+
+    std::shared_ptr<Scene> createScene();
+    ActionManager& actions() { return mActions; }
+
+    // Calls the begin-frame subscriptions in the order they were made; those made during
+    // the calls start next frame.
+    void beginFrame(double dt);
+    size_t frameSubscriptionCount();
+
+    // Takes the node out of its parent now and lets go of it at the end of the frame.
+    void releaseLater(const Node::Ptr& node);
+    void flushReleases();
+
+private:
+    friend class Node;
+    struct FrameSub {
+        std::weak_ptr<Node> node;
+        std::weak_ptr<detail::SlotState> state;
+        std::function<void(double)> fn;
+    };
+    void addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotState> state, std::function<void(double)> fn);
+
+    ActionManager& mActions;
+    std::vector<FrameSub> mFrameSubs;
+    std::vector<Node::Ptr> mPendingRelease;
+};
+
+} // namespace engine

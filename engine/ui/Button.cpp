@@ -1,0 +1,41 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::loadTextures(std::string normal, std::string pressed, std::string disabled) {
+    mNormal = std::move(normal);
+    mPressed = std::move(pressed);
+    mDisabled = std::move(disabled);
+}
+
+const std::string& Button::getCurrentTexture() const {
+    if (!isEnabled() && !mDisabled.empty()) {
+        return mDisabled;
+    }
+    if (mIsPressed && !mPressed.empty()) {
+        return mPressed;
+    }
+    return mNormal;
+}
+
+void Button::onTouchBegan(const TouchInfo& t) {
+    mIsPressed = true;
+    Widget::onTouchBegan(t);
+}
+
+void Button::onTouchMoved(const TouchInfo& t, bool inside) {
+    mIsPressed = inside;
+    Widget::onTouchMoved(t, inside);
+}
+
+void Button::onTouchEnded(const TouchInfo& t, bool inside) {
+    mIsPressed = false;
+    Widget::onTouchEnded(t, inside);
+}
+
+void Button::onTouchCancelled(const TouchInfo& t) {
+    mIsPressed = false;
+    Widget::onTouchCancelled(t);
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A button: a title and three texture states (normal, pressed while held inside, disabled).
+class Button : public Widget {
+public:
+    static std::shared_ptr<Button> create(std::string name = {}) {
+        return std::shared_ptr<Button>(new Button(std::move(name)));
+    }
+    std::string_view kind() const override { return "Button"; }
+
+    const std::string& getTitleText() const { return mTitle; }
+    void setTitleText(std::string t) { mTitle = std::move(t); }
+    double getTitleFontSize() const { return mTitleFontSize; }
+    void setTitleFontSize(double s) { mTitleFontSize = s; }
+    Rgba getTitleColor() const { return mTitleColor; }
+    void setTitleColor(Rgba c) { mTitleColor = c; }
+
+    void loadTextures(std::string normal, std::string pressed = {}, std::string disabled = {});
+    const std::string& getTextureNormal() const { return mNormal; }
+    const std::string& getTexturePressed() const { return mPressed; }
+    const std::string& getTextureDisabled() const { return mDisabled; }
+    // The texture shown now: disabled, pressed or normal, falling back to normal when unset.
+    const std::string& getCurrentTexture() const;
+    bool isPressed() const { return mIsPressed; }
+
+    void onTouchBegan(const TouchInfo& t) override;
+    void onTouchMoved(const TouchInfo& t, bool inside) override;
+    void onTouchEnded(const TouchInfo& t, bool inside) override;
+    void onTouchCancelled(const TouchInfo& t) override;
+    void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
+
+protected:
+    explicit Button(std::string name) : Widget(std::move(name)) { setTouchEnabled(true); }
+    Button(const Button& o) : Widget(o), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize),
+        mTitleColor(o.mTitleColor), mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled) {}
+    Ptr cloneSelf() const override { return Ptr(new Button(*this)); }
+
+private:
+    std::string mTitle;
+    double mTitleFontSize = 20;
+    Rgba mTitleColor;
+    std::string mNormal, mPressed, mDisabled;
+    bool mIsPressed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+// A vertical grid of cells made lazily: only the cells of the rows in view exist. A cell is
+// a copy of the item model; it enters with ItemEnter (index from 0, the cell as `item`) when
+// its row comes into view and leaves with ItemLeave when it goes, and its widget is then kept
+// for reuse. Cell i sits in row i / columns and column i % columns, after the margins, with
+// the spacing between cells; the content is as high as its rows. Without an item model no
+// cells are made.
+class GridView : public ScrollView {
+public:
+    struct Margins {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    static std::shared_ptr<GridView> create(std::string name = {}) {
+        return std::shared_ptr<GridView>(new GridView(std::move(name)));
+    }
+    std::string_view kind() const override { return "GridView"; }
+
+    void setItemModel(const Ptr& model);
+    const Ptr& getItemModel() const { return mModel; }
+    int getColumns() const { return mColumns; }
+    void setColumns(int columns);
+    Margins getMargins() const { return mMargins; }
+    void setMargins(Margins m);
+    Vec2 getSpacing() const { return mSpacing; }
+    void setSpacing(Vec2 s);
+
+    size_t getItemCount() const { return mCount; }
+    // Cells beyond the new count leave; the rows in view are brought up to date.
+    void setItemCount(size_t count);
+    size_t getRowCount() const;
+    // Every cell in view leaves and enters again.
+    void reloadData();
+    // Scrolls so that the row of the cell is at the top (as far as the content allows).
+    void jumpToItem(size_t index);
+    // The cell of an index while it is in view.
+    Ptr getCell(size_t index) const;
+    std::vector<size_t> getVisibleIndices() const;
+
+    void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
+
+protected:
+    explicit GridView(std::string name) : ScrollView(std::move(name)) {}
+    GridView(const GridView& o)
+        : ScrollView(o), mColumns(o.mColumns), mMargins(o.mMargins), mSpacing(o.mSpacing), mCount(o.mCount) {}
+    Ptr cloneSelf() const override { return Ptr(new GridView(*this)); }
+    void cloneChildrenInto(Widget& copy) const override;
+    void onScrolled() override {
+        if (!mHolding) {
+            refresh(false);
+        }
+    }
+    void onSizeChanged() override;
+
+private:
+    Size cellSize() const;
+    Vec2 cellOrigin(size_t index) const;
+    void updateContentSize();
+    void refresh(bool all);
+
+    Ptr mModel;
+    int mColumns = 1;
+    Margins mMargins;
+    Vec2 mSpacing;
+    size_t mCount = 0;
+    std::map<size_t, Ptr> mLive;
+    std::vector<Ptr> mSpare;
+    bool mRefreshing = false;
+    bool mRefreshAgain = false;
+    bool mRefreshAll = false;
+    bool mHolding = false; // resizing the content: no refresh until done
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A picture: an image-set entry ("set.image") or an image file path.
+class Picture : public Widget {
+public:
+    static std::shared_ptr<Picture> create(std::string name = {}) {
+        return std::shared_ptr<Picture>(new Picture(std::move(name)));
+    }
+    std::string_view kind() const override { return "Picture"; }
+
+    const std::string& getTexture() const { return mTexture; }
+    void loadTexture(std::string ref) { mTexture = std::move(ref); }
+    // Whether the reference names an image-set entry ("common.Bg_15.png": set name, '.',
+    // image name) rather than a file; file paths name their folder ("image/bg/x.png").
+    bool isImageSetEntry() const { return !mTexture.empty() && mTexture.find('/') == std::string::npos; }
+
+    void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
+
+protected:
+    explicit Picture(std::string name) : Widget(std::move(name)) {}
+    Picture(const Picture&) = default;
+    Ptr cloneSelf() const override { return Ptr(new Picture(*this)); }
+
+private:
+    std::string mTexture;
+};
+
+} // namespace engine

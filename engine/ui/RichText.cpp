@@ -1,0 +1,337 @@
+#include "engine/ui/RichText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "engine/ui/RichTextEntities.h"
+
+namespace engine {
+
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool isSixHex(std::string_view s) {
+    if (s.size() != 6) {
+        return false;
+    }
+    for (char c : s) {
+        if (hexValue(c) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> parseNumber(std::string_view s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// One style layer: a font element or a bracket colour span.
+struct Frame {
+    bool bracket = false;
+    std::optional<Rgba> color;
+    std::optional<double> fontSize;
+    std::optional<bool> underline;
+    std::optional<bool> touch;
+    std::optional<std::string> value;
+};
+
+struct Attr {
+    std::string name;
+    std::string value;
+};
+
+class Parser {
+public:
+    explicit Parser(std::string_view s) : mSrc(s) {}
+
+    std::vector<RichRun> run() {
+        size_t i = 0;
+        while (i < mSrc.size()) {
+            char c = mSrc[i];
+            if (c == '<') {
+                size_t n = tag(i);
+                if (n > 0) {
+                    i += n;
+                    continue;
+                }
+            } else if (c == '[') {
+                size_t n = bracket(i);
+                if (n > 0) {
+                    i += n;
+                    continue;
+                }
+            } else if (c == '&') {
+                char ch = 0;
+                size_t n = matchRichTextEntity(mSrc.substr(i), ch);
+                if (n > 0) {
+                    text(std::string(1, ch));
+                    i += n;
+                    continue;
+                }
+            } else if (c == '\n') {
+                lineBreak();
+                ++i;
+                continue;
+            }
+            text(std::string(1, c));
+            ++i;
+        }
+        return std::move(mRuns);
+    }
+
+private:
+    RichRun styled() const {
+        RichRun r;
+        for (const Frame& f : mFrames) {
+            if (f.color) r.color = f.color;
+            if (f.fontSize) r.fontSize = f.fontSize;
+            if (f.underline) r.underline = *f.underline;
+            if (f.touch) r.touch = *f.touch;
+            if (f.value) r.value = *f.value;
+        }
+        if (!r.touch) {
+            r.value.clear();
+        }
+        return r;
+    }
+
+    void text(const std::string& s) {
+        RichRun r = styled();
+        if (!mRuns.empty()) {
+            RichRun& last = mRuns.back();
+            if (last.type == RichRun::Type::Text && last.color == r.color && last.fontSize == r.fontSize &&
+                last.underline == r.underline && last.touch == r.touch && last.value == r.value && !mBreakRun) {
+                last.text += s;
+                return;
+            }
+        }
+        r.text = s;
+        mRuns.push_back(std::move(r));
+        mBreakRun = false;
+    }
+
+    void lineBreak() {
+        RichRun r;
+        r.type = RichRun::Type::LineBreak;
+        mRuns.push_back(std::move(r));
+    }
+
+    // After a style change the next text starts a new run even when it looks the same.
+    void styleChanged() { mBreakRun = true; }
+
+    size_t bracket(size_t i) {
+        size_t close = mSrc.find(']', i + 1);
+        if (close == std::string_view::npos) {
+            return 0;
+        }
+        std::string_view inside = mSrc.substr(i + 1, close - i - 1);
+        if (inside == "-") {
+            for (size_t k = mFrames.size(); k-- > 0;) {
+                if (mFrames[k].bracket) {
+                    mFrames.erase(mFrames.begin() + static_cast<std::ptrdiff_t>(k));
+                    break;
+                }
+            }
+            styleChanged();
+            return close - i + 1;
+        }
+        if (!isSixHex(inside)) {
+            return 0;
+        }
+        Frame f;
+        f.bracket = true;
+        f.color = parseColorText(inside);
+        mFrames.push_back(f);
+        styleChanged();
+        return close - i + 1;
+    }
+
+    static bool nameChar(char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    }
+
+    void skipBlanks(size_t& i) const {
+        while (i < mSrc.size() && std::isspace(static_cast<unsigned char>(mSrc[i]))) {
+            ++i;
+        }
+    }
+
+    // Reads attributes up to '>' or "/>"; answers the index after the tag, or 0.
+    size_t attributes(size_t i, std::vector<Attr>& out, bool& selfClosed) const {
+        selfClosed = false;
+        for (;;) {
+            skipBlanks(i);
+            if (i >= mSrc.size()) {
+                return 0;
+            }
+            if (mSrc[i] == '>') {
+                return i + 1;
+            }
+            if (mSrc[i] == '/' && i + 1 < mSrc.size() && mSrc[i + 1] == '>') {
+                selfClosed = true;
+                return i + 2;
+            }
+            size_t start = i;
+            while (i < mSrc.size() && nameChar(mSrc[i])) {
+                ++i;
+            }
+            if (i == start) {
+                return 0;
+            }
+            Attr a;
+            a.name = std::string(mSrc.substr(start, i - start));
+            skipBlanks(i);
+            if (i >= mSrc.size() || mSrc[i] != '=') {
+                return 0;
+            }
+            ++i;
+            skipBlanks(i);
+            if (i >= mSrc.size() || (mSrc[i] != '\'' && mSrc[i] != '"')) {
+                return 0;
+            }
+            char q = mSrc[i++];
+            size_t end = mSrc.find(q, i);
+            if (end == std::string_view::npos) {
+                return 0;
+            }
+            a.value = decodeRichTextEntities(mSrc.substr(i, end - i));
+            i = end + 1;
+            out.push_back(std::move(a));
+        }
+    }
+
+    bool startsWithWord(size_t i, std::string_view word) const {
+        if (mSrc.substr(i, word.size()) != word) {
+            return false;
+        }
+        size_t after = i + word.size();
+        return after >= mSrc.size() || !nameChar(mSrc[after]);
+    }
+
+    size_t tag(size_t i) {
+        if (startsWithWord(i, "</font")) {
+            size_t j = i + 6;
+            skipBlanks(j);
+            if (j >= mSrc.size() || mSrc[j] != '>') {
+                return 0;
+            }
+            for (size_t k = mFrames.size(); k-- > 0;) {
+                if (!mFrames[k].bracket) {
+                    mFrames.erase(mFrames.begin() + static_cast<std::ptrdiff_t>(k));
+                    break;
+                }
+            }
+            styleChanged();
+            return j + 1 - i;
+        }
+        std::vector<Attr> attrs;
+        bool selfClosed = false;
+        if (startsWithWord(i, "<br")) {
+            size_t end = attributes(i + 3, attrs, selfClosed);
+            if (end == 0) {
+                return 0;
+            }
+            lineBreak();
+            return end - i;
+        }
+        if (startsWithWord(i, "<font")) {
+            size_t end = attributes(i + 5, attrs, selfClosed);
+            if (end == 0) {
+                return 0;
+            }
+            if (!selfClosed) {
+                mFrames.push_back(fontFrame(attrs));
+                styleChanged();
+            }
+            return end - i;
+        }
+        if (startsWithWord(i, "<img")) {
+            size_t end = attributes(i + 4, attrs, selfClosed);
+            if (end == 0) {
+                return 0;
+            }
+            image(attrs);
+            return end - i;
+        }
+        return 0;
+    }
+
+    static Frame fontFrame(const std::vector<Attr>& attrs) {
+        Frame f;
+        for (const Attr& a : attrs) {
+            if (a.name == "color") {
+                f.color = parseColorText(a.value);
+            } else if (a.name == "font-size") {
+                if (auto v = parseNumber(a.value); v && *v > 0) {
+                    f.fontSize = v;
+                }
+            } else if (a.name == "underline") {
+                f.underline = a.value == "true";
+            } else if (a.name == "touch") {
+                f.touch = a.value == "true";
+            } else if (a.name == "value") {
+                f.value = a.value;
+            }
+        }
+        return f;
+    }
+
+    void image(const std::vector<Attr>& attrs) {
+        RichRun r = styled();
+        r.type = RichRun::Type::Image;
+        for (const Attr& a : attrs) {
+            if (a.name == "src") {
+                r.image = a.value;
+            } else if (a.name == "width") {
+                if (auto v = parseNumber(a.value); v && *v >= 0) r.width = v;
+            } else if (a.name == "height") {
+                if (auto v = parseNumber(a.value); v && *v >= 0) r.height = v;
+            } else if (a.name == "color") {
+                if (auto c = parseColorText(a.value)) r.color = c;
+            }
+        }
+        mRuns.push_back(std::move(r));
+        styleChanged();
+    }
+
+    std::string_view mSrc;
+    std::vector<Frame> mFrames;
+    std::vector<RichRun> mRuns;
+    bool mBreakRun = false;
+};
+
+} // namespace
+
+std::optional<Rgba> parseColorText(std::string_view text) {
+    if (!text.empty() && text.front() == '#') {
+        text.remove_prefix(1);
+    }
+    if (text.size() < 6) {
+        return std::nullopt;
+    }
+    int v[6];
+    for (int k = 0; k < 6; ++k) {
+        v[k] = hexValue(text[static_cast<size_t>(k)]);
+        if (v[k] < 0) {
+            return std::nullopt;
+        }
+    }
+    return Rgba{float(v[0] * 16 + v[1]) / 255.0f, float(v[2] * 16 + v[3]) / 255.0f, float(v[4] * 16 + v[5]) / 255.0f, 1};
+}
+
+std::vector<RichRun> parseRichText(std::string_view markup) { return Parser(markup).run(); }
+
+} // namespace engine

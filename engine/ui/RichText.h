@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// One run of parsed rich text: text in one style, an inline image or a line break.
+struct RichRun {
+    enum class Type { Text, Image, LineBreak };
+    Type type = Type::Text;
+    std::string text;             // Text: the characters, entities decoded
+    std::optional<Rgba> color;    // absent: the label's text colour
+    std::optional<double> fontSize; // absent: the label's font size
+    bool underline = false;
+    bool touch = false;           // a touchable span; `value` is what a tap reports
+    std::string value;
+    std::string image;            // Image: the picture reference
+    std::optional<double> width;  // Image: the size asked for
+    std::optional<double> height;
+    bool operator==(const RichRun&) const = default;
+};
+
+// Parses the label markup:
+//   <font color='#rrggbb' font-size='n' underline='true' touch='true' value='v'> ... </font>
+//     (single or double quotes, blanks around '=' allowed, nesting allowed, other attributes
+//     ignored);
+//   <img src='set.image' width='w' height='h' color='#rrggbb'/>;
+//   <br/> and "\n" for a line break;
+//   [rrggbb] ... [-] for a colour span; brackets around anything else are literal text;
+//   the entities of RichTextEntities.h.
+// Markup that does not parse stays literal text; a stray closing tag is dropped.
+std::vector<RichRun> parseRichText(std::string_view markup);
+
+// "#rrggbb" or "rrggbb" (digits beyond the sixth ignored) into a colour with alpha 1.
+std::optional<Rgba> parseColorText(std::string_view text);
+
+} // namespace engine

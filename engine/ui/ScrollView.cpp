@@ -1,0 +1,80 @@
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ScrollView::ScrollView(std::string name) : Widget(std::move(name)) {
+    setTouchEnabled(true);
+    adoptInner(Widget::create());
+}
+
+void ScrollView::adoptInner(const Ptr& inner) {
+    if (mInner) {
+        removeOwnChild(mInner);
+    }
+    mInner = inner;
+    mInner->setAnchorPoint({0, 0});
+    addOwnChild(mInner, std::nullopt);
+    placeInner();
+}
+
+void ScrollView::cloneChildrenInto(Widget& copy) const {
+    static_cast<ScrollView&>(copy).adoptInner(mInner->clone());
+}
+
+void ScrollView::addChild(const Ptr& child) { mInner->addChild(child); }
+
+void ScrollView::removeChild(const Ptr& child) { mInner->removeChild(child); }
+
+void ScrollView::removeAllChildren() { mInner->removeAllChildren(); }
+
+void ScrollView::setInnerContainerSize(Size s) {
+    mInner->setSize(s);
+    setScrollOffset(mOffset);
+    onScrolled();
+}
+
+Vec2 ScrollView::getMaxScrollOffset() const {
+    Size in = mInner->getSize(), view = getSize();
+    return {std::max(0.0, in.width - view.width), std::max(0.0, in.height - view.height)};
+}
+
+void ScrollView::setScrollOffset(Vec2 offset) {
+    Vec2 most = getMaxScrollOffset();
+    Vec2 to{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+    if (to == mOffset) {
+        placeInner();
+        return;
+    }
+    mOffset = to;
+    placeInner();
+    onScrolled();
+    emit({.name = WidgetEvents::Scrolling});
+    if (most.y > 0 && mOffset.y >= most.y) {
+        emit({.name = WidgetEvents::ScrollToBottom});
+    }
+}
+
+void ScrollView::placeInner() { mInner->setPosition({-mOffset.x, -mOffset.y}); }
+
+void ScrollView::onSizeChanged() {
+    setScrollOffset(mOffset);
+    onScrolled();
+}
+
+void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
+    Vec2 scale = getScreenScale();
+    Vec2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0, scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
+    Vec2 to = mOffset;
+    if (mDirection != Direction::Vertical) {
+        to.x -= d.x;
+    }
+    if (mDirection != Direction::Horizontal) {
+        to.y -= d.y;
+    }
+    setScrollOffset(to);
+    Widget::onTouchMoved(t, inside);
+}
+
+} // namespace engine

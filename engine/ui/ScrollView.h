@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A scrolling area. Its content hangs in an inner container; children added to the view go
+// there. The scroll offset is how far the content is scrolled from its top-left (0 to the
+// content size minus the view size); dragging the view itself scrolls it. Touches of the
+// content are clipped to the view. Scrolling sends Scrolling; reaching the bottom of content
+// taller than the view sends ScrollToBottom.
+class ScrollView : public Widget {
+public:
+    enum class Direction { Vertical, Horizontal, Both };
+
+    static std::shared_ptr<ScrollView> create(std::string name = {}) {
+        return std::shared_ptr<ScrollView>(new ScrollView(std::move(name)));
+    }
+    std::string_view kind() const override { return "ScrollView"; }
+
+    Direction getDirection() const { return mDirection; }
+    void setDirection(Direction d) { mDirection = d; }
+    const Ptr& getInnerContainer() const { return mInner; }
+    Size getInnerContainerSize() const { return mInner->getSize(); }
+    void setInnerContainerSize(Size s);
+    double getContentHeight() const { return mInner->getSize().height; }
+    double getVisibleHeight() const { return getSize().height; }
+
+    Vec2 getScrollOffset() const { return mOffset; }
+    Vec2 getMaxScrollOffset() const;
+    void setScrollOffset(Vec2 offset);
+    void jumpToTop() { setScrollOffset({mOffset.x, 0}); }
+    void jumpToBottom() { setScrollOffset({mOffset.x, getMaxScrollOffset().y}); }
+    void jumpToLeft() { setScrollOffset({0, mOffset.y}); }
+    void jumpToRight() { setScrollOffset({getMaxScrollOffset().x, mOffset.y}); }
+    // 0 to 100 of the way.
+    void jumpToPercentVertical(double percent) { setScrollOffset({mOffset.x, getMaxScrollOffset().y * percent / 100}); }
+    void jumpToPercentHorizontal(double percent) { setScrollOffset({getMaxScrollOffset().x * percent / 100, mOffset.y}); }
+
+    void addChild(const Ptr& child) override;
+    void removeChild(const Ptr& child) override;
+    void removeAllChildren() override;
+    const std::vector<Ptr>& getChildren() const override { return mInner->getChildren(); }
+    bool clipsChildren() const override { return true; }
+
+    void onTouchMoved(const TouchInfo& t, bool inside) override;
+    void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
+
+protected:
+    explicit ScrollView(std::string name);
+    // The copy gets its inner container in cloneChildrenInto.
+    ScrollView(const ScrollView& o) : Widget(o), mDirection(o.mDirection), mOffset(o.mOffset) {}
+    Ptr cloneSelf() const override { return Ptr(new ScrollView(*this)); }
+    void cloneChildrenInto(Widget& copy) const override;
+    void onSizeChanged() override;
+    // After every change of the offset or of the sizes.
+    virtual void onScrolled() {}
+    void adoptInner(const Ptr& inner);
+
+private:
+    void placeInner();
+    Direction mDirection = Direction::Vertical;
+    Vec2 mOffset;
+    Ptr mInner;
+};
+
+} // namespace engine

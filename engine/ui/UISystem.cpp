@@ -1,0 +1,298 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/EditBox.h"
+
+namespace engine {
+
+// Counts nested deliveries; releases asked for inside go when the outermost one ends.
+class UISystem::DispatchScope {
+public:
+    explicit DispatchScope(UISystem& ui) : mUI(ui) { ++mUI.mDispatchDepth; }
+    ~DispatchScope() {
+        if (--mUI.mDispatchDepth == 0) {
+            mUI.flushReleases();
+        }
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    UISystem& mUI;
+};
+
+UISystem::UISystem(App& app, ActionManager& actions, const FileSystem& files)
+    : mApp(app), mActions(actions), mLayouts(files), mRoot(Widget::create("UIRoot")) {
+    mRoot->joinSystem(this, &mActions);
+    mRoot->setSize(getScreenSize());
+}
+
+UISystem::~UISystem() {
+    mPendingRelease.clear();
+    mRoot->removeAllChildren();
+}
+
+double UISystem::getUIScale() const {
+    Size screen = getScreenSize();
+    if (mDesign.width <= 0 || mDesign.height <= 0) {
+        return 1;
+    }
+    return std::min(screen.width / mDesign.width, screen.height / mDesign.height);
+}
+
+const Widget::Ptr& UISystem::getRoot() {
+    mRoot->setSize(getScreenSize());
+    return mRoot;
+}
+
+void UISystem::fitToScreen(Widget& root) {
+    double s = getUIScale();
+    if (s <= 0) {
+        return;
+    }
+    Size screen = getScreenSize();
+    root.setAnchorPoint({0, 0});
+    root.setScreenScale({s, s});
+    root.setSize({screen.width / s - mLeftMargin - mRightMargin, screen.height / s});
+    root.setScreenPosition({mLeftMargin * s, 0});
+    if (const Widget::Ptr& m = root.masterUI()) {
+        m->setSize(root.getSize());
+    }
+}
+
+bool UISystem::isInTree(const Widget& w) const {
+    const Widget* top = &w;
+    while (top->getParent()) {
+        top = top->getParent();
+    }
+    return top == mRoot.get();
+}
+
+uint64_t UISystem::registerOnTop(const Widget::Ptr& w) {
+    std::erase_if(mOnTop, [&](const std::weak_ptr<Widget>& o) {
+        auto p = o.lock();
+        return !p || p == w || !p->isAlwaysOnTop();
+    });
+    mOnTop.push_back(w);
+    return ++mOnTopCounter;
+}
+
+// --- hit testing ------------------------------------------------------------------------
+
+// Reverse drawing order: the children from the last drawn, then the master layout (drawn
+// behind them), then the widget itself. Keep-on-top widgets are left to their own pass,
+// except the one that pass starts from. Answers false once `take` asked to stop.
+template <class F>
+bool UISystem::walk(Widget* w, Vec2 point, bool topRoot, F& take) {
+    if (!w->isVisible() || (w->isAlwaysOnTop() && !topRoot)) {
+        return true;
+    }
+    bool inside = w->containsScreenPoint(point);
+    if (!w->clipsChildren() || inside) {
+        const auto& kids = w->mChildren;
+        for (size_t i = kids.size(); i-- > 0;) {
+            if (!walk(kids[i].get(), point, false, take)) {
+                return false;
+            }
+        }
+        if (w->mMaster && !walk(w->mMaster.get(), point, false, take)) {
+            return false;
+        }
+    }
+    return !(inside && w->isTouchEnabled()) || take(w);
+}
+
+template <class F>
+void UISystem::forEachCandidate(Vec2 point, F&& take) {
+    getRoot();
+    std::vector<Widget*>& tops = mOnTopScratch;
+    tops.clear();
+    std::erase_if(mOnTop, [](const std::weak_ptr<Widget>& o) { return o.expired(); });
+    for (const auto& o : mOnTop) {
+        Widget* w = o.lock().get(); // alive: held by its parent or its owner
+        if (w->isAlwaysOnTop() && isInTree(*w) && w->isShownOnScreen()) {
+            tops.push_back(w);
+        }
+    }
+    std::sort(tops.begin(), tops.end(), [](const Widget* a, const Widget* b) {
+        if (a->getOrder() != b->getOrder()) {
+            return a->getOrder() > b->getOrder();
+        }
+        return a->onTopStamp() > b->onTopStamp();
+    });
+    for (Widget* w : tops) {
+        if (!walk(w, point, true, take)) {
+            return;
+        }
+    }
+    walk(mRoot.get(), point, false, take);
+}
+
+std::vector<Widget::Ptr> UISystem::hitTest(Vec2 point) {
+    std::vector<Widget::Ptr> out;
+    auto take = [&](Widget* w) {
+        out.push_back(std::static_pointer_cast<Widget>(w->shared_from_this()));
+        return true;
+    };
+    forEachCandidate(point, take);
+    return out;
+}
+
+Widget* UISystem::topWidgetAt(Vec2 point) {
+    Widget* found = nullptr;
+    auto take = [&](Widget* w) {
+        found = w;
+        return false;
+    };
+    forEachCandidate(point, take);
+    return found;
+}
+
+// --- touches ----------------------------------------------------------------------------
+
+void UISystem::touchBegan(int id, Vec2 point) {
+    if (mTouches.count(id)) {
+        touchCancelled(id, point); // the platform lost the end of the former touch
+    }
+    DispatchScope scope(*this);
+    std::vector<Widget::Ptr> candidates = hitTest(point);
+    TouchState& state = mTouches[id];
+    state.last = point;
+    mLastTouchTaken = !candidates.empty();
+    TouchInfo info{id, point, point};
+    for (const Widget::Ptr& w : candidates) {
+        mTouches[id].captures.push_back({w, true});
+        w->onTouchBegan(info);
+        sendGlobal(GlobalTouchEvent::TouchBegan, {.name = WidgetEvents::TouchBegan, .sender = w, .point = point, .touchId = id});
+        if (w->isSwallowTouches()) {
+            break;
+        }
+    }
+    auto it = mTouches.find(id);
+    if (it != mTouches.end() && it->second.captures.empty()) {
+        mTouches.erase(it);
+    }
+}
+
+void UISystem::touchMoved(int id, Vec2 point) {
+    auto it = mTouches.find(id);
+    if (it == mTouches.end()) {
+        return;
+    }
+    DispatchScope scope(*this);
+    TouchInfo info{id, point, it->second.last};
+    it->second.last = point;
+    std::vector<Capture> captures = it->second.captures;
+    for (size_t i = 0; i < captures.size(); ++i) {
+        Widget::Ptr w = captures[i].widget.lock();
+        if (!w) {
+            continue;
+        }
+        bool inside = isInTree(*w) && w->isShownOnScreen() && w->containsScreenPoint(point);
+        w->onTouchMoved(info, inside);
+        bool left = captures[i].inside && !inside;
+        // Record the passage before the handlers of the leave run, which may end the touch.
+        if (auto again = mTouches.find(id); again != mTouches.end()) {
+            for (Capture& c : again->second.captures) {
+                if (c.widget.lock() == w) {
+                    c.inside = inside;
+                }
+            }
+        }
+        if (left) {
+            w->onTouchLeft(info);
+            sendGlobal(GlobalTouchEvent::TouchLeaved, {.name = WidgetEvents::TouchLeaved, .sender = w, .point = point, .touchId = id});
+        }
+    }
+}
+
+void UISystem::touchEnded(int id, Vec2 point) {
+    auto it = mTouches.find(id);
+    if (it == mTouches.end()) {
+        return;
+    }
+    DispatchScope scope(*this);
+    TouchInfo info{id, point, it->second.last};
+    std::vector<Capture> captures = std::move(it->second.captures);
+    mTouches.erase(it);
+    for (const Capture& c : captures) {
+        Widget::Ptr w = c.widget.lock();
+        if (!w) {
+            continue;
+        }
+        bool inside = isInTree(*w) && w->isShownOnScreen() && w->containsScreenPoint(point);
+        bool click = inside && w->isEnabled();
+        w->onTouchEnded(info, inside);
+        if (click) {
+            sendGlobal(GlobalTouchEvent::Clicked, {.name = WidgetEvents::Clicked, .sender = w, .point = point, .touchId = id});
+        }
+        sendGlobal(GlobalTouchEvent::TouchEnded, {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
+    }
+}
+
+void UISystem::touchCancelled(int id, Vec2 point) {
+    auto it = mTouches.find(id);
+    if (it == mTouches.end()) {
+        return;
+    }
+    DispatchScope scope(*this);
+    TouchInfo info{id, point, it->second.last};
+    std::vector<Capture> captures = std::move(it->second.captures);
+    mTouches.erase(it);
+    for (const Capture& c : captures) {
+        if (Widget::Ptr w = c.widget.lock()) {
+            w->onTouchCancelled(info);
+            sendGlobal(GlobalTouchEvent::TouchEnded, {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
+        }
+    }
+}
+
+Connection UISystem::connectGlobal(GlobalTouchEvent kind, std::function<void(const WidgetEvent&)> handler) {
+    return mGlobal[static_cast<int>(kind)].connect(std::move(handler));
+}
+
+void UISystem::sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e) { mGlobal[static_cast<int>(kind)].emit(e); }
+
+// --- release and focus ------------------------------------------------------------------
+
+void UISystem::releaseLater(const Widget::Ptr& w) {
+    if (!w) {
+        return;
+    }
+    Widget::Ptr keep = w;
+    keep->removeFromParent();
+    mPendingRelease.push_back(std::move(keep));
+}
+
+void UISystem::flushReleases() {
+    // Letting go may free widgets whose destructors release more; take the list first.
+    while (!mPendingRelease.empty()) {
+        std::vector<Widget::Ptr> gone;
+        gone.swap(mPendingRelease);
+    }
+}
+
+void UISystem::setFocus(const std::shared_ptr<EditBox>& box) {
+    std::shared_ptr<EditBox> old = mFocus.lock();
+    if (old == box) {
+        return;
+    }
+    mFocus = box;
+    if (old) {
+        old->loseFocus();
+    }
+    if (mKeyboardHook) {
+        mKeyboardHook(box != nullptr);
+    }
+}
+
+void UISystem::clearFocus() { setFocus(nullptr); }
+
+void UISystem::typeText(std::string_view text) {
+    if (auto box = mFocus.lock()) {
+        box->insertText(text);
+    }
+}
+
+} // namespace engine

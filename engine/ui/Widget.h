@@ -1,0 +1,279 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/actions/ActionTarget.h"
+#include "engine/ui/Connection.h"
+#include "engine/ui/WidgetEvent.h"
+#include "engine/ui/WidgetParam.h"
+
+namespace engine {
+
+class UISystem;
+class LayoutReader;
+
+// The touch being delivered to a widget, in UI root coordinates (screen pixels).
+struct TouchInfo {
+    int id = 0;
+    Vec2 point;
+    Vec2 previous;
+};
+
+// A plain widget, the base of every kind. Coordinates: y grows downward; a widget's position
+// is where its anchor point sits in its parent's space, whose origin is the parent's top-left
+// corner; anchor (0, 0) is the widget's own top-left corner and (1, 1) its bottom-right.
+// A positive rotation turns the widget clockwise on screen. The parent owns its children.
+class Widget : public ActionTarget {
+public:
+    using Ptr = std::shared_ptr<Widget>;
+
+    static Ptr create(std::string name = {});
+    ~Widget() override;
+
+    // The kind's name as layout files write it ("Widget", "Button", ...).
+    virtual std::string_view kind() const { return "Widget"; }
+
+    // Tree.
+    const std::string& getName() const { return mName; }
+    void setName(std::string name) { mName = std::move(name); }
+    Widget* getParent() const { return mParent; }
+    Ptr getParentPtr() const;
+    // Takes the child from its former parent. The draw order orders siblings; among equal
+    // orders the earlier added is drawn first.
+    virtual void addChild(const Ptr& child);
+    void addChild(const Ptr& child, int order);
+    virtual void removeChild(const Ptr& child);
+    virtual void removeAllChildren();
+    void removeFromParent();
+    // The children in drawing order.
+    virtual const std::vector<Ptr>& getChildren() const { return mChildren; }
+    size_t getChildrenCount() const { return getChildren().size(); }
+    // A direct child by name.
+    Ptr getChildByName(std::string_view name) const;
+    // The first widget of that name in this subtree (the master layout first), depth first.
+    Ptr seekByName(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> seek(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(seekByName(name));
+    }
+    // Whether `w` is this widget or below it.
+    bool isAncestorOf(const Widget* w) const;
+
+    // The master layout: a separate tree drawn behind the children, of the root's size.
+    Ptr masterUI() const { return mMaster; }
+    void setMasterUI(const Ptr& master);
+    // A root whose master layout is off does not build one when a layout is loaded into it.
+    void setMasterUIEnabled(bool enabled) { mMasterEnabled = enabled; }
+    bool isMasterUIEnabled() const { return mMasterEnabled; }
+
+    // Geometry.
+    Vec2 getPosition() const { return mPosition; }
+    void setPosition(Vec2 p);
+    void setPosition(double x, double y) { setPosition({x, y}); }
+    double getPositionX() const { return mPosition.x; }
+    double getPositionY() const { return mPosition.y; }
+    double getPositionZ() const { return mPositionZ; }
+    void setPositionZ(double z) { mPositionZ = z; }
+    Size getSize() const { return mSize; }
+    virtual void setSize(Size s);
+    Vec2 getAnchorPoint() const { return mAnchor; }
+    void setAnchorPoint(Vec2 a);
+    Vec3 getScale() const { return mScale; }
+    void setScale(double s) { setScale(Vec3{s, s, s}); }
+    void setScale(double x, double y) { setScale(Vec3{x, y, mScale.z}); }
+    void setScale(Vec3 s);
+    void setScaleX(double x) { setScale(Vec3{x, mScale.y, mScale.z}); }
+    void setScaleY(double y) { setScale(Vec3{mScale.x, y, mScale.z}); }
+    // The 2D rotation is the z angle; x and y are kept for 3D turns.
+    double getRotation() const { return mRotation.z; }
+    void setRotation(double degrees);
+    Vec3 getRotation3D() const override { return mRotation; }
+    void setRotation3D(Vec3 degrees) override;
+    // A child that does not inherit its parent's scale keeps its own scale on screen.
+    bool inheritsScale() const { return mInheritScale; }
+    void setInheritScale(bool inherit);
+
+    // Screen space: the UI system's root, in pixels.
+    Vec2 convertToScreen(Vec2 local) const;
+    Vec2 convertFromScreen(Vec2 screen) const;
+    // Where the anchor point is on screen.
+    Vec2 getScreenPosition() const;
+    void setScreenPosition(Vec2 screen);
+    // The scale on screen: the product of the scales up to the root.
+    Vec2 getScreenScale() const;
+    void setScreenScale(Vec2 s);
+    // The map from local space (origin top-left) to screen space.
+    const Affine2& worldTransform() const;
+    // Whether the screen point lies in the widget's rectangle; the border is half-open,
+    // 0 <= x < width and 0 <= y < height in local space.
+    bool containsScreenPoint(Vec2 screen) const;
+
+    // Looks.
+    Rgba getColor() const { return mColor; }
+    void setColor(Rgba c) { mColor = c; }
+    double getOpacity() const override { return mColor.a; }
+    void setOpacity(double a) override { mColor.a = static_cast<float>(a); }
+    bool isVisible() const { return mVisible; }
+    void setVisible(bool v) { mVisible = v; }
+    // Visible and every ancestor visible.
+    bool isShownOnScreen() const;
+    // Drawn grey; callers grey a widget while it is disabled.
+    bool isGrey() const { return mGrey; }
+    void setGrey(bool g) { mGrey = g; }
+    int getOrder() const { return mOrder; }
+    void setOrder(int order);
+    // Drawn and touched above every widget that does not keep on top; among such widgets the
+    // higher draw order, then the one set later, is on top.
+    bool isAlwaysOnTop() const { return mOnTop; }
+    void setAlwaysOnTop(bool on);
+    uint64_t onTopStamp() const { return mOnTopStamp; }
+
+    // Touch.
+    bool isEnabled() const { return mEnabled; }
+    virtual void setEnabled(bool e) { mEnabled = e; }
+    bool isTouchEnabled() const { return mTouchable; }
+    void setTouchEnabled(bool t) { mTouchable = t; }
+    bool isSwallowTouches() const { return mSwallow; }
+    void setSwallowTouches(bool s) { mSwallow = s; }
+    // Scroll, list and grid views clip the touches of their content to their own rectangle.
+    virtual bool clipsChildren() const { return false; }
+
+    // Named parameters.
+    void setParam(const std::string& name, WidgetParam value);
+    template <class T>
+    void setParamObject(const std::string& name, std::shared_ptr<T> object) {
+        setParam(name, ParamObject{std::static_pointer_cast<void>(std::move(object)), typeid(T)});
+    }
+    bool hasParam(std::string_view name) const { return findParam(name) != nullptr; }
+    const WidgetParam* getParam(std::string_view name) const { return findParam(name); }
+    void removeParam(std::string_view name);
+    // Numbers convert between whole and real (a real read as whole is truncated toward 0);
+    // true reads 1; an absent parameter or one of another type reads 0 or empty.
+    int64_t getParamInt(std::string_view name) const;
+    double getParamReal(std::string_view name) const;
+    std::string getParamString(std::string_view name) const;
+    bool getParamBool(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> getParamObject(std::string_view name) const {
+        const WidgetParam* p = findParam(name);
+        const ParamObject* o = p ? std::get_if<ParamObject>(p) : nullptr;
+        if (!o || o->type != typeid(T)) {
+            return nullptr;
+        }
+        return std::static_pointer_cast<T>(o->object);
+    }
+    const std::vector<std::pair<std::string, WidgetParam>>& params() const { return mParams; }
+
+    // Events by name (WidgetEvents). The connection reports whether it still holds.
+    Connection connect(std::string_view eventName, std::function<void(const WidgetEvent&)> handler);
+    void disconnectAll(std::string_view eventName);
+    bool hasHandlers(std::string_view eventName) const;
+    // Sends an event to this widget's handlers; the sender defaults to this widget.
+    void emit(WidgetEvent event);
+
+    // A deep copy of this subtree: state, parameters and children; neither handlers nor
+    // running actions. Hidden widgets copy hidden.
+    Ptr clone() const;
+
+    // Reads the kind's properties from a layout entry; the base reads the common ones.
+    virtual void loadProperties(const nlohmann::json& entry, LayoutReader& reader);
+
+    // Called by the UI system while it delivers a touch captured by this widget.
+    virtual void onTouchBegan(const TouchInfo& t);
+    virtual void onTouchMoved(const TouchInfo& t, bool inside);
+    virtual void onTouchLeft(const TouchInfo& t);
+    // Ended inside an enabled widget counts as a click: the kind's click behaviour runs, then
+    // the Clicked handlers.
+    virtual void onTouchEnded(const TouchInfo& t, bool inside);
+    virtual void onTouchCancelled(const TouchInfo& t);
+
+    // The UI system this widget joined last; kept when it leaves the tree.
+    UISystem* uiSystem() const { return mSystem; }
+
+    // ActionTarget.
+    Kind targetKind() const override { return Kind::Widget; }
+    bool yGrowsDown() const override { return true; }
+    Vec2 getPosition2D() const override { return mPosition; }
+    void setPosition2D(Vec2 p) override { setPosition(p); }
+    Vec3 getPosition3D() const override { return {mPosition.x, mPosition.y, mPositionZ}; }
+    void setPosition3D(Vec3 p) override;
+    Size getSize2D() const override { return mSize; }
+    void setSize2D(Size s) override { setSize(s); }
+    double getRotation2D() const override { return mRotation.z; }
+    void setRotation2D(double d) override { setRotation(d); }
+    Vec3 getScale3D() const override { return mScale; }
+    void setScale3D(Vec3 s) override { setScale(s); }
+    std::unique_ptr<IntervalAction> createFade(double duration, double opacity) override;
+
+protected:
+    explicit Widget(std::string name);
+    // Copies the state, not the tree, the handlers or the running actions.
+    Widget(const Widget& other);
+    Widget& operator=(const Widget&) = delete;
+
+    // Each kind answers a copy of itself made with its copy constructor.
+    virtual Ptr cloneSelf() const;
+    // Puts clones of the children into the copy; kinds with children of their own making
+    // (scroll containers, grid cells) decide what is copied.
+    virtual void cloneChildrenInto(Widget& copy) const;
+    // The kind's click behaviour, before the Clicked handlers (a check box toggles).
+    virtual void onClick(const TouchInfo&) {}
+
+    // Tree operations on the widget's own children, for kinds that redirect the public ones.
+    void addOwnChild(const Ptr& child, std::optional<int> order);
+    void removeOwnChild(const Ptr& child);
+    const std::vector<Ptr>& ownChildren() const { return mChildren; }
+    // Called when the size changed.
+    virtual void onSizeChanged() {}
+
+private:
+    friend class UISystem;
+    void markTransformDirty();
+    void sortChildren();
+    void joinSystem(UISystem* system, ActionManager* actions);
+    void detachFromParentOnly();
+    const WidgetParam* findParam(std::string_view name) const;
+    Signal<const WidgetEvent&>* findSignal(std::string_view name);
+    const Signal<const WidgetEvent&>* findSignal(std::string_view name) const;
+
+    std::string mName;
+    Widget* mParent = nullptr;
+    std::vector<Ptr> mChildren;
+    Ptr mMaster;
+    bool mMasterEnabled = true;
+    uint64_t mArrival = 0;      // order of addition among siblings
+    uint64_t mNextArrival = 0;  // for this widget's children
+
+    Vec2 mPosition;
+    double mPositionZ = 0;
+    Size mSize;
+    Vec2 mAnchor;
+    Vec3 mScale{1, 1, 1};
+    Vec3 mRotation;
+    bool mInheritScale = true;
+    mutable Affine2 mWorld;
+    mutable bool mWorldDirty = true;
+
+    Rgba mColor;
+    bool mVisible = true;
+    bool mGrey = false;
+    bool mEnabled = true;
+    bool mTouchable = false;
+    bool mSwallow = true;
+    int mOrder = 0;
+    bool mOnTop = false;
+    uint64_t mOnTopStamp = 0;
+
+    std::vector<std::pair<std::string, WidgetParam>> mParams;
+    std::vector<std::pair<std::string, Signal<const WidgetEvent&>>> mSignals;
+    UISystem* mSystem = nullptr;
+};
+
+} // namespace engine

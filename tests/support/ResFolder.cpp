@@ -1,0 +1,17 @@
+#include "support/ResFolder.h"
+
+#include <filesystem>
+#include <fstream>
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+ShippedResCopy::ShippedResCopy() {
+    std::filesystem::copy(CLIENT_RES_DIR, dir.path(), std::filesystem::copy_options::recursive);
+}
+
+void ShippedResCopy::write(const std::string& relPath, const std::string& bytes) const {
+    writeFile(dir.file(relPath), bytes);
+}
