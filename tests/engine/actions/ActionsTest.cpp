@@ -69,14 +69,21 @@ TEST(Actions, SequenceOfMoveDelayAndCallOverFrames) {
     EXPECT_EQ(r.dot->getNumberOfRunningActions(), 0u);
 }
 
-TEST(Actions, ThreeFramesOfAThirtiethFinishATenthOfASecond) {
+TEST(Actions, EightFramesOfAFortiethFinishAFifthOfASecond) {
+    // Summed in doubles the eight steps come to 0.19999999999999998.
     Runner r;
     int calls = 0;
-    r.dot->runAction(act::sequence(act::delay(0.1), act::call([&] { ++calls; })));
-    r.frames(2, 1.0 / 30);
+    r.dot->runAction(act::sequence(act::delay(0.2), act::call([&] { ++calls; })));
+    r.frames(7, 1.0 / 40);
     EXPECT_EQ(calls, 0);
-    r.frames(1, 1.0 / 30);
+    r.frames(1, 1.0 / 40);
     EXPECT_EQ(calls, 1);
+
+    Runner m;
+    m.dot->runAction(act::moveTo(0.2, {40, 0}));
+    m.frames(8, 1.0 / 40);
+    EXPECT_EQ(m.dot->pos.x, 40);
+    EXPECT_EQ(m.dot->getNumberOfRunningActions(), 0u);
 }
 
 TEST(Actions, TimeLeftAtTheEndOfOneActionGoesToTheNext) {
