@@ -314,13 +314,23 @@ const Affine2& Widget::worldTransform() const {
             mWorld = local;
         }
         mWorldDirty = false;
+        mInverseDirty = true;
     }
     return mWorld;
 }
 
+const Affine2& Widget::screenToLocalTransform() const {
+    const Affine2& world = worldTransform();
+    if (mInverseDirty) {
+        mWorldInverse = world.inverse();
+        mInverseDirty = false;
+    }
+    return mWorldInverse;
+}
+
 Vec2 Widget::convertToScreen(Vec2 local) const { return worldTransform().apply(local); }
 
-Vec2 Widget::convertFromScreen(Vec2 screen) const { return worldTransform().inverse().apply(screen); }
+Vec2 Widget::convertFromScreen(Vec2 screen) const { return screenToLocalTransform().apply(screen); }
 
 Vec2 Widget::getScreenPosition() const {
     return convertToScreen({mAnchor.x * mSize.width, mAnchor.y * mSize.height});

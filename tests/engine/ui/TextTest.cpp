@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
@@ -187,4 +188,18 @@ TEST(EditBox, FocusTypingAndTheLengthLimit) {
     EXPECT_FALSE(f.eng().input().isScreenKeyboardVisible());
     EXPECT_EQ(events, (std::vector<std::string>{"InputBegan:", "TextChanged:一二三四五", "TextChanged:一二三四五六七八",
                                                 "TextChanged:一二三四五六七", "InputEnded:一二三四五六七"}));
+}
+
+TEST(TextColored, TextWidgetsTakeAColourThroughTheirCommonFace) {
+    EngineFixture f;
+    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    const Rgba green{0x74 / 255.0f, 0xfd / 255.0f, 0x54 / 255.0f, 1};
+    for (const char* name : {"lblTitle", "btnStart"}) {
+        auto* t = dynamic_cast<TextColored*>(root->seekByName(name).get());
+        ASSERT_NE(t, nullptr) << name;
+        t->setTextColor(green);
+        EXPECT_EQ(t->getTextColor(), green) << name;
+    }
+    EXPECT_EQ(dynamic_cast<TextColored*>(root->seekByName("imgBg").get()), nullptr);
+    EXPECT_EQ(root->seek<Button>("btnStart")->getTitleColor(), green);
 }
