@@ -87,6 +87,25 @@ void Widget::addChild(const Ptr& child, int order) {
     addChild(child);
 }
 
+void Widget::insertChild(const Ptr& c, size_t index) {
+    if (!c) {
+        return;
+    }
+    Ptr child = c;
+    child->detachFromParentOnly();
+    index = std::min(index, mChildren.size());
+    int order = mChildren.empty() ? child->mOrder : mChildren[std::min(index, mChildren.size() - 1)]->mOrder;
+    addOwnChild(child, order);
+    // Number the arrivals again so that the new child stands at the index.
+    std::vector<Ptr> kids = mChildren;
+    std::erase(kids, child);
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(index), child);
+    for (const Ptr& k : kids) {
+        k->mArrival = mNextArrival++;
+    }
+    sortChildren();
+}
+
 void Widget::addOwnChild(const Ptr& c, std::optional<int> order) {
     if (!c) {
         return;

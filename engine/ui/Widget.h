@@ -49,6 +49,9 @@ public:
     // orders the earlier added is drawn first.
     virtual void addChild(const Ptr& child);
     void addChild(const Ptr& child, int order);
+    // Adds a child at a position of the drawing order: it takes the draw order of the child
+    // now there (of the last one past the end) and goes before it.
+    void insertChild(const Ptr& child, size_t index);
     virtual void removeChild(const Ptr& child);
     virtual void removeAllChildren();
     void removeFromParent();

@@ -88,6 +88,12 @@ TEST(Widget, ChildrenSortStablyByDrawOrder) {
     names.clear();
     for (const auto& c : p->getChildren()) names += c->getName();
     EXPECT_EQ(names, "bacd");
+    p->insertChild(Widget::create("x"), 1);
+    p->insertChild(Widget::create("y"), 99);
+    names.clear();
+    for (const auto& c : p->getChildren()) names += c->getName();
+    EXPECT_EQ(names, "bxacdy");
+    EXPECT_EQ(p->getChildByName("x")->getOrder(), 1);
 }
 
 TEST(Widget, ReparentingMovesAndCyclesAreRefused) {
