@@ -71,6 +71,7 @@ TEST(RichText, ParsesTheMarkupTheProgramWrites) {
         {"&lb;name&rb;", "[name]"},
         {"&lb;74fd54&rb;x", "[74fd54]x"},
         {"<b>bold</b>", "<b>bold</b>"},
+        {"<font style = 'title' >x</font>", "x"},
         {"</font>stray[-]", "stray"},
         {"<font color='#12'>x</font>", "x"},
         {"<font touch='true' value='a&apos;b'>x</font>", "x{touch=a'b}"},
