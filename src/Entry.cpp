@@ -84,7 +84,9 @@ void main() {
 
     ctx.random().seed(static_cast<uint64_t>(eng.clock().epochSeconds()));
     ctx.config() = GameConfig{};
-    // The core and feature load order, and the phone bridges' init, join here as they land.
+    // The core load order; the rest of its modules join here as they land.
+    ctx.createGlobalEventSet();
+    // The feature load order and the phone bridges' init join here as they land.
     Game& game = ctx.createGame();
 
     log_warn("Engine Compile Time : " + Game::getEngineCompileTime());

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/common/Async.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/common/UserStorage.h"
+#include "core/global/ConfigManager.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
+#include "game/event/Event.h"
 
 namespace {
 constexpr const char* kChannelFile = "channel.json";
@@ -23,6 +28,16 @@ Game::Game(AppContext& ctx) : mCtx(ctx), mEngine(ctx.engine()) {}
 Game::~Game() {
     mEngine.app().setBeginFrameCallback({});
     mEngine.host().setMobileListener({});
+}
+
+Timer& Game::timer() {
+    GAME_ASSERT(mTimer != nullptr, "Timer not created");
+    return *mTimer;
+}
+
+Async& Game::async() {
+    GAME_ASSERT(mAsync != nullptr, "Async not created");
+    return *mAsync;
 }
 
 UserStorage& Game::userStorage() {
@@ -37,11 +52,15 @@ engine::ChannelConfig& Game::channelData() {
 
 void Game::init() {
     mStartMs = mEngine.clock().uptimeMs();
+    ConfigManager::preloadConfigs();
 
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
 
-    // Until the scene bootstrap exists, the frame callback is subscribed here.
+    mTimer = std::make_unique<Timer>(mCtx);
+    mAsync = std::make_unique<Async>(*mTimer);
+    // Until the scene bootstrap exists, the frame callback is subscribed here, once the
+    // services it drives are there.
     mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
@@ -58,13 +77,27 @@ void Game::init() {
 
     autoFixNotchMargin();
     TimeUtil::setZoneOffset(28800);
+
+    // The host's mobile-environment notices become global events with the new value.
+    mEngine.host().setMobileListener([this](engine::HostBridge::MobileChange what, int value) {
+        pcall([&] {
+            GlobalEventSet& bus = mCtx.globalEvents();
+            switch (what) {
+            case engine::HostBridge::MobileChange::NetType: bus.dispatchEvent(Event::NET_TYPE_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::NetLevel: bus.dispatchEvent(Event::NET_LEVEL_CHANGE, value); break;
+            case engine::HostBridge::MobileChange::BatteryLevel:
+                bus.dispatchEvent(Event::BATTERYLEVEL_LEVEL_CHANGE, value);
+                break;
+            }
+        });
+    });
 }
 
 void Game::start() {}
 
 void Game::finit() { mEngine.app().scheduler().clear(); }
 
-void Game::onBeginFrame(double) {}
+void Game::onBeginFrame(double time) { timer().update(time); }
 
 void Game::reduceFPS() {
     mEngine.app().setMaxFPS(20);

@@ -7,6 +7,8 @@
 #include "engine/app/App.h"
 
 class AppContext;
+class Async;
+class Timer;
 class UserStorage;
 namespace engine {
 class Engine;
@@ -33,6 +35,9 @@ public:
     void onBeginFrame(double time);
 
     // Services, present once `init` has made them; asking earlier is an assertion error.
+    Timer& timer();
+    Timer* timerOrNull() { return mTimer.get(); }
+    Async& async();
     UserStorage& userStorage();
     engine::ChannelConfig& channelData();
 
@@ -70,5 +75,8 @@ private:
     engine::Engine& mEngine;
     std::optional<int64_t> mStartMs;
     std::unique_ptr<UserStorage> mUserStorage;
+    // Services in their order of creation; they go in reverse.
+    std::unique_ptr<Timer> mTimer;
+    std::unique_ptr<Async> mAsync;
     std::unique_ptr<engine::ChannelConfig> mChannelData;
 };

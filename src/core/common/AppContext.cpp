@@ -1,11 +1,18 @@
 #include "core/common/AppContext.h"
 
 #include "Game.h"
+#include "core/common/EventCollector.h"
 #include "core/common/ScriptError.h"
+#include "core/global/ConfigManager.h"
+#include "core/global/GlobalEventSet.h"
+#include "engine/Engine.h"
+#include "game/event/Event.h"
 
 AppContext* AppContext::sCurrent = nullptr;
 
-AppContext::AppContext(engine::Engine& engine) : mEngine(engine), mErrors(*this), mGameManager(*this) {
+AppContext::AppContext(engine::Engine& engine)
+    : mEngine(engine), mErrors(*this), mGameManager(*this), mEventCollector(std::make_unique<EventCollector>(*this)),
+      mConfigTables(std::make_unique<ConfigTables>(engine.files())) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }
@@ -14,12 +21,26 @@ AppContext::AppContext(engine::Engine& engine) : mEngine(engine), mErrors(*this)
 
 AppContext::~AppContext() {
     mGame.reset();
+    mErrors.setScriptErrorDispatch({});
+    mGlobalEvents.reset();
     sCurrent = nullptr;
 }
 
 AppContext& AppContext::current() {
     GAME_ASSERT(sCurrent != nullptr, "no application context");
     return *sCurrent;
+}
+
+void AppContext::createGlobalEventSet() {
+    GAME_ASSERT(mGlobalEvents == nullptr, "GlobalEventSet already created");
+    mGlobalEvents = std::make_unique<GlobalEventSet>();
+    mErrors.setScriptErrorDispatch(
+        [this](const std::string& report) { mGlobalEvents->dispatchEvent(Event::SCRIPT_ERROR, report); });
+}
+
+GlobalEventSet& AppContext::globalEvents() {
+    GAME_ASSERT(mGlobalEvents != nullptr, "GlobalEventSet not created");
+    return *mGlobalEvents;
 }
 
 Game& AppContext::createGame() {

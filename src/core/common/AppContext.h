@@ -13,6 +13,9 @@ namespace engine {
 class Engine;
 }
 class Game;
+class GlobalEventSet;
+class EventCollector;
+class ConfigTables;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -42,6 +45,15 @@ public:
     // Applied by start-up after the platform's settings, before the log level.
     std::optional<int> logLevelOverride;
 
+    // The global event bus, made while the core loads; null before.
+    void createGlobalEventSet();
+    GlobalEventSet* globalEventSetOrNull() { return mGlobalEvents.get(); }
+    GlobalEventSet& globalEvents();
+    // The debug records of listener registrations and calls.
+    EventCollector& eventCollector() { return *mEventCollector; }
+    // The configuration tables loaded so far.
+    ConfigTables& configTables() { return *mConfigTables; }
+
     Game& createGame();
     bool hasGame() const { return mGame != nullptr; }
     Game& game();
@@ -56,6 +68,9 @@ private:
     GameManager mGameManager;
     std::mt19937_64 mRandom;
     int64_t mZoneOffset = 0;
+    std::unique_ptr<EventCollector> mEventCollector;
+    std::unique_ptr<ConfigTables> mConfigTables;
+    std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<Game> mGame;
 };
 

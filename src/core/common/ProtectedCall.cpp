@@ -9,6 +9,12 @@ namespace {
 
 // The frames of raising the error itself are not the caller's concern.
 bool isRaiseFrame(const engine::StackFrame& f) {
+    auto endsWith = [](const std::string& s, std::string_view tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith(f.file, "/ScriptError.cpp") || endsWith(f.file, "/StackTrace.cpp")) {
+        return true;
+    }
     const std::string& fn = f.function;
     return fn.rfind("engine::StackTrace::", 0) == 0 || fn.rfind("ScriptError::ScriptError", 0) == 0 ||
            fn.rfind("error(", 0) == 0 || fn.rfind("gameAssertFail(", 0) == 0;

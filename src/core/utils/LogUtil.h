@@ -87,8 +87,8 @@ void write(int level, const std::string& text);
 template <class... Args>
 std::string logFormat(const Args&... args) {
     std::string out;
-    bool going = true;
-    bool first = true;
+    [[maybe_unused]] bool going = true;
+    [[maybe_unused]] bool first = true;
     (
         [&] {
             if (going) {

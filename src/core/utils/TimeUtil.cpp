@@ -27,7 +27,22 @@ int64_t TimeUtil::getSystemTime() { return AppContext::current().engine().clock(
 
 int64_t TimeUtil::getTimestamp() { return AppContext::current().engine().clock().epochSeconds(); }
 
-std::string TimeUtil::twoDigits(int64_t value) { return value < 10 ? "0" + n(value) : n(value); }
+std::string TimeUtil::twoDigits(int64_t value) {
+    std::string out = n(value);
+    if (value < 10) {
+        out.insert(out.begin(), '0');
+    }
+    return out;
+}
+
+namespace {
+// Prefixing by append: GCC 12 sees a false overlap in "literal" + string at -O3.
+std::string prefixed(const char* head, const std::string& tail) {
+    std::string out = head;
+    out += tail;
+    return out;
+}
+} // namespace
 
 engine::CalendarRecord TimeUtil::timeConversion(int64_t timestamp, Zone zone) {
     switch (zone) {
@@ -92,9 +107,9 @@ std::string TimeUtil::secondChineseTime3(int64_t s) {
 std::string TimeUtil::secondChineseTime4(int64_t s) {
     if (s > 86400)
         return n(s / 86400) + "天" + n(s % 86400 / 3600) + "小时" + n(s % 3600 / 60) + "分" + n(s % 60) + "秒";
-    if (s > 3600) return "0天" + n(s / 3600) + "小时" + n(s % 3600 / 60) + "分" + n(s % 60) + "秒";
-    if (s > 60) return "0天0小时" + n(s / 60) + "分" + n(s % 60) + "秒";
-    return "0天0小时0分" + n(s) + "秒";
+    if (s > 3600) return prefixed("0天", n(s / 3600)) + "小时" + n(s % 3600 / 60) + "分" + n(s % 60) + "秒";
+    if (s > 60) return prefixed("0天0小时", n(s / 60)) + "分" + n(s % 60) + "秒";
+    return prefixed("0天0小时0分", n(s)) + "秒";
 }
 
 std::string TimeUtil::secondChineseTime5(int64_t s) {
@@ -111,10 +126,10 @@ std::string TimeUtil::secondNormalTime(int64_t s, bool trim, bool bare) {
     }
     if (s >= 60) {
         std::string t = field(s / 60) + ":" + field(s % 60);
-        return trim ? t : "00:" + t;
+        return trim ? t : prefixed("00:", t);
     }
     std::string t = twoDigits(s);
-    return trim ? t : "00:00:" + t;
+    return trim ? t : prefixed("00:00:", t);
 }
 
 std::string TimeUtil::countDownTime(double endTimestamp, bool hundredths, bool) {
@@ -128,7 +143,8 @@ std::string TimeUtil::countDownTime(double endTimestamp, bool hundredths, bool) 
     double left = endTimestamp - now;
     std::string text = secondNormalTime(static_cast<int64_t>(std::ceil(left)), true, false);
     if (hundredths) {
-        text += ":" + twoDigits(static_cast<int64_t>(std::floor(std::fmod(left * 100, 100))));
+        text += ':';
+        text += twoDigits(static_cast<int64_t>(std::floor(std::fmod(left * 100, 100))));
     }
     return text;
 }

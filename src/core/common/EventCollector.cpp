@@ -1,0 +1,78 @@
+#include "core/common/EventCollector.h"
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/common/ClassName.h"
+#include "core/common/DebugDump.h"
+#include "core/common/Timer.h"
+#include "core/utils/NumberText.h"
+
+bool EventCollector::enabled() const { return mCtx.config().DebugEvent; }
+
+uint64_t EventCollector::currentFrame() const {
+    // Before the timer service exists every call counts for frame 0.
+    Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr;
+    return t ? t->getCurrentFrame() : 0;
+}
+
+EventCollector::Record& EventCollector::recordOf(const Key& key, const std::type_info* ownerType, bool& fresh) {
+    auto [it, added] = mIndex.try_emplace(key, static_cast<uint32_t>(mRecords.size()));
+    fresh = added;
+    if (added) {
+        Record r;
+        r.ownerClass = ownerType ? className(*ownerType) : std::string("nil");
+        mRecords.emplace_back(key, std::move(r));
+    }
+    return mRecords[it->second].second;
+}
+
+void EventCollector::noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {
+    if (!enabled()) {
+        return;
+    }
+    bool fresh = false;
+    Record& r = recordOf(Key{type, ref.thunk, ref.token.serial()}, ref.ownerType, fresh);
+    if (fresh) {
+        r.file = where.file_name();
+        r.line = where.line();
+    }
+}
+
+void EventCollector::collect(const EventType& type, EventThunk thunk, uint64_t ownerSerial,
+                             const std::type_info* ownerType) {
+    if (!enabled() || !mCollecting) {
+        return;
+    }
+    // A listener registered while the switch was off has no place of registration.
+    bool fresh = false;
+    ++recordOf(Key{type, thunk, ownerSerial}, ownerType, fresh).counts[currentFrame()];
+}
+
+void EventCollector::startCollect() {
+    if (!enabled()) {
+        return;
+    }
+    mCollecting = true;
+    for (auto& [key, r] : mRecords) {
+        r.counts.clear();
+    }
+}
+
+void EventCollector::endCollect() {
+    if (!enabled() || !mCollecting) {
+        return;
+    }
+    mCollecting = false;
+    DebugDump::write("_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
+                     [this](std::ostream& out) {
+                         for (const auto& [key, r] : mRecords) {
+                             for (const auto& [frame, count] : r.counts) {
+                                 if (count > 0) {
+                                     out << DebugDump::csvLine({numberToText(frame), numberToText(key.serial),
+                                                                r.ownerClass, r.file, numberToText(uint64_t(r.line)),
+                                                                numberToText(count)});
+                                 }
+                             }
+                         }
+                     });
+}

@@ -1,0 +1,230 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/common/EventName.h"
+#include "core/common/Lifetime.h"
+
+// The arguments of one dispatch: their decayed types as one tuple type, and their addresses.
+struct EventArgs {
+    const std::type_info* signature;
+    const void* const* values;
+    size_t count;
+};
+
+// What a listener is called through. Its address is the handler's identity.
+using EventThunk = void (*)(void* owner, const EventArgs& args);
+
+// One registration as the untyped core sees it.
+struct ListenerRef {
+    EventThunk thunk = nullptr;
+    void* owner = nullptr;
+    LifetimeToken token;
+    const std::type_info* ownerType = nullptr;
+};
+
+namespace eventdetail {
+
+template <class F>
+struct HandlerTraits;
+
+template <class O, class... P>
+struct HandlerShape {
+    using Owner = O;
+    using Decayed = std::tuple<std::decay_t<P>...>;
+    static constexpr size_t arity = sizeof...(P);
+};
+
+template <class C, class R, class... P>
+struct HandlerTraits<R (C::*)(P...)> : HandlerShape<C, P...> {};
+template <class C, class R, class... P>
+struct HandlerTraits<R (C::*)(P...) const> : HandlerShape<C, P...> {};
+template <class C, class R, class... P>
+struct HandlerTraits<R (C::*)(P...) noexcept> : HandlerShape<C, P...> {};
+template <class C, class R, class... P>
+struct HandlerTraits<R (C::*)(P...) const noexcept> : HandlerShape<C, P...> {};
+// A free function takes its owner first.
+template <class O, class R, class... P>
+struct HandlerTraits<R (*)(O&, P...)> : HandlerShape<std::remove_const_t<O>, P...> {};
+template <class O, class R, class... P>
+struct HandlerTraits<R (*)(O&, P...) noexcept> : HandlerShape<std::remove_const_t<O>, P...> {};
+
+[[noreturn]] void badArguments(const EventArgs& args, const std::type_info& expected);
+
+template <class Tuple, size_t... I>
+void invokeWith(auto f, auto& owner, const EventArgs& args, std::index_sequence<I...>) {
+    std::invoke(f, owner, *static_cast<const std::tuple_element_t<I, Tuple>*>(args.values[I])...);
+}
+
+// `Checked` listeners are those of numbered events, whose argument types only the
+// dispatch knows; a named event's types were matched when the listener was added.
+template <auto F, bool Checked>
+void thunk(void* owner, const EventArgs& args) {
+    using T = HandlerTraits<decltype(F)>;
+    auto& o = *static_cast<typename T::Owner*>(owner);
+    if constexpr (T::arity == 0) {
+        std::invoke(F, o);
+    } else {
+        if constexpr (Checked) {
+            if (*args.signature != typeid(typename T::Decayed)) {
+                badArguments(args, typeid(typename T::Decayed));
+            }
+        }
+        invokeWith<typename T::Decayed>(F, o, args, std::make_index_sequence<T::arity>{});
+    }
+}
+
+template <auto F, bool Checked, class O>
+ListenerRef makeRef(O* owner) {
+    static_assert(!std::is_same_v<decltype(F), std::nullptr_t>, "无法注册一个空的事件回调");
+    using T = HandlerTraits<std::remove_cv_t<decltype(F)>>;
+    using Owner = typename T::Owner;
+    static_assert(std::is_base_of_v<Owner, O>, "the owner is not of the handler's class");
+    static_assert(std::is_base_of_v<Lifetime, O>, "an owner derives from Lifetime");
+    ListenerRef ref;
+    ref.thunk = &thunk<F, Checked>;
+    if (owner) {
+        Owner* asOwner = owner;
+        ref.owner = static_cast<void*>(asOwner);
+        ref.token = static_cast<const Lifetime&>(*owner).lifetimeToken();
+        ref.ownerType = &typeid(*owner);
+    }
+    return ref;
+}
+
+template <auto F, class... A>
+constexpr void checkNamedSignature() {
+    using Decayed = typename HandlerTraits<std::remove_cv_t<decltype(F)>>::Decayed;
+    static_assert(std::tuple_size_v<Decayed> == 0 || std::is_same_v<Decayed, std::tuple<std::decay_t<A>...>>,
+                  "the listener's argument types are not those of the event");
+}
+
+template <class... A>
+void dispatchPacked(auto& set, const EventType& type, const A&... args) {
+    std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
+    EventArgs packed{&typeid(std::tuple<std::decay_t<A>...>), values.data(), sizeof...(A)};
+    set.dispatch(type, packed);
+}
+
+} // namespace eventdetail
+
+class Timer;
+
+// The base of every object that sends events. Per event type it keeps its listeners, each
+// the triple (type, handler, owner); the same triple registered twice is one listener.
+// Changes made while a type is being dispatched are queued and applied when that dispatch
+// ends, so a dispatch never copies its listener list.
+class EventSet : public Lifetime {
+public:
+    EventSet();
+    virtual ~EventSet();
+    EventSet(const EventSet&) = delete;
+    EventSet& operator=(const EventSet&) = delete;
+
+    // `F` is a member function of the owner's class, or a free function taking the owner
+    // first; its arguments after the owner are the event's (or none: it hears any event).
+    template <auto F, class O, class... A>
+    void addEventListener(const EventName<A...>& type, O* owner,
+                          std::source_location where = std::source_location::current()) {
+        eventdetail::checkNamedSignature<F, A...>();
+        addListener(type, eventdetail::makeRef<F, false>(owner), where);
+    }
+    template <auto F, class O>
+    void addEventListener(int64_t type, O* owner, std::source_location where = std::source_location::current()) {
+        addListener(EventType::number(type), eventdetail::makeRef<F, true>(owner), where);
+    }
+
+    template <auto F, class O, class... A>
+    void removeEventListener(const EventName<A...>& type, O* owner) {
+        removeListener(type, eventdetail::makeRef<F, false>(owner));
+    }
+    template <auto F, class O>
+    void removeEventListener(int64_t type, O* owner) {
+        removeListener(EventType::number(type), eventdetail::makeRef<F, true>(owner));
+    }
+
+    template <class... A>
+    void dispatchEvent(const EventName<A...>& type, const std::type_identity_t<std::decay_t<A>>&... args) {
+        eventdetail::dispatchPacked<std::decay_t<A>...>(*this, type, args...);
+    }
+    // A numbered event: a listener taking other argument types fails when it is reached.
+    template <class... A>
+    void dispatchEvent(int64_t type, const A&... args) {
+        eventdetail::dispatchPacked<A...>(*this, EventType::number(type), args...);
+    }
+
+    // Forgets every listener, dispatch depth and queued change. A dispatch under way still
+    // calls the listeners it had not reached.
+    void removeAllEventListener();
+
+    // The untyped core, for bases that build their own handler thunks (packet handlers).
+    void addListener(const EventType& type, ListenerRef ref,
+                     std::source_location where = std::source_location::current());
+    void removeListener(const EventType& type, ListenerRef ref);
+    void dispatch(const EventType& type, const EventArgs& args);
+
+    // Active listeners, of one type or of all.
+    size_t listenerCount(const EventType& type) const;
+    size_t listenerCount() const;
+    bool isDispatching(const EventType& type) const;
+
+protected:
+    // The text that starts the budget warning of a slow listener.
+    virtual std::string_view budgetWarningPrefix() const;
+    // Called at the end of every dispatch with the number of listener calls made.
+    virtual void onDispatched(const EventType& type, size_t calls);
+
+private:
+    struct Listener {
+        EventThunk thunk;
+        void* owner;
+        LifetimeToken token;
+        const std::type_info* ownerType;
+        bool active;
+    };
+    struct Change {
+        bool add;
+        ListenerRef ref;
+    };
+    struct ListenerKey {
+        EventThunk thunk;
+        uint64_t serial;
+        bool operator==(const ListenerKey&) const = default;
+    };
+    struct ListenerKeyHash {
+        size_t operator()(const ListenerKey& k) const {
+            return std::hash<const void*>()(reinterpret_cast<const void*>(k.thunk)) ^ (k.serial * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    struct TypeSlot {
+        std::vector<Listener> listeners;
+        // Built once a type has many listeners.
+        std::unordered_map<ListenerKey, size_t, ListenerKeyHash> index;
+        std::vector<Change> queued;
+        std::vector<Change> applying; // kept for its capacity
+        int depth = 0;
+    };
+    using SlotMap = std::unordered_map<EventType, TypeSlot, EventTypeHash>;
+
+    static long find(const TypeSlot& slot, const ListenerKey& key);
+    static void insert(TypeSlot& slot, ListenerRef&& ref);
+    static void erase(TypeSlot& slot, size_t at);
+    static void applyQueued(TypeSlot& slot);
+    static Timer* budgetTimer();
+
+    SlotMap mEvents;
+    // Maps dropped by removeAllEventListener while a dispatch still walks them.
+    std::vector<SlotMap> mGraveyard;
+    int mNesting = 0;
+};

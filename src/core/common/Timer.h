@@ -1,0 +1,204 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/common/ClassName.h"
+#include "core/common/Lifetime.h"
+#include "core/common/ScriptError.h"
+#include "engine/app/FrameBudget.h"
+
+class AppContext;
+
+// The timer service: delayed calls and interval timers on the engine clock (milliseconds),
+// frame timers called once per update, and next-frame calls. One id counter serves them all;
+// 0 never names a timer. Every callback is given its sender or listener, which must outlive
+// the registration or be skipped: a registration whose owner is gone is dropped unrun.
+class Timer {
+public:
+    static constexpr int kProbeCount = 10;
+
+    explicit Timer(AppContext& ctx);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // `callback` is called as callback(sender), or with no argument.
+    template <class S, class F>
+    int64_t delayCallback(double delayTime, F&& callback, S* sender,
+                          std::source_location where = std::source_location::current()) {
+        return addTimer(delayTime, std::forward<F>(callback), sender, 1, where);
+    }
+    void stopDelayCallback(int64_t id) { killTimer(id); }
+
+    // Fires every `time` seconds, at most `count` times (none: no limit; 0 or less: once).
+    template <class S, class F>
+    int64_t addTimer(double time, F&& callback, S* sender, std::optional<int> count = std::nullopt,
+                     std::source_location where = std::source_location::current()) {
+        return addInterval(time, bindSender(std::forward<F>(callback), sender), ownerOf(sender), count, where);
+    }
+
+    // Marks the id for removal; 0 is ignored. Works for every kind of timer.
+    void killTimer(int64_t id);
+
+    // `callback` is called as callback(listener, frameTime), or with the frame time alone.
+    // The tag names it in warnings; without one it is the listener's class name.
+    template <class L, class F>
+    int64_t addFrameTimer(F&& callback, L* listener, std::string_view tag = {},
+                          std::source_location where = std::source_location::current()) {
+        return addFrame(bindListener(std::forward<F>(callback), listener), ownerOf(listener), tagOf(tag, listener),
+                        where);
+    }
+    void killFrameTimer(int64_t id) { killTimer(id); }
+
+    // One call of func(listener, frameTime) in the second update from now; it cannot be cancelled.
+    template <class L, class F>
+    void delayToNextFrame(F&& func, L* listener, std::string_view tag = {},
+                          std::source_location where = std::source_location::current()) {
+        queueNextFrame(bindListener(std::forward<F>(func), listener), ownerOf(listener), tagOf(tag, listener), where);
+    }
+
+    void update(double frameTime);
+    uint64_t getCurrentFrame() const { return mCurrentFrame; }
+    size_t getTimerCount() const { return mCount; }
+
+    // Frame-budget checks, measured only while the budget switch is on. They nest; a check
+    // beyond the tenth level is not measured.
+    void beginFrameCheck(double frame = engine::FrameBudgetProbe::kDefaultFrame);
+    bool endFrameCheck();
+    void setBudgetCheck(bool on) { mBudgetCheck = on; }
+    bool budgetCheck() const { return mBudgetCheck; }
+    void setCostClock(engine::CostClock& clock);
+
+    // The developer collection of timer callbacks per frame (switch `DebugTimer`).
+    void startCollect();
+    void endCollect();
+    bool isStartCollect() const { return mIsStartCollect; }
+
+    // Live registrations, for tests and leak checks.
+    size_t intervalTimerCount() const { return mTimers.size(); }
+    size_t frameTimerCount() const { return mFrameTimers.size(); }
+    size_t nextFrameCallCount() const { return mDelayFrameCalls[0].size() + mDelayFrameCalls[1].size(); }
+
+    // Closes a frame-budget check however the measured code ends.
+    class FrameCheck {
+    public:
+        FrameCheck(Timer* timer, double frame);
+        ~FrameCheck();
+        FrameCheck(const FrameCheck&) = delete;
+        FrameCheck& operator=(const FrameCheck&) = delete;
+        // Whether the work since the start overran; the check is closed.
+        bool end();
+
+    private:
+        Timer* mTimer;
+    };
+
+private:
+    struct Site {
+        const char* file = nullptr;
+        uint32_t line = 0;
+    };
+    struct Interval {
+        double periodMs;
+        double curTime;
+        std::function<void()> callback;
+        LifetimeToken token;
+        std::optional<int> count;
+        Site site;
+    };
+    struct FrameTimer {
+        int64_t id;
+        std::function<void(double)> func;
+        LifetimeToken token;
+        std::string tag;
+        Site site;
+    };
+    struct NextCall {
+        std::function<void(double)> func;
+        LifetimeToken token;
+        std::string tag;
+        Site site;
+    };
+    struct Due {
+        double at;
+        int64_t id;
+        bool operator>(const Due& o) const { return at > o.at || (at == o.at && id > o.id); }
+    };
+
+    template <class S>
+    static LifetimeToken ownerOf(S* owner) {
+        static_assert(std::is_base_of_v<Lifetime, S>, "a timer's sender or listener derives from Lifetime");
+        GAME_ASSERT(owner != nullptr, "a timer needs its sender or listener");
+        return static_cast<const Lifetime&>(*owner).lifetimeToken();
+    }
+    template <class L>
+    static std::string tagOf(std::string_view tag, L* listener) {
+        return tag.empty() && listener ? className(typeid(*listener)) : std::string(tag);
+    }
+    template <class F, class S>
+    static std::function<void()> bindSender(F&& f, S* sender) {
+        if constexpr (std::is_invocable_v<F&, S&>) {
+            return [f = std::forward<F>(f), sender]() mutable { std::invoke(f, *sender); };
+        } else {
+            static_assert(std::is_invocable_v<F&>, "a timer callback takes its sender or nothing");
+            return [f = std::forward<F>(f)]() mutable { std::invoke(f); };
+        }
+    }
+    template <class F, class L>
+    static std::function<void(double)> bindListener(F&& f, L* listener) {
+        if constexpr (std::is_invocable_v<F&, L&, double>) {
+            return [f = std::forward<F>(f), listener](double dt) mutable { std::invoke(f, *listener, dt); };
+        } else {
+            static_assert(std::is_invocable_v<F&, double>, "a frame callback takes its listener and the frame time");
+            return [f = std::forward<F>(f)](double dt) mutable { std::invoke(f, dt); };
+        }
+    }
+
+    int64_t addInterval(double time, std::function<void()> cb, LifetimeToken token, std::optional<int> count,
+                        std::source_location where);
+    int64_t addFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag, std::source_location where);
+    void queueNextFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
+                        std::source_location where);
+
+    Site siteOf(std::source_location where) const;
+    double nowMs() const;
+    bool marked(int64_t id) const { return !removeTimers.empty() && removeTimers.count(id) != 0; }
+    void pushDue(int64_t id, const Interval& t);
+    void collect(const Site& site);
+    size_t runNextFrameCalls(double frameTime);
+    size_t runFrameTimers(double frameTime);
+    size_t runIntervalTimers();
+    void removeMarked();
+
+    AppContext& mCtx;
+    std::unordered_map<int64_t, Interval> mTimers;
+    std::vector<Due> mDue; // a min-heap of the interval timers' next firing
+    std::deque<FrameTimer> mFrameTimers; // by ascending id; a deque keeps a running callback in place
+    int64_t mTimerIDGenerator = 0;
+    std::array<std::vector<NextCall>, 2> mDelayFrameCalls;
+    std::vector<NextCall> mSpareCalls;
+    uint64_t mCurrentFrame = 0;
+    std::unordered_set<int64_t> removeTimers;
+    size_t mCount = 0;
+
+    engine::SteadyCostClock mSteadyCost;
+    std::array<engine::FrameBudgetProbe, kProbeCount> mProbes;
+    int mProbeDepth = 0;
+    bool mBudgetCheck = false;
+
+    bool mIsStartCollect = false;
+    std::map<uint64_t, std::map<std::string, std::map<uint32_t, uint64_t>>> collectTimerDic;
+};

@@ -1,0 +1,116 @@
+#include "core/global/ConfigManager.h"
+
+#include "core/common/AppContext.h"
+#include "core/common/ScriptError.h"
+#include "core/global/ConfigParser.h"
+#include "core/utils/NumberText.h"
+#include "engine/storage/FileSystem.h"
+
+bool ConfigTables::isTableName(std::string_view name) {
+    auto all = [](std::string_view s, auto pred) {
+        if (s.empty()) {
+            return false;
+        }
+        for (char c : s) {
+            if (!pred(c)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    constexpr std::string_view maps = "maps/";
+    if (name.substr(0, maps.size()) == maps) {
+        return all(name.substr(maps.size()), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return all(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+const cfg::Document& ConfigTables::document(std::string_view name) {
+    std::string stored = "config/" + std::string(name);
+    auto it = mTables.find(stored);
+    if (it != mTables.end()) {
+        return *it->second;
+    }
+    std::string text;
+    if (!isTableName(name) || !mFiles.readRes(stored + kExtension, text)) {
+        error(stored + ": no such table file");
+    }
+    ++mLoads;
+    cfg::ParseError why;
+    std::unique_ptr<cfg::Document> doc = cfg::parseTableFile(stored, std::move(text), why);
+    if (!doc) {
+        error(stored + ":" + std::to_string(why.line) + ": " + why.message);
+    }
+    if (!doc->root().isTable()) {
+        error(stored + ": the file does not hand back a table");
+    }
+    return *mTables.emplace(std::move(stored), std::move(doc)).first->second;
+}
+
+namespace ConfigManager {
+
+namespace {
+
+cfg::View whole(std::string_view name) {
+    const cfg::Document& doc = AppContext::current().configTables().document(name);
+    // The view names the table without its folder.
+    return cfg::View(&doc.root().tableValue(), std::string_view(doc.name()).substr(7), std::string());
+}
+
+} // namespace
+
+cfg::View getConfig(std::string_view name) { return whole(name); }
+
+cfg::View getConfig(std::string_view name, int64_t key) { return whole(name).getTable(key); }
+
+cfg::View getConfig(std::string_view name, std::string_view key) {
+    cfg::View t = whole(name);
+    const cfg::Value* v = t.get(key);
+    if (!v) {
+        return {};
+    }
+    std::string path = "[\"" + std::string(key) + "\"]";
+    if (!v->isTable()) {
+        error(std::string(t.tableName()) + path + ": expected table, found " + cfg::kindName(v->kind()));
+    }
+    return cfg::View(&v->tableValue(), t.tableName(), std::move(path));
+}
+
+void preloadConfigs() {
+    for (std::string_view name : PerloadConfigs) {
+        getConfig(name);
+    }
+}
+
+cfg::View resolveLink(const cfg::Value& link) {
+    const cfg::Value* name = link.isTable() ? link.tableValue().find(int64_t(1)) : nullptr;
+    const cfg::Value* key = link.isTable() ? link.tableValue().find(int64_t(2)) : nullptr;
+    GAME_ASSERT(link.isTable() && link.tableValue().isList() && link.tableValue().size() == 2 && name->isString() &&
+                    (key->isInt() || key->isString()),
+                "a table link is a table name and a key");
+    if (key->isInt()) {
+        return getConfig(name->stringValue(), key->intValue());
+    }
+    return getConfig(name->stringValue(), key->stringValue());
+}
+
+cfg::View getModelConfig(int64_t tid) { return getConfig("model", tid); }
+cfg::View getModelConfigData(int64_t id) { return getConfig("model", id); }
+cfg::View getMonsterConfigData(int64_t tid) { return getConfig("mon_config", tid); }
+cfg::View getNpcConfigData(int64_t tid) { return getConfig("npc", tid); }
+cfg::View getSceneConfigData(int64_t tid) { return getConfig("map_config", tid); }
+cfg::View getSceneLayoutConfigData(int64_t tid) { return getConfig("maps/" + numberToText(tid)); }
+cfg::View getFlyTextConfigData(int64_t type) { return getConfig("flyTextAction_cfg", type); }
+cfg::View getSkillConfigData(int64_t id) { return getConfig("skill_data", id); }
+cfg::View getRandomNameConfigData() { return getConfig("random_name"); }
+cfg::View getCameraArgs(int64_t type) { return getConfig("camera_args", type); }
+cfg::View getLanguageConfigData(int64_t type) { return getConfig("language", type); }
+cfg::View getShakeData(int64_t id) { return getConfig("shake", id); }
+cfg::View getCreateRoleModelData(int64_t id) { return getConfig("create_role_model", id); }
+cfg::View getCampDescConfig() { return getConfig("camp_introduce"); }
+cfg::View getCampUpgradeConfig() { return getConfig("camp_union"); }
+cfg::View getCampActivityConfig() { return getConfig("camp_activity"); }
+
+} // namespace ConfigManager

@@ -1,0 +1,3 @@
+#include "core/global/GlobalEventSet.h"
+
+void GlobalEventSet::onDispatched(const EventType&, size_t calls) { mEventCount = calls; }

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/common/Async.h"
+#include "core/common/Lifetime.h"
+
+class AppContext;
+
+// The start-up loading runner: runs the loading steps in a coroutine, each through the
+// protected call, so that a failing step is reported and the next one runs; about
+// ceil(steps / 25) steps run per frame. The loading window comes with the UI manager; the
+// bar's state it will show is kept here.
+class LoadingController : public Lifetime {
+public:
+    // An operation applied to its parameter (a registry entry's name), or a plain operation.
+    class Step {
+    public:
+        static Step of(std::function<void(const std::string&)> op, std::string param);
+        static Step plain(std::function<void()> op);
+        void operator()() const;
+
+    private:
+        std::function<void(const std::string&)> mOp;
+        std::string mParam;
+        std::function<void()> mPlain;
+    };
+
+    explicit LoadingController(AppContext& ctx);
+    ~LoadingController();
+
+    void startLoading(std::vector<Step> steps, std::function<void()> finish);
+
+    // Steps run per frame: the step count over 25, rounded up, at least 1.
+    static size_t stepsPerFrame(size_t stepCount);
+
+    bool isLoading() const { return mLoading; }
+    size_t progressMax() const { return mMax; }
+    size_t progressValue() const { return mValue; }
+
+private:
+    Task<> runSteps(std::vector<Step> steps, std::function<void()> finish);
+
+    AppContext& mCtx;
+    CoPtr mCo;
+    bool mLoading = false;
+    size_t mMax = 0;
+    size_t mValue = 0;
+};

@@ -1,0 +1,64 @@
+#include "game/message/Message.h"
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/utils/LogUtil.h"
+
+Message::Message(AppContext& ctx) : mCtx(ctx) {}
+
+Message::~Message() {
+    if (mMessageTimerID != 0 && mCtx.hasGame()) {
+        if (Timer* t = mCtx.game().timerOrNull()) {
+            t->killTimer(mMessageTimerID);
+        }
+    }
+}
+
+void Message::show(const std::string& text, std::optional<std::string> colour, bool check) {
+    if (text.empty()) {
+        log_error("===>请不要show空Message<===");
+        return;
+    }
+    Game& game = mCtx.game();
+    const int64_t now = game.getTimer();
+    if (check) {
+        for (auto it = mCheckList.end(); it != mCheckList.begin();) {
+            --it;
+            if (now < it->time + 500) {
+                if (it->str == text) {
+                    return;
+                }
+            } else {
+                it = mCheckList.erase(it);
+            }
+        }
+    }
+    if (!mHasView) {
+        initMessageView();
+    }
+    mReadyList.push_back(Toast{text, colour ? std::move(*colour) : std::string(COLOR_TYPE_1)});
+    if (mReadyList.size() > MAX_READY_NUM) {
+        mReadyList.pop_front();
+    }
+    mCheckList.push_back(Recent{text, now});
+    if (mMessageTimerID == 0) {
+        mMessageTimerID = game.timer().addTimer(0.4, &Message::releaseStep, this);
+        releaseStep();
+    }
+}
+
+void Message::initMessageView() { mHasView = true; }
+
+void Message::releaseStep() {
+    if (!mHasView) {
+        mReadyList.clear();
+    }
+    if (mReadyList.empty()) {
+        mCtx.game().timer().killTimer(mMessageTimerID);
+        mMessageTimerID = 0;
+        return;
+    }
+    mReleased.push_back(std::move(mReadyList.front()));
+    mReadyList.pop_front();
+}
