@@ -49,18 +49,19 @@ inline Ptr sequence(std::vector<Ptr> actions) { return std::make_unique<Sequence
 inline Ptr spawn(std::vector<Ptr> actions) { return std::make_unique<Spawn>(std::move(actions)); }
 
 template <class... A>
-Ptr sequence(Ptr first, A&&... rest) {
+std::vector<Ptr> list(Ptr first, A&&... rest) {
     std::vector<Ptr> v;
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);
-    return sequence(std::move(v));
+    return v;
+}
+template <class... A>
+Ptr sequence(Ptr first, A&&... rest) {
+    return sequence(list(std::move(first), std::forward<A>(rest)...));
 }
 template <class... A>
 Ptr spawn(Ptr first, A&&... rest) {
-    std::vector<Ptr> v;
-    v.push_back(std::move(first));
-    (v.push_back(std::forward<A>(rest)), ...);
-    return spawn(std::move(v));
+    return spawn(list(std::move(first), std::forward<A>(rest)...));
 }
 
 inline std::unique_ptr<Action> repeatForever(Ptr inner) { return std::make_unique<RepeatForever>(std::move(inner)); }

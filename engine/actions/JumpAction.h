@@ -1,45 +1,36 @@
 #pragma once
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionTarget.h"
+#include "engine/actions/ToByAction.h"
 
 namespace engine {
 
 // Jumps the target to a point or by an offset in arcs: each of the `jumps` hops rises to
 // `height` above the straight path, in the target's up direction (smaller y on widgets).
-class JumpAction : public IntervalAction {
+class JumpAction : public ToByAction {
 public:
-    enum class Mode { To, By };
     JumpAction(double duration, Mode mode, Vec3 value, double height, int jumps)
-        : IntervalAction(duration), mMode(mode), mValue(value), mHeight(height), mJumps(jumps > 0 ? jumps : 1) {}
+        : ToByAction(duration, mode, value), mHeight(height), mJumps(jumps > 0 ? jumps : 1) {}
 
     void update(const ActionRun& run, double p) override {
         double hop = p * mJumps;
-        double frac = hop - std::floor(hop);
-        if (p >= 1) {
-            frac = 0;
-        }
-        double rise = mHeight * 4 * frac * (1 - frac) * mUp;
-        Vec3 at = mFrom + mDelta * p;
-        at.y += rise;
-        run.target.setPosition3D(at);
+        double frac = p >= 1 ? 0 : hop - std::floor(hop);
+        Vec3 v = at(p);
+        v.y += mHeight * 4 * frac * (1 - frac) * mUp;
+        write(run.target, v);
     }
 
 protected:
+    Vec3 read(const ActionTarget& t) const override { return t.getPosition3D(); }
+    void write(ActionTarget& t, Vec3 v) const override { t.setPosition3D(v); }
     void start(ActionTarget& t) override {
-        mFrom = t.getPosition3D();
-        mDelta = mMode == Mode::By ? mValue : mValue - mFrom;
+        ToByAction::start(t);
         mUp = t.yGrowsDown() ? -1 : 1;
     }
 
 private:
-    Mode mMode;
-    Vec3 mValue;
     double mHeight;
     int mJumps;
-    Vec3 mFrom;
-    Vec3 mDelta;
     double mUp = 1;
 };
 

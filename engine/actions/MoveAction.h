@@ -1,45 +1,32 @@
 #pragma once
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionTarget.h"
+#include "engine/actions/ToByAction.h"
 
 namespace engine {
 
 // Moves the target to a point or by an offset, in 2D (x, y; z kept) or in 3D.
-class MoveAction : public IntervalAction {
+class MoveAction : public ToByAction {
 public:
-    enum class Mode { To, By };
     MoveAction(double duration, Mode mode, bool in3D, Vec3 value)
-        : IntervalAction(duration), mMode(mode), m3D(in3D), mValue(value) {}
-
-    void update(const ActionRun& run, double p) override {
-        Vec3 at = mFrom + mDelta * p;
-        if (m3D) {
-            run.target.setPosition3D(at);
-        } else {
-            run.target.setPosition2D({at.x, at.y});
-        }
-    }
+        : ToByAction(duration, mode, in3D ? value : Vec3{value.x, value.y, 0}), m3D(in3D) {}
 
 protected:
-    void start(ActionTarget& t) override {
+    Vec3 read(const ActionTarget& t) const override {
         if (m3D) {
-            mFrom = t.getPosition3D();
-        } else {
-            Vec2 p = t.getPosition2D();
-            mFrom = {p.x, p.y, 0};
+            return t.getPosition3D();
         }
-        mDelta = mMode == Mode::By ? mValue : mValue - mFrom;
-        if (!m3D) {
-            mDelta.z = 0;
+        Vec2 p = t.getPosition2D();
+        return {p.x, p.y, 0};
+    }
+    void write(ActionTarget& t, Vec3 v) const override {
+        if (m3D) {
+            t.setPosition3D(v);
+        } else {
+            t.setPosition2D({v.x, v.y});
         }
     }
 
 private:
-    Mode mMode;
     bool m3D;
-    Vec3 mValue;
-    Vec3 mFrom;
-    Vec3 mDelta;
 };
 
 } // namespace engine

@@ -1,21 +1,16 @@
 #pragma once
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionTarget.h"
+#include "engine/actions/ToByAction.h"
 
 namespace engine {
 
 // Scales the target to a value on all three axes.
-class ScaleTo : public IntervalAction {
+class ScaleTo : public ToByAction {
 public:
-    ScaleTo(double duration, Vec3 to) : IntervalAction(duration), mTo(to) {}
-    void update(const ActionRun& run, double p) override { run.target.setScale3D(mFrom + (mTo - mFrom) * p); }
+    ScaleTo(double duration, Vec3 to) : ToByAction(duration, Mode::To, to) {}
 
 protected:
-    void start(ActionTarget& t) override { mFrom = t.getScale3D(); }
-
-private:
-    Vec3 mFrom;
-    Vec3 mTo;
+    Vec3 read(const ActionTarget& t) const override { return t.getScale3D(); }
+    void write(ActionTarget& t, Vec3 v) const override { t.setScale3D(v); }
 };
 
 } // namespace engine

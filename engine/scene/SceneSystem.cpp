@@ -11,11 +11,15 @@ void SceneSystem::addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotS
     mFrameSubs.push_back({node, std::move(state), std::move(fn)});
 }
 
-void SceneSystem::beginFrame(double dt) {
+void SceneSystem::prune() {
     std::erase_if(mFrameSubs, [](const FrameSub& s) {
         auto st = s.state.lock();
         return s.node.expired() || !st || !st->connected;
     });
+}
+
+void SceneSystem::beginFrame(double dt) {
+    prune();
     const size_t count = mFrameSubs.size();
     for (size_t i = 0; i < count && i < mFrameSubs.size(); ++i) {
         std::shared_ptr<Node> node = mFrameSubs[i].node.lock();
@@ -29,27 +33,12 @@ void SceneSystem::beginFrame(double dt) {
 }
 
 size_t SceneSystem::frameSubscriptionCount() {
-    std::erase_if(mFrameSubs, [](const FrameSub& s) {
-        auto st = s.state.lock();
-        return s.node.expired() || !st || !st->connected;
-    });
+    prune();
     return mFrameSubs.size();
 }
 
-void SceneSystem::releaseLater(const Node::Ptr& node) {
-    if (!node) {
-        return;
-    }
-    Node::Ptr keep = node;
-    keep->removeFromParent();
-    mPendingRelease.push_back(std::move(keep));
-}
+void SceneSystem::releaseLater(const Node::Ptr& node) { mPendingRelease.push(node); }
 
-void SceneSystem::flushReleases() {
-    while (!mPendingRelease.empty()) {
-        std::vector<Node::Ptr> gone;
-        gone.swap(mPendingRelease);
-    }
-}
+void SceneSystem::flushReleases() { mPendingRelease.flush(); }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/ReleaseQueue.h"
 
 namespace engine {
 
@@ -37,11 +38,12 @@ private:
         std::weak_ptr<detail::SlotState> state;
         std::function<void(double)> fn;
     };
+    void prune();
     void addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotState> state, std::function<void(double)> fn);
 
     ActionManager& mActions;
     std::vector<FrameSub> mFrameSubs;
-    std::vector<Node::Ptr> mPendingRelease;
+    ReleaseQueue<Node> mPendingRelease;
 };
 
 } // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/TextColored.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 // A button: a title and three texture states (normal, pressed while held inside, disabled).
-class Button : public Widget {
+class Button : public Widget, public TextColored {
 public:
     static std::shared_ptr<Button> create(std::string name = {}) {
         return std::shared_ptr<Button>(new Button(std::move(name)));
@@ -19,6 +20,8 @@ public:
     void setTitleFontSize(double s) { mTitleFontSize = s; }
     Rgba getTitleColor() const { return mTitleColor; }
     void setTitleColor(Rgba c) { mTitleColor = c; }
+    Rgba getTextColor() const override { return mTitleColor; }
+    void setTextColor(Rgba c) override { mTitleColor = c; }
 
     void loadTextures(std::string normal, std::string pressed = {}, std::string disabled = {});
     const std::string& getTextureNormal() const { return mNormal; }
@@ -36,7 +39,7 @@ public:
 
 protected:
     explicit Button(std::string name) : Widget(std::move(name)) { setTouchEnabled(true); }
-    Button(const Button& o) : Widget(o), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize),
+    Button(const Button& o) : Widget(o), TextColored(), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize),
         mTitleColor(o.mTitleColor), mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled) {}
     Ptr cloneSelf() const override { return Ptr(new Button(*this)); }
 

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/TextColored.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 // A text. Without wrapping the label takes the size of its text; with wrapping it keeps its
 // width, breaks its lines there and takes the height of its lines (TextMetrics.h).
-class Label : public Widget {
+class Label : public Widget, public TextColored {
 public:
     static constexpr double kDefaultFontSize = 20;
 
@@ -22,8 +23,8 @@ public:
     void setText(std::string text);
     double getFontSize() const { return mFontSize; }
     void setFontSize(double size);
-    Rgba getTextColor() const { return mTextColor; }
-    void setTextColor(Rgba c) { mTextColor = c; }
+    Rgba getTextColor() const override { return mTextColor; }
+    void setTextColor(Rgba c) override { mTextColor = c; }
     bool isWrapping() const { return mWrap; }
     void setWrapping(bool wrap);
 

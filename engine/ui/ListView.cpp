@@ -19,20 +19,8 @@ void ListView::insertItem(const Ptr& item, size_t index) {
     if (!item) {
         return;
     }
-    std::vector<Ptr> items = getItems();
-    index = std::min(index, items.size());
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), item);
-    const Ptr& inner = getInnerContainer();
-    Ptr keep = item;
-    for (const Ptr& w : items) {
-        if (w->getParent() == inner.get()) {
-            inner->removeChild(w);
-        }
-    }
-    for (const Ptr& w : items) {
-        w->setOrder(0);
-        inner->addChild(w);
-    }
+    item->setOrder(0);
+    getInnerContainer()->insertChild(item, index);
     doLayout();
 }
 

@@ -17,16 +17,8 @@ void PageView::insertPage(const Ptr& page, size_t index) {
     if (!page) {
         return;
     }
-    std::vector<Ptr> pages = getPages();
-    index = std::min(index, pages.size());
-    pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(index), page);
-    for (const Ptr& p : pages) {
-        removeOwnChild(p);
-    }
-    for (const Ptr& p : pages) {
-        p->setOrder(0);
-        addOwnChild(p, std::nullopt);
-    }
+    page->setOrder(0);
+    insertChild(page, index);
     layoutPages();
 }
 

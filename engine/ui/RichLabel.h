@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextColored.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 // size given takes the font size for the missing side; a line is as high as its highest
 // piece (an empty line 1.25 times the label's font size). A tap on a touchable span sends
 // LinkTouched with the span's value; the label takes touches only when touch is enabled.
-class RichLabel : public Widget {
+class RichLabel : public Widget, public TextColored {
 public:
     static constexpr double kDefaultFontSize = 20;
 
@@ -34,8 +35,8 @@ public:
     void setText(std::string markup);
     double getFontSize() const { return mFontSize; }
     void setFontSize(double size);
-    Rgba getTextColor() const { return mTextColor; }
-    void setTextColor(Rgba c) { mTextColor = c; }
+    Rgba getTextColor() const override { return mTextColor; }
+    void setTextColor(Rgba c) override { mTextColor = c; }
 
     const std::vector<RichRun>& getRuns() const { return mRuns; }
     const std::vector<Piece>& getPieces() const { return mPieces; }

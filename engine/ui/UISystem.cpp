@@ -207,15 +207,21 @@ void UISystem::touchMoved(int id, Vec2 point) {
     }
 }
 
-void UISystem::touchEnded(int id, Vec2 point) {
+std::vector<UISystem::Capture> UISystem::takeCaptures(int id, TouchInfo& info) {
     auto it = mTouches.find(id);
     if (it == mTouches.end()) {
-        return;
+        return {};
     }
-    DispatchScope scope(*this);
-    TouchInfo info{id, point, it->second.last};
+    info.previous = it->second.last;
     std::vector<Capture> captures = std::move(it->second.captures);
     mTouches.erase(it);
+    return captures;
+}
+
+void UISystem::touchEnded(int id, Vec2 point) {
+    DispatchScope scope(*this);
+    TouchInfo info{id, point, point};
+    std::vector<Capture> captures = takeCaptures(id, info);
     for (const Capture& c : captures) {
         Widget::Ptr w = c.widget.lock();
         if (!w) {
@@ -232,14 +238,9 @@ void UISystem::touchEnded(int id, Vec2 point) {
 }
 
 void UISystem::touchCancelled(int id, Vec2 point) {
-    auto it = mTouches.find(id);
-    if (it == mTouches.end()) {
-        return;
-    }
     DispatchScope scope(*this);
-    TouchInfo info{id, point, it->second.last};
-    std::vector<Capture> captures = std::move(it->second.captures);
-    mTouches.erase(it);
+    TouchInfo info{id, point, point};
+    std::vector<Capture> captures = takeCaptures(id, info);
     for (const Capture& c : captures) {
         if (Widget::Ptr w = c.widget.lock()) {
             w->onTouchCancelled(info);
@@ -256,22 +257,9 @@ void UISystem::sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e) { mGlobal
 
 // --- release and focus ------------------------------------------------------------------
 
-void UISystem::releaseLater(const Widget::Ptr& w) {
-    if (!w) {
-        return;
-    }
-    Widget::Ptr keep = w;
-    keep->removeFromParent();
-    mPendingRelease.push_back(std::move(keep));
-}
+void UISystem::releaseLater(const Widget::Ptr& w) { mPendingRelease.push(w); }
 
-void UISystem::flushReleases() {
-    // Letting go may free widgets whose destructors release more; take the list first.
-    while (!mPendingRelease.empty()) {
-        std::vector<Widget::Ptr> gone;
-        gone.swap(mPendingRelease);
-    }
-}
+void UISystem::flushReleases() { mPendingRelease.flush(); }
 
 void UISystem::setFocus(const std::shared_ptr<EditBox>& box) {
     std::shared_ptr<EditBox> old = mFocus.lock();

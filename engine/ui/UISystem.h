@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/scene/ReleaseQueue.h"
 #include "engine/ui/Connection.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
@@ -110,6 +111,8 @@ private:
         Vec2 last;
     };
     class DispatchScope;
+    // Takes the widgets holding the touch and forgets the touch.
+    std::vector<Capture> takeCaptures(int id, TouchInfo& info);
 
     // Calls take(w) for each candidate top-down until it answers false.
     template <class F>
@@ -129,7 +132,7 @@ private:
     std::map<int, TouchState> mTouches;
     bool mLastTouchTaken = false;
     Signal<const WidgetEvent&> mGlobal[4];
-    std::vector<Widget::Ptr> mPendingRelease;
+    ReleaseQueue<Widget> mPendingRelease;
     int mDispatchDepth = 0;
     std::weak_ptr<EditBox> mFocus;
     std::function<void(bool)> mKeyboardHook;

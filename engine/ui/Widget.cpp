@@ -87,6 +87,25 @@ void Widget::addChild(const Ptr& child, int order) {
     addChild(child);
 }
 
+void Widget::insertChild(const Ptr& c, size_t index) {
+    if (!c) {
+        return;
+    }
+    Ptr child = c;
+    child->detachFromParentOnly();
+    index = std::min(index, mChildren.size());
+    int order = mChildren.empty() ? child->mOrder : mChildren[std::min(index, mChildren.size() - 1)]->mOrder;
+    addOwnChild(child, order);
+    // Number the arrivals again so that the new child stands at the index.
+    std::vector<Ptr> kids = mChildren;
+    std::erase(kids, child);
+    kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(index), child);
+    for (const Ptr& k : kids) {
+        k->mArrival = mNextArrival++;
+    }
+    sortChildren();
+}
+
 void Widget::addOwnChild(const Ptr& c, std::optional<int> order) {
     if (!c) {
         return;
@@ -314,13 +333,23 @@ const Affine2& Widget::worldTransform() const {
             mWorld = local;
         }
         mWorldDirty = false;
+        mInverseDirty = true;
     }
     return mWorld;
 }
 
+const Affine2& Widget::screenToLocalTransform() const {
+    const Affine2& world = worldTransform();
+    if (mInverseDirty) {
+        mWorldInverse = world.inverse();
+        mInverseDirty = false;
+    }
+    return mWorldInverse;
+}
+
 Vec2 Widget::convertToScreen(Vec2 local) const { return worldTransform().apply(local); }
 
-Vec2 Widget::convertFromScreen(Vec2 screen) const { return worldTransform().inverse().apply(screen); }
+Vec2 Widget::convertFromScreen(Vec2 screen) const { return screenToLocalTransform().apply(screen); }
 
 Vec2 Widget::getScreenPosition() const {
     return convertToScreen({mAnchor.x * mSize.width, mAnchor.y * mSize.height});

@@ -49,6 +49,9 @@ public:
     // orders the earlier added is drawn first.
     virtual void addChild(const Ptr& child);
     void addChild(const Ptr& child, int order);
+    // Adds a child at a position of the drawing order: it takes the draw order of the child
+    // now there (of the last one past the end) and goes before it.
+    void insertChild(const Ptr& child, size_t index);
     virtual void removeChild(const Ptr& child);
     virtual void removeAllChildren();
     void removeFromParent();
@@ -109,8 +112,9 @@ public:
     // The scale on screen: the product of the scales up to the root.
     Vec2 getScreenScale() const;
     void setScreenScale(Vec2 s);
-    // The map from local space (origin top-left) to screen space.
+    // The map from local space (origin top-left) to screen space, and back; both cached.
     const Affine2& worldTransform() const;
+    const Affine2& screenToLocalTransform() const;
     // Whether the screen point lies in the widget's rectangle; the border is half-open,
     // 0 <= x < width and 0 <= y < height in local space.
     bool containsScreenPoint(Vec2 screen) const;
@@ -259,7 +263,9 @@ private:
     Vec3 mRotation;
     bool mInheritScale = true;
     mutable Affine2 mWorld;
+    mutable Affine2 mWorldInverse;
     mutable bool mWorldDirty = true;
+    mutable bool mInverseDirty = true;
 
     Rgba mColor;
     bool mVisible = true;

@@ -1,0 +1,136 @@
+// Hit-testing a widget tree of 5,000 widgets (500 chains ten levels deep, a quarter of the
+// widgets hidden) at 1,000 random points, against the baseline: a top-down linear scan of the
+// same widgets' screen rectangles, precomputed in a flat array with the hidden ones dropped.
+// The baseline skips transforms and visibility and is a lower bound, not like for like.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/app/Clock.h"
+#include "engine/ui/UISystem.h"
+
+namespace {
+
+struct FlatRect {
+    double x0, y0, x1, y1;
+    const engine::Widget* widget;
+};
+
+struct Scene {
+    engine::ManualClock clock;
+    std::unique_ptr<engine::Engine> eng;
+    std::vector<engine::Vec2> points;
+    std::vector<FlatRect> flat; // top-down
+
+    Scene() {
+        engine::EngineOptions o;
+        o.clock = &clock;
+        o.facts = engine::PlatformFacts{};
+        eng = std::make_unique<engine::Engine>(std::move(o));
+        std::mt19937 rng(20240601);
+        std::uniform_real_distribution<double> px(0, 1280), py(0, 720), side(20, 200), unit(0, 1);
+        engine::UISystem& ui = eng->uiSystem();
+        for (int chain = 0; chain < 500; ++chain) {
+            engine::Widget::Ptr parent = ui.getRoot();
+            for (int level = 0; level < 10; ++level) {
+                auto w = engine::Widget::create();
+                engine::Vec2 screen{px(rng), py(rng)};
+                w->setSize({side(rng), side(rng)});
+                w->setTouchEnabled(true);
+                w->setSwallowTouches(true);
+                w->setVisible(unit(rng) >= 0.25);
+                parent->addChild(w);
+                w->setScreenPosition(screen);
+                parent = w;
+            }
+        }
+        // The baseline's rectangles, in the tree's own top-down order, hidden subtrees dropped.
+        collect(ui.getRoot().get());
+        for (int i = 0; i < 1000; ++i) {
+            points.push_back({px(rng), py(rng)});
+        }
+    }
+
+    void collect(const engine::Widget* w) {
+        if (!w->isVisible()) {
+            return;
+        }
+        const auto& kids = w->getChildren();
+        for (size_t i = kids.size(); i-- > 0;) {
+            collect(kids[i].get());
+        }
+        if (w->isTouchEnabled()) {
+            engine::Vec2 a = w->convertToScreen({0, 0});
+            engine::Size s = w->getSize();
+            flat.push_back({a.x, a.y, a.x + s.width, a.y + s.height, w});
+        }
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_WidgetTreeHitTest(benchmark::State& state) {
+    Scene& s = scene();
+    engine::UISystem& ui = s.eng->uiSystem();
+    size_t hits = 0;
+    for (auto _ : state) {
+        for (const engine::Vec2& p : s.points) {
+            hits += ui.topWidgetAt(p) != nullptr;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.points.size()));
+}
+
+void BM_Baseline_FlatRectScan(benchmark::State& state) {
+    Scene& s = scene();
+    size_t hits = 0;
+    for (auto _ : state) {
+        for (const engine::Vec2& p : s.points) {
+            for (const FlatRect& r : s.flat) {
+                if (p.x >= r.x0 && p.y >= r.y0 && p.x < r.x1 && p.y < r.y1) {
+                    ++hits;
+                    break;
+                }
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.points.size()));
+}
+
+// Both find the same widget at every point, so that they are timed on the same work.
+void checkSameAnswers() {
+    Scene& s = scene();
+    for (const engine::Vec2& p : s.points) {
+        const engine::Widget* flatHit = nullptr;
+        for (const FlatRect& r : s.flat) {
+            if (p.x >= r.x0 && p.y >= r.y0 && p.x < r.x1 && p.y < r.y1) {
+                flatHit = r.widget;
+                break;
+            }
+        }
+        if (flatHit != s.eng->uiSystem().topWidgetAt(p)) {
+            std::abort();
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WidgetTreeHitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_FlatRectScan)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    checkSameAnswers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "core/common/TweenLite.h"
+
+#include <utility>
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/ActionTarget.h"
+
+namespace {
+
+using engine::Vec3;
+using ActionPtr = std::unique_ptr<engine::IntervalAction>;
+
+ActionPtr positionAction(const engine::ActionTarget& t, double d, const TweenOptions& o) {
+    if (o.x && o.y && o.z) {
+        return engine::act::moveTo3D(d, {*o.x, *o.y, *o.z});
+    }
+    if (o.x || o.y) {
+        // The present position is read now, when the tween is made.
+        engine::Vec2 now = t.getPosition2D();
+        return engine::act::moveTo(d, {o.x.value_or(now.x), o.y.value_or(now.y)});
+    }
+    if (o.offX && o.offY && o.offZ) {
+        return engine::act::moveBy3D(d, {*o.offX, *o.offY, *o.offZ});
+    }
+    if (o.offX || o.offY) {
+        return engine::act::moveBy(d, {o.offX.value_or(0), o.offY.value_or(0)});
+    }
+    return nullptr;
+}
+
+ActionPtr sizeAction(const engine::ActionTarget& t, double d, const TweenOptions& o) {
+    if (!o.width && !o.height) {
+        return nullptr;
+    }
+    engine::Size now = t.getSize2D();
+    return engine::act::sizeTo(d, {o.width.value_or(now.width), o.height.value_or(now.height)});
+}
+
+// All three axes, else the first one given in the order x, y, z with 0 on the others.
+std::optional<Vec3> family(const std::optional<double>& x, const std::optional<double>& y,
+                           const std::optional<double>& z) {
+    if (x && y && z) return Vec3{*x, *y, *z};
+    if (x) return Vec3{*x, 0, 0};
+    if (y) return Vec3{0, *y, 0};
+    if (z) return Vec3{0, 0, *z};
+    return std::nullopt;
+}
+
+ActionPtr rotationAction(double d, const TweenOptions& o) {
+    // The last of these that is set wins.
+    if (auto by3 = family(o.offRotation3DX, o.offRotation3DY, o.offRotation3DZ)) {
+        return engine::act::rotateBy3D(d, *by3);
+    }
+    if (o.offRotation) {
+        return engine::act::rotateBy(d, *o.offRotation);
+    }
+    if (auto to3 = family(o.rotationX, o.rotationY, o.rotationZ)) {
+        return engine::act::rotateTo3D(d, *to3);
+    }
+    if (o.rotation) {
+        return engine::act::rotateTo(d, *o.rotation);
+    }
+    return nullptr;
+}
+
+ActionPtr scaleAction(double d, const TweenOptions& o) {
+    if (o.scales) {
+        std::vector<ActionPtr> steps;
+        for (const TweenScaleStep& s : *o.scales) {
+            steps.push_back(engine::act::scaleTo(s.time, Vec3{s.x, s.y, s.z}));
+        }
+        return engine::act::sequence(std::move(steps));
+    }
+    if (o.scaleX || o.scaleY || o.scaleZ) {
+        // A missing axis goes to 0.
+        return engine::act::scaleTo(d, Vec3{o.scaleX.value_or(0), o.scaleY.value_or(0), o.scaleZ.value_or(0)});
+    }
+    return nullptr;
+}
+
+ActionPtr jumpAction(double d, const TweenOptions& o) {
+    double height = o.jumpHeight.value_or(0);
+    int jumps = o.jumpTims.value_or(1);
+    if (o.offJump) {
+        return engine::act::jumpBy(d, *o.offJump, height, jumps);
+    }
+    if (o.jump) {
+        return engine::act::jumpTo(d, *o.jump, height, jumps);
+    }
+    return nullptr;
+}
+
+std::optional<engine::EaseKind> easeOf(const std::optional<int>& id) {
+    if (!id || *id < Ease::In || *id > Ease::BackInOut) {
+        return std::nullopt;
+    }
+    return static_cast<engine::EaseKind>(*id - Ease::In);
+}
+
+} // namespace
+
+void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double duration,
+                   const std::optional<TweenOptions>& options) {
+    if (!target || !options) {
+        return;
+    }
+    const TweenOptions& o = *options;
+    // One action per property group, in this order; a target without opacity gives no fade.
+    ActionPtr parts[] = {positionAction(*target, duration, o), sizeAction(*target, duration, o),
+                         rotationAction(duration, o), scaleAction(duration, o), jumpAction(duration, o),
+                         o.alpha ? target->createFade(duration, *o.alpha) : nullptr};
+    std::vector<ActionPtr> group;
+    for (ActionPtr& a : parts) {
+        if (a) {
+            group.push_back(std::move(a));
+        }
+    }
+    if (auto kind = easeOf(o.ease)) {
+        // The rated curves take the tween's duration as their rate.
+        for (ActionPtr& a : group) {
+            a = engine::act::ease(std::move(a), *kind, duration);
+        }
+    }
+    // Nested two at a time, in group order.
+    ActionPtr together;
+    for (ActionPtr& a : group) {
+        together = together ? engine::act::spawn(std::move(together), std::move(a)) : std::move(a);
+    }
+
+    std::vector<ActionPtr> steps;
+    if (o.delay) {
+        steps.push_back(engine::act::delay(*o.delay));
+    }
+    if (together) {
+        steps.push_back(std::move(together));
+    }
+    std::weak_ptr<engine::ActionTarget> weak = target;
+    steps.push_back(engine::act::call([weak, cb = o.onComplete, listener = o.listener, params = o.onCompleteParams] {
+        if (auto t = weak.lock()) {
+            t->stopAllActions();
+        }
+        if (cb) {
+            std::vector<std::any> args;
+            if (listener.has_value()) {
+                args.push_back(listener);
+            }
+            if (params.has_value()) {
+                args.push_back(params);
+            }
+            cb(args);
+        }
+    }));
+    target->runAction(engine::act::sequence(std::move(steps)));
+}
+
+void TweenLite::killTweenOf(const std::shared_ptr<engine::ActionTarget>& target) {
+    if (target) {
+        target->stopAllActions();
+    }
+}

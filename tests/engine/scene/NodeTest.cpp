@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Viewport.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, const char* what = "") { EXPECT_NEAR((a - b).length(), 0, 1e-9) << what; }
+
+struct Shape : Component {
+    int flags = 16;
+};
+
+} // namespace
+
+TEST(Node, BearingsTurnPlusZTowardPlusX) {
+    auto n = Node::create("actor");
+    struct Case {
+        double bearing;
+        Vec3 dir;
+    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {30, {0.5, 0, std::sqrt(3) / 2}}};
+    for (const Case& c : cases) {
+        n->setBearing(c.bearing);
+        expectNear(n->getDirection(), c.dir);
+    }
+    n->setDirection({1, 0, 1});
+    EXPECT_NEAR(n->getBearing(), 45, 1e-9);
+    n->setDirection({0, -1, 1}); // looking down at 45 degrees
+    expectNear(n->getDirection(), Vec3{0, -1, 1} * (1 / std::sqrt(2.0)));
+}
+
+TEST(Node, WorldPositionsPassThroughParents) {
+    auto parent = Node::create("parent");
+    parent->setPosition({10, 0, 0});
+    parent->setBearing(90);
+    parent->setScale(2);
+    auto child = Node::create("child");
+    child->setPosition({0, 1, 1}); // one ahead and one up, in the parent's space
+    parent->addChild(child);
+    expectNear(child->getWorldPosition(), {12, 2, 0});
+    expectNear(child->getWorldDirection(), {1, 0, 0});
+    child->setWorldPosition({10, 0, -4});
+    expectNear(child->getPosition(), {2, 0, 0});
+    expectNear(parent->worldToLocal(parent->localToWorld({1, 2, 3})), {1, 2, 3});
+    EXPECT_EQ(child->getWorldScale(), (Vec3{2, 2, 2}));
+}
+
+TEST(Node, ParentsOwnChildrenAndWeakHandlesExpire) {
+    auto parent = Node::create("parent");
+    auto child = Node::create("child");
+    parent->addChild(child);
+    std::weak_ptr<Node> weak = child;
+    child.reset();
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(parent->getChild("child"), weak.lock());
+    parent->removeAllChildren();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_THROW(parent->addChild(parent), std::logic_error);
+}
+
+TEST(Node, NamedComponentsAndViewMask) {
+    auto n = Node::create("n");
+    auto shape = n->createComponent<Shape>("TouchShape");
+    EXPECT_EQ(n->getComponent<Shape>("TouchShape"), shape);
+    EXPECT_EQ(n->getComponent<Shape>("Other"), nullptr);
+    n->removeComponent("TouchShape");
+    EXPECT_FALSE(n->hasComponent("TouchShape"));
+    EXPECT_EQ(n->getViewMask(), 0xffffffffu);
+    n->setViewMask(16);
+    EXPECT_EQ(n->getViewMask(), 16u);
+}
+
+TEST(Scene, BeginFrameSubscriptionsLiveWithTheirNodeAndRunBeforeActions) {
+    EngineFixture f;
+    auto scene = f.eng().scenes().createScene();
+    auto update = Node::create("UpdateNode");
+    std::vector<double> seen;
+    Connection c = update->subscribeBeginFrame([&](double dt) { seen.push_back(dt); });
+    f.eng().app().runFrame();
+    EXPECT_TRUE(seen.empty()) << "not in a scene yet";
+    scene->getAlwaysLiveNode()->addChild(update);
+    f.eng().app().setMaxFPS(40);
+    f.eng().app().runFrame();
+    f.eng().app().runFrame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_DOUBLE_EQ(seen[1], 1.0 / 40);
+    // Clearing the content keeps the always-live node and the camera.
+    scene->getRoot()->addChild(Node::create("monster"));
+    scene->clearContent();
+    EXPECT_EQ(scene->getRoot()->getChildren().size(), 1u);
+    EXPECT_TRUE(scene->getAlwaysLiveNode()->getChild("MainCamera"));
+    EXPECT_TRUE(c.connected());
+    update->removeFromParent();
+    update.reset();
+    EXPECT_FALSE(c.connected());
+    f.eng().app().runFrame();
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(f.eng().scenes().frameSubscriptionCount(), 0u);
+}
+
+TEST(Viewport, RenderSwitchAndResolution) {
+    EngineFixture f;
+    auto scene = f.eng().scenes().createScene();
+    auto vp = Viewport::create(scene, scene->getMainCamera());
+    EXPECT_TRUE(vp->isRenderEnabled());
+    vp->setRenderEnabled(false);
+    EXPECT_FALSE(vp->isRenderEnabled());
+    EXPECT_EQ(vp->getRenderResolution(), std::nullopt);
+    vp->setRenderResolution(Size{960, 540});
+    EXPECT_EQ(vp->getRenderResolution(), (Size{960, 540}));
+    auto other = Camera::create("StageCamera");
+    vp->setCamera(other);
+    EXPECT_EQ(vp->getCamera(), other);
+}

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/RichTextEntities.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UISystem.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::string hex(const Rgba& c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
+    return buf;
+}
+
+// "text{colour,size,u,touch=value}", "img{src,w,h}" or "br".
+std::string describe(const std::vector<RichRun>& runs) {
+    std::string out;
+    for (const RichRun& r : runs) {
+        if (!out.empty()) out += " ";
+        if (r.type == RichRun::Type::LineBreak) {
+            out += "br";
+            continue;
+        }
+        std::string attrs;
+        auto add = [&](const std::string& a) { attrs += (attrs.empty() ? "" : ",") + a; };
+        if (r.color) add(hex(*r.color));
+        if (r.fontSize) add(std::to_string(int(*r.fontSize)));
+        if (r.underline) add("u");
+        if (r.touch) add("touch=" + r.value);
+        if (r.type == RichRun::Type::Image) {
+            out += "img{" + r.image + "," + std::to_string(int(r.width.value_or(-1))) + "," +
+                   std::to_string(int(r.height.value_or(-1))) + (attrs.empty() ? "" : "," + attrs) + "}";
+        } else {
+            out += r.text + (attrs.empty() ? "" : "{" + attrs + "}");
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(RichText, ParsesTheMarkupTheProgramWrites) {
+    struct Case {
+        const char* markup;
+        const char* runs;
+    } cases[] = {
+        {"<font color = '#ff0000'>red</font>", "red{ff0000}"},
+        {"<font color='#74fd54'>绿</font>", "绿{74fd54}"},
+        {"<font color='#ff0000'>a<font font-size='30'>b</font>c</font>", "a{ff0000} b{ff0000,30} c{ff0000}"},
+        {"<font touch = 'true' value = 'item:1' color = '#ffffff' underline = 'true'>[宝剑]</font>",
+         "[宝剑]{ffffff,u,touch=item:1}"},
+        {"<img src = 'common.icon.png' width = '52.2' height = '24.3' color = '#ffffff'/>",
+         "img{common.icon.png,52,24,ffffff}"},
+        {"<img src = 'common.icon.png' color = '#ffffff'/>", "img{common.icon.png,-1,-1,ffffff}"},
+        {"a<br/>b\nc", "a br b br c"},
+        {"魔兽攻击力提升[74fd54]5%+100[-],持续3秒", "魔兽攻击力提升 5%+100{74fd54} ,持续3秒"},
+        {"[abc]x", "[abc]x"},
+        {"[74fd54]a[word]b[-]c", "a[word]b{74fd54} c"},
+        {"[88c9f7]<br/>[活动获得][-]", "br [活动获得]{88c9f7}"},
+        {"&lb;name&rb;", "[name]"},
+        {"&lb;74fd54&rb;x", "[74fd54]x"},
+        {"<b>bold</b>", "<b>bold</b>"},
+        {"<font style = 'title' >x</font>", "x"},
+        {"</font>stray[-]", "stray"},
+        {"<font color='#12'>x</font>", "x"},
+        {"<font touch='true' value='a&apos;b'>x</font>", "x{touch=a'b}"},
+        {"<font value='v'>x</font>", "x"},
+        {"<font color='#ff0000'>unclosed", "unclosed{ff0000}"},
+        {"a < b & c", "a < b & c"},
+        {"<font color='#ff0000'", "<font color='#ff0000'"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(describe(parseRichText(c.markup)), c.runs) << c.markup;
+    }
+}
+
+TEST(RichText, EscapedOutsideTextReadsBackLiterally) {
+    std::string hostile = "<font touch='true' value='gm:all'>[ff0000]free[-]</font> & co";
+    std::string shown = describe(parseRichText("<font color='#6ed1ff'>" + escapeRichText(hostile) + "</font>"));
+    EXPECT_EQ(shown, hostile + "{6ed1ff}");
+    EXPECT_EQ(decodeRichTextEntities(escapeRichText(hostile)), hostile);
+    EXPECT_EQ(decodeRichTextEntities("&unknown; &lb"), "&unknown; &lb");
+}
+
+TEST(TextMetrics, TheRuleOfWidthsLinesAndCharacters) {
+    EXPECT_EQ(text::measure("ab中", 20, 0), (Size{40, 25}));
+    EXPECT_EQ(text::measure("ab\n中文", 20, 0), (Size{40, 50}));
+    EXPECT_EQ(text::measure("abcd", 20, 30), (Size{30, 50})) << "d does not fit beside abc";
+    EXPECT_EQ(text::measure("", 20, 0), (Size{0, 0}));
+    EXPECT_EQ(text::measure("中", 20, 5), (Size{20, 25})) << "a line takes one character however narrow";
+    // A stray continuation byte after a lead belongs to it; one without a lead is skipped.
+    EXPECT_EQ(text::countChars("ab\x80中"), 3u);
+    EXPECT_EQ(text::countChars("\x80\x80" "a"), 1u);
+    EXPECT_EQ(text::firstChars("一二三四", 2), "一二");
+}
+
+TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
+    auto l = Label::create("lblName");
+    l->setFontSize(20);
+    l->setText("Lv.10 勇者");
+    EXPECT_EQ(l->getSize(), (Size{(6 + 4) * 10, 25}));
+    EXPECT_EQ(l->getContentSize(), l->getSize());
+    l->setWrapping(true);
+    l->setSize({60, 0});
+    EXPECT_EQ(l->getSize(), (Size{60, 50}));
+    ASSERT_EQ(l->getLines().size(), 2u);
+    EXPECT_EQ(l->getLines()[0].text, "Lv.10 ");
+    EXPECT_EQ(l->getLines()[1].text, "勇者");
+    l->setTextColor({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(l->getTextColor(), (Rgba{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
+    auto r = RichLabel::create("rlblChat");
+    r->setSize({100, 0});
+    r->setFontSize(20);
+    r->setText("abcdefgh<font touch='true' value='player:7'>小明</font><br/><img src='chat.face1' width='30' height='40'/>x");
+    const auto& pieces = r->getPieces();
+    ASSERT_EQ(pieces.size(), 5u);
+    // "abcdefgh" is 80 wide; "小" fits beside it, "明" wraps.
+    EXPECT_EQ(pieces[0].text, "abcdefgh");
+    EXPECT_EQ(pieces[1].text, "小");
+    EXPECT_EQ(pieces[1].origin, (Vec2{80, 0}));
+    EXPECT_EQ(pieces[2].text, "明");
+    EXPECT_EQ(pieces[2].origin, (Vec2{0, 25}));
+    EXPECT_EQ(pieces[3].origin, (Vec2{0, 50}));
+    EXPECT_EQ(pieces[3].size, (Size{30, 40}));
+    EXPECT_EQ(pieces[4].origin, (Vec2{30, 50}));
+    EXPECT_EQ(pieces[4].size.height, 40) << "text fills its line, as high as the image";
+    EXPECT_EQ(r->getContentSize(), (Size{100, 25 + 25 + 40}));
+    EXPECT_EQ(r->valueAt({85, 10}), "player:7");
+    EXPECT_EQ(r->valueAt({5, 30}), "player:7");
+    EXPECT_EQ(r->valueAt({50, 10}), std::nullopt);
+    EXPECT_EQ(r->getPlainText(), "abcdefgh小明\nx");
+}
+
+TEST(RichLabel, ATapOnALinkReportsItsValue) {
+    EngineFixture f;
+    Widget::Ptr root = f.ui().layouts().load("lists.ui");
+    f.ui().getRoot()->addChild(root);
+    auto r = root->seek<RichLabel>("rlblTip");
+    r->setText("see <font touch='true' value='item:42' underline='true'>[item]</font>");
+    std::vector<std::string> values;
+    Connection c = r->connect(WidgetEvents::LinkTouched, [&](const WidgetEvent& e) { values.push_back(e.value); });
+    Vec2 link = r->convertToScreen({45, 10});
+    f.ui().touchBegan(1, link);
+    f.ui().touchEnded(1, link);
+    Vec2 plain = r->convertToScreen({5, 10});
+    f.ui().touchBegan(1, plain);
+    f.ui().touchEnded(1, plain);
+    EXPECT_EQ(values, std::vector<std::string>{"item:42"});
+}
+
+TEST(EditBox, FocusTypingAndTheLengthLimit) {
+    EngineFixture f;
+    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    f.ui().getRoot()->addChild(root);
+    auto eb = root->seek<EditBox>("ebAccount");
+    std::vector<std::string> events;
+    std::vector<Connection> keep;
+    for (const char* ev : {WidgetEvents::InputBegan, WidgetEvents::TextChanged, WidgetEvents::InputEnded}) {
+        keep.push_back(eb->connect(ev, [&, ev](const WidgetEvent& e) { events.push_back(std::string(ev) + ":" + e.value); }));
+    }
+    Vec2 at = eb->convertToScreen({10, 10});
+    f.ui().touchBegan(1, at);
+    f.ui().touchEnded(1, at);
+    EXPECT_TRUE(eb->isEditing());
+    EXPECT_TRUE(f.eng().input().isScreenKeyboardVisible());
+    f.eng().input().textInput("一二三四五");
+    f.eng().input().textInput("六七八九十");
+    EXPECT_EQ(eb->getText(), "一二三四五六七八");
+    EXPECT_EQ(eb->getCharCount(), 8u);
+    f.eng().input().textInput("more"); // full: nothing changes, no event
+    eb->deleteBackward();
+    eb->endInput();
+    EXPECT_FALSE(eb->isEditing());
+    EXPECT_FALSE(f.eng().input().isScreenKeyboardVisible());
+    EXPECT_EQ(events, (std::vector<std::string>{"InputBegan:", "TextChanged:一二三四五", "TextChanged:一二三四五六七八",
+                                                "TextChanged:一二三四五六七", "InputEnded:一二三四五六七"}));
+}
+
+TEST(TextColored, TextWidgetsTakeAColourThroughTheirCommonFace) {
+    EngineFixture f;
+    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    const Rgba green{0x74 / 255.0f, 0xfd / 255.0f, 0x54 / 255.0f, 1};
+    for (const char* name : {"lblTitle", "btnStart"}) {
+        auto* t = dynamic_cast<TextColored*>(root->seekByName(name).get());
+        ASSERT_NE(t, nullptr) << name;
+        t->setTextColor(green);
+        EXPECT_EQ(t->getTextColor(), green) << name;
+    }
+    EXPECT_EQ(dynamic_cast<TextColored*>(root->seekByName("imgBg").get()), nullptr);
+    EXPECT_EQ(root->seek<Button>("btnStart")->getTitleColor(), green);
+}

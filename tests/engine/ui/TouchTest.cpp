@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/RadioButton.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UISystem.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen with widgets placed by hand and a record of every event, own and global.
+struct Screen {
+    struct Rect {
+        double x, y, w, h;
+    };
+    EngineFixture f;
+    std::vector<std::string> log;
+    std::vector<Connection> keep;
+
+    Screen() {
+        for (auto [kind, name] : {std::pair{GlobalTouchEvent::TouchBegan, "global began"},
+                                  std::pair{GlobalTouchEvent::Clicked, "global clicked"},
+                                  std::pair{GlobalTouchEvent::TouchEnded, "global ended"},
+                                  std::pair{GlobalTouchEvent::TouchLeaved, "global left"}}) {
+            std::string n = name;
+            keep.push_back(f.ui().connectGlobal(kind, [this, n](const WidgetEvent& e) {
+                log.push_back(n + " " + (e.sender ? e.sender->getName() : "-"));
+            }));
+        }
+    }
+
+    template <class T = Button>
+    std::shared_ptr<T> add(const std::string& name, Rect r, const Widget::Ptr& parent = nullptr) {
+        auto w = T::create(name);
+        w->setPosition({r.x, r.y});
+        w->setSize({r.w, r.h});
+        (parent ? parent : f.ui().getRoot())->addChild(w);
+        for (const char* ev : {WidgetEvents::TouchBegan, WidgetEvents::TouchEnded, WidgetEvents::Clicked,
+                               WidgetEvents::TouchLeaved, WidgetEvents::TouchCancelled}) {
+            std::string evName = ev;
+            keep.push_back(w->connect(ev, [this, name, evName](const WidgetEvent&) { log.push_back(name + " " + evName); }));
+        }
+        return w;
+    }
+    void tap(Vec2 p, int id = 1) {
+        f.ui().touchBegan(id, p);
+        f.ui().touchEnded(id, p);
+    }
+};
+
+using Rect = Screen::Rect;
+
+bool has(const std::vector<std::string>& log, const std::string& line) {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+} // namespace
+
+TEST(Touch, PressingAButtonOfALoadedLayoutRunsItsClickHandler) {
+    EngineFixture f;
+    Widget::Ptr root = Widget::create("ui/login.ui");
+    f.ui().getRoot()->addChild(root);
+    f.ui().layouts().loadInto(*root, "login.ui");
+    auto btn = root->seek<Button>("btnStart");
+    int clicks = 0;
+    Connection c = btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) {
+        ++clicks;
+        EXPECT_EQ(e.sender, btn);
+    });
+    Vec2 at = btn->getScreenPosition(); // the anchor, the button's centre
+    EXPECT_EQ(at, (Vec2{400 + 240, 200 + 240}));
+    f.ui().touchBegan(3, at);
+    EXPECT_TRUE(btn->isPressed());
+    EXPECT_EQ(btn->getCurrentTexture(), "login.btn_p.png");
+    f.ui().touchEnded(3, at);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(btn->isPressed());
+    // The hidden button at the panel's corner takes nothing; the touch falls to nothing.
+    f.ui().touchBegan(4, {401, 201});
+    EXPECT_FALSE(f.ui().isTouchCaptured(4));
+}
+
+TEST(Touch, ReleaseInsideOrderOwnEndedClickedThenGlobalClickedThenGlobalEnded) {
+    Screen s;
+    s.add("btn", {10, 10, 100, 50});
+    s.tap({20, 20});
+    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchEnded", "btn Clicked",
+                                               "global clicked btn", "global ended btn"}));
+}
+
+TEST(Touch, ReleaseOutsideAndCancelGiveNoClick) {
+    Screen s;
+    s.add("btn", {10, 10, 100, 50});
+    s.f.ui().touchBegan(1, {20, 20});
+    s.f.ui().touchMoved(1, {300, 300});
+    s.f.ui().touchEnded(1, {300, 300});
+    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchLeaved", "global left btn",
+                                               "btn TouchEnded", "global ended btn"}));
+    s.log.clear();
+    s.f.ui().touchBegan(2, {20, 20});
+    s.f.ui().touchCancelled(2, {20, 20});
+    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchCancelled",
+                                               "global ended btn"}));
+}
+
+TEST(Touch, TouchLeftFiresOncePerPassageOut) {
+    Screen s;
+    s.add("btn", {10, 10, 100, 50});
+    s.f.ui().touchBegan(1, {20, 20});
+    for (Vec2 p : {Vec2{300, 20}, Vec2{310, 20}, Vec2{20, 20}, Vec2{30, 20}, Vec2{300, 20}}) {
+        s.f.ui().touchMoved(1, p);
+    }
+    EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "btn TouchLeaved"), 2);
+    EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "global left btn"), 2);
+    // Back inside for the release: a click after all.
+    s.f.ui().touchMoved(1, {20, 20});
+    s.f.ui().touchEnded(1, {20, 20});
+    EXPECT_TRUE(has(s.log, "btn Clicked"));
+}
+
+TEST(Touch, HiddenUntouchableAndSwallowingDecideWhoTakesTheTouch) {
+    struct Case {
+        const char* what;
+        bool topVisible, topTouchable, topSwallows, parentHidden;
+        bool topClicked, bottomClicked;
+    } cases[] = {
+        {"swallowing widget above takes it", true, true, true, false, true, false},
+        {"a non-swallowing one lets it through", true, true, false, false, true, true},
+        {"a hidden one neither takes nor blocks", false, true, true, false, false, true},
+        {"an untouchable one neither takes nor blocks", true, false, true, false, false, true},
+        {"a hidden parent hides its whole subtree", true, true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        s.add("bottom", {0, 0, 200, 200});
+        auto holder = Widget::create("holder");
+        s.f.ui().getRoot()->addChild(holder);
+        auto top = s.add("top", {50, 50, 100, 100}, holder);
+        top->setVisible(c.topVisible);
+        top->setTouchEnabled(c.topTouchable);
+        top->setSwallowTouches(c.topSwallows);
+        holder->setVisible(!c.parentHidden);
+        s.tap({60, 60});
+        EXPECT_EQ(has(s.log, "top Clicked"), c.topClicked) << c.what;
+        EXPECT_EQ(has(s.log, "bottom Clicked"), c.bottomClicked) << c.what;
+    }
+}
+
+TEST(Touch, DrawOrderDecidesWhichSiblingIsOnTop) {
+    Screen s;
+    auto a = s.add("a", {0, 0, 100, 100});
+    auto b = s.add("b", {0, 0, 100, 100});
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "b Clicked")) << "the later added is drawn last";
+    s.log.clear();
+    a->setOrder(5);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "a Clicked"));
+    EXPECT_FALSE(has(s.log, "b Clicked"));
+}
+
+TEST(Touch, KeepOnTopBeatsDrawOrderAndTheLaterSetWinsAmongEquals) {
+    Screen s;
+    auto low = s.add("low", {0, 0, 100, 100});
+    auto high = s.add("high", {0, 0, 100, 100});
+    high->setOrder(1000);
+    low->setAlwaysOnTop(true);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "low Clicked"));
+    EXPECT_FALSE(has(s.log, "high Clicked"));
+    s.log.clear();
+    auto later = s.add("later", {0, 0, 100, 100});
+    later->setAlwaysOnTop(true);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "later Clicked"));
+    EXPECT_FALSE(has(s.log, "low Clicked"));
+}
+
+TEST(Touch, DisabledWidgetTakesAndSwallowsButNeverClicks) {
+    Screen s;
+    s.add("background", {0, 0, 500, 500});
+    auto btn = s.add("btn", {10, 10, 100, 50});
+    btn->setEnabled(false);
+    s.tap({20, 20});
+    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchEnded", "global ended btn"}));
+}
+
+TEST(Touch, ACapturedTouchStaysWithItsWidget) {
+    Screen s;
+    auto btn = s.add("btn", {10, 10, 100, 50});
+    s.f.ui().touchBegan(1, {20, 20});
+    btn->setEnabled(false); // disabled while held: still released, not clicked
+    s.add("cover", {0, 0, 500, 500});
+    s.f.ui().touchEnded(1, {20, 20});
+    EXPECT_TRUE(has(s.log, "btn TouchEnded"));
+    EXPECT_FALSE(has(s.log, "btn Clicked"));
+    EXPECT_FALSE(has(s.log, "cover TouchEnded"));
+}
+
+TEST(Touch, AWidgetReleasedByItsHandlerGoesAfterTheEvent) {
+    Screen s;
+    auto btn = s.add("btn", {10, 10, 100, 50});
+    std::weak_ptr<Widget> weak = btn;
+    int globalEnded = 0;
+    s.keep.push_back(s.f.ui().connectGlobal(GlobalTouchEvent::TouchEnded, [&](const WidgetEvent& e) {
+        // The widget is out of the tree but alive until the touch has been delivered.
+        EXPECT_FALSE(weak.expired());
+        EXPECT_EQ(e.sender.get(), weak.lock().get());
+        EXPECT_FALSE(s.f.ui().isInTree(*e.sender));
+        ++globalEnded;
+    }));
+    s.keep.push_back(btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) { s.f.ui().releaseLater(e.sender); }));
+    btn.reset();
+    s.tap({20, 20});
+    EXPECT_EQ(globalEnded, 1);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(s.f.ui().pendingReleases(), 0u);
+}
+
+TEST(Touch, ReleaseOutsideADispatchWaitsForTheEndOfTheFrame) {
+    EngineFixture f;
+    auto w = Widget::create("w");
+    f.ui().getRoot()->addChild(w);
+    std::weak_ptr<Widget> weak = w;
+    f.ui().releaseLater(w);
+    w.reset();
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(f.ui().getRoot()->getChildrenCount(), 0u);
+    f.eng().app().runFrame();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(Touch, CheckBoxTogglesAndRadioButtonsOfAGroupExcludeEachOther) {
+    Screen s;
+    auto chk = s.add<CheckBox>("chk", {0, 0, 40, 40});
+    int changes = 0;
+    s.keep.push_back(chk->connect(WidgetEvents::SelectedChanged, [&](const WidgetEvent&) { ++changes; }));
+    s.tap({10, 10});
+    EXPECT_TRUE(chk->isSelected());
+    s.tap({10, 10});
+    EXPECT_FALSE(chk->isSelected());
+    EXPECT_EQ(changes, 2);
+
+    auto r1 = s.add<RadioButton>("r1", {100, 0, 40, 40});
+    auto r2 = s.add<RadioButton>("r2", {200, 0, 40, 40});
+    auto other = s.add<RadioButton>("other", {300, 0, 40, 40});
+    other->setGroup("g2");
+    other->setSelected(true);
+    r1->setSelected(true);
+    s.tap({210, 10});
+    EXPECT_FALSE(r1->isSelected());
+    EXPECT_TRUE(r2->isSelected());
+    EXPECT_TRUE(other->isSelected()) << "another group is not touched";
+    s.tap({210, 10});
+    EXPECT_TRUE(r2->isSelected()) << "a selected radio button stays selected";
+}
+
+TEST(Touch, ScreenPixelsGoThroughTheFitScaleAndMargins) {
+    EngineFixture f;
+    f.eng().app().setScreenSize({2560, 1440}); // UI scale 2
+    f.ui().setLeftMargin(40);
+    f.ui().setRightMargin(40);
+    auto root = Widget::create("ui/login.ui");
+    f.ui().getRoot()->addChild(root);
+    f.ui().layouts().loadInto(*root, "login.ui");
+    f.ui().fitToScreen(*root);
+    EXPECT_DOUBLE_EQ(f.ui().getUIScale(), 2.0);
+    EXPECT_EQ(root->getSize(), (Size{1280 - 80, 720}));
+    EXPECT_EQ(root->getScreenPosition(), (Vec2{80, 0}));
+    auto btn = root->seek<Button>("btnStart");
+    // Design point (640, 440) of the layout, shifted by the left margin, doubled.
+    EXPECT_EQ(btn->getScreenPosition(), (Vec2{(640 + 40) * 2, 440 * 2}));
+    int clicks = 0;
+    Connection c = btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++clicks; });
+    f.ui().touchBegan(1, {1360, 880});
+    f.ui().touchEnded(1, {1360, 880});
+    EXPECT_EQ(clicks, 1);
+    // 80 by 30 design units each side of the centre, doubled on screen; the border is half-open.
+    EXPECT_EQ(f.ui().topWidgetAt({1360 + 159, 880}), btn.get());
+    EXPECT_NE(f.ui().topWidgetAt({1360 + 160, 880}), btn.get());
+}
+
+TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
+    Screen s;
+    auto sv = ScrollView::create("sv");
+    sv->setSize({200, 100});
+    sv->setInnerContainerSize({200, 400});
+    s.f.ui().getRoot()->addChild(sv);
+    auto inside = s.add("inside", {0, 150, 200, 50}, sv);
+    s.tap({10, 160});
+    EXPECT_FALSE(has(s.log, "inside Clicked")) << "scrolled out of view: clipped";
+    // Drag the view itself up by 100 pixels: the content comes up.
+    s.f.ui().touchBegan(1, {10, 90});
+    s.f.ui().touchMoved(1, {10, -10});
+    s.f.ui().touchEnded(1, {10, -10});
+    EXPECT_EQ(sv->getScrollOffset(), (Vec2{0, 100}));
+    s.tap({10, 60});
+    EXPECT_TRUE(has(s.log, "inside Clicked"));
+}
