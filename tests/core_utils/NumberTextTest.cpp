@@ -29,3 +29,19 @@ TEST(NumberText, WholeNumbersAreExact) {
     EXPECT_EQ(numberToText(42), "42");
     EXPECT_EQ(numberToText(uint64_t(18446744073709551615ull)), "18446744073709551615");
 }
+
+TEST(NumberText, TextBackToANumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> want;
+    };
+    const Case cases[] = {
+        {"42", 42},       {" -2.5 ", -2.5}, {"+3", 3},         {".5", 0.5},          {"1e3", 1000},
+        {"", std::nullopt}, {" ", std::nullopt}, {"12a", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"-inf", std::nullopt}, {"1e999", std::nullopt}, {"+-1", std::nullopt},
+        {"0x10", std::nullopt}, {"1 2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textToNumber(c.text), c.want) << c.text;
+    }
+}

@@ -1,7 +1,9 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The one rule by which a number becomes text: general form, at most 14 significant
 // digits, whole values without a decimal point, fractions without trailing zeros.
@@ -20,3 +22,8 @@ std::string numberToText(T value) {
     }
 }
 inline std::string numberToText(float value) { return numberToText(static_cast<double>(value)); }
+
+// The reverse: a text that holds one decimal number (ASCII blanks around it allowed, an
+// optional sign, a fraction and an exponent) gives that number; anything else, infinities
+// and NaN included, gives nothing.
+std::optional<double> textToNumber(std::string_view text);

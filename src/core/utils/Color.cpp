@@ -1,0 +1,126 @@
+#include "core/utils/Color.h"
+
+#include <array>
+
+#include "core/utils/LogUtil.h"
+#include "game/props/PropsConst.h"
+
+namespace Color {
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+struct QualityColours {
+    int64_t quality;
+    std::string_view text;
+    std::string_view link;
+};
+
+const std::array<QualityColours, 6> kQualities{{
+    {PropsConst::ColorType::WHITE, "#ffffff", "#ffffff"},
+    {PropsConst::ColorType::GREEN, "#74fd54", "#1e7c04"},
+    {PropsConst::ColorType::BLUE, "#4ffdff", "#0f5b90"},
+    {PropsConst::ColorType::PURPLE, "#f372ff", "#a422a9"},
+    {PropsConst::ColorType::ORANGE, "#ff8604", "#cb4d00"},
+    {PropsConst::ColorType::RED, "#ff3333", "#de0000"},
+}};
+
+const QualityColours* findQuality(int64_t quality) {
+    for (const auto& q : kQualities) {
+        if (q.quality == quality) {
+            return &q;
+        }
+    }
+    return nullptr;
+}
+
+engine::Color4F opaque(RGB c) { return {c.r, c.g, c.b, 1}; }
+
+} // namespace
+
+RGB convertToRGB(std::string_view colourText) {
+    std::string digits;
+    for (char c : colourText) {
+        if (c != '#') {
+            digits += c;
+        }
+    }
+    int values[6] = {};
+    bool ok = digits.size() >= 6;
+    for (size_t i = 0; ok && i < 6; ++i) {
+        values[i] = hexValue(digits[i]);
+        ok = values[i] >= 0;
+    }
+    if (!ok) {
+        log_warn("colour text without six hexadecimal digits, white instead:", colourText);
+        return {};
+    }
+    auto channel = [&](int i) { return float(values[i] * 16 + values[i + 1]) / 255.0f; };
+    return {channel(0), channel(2), channel(4)};
+}
+
+RGB convertToRGB(int64_t colourNumber) {
+    if (colourNumber < 0) {
+        log_warn("negative colour number, white instead:", colourNumber);
+        return {};
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string digits;
+    for (int64_t n = colourNumber; n > 0; n /= 16) {
+        digits.insert(digits.begin(), kHex[n % 16]);
+    }
+    if (digits.size() < 6) {
+        digits.insert(0, 6 - digits.size(), '0');
+    }
+    return convertToRGB(digits);
+}
+
+engine::Color4F convertToColor(std::string_view colourText) { return opaque(convertToRGB(colourText)); }
+
+engine::Color4F convertToColor(int64_t colourNumber) { return opaque(convertToRGB(colourNumber)); }
+
+engine::Color4F getPropsColor(int64_t quality) { return convertToColor(getPropsColorStr(quality)); }
+
+std::string_view getPropsColorStr(int64_t quality) {
+    const QualityColours* q = findQuality(quality);
+    return q ? q->text : WHITE_STR;
+}
+
+std::string_view getPropsLinkColorStr(int64_t quality) {
+    const QualityColours* q = findQuality(quality);
+    return q ? q->link : WHITE_STR;
+}
+
+engine::Color4F getEnoughGreen() { return convertToColor(getEnoughGreenStr()); }
+std::string_view getEnoughGreenStr() { return "#74fd54"; }
+std::string_view getChatViewGreenStr() { return "#1e7c04"; }
+engine::Color4F getCurrencyEnough() { return convertToColor(getCurrencyEnoughStr()); }
+std::string_view getCurrencyEnoughStr() { return "#f1d593"; }
+engine::Color4F getNotEnoughRed() { return convertToColor(getNotEnoughRedStr()); }
+std::string_view getNotEnoughRedStr() { return "#ff3333"; }
+engine::Color4F getCurrencyNotEnough() { return convertToColor(getCurrencyNotEnougStr()); }
+std::string_view getCurrencyNotEnougStr() { return "#ff5f5f"; }
+engine::Color4F getTextNormalGray() { return convertToColor("b3b2bf"); }
+engine::Color4F getTextWhite() { return convertToColor("ffffff"); }
+
+std::string getColorHtml(std::string_view colour, std::string_view text) {
+    std::string out = "<font color = '";
+    out += colour;
+    out += "'>";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+} // namespace Color

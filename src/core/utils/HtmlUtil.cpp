@@ -1,0 +1,80 @@
+#include "core/utils/HtmlUtil.h"
+
+#include "core/utils/NumberText.h"
+#include "engine/ui/RichTextEntities.h"
+
+namespace HtmlUtil {
+namespace {
+
+bool hasColour(std::optional<std::string_view> colour) { return colour && !colour->empty() && *colour != "#"; }
+
+} // namespace
+
+std::string color(std::string_view text, std::optional<std::string_view> colour) {
+    if (!hasColour(colour)) {
+        return std::string(text);
+    }
+    std::string out = "<font color = '";
+    out += *colour;
+    out += "'>";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+std::string size(std::string_view text, double fontSize) {
+    std::string out = "<font font-size = '";
+    out += numberToText(fontSize);
+    out += "'>";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+std::string u(std::string_view text) {
+    std::string out = "<font underline = 'true'>";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+std::string touchLink(std::string_view text, std::string_view value, std::optional<std::string_view> colour,
+                      bool underline) {
+    std::string out = "<font touch = 'true' value = '";
+    out += escape(value);
+    out += "'";
+    if (hasColour(colour)) {
+        out += " color = '";
+        out += *colour;
+        out += "'";
+    }
+    if (underline) {
+        out += " underline = 'true'";
+    }
+    out += ">";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+std::string img(std::string_view imageRef) {
+    std::string out = "<img src = '";
+    out += imageRef;
+    out += "' color = '#ffffff'/>";
+    return out;
+}
+
+std::string imgSize(std::string_view imageRef, double width, double height) {
+    std::string out = "<img src = '";
+    out += imageRef;
+    out += "' width = '";
+    out += numberToText(width);
+    out += "' height = '";
+    out += numberToText(height);
+    out += "' color = '#ffffff'/>";
+    return out;
+}
+
+std::string escape(std::string_view outsideText) { return engine::escapeRichText(outsideText); }
+
+} // namespace HtmlUtil
