@@ -426,6 +426,8 @@ void NetConnection::poll() {
     m.startRead();
 }
 
+void NetConnection::receiveBytes(const char* data, size_t size) { mImpl->reader.append(data, size); }
+
 NetConnection::State NetConnection::state() const { return mImpl->state; }
 
 void NetConnection::startProfile() {
