@@ -275,8 +275,8 @@ TEST_F(TimerTest, SlowCallbacksAreReportedWithTheirTag) {
     timer.setCostClock(cost);
     timer.setBudgetCheck(true);
     timer.addFrameTimer([&](double) { cost.advanceMs(40); }, &s);
-    timer.addFrameTimer([&](double) { cost.advanceMs(20); }, &s, std::string("quick"));
-    timer.delayToNextFrame([&](double) { cost.advanceMs(50); }, &s, std::string("later"));
+    timer.addFrameTimer([&](double) { cost.advanceMs(20); }, &s, "quick");
+    timer.delayToNextFrame([&](double) { cost.advanceMs(50); }, &s, "later");
     step(16);
     step(16);
     std::vector<std::string> errors = app.log().at(0);

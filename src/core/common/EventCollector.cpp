@@ -15,19 +15,27 @@ uint64_t EventCollector::currentFrame() const {
     return t ? t->getCurrentFrame() : 0;
 }
 
+EventCollector::Record& EventCollector::recordOf(const Key& key, const std::type_info* ownerType, bool& fresh) {
+    auto [it, added] = mIndex.try_emplace(key, static_cast<uint32_t>(mRecords.size()));
+    fresh = added;
+    if (added) {
+        Record r;
+        r.ownerClass = ownerType ? className(*ownerType) : std::string("nil");
+        mRecords.emplace_back(key, std::move(r));
+    }
+    return mRecords[it->second].second;
+}
+
 void EventCollector::noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {
     if (!enabled()) {
         return;
     }
-    Key key{type, ref.thunk, ref.token.serial()};
-    if (mRecords.find(key) != mRecords.end()) {
-        return;
+    bool fresh = false;
+    Record& r = recordOf(Key{type, ref.thunk, ref.token.serial()}, ref.ownerType, fresh);
+    if (fresh) {
+        r.file = where.file_name();
+        r.line = where.line();
     }
-    Record r;
-    r.file = where.file_name();
-    r.line = where.line();
-    r.ownerClass = ref.ownerType ? className(*ref.ownerType) : std::string("nil");
-    mRecords.emplace(key, std::move(r));
 }
 
 void EventCollector::collect(const EventType& type, EventThunk thunk, uint64_t ownerSerial,
@@ -35,12 +43,9 @@ void EventCollector::collect(const EventType& type, EventThunk thunk, uint64_t o
     if (!enabled() || !mCollecting) {
         return;
     }
-    auto [it, fresh] = mRecords.try_emplace(Key{type, thunk, ownerSerial});
-    if (fresh) {
-        // Registered while the switch was off: no place of registration is known.
-        it->second.ownerClass = ownerType ? className(*ownerType) : std::string("nil");
-    }
-    ++it->second.counts[currentFrame()];
+    // A listener registered while the switch was off has no place of registration.
+    bool fresh = false;
+    ++recordOf(Key{type, thunk, ownerSerial}, ownerType, fresh).counts[currentFrame()];
 }
 
 void EventCollector::startCollect() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/common/EventSet.h"
 
@@ -50,7 +52,11 @@ private:
 
     uint64_t currentFrame() const;
 
+    Record& recordOf(const Key& key, const std::type_info* ownerType, bool& fresh);
+
     AppContext& mCtx;
-    std::unordered_map<Key, Record, KeyHash> mRecords;
+    // A small index beside the records keeps the registration check cheap.
+    std::unordered_map<Key, uint32_t, KeyHash> mIndex;
+    std::vector<std::pair<Key, Record>> mRecords;
     bool mCollecting = false;
 };

@@ -67,7 +67,7 @@ long EventSet::find(const TypeSlot& slot, const ListenerKey& key) {
     return -1;
 }
 
-void EventSet::insert(TypeSlot& slot, const ListenerRef& ref) {
+void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
     ListenerKey key{ref.thunk, ref.token.serial()};
     long at = find(slot, key);
     if (at >= 0) {
@@ -78,7 +78,7 @@ void EventSet::insert(TypeSlot& slot, const ListenerRef& ref) {
         }
         erase(slot, static_cast<size_t>(at));
     }
-    slot.listeners.push_back(Listener{ref.thunk, ref.owner, ref.token, ref.ownerType, true});
+    slot.listeners.push_back(Listener{ref.thunk, ref.owner, std::move(ref.token), ref.ownerType, true});
     if (!slot.index.empty()) {
         slot.index.emplace(key, slot.listeners.size() - 1);
     } else if (slot.listeners.size() >= kIndexFrom) {
@@ -107,11 +107,10 @@ void EventSet::applyQueued(TypeSlot& slot) {
     if (slot.depth > 0 || slot.queued.empty()) {
         return;
     }
-    std::vector<Change> changes = std::move(slot.queued);
-    slot.queued.clear();
-    for (const Change& c : changes) {
+    slot.applying.swap(slot.queued);
+    for (Change& c : slot.applying) {
         if (c.add) {
-            insert(slot, c.ref);
+            insert(slot, std::move(c.ref));
         } else {
             long at = find(slot, ListenerKey{c.ref.thunk, c.ref.token.serial()});
             if (at >= 0) {
@@ -119,25 +118,26 @@ void EventSet::applyQueued(TypeSlot& slot) {
             }
         }
     }
+    slot.applying.clear();
 }
 
-void EventSet::addListener(const EventType& type, const ListenerRef& ref, std::source_location where) {
+void EventSet::addListener(const EventType& type, ListenerRef ref, std::source_location where) {
     GAME_ASSERT(!type.isNull(), "无法注册一个空的事件名");
     GAME_ASSERT(ref.thunk != nullptr, "无法注册一个空的事件回调");
     GAME_ASSERT(ref.owner != nullptr, "无法注册一个空的事件宿主");
-    TypeSlot& slot = mEvents[type];
-    applyQueued(slot);
-    if (slot.depth > 0) {
-        slot.queued.push_back(Change{true, ref});
-    } else {
-        insert(slot, ref);
-    }
     if (EventCollector* c = activeCollector()) {
         c->noteRegistration(type, ref, where);
     }
+    TypeSlot& slot = mEvents[type];
+    applyQueued(slot);
+    if (slot.depth > 0) {
+        slot.queued.push_back(Change{true, std::move(ref)});
+    } else {
+        insert(slot, std::move(ref));
+    }
 }
 
-void EventSet::removeListener(const EventType& type, const ListenerRef& ref) {
+void EventSet::removeListener(const EventType& type, ListenerRef ref) {
     GAME_ASSERT(!type.isNull(), "无法移除一个空的事件名");
     GAME_ASSERT(ref.thunk != nullptr, "无法移除一个空的事件回调");
     GAME_ASSERT(ref.owner != nullptr, "无法移除一个空的事件宿主");
@@ -149,7 +149,7 @@ void EventSet::removeListener(const EventType& type, const ListenerRef& ref) {
     applyQueued(slot);
     long at = find(slot, ListenerKey{ref.thunk, ref.token.serial()});
     if (slot.depth > 0) {
-        slot.queued.push_back(Change{false, ref});
+        slot.queued.push_back(Change{false, std::move(ref)});
         if (at >= 0) {
             slot.listeners[static_cast<size_t>(at)].active = false;
         }

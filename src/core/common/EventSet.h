@@ -169,9 +169,9 @@ public:
     void removeAllEventListener();
 
     // The untyped core, for bases that build their own handler thunks (packet handlers).
-    void addListener(const EventType& type, const ListenerRef& ref,
+    void addListener(const EventType& type, ListenerRef ref,
                      std::source_location where = std::source_location::current());
-    void removeListener(const EventType& type, const ListenerRef& ref);
+    void removeListener(const EventType& type, ListenerRef ref);
     void dispatch(const EventType& type, const EventArgs& args);
 
     // Active listeners, of one type or of all.
@@ -212,12 +212,13 @@ private:
         // Built once a type has many listeners.
         std::unordered_map<ListenerKey, size_t, ListenerKeyHash> index;
         std::vector<Change> queued;
+        std::vector<Change> applying; // kept for its capacity
         int depth = 0;
     };
     using SlotMap = std::unordered_map<EventType, TypeSlot, EventTypeHash>;
 
     static long find(const TypeSlot& slot, const ListenerKey& key);
-    static void insert(TypeSlot& slot, const ListenerRef& ref);
+    static void insert(TypeSlot& slot, ListenerRef&& ref);
     static void erase(TypeSlot& slot, size_t at);
     static void applyQueued(TypeSlot& slot);
     static Timer* budgetTimer();

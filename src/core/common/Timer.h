@@ -7,6 +7,7 @@
 #include <optional>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -53,20 +54,20 @@ public:
     void killTimer(int64_t id);
 
     // `callback` is called as callback(listener, frameTime), or with the frame time alone.
+    // The tag names it in warnings; without one it is the listener's class name.
     template <class L, class F>
-    int64_t addFrameTimer(F&& callback, L* listener, std::optional<std::string> tag = std::nullopt,
+    int64_t addFrameTimer(F&& callback, L* listener, std::string_view tag = {},
                           std::source_location where = std::source_location::current()) {
-        return addFrame(bindListener(std::forward<F>(callback), listener), ownerOf(listener),
-                        tag ? std::move(*tag) : className(typeid(*listener)), where);
+        return addFrame(bindListener(std::forward<F>(callback), listener), ownerOf(listener), tagOf(tag, listener),
+                        where);
     }
     void killFrameTimer(int64_t id) { killTimer(id); }
 
     // One call of func(listener, frameTime) in the second update from now; it cannot be cancelled.
     template <class L, class F>
-    void delayToNextFrame(F&& func, L* listener, std::optional<std::string> tag = std::nullopt,
+    void delayToNextFrame(F&& func, L* listener, std::string_view tag = {},
                           std::source_location where = std::source_location::current()) {
-        queueNextFrame(bindListener(std::forward<F>(func), listener), ownerOf(listener),
-                       tag ? std::move(*tag) : className(typeid(*listener)), where);
+        queueNextFrame(bindListener(std::forward<F>(func), listener), ownerOf(listener), tagOf(tag, listener), where);
     }
 
     void update(double frameTime);
@@ -142,6 +143,10 @@ private:
         static_assert(std::is_base_of_v<Lifetime, S>, "a timer's sender or listener derives from Lifetime");
         GAME_ASSERT(owner != nullptr, "a timer needs its sender or listener");
         return static_cast<const Lifetime&>(*owner).lifetimeToken();
+    }
+    template <class L>
+    static std::string tagOf(std::string_view tag, L* listener) {
+        return tag.empty() && listener ? className(typeid(*listener)) : std::string(tag);
     }
     template <class F, class S>
     static std::function<void()> bindSender(F&& f, S* sender) {

@@ -11,8 +11,18 @@ namespace {
     error(at + ": expected " + expected + ", found " + kindName(v.kind()));
 }
 
-std::string fieldPath(std::string_view field) { return "." + std::string(field); }
-std::string keyPath(int64_t key) { return "[" + numberToText(key) + "]"; }
+// Built by appending: GCC 12 sees a false overlap in "literal" + string at -O3.
+std::string fieldPath(std::string_view field) {
+    std::string out(1, '.');
+    out += field;
+    return out;
+}
+std::string keyPath(int64_t key) {
+    std::string out(1, '[');
+    out += numberToText(key);
+    out += ']';
+    return out;
+}
 
 } // namespace
 
