@@ -12,19 +12,10 @@
 #include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
 #include "game/message/Message.h"
+#include "support/ErrorText.h"
 #include "support/TestApp.h"
 
 namespace {
-
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 int linesWith(const CaptureSink& log, const std::string& text) {
     int n = 0;

@@ -14,6 +14,7 @@
 #include "core/common/Timer.h"
 #include "engine/app/FrameBudget.h"
 #include "engine/net/NetConnection.h"
+#include "support/ErrorText.h"
 #include "support/FakeGameServer.h"
 #include "support/TestApp.h"
 
@@ -22,16 +23,6 @@ namespace {
 using ConnectProtocol::SC_CONNECT;
 using ConnectProtocol::SC_DISCONNECT;
 using SysProtocol::SC_SYS_PING;
-
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
