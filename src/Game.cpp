@@ -66,12 +66,12 @@ void Game::init() {
     mUserStorage = std::make_unique<UserStorage>(mEngine.files().writableDir() + kStoreFile);
     mUserStorage->initUserDefault();
 
-    // Until the scene bootstrap exists, the frame callback is subscribed here.
-    mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
-
     mTimer = std::make_unique<Timer>(mCtx);
     mAsync = std::make_unique<Async>(*mTimer);
     mNetwork = std::make_unique<Network>(mCtx);
+    // Until the scene bootstrap exists, the frame callback is subscribed here, once the
+    // services it drives are there.
+    mEngine.app().setBeginFrameCallback([this](double dt) { pcall([&] { onBeginFrame(dt); }); });
 
     mChannelData = std::make_unique<engine::ChannelConfig>();
     std::string text, why;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "core/global/ConfigParser.h"
@@ -159,6 +161,41 @@ TEST(ConfigParser, RowsNamingTheSameFieldsShareTheirNames) {
     EXPECT_EQ(row(3).find("tid")->intValue(), 6);
     EXPECT_EQ(row(4).find("num"), nullptr);
     EXPECT_EQ(row(4).fieldCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Damaged files either parse or give an error on a line of the file; nothing else happens.
+TEST(ConfigParser, DamagedFilesFailCleanly) {
+    const std::string good = "-- 1 t.xlsx\nlocal t = {\n  [1] = { a = -1, b = 0.5, s = \"x[ff0000]y\", l = {1, 2, {k = 3}} },\n"
+                             "  [2] = { a = 2E+3, [\"q\"] = 5, },\n}\nreturn t\n";
+    std::mt19937 rng(7);
+    const char bytes[] = "{}[]=,\"-.eE0123456789abc \n\t\xff";
+    int failures = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        for (int k = 0, n = 1 + int(rng() % 3); k < n; ++k) {
+            size_t at = rng() % text.size();
+            switch (rng() % 3) {
+            case 0: text[at] = bytes[rng() % (sizeof bytes - 1)]; break;
+            case 1: text.erase(at, 1 + rng() % 4); break;
+            default: text.resize(at); break;
+            }
+            if (text.empty()) {
+                text = "{";
+            }
+        }
+        cfg::ParseError err;
+        if (!cfg::parseTableFile("config/t", text, err)) {
+            ++failures;
+            EXPECT_FALSE(err.message.empty()) << text;
+            EXPECT_GE(err.line, 1) << text;
+            EXPECT_LE(err.line, 1 + int(std::count(text.begin(), text.end(), '\n'))) << text;
+        }
+    }
+    EXPECT_GT(failures, 1000);
 }
 
 } // namespace

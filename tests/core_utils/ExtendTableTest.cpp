@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -317,6 +318,35 @@ TEST(ExtendTable, DebugDumpGoesToTheLog) {
     const std::string o = opaque(*t);
     EXPECT_TRUE(app.log().contains(o + " {\n[1] => \"a\"\n[me] => *" + o + "\n[sub] => "));
     EXPECT_TRUE(app.log().contains(" {\n           [1] => 1\n         }\n}\n\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Damaged stored texts give a table or none; reading never fails otherwise.
+TEST(ExtendTable, DamagedStoredTextsReadAsNothingOrATable) {
+    TablePtr t = DynTable::list({1, "a\\b", 2.5, true});
+    t->set("name", "say \"x\"");
+    t->set(1001, "it's");
+    const std::string good = tostring(*t);
+    std::mt19937 rng(11);
+    int none = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        size_t at = rng() % text.size();
+        if (rng() % 2) {
+            text[at] = "{}[]=,'\"\\-.e0x "[rng() % 16];
+        } else {
+            text.resize(at);
+        }
+        TablePtr back = fromstring(text);
+        none += !back;
+        if (back) {
+            EXPECT_TRUE(fromstring(tostring(*back))) << text;
+        }
+    }
+    EXPECT_GT(none, 1000);
 }
 
 } // namespace

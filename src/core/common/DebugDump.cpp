@@ -1,10 +1,21 @@
 #include "core/common/DebugDump.h"
 
+#include <fstream>
+#include <optional>
+
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
 
 namespace DebugDump {
+
+namespace {
+
+struct File {
+    std::string name;
+    std::string path;
+    std::ofstream out;
+};
 
 std::optional<File> open(std::string_view suffix) {
     File f;
@@ -23,6 +34,18 @@ std::optional<File> open(std::string_view suffix) {
 void finish(File& file) {
     file.out.close();
     log_info(file.name, "written, not uploaded");
+}
+
+} // namespace
+
+void write(std::string_view suffix, std::string_view header, const std::function<void(std::ostream&)>& rows) {
+    std::optional<File> f = open(suffix);
+    if (!f) {
+        return;
+    }
+    f->out << header << '\n';
+    rows(f->out);
+    finish(*f);
 }
 
 std::string csvLine(std::initializer_list<std::string_view> values) {

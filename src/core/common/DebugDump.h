@@ -1,6 +1,6 @@
 #pragma once
-#include <fstream>
-#include <optional>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -8,19 +8,10 @@
 // written in the writable folder.
 namespace DebugDump {
 
-struct File {
-    std::string name;
-    std::string path;
-    std::ofstream out;
-};
-
-// Opens "<yyyy-mm-dd-hh-MM><suffix>"; logs the outcome, and answers nothing when the file
-// cannot be written.
-std::optional<File> open(std::string_view suffix);
-
-// The upload to the voice-file server comes with the web request layer; until then a dump
-// stays where it was written.
-void finish(File& file);
+// Opens "<yyyy-mm-dd-hh-MM><suffix>", writes the header line and what `rows` writes. A file
+// that cannot be written is reported with a warning and nothing is written. The upload to the
+// voice-file server comes with the web request layer; until then a dump stays where it is.
+void write(std::string_view suffix, std::string_view header, const std::function<void(std::ostream&)>& rows);
 
 // The values joined by ", ".
 std::string csvLine(std::initializer_list<std::string_view> values);

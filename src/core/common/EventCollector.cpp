@@ -63,19 +63,16 @@ void EventCollector::endCollect() {
         return;
     }
     mCollecting = false;
-    std::optional<DebugDump::File> f = DebugDump::open("_event.ogg");
-    if (!f) {
-        return;
-    }
-    f->out << "frameIndex, object, listener, listener_file, callback_line, count\n";
-    for (const auto& [key, r] : mRecords) {
-        for (const auto& [frame, count] : r.counts) {
-            if (count == 0) {
-                continue;
-            }
-            f->out << DebugDump::csvLine({numberToText(frame), numberToText(key.serial), r.ownerClass, r.file,
-                                          numberToText(uint64_t(r.line)), numberToText(count)});
-        }
-    }
-    DebugDump::finish(*f);
+    DebugDump::write("_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
+                     [this](std::ostream& out) {
+                         for (const auto& [key, r] : mRecords) {
+                             for (const auto& [frame, count] : r.counts) {
+                                 if (count > 0) {
+                                     out << DebugDump::csvLine({numberToText(frame), numberToText(key.serial),
+                                                                r.ownerClass, r.file, numberToText(uint64_t(r.line)),
+                                                                numberToText(count)});
+                                 }
+                             }
+                         }
+                     });
 }

@@ -268,17 +268,13 @@ void Timer::endCollect() {
         return;
     }
     mIsStartCollect = false;
-    std::optional<DebugDump::File> f = DebugDump::open("_timer.ogg");
-    if (!f) {
-        return;
-    }
-    f->out << "frameIndex, listener_file, callback_line, local_count\n";
-    for (const auto& [frame, files] : collectTimerDic) {
-        for (const auto& [file, lines] : files) {
-            for (const auto& [line, n] : lines) {
-                f->out << DebugDump::csvLine({numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
+    DebugDump::write("_timer.ogg", "frameIndex, listener_file, callback_line, local_count", [this](std::ostream& out) {
+        for (const auto& [frame, files] : collectTimerDic) {
+            for (const auto& [file, lines] : files) {
+                for (const auto& [line, n] : lines) {
+                    out << DebugDump::csvLine({numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
+                }
             }
         }
-    }
-    DebugDump::finish(*f);
+    });
 }

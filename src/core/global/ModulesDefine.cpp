@@ -10,6 +10,7 @@
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
+#include "game/role/model/RoleManager.h"
 #include "game/tip/Alert.h"
 
 // A row exists for every class that exists; the others join as their features land.
@@ -21,6 +22,7 @@ ModulesDefine::ModulesDefine() {
     Controllers.emplace("Alert", controllerRow<Alert>());
 
     Models.emplace("LoadingManager", modelRow<LoadingManager>());
+    Models.emplace("RoleManager", modelRow<RoleManager>());
 
     Protocols.emplace("SysProtocol", ProtocolRow{[] { return SysProtocol::SC_SYS_PING::descriptor()->file(); }});
 }

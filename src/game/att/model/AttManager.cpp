@@ -1,0 +1,40 @@
+#include "game/att/model/AttManager.h"
+
+#include <algorithm>
+
+#include "core/global/ConfigManager.h"
+#include "game/role/model/RoleManager.h"
+
+AttManager::AttManager() { parseConfigData(); }
+
+void AttManager::parseConfigData() {
+    mFightComRangeList.clear();
+    cfg::View table = ConfigManager::getConfig("recommed_fight_color");
+    auto add = [&](int64_t level) {
+        cfg::View row = table.getTable(level);
+        mFightComRangeList.push_back({level, row.getReal("green_coef"), row.getReal("red_coef")});
+    };
+    // Rows are keyed by level; levels 1..n read as a list.
+    if (table.isList()) {
+        for (size_t i = 1; i <= table.size(); ++i) {
+            add(int64_t(i));
+        }
+    } else {
+        for (const cfg::IntEntry& e : table.table()->intEntries()) {
+            add(e.key);
+        }
+    }
+    std::stable_sort(mFightComRangeList.begin(), mFightComRangeList.end(),
+                     [](const FightComRange& a, const FightComRange& b) { return a.lv < b.lv; });
+}
+
+const FightComRange* AttManager::getFightComRange() const {
+    if (mFightComRangeList.empty()) {
+        return nullptr;
+    }
+    RoleManager* role = RoleManager::find();
+    int64_t level = role ? role->getRoleBaseVo().getLevel() : 0;
+    auto above = std::upper_bound(mFightComRangeList.begin(), mFightComRangeList.end(), level,
+                                  [](int64_t lv, const FightComRange& r) { return lv < r.lv; });
+    return above == mFightComRangeList.begin() ? &*above : &*(above - 1);
+}
