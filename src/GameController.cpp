@@ -1,14 +1,16 @@
 #include "GameController.h"
 
 #include <charconv>
+#include <vector>
 
 #include "Game.h"
-#include "SysProtocol.pb.h"
 #include "ConnectProtocol.pb.h"
+#include "SysProtocol.pb.h"
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/ModulesDefine.h"
 #include "core/sdk/SdkUser.h"
+#include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/debug/view/ScriptErrorView.h"
 #include "game/event/Event.h"
@@ -67,8 +69,11 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
     }
 }
 
+// The language text of the id with {0}, {1}, ... filled by the parameters in order.
 void GameController::onSysErrorMsgHandler(const SysProtocol::SC_SYS_ERROR& msg) {
-    (void)msg;
+    std::vector<ExtendString::SubstituteArg> params(msg.params().begin(), msg.params().end());
+    std::string text = LanguageUtil::getLanguageArgs(msg.lang_id(), params);
+    AppContext::current().modules().get<Message>("Message").show(text);
 }
 
 void GameController::onHotUpdateMsgHandler() { forceRestart(); }

@@ -3,12 +3,14 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 #include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ConnectProtocol.pb.h"
 #include "engine/app/Clock.h"
@@ -29,35 +31,40 @@ constexpr size_t kReadChunk = 64u << 10;
 
 int64_t toMicros(double sec) { return static_cast<int64_t>(sec * 1e6); }
 
-// Protobuf's own complaints (a string that is not UTF-8, say) go to our logger. The route
-// is a stack: the newest connection's logger gets them, the previous one comes back after.
+// Protobuf's own complaints (a string that is not UTF-8, say) go to our logger: that of the
+// newest connection alive. A connection takes its logger off the list when it goes, in any
+// order, and the last one gives protobuf its own handler back.
 class ProtobufLogRoute {
 public:
-    explicit ProtobufLogRoute(Logger& logger) : mPrevTarget(sTarget) {
-        sTarget = &logger;
-        mPrevHandler = google::protobuf::SetLogHandler(&handle);
+    explicit ProtobufLogRoute(Logger& logger) : mLogger(&logger) {
+        if (sTargets.empty()) {
+            sPrevHandler = google::protobuf::SetLogHandler(&handle);
+        }
+        sTargets.push_back(mLogger);
     }
     ~ProtobufLogRoute() {
-        google::protobuf::SetLogHandler(mPrevHandler);
-        sTarget = mPrevTarget;
+        sTargets.erase(std::find(sTargets.begin(), sTargets.end(), mLogger));
+        if (sTargets.empty()) {
+            google::protobuf::SetLogHandler(sPrevHandler);
+        }
     }
     ProtobufLogRoute(const ProtobufLogRoute&) = delete;
     ProtobufLogRoute& operator=(const ProtobufLogRoute&) = delete;
 
 private:
     static void handle(google::protobuf::LogLevel level, const char*, int, const std::string& message) {
-        if (!sTarget) {
+        if (sTargets.empty()) {
             return;
         }
         int ours = level >= google::protobuf::LOGLEVEL_ERROR ? 0
                    : level == google::protobuf::LOGLEVEL_WARNING ? 1
                                                                  : 2;
-        sTarget->write(ours, "protobuf: " + message);
+        sTargets.back()->write(ours, "protobuf: " + message);
     }
 
-    static inline Logger* sTarget = nullptr;
-    Logger* mPrevTarget;
-    google::protobuf::LogHandler* mPrevHandler = nullptr;
+    static inline std::vector<Logger*> sTargets;
+    static inline google::protobuf::LogHandler* sPrevHandler = nullptr;
+    Logger* mLogger;
 };
 
 } // namespace
@@ -425,6 +432,8 @@ void NetConnection::poll() {
     m.deliver();
     m.startRead();
 }
+
+void NetConnection::receiveBytes(const char* data, size_t size) { mImpl->reader.append(data, size); }
 
 NetConnection::State NetConnection::state() const { return mImpl->state; }
 

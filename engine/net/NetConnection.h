@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     void close();
     // Runs the socket's completions, the time-outs and the heartbeat, then delivers packets.
     void poll();
+    // Bytes as the socket hands them over, delivered by the next polls; benchmarks feed the
+    // decoder this way without a socket.
+    void receiveBytes(const char* data, size_t size);
 
     State state() const;
 

@@ -75,6 +75,10 @@ TEST(NetBadInput, BadFramesCloseTheLinkWithALogLineAndNoCrash) {
             found = found || (line.find(c.logged) != std::string::npos && line.find(c.hex) != std::string::npos);
         }
         EXPECT_TRUE(found) << "no error line with '" << c.logged << "' and '" << c.hex << "'";
+        if (std::string(c.name) == "string that is not UTF-8") {
+            EXPECT_TRUE(k.sink->contains("protobuf: String field 'SysProtocol.SC_SYS_ERROR.params' contains invalid UTF-8"))
+                << "protobuf's own complaint reaches our logger";
+        }
         EXPECT_TRUE(k.pump([&] { return k.server.clientClosed(); }));
         k.advance(5, 1000);
         EXPECT_EQ(k.count<SC_DISCONNECT>(), 1);

@@ -351,3 +351,38 @@ TEST(NetConnection, ProfileCountsBytesPerIdBetweenStartAndStop) {
 }
 
 } // namespace
+
+namespace {
+
+// Protobuf complains of a string that is not UTF-8 when it parses one.
+void parseBadUtf8() {
+    SysProtocol::SC_SYS_ERROR bad;
+    bad.add_params(std::string("\xff", 1));
+    std::string bytes = bad.SerializePartialAsString();
+    SysProtocol::SC_SYS_ERROR back;
+    EXPECT_FALSE(back.ParseFromString(bytes));
+}
+
+TEST(NetConnection, ProtobufComplaintsGoToTheNewestLiveConnectionsLogger) {
+    engine::ManualClock clock;
+    auto sinkA = std::make_shared<CaptureSink>();
+    auto sinkB = std::make_shared<CaptureSink>();
+    engine::Logger logA({sinkA});
+    engine::Logger logB({sinkB});
+    auto a = std::make_unique<engine::NetConnection>(clock, logA);
+    auto b = std::make_unique<engine::NetConnection>(clock, logB);
+    parseBadUtf8();
+    EXPECT_TRUE(sinkB->contains("protobuf: "));
+    EXPECT_FALSE(sinkA->contains("protobuf: "));
+    // The older one goes first: the newer keeps the complaints.
+    a.reset();
+    sinkB->clear();
+    parseBadUtf8();
+    EXPECT_TRUE(sinkB->contains("protobuf: "));
+    b.reset();
+    sinkB->clear();
+    parseBadUtf8();
+    EXPECT_FALSE(sinkB->contains("protobuf: "));
+}
+
+} // namespace

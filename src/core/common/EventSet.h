@@ -85,15 +85,16 @@ void thunk(void* owner, const EventArgs& args) {
     }
 }
 
-template <auto F, bool Checked, class O>
-ListenerRef makeRef(O* owner) {
+// The listener of handler `F` called through `Thunk`, which casts the owner back to F's class.
+template <auto F, EventThunk Thunk, class O>
+ListenerRef makeRefWith(O* owner) {
     static_assert(!std::is_same_v<decltype(F), std::nullptr_t>, "无法注册一个空的事件回调");
     using T = HandlerTraits<std::remove_cv_t<decltype(F)>>;
     using Owner = typename T::Owner;
     static_assert(std::is_base_of_v<Owner, O>, "the owner is not of the handler's class");
     static_assert(std::is_base_of_v<Lifetime, O>, "an owner derives from Lifetime");
     ListenerRef ref;
-    ref.thunk = &thunk<F, Checked>;
+    ref.thunk = Thunk;
     if (owner) {
         Owner* asOwner = owner;
         ref.owner = static_cast<void*>(asOwner);
@@ -101,6 +102,11 @@ ListenerRef makeRef(O* owner) {
         ref.ownerType = &typeid(*owner);
     }
     return ref;
+}
+
+template <auto F, bool Checked, class O>
+ListenerRef makeRef(O* owner) {
+    return makeRefWith<F, &thunk<F, Checked>>(owner);
 }
 
 template <auto F, class... A>

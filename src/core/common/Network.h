@@ -45,21 +45,10 @@ void packetThunk(void* owner, const EventArgs& args) {
 template <class Msg, auto F, class O>
 ListenerRef packetRef(O* owner) {
     using T = eventdetail::HandlerTraits<std::remove_cv_t<decltype(F)>>;
-    using Owner = typename T::Owner;
     static_assert(std::is_base_of_v<google::protobuf::Message, Msg>, "a packet is a generated message");
     static_assert(T::arity == 0 || std::is_same_v<typename T::Decayed, std::tuple<Msg>>,
                   "a packet handler takes its packet (const Msg&) or nothing");
-    static_assert(std::is_base_of_v<Owner, O>, "the owner is not of the handler's class");
-    static_assert(std::is_base_of_v<Lifetime, O>, "an owner derives from Lifetime");
-    ListenerRef ref;
-    ref.thunk = &packetThunk<F, Msg>;
-    if (owner) {
-        Owner* asOwner = owner;
-        ref.owner = static_cast<void*>(asOwner);
-        ref.token = static_cast<const Lifetime&>(*owner).lifetimeToken();
-        ref.ownerType = &typeid(*owner);
-    }
-    return ref;
+    return eventdetail::makeRefWith<F, &packetThunk<F, Msg>>(owner);
 }
 
 } // namespace netdetail

@@ -36,40 +36,46 @@ ModulesDefine::~ModulesDefine() {
     }
 }
 
-void ModulesDefine::initController(std::string_view name) {
-    auto it = Controllers.find(name);
-    GAME_ASSERT(it != Controllers.end(), "no controller is registered as " + std::string(name));
-    if (it->second.isInit) {
-        return;
-    }
-    log_info("init controller : " + std::string(name));
-    // A controller whose init throws goes here, with every registration it made.
-    Instance made = it->second.create();
-    made.controller()->init();
-    it->second.isInit = true;
-    publish(it->first, std::move(made));
+namespace {
+
+// The row of a name; a name the registry does not hold is a programming error.
+template <class Rows>
+auto& rowOf(Rows& rows, std::string_view name, const char* kind) {
+    auto it = rows.find(name);
+    GAME_ASSERT(it != rows.end(), std::string("no ") + kind + " is registered as " + std::string(name));
+    return *it;
 }
 
-void ModulesDefine::initModel(std::string_view name) {
-    auto it = Models.find(name);
-    GAME_ASSERT(it != Models.end(), "no model is registered as " + std::string(name));
-    if (it->second.isInit) {
+} // namespace
+
+void ModulesDefine::initController(std::string_view name) {
+    createOnce(rowOf(Controllers, name, "controller"), "init controller : ", true);
+}
+
+void ModulesDefine::initModel(std::string_view name) { createOnce(rowOf(Models, name, "model"), "init model : ", false); }
+
+// The row is marked only once the instance is made (and initialised): a failure leaves it
+// as it was, and the instance made so far goes here, with every registration it made.
+void ModulesDefine::createOnce(std::pair<const std::string, ControllerRow>& row, const char* logText, bool init) {
+    if (row.second.isInit) {
         return;
     }
-    log_info("init model : " + std::string(name));
-    Instance made = it->second.create();
-    it->second.isInit = true;
-    publish(it->first, std::move(made));
+    log_info(logText + row.first);
+    Instance made = row.second.create();
+    if (init) {
+        made.controller()->init();
+    }
+    row.second.isInit = true;
+    publish(row.first, std::move(made));
 }
 
 void ModulesDefine::initProtocol(Network& network, std::string_view name) {
-    auto it = Protocols.find(name);
-    GAME_ASSERT(it != Protocols.end(), "no protocol file is registered as " + std::string(name));
-    if (it->second.isInit) {
+    auto& row = rowOf(Protocols, name, "protocol file");
+    if (row.second.isInit) {
         return;
     }
-    network.registerProto(it->second.create());
-    it->second.isInit = true;
+    network.registerProto(row.second.create());
+    row.second.isInit = true;
 }
 
 void ModulesDefine::publish(std::string name, Instance instance) {

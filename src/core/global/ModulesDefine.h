@@ -126,6 +126,8 @@ public:
     }
 
 private:
+    void createOnce(std::pair<const std::string, ControllerRow>& row, const char* logText, bool init);
+
     std::vector<std::pair<std::string, Instance>> mPublished;
     std::unordered_map<std::string, size_t> mIndex;
 };

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ConnectProtocol.pb.h"
+#include "Game.h"
+#include "GameController.h"
+#include "SysProtocol.pb.h"
+#include "core/common/Network.h"
+#include "core/common/Timer.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "engine/net/NetConnection.h"
+#include "game/debug/view/ScriptErrorView.h"
+#include "game/event/Event.h"
+#include "game/loading/LoadingController.h"
+#include "game/login/LoginController.h"
+#include "game/message/Message.h"
+#include "game/tip/Alert.h"
+#include "support/FakeGameServer.h"
+#include "support/TestApp.h"
+
+namespace {
+
+struct Counter : Lifetime {
+    int changeAccount = 0;
+    int disconnected = 0;
+    void onChangeAccount() { ++changeAccount; }
+    void onDisconnected() { ++disconnected; }
+};
+
+struct GameControllerTest : ::testing::Test {
+    explicit GameControllerTest(std::string platform = "Windows")
+        : app(TestApp::Options{.platform = platform, .resDir = CLIENT_TESTS_DIR "/app_core/system_res"}) {}
+
+    TestApp app;
+    Counter counter;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.start());
+        for (int i = 0; i < 100 && modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+            app.frames(1);
+        }
+        ASSERT_FALSE(modules().get<LoadingController>("LoadingController").isLoading());
+        bus().addEventListener<&Counter::onChangeAccount>(Event::REQUEST_CHANGE_ACCOUNT, &counter);
+        bus().addEventListener<&Counter::onDisconnected>(Event::DIS_CONNECTED, &counter);
+        // The login flow clears the reason when it connects.
+        app.ctx().gameManager().setDisconnectReason(DisconnectReason::None);
+    }
+
+    ModulesDefine& modules() { return app.ctx().modules(); }
+    GlobalEventSet& bus() { return app.ctx().globalEvents(); }
+    GameController& gc() { return modules().get<GameController>("GameController"); }
+    LoginController& login() { return modules().get<LoginController>("LoginController"); }
+    Alert& alert() { return modules().get<Alert>("Alert"); }
+    Network& net() { return app.game().network(); }
+    GameManager& gm() { return app.ctx().gameManager(); }
+
+    void ping(int64_t t) {
+        SysProtocol::SC_SYS_PING p;
+        p.set_time(t);
+        net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_PING>(), p);
+    }
+    // Milliseconds of uptime, to the microsecond: frame pacing moves the clock by fractions.
+    double now() { return double(app.clock().uptimeMicros()) / 1000.0; }
+    // One frame that starts at the given uptime.
+    void frameAt(double uptimeMs) {
+        int64_t target = std::llround(uptimeMs * 1000.0);
+        ASSERT_GE(target, app.clock().uptimeMicros());
+        app.clock().advanceMicros(target - app.clock().uptimeMicros());
+        app.frames(1);
+    }
+};
+
+TEST_F(GameControllerTest, APingSetsTheServerClockAndStartsTheWatchdog) {
+    ping(1700001234);
+    EXPECT_EQ(gm().getServerTime(), 1700001234);
+    EXPECT_NE(gc().disconnectWatchdog(), 0);
+}
+
+TEST_F(GameControllerTest, APingInTheBackgroundStartsNoWatchdog) {
+    bus().dispatchEvent(Event::APP_ENTER_BACKGROUND);
+    EXPECT_TRUE(gm().getAppIsBackground());
+    ping(1700000500);
+    EXPECT_EQ(gm().getServerTime(), 1700000500);
+    EXPECT_EQ(gc().disconnectWatchdog(), 0);
+    double t0 = now();
+    frameAt(t0 + 16000);
+    EXPECT_TRUE(login().disconnectCalls().empty());
+}
+
+TEST_F(GameControllerTest, TwoPingsTenSecondsApartLeaveOneWatchdogDueAfterTheSecond) {
+    double t0 = now();
+    ping(1);
+    frameAt(t0 + 10000);
+    ping(2);
+    double second = now();
+    frameAt(t0 + 15000);
+    frameAt(second + 14900);
+    EXPECT_TRUE(login().disconnectCalls().empty()) << "the first watchdog was stopped";
+    frameAt(second + 15000);
+    ASSERT_EQ(login().disconnectCalls(), std::vector<DisconnectReason>{DisconnectReason::TimeOut});
+    EXPECT_EQ(gm().getDisconnectReason(), DisconnectReason::TimeOut);
+    EXPECT_EQ(counter.disconnected, 1);
+    EXPECT_EQ(gc().disconnectWatchdog(), 0);
+    frameAt(second + 40000);
+    EXPECT_EQ(login().disconnectCalls().size(), 1u);
+}
+
+TEST_F(GameControllerTest, TheWatchdogStopsOnConnectChangeOfAccountAndBackground) {
+    struct Case {
+        const char* name;
+        std::function<void(GameControllerTest&)> stop;
+    };
+    const Case cases[] = {
+        {"SC_CONNECT", [](GameControllerTest& t) {
+             t.net().dispatchEvent(t.net().idOf<ConnectProtocol::SC_CONNECT>(), ConnectProtocol::SC_CONNECT());
+         }},
+        {"CONNECT", [](GameControllerTest& t) { t.bus().dispatchEvent(Event::CONNECT); }},
+        {"REQUEST_CHANGE_ACCOUNT", [](GameControllerTest& t) { t.bus().dispatchEvent(Event::REQUEST_CHANGE_ACCOUNT); }},
+        {"APP_ENTER_BACKGROUND", [](GameControllerTest& t) { t.bus().dispatchEvent(Event::APP_ENTER_BACKGROUND); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus().dispatchEvent(Event::APP_LEAVE_BACKGROUND);
+        ping(1);
+        ASSERT_NE(gc().disconnectWatchdog(), 0);
+        c.stop(*this);
+        EXPECT_EQ(gc().disconnectWatchdog(), 0);
+        frameAt(now() + 20000);
+        EXPECT_TRUE(login().disconnectCalls().empty());
+    }
+}
+
+TEST_F(GameControllerTest, ThreeMinutesInTheBackgroundReturnToLogin) {
+    double t0 = now();
+    bus().dispatchEvent(Event::APP_ENTER_BACKGROUND);
+    EXPECT_NE(gc().returnToLoginTimer(), 0);
+    frameAt(t0 + 179000);
+    EXPECT_EQ(counter.changeAccount, 0);
+    frameAt(t0 + 180000);
+    EXPECT_EQ(counter.changeAccount, 1);
+    EXPECT_EQ(gc().returnToLoginTimer(), 0);
+    frameAt(t0 + 400000);
+    EXPECT_EQ(counter.changeAccount, 1);
+}
+
+TEST_F(GameControllerTest, ReturningAfter179SecondsSendsNothing) {
+    double t0 = now();
+    bus().dispatchEvent(Event::APP_ENTER_BACKGROUND);
+    frameAt(t0 + 179000);
+    bus().dispatchEvent(Event::APP_LEAVE_BACKGROUND);
+    EXPECT_EQ(gc().returnToLoginTimer(), 0);
+    EXPECT_FALSE(gm().getAppIsBackground());
+    frameAt(t0 + 400000);
+    EXPECT_EQ(counter.changeAccount, 0);
+    EXPECT_EQ(gc().disconnectWatchdog(), 0) << "the next ping starts the watchdog, not the foreground";
+}
+
+TEST_F(GameControllerTest, EnteringTheBackgroundTwiceKeepsOneTimer) {
+    double t0 = now();
+    bus().dispatchEvent(Event::APP_ENTER_BACKGROUND);
+    frameAt(t0 + 60000);
+    bus().dispatchEvent(Event::APP_ENTER_BACKGROUND);
+    bus().dispatchEvent(Event::APP_LEAVE_BACKGROUND);
+    frameAt(t0 + 400000);
+    EXPECT_EQ(counter.changeAccount, 0) << "no forgotten timer fires in the foreground";
+}
+
+TEST_F(GameControllerTest, ServerDateSetsTheThreeTimes) {
+    SysProtocol::SC_SYS_DATE d;
+    d.set_time(1700000000);
+    d.set_opendate(1690000000);
+    d.set_mergedate(1695000000);
+    net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_DATE>(), d);
+    EXPECT_EQ(gm().getServerTime(), 1700000000);
+    EXPECT_EQ(gm().getOpenServerTime(), 1690000000);
+    EXPECT_EQ(gm().getMergeServerTime(), 1695000000);
+}
+
+TEST_F(GameControllerTest, AServerErrorIsShownAsAToastWithItsParameters) {
+    Message& message = modules().get<Message>("Message");
+    SysProtocol::SC_SYS_ERROR e;
+    e.set_lang_id(7001);
+    e.add_params("A");
+    e.add_params("30");
+    net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_ERROR>(), e);
+    ASSERT_EQ(message.released().size(), 1u);
+    EXPECT_EQ(message.released()[0].str, "服务器维护中，A将在30分钟后关闭");
+    EXPECT_EQ(message.released()[0].color, Message::COLOR_TYPE_1);
+}
+
+TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) {
+    bus().dispatchEvent(Event::GET_ASSETS_VERSION_SUCCESS, AssetsVersionRecord{"1.0.3", "1.0.3"});
+    EXPECT_EQ(alert().shownCount(), 0);
+    bus().dispatchEvent(Event::GET_ASSETS_VERSION_SUCCESS, AssetsVersionRecord{"1.0.3", "1.0.4"});
+    ASSERT_TRUE(alert().isShown());
+    const AlertData& d = *alert().shown();
+    EXPECT_EQ(d.content, "发现必要的更新，将重新启动游戏");
+    EXPECT_EQ(d.type, 1);
+    EXPECT_EQ(d.style, 1);
+    EXPECT_FALSE(d.showCheckbox);
+    EXPECT_TRUE(d.hideClose);
+    EXPECT_EQ(d.sender, &gc());
+    alert().pressClose();
+    EXPECT_TRUE(alert().isShown()) << "no close button";
+    // On Windows the button does nothing more.
+    alert().pressOk();
+    EXPECT_FALSE(alert().isShown());
+    EXPECT_EQ(app.engine().host().restartRequests(), 0);
+
+    net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
+    EXPECT_EQ(alert().shownCount(), 2);
+}
+
+struct GameControllerOnAndroid : GameControllerTest {
+    GameControllerOnAndroid() : GameControllerTest("Android") {}
+};
+
+TEST_F(GameControllerOnAndroid, TheForcedUpdateButtonRestartsWithTheSdkLogin) {
+    net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
+    alert().pressOk();
+    EXPECT_EQ(app.engine().host().restartRequests(), 1);
+
+    app.ctx().config().SDKLogin = false;
+    net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
+    alert().pressOk();
+    EXPECT_EQ(app.engine().host().restartRequests(), 1);
+}
+
+TEST_F(GameControllerTest, AScriptErrorOpensTheWindowOnce) {
+    bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("first<br/>line"));
+    ScriptErrorView& view = gc().scriptErrorView();
+    EXPECT_TRUE(view.isOpen());
+    EXPECT_EQ(view.errorText(), "first<br/>line");
+    bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("second"));
+    EXPECT_EQ(view.errorText(), "first<br/>line");
+    EXPECT_FALSE(app.log().contains("error return")) << "an open window is not given the text";
+    view.onCloseClick();
+    EXPECT_FALSE(view.isOpen());
+    bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("third"));
+    EXPECT_EQ(view.errorText(), "third");
+}
+
+TEST_F(GameControllerTest, AnErrorInAFrameReachesTheWindowWhenTheSettingsShowErrors) {
+    app.ctx().config().SHOW_SCRIPT_ERROR = true;
+    struct Failing : Lifetime {
+        void fail() { error("boom\tin a frame"); }
+    } failing;
+    app.game().timer().delayCallback(0, &Failing::fail, &failing);
+    frameAt(now() + 1);
+    ScriptErrorView& view = gc().scriptErrorView();
+    ASSERT_TRUE(view.isOpen());
+    EXPECT_NE(view.errorText().find("boom    in a frame"), std::string::npos) << view.errorText();
+}
+
+TEST(ScriptErrorView, ALaterTextIsRefusedWithALogLine) {
+    TestApp app;
+    ScriptErrorView view;
+    view.setErrorText("one");
+    view.setErrorText("two");
+    EXPECT_EQ(view.errorText(), "one");
+    EXPECT_TRUE(app.log().contains("error return"));
+}
+
+TEST(GameControllerResolution, OnlyWholeNumbersFromOneToTheCapAreRead) {
+    struct Case {
+        const char* w;
+        const char* h;
+        bool read;
+    };
+    const Case cases[] = {
+        {"1280", "720", true}, {"1", "16384", true},   {"0", "720", false},   {"-5", "720", false},
+        {"12.5", "720", false}, {"1280", "abc", false}, {"", "720", false},   {"16385", "720", false},
+        {"99999999999", "1", false}, {"+1280", "720", false}, {"1280 ", "720", false}, {"0x10", "720", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.w) + " x " + c.h);
+        std::optional<engine::Size> s = GameController::readResolution(ResolutionRecord{c.w, c.h});
+        EXPECT_EQ(s.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(s->width, std::stod(c.w));
+            EXPECT_EQ(s->height, std::stod(c.h));
+        }
+    }
+}
+
+TEST_F(GameControllerTest, ABadResolutionIsLoggedAndIgnored) {
+    bus().dispatchEvent(Event::REQUEST_CHANGE_RESOLUTION, ResolutionRecord{"-1", "720"});
+    EXPECT_TRUE(app.log().contains("render resolution ignored"));
+}
+
+// The whole loop: the heartbeat goes out, the server's ping answer feeds the watchdog.
+TEST_F(GameControllerTest, TheServersPingAnswerFeedsTheWatchdog) {
+    FakeGameServer server(&app.clock());
+    net().connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([&] { return net().socket().state() == engine::NetConnection::State::Connected; },
+                          [&] { server.poll(); app.frames(1); }, 10000));
+    app.clock().advanceMs(5000);
+    ASSERT_TRUE(pumpUntil([&] { return gc().disconnectWatchdog() != 0; }, [&] { server.poll(); app.frames(1); }, 10000));
+    EXPECT_EQ(gm().getServerTime(), app.clock().epochSeconds());
+    EXPECT_EQ(server.heartbeats(), 1);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "GameController.h"
+#include "SysProtocol.pb.h"
+#include "TestProtocol.pb.h"
+#include "core/common/Network.h"
+#include "core/framework/Model.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "game/event/Event.h"
+#include "game/loading/LoadingController.h"
+#include "game/login/LoginController.h"
+#include "game/message/Message.h"
+#include "support/ErrorText.h"
+#include "support/TestApp.h"
+
+namespace {
+
+int linesWith(const CaptureSink& log, const std::string& text) {
+    int n = 0;
+    for (const auto& l : log.lines) {
+        n += l.text == text;
+    }
+    return n;
+}
+
+// Fails its first init after registering a listener and a packet handler.
+struct FlakyController : Controller {
+    explicit FlakyController(int& attempts, int& pings) : mAttempts(attempts), mPings(pings) {}
+    void listNotification() override { addGlobalEventHandler<&FlakyController::onConnect>(Event::CONNECT); }
+    void registerMsgHandler() override {
+        addMsgListener<&FlakyController::onPing>();
+        if (mAttempts++ == 0) {
+            error("flaky init failed");
+        }
+    }
+    void onConnect() {}
+    void onPing(const SysProtocol::SC_SYS_PING&) { ++mPings; }
+    int& mAttempts;
+    int& mPings;
+};
+
+struct ModulesDefineTest : ::testing::Test {
+    TestApp app;
+    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ModulesDefine& modules() { return app.ctx().modules(); }
+    // Loading spreads over frames; this runs it to its end.
+    void finishLoading() {
+        for (int i = 0; i < 100 && modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+            app.frames(1);
+        }
+    }
+};
+
+TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
+    // Start-up made these before the loading steps.
+    EXPECT_TRUE(modules().has("GameController"));
+    EXPECT_TRUE(modules().has("LoadingController"));
+    EXPECT_TRUE(modules().has("LoadingManager"));
+    finishLoading();
+    EXPECT_FALSE(modules().get<LoadingController>("LoadingController").isLoading());
+    for (const auto& [name, row] : modules().Controllers) {
+        EXPECT_TRUE(row.isInit) << name;
+        EXPECT_NE(modules().find<Controller>(name), nullptr) << name;
+    }
+    for (const auto& [name, row] : modules().Models) {
+        EXPECT_TRUE(row.isInit) << name;
+        EXPECT_NE(modules().find<Model>(name), nullptr) << name;
+    }
+    for (const auto& [name, row] : modules().Protocols) {
+        EXPECT_TRUE(row.isInit) << name;
+    }
+    // Created in the first start-up step and listed too: created, and logged, once.
+    EXPECT_EQ(linesWith(app.log(), "init controller : GameController"), 1);
+    EXPECT_EQ(linesWith(app.log(), "init model : LoadingManager"), 1);
+    EXPECT_EQ(linesWith(app.log(), "init controller : Alert"), 1);
+    // The last step asks for the login screen.
+    EXPECT_EQ(modules().get<LoginController>("LoginController").loginViewRequests(), 1);
+    // One GameController hears the ping: its packet handlers exist once.
+    EXPECT_EQ(app.game().network().listenerCount(EventType::number(102)), 1u);
+}
+
+TEST_F(ModulesDefineTest, InitTwiceCreatesOnceAndLogsOnce) {
+    GameController* first = &modules().get<GameController>("GameController");
+    app.log().clear();
+    modules().initController("GameController");
+    modules().initModel("LoadingManager");
+    EXPECT_EQ(&modules().get<GameController>("GameController"), first);
+    EXPECT_TRUE(app.log().lines.empty());
+}
+
+TEST_F(ModulesDefineTest, AProtocolEntryIsRegisteredOnce) {
+    Network& net = app.game().network();
+    modules().Protocols.emplace("TestProtocol", ModulesDefine::ProtocolRow{
+                                                    [] { return TestProtocol::CS_TEST_ECHO::descriptor()->file(); }});
+    int calls = 0;
+    auto& row = modules().Protocols.at("TestProtocol");
+    auto inner = row.create;
+    row.create = [&calls, inner] {
+        ++calls;
+        return inner();
+    };
+    modules().initProtocol(net, "TestProtocol");
+    modules().initProtocol(net, "TestProtocol");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(net.packetId("SC_TEST_ECHO"), 90002u);
+}
+
+TEST_F(ModulesDefineTest, AControllerWhoseInitFailsLeavesNothingAndCanBeInitialisedAgain) {
+    int attempts = 0;
+    int pings = 0;
+    modules().Controllers.emplace("FlakyController", ModulesDefine::ControllerRow{[&] {
+                                      return ModulesDefine::Instance::of(std::make_unique<FlakyController>(attempts, pings));
+                                  }});
+    GlobalEventSet& bus = app.ctx().globalEvents();
+    Network& net = app.game().network();
+    size_t connectListeners = bus.listenerCount(Event::CONNECT);
+    size_t pingListeners = net.listenerCount(EventType::number(102));
+
+    EXPECT_EQ(errorOf([&] { modules().initController("FlakyController"); }), "flaky init failed");
+    EXPECT_FALSE(modules().Controllers.at("FlakyController").isInit);
+    EXPECT_FALSE(modules().has("FlakyController"));
+    EXPECT_EQ(bus.listenerCount(Event::CONNECT), connectListeners);
+    EXPECT_EQ(net.listenerCount(EventType::number(102)), pingListeners);
+
+    modules().initController("FlakyController");
+    EXPECT_TRUE(modules().Controllers.at("FlakyController").isInit);
+    net.dispatchEvent(102, SysProtocol::SC_SYS_PING());
+    EXPECT_EQ(pings, 1) << "one instance handles the packet";
+}
+
+TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
+    EXPECT_EQ(errorOf([&] { modules().initController("NoSuchController"); }),
+              "no controller is registered as NoSuchController");
+    EXPECT_EQ(errorOf([&] { modules().initModel("NoSuchManager"); }), "no model is registered as NoSuchManager");
+    EXPECT_EQ(errorOf([&] { modules().get<Message>("NoSuchModule"); }), "NoSuchModule is not published");
+    EXPECT_EQ(errorOf([&] { modules().get<Message>("GameController"); }), "GameController is published as another class");
+    EXPECT_EQ(errorOf([&] { modules().publish("Message", std::make_unique<Message>(app.ctx())); }),
+              "Message is already published");
+    // The feature folders' utility modules are published when they load.
+    EXPECT_NE(modules().find<Message>("Message"), nullptr);
+}
+
+} // namespace
