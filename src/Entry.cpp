@@ -92,6 +92,8 @@ void loadFeatures(AppContext& ctx) {
 
 bool load(AppContext& ctx) {
     registerHooks(ctx.engine().hooks());
+    // Errors raised in engine stages (actions, node subscriptions, input) reach the one handler.
+    ctx.engine().app().setErrorHandler([](std::exception_ptr e) { pcalldetail::report(e); });
     return pcall(main);
 }
 

@@ -11,6 +11,7 @@
 #include "core/common/UserStorage.h"
 #include "core/global/ModulesDefine.h"
 #include "core/global/Audio.h"
+#include "core/global/CommonPreloadManager.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/GameScene.h"
 #include "core/global/GlobalEventSet.h"
@@ -140,8 +141,11 @@ void Game::start() {
     for (const auto& [name, row] : modules.Controllers) {
         steps.push_back(Step::of([this](const std::string& n) { mCtx.modules().initController(n); }, name));
     }
-    // The preload steps join here with the preload manager, and the debug button with the
-    // UI manager.
+    CommonPreloadManager& preload = mCtx.commonPreloadManager();
+    preload.preloadImageset(steps);
+    preload.preLoadCreateRoleAvatar(steps);
+    preload.preLoadCreateRoleEffect(steps);
+    // The debug button joins the last step with the UI manager.
     steps.push_back(Step::plain([this] { mCtx.modules().get<LoginController>("LoginController").openLoginView(); }));
     modules.get<LoadingController>("LoadingController").startLoading(std::move(steps), {});
 }
@@ -205,11 +209,7 @@ int64_t Game::getTimer() const { return mStartMs ? mEngine.clock().uptimeMs() - 
 
 engine::Size Game::getScreenSize() const { return mEngine.app().getScreenSize(); }
 
-double Game::getUIScale() const {
-    engine::Size screen = mEngine.uiSystem().getScreenSize();
-    engine::Size design = mEngine.uiSystem().getDesignSize();
-    return std::min(screen.width / design.width, screen.height / design.height);
-}
+double Game::getUIScale() const { return mEngine.uiSystem().getUIScale(); }
 
 void Game::autoFixNotchMargin() { applyNotchMargins(mEngine.host().notchLeft(), mEngine.host().notchRight()); }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include <cmath>
 
+#include "engine/math/Color4F.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 struct Size {
@@ -9,34 +13,10 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-struct Vec2 {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Vec2&) const = default;
-    Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    Vec2 operator*(double k) const { return {x * k, y * k}; }
-};
-
-struct Vec3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    bool operator==(const Vec3&) const = default;
-    Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vec3 operator*(double k) const { return {x * k, y * k, z * k}; }
-    double length() const { return std::sqrt(x * x + y * y + z * z); }
-};
-
-// Four float channels from 0 to 1.
-struct Rgba {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-    bool operator==(const Rgba&) const = default;
-};
+// The scene and widget layers use the engine's one set of value types.
+using Vec2 = Vector2;
+using Vec3 = Vector3;
+using Rgba = Color4F;
 
 inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
 
