@@ -15,7 +15,11 @@
 #include "engine/app/Clock.h"
 #include "game/base/BaseInit.h"
 #include "game/common/FlyPropsIconHelper.h"
+#include "game/debug/DebugInit.h"
+#include "game/loading/LoadingInit.h"
 #include "game/message/Message.h"
+#include "game/message/MessageInit.h"
+#include "game/tip/TipInit.h"
 
 namespace Entry {
 
@@ -92,8 +96,15 @@ void loadFeatures(AppContext& ctx) {
     BaseInit::registerViews(views);
     // common
     modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
+    // debug
+    DebugInit::registerViews(views);
+    // loading
+    LoadingInit::registerViews(views);
     // message
+    MessageInit::registerViews(views);
     modules.publish("Message", std::make_unique<Message>(ctx));
+    // tip
+    TipInit::registerViews(views);
 }
 
 } // namespace

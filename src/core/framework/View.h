@@ -263,6 +263,8 @@ private:
     engine::Widget::Ptr mMaskViewUI;
     engine::Connection mMaskTouch;
 
+    // The manager that made the view; it forgets the view when the view is destroyed.
+    UI* mManager = nullptr;
     bool mConstructed = false;
     bool mDestroyed = false;
     EventSet* mBus = nullptr;

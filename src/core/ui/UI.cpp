@@ -59,9 +59,8 @@ UI::~UI() {
     ++mDepth;
     while (!mUIList.empty()) {
         View& v = *mUIList.begin()->second;
-        if (!pcall([&] { v.destroy(); })) {
-            removeUIRef(v);
-        }
+        pcall([&] { v.destroy(); });
+        removeUIRef(v);
     }
     mDoomed.clear();
     if (Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr) {
@@ -150,6 +149,7 @@ View* UI::makeView(std::string_view name, UIRow& row, View* parent) {
     init.disableMasterUI = row.disableMasterUI;
     init.funID = row.funID;
     std::unique_ptr<View> made = row.create(init);
+    made->mManager = this;
     try {
         made->construct(parent);
     } catch (...) {
