@@ -521,22 +521,22 @@ void UI::destroyAllTopUI() {
             destroyView(*v);
         }
     }
-    // What the loop did not reach (a loaded view that is neither top-level nor a child of
-    // one) goes too: only the kept views and their children stay.
-    auto keptOrChild = [&](View* v) {
-        for (View* p = v; p; p = p->getParent()) {
-            if (p->getStyle() == UIDefine::TOP_MASK_ALL &&
-                std::find(kept.begin(), kept.end(), p->getName()) != kept.end()) {
-                return true;
+    // What the loop did not reach goes too: a loaded view stays only when it is a kept view
+    // or was attached, at any depth, to one.
+    std::vector<std::string> keep = kept;
+    for (size_t i = 0; i < keep.size(); ++i) {
+        if (View* v = getUIObj(keep[i])) {
+            for (const std::string& child : v->getLifeChildren()) {
+                if (std::find(keep.begin(), keep.end(), child) == keep.end()) {
+                    keep.push_back(child);
+                }
             }
         }
-        return false;
-    };
-    bool again = true;
-    while (again) {
+    }
+    for (bool again = true; again;) {
         again = false;
         for (auto& [name, v] : mUIList) {
-            if (!keptOrChild(v.get())) {
+            if (std::find(keep.begin(), keep.end(), name) == keep.end()) {
                 destroyView(*v);
                 again = true;
                 break;
@@ -556,7 +556,6 @@ void UI::removeUIRef(View& view) {
         mDoomed.push_back(std::move(it->second));
         mUIList.erase(it);
     }
-    releaseDestroyed();
 }
 
 void UI::setAllUIAlpha(double alpha) {
