@@ -1,5 +1,6 @@
 #include "UiApp.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Game.h"
@@ -16,12 +17,12 @@ UiApp::UiApp() {
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
     for (int i = 0; i < 200 && ctx().modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
-        mApp->frames(1);
+        frame();
     }
     // The debug button of the last loading step goes: each test starts with no window.
     if (View* button = ui().getUIObj("DebugBtnView")) {
         button->destroy();
-        mApp->frames(1);
+        frame();
     }
     auto journal = std::make_unique<Journal>();
     mJournal = journal.get();
@@ -32,9 +33,20 @@ UI& UiApp::ui() { return mApp->game().ui(); }
 
 GlobalEventSet& UiApp::bus() { return ctx().globalEvents(); }
 
+void UiApp::frame() {
+    mLastFrameStart = mApp->clock().uptimeMicros();
+    mApp->frames(1);
+}
+
 void UiApp::advance(double seconds, int frames) {
-    mApp->clock().advanceMicros(static_cast<int64_t>(seconds * 1e6));
-    mApp->frames(frames < 1 ? 1 : frames);
+    const int64_t target = mLastFrameStart + static_cast<int64_t>(seconds * 1e6);
+    const int64_t now = mApp->clock().uptimeMicros();
+    if (target > now) {
+        mApp->clock().advanceMicros(target - now);
+    }
+    for (int i = 0; i < std::max(frames, 1); ++i) {
+        frame();
+    }
 }
 
 void UiApp::tap(double x, double y) {

@@ -27,7 +27,8 @@ public:
     UIList& list() { return ctx().uiList(); }
     Journal& journal() { return *mJournal; }
     GlobalEventSet& bus();
-    // Moves every clock on by the seconds, then runs the frames (at least one).
+    // Runs a frame that starts the seconds after the start of the last one (every clock
+    // moves together), then the further frames at the frame pace; at least one frame.
     void advance(double seconds, int frames = 1);
     // A touch that begins and ends at the screen point.
     void tap(double x, double y);
@@ -38,6 +39,8 @@ private:
     ShippedResCopy mRes;
     std::unique_ptr<TestApp> mApp;
     Journal* mJournal = nullptr;
+    int64_t mLastFrameStart = 0;
+    void frame();
 };
 
 // A view that records what is called on it into the client's journal.

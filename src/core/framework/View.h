@@ -278,4 +278,5 @@ private:
     // animation's end whether this closing is still the one under way.
     bool mClosing = false;
     uint64_t mCloseToken = 0;
+    engine::Rgba mColourBeforeClose;
 };

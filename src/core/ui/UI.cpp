@@ -174,7 +174,7 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
 
     // A closing view is finished first, then reopened from the cache.
     if (View* closing = getUIObj(name); closing && closing->mClosing) {
-        finishClose(*closing, closing->mCloseToken);
+        finishCloseNow(*closing);
     }
 
     View* shown = getOpenedUI(name);
@@ -351,6 +351,7 @@ void UI::close(std::string_view name) {
     const uint64_t token = ++mCloseTokens;
     view->mCloseToken = token;
     view->mClosing = true;
+    view->mColourBeforeClose = view->getColor();
     LifetimeToken life = view->lifetimeToken();
     UIAnim::playCloseAnim(closeAnim, view->getUI(), [this, view, life, token] {
         if (!life.expired() && !view->isDestroyed()) {
@@ -412,6 +413,13 @@ void UI::close(std::string_view name) {
     if (getUIObj(key) == view && leaveOpenOrder(*view)) {
         sendOpenListChange(key);
     }
+}
+
+// Ends a black-screen closing at once: the animation stops and the colour comes back.
+void UI::finishCloseNow(View& view) {
+    TweenLite::killTweenOf(view.getUI());
+    view.setColor(view.mColourBeforeClose);
+    finishClose(view, view.mCloseToken);
 }
 
 // The completion steps of closing; a stale token (the view was reopened meanwhile) or a
@@ -513,8 +521,8 @@ void UI::destroyAllTopUI() {
         }
         if (v->isShow()) {
             close(name);
-            if (View* closing = getUIObj(name); closing == v && v->mClosing) {
-                finishClose(*v, v->mCloseToken);
+            if (getUIObj(name) == v && v->mClosing) {
+                finishCloseNow(*v);
             }
         }
         if (getUIObj(name) == v) {

@@ -98,6 +98,7 @@ private:
     void show(View& view, const ViewArgs& args);
     void hide(View& view);
     void finishClose(View& view, uint64_t token);
+    void finishCloseNow(View& view);
     bool cachingApplies(const UIRow& row) const;
     void enterOpenOrder(View& view);
     bool leaveOpenOrder(View& view);
