@@ -8,11 +8,8 @@ namespace BaseInit {
 // The mask sits above everything and survives the closing of all windows, so the input
 // switch and the mask never disagree.
 void registerViews(UIList& list) {
-    UIRow mask;
-    mask.filename = "game/base/view/MaskView";
-    mask.style = UIDefine::TOP_MASK_ALL;
-    mask.order = UIDefine::UI_ORDER_MAX;
-    list.add<MaskView>("MaskView", std::move(mask));
+    list.add<MaskView>("MaskView",
+                       UIRow::of("game/base/view/MaskView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }
 
 } // namespace BaseInit
