@@ -9,10 +9,12 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/Memdetect.h"
+#include "core/ui/UIList.h"
 #include "engine/Engine.h"
 #include "game/common/util/ResourceLoadStatics.h"
 #include "game/effect/EffectManager.h"
 #include "game/event/Event.h"
+#include "game/base/view/FlyText.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/CameraController.h"
 
@@ -23,8 +25,9 @@ AppContext::AppContext(engine::Engine& engine)
       mConfigTables(std::make_unique<ConfigTables>(engine.files())),
       mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)),
       mCameraController(std::make_unique<CameraController>()), mEffectManager(std::make_unique<EffectManager>()),
-      mCommonPreloadManager(std::make_unique<CommonPreloadManager>(*this)),
+      mCommonPreloadManager(std::make_unique<CommonPreloadManager>(*this)), mUIList(std::make_unique<UIList>()),
       mMemdetect(std::make_unique<Memdetect>(*this)), mFlyTextUtil(std::make_unique<FlyTextUtil>(*this)),
+      mFlyTextPool(std::make_unique<FlyTextPool>()),
       mObjectPool(std::make_unique<ObjectPool>()) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
