@@ -174,18 +174,23 @@ TEST_F(Profiler, TheDispatchPointsChargeTheRegistrationWhoseCodeRanBefore) {
     app.ctx().globalEvents().addEventListener<&Listener::onEvent>(EV_MEM, &l); const uint32_t eventLine = __LINE__;
     net.addMsgListener<&Listener::onPacket>(&l); const uint32_t packetLine = __LINE__;
     app.game().timer().delayCallback(0, [this] { kb += 16; }, &l); const uint32_t timerLine = __LINE__;
+    bool once = false;
+    app.game().timer().addFrameTimer([&](double) { if (!once) { once = true; kb += 32; } }, &l); const uint32_t frameLine = __LINE__;
 
     md().StartRecordAlloc(); const uint32_t startLine = __LINE__;
     kb += 1;
     app.ctx().globalEvents().dispatchEvent(EV_MEM);
     net.dispatchEvent(90002, TestProtocol::SC_TEST_ECHO());
     CoPtr co = app.game().async().run([this](Co&) -> Task<> { kb += 8; co_await Async::pause(); }); const uint32_t coLine = __LINE__;
-    app.frames(3);
+    app.game().timer().delayToNextFrame([this](double) { kb += 64; }, &l); const uint32_t nextLine = __LINE__;
+    app.frames(4);
     md().StopRecordAllocAndDumpStat(file("dispatch.csv"));
 
     std::vector<std::string> lines = readLines(file("dispatch.csv"));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "fileLine, count, mem K, avg K",
+                         key(nextLine) + ", 1, 64.000000, 64.000000",
+                         key(frameLine) + ", 1, 32.000000, 32.000000",
                          key(timerLine) + ", 1, 16.000000, 16.000000",
                          key(coLine) + ", 1, 8.000000, 8.000000",
                          key(packetLine) + ", 1, 4.000000, 4.000000",
