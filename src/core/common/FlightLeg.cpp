@@ -8,7 +8,7 @@
 
 using engine::Vector3;
 
-FlightLeg FlightLeg::begin(FlightKind kind, const Vector3& start, const Vector3& end, double speed) {
+FlightLeg FlightLeg::begin(FlightKind kind, const Vector3& start, const Vector3& end, double speed, bool cap) {
     FlightLeg leg;
     leg.mKind = kind;
     leg.mStartPos = start;
@@ -16,36 +16,28 @@ FlightLeg FlightLeg::begin(FlightKind kind, const Vector3& start, const Vector3&
     leg.mDir = (end - start).normalized();
     leg.mDistance = (end - start).length();
     leg.mSpeed = speed;
-    return leg;
-}
-
-void FlightLeg::timeAtSpeed(bool cap) {
-    mMoveTime = mDistance > 0 ? mDistance / mSpeed : 0;
-    if (cap && mMoveTime > kMaxFlyTime) {
-        mMoveTime = kMaxFlyTime;
-        mSpeed = mDistance / kMaxFlyTime;
+    leg.mMoveTime = leg.mDistance > 0 ? leg.mDistance / speed : 0;
+    if (cap && leg.mMoveTime > kMaxFlyTime) {
+        leg.mMoveTime = kMaxFlyTime;
+        leg.mSpeed = leg.mDistance / kMaxFlyTime;
     }
+    return leg;
 }
 
 FlightLeg FlightLeg::straight(const Vector3& start, const Vector3& end, double speed,
                               std::optional<double> timedDuration) {
-    FlightLeg leg = begin(FlightKind::Move, start, end, speed);
+    FlightLeg leg = begin(FlightKind::Move, start, end, speed, !timedDuration);
     if (timedDuration) {
         // A timed leg covers what is left in the time that is left, so it never overshoots.
         leg.mMoveTime = *timedDuration;
-        if (leg.mMoveTime > 0) {
-            leg.mSpeed = leg.mDistance / leg.mMoveTime;
-        }
-    } else {
-        leg.timeAtSpeed(true);
+        leg.mSpeed = leg.mMoveTime > 0 ? leg.mDistance / leg.mMoveTime : speed;
     }
     return leg;
 }
 
 FlightLeg FlightLeg::cast(const Vector3& start, const Vector3& end, double speed, const CastShape& shape,
                           const Policy& policy) {
-    FlightLeg leg = begin(FlightKind::Cast, start, end, speed);
-    leg.timeAtSpeed(policy.capCurvedLegs);
+    FlightLeg leg = begin(FlightKind::Cast, start, end, speed, policy.capCurvedLegs);
     const double T = leg.mMoveTime;
     double d = leg.mDistance;
     if (d < shape.minDis) {
@@ -70,8 +62,7 @@ FlightLeg FlightLeg::cast(const Vector3& start, const Vector3& end, double speed
 
 FlightLeg FlightLeg::screw(const Vector3& start, const Vector3& end, double speed, const ScrewShape& shape,
                            const Policy& policy) {
-    FlightLeg leg = begin(FlightKind::Screw, start, end, speed);
-    leg.timeAtSpeed(policy.capCurvedLegs);
+    FlightLeg leg = begin(FlightKind::Screw, start, end, speed, policy.capCurvedLegs);
     const double T = leg.mMoveTime;
     ScrewState& s = leg.mScrew;
     s.maxR = shape.maxR;
@@ -86,8 +77,7 @@ FlightLeg FlightLeg::screw(const Vector3& start, const Vector3& end, double spee
 
 FlightLeg FlightLeg::arc(const Vector3& start, const Vector3& end, double speed, const ArcShape& shape,
                          const Policy& policy) {
-    FlightLeg leg = begin(FlightKind::Arc, start, end, speed);
-    leg.timeAtSpeed(policy.capCurvedLegs);
+    FlightLeg leg = begin(FlightKind::Arc, start, end, speed, policy.capCurvedLegs);
     const double T = leg.mMoveTime;
     ArcState& a = leg.mArc;
     // The circle lies in the ground plane through both ends; the height runs on its own.

@@ -87,9 +87,9 @@ public:
     double arcSweep() const { return mArc.sweep; }
 
 private:
-    static FlightLeg begin(FlightKind kind, const engine::Vector3& start, const engine::Vector3& end, double speed);
-    // Duration at the speed; held to kMaxFlyTime (raising the speed) when `cap` is set.
-    void timeAtSpeed(bool cap);
+    // A leg lasting distance / speed, held to kMaxFlyTime (raising the speed) when `cap` is set.
+    static FlightLeg begin(FlightKind kind, const engine::Vector3& start, const engine::Vector3& end, double speed,
+                           bool cap);
 
     struct CastState {
         double h = 0;

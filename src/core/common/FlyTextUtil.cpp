@@ -74,6 +74,16 @@ std::vector<TweenScaleStep> steps(std::initializer_list<std::pair<double, double
     return out;
 }
 
+// The HP texts' phases: a pop from 0.6 to 0.8 and back while moving by `first`, then a fade
+// to 0.3 while moving by `second`.
+Phases hpPhases(Vec2 first, Vec2 second) {
+    return {Phase{.duration = 0.2,
+                  .ease = Ease::InOut,
+                  .moveBy = first,
+                  .scaleSteps = steps({{0.1, 0.8}, {0.1, 0.6}})},
+            Phase{.duration = 0.4, .moveBy = second, .alphaTo = 0.3}};
+}
+
 double sx() { return FlyTextLayer::getScreenScaleX(); }
 double sy() { return FlyTextLayer::getScreenScaleY(); }
 
@@ -303,13 +313,7 @@ void FlyTextUtil::newRoleNormalHp(const Label& label, const Vec2& startPos, Vec2
     endPos.x -= width(label) / 2;
     endPos.y -= 2 * height(label) + 30;
     label->setPosition(endPos);
-    run(label,
-        {Phase{.duration = 0.2,
-               .ease = Ease::InOut,
-               .moveBy = Vec2{ox, oy},
-               .scaleSteps = steps({{0.1, 0.8}, {0.1, 0.6}})},
-         Phase{.duration = 0.4, .moveBy = Vec2{0, 30}, .alphaTo = 0.3}},
-        std::move(cb));
+    run(label, hpPhases({ox, oy}, {0, 30}), std::move(cb));
 }
 
 void FlyTextUtil::newThingNormalHp(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
@@ -318,13 +322,7 @@ void FlyTextUtil::newThingNormalHp(const Label& label, const Vec2& startPos, Vec
     endPos.x -= width(label) / 2;
     endPos.y = endPos.y - 2 * height(label) + 30;
     label->setPosition(endPos);
-    run(label,
-        {Phase{.duration = 0.2,
-               .ease = Ease::InOut,
-               .moveBy = Vec2{ox, 0},
-               .scaleSteps = steps({{0.1, 0.8}, {0.1, 0.6}})},
-         Phase{.duration = 0.4, .moveBy = Vec2{0, -30}, .alphaTo = 0.3}},
-        std::move(cb));
+    run(label, hpPhases({ox, 0}, {0, -30}), std::move(cb));
 }
 
 void FlyTextUtil::roleRecoverHp(const Label& label, Vec2& point, EndCallback cb) {

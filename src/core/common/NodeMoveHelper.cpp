@@ -40,125 +40,105 @@ NodeMoveHelper::Handle NodeMoveHelper::play(const NodePtr& cusNode, const Vector
                                             std::optional<double> totalTime, std::optional<double> cusDelayTime,
                                             CallBack callBack, std::optional<double> delayStopTime) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.play: no target node");
-    Handle h = launch(MoveType::Move, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::Bullet), scale,
-                      std::move(callBack));
-    mDelayStopTime = delayStopTime.value_or(0) / 1000;
-    if (totalTime && *totalTime > 0) {
-        // The delay lengthens a timed flight; the node still starts at once.
-        mDynamicCalcSpeed = true;
-        mStartMoveTime = (static_cast<double>(mCtx.game().getTimer()) + cusDelayTime.value_or(0)) / 1000;
-        mEndMoveTime = mStartMoveTime + *totalTime / 1000;
-    }
-    updateMoveParams(false);
-    finishLaunch(h.launchId(), true);
-    return h;
+    return launchLeg({MoveType::Move, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::Bullet), scale,
+                      delayStopTime, true, totalTime, cusDelayTime},
+                     std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::play2(const NodePtr& cusNode, const Vector3& fromPos, const Vector3& targetPos,
                                              std::optional<double> speed, std::optional<double> scale,
                                              CallBack callBack, std::optional<double> delayStopTime) {
-    Handle h = launch(MoveType::Move, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::Bullet), scale,
-                      std::move(callBack));
-    mDelayStopTime = delayStopTime.value_or(0) / 1000;
-    updateMoveParams(false);
-    finishLaunch(h.launchId(), false);
-    return h;
+    return launchLeg({MoveType::Move, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::Bullet), scale,
+                      delayStopTime, false},
+                     std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::cast(const NodePtr& cusNode, const Vector3& fromPos, const NodePtr& targetNode,
                                             std::optional<double> speed, std::optional<double> scale,
                                             double maxHeight, double maxDis, CallBack callBack) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.cast: no target node");
-    Handle h = launch(MoveType::Cast, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale,
-                      std::move(callBack));
-    // Read once: a throw does not follow.
-    mTargetNode.reset();
     mCastShape = {maxHeight, maxDis, GridConsts::GridLength};
-    updateFirstLeg();
-    finishLaunch(h.launchId(), false);
-    return h;
+    return launchLeg(
+        {MoveType::Cast, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale, {}, false},
+        std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::cast2(const NodePtr& cusNode, const Vector3& fromPos, const Vector3& targetPos,
                                              std::optional<double> speed, std::optional<double> scale,
                                              double maxHeight, double maxDis, CallBack callBack) {
-    Handle h = launch(MoveType::Cast, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::MagicBall), scale,
-                      std::move(callBack));
     mCastShape = {maxHeight, maxDis, GridConsts::GridLength};
-    updateFirstLeg();
-    finishLaunch(h.launchId(), false);
-    return h;
+    return launchLeg(
+        {MoveType::Cast, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::MagicBall), scale, {}, false},
+        std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::screw(const NodePtr& cusNode, const Vector3& fromPos, const NodePtr& targetNode,
                                              std::optional<double> speed, std::optional<double> scale,
                                              double maxRadius, double minRadius, double stepAngle, CallBack callBack) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.screw: no target node");
-    Handle h = launch(MoveType::Screw, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::Bullet), scale,
-                      std::move(callBack));
-    mTargetNode.reset();
     mScrewShape = {maxRadius, minRadius, stepAngle};
-    updateFirstLeg();
-    finishLaunch(h.launchId(), false);
-    return h;
+    return launchLeg(
+        {MoveType::Screw, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::Bullet), scale, {}, false},
+        std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::arc(const NodePtr& cusNode, const Vector3& fromPos, const NodePtr& targetNode,
                                            std::optional<double> speed, std::optional<double> scale, double radius,
                                            bool isRight, CallBack callBack, std::optional<double> delayStopTime) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.arc: no target node");
-    Handle h = launch(MoveType::Arc, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale,
-                      std::move(callBack));
-    mDelayStopTime = delayStopTime.value_or(0) / 1000;
     mArcShape = {radius, isRight};
-    updateFirstLeg();
-    finishLaunch(h.launchId(), true);
-    return h;
+    return launchLeg({MoveType::Arc, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale,
+                      delayStopTime, true},
+                     std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::arc2(const NodePtr& cusNode, const Vector3& fromPos, const Vector3& targetPos,
                                             std::optional<double> speed, std::optional<double> scale, double radius,
                                             bool isRight, CallBack callBack, std::optional<double> delayStopTime) {
-    Handle h = launch(MoveType::Arc, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::Bullet), scale,
-                      std::move(callBack));
-    mDelayStopTime = delayStopTime.value_or(0) / 1000;
     mArcShape = {radius, isRight};
-    updateFirstLeg();
-    finishLaunch(h.launchId(), false);
-    return h;
+    return launchLeg({MoveType::Arc, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::Bullet), scale,
+                      delayStopTime, false},
+                     std::move(callBack));
 }
 
-NodeMoveHelper::Handle NodeMoveHelper::launch(MoveType type, const NodePtr& node, const Vector3& from,
-                                              const NodePtr& target, const Vector3& targetPos, double speed,
-                                              std::optional<double> scale, CallBack callBack) {
-    GAME_ASSERT(node != nullptr, "NodeMoveHelper: no node to move");
+// Every launch, in the order the flight needs: a fresh start, the node on its start point and
+// the end point taken, the path parameters, the first leg, the frames, then the follow check.
+NodeMoveHelper::Handle NodeMoveHelper::launchLeg(const Launch& l, CallBack callBack) {
+    GAME_ASSERT(l.node != nullptr, "NodeMoveHelper: no node to move");
     // Nothing of an earlier flight of this mover goes on.
     killFrameTimer();
     stopCheckFollow();
     stopDelayStopTimer();
     mDynamicCalcSpeed = false;
-    mDelayStopTime = 0;
     ++mLaunchId;
+    const uint64_t id = mLaunchId;
     mState = State::Flying;
 
-    mNode = node;
+    mNode = l.node;
     mCallBack = std::move(callBack);
-    mMoveType = type;
-    mSpeed = speed;
-    mStartScale = node->getScale().x;
-    mTargetScale = scale.value_or(1);
-    mTargetNode = target;
-    node->setPosition(from);
-    mEndPos = target ? target->getWorldPosition() : targetPos;
-    return Handle(this, mLaunchId);
-}
+    mMoveType = l.type;
+    mSpeed = l.speed;
+    mStartScale = l.node->getScale().x;
+    mTargetScale = l.scale.value_or(1);
+    l.node->setPosition(l.from);
+    // A target that is not followed is read once.
+    mEndPos = l.target ? l.target->getWorldPosition() : l.point;
+    mTargetNode = l.follow ? l.target : nullptr;
 
-void NodeMoveHelper::finishLaunch(uint64_t id, bool follow) {
+    mDelayStopTime = l.delayStopTime.value_or(0) / 1000;
+    if (l.totalTime && *l.totalTime > 0) {
+        // The delay lengthens a timed flight; the node still starts at once.
+        mDynamicCalcSpeed = true;
+        mStartMoveTime = (static_cast<double>(mCtx.game().getTimer()) + l.delay.value_or(0)) / 1000;
+        mEndMoveTime = mStartMoveTime + *l.totalTime / 1000;
+    }
+    updateFirstLeg();
     move();
     // A leg that completed inside `move` has already released the mover.
-    if (follow && mLaunchId == id && mState == State::Flying) {
+    if (l.follow && mLaunchId == id && mState == State::Flying) {
         startCheckFollow();
     }
+    return Handle(this, id);
 }
 
 bool NodeMoveHelper::updateMoveParams(bool update) {

@@ -153,12 +153,23 @@ public:
     double calcScale() const;
 
 private:
-    Handle launch(MoveType type, const NodePtr& node, const engine::Vector3& from, const NodePtr& target,
-                  const engine::Vector3& targetPos, double speed, std::optional<double> scale, CallBack callBack);
+    struct Launch {
+        MoveType type;
+        NodePtr node;
+        engine::Vector3 from;
+        NodePtr target; // none: the point is the end
+        engine::Vector3 point;
+        double speed;
+        std::optional<double> scale;
+        std::optional<double> delayStopTime; // ms
+        bool follow;
+        std::optional<double> totalTime{}; // ms
+        std::optional<double> delay{};     // ms
+    };
+    Handle launchLeg(const Launch& launch, CallBack callBack);
     // Computes the current leg from where the node is; false when the node is gone.
     bool updateMoveParams(bool update);
     bool updateFirstLeg();
-    void finishLaunch(uint64_t id, bool follow);
     Timer& timer() const;
     double nowSeconds() const;
 
