@@ -169,6 +169,7 @@ private:
     Handle launchLeg(const Launch& launch, CallBack callBack);
     // Computes the current leg from where the node is; false when the node is gone.
     bool updateMoveParams(bool update);
+    // The launch's first leg, by its path.
     bool updateFirstLeg();
     Timer& timer() const;
     double nowSeconds() const;
