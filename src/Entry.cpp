@@ -7,11 +7,14 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "game/base/BaseInit.h"
+#include "game/common/FlyPropsIconHelper.h"
 #include "game/message/Message.h"
 
 namespace Entry {
@@ -84,6 +87,11 @@ void loadCore(AppContext& ctx) {
 // folder's init publishes its utility modules, in the fixed folder order.
 void loadFeatures(AppContext& ctx) {
     ModulesDefine& modules = ctx.modules();
+    UIList& views = ctx.uiList();
+    // base
+    BaseInit::registerViews(views);
+    // common
+    modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
     // message
     modules.publish("Message", std::make_unique<Message>(ctx));
 }

@@ -10,7 +10,9 @@
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
+#include "game/moduleopen/model/NewOpenTipManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/SceneManager.h"
 #include "game/tip/Alert.h"
 
 // A row exists for every class that exists; the others join as their features land.
@@ -23,6 +25,8 @@ ModulesDefine::ModulesDefine() {
 
     Models.emplace("LoadingManager", modelRow<LoadingManager>());
     Models.emplace("RoleManager", modelRow<RoleManager>());
+    Models.emplace("NewOpenTipManager", modelRow<NewOpenTipManager>());
+    Models.emplace("SceneManager", modelRow<SceneManager>());
 
     Protocols.emplace("SysProtocol", ProtocolRow{[] { return SysProtocol::SC_SYS_PING::descriptor()->file(); }});
 }
