@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
+#include "core/global/Input.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
@@ -52,6 +53,11 @@ void registerHooks(engine::Hooks& hooks) {
     hooks.set("gameOrientationChanged", [](const engine::HookArgs& args) {
         pcall(gameOrientationChanged, numberArg(args, 0), numberArg(args, 1));
     });
+    hooks.set("editorRequestScene", [](const engine::HookArgs&) {
+        pcall([] { AppContext::current().engine().scenes().handToPlotEditor(theGame().getScene()); });
+    });
+    hooks.set("editorDisableUIInput", [](const engine::HookArgs&) { pcall([] { theGame().input().setEnable(false); }); });
+    hooks.set("editorEnableUIInput", [](const engine::HookArgs&) { pcall([] { theGame().input().setEnable(true); }); });
     for (const char* name : {"restartGame", "applicationWillEnterForeground", "applicationDidEnterBackground"}) {
         hooks.set(name, [](const engine::HookArgs&) {});
     }

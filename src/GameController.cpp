@@ -1,5 +1,7 @@
 #include "GameController.h"
 
+#include "engine/scene/Viewport.h"
+
 #include <charconv>
 #include <vector>
 
@@ -116,11 +118,11 @@ void GameController::onChangeResolutionHandler(const ResolutionRecord& record) {
                  record.width, record.height);
         return;
     }
-    // The viewport that takes it comes with the scene bootstrap.
-    if (*size == AppContext::current().game().getScreenSize()) {
-        log_info("render resolution: the screen's own");
+    Game& game = AppContext::current().game();
+    if (*size == game.getScreenSize()) {
+        game.getViewport()->setRenderResolution(std::nullopt);
     } else {
-        log_info("render resolution: " + numberToText(size->width) + " x " + numberToText(size->height));
+        game.getViewport()->setRenderResolution(size);
     }
 }
 

@@ -31,6 +31,10 @@ public:
     void releaseLater(const Node::Ptr& node);
     void flushReleases();
 
+    // The plot editor's link: the scene it was last handed, held weakly.
+    void handToPlotEditor(const std::shared_ptr<Scene>& scene) { mPlotEditorScene = scene; }
+    std::shared_ptr<Scene> plotEditorScene() const { return mPlotEditorScene.lock(); }
+
 private:
     friend class Node;
     struct FrameSub {
@@ -44,6 +48,7 @@ private:
     ActionManager& mActions;
     std::vector<FrameSub> mFrameSubs;
     ReleaseQueue<Node> mPendingRelease;
+    std::weak_ptr<Scene> mPlotEditorScene;
 };
 
 } // namespace engine

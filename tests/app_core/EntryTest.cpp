@@ -3,6 +3,8 @@
 #include "Entry.h"
 #include "Game.h"
 #include "core/common/AppContext.h"
+#include "core/global/Input.h"
+#include "engine/scene/Scene.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -109,4 +111,15 @@ TEST(Entry, AContextIsFreshForEveryClient) {
     EXPECT_FALSE(app.ctx().config().SHOW_GM);
     EXPECT_EQ(app.ctx().gameManager().getGameState(), GameState::NO_CONNECT);
     EXPECT_TRUE(app.start());
+}
+
+TEST(Entry, EditorHooksReachTheSceneAndTheInputSwitch) {
+    TestApp app;
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.engine().hooks().call("editorRequestScene"));
+    EXPECT_EQ(app.engine().scenes().plotEditorScene(), app.game().getScene());
+    EXPECT_TRUE(app.engine().hooks().call("editorDisableUIInput"));
+    EXPECT_FALSE(app.game().input().isEnabled());
+    EXPECT_TRUE(app.engine().hooks().call("editorEnableUIInput"));
+    EXPECT_TRUE(app.game().input().isEnabled());
 }

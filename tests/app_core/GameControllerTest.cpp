@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Viewport.h"
+
 #include <cmath>
 #include <filesystem>
 
@@ -326,6 +328,19 @@ TEST(GameControllerResolution, OnlyWholeNumbersFromOneToTheCapAreRead) {
 TEST_F(GameControllerTest, ABadResolutionIsLoggedAndIgnored) {
     bus().dispatchEvent(Event::REQUEST_CHANGE_RESOLUTION, ResolutionRecord{"-1", "720"});
     EXPECT_TRUE(app.log().contains("render resolution ignored"));
+}
+
+TEST_F(GameControllerTest, TheResolutionCommandReachesTheViewport) {
+    auto viewport = app.game().getViewport();
+    app.engine().app().setScreenSize({1280, 720});
+    bus().dispatchEvent(Event::REQUEST_CHANGE_RESOLUTION, ResolutionRecord{"960", "540"});
+    ASSERT_TRUE(viewport->getRenderResolution().has_value());
+    EXPECT_EQ(*viewport->getRenderResolution(), (engine::Size{960, 540}));
+    // The screen's own size switches the custom resolution off.
+    bus().dispatchEvent(Event::REQUEST_CHANGE_RESOLUTION, ResolutionRecord{"1280", "720"});
+    EXPECT_FALSE(viewport->getRenderResolution().has_value());
+    bus().dispatchEvent(Event::REQUEST_CHANGE_RESOLUTION, ResolutionRecord{"960", "abc"});
+    EXPECT_FALSE(viewport->getRenderResolution().has_value());
 }
 
 // The whole loop: the heartbeat goes out, the server's ping answer feeds the watchdog.
