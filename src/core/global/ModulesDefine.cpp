@@ -6,11 +6,18 @@
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
 #include "core/utils/LogUtil.h"
+#include "game/activity/model/FirstRechargeManager.h"
+#include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/audio/model/AudioManager.h"
+#include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/loading/LoadingController.h"
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/shop/model/ShopManager.h"
+#include "game/task/model/TaskManager.h"
 #include "game/tip/Alert.h"
 
 // A row exists for every class that exists; the others join as their features land.
@@ -23,6 +30,13 @@ ModulesDefine::ModulesDefine() {
 
     Models.emplace("LoadingManager", modelRow<LoadingManager>());
     Models.emplace("RoleManager", modelRow<RoleManager>());
+    Models.emplace("ModuleOpenManager", modelRow<ModuleOpenManager>());
+    Models.emplace("AudioManager", modelRow<AudioManager>());
+    Models.emplace("ShopManager", modelRow<ShopManager>());
+    Models.emplace("TaskManager", modelRow<TaskManager>());
+    Models.emplace("FirstRechargeManager", modelRow<FirstRechargeManager>());
+    Models.emplace("SevenDayActivityManager", modelRow<SevenDayActivityManager>());
+    Models.emplace("GrowRightWeaponManager", modelRow<GrowRightWeaponManager>());
 
     Protocols.emplace("SysProtocol", ProtocolRow{[] { return SysProtocol::SC_SYS_PING::descriptor()->file(); }});
 }
