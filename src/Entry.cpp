@@ -12,6 +12,7 @@
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
 
 namespace Entry {
@@ -84,6 +85,8 @@ void loadCore(AppContext& ctx) {
 // folder's init publishes its utility modules, in the fixed folder order.
 void loadFeatures(AppContext& ctx) {
     ModulesDefine& modules = ctx.modules();
+    // effect
+    modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
     // message
     modules.publish("Message", std::make_unique<Message>(ctx));
 }
