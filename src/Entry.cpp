@@ -7,11 +7,14 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "game/base/BaseInit.h"
+#include "game/common/FlyPropsIconHelper.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
 
@@ -85,8 +88,13 @@ void loadCore(AppContext& ctx) {
 // folder's init publishes its utility modules, in the fixed folder order.
 void loadFeatures(AppContext& ctx) {
     ModulesDefine& modules = ctx.modules();
+    UIList& views = ctx.uiList();
     // effect
     modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
+    // common
+    modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
+    // base
+    BaseInit::registerViews(views);
     // message
     modules.publish("Message", std::make_unique<Message>(ctx));
 }

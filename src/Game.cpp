@@ -15,6 +15,8 @@
 #include "core/global/ConfigManager.h"
 #include "core/global/GameScene.h"
 #include "core/global/GlobalEventSet.h"
+#include "core/global/Input.h"
+#include "core/ui/UI.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
@@ -59,6 +61,16 @@ Async& Game::async() {
     return *mAsync;
 }
 
+Input& Game::input() {
+    GAME_ASSERT(mInput != nullptr, "Input not created");
+    return *mInput;
+}
+
+UI& Game::ui() {
+    GAME_ASSERT(mUI != nullptr, "UI not created");
+    return *mUI;
+}
+
 Network& Game::network() {
     GAME_ASSERT(mNetwork != nullptr, "Network not created");
     return *mNetwork;
@@ -86,7 +98,9 @@ void Game::init() {
 
     mTimer = std::make_unique<Timer>(mCtx);
     mAsync = std::make_unique<Async>(*mTimer);
-    // Input and UI come between as they land.
+    mInput = std::make_unique<Input>(mCtx);
+    mInput->attachToScene(mScene->getAlwaysLiveNode());
+    mUI = std::make_unique<UI>(mCtx);
     mNetwork = std::make_unique<Network>(mCtx);
     mAudio = std::make_unique<Audio>(mCtx, mScene->getAlwaysLiveNode());
 
@@ -156,6 +170,8 @@ void Game::finit() { mEngine.app().scheduler().clear(); }
 void Game::onBeginFrame(double time) {
     timer().update(time);
     network().poll(time);
+    // Views destroyed outside a manager call since the last frame.
+    ui().releaseDestroyed();
 }
 
 std::shared_ptr<engine::Scene> Game::getScene() { return scene().getScene(); }

@@ -8,6 +8,8 @@
 
 class AppContext;
 class Async;
+class Input;
+class UI;
 class Network;
 class Audio;
 class GameScene;
@@ -47,6 +49,10 @@ public:
     Timer& timer();
     Timer* timerOrNull() { return mTimer.get(); }
     Async& async();
+    Input& input();
+    Input* inputOrNull() { return mInput.get(); }
+    UI& ui();
+    UI* uiOrNull() { return mUI.get(); }
     Network& network();
     Network* networkOrNull() { return mNetwork.get(); }
     Audio& audio();
@@ -103,6 +109,8 @@ private:
     std::unique_ptr<GameScene> mScene;
     std::unique_ptr<Timer> mTimer;
     std::unique_ptr<Async> mAsync;
+    std::unique_ptr<Input> mInput;
+    std::unique_ptr<UI> mUI;
     std::unique_ptr<Network> mNetwork;
     std::unique_ptr<Audio> mAudio;
     std::unique_ptr<engine::ChannelConfig> mChannelData;

@@ -7,6 +7,7 @@
 #include "core/global/ConfigManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIList.h"
 #include "engine/Engine.h"
 #include "game/common/util/ResourceLoadStatics.h"
 #include "game/effect/EffectManager.h"
@@ -20,7 +21,7 @@ AppContext::AppContext(engine::Engine& engine)
       mConfigTables(std::make_unique<ConfigTables>(engine.files())),
       mResourceLoadStatics(std::make_unique<ResourceLoadStatics>(*this)),
       mCameraController(std::make_unique<CameraController>()), mEffectManager(std::make_unique<EffectManager>()),
-      mCommonPreloadManager(std::make_unique<CommonPreloadManager>(*this)) {
+      mCommonPreloadManager(std::make_unique<CommonPreloadManager>(*this)), mUIList(std::make_unique<UIList>()) {
     if (sCurrent) {
         throw std::logic_error("a second application context while one is live");
     }

@@ -21,6 +21,7 @@ class ResourceLoadStatics;
 class CameraController;
 class CommonPreloadManager;
 class EffectManager;
+class UIList;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
 // with it: settings, game state, the log switches, the error handler, the time zone,
@@ -62,6 +63,8 @@ public:
     CameraController& cameraController() { return *mCameraController; }
     EffectManager& effectManager() { return *mEffectManager; }
     CommonPreloadManager& commonPreloadManager() { return *mCommonPreloadManager; }
+    // The view registry `UI_LIST`: each feature folder's init enters its views.
+    UIList& uiList() { return *mUIList; }
 
     // The module registry with the published instances, made while the core loads.
     void createModulesDefine();
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<CameraController> mCameraController;
     std::unique_ptr<EffectManager> mEffectManager;
     std::unique_ptr<CommonPreloadManager> mCommonPreloadManager;
+    std::unique_ptr<UIList> mUIList;
     std::unique_ptr<Game> mGame;
 };
 

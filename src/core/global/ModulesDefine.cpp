@@ -16,6 +16,8 @@
 #include "game/logoui/LogoController.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/scene/SceneManager.h"
 #include "game/shop/model/ShopManager.h"
 #include "game/task/model/TaskManager.h"
 #include "game/tip/Alert.h"
@@ -37,6 +39,8 @@ ModulesDefine::ModulesDefine() {
     Models.emplace("FirstRechargeManager", modelRow<FirstRechargeManager>());
     Models.emplace("SevenDayActivityManager", modelRow<SevenDayActivityManager>());
     Models.emplace("GrowRightWeaponManager", modelRow<GrowRightWeaponManager>());
+    Models.emplace("NewOpenTipManager", modelRow<NewOpenTipManager>());
+    Models.emplace("SceneManager", modelRow<SceneManager>());
 
     Protocols.emplace("SysProtocol", ProtocolRow{[] { return SysProtocol::SC_SYS_PING::descriptor()->file(); }});
 }

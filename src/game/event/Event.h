@@ -20,7 +20,13 @@ inline constexpr EventName<int> BATTERYLEVEL_LEVEL_CHANGE{"BATTERYLEVEL_LEVEL_CH
 
 } // namespace Event
 
+class View;
+
 // Records carried by events of the table.
+// What UI_SHOW, UI_CLOSE and UI_OPEN_AMINA_FINISH carry: the view they are sent on.
+struct ViewTargetRecord {
+    View* target = nullptr;
+};
 struct AssetsVersionRecord {
     std::string oldVersion;
     std::string newVersion;
@@ -139,5 +145,33 @@ inline constexpr NumberEvent OPEN_DAY_FIRST_RECHARGE_VIEW{"OPEN_DAY_FIRST_RECHAR
 inline constexpr NumberEvent CAMP_STUDY_VIEW{"CAMP_STUDY_VIEW"};
 inline constexpr NumberEvent OPEN_ZHUANSHENG_VIEW{"OPEN_ZHUANSHENG_VIEW"};
 inline constexpr TabEvent OPEN_RING_VIEW{"OPEN_RING_VIEW"};
+
+} // namespace Event
+
+namespace Event {
+
+// Sent on a view itself, never on the bus.
+inline constexpr EventName<ViewTargetRecord> UI_SHOW{"UI_SHOW"};
+inline constexpr EventName<ViewTargetRecord> UI_CLOSE{"UI_CLOSE"};
+inline constexpr EventName<ViewTargetRecord> UI_OPEN_AMINA_FINISH{"UI_OPEN_AMINA_FINISH"};
+
+// The UI manager's: the HUD hides and shows behind full-screen windows; the open-order list
+// changed (the view's name).
+inline constexpr EventName<> MAIN_HIDE{"MAIN_HIDE"};
+inline constexpr EventName<> MAIN_SHOW{"MAIN_SHOW"};
+inline constexpr EventName<> FULLSCREEN_OPEN{"FULLSCREEN_OPEN"};
+inline constexpr EventName<> FULLSCREEN_CLOSE{"FULLSCREEN_CLOSE"};
+inline constexpr EventName<std::string> OPEN_UI_LIST_CHANGE{"OPEN_UI_LIST_CHANGE"};
+// The tutorial closes its arrow, and its highlight too unless the flag is true. The view
+// base sends it without the flag.
+inline constexpr EventName<std::optional<bool>> CLOSE_GUIDE_VIEW{"CLOSE_GUIDE_VIEW"};
+
+// Input: key codes; touch id and position in screen pixels; movement deltas; wheel turns.
+inline constexpr EventName<int> KEY_DOWN{"KEY_DOWN"};
+inline constexpr EventName<int> KEY_UP{"KEY_UP"};
+inline constexpr EventName<int, int, int> TOUCH_BEGIN{"TOUCH_BEGIN"};
+inline constexpr EventName<int, int, int> TOUCH_END{"TOUCH_END"};
+inline constexpr EventName<int, int, int, int, int> TOUCH_MOVE{"TOUCH_MOVE"};
+inline constexpr EventName<int> MOUSE_WHEEL{"MOUSE_WHEEL"};
 
 } // namespace Event

@@ -3,6 +3,9 @@
 // The scene constants, as far as they are used so far.
 namespace SceneConst {
 
+// How the scene objects are shown.
+enum class ThingVisibleMode { Normal = 1, NpcDialog = 2 };
+
 // Kinds of scene. The boss features give them their meaning; the values only need to differ.
 enum class SceneType : int {
     BossSelf = 1,

@@ -1,0 +1,611 @@
+#include "core/framework/View.h"
+
+#include <algorithm>
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/Input.h"
+#include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "core/ui/UIList.h"
+#include "core/utils/LogUtil.h"
+#include "engine/Engine.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/UISystem.h"
+#include "game/event/Event.h"
+#include "game/moduleopen/model/NewOpenTipManager.h"
+
+namespace {
+
+constexpr const char* kModalBgName = "imgModalBg";
+constexpr const char* kModalBgImage = "common2.Bg_15.png";
+constexpr double kModalAlpha = 0.75;
+constexpr int kModalBgOrder = -10;
+constexpr const char* kMaskName = "FullScreenMaskView";
+constexpr int kLiftedTargetOrder = 10000;
+
+engine::UISystem& uiSystem() { return AppContext::current().engine().uiSystem(); }
+
+Timer* timerOrNull() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx && ctx->hasGame() ? ctx->game().timerOrNull() : nullptr;
+}
+
+UI* uiOrNull() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx && ctx->hasGame() ? ctx->game().uiOrNull() : nullptr;
+}
+
+} // namespace
+
+View::View(const ViewInit& init)
+    : mName(init.name), mLayout(init.layout), mStyle(init.style), mDisableMasterUI(init.disableMasterUI),
+      mFunID(init.funID) {}
+
+// A view is taken down by `destroy`; one that never was (its construction failed) still lets
+// go of what it registered.
+View::~View() {
+    if (!mDestroyed) {
+        for (EventConnect& c : mEventConnects) {
+            c.connection.disconnect();
+        }
+        if (mBus && !mBusToken.expired()) {
+            for (const GlobalPair& p : mGlobalEventHandler) {
+                mBus->removeListener(p.type, p.ref);
+            }
+        }
+        if (Timer* t = timerOrNull()) {
+            for (const TimerRecord& r : mTimers) {
+                t->killTimer(r.timerId);
+            }
+            t->killTimer(mFrameTimerId);
+        }
+        if (mIsActived && mFunID && *mFunID > 0) {
+            subscribeNewOpenTip(false);
+        }
+        mModalClick.disconnect();
+        mRootClick.disconnect();
+        mMaskTouch.disconnect();
+        if (mMaskViewUI) {
+            mMaskViewUI->removeFromParent();
+        }
+        if (mUI) {
+            mUI->removeFromParent();
+        }
+    }
+}
+
+void View::construct(View* parent) {
+    GAME_ASSERT(!mConstructed, mName + " is constructed twice");
+    mConstructed = true;
+    load();
+    attachToParent(parent);
+    configUI();
+    ctor();
+}
+
+void View::destroy() {
+    if (mDestroyed) {
+        return;
+    }
+    mDestroyed = true;
+    dtor();
+    if (mIsActived) {
+        deactive();
+    }
+    clearCache();
+    enableUpdate(false);
+    if (UI* ui = uiOrNull()) {
+        ui->removeUIRef(*this);
+    }
+    detachFromParent();
+    // Copies: each destroy changes what the manager holds.
+    std::vector<std::string> lifeChildren = mLifeChildren;
+    for (const std::string& name : lifeChildren) {
+        if (UI* ui = uiOrNull()) {
+            if (View* child = ui->getUIObj(name)) {
+                child->destroy();
+            }
+        }
+    }
+    clearTimer();
+    for (EventConnect& c : mEventConnects) {
+        c.connection.disconnect();
+    }
+    mEventConnects.clear();
+    mModalClick.disconnect();
+    mRootClick.disconnect();
+    unload();
+}
+
+EventSet& View::bus() {
+    GlobalEventSet& b = AppContext::current().globalEvents();
+    if (mBus != &b || mBusToken.expired()) {
+        mBus = &b;
+        mBusToken = b.lifetimeToken();
+    }
+    return b;
+}
+
+std::string View::missingWidgetText(std::string_view name) {
+    std::string text = "the widget is nil! ";
+    text += name;
+    return text;
+}
+
+// Loading the layout: a root under the UI system's root, named after the file and marked
+// with the view's name, the file loaded into it, fitted to the screen, with the modal
+// background that the style asks for.
+void View::load() {
+    if (mUI) {
+        return;
+    }
+    engine::UISystem& sys = uiSystem();
+    mUI = engine::Widget::create(mLayout);
+    sys.getRoot()->addChild(mUI);
+    mUI->setParam("View", mName);
+    if (mDisableMasterUI) {
+        mUI->setMasterUIEnabled(false);
+    }
+    if (!mLayout.empty()) {
+        sys.layouts().loadInto(*mUI, mLayout);
+        if (const engine::Widget::Ptr& master = mUI->masterUI()) {
+            master->setParam("View", mName);
+        }
+    }
+    sys.fitToScreen(*mUI);
+    if (mStyle != UIDefine::NONE && mStyle != UIDefine::CONTAINER && mStyle != UIDefine::TAB && isPopUp()) {
+        setModal(true, true, 0);
+    }
+    if (isModal() || isHalfFullScreen()) {
+        setModal(true, mStyle == UIDefine::MODAL_POP_UP);
+    }
+}
+
+void View::unload() {
+    if (!mUI) {
+        return;
+    }
+    mUI->removeFromParent();
+    mUI.reset();
+    mModalBg.reset();
+}
+
+void View::unbindAllEvents() {
+    for (EventConnect& c : mEventConnects) {
+        c.connection.disconnect();
+    }
+    mEventConnects.clear();
+}
+
+void View::active(const ViewArgs&) {
+    bindAllEvents();
+    addAllGlobalEventHandler();
+    if (mFunID && *mFunID > 0) {
+        subscribeNewOpenTip(true);
+        AppContext::current().modules().get<NewOpenTipManager>("NewOpenTipManager").setFlagValue(*mFunID, false);
+    }
+    mIsActived = true;
+}
+
+bool View::deactive() {
+    if (!mIsActived) {
+        return false;
+    }
+    if (mGuide) {
+        mGuide = false;
+        bus().dispatchEvent(Event::CLOSE_GUIDE_VIEW, std::nullopt);
+    }
+    unbindAllEvents();
+    removeAllGlobalEventHandler();
+    if (mFunID && *mFunID > 0) {
+        subscribeNewOpenTip(false);
+    }
+    mIsActived = false;
+    if (mWidgetOrigin) {
+        hideFullScreenMaskView(mWidgetOrigin->widget.lock());
+    }
+    return true;
+}
+
+// The marker service goes before the views at shutdown: it is looked up, not remembered.
+void View::subscribeNewOpenTip(bool on) {
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    NewOpenTipManager* tips = modules ? modules->find<NewOpenTipManager>("NewOpenTipManager") : nullptr;
+    if (on) {
+        GAME_ASSERT(tips != nullptr, "NewOpenTipManager is not published");
+        tips->addEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipManager::LocalEvent::FlagValueChange, this);
+    } else if (tips) {
+        tips->removeEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipManager::LocalEvent::FlagValueChange,
+                                                                    this);
+    }
+}
+
+void View::removeAllGlobalEventHandler() {
+    if (mBus && !mBusToken.expired()) {
+        for (const GlobalPair& p : mGlobalEventHandler) {
+            mBus->removeListener(p.type, p.ref);
+        }
+    }
+    mGlobalEventHandler.clear();
+}
+
+void View::setMaskColor(engine::Rgba, bool) {}
+
+void View::update(double) {}
+
+void View::onShow(const ViewArgs&) {
+    mIsShow = true;
+    if (mUI) {
+        uiSystem().fitToScreen(*mUI);
+    }
+    dispatchEvent(Event::UI_SHOW, ViewTargetRecord{this});
+}
+
+void View::onHide() {
+    mIsShow = false;
+    dispatchEvent(Event::UI_CLOSE, ViewTargetRecord{this});
+}
+
+void View::openAnimFinish() { dispatchEvent(Event::UI_OPEN_AMINA_FINISH, ViewTargetRecord{this}); }
+
+void View::close() {
+    if (UI* ui = uiOrNull()) {
+        ui->close(mName);
+    }
+}
+
+void View::closeByOtherView() { close(); }
+
+void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventName,
+                     std::function<void(const engine::WidgetEvent&)> handler) {
+    if (!widget) {
+        error("the widget is nil!");
+    }
+    engine::Connection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
+        AppContext* ctx = AppContext::currentOrNull();
+        Input* input = ctx && ctx->hasGame() ? ctx->game().inputOrNull() : nullptr;
+        if (input && !input->isEnabled()) {
+            return;
+        }
+        handler(e);
+    });
+    mEventConnects.push_back({std::move(c), widget, std::string(eventName)});
+}
+
+void View::unbindEvent(const engine::Widget::Ptr& widget, std::string_view eventName) {
+    std::erase_if(mEventConnects, [&](EventConnect& c) {
+        if (c.widget.lock() == widget && c.eventName == eventName) {
+            c.connection.disconnect();
+            return true;
+        }
+        return false;
+    });
+}
+
+void View::clearInvalidEvents() {
+    std::erase_if(mEventConnects, [](const EventConnect& c) { return !c.connection.connected(); });
+}
+
+void View::enableUpdate(bool flag) {
+    if (flag == mUpdateEnabled) {
+        return;
+    }
+    mUpdateEnabled = flag;
+    Timer* t = timerOrNull();
+    if (t) {
+        t->killFrameTimer(mFrameTimerId);
+    }
+    mFrameTimerId = 0;
+    if (flag) {
+        GAME_ASSERT(t != nullptr, "Timer not created");
+        mFrameTimerId = t->addFrameTimer([](View& v, double dt) { v.update(dt); }, this, mName);
+    }
+}
+
+int64_t View::startTimer(const TimerRecord& record) {
+    return theGame().timer().addTimer(record.period, record.callback, this);
+}
+
+void View::killTimerId(int64_t id) {
+    if (Timer* t = timerOrNull()) {
+        t->killTimer(id);
+    }
+}
+
+int64_t View::setTimer(double seconds, std::function<void()> callback) {
+    TimerRecord r{++mNextTimerHandle, 0, seconds, std::move(callback)};
+    if (!mPauseAllTimer) {
+        r.timerId = startTimer(r);
+    }
+    mTimers.push_back(std::move(r));
+    return mTimers.back().handle;
+}
+
+void View::killTimer(int64_t handle) {
+    auto it = std::find_if(mTimers.begin(), mTimers.end(), [&](const TimerRecord& r) { return r.handle == handle; });
+    if (it == mTimers.end()) {
+        return;
+    }
+    killTimerId(it->timerId);
+    mTimers.erase(it);
+}
+
+void View::clearTimer() {
+    for (const TimerRecord& r : mTimers) {
+        killTimerId(r.timerId);
+    }
+    mTimers.clear();
+}
+
+void View::pauseAllTimer() {
+    if (mPauseAllTimer) {
+        return;
+    }
+    mPauseAllTimer = true;
+    for (TimerRecord& r : mTimers) {
+        killTimerId(r.timerId);
+        r.timerId = 0;
+    }
+}
+
+void View::resumeAllTimer() {
+    if (!mPauseAllTimer) {
+        return;
+    }
+    mPauseAllTimer = false;
+    for (TimerRecord& r : mTimers) {
+        r.timerId = startTimer(r);
+    }
+}
+
+void View::attachToParent(View* parent) {
+    mParent = parent;
+    if (!parent) {
+        return;
+    }
+    if (parent->mUI && mUI) {
+        parent->mUI->addChild(mUI);
+        mUI->setInheritScale(false);
+    }
+    if (std::find(parent->mChildren.begin(), parent->mChildren.end(), this) == parent->mChildren.end()) {
+        parent->mChildren.push_back(this);
+    }
+    if (std::find(parent->mLifeChildren.begin(), parent->mLifeChildren.end(), mName) == parent->mLifeChildren.end()) {
+        parent->mLifeChildren.push_back(mName);
+    }
+}
+
+void View::detachFromParent() {
+    if (mParent) {
+        std::erase(mParent->mChildren, this);
+    }
+    mParent = nullptr;
+}
+
+const UIRow* View::getUIDefine() const { return AppContext::current().uiList().find(mName); }
+
+void View::enterCache() {
+    std::vector<View*> children = mChildren;
+    for (View* c : children) {
+        c->enterCache();
+    }
+    if (mCached) {
+        return;
+    }
+    mCached = true;
+    log_info("enterCache : " + mName);
+    mUpdateEnabledBackup = mUpdateEnabled;
+    enableUpdate(false);
+    pauseAllTimer();
+    if (mUI) {
+        mUIParent = mUI->getParentPtr();
+        mUI->removeFromParent();
+        mUI->setVisible(false);
+    }
+}
+
+void View::leaveCache() {
+    if (mUI) {
+        mUI->setVisible(true);
+        if (auto parent = mUIParent.lock(); parent && mUI->getParent() == nullptr) {
+            parent->addChild(mUI);
+        }
+    }
+    std::vector<View*> children = mChildren;
+    for (View* c : children) {
+        c->leaveCache();
+    }
+    if (!mCached) {
+        return;
+    }
+    mCached = false;
+    log_info("leaveCache : " + mName);
+    if (mUpdateEnabledBackup) {
+        enableUpdate(true);
+    }
+    resumeAllTimer();
+}
+
+bool View::getIsMutexWithUIEffect() const {
+    return mStyle == UIDefine::FULLSCREEN || mStyle == UIDefine::MODAL || mStyle == UIDefine::MODAL_POP_UP ||
+           mStyle == UIDefine::HALF_FULLSCREEN || mStyle == UIDefine::TOP_MASK_ALL;
+}
+
+void View::setOrder(int order) {
+    if (mUI) {
+        mUI->setOrder(order);
+    }
+}
+
+int View::getOrder() const { return mUI ? mUI->getOrder() : 0; }
+
+void View::setVisible(bool flag) {
+    if (mUI) {
+        mUI->setVisible(flag);
+    }
+}
+
+bool View::isVisible() const { return mUI && mUI->isVisible(); }
+
+void View::setColor(engine::Rgba colour) {
+    if (mUI) {
+        mUI->setColor(colour);
+    }
+}
+
+engine::Rgba View::getColor() const { return mUI ? mUI->getColor() : engine::Rgba{}; }
+
+void View::setModal(bool enabled, bool clickClose, std::optional<double> alpha) {
+    if (!mUI) {
+        return;
+    }
+    auto bg = std::dynamic_pointer_cast<engine::Picture>(mUI->getChildByName(kModalBgName));
+    if (!bg) {
+        bg = engine::Picture::create(kModalBgName);
+        mUI->addChild(bg, kModalBgOrder);
+    }
+    bg->setOpacity(alpha.value_or(kModalAlpha));
+    bg->loadTexture(kModalBgImage);
+    engine::Size size = mUI->getSize();
+    bg->setSize({size.width * 1.5, size.height});
+    bg->setVisible(enabled);
+    bg->setOrder(kModalBgOrder);
+    bg->setTouchEnabled(true);
+    mModalBg = bg;
+    mModalClick.disconnect();
+    if (clickClose) {
+        mModalClick = bg->connect(engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
+    }
+}
+
+void View::setModalAlpha(double alpha) {
+    if (mModalBg) {
+        mModalBg->setOpacity(std::clamp(alpha, 0.0, 1.0));
+    }
+}
+
+void View::clickMuiClose() {
+    if (!mUI) {
+        return;
+    }
+    mUI->setTouchEnabled(true);
+    mRootClick.disconnect();
+    mRootClick = mUI->connect(engine::WidgetEvents::TouchBegan, [this](const engine::WidgetEvent&) { close(); });
+}
+
+void View::setWidgetEnabled(const engine::Widget::Ptr& widget, bool flag) {
+    if (!widget) {
+        return;
+    }
+    widget->setEnabled(flag);
+    widget->setGrey(!flag);
+}
+
+void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target,
+                                  std::optional<engine::Rgba>, bool swalllow, std::optional<bool> isClickClosed,
+                                  std::function<void()> clickHandler) {
+    if (!widget || !mUI) {
+        return;
+    }
+    if (mWidgetOrigin) {
+        hideFullScreenMaskView(mWidgetOrigin->widget.lock(), nullptr);
+    }
+    engine::UISystem& sys = uiSystem();
+    const engine::Vec2 rootScale = mUI->getScreenScale();
+
+    Lifted w;
+    w.widget = widget;
+    w.parent = widget->getParentPtr();
+    w.scale = widget->getScale();
+    w.screenPosition = widget->getScreenPosition();
+    w.touchable = widget->isTouchEnabled();
+    mWidgetOrigin = w;
+    widget->setTouchEnabled(true);
+    widget->setVisible(true);
+
+    mMaskViewUI = engine::Widget::create(kMaskName);
+    sys.getRoot()->addChild(mMaskViewUI, 0);
+    mMaskViewUI->setSwallowTouches(swalllow);
+
+    mTargetOrigin.reset();
+    if (target) {
+        Lifted t;
+        t.widget = target;
+        t.parent = target->getParentPtr();
+        t.scale = target->getScale();
+        t.screenPosition = target->getScreenPosition();
+        t.order = target->getOrder();
+        mTargetOrigin = t;
+        sys.getRoot()->addChild(target, kLiftedTargetOrder);
+        target->setScreenScale(rootScale);
+        target->setScreenPosition(t.screenPosition);
+    }
+
+    mMaskViewUI->setAlwaysOnTop(true);
+    mMaskViewUI->setScale(1);
+    mMaskViewUI->setAnchorPoint({0, 0});
+    engine::Size screen = sys.getScreenSize();
+    mMaskViewUI->setSize(screen);
+    mMaskViewUI->setScreenPosition({0, 0});
+    const bool handlerCloses = isClickClosed == true && clickHandler;
+    std::weak_ptr<engine::Widget> weakWidget = widget;
+    std::weak_ptr<engine::Widget> weakTarget = target;
+    mMaskTouch = mMaskViewUI->connect(
+        engine::WidgetEvents::TouchBegan, [this, handlerCloses, clickHandler, weakWidget, weakTarget](const engine::WidgetEvent&) {
+            if (handlerCloses) {
+                clickHandler();
+            } else {
+                hideFullScreenMaskView(weakWidget.lock(), weakTarget.lock());
+            }
+        });
+    mMaskViewUI->setTouchEnabled(true);
+    mMaskViewUI->addChild(widget);
+    widget->setScreenScale(rootScale);
+    widget->setScreenPosition(w.screenPosition);
+}
+
+void View::restoreLifted(const Lifted& lifted, bool restoreOrder) {
+    engine::Widget::Ptr w = lifted.widget.lock();
+    if (!w) {
+        return;
+    }
+    engine::Widget::Ptr parent = lifted.parent.lock();
+    if (!parent) {
+        log_warn("the lifted widget's parent is gone; it stays under the UI root: " + w->getName());
+        parent = uiSystem().getRoot();
+    }
+    if (restoreOrder) {
+        parent->addChild(w, lifted.order);
+    } else {
+        parent->addChild(w, w->getOrder());
+    }
+    w->setScale(lifted.scale);
+    w->setScreenPosition(lifted.screenPosition);
+}
+
+void View::hideFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target) {
+    if (!mMaskViewUI) {
+        return;
+    }
+    std::optional<Lifted> origin = mWidgetOrigin;
+    if (widget && origin && origin->widget.lock() == widget) {
+        mWidgetOrigin.reset();
+    }
+    if (target && mTargetOrigin && mTargetOrigin->widget.lock() == target) {
+        restoreLifted(*mTargetOrigin, true);
+        mTargetOrigin.reset();
+    }
+    if (widget && origin && origin->widget.lock() == widget) {
+        restoreLifted(*origin, false);
+        widget->setTouchEnabled(origin->touchable);
+        widget->setVisible(false);
+    }
+    mMaskTouch.disconnect();
+    mMaskViewUI->removeFromParent();
+    mMaskViewUI.reset();
+    onHideFullScreenMaskHandler();
+}

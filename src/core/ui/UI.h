@@ -1,0 +1,120 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/common/Lifetime.h"
+#include "core/framework/View.h"
+#include "core/framework/ViewArgs.h"
+
+class AppContext;
+class UIList;
+struct UIRow;
+
+// The window manager. Every window, HUD panel and tab page is opened and closed through it
+// by the name it is registered under (UIList). It makes views or takes them back from its
+// cache, gives them a draw order, keeps the top-level, open-order and modal lists, closes
+// pop-ups when a full-screen window opens and remembers up to three full-screen windows to
+// return to, hides the HUD and the scene behind full-screen windows, runs the window
+// animations, caches closed views and drops them after a time.
+//
+// The manager owns every loaded view. A view destroyed while a manager call or a handler is
+// under way is freed when the outermost manager call returns, or at the next frame.
+class UI : public Lifetime {
+public:
+    static constexpr size_t kMaxCacheCount = 32;
+    static constexpr int64_t kCacheSeconds = 180;
+    static constexpr int64_t kCacheSecondsGM = 20;
+    static constexpr double kSweepPeriod = 10;
+    static constexpr size_t kMaxJumpCount = 3;
+
+    explicit UI(AppContext& ctx);
+    ~UI();
+    UI(const UI&) = delete;
+    UI& operator=(const UI&) = delete;
+
+    // Opens the view registered under the name, as a child of `parent` when one is given;
+    // the further arguments reach its `active` and `onShow`. Answers the view, or null when
+    // the name is not registered or the view cannot be made.
+    template <class... A>
+    View* open(std::string_view name, View* parent = nullptr, A&&... args) {
+        return openWith(name, parent, ViewArgs::of(std::forward<A>(args)...));
+    }
+    View* openWith(std::string_view name, View* parent, const ViewArgs& args);
+    void close(std::string_view name);
+    void closeByStyle(int style);
+    void closeAllUIByOrderRange(int low, int high);
+    void closeAllTopUI();
+    void destroyAllTopUI();
+    void clearJumpCache() { mJumpCacheList.clear(); }
+
+    bool isOpened(std::string_view name) const;
+    View* getOpenedUI(std::string_view name) const;
+    View* getUIObj(std::string_view name) const;
+    // The loaded view under the name as its class; null when none is loaded or it is another class.
+    template <class T>
+    T* getView(std::string_view name) const {
+        return dynamic_cast<T*>(getUIObj(name));
+    }
+    bool isCached(std::string_view name) const;
+    bool isFullScreenOpened() const;
+    bool isMutexUIEffectOpened() const;
+    const std::vector<View*>& getOpenedUIByOrderList() const { return mOpenedUIByOrderList; }
+
+    void setAllUIAlpha(double alpha);
+    void setUIAlpha(View& view, double alpha);
+    std::optional<double> allUIAlpha() const { return mAllUIAlpha; }
+
+    // The view base's: forgets the view everywhere; the manager keeps it until it is freed.
+    void removeUIRef(View& view);
+
+    // The cache sweep and its two steps.
+    void update();
+    void clearCacheUIByCount(size_t count);
+    void clearCacheUIByOuttime(int64_t seconds);
+
+    // The lists, for tests and the features that read them.
+    const std::vector<View*>& topUIList() const { return mTopUIList; }
+    const std::vector<View*>& modalUIList() const { return mModalUIList; }
+    const std::vector<View*>& jumpCacheList() const { return mJumpCacheList; }
+    size_t loadedCount() const { return mUIList.size(); }
+    // Views made and not yet freed, loaded or waiting to be freed.
+    size_t liveViewCount() const { return mUIList.size() + mDoomed.size(); }
+    int64_t sweepTimerId() const { return mTimerID; }
+    // Frees the views destroyed since; the frame loop calls it.
+    void releaseDestroyed();
+
+private:
+    class Scope;
+    View* makeView(std::string_view name, UIRow& row, View* parent);
+    void show(View& view, const ViewArgs& args);
+    void hide(View& view);
+    void finishClose(View& view, uint64_t token);
+    bool cachingApplies(const UIRow& row) const;
+    void enterOpenOrder(View& view);
+    bool leaveOpenOrder(View& view);
+    int frameOrder() const;
+    void sendOpenListChange(const std::string& name);
+    void startSweep();
+    static bool keepsAlpha(const std::string& name);
+    void destroyView(View& view);
+
+    AppContext& mCtx;
+    std::vector<View*> mTopUIList;
+    std::map<std::string, std::unique_ptr<View>, std::less<>> mUIList;
+    std::vector<View*> mModalUIList;
+    std::vector<View*> mOpenedUIByOrderList;
+    std::vector<View*> mJumpCacheList;
+    std::optional<double> mAllUIAlpha;
+    int64_t mTimerID = 0;
+    std::vector<std::unique_ptr<View>> mDoomed;
+    int mDepth = 0;
+    uint64_t mCacheSeq = 0;
+    uint64_t mCloseTokens = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Widget;
+}
+
+// The flying item icons and the currency fly effect. So far only the register of running
+// currency effects and their disposal, which the UI manager calls before a full-screen
+// window opens.
+class FlyPropsIconHelper {
+public:
+    // Disposes every running currency effect, of every effect id, from the last one of each.
+    void killFlyEffect();
+
+    // A currency effect that started playing enters the register under its effect id.
+    void addRunningEffect(int effectId, const std::shared_ptr<engine::Widget>& effect);
+    size_t runningEffectCount() const;
+
+private:
+    std::map<int, std::vector<std::shared_ptr<engine::Widget>>> mRunningEffects;
+};
