@@ -9,13 +9,16 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
+#include "core/ui/UIEffectPlayQueueHelper.h"
 #include "core/utils/LogUtil.h"
+#include "core/utils/OpenLinkUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "game/base/BaseInit.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/mainui/MainUIInit.h"
 #include "game/message/Message.h"
 
 namespace Entry {
@@ -82,6 +85,11 @@ void loadCore(AppContext& ctx) {
     // Global: the bus first, then the registry.
     ctx.createGlobalEventSet();
     ctx.createModulesDefine();
+    ModulesDefine& modules = ctx.modules();
+    // UI
+    modules.publish("UIEffectPlayQueueHelper", std::make_unique<UIEffectPlayQueueHelper>(ctx));
+    // Utilities
+    modules.publish("OpenLinkUtil", std::make_unique<OpenLinkUtil>(ctx));
 }
 
 // GameManager comes first: it lives in the context from the start. Then each feature
@@ -93,6 +101,8 @@ void loadFeatures(AppContext& ctx) {
     modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
     // common
     modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
+    // mainui
+    MainUIInit::registerViews(views);
     // base
     BaseInit::registerViews(views);
     // message

@@ -14,6 +14,7 @@
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
+#include "game/mainui/MainUIController.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/moduleopen/model/NewOpenTipManager.h"
@@ -29,6 +30,7 @@ ModulesDefine::ModulesDefine() {
     Controllers.emplace("LoadingController", controllerRow<LoadingController>());
     Controllers.emplace("LoginController", controllerRow<LoginController>());
     Controllers.emplace("Alert", controllerRow<Alert>());
+    Controllers.emplace("MainUIController", controllerRow<MainUIController>());
 
     Models.emplace("LoadingManager", modelRow<LoadingManager>());
     Models.emplace("RoleManager", modelRow<RoleManager>());

@@ -4,8 +4,10 @@
 
 #include "Game.h"
 #include "core/common/AppContext.h"
+#include "core/framework/View.h"
 #include "core/global/Audio.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/ViewOfWidget.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/UISystem.h"
@@ -83,6 +85,21 @@ void onWidgetTouchEnded(const engine::WidgetEvent& e) {
     if (!e.sender || !scales(*e.sender)) {
         return;
     }
+    engine::Widget& w = *e.sender;
+    double rest = w.getParamReal(kDefaultScale);
+    // A button that was never pressed with feedback has no rest scale to return to.
+    if (rest == 0) {
+        return;
+    }
+    View* owner = viewOfWidget(w);
+    if (owner && owner->isShow()) {
+        w.runAction(engine::act::scaleTo(kScaleTime, rest));
+        return;
+    }
+    // The window is gone or hidden: no animation, and a cached window comes back with the
+    // button at rest.
+    w.stopAllActions();
+    w.setScale(rest, rest);
 }
 
 } // namespace UISceneTouchHandler

@@ -1,6 +1,10 @@
 #include "game/effect/UIEffectManager.h"
 
+#include <algorithm>
+
 #include "core/common/AppContext.h"
+#include "core/framework/View.h"
+#include "core/ui/ViewOfWidget.h"
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigManager.h"
 #include "core/utils/LogUtil.h"
@@ -8,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/EffectWidget.h"
 #include "game/common/URLManager.h"
+#include "game/event/Event.h"
 #include "game/common/util/ResourceLoadStatics.h"
 
 UIEffectManager::UIEffectManager() = default;
@@ -66,7 +71,57 @@ std::shared_ptr<engine::Widget> UIEffectManager::play(int64_t effectId, const st
         ctx.resourceLoadStatics().load(ResourceType::UIEffect, atlas);
         effect = skeleton;
     }
+    if (once) {
+        if (View* window = viewOfWidget(*parent)) {
+            track(*window, effect);
+        }
+    }
     return effect;
+}
+
+void UIEffectManager::track(View& window, const std::shared_ptr<engine::Widget>& effect) {
+    window.addEventListener<&UIEffectManager::onViewCloseHandler>(Event::UI_CLOSE, this);
+    mViewDic[&window].push_back(effect);
+    auto* effectWidget = static_cast<engine::EffectWidget*>(effect.get());
+    effectWidget->onDestroyed([this, token = lifetimeToken(), key = &window, effectWidget] {
+        if (!token.expired()) {
+            untrack(key, effectWidget);
+        }
+    });
+}
+
+void UIEffectManager::untrack(const View* window, const engine::Widget* effect) {
+    auto it = mViewDic.find(window);
+    if (it == mViewDic.end()) {
+        return;
+    }
+    // The widget is being destroyed: its weak references have expired already.
+    std::erase_if(it->second, [&](const std::weak_ptr<engine::Widget>& w) {
+        auto live = w.lock();
+        return !live || live.get() == effect;
+    });
+    if (it->second.empty()) {
+        mViewDic.erase(it);
+    }
+}
+
+void UIEffectManager::onViewCloseHandler(const ViewTargetRecord& record) {
+    auto it = mViewDic.find(record.target);
+    if (it == mViewDic.end()) {
+        return;
+    }
+    std::vector<std::weak_ptr<engine::Widget>> effects = std::move(it->second);
+    mViewDic.erase(it);
+    for (const auto& w : effects) {
+        if (auto effect = w.lock()) {
+            dispose(effect);
+        }
+    }
+}
+
+size_t UIEffectManager::trackedCount(const View* window) const {
+    auto it = mViewDic.find(window);
+    return it == mViewDic.end() ? 0 : it->second.size();
 }
 
 void UIEffectManager::dispose(const std::shared_ptr<engine::Widget>& effect) {

@@ -10,6 +10,8 @@
 namespace engine {
 class Widget;
 }
+class View;
+struct ViewTargetRecord;
 
 // Effects of the `uieffect` table played as child widgets of a widget. A once-playing effect
 // removes itself when it finishes and goes when the window that holds it closes; a looping
@@ -30,9 +32,16 @@ public:
     // The row; a missing one is an error.
     const UIEffectBaseVo& getEffectBaseVo(int64_t effectId);
 
+    // The once-playing effects still alive under the window's widgets.
+    size_t trackedCount(const View* window) const;
+
 private:
     void parseConfig();
+    void track(View& window, const std::shared_ptr<engine::Widget>& effect);
+    void untrack(const View* window, const engine::Widget* effect);
+    void onViewCloseHandler(const ViewTargetRecord& record);
 
     std::unordered_map<int64_t, UIEffectBaseVo> mConfigDic;
     bool mParsed = false;
+    std::unordered_map<const View*, std::vector<std::weak_ptr<engine::Widget>>> mViewDic;
 };
