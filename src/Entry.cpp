@@ -17,9 +17,13 @@
 #include "engine/app/Clock.h"
 #include "game/base/BaseInit.h"
 #include "game/common/FlyPropsIconHelper.h"
+#include "game/debug/DebugInit.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/loading/LoadingInit.h"
 #include "game/mainui/MainUIInit.h"
 #include "game/message/Message.h"
+#include "game/message/MessageInit.h"
+#include "game/tip/TipInit.h"
 
 namespace Entry {
 
@@ -97,16 +101,23 @@ void loadCore(AppContext& ctx) {
 void loadFeatures(AppContext& ctx) {
     ModulesDefine& modules = ctx.modules();
     UIList& views = ctx.uiList();
+    // base
+    BaseInit::registerViews(views);
     // effect
     modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
     // common
     modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
+    // debug
+    DebugInit::registerViews(views);
     // mainui
     MainUIInit::registerViews(views);
-    // base
-    BaseInit::registerViews(views);
+    // loading
+    LoadingInit::registerViews(views);
     // message
+    MessageInit::registerViews(views);
     modules.publish("Message", std::make_unique<Message>(ctx));
+    // tip
+    TipInit::registerViews(views);
 }
 
 } // namespace

@@ -159,8 +159,10 @@ void Game::start() {
     preload.preloadImageset(steps);
     preload.preLoadCreateRoleAvatar(steps);
     preload.preLoadCreateRoleEffect(steps);
-    // The debug button joins the last step with the UI manager.
-    steps.push_back(Step::plain([this] { mCtx.modules().get<LoginController>("LoginController").openLoginView(); }));
+    steps.push_back(Step::plain([this] {
+        ui().open("DebugBtnView");
+        mCtx.modules().get<LoginController>("LoginController").openLoginView();
+    }));
     modules.get<LoadingController>("LoadingController").startLoading(std::move(steps), {});
 }
 

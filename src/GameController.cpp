@@ -10,6 +10,7 @@
 #include "core/common/Timer.h"
 #include "core/global/ModulesDefine.h"
 #include "core/sdk/SdkUser.h"
+#include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/debug/view/ScriptErrorView.h"
@@ -18,7 +19,7 @@
 #include "game/message/Message.h"
 #include "game/tip/Alert.h"
 
-GameController::GameController() : mScriptErrorView(std::make_unique<ScriptErrorView>()) {}
+GameController::GameController() = default;
 
 GameController::~GameController() {
     AppContext* ctx = AppContext::currentOrNull();
@@ -81,11 +82,13 @@ void GameController::onHotUpdateMsgHandler() { forceRestart(); }
 void GameController::onConnectHandler() { stopDisconnectWatchdog(); }
 
 void GameController::onScriptErrorHandler(const std::string& report) {
-    if (mScriptErrorView->isOpen()) {
+    UI& ui = AppContext::current().game().ui();
+    if (ui.isOpened("ScriptErrorView")) {
         return;
     }
-    mScriptErrorView->open();
-    mScriptErrorView->setErrorText(report);
+    if (auto* view = dynamic_cast<ScriptErrorView*>(ui.open("ScriptErrorView"))) {
+        view->setErrorText(report);
+    }
 }
 
 std::optional<engine::Size> GameController::readResolution(const ResolutionRecord& record) {

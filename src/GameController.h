@@ -12,7 +12,6 @@ class SC_SYS_DATE;
 class SC_SYS_PING;
 class SC_SYS_ERROR;
 } // namespace SysProtocol
-class ScriptErrorView;
 struct AssetsVersionRecord;
 struct ResolutionRecord;
 
@@ -37,9 +36,6 @@ public:
     // Timer ids, 0 when not running.
     int64_t returnToLoginTimer() const { return mReturnToLoginTimer; }
     int64_t disconnectWatchdog() const { return mDisconnectWatchdog; }
-
-    // The error window; the UI manager will open it by name.
-    ScriptErrorView& scriptErrorView() { return *mScriptErrorView; }
 
     // The requested size as whole numbers from 1 to kMaxResolution; nothing otherwise.
     static std::optional<engine::Size> readResolution(const ResolutionRecord& record);
@@ -68,5 +64,4 @@ private:
 
     int64_t mReturnToLoginTimer = 0;
     int64_t mDisconnectWatchdog = 0;
-    std::unique_ptr<ScriptErrorView> mScriptErrorView;
 };

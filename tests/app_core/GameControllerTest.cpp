@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "ConnectProtocol.pb.h"
 #include "Game.h"
@@ -10,15 +11,19 @@
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/net/NetConnection.h"
+#include "engine/ui/RichLabel.h"
 #include "game/debug/view/ScriptErrorView.h"
 #include "game/event/Event.h"
 #include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
 #include "game/message/Message.h"
+#include "game/message/view/MessageView.h"
 #include "game/tip/Alert.h"
 #include "support/FakeGameServer.h"
+#include "support/ResFolder.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -30,10 +35,20 @@ struct Counter : Lifetime {
     void onDisconnected() { ++disconnected; }
 };
 
+// The shipped resources (the windows' layouts) with the test's channel and language tables.
+struct SystemRes : ShippedResCopy {
+    SystemRes() {
+        std::filesystem::copy(CLIENT_TESTS_DIR "/app_core/system_res", dir.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
 struct GameControllerTest : ::testing::Test {
     explicit GameControllerTest(std::string platform = "Windows")
-        : app(TestApp::Options{.platform = platform, .resDir = CLIENT_TESTS_DIR "/app_core/system_res"}) {}
+        : app(TestApp::Options{.platform = platform, .resDir = res.dir.path()}) {}
 
+    SystemRes res;
     TestApp app;
     Counter counter;
 
@@ -56,6 +71,14 @@ struct GameControllerTest : ::testing::Test {
     Alert& alert() { return modules().get<Alert>("Alert"); }
     Network& net() { return app.game().network(); }
     GameManager& gm() { return app.ctx().gameManager(); }
+    UI& ui() { return app.game().ui(); }
+    ScriptErrorView* errorView() { return ui().getView<ScriptErrorView>("ScriptErrorView"); }
+    // A tap in the middle of the widget, through the engine's touches.
+    void tap(const engine::Widget& w) {
+        engine::Vec2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+        app.engine().uiSystem().touchBegan(1, p);
+        app.engine().uiSystem().touchEnded(1, p);
+    }
 
     void ping(int64_t t) {
         SysProtocol::SC_SYS_PING p;
@@ -186,9 +209,10 @@ TEST_F(GameControllerTest, AServerErrorIsShownAsAToastWithItsParameters) {
     e.add_params("A");
     e.add_params("30");
     net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_ERROR>(), e);
-    ASSERT_EQ(message.released().size(), 1u);
-    EXPECT_EQ(message.released()[0].str, "服务器维护中，A将在30分钟后关闭");
-    EXPECT_EQ(message.released()[0].color, Message::COLOR_TYPE_1);
+    ASSERT_TRUE(message.hasView());
+    ASSERT_EQ(message.view()->liveToasts().size(), 1u);
+    EXPECT_EQ(message.view()->liveToasts()[0]->seek<engine::RichLabel>("labContent")->getText(),
+              "<font color='#FFFFFF'><text align = center>服务器维护中，A将在30分钟后关闭</text></font>");
 }
 
 TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) {
@@ -231,16 +255,29 @@ TEST_F(GameControllerOnAndroid, TheForcedUpdateButtonRestartsWithTheSdkLogin) {
 
 TEST_F(GameControllerTest, AScriptErrorOpensTheWindowOnce) {
     bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("first<br/>line"));
-    ScriptErrorView& view = gc().scriptErrorView();
-    EXPECT_TRUE(view.isOpen());
-    EXPECT_EQ(view.errorText(), "first<br/>line");
+    ScriptErrorView* view = errorView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(ui().isOpened("ScriptErrorView"));
+    EXPECT_EQ(view->errorText(), "first<br/>line");
     bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("second"));
-    EXPECT_EQ(view.errorText(), "first<br/>line");
+    EXPECT_EQ(view->errorText(), "first<br/>line");
     EXPECT_FALSE(app.log().contains("error return")) << "an open window is not given the text";
-    view.onCloseClick();
-    EXPECT_FALSE(view.isOpen());
+    tap(*view->getWidget("btnClose"));
+    EXPECT_FALSE(ui().isOpened("ScriptErrorView"));
     bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("third"));
-    EXPECT_EQ(view.errorText(), "third");
+    ASSERT_EQ(errorView(), view) << "reopened from the cache";
+    EXPECT_EQ(view->errorText(), "third");
+}
+
+// A window closed by the manager keeps its report: the next error reopens it showing the
+// first one, until its own close button is used.
+TEST_F(GameControllerTest, AnErrorWindowClosedByTheManagerKeepsItsText) {
+    bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("first"));
+    ui().close("ScriptErrorView");
+    bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("second"));
+    ASSERT_TRUE(ui().isOpened("ScriptErrorView"));
+    EXPECT_EQ(errorView()->errorText(), "first");
+    EXPECT_TRUE(app.log().contains("error return"));
 }
 
 TEST_F(GameControllerTest, AnErrorInAFrameReachesTheWindowWhenTheSettingsShowErrors) {
@@ -250,18 +287,18 @@ TEST_F(GameControllerTest, AnErrorInAFrameReachesTheWindowWhenTheSettingsShowErr
     } failing;
     app.game().timer().delayCallback(0, &Failing::fail, &failing);
     frameAt(now() + 1);
-    ScriptErrorView& view = gc().scriptErrorView();
-    ASSERT_TRUE(view.isOpen());
-    EXPECT_NE(view.errorText().find("boom    in a frame"), std::string::npos) << view.errorText();
+    ASSERT_TRUE(ui().isOpened("ScriptErrorView"));
+    EXPECT_NE(errorView()->errorText().find("boom    in a frame"), std::string::npos) << errorView()->errorText();
 }
 
-TEST(ScriptErrorView, ALaterTextIsRefusedWithALogLine) {
-    TestApp app;
-    ScriptErrorView view;
-    view.setErrorText("one");
-    view.setErrorText("two");
-    EXPECT_EQ(view.errorText(), "one");
-    EXPECT_TRUE(app.log().contains("error return"));
+TEST_F(GameControllerTest, WithoutTheSwitchAnErrorOpensNoWindow) {
+    struct Failing : Lifetime {
+        void fail() { error("quiet"); }
+    } failing;
+    app.game().timer().delayCallback(0, &Failing::fail, &failing);
+    frameAt(now() + 1);
+    EXPECT_TRUE(app.log().contains("quiet"));
+    EXPECT_EQ(ui().getUIObj("ScriptErrorView"), nullptr);
 }
 
 TEST(GameControllerResolution, OnlyWholeNumbersFromOneToTheCapAreRead) {

@@ -5,29 +5,61 @@
 
 #include "Game.h"
 #include "core/common/Timer.h"
+#include "core/ui/UI.h"
+#include "engine/ui/RichLabel.h"
 #include "game/message/Message.h"
+#include "game/message/view/MessageView.h"
 #include "support/TestApp.h"
 
 namespace {
 
+// The toast markup of a text in a colour.
+std::string toast(const std::string& text, const std::string& colour = "#FFFFFF") {
+    std::string markup = "<font color='";
+    markup += colour;
+    markup += "'><text align = center>";
+    markup += text;
+    markup += "</text></font>";
+    return markup;
+}
+
 struct MessageTest : ::testing::Test {
     TestApp app;
     std::unique_ptr<Message> msg;
+    // What the toast window showed, in order: each release step shows at most one toast,
+    // and the newest live toast is the last one shown.
+    std::vector<std::string> shown;
+    size_t seen = 0;
+
     void SetUp() override {
         ASSERT_TRUE(app.start());
-        msg = std::make_unique<Message>(app.ctx());
+        renew();
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& t : msg->released()) {
-            out.push_back(t.str);
+    void renew() {
+        msg = std::make_unique<Message>(app.ctx());
+        shown.clear();
+        UI& ui = app.game().ui();
+        ui.close("MessageView");
+        MessageView* cached = ui.getView<MessageView>("MessageView");
+        seen = cached ? cached->shownCount() : 0;
+    }
+    void sync() {
+        MessageView* v = msg->view();
+        if (v && v->shownCount() > seen) {
+            ASSERT_EQ(v->shownCount(), seen + 1);
+            seen = v->shownCount();
+            shown.push_back(v->liveToasts().back()->seek<engine::RichLabel>("labContent")->getText());
         }
-        return out;
+    }
+    void show(const std::string& text, std::optional<std::string> colour = std::nullopt, bool check = true) {
+        msg->show(text, std::move(colour), check);
+        sync();
     }
     // One release tick: 0.4 s on, then a frame.
     void tick() {
         app.clock().advanceMs(400);
         app.frames(1);
+        sync();
     }
 };
 
@@ -42,61 +74,61 @@ TEST_F(MessageTest, RepeatsWithinHalfASecondAreDropped) {
     };
     for (Case c : {Case{true, 200, true, 1}, Case{true, 500, true, 2}, Case{false, 100, true, 1},
                    Case{false, 100, false, 2}}) {
-        msg = std::make_unique<Message>(app.ctx());
-        msg->show("A", std::nullopt, c.firstCheck);
+        renew();
+        show("A", std::nullopt, c.firstCheck);
         app.clock().advanceMs(c.gapMs);
-        msg->show("A", std::nullopt, c.secondCheck);
+        show("A", std::nullopt, c.secondCheck);
         for (int i = 0; i < 3; ++i) {
             tick();
         }
-        EXPECT_EQ(msg->released().size(), c.shown) << c.firstCheck << " " << c.gapMs << " " << c.secondCheck;
+        EXPECT_EQ(shown.size(), c.shown) << c.firstCheck << " " << c.gapMs << " " << c.secondCheck;
     }
 }
 
 TEST_F(MessageTest, ABurstShowsTheFirstAtOnceAndKeepsTheLatestTwenty) {
     for (int i = 1; i <= 25; ++i) {
-        msg->show("t" + std::to_string(i));
+        show("t" + std::to_string(i));
     }
-    EXPECT_EQ(texts(), (Texts{"t1"}));
+    EXPECT_EQ(shown, (Texts{toast("t1")}));
     EXPECT_EQ(msg->waitingCount(), 20u);
-    Texts expected{"t1"};
+    Texts expected{toast("t1")};
     for (int i = 6; i <= 25; ++i) {
         tick();
-        expected.push_back("t" + std::to_string(i));
-        ASSERT_EQ(texts(), expected);
+        expected.push_back(toast("t" + std::to_string(i)));
+        ASSERT_EQ(shown, expected);
     }
     EXPECT_TRUE(msg->releasing());
     tick(); // finds nothing waiting
     EXPECT_FALSE(msg->releasing());
-    EXPECT_EQ(msg->released()[0].color, "#FFFFFF");
 }
 
 TEST_F(MessageTest, AClosedWindowDiscardsWhatWaits) {
-    msg->show("a");
-    msg->show("b", std::string("#FF0000"));
-    msg->onViewClosed();
+    UI& ui = app.game().ui();
+    show("a");
+    show("b", std::string("#FF0000"));
+    ui.close("MessageView");
+    EXPECT_FALSE(msg->hasView());
     tick();
-    EXPECT_EQ(texts(), (Texts{"a"}));
+    EXPECT_EQ(shown, (Texts{toast("a")}));
     EXPECT_FALSE(msg->releasing());
-    msg->show("c");
+    show("c");
     EXPECT_TRUE(msg->hasView());
-    EXPECT_EQ(texts(), (Texts{"a", "c"}));
+    EXPECT_EQ(shown, (Texts{toast("a"), toast("c")}));
 
     // A show before the tick reopens the window and the waiting toasts go on as usual.
-    msg->show("d", std::string("#FF0000"));
-    msg->onViewClosed();
-    msg->show("e");
+    show("d", std::string("#FF0000"));
+    ui.close("MessageView");
+    show("e");
     tick();
     tick();
-    EXPECT_EQ(texts(), (Texts{"a", "c", "d", "e"}));
-    EXPECT_EQ(msg->released()[2].color, "#FF0000");
+    EXPECT_EQ(shown, (Texts{toast("a"), toast("c"), toast("d", "#FF0000"), toast("e")}));
 }
 
 TEST_F(MessageTest, AnEmptyTextIsRefused) {
-    msg->show("");
+    show("");
     EXPECT_TRUE(app.log().contains("===>请不要show空Message<==="));
     EXPECT_FALSE(msg->releasing());
-    EXPECT_EQ(msg->waitingCount() + msg->released().size(), 0u);
+    EXPECT_EQ(msg->waitingCount() + shown.size(), 0u);
 }
 
 TEST_F(MessageTest, ItsTimerGoesWithIt) {

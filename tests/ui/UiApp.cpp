@@ -1,5 +1,6 @@
 #include "UiApp.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Game.h"
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "game/loading/LoadingController.h"
 #include "core/global/ModulesDefine.h"
+#include "game/event/Event.h"
 
 UiApp::UiApp() {
     std::filesystem::copy(CLIENT_TESTS_DIR "/ui/layouts", mRes.dir.file("ui/test"),
@@ -15,7 +17,12 @@ UiApp::UiApp() {
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
     for (int i = 0; i < 200 && ctx().modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
-        mApp->frames(1);
+        frame();
+    }
+    // The debug button of the last loading step goes: each test starts with no window.
+    if (View* button = ui().getUIObj("DebugBtnView")) {
+        button->destroy();
+        frame();
     }
     auto journal = std::make_unique<Journal>();
     mJournal = journal.get();
@@ -26,15 +33,50 @@ UI& UiApp::ui() { return mApp->game().ui(); }
 
 GlobalEventSet& UiApp::bus() { return ctx().globalEvents(); }
 
+void UiApp::frame() {
+    mLastFrameStart = mApp->clock().uptimeMicros();
+    mApp->frames(1);
+}
+
 void UiApp::advance(double seconds, int frames) {
-    mApp->clock().advanceMicros(static_cast<int64_t>(seconds * 1e6));
-    mApp->frames(frames < 1 ? 1 : frames);
+    const int64_t target = mLastFrameStart + static_cast<int64_t>(seconds * 1e6);
+    const int64_t now = mApp->clock().uptimeMicros();
+    if (target > now) {
+        mApp->clock().advanceMicros(target - now);
+    }
+    for (int i = 0; i < std::max(frames, 1); ++i) {
+        frame();
+    }
 }
 
 void UiApp::tap(double x, double y) {
     engine::UISystem& sys = mApp->engine().uiSystem();
     sys.touchBegan(1, {x, y});
     sys.touchEnded(1, {x, y});
+}
+
+void UiApp::tap(const engine::Widget& w) {
+    engine::Vec2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+    tap(p.x, p.y);
+}
+
+BusRecorder::BusRecorder(GlobalEventSet& bus) {
+    bus.addEventListener<&BusRecorder::onMainHide>(Event::MAIN_HIDE, this);
+    bus.addEventListener<&BusRecorder::onMainShow>(Event::MAIN_SHOW, this);
+    bus.addEventListener<&BusRecorder::onFullOpen>(Event::FULLSCREEN_OPEN, this);
+    bus.addEventListener<&BusRecorder::onFullClose>(Event::FULLSCREEN_CLOSE, this);
+    bus.addEventListener<&BusRecorder::onListChange>(Event::OPEN_UI_LIST_CHANGE, this);
+    bus.addEventListener<&BusRecorder::onCloseGuide>(Event::CLOSE_GUIDE_VIEW, this);
+}
+
+std::vector<std::string> BusRecorder::only(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& e : events) {
+        if (e.rfind(prefix, 0) == 0) {
+            out.push_back(e);
+        }
+    }
+    return out;
 }
 
 namespace {

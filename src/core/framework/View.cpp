@@ -97,17 +97,16 @@ void View::destroy() {
     }
     clearCache();
     enableUpdate(false);
-    if (UI* ui = uiOrNull()) {
+    UI* ui = mManager ? mManager : uiOrNull();
+    if (ui) {
         ui->removeUIRef(*this);
     }
     detachFromParent();
-    // Copies: each destroy changes what the manager holds.
+    // A copy: each destroy changes what the manager holds.
     std::vector<std::string> lifeChildren = mLifeChildren;
     for (const std::string& name : lifeChildren) {
-        if (UI* ui = uiOrNull()) {
-            if (View* child = ui->getUIObj(name)) {
-                child->destroy();
-            }
+        if (View* child = ui ? ui->getUIObj(name) : nullptr) {
+            child->destroy();
         }
     }
     clearTimer();

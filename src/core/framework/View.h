@@ -263,6 +263,8 @@ private:
     engine::Widget::Ptr mMaskViewUI;
     engine::Connection mMaskTouch;
 
+    // The manager that made the view; it forgets the view when the view is destroyed.
+    UI* mManager = nullptr;
     bool mConstructed = false;
     bool mDestroyed = false;
     EventSet* mBus = nullptr;
@@ -276,4 +278,5 @@ private:
     // animation's end whether this closing is still the one under way.
     bool mClosing = false;
     uint64_t mCloseToken = 0;
+    engine::Rgba mColourBeforeClose;
 };

@@ -59,9 +59,8 @@ UI::~UI() {
     ++mDepth;
     while (!mUIList.empty()) {
         View& v = *mUIList.begin()->second;
-        if (!pcall([&] { v.destroy(); })) {
-            removeUIRef(v);
-        }
+        pcall([&] { v.destroy(); });
+        removeUIRef(v);
     }
     mDoomed.clear();
     if (Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr) {
@@ -150,6 +149,7 @@ View* UI::makeView(std::string_view name, UIRow& row, View* parent) {
     init.disableMasterUI = row.disableMasterUI;
     init.funID = row.funID;
     std::unique_ptr<View> made = row.create(init);
+    made->mManager = this;
     try {
         made->construct(parent);
     } catch (...) {
@@ -174,7 +174,7 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
 
     // A closing view is finished first, then reopened from the cache.
     if (View* closing = getUIObj(name); closing && closing->mClosing) {
-        finishClose(*closing, closing->mCloseToken);
+        finishCloseNow(*closing);
     }
 
     View* shown = getOpenedUI(name);
@@ -351,6 +351,7 @@ void UI::close(std::string_view name) {
     const uint64_t token = ++mCloseTokens;
     view->mCloseToken = token;
     view->mClosing = true;
+    view->mColourBeforeClose = view->getColor();
     LifetimeToken life = view->lifetimeToken();
     UIAnim::playCloseAnim(closeAnim, view->getUI(), [this, view, life, token] {
         if (!life.expired() && !view->isDestroyed()) {
@@ -412,6 +413,13 @@ void UI::close(std::string_view name) {
     if (getUIObj(key) == view && leaveOpenOrder(*view)) {
         sendOpenListChange(key);
     }
+}
+
+// Ends a black-screen closing at once: the animation stops and the colour comes back.
+void UI::finishCloseNow(View& view) {
+    TweenLite::killTweenOf(view.getUI());
+    view.setColor(view.mColourBeforeClose);
+    finishClose(view, view.mCloseToken);
 }
 
 // The completion steps of closing; a stale token (the view was reopened meanwhile) or a
@@ -513,30 +521,30 @@ void UI::destroyAllTopUI() {
         }
         if (v->isShow()) {
             close(name);
-            if (View* closing = getUIObj(name); closing == v && v->mClosing) {
-                finishClose(*v, v->mCloseToken);
+            if (getUIObj(name) == v && v->mClosing) {
+                finishCloseNow(*v);
             }
         }
         if (getUIObj(name) == v) {
             destroyView(*v);
         }
     }
-    // What the loop did not reach (a loaded view that is neither top-level nor a child of
-    // one) goes too: only the kept views and their children stay.
-    auto keptOrChild = [&](View* v) {
-        for (View* p = v; p; p = p->getParent()) {
-            if (p->getStyle() == UIDefine::TOP_MASK_ALL &&
-                std::find(kept.begin(), kept.end(), p->getName()) != kept.end()) {
-                return true;
+    // What the loop did not reach goes too: a loaded view stays only when it is a kept view
+    // or was attached, at any depth, to one.
+    std::vector<std::string> keep = kept;
+    for (size_t i = 0; i < keep.size(); ++i) {
+        if (View* v = getUIObj(keep[i])) {
+            for (const std::string& child : v->getLifeChildren()) {
+                if (std::find(keep.begin(), keep.end(), child) == keep.end()) {
+                    keep.push_back(child);
+                }
             }
         }
-        return false;
-    };
-    bool again = true;
-    while (again) {
+    }
+    for (bool again = true; again;) {
         again = false;
         for (auto& [name, v] : mUIList) {
-            if (!keptOrChild(v.get())) {
+            if (std::find(keep.begin(), keep.end(), name) == keep.end()) {
                 destroyView(*v);
                 again = true;
                 break;
@@ -556,7 +564,6 @@ void UI::removeUIRef(View& view) {
         mDoomed.push_back(std::move(it->second));
         mUIList.erase(it);
     }
-    releaseDestroyed();
 }
 
 void UI::setAllUIAlpha(double alpha) {

@@ -41,7 +41,9 @@ public:
 
     // Opens the view registered under the name, as a child of `parent` when one is given;
     // the further arguments reach its `active` and `onShow`. Answers the view, or null when
-    // the name is not registered or the view cannot be made.
+    // the name is not registered. A view that cannot be made (a refused row, no class, a
+    // missing or bad layout, an error in its set-up) raises the error before any other
+    // window is touched.
     template <class... A>
     View* open(std::string_view name, View* parent = nullptr, A&&... args) {
         return openWith(name, parent, ViewArgs::of(std::forward<A>(args)...));
@@ -96,6 +98,7 @@ private:
     void show(View& view, const ViewArgs& args);
     void hide(View& view);
     void finishClose(View& view, uint64_t token);
+    void finishCloseNow(View& view);
     bool cachingApplies(const UIRow& row) const;
     void enterOpenOrder(View& view);
     bool leaveOpenOrder(View& view);

@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
+#include "core/ui/UI.h"
+#include "game/loading/view/LoadingView.h"
 
 LoadingController::Step LoadingController::Step::of(std::function<void(const std::string&)> op, std::string param) {
     Step s;
@@ -41,6 +43,8 @@ void LoadingController::startLoading(std::vector<Step> steps, std::function<void
     mLoading = true;
     mMax = steps.size();
     mValue = 0;
+    mCtx.game().ui().open("LoadingView");
+    showProgress();
     mCo = mCtx.game().async().run([this, steps = std::move(steps), finish = std::move(finish)]() mutable {
         return runSteps(std::move(steps), std::move(finish));
     });
@@ -51,12 +55,21 @@ Task<> LoadingController::runSteps(std::vector<Step> steps, std::function<void()
     for (size_t i = 0; i < steps.size(); ++i) {
         pcall(steps[i]);
         mValue = i + 1;
+        showProgress();
         if (mValue % n == n - 1) {
             co_await Async::pause();
         }
     }
     mLoading = false;
+    mCtx.game().ui().close("LoadingView");
     if (finish) {
         finish();
+    }
+}
+
+void LoadingController::showProgress() {
+    if (auto* view = mCtx.game().ui().getView<LoadingView>("LoadingView"); view && view->isShow()) {
+        view->setMaximumValue(static_cast<double>(mMax));
+        view->setValue(static_cast<double>(mValue));
     }
 }

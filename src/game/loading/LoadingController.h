@@ -11,8 +11,8 @@ class AppContext;
 
 // The start-up loading runner: runs the loading steps in a coroutine, each through the
 // protected call, so that a failing step is reported and the next one runs; about
-// ceil(steps / 25) steps run per frame. The loading window comes with the UI manager; the
-// bar's state it will show is kept here.
+// ceil(steps / 25) steps run per frame, under the loading window "LoadingView", whose bar
+// counts the finished steps.
 class LoadingController : public Controller {
 public:
     // An operation applied to its parameter (a registry entry's name), or a plain operation.
@@ -44,6 +44,8 @@ public:
 
 private:
     Task<> runSteps(std::vector<Step> steps, std::function<void()> finish);
+    // The bar of the loading window, when it is open.
+    void showProgress();
 
     AppContext& mCtx;
     CoPtr mCo;

@@ -3,11 +3,17 @@
 #include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
+#include "core/ui/UI.h"
 #include "core/utils/LogUtil.h"
+#include "game/event/Event.h"
+#include "game/message/view/MessageView.h"
 
 Message::Message(AppContext& ctx) : mCtx(ctx) {}
 
 Message::~Message() {
+    if (MessageView* v = view()) {
+        v->removeEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
+    }
     if (mMessageTimerID != 0 && mCtx.hasGame()) {
         if (Timer* t = mCtx.game().timerOrNull()) {
             t->killTimer(mMessageTimerID);
@@ -34,7 +40,7 @@ void Message::show(const std::string& text, std::optional<std::string> colour, b
             }
         }
     }
-    if (!mHasView) {
+    if (!hasView()) {
         initMessageView();
     }
     mReadyList.push_back(Toast{text, colour ? std::move(*colour) : std::string(COLOR_TYPE_1)});
@@ -48,10 +54,27 @@ void Message::show(const std::string& text, std::optional<std::string> colour, b
     }
 }
 
-void Message::initMessageView() { mHasView = true; }
+void Message::initMessageView() {
+    mView = dynamic_cast<MessageView*>(mCtx.game().ui().open("MessageView"));
+    mViewToken = mView ? mView->lifetimeToken() : LifetimeToken();
+    if (mView) {
+        mView->addEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
+    }
+}
+
+MessageView* Message::view() const {
+    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
+}
+
+void Message::onViewClose(const ViewTargetRecord& record) {
+    if (record.target == view()) {
+        mView->removeEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
+        mView = nullptr;
+    }
+}
 
 void Message::releaseStep() {
-    if (!mHasView) {
+    if (!hasView()) {
         mReadyList.clear();
     }
     if (mReadyList.empty()) {
@@ -59,6 +82,7 @@ void Message::releaseStep() {
         mMessageTimerID = 0;
         return;
     }
-    mReleased.push_back(std::move(mReadyList.front()));
+    Toast next = std::move(mReadyList.front());
     mReadyList.pop_front();
+    mView->showMessage(next.str, next.color);
 }

@@ -9,11 +9,12 @@
 #include "core/common/Lifetime.h"
 
 class AppContext;
+class MessageView;
+struct ViewTargetRecord;
 
 // The toast service: queues short texts for the player, drops a text repeated within
-// 500 ms, and releases the first toast at once and the next ones one every 0.4 seconds.
-// The toast window comes with the UI manager; until then `released` keeps, in order, what
-// the release step hands to it, and `onViewClosed` stands for the window's closing.
+// 500 ms, and releases the first toast at once and the next ones one every 0.4 seconds to
+// the toast window "MessageView", which it opens on first use.
 class Message : public Lifetime {
 public:
     static constexpr const char* COLOR_TYPE_1 = "#FFFFFF";
@@ -28,16 +29,16 @@ public:
     };
 
     explicit Message(AppContext& ctx);
-    ~Message();
+    virtual ~Message();
     Message(const Message&) = delete;
     Message& operator=(const Message&) = delete;
 
     // With `check` off the duplicate test is skipped, but the text still blocks itself.
     void show(const std::string& text, std::optional<std::string> colour = std::nullopt, bool check = true);
 
-    const std::vector<Toast>& released() const { return mReleased; }
-    bool hasView() const { return mHasView; }
-    void onViewClosed() { mHasView = false; }
+    // The toast window held, while it lives.
+    MessageView* view() const;
+    bool hasView() const { return view() != nullptr; }
     size_t waitingCount() const { return mReadyList.size(); }
     bool releasing() const { return mMessageTimerID != 0; }
 
@@ -47,13 +48,14 @@ private:
         int64_t time;
     };
 
-    void initMessageView();
+    virtual void initMessageView();
     void releaseStep();
+    void onViewClose(const ViewTargetRecord& record);
 
     AppContext& mCtx;
     std::deque<Toast> mReadyList;
     std::deque<Recent> mCheckList;
-    bool mHasView = false;
+    MessageView* mView = nullptr;
+    LifetimeToken mViewToken;
     int64_t mMessageTimerID = 0;
-    std::vector<Toast> mReleased;
 };

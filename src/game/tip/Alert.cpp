@@ -1,13 +1,26 @@
 #include "game/tip/Alert.h"
 
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/ui/UI.h"
+#include "game/tip/view/AlertView.h"
+
 void Alert::show(AlertData data) {
     mSender = data.sender ? data.sender->lifetimeToken() : LifetimeToken();
     mShown = std::move(data);
     mChecked = false;
     ++mShownCount;
+    if (auto* view = dynamic_cast<AlertView*>(theGame().ui().open("AlertView"))) {
+        view->refresh(*mShown);
+    }
 }
 
-void Alert::close() { mShown.reset(); }
+void Alert::close() {
+    mShown.reset();
+    closeView();
+}
+
+void Alert::closeView() { theGame().ui().close("AlertView"); }
 
 void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
     if (!mShown || mShown->type != wantedType) {
@@ -16,6 +29,7 @@ void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bo
     // The box closes before its callback runs, so the callback may show the next one.
     AlertData data = std::move(*mShown);
     mShown.reset();
+    closeView();
     bool senderGone = data.sender && mSender.expired();
     if (senderGone) {
         return;
@@ -35,5 +49,6 @@ void Alert::pressNo() { press(2, &AlertData::noCallback, false); }
 void Alert::pressClose() {
     if (mShown && !mShown->hideClose) {
         mShown.reset();
+        closeView();
     }
 }

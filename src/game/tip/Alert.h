@@ -27,8 +27,7 @@ struct AlertData {
     std::function<void(bool)> checkBoxCallback;
 };
 
-// The modal message box. Its window comes with the UI manager; until then this keeps the
-// box that is shown and lets its buttons be pressed. A second `show` replaces the first.
+// The modal message box, shown in the window "AlertView". A second `show` replaces the first.
 class Alert : public Controller {
 public:
     void show(AlertData data);
@@ -45,8 +44,11 @@ public:
     void pressNo();
     // The close button closes without a callback; it is not there with `hideClose`.
     void pressClose();
+    // The window went (closed by anyone): the box goes with it, without a callback.
+    void onViewClosed() { mShown.reset(); }
 
 private:
+    void closeView();
     void press(int wantedType, std::function<void()> AlertData::*callback, bool confirms);
 
     std::optional<AlertData> mShown;

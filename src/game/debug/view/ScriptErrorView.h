@@ -1,22 +1,34 @@
 #pragma once
+#include <memory>
 #include <string>
 
-// The script-error window: a report shown in a scrolling rich-text label. Its layout and
-// the UI manager that opens it come with the view base; until then this keeps whether it
-// is open and what its label shows.
-class ScriptErrorView {
+#include "core/framework/View.h"
+
+namespace engine {
+class RichLabel;
+class ScrollView;
+} // namespace engine
+
+// The script-error window: a report shown in a scrolling rich-text label, one at a time,
+// until its close button is used.
+class ScriptErrorView : public View {
 public:
-    void open() { mOpen = true; }
-    bool isOpen() const { return mOpen; }
+    GAME_VIEW(ScriptErrorView, View);
+    static constexpr const char* UI_FILENAME = "ui/error.ui";
+
+    using View::View;
+    void configUI() override;
+    void active(const ViewArgs& args) override;
+    bool deactive() override;
+    void bindAllEvents() override;
 
     // Shows the text only while the label is empty; a later report keeps the first one.
     void setErrorText(const std::string& text);
-    const std::string& errorText() const { return mText; }
-
-    // The close button: empties the label and closes the window.
-    void onCloseClick();
+    std::string errorText() const;
 
 private:
-    bool mOpen = false;
-    std::string mText;
+    void onCloseClick();
+
+    std::shared_ptr<engine::RichLabel> mLab;
+    std::shared_ptr<engine::ScrollView> mSv;
 };

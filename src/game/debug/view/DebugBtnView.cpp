@@ -1,0 +1,29 @@
+#include "game/debug/view/DebugBtnView.h"
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/ui/UI.h"
+
+void DebugBtnView::active(const ViewArgs& args) { View::active(args); }
+
+bool DebugBtnView::deactive() { return View::deactive(); }
+
+void DebugBtnView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&DebugBtnView::onBtnDebugClick>(getWidget("btnDebug"), engine::WidgetEvents::Clicked);
+}
+
+// The count is not reset when the log view opens: every further quick tap opens it again.
+void DebugBtnView::onBtnDebugClick() {
+    Game& game = theGame();
+    const int64_t now = game.getTimer();
+    if (!mLastTapTime || now - *mLastTapTime >= kQuickTapMs) {
+        mTapCount = 1;
+    } else {
+        ++mTapCount;
+    }
+    if (mTapCount >= kTapsToOpen) {
+        game.ui().open("DebugLogView");
+    }
+    mLastTapTime = now;
+}

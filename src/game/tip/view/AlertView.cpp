@@ -1,0 +1,70 @@
+#include "game/tip/view/AlertView.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/RichLabel.h"
+#include "game/tip/Alert.h"
+
+namespace {
+Alert& alert() { return AppContext::current().modules().get<Alert>("Alert"); }
+} // namespace
+
+void AlertView::configUI() {
+    mContent = getWidget<engine::RichLabel>("rlblContent");
+    mOk = getWidget<engine::Button>("btnOk");
+    mYes = getWidget<engine::Button>("btnYes");
+    mNo = getWidget<engine::Button>("btnNo");
+    mClose = getWidget<engine::Button>("btnClose");
+    mRemind = getWidget<engine::CheckBox>("chkRemind");
+}
+
+void AlertView::active(const ViewArgs& args) { View::active(args); }
+
+bool AlertView::deactive() { return View::deactive(); }
+
+void AlertView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&AlertView::onOkClick>(mOk, engine::WidgetEvents::Clicked);
+    bindEvent<&AlertView::onYesClick>(mYes, engine::WidgetEvents::Clicked);
+    bindEvent<&AlertView::onNoClick>(mNo, engine::WidgetEvents::Clicked);
+    bindEvent<&AlertView::onCloseClick>(mClose, engine::WidgetEvents::Clicked);
+    bindEvent<&AlertView::onRemindChanged>(mRemind, engine::WidgetEvents::SelectedChanged);
+}
+
+// A window closed by anyone takes the box with it.
+void AlertView::onHide() {
+    View::onHide();
+    if (auto* a = AppContext::current().modules().find<Alert>("Alert")) {
+        a->onViewClosed();
+    }
+}
+
+void AlertView::refresh(const AlertData& data) {
+    mContent->setText(data.content);
+    const bool two = data.type == 2;
+    mOk->setVisible(!two);
+    mYes->setVisible(two);
+    mNo->setVisible(two);
+    if (!data.yesLabel.empty()) {
+        mYes->setTitleText(data.yesLabel);
+    }
+    if (!data.noLabel.empty()) {
+        mNo->setTitleText(data.noLabel);
+    }
+    mClose->setVisible(!data.hideClose);
+    mRemind->setVisible(data.showCheckbox);
+    mRemind->setSelected(false);
+    if (auto label = mRemind->getChildByName("lblRemind")) {
+        if (auto* text = dynamic_cast<engine::RichLabel*>(label.get())) {
+            text->setText(data.checkBoxLabel);
+        }
+    }
+}
+
+void AlertView::onOkClick() { alert().pressOk(); }
+void AlertView::onYesClick() { alert().pressYes(); }
+void AlertView::onNoClick() { alert().pressNo(); }
+void AlertView::onCloseClick() { alert().pressClose(); }
+void AlertView::onRemindChanged() { alert().setChecked(mRemind->isSelected()); }

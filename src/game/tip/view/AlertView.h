@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "core/framework/View.h"
+
+struct AlertData;
+namespace engine {
+class CheckBox;
+class RichLabel;
+class Button;
+} // namespace engine
+
+// The window of the message box: its text, one or two buttons, the do-not-remind box and
+// the close button, as the box shown asks.
+class AlertView : public View {
+public:
+    GAME_VIEW(AlertView, View);
+    static constexpr const char* UI_FILENAME = "ui/alert.ui";
+
+    using View::View;
+    void configUI() override;
+    void active(const ViewArgs& args) override;
+    bool deactive() override;
+    void bindAllEvents() override;
+    void onHide() override;
+
+    // Shows the box.
+    void refresh(const AlertData& data);
+
+private:
+    void onOkClick();
+    void onYesClick();
+    void onNoClick();
+    void onCloseClick();
+    void onRemindChanged();
+
+    std::shared_ptr<engine::RichLabel> mContent;
+    std::shared_ptr<engine::Button> mOk;
+    std::shared_ptr<engine::Button> mYes;
+    std::shared_ptr<engine::Button> mNo;
+    std::shared_ptr<engine::Button> mClose;
+    std::shared_ptr<engine::CheckBox> mRemind;
+};

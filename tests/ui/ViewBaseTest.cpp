@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "UiApp.h"
+#include "core/common/ProtectedCall.h"
+#include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
+#include "core/global/Input.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "game/event/Event.h"
+#include "game/moduleopen/model/NewOpenTipManager.h"
+
+using Names = std::vector<std::string>;
+
+namespace {
+
+// Counts what the base calls on it.
+struct Hooked : View {
+    GAME_VIEW(Hooked, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void update(double) override { ++updates; }
+    void onNewOpenTipChangeHandler() override { ++tipChanges; }
+    void onHideFullScreenMaskHandler() override { ++maskHidden; }
+    int updates = 0;
+    int tipChanges = 0;
+    int maskHidden = 0;
+};
+
+struct ViewBase : ::testing::Test {
+    UiApp t;
+    Hooked* open(const std::string& name = "H", std::optional<int> funID = std::nullopt) {
+        if (!t.list().has(name)) {
+            UIRow row;
+            row.funID = funID;
+            t.list().add<Hooked>(name, row);
+        }
+        return static_cast<Hooked*>(t.ui().open(name));
+    }
+    Timer& timer() { return t.app().game().timer(); }
+};
+
+} // namespace
+
+TEST_F(ViewBase, ATimerPausesInTheCacheAndKeepsItsHandle) {
+    Hooked* v = open();
+    int ticks = 0;
+    int64_t handle = v->setTimer(1, [&] { ++ticks; });
+    t.advance(1.1);
+    t.advance(1.1);
+    EXPECT_EQ(ticks, 2);
+    t.ui().close("H");
+    EXPECT_TRUE(v->isTimerPaused());
+    t.advance(1.1);
+    t.advance(1.1);
+    EXPECT_EQ(ticks, 2);
+    t.ui().open("H");
+    t.advance(0.5);
+    EXPECT_EQ(ticks, 2);
+    t.advance(0.6);
+    EXPECT_EQ(ticks, 3) << "the timer runs again with its period";
+    v->killTimer(handle);
+    t.advance(1.1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(v->timerCount(), 0u);
+    v->killTimer(handle + 100); // not its own: nothing happens
+    v->killTimer(handle);
+}
+
+TEST_F(ViewBase, TheFrameUpdateRunsOncePerFrameAndRestsInTheCache) {
+    Hooked* v = open();
+    const size_t before = timer().frameTimerCount();
+    v->enableUpdate(true);
+    v->enableUpdate(true);
+    EXPECT_EQ(timer().frameTimerCount(), before + 1);
+    t.advance(0.02, 3);
+    EXPECT_EQ(v->updates, 3);
+    t.ui().close("H");
+    EXPECT_FALSE(v->isUpdateEnabled());
+    t.advance(0.02, 2);
+    EXPECT_EQ(v->updates, 3);
+    t.ui().open("H");
+    EXPECT_TRUE(v->isUpdateEnabled());
+    t.advance(0.02);
+    EXPECT_EQ(v->updates, 4);
+    v->enableUpdate(false);
+    t.advance(0.02);
+    EXPECT_EQ(v->updates, 4);
+    EXPECT_EQ(timer().frameTimerCount(), before);
+}
+
+TEST_F(ViewBase, DeactivatingTwiceAnswersFalseAndSendsTheGuideEventOnce) {
+    BusRecorder rec(t.bus());
+    Hooked* v = open();
+    v->mGuide = true;
+    EXPECT_TRUE(v->deactive());
+    EXPECT_FALSE(v->deactive());
+    EXPECT_EQ(rec.only("CLOSE_GUIDE"), (Names{"CLOSE_GUIDE_VIEW"}));
+    EXPECT_FALSE(v->mGuide);
+}
+
+TEST_F(ViewBase, AFunctionIdClearsItsMarkerAndHearsMarkerChangesWhileActive) {
+    auto& tips = t.ctx().modules().get<NewOpenTipManager>("NewOpenTipManager");
+    tips.setFlagValue(5, true);
+    tips.setFlagValue(6, true);
+    Hooked* v = open("F", 5);
+    EXPECT_FALSE(tips.getFlagValue(5));
+    EXPECT_TRUE(tips.getFlagValue(6));
+    EXPECT_EQ(v->tipChanges, 1) << "it hears its own marker cleared: it listens first";
+    tips.setFlagValue(6, false);
+    EXPECT_EQ(v->tipChanges, 2);
+    tips.setFlagValue(6, false);
+    EXPECT_EQ(v->tipChanges, 2) << "the same value is no change";
+    t.ui().close("F");
+    tips.setFlagValue(6, true);
+    EXPECT_EQ(v->tipChanges, 2);
+
+    for (std::optional<int> none : {std::optional<int>(0), std::optional<int>()}) {
+        std::string name = none ? "Zero" : "None";
+        Hooked* w = open(name, none);
+        tips.setFlagValue(7, !tips.getFlagValue(7));
+        EXPECT_EQ(w->tipChanges, 0) << name;
+    }
+    EXPECT_EQ(tips.listenerCount(), 0u);
+}
+
+TEST_F(ViewBase, NewOpenTipMarkersAndTheirBadgeText) {
+    auto& tips = t.ctx().modules().get<NewOpenTipManager>("NewOpenTipManager");
+    EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
+    EXPECT_EQ(tips.getNewStr(NewOpenTipManager::NewKey::NewWorldBoss), "");
+    tips.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);
+    EXPECT_TRUE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
+    EXPECT_EQ(tips.getNewStr(NewOpenTipManager::NewKey::NewWorldBoss), "新");
+}
+
+TEST_F(ViewBase, WidgetEventsAreDroppedWhileInputIsOff) {
+    Hooked* v = open();
+    int clicks = 0;
+    auto btn = v->getWidget("btnOk");
+    v->bindEvent(btn, engine::WidgetEvents::Clicked, [&](const engine::WidgetEvent&) { ++clicks; });
+    t.tap(*btn);
+    EXPECT_EQ(clicks, 1);
+    Input& input = t.app().game().input();
+    input.setEnable(false);
+    btn->emit({.name = engine::WidgetEvents::Clicked});
+    EXPECT_EQ(clicks, 1);
+    input.setEnable(true);
+    btn->emit({.name = engine::WidgetEvents::Clicked});
+    EXPECT_EQ(clicks, 2);
+    v->unbindEvent(btn, engine::WidgetEvents::Clicked);
+    btn->emit({.name = engine::WidgetEvents::Clicked});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(v->eventConnectCount(), 0u);
+}
+
+TEST_F(ViewBase, BindingToNoWidgetRaisesAndRecordsNothing) {
+    Hooked* v = open();
+    try {
+        v->bindEvent(nullptr, engine::WidgetEvents::Clicked, [](const engine::WidgetEvent&) {});
+        ADD_FAILURE();
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), "the widget is nil!");
+    }
+    EXPECT_EQ(v->eventConnectCount(), 0u);
+}
+
+TEST_F(ViewBase, ConnectionsThatEndedAreForgotten) {
+    Hooked* v = open();
+    auto btn = v->getWidget("btnOk");
+    v->bindEvent(btn, engine::WidgetEvents::Clicked, [](const engine::WidgetEvent&) {});
+    v->bindEvent(btn, engine::WidgetEvents::TouchBegan, [](const engine::WidgetEvent&) {});
+    btn->disconnectAll(engine::WidgetEvents::Clicked);
+    v->clearInvalidEvents();
+    EXPECT_EQ(v->eventConnectCount(), 1u);
+}
+
+TEST_F(ViewBase, AChildAttachedTwiceIsListedOnceAndGoesWithItsParent) {
+    Hooked* host = open("Host");
+    addProbe(t.list(), "Child");
+    t.ui().open("Child", host);
+    t.ui().close("Child");
+    t.ui().open("Child", host);
+    EXPECT_EQ(host->getLifeChildren(), (Names{"Child"}));
+    EXPECT_EQ(host->getChildren().size(), 1u);
+    host->destroy();
+    EXPECT_EQ(t.ui().getUIObj("Child"), nullptr);
+    EXPECT_EQ(t.ui().getUIObj("Host"), nullptr);
+    t.app().frames(1);
+    EXPECT_EQ(t.ui().liveViewCount(), 0u);
+}
+
+TEST_F(ViewBase, EnteringTheCacheTwiceOnlyPassesTheCallToTheChildren) {
+    Hooked* host = open("Host");
+    Hooked* child = open("Kid");
+    t.ui().close("Kid");
+    child->attachToParent(host);
+    host->enterCache();
+    EXPECT_TRUE(host->isCached());
+    EXPECT_TRUE(child->isCached());
+    child->leaveCache();
+    EXPECT_FALSE(child->isCached());
+    host->enterCache();
+    EXPECT_TRUE(child->isCached()) << "passed on although the parent was cached already";
+    size_t entries = 0;
+    for (const auto& line : t.app().log().lines) {
+        entries += line.text.find("enterCache : Host") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(ViewBase, UIShowAndUICloseCarryTheView) {
+    struct Listener : Lifetime {
+        std::vector<View*> shown;
+        std::vector<View*> closed;
+        void onShow(const ViewTargetRecord& r) { shown.push_back(r.target); }
+        void onClose(const ViewTargetRecord& r) { closed.push_back(r.target); }
+    } l;
+    Hooked* v = open();
+    v->addEventListener<&Listener::onShow>(Event::UI_SHOW, &l);
+    v->addEventListener<&Listener::onClose>(Event::UI_CLOSE, &l);
+    t.ui().close("H");
+    t.ui().open("H");
+    EXPECT_EQ(l.closed, (std::vector<View*>{v}));
+    EXPECT_EQ(l.shown, (std::vector<View*>{v}));
+    EXPECT_EQ(t.bus().listenerCount(Event::UI_SHOW), 0u) << "never on the bus";
+}
+
+TEST_F(ViewBase, StyleQueries) {
+    struct Case {
+        int style;
+        bool modal, popUp, mutex;
+    };
+    const Case cases[] = {
+        {UIDefine::NONE, false, false, false},          {UIDefine::FULLSCREEN, false, false, true},
+        {UIDefine::MODAL, true, false, true},            {UIDefine::MODAL_POP_UP, true, true, true},
+        {UIDefine::POP_UP, false, true, false},          {UIDefine::CONTAINER, false, false, false},
+        {UIDefine::TAB, false, false, false},            {UIDefine::HALF_FULLSCREEN, false, false, true},
+        {UIDefine::NPC_DIALOG, false, false, false},     {UIDefine::TOP_MASK_ALL, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        ViewInit init;
+        init.name = "x";
+        init.style = c.style;
+        View v(init);
+        EXPECT_EQ(v.isModal(), c.modal);
+        EXPECT_EQ(v.isPopUp(), c.popUp);
+        EXPECT_EQ(v.getIsMutexWithUIEffect(), c.mutex);
+        EXPECT_EQ(v.isFullScreen(), c.style == UIDefine::FULLSCREEN);
+        EXPECT_EQ(v.isHalfFullScreen(), c.style == UIDefine::HALF_FULLSCREEN);
+        EXPECT_EQ(v.isNpcDialog(), c.style == UIDefine::NPC_DIALOG);
+        // Without a root the layout calls do nothing.
+        v.setVisible(true);
+        EXPECT_FALSE(v.isVisible());
+        v.setModalAlpha(0.5);
+        v.hideFullScreenMaskView(nullptr);
+    }
+}
+
+TEST_F(ViewBase, TheModalBackgroundCanChangeAndTheRootCanCloseOnATouch) {
+    addProbe(t.list(), "M", UIDefine::MODAL);
+    View* m = t.ui().open("M");
+    m->setModalAlpha(0.4);
+    EXPECT_FLOAT_EQ(static_cast<float>(m->getModalBg()->getOpacity()), 0.4f);
+    m->setModalAlpha(3);
+    EXPECT_EQ(m->getModalBg()->getOpacity(), 1);
+    m->setModal(true, true, 0.2);
+    EXPECT_EQ(m->getUI()->getChildrenCount(), 3u) << "one background per view";
+    t.tap(900, 600);
+    EXPECT_FALSE(t.ui().isOpened("M"));
+
+    Hooked* h = open();
+    h->clickMuiClose();
+    t.tap(1000, 650);
+    EXPECT_FALSE(t.ui().isOpened("H"));
+}
+
+TEST_F(ViewBase, ADisabledWidgetIsGrey) {
+    Hooked* v = open();
+    auto btn = v->getWidget("btnOk");
+    v->setWidgetEnabled(btn, false);
+    EXPECT_FALSE(btn->isEnabled());
+    EXPECT_TRUE(btn->isGrey());
+    v->setWidgetEnabled(btn, true);
+    EXPECT_FALSE(btn->isGrey());
+}
+
+// The full-screen mask lifts a widget above every window, where it stays where it was.
+struct FullMask : ViewBase {
+    Hooked* v = nullptr;
+    engine::Widget::Ptr panel;
+    engine::Widget::Ptr parent;
+    engine::Widget::Ptr btn;
+    void SetUp() override {
+        v = open();
+        panel = v->getWidget("conPanel");
+        parent = panel->getParentPtr();
+        btn = v->getWidget("btnOk");
+    }
+};
+
+TEST_F(FullMask, ATouchOnTheMaskPutsTheWidgetBackHidden) {
+    const engine::Vec2 at = panel->getScreenPosition();
+    v->showFullScreenMaskView(panel);
+    auto mask = v->getMaskViewUI();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getName(), "FullScreenMaskView");
+    EXPECT_EQ(panel->getParent(), mask.get());
+    EXPECT_EQ(panel->getScreenPosition(), at);
+    EXPECT_TRUE(mask->isAlwaysOnTop());
+    EXPECT_EQ(mask->getSize(), t.app().engine().uiSystem().getScreenSize());
+    t.tap(1200, 700);
+    EXPECT_EQ(v->getMaskViewUI(), nullptr);
+    EXPECT_EQ(panel->getParent(), parent.get());
+    EXPECT_EQ(panel->getScreenPosition(), at);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(v->maskHidden, 1);
+}
+
+TEST_F(FullMask, AHandlerThatClosesItselfKeepsTheMaskUntilItTakesItDown) {
+    int handled = 0;
+    v->showFullScreenMaskView(panel, nullptr, std::nullopt, false, true, [&] { ++handled; });
+    t.tap(1200, 700);
+    EXPECT_EQ(handled, 1);
+    EXPECT_NE(v->getMaskViewUI(), nullptr);
+    v->hideFullScreenMaskView(panel);
+    EXPECT_EQ(v->getMaskViewUI(), nullptr);
+
+    // A handler without the flag does not count: the mask comes down.
+    v->showFullScreenMaskView(panel, nullptr, std::nullopt, false, false, [&] { ++handled; });
+    t.tap(1200, 700);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(v->getMaskViewUI(), nullptr);
+}
+
+TEST_F(FullMask, ASecondLiftPutsTheFirstWidgetBackHidden) {
+    v->showFullScreenMaskView(panel);
+    v->showFullScreenMaskView(btn);
+    EXPECT_EQ(panel->getParent(), parent.get());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(btn->getParent(), v->getMaskViewUI().get());
+    EXPECT_EQ(v->maskHidden, 1);
+}
+
+TEST_F(FullMask, ATargetGoesToTheTopAndBackWithItsOrder) {
+    btn->setOrder(7);
+    const engine::Vec2 at = btn->getScreenPosition();
+    v->showFullScreenMaskView(panel, btn);
+    EXPECT_EQ(btn->getParent(), t.app().engine().uiSystem().getRoot().get());
+    EXPECT_EQ(btn->getOrder(), 10000);
+    EXPECT_EQ(btn->getScreenPosition(), at);
+    v->hideFullScreenMaskView(panel, btn);
+    EXPECT_EQ(btn->getParent(), v->getUI().get());
+    EXPECT_EQ(btn->getOrder(), 7);
+    EXPECT_EQ(btn->getScreenPosition(), at);
+}
+
+TEST_F(FullMask, DeactivatingTakesTheMaskDown) {
+    v->showFullScreenMaskView(panel);
+    t.ui().close("H");
+    EXPECT_EQ(v->getMaskViewUI(), nullptr);
+    EXPECT_EQ(panel->getParent(), parent.get());
+}
+
+TEST_F(FullMask, AWidgetWhoseParentWentHangsUnderTheUIRoot) {
+    auto info = v->getWidget("lblInfo");
+    v->showFullScreenMaskView(info);
+    // The panel it came from goes while it is lifted.
+    panel->removeFromParent();
+    panel.reset();
+    v->hideFullScreenMaskView(info);
+    EXPECT_EQ(info->getParent(), t.app().engine().uiSystem().getRoot().get());
+    EXPECT_TRUE(t.app().log().contains("the lifted widget's parent is gone"));
+}
