@@ -65,6 +65,7 @@ FeedbackApp::FeedbackApp() {
     mRes.write("config/audio.tbl", R"(return {
         ["ui_button"] = { res = "ui/ui_button" },
         ["ui_qiehuan"] = { res = "ui/ui_qiehuan" },
+        [102] = { res = "music/music_DL", priority = 0, change_time = 3, time = 0, fadein = 0 },
     })");
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
