@@ -91,32 +91,16 @@ TEST(UIFailure, AViewThatCannotBeMadeFailsBeforeAnyWindowIsTouched) {
          },
          "NoClass has no view class"},
         {"FailsInConfig",
-         [](UIList& l) {
-             UIRow row;
-             row.style = UIDefine::FULLSCREEN;
-             l.add<FailsInConfig>("FailsInConfig", row);
-         },
+         [](UIList& l) { l.add<FailsInConfig>("FailsInConfig", UIRow::of("", UIDefine::FULLSCREEN, std::nullopt)); },
          "the widget is nil! noSuchWidget"},
         {"FailsInCtor",
-         [](UIList& l) {
-             UIRow row;
-             row.style = UIDefine::FULLSCREEN;
-             l.add<FailsInCtor>("FailsInCtor", row);
-         },
+         [](UIList& l) { l.add<FailsInCtor>("FailsInCtor", UIRow::of("", UIDefine::FULLSCREEN, std::nullopt)); },
          "ctor failed"},
         {"MissingLayout",
-         [](UIList& l) {
-             UIRow row;
-             row.style = UIDefine::FULLSCREEN;
-             l.add<MissingLayout>("MissingLayout", row);
-         },
+         [](UIList& l) { l.add<MissingLayout>("MissingLayout", UIRow::of("", UIDefine::FULLSCREEN, std::nullopt)); },
          "ui/test/none.ui"},
         {"BadLayout",
-         [](UIList& l) {
-             UIRow row;
-             row.style = UIDefine::FULLSCREEN;
-             l.add<BadLayout>("BadLayout", row);
-         },
+         [](UIList& l) { l.add<BadLayout>("BadLayout", UIRow::of("", UIDefine::FULLSCREEN, std::nullopt)); },
          "ui/test/bad.ui"},
     };
     for (const Case& c : cases) {

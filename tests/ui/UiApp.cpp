@@ -123,9 +123,6 @@ void ProbeView::setMaskColor(engine::Rgba colour, bool enabled) {
 }
 
 UIRow& addProbe(UIList& list, const std::string& name, std::optional<int> style, std::optional<int> order) {
-    UIRow row;
-    row.style = style;
-    row.order = order;
-    list.add<ProbeView>(name, std::move(row));
+    list.add<ProbeView>(name, UIRow::of("", style, order));
     return *list.find(name);
 }

@@ -118,9 +118,11 @@ TEST_F(ViewBase, AFunctionIdClearsItsMarkerAndHearsMarkerChangesWhileActive) {
     tips.setFlagValue(6, true);
     EXPECT_EQ(v->tipChanges, 2);
 
+    tips.setFlagValue(0, true);
     for (std::optional<int> none : {std::optional<int>(0), std::optional<int>()}) {
         std::string name = none ? "Zero" : "None";
         Hooked* w = open(name, none);
+        EXPECT_TRUE(tips.getFlagValue(0)) << name << " clears no marker";
         tips.setFlagValue(7, !tips.getFlagValue(7));
         EXPECT_EQ(w->tipChanges, 0) << name;
     }

@@ -21,6 +21,11 @@ class ResourceLoadStatics;
 class CameraController;
 class CommonPreloadManager;
 class EffectManager;
+class ObjectPool;
+class Memdetect;
+class FlyTextUtil;
+class ExecutionHook;
+struct FlyTextPool;
 class UIList;
 
 // Everything the game treats as process-wide, created by `main` (or by a test) and gone
@@ -63,6 +68,14 @@ public:
     CameraController& cameraController() { return *mCameraController; }
     EffectManager& effectManager() { return *mEffectManager; }
     CommonPreloadManager& commonPreloadManager() { return *mCommonPreloadManager; }
+    ObjectPool& objectPool() { return *mObjectPool; }
+    Memdetect& memdetect() { return *mMemdetect; }
+    FlyTextUtil& flyTextUtil() { return *mFlyTextUtil; }
+    FlyTextPool& flyTextPool() { return *mFlyTextPool; }
+
+    // The developer tool told of every dispatch point, or null (the normal case).
+    ExecutionHook* executionHook() const { return mExecutionHook; }
+    void setExecutionHook(ExecutionHook* hook) { mExecutionHook = hook; }
     // The view registry `UI_LIST`: each feature folder's init enters its views.
     UIList& uiList() { return *mUIList; }
 
@@ -94,6 +107,12 @@ private:
     std::unique_ptr<EffectManager> mEffectManager;
     std::unique_ptr<CommonPreloadManager> mCommonPreloadManager;
     std::unique_ptr<UIList> mUIList;
+    ExecutionHook* mExecutionHook = nullptr;
+    std::unique_ptr<Memdetect> mMemdetect;
+    std::unique_ptr<FlyTextUtil> mFlyTextUtil;
+    std::unique_ptr<FlyTextPool> mFlyTextPool;
+    // Pooled objects hold registrations on the services of Game: they go first.
+    std::unique_ptr<ObjectPool> mObjectPool;
     std::unique_ptr<Game> mGame;
 };
 

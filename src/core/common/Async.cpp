@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/ExecutionHook.h"
 #include "core/common/Timer.h"
 
 namespace {
@@ -49,6 +50,7 @@ void Async::resumeCo(Co& co) {
         ~Running() { --co.mRunning; }
     } running(co);
 
+    noteExecutionPoint(co.mWhere.file_name(), co.mWhere.line());
     std::coroutine_handle<> h = co.mLeaf;
     asyncdetail::PromiseBase* p = co.mLeafPromise;
     for (;;) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -129,6 +130,7 @@ private:
     friend void asyncdetail::suspendAt(Co&, std::coroutine_handle<>, asyncdetail::PromiseBase&);
 
     std::shared_ptr<void> mBody; // the callable whose captures the frames use
+    std::source_location mWhere; // where it was started
     Task<void> mRoot;
     std::coroutine_handle<> mLeaf; // the innermost suspended frame
     asyncdetail::PromiseBase* mLeafPromise = nullptr;
@@ -153,8 +155,9 @@ public:
     // `func` is called with the handle (or with nothing) and gives the body's Task; it is
     // kept as long as the coroutine, since a lambda body's captures live in it.
     template <class F>
-    CoPtr run(F func) {
+    CoPtr run(F func, std::source_location where = std::source_location::current()) {
         auto co = std::make_shared<Co>();
+        co->mWhere = where;
         auto body = std::make_shared<F>(std::move(func));
         co->mBody = body;
         if constexpr (std::is_invocable_v<F&, Co&>) {

@@ -4,6 +4,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ClassName.h"
 #include "core/common/EventCollector.h"
+#include "core/common/ExecutionHook.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/utils/LogUtil.h"
@@ -78,7 +79,7 @@ void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
         }
         erase(slot, static_cast<size_t>(at));
     }
-    slot.listeners.push_back(Listener{ref.thunk, ref.owner, std::move(ref.token), ref.ownerType, true});
+    slot.listeners.push_back(Listener{ref.thunk, ref.owner, std::move(ref.token), ref.ownerType, true, ref.where});
     if (!slot.index.empty()) {
         slot.index.emplace(key, slot.listeners.size() - 1);
     } else if (slot.listeners.size() >= kIndexFrom) {
@@ -128,6 +129,7 @@ void EventSet::addListener(const EventType& type, ListenerRef ref, std::source_l
     if (EventCollector* c = activeCollector()) {
         c->noteRegistration(type, ref, where);
     }
+    ref.where = where;
     TypeSlot& slot = mEvents[type];
     applyQueued(slot);
     if (slot.depth > 0) {
@@ -200,6 +202,8 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         collector = nullptr;
     }
     Timer* timer = budgetTimer();
+    AppContext* ctx = AppContext::currentOrNull();
+    ExecutionHook* hook = ctx ? ctx->executionHook() : nullptr;
     size_t calls = 0;
     // Changes to this type are queued while it is dispatched: the list keeps its shape.
     const size_t n = slot.listeners.size();
@@ -222,6 +226,9 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         uint64_t serial = l.token.serial();
         const std::type_info* ownerType = l.ownerType;
         Timer::FrameCheck check(timer, 120);
+        if (hook) {
+            hook->onLine(l.where.file_name(), l.where.line());
+        }
         thunk(owner, args);
         if (collector) {
             collector->collect(type, thunk, serial, ownerType);

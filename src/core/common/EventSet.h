@@ -32,6 +32,8 @@ struct ListenerRef {
     void* owner = nullptr;
     LifetimeToken token;
     const std::type_info* ownerType = nullptr;
+    // Where it was registered, set by `addListener`.
+    std::source_location where{};
 };
 
 namespace eventdetail {
@@ -198,6 +200,7 @@ private:
         LifetimeToken token;
         const std::type_info* ownerType;
         bool active;
+        std::source_location where;
     };
     struct Change {
         bool add;

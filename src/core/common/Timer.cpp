@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/DebugDump.h"
+#include "core/common/ExecutionHook.h"
 #include "core/utils/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
@@ -20,11 +21,13 @@ void Timer::setCostClock(engine::CostClock& clock) {
 
 double Timer::nowMs() const { return static_cast<double>(mCtx.engine().clock().uptimeMicros()) / 1000.0; }
 
-Timer::Site Timer::siteOf(std::source_location where) const {
-    if (!mCtx.config().DebugTimer) {
-        return {};
+// Kept whatever the switches: the collection and the allocation profiler both name it.
+Timer::Site Timer::siteOf(std::source_location where) const { return Site{where.file_name(), where.line()}; }
+
+void Timer::noteSite(const Site& site) const {
+    if (mCtx.executionHook()) {
+        mCtx.executionHook()->onLine(site.file, site.line);
     }
-    return Site{where.file_name(), where.line()};
 }
 
 void Timer::pushDue(int64_t id, const Interval& t) {
@@ -88,6 +91,7 @@ size_t Timer::runNextFrameCalls(double frameTime) {
             }
             ++count;
             FrameCheck check(this, 30);
+            noteSite(c.site);
             c.func(frameTime);
             collect(c.site);
             if (check.end()) {
@@ -123,6 +127,7 @@ size_t Timer::runFrameTimers(double frameTime) {
         }
         ++count;
         FrameCheck check(this, 30);
+        noteSite(t.site);
         t.func(frameTime);
         collect(t.site);
         if (check.end()) {
@@ -186,6 +191,7 @@ size_t Timer::runIntervalTimers() {
             pushDue(due.id, t);
         }
         ++count;
+        noteSite(t.site);
         t.callback();
         collect(t.site);
     }

@@ -174,6 +174,7 @@ private:
                         std::source_location where);
 
     Site siteOf(std::source_location where) const;
+    void noteSite(const Site& site) const;
     double nowMs() const;
     bool marked(int64_t id) const { return !removeTimers.empty() && removeTimers.count(id) != 0; }
     void pushDue(int64_t id, const Interval& t);

@@ -32,14 +32,7 @@ void Controller::registerCommonNotification() {
 
 void Controller::onReconnectedHandler() { onGameRestartedHandler(); }
 
-EventSet& Controller::bus() {
-    GlobalEventSet& b = AppContext::current().globalEvents();
-    if (mBus != &b || mBusToken.expired()) {
-        mBus = &b;
-        mBusToken = b.lifetimeToken();
-    }
-    return b;
-}
+EventSet& Controller::bus() { return mGlobalEventHandler.bus(); }
 
 Network& Controller::network() {
     Network& n = AppContext::current().game().network();
@@ -50,26 +43,7 @@ Network& Controller::network() {
     return n;
 }
 
-void Controller::removeGlobalPair(const EventType& type, const ListenerRef& ref) {
-    for (auto it = mGlobalEventHandler.begin(); it != mGlobalEventHandler.end(); ++it) {
-        if (it->type == type && it->ref.thunk == ref.thunk && it->ref.owner == ref.owner) {
-            if (mBus && !mBusToken.expired()) {
-                mBus->removeListener(type, ref);
-            }
-            mGlobalEventHandler.erase(it);
-            return;
-        }
-    }
-}
-
-void Controller::removeAllGlobalEventHandler() {
-    if (mBus && !mBusToken.expired()) {
-        for (const GlobalPair& p : mGlobalEventHandler) {
-            mBus->removeListener(p.type, p.ref);
-        }
-    }
-    mGlobalEventHandler.clear();
-}
+void Controller::removeAllGlobalEventHandler() { mGlobalEventHandler.removeAll(); }
 
 void Controller::sendNetMsg(const google::protobuf::Message& msg) { network().sendMsg(msg); }
 

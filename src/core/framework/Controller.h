@@ -7,6 +7,7 @@
 #include "core/common/EventSet.h"
 #include "core/common/Network.h"
 #include "core/common/ScriptError.h"
+#include "core/framework/GlobalHandlerList.h"
 
 namespace google::protobuf {
 class Message;
@@ -36,15 +37,13 @@ public:
     // `F` is a member function of this controller's class (or a base of it).
     template <auto F, class... A>
     void addGlobalEventHandler(const EventName<A...>& type) {
-        auto* self = handlerOwner<F>();
-        bus().template addEventListener<F>(type, self);
-        mGlobalEventHandler.push_back({EventType(type), eventdetail::makeRef<F, false>(self)});
+        mGlobalEventHandler.template add<F>(type, handlerOwner<F>());
     }
     // Takes the listener off the bus and the first matching pair off the list.
     template <auto F, class... A>
     void removeGlobalEventHandler(const EventName<A...>& type) {
         eventdetail::checkNamedSignature<F, A...>();
-        removeGlobalPair(EventType(type), eventdetail::makeRef<F, false>(handlerOwner<F>()));
+        mGlobalEventHandler.remove(EventType(type), eventdetail::makeRef<F, false>(handlerOwner<F>()));
     }
     void removeAllGlobalEventHandler();
 
@@ -70,10 +69,6 @@ public:
     size_t msgHandlerCount() const { return mMsgHandlers.size(); }
 
 private:
-    struct GlobalPair {
-        EventType type;
-        ListenerRef ref;
-    };
     struct MsgHandler {
         uint32_t id;
         ListenerRef ref;
@@ -91,14 +86,11 @@ private:
     // The global bus, as the event set it is.
     EventSet& bus();
     Network& network();
-    void removeGlobalPair(const EventType& type, const ListenerRef& ref);
     void addPacketListener(Network& net, uint32_t id, const ListenerRef& ref);
 
-    std::vector<GlobalPair> mGlobalEventHandler;
+    GlobalHandlerList mGlobalEventHandler;
     std::vector<MsgHandler> mMsgHandlers;
-    // What the registrations were made on; either may be gone when the controller goes.
-    EventSet* mBus = nullptr;
-    LifetimeToken mBusToken;
+    // What the packet handlers were registered on; it may be gone when the controller goes.
     Network* mNetwork = nullptr;
     LifetimeToken mNetworkToken;
 };

@@ -51,11 +51,7 @@ View::~View() {
         for (EventConnect& c : mEventConnects) {
             c.connection.disconnect();
         }
-        if (mBus && !mBusToken.expired()) {
-            for (const GlobalPair& p : mGlobalEventHandler) {
-                mBus->removeListener(p.type, p.ref);
-            }
-        }
+        mGlobalEventHandler.removeAll();
         if (Timer* t = timerOrNull()) {
             for (const TimerRecord& r : mTimers) {
                 t->killTimer(r.timerId);
@@ -117,15 +113,6 @@ void View::destroy() {
     mModalClick.disconnect();
     mRootClick.disconnect();
     unload();
-}
-
-EventSet& View::bus() {
-    GlobalEventSet& b = AppContext::current().globalEvents();
-    if (mBus != &b || mBusToken.expired()) {
-        mBus = &b;
-        mBusToken = b.lifetimeToken();
-    }
-    return b;
 }
 
 std::string View::missingWidgetText(std::string_view name) {
@@ -195,7 +182,7 @@ bool View::deactive() {
     }
     if (mGuide) {
         mGuide = false;
-        bus().dispatchEvent(Event::CLOSE_GUIDE_VIEW, std::nullopt);
+        mGlobalEventHandler.bus().dispatchEvent(Event::CLOSE_GUIDE_VIEW, std::nullopt);
     }
     unbindAllEvents();
     removeAllGlobalEventHandler();
@@ -223,14 +210,7 @@ void View::subscribeNewOpenTip(bool on) {
     }
 }
 
-void View::removeAllGlobalEventHandler() {
-    if (mBus && !mBusToken.expired()) {
-        for (const GlobalPair& p : mGlobalEventHandler) {
-            mBus->removeListener(p.type, p.ref);
-        }
-    }
-    mGlobalEventHandler.clear();
-}
+void View::removeAllGlobalEventHandler() { mGlobalEventHandler.removeAll(); }
 
 void View::setMaskColor(engine::Rgba, bool) {}
 
@@ -516,12 +496,7 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
     engine::UISystem& sys = uiSystem();
     const engine::Vec2 rootScale = mUI->getScreenScale();
 
-    Lifted w;
-    w.widget = widget;
-    w.parent = widget->getParentPtr();
-    w.scale = widget->getScale();
-    w.screenPosition = widget->getScreenPosition();
-    w.touchable = widget->isTouchEnabled();
+    const Lifted w = Lifted::of(widget);
     mWidgetOrigin = w;
     widget->setTouchEnabled(true);
     widget->setVisible(true);
@@ -532,12 +507,7 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
 
     mTargetOrigin.reset();
     if (target) {
-        Lifted t;
-        t.widget = target;
-        t.parent = target->getParentPtr();
-        t.scale = target->getScale();
-        t.screenPosition = target->getScreenPosition();
-        t.order = target->getOrder();
+        const Lifted t = Lifted::of(target);
         mTargetOrigin = t;
         sys.getRoot()->addChild(target, kLiftedTargetOrder);
         target->setScreenScale(rootScale);
@@ -565,6 +535,18 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
     mMaskViewUI->addChild(widget);
     widget->setScreenScale(rootScale);
     widget->setScreenPosition(w.screenPosition);
+}
+
+// Where a widget hangs and how it shows on screen, to put it back there.
+View::Lifted View::Lifted::of(const engine::Widget::Ptr& w) {
+    Lifted l;
+    l.widget = w;
+    l.parent = w->getParentPtr();
+    l.scale = w->getScale();
+    l.screenPosition = w->getScreenPosition();
+    l.touchable = w->isTouchEnabled();
+    l.order = w->getOrder();
+    return l;
 }
 
 void View::restoreLifted(const Lifted& lifted, bool restoreOrder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common/EventSet.h"
+#include "core/framework/GlobalHandlerList.h"
 #include "core/framework/ViewArgs.h"
 #include "core/ui/UIDefine.h"
 #include "engine/scene/Geometry.h"
@@ -91,9 +92,7 @@ public:
         static_assert(std::is_base_of_v<View, Owner>, "the handler is not a view's member");
         auto* self = dynamic_cast<Owner*>(this);
         GAME_ASSERT(self != nullptr, "the handler belongs to another view class");
-        EventSet& b = bus();
-        b.template addEventListener<F>(type, self);
-        mGlobalEventHandler.push_back({EventType(type), eventdetail::makeRef<F, false>(self)});
+        mGlobalEventHandler.template add<F>(type, self);
     }
     size_t globalHandlerCount() const { return mGlobalEventHandler.size(); }
 
@@ -212,10 +211,6 @@ private:
         std::weak_ptr<engine::Widget> widget;
         std::string eventName;
     };
-    struct GlobalPair {
-        EventType type;
-        ListenerRef ref;
-    };
     struct Lifted {
         std::weak_ptr<engine::Widget> widget;
         std::weak_ptr<engine::Widget> parent;
@@ -223,9 +218,9 @@ private:
         engine::Vec2 screenPosition;
         bool touchable = false;
         int order = 0;
+        static Lifted of(const engine::Widget::Ptr& w);
     };
 
-    EventSet& bus();
     static std::string missingWidgetText(std::string_view name);
     int64_t startTimer(const TimerRecord& record);
     void killTimerId(int64_t id);
@@ -242,7 +237,7 @@ private:
     std::vector<TimerRecord> mTimers;
     int64_t mNextTimerHandle = 0;
     std::vector<EventConnect> mEventConnects;
-    std::vector<GlobalPair> mGlobalEventHandler;
+    GlobalHandlerList mGlobalEventHandler;
     std::vector<View*> mChildren;
     std::vector<std::string> mLifeChildren;
     bool mUpdateEnabled = false;
@@ -267,8 +262,6 @@ private:
     UI* mManager = nullptr;
     bool mConstructed = false;
     bool mDestroyed = false;
-    EventSet* mBus = nullptr;
-    LifetimeToken mBusToken;
 
     // Kept by the manager: when the view last entered the cache (epoch seconds) and the
     // order of that entry, which breaks ties of equal seconds.

@@ -33,6 +33,15 @@ struct UIRow {
     // Written by the manager at run time.
     int showOrder = 0;
     bool isCacheOpen = false;
+
+    // A row of the module path, style and layer; the other fields keep their defaults.
+    static UIRow of(std::string filename, std::optional<int> style, std::optional<int> order) {
+        UIRow row;
+        row.filename = std::move(filename);
+        row.style = style;
+        row.order = order;
+        return row;
+    }
 };
 
 namespace uilistdetail {

@@ -9,17 +9,10 @@ namespace DebugInit {
 // Both stay above every window and through a return to login: the button for the whole
 // run, the error report until its own close button is used.
 void registerViews(UIList& list) {
-    UIRow button;
-    button.filename = "game/debug/view/DebugBtnView";
-    button.style = UIDefine::TOP_MASK_ALL;
-    button.order = UIDefine::UI_ORDER_MAX;
-    list.add<DebugBtnView>("DebugBtnView", std::move(button));
-
-    UIRow error;
-    error.filename = "game/debug/view/ScriptErrorView";
-    error.style = UIDefine::TOP_MASK_ALL;
-    error.order = UIDefine::UI_ORDER_MAX;
-    list.add<ScriptErrorView>("ScriptErrorView", std::move(error));
+    list.add<DebugBtnView>("DebugBtnView", UIRow::of("game/debug/view/DebugBtnView", UIDefine::TOP_MASK_ALL,
+                                                     UIDefine::UI_ORDER_MAX));
+    list.add<ScriptErrorView>("ScriptErrorView", UIRow::of("game/debug/view/ScriptErrorView",
+                                                           UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }
 
 } // namespace DebugInit

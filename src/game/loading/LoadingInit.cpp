@@ -7,10 +7,7 @@ namespace LoadingInit {
 
 // Shown once per run, above the windows the loading steps open, and not worth keeping.
 void registerViews(UIList& list) {
-    UIRow loading;
-    loading.filename = "game/loading/view/LoadingView";
-    loading.style = UIDefine::NONE;
-    loading.order = UIDefine::UI_ORDER_TIP;
+    UIRow loading = UIRow::of("game/loading/view/LoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     loading.disableCache = true;
     list.add<LoadingView>("LoadingView", std::move(loading));
 }

@@ -7,11 +7,8 @@ namespace MessageInit {
 
 // A permanent container on the tip layer: once opened it stays.
 void registerViews(UIList& list) {
-    UIRow message;
-    message.filename = "game/message/view/MessageView";
-    message.style = UIDefine::CONTAINER;
-    message.order = UIDefine::UI_ORDER_TIP;
-    list.add<MessageView>("MessageView", std::move(message));
+    list.add<MessageView>("MessageView",
+                          UIRow::of("game/message/view/MessageView", UIDefine::CONTAINER, UIDefine::UI_ORDER_TIP));
 }
 
 } // namespace MessageInit

@@ -7,11 +7,7 @@ namespace TipInit {
 
 // A modal box on the tip layer: a click beside it does nothing.
 void registerViews(UIList& list) {
-    UIRow alert;
-    alert.filename = "game/tip/view/AlertView";
-    alert.style = UIDefine::MODAL;
-    alert.order = UIDefine::UI_ORDER_TIP;
-    list.add<AlertView>("AlertView", std::move(alert));
+    list.add<AlertView>("AlertView", UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
 }
 
 } // namespace TipInit
