@@ -17,7 +17,7 @@
 #include "game/mainui/MainUIController.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
-#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/scene/SceneManager.h"
 #include "game/shop/model/ShopManager.h"
 #include "game/task/model/TaskManager.h"
