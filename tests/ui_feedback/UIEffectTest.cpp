@@ -28,6 +28,12 @@ struct UIEffects : ::testing::Test {
         ASSERT_NE(window, nullptr);
         slot = window->getWidget("conSlot");
     }
+    // A node in the game's scene to play scene effects on.
+    engine::Node::Ptr sceneNode() {
+        auto node = engine::Node::create("holder");
+        t.app().game().scene().getScene()->getRoot()->addChild(node);
+        return node;
+    }
 };
 
 TEST_F(UIEffects, AnEditorEffectIsAChildWidgetOfItsFileThatRemovesItselfOnceItHasPlayed) {
@@ -105,8 +111,7 @@ TEST_F(UIEffects, AMissingRowOrParentIsAnError) {
 
 TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed) {
     EffectManager& scene = t.ctx().effectManager();
-    auto node = engine::Node::create("holder");
-    t.app().game().scene().getScene()->getRoot()->addChild(node);
+    auto node = sceneNode();
     auto first = scene.play(7001, node, false);
     ASSERT_TRUE(first->hasCreate());
     EXPECT_EQ(NormalEffect::effectCount, 1);
@@ -129,8 +134,7 @@ TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed
 
 TEST_F(UIEffects, StopTwiceInOneFrameReleasesOnce) {
     EffectManager& scene = t.ctx().effectManager();
-    auto node = engine::Node::create("holder");
-    t.app().game().scene().getScene()->getRoot()->addChild(node);
+    auto node = sceneNode();
     auto e = scene.play(7001, node, false);
     e->stop();
     e->stop();

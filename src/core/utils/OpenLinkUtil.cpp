@@ -58,13 +58,8 @@ using SceneConst::SceneType;
 
 namespace {
 
-// A whole-number field of a parameter record; nothing when the parameters are no record or
-// the field is no number.
-std::optional<int64_t> numberField(const DynValue& params, const char* field) {
-    if (!params.isTable()) {
-        return std::nullopt;
-    }
-    const DynValue& v = params.tableValue()->get(field);
+// A number as a whole number; nothing for any other value.
+std::optional<int64_t> numberOf(const DynValue& v) {
     if (v.isInt()) {
         return v.intValue();
     }
@@ -74,14 +69,10 @@ std::optional<int64_t> numberField(const DynValue& params, const char* field) {
     return std::nullopt;
 }
 
-std::optional<int64_t> numberOf(const DynValue& v) {
-    if (v.isInt()) {
-        return v.intValue();
-    }
-    if (v.isReal()) {
-        return static_cast<int64_t>(v.realValue());
-    }
-    return std::nullopt;
+// A whole-number field of a parameter record; nothing when the parameters are no record or
+// the field is no number.
+std::optional<int64_t> numberField(const DynValue& params, const char* field) {
+    return params.isTable() ? numberOf(params.tableValue()->get(field)) : std::nullopt;
 }
 
 // The caller's parameters as a tab request, for the links that pass them on as they came:
