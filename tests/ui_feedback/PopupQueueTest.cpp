@@ -261,6 +261,14 @@ TEST_F(PopupQueue, FailingItemsEndAtOnceAndTheQueueGoesOn) {
     EXPECT_EQ(queue.waitingCount(), 0u);
 }
 
+TEST_F(PopupQueue, AnItemThatFailsAsItIsAddedLeavesThePollRunningForWhatComesNext) {
+    EXPECT_THROW(queue.addQueue(callItem<&Calls::failing>(calls)), ScriptError);
+    EXPECT_FALSE(queue.isPlaying());
+    EXPECT_TRUE(queue.isPolling());
+    queue.addQueue(viewItem("Popup1"));
+    EXPECT_EQ(openPopups(), (Names{"Popup1"}));
+}
+
 TEST_F(PopupQueue, AWindowDestroyedWithoutClosingEndsItsItemAtThePoll) {
     queue.addQueue(viewItem("Popup1"));
     queue.addQueue(viewItem("Popup2"));

@@ -53,16 +53,27 @@ void UIEffectPlayQueueHelper::addQueue(QueueItem item) {
     if (mList.size() > 1) {
         sortByPriority();
     }
-    checkPlay();
-    if (mCheckTimerId == 0) {
-        mCheckTimerId = mCtx.game().timer().addTimer(
-            kCheckInterval,
-            [](UIEffectPlayQueueHelper& self) {
-                self.endOrphanViews();
-                self.checkPlay();
-            },
-            this);
+    // The poll starts also when the item fails as it starts, so what waits still moves on.
+    try {
+        checkPlay();
+    } catch (...) {
+        startCheckTimer();
+        throw;
     }
+    startCheckTimer();
+}
+
+void UIEffectPlayQueueHelper::startCheckTimer() {
+    if (mCheckTimerId != 0) {
+        return;
+    }
+    mCheckTimerId = mCtx.game().timer().addTimer(
+        kCheckInterval,
+        [](UIEffectPlayQueueHelper& self) {
+            self.endOrphanViews();
+            self.checkPlay();
+        },
+        this);
 }
 
 bool UIEffectPlayQueueHelper::checkIsInQueue(std::string_view view, ActionType action,

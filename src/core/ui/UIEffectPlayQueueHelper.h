@@ -160,6 +160,7 @@ private:
     class ViewWatch;
 
     void checkPlay();
+    void startCheckTimer();
     void stopCheckTimer();
     void sortByPriority();
     void checkTidyQueueOnlyOne(const QueueItem& item);
