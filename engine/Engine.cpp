@@ -33,7 +33,8 @@ Engine::Engine(EngineOptions o)
       mInput(mApp, mUISystem),
       mAudio(mFiles, mLogger),
       mQuality(mFiles),
-      mResources(mFiles, mLogger) {
+      mResources(mFiles, mLogger),
+      mWordFilter(mFiles) {
     // The frame: begin-frame callback, node subscriptions, actions, sounds, scheduler, releases.
     mApp.setEngineStages(
         [this](double dt) {

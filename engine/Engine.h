@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/app/App.h"
 #include "engine/app/Hooks.h"
+#include "engine/app/WordFilter.h"
 #include "engine/audio/AudioController.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/PlatformFacts.h"
@@ -55,6 +56,7 @@ public:
     Renderer& renderer() { return mRenderer; }
     DebugOverlay& debugOverlay() { return mDebugOverlay; }
     ResourceCache& resources() { return mResources; }
+    WordFilter& wordFilter() { return mWordFilter; }
 
 private:
     Clock& mClock;
@@ -74,6 +76,7 @@ private:
     Renderer mRenderer;
     DebugOverlay mDebugOverlay;
     ResourceCache mResources;
+    WordFilter mWordFilter;
 };
 
 } // namespace engine

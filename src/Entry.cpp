@@ -10,14 +10,18 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
+#include "core/ui/UIEffectPlayQueueHelper.h"
 #include "core/utils/LogUtil.h"
+#include "core/utils/OpenLinkUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "game/base/BaseInit.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/debug/DebugInit.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/loading/LoadingInit.h"
+#include "game/mainui/MainUIInit.h"
 #include "game/message/Message.h"
 #include "game/message/MessageInit.h"
 #include "game/tip/TipInit.h"
@@ -91,6 +95,11 @@ void loadCore(AppContext& ctx) {
     // Global: the bus first, then the registry.
     ctx.createGlobalEventSet();
     ctx.createModulesDefine();
+    ModulesDefine& modules = ctx.modules();
+    // UI
+    modules.publish("UIEffectPlayQueueHelper", std::make_unique<UIEffectPlayQueueHelper>(ctx));
+    // Utilities
+    modules.publish("OpenLinkUtil", std::make_unique<OpenLinkUtil>(ctx));
 }
 
 // GameManager comes first: it lives in the context from the start. Then each feature
@@ -100,10 +109,14 @@ void loadFeatures(AppContext& ctx) {
     UIList& views = ctx.uiList();
     // base
     BaseInit::registerViews(views);
+    // effect
+    modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
     // common
     modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
     // debug
     DebugInit::registerViews(views);
+    // mainui
+    MainUIInit::registerViews(views);
     // loading
     LoadingInit::registerViews(views);
     // message

@@ -1,5 +1,7 @@
 #include "engine/resource/ResourceCache.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Logger.h"
 #include "engine/storage/FileSystem.h"
 
@@ -24,10 +26,25 @@ std::shared_ptr<const Resource> ResourceCache::acquire(ResourceKind kind, std::s
             return live;
         }
     }
-    auto r = std::make_shared<const Resource>(Resource{kind, key.second, exists(path)});
+    bool found = exists(path);
+    bool timed = kind == ResourceKind::Effect || kind == ResourceKind::Skeleton;
+    auto r = std::make_shared<const Resource>(Resource{kind, key.second, found, found && timed ? durationOf(path) : 0});
     mLive[key] = r;
     record({ResourceEvent::Type::Load, kind, key.second, foreground});
     return r;
+}
+
+double ResourceCache::durationOf(std::string_view path) const {
+    std::string text;
+    if (!mFiles.readRes(path, text)) {
+        return 0;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        return 0;
+    }
+    auto it = doc.find("duration");
+    return it != doc.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : 0;
 }
 
 bool ResourceCache::isLoaded(ResourceKind kind, std::string_view path) const {

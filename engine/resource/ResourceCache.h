@@ -13,13 +13,16 @@ namespace engine {
 class FileSystem;
 class Logger;
 
-enum class ResourceKind { Avatar, Effect, Imageset, Font };
+enum class ResourceKind { Avatar, Effect, Imageset, Font, Skeleton };
 
 // A loaded resource file; it stays loaded while anything holds it.
 struct Resource {
     ResourceKind kind;
     std::string path;
     bool found = false; // the file is there
+    // Effects and skeletal animations: seconds one play lasts. Headless, the file is a JSON
+    // object whose "duration" gives it; a missing file or field plays for 0 seconds.
+    double duration = 0;
 };
 
 // What happened to resources, in order.
@@ -58,6 +61,7 @@ public:
 
 private:
     bool exists(std::string_view path);
+    double durationOf(std::string_view path) const;
 
     const FileSystem& mFiles;
     Logger& mLogger;

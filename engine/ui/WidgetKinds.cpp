@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/EffectWidget.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -29,7 +30,7 @@ Widget::Ptr make() {
     return T::create();
 }
 
-constexpr std::array<std::pair<std::string_view, Factory>, 15> kKinds{{
+constexpr std::array<std::pair<std::string_view, Factory>, 17> kKinds{{
     {"Widget", &make<Widget>},
     {"Picture", &make<Picture>},
     {"Label", &make<Label>},
@@ -45,6 +46,8 @@ constexpr std::array<std::pair<std::string_view, Factory>, 15> kKinds{{
     {"ListView", &make<ListView>},
     {"GridView", &make<GridView>},
     {"PageView", &make<PageView>},
+    {"EffectView", &make<EffectView>},
+    {"SkeletonAnimation", &make<SkeletonAnimation>},
 }};
 
 } // namespace

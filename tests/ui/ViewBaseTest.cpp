@@ -9,7 +9,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
 #include "game/event/Event.h"
-#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 
 using Names = std::vector<std::string>;
 

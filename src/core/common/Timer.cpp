@@ -141,7 +141,10 @@ size_t Timer::runIntervalTimers() {
     if (mDue.empty()) {
         return 0;
     }
-    const double now = nowMs();
+    // Milliseconds held as reals round: a due time that the clock has reached may read a
+    // hair above now. The slack is far below the clock's microsecond tick.
+    constexpr double kRoundingSlackMs = 1e-4;
+    const double now = nowMs() + kRoundingSlackMs;
     // Everything due now is taken first: a timer fires at most once per update, and one
     // added by a callback is first looked at in the next update.
     std::vector<Due> batch;

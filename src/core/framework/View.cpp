@@ -15,7 +15,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/UISystem.h"
 #include "game/event/Event.h"
-#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "core/global/ConfigManager.h"
 
+#include <charconv>
+
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigParser.h"
@@ -62,6 +64,41 @@ cfg::View whole(std::string_view name) {
 } // namespace
 
 cfg::View getConfig(std::string_view name) { return whole(name); }
+
+std::optional<int64_t> RowKey::asNumber() const {
+    if (number) {
+        return number;
+    }
+    int64_t id = 0;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (ec == std::errc() && end == name.data() + name.size() && !name.empty()) {
+        return id;
+    }
+    return std::nullopt;
+}
+
+std::string RowKey::text() const { return number ? numberToText(*number) : std::string(name); }
+
+void forEachRow(std::string_view name, const std::function<void(const RowKey&, const cfg::View&)>& visit) {
+    cfg::View table = whole(name);
+    const cfg::Table& t = *table.table();
+    for (size_t i = 0; i < t.list().size(); ++i) {
+        if (t.list()[i].isTable()) {
+            int64_t key = static_cast<int64_t>(i) + 1;
+            visit(RowKey{key, {}}, table.getTable(key));
+        }
+    }
+    for (const cfg::IntEntry& e : t.intEntries()) {
+        if (e.value.isTable()) {
+            visit(RowKey{e.key, {}}, table.getTable(e.key));
+        }
+    }
+    for (size_t i = 0; i < t.fieldCount(); ++i) {
+        if (t.fieldValue(i).isTable()) {
+            visit(RowKey{std::nullopt, t.fieldName(i)}, getConfig(name, t.fieldName(i)));
+        }
+    }
+}
 
 cfg::View getConfig(std::string_view name, int64_t key) { return whole(name).getTable(key); }
 

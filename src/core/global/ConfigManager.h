@@ -2,7 +2,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +52,19 @@ cfg::View getConfig(std::string_view name);
 cfg::View getConfig(std::string_view name, int64_t key);
 cfg::View getConfig(std::string_view name, std::string_view key);
 void preloadConfigs();
+// The key of a row of a table: a number, or a name.
+struct RowKey {
+    std::optional<int64_t> number;
+    std::string_view name;
+    // The number, also of a name written as a decimal integer ("3").
+    std::optional<int64_t> asNumber() const;
+    // The decimal text of a number, or the name.
+    std::string text() const;
+};
+// Calls the visitor for every entry of the table that holds a row, in the table's order
+// (list, integer keys, then named fields).
+void forEachRow(std::string_view name, const std::function<void(const RowKey&, const cfg::View&)>& visit);
+
 // A table link: a two-element list of a table name and a key, naming that row.
 cfg::View resolveLink(const cfg::Value& link);
 

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/UserStorage.h"
+#include "core/ui/UISceneTouchHandler.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
@@ -38,6 +39,9 @@ GameScene::GameScene(AppContext& ctx) : mCtx(ctx) {}
 
 GameScene::~GameScene() {
     mFrame.disconnect();
+    for (engine::Connection& c : mTouchHandlers) {
+        c.disconnect();
+    }
     engine::Renderer& renderer = mCtx.engine().renderer();
     if (mViewport && renderer.getViewport(0) == mViewport) {
         renderer.setViewport(0, nullptr);
@@ -98,6 +102,7 @@ void GameScene::init(std::function<void(double dt)> frameCallback) {
     mUpdateNode = engine::Node::create("UpdateNode");
     mScene->getAlwaysLiveNode()->addChild(mUpdateNode);
     mFrame = mUpdateNode->subscribeBeginFrame(std::move(frameCallback));
+    mTouchHandlers = UISceneTouchHandler::registerTouchHandlers(eng.uiSystem());
 }
 
 void GameScene::initRenderQuality() {

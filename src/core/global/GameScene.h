@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -69,4 +70,5 @@ private:
     std::shared_ptr<engine::Viewport> mViewport;
     std::shared_ptr<engine::Node> mUpdateNode;
     engine::Connection mFrame;
+    std::array<engine::Connection, 4> mTouchHandlers;
 };

@@ -6,13 +6,21 @@
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
 #include "core/utils/LogUtil.h"
+#include "game/activity/model/FirstRechargeManager.h"
+#include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/audio/model/AudioManager.h"
+#include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/loading/LoadingController.h"
 #include "game/loading/LoadingManager.h"
 #include "game/login/LoginController.h"
 #include "game/logoui/LogoController.h"
-#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/mainui/MainUIController.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/scene/SceneManager.h"
+#include "game/shop/model/ShopManager.h"
+#include "game/task/model/TaskManager.h"
 #include "game/tip/Alert.h"
 
 // A row exists for every class that exists; the others join as their features land.
@@ -22,9 +30,17 @@ ModulesDefine::ModulesDefine() {
     Controllers.emplace("LoadingController", controllerRow<LoadingController>());
     Controllers.emplace("LoginController", controllerRow<LoginController>());
     Controllers.emplace("Alert", controllerRow<Alert>());
+    Controllers.emplace("MainUIController", controllerRow<MainUIController>());
 
     Models.emplace("LoadingManager", modelRow<LoadingManager>());
     Models.emplace("RoleManager", modelRow<RoleManager>());
+    Models.emplace("ModuleOpenManager", modelRow<ModuleOpenManager>());
+    Models.emplace("AudioManager", modelRow<AudioManager>());
+    Models.emplace("ShopManager", modelRow<ShopManager>());
+    Models.emplace("TaskManager", modelRow<TaskManager>());
+    Models.emplace("FirstRechargeManager", modelRow<FirstRechargeManager>());
+    Models.emplace("SevenDayActivityManager", modelRow<SevenDayActivityManager>());
+    Models.emplace("GrowRightWeaponManager", modelRow<GrowRightWeaponManager>());
     Models.emplace("NewOpenTipManager", modelRow<NewOpenTipManager>());
     Models.emplace("SceneManager", modelRow<SceneManager>());
 

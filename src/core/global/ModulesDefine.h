@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 
 namespace google::protobuf {
@@ -131,3 +132,12 @@ private:
     std::vector<std::pair<std::string, Instance>> mPublished;
     std::unordered_map<std::string, size_t> mIndex;
 };
+
+// The instance published under the name in the live context, of class T; null while the
+// registry or the instance does not exist yet.
+template <class T>
+T* findPublished(std::string_view name) {
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    return modules ? modules->find<T>(name) : nullptr;
+}

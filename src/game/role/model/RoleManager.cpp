@@ -3,6 +3,5 @@
 #include "core/global/ModulesDefine.h"
 
 RoleManager* RoleManager::find() {
-    ModulesDefine* modules = AppContext::current().modulesOrNull();
-    return modules ? modules->find<RoleManager>("RoleManager") : nullptr;
+    return findPublished<RoleManager>("RoleManager");
 }

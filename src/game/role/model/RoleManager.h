@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/framework/Model.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 
@@ -7,10 +9,15 @@ class RoleManager : public Model {
 public:
     RoleBaseVo& getRoleBaseVo() { return mRoleBaseVo; }
     const RoleBaseVo& getRoleBaseVo() const { return mRoleBaseVo; }
+    // The server time (epoch seconds) from which return to town may be used again; 0 until
+    // the role's data says otherwise.
+    int64_t getNextTpTime() const { return mNextTpTime; }
+    void setNextTpTime(int64_t seconds) { mNextTpTime = seconds; }
 
     // The instance published as "RoleManager"; null before the model is created.
     static RoleManager* find();
 
 private:
     RoleBaseVo mRoleBaseVo;
+    int64_t mNextTpTime = 0;
 };

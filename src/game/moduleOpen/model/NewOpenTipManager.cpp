@@ -1,4 +1,4 @@
-#include "game/moduleopen/model/NewOpenTipManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 
 void NewOpenTipManager::setFlagValue(int key, bool flag) {
     if (getFlagValue(key) == flag) {

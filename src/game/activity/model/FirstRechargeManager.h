@@ -1,0 +1,15 @@
+#pragma once
+#include "core/framework/Model.h"
+#include "game/activity/model/ActivityConst.h"
+
+// The first-recharge awards, as far as the server has reported them.
+class FirstRechargeManager : public Model {
+public:
+    // `NotEnable` before any report.
+    ActivityConst::AwardStatus getStatus() const { return mStatus; }
+    void setStatus(ActivityConst::AwardStatus status) { mStatus = status; }
+    void reset() override { mStatus = ActivityConst::AwardStatus::NotEnable; }
+
+private:
+    ActivityConst::AwardStatus mStatus = ActivityConst::AwardStatus::NotEnable;
+};

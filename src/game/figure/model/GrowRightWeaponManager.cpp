@@ -1,0 +1,10 @@
+#include "game/figure/model/GrowRightWeaponManager.h"
+
+#include "core/global/ModulesDefine.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+
+bool GrowRightWeaponManager::isOpenSoul() const {
+    auto* unlock = findPublished<ModuleOpenManager>("ModuleOpenManager");
+    return unlock && unlock->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::RightWeaponSoul) && mHasActiveWeapon;
+}

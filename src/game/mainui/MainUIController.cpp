@@ -1,0 +1,7 @@
+#include "game/mainui/MainUIController.h"
+
+#include "Game.h"
+#include "core/common/AppContext.h"
+#include "core/ui/UI.h"
+
+View* MainUIController::getView() const { return AppContext::current().game().ui().getOpenedUI(kMainView); }

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/framework/Controller.h"
+
+class View;
+
+// The HUD's controller, as far as it is used so far.
+class MainUIController : public Controller {
+public:
+    static constexpr const char* kMainView = "MainUIView";
+
+    // The HUD's root view while it is open; null before the HUD has been opened.
+    View* getView() const;
+};

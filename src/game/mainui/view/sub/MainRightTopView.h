@@ -1,0 +1,13 @@
+#pragma once
+#include "core/framework/View.h"
+
+// The expanded main menu, opened under the HUD root. Its menu comes with the HUD.
+class MainRightTopView : public View {
+public:
+    GAME_VIEW(MainRightTopView, View);
+    static constexpr const char* UI_FILENAME = "ui/main/mainRightTop.ui";
+
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/framework/Model.h"
+#include "game/moduleOpen/model/vo/ModuleOpenVo.h"
+
+// The module-unlock service: which features the player has unlocked, and each feature's
+// unlock record. The unlock list and the records are handed in by whoever receives them.
+class ModuleOpenManager : public Model {
+public:
+    bool getIsModuleOpenByTid(int64_t functionId) const { return mOpened.count(functionId) != 0; }
+    // The feature's unlock record, or null.
+    const ModuleOpenVo* getModuleOpenTidCfgDic(int64_t functionId) const;
+
+    void setModuleOpen(int64_t functionId, bool open);
+    // A second record of the same feature replaces the first.
+    void setModuleOpenCfg(ModuleOpenVo record);
+
+    // The unlock list goes with the player; the records stay.
+    void reset() override { mOpened.clear(); }
+
+private:
+    std::unordered_set<int64_t> mOpened;
+    std::unordered_map<int64_t, ModuleOpenVo> mCfgDic;
+};

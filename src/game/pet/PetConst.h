@@ -1,0 +1,23 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The pet window's constants. The tab numbers are provisional until the pet feature fixes
+// them; links refer to them by name only.
+namespace PetConst {
+
+namespace TabType {
+inline constexpr TabDescriptor Lv{1};
+inline constexpr TabDescriptor Equip{2};
+inline constexpr TabDescriptor Book{3};
+inline constexpr TabDescriptor Skill{4};
+inline constexpr TabDescriptor Apti{5};
+} // namespace TabType
+
+// The tabs of the pet skill-book window.
+namespace PetSkillBookBuildTabType {
+inline constexpr TabDescriptor Compose{1};
+inline constexpr TabDescriptor Resolve{2};
+inline constexpr TabDescriptor Card{3};
+} // namespace PetSkillBookBuildTabType
+
+} // namespace PetConst

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The ranking window's constants. The tab numbers are provisional until the ranking feature
+// fixes them; links refer to them by name only.
+namespace RankConst {
+
+namespace RankTabType {
+inline constexpr TabDescriptor DupTab{1};
+} // namespace RankTabType
+
+} // namespace RankConst

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The role-information window's constants. The tab numbers are provisional until that
+// window's feature fixes them; links refer to them by name only.
+namespace RoleInfoConsts {
+
+namespace TabType {
+inline constexpr TabDescriptor Main{1};
+inline constexpr TabDescriptor Fashion{2};
+inline constexpr TabDescriptor Title{3};
+} // namespace TabType
+
+} // namespace RoleInfoConsts

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The synthesis window's constants. The tab numbers are provisional until the synthesis
+// feature fixes them; links refer to them by name only.
+namespace SynthesisConst {
+
+namespace TabType {
+inline constexpr TabDescriptor Props{1};
+inline constexpr TabDescriptor Gem{2};
+inline constexpr TabDescriptor Defend{3};
+inline constexpr TabDescriptor Jewelry{4};
+} // namespace TabType
+
+} // namespace SynthesisConst

@@ -1,0 +1,11 @@
+#include "game/task/model/TaskManager.h"
+
+const TaskBaseVo* TaskManager::getTaskBaseVoById(int64_t taskId) const {
+    auto it = mTaskBaseVos.find(taskId);
+    return it == mTaskBaseVos.end() ? nullptr : &it->second;
+}
+
+void TaskManager::setTaskBaseVo(TaskBaseVo vo) {
+    int64_t id = vo.getId();
+    mTaskBaseVos.insert_or_assign(id, std::move(vo));
+}

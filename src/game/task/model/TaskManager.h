@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "core/framework/Model.h"
+#include "game/task/TaskConst.h"
+
+// A task's configuration record, as far as it is read so far.
+class TaskBaseVo {
+public:
+    TaskBaseVo(int64_t id, TaskConst::TaskType type) : mId(id), mTaskType(type) {}
+    int64_t getId() const { return mId; }
+    TaskConst::TaskType getTaskType() const { return mTaskType; }
+
+private:
+    int64_t mId;
+    TaskConst::TaskType mTaskType;
+};
+
+// The task service, as far as it is used so far: the task records by id, handed in by
+// whoever reads them.
+class TaskManager : public Model {
+public:
+    // The record, or null.
+    const TaskBaseVo* getTaskBaseVoById(int64_t taskId) const;
+    void setTaskBaseVo(TaskBaseVo vo);
+
+private:
+    std::unordered_map<int64_t, TaskBaseVo> mTaskBaseVos;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The shield and armour windows' constants. The tab numbers are provisional until the
+// transformation feature fixes them; links refer to them by name only.
+namespace TransformConst {
+
+namespace ShieldTabType {
+inline constexpr TabDescriptor Step{1};
+} // namespace ShieldTabType
+
+namespace ArmorTabType {
+inline constexpr TabDescriptor Step{1};
+} // namespace ArmorTabType
+
+} // namespace TransformConst

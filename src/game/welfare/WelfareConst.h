@@ -1,0 +1,16 @@
+#pragma once
+#include "game/base/TabDescriptor.h"
+
+// The welfare window's constants. The tab numbers are provisional until the welfare feature
+// fixes them; links refer to them by name only.
+namespace WelfareConst {
+
+namespace TabType {
+inline constexpr TabDescriptor UpLvWelfareTab{1};
+inline constexpr TabDescriptor Blessing{2};
+inline constexpr TabDescriptor CheckInTab{3};
+inline constexpr TabDescriptor TodayMoneyTab{4};
+inline constexpr TabDescriptor TiredRecharge{5};
+} // namespace TabType
+
+} // namespace WelfareConst

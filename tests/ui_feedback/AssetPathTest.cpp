@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "FeedbackApp.h"
+#include "game/common/URLManager.h"
+#include "support/ErrorText.h"
+
+TEST(AssetPaths, SoundsByTheirRowOfTheAudioTable) {
+    FeedbackApp t;
+    EXPECT_EQ(URLManager::getAudioURL(std::nullopt), "");
+    EXPECT_EQ(URLManager::getAudioURL(std::string_view("0")), "");
+    EXPECT_EQ(URLManager::getAudioURL(std::string_view("")), "");
+    EXPECT_EQ(URLManager::getAudioURL(std::string_view("ui_qiehuan")), "sound/ui/ui_qiehuan.ogg");
+    EXPECT_EQ(errorOf([] { URLManager::getAudioURL(std::string_view("nope")); }), "无法找到id为nope的音效配置 audio");
+    EXPECT_EQ(errorOf([] { URLManager::getAudioURL(0); }), "无法找到id为0的音效配置 audio")
+        << "the number 0 is looked up";
+}
+
+TEST(AssetPaths, ANumberedSoundIsFoundByItsNumberOrItsText) {
+    FeedbackApp t;
+    EXPECT_EQ(URLManager::getAudioURL(102), "sound/music/music_DL.ogg");
+    EXPECT_EQ(URLManager::getAudioURL(std::string_view("102")), "sound/music/music_DL.ogg");
+}
+
+TEST(AssetPaths, MenuIconsAndUIEffectFiles) {
+    EXPECT_EQ(URLManager::getMainMenuIconURL("2010"), "image/mainMenu/2010.png");
+    EXPECT_EQ(URLManager::getUIEffectURLByEditor("common/ui_click"), "ui/interface/common/ui_click.effect");
+    EXPECT_EQ(URLManager::getUIEffectURLBySpines("bones"), "uieffect/bones");
+}
