@@ -98,8 +98,6 @@ public:
     static std::string getEngineCompileTime();
     static std::string getGameCompileTime();
 
-    bool initialized() const { return mStartMs.has_value(); }
-
 private:
     AppContext& mCtx;
     engine::Engine& mEngine;

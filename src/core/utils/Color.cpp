@@ -5,6 +5,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 #include "core/global/ModulesDefine.h"
+#include "core/utils/HtmlUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/att/model/AttManager.h"
 #include "game/props/PropsConst.h"
@@ -118,14 +119,7 @@ std::string_view getCurrencyNotEnougStr() { return "#ff5f5f"; }
 engine::Color4F getTextNormalGray() { return convertToColor("b3b2bf"); }
 engine::Color4F getTextWhite() { return convertToColor("ffffff"); }
 
-std::string getColorHtml(std::string_view colour, std::string_view text) {
-    std::string out = "<font color = '";
-    out += colour;
-    out += "'>";
-    out += text;
-    out += "</font>";
-    return out;
-}
+std::string getColorHtml(std::string_view colour, std::string_view text) { return HtmlUtil::colorTag(text, colour); }
 
 std::string_view getFightComColor(double own, double compared, bool isLight) {
     const FightComRange* range = AppContext::current().modules().get<AttManager>("AttManager").getFightComRange();

@@ -11,11 +11,12 @@ bool hasColour(std::optional<std::string_view> colour) { return colour && !colou
 } // namespace
 
 std::string color(std::string_view text, std::optional<std::string_view> colour) {
-    if (!hasColour(colour)) {
-        return std::string(text);
-    }
+    return hasColour(colour) ? colorTag(text, *colour) : std::string(text);
+}
+
+std::string colorTag(std::string_view text, std::string_view colour) {
     std::string out = "<font color = '";
-    out += *colour;
+    out += colour;
     out += "'>";
     out += text;
     out += "</font>";

@@ -11,6 +11,8 @@ namespace HtmlUtil {
 
 // "<font color = 'c'>text</font>"; the text alone for no colour, "" or "#".
 std::string color(std::string_view text, std::optional<std::string_view> colour);
+// The same tag whatever the colour text, empty included.
+std::string colorTag(std::string_view text, std::string_view colour);
 // "<font font-size = 'n'>text</font>".
 std::string size(std::string_view text, double fontSize);
 // "<font underline = 'true'>text</font>".
