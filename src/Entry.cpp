@@ -3,28 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "Game.h"
+#include "core/global/Game.h"
+#include "StartupPolicy.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/global/Input.h"
-#include "core/global/ModulesDefine.h"
-#include "core/ui/UIList.h"
 #include "core/sdk/SdkInfo.h"
-#include "core/ui/UIEffectPlayQueueHelper.h"
 #include "core/utils/LogUtil.h"
-#include "core/utils/OpenLinkUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
-#include "game/base/BaseInit.h"
-#include "game/common/FlyPropsIconHelper.h"
-#include "game/debug/DebugInit.h"
-#include "game/effect/UIEffectManager.h"
-#include "game/loading/LoadingInit.h"
-#include "game/mainui/MainUIInit.h"
-#include "game/message/Message.h"
-#include "game/message/MessageInit.h"
-#include "game/tip/TipInit.h"
 
 namespace Entry {
 
@@ -90,42 +78,6 @@ void applyPlatformSettings(AppContext& ctx) {
     }
 }
 
-// The core in its fixed order; the modules that exist take their places as they land.
-void loadCore(AppContext& ctx) {
-    // Global: the bus first, then the registry.
-    ctx.createGlobalEventSet();
-    ctx.createModulesDefine();
-    ModulesDefine& modules = ctx.modules();
-    // UI
-    modules.publish("UIEffectPlayQueueHelper", std::make_unique<UIEffectPlayQueueHelper>(ctx));
-    // Utilities
-    modules.publish("OpenLinkUtil", std::make_unique<OpenLinkUtil>(ctx));
-}
-
-// GameManager comes first: it lives in the context from the start. Then each feature
-// folder's init publishes its utility modules, in the fixed folder order.
-void loadFeatures(AppContext& ctx) {
-    ModulesDefine& modules = ctx.modules();
-    UIList& views = ctx.uiList();
-    // base
-    BaseInit::registerViews(views);
-    // effect
-    modules.publish("UIEffectManager", std::make_unique<UIEffectManager>());
-    // common
-    modules.publish("FlyPropsIconHelper", std::make_unique<FlyPropsIconHelper>());
-    // debug
-    DebugInit::registerViews(views);
-    // mainui
-    MainUIInit::registerViews(views);
-    // loading
-    LoadingInit::registerViews(views);
-    // message
-    MessageInit::registerViews(views);
-    modules.publish("Message", std::make_unique<Message>(ctx));
-    // tip
-    TipInit::registerViews(views);
-}
-
 } // namespace
 
 bool load(AppContext& ctx) {
@@ -141,10 +93,11 @@ void main() {
 
     ctx.random().seed(static_cast<uint64_t>(eng.clock().epochSeconds()));
     ctx.config() = GameConfig{};
-    loadCore(ctx);
-    loadFeatures(ctx);
+    StartupPolicy::loadCore(ctx);
+    StartupPolicy::loadFeatures(ctx);
     // The phone bridges' init joins here as it lands.
     Game& game = ctx.createGame();
+    game.setStartPolicy(StartupPolicy::start);
 
     log_warn("Engine Compile Time : " + Game::getEngineCompileTime());
     log_warn("Game Compile Time : " + Game::getGameCompileTime());

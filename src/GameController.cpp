@@ -5,7 +5,7 @@
 #include <charconv>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "ConnectProtocol.pb.h"
 #include "SysProtocol.pb.h"
 #include "core/common/AppContext.h"
@@ -21,7 +21,7 @@
 #include "game/message/Message.h"
 #include "game/tip/Alert.h"
 
-GameController::GameController() = default;
+GameController::GameController(AppContext& ctx) : Controller(ctx) {}
 
 GameController::~GameController() {
     AppContext* ctx = AppContext::currentOrNull();
@@ -76,7 +76,7 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
 void GameController::onSysErrorMsgHandler(const SysProtocol::SC_SYS_ERROR& msg) {
     std::vector<ExtendString::SubstituteArg> params(msg.params().begin(), msg.params().end());
     std::string text = LanguageUtil::getLanguageArgs(msg.lang_id(), params);
-    AppContext::current().modules().get<Message>("Message").show(text);
+    AppContext::current().modules().get<Message>().show(text);
 }
 
 void GameController::onHotUpdateMsgHandler() { forceRestart(); }
@@ -161,7 +161,7 @@ void GameController::stopDisconnectWatchdog() {
 
 void GameController::onDisconnectWatchdog() {
     mDisconnectWatchdog = 0;
-    AppContext::current().modules().get<LoginController>("LoginController").onDisconnectedMsgHandler(
+    AppContext::current().modules().get<LoginController>().onDisconnectedMsgHandler(
         DisconnectReason::TimeOut);
 }
 
@@ -179,7 +179,7 @@ void GameController::forceRestart() {
     data.content = kForceUpdateText;
     data.sender = this;
     data.okCallback = [this] { onForceRestartOk(); };
-    AppContext::current().modules().get<Alert>("Alert").show(std::move(data));
+    AppContext::current().modules().get<Alert>().show(std::move(data));
 }
 
 void GameController::onForceRestartOk() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ struct ResolutionRecord;
 // after three minutes in the background, the script-error window and the render resolution.
 class GameController : public Controller {
 public:
+    static constexpr std::string_view kModuleName = "GameController";
     // Seconds.
     static constexpr double kWatchdogDelay = 15;
     static constexpr double kBackgroundDelay = 180;
@@ -27,7 +29,7 @@ public:
     static constexpr int kMaxResolution = 16384;
     static constexpr const char* kForceUpdateText = "发现必要的更新，将重新启动游戏";
 
-    GameController();
+    explicit GameController(AppContext& ctx);
     ~GameController() override;
 
     void listNotification() override;

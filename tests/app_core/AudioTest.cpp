@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/Audio.h"
 #include "engine/audio/AudioController.h"
@@ -41,8 +42,14 @@ struct Fixture {
     SoundRes res;
     TestApp app{TestApp::Options{.resDir = res.dir.path()}};
     std::shared_ptr<engine::Node> node = engine::Node::create("AlwaysLive");
-    std::unique_ptr<Audio> audio = std::make_unique<Audio>(app.ctx(), node);
+    std::unique_ptr<Audio> audio;
     engine::AudioController& ctl = app.engine().audio();
+
+    // The loads are recorded by the common folder's hook.
+    Fixture() {
+        app.loadModules();
+        audio = std::make_unique<Audio>(app.ctx(), node);
+    }
 
     bool playing(Audio::Handle h) const { return audio->isPlaying(h); }
 };
@@ -86,7 +93,7 @@ TEST(Audio, TheSwitchesDecideWhichPlayOperationsPlay) {
             f.app.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
             sw.set(*f.audio);
             Audio::Handle h = ops[i].play(*f.audio, snd('a'));
-            const auto& sounds = f.app.ctx().resourceLoadStatics().records();
+            const auto& sounds = f.app.ctx().modules().get<ResourceLoadStatics>().records();
             bool recorded = sounds.count(ResourceType::Sound) && sounds.at(ResourceType::Sound).count(snd('a'));
             if (!sw.plays[i]) {
                 EXPECT_FALSE(h);

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
-#include "core/global/CommonPreloadManager.h"
+#include "game/common/CommonPreloadManager.h"
 #include "core/global/ConfigManager.h"
 #include "engine/Engine.h"
 #include "game/effect/EffectManager.h"
@@ -44,7 +45,7 @@ struct Fixture {
     engine::ResourceCache* cache = nullptr;
     Fixture() {
         EXPECT_TRUE(app.start());
-        preload = &app.ctx().commonPreloadManager();
+        preload = &app.ctx().modules().get<CommonPreloadManager>();
         cache = &app.engine().resources();
         cache->clearHistory();
     }
@@ -144,7 +145,7 @@ TEST(CommonPreloadManager, SkillEffectsReplaceTheEffectHolderAndCreateRoleEffect
 TEST(CommonPreloadManager, ACareerWithoutAListLeavesTheShippedHolderEmpty) {
     TestApp app;
     ASSERT_TRUE(app.start());
-    CommonPreloadManager& p = app.ctx().commonPreloadManager();
+    CommonPreloadManager& p = app.ctx().modules().get<CommonPreloadManager>();
     p.preLoadSkillEffect(1);
     EXPECT_FALSE(p.perloadEffect().empty());
     p.preLoadSkillEffect(99);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/EventCollector.h"
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"

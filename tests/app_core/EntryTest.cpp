@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Entry.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/Input.h"
 #include "engine/scene/Scene.h"

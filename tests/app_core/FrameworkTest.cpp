@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "SysProtocol.pb.h"
 #include "core/common/Network.h"
 #include "core/framework/Controller.h"
@@ -16,6 +16,7 @@ inline constexpr EventName<int> TEST_ONE_ARG{"TEST_ONE_ARG"};
 
 // A controller that keeps a little state and clears it only on a restart.
 struct ClearingController : Controller {
+    using Controller::Controller;
     int state = 1;
     int clears = 0;
     void onGameRestartedHandler() override {
@@ -25,11 +26,13 @@ struct ClearingController : Controller {
 };
 
 struct OwnReconnectController : ClearingController {
+    using ClearingController::ClearingController;
     int reconnects = 0;
     void onReconnectedHandler() override { ++reconnects; }
 };
 
 struct Listening : Controller {
+    using Controller::Controller;
     std::vector<std::string> heard;
     void onConnect() { heard.push_back("connect"); }
     void onTwo(int a, const std::string& b) { heard.push_back(std::to_string(a) + b); }
@@ -62,9 +65,9 @@ TEST_F(FrameworkTest, TheGameLifeEventsReachTheMostDerivedHandlers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearingController plain;
+        ClearingController plain(app.ctx());
         plain.init();
-        OwnReconnectController own;
+        OwnReconnectController own(app.ctx());
         own.init();
         bus().dispatchEvent(*c.event);
         EXPECT_EQ(plain.clears, c.clears);
@@ -79,7 +82,7 @@ TEST_F(FrameworkTest, TheGameLifeEventsReachTheMostDerivedHandlers) {
 }
 
 TEST_F(FrameworkTest, APairAddedTwiceIsOneListenerAndListedTwice) {
-    Listening c;
+    Listening c(app.ctx());
     c.addGlobalEventHandler<&Listening::onConnect>(Event::CONNECT);
     c.addGlobalEventHandler<&Listening::onConnect>(Event::CONNECT);
     EXPECT_EQ(c.globalHandlerCount(), 2u);
@@ -102,7 +105,7 @@ TEST_F(FrameworkTest, ADestroyedControllerTakesItsListenersAndPacketHandlers) {
     size_t busBefore = bus().listenerCount();
     size_t pingBefore = net.listenerCount(EventType::number(102));
     {
-        Listening c;
+        Listening c(app.ctx());
         c.init();
         c.addGlobalEventHandler<&Listening::onConnect>(Event::CONNECT);
         c.addMsgListener<&Listening::onPing>();
@@ -121,7 +124,7 @@ TEST_F(FrameworkTest, ADestroyedControllerTakesItsListenersAndPacketHandlers) {
 }
 
 TEST_F(FrameworkTest, ControllerPassesEveryArgumentAndAModelOne) {
-    Listening c;
+    Listening c(app.ctx());
     c.addGlobalEventHandler<&Listening::onTwo>(TEST_TWO_ARGS);
     c.dispatchGlobalEvent(TEST_TWO_ARGS, 3, "x");
     EXPECT_EQ(c.heard, std::vector<std::string>{"3x"});
@@ -129,9 +132,10 @@ TEST_F(FrameworkTest, ControllerPassesEveryArgumentAndAModelOne) {
     Hearer h;
     bus().addEventListener<&Hearer::onOne>(TEST_ONE_ARG, &h);
     struct SomeManager : Model {
+        using Model::Model;
         int resets = 0;
         void reset() override { ++resets; }
-    } model;
+    } model(app.ctx());
     model.dispatchGlobalEvent(TEST_ONE_ARG, 9);
     EXPECT_EQ(h.got, std::vector<int>{9});
     // A model has no way to send an event with two arguments: that does not compile.
@@ -141,7 +145,7 @@ TEST_F(FrameworkTest, ControllerPassesEveryArgumentAndAModelOne) {
 }
 
 TEST_F(FrameworkTest, SendNetMsgGoesThroughTheFacade) {
-    Listening c;
+    Listening c(app.ctx());
     c.sendNetMsg(SysProtocol::SC_SYS_PING());
     EXPECT_TRUE(app.log().contains("not connected, packet dropped: \tSC_SYS_PING"));
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "ConnectProtocol.pb.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "GameController.h"
 #include "SysProtocol.pb.h"
 #include "core/common/Network.h"
@@ -56,10 +56,10 @@ struct GameControllerTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(app.start());
-        for (int i = 0; i < 100 && modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+        for (int i = 0; i < 100 && modules().get<LoadingController>().isLoading(); ++i) {
             app.frames(1);
         }
-        ASSERT_FALSE(modules().get<LoadingController>("LoadingController").isLoading());
+        ASSERT_FALSE(modules().get<LoadingController>().isLoading());
         bus().addEventListener<&Counter::onChangeAccount>(Event::REQUEST_CHANGE_ACCOUNT, &counter);
         bus().addEventListener<&Counter::onDisconnected>(Event::DIS_CONNECTED, &counter);
         // The login flow clears the reason when it connects.
@@ -68,9 +68,9 @@ struct GameControllerTest : ::testing::Test {
 
     ModulesDefine& modules() { return app.ctx().modules(); }
     GlobalEventSet& bus() { return app.ctx().globalEvents(); }
-    GameController& gc() { return modules().get<GameController>("GameController"); }
-    LoginController& login() { return modules().get<LoginController>("LoginController"); }
-    Alert& alert() { return modules().get<Alert>("Alert"); }
+    GameController& gc() { return modules().get<GameController>(); }
+    LoginController& login() { return modules().get<LoginController>(); }
+    Alert& alert() { return modules().get<Alert>(); }
     Network& net() { return app.game().network(); }
     GameManager& gm() { return app.ctx().gameManager(); }
     UI& ui() { return app.game().ui(); }
@@ -205,7 +205,7 @@ TEST_F(GameControllerTest, ServerDateSetsTheThreeTimes) {
 }
 
 TEST_F(GameControllerTest, AServerErrorIsShownAsAToastWithItsParameters) {
-    Message& message = modules().get<Message>("Message");
+    Message& message = modules().get<Message>();
     SysProtocol::SC_SYS_ERROR e;
     e.set_lang_id(7001);
     e.add_params("A");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
-#include "game/GameManager.h"
+#include "core/global/GameManager.h"
 #include "support/TestApp.h"
 
 namespace {

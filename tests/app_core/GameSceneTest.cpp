@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/UserStorage.h"
 #include "core/global/GameScene.h"
@@ -250,6 +251,8 @@ TEST(GameScene, InitBuildsTheSceneViewportPostEffectsAndUpdateNode) {
 
 TEST(GameScene, DebugOverlayFollowsTheSettingsAndTheBatchDisplayWritesItsRows) {
     TestApp app({.platform = "Android"});
+    // The camera rows come from the scene folder.
+    app.loadModules();
     Game& game = app.ctx().createGame();
     GameConfig& cfg = app.ctx().config();
     cfg.DebugHud = true;
@@ -273,8 +276,8 @@ TEST(GameScene, DebugOverlayFollowsTheSettingsAndTheBatchDisplayWritesItsRows) {
     EXPECT_FALSE(hud.getRow("Camera O").has_value()) << "not in a scene yet";
 
     app.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-    app.ctx().cameraController().setOffset(12.2);
-    app.ctx().cameraController().setOffsetHeight(-3.5);
+    app.ctx().modules().get<CameraController>().setOffset(12.2);
+    app.ctx().modules().get<CameraController>().setOffsetHeight(-3.5);
     app.frames(35);
     EXPECT_EQ(hud.getRow("Camera O"), "13");
     EXPECT_EQ(hud.getRow("Camera H"), "-3");

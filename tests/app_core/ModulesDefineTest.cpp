@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "GameController.h"
 #include "SysProtocol.pb.h"
-#include "TestProtocol.pb.h"
 #include "core/common/Network.h"
 #include "core/framework/Model.h"
 #include "core/global/GlobalEventSet.h"
@@ -27,7 +26,7 @@ int linesWith(const CaptureSink& log, const std::string& text) {
 
 // Fails its first init after registering a listener and a packet handler.
 struct FlakyController : Controller {
-    explicit FlakyController(int& attempts, int& pings) : mAttempts(attempts), mPings(pings) {}
+    FlakyController(AppContext& ctx, int& attempts, int& pings) : Controller(ctx), mAttempts(attempts), mPings(pings) {}
     void listNotification() override { addGlobalEventHandler<&FlakyController::onConnect>(Event::CONNECT); }
     void registerMsgHandler() override {
         addMsgListener<&FlakyController::onPing>();
@@ -47,7 +46,7 @@ struct ModulesDefineTest : ::testing::Test {
     ModulesDefine& modules() { return app.ctx().modules(); }
     // Loading spreads over frames; this runs it to its end.
     void finishLoading() {
-        for (int i = 0; i < 100 && modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+        for (int i = 0; i < 100 && modules().get<LoadingController>().isLoading(); ++i) {
             app.frames(1);
         }
     }
@@ -59,7 +58,7 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_TRUE(modules().has("LoadingController"));
     EXPECT_TRUE(modules().has("LoadingManager"));
     finishLoading();
-    EXPECT_FALSE(modules().get<LoadingController>("LoadingController").isLoading());
+    EXPECT_FALSE(modules().get<LoadingController>().isLoading());
     for (const auto& [name, row] : modules().Controllers) {
         EXPECT_TRUE(row.isInit) << name;
         EXPECT_NE(modules().find<Controller>(name), nullptr) << name;
@@ -76,43 +75,46 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_EQ(linesWith(app.log(), "init model : LoadingManager"), 1);
     EXPECT_EQ(linesWith(app.log(), "init controller : Alert"), 1);
     // The last step asks for the login screen.
-    EXPECT_EQ(modules().get<LoginController>("LoginController").loginViewRequests(), 1);
+    EXPECT_EQ(modules().get<LoginController>().loginViewRequests(), 1);
     // One GameController hears the ping: its packet handlers exist once.
     EXPECT_EQ(app.game().network().listenerCount(EventType::number(102)), 1u);
 }
 
 TEST_F(ModulesDefineTest, InitTwiceCreatesOnceAndLogsOnce) {
-    GameController* first = &modules().get<GameController>("GameController");
+    GameController* first = &modules().get<GameController>();
     app.log().clear();
     modules().initController("GameController");
     modules().initModel("LoadingManager");
-    EXPECT_EQ(&modules().get<GameController>("GameController"), first);
+    EXPECT_EQ(&modules().get<GameController>(), first);
     EXPECT_TRUE(app.log().lines.empty());
 }
 
 TEST_F(ModulesDefineTest, AProtocolEntryIsRegisteredOnce) {
     Network& net = app.game().network();
-    modules().Protocols.emplace("TestProtocol", ModulesDefine::ProtocolRow{
-                                                    [] { return TestProtocol::CS_TEST_ECHO::descriptor()->file(); }});
-    int calls = 0;
-    auto& row = modules().Protocols.at("TestProtocol");
-    auto inner = row.create;
-    row.create = [&calls, inner] {
-        ++calls;
-        return inner();
-    };
+    modules().addProtocol("TestProtocol");
+    EXPECT_EQ(modules().Protocols.at("TestProtocol").filename, "TestProtocol.proto");
     modules().initProtocol(net, "TestProtocol");
-    modules().initProtocol(net, "TestProtocol");
-    EXPECT_EQ(calls, 1);
     EXPECT_EQ(net.packetId("SC_TEST_ECHO"), 90002u);
+    // A second registration of the file would be refused for its ids already taken.
+    EXPECT_NO_THROW(modules().initProtocol(net, "TestProtocol"));
+    EXPECT_TRUE(modules().Protocols.at("TestProtocol").isInit);
+}
+
+TEST_F(ModulesDefineTest, AProtocolFileThatIsNotLinkedIsAnError) {
+    modules().addProtocol("NoSuchProtocol");
+    EXPECT_EQ(errorOf([&] { modules().initProtocol(app.game().network(), "NoSuchProtocol"); }),
+              "no packets are linked for the protocol file NoSuchProtocol.proto");
+    EXPECT_FALSE(modules().Protocols.at("NoSuchProtocol").isInit);
 }
 
 TEST_F(ModulesDefineTest, AControllerWhoseInitFailsLeavesNothingAndCanBeInitialisedAgain) {
     int attempts = 0;
     int pings = 0;
-    modules().Controllers.emplace("FlakyController", ModulesDefine::ControllerRow{[&] {
-                                      return ModulesDefine::Instance::of(std::make_unique<FlakyController>(attempts, pings));
-                                  }});
+    modules().Controllers.emplace("FlakyController",
+                                  ModulesDefine::ControllerRow{"FlakyController", [&](AppContext& ctx) {
+                                                                   return ModulesDefine::Instance::of(
+                                                                       std::make_unique<FlakyController>(ctx, attempts, pings));
+                                                               }});
     GlobalEventSet& bus = app.ctx().globalEvents();
     Network& net = app.game().network();
     size_t connectListeners = bus.listenerCount(Event::CONNECT);
@@ -139,7 +141,7 @@ TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
     EXPECT_EQ(errorOf([&] { modules().publish("Message", std::make_unique<Message>(app.ctx())); }),
               "Message is already published");
     // The feature folders' utility modules are published when they load.
-    EXPECT_NE(modules().find<Message>("Message"), nullptr);
+    EXPECT_NE(modules().find<Message>(), nullptr);
 }
 
 } // namespace

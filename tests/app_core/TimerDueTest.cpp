@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
 #include "support/TestApp.h"

@@ -3,7 +3,7 @@
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
 #include "engine/ui/RichTextEntities.h"
-#include "game/props/PropsConst.h"
+#include "core/utils/ItemQuality.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST(Color, BadColourTextGivesWhiteAndALogLine) {
 }
 
 TEST(Color, QualityAndNamedColours) {
-    namespace CT = PropsConst::ColorType;
+    namespace CT = ItemQuality;
     struct Case {
         int64_t quality;
         std::string_view text;

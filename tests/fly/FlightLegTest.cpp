@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/common/FlightLeg.h"
-#include "core/common/NodeMoveHelper.h"
+#include "game/common/NodeMoveHelper.h"
 
 using engine::Vector3;
 

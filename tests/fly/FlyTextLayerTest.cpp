@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
-#include "core/common/FlyTextUtil.h"
+#include "game/base/FlyTextUtil.h"
 #include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
@@ -27,7 +28,7 @@ struct Layer : ::testing::Test {
         EXPECT_EQ(ui().getUIObj(FlyTextLayer::NAME), nullptr);
     }
     UI& ui() { return app.game().ui(); }
-    FlyTextPool& pool() { return app.ctx().flyTextPool(); }
+    FlyTextPool& pool() { return app.ctx().modules().get<FlyTextPool>(); }
 };
 
 } // namespace
@@ -90,7 +91,7 @@ TEST_F(Layer, TheScreenScalesAreOneWhateverTheScreen) {
 // Critical hits popping at one spot in quick succession climb the stack, each from a label of
 // the layer's pool that its end callback gives back.
 TEST_F(Layer, TextsAtOneSpotWithinTheWindowTakeTheSlots) {
-    FlyTextUtil& u = app.ctx().flyTextUtil();
+    FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
     // Every draw gives the low end of its range, the sign draw 1 (+).
     u.setDraw([](int64_t a, int64_t b) { return a == 0 && b == 1 ? 1 : a; });
     struct Popped {

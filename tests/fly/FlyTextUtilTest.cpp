@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
-#include "core/common/FlyTextUtil.h"
+#include "game/base/FlyTextUtil.h"
 #include "core/common/TweenLite.h"
 #include "core/global/ConfigManager.h"
 #include "engine/Engine.h"
@@ -65,7 +66,7 @@ struct Texts {
         app.engine().uiSystem().getRoot()->addChild(label);
         util().setDraw(draws.source());
     }
-    FlyTextUtil& util() { return app.ctx().flyTextUtil(); }
+    FlyTextUtil& util() { return app.ctx().modules().get<FlyTextUtil>(); }
     FlyTextUtil::EndCallback end() {
         return [this] { ++ends; };
     }
@@ -294,7 +295,7 @@ TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
 TEST(FlyTextStacking, TextsWithinTheWindowClimbTheSlotsAndTheStacksCountApart) {
     TestApp app;
     ASSERT_TRUE(app.start());
-    FlyTextUtil& u = app.ctx().flyTextUtil();
+    FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
     using T = FlyTextUtil::IndexType;
     ASSERT_EQ(app.game().getTimer(), 0);
     // Crit texts at 0, 150, ... 600 ms; normal texts between them keep their own count.
@@ -366,7 +367,7 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
     TestApp app;
     ASSERT_TRUE(app.start());
     app.ctx().random().seed(11);
-    FlyTextUtil& u = app.ctx().flyTextUtil();
+    FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
     bool left = false;
     bool right = false;
     for (int i = 0; i < 400; ++i) {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "TestProtocol.pb.h"
 #include "core/common/Async.h"
 #include "core/common/Network.h"
@@ -41,7 +42,7 @@ struct Profiler : ::testing::Test {
         ASSERT_TRUE(app.start());
         md().setMemoryReader([this] { return kb; });
     }
-    Memdetect& md() { return app.ctx().memdetect(); }
+    Memdetect& md() { return app.ctx().modules().get<Memdetect>(); }
     std::string file(const std::string& name) { return out.file(name); }
 };
 

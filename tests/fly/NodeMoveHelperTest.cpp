@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/Lifetime.h"
-#include "core/common/NodeMoveHelper.h"
+#include "game/common/NodeMoveHelper.h"
 #include "core/common/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +43,7 @@ struct Flight {
         app.game().getScene()->getRoot()->addChild(target);
         app.frames(1);
     }
-    ObjectPool& pool() { return app.ctx().objectPool(); }
+    ObjectPool& pool() { return app.ctx().modules().get<ObjectPool>(); }
     Timer& timer() { return app.game().timer(); }
     NodeMoveHelper& mover() { return pool().getObject<NodeMoveHelper>(); }
     NodeMoveHelper::CallBack counter() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "game/loading/LoadingController.h"
 #include "support/TestApp.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/Timer.h"
 #include "core/ui/UI.h"
 #include "engine/ui/RichLabel.h"

@@ -1,6 +1,6 @@
 #include "LinkApp.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
@@ -179,17 +179,17 @@ LinkApp::LinkApp() {
     mRes.write("config/language.tbl", rows);
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
-    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>().isLoading(); ++i) {
         mApp->frames(1);
     }
 }
 
-OpenLinkUtil& LinkApp::links() { return ctx().modules().get<OpenLinkUtil>("OpenLinkUtil"); }
+OpenLinkUtil& LinkApp::links() { return ctx().modules().get<OpenLinkUtil>(); }
 
-ModuleOpenManager& LinkApp::unlock() { return ctx().modules().get<ModuleOpenManager>("ModuleOpenManager"); }
+ModuleOpenManager& LinkApp::unlock() { return ctx().modules().get<ModuleOpenManager>(); }
 
 std::vector<std::string> LinkApp::toasts() {
-    MessageView* view = ctx().modules().get<Message>("Message").view();
+    MessageView* view = ctx().modules().get<Message>().view();
     if (view && view->shownCount() > mSeen) {
         mSeen = view->shownCount();
         std::string markup = view->liveToasts().back()->seek<engine::RichLabel>("labContent")->getText();

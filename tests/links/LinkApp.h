@@ -7,7 +7,7 @@
 #include "core/common/Lifetime.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/DynTable.h"
-#include "core/utils/OpenLinkUtil.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "support/ResFolder.h"

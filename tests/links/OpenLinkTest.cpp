@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "LinkApp.h"
 #include "core/framework/View.h"
 #include "core/global/Audio.h"

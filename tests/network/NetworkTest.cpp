@@ -7,7 +7,7 @@
 #include "BadProtocol.pb.h"
 #include "ConnectProtocol.pb.h"
 #include "DupProtocol.pb.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "SysProtocol.pb.h"
 #include "TestProtocol.pb.h"
 #include "core/common/Network.h"

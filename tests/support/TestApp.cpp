@@ -1,7 +1,6 @@
 #include "support/TestApp.h"
 
-#include "Entry.h"
-#include "Game.h"
+#include "core/global/Game.h"
 
 TestApp::TestApp() : TestApp(Options{}) {}
 
@@ -27,8 +26,6 @@ TestApp::~TestApp() {
     mCtx.reset();
     mEngine.reset();
 }
-
-bool TestApp::start() { return Entry::load(*mCtx); }
 
 Game& TestApp::game() { return mCtx->game(); }
 

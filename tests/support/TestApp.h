@@ -32,6 +32,9 @@ public:
 
     // Runs the entry (hooks and start-up); answers whether start-up succeeded.
     bool start();
+    // Loads the core and registers every feature folder, as start-up does before `Game`
+    // exists, for a test that then makes and drives `Game` itself.
+    void loadModules();
     Game& game();
     // Runs frames; the frame pacing moves the manual clock on.
     void frames(int count);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "UiApp.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
@@ -25,7 +25,7 @@ TEST(JoinedWindows, StartUpShowsTheLoadingWindowThenTheDebugButton) {
     TestApp app;
     ASSERT_TRUE(app.start());
     UI& ui = app.game().ui();
-    auto& loading = app.ctx().modules().get<LoadingController>("LoadingController");
+    auto& loading = app.ctx().modules().get<LoadingController>();
     auto* view = ui.getView<LoadingView>("LoadingView");
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->isShow());
@@ -95,7 +95,7 @@ namespace {
 
 struct AlertWindow : ::testing::Test {
     UiApp t;
-    Alert& alert() { return t.ctx().modules().get<Alert>("Alert"); }
+    Alert& alert() { return t.ctx().modules().get<Alert>(); }
     View* window() { return t.ui().getOpenedUI("AlertView"); }
 };
 
@@ -169,7 +169,7 @@ TEST_F(AlertWindow, TheCloseButtonAndOtherClosingsTakeTheBoxWithoutACallback) {
 
 TEST(ToastWindow, AToastRisesHoldsAndFadesWhileTheEarlierOnesMakeRoom) {
     UiApp t;
-    Message& message = t.ctx().modules().get<Message>("Message");
+    Message& message = t.ctx().modules().get<Message>();
     message.show("one");
     MessageView* view = message.view();
     ASSERT_NE(view, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "UiApp.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIAnim.h"
@@ -32,7 +32,7 @@ struct EventProbe : View {
         std::string line = getName();
         line += ".";
         line += what;
-        AppContext::current().modules().get<Journal>("Journal").lines.push_back(line);
+        AppContext::current().modules().get<Journal>().lines.push_back(line);
     }
     void onShown(const ViewTargetRecord& r) { note(r.target == this ? "UI_SHOW" : "UI_SHOW?"); }
     void onClosed(const ViewTargetRecord& r) { note(r.target == this ? "UI_CLOSE" : "UI_CLOSE?"); }

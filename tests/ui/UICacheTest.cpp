@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "UiApp.h"
 #include "core/common/Timer.h"
 #include "engine/Engine.h"

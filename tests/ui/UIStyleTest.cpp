@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "UiApp.h"
 #include "core/global/GameScene.h"
 #include "core/global/ModulesDefine.h"
@@ -98,7 +98,7 @@ TEST(UIStyle, HalfFullScreenAndNpcDialogChangeTheSceneObjects) {
     BusRecorder rec(t.bus());
     addProbe(t.list(), "Half", UIDefine::HALF_FULLSCREEN);
     addProbe(t.list(), "Npc", UIDefine::NPC_DIALOG);
-    SceneManager& scene = t.ctx().modules().get<SceneManager>("SceneManager");
+    SceneManager& scene = t.ctx().modules().get<SceneManager>();
 
     t.ui().open("Half");
     EXPECT_FALSE(scene.isAllThingVisible());
@@ -138,7 +138,7 @@ TEST(UIStyle, OpeningAFullScreenViewClosesThePopUpsAndStopsTheCurrencyEffects) {
     addProbe(t.list(), "Pop", UIDefine::POP_UP);
     addProbe(t.list(), "Plain", UIDefine::NONE);
     addProbe(t.list(), "Full", UIDefine::FULLSCREEN);
-    auto& fly = t.ctx().modules().get<FlyPropsIconHelper>("FlyPropsIconHelper");
+    auto& fly = t.ctx().modules().get<FlyPropsIconHelper>();
     auto effect = engine::Widget::create("effect");
     t.app().engine().uiSystem().getRoot()->addChild(effect);
     fly.addRunningEffect(9, effect);

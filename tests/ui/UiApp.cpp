@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "engine/Engine.h"
@@ -16,7 +16,7 @@ UiApp::UiApp() {
                           std::filesystem::copy_options::recursive);
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
-    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>().isLoading(); ++i) {
         frame();
     }
     // The debug button of the last loading step goes: each test starts with no window.
@@ -81,7 +81,7 @@ std::vector<std::string> BusRecorder::only(const std::string& prefix) const {
 
 namespace {
 void note(const View& v, const std::string& what) {
-    if (Journal* j = AppContext::current().modules().find<Journal>("Journal")) {
+    if (Journal* j = AppContext::current().modules().find<Journal>()) {
         std::string line = v.getName();
         line += ".";
         line += what;

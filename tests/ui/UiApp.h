@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 // What the probe views did, in order ("name.step"); one per client, published as "Journal".
 struct Journal {
+    static constexpr std::string_view kModuleName = "Journal";
     std::vector<std::string> lines;
     void clear() { lines.clear(); }
 };

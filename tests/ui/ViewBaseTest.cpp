@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "UiApp.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
@@ -103,7 +103,7 @@ TEST_F(ViewBase, DeactivatingTwiceAnswersFalseAndSendsTheGuideEventOnce) {
 }
 
 TEST_F(ViewBase, AFunctionIdClearsItsMarkerAndHearsMarkerChangesWhileActive) {
-    auto& tips = t.ctx().modules().get<NewOpenTipManager>("NewOpenTipManager");
+    auto& tips = t.ctx().modules().get<NewOpenTipManager>();
     tips.setFlagValue(5, true);
     tips.setFlagValue(6, true);
     Hooked* v = open("F", 5);
@@ -130,7 +130,7 @@ TEST_F(ViewBase, AFunctionIdClearsItsMarkerAndHearsMarkerChangesWhileActive) {
 }
 
 TEST_F(ViewBase, NewOpenTipMarkersAndTheirBadgeText) {
-    auto& tips = t.ctx().modules().get<NewOpenTipManager>("NewOpenTipManager");
+    auto& tips = t.ctx().modules().get<NewOpenTipManager>();
     EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
     EXPECT_EQ(tips.getNewStr(NewOpenTipManager::NewKey::NewWorldBoss), "");
     tips.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);

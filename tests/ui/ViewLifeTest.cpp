@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"

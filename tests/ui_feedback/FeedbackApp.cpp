@@ -1,6 +1,6 @@
 #include "FeedbackApp.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
@@ -69,7 +69,7 @@ FeedbackApp::FeedbackApp() {
     })");
     mApp = std::make_unique<TestApp>(TestApp::Options{.resDir = mRes.dir.path()});
     mApp->start();
-    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>("LoadingController").isLoading(); ++i) {
+    for (int i = 0; i < 200 && ctx().modules().get<LoadingController>().isLoading(); ++i) {
         mApp->frames(1);
     }
     UIList& list = ctx().uiList();

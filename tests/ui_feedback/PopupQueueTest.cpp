@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "FeedbackApp.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GameScene.h"
 #include "core/global/ModulesDefine.h"
-#include "core/ui/UIEffectPlayQueueHelper.h"
+#include "game/effect/UIEffectPlayQueueHelper.h"
 #include "engine/Engine.h"
 #include "engine/scene/Effect.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FeedbackApp.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/global/Audio.h"
 #include "core/ui/UIUtil.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FeedbackApp.h"
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GameScene.h"
 #include "core/global/ModulesDefine.h"
@@ -20,7 +20,7 @@ namespace {
 
 struct UIEffects : ::testing::Test {
     FeedbackApp t;
-    UIEffectManager& effects = t.ctx().modules().get<UIEffectManager>("UIEffectManager");
+    UIEffectManager& effects = t.ctx().modules().get<UIEffectManager>();
     View* window = nullptr;
     engine::Widget::Ptr slot;
     void SetUp() override {
@@ -110,7 +110,7 @@ TEST_F(UIEffects, AMissingRowOrParentIsAnError) {
 }
 
 TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed) {
-    EffectManager& scene = t.ctx().effectManager();
+    EffectManager& scene = t.ctx().modules().get<EffectManager>();
     auto node = sceneNode();
     auto first = scene.play(7001, node, false);
     ASSERT_TRUE(first->hasCreate());
@@ -133,7 +133,7 @@ TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed
 }
 
 TEST_F(UIEffects, StopTwiceInOneFrameReleasesOnce) {
-    EffectManager& scene = t.ctx().effectManager();
+    EffectManager& scene = t.ctx().modules().get<EffectManager>();
     auto node = sceneNode();
     auto e = scene.play(7001, node, false);
     e->stop();

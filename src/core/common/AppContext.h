@@ -4,10 +4,10 @@
 #include <optional>
 #include <random>
 
-#include "GameConfig.h"
 #include "core/common/ErrorHandler.h"
+#include "core/global/GameConfig.h"
+#include "core/global/GameManager.h"
 #include "core/utils/LogUtil.h"
-#include "game/GameManager.h"
 
 namespace engine {
 class Engine;
@@ -17,20 +17,13 @@ class GlobalEventSet;
 class EventCollector;
 class ModulesDefine;
 class ConfigTables;
-class ResourceLoadStatics;
-class CameraController;
-class CommonPreloadManager;
-class EffectManager;
-class ObjectPool;
-class Memdetect;
-class FlyTextUtil;
 class ExecutionHook;
-struct FlyTextPool;
 class UIList;
 
-// Everything the game treats as process-wide, created by `main` (or by a test) and gone
-// with it: settings, game state, the log switches, the error handler, the time zone,
-// the random source and `Game` with its services.
+// The process services, created by `main` (or by a test) and gone with it: the engine,
+// settings, game state, the log switches, the error handler, the time zone, the random
+// source, the bus, the registry and `Game` with its frame services. Every feature service is
+// an instance of the registry.
 class AppContext {
 public:
     explicit AppContext(engine::Engine& engine);
@@ -64,14 +57,6 @@ public:
     EventCollector& eventCollector() { return *mEventCollector; }
     // The configuration tables loaded so far.
     ConfigTables& configTables() { return *mConfigTables; }
-    ResourceLoadStatics& resourceLoadStatics() { return *mResourceLoadStatics; }
-    CameraController& cameraController() { return *mCameraController; }
-    EffectManager& effectManager() { return *mEffectManager; }
-    CommonPreloadManager& commonPreloadManager() { return *mCommonPreloadManager; }
-    ObjectPool& objectPool() { return *mObjectPool; }
-    Memdetect& memdetect() { return *mMemdetect; }
-    FlyTextUtil& flyTextUtil() { return *mFlyTextUtil; }
-    FlyTextPool& flyTextPool() { return *mFlyTextPool; }
 
     // The developer tool told of every dispatch point, or null (the normal case).
     ExecutionHook* executionHook() const { return mExecutionHook; }
@@ -102,17 +87,8 @@ private:
     std::unique_ptr<ConfigTables> mConfigTables;
     std::unique_ptr<GlobalEventSet> mGlobalEvents;
     std::unique_ptr<ModulesDefine> mModules;
-    std::unique_ptr<ResourceLoadStatics> mResourceLoadStatics;
-    std::unique_ptr<CameraController> mCameraController;
-    std::unique_ptr<EffectManager> mEffectManager;
-    std::unique_ptr<CommonPreloadManager> mCommonPreloadManager;
     std::unique_ptr<UIList> mUIList;
     ExecutionHook* mExecutionHook = nullptr;
-    std::unique_ptr<Memdetect> mMemdetect;
-    std::unique_ptr<FlyTextUtil> mFlyTextUtil;
-    std::unique_ptr<FlyTextPool> mFlyTextPool;
-    // Pooled objects hold registrations on the services of Game: they go first.
-    std::unique_ptr<ObjectPool> mObjectPool;
     std::unique_ptr<Game> mGame;
 };
 

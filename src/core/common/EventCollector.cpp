@@ -1,6 +1,6 @@
 #include "core/common/EventCollector.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ClassName.h"
 #include "core/common/DebugDump.h"

@@ -1,6 +1,6 @@
 #include "core/common/EventSet.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ClassName.h"
 #include "core/common/EventCollector.h"

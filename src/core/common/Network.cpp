@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/net/NetConnection.h"
-#include "game/GameManager.h"
+#include "core/global/GameManager.h"
 #include "options.pb.h"
 
 static_assert(int(engine::NetLoss::ServerClose) == int(DisconnectReason::ServerClose));

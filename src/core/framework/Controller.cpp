@@ -1,11 +1,11 @@
 #include "core/framework/Controller.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
-#include "game/event/Event.h"
+#include "core/global/CoreEvents.h"
 
-Controller::Controller() = default;
+Controller::Controller(AppContext& ctx) : mCtx(ctx) {}
 
 Controller::~Controller() {
     removeAllGlobalEventHandler();
@@ -35,7 +35,7 @@ void Controller::onReconnectedHandler() { onGameRestartedHandler(); }
 EventSet& Controller::bus() { return mGlobalEventHandler.bus(); }
 
 Network& Controller::network() {
-    Network& n = AppContext::current().game().network();
+    Network& n = mCtx.game().network();
     if (mNetwork != &n || mNetworkToken.expired()) {
         mNetwork = &n;
         mNetworkToken = n.lifetimeToken();

@@ -12,13 +12,14 @@
 namespace google::protobuf {
 class Message;
 }
+class AppContext;
 
 // The base of every feature's controller. `init` registers the common game-life events,
 // then the feature's global events, then its packet handlers. Every global listener and
 // packet handler added through these helpers is listed and leaves with the controller.
 class Controller : public Lifetime {
 public:
-    Controller();
+    explicit Controller(AppContext& ctx);
     virtual ~Controller();
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
@@ -64,6 +65,8 @@ public:
         addPacketListener(net, net.idOf<Msg>(), netdetail::packetRef<Msg, F>(handlerOwner<F>()));
     }
 
+    AppContext& ctx() const { return mCtx; }
+
     // The listed registrations, for tests and leak checks.
     size_t globalHandlerCount() const { return mGlobalEventHandler.size(); }
     size_t msgHandlerCount() const { return mMsgHandlers.size(); }
@@ -88,6 +91,7 @@ private:
     Network& network();
     void addPacketListener(Network& net, uint32_t id, const ListenerRef& ref);
 
+    AppContext& mCtx;
     GlobalHandlerList mGlobalEventHandler;
     std::vector<MsgHandler> mMsgHandlers;
     // What the packet handlers were registered on; it may be gone when the controller goes.

@@ -1,6 +1,6 @@
 #include "core/framework/Model.h"
 
-Model::Model() = default;
+Model::Model(AppContext& ctx) : mCtx(ctx) {}
 Model::~Model() = default;
 
-void Model::dispatchGlobalEvent(const EventName<>& type) { AppContext::current().globalEvents().dispatchEvent(type); }
+void Model::dispatchGlobalEvent(const EventName<>& type) { mCtx.globalEvents().dispatchEvent(type); }

@@ -9,16 +9,21 @@
 // feature's views hear its private events.
 class Model : public EventSet {
 public:
-    Model();
+    explicit Model(AppContext& ctx);
     ~Model() override;
+
+    AppContext& ctx() const { return mCtx; }
 
     // A model passes on at most one argument: an event that carries more is not its to send.
     void dispatchGlobalEvent(const EventName<>& type);
     template <class A>
     void dispatchGlobalEvent(const EventName<A>& type, const std::type_identity_t<std::decay_t<A>>& arg) {
-        AppContext::current().globalEvents().dispatchEvent(type, arg);
+        mCtx.globalEvents().dispatchEvent(type, arg);
     }
 
     // Clears the model's data; controllers call it, on a restart for example.
     virtual void reset() {}
+
+private:
+    AppContext& mCtx;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
@@ -14,8 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/UISystem.h"
-#include "game/event/Event.h"
-#include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "core/global/CoreEvents.h"
+#include "core/framework/NewOpenTipSource.h"
 
 namespace {
 
@@ -170,8 +170,7 @@ void View::active(const ViewArgs&) {
     bindAllEvents();
     addAllGlobalEventHandler();
     if (mFunID && *mFunID > 0) {
-        subscribeNewOpenTip(true);
-        AppContext::current().modules().get<NewOpenTipManager>("NewOpenTipManager").setFlagValue(*mFunID, false);
+        subscribeNewOpenTip(true)->setFlagValue(*mFunID, false);
     }
     mIsActived = true;
 }
@@ -197,17 +196,18 @@ bool View::deactive() {
 }
 
 // The marker service goes before the views at shutdown: it is looked up, not remembered.
-void View::subscribeNewOpenTip(bool on) {
+NewOpenTipSource* View::subscribeNewOpenTip(bool on) {
     AppContext* ctx = AppContext::currentOrNull();
     ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
-    NewOpenTipManager* tips = modules ? modules->find<NewOpenTipManager>("NewOpenTipManager") : nullptr;
+    NewOpenTipSource* tips = modules && modules->hooks().newOpenTips ? modules->hooks().newOpenTips() : nullptr;
     if (on) {
         GAME_ASSERT(tips != nullptr, "NewOpenTipManager is not published");
-        tips->addEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipManager::LocalEvent::FlagValueChange, this);
+        tips->addEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipSource::LocalEvent::FlagValueChange, this);
     } else if (tips) {
-        tips->removeEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipManager::LocalEvent::FlagValueChange,
+        tips->removeEventListener<&View::onNewOpenTipChangeHandler>(NewOpenTipSource::LocalEvent::FlagValueChange,
                                                                     this);
     }
+    return tips;
 }
 
 void View::removeAllGlobalEventHandler() { mGlobalEventHandler.removeAll(); }

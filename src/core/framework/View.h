@@ -224,7 +224,7 @@ private:
     static std::string missingWidgetText(std::string_view name);
     int64_t startTimer(const TimerRecord& record);
     void killTimerId(int64_t id);
-    void subscribeNewOpenTip(bool on);
+    class NewOpenTipSource* subscribeNewOpenTip(bool on);
     void restoreLifted(const Lifted& lifted, bool restoreOrder);
 
     std::string mName;

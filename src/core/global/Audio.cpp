@@ -5,7 +5,7 @@
 #include "core/common/AppContext.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioController.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "core/global/ModulesDefine.h"
 
 namespace {
 // The effect channels that `pauseEffect` and `resumeEffect` act on.
@@ -33,8 +33,10 @@ Audio::~Audio() { mController.stopAll(); }
 
 Audio::Handle Audio::play(std::string_view channel, const std::string& path, int loops, int priority,
                           std::optional<double> frequency, bool recordLoad) {
-    if (recordLoad) {
-        mCtx.resourceLoadStatics().load(ResourceType::Sound, path);
+    if (recordLoad && mCtx.modulesOrNull()) {
+        if (const auto& record = mCtx.modules().hooks().recordSoundLoad) {
+            record(path);
+        }
     }
     engine::PlayOptions o;
     o.loops = loops;

@@ -5,16 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/UserStorage.h"
-#include "core/ui/UISceneTouchHandler.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/render/EndlessScene.h"
-#include "game/scene/CameraController.h"
 
 namespace {
 
@@ -102,7 +101,11 @@ void GameScene::init(std::function<void(double dt)> frameCallback) {
     mUpdateNode = engine::Node::create("UpdateNode");
     mScene->getAlwaysLiveNode()->addChild(mUpdateNode);
     mFrame = mUpdateNode->subscribeBeginFrame(std::move(frameCallback));
-    mTouchHandlers = UISceneTouchHandler::registerTouchHandlers(eng.uiSystem());
+    if (mCtx.modulesOrNull()) {
+        if (const auto& install = mCtx.modules().hooks().sceneTouchHandlers) {
+            mTouchHandlers = install(eng.uiSystem());
+        }
+    }
 }
 
 void GameScene::initRenderQuality() {
@@ -216,10 +219,10 @@ void GameScene::showDetailBatch() {
         other.primitives -= s.primitives;
     }
     hud.setRow("Other B/T", batchText(other));
-    if (mCtx.gameManager().getGameState() == GameState::ENTER_SCENE_SUCCESS) {
-        const CameraController& cam = mCtx.cameraController();
-        hud.setRow("Camera O", numberToText(std::ceil(cam.getOffset())));
-        hud.setRow("Camera H", numberToText(std::ceil(cam.getOffsetHeight())));
+    if (mCtx.gameManager().getGameState() == GameState::ENTER_SCENE_SUCCESS && mCtx.modulesOrNull()) {
+        if (const auto& rows = mCtx.modules().hooks().sceneDebugRows) {
+            rows(hud);
+        }
     }
 }
 

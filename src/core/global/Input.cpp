@@ -1,6 +1,6 @@
 #include "core/global/Input.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputNotice.h"
 #include "engine/scene/Node.h"
-#include "game/event/Event.h"
+#include "core/global/CoreEvents.h"
 
 Input::Input(AppContext& ctx) : mCtx(ctx) {}
 

@@ -1,51 +1,14 @@
 #include "core/global/ModulesDefine.h"
 
-#include "GameController.h"
-#include "SysProtocol.pb.h"
+#include <google/protobuf/descriptor.h>
+
 #include "core/common/Network.h"
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
 #include "core/utils/LogUtil.h"
-#include "game/activity/model/FirstRechargeManager.h"
-#include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
-#include "game/audio/model/AudioManager.h"
-#include "game/figure/model/GrowRightWeaponManager.h"
-#include "game/loading/LoadingController.h"
-#include "game/loading/LoadingManager.h"
-#include "game/login/LoginController.h"
-#include "game/logoui/LogoController.h"
-#include "game/mainui/MainUIController.h"
-#include "game/moduleOpen/model/ModuleOpenManager.h"
-#include "game/role/model/RoleManager.h"
-#include "game/moduleOpen/model/NewOpenTipManager.h"
-#include "game/scene/SceneManager.h"
-#include "game/shop/model/ShopManager.h"
-#include "game/task/model/TaskManager.h"
-#include "game/tip/Alert.h"
 
-// A row exists for every class that exists; the others join as their features land.
-ModulesDefine::ModulesDefine() {
-    Controllers.emplace("GameController", controllerRow<GameController>());
-    Controllers.emplace("LogoController", controllerRow<LogoController>());
-    Controllers.emplace("LoadingController", controllerRow<LoadingController>());
-    Controllers.emplace("LoginController", controllerRow<LoginController>());
-    Controllers.emplace("Alert", controllerRow<Alert>());
-    Controllers.emplace("MainUIController", controllerRow<MainUIController>());
-
-    Models.emplace("LoadingManager", modelRow<LoadingManager>());
-    Models.emplace("RoleManager", modelRow<RoleManager>());
-    Models.emplace("ModuleOpenManager", modelRow<ModuleOpenManager>());
-    Models.emplace("AudioManager", modelRow<AudioManager>());
-    Models.emplace("ShopManager", modelRow<ShopManager>());
-    Models.emplace("TaskManager", modelRow<TaskManager>());
-    Models.emplace("FirstRechargeManager", modelRow<FirstRechargeManager>());
-    Models.emplace("SevenDayActivityManager", modelRow<SevenDayActivityManager>());
-    Models.emplace("GrowRightWeaponManager", modelRow<GrowRightWeaponManager>());
-    Models.emplace("NewOpenTipManager", modelRow<NewOpenTipManager>());
-    Models.emplace("SceneManager", modelRow<SceneManager>());
-
-    Protocols.emplace("SysProtocol", ProtocolRow{[] { return SysProtocol::SC_SYS_PING::descriptor()->file(); }});
-}
+// The rows come from the feature folders' registrations and the program's own.
+ModulesDefine::ModulesDefine(AppContext& ctx) : mCtx(ctx) {}
 
 ModulesDefine::~ModulesDefine() {
     while (!mPublished.empty()) {
@@ -60,28 +23,32 @@ namespace {
 
 // The row of a name; a name the registry does not hold is a programming error.
 template <class Rows>
-auto& rowOf(Rows& rows, std::string_view name, const char* kind) {
-    auto it = rows.find(name);
-    GAME_ASSERT(it != rows.end(), std::string("no ") + kind + " is registered as " + std::string(name));
-    return *it;
+auto& findRow(Rows& rows, std::string_view name, const char* kind) {
+    auto* row = rows.find(name);
+    GAME_ASSERT(row != nullptr, std::string("no ") + kind + " is registered as " + std::string(name));
+    return *row;
 }
 
 } // namespace
 
-void ModulesDefine::initController(std::string_view name) {
-    createOnce(rowOf(Controllers, name, "controller"), "init controller : ", true);
+void ModulesDefine::addProtocol(std::string_view name) {
+    Protocols.emplace(std::string(name), ProtocolRow{std::string(name) + ".proto"});
 }
 
-void ModulesDefine::initModel(std::string_view name) { createOnce(rowOf(Models, name, "model"), "init model : ", false); }
+void ModulesDefine::initController(std::string_view name) {
+    createOnce(findRow(Controllers, name, "controller"), "init controller : ", true);
+}
+
+void ModulesDefine::initModel(std::string_view name) { createOnce(findRow(Models, name, "model"), "init model : ", false); }
 
 // The row is marked only once the instance is made (and initialised): a failure leaves it
 // as it was, and the instance made so far goes here, with every registration it made.
-void ModulesDefine::createOnce(std::pair<const std::string, ControllerRow>& row, const char* logText, bool init) {
+void ModulesDefine::createOnce(std::pair<std::string, ModuleRow>& row, const char* logText, bool init) {
     if (row.second.isInit) {
         return;
     }
     log_info(logText + row.first);
-    Instance made = row.second.create();
+    Instance made = row.second.create(mCtx);
     if (init) {
         made.controller()->init();
     }
@@ -89,12 +56,18 @@ void ModulesDefine::createOnce(std::pair<const std::string, ControllerRow>& row,
     publish(row.first, std::move(made));
 }
 
+const google::protobuf::FileDescriptor* ModulesDefine::protocolFile(const ProtocolRow& row) {
+    return google::protobuf::DescriptorPool::generated_pool()->FindFileByName(row.filename);
+}
+
 void ModulesDefine::initProtocol(Network& network, std::string_view name) {
-    auto& row = rowOf(Protocols, name, "protocol file");
+    auto& row = findRow(Protocols, name, "protocol file");
     if (row.second.isInit) {
         return;
     }
-    network.registerProto(row.second.create());
+    const google::protobuf::FileDescriptor* file = protocolFile(row.second);
+    GAME_ASSERT(file != nullptr, "no packets are linked for the protocol file " + row.second.filename);
+    network.registerProto(file);
     row.second.isInit = true;
 }
 
@@ -102,4 +75,13 @@ void ModulesDefine::publish(std::string name, Instance instance) {
     GAME_ASSERT(!has(name), name + " is already published");
     mIndex.emplace(name, mPublished.size());
     mPublished.emplace_back(std::move(name), std::move(instance));
+}
+
+std::vector<std::string> ModulesDefine::publishedNames() const {
+    std::vector<std::string> names;
+    names.reserve(mPublished.size());
+    for (const auto& p : mPublished) {
+        names.push_back(p.first);
+    }
+    return names;
 }

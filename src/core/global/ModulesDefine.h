@@ -1,44 +1,53 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "core/common/AppContext.h"
+#include "core/common/ClassName.h"
 #include "core/common/ScriptError.h"
+#include "core/global/CoreHooks.h"
 
 namespace google::protobuf {
 class FileDescriptor;
 }
+class AppContext;
 class Controller;
 class Model;
 class Network;
 
+// A class that names itself once: `static constexpr std::string_view kModuleName = "BagManager";`
+// is the name the registry publishes it under and the name the other parts call it by.
+template <class T>
+concept NamedModule = requires {
+    { T::kModuleName } -> std::convertible_to<std::string_view>;
+};
+
 // The module registry: every feature's controllers, models and protocol files by name, each
 // created once on demand, and the published instances by which every part reaches the
-// others (`get<LoginController>("LoginController")`).
+// others (`ctx.modules().get<LoginController>()`). Rows keep the order they were entered in.
 class ModulesDefine {
 public:
-    // A published object of any class, owned by the registry.
+    // A published object of any class, owned by the registry unless published by reference.
     class Instance {
     public:
         template <class T>
         static Instance of(std::unique_ptr<T> object) {
-            Instance i;
-            i.mType = &typeid(T);
-            if constexpr (std::is_base_of_v<Controller, T>) {
-                i.mController = object.get();
-            }
-            if constexpr (std::is_base_of_v<Model, T>) {
-                i.mModel = object.get();
-            }
+            Instance i = view(object.get());
             i.mObject = std::shared_ptr<void>(object.release(), [](void* p) { delete static_cast<T*>(p); });
+            return i;
+        }
+        // An object that lives elsewhere, longer than the registry.
+        template <class T>
+        static Instance borrowed(T& object) {
+            Instance i = view(&object);
+            i.mObject = std::shared_ptr<void>(&object, [](void*) {});
             return i;
         }
         const std::type_info& type() const { return *mType; }
@@ -47,56 +56,120 @@ public:
         Model* model() const { return mModel; }
 
     private:
+        template <class T>
+        static Instance view(T* p) {
+            Instance i;
+            i.mType = &typeid(T);
+            if constexpr (std::is_base_of_v<Controller, T>) {
+                i.mController = p;
+            }
+            if constexpr (std::is_base_of_v<Model, T>) {
+                i.mModel = p;
+            }
+            return i;
+        }
+
         std::shared_ptr<void> mObject;
         const std::type_info* mType = nullptr;
         Controller* mController = nullptr;
         Model* mModel = nullptr;
     };
 
-    template <class Make>
-    struct Row {
-        Make create;
+    struct ModuleRow {
+        // The class the row makes, for messages.
+        std::string filename;
+        std::function<Instance(AppContext&)> create;
         bool isInit = false;
     };
-    using ControllerRow = Row<std::function<Instance()>>;
-    using ModelRow = Row<std::function<Instance()>>;
-    // The file comes from a generated class of it, so the linker keeps its code.
-    using ProtocolRow = Row<std::function<const google::protobuf::FileDescriptor*()>>;
+    using ControllerRow = ModuleRow;
+    using ModelRow = ModuleRow;
+    struct ProtocolRow {
+        // The protocol file's name in the generated pool ("SysProtocol.proto").
+        std::string filename;
+        bool isInit = false;
+    };
 
-    // Fills the rows of every class that exists.
-    ModulesDefine();
+    // Rows by name in the order they were entered; a name is entered once.
+    template <class Row>
+    class Rows {
+    public:
+        using value_type = std::pair<std::string, Row>;
+        Row& emplace(std::string name, Row row) {
+            GAME_ASSERT(mIndex.count(name) == 0, name + " is already registered");
+            mIndex.emplace(name, mRows.size());
+            mRows.emplace_back(std::move(name), std::move(row));
+            return mRows.back().second;
+        }
+        value_type* find(std::string_view name) {
+            auto it = mIndex.find(std::string(name));
+            return it == mIndex.end() ? nullptr : &mRows[it->second];
+        }
+        const value_type* find(std::string_view name) const {
+            return const_cast<Rows*>(this)->find(name);
+        }
+        Row& at(std::string_view name) {
+            auto* p = find(name);
+            GAME_ASSERT(p != nullptr, std::string(name) + " is not registered");
+            return p->second;
+        }
+        bool contains(std::string_view name) const { return find(name) != nullptr; }
+        size_t size() const { return mRows.size(); }
+        auto begin() { return mRows.begin(); }
+        auto end() { return mRows.end(); }
+        auto begin() const { return mRows.begin(); }
+        auto end() const { return mRows.end(); }
+
+    private:
+        std::vector<value_type> mRows;
+        std::unordered_map<std::string, size_t> mIndex;
+    };
+
+    explicit ModulesDefine(AppContext& ctx);
     // The published instances go newest first.
     ~ModulesDefine();
     ModulesDefine(const ModulesDefine&) = delete;
     ModulesDefine& operator=(const ModulesDefine&) = delete;
 
-    std::map<std::string, ControllerRow, std::less<>> Controllers;
-    std::map<std::string, ModelRow, std::less<>> Models;
-    std::map<std::string, ProtocolRow, std::less<>> Protocols;
+    Rows<ControllerRow> Controllers;
+    Rows<ModelRow> Models;
+    Rows<ProtocolRow> Protocols;
+
+    // Rows of classes made with the context (`T(AppContext&)`), under the class's own name.
+    template <NamedModule T>
+    void addController() {
+        Controllers.emplace(std::string(T::kModuleName), rowOf<T>());
+    }
+    template <NamedModule T>
+    void addModel() {
+        Models.emplace(std::string(T::kModuleName), rowOf<T>());
+    }
+    // A protocol file by its name without ".proto"; its packets are found in the generated pool.
+    void addProtocol(std::string_view name);
 
     // Creates, initialises and publishes the controller; nothing when already done. A
     // controller whose init fails is destroyed with every registration it made.
     void initController(std::string_view name);
     void initModel(std::string_view name);
     void initProtocol(Network& network, std::string_view name);
-
-    template <class T>
-    static ControllerRow controllerRow() {
-        return ControllerRow{[] { return Instance::of(std::make_unique<T>()); }};
-    }
-    template <class T>
-    static ModelRow modelRow() {
-        return ModelRow{[] { return Instance::of(std::make_unique<T>()); }};
-    }
+    // The protocol file of a row, or null when the generated pool lacks it.
+    static const google::protobuf::FileDescriptor* protocolFile(const ProtocolRow& row);
 
     // Publishes an instance under a name; a name is published once.
     void publish(std::string name, Instance instance);
     template <class T>
-    void publish(std::string name, std::unique_ptr<T> object) {
+    T& publish(std::string name, std::unique_ptr<T> object) {
+        T& ref = *object;
         publish(std::move(name), Instance::of(std::move(object)));
+        return ref;
+    }
+    template <NamedModule T>
+    T& publish(std::unique_ptr<T> object) {
+        return publish(std::string(T::kModuleName), std::move(object));
     }
     bool has(std::string_view name) const { return mIndex.count(std::string(name)) != 0; }
     size_t publishedCount() const { return mPublished.size(); }
+    // The published names in the order they were published.
+    std::vector<std::string> publishedNames() const;
 
     // The instance published under the name, of class T (or a controller or model seen as
     // its base); null when absent.
@@ -118,6 +191,10 @@ public:
         GAME_ASSERT(false, std::string(name) + " is published as another class");
         return nullptr;
     }
+    template <NamedModule T>
+    T* find() const {
+        return find<T>(T::kModuleName);
+    }
     // As find, an error when nothing is published under the name.
     template <class T>
     T& get(std::string_view name) const {
@@ -125,19 +202,23 @@ public:
         GAME_ASSERT(p != nullptr, std::string(name) + " is not published");
         return *p;
     }
+    template <NamedModule T>
+    T& get() const {
+        return get<T>(T::kModuleName);
+    }
+
+    // What the core asks of the features, installed by their registrations.
+    CoreHooks& hooks() { return mHooks; }
 
 private:
-    void createOnce(std::pair<const std::string, ControllerRow>& row, const char* logText, bool init);
+    template <class T>
+    static ModuleRow rowOf() {
+        return ModuleRow{className(typeid(T)), [](AppContext& ctx) { return Instance::of(std::make_unique<T>(ctx)); }};
+    }
+    void createOnce(std::pair<std::string, ModuleRow>& row, const char* logText, bool init);
 
+    AppContext& mCtx;
+    CoreHooks mHooks;
     std::vector<std::pair<std::string, Instance>> mPublished;
     std::unordered_map<std::string, size_t> mIndex;
 };
-
-// The instance published under the name in the live context, of class T; null while the
-// registry or the instance does not exist yet.
-template <class T>
-T* findPublished(std::string_view name) {
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
-    return modules ? modules->find<T>(name) : nullptr;
-}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/Timer.h"
@@ -17,10 +17,7 @@
 #include "engine/app/Clock.h"
 #include "engine/scene/Viewport.h"
 #include "engine/ui/UISystem.h"
-#include "game/common/FlyPropsIconHelper.h"
-#include "game/event/Event.h"
-#include "game/scene/SceneConst.h"
-#include "game/scene/SceneManager.h"
+#include "core/global/CoreEvents.h"
 
 namespace {
 
@@ -194,8 +191,8 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
         closeByStyle(UIDefine::MODAL);
         closeByStyle(UIDefine::MODAL_POP_UP);
         closeByStyle(UIDefine::POP_UP);
-        if (auto* fly = mCtx.modulesOrNull() ? mCtx.modules().find<FlyPropsIconHelper>("FlyPropsIconHelper") : nullptr) {
-            fly->killFlyEffect();
+        if (const CoreHooks* hooks = coreHooks(); hooks && hooks->beforeFullScreenOpen) {
+            hooks->beforeFullScreenOpen();
         }
     }
     if (shown) {
@@ -260,13 +257,13 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
         mCtx.globalEvents().dispatchEvent(Event::FULLSCREEN_OPEN);
     } else if (style == UIDefine::HALF_FULLSCREEN) {
         mCtx.globalEvents().dispatchEvent(Event::MAIN_HIDE);
-        if (auto* scene = mCtx.modulesOrNull() ? mCtx.modules().find<SceneManager>("SceneManager") : nullptr) {
-            scene->setAllThingVisible(false);
+        if (const CoreHooks* hooks = coreHooks(); hooks && hooks->setAllThingVisible) {
+            hooks->setAllThingVisible(false);
         }
     } else if (style == UIDefine::NPC_DIALOG) {
         mCtx.globalEvents().dispatchEvent(Event::MAIN_HIDE);
-        if (auto* scene = mCtx.modulesOrNull() ? mCtx.modules().find<SceneManager>("SceneManager") : nullptr) {
-            scene->setThingVisibleMode(SceneConst::ThingVisibleMode::NpcDialog);
+        if (const CoreHooks* hooks = coreHooks(); hooks && hooks->setNpcDialogMode) {
+            hooks->setNpcDialogMode(true);
         }
     }
 
@@ -386,8 +383,8 @@ void UI::close(std::string_view name) {
         if (!otherShown(UIDefine::HALF_FULLSCREEN) && entered) {
             mCtx.globalEvents().dispatchEvent(Event::MAIN_SHOW);
         }
-        if (auto* scene = mCtx.modulesOrNull() ? mCtx.modules().find<SceneManager>("SceneManager") : nullptr) {
-            scene->setAllThingVisible(true);
+        if (const CoreHooks* hooks = coreHooks(); hooks && hooks->setAllThingVisible) {
+            hooks->setAllThingVisible(true);
         }
         log_warn(">>>>>>>>>关闭获得界面， 显示主UI");
     } else if (style == UIDefine::NPC_DIALOG) {
@@ -395,8 +392,8 @@ void UI::close(std::string_view name) {
         if (entered) {
             mCtx.globalEvents().dispatchEvent(Event::MAIN_SHOW);
         }
-        if (auto* scene = mCtx.modulesOrNull() ? mCtx.modules().find<SceneManager>("SceneManager") : nullptr) {
-            scene->setThingVisibleMode(SceneConst::ThingVisibleMode::Normal);
+        if (const CoreHooks* hooks = coreHooks(); hooks && hooks->setNpcDialogMode) {
+            hooks->setNpcDialogMode(false);
         }
     }
 
@@ -638,3 +635,5 @@ void UI::clearCacheUIByOuttime(int64_t seconds) {
         }
     }
 }
+
+const CoreHooks* UI::coreHooks() const { return mCtx.modulesOrNull() ? &mCtx.modules().hooks() : nullptr; }

@@ -26,6 +26,8 @@ struct UIRow;
 //
 // The manager owns every loaded view. A view destroyed while a manager call or a handler is
 // under way is freed when the outermost manager call returns, or at the next frame.
+struct CoreHooks;
+
 class UI : public Lifetime {
 public:
     static constexpr size_t kMaxCacheCount = 32;
@@ -93,6 +95,8 @@ public:
     void releaseDestroyed();
 
 private:
+    // The features' hooks; null before the registry exists.
+    const CoreHooks* coreHooks() const;
     class Scope;
     View* makeView(std::string_view name, UIRow& row, View* parent);
     void show(View& view, const ViewArgs& args);

@@ -1,6 +1,6 @@
 #include "core/ui/UIDefine.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 
 namespace UIDefine {

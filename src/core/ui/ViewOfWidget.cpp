@@ -1,6 +1,6 @@
 #include "core/ui/ViewOfWidget.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/ui/UI.h"
 #include "engine/ui/Widget.h"

@@ -2,13 +2,10 @@
 
 #include <array>
 
-#include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
-#include "core/global/ModulesDefine.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LogUtil.h"
-#include "game/att/model/AttManager.h"
-#include "game/props/PropsConst.h"
+#include "core/utils/ItemQuality.h"
 
 namespace Color {
 namespace {
@@ -33,12 +30,12 @@ struct QualityColours {
 };
 
 const std::array<QualityColours, 6> kQualities{{
-    {PropsConst::ColorType::WHITE, "#ffffff", "#ffffff"},
-    {PropsConst::ColorType::GREEN, "#74fd54", "#1e7c04"},
-    {PropsConst::ColorType::BLUE, "#4ffdff", "#0f5b90"},
-    {PropsConst::ColorType::PURPLE, "#f372ff", "#a422a9"},
-    {PropsConst::ColorType::ORANGE, "#ff8604", "#cb4d00"},
-    {PropsConst::ColorType::RED, "#ff3333", "#de0000"},
+    {ItemQuality::WHITE, "#ffffff", "#ffffff"},
+    {ItemQuality::GREEN, "#74fd54", "#1e7c04"},
+    {ItemQuality::BLUE, "#4ffdff", "#0f5b90"},
+    {ItemQuality::PURPLE, "#f372ff", "#a422a9"},
+    {ItemQuality::ORANGE, "#ff8604", "#cb4d00"},
+    {ItemQuality::RED, "#ff3333", "#de0000"},
 }};
 
 const QualityColours* findQuality(int64_t quality) {
@@ -120,17 +117,5 @@ engine::Color4F getTextNormalGray() { return convertToColor("b3b2bf"); }
 engine::Color4F getTextWhite() { return convertToColor("ffffff"); }
 
 std::string getColorHtml(std::string_view colour, std::string_view text) { return HtmlUtil::colorTag(text, colour); }
-
-std::string_view getFightComColor(double own, double compared, bool isLight) {
-    const FightComRange* range = AppContext::current().modules().get<AttManager>("AttManager").getFightComRange();
-    GAME_ASSERT(range != nullptr, "getFightComColor: recommed_fight_color has no rows");
-    if (own * range->less > compared) {
-        return isLight ? "#1d6309" : "#74fd54";
-    }
-    if (own * range->more < compared) {
-        return isLight ? "#a10303" : "#ff3333";
-    }
-    return isLight ? "#ffcb3f" : "#ff8604";
-}
 
 } // namespace Color

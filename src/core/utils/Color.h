@@ -56,13 +56,4 @@ engine::Color4F getTextWhite();
 // "<font color = 'c'>text</font>" with no check of the colour.
 std::string getColorHtml(std::string_view colour, std::string_view text);
 
-// How a compared combat power looks beside the own one, by the factors of the own role's
-// level (`getFightComRange` of the attribute model): green when own x less exceeds it (clearly
-// weaker), red when own x more stays below it (clearly stronger), else yellow; the light
-// palette is for light backgrounds.
-std::string_view getFightComColor(double own, double compared, bool isLight = false);
-template <class T>
-    requires(!std::same_as<T, bool>)
-std::string_view getFightComColor(double, double, T) = delete;
-
 } // namespace Color

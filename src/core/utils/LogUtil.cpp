@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "GameConfig.h"
+#include "core/global/GameConfig.h"
 #include "core/common/AppContext.h"
 #include "engine/Engine.h"
 #include "engine/app/StackTrace.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ class AppContext;
 // that started the recording.
 class Memdetect final : public ExecutionHook {
 public:
+    static constexpr std::string_view kModuleName = "Memdetect";
     // The memory in use, in kilobytes with a fraction.
     using MemoryReader = std::function<double()>;
     static constexpr const char* kDefaultFile = "memAlloc.csv";

@@ -8,7 +8,6 @@
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
-#include "game/duplicate/consts/DupConst.h"
 
 namespace ExtendString {
 
@@ -302,28 +301,6 @@ std::string toStringInt64(double n) {
     constexpr double kLimit = 9223372036854775808.0;
     GAME_ASSERT(std::isfinite(n) && n < kLimit && n >= -kLimit, "toStringInt64: " + numberToText(n) + " is no 64-bit whole number");
     return numberToText(static_cast<int64_t>(std::round(n)));
-}
-
-std::string formatFightNumColorTxt(double recommended, double change, std::optional<int64_t> languageId,
-                                   bool isLight) {
-    using State = DupConst::RecommendFightState;
-    std::string text = convertFightNumber(recommended);
-    if (languageId) {
-        text = LanguageUtil::getLanguage(*languageId, text);
-    }
-    std::string_view colour;
-    switch (DupConst::getRecommendFightState(recommended, change)) {
-    case State::Win:
-        colour = isLight ? "#1d6309" : "#55ff00";
-        break;
-    case State::Fight:
-        colour = isLight ? "#ffcb3f" : "#ff8604";
-        break;
-    case State::Fail:
-        colour = isLight ? "#a10303" : "#ff0e0e";
-        break;
-    }
-    return HtmlUtil::color(text, colour);
 }
 
 } // namespace ExtendString

@@ -217,12 +217,4 @@ std::string toStringInt64(T n) {
     return toStringInt64(static_cast<int64_t>(n));
 }
 
-// The recommended combat power, shortened and put into the language text `languageId` as
-// "{0}" when one is given, in the colour of how the player's own power compares with it.
-std::string formatFightNumColorTxt(double recommended, double change, std::optional<int64_t> languageId = std::nullopt,
-                                   bool isLight = false);
-template <class T>
-    requires(!std::same_as<T, bool>)
-std::string formatFightNumColorTxt(double, double, std::optional<int64_t>, T) = delete;
-
 } // namespace ExtendString

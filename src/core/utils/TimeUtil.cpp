@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ class Widget;
 // window opens.
 class FlyPropsIconHelper {
 public:
+    static constexpr std::string_view kModuleName = "FlyPropsIconHelper";
     // Disposes every running currency effect, of every effect id, from the last one of each.
     void killFlyEffect();
 

@@ -31,7 +31,7 @@ std::string getUIEffectURLBySpines(std::string_view res) { return join("uieffect
 
 namespace {
 std::string audioURLOf(std::string_view id) {
-    const AudioVo* vo = AppContext::current().modules().get<AudioManager>("AudioManager").getAudio(id);
+    const AudioVo* vo = AppContext::current().modules().get<AudioManager>().getAudio(id);
     if (!vo) {
         std::string text = "无法找到id为";
         text += id;

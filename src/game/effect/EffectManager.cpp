@@ -5,6 +5,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigManager.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/NumberText.h"
 #include "engine/Engine.h"
 #include "engine/scene/Effect.h"
@@ -76,7 +77,7 @@ std::shared_ptr<engine::Effect> EffectManager::createEffect(const std::string& p
     auto file = ctx.engine().resources().acquire(engine::ResourceKind::Effect, path, !async);
     auto effect = engine::Effect::create(file, autoDispose ? 1 : 0);
     parent->addChild(effect);
-    ctx.resourceLoadStatics().load(ResourceType::SceneEffect, path);
+    ctx.modules().get<ResourceLoadStatics>().load(ResourceType::SceneEffect, path);
     effect->setInheritScale(true);
     effect->setScale(1);
     effect->setInheritRotation(true);

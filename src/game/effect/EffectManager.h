@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class NormalEffect;
 // the pooled wrappers users hold.
 class EffectManager {
 public:
+    static constexpr std::string_view kModuleName = "EffectManager";
     EffectManager();
     ~EffectManager();
     EffectManager(const EffectManager&) = delete;

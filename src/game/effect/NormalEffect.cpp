@@ -1,9 +1,10 @@
 #include "game/effect/NormalEffect.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/common/TweenLite.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "engine/scene/Effect.h"
@@ -25,7 +26,7 @@ NormalEffect::~NormalEffect() {
 void NormalEffect::create(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async) {
     mScaleX = mScaleY = mScaleZ = 1;
     mPos = {};
-    EffectManager& manager = AppContext::current().effectManager();
+    EffectManager& manager = AppContext::current().modules().get<EffectManager>();
     mBaseVo = manager.getEffectBaseVo(id);
     if (!mBaseVo) {
         log_error("请检查[" + numberToText(id) + "]是否存在");
@@ -97,7 +98,7 @@ void NormalEffect::delayStop() {
     mScaleX = mScaleY = mScaleZ = 1;
     mPos = {};
     --effectCount;
-    AppContext::current().effectManager().freeObject(this);
+    AppContext::current().modules().get<EffectManager>().freeObject(this);
 }
 
 void NormalEffect::setPosition(double x, double y, double z) {

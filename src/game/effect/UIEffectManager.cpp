@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/framework/View.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/ViewOfWidget.h"
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigManager.h"
@@ -56,7 +57,7 @@ std::shared_ptr<engine::Widget> UIEffectManager::play(int64_t effectId, const st
         view->setRemoveOnComplete(once);
         view->setParam(kEffectTypeParam, int64_t(vo.getCreateType()));
         view->setEffectFile(cache.acquire(engine::ResourceKind::Effect, path));
-        ctx.resourceLoadStatics().load(ResourceType::UIEffect, path);
+        ctx.modules().get<ResourceLoadStatics>().load(ResourceType::UIEffect, path);
         effect = view;
     } else {
         auto skeleton = engine::SkeletonAnimation::create();
@@ -68,7 +69,7 @@ std::shared_ptr<engine::Widget> UIEffectManager::play(int64_t effectId, const st
         skeleton->setRemoveOnComplete(once);
         skeleton->start(cache.acquire(engine::ResourceKind::Skeleton, folder + "/skeleton.json"), atlas, {},
                         vo.getIsLoop());
-        ctx.resourceLoadStatics().load(ResourceType::UIEffect, atlas);
+        ctx.modules().get<ResourceLoadStatics>().load(ResourceType::UIEffect, atlas);
         effect = skeleton;
     }
     if (once) {

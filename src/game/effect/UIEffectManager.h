@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +19,7 @@ struct ViewTargetRecord;
 // one belongs to its caller.
 class UIEffectManager : public Lifetime {
 public:
+    static constexpr std::string_view kModuleName = "UIEffectManager";
     static constexpr const char* kEffectTypeParam = "effectType";
 
     UIEffectManager();

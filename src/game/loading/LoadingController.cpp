@@ -1,6 +1,6 @@
 #include "game/loading/LoadingController.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/ui/UI.h"
@@ -27,9 +27,7 @@ void LoadingController::Step::operator()() const {
     }
 }
 
-LoadingController::LoadingController() : LoadingController(AppContext::current()) {}
-
-LoadingController::LoadingController(AppContext& ctx) : mCtx(ctx) {}
+LoadingController::LoadingController(AppContext& ctx) : Controller(ctx), mCtx(ctx) {}
 
 LoadingController::~LoadingController() {
     if (mCo && mCtx.hasGame()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ class AppContext;
 // counts the finished steps.
 class LoadingController : public Controller {
 public:
+    static constexpr std::string_view kModuleName = "LoadingController";
     // An operation applied to its parameter (a registry entry's name), or a plain operation.
     class Step {
     public:
@@ -28,8 +30,6 @@ public:
         std::function<void()> mPlain;
     };
 
-    // Created through the registry, in the live context.
-    LoadingController();
     explicit LoadingController(AppContext& ctx);
     ~LoadingController() override;
 

@@ -1,13 +1,16 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "core/framework/Controller.h"
-#include "game/GameManager.h"
+#include "core/global/GameManager.h"
 
 // The login flow's controller, as far as start-up and the system packets call it. The
 // login, reconnect and server windows and the reconnection itself come with the login flow.
 class LoginController : public Controller {
 public:
+    static constexpr std::string_view kModuleName = "LoginController";
+    explicit LoginController(AppContext& ctx) : Controller(ctx) {}
     // The connection is lost with this reason. Nothing happens while a reason other than 0 is
     // already recorded; otherwise the reason is recorded and DIS_CONNECTED goes out.
     void onDisconnectedMsgHandler(DisconnectReason code);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include "core/framework/Controller.h"
 
 class View;
@@ -6,6 +7,8 @@ class View;
 // The HUD's controller, as far as it is used so far.
 class MainUIController : public Controller {
 public:
+    static constexpr std::string_view kModuleName = "MainUIController";
+    explicit MainUIController(AppContext& ctx) : Controller(ctx) {}
     static constexpr const char* kMainView = "MainUIView";
 
     // The HUD's root view while it is open; null before the HUD has been opened.

@@ -1,6 +1,6 @@
 #include "game/message/Message.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/ui/UI.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -17,6 +18,7 @@ struct ViewTargetRecord;
 // the toast window "MessageView", which it opens on first use.
 class Message : public Lifetime {
 public:
+    static constexpr std::string_view kModuleName = "Message";
     static constexpr const char* COLOR_TYPE_1 = "#FFFFFF";
     static constexpr const char* COLOR_TYPE_2 = "#FF0000";
     static constexpr const char* COLOR_TYPE_3 = "#00FF00";

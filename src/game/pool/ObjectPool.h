@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstddef>
 #include <memory>
 #include <typeindex>
@@ -15,6 +16,7 @@
 // object it made, and they go with it.
 class ObjectPool {
 public:
+    static constexpr std::string_view kModuleName = "ObjectPool";
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

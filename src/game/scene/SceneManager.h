@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include "core/framework/Model.h"
 #include "game/scene/SceneConst.h"
 
@@ -6,6 +7,8 @@
 // of them, whether all are shown and the visibility mode.
 class SceneManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "SceneManager";
+    explicit SceneManager(AppContext& ctx) : Model(ctx) {}
     void setAllThingVisible(bool visible) { mAllThingVisible = visible; }
     bool isAllThingVisible() const { return mAllThingVisible; }
     void setThingVisibleMode(SceneConst::ThingVisibleMode mode) { mThingVisibleMode = mode; }

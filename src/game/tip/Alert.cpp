@@ -1,6 +1,6 @@
 #include "game/tip/Alert.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/ui/UI.h"
 #include "game/tip/view/AlertView.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct AlertData {
 // The modal message box, shown in the window "AlertView". A second `show` replaces the first.
 class Alert : public Controller {
 public:
+    static constexpr std::string_view kModuleName = "Alert";
+    explicit Alert(AppContext& ctx) : Controller(ctx) {}
     void show(AlertData data);
     void close();
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/common/Ptr.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -172,18 +171,4 @@ TEST(Widget, CloneCopiesStateParametersAndChildrenButNotHandlersOrActions) {
     // A copy can run actions at once, before it is added anywhere.
     EXPECT_NO_THROW(copy->runAction(std::make_unique<FadeTo>(1, 0)));
     EXPECT_EQ(copy->getNumberOfRunningActions(), 1u);
-}
-
-TEST(Widget, EngineHoldersKeepAndObserveWidgets) {
-    EngineFixture f;
-    auto w = Widget::create("ui/base/baseViewT102.ui");
-    f.ui().getRoot()->addChild(w);
-    StrongHolder<Widget> strong = SharedPtr(w);
-    WeakHolder<Widget> weak = WeakPtr(w);
-    w.reset();
-    f.ui().releaseLater(strong.shared());
-    f.eng().app().runFrame();
-    EXPECT_FALSE(weak.expired()) << "the strong holder keeps it after the engine let go";
-    strong.reset();
-    EXPECT_TRUE(weak.expired());
 }

@@ -5,8 +5,8 @@
 #include "support/TestApp.h"
 
 namespace {
-const ResourceLoadStatics::Record* find(AppContext& ctx, ResourceType type, const std::string& url) {
-    const auto& all = ctx.resourceLoadStatics().records();
+const ResourceLoadStatics::Record* find(const ResourceLoadStatics& stats, ResourceType type, const std::string& url) {
+    const auto& all = stats.records();
     auto kind = all.find(type);
     if (kind == all.end()) {
         return nullptr;
@@ -19,10 +19,10 @@ const ResourceLoadStatics::Record* find(AppContext& ctx, ResourceType type, cons
 TEST(ResourceLoadStatics, OnlyTheFirstLoadInTheWorldIsRecorded) {
     TestApp app;
     AppContext& ctx = app.ctx();
-    ResourceLoadStatics& stats = ctx.resourceLoadStatics();
+    ResourceLoadStatics stats(ctx);
 
     stats.load(ResourceType::Sound, "sound/x.ogg"); // still on the login screen
-    EXPECT_EQ(find(ctx, ResourceType::Sound, "sound/x.ogg"), nullptr);
+    EXPECT_EQ(find(stats, ResourceType::Sound, "sound/x.ogg"), nullptr);
 
     ctx.gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
     app.clock().advanceMs(5000);
@@ -32,11 +32,11 @@ TEST(ResourceLoadStatics, OnlyTheFirstLoadInTheWorldIsRecorded) {
     stats.load(ResourceType::Sound, "sound/x.ogg");
     stats.load(ResourceType::SceneEffect, "sound/x.ogg");
 
-    const ResourceLoadStatics::Record* r = find(ctx, ResourceType::Sound, "sound/x.ogg");
+    const ResourceLoadStatics::Record* r = find(stats, ResourceType::Sound, "sound/x.ogg");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->time, firstTime);
     EXPECT_EQ(r->task, 0);
-    const ResourceLoadStatics::Record* asEffect = find(ctx, ResourceType::SceneEffect, "sound/x.ogg");
+    const ResourceLoadStatics::Record* asEffect = find(stats, ResourceType::SceneEffect, "sound/x.ogg");
     ASSERT_NE(asEffect, nullptr) << "the same path of another kind is a record of its own";
     EXPECT_EQ(asEffect->time, firstTime + 60);
 }
@@ -45,6 +45,7 @@ TEST(ResourceLoadStatics, NothingIsRecordedWithTheSettingOff) {
     TestApp app;
     app.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
     app.ctx().config().DebugResourceLoad = false;
-    app.ctx().resourceLoadStatics().load(ResourceType::Sound, "sound/x.ogg");
-    EXPECT_TRUE(app.ctx().resourceLoadStatics().records().empty());
+    ResourceLoadStatics stats(app.ctx());
+    stats.load(ResourceType::Sound, "sound/x.ogg");
+    EXPECT_TRUE(stats.records().empty());
 }

@@ -18,7 +18,7 @@ TEST(EffectManager, RecordsOfTheEffectTableByIdReadOnce) {
         ["3"] = { resource = "fx_c", dirtype = 3, scale = 200 },
     })";
     TestApp app({.resDir = res.path()});
-    EffectManager& m = app.ctx().effectManager();
+    EffectManager m;
 
     const EffectBaseVo* a = m.getEffectBaseVo(1);
     ASSERT_NE(a, nullptr);

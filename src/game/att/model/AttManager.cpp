@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/common/AppContext.h"
 #include "core/global/ConfigManager.h"
+#include "core/global/ModulesDefine.h"
 #include "game/role/model/RoleManager.h"
 
-AttManager::AttManager() { parseConfigData(); }
+AttManager::AttManager(AppContext& ctx) : Model(ctx) { parseConfigData(); }
 
 void AttManager::parseConfigData() {
     mFightComRangeList.clear();
@@ -32,7 +34,7 @@ const FightComRange* AttManager::getFightComRange() const {
     if (mFightComRangeList.empty()) {
         return nullptr;
     }
-    RoleManager* role = RoleManager::find();
+    RoleManager* role = ctx().modules().find<RoleManager>();
     int64_t level = role ? role->getRoleBaseVo().getLevel() : 0;
     auto above = std::upper_bound(mFightComRangeList.begin(), mFightComRangeList.end(), level,
                                   [](int64_t lv, const FightComRange& r) { return lv < r.lv; });

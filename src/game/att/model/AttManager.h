@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct FightComRange {
 // "recommed_fight_color" when the model is made.
 class AttManager : public Model {
 public:
-    AttManager();
+    static constexpr std::string_view kModuleName = "AttManager";
+    explicit AttManager(AppContext& ctx);
 
     void parseConfigData();
     // The range of the greatest level not above the own role's level; below every level, the

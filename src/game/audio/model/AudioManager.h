@@ -12,6 +12,8 @@
 // whole on the first lookup.
 class AudioManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "AudioManager";
+    explicit AudioManager(AppContext& ctx) : Model(ctx) {}
     // Null for an id the table lacks. A number is looked up by its decimal text.
     const AudioVo* getAudio(std::string_view id);
     const AudioVo* getAudio(int64_t id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/ui/Label.h"
 
 FlyText::FlyText(const std::shared_ptr<engine::Widget>& parent) : mParent(parent) { configUI(); }
@@ -15,7 +16,7 @@ void FlyText::configUI() {
 }
 
 std::shared_ptr<FlyText> FlyText::getItem(const std::shared_ptr<engine::Widget>& parent) {
-    FlyTextPool& pool = AppContext::current().flyTextPool();
+    FlyTextPool& pool = AppContext::current().modules().get<FlyTextPool>();
     std::shared_ptr<FlyText> item;
     if (pool.free.empty()) {
         item = std::make_shared<FlyText>(parent);
@@ -34,7 +35,7 @@ void FlyText::cache(const std::shared_ptr<FlyText>& item) {
     if (!item) {
         return;
     }
-    FlyTextPool& pool = AppContext::current().flyTextPool();
+    FlyTextPool& pool = AppContext::current().modules().get<FlyTextPool>();
     auto it = std::find_if(pool.inUse.begin(), pool.inUse.end(),
                            [&](const std::shared_ptr<FlyText>& e) { return e->mLabel == item->mLabel; });
     if (it == pool.inUse.end()) {

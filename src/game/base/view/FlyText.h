@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
 
 // The items of the floating-text pool, one set per context; no size limit.
 struct FlyTextPool {
+    static constexpr std::string_view kModuleName = "FlyTextPool";
     std::vector<std::shared_ptr<FlyText>> free; // the most recently returned last
     std::vector<std::shared_ptr<FlyText>> inUse;
 };

@@ -1,6 +1,6 @@
 #include "game/base/view/FlyTextLayer.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 #include "core/ui/UI.h"

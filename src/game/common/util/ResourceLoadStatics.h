@@ -12,6 +12,7 @@ enum class ResourceType : int { Model = 1, SceneEffect = 2, Scene = 3, UIEffect 
 // load of each path per kind, with its time and the main quest of that moment.
 class ResourceLoadStatics {
 public:
+    static constexpr std::string_view kModuleName = "ResourceLoadStatics";
     struct Record {
         int64_t time = 0; // epoch seconds
         int64_t task = 0; // 0 without a main quest

@@ -1,6 +1,6 @@
 #include "game/debug/view/DebugBtnView.h"
 
-#include "Game.h"
+#include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/ui/UI.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,6 +11,8 @@
 // unlock record. The unlock list and the records are handed in by whoever receives them.
 class ModuleOpenManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "ModuleOpenManager";
+    explicit ModuleOpenManager(AppContext& ctx) : Model(ctx) {}
     bool getIsModuleOpenByTid(int64_t functionId) const { return mOpened.count(functionId) != 0; }
     // The feature's unlock record, or null.
     const ModuleOpenVo* getModuleOpenTidCfgDic(int64_t functionId) const;

@@ -1,7 +1,10 @@
 #include "game/role/model/RoleManager.h"
 
+#include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 
 RoleManager* RoleManager::find() {
-    return findPublished<RoleManager>("RoleManager");
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    return modules ? modules->find<RoleManager>() : nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 
 #include "core/framework/Model.h"
@@ -7,6 +8,8 @@
 // The own role. Its record is always there, filled in when the role's data arrives.
 class RoleManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "RoleManager";
+    explicit RoleManager(AppContext& ctx) : Model(ctx) {}
     RoleBaseVo& getRoleBaseVo() { return mRoleBaseVo; }
     const RoleBaseVo& getRoleBaseVo() const { return mRoleBaseVo; }
     // The server time (epoch seconds) from which return to town may be used again; 0 until

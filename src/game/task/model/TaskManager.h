@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <unordered_map>
 
@@ -21,6 +22,8 @@ private:
 // whoever reads them.
 class TaskManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "TaskManager";
+    explicit TaskManager(AppContext& ctx) : Model(ctx) {}
     // The record, or null.
     const TaskBaseVo* getTaskBaseVoById(int64_t taskId) const;
     void setTaskBaseVo(TaskBaseVo vo);

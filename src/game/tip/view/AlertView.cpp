@@ -8,7 +8,7 @@
 #include "game/tip/Alert.h"
 
 namespace {
-Alert& alert() { return AppContext::current().modules().get<Alert>("Alert"); }
+Alert& alert() { return AppContext::current().modules().get<Alert>(); }
 } // namespace
 
 void AlertView::configUI() {
@@ -36,7 +36,7 @@ void AlertView::bindAllEvents() {
 // A window closed by anyone takes the box with it.
 void AlertView::onHide() {
     View::onHide();
-    if (auto* a = AppContext::current().modules().find<Alert>("Alert")) {
+    if (auto* a = AppContext::current().modules().find<Alert>()) {
         a->onViewClosed();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,6 +9,8 @@
 // The seven-day event, as far as the server has reported it.
 class SevenDayActivityManager : public Model {
 public:
+    static constexpr std::string_view kModuleName = "SevenDayActivityManager";
+    explicit SevenDayActivityManager(AppContext& ctx) : Model(ctx) {}
     // The parts of the event record the sub-function gate reads.
     struct Record {
         int64_t id = 0;

@@ -1,3 +1,0 @@
-#include "Game.h"
-
-std::string Game::getGameCompileTime() { return __DATE__ " " __TIME__; }

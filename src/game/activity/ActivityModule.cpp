@@ -1,0 +1,8 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/activity/model/FirstRechargeManager.h"
+#include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+
+void registerActivity(FeatureRegistry& r) {
+    r.model<FirstRechargeManager>();
+    r.model<SevenDayActivityManager>();
+}

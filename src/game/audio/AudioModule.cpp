@@ -1,0 +1,6 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/audio/model/AudioManager.h"
+
+void registerAudio(FeatureRegistry& r) {
+    r.model<AudioManager>();
+}

@@ -1,0 +1,8 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/effect/EffectManager.h"
+#include "game/effect/UIEffectManager.h"
+
+void registerEffect(FeatureRegistry& r) {
+    r.publish(std::make_unique<EffectManager>());
+    r.publish(std::make_unique<UIEffectManager>());
+}

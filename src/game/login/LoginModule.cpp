@@ -1,0 +1,6 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/login/LoginController.h"
+
+void registerLogin(FeatureRegistry& r) {
+    r.controller<LoginController>();
+}

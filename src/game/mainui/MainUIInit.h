@@ -1,8 +1,0 @@
-#pragma once
-
-class UIList;
-
-// The HUD folder's views.
-namespace MainUIInit {
-void registerViews(UIList& list);
-}

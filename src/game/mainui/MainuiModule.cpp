@@ -1,0 +1,21 @@
+#include "core/global/FeatureRegistry.h"
+#include "core/global/Game.h"
+#include "core/ui/UI.h"
+#include "game/mainui/MainUIController.h"
+#include "game/mainui/view/sub/MainRightTopView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+
+void registerMainui(FeatureRegistry& r) {
+    r.controller<MainUIController>();
+    UIRow menu;
+    menu.filename = "game/mainui/view/sub/MainRightTopView";
+    r.view<MainRightTopView>("MainRightTopView", std::move(menu));
+    // Without the HUD the menu opens on its own.
+    r.modules().get<OpenLinkUtil>().route(
+        ModuleOpenConst::FunctionId::Menu, [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
+            auto* hud = self.ctx().modules().find<MainUIController>();
+            self.ctx().game().ui().open("MainRightTopView", hud ? hud->getView() : nullptr);
+            return true;
+        });
+}

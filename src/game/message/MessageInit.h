@@ -1,8 +1,0 @@
-#pragma once
-
-class UIList;
-
-// The toast folder: its views enter the registry.
-namespace MessageInit {
-void registerViews(UIList& list);
-}

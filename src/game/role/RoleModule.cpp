@@ -1,0 +1,6 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/role/model/RoleManager.h"
+
+void registerRole(FeatureRegistry& r) {
+    r.model<RoleManager>();
+}

@@ -1,0 +1,6 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/task/model/TaskManager.h"
+
+void registerTask(FeatureRegistry& r) {
+    r.model<TaskManager>();
+}

@@ -1,0 +1,9 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/tip/Alert.h"
+#include "game/tip/view/AlertView.h"
+
+void registerTip(FeatureRegistry& r) {
+    r.controller<Alert>();
+    // A modal box on the tip layer: a click beside it does nothing.
+    r.view<AlertView>("AlertView", UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+}

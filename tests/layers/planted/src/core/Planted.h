@@ -1,0 +1,1 @@
+#include "game/tip/Alert.h"

@@ -1,0 +1,2 @@
+#include "Entry.h"
+#include "game/tip/Alert.h"
