@@ -95,6 +95,8 @@ public:
     const UIRow* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     size_t size() const { return mRows.size(); }
+    // Every row by name, for the checks of what is registered.
+    const std::map<std::string, UIRow, std::less<>>& rows() const { return mRows; }
 
 private:
     std::map<std::string, UIRow, std::less<>> mRows;
