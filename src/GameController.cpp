@@ -24,9 +24,8 @@
 GameController::GameController(AppContext& ctx) : Controller(ctx) {}
 
 GameController::~GameController() {
-    AppContext* ctx = AppContext::currentOrNull();
-    if (ctx && ctx->hasGame()) {
-        if (Timer* t = ctx->game().timerOrNull()) {
+    if (ctx().hasGame()) {
+        if (Timer* t = ctx().game().timerOrNull()) {
             t->killTimer(mReturnToLoginTimer);
             t->killTimer(mDisconnectWatchdog);
         }
@@ -55,7 +54,7 @@ void GameController::registerMsgHandler() {
 void GameController::onConnectMsgHandler() { stopDisconnectWatchdog(); }
 
 void GameController::onSysDateMsgHandler(const SysProtocol::SC_SYS_DATE& msg) {
-    GameManager& gm = AppContext::current().gameManager();
+    GameManager& gm = ctx().gameManager();
     gm.setServerTime(msg.time());
     gm.setOpenServerTime(msg.opendate());
     gm.setMergeServerTime(msg.mergedate());
@@ -63,7 +62,7 @@ void GameController::onSysDateMsgHandler(const SysProtocol::SC_SYS_DATE& msg) {
 
 // Fifteen seconds without a ping reply, in the foreground, count as a lost connection.
 void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = this->ctx();
     ctx.gameManager().setServerTime(msg.time());
     stopDisconnectWatchdog();
     if (!ctx.gameManager().getAppIsBackground()) {
@@ -76,7 +75,7 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
 void GameController::onSysErrorMsgHandler(const SysProtocol::SC_SYS_ERROR& msg) {
     std::vector<ExtendString::SubstituteArg> params(msg.params().begin(), msg.params().end());
     std::string text = LanguageUtil::getLanguageArgs(msg.lang_id(), params);
-    AppContext::current().modules().get<Message>().show(text);
+    ctx().modules().get<Message>().show(text);
 }
 
 void GameController::onHotUpdateMsgHandler() { forceRestart(); }
@@ -84,7 +83,7 @@ void GameController::onHotUpdateMsgHandler() { forceRestart(); }
 void GameController::onConnectHandler() { stopDisconnectWatchdog(); }
 
 void GameController::onScriptErrorHandler(const std::string& report) {
-    UI& ui = AppContext::current().game().ui();
+    UI& ui = ctx().game().ui();
     if (ui.isOpened("ScriptErrorView")) {
         return;
     }
@@ -118,7 +117,7 @@ void GameController::onChangeResolutionHandler(const ResolutionRecord& record) {
                  record.width, record.height);
         return;
     }
-    Game& game = AppContext::current().game();
+    Game& game = ctx().game();
     if (*size == game.getScreenSize()) {
         game.getViewport()->setRenderResolution(std::nullopt);
     } else {
@@ -127,7 +126,7 @@ void GameController::onChangeResolutionHandler(const ResolutionRecord& record) {
 }
 
 void GameController::onEnterBackgroundHandler() {
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = this->ctx();
     ctx.gameManager().setAppEnterBackground();
     stopDisconnectWatchdog();
     Timer& timer = ctx.game().timer();
@@ -136,7 +135,7 @@ void GameController::onEnterBackgroundHandler() {
 }
 
 void GameController::onLeaveBackgroundHandler() {
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = this->ctx();
     if (mReturnToLoginTimer != 0) {
         ctx.game().timer().killTimer(mReturnToLoginTimer);
         mReturnToLoginTimer = 0;
@@ -154,14 +153,14 @@ void GameController::onChangeAccountHandler() { stopDisconnectWatchdog(); }
 
 void GameController::stopDisconnectWatchdog() {
     if (mDisconnectWatchdog != 0) {
-        AppContext::current().game().timer().killTimer(mDisconnectWatchdog);
+        ctx().game().timer().killTimer(mDisconnectWatchdog);
         mDisconnectWatchdog = 0;
     }
 }
 
 void GameController::onDisconnectWatchdog() {
     mDisconnectWatchdog = 0;
-    AppContext::current().modules().get<LoginController>().onDisconnectedMsgHandler(
+    ctx().modules().get<LoginController>().onDisconnectedMsgHandler(
         DisconnectReason::TimeOut);
 }
 
@@ -179,11 +178,11 @@ void GameController::forceRestart() {
     data.content = kForceUpdateText;
     data.sender = this;
     data.okCallback = [this] { onForceRestartOk(); };
-    AppContext::current().modules().get<Alert>().show(std::move(data));
+    ctx().modules().get<Alert>().show(std::move(data));
 }
 
 void GameController::onForceRestartOk() {
-    if (AppContext::current().config().SDKLogin) {
+    if (ctx().config().SDKLogin) {
         SdkUser::restartApplication();
     }
 }

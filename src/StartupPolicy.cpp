@@ -72,7 +72,7 @@ std::vector<std::string> controllerOrder(AppContext& ctx) {
 }
 
 void start(Game& game) {
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = game.ctx();
     ModulesDefine& modules = ctx.modules();
     modules.initProtocol(game.network(), "SysProtocol");
     modules.initController("GameController");

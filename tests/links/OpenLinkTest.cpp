@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/global/ConfigParser.h"
 #include "core/global/Game.h"
 #include "LinkApp.h"
 #include "core/framework/View.h"
@@ -207,7 +208,10 @@ TEST_F(Links, TheSoundSwitchFlipsAllSoundAndTheMenuEntryShowsIt) {
 
     auto entry = engine::Widget::create("entry");
     entry->addChild(engine::Picture::create("imgIcon"));
-    auto record = std::make_shared<MainMenuConfigVo>();
+    cfg::ParseError why;
+    auto table = cfg::parseTableFile("mainmenu_cfg", "return { icon = 0 }", why);
+    ASSERT_TRUE(table) << why.message;
+    auto record = std::make_shared<MainMenuConfigVo>(cfg::View(&table->root().tableValue(), "mainmenu_cfg", "[1]"));
     entry->setParamObject("data", record);
     t.links().checkVoiceIsOpen(*entry);
     EXPECT_EQ(entry->seek<engine::Picture>("imgIcon")->getTexture(), "image/mainMenu/0.png");

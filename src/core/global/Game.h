@@ -39,6 +39,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    AppContext& ctx() const { return mCtx; }
+
     void init();
     // The program's start-up policy: the first rows and the loading steps. `start` runs it.
     void setStartPolicy(std::function<void(Game&)> policy);

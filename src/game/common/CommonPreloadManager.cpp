@@ -98,7 +98,7 @@ void CommonPreloadManager::preLoadRoleAvatar(const PlayerVo& player) {
     };
     for (const std::optional<ModelVo>& vo : parts) {
         // A part without a record has no path to load.
-        std::optional<std::string> path = URLManager::getModelURL(vo ? std::optional<std::string>(vo->getRes()) : std::nullopt);
+        std::optional<std::string> path = URLManager::getModelURL(vo ? std::optional<std::string>(std::string(vo->getRes())) : std::nullopt);
         if (path) {
             loadAvatar(*path, false);
         }

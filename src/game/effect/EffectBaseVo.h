@@ -1,30 +1,25 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-namespace cfg {
-class View;
-}
+#include "core/framework/BaseVo.h"
 
 // One row of the `effect` table.
-class EffectBaseVo {
+class EffectBaseVo : public BaseVo {
 public:
     enum class DirType : int { Normal = 1, Directivity = 2, Stretch = 3 };
 
-    void parseConfigData(int64_t id, const cfg::View& row);
+    EffectBaseVo(int64_t id, cfg::View row) : BaseVo(std::move(row)), mId(id) {}
 
     int64_t getId() const { return mId; }
-    const std::string& getRes() const { return mRes; }
+    std::string_view getRes() const { return getString("resource"); }
     // Placeholder rows hold 0.
-    int getDirType() const { return mDirType; }
-    bool getIsLoop() const { return mIsLoop; }
-    double getScale() const { return mScale; }
-    bool getAutoDispose() const { return !mIsLoop; }
+    int getDirType() const { return static_cast<int>(getInt("dirtype")); }
+    bool getIsLoop() const { return getInt("loop") == 1; }
+    // The table gives a percentage; a row without one is at full size.
+    double getScale() const { return has("scale") ? getReal("scale") / 100 : 1.0; }
+    bool getAutoDispose() const { return !getIsLoop(); }
 
 private:
-    int64_t mId = 0;
-    std::string mRes;
-    int mDirType = 0;
-    bool mIsLoop = false;
-    double mScale = 1;
+    int64_t mId;
 };

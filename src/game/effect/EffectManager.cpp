@@ -33,7 +33,7 @@ void EffectManager::parseConfig() {
     // Keys written as text count by their number.
     ConfigManager::forEachRow("effect", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
         if (auto id = key.asNumber()) {
-            mConfigDic[*id].parseConfigData(*id, row);
+            mConfigDic.insert_or_assign(*id, EffectBaseVo(*id, row));
         }
     });
     mParsed = true;

@@ -1,31 +1,24 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-namespace cfg {
-class View;
-}
+#include "core/framework/BaseVo.h"
 
 // One row of the `uieffect` table.
-class UIEffectBaseVo {
+class UIEffectBaseVo : public BaseVo {
 public:
     // How the effect was made.
     enum class CreateType : int { Editor = 1, Spines = 2 };
 
-    void parseConfigData(int64_t id, const cfg::View& row);
+    UIEffectBaseVo(int64_t id, cfg::View row) : BaseVo(std::move(row)), mId(id) {}
 
     int64_t getId() const { return mId; }
-    int getCreateType() const { return mCreateType; }
-    const std::string& getRes() const { return mRes; }
-    bool getIsLoop() const { return mIsLoop; }
-    double getWidth() const { return mWidth; }
-    double getHeight() const { return mHeight; }
+    int getCreateType() const { return static_cast<int>(getInt("type")); }
+    std::string_view getRes() const { return getString("resource"); }
+    bool getIsLoop() const { return getInt("circulation") == 1; }
+    double getWidth() const { return getReal("width"); }
+    double getHeight() const { return getReal("height"); }
 
 private:
-    int64_t mId = 0;
-    int mCreateType = 0;
-    std::string mRes;
-    bool mIsLoop = false;
-    double mWidth = 0;
-    double mHeight = 0;
+    int64_t mId;
 };

@@ -36,7 +36,7 @@ const UIEffectBaseVo& UIEffectManager::getEffectBaseVo(int64_t effectId) {
 void UIEffectManager::parseConfig() {
     ConfigManager::forEachRow("uieffect", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
         if (auto id = key.asNumber()) {
-            mConfigDic[*id].parseConfigData(*id, row);
+            mConfigDic.insert_or_assign(*id, UIEffectBaseVo(*id, row));
         }
     });
     mParsed = true;
@@ -50,7 +50,7 @@ std::shared_ptr<engine::Widget> UIEffectManager::play(int64_t effectId, const st
     engine::ResourceCache& cache = ctx.engine().resources();
     std::shared_ptr<engine::EffectWidget> effect;
     if (vo.getCreateType() == static_cast<int>(UIEffectBaseVo::CreateType::Editor)) {
-        auto view = engine::EffectView::create(vo.getRes());
+        auto view = engine::EffectView::create(std::string(vo.getRes()));
         parent->addChild(view);
         std::string path = URLManager::getUIEffectURLByEditor(vo.getRes());
         view->setLoop(vo.getIsLoop());

@@ -5,7 +5,7 @@
 
 void LoginController::onDisconnectedMsgHandler(DisconnectReason code) {
     mDisconnectCalls.push_back(code);
-    GameManager& gm = AppContext::current().gameManager();
+    GameManager& gm = ctx().gameManager();
     if (isReconnecting() || gm.getDisconnectReason() != DisconnectReason::None) {
         return;
     }

@@ -4,4 +4,4 @@
 #include "core/common/AppContext.h"
 #include "core/ui/UI.h"
 
-View* MainUIController::getView() const { return AppContext::current().game().ui().getOpenedUI(kMainView); }
+View* MainUIController::getView() const { return ctx().game().ui().getOpenedUI(kMainView); }

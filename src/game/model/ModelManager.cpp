@@ -13,7 +13,7 @@ std::optional<ModelVo> record(const char* table, int64_t id) {
     if (!row) {
         return std::nullopt;
     }
-    return ModelVo{id, std::string(row.getString("res")), std::string(row.getString("view_res"))};
+    return ModelVo(id, std::move(row));
 }
 } // namespace
 

@@ -1,13 +1,18 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
+
+#include "core/framework/BaseVo.h"
 
 // A model record: the scene model and the model shown on UI stages.
-struct ModelVo {
-    int64_t id = 0;
-    std::string res;
-    std::string viewRes;
+class ModelVo : public BaseVo {
+public:
+    ModelVo(int64_t id, cfg::View row) : BaseVo(std::move(row)), mId(id) {}
 
-    const std::string& getRes() const { return res; }
-    const std::string& getViewRes() const { return viewRes; }
+    int64_t getId() const { return mId; }
+    std::string_view getRes() const { return getString("res"); }
+    std::string_view getViewRes() const { return getString("view_res"); }
+
+private:
+    int64_t mId;
 };

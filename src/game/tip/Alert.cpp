@@ -10,7 +10,7 @@ void Alert::show(AlertData data) {
     mShown = std::move(data);
     mChecked = false;
     ++mShownCount;
-    if (auto* view = dynamic_cast<AlertView*>(theGame().ui().open("AlertView"))) {
+    if (auto* view = dynamic_cast<AlertView*>(ctx().game().ui().open("AlertView"))) {
         view->refresh(*mShown);
     }
 }
@@ -20,7 +20,7 @@ void Alert::close() {
     closeView();
 }
 
-void Alert::closeView() { theGame().ui().close("AlertView"); }
+void Alert::closeView() { ctx().game().ui().close("AlertView"); }
 
 void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
     if (!mShown || mShown->type != wantedType) {

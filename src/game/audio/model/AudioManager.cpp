@@ -17,6 +17,6 @@ void AudioManager::parseAudio() {
     mAudioDic.emplace();
     ConfigManager::forEachRow("audio", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
         std::string id = key.text();
-        (*mAudioDic)[id].parseAudio(id, row);
+        mAudioDic->insert_or_assign(id, AudioVo(id, row));
     });
 }

@@ -1,29 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace cfg {
-class View;
-}
+#include "core/framework/BaseVo.h"
 
 // One row of the `audio` table.
-class AudioVo {
+class AudioVo : public BaseVo {
 public:
-    void parseAudio(std::string id, const cfg::View& row);
+    AudioVo(std::string id, cfg::View row) : BaseVo(std::move(row)), mId(std::move(id)) {}
 
+    // The row's key as text.
     const std::string& getId() const { return mId; }
     // Under the sound folder, without extension, with its subfolder ("music/music_DL").
-    const std::string& getFileName() const { return mFileName; }
-    int64_t getPriority() const { return mPriority; }
-    double getTransitTime() const { return mTransitTime; }
-    int64_t getTime() const { return mTime; }
-    int64_t getFadeInTime() const { return mFadeInTime; }
+    std::string_view getFileName() const { return getString("res"); }
+    int64_t getPriority() const { return getInt("priority"); }
+    double getTransitTime() const { return getReal("change_time"); }
+    int64_t getTime() const { return getInt("time"); }
+    int64_t getFadeInTime() const { return getInt("fadein"); }
 
 private:
     std::string mId;
-    std::string mFileName;
-    int64_t mPriority = 0;
-    double mTransitTime = 0;
-    int64_t mTime = 0;
-    int64_t mFadeInTime = 0;
 };

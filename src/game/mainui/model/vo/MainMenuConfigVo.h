@@ -1,27 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
-namespace cfg {
-class View;
-}
+#include "core/framework/BaseVo.h"
 
 // One row of the main-menu table `mainmenu_cfg`.
-class MainMenuConfigVo {
+class MainMenuConfigVo : public BaseVo {
 public:
-    void parseConfigData(const cfg::View& row);
+    explicit MainMenuConfigVo(cfg::View row) : BaseVo(std::move(row)) {}
 
-    int64_t getIcon() const { return mIcon; }
-    const std::string& getTitle() const { return mTitle; }
-    int64_t getPos() const { return mPos; }
-    int64_t getFunctionId() const { return mFunctionId; }
-    std::optional<int64_t> getType() const { return mType; }
-
-private:
-    int64_t mIcon = 0;
-    std::string mTitle;
-    int64_t mPos = 0;
-    int64_t mFunctionId = 0;
-    std::optional<int64_t> mType;
+    int64_t getIcon() const { return getInt("icon"); }
+    std::string_view getTitle() const { return getString("title"); }
+    int64_t getPos() const { return getInt("pos"); }
+    int64_t getFunctionId() const { return getInt("function_id"); }
+    std::optional<int64_t> getType() const { return getInt("type"); }
 };
