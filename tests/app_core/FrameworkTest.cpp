@@ -6,7 +6,9 @@
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
 #include "core/global/GlobalEventSet.h"
+#include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
+#include "game/login/LoginEvents.h"
 #include "support/TestApp.h"
 
 namespace {

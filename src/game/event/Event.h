@@ -8,27 +8,9 @@
 #include "core/utils/DynTable.h"
 #include "game/scene/SceneConst.h"
 
-// The game's table of global events that no one folder owns yet; the core's own are in
-// CoreEvents.h, and each feature folder declares its events beside its code.
-struct AssetsVersionRecord {
-    std::string oldVersion;
-    std::string newVersion;
-};
-// The two words that follow the debug console's resolution command.
-struct ResolutionRecord {
-    std::string width;
-    std::string height;
-};
-
-namespace Event {
-
-// The login flow's: the connection to the game server is made; back to the account choice.
-inline constexpr EventName<> CONNECT{"CONNECT"};
-inline constexpr EventName<> REQUEST_CHANGE_ACCOUNT{"REQUEST_CHANGE_ACCOUNT"};
-inline constexpr EventName<AssetsVersionRecord> GET_ASSETS_VERSION_SUCCESS{"GET_ASSETS_VERSION_SUCCESS"};
-inline constexpr EventName<ResolutionRecord> REQUEST_CHANGE_RESOLUTION{"REQUEST_CHANGE_RESOLUTION"};
-
-} // namespace Event
+// The game's table of the global events whose folders do not exist yet; the core's own are
+// in CoreEvents.h, and each feature folder declares its events beside its code
+// (game/login/LoginEvents.h).
 
 // The tab to show when a window opens, with the caller's parameters. Each field is present
 // only when the sender set it; windows read the fields they know.
