@@ -1,9 +1,9 @@
 #include "engine/ui/RichText.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/CharClass.h"
 #include "engine/ui/RichTextEntities.h"
 
 namespace engine {
@@ -159,12 +159,11 @@ private:
         return close - i + 1;
     }
 
-    static bool nameChar(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-    }
+    // Tag and attribute names also take '-' ("font-size").
+    static bool nameChar(char c) { return text::isIdentChar(c) || c == '-'; }
 
     void skipBlanks(size_t& i) const {
-        while (i < mSrc.size() && std::isspace(static_cast<unsigned char>(mSrc[i]))) {
+        while (i < mSrc.size() && text::isAsciiBlank(mSrc[i])) {
             ++i;
         }
     }

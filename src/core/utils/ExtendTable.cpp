@@ -11,20 +11,14 @@
 
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
+#include "engine/text/CharClass.h"
 
 namespace ExtendTable {
 
 namespace {
 
-bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-
-bool isIdentifier(std::string_view s) {
-    if (s.empty() || !isIdentStart(s[0])) {
-        return false;
-    }
-    return std::all_of(s.begin(), s.end(), isIdentChar);
-}
+using engine::text::isIdentChar;
+using engine::text::isIdentStart;
 
 // A value as plain text: numbers by the one number rule, texts unquoted.
 std::string plainText(const DynValue& v) {
@@ -285,7 +279,7 @@ std::string val_to_str(const DynValue& v) {
 }
 
 std::string key_to_str(const DynKey& k) {
-    if (k.isString() && isIdentifier(k.stringValue())) {
+    if (k.isString() && engine::text::isIdentifier(k.stringValue())) {
         return k.stringValue();
     }
     return "[" + val_to_str(DynValue(k)) + "]";

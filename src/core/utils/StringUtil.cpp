@@ -8,6 +8,7 @@
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
+#include "engine/text/CharClass.h"
 #include "engine/text/Utf8.h"
 
 namespace ExtendString {
@@ -135,8 +136,8 @@ WordNum GetStringWordNum(std::string_view text) {
     forEachChar(
         text,
         [&](std::string_view ch) {
-            n.digits += detail::isAsciiDigit(ch[0]);
-            n.letters += detail::isAsciiLetter(ch[0]);
+            n.digits += engine::text::isAsciiDigit(ch[0]);
+            n.letters += engine::text::isAsciiLetter(ch[0]);
             ++n.chars;
         },
         engine::text::Utf8Split::LeadLength);
@@ -168,7 +169,7 @@ bool notZeroId(std::optional<std::string_view> text) { return text && !text->emp
 
 bool isOnlyNum(std::string_view text) {
     for (char c : text) {
-        if (!detail::isAsciiDigit(c)) {
+        if (!engine::text::isAsciiDigit(c)) {
             return false;
         }
     }
@@ -178,7 +179,7 @@ bool isOnlyNum(std::string_view text) {
 std::string getNumStr(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (detail::isAsciiDigit(c)) {
+        if (engine::text::isAsciiDigit(c)) {
             out += c;
         }
     }
@@ -224,7 +225,7 @@ std::string substituteArgs(std::string_view text, std::span<const SubstituteArg>
     if (slots.empty()) {
         return std::string(text);
     }
-    return detail::replaceBraced(text, detail::isAsciiDigit, [&](std::string_view key, std::string& out) {
+    return detail::replaceBraced(text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& out) {
         auto index = placeholderIndex(key);
         if (!index || *index >= slots.size()) {
             return false;

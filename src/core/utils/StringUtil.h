@@ -92,9 +92,6 @@ std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill)
     return out;
 }
 
-constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 } // namespace detail
 
 // The maximal non-empty runs of bytes not in the separator set; every byte of the set is a
