@@ -4,30 +4,14 @@
 #include <cmath>
 
 #include "engine/text/CharClass.h"
+#include "engine/text/HexColor.h"
 #include "engine/ui/RichTextEntities.h"
 
 namespace engine {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool isSixHex(std::string_view s) {
-    if (s.size() != 6) {
-        return false;
-    }
-    for (char c : s) {
-        if (hexValue(c) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
+std::optional<Rgba> markupColor(std::string_view text) { return text::readHexColor(text, text::HashMarks::Leading); }
 
 std::optional<double> parseNumber(std::string_view s) {
     double v = 0;
@@ -148,12 +132,14 @@ private:
             styleChanged();
             return close - i + 1;
         }
-        if (!isSixHex(inside)) {
+        // Exactly six digits, no '#'.
+        std::optional<Rgba> color = inside.size() == 6 ? markupColor(inside) : std::nullopt;
+        if (!color) {
             return 0;
         }
         Frame f;
         f.bracket = true;
-        f.color = parseColorText(inside);
+        f.color = color;
         mFrames.push_back(f);
         styleChanged();
         return close - i + 1;
@@ -272,7 +258,7 @@ private:
         Frame f;
         for (const Attr& a : attrs) {
             if (a.name == "color") {
-                f.color = parseColorText(a.value);
+                f.color = markupColor(a.value);
             } else if (a.name == "font-size") {
                 if (auto v = parseNumber(a.value); v && *v > 0) {
                     f.fontSize = v;
@@ -299,7 +285,7 @@ private:
             } else if (a.name == "height") {
                 if (auto v = parseNumber(a.value); v && *v >= 0) r.height = v;
             } else if (a.name == "color") {
-                if (auto c = parseColorText(a.value)) r.color = c;
+                if (auto c = markupColor(a.value)) r.color = c;
             }
         }
         mRuns.push_back(std::move(r));
@@ -313,23 +299,6 @@ private:
 };
 
 } // namespace
-
-std::optional<Rgba> parseColorText(std::string_view text) {
-    if (!text.empty() && text.front() == '#') {
-        text.remove_prefix(1);
-    }
-    if (text.size() < 6) {
-        return std::nullopt;
-    }
-    int v[6];
-    for (int k = 0; k < 6; ++k) {
-        v[k] = hexValue(text[static_cast<size_t>(k)]);
-        if (v[k] < 0) {
-            return std::nullopt;
-        }
-    }
-    return Rgba{float(v[0] * 16 + v[1]) / 255.0f, float(v[2] * 16 + v[3]) / 255.0f, float(v[4] * 16 + v[5]) / 255.0f, 1};
-}
 
 std::vector<RichRun> parseRichText(std::string_view markup) { return Parser(markup).run(); }
 
