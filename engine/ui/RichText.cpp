@@ -1,10 +1,8 @@
 #include "engine/ui/RichText.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/text/CharClass.h"
 #include "engine/text/HexColor.h"
+#include "engine/text/NumberLiteral.h"
 #include "engine/ui/RichTextEntities.h"
 
 namespace engine {
@@ -13,14 +11,7 @@ namespace {
 
 std::optional<Rgba> markupColor(std::string_view text) { return text::readHexColor(text, text::HashMarks::Leading); }
 
-std::optional<double> parseNumber(std::string_view s) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
+std::optional<double> parseNumber(std::string_view s) { return text::readNumber(s, {.bareFraction = true}); }
 
 // One style layer: a font element or a bracket colour span.
 struct Frame {

@@ -1,7 +1,6 @@
 #include "core/utils/ExtendTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "engine/text/CharClass.h"
+#include "engine/text/NumberLiteral.h"
 
 namespace ExtendTable {
 
@@ -455,52 +455,22 @@ private:
     }
 
     std::optional<DynValue> number() {
-        size_t start = mI;
-        if (peek() == '+' || peek() == '-') {
-            ++mI;
-        }
-        auto digits = [&] {
-            size_t from = mI;
-            while (!done() && peek() >= '0' && peek() <= '9') {
-                ++mI;
-            }
-            return mI > from;
-        };
-        if (!digits()) {
+        engine::text::NumberLiteral lit = engine::text::scanNumber(mS.substr(mI), {.plusSign = true});
+        if (lit.text.empty()) {
             return std::nullopt;
         }
-        bool whole = true;
-        if (eat('.')) {
-            whole = false;
-            digits();
-        }
-        if (peek() == 'e' || peek() == 'E') {
-            whole = false;
-            ++mI;
-            if (peek() == '+' || peek() == '-') {
-                ++mI;
-            }
-            if (!digits()) {
-                return std::nullopt;
+        mI += lit.text.size();
+        // A whole number beyond 64 bits is read as a real.
+        if (lit.whole) {
+            if (std::optional<int64_t> i = engine::text::wholeValue(lit.text)) {
+                return DynValue(*i);
             }
         }
-        std::string_view lit = mS.substr(start, mI - start);
-        if (lit[0] == '+') {
-            lit.remove_prefix(1);
-        }
-        if (whole) {
-            int64_t i = 0;
-            auto r = std::from_chars(lit.data(), lit.data() + lit.size(), i);
-            if (r.ec == std::errc() && r.ptr == lit.data() + lit.size()) {
-                return DynValue(i);
-            }
-        }
-        double d = 0;
-        auto r = std::from_chars(lit.data(), lit.data() + lit.size(), d);
-        if (r.ec != std::errc() || r.ptr != lit.data() + lit.size()) {
+        std::optional<double> d = engine::text::realValue(lit.text);
+        if (!d) {
             return std::nullopt;
         }
-        return DynValue(d);
+        return DynValue(*d);
     }
 
     std::string_view mS;
