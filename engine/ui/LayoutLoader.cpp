@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/FileSystem.h"
-#include "engine/ui/RichText.h"
+#include "engine/text/HexColor.h"
 #include "engine/ui/WidgetKinds.h"
 
 namespace engine {
@@ -126,7 +126,7 @@ std::optional<Rgba> LayoutReader::color(const json& e, const char* key) const {
     if (!s) {
         return std::nullopt;
     }
-    auto c = parseColorText(*s);
+    auto c = text::readHexColor(*s, text::HashMarks::Leading);
     if (!c) {
         fail(std::string("'") + key + "' must be a colour \"#rrggbb\", not \"" + *s + "\"");
     }

@@ -1,42 +1,17 @@
 #include "engine/ui/RichText.h"
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
-
+#include "engine/text/CharClass.h"
+#include "engine/text/HexColor.h"
+#include "engine/text/NumberLiteral.h"
 #include "engine/ui/RichTextEntities.h"
 
 namespace engine {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+std::optional<Rgba> markupColor(std::string_view text) { return text::readHexColor(text, text::HashMarks::Leading); }
 
-bool isSixHex(std::string_view s) {
-    if (s.size() != 6) {
-        return false;
-    }
-    for (char c : s) {
-        if (hexValue(c) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<double> parseNumber(std::string_view s) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
+std::optional<double> parseNumber(std::string_view s) { return text::readNumber(s, {.bareFraction = true}); }
 
 // One style layer: a font element or a bracket colour span.
 struct Frame {
@@ -148,23 +123,24 @@ private:
             styleChanged();
             return close - i + 1;
         }
-        if (!isSixHex(inside)) {
+        // Exactly six digits, no '#'.
+        std::optional<Rgba> color = inside.size() == 6 ? markupColor(inside) : std::nullopt;
+        if (!color) {
             return 0;
         }
         Frame f;
         f.bracket = true;
-        f.color = parseColorText(inside);
+        f.color = color;
         mFrames.push_back(f);
         styleChanged();
         return close - i + 1;
     }
 
-    static bool nameChar(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-    }
+    // Tag and attribute names also take '-' ("font-size").
+    static bool nameChar(char c) { return text::isIdentChar(c) || c == '-'; }
 
     void skipBlanks(size_t& i) const {
-        while (i < mSrc.size() && std::isspace(static_cast<unsigned char>(mSrc[i]))) {
+        while (i < mSrc.size() && text::isAsciiBlank(mSrc[i])) {
             ++i;
         }
     }
@@ -273,7 +249,7 @@ private:
         Frame f;
         for (const Attr& a : attrs) {
             if (a.name == "color") {
-                f.color = parseColorText(a.value);
+                f.color = markupColor(a.value);
             } else if (a.name == "font-size") {
                 if (auto v = parseNumber(a.value); v && *v > 0) {
                     f.fontSize = v;
@@ -300,7 +276,7 @@ private:
             } else if (a.name == "height") {
                 if (auto v = parseNumber(a.value); v && *v >= 0) r.height = v;
             } else if (a.name == "color") {
-                if (auto c = parseColorText(a.value)) r.color = c;
+                if (auto c = markupColor(a.value)) r.color = c;
             }
         }
         mRuns.push_back(std::move(r));
@@ -314,23 +290,6 @@ private:
 };
 
 } // namespace
-
-std::optional<Rgba> parseColorText(std::string_view text) {
-    if (!text.empty() && text.front() == '#') {
-        text.remove_prefix(1);
-    }
-    if (text.size() < 6) {
-        return std::nullopt;
-    }
-    int v[6];
-    for (int k = 0; k < 6; ++k) {
-        v[k] = hexValue(text[static_cast<size_t>(k)]);
-        if (v[k] < 0) {
-            return std::nullopt;
-        }
-    }
-    return Rgba{float(v[0] * 16 + v[1]) / 255.0f, float(v[2] * 16 + v[3]) / 255.0f, float(v[4] * 16 + v[5]) / 255.0f, 1};
-}
 
 std::vector<RichRun> parseRichText(std::string_view markup) { return Parser(markup).run(); }
 

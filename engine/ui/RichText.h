@@ -35,7 +35,4 @@ struct RichRun {
 // Markup that does not parse stays literal text; a stray closing tag is dropped.
 std::vector<RichRun> parseRichText(std::string_view markup);
 
-// "#rrggbb" or "rrggbb" (digits beyond the sixth ignored) into a colour with alpha 1.
-std::optional<Rgba> parseColorText(std::string_view text);
-
 } // namespace engine

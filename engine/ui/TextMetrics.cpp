@@ -4,20 +4,16 @@
 
 namespace engine::text {
 
-size_t countChars(std::string_view s) {
-    size_t n = 0;
-    forEachChar(s, [&](std::string_view) { ++n; });
-    return n;
-}
-
 std::string firstChars(std::string_view s, size_t n) {
     std::string out;
     size_t taken = 0;
     forEachChar(s, [&](std::string_view ch) {
-        if (taken < n) {
-            out += ch;
-            ++taken;
+        if (taken == n) {
+            return false;
         }
+        out += ch;
+        ++taken;
+        return true;
     });
     return out;
 }

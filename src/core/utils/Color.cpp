@@ -6,22 +6,10 @@
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/ItemQuality.h"
+#include "engine/text/HexColor.h"
 
 namespace Color {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 struct QualityColours {
     int64_t quality;
@@ -52,24 +40,12 @@ engine::Color4F opaque(RGB c) { return {c.r, c.g, c.b, 1}; }
 } // namespace
 
 RGB convertToRGB(std::string_view colourText) {
-    std::string digits;
-    for (char c : colourText) {
-        if (c != '#') {
-            digits += c;
-        }
-    }
-    int values[6] = {};
-    bool ok = digits.size() >= 6;
-    for (size_t i = 0; ok && i < 6; ++i) {
-        values[i] = hexValue(digits[i]);
-        ok = values[i] >= 0;
-    }
-    if (!ok) {
+    std::optional<engine::Color4F> c = engine::text::readHexColor(colourText, engine::text::HashMarks::Anywhere);
+    if (!c) {
         log_warn("colour text without six hexadecimal digits, white instead:", colourText);
         return {};
     }
-    auto channel = [&](int i) { return float(values[i] * 16 + values[i + 1]) / 255.0f; };
-    return {channel(0), channel(2), channel(4)};
+    return {c->r, c->g, c->b};
 }
 
 RGB convertToRGB(int64_t colourNumber) {

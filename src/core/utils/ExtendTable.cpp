@@ -1,7 +1,6 @@
 #include "core/utils/ExtendTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,20 +10,15 @@
 
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
+#include "engine/text/CharClass.h"
+#include "engine/text/NumberLiteral.h"
 
 namespace ExtendTable {
 
 namespace {
 
-bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-
-bool isIdentifier(std::string_view s) {
-    if (s.empty() || !isIdentStart(s[0])) {
-        return false;
-    }
-    return std::all_of(s.begin(), s.end(), isIdentChar);
-}
+using engine::text::isIdentChar;
+using engine::text::isIdentStart;
 
 // A value as plain text: numbers by the one number rule, texts unquoted.
 std::string plainText(const DynValue& v) {
@@ -285,7 +279,7 @@ std::string val_to_str(const DynValue& v) {
 }
 
 std::string key_to_str(const DynKey& k) {
-    if (k.isString() && isIdentifier(k.stringValue())) {
+    if (k.isString() && engine::text::isIdentifier(k.stringValue())) {
         return k.stringValue();
     }
     return "[" + val_to_str(DynValue(k)) + "]";
@@ -461,52 +455,22 @@ private:
     }
 
     std::optional<DynValue> number() {
-        size_t start = mI;
-        if (peek() == '+' || peek() == '-') {
-            ++mI;
-        }
-        auto digits = [&] {
-            size_t from = mI;
-            while (!done() && peek() >= '0' && peek() <= '9') {
-                ++mI;
-            }
-            return mI > from;
-        };
-        if (!digits()) {
+        engine::text::NumberLiteral lit = engine::text::scanNumber(mS.substr(mI), {.plusSign = true});
+        if (lit.text.empty()) {
             return std::nullopt;
         }
-        bool whole = true;
-        if (eat('.')) {
-            whole = false;
-            digits();
-        }
-        if (peek() == 'e' || peek() == 'E') {
-            whole = false;
-            ++mI;
-            if (peek() == '+' || peek() == '-') {
-                ++mI;
-            }
-            if (!digits()) {
-                return std::nullopt;
+        mI += lit.text.size();
+        // A whole number beyond 64 bits is read as a real.
+        if (lit.whole) {
+            if (std::optional<int64_t> i = engine::text::wholeValue(lit.text)) {
+                return DynValue(*i);
             }
         }
-        std::string_view lit = mS.substr(start, mI - start);
-        if (lit[0] == '+') {
-            lit.remove_prefix(1);
-        }
-        if (whole) {
-            int64_t i = 0;
-            auto r = std::from_chars(lit.data(), lit.data() + lit.size(), i);
-            if (r.ec == std::errc() && r.ptr == lit.data() + lit.size()) {
-                return DynValue(i);
-            }
-        }
-        double d = 0;
-        auto r = std::from_chars(lit.data(), lit.data() + lit.size(), d);
-        if (r.ec != std::errc() || r.ptr != lit.data() + lit.size()) {
+        std::optional<double> d = engine::text::realValue(lit.text);
+        if (!d) {
             return std::nullopt;
         }
-        return DynValue(d);
+        return DynValue(*d);
     }
 
     std::string_view mS;

@@ -10,6 +10,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
 #include "core/utils/NumberText.h"
+#include "engine/text/CharClass.h"
 
 namespace ExtendMath {
 namespace {
@@ -94,7 +95,7 @@ double getRounding(double number, std::optional<int> keep) {
 
 std::string formatArgs(std::string_view text, std::span<const ExtendString::SubstituteArg> values) {
     return ExtendString::detail::replaceBraced(
-        text, ExtendString::detail::isAsciiDigit, [&](std::string_view key, std::string& out) {
+        text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& out) {
             size_t n = 0;
             auto res = std::from_chars(key.data(), key.data() + key.size(), n);
             if (res.ec != std::errc() || n == 0 || n > values.size()) {
@@ -110,7 +111,7 @@ std::string formatArgs(std::string_view text, std::span<const ExtendString::Subs
 }
 
 std::string format_t(std::string_view text, const std::map<std::string, ExtendString::TextValue>& values) {
-    auto keyByte = [](char c) { return ExtendString::detail::isAsciiDigit(c) || ExtendString::detail::isAsciiLetter(c); };
+    auto keyByte = [](char c) { return engine::text::isAsciiDigit(c) || engine::text::isAsciiLetter(c); };
     return ExtendString::detail::replaceBraced(text, keyByte, [&](std::string_view key, std::string& out) {
         auto it = values.find(std::string(key));
         if (it == values.end()) {
@@ -161,7 +162,7 @@ std::string urlEncode(std::string_view text) {
     out.reserve(text.size() * 3);
     for (char c : text) {
         auto b = static_cast<unsigned char>(c);
-        if (ExtendString::detail::isAsciiLetter(c) || ExtendString::detail::isAsciiDigit(c) || c == '.' || c == '-') {
+        if (engine::text::isAsciiLetter(c) || engine::text::isAsciiDigit(c) || c == '.' || c == '-') {
             out += c;
         } else if (c == ' ') {
             out += '+';

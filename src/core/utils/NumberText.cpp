@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/CharClass.h"
+#include "engine/text/NumberLiteral.h"
+
 std::string numberToText(double value) {
     if (std::isnan(value)) {
         return std::signbit(value) ? "-nan" : "nan";
@@ -28,26 +31,11 @@ std::string numberToText(uint64_t value) {
 }
 
 std::optional<double> textToNumber(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front())) {
+    while (!text.empty() && engine::text::isAsciiBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && blank(text.back())) {
+    while (!text.empty() && engine::text::isAsciiBlank(text.back())) {
         text.remove_suffix(1);
     }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // from_chars would also take "inf", "nan" and a second sign.
-    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) {
-        return std::nullopt;
-    }
-    double value = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    return engine::text::readNumber(text, {.plusSign = true, .bareFraction = true});
 }

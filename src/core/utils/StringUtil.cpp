@@ -8,6 +8,8 @@
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
+#include "engine/text/CharClass.h"
+#include "engine/text/Utf8.h"
 
 namespace ExtendString {
 
@@ -23,28 +25,7 @@ void SubstituteArg::appendTo(std::string& out) const {
 
 namespace {
 
-constexpr bool isLeadByte(unsigned char b) { return b <= 0x7F || (b >= 0xC2 && b <= 0xF4); }
-constexpr bool isTrailByte(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
-
-// Calls `f` with each character of the text, in order.
-template <class F>
-void forEachChar(std::string_view text, F f) {
-    size_t i = 0;
-    while (i < text.size()) {
-        if (!isLeadByte(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < text.size() && isTrailByte(static_cast<unsigned char>(text[j]))) {
-            ++j;
-        }
-        if (!f(text.substr(i, j - i))) {
-            return;
-        }
-        i = j;
-    }
-}
+using engine::text::forEachChar;
 
 // The first `maxChars` characters joined, or nothing when the text has no more than that.
 std::optional<std::string> cutChars(std::string_view text, size_t maxChars) {
@@ -134,14 +115,7 @@ std::vector<std::string_view> StringToTable(std::string_view text) {
     return out;
 }
 
-size_t GetStringLen(std::string_view text) {
-    size_t n = 0;
-    forEachChar(text, [&](std::string_view) {
-        ++n;
-        return true;
-    });
-    return n;
-}
+size_t GetStringLen(std::string_view text) { return engine::text::countChars(text); }
 
 size_t GetUTFLenWithCount(std::string_view text, int64_t widthLimit) {
     size_t bytes = 0;
@@ -159,22 +133,14 @@ size_t GetUTFLenWithCount(std::string_view text, int64_t widthLimit) {
 
 WordNum GetStringWordNum(std::string_view text) {
     WordNum n;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        if (b == 0 || b >= 248) {
-            break;
-        }
-        if (detail::isAsciiDigit(char(b))) {
-            ++n.digits;
-        } else if (detail::isAsciiLetter(char(b))) {
-            ++n.letters;
-        }
-        ++n.chars;
-        size_t step = b < 128 ? 1 : b < 224 ? 2 : b < 240 ? 3 : 4;
-        // A lead byte near the end may promise more bytes than are left.
-        i = std::min(i + step, text.size());
-    }
+    forEachChar(
+        text,
+        [&](std::string_view ch) {
+            n.digits += engine::text::isAsciiDigit(ch[0]);
+            n.letters += engine::text::isAsciiLetter(ch[0]);
+            ++n.chars;
+        },
+        engine::text::Utf8Split::LeadLength);
     return n;
 }
 
@@ -203,7 +169,7 @@ bool notZeroId(std::optional<std::string_view> text) { return text && !text->emp
 
 bool isOnlyNum(std::string_view text) {
     for (char c : text) {
-        if (!detail::isAsciiDigit(c)) {
+        if (!engine::text::isAsciiDigit(c)) {
             return false;
         }
     }
@@ -213,7 +179,7 @@ bool isOnlyNum(std::string_view text) {
 std::string getNumStr(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (detail::isAsciiDigit(c)) {
+        if (engine::text::isAsciiDigit(c)) {
             out += c;
         }
     }
@@ -259,7 +225,7 @@ std::string substituteArgs(std::string_view text, std::span<const SubstituteArg>
     if (slots.empty()) {
         return std::string(text);
     }
-    return detail::replaceBraced(text, detail::isAsciiDigit, [&](std::string_view key, std::string& out) {
+    return detail::replaceBraced(text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& out) {
         auto index = placeholderIndex(key);
         if (!index || *index >= slots.size()) {
             return false;

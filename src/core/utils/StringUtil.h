@@ -12,8 +12,7 @@
 #include <vector>
 
 // Text helpers over UTF-8 byte strings. Positions that callers see are byte positions from 1.
-// A character begins at a lead byte (0x00-0x7F or 0xC2-0xF4) and takes every 0x80-0xBF byte
-// right after it; any other byte outside a character is skipped.
+// Characters are those of engine::text::forEachChar by its default rule.
 namespace ExtendString {
 
 // A value that fills a placeholder.
@@ -93,9 +92,6 @@ std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill)
     return out;
 }
 
-constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 } // namespace detail
 
 // The maximal non-empty runs of bytes not in the separator set; every byte of the set is a
@@ -165,8 +161,8 @@ struct WordNum {
     int64_t letters = 0;
     bool operator==(const WordNum&) const = default;
 };
-// Counts by stepping over lead bytes (1 to 4 bytes by the lead's value); a zero byte or a
-// byte of 248 or more ends the count.
+// Counts the characters of the lead-length rule (Utf8Split::LeadLength), which ends at a
+// zero byte or a byte of 248 or more.
 WordNum GetStringWordNum(std::string_view text);
 
 // The first `maxChars` characters, or the text itself when it is not longer.
