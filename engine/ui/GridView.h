@@ -11,9 +11,12 @@ namespace engine {
 // its row comes into view and leaves with ItemLeave when it goes, and its widget is then kept
 // for reuse. Cell i sits in row i / columns and column i % columns, after the margins, with
 // the spacing between cells; the content is as high as its rows. Without an item model no
-// cells are made.
+// cells are made. At most kMaxCells cells are in view at once, the first ones in index order.
 class GridView : public ScrollView {
 public:
+    // More than a screen can show; keeps a layout of tiny cells from building millions.
+    static constexpr size_t kMaxCells = 4096;
+
     struct Margins {
         double left = 0, top = 0, right = 0, bottom = 0;
     };
