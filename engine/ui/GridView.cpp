@@ -41,6 +41,18 @@ size_t GridView::getRowCount() const {
 
 Size GridView::cellSize() const { return mModel ? mModel->getSize() : Size{}; }
 
+namespace {
+size_t widgetCount(const Widget& w) {
+    size_t n = 1;
+    for (const Widget::Ptr& c : w.getChildren()) {
+        n += widgetCount(*c);
+    }
+    return n;
+}
+} // namespace
+
+size_t GridView::cellLimit() const { return std::max<size_t>(1, kMaxCellWidgets / widgetCount(*mModel)); }
+
 Vec2 GridView::cellOrigin(size_t index) const {
     size_t cols = static_cast<size_t>(mColumns);
     Size c = cellSize();
@@ -91,6 +103,7 @@ std::vector<size_t> GridView::getVisibleIndices() const {
     // to look at are found without walking the ones above.
     double y0 = mMargins.top, pitch = c.height + mSpacing.y;
     size_t first = 0, last = rows;
+    const size_t limit = cellLimit();
     if (pitch != 0) {
         double a = (top - c.height - y0) / pitch, b = (bottom - y0) / pitch;
         auto row = [rows](double r) {
@@ -99,7 +112,7 @@ std::vector<size_t> GridView::getVisibleIndices() const {
         first = row(std::floor(std::min(a, b)));
         last = row(std::ceil(std::max(a, b)) + 1);
     }
-    for (size_t r = first; r < last && out.size() < kMaxCells; ++r) {
+    for (size_t r = first; r < last && out.size() < limit; ++r) {
         double y = cellOrigin(r * cols).y;
         if (y >= bottom || y + c.height <= top) {
             if (pitch == 0) {
@@ -107,7 +120,7 @@ std::vector<size_t> GridView::getVisibleIndices() const {
             }
             continue;
         }
-        for (size_t i = r * cols; i < std::min(mCount, (r + 1) * cols) && out.size() < kMaxCells; ++i) {
+        for (size_t i = r * cols; i < std::min(mCount, (r + 1) * cols) && out.size() < limit; ++i) {
             out.push_back(i);
         }
     }

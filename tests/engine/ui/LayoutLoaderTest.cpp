@@ -202,20 +202,34 @@ TEST(LayoutLoader, AListOfManyChildrenIsLaidOutInOrder) {
     EXPECT_EQ(lv->getContentHeight(), 20000);
 }
 
+size_t widgetsUnder(const Widget& w) {
+    size_t n = 0;
+    for (const Widget::Ptr& c : w.getChildren()) {
+        n += 1 + widgetsUnder(*c);
+    }
+    return n;
+}
+
 TEST(LayoutLoader, AGridBuildsNoMoreCellsThanItsBound) {
     EngineFixture f;
-    const size_t cap = GridView::kMaxCells;
+    const size_t cap = GridView::kMaxCellWidgets;
+    const std::string tinyGrid = "{\"kind\": \"GridView\", \"size\": [10, 1e-3], \"itemCount\": 1000000000, "
+                                 "\"itemModel\": {\"size\": [10, 1e-9]}}";
     struct Case {
         const char* what;
         std::string grid; // the grid's own properties
-        std::vector<size_t> firstVisible;
+        size_t cells;     // made in view
+        size_t widgets;   // in the cells, all levels
     } cases[] = {
         {"a billion cells a millionth high",
-         "\"size\": [100, 100], \"itemCount\": 1000000000, \"itemModel\": {\"size\": [10, 1e-6]}", {0, 1, 2}},
+         "\"size\": [100, 100], \"itemCount\": 1000000000, \"itemModel\": {\"size\": [10, 1e-6]}", cap, cap},
         {"a billion columns in one row",
          "\"size\": [100, 100], \"columns\": 1000000000, \"itemCount\": 1000000000, "
          "\"itemModel\": {\"size\": [1e-6, 10]}",
-         {0, 1, 2}},
+         cap, cap},
+        // The model's own cells weigh on the outer grid, so that grids in grids do not multiply.
+        {"grids of tiny cells in a grid of tiny cells",
+         "\"size\": [100, 100], \"itemCount\": 1000000000, \"itemModel\": " + tinyGrid, 1, 1 + cap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,10 +237,12 @@ TEST(LayoutLoader, AGridBuildsNoMoreCellsThanItsBound) {
         auto gv = std::dynamic_pointer_cast<GridView>(f.ui().layouts().loadText(text, "ui/grid.ui"));
         ASSERT_TRUE(gv);
         std::vector<size_t> shown = gv->getVisibleIndices();
-        ASSERT_EQ(shown.size(), cap);
-        EXPECT_EQ(std::vector<size_t>(shown.begin(), shown.begin() + 3), c.firstVisible);
-        EXPECT_EQ(shown.back(), cap - 1);
-        EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), cap);
+        ASSERT_EQ(shown.size(), c.cells);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i], i) << "the first cells in index order";
+        }
+        EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), c.cells);
+        EXPECT_EQ(widgetsUnder(*gv->getInnerContainer()), c.widgets);
     }
 }
 
