@@ -2,6 +2,8 @@
 // widgets hidden) at 1,000 random points, against the baseline: a top-down linear scan of the
 // same widgets' screen rectangles, precomputed in a flat array with the hidden ones dropped.
 // The baseline skips transforms and visibility and is a lower bound, not like for like.
+// Also: adding 10,000 new widgets as children of one widget, in order, against pushing the same
+// new widgets into a vector; both make and destroy the widgets inside the loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -122,10 +124,36 @@ void checkSameAnswers() {
     }
 }
 
+constexpr int kChildren = 10000;
+
+void BM_AddTenThousandChildren(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Widget::Ptr parent = engine::Widget::create();
+        for (int i = 0; i < kChildren; ++i) {
+            parent->addChild(engine::Widget::create());
+        }
+        benchmark::DoNotOptimize(parent.get());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kChildren);
+}
+
+void BM_Baseline_VectorPushOfNewWidgets(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<engine::Widget::Ptr> kids;
+        for (int i = 0; i < kChildren; ++i) {
+            kids.push_back(engine::Widget::create());
+        }
+        benchmark::DoNotOptimize(kids.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kChildren);
+}
+
 } // namespace
 
 BENCHMARK(BM_WidgetTreeHitTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_FlatRectScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddTenThousandChildren)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_VectorPushOfNewWidgets)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     checkSameAnswers();

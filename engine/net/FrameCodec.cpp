@@ -60,9 +60,26 @@ void FrameDecoder::append(const char* data, size_t size) {
     // Drop what was consumed once it outweighs what is left, so the buffer stays bounded.
     if (mRead > 0 && mRead >= mBuf.size() - mRead) {
         mBuf.erase(mBuf.begin(), mBuf.begin() + static_cast<std::ptrdiff_t>(mRead));
+        mWhole -= mRead;
         mRead = 0;
     }
     mBuf.insert(mBuf.end(), data, data + size);
+    scan();
+}
+
+// Moves past the frames that are whole, each header read once however the bytes came.
+void FrameDecoder::scan() {
+    while (!mTooLongAhead && mBuf.size() - mWhole >= frame::kHeaderSize) {
+        uint32_t size = getU32(mBuf.data() + mWhole);
+        if (size > frame::kMaxBody) {
+            mTooLongAhead = true;
+        } else if (mBuf.size() - mWhole - frame::kHeaderSize >= size) {
+            mWhole += frame::kHeaderSize + size;
+            mWholeTotal += frame::kHeaderSize + size;
+        } else {
+            break;
+        }
+    }
 }
 
 FrameDecoder::Status FrameDecoder::next(Frame& out) {
@@ -90,6 +107,9 @@ FrameDecoder::Status FrameDecoder::next(Frame& out) {
 void FrameDecoder::reset() {
     mBuf.clear();
     mRead = 0;
+    mWhole = 0;
+    mWholeTotal = 0;
+    mTooLongAhead = false;
     mFailedLength = 0;
     mFailedId = 0;
 }

@@ -48,11 +48,20 @@ public:
     // The header of the frame that failed, once next answered TooLong.
     uint32_t failedLength() const { return mFailedLength; }
     uint32_t failedId() const { return mFailedId; }
+    // Whether the bytes end inside a frame that is still arriving (not one refused as too long).
+    bool assembling() const { return mWhole < mBuf.size() && !mTooLongAhead; }
+    // Bytes of the whole frames appended since the reset; it grows when a frame completes.
+    uint64_t wholeBytes() const { return mWholeTotal; }
     void reset();
 
 private:
+    void scan();
+
     std::vector<char> mBuf;
     size_t mRead = 0;
+    size_t mWhole = 0; // where the first frame not yet whole begins
+    uint64_t mWholeTotal = 0;
+    bool mTooLongAhead = false;
     uint32_t mFailedLength = 0;
     uint32_t mFailedId = 0;
 };

@@ -121,6 +121,10 @@ struct NetConnection::Impl {
     int64_t connectStartUs = 0;
     int64_t lastRecvUs = 0;
     int64_t lastHeartbeatUs = 0;
+    // When the frame still arriving sent its first byte; a byte each time-out would otherwise
+    // keep a frame of 1 MiB coming for a day.
+    std::optional<int64_t> frameStartUs;
+    uint64_t frameStartWhole = 0; // the reader's whole bytes then
 
     std::deque<Local> local;
     // A loss seen on the stream: reported once the frames received before it are delivered.
@@ -152,6 +156,18 @@ struct NetConnection::Impl {
             pendingLoss.reset();
         }
         reader.reset();
+        frameStartUs.reset();
+    }
+
+    void received(const char* data, size_t n) {
+        reader.append(data, n);
+        lastRecvUs = now();
+        if (!reader.assembling()) {
+            frameStartUs.reset();
+        } else if (!frameStartUs || reader.wholeBytes() != frameStartWhole) {
+            frameStartUs = lastRecvUs;
+            frameStartWhole = reader.wholeBytes();
+        }
     }
 
     void lose(NetLoss reason) {
@@ -240,8 +256,7 @@ struct NetConnection::Impl {
             }
             reading = false;
             if (n > 0) {
-                reader.append(readBuf.data(), n);
-                lastRecvUs = now();
+                received(readBuf.data(), n);
             }
             if (ec == asio::error::eof) {
                 streamLost(NetLoss::ServerClose);
@@ -284,6 +299,10 @@ struct NetConnection::Impl {
         } else if (state == State::Connected) {
             if (t - lastRecvUs >= heartTimeoutUs) {
                 log(1, "nothing received for " + std::to_string((t - lastRecvUs) / 1000000) + " s, dropping the link");
+                lose(NetLoss::TimeOut);
+            } else if (frameStartUs && t - *frameStartUs >= heartTimeoutUs) {
+                log(1, "a frame still incomplete " + std::to_string((t - *frameStartUs) / 1000000) +
+                           " s after its first byte, dropping the link");
                 lose(NetLoss::TimeOut);
             } else if (t - lastHeartbeatUs >= heartIntervalUs) {
                 lastHeartbeatUs = t;
@@ -433,7 +452,7 @@ void NetConnection::poll() {
     m.startRead();
 }
 
-void NetConnection::receiveBytes(const char* data, size_t size) { mImpl->reader.append(data, size); }
+void NetConnection::receiveBytes(const char* data, size_t size) { mImpl->received(data, size); }
 
 NetConnection::State NetConnection::state() const { return mImpl->state; }
 

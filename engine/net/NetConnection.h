@@ -36,7 +36,8 @@ public:
     NetConnection(const NetConnection&) = delete;
     NetConnection& operator=(const NetConnection&) = delete;
 
-    // Seconds between heartbeats, and without any byte received before the link is dropped.
+    // Seconds between heartbeats, and without any byte received before the link is dropped;
+    // the time-out is also the longest a frame may take to arrive whole, from its first byte.
     void setHeartInterval(double sec);
     void setHeartTimeout(double sec);
     // Seconds of packet delivery allowed per poll; at least one packet goes per poll.
@@ -56,8 +57,8 @@ public:
     void close();
     // Runs the socket's completions, the time-outs and the heartbeat, then delivers packets.
     void poll();
-    // Bytes as the socket hands them over, delivered by the next polls; benchmarks feed the
-    // decoder this way without a socket.
+    // Bytes as the socket hands them over, delivered by the next polls: the entry the socket's
+    // reads go through, so that benchmarks and fuzzing feed the decoder without a socket.
     void receiveBytes(const char* data, size_t size);
 
     State state() const;

@@ -40,6 +40,8 @@ public:
 
     void append(const char* data, size_t size) { mFrames.append(data, size); }
     size_t buffered() const { return mFrames.buffered(); }
+    bool assembling() const { return mFrames.assembling(); }
+    uint64_t wholeBytes() const { return mFrames.wholeBytes(); }
     // Forgets the stream's bytes; the templates stay.
     void reset() { mFrames.reset(); }
 

@@ -41,6 +41,18 @@ size_t GridView::getRowCount() const {
 
 Size GridView::cellSize() const { return mModel ? mModel->getSize() : Size{}; }
 
+namespace {
+size_t widgetCount(const Widget& w) {
+    size_t n = 1;
+    for (const Widget::Ptr& c : w.getChildren()) {
+        n += widgetCount(*c);
+    }
+    return n;
+}
+} // namespace
+
+size_t GridView::cellLimit() const { return std::max<size_t>(1, kMaxCellWidgets / widgetCount(*mModel)); }
+
 Vec2 GridView::cellOrigin(size_t index) const {
     size_t cols = static_cast<size_t>(mColumns);
     Size c = cellSize();
@@ -86,15 +98,29 @@ std::vector<size_t> GridView::getVisibleIndices() const {
     }
     double top = getScrollOffset().y, bottom = top + getSize().height;
     size_t cols = static_cast<size_t>(mColumns);
-    for (size_t row = 0; row < getRowCount(); ++row) {
-        double y = cellOrigin(row * cols).y;
-        if (y >= bottom) {
-            break;
-        }
-        if (y + c.height <= top) {
+    size_t rows = getRowCount();
+    // Row r starts at y0 + r * pitch and is in view when top - height < y < bottom: the rows
+    // to look at are found without walking the ones above.
+    double y0 = mMargins.top, pitch = c.height + mSpacing.y;
+    size_t first = 0, last = rows;
+    const size_t limit = cellLimit();
+    if (pitch != 0) {
+        double a = (top - c.height - y0) / pitch, b = (bottom - y0) / pitch;
+        auto row = [rows](double r) {
+            return !(r > 0) ? size_t{0} : r >= static_cast<double>(rows) ? rows : static_cast<size_t>(r);
+        };
+        first = row(std::floor(std::min(a, b)));
+        last = row(std::ceil(std::max(a, b)) + 1);
+    }
+    for (size_t r = first; r < last && out.size() < limit; ++r) {
+        double y = cellOrigin(r * cols).y;
+        if (y >= bottom || y + c.height <= top) {
+            if (pitch == 0) {
+                break; // every row stands there
+            }
             continue;
         }
-        for (size_t i = row * cols; i < std::min(mCount, (row + 1) * cols); ++i) {
+        for (size_t i = r * cols; i < std::min(mCount, (r + 1) * cols) && out.size() < limit; ++i) {
             out.push_back(i);
         }
     }

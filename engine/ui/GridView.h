@@ -11,9 +11,15 @@ namespace engine {
 // its row comes into view and leaves with ItemLeave when it goes, and its widget is then kept
 // for reuse. Cell i sits in row i / columns and column i % columns, after the margins, with
 // the spacing between cells; the content is as high as its rows. Without an item model no
-// cells are made.
+// cells are made. The cells in view hold at most kMaxCellWidgets widgets together, a cell
+// weighing as many as its model holds (its own cells included); the first cells in index order
+// are made, and at least one.
 class GridView : public ScrollView {
 public:
+    // More than a screen can show; keeps a layout of tiny cells, or of grids in grids, from
+    // building millions.
+    static constexpr size_t kMaxCellWidgets = 16384;
+
     struct Margins {
         double left = 0, top = 0, right = 0, bottom = 0;
     };
@@ -61,6 +67,7 @@ protected:
 
 private:
     Size cellSize() const;
+    size_t cellLimit() const;
     Vec2 cellOrigin(size_t index) const;
     void updateContentSize();
     void refresh(bool all);

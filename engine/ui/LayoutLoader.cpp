@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/FileSystem.h"
@@ -13,11 +14,46 @@ using nlohmann::json;
 
 namespace {
 
+// Finds where a text stops being JSON the reader can take: a number out of range, say,
+// whose own error does not tell.
+struct ErrorPlace : nlohmann::json_sax<json> {
+    size_t offset = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(size_t at, const std::string&, const json::exception&) override {
+        offset = at;
+        return false;
+    }
+};
+
+std::string placeOf(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    std::string_view before = text.substr(0, offset);
+    size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    size_t lineStart = before.rfind('\n');
+    size_t column = lineStart == std::string_view::npos ? offset : offset - lineStart - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 json parse(std::string_view text, const std::string& file) {
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
         throw LayoutError(file + ": not a valid layout file: " + e.what());
+    } catch (const json::exception& e) {
+        ErrorPlace place;
+        json::sax_parse(text, &place);
+        throw LayoutError(file + ": not a valid layout file: " + placeOf(text, place.offset) + ": " + e.what());
     }
 }
 
@@ -30,10 +66,48 @@ const char* typeName(const json& v) { return v.type_name(); }
 LayoutReader::LayoutReader(const LayoutLoader& loader, std::string file, std::vector<std::string> chain)
     : mLoader(loader), mFile(std::move(file)), mChain(std::move(chain)) {}
 
+// One widget being read: its name joins the path, within the depth allowed.
+class LayoutReader::Level {
+public:
+    Level(LayoutReader& r, std::string name) : mReader(r) {
+        r.mPath.push_back(std::move(name));
+        if (r.mPath.size() > kMaxDepth) {
+            std::string path = r.pathText();
+            r.mPath.pop_back();
+            throw LayoutError(r.mFile + ": widget path '" + path + "': widgets nested deeper than " +
+                              std::to_string(kMaxDepth) + " levels");
+        }
+    }
+    ~Level() { mReader.mPath.pop_back(); }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+private:
+    LayoutReader& mReader;
+};
+
+std::string LayoutReader::pathText() const {
+    // A path as deep as the limit is shortened in the middle.
+    constexpr size_t kEnds = 4;
+    std::string out;
+    for (size_t i = 0; i < mPath.size(); ++i) {
+        if (mPath.size() > 3 * kEnds && i == kEnds) {
+            out += "/...";
+            i = mPath.size() - kEnds - 1;
+            continue;
+        }
+        if (i > 0) {
+            out += '/';
+        }
+        out += mPath[i].empty() ? "?" : mPath[i];
+    }
+    return out + " (" + std::to_string(mPath.size()) + " levels)";
+}
+
 void LayoutReader::fail(const std::string& what) const {
     std::string where = mFile;
-    if (!mWidget.empty()) {
-        where += ": widget '" + mWidget + "'";
+    if (!mPath.empty() && !mPath.back().empty()) {
+        where += ": widget '" + mPath.back() + "'";
     }
     throw LayoutError(where + ": " + what);
 }
@@ -56,6 +130,9 @@ std::optional<int64_t> LayoutReader::integer(const json& e, const char* key) con
     }
     if (!it->is_number_integer()) {
         fail(std::string("'") + key + "' must be a whole number");
+    }
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        fail(std::string("'") + key + "' is out of range");
     }
     return it->get<int64_t>();
 }
@@ -137,16 +214,14 @@ Widget::Ptr LayoutReader::build(const json& entry) {
     if (!entry.is_object()) {
         fail("a widget must be an object, not " + std::string(typeName(entry)));
     }
-    std::string saved = mWidget;
-    mWidget = string(entry, "name").value_or("");
+    Level level(*this, string(entry, "name").value_or(""));
     std::string kind = string(entry, "kind").value_or("Widget");
     Widget::Ptr w = createWidgetOfKind(kind);
     if (!w) {
         fail("unknown widget kind '" + kind + "'");
     }
-    w->setName(mWidget);
-    fill(*w, entry);
-    mWidget = saved;
+    w->setName(mPath.back());
+    read(*w, entry);
     return w;
 }
 
@@ -154,13 +229,18 @@ void LayoutReader::fill(Widget& target, const json& entry) {
     if (!entry.is_object()) {
         fail("a widget must be an object, not " + std::string(typeName(entry)));
     }
-    std::string saved = mWidget;
-    if (mWidget.empty()) {
-        mWidget = target.getName();
-    }
+    Level level(*this, target.getName());
+    read(target, entry);
+}
+
+void LayoutReader::read(Widget& target, const json& entry) {
     try {
         target.loadProperties(entry, *this);
-    } catch (const json::exception& e) {
+    } catch (const LayoutError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
         fail(e.what());
     }
     auto kids = entry.find("children");
@@ -168,11 +248,13 @@ void LayoutReader::fill(Widget& target, const json& entry) {
         if (!kids->is_array()) {
             fail("'children' must be a list of widgets");
         }
+        std::vector<Widget::Ptr> built;
+        built.reserve(kids->size());
         for (const json& c : *kids) {
-            target.addChild(build(c));
+            built.push_back(build(c));
         }
+        target.addChildren(built);
     }
-    mWidget = saved;
 }
 
 void LayoutReader::buildMaster(Widget& root, const json& entry) {
@@ -182,6 +264,9 @@ void LayoutReader::buildMaster(Widget& root, const json& entry) {
     }
     if (std::find(mChain.begin(), mChain.end(), *master) != mChain.end()) {
         fail("master layout '" + *master + "' derives from itself");
+    }
+    if (mChain.size() >= kMaxDepth) {
+        fail("master layouts nested deeper than " + std::to_string(kMaxDepth) + " files");
     }
     Widget::Ptr m = Widget::create(*master);
     m->setAnchorPoint({0, 0});

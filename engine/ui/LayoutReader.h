@@ -14,7 +14,7 @@ namespace engine {
 class LayoutLoader;
 
 // A layout that cannot be loaded: missing, not JSON, an unknown kind, a property of the
-// wrong type. The text names the file.
+// wrong type, widgets nested too deep. The text names the file and the place.
 class LayoutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,6 +25,10 @@ public:
 // wrong type.
 class LayoutReader {
 public:
+    // Widgets nested deeper than this (through children or an item model) are refused: the
+    // tree is built recursively, and files may come from a downloaded package.
+    static constexpr size_t kMaxDepth = 100;
+
     LayoutReader(const LayoutLoader& loader, std::string file, std::vector<std::string> chain);
 
     const std::string& file() const { return mFile; }
@@ -49,10 +53,14 @@ public:
     void buildMaster(Widget& root, const nlohmann::json& entry);
 
 private:
+    class Level;
+    void read(Widget& target, const nlohmann::json& entry);
+    std::string pathText() const;
+
     const LayoutLoader& mLoader;
     std::string mFile;
     std::vector<std::string> mChain; // files being loaded, to refuse a master cycle
-    std::string mWidget;             // the widget being read, for messages
+    std::vector<std::string> mPath;  // names of the widgets being read, outermost first
 };
 
 } // namespace engine

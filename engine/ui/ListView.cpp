@@ -15,6 +15,16 @@ void ListView::pushBackItem(const Ptr& item) {
     doLayout();
 }
 
+void ListView::addChildren(const std::vector<Ptr>& children) {
+    for (const Ptr& item : children) {
+        if (item) {
+            item->setOrder(0);
+            getInnerContainer()->addChild(item);
+        }
+    }
+    doLayout();
+}
+
 void ListView::insertItem(const Ptr& item, size_t index) {
     if (!item) {
         return;

@@ -28,6 +28,7 @@ public:
     void doLayout();
 
     void addChild(const Ptr& child) override { pushBackItem(child); }
+    void addChildren(const std::vector<Ptr>& children) override;
     void removeChild(const Ptr& child) override;
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 

@@ -13,6 +13,16 @@ void PageView::addPage(const Ptr& page) {
     layoutPages();
 }
 
+void PageView::addChildren(const std::vector<Ptr>& children) {
+    for (const Ptr& page : children) {
+        if (page) {
+            page->setOrder(0);
+            addOwnChild(page, std::nullopt);
+        }
+    }
+    layoutPages();
+}
+
 void PageView::insertPage(const Ptr& page, size_t index) {
     if (!page) {
         return;

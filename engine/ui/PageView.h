@@ -25,6 +25,7 @@ public:
     void scrollToPage(size_t index);
 
     void addChild(const Ptr& child) override { addPage(child); }
+    void addChildren(const std::vector<Ptr>& children) override;
     bool clipsChildren() const override { return true; }
     void onTouchBegan(const TouchInfo& t) override;
     void onTouchEnded(const TouchInfo& t, bool inside) override;

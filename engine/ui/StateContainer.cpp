@@ -12,6 +12,13 @@ void StateContainer::addChild(const Ptr& child) {
     apply();
 }
 
+void StateContainer::addChildren(const std::vector<Ptr>& children) {
+    for (const Ptr& c : children) {
+        Widget::addChild(c);
+    }
+    apply();
+}
+
 void StateContainer::apply() {
     const auto& kids = getChildren();
     for (size_t i = 0; i < kids.size(); ++i) {

@@ -15,6 +15,7 @@ public:
     int getState() const { return mState; }
     void setState(int state);
     void addChild(const Ptr& child) override;
+    void addChildren(const std::vector<Ptr>& children) override;
 
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 

@@ -80,6 +80,12 @@ Widget::Ptr Widget::getParentPtr() const {
 
 void Widget::addChild(const Ptr& child) { addOwnChild(child, std::nullopt); }
 
+void Widget::addChildren(const std::vector<Ptr>& children) {
+    for (const Ptr& c : children) {
+        addChild(c);
+    }
+}
+
 void Widget::addChild(const Ptr& child, int order) {
     if (child) {
         child->mOrder = order;
@@ -120,8 +126,11 @@ void Widget::addOwnChild(const Ptr& c, std::optional<int> order) {
     }
     child->mParent = this;
     child->mArrival = mNextArrival++;
-    mChildren.push_back(child);
-    sortChildren();
+    // The children stay sorted by order, then arrival; the newest goes after its equals, which
+    // for children arriving in order is the end.
+    auto at = std::upper_bound(mChildren.begin(), mChildren.end(), child->mOrder,
+                               [](int order, const Ptr& c) { return order < c->mOrder; });
+    mChildren.insert(at, child);
     if (mSystem) {
         child->joinSystem(mSystem, actionManager());
     }

@@ -49,6 +49,8 @@ public:
     // orders the earlier added is drawn first.
     virtual void addChild(const Ptr& child);
     void addChild(const Ptr& child, int order);
+    // Adds them in turn as addChild does; a kind that lays its children out does so once.
+    virtual void addChildren(const std::vector<Ptr>& children);
     // Adds a child at a position of the drawing order: it takes the draw order of the child
     // now there (of the last one past the end) and goes before it.
     void insertChild(const Ptr& child, size_t index);

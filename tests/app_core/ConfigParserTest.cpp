@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -105,6 +106,25 @@ TEST(ConfigParser, NumbersStringsAndKeys) {
     EXPECT_TRUE(s.find("empty")->tableValue().empty());
     EXPECT_EQ(t.find(int64_t(102))->tableValue().find("n")->intValue(), 7);
     EXPECT_EQ(t.find("n"), nullptr);
+}
+
+TEST(ConfigParser, RealsTooSmallForADoubleAreTheNearestOneAndTooLargeAreRefused) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    auto doc = parse("return { 1e-999, -1e-999, " + tiny + "E+5, 2e-324, 3e-324, 1000e-330, 1e-307 }");
+    ASSERT_TRUE(doc);
+    const Table& t = rootOf(*doc);
+    const double expected[] = {0.0, -0.0, 0.0, 0.0, 4.9406564584124654e-324, 0.0, 1e-307};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Value* v = t.find(int64_t(i + 1));
+        ASSERT_TRUE(v && v->isReal()) << i;
+        EXPECT_EQ(v->realValue(), expected[i]) << i;
+        EXPECT_EQ(std::signbit(v->realValue()), std::signbit(expected[i])) << i;
+    }
+    for (const std::string& big : {std::string("1e999"), std::string("-1e400"), "1" + std::string(400, '0') + ".5e-10"}) {
+        cfg::ParseError err;
+        EXPECT_FALSE(parse("return { " + big + " }", &err)) << big;
+        EXPECT_EQ(err.message, "expected a finite real number, found '" + big.substr(0, 1) + "'") << big;
+    }
 }
 
 TEST(ConfigParser, ListsAreTablesKeyedExactlyOneToN) {

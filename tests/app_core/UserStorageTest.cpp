@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/common/UserStorage.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
@@ -7,7 +9,8 @@
 namespace {
 struct Storage {
     TestApp app; // the log functions need a context
-    UserStorage us{app.dataDir() + "/UserDefault.sqlite"};
+    std::string path = app.dataDir() + "/UserDefault.sqlite";
+    UserStorage us{path};
     Storage() { us.initUserDefault(); }
 };
 } // namespace
@@ -52,4 +55,21 @@ TEST(UserStorage, DiscardDropsUnsavedChanges) {
     s.us.setValueBool("quanlity_inited", false);
     s.us.discardUserDefault();
     EXPECT_EQ(s.us.getValueBool("quanlity_inited"), true);
+}
+
+TEST(UserStorage, ANaNIsRefusedWhereSetAndNeverBlocksTheSave) {
+    Storage s;
+    s.us.setValueNumber("resolution_level", 2);
+    s.us.setValueNumber("resolution_level", std::nan(""));
+    EXPECT_EQ(s.us.getValueNumber("resolution_level"), 2) << "the earlier value stays";
+    EXPECT_TRUE(s.app.log().contains("NaN refused for 'resolution_level' in group 'global'"));
+    s.us.setValueNumber("far", HUGE_VAL, "A");
+    s.us.setValueStr("name", "p");
+    ASSERT_TRUE(s.us.saveUserDefault());
+
+    UserStorage again(s.path);
+    ASSERT_TRUE(again.initUserDefault());
+    EXPECT_EQ(again.getValueNumber("resolution_level"), 2);
+    EXPECT_EQ(again.getValueNumber("far", "A"), HUGE_VAL);
+    EXPECT_EQ(again.getValueStr("name"), "p");
 }

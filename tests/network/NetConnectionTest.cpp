@@ -186,6 +186,39 @@ TEST(NetConnection, SilentServerIsDroppedAfterTheTimeOut) {
     EXPECT_TRUE(k.pump([&] { return k.server.clientClosed(); }));
 }
 
+TEST(NetConnection, AFrameArrivingByteByByteMustBeWholeWithinTheTimeOut) {
+    NetKit k;
+    ASSERT_TRUE(k.connect());
+    k.server.setSilent(true); // the bytes fed below are the only ones the stream carries
+    // One byte a second, through the entry the socket's reads take.
+    auto trickle = [&](const std::string& bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            k.conn.receiveBytes(&bytes[i], 1);
+            k.advance(1, 1000);
+        }
+    };
+    SC_SYS_PING ping;
+    ping.set_time(7);
+    std::string small;
+    engine::appendFrame(small, idOf<SC_SYS_PING>(), ping);
+    trickle(small, small.size());
+    ASSERT_EQ(k.count<SC_SYS_PING>(), 1) << "a frame whole in time arrives";
+
+    SC_SYS_ERROR error;
+    error.add_params(std::string(100, 'x'));
+    std::string large;
+    engine::appendFrame(large, idOf<SC_SYS_ERROR>(), error);
+    // The deadline runs from the frame's first byte, not from the stream's.
+    trickle(large, 29);
+    EXPECT_EQ(k.count<SC_DISCONNECT>(), 0);
+    trickle(large.substr(29), 1);
+    ASSERT_EQ(k.count<SC_DISCONNECT>(), 1);
+    EXPECT_EQ(k.last<SC_DISCONNECT>().reason(), int(engine::NetLoss::TimeOut));
+    EXPECT_TRUE(k.sink->contains("a frame still incomplete 30 s after its first byte"));
+    EXPECT_EQ(k.count<SC_SYS_ERROR>(), 0);
+    EXPECT_EQ(k.conn.state(), engine::NetConnection::State::Idle);
+}
+
 TEST(NetConnection, ServerCloseIsReportedAfterThePacketsSentBeforeIt) {
     NetKit k;
     ASSERT_TRUE(k.connect());

@@ -2,6 +2,7 @@
 
 #include <utf8/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -15,6 +16,37 @@ constexpr int kMaxDepth = 100;
 bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a real that from_chars finds out of range is too small for a double rather than
+// too large: the power of ten of its first significant digit is negative.
+bool underflows(const char* p, const char* stop) {
+    p += *p == '-';
+    long wholeDigits = 0, leadingZeros = 0;
+    bool significant = false;
+    for (; p != stop && isDigit(*p); ++p) {
+        significant = significant || *p != '0';
+        wholeDigits += significant;
+    }
+    if (p != stop && *p == '.') {
+        for (++p; p != stop && isDigit(*p); ++p) {
+            significant = significant || *p != '0';
+            leadingZeros += !significant;
+        }
+    }
+    long exponent = 0;
+    bool negative = false;
+    if (p != stop && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (*p == '+' || *p == '-') {
+            negative = *p++ == '-';
+        }
+        for (; p != stop; ++p) {
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000L);
+        }
+    }
+    long power = (wholeDigits > 0 ? wholeDigits - 1 : -(leadingZeros + 1)) + (negative ? -exponent : exponent);
+    return power < 0;
+}
 
 // Raised inside the parser only; `parse` turns it into the error it reports.
 struct Fail {};
@@ -282,7 +314,9 @@ private:
         } else {
             double d = 0;
             auto [ptr, ec] = std::from_chars(start, stop, d);
-            if (ec != std::errc() || ptr != stop) {
+            if (ec == std::errc::result_out_of_range && ptr == stop && underflows(start, stop)) {
+                d = *start == '-' ? -0.0 : 0.0; // the nearest double
+            } else if (ec != std::errc() || ptr != stop) {
                 mP = start;
                 fail("expected a finite real number");
             }

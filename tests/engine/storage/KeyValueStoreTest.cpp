@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,34 @@ struct Store {
         return KeyValueStore(path, [this](const std::string& e) { errors.push_back(e); });
     }
 };
+
+std::string valueOf(int i) {
+    std::string v = "value-" + std::to_string(i);
+    v.resize(100, '.');
+    return v;
+}
+
+std::string keyOf(int i) {
+    std::string k = std::to_string(i);
+    return "k" + std::string(4 - k.size(), '0') + k;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+}
+
+std::vector<std::filesystem::path> setAsideFiles(const TempDir& dir) {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (e.path().filename().string().find(".corrupt-") != std::string::npos) {
+            out.push_back(e.path());
+        }
+    }
+    return out;
+}
 } // namespace
 
 TEST(KeyValueStore, SavedValuesOfEveryTypeComeBackInANewStore) {
@@ -143,4 +175,92 @@ TEST(KeyValueStore, AProcessKilledDuringASaveLeavesTheLastCommit) {
     ASSERT_TRUE(kv.load());
     EXPECT_EQ(std::get<std::string>(*kv.get("g", "old")), "kept");
     EXPECT_FALSE(kv.has("g", "k0"));
+}
+
+TEST(KeyValueStore, ADamagedFileIsSetAsideAndTheEntriesThatStillReadCarryOver) {
+    constexpr int kEntries = 3000;
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        {"cut inside its last page", [](std::string& b) { b.resize(b.size() - 3000); }},
+        {"a page in the middle overwritten by zeros",
+         [](std::string& b) { std::fill_n(b.begin() + 40 * 4096, 4096, '\0'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store s;
+        {
+            KeyValueStore kv = s.make();
+            ASSERT_TRUE(kv.load());
+            for (int i = 0; i < kEntries; ++i) {
+                kv.set("g", keyOf(i), valueOf(i));
+            }
+            ASSERT_TRUE(kv.save());
+        }
+        std::string bytes = readFile(s.path);
+        ASSERT_GT(bytes.size(), 41u * 4096);
+        c.damage(bytes);
+        std::ofstream(s.path, std::ios::binary | std::ios::trunc) << bytes;
+
+        KeyValueStore kv = s.make();
+        ASSERT_TRUE(kv.load());
+        ASSERT_EQ(s.errors.size(), 1u);
+        EXPECT_NE(s.errors[0].find(s.path + " is damaged ("), std::string::npos) << s.errors[0];
+        std::vector<std::filesystem::path> aside = setAsideFiles(s.dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0].string()), bytes) << "the damaged file is kept as it was";
+
+        ASSERT_EQ(kv.groups().size(), 1u);
+        const KeyValueStore::Group& kept = kv.groups().at("g");
+        EXPECT_LT(kept.size(), size_t{kEntries});
+        EXPECT_GT(kept.size(), size_t{kEntries - 100}) << "only the damaged page's entries are lost";
+        EXPECT_NE(s.errors[0].find("starting with the " + std::to_string(kept.size()) + " entries"), std::string::npos);
+        for (int i = 0; i < kEntries; ++i) {
+            auto it = kept.find(keyOf(i));
+            if (it != kept.end()) {
+                ASSERT_EQ(std::get<std::string>(it->second), valueOf(i)) << keyOf(i);
+            }
+        }
+        // The new store already holds them, and is sound.
+        KeyValueStore again = s.make();
+        ASSERT_TRUE(again.load());
+        EXPECT_EQ(again.groups(), kv.groups());
+        EXPECT_EQ(s.errors.size(), 1u);
+    }
+}
+
+TEST(KeyValueStore, WhatTheStoreCannotKeepIsRefusedAloneAndTheRestIsSaved) {
+    Store s;
+    {
+        KeyValueStore kv = s.make();
+        ASSERT_TRUE(kv.load());
+        kv.setLengthLimit(1000);
+        EXPECT_TRUE(kv.set("g", "n", 1.5));
+        EXPECT_FALSE(kv.set("g", "n", std::nan("")));
+        EXPECT_TRUE(kv.set("g", "far", -HUGE_VAL));
+        EXPECT_FALSE(kv.set("g", "long", std::string(1000, 'x')));
+        EXPECT_TRUE(kv.set("g", "later", std::string(500, 'y')));
+        ASSERT_EQ(s.errors.size(), 2u);
+        EXPECT_NE(s.errors[0].find("NaN refused for 'n' in group 'g'; the earlier value stays"), std::string::npos);
+        EXPECT_NE(s.errors[1].find("text too long for 'long' in group 'g' (1069 bytes with its key, the store "
+                                   "keeps at most 1000)"),
+                  std::string::npos)
+            << s.errors[1];
+        EXPECT_EQ(std::get<double>(*kv.get("g", "n")), 1.5);
+        EXPECT_FALSE(kv.has("g", "long"));
+
+        // Held before the limit came down: the save leaves it out and writes the others.
+        kv.setLengthLimit(300);
+        EXPECT_TRUE(kv.save());
+        ASSERT_EQ(s.errors.size(), 3u);
+        EXPECT_NE(s.errors[2].find("'later' in group 'g' not saved: string or blob too big"), std::string::npos)
+            << s.errors[2];
+    }
+    KeyValueStore kv = s.make();
+    ASSERT_TRUE(kv.load());
+    EXPECT_EQ(std::get<double>(*kv.get("g", "n")), 1.5);
+    EXPECT_EQ(std::get<double>(*kv.get("g", "far")), -HUGE_VAL);
+    EXPECT_FALSE(kv.has("g", "later"));
+    EXPECT_EQ(s.errors.size(), 3u);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
@@ -19,6 +21,27 @@ std::string loadError(const LayoutLoader& loader, const std::string& path) {
         return e.what();
     }
     return "(no error)";
+}
+
+std::string textError(const LayoutLoader& loader, const std::string& text) {
+    try {
+        loader.loadText(text, "ui/hostile.ui");
+    } catch (const LayoutError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// A chain of widgets `levels` deep, each the only child of the one before, named w1, w2, ...
+std::string nested(int levels) {
+    std::string text;
+    for (int i = 1; i <= levels; ++i) {
+        text += "{\"name\": \"w" + std::to_string(i) + "\", \"children\": [";
+    }
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text;
 }
 
 } // namespace
@@ -119,4 +142,123 @@ TEST(LayoutLoader, LoadIntoKeepsTheRootsName) {
     f.ui().layouts().loadInto(*root, "login.ui");
     EXPECT_EQ(root->getName(), "ui/login.ui");
     EXPECT_TRUE(root->seekByName("btnStart"));
+}
+
+TEST(LayoutLoader, NestingIsLimitedAndTheErrorNamesTheWidgetPath) {
+    EngineFixture f;
+    const LayoutLoader& l = f.ui().layouts();
+    const int limit = static_cast<int>(LayoutReader::kMaxDepth);
+    Widget::Ptr deepest = l.loadText(nested(limit), "ui/deep.ui");
+    EXPECT_TRUE(deepest->seekByName("w" + std::to_string(limit)));
+
+    struct Case {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {nested(limit + 1), "ui/hostile.ui: widget path 'w1/w2/w3/w4/.../w98/w99/w100/w101 (101 levels)': "
+                            "widgets nested deeper than 100 levels"},
+        // Deep enough to overflow the stack of a recursive reader.
+        {nested(30000), "widgets nested deeper than 100 levels"},
+        // An item model counts as a level too.
+        {"{\"name\": \"a\", \"children\": [" + std::string("{\"kind\": \"GridView\", \"itemModel\": ") +
+             nested(limit - 1) + "}]}",
+         "widget path 'a/?/w1/w2/.../w96/w97/w98/w99 (101 levels)'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(textError(l, c.text).find(c.says), std::string::npos) << textError(l, c.text);
+    }
+}
+
+TEST(LayoutLoader, NumbersOutOfRangeFailWithTheFileAndThePlace) {
+    EngineFixture f;
+    const LayoutLoader& l = f.ui().layouts();
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{\"name\": \"root\",\n \"size\": [1e400, 5]}",
+         "ui/hostile.ui: not a valid layout file: line 2, column 15: "},
+        {"{\"children\": [{\"name\": \"btnA\", \"order\": 18446744073709551615}]}",
+         "ui/hostile.ui: widget 'btnA': 'order' is out of range"},
+        {"{\"params\": {\"n\": -1e999}}", "ui/hostile.ui: not a valid layout file: line 1, column 23: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(textError(l, c.text).find(c.says), std::string::npos) << c.text << " -> " << textError(l, c.text);
+    }
+}
+
+TEST(LayoutLoader, AListOfManyChildrenIsLaidOutInOrder) {
+    EngineFixture f;
+    std::string text = "{\"kind\": \"ListView\", \"name\": \"lv\", \"size\": [100, 50], \"children\": [";
+    for (int i = 0; i < 2000; ++i) {
+        text += std::string(i ? "," : "") + "{\"name\": \"i" + std::to_string(i) + "\", \"size\": [100, 10]}";
+    }
+    text += "]}";
+    auto lv = std::dynamic_pointer_cast<ListView>(f.ui().layouts().loadText(text, "ui/long.ui"));
+    ASSERT_TRUE(lv);
+    ASSERT_EQ(lv->getItemCount(), 2000u);
+    EXPECT_EQ(lv->getItem(1999)->getName(), "i1999");
+    EXPECT_EQ(lv->getItem(1999)->getPosition(), (Vec2{0, 19990}));
+    EXPECT_EQ(lv->getContentHeight(), 20000);
+}
+
+size_t widgetsUnder(const Widget& w) {
+    size_t n = 0;
+    for (const Widget::Ptr& c : w.getChildren()) {
+        n += 1 + widgetsUnder(*c);
+    }
+    return n;
+}
+
+TEST(LayoutLoader, AGridBuildsNoMoreCellsThanItsBound) {
+    EngineFixture f;
+    const size_t cap = GridView::kMaxCellWidgets;
+    const std::string tinyGrid = "{\"kind\": \"GridView\", \"size\": [10, 1e-3], \"itemCount\": 1000000000, "
+                                 "\"itemModel\": {\"size\": [10, 1e-9]}}";
+    struct Case {
+        const char* what;
+        std::string grid; // the grid's own properties
+        size_t cells;     // made in view
+        size_t widgets;   // in the cells, all levels
+    } cases[] = {
+        {"a billion cells a millionth high",
+         "\"size\": [100, 100], \"itemCount\": 1000000000, \"itemModel\": {\"size\": [10, 1e-6]}", cap, cap},
+        {"a billion columns in one row",
+         "\"size\": [100, 100], \"columns\": 1000000000, \"itemCount\": 1000000000, "
+         "\"itemModel\": {\"size\": [1e-6, 10]}",
+         cap, cap},
+        // The model's own cells weigh on the outer grid, so that grids in grids do not multiply.
+        {"grids of tiny cells in a grid of tiny cells",
+         "\"size\": [100, 100], \"itemCount\": 1000000000, \"itemModel\": " + tinyGrid, 1, 1 + cap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "{\"kind\": \"GridView\", \"name\": \"gv\", " + c.grid + "}";
+        auto gv = std::dynamic_pointer_cast<GridView>(f.ui().layouts().loadText(text, "ui/grid.ui"));
+        ASSERT_TRUE(gv);
+        std::vector<size_t> shown = gv->getVisibleIndices();
+        ASSERT_EQ(shown.size(), c.cells);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i], i) << "the first cells in index order";
+        }
+        EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), c.cells);
+        EXPECT_EQ(widgetsUnder(*gv->getInnerContainer()), c.widgets);
+    }
+}
+
+TEST(GridView, FindsTheRowsInViewFarDownWithoutMakingTheOthers) {
+    EngineFixture f;
+    auto gv = GridView::create("gv");
+    auto cell = Widget::create("cell");
+    cell->setSize({10, 10});
+    gv->setSize({30, 25});
+    gv->setItemModel(cell);
+    gv->setColumns(3);
+    gv->setItemCount(2100000000u);
+    gv->jumpToBottom(); // rows of 10: the view holds the last two and the foot of the third last
+    std::vector<size_t> shown = gv->getVisibleIndices();
+    ASSERT_EQ(shown.size(), 9u);
+    EXPECT_EQ(shown.front(), 3 * 699999997u);
+    EXPECT_EQ(shown.back(), 2100000000u - 1);
+    EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), 9u);
 }
