@@ -137,7 +137,7 @@ TEST(NetConnection, SendingWhileNotConnectedOrTooLargeIsRefused) {
     CS_TEST_ECHO huge;
     huge.set_text(std::string(engine::frame::kMaxBody, 'x'));
     EXPECT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), huge), engine::NetConnection::SendResult::TooLarge);
-    EXPECT_TRUE(k.sink->contains("over the maximum"));
+    EXPECT_TRUE(k.sink.contains("over the maximum"));
     // The connection is still good for packets that fit.
     small.set_num(5);
     EXPECT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), small), engine::NetConnection::SendResult::Sent);

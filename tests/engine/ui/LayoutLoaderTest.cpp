@@ -25,7 +25,7 @@ std::string loadError(const LayoutLoader& loader, const std::string& path) {
 
 TEST(LayoutLoader, BuildsNamedWidgetsOfEachKindWithTheirProperties) {
     EngineFixture f;
-    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    Widget::Ptr root = f.uiSystem().layouts().load("login.ui");
     EXPECT_EQ(root->getSize(), (Size{1280, 720}));
     EXPECT_EQ(root->getParamString("View"), "LoginView");
 
@@ -52,7 +52,7 @@ TEST(LayoutLoader, BuildsNamedWidgetsOfEachKindWithTheirProperties) {
 
 TEST(LayoutLoader, ParametersKeepTheirTypesAndNumbersConvert) {
     EngineFixture f;
-    Widget::Ptr btn = f.ui().layouts().load("login.ui")->seekByName("btnStart");
+    Widget::Ptr btn = f.uiSystem().layouts().load("login.ui")->seekByName("btnStart");
     EXPECT_TRUE(std::holds_alternative<int64_t>(*btn->getParam("scale_disabled")));
     EXPECT_EQ(btn->getParamInt("scale_disabled"), 1);
     // A whole number read as real converts, and so does a real read as whole.
@@ -71,7 +71,7 @@ TEST(LayoutLoader, ParametersKeepTheirTypesAndNumbersConvert) {
 
 TEST(LayoutLoader, FailuresNameTheFile) {
     EngineFixture f;
-    const LayoutLoader& l = f.ui().layouts();
+    const LayoutLoader& l = f.uiSystem().layouts();
     struct Case {
         const char* path;
         const char* says;
@@ -91,8 +91,8 @@ TEST(LayoutLoader, FailuresNameTheFile) {
 TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
     EngineFixture f;
     Widget::Ptr root = Widget::create("ui/framed.ui");
-    f.ui().getRoot()->addChild(root);
-    f.ui().layouts().loadInto(*root, "framed.ui");
+    f.uiSystem().getRoot()->addChild(root);
+    f.uiSystem().layouts().loadInto(*root, "framed.ui");
     ASSERT_TRUE(root->masterUI());
     EXPECT_EQ(root->masterUI()->getSize(), root->getSize());
     // Not among the children, yet found by name.
@@ -103,12 +103,12 @@ TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
 
     // The master is behind: its touchable background does not shadow the root's button, and
     // takes touches where nothing else is.
-    EXPECT_EQ(f.ui().topWidgetAt({120, 110})->getName(), "btnOk");
-    EXPECT_EQ(f.ui().topWidgetAt({500, 300})->getName(), "imgFrameBg");
+    EXPECT_EQ(f.uiSystem().topWidgetAt({120, 110})->getName(), "btnOk");
+    EXPECT_EQ(f.uiSystem().topWidgetAt({500, 300})->getName(), "imgFrameBg");
 
     Widget::Ptr plain = Widget::create("ui/framed.ui");
     plain->setMasterUIEnabled(false);
-    f.ui().layouts().loadInto(*plain, "framed.ui");
+    f.uiSystem().layouts().loadInto(*plain, "framed.ui");
     EXPECT_EQ(plain->masterUI(), nullptr);
     EXPECT_EQ(plain->seekByName("btnClose"), nullptr);
 }
@@ -116,7 +116,7 @@ TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
 TEST(LayoutLoader, LoadIntoKeepsTheRootsName) {
     EngineFixture f;
     Widget::Ptr root = Widget::create("ui/login.ui");
-    f.ui().layouts().loadInto(*root, "login.ui");
+    f.uiSystem().layouts().loadInto(*root, "login.ui");
     EXPECT_EQ(root->getName(), "ui/login.ui");
     EXPECT_TRUE(root->seekByName("btnStart"));
 }
