@@ -7,7 +7,7 @@
 #include "core/framework/Model.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/event/Event.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ struct Hearer : Lifetime {
 };
 
 struct FrameworkTest : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     GlobalEventSet& bus() { return app.ctx().globalEvents(); }
 };
 

@@ -2,11 +2,11 @@
 
 #include "core/common/UserStorage.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 struct Storage {
-    TestApp app; // the log functions need a context
+    CoreFixture app; // the log functions need a context
     UserStorage us{app.dataDir() + "/UserDefault.sqlite"};
     Storage() { us.initUserDefault(); }
 };
