@@ -7,7 +7,7 @@
 #include "core/common/Async.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Alive {
 };
 
 struct AsyncTest : ::testing::Test {
-    TestApp app;
+    CoreFixture app;
     std::unique_ptr<Timer> timer = std::make_unique<Timer>(app.ctx());
     std::unique_ptr<Async> async = std::make_unique<Async>(*timer);
     std::vector<std::string> trace;

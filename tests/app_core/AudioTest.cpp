@@ -15,7 +15,7 @@
 #include "game/common/util/ResourceLoadStatics.h"
 #include "support/OggWriter.h"
 #include "support/ResFolder.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 using C = Audio::Channel;
 
@@ -40,7 +40,7 @@ std::string snd(char c) {
 // An `Audio` of its own on a client that has not started.
 struct Fixture {
     SoundRes res;
-    TestApp app{TestApp::Options{.resDir = res.dir.path()}};
+    ClientFixture app{FixtureOptions{.resDir = res.dir.path()}, Start::No};
     std::shared_ptr<engine::Node> node = engine::Node::create("AlwaysLive");
     std::unique_ptr<Audio> audio;
     engine::AudioController& ctl = app.engine().audio();
@@ -304,8 +304,7 @@ TEST(Audio, DestructionStopsEverySound) {
 
 TEST(Audio, StartUpMakesTheServiceAndFramesMoveSoundsOn) {
     SoundRes res;
-    TestApp app({.resDir = res.dir.path()});
-    ASSERT_TRUE(app.start());
+    ClientFixture app({.resDir = res.dir.path()});
     Audio& audio = app.game().audio();
     EXPECT_EQ(app.engine().audio().getTypeLimit(C::BGM), 1);
     EXPECT_FALSE(app.engine().audio().getTypeLimit(C::RoleFightEffect).has_value());

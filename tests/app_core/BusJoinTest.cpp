@@ -8,7 +8,7 @@
 #include "core/common/ScriptError.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/event/Event.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ void fail() { error("boom"); }
 
 TEST(BusJoin, ScriptErrorsReachTheBusOnlyWhenAskedFor) {
     for (bool show : {false, true}) {
-        TestApp app;
-        ASSERT_TRUE(app.start());
+        ClientFixture app;
         app.ctx().config().SHOW_SCRIPT_ERROR = show;
         Ear ear;
         app.ctx().globalEvents().addEventListener<&Ear::onReport>(Event::SCRIPT_ERROR, &ear);
@@ -41,7 +40,7 @@ TEST(BusJoin, ScriptErrorsReachTheBusOnlyWhenAskedFor) {
 }
 
 TEST(BusJoin, AnErrorBeforeTheBusExistsDoesNotUseUpThePost) {
-    TestApp app(TestApp::Options{.platform = "Android"});
+    ClientFixture app(FixtureOptions{.platform = "Android"}, Start::No);
     std::vector<std::string> posted;
     app.ctx().errors().setReportSink([&](const std::string& r) { posted.push_back(r); });
     ASSERT_EQ(app.ctx().globalEventSetOrNull(), nullptr);
@@ -58,8 +57,7 @@ TEST(BusJoin, AnErrorBeforeTheBusExistsDoesNotUseUpThePost) {
 }
 
 TEST(BusJoin, MobileNoticesBecomeGlobalEvents) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     Ear ear;
     GlobalEventSet& bus = app.ctx().globalEvents();
     bus.addEventListener<&Ear::onNetType>(Event::NET_TYPE_CHANGE, &ear);

@@ -12,7 +12,7 @@
 #include "game/effect/EffectManager.h"
 #include "game/role/PlayerVo.h"
 #include "support/ResFolder.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 using engine::ResourceEvent;
 using engine::ResourceKind;
@@ -40,11 +40,10 @@ struct PreloadRes : ShippedResCopy {
 
 struct Fixture {
     PreloadRes res;
-    TestApp app{TestApp::Options{.resDir = res.dir.path()}};
+    ClientFixture app{FixtureOptions{.resDir = res.dir.path()}};
     CommonPreloadManager* preload = nullptr;
     engine::ResourceCache* cache = nullptr;
     Fixture() {
-        EXPECT_TRUE(app.start());
         preload = &app.ctx().modules().get<CommonPreloadManager>();
         cache = &app.engine().resources();
         cache->clearHistory();
@@ -143,8 +142,7 @@ TEST(CommonPreloadManager, SkillEffectsReplaceTheEffectHolderAndCreateRoleEffect
 }
 
 TEST(CommonPreloadManager, ACareerWithoutAListLeavesTheShippedHolderEmpty) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     CommonPreloadManager& p = app.ctx().modules().get<CommonPreloadManager>();
     p.preLoadSkillEffect(1);
     EXPECT_FALSE(p.perloadEffect().empty());

@@ -8,16 +8,16 @@
 #include "core/common/ScriptError.h"
 #include "core/global/ConfigManager.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
 // A client whose shipped resources are tables the test writes.
 struct ConfigManagerTest : ::testing::Test {
     TempDir res;
-    std::unique_ptr<TestApp> app;
+    std::unique_ptr<CoreFixture> app;
 
-    void SetUp() override { app = std::make_unique<TestApp>(TestApp::Options{.resDir = res.path()}); }
+    void SetUp() override { app = std::make_unique<CoreFixture>(FixtureOptions{.resDir = res.path()}); }
     void write(const std::string& name, const std::string& text) {
         std::filesystem::path p = res.path() + "/config/" + name + ".tbl";
         std::filesystem::create_directories(p.parent_path());

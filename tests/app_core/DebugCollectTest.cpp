@@ -12,7 +12,7 @@
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/TimeUtil.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Ear : Lifetime {
 };
 
 // The lines of the one dump in the data folder whose name ends with the suffix.
-std::vector<std::string> dumpLines(const TestApp& app, const std::string& suffix) {
+std::vector<std::string> dumpLines(const ClientFixture& app, const std::string& suffix) {
     std::vector<std::string> lines;
     for (const auto& e : std::filesystem::directory_iterator(app.dataDir())) {
         std::string name = e.path().filename().string();
@@ -58,8 +58,7 @@ std::string row(std::initializer_list<std::string> cells) {
 }
 
 struct DebugCollectTest : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     GlobalEventSet& bus() { return app.ctx().globalEvents(); }
     Timer& timer() { return app.game().timer(); }
     std::string frame() { return std::to_string(timer().getCurrentFrame()); }

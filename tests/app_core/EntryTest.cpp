@@ -5,7 +5,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/Input.h"
 #include "engine/scene/Scene.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 struct PlatformCase {
@@ -26,7 +26,7 @@ TEST(Entry, StartUpAppliesEachPlatformsSettings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform);
-        TestApp app({.platform = c.platform});
+        ClientFixture app({.platform = c.platform}, Start::No);
         app.engine().app().setWindowSize({800, 600});
         ASSERT_TRUE(app.start());
         EXPECT_EQ(app.engine().app().getWindowSize(), c.window);
@@ -40,8 +40,7 @@ TEST(Entry, StartUpAppliesEachPlatformsSettings) {
 }
 
 TEST(Entry, CompileTimesAreLoggedAtWarnBeforeTheLevelIsApplied) {
-    TestApp app({.platform = "iOS"}); // level 1: info is switched off afterwards
-    ASSERT_TRUE(app.start());
+    ClientFixture app({.platform = "iOS"}); // level 1: info is switched off afterwards
     auto warns = app.log().at(1);
     ASSERT_GE(warns.size(), 2u);
     EXPECT_EQ(warns[0].rfind("Engine Compile Time : ", 0), 0u);
@@ -50,7 +49,7 @@ TEST(Entry, CompileTimesAreLoggedAtWarnBeforeTheLevelIsApplied) {
 }
 
 TEST(Entry, TheLogLevelOptionOverridesThePlatformsLevel) {
-    TestApp app;
+    ClientFixture app{Start::No};
     app.ctx().logLevelOverride = 0;
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.ctx().config().LogLevel, 0);
@@ -59,7 +58,7 @@ TEST(Entry, TheLogLevelOptionOverridesThePlatformsLevel) {
 
 TEST(Entry, AFailingStartUpIsReportedAndStopsThere) {
     TempDir emptyRes; // no channel configuration
-    TestApp app({.resDir = emptyRes.path()});
+    ClientFixture app({.resDir = emptyRes.path()}, Start::No);
     EXPECT_FALSE(app.start());
     EXPECT_TRUE(app.log().contains("SCRIPT ERROR: traceback:"));
     EXPECT_TRUE(app.log().contains("missing channel.json"));
@@ -70,16 +69,14 @@ TEST(Entry, AFailingStartUpIsReportedAndStopsThere) {
 }
 
 TEST(Entry, ShutdownHookClearsTheEnginesScheduledTasks) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.engine().app().scheduler().schedule("x", 1, [] {}, 0);
     EXPECT_TRUE(app.engine().hooks().call("__G__GAMESTOP__"));
     EXPECT_EQ(app.engine().app().scheduler().size(), 0u);
 }
 
 TEST(Entry, OrientationChangeSetsBothMarginsToTheLargerNotch) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     auto& ui = app.engine().uiSystem();
     app.log().clear();
     app.engine().hooks().call("gameOrientationChanged", {0.0, 0.0});
@@ -94,16 +91,14 @@ TEST(Entry, OrientationChangeSetsBothMarginsToTheLargerNotch) {
 }
 
 TEST(Entry, TheDoNothingHooksExist) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     for (const char* h : {"restartGame", "applicationWillEnterForeground", "applicationDidEnterBackground"}) {
         EXPECT_TRUE(app.engine().hooks().call(h)) << h;
     }
 }
 
 TEST(Entry, AContextIsFreshForEveryClient) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.ctx().config().SHOW_GM = true;
     app.ctx().gameManager().setGameState(GameState::ENTER_WORLD);
     app.resetContext();
@@ -114,8 +109,7 @@ TEST(Entry, AContextIsFreshForEveryClient) {
 }
 
 TEST(Entry, EditorHooksReachTheSceneAndTheInputSwitch) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     EXPECT_TRUE(app.engine().hooks().call("editorRequestScene"));
     EXPECT_EQ(app.engine().scenes().plotEditorScene(), app.game().getScene());
     EXPECT_TRUE(app.engine().hooks().call("editorDisableUIInput"));

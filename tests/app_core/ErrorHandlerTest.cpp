@@ -7,7 +7,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 
 // The bus and the web poster, as the layers that own them will set them.
 struct Wired {
-    TestApp app;
+    CoreFixture app;
     std::vector<std::string> dispatched;
     std::vector<std::string> posted;
     explicit Wired(const char* platform) : app({.platform = platform}) {
@@ -27,7 +27,7 @@ struct Wired {
 } // namespace
 
 TEST(ErrorHandler, ProtectedCallReportsAndAnswersFailure) {
-    TestApp app;
+    CoreFixture app;
     EXPECT_FALSE(pcall(failingStep));
     EXPECT_TRUE(pcall([] {}));
     EXPECT_EQ(pcall([] { return 7; }), std::optional<int>(7));
@@ -38,7 +38,7 @@ TEST(ErrorHandler, ProtectedCallReportsAndAnswersFailure) {
 }
 
 TEST(ErrorHandler, FramesAreNumberedFromTheThrowSiteOutward) {
-    TestApp app;
+    CoreFixture app;
     pcall(failingStep);
     std::string entry = app.log().at(0).at(0);
     // Frame 1 is the function that raised the error, with its source and line.
@@ -84,7 +84,7 @@ TEST(ErrorHandler, ShowScriptErrorDecidesTheDispatchNotThePost) {
 }
 
 TEST(ErrorHandler, AnErrorBeforeTheBusExistsIsOnlyLogged) {
-    TestApp app({.platform = "Android"});
+    CoreFixture app({.platform = "Android"});
     std::vector<std::string> posted;
     app.ctx().errors().setReportSink([&](const std::string& r) { posted.push_back(r); });
     pcall(failingStep);
@@ -96,7 +96,7 @@ TEST(ErrorHandler, AnErrorBeforeTheBusExistsIsOnlyLogged) {
 }
 
 TEST(ErrorHandler, WithoutAPosterNothingIsPostedAndTheAllowanceStays) {
-    TestApp app({.platform = "Android"});
+    CoreFixture app({.platform = "Android"});
     app.ctx().errors().setScriptErrorDispatch([](const std::string&) {});
     pcall(failingStep);
     EXPECT_EQ(app.ctx().errors().allowance(), 1);
@@ -131,7 +131,7 @@ TEST(ErrorHandler, AnErrorInsideTheHandlerIsDroppedAndTheGuardIsCleared) {
 }
 
 TEST(ErrorHandler, ForeignExceptionsAndUnknownValuesAreReported) {
-    TestApp app;
+    CoreFixture app;
     pcall([] { throw std::out_of_range("index 9"); });
     pcall([] { throw 42; });
     auto errors = app.log().at(0);

@@ -9,7 +9,7 @@
 #include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
 #include "game/login/LoginEvents.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ struct Hearer : Lifetime {
 };
 
 struct FrameworkTest : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     GlobalEventSet& bus() { return app.ctx().globalEvents(); }
 };
 

@@ -3,7 +3,6 @@
 #include "engine/scene/Viewport.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "ConnectProtocol.pb.h"
 #include "core/global/Game.h"
@@ -16,19 +15,14 @@
 #include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/net/NetConnection.h"
-#include "engine/ui/RichLabel.h"
 #include "game/debug/view/ScriptErrorView.h"
 #include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
 #include "game/login/LoginEvents.h"
-#include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
-#include "game/message/Message.h"
-#include "game/message/view/MessageView.h"
 #include "game/tip/Alert.h"
 #include "support/FakeGameServer.h"
-#include "support/ResFolder.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -39,29 +33,16 @@ struct Counter : Lifetime {
     void onDisconnected() { ++disconnected; }
 };
 
-// The shipped resources (the windows' layouts) with the test's channel and language tables.
-struct SystemRes : ShippedResCopy {
-    SystemRes() {
-        std::filesystem::copy(CLIENT_TESTS_DIR "/app_core/system_res", dir.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
-};
-
 struct GameControllerTest : ::testing::Test {
+    // The shipped resources (the windows' layouts) with the test's channel and language tables.
     explicit GameControllerTest(std::string platform = "Windows")
-        : app(TestApp::Options{.platform = platform, .resDir = res.dir.path()}) {}
+        : app(FixtureOptions{.platform = platform, .folders = {{"", CLIENT_TESTS_DIR "/app_core/system_res"}}},
+              Start::Loaded) {}
 
-    SystemRes res;
-    TestApp app;
+    ClientFixture app;
     Counter counter;
 
     void SetUp() override {
-        ASSERT_TRUE(app.start());
-        for (int i = 0; i < 100 && modules().get<LoadingController>().isLoading(); ++i) {
-            app.frames(1);
-        }
-        ASSERT_FALSE(modules().get<LoadingController>().isLoading());
         bus().addEventListener<&Counter::onChangeAccount>(Event::REQUEST_CHANGE_ACCOUNT, &counter);
         bus().addEventListener<&Counter::onDisconnected>(Event::DIS_CONNECTED, &counter);
         // The login flow clears the reason when it connects.
@@ -77,12 +58,6 @@ struct GameControllerTest : ::testing::Test {
     GameManager& gm() { return app.ctx().gameManager(); }
     UI& ui() { return app.game().ui(); }
     ScriptErrorView* errorView() { return ui().getView<ScriptErrorView>("ScriptErrorView"); }
-    // A tap in the middle of the widget, through the engine's touches.
-    void tap(const engine::Widget& w) {
-        engine::Vec2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
-        app.engine().uiSystem().touchBegan(1, p);
-        app.engine().uiSystem().touchEnded(1, p);
-    }
 
     void ping(int64_t t) {
         SysProtocol::SC_SYS_PING p;
@@ -207,21 +182,18 @@ TEST_F(GameControllerTest, ServerDateSetsTheThreeTimes) {
 }
 
 TEST_F(GameControllerTest, AServerErrorIsShownAsAToastWithItsParameters) {
-    Message& message = modules().get<Message>();
     SysProtocol::SC_SYS_ERROR e;
     e.set_lang_id(7001);
     e.add_params("A");
     e.add_params("30");
     net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_ERROR>(), e);
-    ASSERT_TRUE(message.hasView());
-    ASSERT_EQ(message.view()->liveToasts().size(), 1u);
-    EXPECT_EQ(message.view()->liveToasts()[0]->seek<engine::RichLabel>("labContent")->getText(),
-              "<font color='#FFFFFF'><text align = center>服务器维护中，A将在30分钟后关闭</text></font>");
+    EXPECT_EQ(app.toastMarkup(), std::vector<std::string>{
+                                     "<font color='#FFFFFF'><text align = center>服务器维护中，A将在30分钟后关闭</text></font>"});
 }
 
 TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) {
     bus().dispatchEvent(Event::GET_ASSETS_VERSION_SUCCESS, AssetsVersionRecord{"1.0.3", "1.0.3"});
-    EXPECT_EQ(alert().shownCount(), 0);
+    EXPECT_TRUE(app.alerts().empty());
     bus().dispatchEvent(Event::GET_ASSETS_VERSION_SUCCESS, AssetsVersionRecord{"1.0.3", "1.0.4"});
     ASSERT_TRUE(alert().isShown());
     const AlertData& d = *alert().shown();
@@ -239,7 +211,7 @@ TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) 
     EXPECT_EQ(app.engine().host().restartRequests(), 0);
 
     net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
-    EXPECT_EQ(alert().shownCount(), 2);
+    EXPECT_EQ(app.alerts(), std::vector<std::string>(2, "发现必要的更新，将重新启动游戏"));
 }
 
 struct GameControllerOnAndroid : GameControllerTest {
@@ -266,7 +238,7 @@ TEST_F(GameControllerTest, AScriptErrorOpensTheWindowOnce) {
     bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("second"));
     EXPECT_EQ(view->errorText(), "first<br/>line");
     EXPECT_FALSE(app.log().contains("error return")) << "an open window is not given the text";
-    tap(*view->getWidget("btnClose"));
+    app.tap(*view->getWidget("btnClose"));
     EXPECT_FALSE(ui().isOpened("ScriptErrorView"));
     bus().dispatchEvent(Event::SCRIPT_ERROR, std::string("third"));
     ASSERT_EQ(errorView(), view) << "reopened from the cache";
@@ -347,14 +319,13 @@ TEST_F(GameControllerTest, TheResolutionCommandReachesTheViewport) {
 
 // The whole loop: the heartbeat goes out, the server's ping answer feeds the watchdog.
 TEST_F(GameControllerTest, TheServersPingAnswerFeedsTheWatchdog) {
-    FakeGameServer server(&app.clock());
-    net().connect("127.0.0.1", server.port());
+    net().connect("127.0.0.1", app.server().port());
     ASSERT_TRUE(pumpUntil([&] { return net().socket().state() == engine::NetConnection::State::Connected; },
-                          [&] { server.poll(); app.frames(1); }, 10000));
+                          [&] { app.frames(1); }, 10000));
     app.clock().advanceMs(5000);
-    ASSERT_TRUE(pumpUntil([&] { return gc().disconnectWatchdog() != 0; }, [&] { server.poll(); app.frames(1); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return gc().disconnectWatchdog() != 0; }, [&] { app.frames(1); }, 10000));
     EXPECT_EQ(gm().getServerTime(), app.clock().epochSeconds());
-    EXPECT_EQ(server.heartbeats(), 1);
+    EXPECT_EQ(app.server().heartbeats(), 1);
 }
 
 } // namespace

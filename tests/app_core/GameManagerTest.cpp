@@ -3,18 +3,18 @@
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/global/GameManager.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 struct Started {
-    TestApp app;
+    CoreFixture app;
     GameManager& gm;
     Started() : gm(app.ctx().gameManager()) { app.ctx().createGame().init(); }
 };
 } // namespace
 
 TEST(GameManager, StartsWithTheDocumentedValues) {
-    TestApp app;
+    CoreFixture app;
     GameManager& gm = app.ctx().gameManager();
     EXPECT_EQ(gm.getGameState(), GameState::NO_CONNECT);
     EXPECT_EQ(gm.getDisconnectReason(), DisconnectReason::Error);
@@ -43,7 +43,7 @@ TEST(GameManager, ClientTimeRoundsUpTheLocalTimeSinceTheServerTime) {
 }
 
 TEST(GameManager, KickIsReplacedOnlyByNone) {
-    TestApp app;
+    CoreFixture app;
     GameManager& gm = app.ctx().gameManager();
     gm.setDisconnectReason(DisconnectReason::Kick);
     gm.setDisconnectReason(DisconnectReason::TimeOut);
@@ -68,7 +68,7 @@ TEST(GameManager, OpenServerDaysRoundUp) {
 }
 
 TEST(GameManager, StagesCompareByNumber) {
-    TestApp app;
+    CoreFixture app;
     GameManager& gm = app.ctx().gameManager();
     gm.setGameState(GameState::ENTER_SCENE_SUCCESS);
     EXPECT_GE(gm.getGameState(), GameState::ENTER_SCENE_SUCCESS);

@@ -16,7 +16,7 @@
 #include "engine/render/EndlessScene.h"
 #include "game/scene/CameraController.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 constexpr uint64_t kGB = 1024ull * 1024 * 1024;
@@ -24,7 +24,7 @@ constexpr uint64_t kGB = 1024ull * 1024 * 1024;
 uint64_t bytesOf(double gb) { return static_cast<uint64_t>(std::llround(gb * static_cast<double>(kGB))); }
 
 // Writes into the client's store before it starts.
-void seed(TestApp& app, const std::function<void(UserStorage&)>& fill) {
+void seed(ClientFixture& app, const std::function<void(UserStorage&)>& fill) {
     UserStorage s(app.dataDir() + "/UserDefault.sqlite");
     s.initUserDefault();
     fill(s);
@@ -34,7 +34,7 @@ void seed(TestApp& app, const std::function<void(UserStorage&)>& fill) {
 // The levels announced during start-up, with the resolution in force at each.
 struct Announcements {
     std::vector<std::pair<int, std::optional<int>>> heard;
-    explicit Announcements(TestApp& app) {
+    explicit Announcements(ClientFixture& app) {
         engine::QualityService& q = app.engine().quality();
         q.addChangeListener([this, &q](int level) {
             heard.emplace_back(level, q.getCurrentLevelRecord()->getSubLevel(GameScene::kResolutionSubLevel));
@@ -42,7 +42,7 @@ struct Announcements {
     }
 };
 
-UserStorage& store(TestApp& app) { return app.game().userStorage(); }
+UserStorage& store(ClientFixture& app) { return app.game().userStorage(); }
 } // namespace
 
 TEST(GameScene, AFirstRunDetectsTheQualityFromTheDeviceMemoryAndStoresIt) {
@@ -57,7 +57,7 @@ TEST(GameScene, AFirstRunDetectsTheQualityFromTheDeviceMemoryAndStoresIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.gb));
-        TestApp app({.platform = c.platform});
+        ClientFixture app({.platform = c.platform}, Start::No);
         app.engine().platform().totalMemory = bytesOf(c.gb);
         ASSERT_TRUE(app.start());
         EXPECT_EQ(store(app).getValueBool(GameScene::kQualityInited), true);
@@ -67,7 +67,7 @@ TEST(GameScene, AFirstRunDetectsTheQualityFromTheDeviceMemoryAndStoresIt) {
         EXPECT_EQ(d.level, c.level);
         EXPECT_NEAR(d.memoryGB, c.gb, 1e-9);
     }
-    TestApp app({.platform = "Android"});
+    ClientFixture app({.platform = "Android"}, Start::No);
     app.engine().platform().totalMemory = bytesOf(3.7);
     ASSERT_TRUE(app.start());
     std::vector<std::string> warns = app.log().at(1);
@@ -80,12 +80,12 @@ TEST(GameScene, AFirstRunDetectsTheQualityFromTheDeviceMemoryAndStoresIt) {
 TEST(GameScene, TheSecondRunAppliesTheStoredLevelWhateverTheDeviceReports) {
     TempDir data;
     {
-        TestApp first({.platform = "Android", .dataDir = &data});
+        ClientFixture first({.platform = "Android", .dataDir = &data}, Start::No);
         first.engine().platform().totalMemory = 8 * kGB;
         ASSERT_TRUE(first.start());
         EXPECT_EQ(first.engine().quality().getLevel(), 3);
     }
-    TestApp second({.platform = "Android", .dataDir = &data});
+    ClientFixture second({.platform = "Android", .dataDir = &data}, Start::No);
     second.engine().platform().totalMemory = 2 * kGB;
     ASSERT_TRUE(second.start());
     EXPECT_EQ(second.engine().quality().getLevel(), 3);
@@ -96,7 +96,7 @@ TEST(GameScene, TheSecondRunAppliesTheStoredLevelWhateverTheDeviceReports) {
 TEST(GameScene, StartUpAnnouncesTheQualityExactlyOnceOnEitherBranch) {
     // Level 1 is the presets' own: the stored resolution is in force before the announcement.
     {
-        TestApp app;
+        ClientFixture app{Start::No};
         seed(app, [](UserStorage& s) {
             s.setValueBool(GameScene::kQualityInited, true);
             s.setValueNumber(GameScene::kQualityLevel, 1);
@@ -108,7 +108,7 @@ TEST(GameScene, StartUpAnnouncesTheQualityExactlyOnceOnEitherBranch) {
     }
     // Another level is set, and announced, before the resolution is applied.
     {
-        TestApp app;
+        ClientFixture app{Start::No};
         seed(app, [](UserStorage& s) {
             s.setValueBool(GameScene::kQualityInited, true);
             s.setValueNumber(GameScene::kQualityLevel, 3);
@@ -122,7 +122,7 @@ TEST(GameScene, StartUpAnnouncesTheQualityExactlyOnceOnEitherBranch) {
     }
     // A first run whose detected level is the presets' own, and one whose level differs.
     for (uint64_t gb : {2ull, 8ull}) {
-        TestApp app;
+        ClientFixture app{Start::No};
         app.engine().platform().totalMemory = gb * kGB;
         Announcements a(app);
         ASSERT_TRUE(app.start());
@@ -183,7 +183,7 @@ TEST(GameScene, StoredValuesThatAreNotWholeNumbersInRangeFallBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestApp app;
+        ClientFixture app{Start::No};
         seed(app, c.fill);
         ASSERT_TRUE(app.start());
         engine::QualityService& q = app.engine().quality();
@@ -198,7 +198,7 @@ TEST(GameScene, StoredValuesThatAreNotWholeNumbersInRangeFallBack) {
                   c.warned);
     }
     // A flag of the wrong type counts as absent: the quality is detected again.
-    TestApp app;
+    ClientFixture app{Start::No};
     seed(app, [](UserStorage& s) {
         s.setValueStr(GameScene::kQualityInited, "true");
         s.setValueNumber(GameScene::kQualityLevel, 0);
@@ -209,8 +209,7 @@ TEST(GameScene, StoredValuesThatAreNotWholeNumbersInRangeFallBack) {
 }
 
 TEST(GameScene, InitBuildsTheSceneViewportPostEffectsAndUpdateNode) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     engine::Engine& eng = app.engine();
     GameScene& gs = app.game().scene();
 
@@ -250,7 +249,7 @@ TEST(GameScene, InitBuildsTheSceneViewportPostEffectsAndUpdateNode) {
 }
 
 TEST(GameScene, DebugOverlayFollowsTheSettingsAndTheBatchDisplayWritesItsRows) {
-    TestApp app({.platform = "Android"});
+    ClientFixture app({.platform = "Android"}, Start::No);
     // The camera rows come from the scene folder.
     app.loadModules();
     Game& game = app.ctx().createGame();
@@ -284,8 +283,7 @@ TEST(GameScene, DebugOverlayFollowsTheSettingsAndTheBatchDisplayWritesItsRows) {
 }
 
 TEST(GameScene, CamerasAndViewportsHandedToTheViewportAndTheUI) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     GameScene& gs = app.game().scene();
     engine::Renderer& r = app.engine().renderer();
     auto other = engine::Camera::create("Other");
@@ -303,8 +301,7 @@ TEST(GameScene, CamerasAndViewportsHandedToTheViewportAndTheUI) {
 }
 
 TEST(GameScene, GameAnswersTheViewMaskFromTheMainCamera) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     Game& game = app.game();
     EXPECT_FALSE(game.getViewMask(0));
     game.setViewMask(0x4, false);
@@ -318,8 +315,7 @@ TEST(GameScene, GameAnswersTheViewMaskFromTheMainCamera) {
 }
 
 TEST(GameScene, DestructionLetsTheSceneGo) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     std::weak_ptr<engine::Scene> scene = app.game().getScene();
     app.resetContext();
     EXPECT_TRUE(scene.expired());

@@ -8,10 +8,10 @@
 #include "core/common/UserStorage.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/host/ChannelConfig.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 TEST(Game, TimerIsZeroBeforeInitAndCountsMillisecondsAfter) {
-    TestApp app;
+    CoreFixture app;
     Game& game = app.ctx().createGame();
     app.clock().advanceMs(5000);
     EXPECT_EQ(game.getTimer(), 0);
@@ -22,7 +22,7 @@ TEST(Game, TimerIsZeroBeforeInitAndCountsMillisecondsAfter) {
 }
 
 TEST(Game, ServicesAskedBeforeInitAreAnAssertionError) {
-    TestApp app;
+    CoreFixture app;
     Game& game = app.ctx().createGame();
     EXPECT_THROW(game.userStorage(), ScriptError);
     EXPECT_THROW(game.channelData(), ScriptError);
@@ -31,7 +31,7 @@ TEST(Game, ServicesAskedBeforeInitAreAnAssertionError) {
 }
 
 TEST(Game, InitTakesTheBackendAddressesFromTheChannelConfiguration) {
-    TestApp app;
+    CoreFixture app;
     Game& game = app.ctx().createGame();
     const GameConfig& cfg = app.ctx().config();
     EXPECT_FALSE(cfg.GmsWebUrl.has_value());
@@ -45,7 +45,7 @@ TEST(Game, InitTakesTheBackendAddressesFromTheChannelConfiguration) {
 }
 
 TEST(Game, InitAppliesTheHostsNotchHeights) {
-    TestApp app({.platform = "Android"});
+    CoreFixture app({.platform = "Android"});
     app.engine().host().setNotchHeights(30, 44);
     app.ctx().createGame().init();
     EXPECT_EQ(app.engine().uiSystem().getLeftMargin(), 44);
@@ -59,8 +59,7 @@ TEST(Game, FrameRateReduceAndRevertPerPlatform) {
     };
     for (const Case& c : {Case{"Windows", 45}, Case{"Android", 40}, Case{"iOS", 40}, Case{"Linux", 20}}) {
         SCOPED_TRACE(c.platform);
-        TestApp app({.platform = c.platform});
-        ASSERT_TRUE(app.start());
+        ClientFixture app({.platform = c.platform});
         Game& game = app.game();
         game.reduceFPS();
         EXPECT_EQ(game.getMaxFPS(), 20);
@@ -73,16 +72,14 @@ TEST(Game, FrameRateReduceAndRevertPerPlatform) {
 }
 
 TEST(Game, CurrentFrameRateIsZeroBeforeTheFirstFrame) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     EXPECT_EQ(app.game().getCurrentFPS(), 0);
     app.frames(2);
     EXPECT_NEAR(app.game().getCurrentFPS(), 45, 0.01);
 }
 
 TEST(Game, FramesDriveTheBeginFrameCallbackOnce) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     // The scene's update node carries the one subscription.
     EXPECT_FALSE(app.engine().app().hasBeginFrameCallback());
     EXPECT_EQ(app.engine().scenes().frameSubscriptionCount(), 1u);
@@ -96,8 +93,7 @@ TEST(Game, FramesDriveTheBeginFrameCallbackOnce) {
 }
 
 TEST(Game, UIScaleIsTheSmallerRatioToTheDesignSize) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.engine().app().setScreenSize({1920, 720});
     EXPECT_EQ(app.game().getUIScale(), 1);
     app.engine().app().setScreenSize({2560, 1440});
@@ -111,8 +107,7 @@ TEST(Game, PlatformTypeByPlatform) {
     };
     for (const Case& c : {Case{"Windows", PlatformType::Win32}, Case{"Android", PlatformType::Android},
                           Case{"iOS", PlatformType::IOS}, Case{"Linux", std::nullopt}}) {
-        TestApp app({.platform = c.platform});
-        ASSERT_TRUE(app.start());
+        ClientFixture app({.platform = c.platform});
         EXPECT_EQ(app.game().getPlatformType(), c.type) << c.platform;
     }
     EXPECT_EQ(int(PlatformType::Android), 1);
@@ -121,7 +116,7 @@ TEST(Game, PlatformTypeByPlatform) {
 }
 
 TEST(Game, DeviceQueriesComeFromTheMobileEnvironment) {
-    TestApp app({.platform = "Android"});
+    ClientFixture app({.platform = "Android"}, Start::No);
     app.engine().host().setDeviceFacts("Pixel", "35-000000-000000-0", "Android 14");
     ASSERT_TRUE(app.start());
     app.engine().host().changeNetType(2);
@@ -137,8 +132,7 @@ TEST(Game, DeviceQueriesComeFromTheMobileEnvironment) {
 }
 
 TEST(Game, RestartAsksTheEngine) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.game().restart();
     EXPECT_TRUE(app.engine().app().restartRequested());
 }
@@ -146,15 +140,13 @@ TEST(Game, RestartAsksTheEngine) {
 TEST(Game, LocalSettingsSurviveIntoANewGameOnTheSameFolder) {
     TempDir data;
     {
-        TestApp app({.dataDir = &data});
-        ASSERT_TRUE(app.start());
+        ClientFixture app({.dataDir = &data});
         app.game().userStorage().setValueNumber("quanlity_level", 2);
         app.game().userStorage().setValueStr("account", "tester", "acc1");
         ASSERT_TRUE(app.game().userStorage().saveUserDefault());
         app.game().userStorage().setValueNumber("unsaved", 1);
     }
-    TestApp app({.dataDir = &data});
-    ASSERT_TRUE(app.start());
+    ClientFixture app({.dataDir = &data});
     UserStorage& us = app.game().userStorage();
     EXPECT_EQ(us.getValueNumber("quanlity_level"), 2);
     EXPECT_EQ(us.getValueStr("account", "acc1"), "tester");

@@ -14,7 +14,7 @@
 #include "game/login/LoginController.h"
 #include "game/message/Message.h"
 #include "support/ErrorText.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ struct FlakyController : Controller {
 };
 
 struct ModulesDefineTest : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     ModulesDefine& modules() { return app.ctx().modules(); }
     // Loading spreads over frames; this runs it to its end.
     void finishLoading() {

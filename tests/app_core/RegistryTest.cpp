@@ -15,7 +15,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
 #include "game/loading/LoadingController.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -89,8 +89,7 @@ struct Classes {
 };
 
 struct RegistryTest : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     ModulesDefine& modules() { return app.ctx().modules(); }
 };
 
@@ -123,9 +122,7 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
 }
 
 TEST_F(RegistryTest, EveryRowCanBeMade) {
-    for (int i = 0; i < 100 && modules().get<LoadingController>().isLoading(); ++i) {
-        app.frames(1);
-    }
+    app.finishLoading();
     ASSERT_FALSE(modules().get<LoadingController>().isLoading());
     EXPECT_EQ(app.log().at(0), std::vector<std::string>{}) << "start-up wrote an error line";
     for (const auto& [name, row] : modules().Controllers) {

@@ -5,7 +5,7 @@
 #include "core/global/Game.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ TEST(TimerDue, ADelayFiresInTheFrameThatReachesItsDueTimeWhateverTheRounding) {
     int late = 0;
     for (int64_t start : {1158380, 1380112, 1657277, 2203688, 2306635}) {
         ASSERT_GT(double(start) / 1000.0 + 15000.0, double(start + 15000000) / 1000.0);
-        TestApp app;
-        ASSERT_TRUE(app.start());
+        ClientFixture app;
         ASSERT_LT(app.clock().uptimeMicros(), start);
         app.clock().advanceMicros(start - app.clock().uptimeMicros());
         Fired f;

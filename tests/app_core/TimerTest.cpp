@@ -9,7 +9,7 @@
 
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Sender : Lifetime {
 
 // A timer service of its own on the test client's clock, updated by hand.
 struct TimerTest : ::testing::Test {
-    TestApp app;
+    CoreFixture app;
     Timer timer{app.ctx()};
     Sender s;
 

@@ -4,11 +4,11 @@
 
 #include "core/common/UserStorage.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 struct Storage {
-    TestApp app; // the log functions need a context
+    CoreFixture app; // the log functions need a context
     std::string path = app.dataDir() + "/UserDefault.sqlite";
     UserStorage us{path};
     Storage() { us.initUserDefault(); }

@@ -9,7 +9,7 @@
 #include "core/utils/ExtendTable.h"
 #include "core/utils/LogUtil.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(ExtendTable, PredicateRemovals) {
     remove_all_if(*all, even);
     EXPECT_EQ(text(all), "{1,5}");
 
-    TestApp app; // for the log
+    CoreFixture app; // for the log
     TablePtr hash = DynTable::make();
     hash->set("a", 2);
     remove_if(*hash, even);
@@ -256,7 +256,7 @@ TEST(ExtendTable, MultiLineDump) {
     EXPECT_EQ(print(t), "{[1] = \"1\"\n[2] = \"a\"\nx = {\n  y = \"2\"\n}\nz = \"" + opaque(*inner) + "\"\n}");
     EXPECT_EQ(print(DynValue(12.5)), "12.5\n");
 
-    TestApp app;
+    CoreFixture app;
     log_info("t", t);
     EXPECT_TRUE(app.log().contains("t\t{[1] = \"1\"\n"));
 }
@@ -281,7 +281,7 @@ TEST(ExtendTable, PrettyForm) {
               "[\"sub\"] = {\n    [1] = 7,    },}");
     EXPECT_FALSE(serialize(DynValue(5)).has_value());
 
-    TestApp app;
+    CoreFixture app;
     TablePtr loop = DynTable::make();
     loop->set("self", loop);
     loop->set("n", 1);
@@ -308,7 +308,7 @@ TEST(ExtendTable, SaveWritesThePrettyForm) {
 }
 
 TEST(ExtendTable, DebugDumpGoesToTheLog) {
-    TestApp app;
+    CoreFixture app;
     TablePtr t = L({"a"});
     t->set("sub", L({1}));
     t->set("me", t);

@@ -4,7 +4,7 @@
 #include "core/utils/HtmlUtil.h"
 #include "engine/ui/RichTextEntities.h"
 #include "core/utils/ItemQuality.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(HtmlUtil, EscapeOutsideText) {
 }
 
 TEST(Color, ConvertsTextsAndNumbers) {
-    TestApp app;
+    CoreFixture app;
     for (const char* text : {"#ff8604", "ff8604", "#FF8604", "##ff8604", "#ff8604ab"}) {
         SCOPED_TRACE(text);
         expectRGB(Color::convertToRGB(text), 1, 134 / 255.f, 4 / 255.f);
@@ -88,7 +88,7 @@ TEST(Color, ConvertsTextsAndNumbers) {
 }
 
 TEST(Color, BadColourTextGivesWhiteAndALogLine) {
-    TestApp app;
+    CoreFixture app;
     for (const char* text : {"#fff", "", "#", "#12345g", "xyzxyz", "#ff 860"}) {
         SCOPED_TRACE(text);
         app.log().clear();

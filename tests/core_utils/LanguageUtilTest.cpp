@@ -2,13 +2,13 @@
 
 #include "core/global/ConfigManager.h"
 #include "core/utils/LanguageUtil.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
 // A client whose resources hold the small language table of these tests.
 struct LanguageUtilTest : ::testing::Test {
-    TestApp app{TestApp::Options{.resDir = CLIENT_TESTS_DIR "/core_utils/res"}};
+    CoreFixture app{FixtureOptions{.resDir = CLIENT_TESTS_DIR "/core_utils/res"}};
 };
 
 } // namespace

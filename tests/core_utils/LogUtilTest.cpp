@@ -4,7 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/utils/LogUtil.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 TEST(LogFormat, JoinsWithTabsUpToTheFirstAbsentValue) {
     std::optional<int> none;
@@ -23,7 +23,7 @@ TEST(LogFormat, JoinsWithTabsUpToTheFirstAbsentValue) {
 }
 
 TEST(Log, LevelFunctionsReachTheLoggerAtTheirLevel) {
-    TestApp app;
+    CoreFixture app;
     log_info("a", 1, true);
     log_warn("x", std::nullopt, "y");
     log_error();
@@ -47,7 +47,7 @@ TEST(Log, InitLogLevelSwitchesOffTheMoreVerboseFunctions) {
         {3, true, true, true},    {std::nullopt, true, true, true},
     };
     for (const auto& c : cases) {
-        TestApp app;
+        CoreFixture app;
         app.ctx().config().LogLevel = c.level;
         initLogLevel();
         EXPECT_TRUE(app.log().contains("Set log level to : " + std::to_string(c.level.value_or(3))));
@@ -64,7 +64,7 @@ TEST(Log, InitLogLevelSwitchesOffTheMoreVerboseFunctions) {
 }
 
 TEST(Log, ASecondCallSwitchesNothingBackOn) {
-    TestApp app;
+    CoreFixture app;
     app.ctx().config().LogLevel = 1;
     initLogLevel();
     app.ctx().config().LogLevel = 3;
@@ -76,7 +76,7 @@ TEST(Log, ASecondCallSwitchesNothingBackOn) {
 }
 
 TEST(Log, TracebackIsOneErrorLineStartingWithTheMessage) {
-    TestApp app;
+    CoreFixture app;
     log_traceback("where am I");
     auto errors = app.log().at(0);
     ASSERT_EQ(errors.size(), 1u);

@@ -6,7 +6,7 @@
 
 #include "core/common/ScriptError.h"
 #include "core/utils/MathUtil.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace em = ExtendMath;
 using engine::Quaternion;
@@ -183,7 +183,7 @@ TEST(ExtendMathTexts, ChineseNumerals) {
 }
 
 TEST(ExtendMathTexts, UuidShape) {
-    TestApp app;
+    CoreFixture app;
     std::set<std::string> seen;
     for (int i = 0; i < 50; ++i) {
         std::string id = em::gen_uuid();

@@ -5,7 +5,7 @@
 #include "core/common/Ptr.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/Utility.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 TEST(PlatformUtil, QuickTestsFollowThePlatformName) {
     struct Case {
@@ -14,7 +14,7 @@ TEST(PlatformUtil, QuickTestsFollowThePlatformName) {
     };
     for (const Case& c : {Case{"Windows", true, false, false}, Case{"Android", false, true, false},
                           Case{"iOS", false, false, true}, Case{"Linux", false, false, false}}) {
-        TestApp app({.platform = c.name});
+        CoreFixture app({.platform = c.name});
         EXPECT_EQ(PlatformUtil::getPlatform(), c.name);
         EXPECT_EQ(PlatformUtil::isWin32(), c.win) << c.name;
         EXPECT_EQ(PlatformUtil::isAndroid(), c.android) << c.name;
@@ -23,7 +23,7 @@ TEST(PlatformUtil, QuickTestsFollowThePlatformName) {
 }
 
 TEST(PlatformUtil, HostFactsAndTheWritableFolder) {
-    TestApp app;
+    CoreFixture app;
     EXPECT_EQ(PlatformUtil::getNumLogicalCPUs(), 8);
     EXPECT_EQ(PlatformUtil::getNumPhysicalCPUs(), 4);
     EXPECT_EQ(PlatformUtil::getTotalMemory(), 4ull << 30);
@@ -47,14 +47,14 @@ TEST(PlatformUtilDeathTest, SystemErrorExitEndsWithTheCode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            TestApp app;
+            CoreFixture app;
             PlatformUtil::systemErrorExit("fatal: out of memory", 7);
         },
         testing::ExitedWithCode(7), "fatal: out of memory");
 }
 
 TEST(Utility, FileExistsAsksTheResourceFolder) {
-    TestApp app;
+    CoreFixture app;
     EXPECT_TRUE(isFileExists("channel.json"));
     EXPECT_FALSE(isFileExists("no/such/file.png"));
     EXPECT_FALSE(isFileExists("../README.md"));

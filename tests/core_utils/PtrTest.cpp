@@ -10,12 +10,12 @@ using namespace engine;
 TEST(Widget, EngineHoldersKeepAndObserveWidgets) {
     EngineFixture f;
     auto w = Widget::create("ui/base/baseViewT102.ui");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     StrongHolder<Widget> strong = SharedPtr(w);
     WeakHolder<Widget> weak = WeakPtr(w);
     w.reset();
-    f.ui().releaseLater(strong.shared());
-    f.eng().app().runFrame();
+    f.uiSystem().releaseLater(strong.shared());
+    f.engine().app().runFrame();
     EXPECT_FALSE(weak.expired()) << "the strong holder keeps it after the engine let go";
     strong.reset();
     EXPECT_TRUE(weak.expired());

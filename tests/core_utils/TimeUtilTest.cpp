@@ -3,7 +3,7 @@
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
 #include "core/utils/TimeUtil.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 using Zone = TimeUtil::Zone;
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t kMarch5 = 1583366400;
 
 struct Clocked {
-    TestApp app;
+    CoreFixture app;
     Clocked() {
         app.clock().setEpoch(kMarch5);
         app.ctx().createGame().init(); // sets the server zone
@@ -25,7 +25,7 @@ struct Clocked {
 } // namespace
 
 TEST(TimeUtil, ZoneOffsetIsZeroUntilTheGameSetsIt) {
-    TestApp app;
+    CoreFixture app;
     EXPECT_EQ(TimeUtil::getZoneOffset(), 0);
     app.ctx().createGame().init();
     EXPECT_EQ(TimeUtil::getZoneOffset(), 28800);

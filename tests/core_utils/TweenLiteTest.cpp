@@ -25,7 +25,7 @@ struct Stage {
     Stage() {
         w->setPosition({10, 20});
         w->setSize({100, 50});
-        f.ui().getRoot()->addChild(w);
+        f.uiSystem().getRoot()->addChild(w);
     }
     void run(double seconds, double dt = 1.0 / 32) {
         for (double t = 0; t < seconds - kEps; t += dt) {
@@ -196,7 +196,7 @@ TEST(TweenLite, EaseWrapsEveryActionAndRatedCurvesTakeTheDuration) {
 
 TEST(TweenLite, AlphaFadesWidgetsAndEffectsButNotOtherNodes) {
     EngineFixture f;
-    auto scene = f.eng().scenes().createScene();
+    auto scene = f.engine().scenes().createScene();
     auto node = Node::create("node");
     auto fx = FakeEffect::make();
     scene->getRoot()->addChild(node);

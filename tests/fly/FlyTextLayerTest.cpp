@@ -13,15 +13,14 @@
 #include "engine/ui/UISystem.h"
 #include "game/base/view/FlyText.h"
 #include "game/base/view/FlyTextLayer.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
 struct Layer : ::testing::Test {
-    TestApp app;
-    void SetUp() override { ASSERT_TRUE(app.start()); }
+    ClientFixture app;
     // The manager cannot take a view down once Game is going: the layer goes before.
     void TearDown() override {
         ui().destroyAllTopUI();

@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "game/scene/LivethingConst.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -54,13 +54,12 @@ private:
 
 // A started client with a laid-out label "1234" (40 by 25 pixels) in the UI.
 struct Texts {
-    TestApp app;
+    ClientFixture app;
     Draws draws;
     std::shared_ptr<engine::Label> label = engine::Label::create("lblFly");
     int ends = 0;
 
     Texts() {
-        EXPECT_TRUE(app.start());
         label->setText("1234");
         label->setAnchorPoint({0.5, 0.5}); // the caller's; only the crit path sets its own
         app.engine().uiSystem().getRoot()->addChild(label);
@@ -293,8 +292,7 @@ TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
 }
 
 TEST(FlyTextStacking, TextsWithinTheWindowClimbTheSlotsAndTheStacksCountApart) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
     using T = FlyTextUtil::IndexType;
     ASSERT_EQ(app.game().getTimer(), 0);
@@ -364,8 +362,7 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
         EXPECT_LT(end.z, 0); // +15 degrees turns +x toward -z
     }
     // The real generator: 31 to 50 beyond the target, 1 to 15 degrees to either side.
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.ctx().random().seed(11);
     FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
     bool left = false;
@@ -385,8 +382,7 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
 }
 
 TEST(FlyTextPresets, TheFourRowsShipAndOnlyTheyAreFound) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     const size_t steps[] = {4, 3, 4, 4};
     for (int64_t i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);

@@ -17,7 +17,7 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/Memdetect.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -34,12 +34,11 @@ std::vector<std::string> readLines(const std::string& path) {
 
 // A client whose profiler reads a scripted memory figure.
 struct Profiler : ::testing::Test {
-    TestApp app;
+    ClientFixture app;
     TempDir out;
     double kb = 1000;
 
     void SetUp() override {
-        ASSERT_TRUE(app.start());
         md().setMemoryReader([this] { return kb; });
     }
     Memdetect& md() { return app.ctx().modules().get<Memdetect>(); }

@@ -14,7 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/pool/ObjectPool.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 using engine::Node;
 using engine::Vector3;
@@ -32,13 +32,12 @@ void expectNear(const Vector3& got, const Vector3& want, double tol = 1e-6) {
 
 // A started client with a ball and a target hanging under the scene.
 struct Flight {
-    TestApp app;
+    ClientFixture app;
     Node::Ptr ball = Node::create("ball");
     Node::Ptr target = Node::create("target");
     int arrivals = 0;
 
     Flight() {
-        EXPECT_TRUE(app.start());
         app.game().getScene()->getRoot()->addChild(ball);
         app.game().getScene()->getRoot()->addChild(target);
         app.frames(1);

@@ -5,7 +5,7 @@
 
 #include "core/common/ScriptError.h"
 #include "core/utils/TryCatchUtil.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ TEST(TryCatchUtil, PrintsTheOutcomeAndKeepsErrorsFromTheGlobalHandler) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestApp app;
-        ASSERT_TRUE(app.start());
+        ClientFixture app;
         app.log().clear();
         testing::internal::CaptureStdout();
         xTryCatch(c.fun);
@@ -53,8 +52,7 @@ TEST(TryCatchUtil, PrintsTheOutcomeAndKeepsErrorsFromTheGlobalHandler) {
 }
 
 TEST(TryCatchUtil, TheStackOfAScriptErrorIsWhereItWasRaised) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     testing::internal::CaptureStdout();
     xTryCatch([]() -> TryCatchResult { failDeepInside(); });
     const std::string printed = testing::internal::GetCapturedStdout();

@@ -9,7 +9,7 @@
 #include "game/att/model/AttManager.h"
 #include "game/duplicate/consts/DupConst.h"
 #include "game/role/model/RoleManager.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ concept CanFormatWith = requires(T light) { ExtendString::formatFightNumColorTxt
 
 // A registry with the own role and the attribute model over the fixture tables.
 struct FightColourTest : ::testing::Test {
-    TestApp app{TestApp::Options{.resDir = CLIENT_TESTS_DIR "/core_utils/res"}};
+    CoreFixture app{FixtureOptions{.resDir = CLIENT_TESTS_DIR "/core_utils/res"}};
 
     void SetUp() override {
         app.ctx().createModulesDefine();
@@ -102,7 +102,7 @@ TEST_F(FightColourTest, RecommendedFightState) {
 }
 
 TEST(RecommendedFightState, WithoutRoleDataTheOwnPowerIsZero) {
-    TestApp app;
+    CoreFixture app;
     EXPECT_EQ(DupConst::getRecommendFightState(1, 0.1), DupConst::RecommendFightState::Fail);
     EXPECT_EQ(DupConst::getRecommendFightState(0, 0.1), DupConst::RecommendFightState::Win);
 }
@@ -125,8 +125,7 @@ TEST_F(FightColourTest, RecommendedPowerText) {
 }
 
 TEST(RoleManager, MadeByTheLoadingStepsWithAnEmptyRecord) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     app.frames(60);
     RoleManager* role = RoleManager::find();
     ASSERT_NE(role, nullptr);

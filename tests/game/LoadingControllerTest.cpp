@@ -6,18 +6,17 @@
 #include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "game/loading/LoadingController.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
 struct LoadingTest : ::testing::Test {
-    TestApp app;
+    ClientFixture app;
     std::unique_ptr<LoadingController> loading;
     std::vector<std::string> ran;
     bool finished = false;
 
     void SetUp() override {
-        ASSERT_TRUE(app.start());
         loading = std::make_unique<LoadingController>(app.ctx());
     }
     void start(size_t count) {

@@ -6,10 +6,8 @@
 #include "core/global/Game.h"
 #include "core/common/Timer.h"
 #include "core/ui/UI.h"
-#include "engine/ui/RichLabel.h"
 #include "game/message/Message.h"
-#include "game/message/view/MessageView.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -24,42 +22,32 @@ std::string toast(const std::string& text, const std::string& colour = "#FFFFFF"
 }
 
 struct MessageTest : ::testing::Test {
-    TestApp app;
+    ClientFixture app;
     std::unique_ptr<Message> msg;
-    // What the toast window showed, in order: each release step shows at most one toast,
-    // and the newest live toast is the last one shown.
-    std::vector<std::string> shown;
-    size_t seen = 0;
+    size_t from = 0;
 
-    void SetUp() override {
-        ASSERT_TRUE(app.start());
-        renew();
-    }
+    void SetUp() override { renew(); }
     void renew() {
         msg = std::make_unique<Message>(app.ctx());
-        shown.clear();
-        UI& ui = app.game().ui();
-        ui.close("MessageView");
-        MessageView* cached = ui.getView<MessageView>("MessageView");
-        seen = cached ? cached->shownCount() : 0;
+        app.ui().close("MessageView");
+        from = app.toastMarkup().size();
     }
-    void sync() {
-        MessageView* v = msg->view();
-        if (v && v->shownCount() > seen) {
-            ASSERT_EQ(v->shownCount(), seen + 1);
-            seen = v->shownCount();
-            shown.push_back(v->liveToasts().back()->seek<engine::RichLabel>("labContent")->getText());
-        }
+    // What the toast window showed since the renewal, in order.
+    std::vector<std::string> shown() {
+        std::vector<std::string> all = app.toastMarkup();
+        return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
     }
     void show(const std::string& text, std::optional<std::string> colour = std::nullopt, bool check = true) {
+        size_t before = app.toastMarkup().size();
         msg->show(text, std::move(colour), check);
-        sync();
+        ASSERT_LE(app.toastMarkup().size(), before + 1);
     }
-    // One release tick: 0.4 s on, then a frame.
+    // One release tick: 0.4 s on, then a frame; each shows at most one toast.
     void tick() {
+        size_t before = app.toastMarkup().size();
         app.clock().advanceMs(400);
         app.frames(1);
-        sync();
+        ASSERT_LE(app.toastMarkup().size(), before + 1);
     }
 };
 
@@ -81,7 +69,7 @@ TEST_F(MessageTest, RepeatsWithinHalfASecondAreDropped) {
         for (int i = 0; i < 3; ++i) {
             tick();
         }
-        EXPECT_EQ(shown.size(), c.shown) << c.firstCheck << " " << c.gapMs << " " << c.secondCheck;
+        EXPECT_EQ(shown().size(), c.shown) << c.firstCheck << " " << c.gapMs << " " << c.secondCheck;
     }
 }
 
@@ -89,13 +77,13 @@ TEST_F(MessageTest, ABurstShowsTheFirstAtOnceAndKeepsTheLatestTwenty) {
     for (int i = 1; i <= 25; ++i) {
         show("t" + std::to_string(i));
     }
-    EXPECT_EQ(shown, (Texts{toast("t1")}));
+    EXPECT_EQ(shown(), (Texts{toast("t1")}));
     EXPECT_EQ(msg->waitingCount(), 20u);
     Texts expected{toast("t1")};
     for (int i = 6; i <= 25; ++i) {
         tick();
         expected.push_back(toast("t" + std::to_string(i)));
-        ASSERT_EQ(shown, expected);
+        ASSERT_EQ(shown(), expected);
     }
     EXPECT_TRUE(msg->releasing());
     tick(); // finds nothing waiting
@@ -109,11 +97,11 @@ TEST_F(MessageTest, AClosedWindowDiscardsWhatWaits) {
     ui.close("MessageView");
     EXPECT_FALSE(msg->hasView());
     tick();
-    EXPECT_EQ(shown, (Texts{toast("a")}));
+    EXPECT_EQ(shown(), (Texts{toast("a")}));
     EXPECT_FALSE(msg->releasing());
     show("c");
     EXPECT_TRUE(msg->hasView());
-    EXPECT_EQ(shown, (Texts{toast("a"), toast("c")}));
+    EXPECT_EQ(shown(), (Texts{toast("a"), toast("c")}));
 
     // A show before the tick reopens the window and the waiting toasts go on as usual.
     show("d", std::string("#FF0000"));
@@ -121,14 +109,14 @@ TEST_F(MessageTest, AClosedWindowDiscardsWhatWaits) {
     show("e");
     tick();
     tick();
-    EXPECT_EQ(shown, (Texts{toast("a"), toast("c"), toast("d", "#FF0000"), toast("e")}));
+    EXPECT_EQ(shown(), (Texts{toast("a"), toast("c"), toast("d", "#FF0000"), toast("e")}));
 }
 
 TEST_F(MessageTest, AnEmptyTextIsRefused) {
     show("");
     EXPECT_TRUE(app.log().contains("===>请不要show空Message<==="));
     EXPECT_FALSE(msg->releasing());
-    EXPECT_EQ(msg->waitingCount() + shown.size(), 0u);
+    EXPECT_EQ(msg->waitingCount() + shown().size(), 0u);
 }
 
 TEST_F(MessageTest, ItsTimerGoesWithIt) {

@@ -6,7 +6,7 @@
 
 #include "core/global/ConfigParser.h"
 #include "core/global/Game.h"
-#include "LinkApp.h"
+#include "LinkRes.h"
 #include "core/framework/View.h"
 #include "core/global/Audio.h"
 #include "core/global/GlobalEventSet.h"
@@ -18,6 +18,8 @@
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/mainui/model/vo/MainMenuConfigVo.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/shop/model/ShopManager.h"
 #include "game/task/model/TaskManager.h"
@@ -38,10 +40,16 @@ struct HudView : View {
 };
 
 struct Links : ::testing::Test {
-    LinkApp t;
+    ClientFixture t{linkRes(), Start::Loaded};
     TablePtr params = DynTable::make();
-    EventSpy spy{t.ctx().globalEvents(), params};
-    void open(int64_t id) { t.unlock().setModuleOpen(id, true); }
+    BusRecorder spy{t.bus()};
+    void SetUp() override {
+        hearOpenEvents(spy);
+        spy.nameTable(params, "P");
+    }
+    OpenLinkUtil& links() { return t.module<OpenLinkUtil>(); }
+    ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }
+    void open(int64_t id) { unlock().setModuleOpen(id, true); }
 };
 
 // One row of every routing kind, each with the feature unlocked.
@@ -104,12 +112,12 @@ TEST_F(Links, EachKindOfRowSendsItsOpenEvent) {
         {"seven-day tab", F::SevenDayHammer, params, {"OPEN_SEVEN_ACTIVITY_VIEW {tabType=4}"}},
         {"an id without a row", F::DiamondShopCopy, params, {}},
     };
-    t.model<SevenDayActivityManager>("SevenDayActivityManager")
+    t.module<SevenDayActivityManager>()
         .setRecord(SevenDayActivityManager::Record{9, {F::SevenDayHammer}});
     for (const Case& c : cases) {
         spy.lines.clear();
         open(c.id);
-        EXPECT_EQ(t.links().open(c.id, c.params), Result(true)) << c.what;
+        EXPECT_EQ(links().open(c.id, c.params), Result(true)) << c.what;
         EXPECT_EQ(spy.lines, c.events) << c.what;
     }
     EXPECT_TRUE(t.toasts().empty());
@@ -126,8 +134,8 @@ TEST_F(Links, TheWindowAFeatureOpensOnItsEventIsOpenWhenTheLinkReturns) {
     ExchangeOpener opener;
     t.ctx().globalEvents().addEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW, &opener);
     open(F::ExchangeTavrinCoin);
-    ASSERT_EQ(t.links().open(F::ExchangeTavrinCoin), Result(true));
-    EXPECT_NE(t.app().game().ui().getOpenedUI("ExchangeTavrinCoinView"), nullptr);
+    ASSERT_EQ(links().open(F::ExchangeTavrinCoin), Result(true));
+    EXPECT_NE(t.game().ui().getOpenedUI("ExchangeTavrinCoinView"), nullptr);
     t.ctx().globalEvents().removeEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW,
                                                                        &opener);
 }
@@ -135,7 +143,7 @@ TEST_F(Links, TheWindowAFeatureOpensOnItsEventIsOpenWhenTheLinkReturns) {
 TEST_F(Links, EveryFunctionIdHasExactlyOneRowButTheTwoTheRouterTreatsApart) {
     Lines missing;
     for (const auto& e : ModuleOpenConst::kFunctionIdTable) {
-        if (!t.links().hasRoute(e.id)) {
+        if (!links().hasRoute(e.id)) {
             missing.emplace_back(e.name);
         }
     }
@@ -144,8 +152,8 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButTheTwoTheRouterTreatsApart) {
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
     open(F::Menu);
-    UI& ui = t.app().game().ui();
-    EXPECT_EQ(t.links().open(F::Menu), Result(true));
+    UI& ui = t.game().ui();
+    EXPECT_EQ(links().open(F::Menu), Result(true));
     View* menu = ui.getOpenedUI("MainRightTopView");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getParent(), nullptr) << "no HUD yet";
@@ -153,29 +161,29 @@ TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
 
     t.ctx().uiList().add<HudView>("MainUIView", UIRow{});
     View* hud = ui.open("MainUIView");
-    EXPECT_EQ(t.links().open(F::Menu), Result(true));
+    EXPECT_EQ(links().open(F::Menu), Result(true));
     EXPECT_EQ(ui.getOpenedUI("MainRightTopView")->getParent(), hud);
     EXPECT_TRUE(spy.lines.empty());
 }
 
 TEST_F(Links, RowsThatAskAServiceFirst) {
     open(F::FirstRecharge);
-    auto& recharge = t.model<FirstRechargeManager>("FirstRechargeManager");
-    EXPECT_EQ(t.links().open(F::FirstRecharge), Result(true));
+    auto& recharge = t.module<FirstRechargeManager>();
+    EXPECT_EQ(links().open(F::FirstRecharge), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_FIRST_RECHARGE_VIEW"}));
     recharge.setStatus(ActivityConst::AwardStatus::Finish);
     spy.lines.clear();
-    EXPECT_EQ(t.links().open(F::FirstRecharge), Result(true)) << "a toast in place of the window still counts";
+    EXPECT_EQ(links().open(F::FirstRecharge), Result(true)) << "a toast in place of the window still counts";
     EXPECT_TRUE(spy.lines.empty());
     EXPECT_EQ(t.toasts(), (Lines{"[26102]"}));
-    t.settle();
+    t.advance(1.5); // the toast queue and the duplicate check pass
 
     open(F::RightWeaponSoul);
-    EXPECT_EQ(t.links().open(F::RightWeaponSoul, params), Result(true));
+    EXPECT_EQ(links().open(F::RightWeaponSoul, params), Result(true));
     EXPECT_TRUE(spy.lines.empty()) << "no divine weapon active";
     EXPECT_EQ(t.toasts().back(), "[2424]");
-    t.model<GrowRightWeaponManager>("GrowRightWeaponManager").setHasActiveWeapon(true);
-    EXPECT_EQ(t.links().open(F::RightWeaponSoul, params), Result(true));
+    t.module<GrowRightWeaponManager>().setHasActiveWeapon(true);
+    EXPECT_EQ(links().open(F::RightWeaponSoul, params), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_FIGURE_VIEW {tabType=3,tabParam=P}", "OPEN_WEAPON_SOUL_VIEW"}));
 }
 
@@ -183,26 +191,26 @@ TEST_F(Links, ReturnToTownWaitsForItsCooldown) {
     open(F::Back);
     GameManager& gm = t.ctx().gameManager();
     gm.setServerTime(1700000000);
-    auto& role = t.model<RoleManager>("RoleManager");
+    auto& role = t.module<RoleManager>();
     role.setNextTpTime(gm.getClientTime() + 90);
-    EXPECT_EQ(t.links().open(F::Back), Result());
+    EXPECT_EQ(links().open(F::Back), Result());
     EXPECT_TRUE(spy.lines.empty());
     EXPECT_EQ(t.toasts(), (Lines{"回城cd中，cd剩余：1分30秒"}));
     role.setNextTpTime(gm.getClientTime());
-    EXPECT_EQ(t.links().open(F::Back), Result(true));
+    EXPECT_EQ(links().open(F::Back), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"REQUEST_TP"}));
 }
 
 TEST_F(Links, TheSoundSwitchFlipsAllSoundAndTheMenuEntryShowsIt) {
     open(F::Voice);
-    Audio& audio = t.app().game().audio();
-    EXPECT_EQ(t.links().open(F::Voice), Result());
+    Audio& audio = t.game().audio();
+    EXPECT_EQ(links().open(F::Voice), Result());
     EXPECT_FALSE(audio.getIsOpenAll());
     EXPECT_FALSE(audio.getIsOpenBgm());
-    EXPECT_EQ(t.links().open(F::Voice), Result());
+    EXPECT_EQ(links().open(F::Voice), Result());
     EXPECT_TRUE(audio.getIsOpenAll()) << "twice leaves the sound as it was";
     audio.setIsOpen3DEffect(false);
-    t.links().open(F::Voice);
+    links().open(F::Voice);
     EXPECT_TRUE(audio.getIsOpenAll()) << "with some kinds off, the switch turns all on";
     EXPECT_TRUE(spy.lines.empty());
 
@@ -213,46 +221,46 @@ TEST_F(Links, TheSoundSwitchFlipsAllSoundAndTheMenuEntryShowsIt) {
     ASSERT_TRUE(table) << why.message;
     auto record = std::make_shared<MainMenuConfigVo>(cfg::View(&table->root().tableValue(), "mainmenu_cfg", "[1]"));
     entry->setParamObject("data", record);
-    t.links().checkVoiceIsOpen(*entry);
+    links().checkVoiceIsOpen(*entry);
     EXPECT_EQ(entry->seek<engine::Picture>("imgIcon")->getTexture(), "image/mainMenu/0.png");
-    t.links().setVoiceIsOpen(false);
-    t.links().checkVoiceIsOpen(*entry);
+    links().setVoiceIsOpen(false);
+    links().checkVoiceIsOpen(*entry);
     EXPECT_EQ(entry->seek<engine::Picture>("imgIcon")->getTexture(), "image/mainMenu/0_1.png");
 }
 
 TEST_F(Links, TheDetailLinkSendsItsEventLockedOrNot) {
-    EXPECT_EQ(t.links().open(F::Test_PlaceBoss_Detail), Result(false));
+    EXPECT_EQ(links().open(F::Test_PlaceBoss_Detail), Result(false));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_PLAYCE_BOSS_DETAIL"}));
     open(F::Test_PlaceBoss_Detail);
-    EXPECT_EQ(t.links().open(F::Test_PlaceBoss_Detail), Result(true));
+    EXPECT_EQ(links().open(F::Test_PlaceBoss_Detail), Result(true));
 }
 
 TEST_F(Links, TheSevenDayGateReplacesTheUnlockState) {
     open(F::SevenDayGift);
-    EXPECT_EQ(t.links().open(F::SevenDayGift), Result()) << "no event record";
+    EXPECT_EQ(links().open(F::SevenDayGift), Result()) << "no event record";
     EXPECT_TRUE(spy.lines.empty());
     EXPECT_EQ(t.toasts(), (Lines{"[170003]"}));
-    t.settle();
-    auto& seven = t.model<SevenDayActivityManager>("SevenDayActivityManager");
+    t.advance(1.5); // the toast queue and the duplicate check pass
+    auto& seven = t.module<SevenDayActivityManager>();
     seven.setRecord(SevenDayActivityManager::Record{0, {F::SevenDayGift}});
-    EXPECT_EQ(t.links().open(F::SevenDayGift), Result()) << "a record of id 0 offers nothing";
+    EXPECT_EQ(links().open(F::SevenDayGift), Result()) << "a record of id 0 offers nothing";
     seven.setRecord(SevenDayActivityManager::Record{4, {F::SevenDayGift}});
-    t.unlock().setModuleOpen(F::SevenDayGift, false);
-    EXPECT_EQ(t.links().open(F::SevenDayGift), Result(true)) << "offered while the unlock service says locked";
-    EXPECT_EQ(t.links().open(F::SevenActivity), Result(true)) << "the event's own id with any record";
+    unlock().setModuleOpen(F::SevenDayGift, false);
+    EXPECT_EQ(links().open(F::SevenDayGift), Result(true)) << "offered while the unlock service says locked";
+    EXPECT_EQ(links().open(F::SevenActivity), Result(true)) << "the event's own id with any record";
     EXPECT_EQ(spy.lines, (Lines{"OPEN_SEVEN_ACTIVITY_VIEW {tabType=2}", "OPEN_SEVEN_ACTIVITY_VIEW nil"}));
     EXPECT_EQ(t.toasts().size(), 2u);
 }
 
 TEST_F(Links, TheDiamondShopOpensThroughItsCopyWhileTheGuideShowsIt) {
-    auto& shop = t.model<ShopManager>("ShopManager");
+    auto& shop = t.module<ShopManager>();
     open(F::DiamondShopCopy);
-    EXPECT_EQ(t.links().open(F::DiamondShop, params), Result(false));
+    EXPECT_EQ(links().open(F::DiamondShop, params), Result(false));
     shop.setGuideItemTabShowList(true);
-    EXPECT_EQ(t.links().open(F::DiamondShop, params), Result(true));
+    EXPECT_EQ(links().open(F::DiamondShop, params), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_SHOP_VIEW {tabType=2,tabParam=P}"}));
-    t.unlock().setModuleOpen(F::DiamondShopCopy, false);
-    EXPECT_EQ(t.links().open(F::DiamondShop, params), Result(false));
+    unlock().setModuleOpen(F::DiamondShopCopy, false);
+    EXPECT_EQ(links().open(F::DiamondShop, params), Result(false));
 }
 
 TEST_F(Links, ALockedFeatureSaysWhatUnlocksIt) {
@@ -260,9 +268,9 @@ TEST_F(Links, ALockedFeatureSaysWhatUnlocksIt) {
     auto record = [](OT type, int64_t level, int64_t rebirth, int64_t task, int64_t day) {
         return ModuleOpenVo({F::Rank, type, level, rebirth, task, day, "排行榜"});
     };
-    t.model<TaskManager>("TaskManager").setTaskBaseVo(TaskBaseVo(11, TaskConst::TaskType::Main));
-    t.model<TaskManager>("TaskManager").setTaskBaseVo(TaskBaseVo(12, static_cast<TaskConst::TaskType>(2)));
-    t.model<RoleManager>("RoleManager").getRoleBaseVo().setLevel(30);
+    t.module<TaskManager>().setTaskBaseVo(TaskBaseVo(11, TaskConst::TaskType::Main));
+    t.module<TaskManager>().setTaskBaseVo(TaskBaseVo(12, static_cast<TaskConst::TaskType>(2)));
+    t.module<RoleManager>().getRoleBaseVo().setLevel(30);
     struct Case {
         const char* what;
         std::optional<ModuleOpenVo> unlock;
@@ -281,10 +289,10 @@ TEST_F(Links, ALockedFeatureSaysWhatUnlocksIt) {
     };
     for (const Case& c : cases) {
         if (c.unlock) {
-            t.unlock().setModuleOpenCfg(*c.unlock);
+            unlock().setModuleOpenCfg(*c.unlock);
         }
         size_t before = t.toasts().size();
-        EXPECT_EQ(t.links().open(F::Rank), Result(false)) << c.what;
+        EXPECT_EQ(links().open(F::Rank), Result(false)) << c.what;
         EXPECT_TRUE(spy.lines.empty()) << c.what;
         std::vector<std::string> now = t.toasts();
         if (c.toast) {
@@ -293,26 +301,26 @@ TEST_F(Links, ALockedFeatureSaysWhatUnlocksIt) {
         } else {
             EXPECT_EQ(now.size(), before) << c.what;
         }
-        t.settle();
+        t.advance(1.5); // the toast queue and the duplicate check pass
     }
 }
 
 TEST_F(Links, ALockedBecomeStrongerLinkOpensItsStandInPageWithoutAToast) {
     TablePtr p = DynTable::make();
     p->set("tabId", 3);
-    EXPECT_EQ(t.links().open(F::BeStrong, p), Result());
+    EXPECT_EQ(links().open(F::BeStrong, p), Result());
     EXPECT_EQ(spy.lines, (Lines{"OPEN_FAKE_BE_STRONG {tabId=3}"}));
     spy.lines.clear();
-    t.links().open(F::BeStrong);
+    links().open(F::BeStrong);
     EXPECT_EQ(spy.lines, (Lines{"OPEN_FAKE_BE_STRONG {}"}));
     EXPECT_TRUE(t.toasts().empty());
 }
 
 TEST_F(Links, TheSameIdIsRefusedBeforeALevelUpAndOpensAfter) {
-    t.unlock().setModuleOpenCfg(ModuleOpenVo({F::Chat, ModuleOpenConst::OpenType::LevelOpen, 10, 0, 0, 0, "聊天"}));
-    EXPECT_EQ(t.links().open(F::Chat), Result(false));
+    unlock().setModuleOpenCfg(ModuleOpenVo({F::Chat, ModuleOpenConst::OpenType::LevelOpen, 10, 0, 0, 0, "聊天"}));
+    EXPECT_EQ(links().open(F::Chat), Result(false));
     open(F::Chat);
-    EXPECT_EQ(t.links().open(F::Chat), Result(true));
+    EXPECT_EQ(links().open(F::Chat), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_CHAT_VIEW"}));
 }
 

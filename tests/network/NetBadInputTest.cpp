@@ -69,14 +69,14 @@ TEST(NetBadInput, BadFramesCloseTheLinkWithALogLineAndNoCrash) {
         EXPECT_EQ(k.last<SC_DISCONNECT>().reason(), int(engine::NetLoss::Error));
         ASSERT_EQ(k.count<SC_SYS_PING>(), 1) << "packets before the bad one arrive, none after it";
         EXPECT_EQ(k.last<SC_SYS_PING>().time(), 1);
-        std::vector<std::string> errors = k.sink->at(0);
+        std::vector<std::string> errors = k.sink.at(0);
         bool found = false;
         for (const std::string& line : errors) {
             found = found || (line.find(c.logged) != std::string::npos && line.find(c.hex) != std::string::npos);
         }
         EXPECT_TRUE(found) << "no error line with '" << c.logged << "' and '" << c.hex << "'";
         if (std::string(c.name) == "string that is not UTF-8") {
-            EXPECT_TRUE(k.sink->contains("protobuf: String field 'SysProtocol.SC_SYS_ERROR.params' contains invalid UTF-8"))
+            EXPECT_TRUE(k.sink.contains("protobuf: String field 'SysProtocol.SC_SYS_ERROR.params' contains invalid UTF-8"))
                 << "protobuf's own complaint reaches our logger";
         }
         EXPECT_TRUE(k.pump([&] { return k.server.clientClosed(); }));

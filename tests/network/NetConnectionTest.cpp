@@ -137,7 +137,7 @@ TEST(NetConnection, SendingWhileNotConnectedOrTooLargeIsRefused) {
     CS_TEST_ECHO huge;
     huge.set_text(std::string(engine::frame::kMaxBody, 'x'));
     EXPECT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), huge), engine::NetConnection::SendResult::TooLarge);
-    EXPECT_TRUE(k.sink->contains("over the maximum"));
+    EXPECT_TRUE(k.sink.contains("over the maximum"));
     // The connection is still good for packets that fit.
     small.set_num(5);
     EXPECT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), small), engine::NetConnection::SendResult::Sent);
@@ -214,7 +214,7 @@ TEST(NetConnection, AFrameArrivingByteByByteMustBeWholeWithinTheTimeOut) {
     trickle(large.substr(29), 1);
     ASSERT_EQ(k.count<SC_DISCONNECT>(), 1);
     EXPECT_EQ(k.last<SC_DISCONNECT>().reason(), int(engine::NetLoss::TimeOut));
-    EXPECT_TRUE(k.sink->contains("a frame still incomplete 30 s after its first byte"));
+    EXPECT_TRUE(k.sink.contains("a frame still incomplete 30 s after its first byte"));
     EXPECT_EQ(k.count<SC_SYS_ERROR>(), 0);
     EXPECT_EQ(k.conn.state(), engine::NetConnection::State::Idle);
 }

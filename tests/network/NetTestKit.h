@@ -1,5 +1,5 @@
 #pragma once
-// A client connection and a fake server on loopback, on a manual clock.
+// A client connection and the engine fixture's fake server on loopback, on its manual clock.
 #include <google/protobuf/message.h>
 
 #include <memory>
@@ -10,9 +10,9 @@
 #include "SysProtocol.pb.h"
 #include "TestProtocol.pb.h"
 #include "engine/app/Clock.h"
-#include "engine/log/Logger.h"
 #include "engine/net/NetConnection.h"
 #include "support/CaptureSink.h"
+#include "support/EngineFixture.h"
 #include "support/FakeGameServer.h"
 
 struct Received {
@@ -32,7 +32,7 @@ uint32_t idOf() {
 
 class NetKit {
 public:
-    NetKit() : sink(std::make_shared<CaptureSink>()), logger({sink}), conn(clock, logger), server(&clock) {
+    NetKit() : conn(clock, fixture.engine().logger()) {
         for (const google::protobuf::FileDescriptor* f :
              {ConnectProtocol::CS_CONNECT::descriptor()->file(), SysProtocol::SC_SYS_PING::descriptor()->file(),
               TestProtocol::CS_TEST_ECHO::descriptor()->file()}) {
@@ -107,10 +107,10 @@ public:
         }
     }
 
-    engine::ManualClock clock;
-    std::shared_ptr<CaptureSink> sink;
-    engine::Logger logger;
+    EngineFixture fixture;
+    engine::ManualClock& clock = fixture.clock();
+    CaptureSink& sink = fixture.log();
+    FakeGameServer& server = fixture.server();
     engine::NetConnection conn;
-    FakeGameServer server;
     std::vector<Received> got;
 };

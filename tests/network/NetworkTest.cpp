@@ -16,7 +16,7 @@
 #include "engine/net/NetConnection.h"
 #include "support/ErrorText.h"
 #include "support/FakeGameServer.h"
-#include "support/TestApp.h"
+#include "support/client/ClientFixture.h"
 
 namespace {
 
@@ -49,14 +49,13 @@ struct Heard : Lifetime {
 };
 
 struct NetworkTest : ::testing::Test {
-    TestApp app;
+    ClientFixture app;
     Network* net = nullptr;
-    std::unique_ptr<FakeGameServer> server;
+    FakeGameServer* server = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(app.start());
         net = &app.game().network();
-        server = std::make_unique<FakeGameServer>(&app.clock());
+        server = &app.server();
     }
     void round() {
         server->poll();
@@ -170,8 +169,7 @@ TEST(NetworkFacade, OwnDisconnectIsDroppedWithinFiftyMilliseconds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestApp one;
-        ASSERT_TRUE(one.start());
+        ClientFixture one;
         Network& n = one.game().network();
         FakeGameServer srv(&one.clock());
         Heard h;
@@ -290,7 +288,7 @@ TEST_F(NetworkTest, AHandlerErrorReachesTheErrorHandlerAndLaterPacketsStillCome)
     net->addMsgListener<&Failing::onPing>(&f);
     server->send(ping(1));
     server->send(ping(2));
-    ASSERT_TRUE(pumpUntil([&] { return f.calls == 2; }, [&] { server->poll(); app.frames(1); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return f.calls == 2; }, [&] { app.frames(1); }, 10000));
     EXPECT_TRUE(app.log().contains("ping handler failed"));
 }
 

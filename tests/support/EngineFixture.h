@@ -1,29 +1,71 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "support/CaptureSink.h"
+#include "support/ResFolder.h"
 #include "support/TempDir.h"
 
-// A bare engine on a manual clock whose resources are the test layouts.
+class FakeGameServer;
+
+// What a test's engine is made over.
+struct FixtureOptions {
+    std::string platform = "Windows";
+    // The resources it reads.
+    std::string resDir = CLIENT_RES_DIR;
+    // A folder of the test's own, to see what survives into a new client; a fresh one if absent.
+    const TempDir* dataDir = nullptr;
+    // A test's own resources, written over a copy of `resDir`: folders (the target under the
+    // copy, "" for its root, and the source folder) and files (the path under the copy, bytes).
+    std::vector<std::pair<std::string, std::string>> folders = {};
+    std::vector<std::pair<std::string, std::string>> files = {};
+};
+
+// An engine on a manual clock with a fresh writable folder and its log captured; the base of
+// the core's and the client's fixtures. Nothing of one fixture survives into the next.
 class EngineFixture {
 public:
-    explicit EngineFixture(std::string resDir = CLIENT_TESTS_DIR "/engine/ui/layouts") {
-        engine::EngineOptions o;
-        o.clock = &mClock;
-        o.resDir = std::move(resDir);
-        o.writableDir = mData.path();
-        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "tester", "testhost", "TestOS 1.0"};
-        mEngine = std::make_unique<engine::Engine>(std::move(o));
-    }
-    engine::Engine& eng() { return *mEngine; }
-    engine::UISystem& ui() { return mEngine->uiSystem(); }
+    // The engine tests' own layouts.
+    EngineFixture();
+    explicit EngineFixture(FixtureOptions options);
+    virtual ~EngineFixture();
+    EngineFixture(const EngineFixture&) = delete;
+    EngineFixture& operator=(const EngineFixture&) = delete;
+
+    engine::Engine& engine() { return *mEngine; }
+    engine::UISystem& uiSystem() { return mEngine->uiSystem(); }
     engine::ActionManager& actions() { return mEngine->actions(); }
     engine::ManualClock& clock() { return mClock; }
+    CaptureSink& log() { return *mSink; }
+    const std::string& resDir() const { return mResDir; }
+    const std::string& dataDir() const { return mDataDir; }
+
+    // A fake game server on loopback on this clock, made on first use; every frame polls it.
+    FakeGameServer& server();
+
+    // Runs that many frames; the frame pacing moves every clock on.
+    void frames(int count);
+    // Runs frames at the frame pace, the last of them starting the seconds after the last
+    // frame started (or at once when that time has passed); every clock moves with them.
+    void advance(double seconds);
+
+protected:
+    // One frame, with what the fixture does around it.
+    virtual void frame();
 
 private:
     engine::ManualClock mClock;
-    TempDir mData;
+    std::unique_ptr<ResCopy> mResCopy;
+    std::unique_ptr<TempDir> mOwnDataDir;
+    std::string mResDir;
+    std::string mDataDir;
+    std::shared_ptr<CaptureSink> mSink;
+    std::unique_ptr<FakeGameServer> mServer;
     std::unique_ptr<engine::Engine> mEngine;
+    int64_t mLastFrameStart = -1;
+    int64_t mLastFramePace = 0;
 };

@@ -8,10 +8,10 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-ShippedResCopy::ShippedResCopy() {
-    std::filesystem::copy(CLIENT_RES_DIR, dir.path(), std::filesystem::copy_options::recursive);
+ResCopy::ResCopy(const std::string& from) {
+    std::filesystem::copy(from, dir.path(), std::filesystem::copy_options::recursive);
 }
 
-void ShippedResCopy::write(const std::string& relPath, const std::string& bytes) const {
+void ResCopy::write(const std::string& relPath, const std::string& bytes) const {
     writeFile(dir.file(relPath), bytes);
 }

@@ -19,10 +19,15 @@ struct ResFolder {
     engine::Logger logger{{sink}};
 };
 
-// A copy of the shipped resources, for a client that also reads files of a test's own.
-struct ShippedResCopy {
+// A copy of a resource folder, for a client that also reads files of a test's own.
+struct ResCopy {
     TempDir dir;
-    ShippedResCopy();
+    explicit ResCopy(const std::string& from);
     // Writes the file at the path under the copy, making its folders.
     void write(const std::string& relPath, const std::string& bytes) const;
+};
+
+// A copy of the shipped resources.
+struct ShippedResCopy : ResCopy {
+    ShippedResCopy() : ResCopy(CLIENT_RES_DIR) {}
 };

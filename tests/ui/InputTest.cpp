@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/global/Input.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -11,42 +11,19 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-struct InputRecorder : Lifetime {
-    Names events;
-    void keyDown(int k) { events.push_back("KEY_DOWN " + std::to_string(k)); }
-    void keyUp(int k) { events.push_back("KEY_UP " + std::to_string(k)); }
-    void touchBegin(int id, int x, int y) { push("TOUCH_BEGIN", {id, x, y}); }
-    void touchEnd(int id, int x, int y) { push("TOUCH_END", {id, x, y}); }
-    void touchMove(int id, int x, int y, int dx, int dy) { push("TOUCH_MOVE", {id, x, y, dx, dy}); }
-    void wheel(int w) { events.push_back("MOUSE_WHEEL " + std::to_string(w)); }
-    void enterBg() { events.push_back("APP_ENTER_BACKGROUND"); }
-    void leaveBg() { events.push_back("APP_LEAVE_BACKGROUND"); }
-    void push(const char* name, std::initializer_list<int> values) {
-        std::string line = name;
-        for (int v : values) {
-            line += " ";
-            line += std::to_string(v);
-        }
-        events.push_back(line);
-    }
-};
-
 struct InputTest : ::testing::Test {
-    UiApp t;
-    InputRecorder rec;
-    engine::InputSystem& platform() { return t.app().engine().input(); }
-    Input& input() { return t.app().game().input(); }
-    void SetUp() override {
-        GlobalEventSet& bus = t.bus();
-        bus.addEventListener<&InputRecorder::keyDown>(Event::KEY_DOWN, &rec);
-        bus.addEventListener<&InputRecorder::keyUp>(Event::KEY_UP, &rec);
-        bus.addEventListener<&InputRecorder::touchBegin>(Event::TOUCH_BEGIN, &rec);
-        bus.addEventListener<&InputRecorder::touchEnd>(Event::TOUCH_END, &rec);
-        bus.addEventListener<&InputRecorder::touchMove>(Event::TOUCH_MOVE, &rec);
-        bus.addEventListener<&InputRecorder::wheel>(Event::MOUSE_WHEEL, &rec);
-        bus.addEventListener<&InputRecorder::enterBg>(Event::APP_ENTER_BACKGROUND, &rec);
-        bus.addEventListener<&InputRecorder::leaveBg>(Event::APP_LEAVE_BACKGROUND, &rec);
-    }
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    BusRecorder rec{t.bus(),
+                    Event::KEY_DOWN,
+                    Event::KEY_UP,
+                    Event::TOUCH_BEGIN,
+                    Event::TOUCH_END,
+                    Event::TOUCH_MOVE,
+                    Event::MOUSE_WHEEL,
+                    Event::APP_ENTER_BACKGROUND,
+                    Event::APP_LEAVE_BACKGROUND};
+    engine::InputSystem& platform() { return t.engine().input(); }
+    Input& input() { return t.game().input(); }
     void everyNotice() {
         platform().keyDown(Input::KEY::F1);
         platform().keyUp(Input::KEY::SPACE);
@@ -69,38 +46,38 @@ TEST_F(InputTest, TheListeningNodeHangsUnderTheAlwaysLiveNode) {
     const auto& node = input().listenerNode();
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getName(), "InputNode");
-    EXPECT_EQ(node->getParent(), t.app().game().getAlwaysLiveNode().get());
+    EXPECT_EQ(node->getParent(), t.game().getAlwaysLiveNode().get());
 }
 
 TEST_F(InputTest, EveryNoticeBecomesItsGlobalEvent) {
     everyNotice();
-    EXPECT_EQ(rec.events, (Names{"KEY_DOWN 1073741882", "KEY_UP 32", "TOUCH_BEGIN 2 10 20", "TOUCH_MOVE 2 12 24 2 4",
+    EXPECT_EQ(rec.lines, (Names{"KEY_DOWN 1073741882", "KEY_UP 32", "TOUCH_BEGIN 2 10 20", "TOUCH_MOVE 2 12 24 2 4",
                                  "TOUCH_END 2 12 24", "TOUCH_BEGIN 0 300 200", "TOUCH_MOVE 0 305 210 5 10",
                                  "TOUCH_END 0 305 210", "MOUSE_WHEEL -3", "APP_ENTER_BACKGROUND",
                                  "APP_LEAVE_BACKGROUND"}));
-    EXPECT_TRUE(t.app().log().contains("application entered the background"));
-    EXPECT_TRUE(t.app().log().contains("application left the background"));
+    EXPECT_TRUE(t.log().contains("application entered the background"));
+    EXPECT_TRUE(t.log().contains("application left the background"));
 }
 
 TEST_F(InputTest, WithTheSwitchOffOnlyTheBackgroundEventsPass) {
     input().setEnable(false);
     everyNotice();
-    EXPECT_EQ(rec.events, (Names{"APP_ENTER_BACKGROUND", "APP_LEAVE_BACKGROUND"}));
+    EXPECT_EQ(rec.lines, (Names{"APP_ENTER_BACKGROUND", "APP_LEAVE_BACKGROUND"}));
     EXPECT_EQ(input().mouseX(), 0) << "a dropped notice stores nothing";
     EXPECT_FALSE(input().leftButtonDown());
 }
 
 TEST_F(InputTest, TheMouseStandsForTouchZeroWithAnyButton) {
     platform().mouseButtonDown(Input::MOUSEB::RIGHT);
-    EXPECT_EQ(rec.events, (Names{"TOUCH_BEGIN 0 0 0"})) << "pressed before any movement";
+    EXPECT_EQ(rec.lines, (Names{"TOUCH_BEGIN 0 0 0"})) << "pressed before any movement";
     platform().mouseButtonUp(Input::MOUSEB::RIGHT);
-    rec.events.clear();
+    rec.lines.clear();
     platform().mouseMove(0, 40, 50, 1, 1);
-    EXPECT_TRUE(rec.events.empty()) << "movement without a button sends nothing";
+    EXPECT_TRUE(rec.lines.empty()) << "movement without a button sends nothing";
     EXPECT_EQ(input().mouseX(), 40);
     EXPECT_EQ(input().mouseY(), 50);
     platform().mouseButtonDown(Input::MOUSEB::MIDDLE);
-    EXPECT_EQ(rec.events, (Names{"TOUCH_BEGIN 0 40 50"}));
+    EXPECT_EQ(rec.lines, (Names{"TOUCH_BEGIN 0 40 50"}));
 }
 
 TEST_F(InputTest, TheSwitchOpensAndClosesTheMask) {
@@ -122,7 +99,7 @@ TEST_F(InputTest, TheSwitchOpensAndClosesTheMask) {
 }
 
 TEST_F(InputTest, TheMaskKeepsTouchesFromTheWindowsBelow) {
-    addProbe(t.list(), "A", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
+    addProbe(t.uiList(), "A", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     View* a = t.ui().open("A");
     int clicks = 0;
     auto btn = a->getWidget("btnOk");

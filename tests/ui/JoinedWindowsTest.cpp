@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -22,8 +22,7 @@ using Names = std::vector<std::string>;
 // The client's own start-up: the loading window counts the steps, closes after the last,
 // and the last step opens the debug button.
 TEST(JoinedWindows, StartUpShowsTheLoadingWindowThenTheDebugButton) {
-    TestApp app;
-    ASSERT_TRUE(app.start());
+    ClientFixture app;
     UI& ui = app.game().ui();
     auto& loading = app.ctx().modules().get<LoadingController>();
     auto* view = ui.getView<LoadingView>("LoadingView");
@@ -49,7 +48,7 @@ TEST(JoinedWindows, StartUpShowsTheLoadingWindowThenTheDebugButton) {
 }
 
 TEST(JoinedWindows, TheRateLabelShowsTheWholePercentOfStepsRun) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     LoadingController loading(t.ctx());
     std::vector<LoadingController::Step> steps(3, LoadingController::Step::plain([] {}));
     loading.startLoading(std::move(steps), {});
@@ -57,11 +56,11 @@ TEST(JoinedWindows, TheRateLabelShowsTheWholePercentOfStepsRun) {
     ASSERT_NE(view, nullptr);
     auto rate = view->getWidget<engine::Label>("lblRate");
     EXPECT_EQ(rate->getText(), "33%");
-    t.advance(0.03);
+    t.frames(1);
     EXPECT_EQ(rate->getText(), "66%");
-    t.advance(0.03);
+    t.frames(1);
     EXPECT_EQ(rate->getText(), "100%");
-    t.advance(0.03); // one step per frame pauses after the last one too
+    t.frames(1); // one step per frame pauses after the last one too
     EXPECT_FALSE(t.ui().isOpened("LoadingView"));
     view = nullptr;
     LoadingController hundred(t.ctx());
@@ -69,12 +68,12 @@ TEST(JoinedWindows, TheRateLabelShowsTheWholePercentOfStepsRun) {
     hundred.startLoading(std::move(many), {});
     view = t.ui().getView<LoadingView>("LoadingView");
     EXPECT_EQ(view->getWidget<engine::Label>("lblRate")->getText(), "3%");
-    t.advance(0.03);
+    t.frames(1);
     EXPECT_EQ(view->getWidget<engine::Label>("lblRate")->getText(), "7%");
 }
 
 TEST(JoinedWindows, FifteenQuickTapsOnTheDebugButtonAskForTheLogView) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     auto* button = static_cast<DebugBtnView*>(t.ui().open("DebugBtnView"));
     auto btn = button->getWidget("btnDebug");
     for (int i = 0; i < 14; ++i) {
@@ -82,10 +81,10 @@ TEST(JoinedWindows, FifteenQuickTapsOnTheDebugButtonAskForTheLogView) {
         t.advance(0.5);
     }
     EXPECT_EQ(button->tapCount(), 14);
-    EXPECT_FALSE(t.app().log().contains("open UI : DebugLogView"));
+    EXPECT_FALSE(t.log().contains("open UI : DebugLogView"));
     t.tap(*btn);
-    EXPECT_TRUE(t.app().log().contains("open UI : DebugLogView"));
-    EXPECT_TRUE(t.app().log().contains("ui is not exists : DebugLogView")) << "its window is not built yet";
+    EXPECT_TRUE(t.log().contains("open UI : DebugLogView"));
+    EXPECT_TRUE(t.log().contains("ui is not exists : DebugLogView")) << "its window is not built yet";
     t.advance(1.1);
     t.tap(*btn);
     EXPECT_EQ(button->tapCount(), 1) << "a second's pause starts a new run";
@@ -94,8 +93,8 @@ TEST(JoinedWindows, FifteenQuickTapsOnTheDebugButtonAskForTheLogView) {
 namespace {
 
 struct AlertWindow : ::testing::Test {
-    UiApp t;
-    Alert& alert() { return t.ctx().modules().get<Alert>(); }
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    Alert& alert() { return t.module<Alert>(); }
     View* window() { return t.ui().getOpenedUI("AlertView"); }
 };
 
@@ -168,7 +167,7 @@ TEST_F(AlertWindow, TheCloseButtonAndOtherClosingsTakeTheBoxWithoutACallback) {
 }
 
 TEST(ToastWindow, AToastRisesHoldsAndFadesWhileTheEarlierOnesMakeRoom) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     Message& message = t.ctx().modules().get<Message>();
     message.show("one");
     MessageView* view = message.view();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIAnim.h"
 #include "engine/Engine.h"
@@ -32,7 +32,7 @@ struct EventProbe : View {
         std::string line = getName();
         line += ".";
         line += what;
-        AppContext::current().modules().get<Journal>().lines.push_back(line);
+        Journal::of(AppContext::current()).lines.push_back(line);
     }
     void onShown(const ViewTargetRecord& r) { note(r.target == this ? "UI_SHOW" : "UI_SHOW?"); }
     void onClosed(const ViewTargetRecord& r) { note(r.target == this ? "UI_CLOSE" : "UI_CLOSE?"); }
@@ -51,21 +51,22 @@ struct Panelled : EventProbe {
 };
 
 struct UIAnimTest : ::testing::Test {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     UIRow& add(const std::string& name, std::optional<int> openAnim, std::optional<int> closeAnim,
                std::optional<int> style = std::nullopt) {
         UIRow row;
         row.openAnim = openAnim;
         row.closeAnim = closeAnim;
         row.style = style;
-        t.list().add<EventProbe>(name, row);
-        return *t.list().find(name);
+        Journal::of(t.ctx());
+        t.uiList().add<EventProbe>(name, row);
+        return *t.uiList().find(name);
     }
     engine::Widget::Ptr widget() {
         auto w = engine::Widget::create("w");
         w->setSize({200, 100});
         w->setPosition(50, 60);
-        t.app().engine().uiSystem().getRoot()->addChild(w);
+        t.engine().uiSystem().getRoot()->addChild(w);
         return w;
     }
 };
@@ -78,9 +79,9 @@ TEST_F(UIAnimTest, WithoutASlideTheOpeningAnimationEndsWhileTheManagerIsStillOpe
         SCOPED_TRACE(id.value_or(0));
         std::string name = "V" + std::to_string(id.value_or(0));
         add(name, id, std::nullopt);
-        t.journal().clear();
+        journal(t).clear();
         t.ui().open(name);
-        EXPECT_EQ(t.journal().lines, (Names{name + ".UI_SHOW", name + ".UI_OPEN_AMINA_FINISH"}));
+        EXPECT_EQ(journal(t).lines, (Names{name + ".UI_SHOW", name + ".UI_OPEN_AMINA_FINISH"}));
     }
     bool called = false;
     UIAnim::playCloseAnim(UIDefine::ANIM_FADE_OUT, widget(), [&] { called = true; });
@@ -104,7 +105,8 @@ TEST_F(UIAnimTest, TheSlidesStartOneSizeAwayFadedOutAndEndAtRest) {
         t.advance(0.1);
         EXPECT_GT(w->getOpacity(), 0);
         EXPECT_LT(w->getOpacity(), 1);
-        t.advance(0.2, 2);
+        t.advance(0.2);
+        t.frames(1);
         EXPECT_EQ(w->getPosition(), (engine::Vec2{50, 60}));
         EXPECT_EQ(w->getOpacity(), 1);
         EXPECT_EQ(ended, 1);
@@ -132,7 +134,8 @@ TEST_F(UIAnimTest, ASlideStartedAgainTakesThePartlyMovedPositionAsItsRest) {
     ASSERT_GT(midway.x, 50);
     int ended = 0;
     UIAnim::playOpenAnim(UIDefine::ANIM_RIGHT_TO_LEFT, w, [&] { ++ended; });
-    t.advance(0.3, 2);
+    t.advance(0.3);
+    t.frames(1);
     EXPECT_EQ(w->getPosition(), midway);
     EXPECT_EQ(ended, 1) << "the first slide was stopped without its callback";
 }
@@ -185,17 +188,18 @@ TEST_F(UIAnimTest, NodeAnimationsLoopUntilStopped) {
 TEST_F(UIAnimTest, AWindowSlidesInAndItsAnimationWidgetGoesBackToRestOnClosing) {
     UIRow row;
     row.openAnim = UIDefine::ANIM_TOP_TO_BOTTOM;
-    t.list().add<Panelled>("P", row);
+    t.uiList().add<Panelled>("P", row);
     View* v = t.ui().open("P");
     auto panel = v->getWidget("conPanel");
     EXPECT_EQ(panel->getPosition(), (engine::Vec2{100, 0}));
     EXPECT_EQ(v->getUI()->getOpacity(), 1);
     t.advance(0.1);
-    t.journal().clear();
+    journal(t).clear();
     t.ui().close("P");
     EXPECT_EQ(panel->getPosition(), (engine::Vec2{100, 100}));
-    t.advance(0.3, 2);
-    EXPECT_EQ(t.journal().lines, (Names{"P.UI_CLOSE", "P.deactive"})) << "no opening end after the closing";
+    t.advance(0.3);
+    t.frames(1);
+    EXPECT_EQ(journal(t).lines, (Names{"P.UI_CLOSE", "P.deactive"})) << "no opening end after the closing";
 }
 
 // The black-screen closing and what may happen during it.
@@ -210,27 +214,27 @@ struct BlackScreen : UIAnimTest {
 TEST_F(BlackScreen, TheViewStaysShownForAQuarterSecondThenIsCachedWithItsColour) {
     View* v = t.ui().open("Black");
     const engine::Rgba colour = v->getColor();
-    t.journal().clear();
+    journal(t).clear();
     t.ui().close("Black");
     EXPECT_TRUE(t.ui().isOpened("Black"));
     EXPECT_EQ(v->getColor(), UIAnim::kBlack);
     EXPECT_TRUE(t.ui().getOpenedUIByOrderList().empty());
-    EXPECT_TRUE(t.app().game().getViewport()->isRenderEnabled()) << "the closing view no longer holds the scene off";
+    EXPECT_TRUE(t.game().getViewport()->isRenderEnabled()) << "the closing view no longer holds the scene off";
     t.ui().close("Black");
     t.advance(0.3);
     EXPECT_FALSE(t.ui().isOpened("Black"));
     EXPECT_TRUE(t.ui().isCached("Black"));
     EXPECT_EQ(v->getColor(), colour);
-    EXPECT_EQ(t.journal().lines, (Names{"Black.UI_CLOSE", "Black.deactive"})) << "a second close is ignored";
+    EXPECT_EQ(journal(t).lines, (Names{"Black.UI_CLOSE", "Black.deactive"})) << "a second close is ignored";
 }
 
 TEST_F(BlackScreen, OpeningAClosingViewFinishesTheCloseThenReopensItFromTheCache) {
     View* v = t.ui().open("Black");
     const engine::Rgba colour = v->getColor();
     t.ui().close("Black");
-    t.journal().clear();
+    journal(t).clear();
     EXPECT_EQ(t.ui().open("Black"), v);
-    EXPECT_EQ(t.journal().lines, (Names{"Black.UI_CLOSE", "Black.deactive", "Black.UI_SHOW", "Black.UI_OPEN_AMINA_FINISH"}));
+    EXPECT_EQ(journal(t).lines, (Names{"Black.UI_CLOSE", "Black.deactive", "Black.UI_SHOW", "Black.UI_OPEN_AMINA_FINISH"}));
     EXPECT_EQ(v->getColor(), colour);
     t.advance(0.3);
     EXPECT_TRUE(t.ui().isOpened("Black")) << "the old animation's end does nothing";
@@ -250,23 +254,25 @@ TEST_F(BlackScreen, AFullScreenViewOpenedMeanwhileDoesNotListTheClosingOne) {
 TEST_F(BlackScreen, AViewDestroyedDuringTheAnimationIsNotTouchedAtItsEnd) {
     View* v = t.ui().open("Black");
     t.ui().close("Black");
-    t.journal().clear();
+    journal(t).clear();
     v->destroy();
-    EXPECT_EQ(t.journal().lines, (Names{"Black.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"Black.deactive"}));
     EXPECT_EQ(t.ui().getUIObj("Black"), nullptr);
-    t.advance(0.3, 2);
-    EXPECT_EQ(t.journal().lines, (Names{"Black.deactive"}));
+    t.advance(0.3);
+    t.frames(1);
+    EXPECT_EQ(journal(t).lines, (Names{"Black.deactive"}));
     EXPECT_EQ(t.ui().liveViewCount(), 0u);
 }
 
 TEST_F(BlackScreen, DestroyingAllWindowsFinishesAClosingOne) {
     t.ui().open("Slide");
     t.ui().close("Slide");
-    t.journal().clear();
+    journal(t).clear();
     t.ui().destroyAllTopUI();
-    EXPECT_EQ(t.journal().lines, (Names{"Slide.UI_CLOSE", "Slide.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"Slide.UI_CLOSE", "Slide.deactive"}));
     EXPECT_EQ(t.ui().getUIObj("Slide"), nullptr);
-    t.advance(0.3, 2);
+    t.advance(0.3);
+    t.frames(1);
     EXPECT_EQ(t.ui().liveViewCount(), 0u);
 }
 
@@ -274,11 +280,12 @@ TEST_F(BlackScreen, DestroyingAllWindowsFinishesAClosingOne) {
 TEST_F(BlackScreen, ClosingDuringTheOpeningSlideStillEndsTheClose) {
     View* v = t.ui().open("Slide");
     t.advance(0.05);
-    t.journal().clear();
+    journal(t).clear();
     t.ui().close("Slide");
-    t.advance(0.3, 3);
+    t.advance(0.3);
+    t.frames(2);
     EXPECT_FALSE(t.ui().isOpened("Slide"));
     EXPECT_TRUE(t.ui().isCached("Slide"));
     EXPECT_NE(v->getColor(), UIAnim::kBlack);
-    EXPECT_EQ(t.journal().lines, (Names{"Slide.UI_CLOSE", "Slide.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"Slide.UI_CLOSE", "Slide.deactive"}));
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
-#include "core/common/Timer.h"
+#include "Probes.h"
 #include "engine/Engine.h"
 #include "game/event/Event.h"
 
@@ -11,14 +10,13 @@ using Names = std::vector<std::string>;
 namespace {
 
 struct UICache : ::testing::Test {
-    UiApp t;
-    Timer& timer() { return t.app().game().timer(); }
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     // Opens and closes each name: each enters the cache in that order.
     void cacheAll(int count, const std::string& prefix = "V") {
         for (int i = 0; i < count; ++i) {
             std::string n = prefix + std::to_string(i);
-            if (!t.list().has(n)) {
-                addProbe(t.list(), n);
+            if (!t.uiList().has(n)) {
+                addProbe(t.uiList(), n);
             }
             t.ui().open(n);
             t.ui().close(n);
@@ -36,7 +34,7 @@ struct UICache : ::testing::Test {
 } // namespace
 
 TEST_F(UICache, TheFirstCachingCloseStartsOneSweepTimer) {
-    addProbe(t.list(), "NoCache").disableCache = true;
+    addProbe(t.uiList(), "NoCache").disableCache = true;
     t.ui().open("NoCache");
     t.ui().close("NoCache");
     EXPECT_EQ(t.ui().sweepTimerId(), 0) << "a closing that destroys starts no sweep";
@@ -48,22 +46,23 @@ TEST_F(UICache, TheFirstCachingCloseStartsOneSweepTimer) {
 }
 
 TEST_F(UICache, WithoutCachingEveryOpeningMakesANewInstance) {
-    addProbe(t.list(), "NoCache").disableCache = true;
+    addProbe(t.uiList(), "NoCache").disableCache = true;
     const size_t live = t.ui().liveViewCount();
     t.ui().open("NoCache");
     t.ui().close("NoCache");
     EXPECT_EQ(t.ui().getUIObj("NoCache"), nullptr);
     EXPECT_EQ(t.ui().liveViewCount(), live);
-    t.journal().clear();
+    journal(t).clear();
     t.ui().open("NoCache");
-    EXPECT_EQ(t.journal().lines, (Names{"NoCache.configUI", "NoCache.ctor", "NoCache.active", "NoCache.onShow"}));
+    EXPECT_EQ(journal(t).lines, (Names{"NoCache.configUI", "NoCache.ctor", "NoCache.active", "NoCache.onShow"}));
 }
 
 // All 33 enter within one second; the tie goes by the order of entry.
 TEST_F(UICache, ThirtyThreeCachedViewsLoseTheFirstAtTheNextSweep) {
     cacheAll(33);
     EXPECT_EQ(cachedCount(), 33) << "the limit is applied only by the sweep";
-    t.advance(10, 2);
+    t.advance(10);
+    t.frames(1);
     EXPECT_EQ(cachedCount(), 32);
     EXPECT_EQ(t.ui().getUIObj("V0"), nullptr);
     EXPECT_TRUE(t.ui().isCached("V1"));
@@ -73,7 +72,8 @@ TEST_F(UICache, ThirtyThreeCachedViewsLoseTheFirstAtTheNextSweep) {
 TEST_F(UICache, ShownViewsDoNotCountTowardTheLimit) {
     cacheAll(33);
     t.ui().open("V0");
-    t.advance(10, 2);
+    t.advance(10);
+    t.frames(1);
     EXPECT_EQ(cachedCount(), 32);
     EXPECT_TRUE(t.ui().isOpened("V0"));
 }
@@ -81,27 +81,28 @@ TEST_F(UICache, ShownViewsDoNotCountTowardTheLimit) {
 TEST(UICacheLimit, ACachedViewGoesAtTheFirstSweepMoreThanTheLimitAfterItEntered) {
     for (bool gm : {false, true}) {
         SCOPED_TRACE(gm);
-        UiApp a;
+        ClientFixture a{uiTestRes(), Start::NoWindows};
         a.ctx().config().SHOW_GM = gm;
         const int64_t limit = gm ? 20 : 180;
-        addProbe(a.list(), "A");
+        addProbe(a.uiList(), "A");
         a.ui().open("A");
         a.ui().close("A");
-        const int64_t entered = a.app().engine().clock().epochSeconds();
+        const int64_t entered = a.engine().clock().epochSeconds();
         // Sweeps run every 10 s; bring one to exactly the limit, then one to a second past it.
-        a.app().clock().setEpoch(entered + limit);
+        a.clock().setEpoch(entered + limit);
         a.ui().update();
         EXPECT_TRUE(a.ui().isCached("A")) << "exactly the limit is not yet too old";
-        a.app().clock().setEpoch(entered + limit + 1);
+        a.clock().setEpoch(entered + limit + 1);
         a.ui().update();
         EXPECT_EQ(a.ui().getUIObj("A"), nullptr);
     }
 }
 
 TEST_F(UICache, TheSweepTimerDropsOldViewsAsTheClocksMove) {
-    addProbe(t.list(), "A");
+    addProbe(t.uiList(), "A");
     t.ui().open("A");
     t.ui().close("A");
+    t.frames(1); // the entry and the sweep timer count from this frame's start
     for (int i = 0; i < 18; ++i) {
         t.advance(10);
     }
@@ -111,7 +112,7 @@ TEST_F(UICache, TheSweepTimerDropsOldViewsAsTheClocksMove) {
 }
 
 TEST_F(UICache, ReopeningClearsTheEntryTime) {
-    addProbe(t.list(), "A");
+    addProbe(t.uiList(), "A");
     t.ui().open("A");
     t.ui().close("A");
     t.advance(170);
@@ -126,8 +127,8 @@ TEST_F(UICache, ReopeningClearsTheEntryTime) {
 // A cached parent destroyed by the sweep takes the views once attached to it along; their
 // own later entries in the sweep's list are then skipped.
 TEST_F(UICache, TheSweepSkipsAViewItsParentTookAlong) {
-    addProbe(t.list(), "Host");
-    addProbe(t.list(), "Child");
+    addProbe(t.uiList(), "Host");
+    addProbe(t.uiList(), "Child");
     View* host = t.ui().open("Host");
     t.ui().open("Child", host);
     t.ui().close("Host");
@@ -165,36 +166,32 @@ struct Counted : View {
 
 TEST_F(UICache, DestroyingLeavesNoViewTimerOrListenerBehind) {
     UIRow row;
-    t.list().add<Counted>("Counted", row);
-    const size_t live = t.ui().liveViewCount();
-    const size_t intervals = timer().intervalTimerCount();
-    const size_t frames = timer().frameTimerCount();
-    const size_t listeners = t.bus().listenerCount();
+    t.uiList().add<Counted>("Counted", row);
+    const LiveCounts before = t.liveCounts();
     View* v = t.ui().open("Counted");
     EXPECT_EQ(v->globalHandlerCount(), 1u);
     EXPECT_EQ(v->eventConnectCount(), 1u);
     t.ui().close("Counted"); // cached: paused, unbound
-    EXPECT_EQ(t.bus().listenerCount(), listeners);
+    EXPECT_EQ(t.liveCounts().listeners, before.listeners);
     t.ui().open("Counted");
     t.ui().destroyAllTopUI(); // destroyed while open
-    t.app().frames(1);
-    EXPECT_EQ(t.ui().liveViewCount(), live);
+    t.frames(1);
     EXPECT_EQ(t.ui().getUIObj("Counted"), nullptr);
-    EXPECT_EQ(timer().intervalTimerCount(), intervals + 1) << "only the sweep timer is new";
-    EXPECT_EQ(timer().frameTimerCount(), frames);
-    EXPECT_EQ(t.bus().listenerCount(), listeners);
+    LiveCounts after = before;
+    after.timers += 1; // only the sweep timer is new
+    EXPECT_EQ(t.liveCounts(), after);
 }
 
 TEST_F(UICache, DestroyAllTopUIKeepsOnlyTheTopMaskViews) {
-    addProbe(t.list(), "Keep", UIDefine::TOP_MASK_ALL);
-    addProbe(t.list(), "KeepModal", UIDefine::TOP_MASK_ALL);
-    addProbe(t.list(), "A", UIDefine::FULLSCREEN);
-    addProbe(t.list(), "B", UIDefine::FULLSCREEN);
-    addProbe(t.list(), "M", UIDefine::MODAL);
-    addProbe(t.list(), "Cached");
-    addProbe(t.list(), "Child");
-    addProbe(t.list(), "CachedChild");
-    addProbe(t.list(), "Sub");
+    addProbe(t.uiList(), "Keep", UIDefine::TOP_MASK_ALL);
+    addProbe(t.uiList(), "KeepModal", UIDefine::TOP_MASK_ALL);
+    addProbe(t.uiList(), "A", UIDefine::FULLSCREEN);
+    addProbe(t.uiList(), "B", UIDefine::FULLSCREEN);
+    addProbe(t.uiList(), "M", UIDefine::MODAL);
+    addProbe(t.uiList(), "Cached");
+    addProbe(t.uiList(), "Child");
+    addProbe(t.uiList(), "CachedChild");
+    addProbe(t.uiList(), "Sub");
     View* keep = t.ui().open("Keep");
     t.ui().open("Child", keep);
     t.ui().open("CachedChild", keep);
@@ -224,26 +221,26 @@ TEST_F(UICache, DestroyAllTopUIKeepsOnlyTheTopMaskViews) {
 }
 
 TEST_F(UICache, CloseAllTopUISparesTheTopMaskViewsAndClosesTheNewestFirst) {
-    addProbe(t.list(), "Keep", UIDefine::TOP_MASK_ALL);
-    addProbe(t.list(), "A");
-    addProbe(t.list(), "B", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
+    addProbe(t.uiList(), "Keep", UIDefine::TOP_MASK_ALL);
+    addProbe(t.uiList(), "A");
+    addProbe(t.uiList(), "B", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     t.ui().open("Keep");
     t.ui().open("A");
     t.ui().open("B");
-    t.journal().clear();
+    journal(t).clear();
     t.ui().closeAllUIByOrderRange(3000, 3999);
-    EXPECT_EQ(t.journal().lines, (Names{"B.onHide", "B.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"B.onHide", "B.deactive"}));
     t.ui().open("B");
-    t.journal().clear();
+    journal(t).clear();
     t.ui().closeAllTopUI();
-    EXPECT_EQ(t.journal().lines, (Names{"B.onHide", "B.deactive", "A.onHide", "A.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"B.onHide", "B.deactive", "A.onHide", "A.deactive"}));
     EXPECT_TRUE(t.ui().isOpened("Keep"));
 }
 
 // A cached child reopened on its own is a top-level view, and the top-level calls reach it.
 TEST_F(UICache, ACachedChildReopenedWithoutAParentJoinsTheTopLevelList) {
-    addProbe(t.list(), "Host");
-    addProbe(t.list(), "Child");
+    addProbe(t.uiList(), "Host");
+    addProbe(t.uiList(), "Child");
     View* host = t.ui().open("Host");
     View* child = t.ui().open("Child", host);
     t.ui().close("Child");

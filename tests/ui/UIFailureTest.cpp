@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/common/ScriptError.h"
 #include "core/common/ProtectedCall.h"
 #include "engine/Engine.h"
@@ -105,15 +105,14 @@ TEST(UIFailure, AViewThatCannotBeMadeFailsBeforeAnyWindowIsTouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UiApp t;
-        addProbe(t.list(), "Full", UIDefine::FULLSCREEN);
-        addProbe(t.list(), "Pop", UIDefine::POP_UP);
-        c.add(t.list());
+        ClientFixture t{uiTestRes(), Start::NoWindows};
+        addProbe(t.uiList(), "Full", UIDefine::FULLSCREEN);
+        addProbe(t.uiList(), "Pop", UIDefine::POP_UP);
+        c.add(t.uiList());
         View* full = t.ui().open("Full");
         View* pop = t.ui().open("Pop");
-        const size_t live = t.ui().liveViewCount();
-        const size_t listeners = t.bus().listenerCount();
-        t.journal().clear();
+        const LiveCounts live = t.liveCounts();
+        journal(t).clear();
         try {
             t.ui().open(c.name);
             ADD_FAILURE() << "no error";
@@ -122,18 +121,17 @@ TEST(UIFailure, AViewThatCannotBeMadeFailsBeforeAnyWindowIsTouched) {
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_TRUE(t.journal().lines.empty()) << t.journal().lines.front();
+        EXPECT_TRUE(journal(t).lines.empty()) << journal(t).lines.front();
         EXPECT_TRUE(t.ui().isOpened("Full"));
         EXPECT_TRUE(t.ui().isOpened("Pop"));
         EXPECT_TRUE(t.ui().jumpCacheList().empty());
         EXPECT_EQ(t.ui().getUIObj(c.name), nullptr);
         EXPECT_EQ(t.ui().topUIList(), (std::vector<View*>{full, pop}));
         EXPECT_EQ(t.ui().getOpenedUIByOrderList().size(), 2u);
-        EXPECT_EQ(t.ui().liveViewCount(), live);
-        EXPECT_EQ(t.bus().listenerCount(), listeners);
+        EXPECT_EQ(t.liveCounts(), live);
         // The half-made layout root is gone from the screen.
         size_t roots = 0;
-        for (const auto& w : t.app().engine().uiSystem().getRoot()->getChildren()) {
+        for (const auto& w : t.engine().uiSystem().getRoot()->getChildren()) {
             roots += w->getParamString("View") == c.name ? 1 : 0;
         }
         EXPECT_EQ(roots, 0u);
@@ -141,25 +139,25 @@ TEST(UIFailure, AViewThatCannotBeMadeFailsBeforeAnyWindowIsTouched) {
 }
 
 TEST(UIFailure, TheRefusalReachesTheErrorHandlerThroughAProtectedCaller) {
-    UiApp t;
-    t.list().set("NoActive", refusedRow(false, true));
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    t.uiList().set("NoActive", refusedRow(false, true));
     EXPECT_FALSE(pcall([&] { t.ui().open("NoActive"); }));
-    EXPECT_TRUE(t.app().log().contains("违规！game/test/view/Refused 模块没有实现 active"));
+    EXPECT_TRUE(t.log().contains("违规！game/test/view/Refused 模块没有实现 active"));
 }
 
 TEST(UIFailure, OnlyTheClassesOwnLayoutConstantCounts) {
-    UiApp t;
-    t.list().add<InheritsLayout>("Inherits", UIRow{});
-    EXPECT_EQ(t.list().find("Inherits")->layout, "");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    t.uiList().add<InheritsLayout>("Inherits", UIRow{});
+    EXPECT_EQ(t.uiList().find("Inherits")->layout, "");
     View* v = t.ui().open("Inherits");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->getUI()->getChildrenCount(), 0u) << "an empty layout root";
-    addProbe(t.list(), "Probe");
-    EXPECT_EQ(t.list().find("Probe")->layout, "ui/test/plain.ui");
+    addProbe(t.uiList(), "Probe");
+    EXPECT_EQ(t.uiList().find("Probe")->layout, "ui/test/plain.ui");
 }
 
 TEST(UIFailure, ANameIsRegisteredOnce) {
-    UiApp t;
-    addProbe(t.list(), "A");
-    EXPECT_THROW(addProbe(t.list(), "A"), ScriptError);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "A");
+    EXPECT_THROW(addProbe(t.uiList(), "A"), ScriptError);
 }

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "UiApp.h"
+#include "Probes.h"
 
 using Names = std::vector<std::string>;
 
 namespace {
 
 struct UIJump : ::testing::Test {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     void SetUp() override {
         for (const char* n : {"A", "B", "C", "D", "E"}) {
-            addProbe(t.list(), n, UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME);
+            addProbe(t.uiList(), n, UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME);
         }
-        addProbe(t.list(), "Half", UIDefine::HALF_FULLSCREEN);
+        addProbe(t.uiList(), "Half", UIDefine::HALF_FULLSCREEN);
     }
     Names jump() {
         Names out;
@@ -28,7 +28,7 @@ struct UIJump : ::testing::Test {
 TEST_F(UIJump, AReplacedViewComesBackWithItsDrawOrder) {
     View* a = t.ui().open("A");
     EXPECT_EQ(a->getOrder(), 2001);
-    t.journal().clear();
+    journal(t).clear();
     t.ui().open("B");
     EXPECT_FALSE(t.ui().isOpened("A"));
     EXPECT_TRUE(t.ui().isCached("A"));
@@ -38,7 +38,7 @@ TEST_F(UIJump, AReplacedViewComesBackWithItsDrawOrder) {
     EXPECT_TRUE(t.ui().isOpened("A"));
     EXPECT_EQ(t.ui().getUIObj("A"), a);
     EXPECT_EQ(a->getOrder(), 2001);
-    EXPECT_FALSE(t.list().find("A")->isCacheOpen);
+    EXPECT_FALSE(t.uiList().find("A")->isCacheOpen);
     EXPECT_TRUE(jump().empty());
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/global/GameScene.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Viewport.h"
@@ -40,8 +40,8 @@ TEST(UIStyle, ModalBackgroundsByStyle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        UiApp t;
-        addProbe(t.list(), "V", c.style);
+        ClientFixture t{uiTestRes(), Start::NoWindows};
+        addProbe(t.uiList(), "V", c.style);
         View* v = t.ui().open("V");
         ASSERT_NE(v, nullptr);
         auto bg = v->getUI()->getChildByName("imgModalBg");
@@ -61,8 +61,8 @@ TEST(UIStyle, ModalBackgroundsByStyle) {
 }
 
 TEST(UIStyle, APopUpClosesOnATouchOutsideItAndStaysOnOneInside) {
-    UiApp t;
-    addProbe(t.list(), "Pop", UIDefine::POP_UP);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "Pop", UIDefine::POP_UP);
     View* v = t.ui().open("Pop");
     t.tap(*v->getWidget("conPanel"));
     EXPECT_TRUE(t.ui().isOpened("Pop"));
@@ -71,10 +71,10 @@ TEST(UIStyle, APopUpClosesOnATouchOutsideItAndStaysOnOneInside) {
 }
 
 TEST(UIStyle, AFullScreenViewSwitchesTheSceneOffAndTheHudEventsFollow) {
-    UiApp t;
-    BusRecorder rec(t.bus());
-    addProbe(t.list(), "Full", UIDefine::FULLSCREEN);
-    engine::Viewport& vp = *t.app().game().getViewport();
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    UIEvents rec(t.bus());
+    addProbe(t.uiList(), "Full", UIDefine::FULLSCREEN);
+    engine::Viewport& vp = *t.game().getViewport();
     ASSERT_TRUE(vp.isRenderEnabled());
     t.ui().open("Full");
     EXPECT_FALSE(vp.isRenderEnabled());
@@ -86,61 +86,61 @@ TEST(UIStyle, AFullScreenViewSwitchesTheSceneOffAndTheHudEventsFollow) {
     EXPECT_EQ(rec.only("FULLSCREEN"), (Names{"FULLSCREEN_OPEN", "FULLSCREEN_CLOSE"}));
 
     t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-    rec.events.clear();
+    rec.lines.clear();
     t.ui().open("Full");
     t.ui().close("Full");
     EXPECT_EQ(rec.only("MAIN_"), (Names{"MAIN_HIDE", "MAIN_SHOW"}));
 }
 
 TEST(UIStyle, HalfFullScreenAndNpcDialogChangeTheSceneObjects) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-    BusRecorder rec(t.bus());
-    addProbe(t.list(), "Half", UIDefine::HALF_FULLSCREEN);
-    addProbe(t.list(), "Npc", UIDefine::NPC_DIALOG);
+    UIEvents rec(t.bus());
+    addProbe(t.uiList(), "Half", UIDefine::HALF_FULLSCREEN);
+    addProbe(t.uiList(), "Npc", UIDefine::NPC_DIALOG);
     SceneManager& scene = t.ctx().modules().get<SceneManager>();
 
     t.ui().open("Half");
     EXPECT_FALSE(scene.isAllThingVisible());
-    EXPECT_TRUE(t.app().game().getViewport()->isRenderEnabled()) << "only a full-screen view stops the rendering";
+    EXPECT_TRUE(t.game().getViewport()->isRenderEnabled()) << "only a full-screen view stops the rendering";
     t.ui().close("Half");
     EXPECT_TRUE(scene.isAllThingVisible());
-    EXPECT_TRUE(t.app().log().contains(">>>>>>>>>关闭获得界面， 显示主UI"));
+    EXPECT_TRUE(t.log().contains(">>>>>>>>>关闭获得界面， 显示主UI"));
 
     t.ui().open("Npc");
     EXPECT_EQ(scene.getThingVisibleMode(), SceneConst::ThingVisibleMode::NpcDialog);
     t.ui().close("Npc");
     EXPECT_EQ(scene.getThingVisibleMode(), SceneConst::ThingVisibleMode::Normal);
-    EXPECT_TRUE(t.app().log().contains(">>>>>>>>>关闭NPC界面， 显示主UI"));
+    EXPECT_TRUE(t.log().contains(">>>>>>>>>关闭NPC界面， 显示主UI"));
     EXPECT_EQ(rec.only("MAIN_"), (Names{"MAIN_HIDE", "MAIN_SHOW", "MAIN_HIDE", "MAIN_SHOW"}));
     EXPECT_TRUE(rec.only("FULLSCREEN").empty());
 }
 
 // The view replaced by the half-screen one comes back from the jump-back list.
 TEST(UIStyle, ClosingAHalfScreenViewShowsTheHudThenTheReopenedFullScreenViewHidesIt) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-    addProbe(t.list(), "Half1", UIDefine::HALF_FULLSCREEN);
-    addProbe(t.list(), "Full", UIDefine::FULLSCREEN);
+    addProbe(t.uiList(), "Half1", UIDefine::HALF_FULLSCREEN);
+    addProbe(t.uiList(), "Full", UIDefine::FULLSCREEN);
     t.ui().open("Full");
     t.ui().open("Half1"); // replaces the full-screen view
-    BusRecorder rec(t.bus());
+    UIEvents rec(t.bus());
     t.ui().close("Half1"); // reopens Full from the jump-back list
     EXPECT_TRUE(t.ui().isOpened("Full"));
-    EXPECT_FALSE(t.app().game().getViewport()->isRenderEnabled());
+    EXPECT_FALSE(t.game().getViewport()->isRenderEnabled());
     EXPECT_EQ(rec.only("MAIN_"), (Names{"MAIN_SHOW", "MAIN_HIDE"}));
 }
 
 TEST(UIStyle, OpeningAFullScreenViewClosesThePopUpsAndStopsTheCurrencyEffects) {
-    UiApp t;
-    addProbe(t.list(), "Modal", UIDefine::MODAL);
-    addProbe(t.list(), "ModalPop", UIDefine::MODAL_POP_UP);
-    addProbe(t.list(), "Pop", UIDefine::POP_UP);
-    addProbe(t.list(), "Plain", UIDefine::NONE);
-    addProbe(t.list(), "Full", UIDefine::FULLSCREEN);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "Modal", UIDefine::MODAL);
+    addProbe(t.uiList(), "ModalPop", UIDefine::MODAL_POP_UP);
+    addProbe(t.uiList(), "Pop", UIDefine::POP_UP);
+    addProbe(t.uiList(), "Plain", UIDefine::NONE);
+    addProbe(t.uiList(), "Full", UIDefine::FULLSCREEN);
     auto& fly = t.ctx().modules().get<FlyPropsIconHelper>();
     auto effect = engine::Widget::create("effect");
-    t.app().engine().uiSystem().getRoot()->addChild(effect);
+    t.engine().uiSystem().getRoot()->addChild(effect);
     fly.addRunningEffect(9, effect);
 
     for (const char* n : {"Modal", "ModalPop", "Pop", "Plain"}) {
@@ -153,22 +153,22 @@ TEST(UIStyle, OpeningAFullScreenViewClosesThePopUpsAndStopsTheCurrencyEffects) {
 
     // Asking again for the shown full-screen view answers it and still closes pop-ups.
     t.ui().open("Pop");
-    t.journal().clear();
+    journal(t).clear();
     EXPECT_EQ(t.ui().open("Full"), full);
     EXPECT_FALSE(t.ui().isOpened("Pop"));
-    EXPECT_EQ(t.journal().lines, (Names{"Pop.onHide", "Pop.deactive"})) << "the shown view is not activated again";
+    EXPECT_EQ(journal(t).lines, (Names{"Pop.onHide", "Pop.deactive"})) << "the shown view is not activated again";
 }
 
 TEST(UIStyle, FrameLayerViewsStackAboveTheShownOnes) {
-    UiApp t;
-    addProbe(t.list(), "F1", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
-    addProbe(t.list(), "F2", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
-    addProbe(t.list(), "F3", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
-    addProbe(t.list(), "Tip", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "F1", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
+    addProbe(t.uiList(), "F2", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
+    addProbe(t.uiList(), "F3", UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
+    addProbe(t.uiList(), "Tip", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     EXPECT_EQ(t.ui().open("F1")->getOrder(), 2001);
     EXPECT_EQ(t.ui().open("F2")->getOrder(), 2002);
     EXPECT_EQ(t.ui().open("Tip")->getOrder(), 3000);
-    EXPECT_EQ(t.list().find("F2")->showOrder, 2002);
+    EXPECT_EQ(t.uiList().find("F2")->showOrder, 2002);
     t.ui().close("F1");
     t.ui().close("F2");
     EXPECT_EQ(t.ui().open("F3")->getOrder(), 2001);
@@ -176,11 +176,11 @@ TEST(UIStyle, FrameLayerViewsStackAboveTheShownOnes) {
 }
 
 TEST(UIStyle, ChildViewsTakeTheirParentsChildCountAndSortByTheParent) {
-    UiApp t;
-    addProbe(t.list(), "Host", UIDefine::NONE, UIDefine::UI_ORDER_MAIN);
-    addProbe(t.list(), "Child");
-    addProbe(t.list(), "Tab", UIDefine::TAB, UIDefine::UI_ORDER_TIP);
-    addProbe(t.list(), "Low", UIDefine::NONE, UIDefine::UI_ORDER_MAIN_DOWN);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "Host", UIDefine::NONE, UIDefine::UI_ORDER_MAIN);
+    addProbe(t.uiList(), "Child");
+    addProbe(t.uiList(), "Tab", UIDefine::TAB, UIDefine::UI_ORDER_TIP);
+    addProbe(t.uiList(), "Low", UIDefine::NONE, UIDefine::UI_ORDER_MAIN_DOWN);
     View* host = t.ui().open("Host");
     const int rootChildren = static_cast<int>(host->getUI()->getChildrenCount());
     View* child = t.ui().open("Child", host);
@@ -201,23 +201,23 @@ TEST(UIStyle, ChildViewsTakeTheirParentsChildCountAndSortByTheParent) {
 }
 
 TEST(UIStyle, ClosingAParentClosesItsChildrenFirst) {
-    UiApp t;
-    addProbe(t.list(), "Host");
-    addProbe(t.list(), "Child");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "Host");
+    addProbe(t.uiList(), "Child");
     View* host = t.ui().open("Host");
     t.ui().open("Child", host);
-    t.journal().clear();
+    journal(t).clear();
     t.ui().close("Host");
-    EXPECT_EQ(t.journal().lines, (Names{"Child.onHide", "Child.deactive", "Host.onHide", "Host.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Names{"Child.onHide", "Child.deactive", "Host.onHide", "Host.deactive"}));
     EXPECT_TRUE(t.ui().isCached("Child"));
     EXPECT_TRUE(host->getChildren().empty());
     EXPECT_EQ(host->getLifeChildren(), (Names{"Child"}));
 }
 
 TEST(UIStyle, TheModalStackHandsTheMaskColourToItsTop) {
-    UiApp t;
-    addProbe(t.list(), "M1", UIDefine::MODAL);
-    addProbe(t.list(), "M2", UIDefine::MODAL_POP_UP);
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "M1", UIDefine::MODAL);
+    addProbe(t.uiList(), "M2", UIDefine::MODAL_POP_UP);
     auto* m1 = static_cast<ProbeView*>(t.ui().open("M1"));
     EXPECT_TRUE(m1->maskEnabled);
     EXPECT_EQ(m1->maskColour, UIDefine::UI_MASK_COLOR);
@@ -235,9 +235,9 @@ TEST(UIStyle, TheModalStackHandsTheMaskColourToItsTop) {
 }
 
 TEST(UIStyle, QueriesOfShownAndCachedViews) {
-    UiApp t;
-    addProbe(t.list(), "Modal", UIDefine::MODAL);
-    addProbe(t.list(), "Plain");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "Modal", UIDefine::MODAL);
+    addProbe(t.uiList(), "Plain");
     EXPECT_FALSE(t.ui().isMutexUIEffectOpened());
     t.ui().open("Plain");
     EXPECT_FALSE(t.ui().isMutexUIEffectOpened());
@@ -250,25 +250,25 @@ TEST(UIStyle, QueriesOfShownAndCachedViews) {
     EXPECT_FALSE(t.ui().isCached("Nope"));
     EXPECT_FALSE(t.ui().isOpened("Nope"));
     t.ui().close("Modal");
-    EXPECT_TRUE(t.app().log().contains("close UI : Modal"));
+    EXPECT_TRUE(t.log().contains("close UI : Modal"));
 }
 
 TEST(UIStyle, TheOpenListChangeIsSentOnOpeningAndWhenAViewLeavesTheList) {
-    UiApp t;
-    addProbe(t.list(), "A");
-    BusRecorder rec(t.bus());
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "A");
+    UIEvents rec(t.bus());
     t.ui().open("A");
     t.ui().open("A");
     t.ui().close("A");
     t.ui().close("A");
-    EXPECT_EQ(rec.only("OPEN_UI"), (Names{"OPEN_UI_LIST_CHANGE:A", "OPEN_UI_LIST_CHANGE:A"}));
+    EXPECT_EQ(rec.only("OPEN_UI"), (Names{"OPEN_UI_LIST_CHANGE \"A\"", "OPEN_UI_LIST_CHANGE \"A\""}));
 }
 
 TEST(UIStyle, AllWindowAlphaSparesTheDebugWindows) {
-    UiApp t;
-    addProbe(t.list(), "A");
-    addProbe(t.list(), "DebugView");
-    addProbe(t.list(), "B");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "A");
+    addProbe(t.uiList(), "DebugView");
+    addProbe(t.uiList(), "B");
     View* a = t.ui().open("A");
     View* dbg = t.ui().open("DebugView");
     t.ui().setAllUIAlpha(0);
@@ -284,11 +284,11 @@ TEST(UIStyle, AllWindowAlphaSparesTheDebugWindows) {
 }
 
 TEST(UIStyle, LeftListGapsFollowTheUIScale) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     EXPECT_EQ(UIDefine::getLeftListTopGap(), 78);
     EXPECT_EQ(UIDefine::getLeftListBottomGap(), 26);
     EXPECT_EQ(UIDefine::getLeftListHeight(), 616);
-    t.app().engine().app().setScreenSize({2560, 1440});
+    t.engine().app().setScreenSize({2560, 1440});
     EXPECT_EQ(UIDefine::getLeftListTopGap(), 156);
     EXPECT_EQ(UIDefine::getLeftListHeight(), 1440 - 156 - 52);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
-#include "UiApp.h"
+#include "Probes.h"
 #include "core/common/ProtectedCall.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
@@ -31,16 +31,16 @@ struct Hooked : View {
 };
 
 struct ViewBase : ::testing::Test {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     Hooked* open(const std::string& name = "H", std::optional<int> funID = std::nullopt) {
-        if (!t.list().has(name)) {
+        if (!t.uiList().has(name)) {
             UIRow row;
             row.funID = funID;
-            t.list().add<Hooked>(name, row);
+            t.uiList().add<Hooked>(name, row);
         }
         return static_cast<Hooked*>(t.ui().open(name));
     }
-    Timer& timer() { return t.app().game().timer(); }
+    Timer& timer() { return t.game().timer(); }
 };
 
 } // namespace
@@ -76,29 +76,29 @@ TEST_F(ViewBase, TheFrameUpdateRunsOncePerFrameAndRestsInTheCache) {
     v->enableUpdate(true);
     v->enableUpdate(true);
     EXPECT_EQ(timer().frameTimerCount(), before + 1);
-    t.advance(0.02, 3);
+    t.frames(3);
     EXPECT_EQ(v->updates, 3);
     t.ui().close("H");
     EXPECT_FALSE(v->isUpdateEnabled());
-    t.advance(0.02, 2);
+    t.frames(2);
     EXPECT_EQ(v->updates, 3);
     t.ui().open("H");
     EXPECT_TRUE(v->isUpdateEnabled());
-    t.advance(0.02);
+    t.frames(1);
     EXPECT_EQ(v->updates, 4);
     v->enableUpdate(false);
-    t.advance(0.02);
+    t.frames(1);
     EXPECT_EQ(v->updates, 4);
     EXPECT_EQ(timer().frameTimerCount(), before);
 }
 
 TEST_F(ViewBase, DeactivatingTwiceAnswersFalseAndSendsTheGuideEventOnce) {
-    BusRecorder rec(t.bus());
+    UIEvents rec(t.bus());
     Hooked* v = open();
     v->mGuide = true;
     EXPECT_TRUE(v->deactive());
     EXPECT_FALSE(v->deactive());
-    EXPECT_EQ(rec.only("CLOSE_GUIDE"), (Names{"CLOSE_GUIDE_VIEW"}));
+    EXPECT_EQ(rec.only("CLOSE_GUIDE"), (Names{"CLOSE_GUIDE_VIEW nil"}));
     EXPECT_FALSE(v->mGuide);
 }
 
@@ -145,7 +145,7 @@ TEST_F(ViewBase, WidgetEventsAreDroppedWhileInputIsOff) {
     v->bindEvent(btn, engine::WidgetEvents::Clicked, [&](const engine::WidgetEvent&) { ++clicks; });
     t.tap(*btn);
     EXPECT_EQ(clicks, 1);
-    Input& input = t.app().game().input();
+    Input& input = t.game().input();
     input.setEnable(false);
     btn->emit({.name = engine::WidgetEvents::Clicked});
     EXPECT_EQ(clicks, 1);
@@ -181,7 +181,7 @@ TEST_F(ViewBase, ConnectionsThatEndedAreForgotten) {
 
 TEST_F(ViewBase, AChildAttachedTwiceIsListedOnceAndGoesWithItsParent) {
     Hooked* host = open("Host");
-    addProbe(t.list(), "Child");
+    addProbe(t.uiList(), "Child");
     t.ui().open("Child", host);
     t.ui().close("Child");
     t.ui().open("Child", host);
@@ -190,7 +190,7 @@ TEST_F(ViewBase, AChildAttachedTwiceIsListedOnceAndGoesWithItsParent) {
     host->destroy();
     EXPECT_EQ(t.ui().getUIObj("Child"), nullptr);
     EXPECT_EQ(t.ui().getUIObj("Host"), nullptr);
-    t.app().frames(1);
+    t.frames(1);
     EXPECT_EQ(t.ui().liveViewCount(), 0u);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ViewBase, EnteringTheCacheTwiceOnlyPassesTheCallToTheChildren) {
     host->enterCache();
     EXPECT_TRUE(child->isCached()) << "passed on although the parent was cached already";
     size_t entries = 0;
-    for (const auto& line : t.app().log().lines) {
+    for (const auto& line : t.log().lines) {
         entries += line.text.find("enterCache : Host") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(entries, 1u);
@@ -263,7 +263,7 @@ TEST_F(ViewBase, StyleQueries) {
 }
 
 TEST_F(ViewBase, TheModalBackgroundCanChangeAndTheRootCanCloseOnATouch) {
-    addProbe(t.list(), "M", UIDefine::MODAL);
+    addProbe(t.uiList(), "M", UIDefine::MODAL);
     View* m = t.ui().open("M");
     m->setModalAlpha(0.4);
     EXPECT_FLOAT_EQ(static_cast<float>(m->getModalBg()->getOpacity()), 0.4f);
@@ -313,7 +313,7 @@ TEST_F(FullMask, ATouchOnTheMaskPutsTheWidgetBackHidden) {
     EXPECT_EQ(panel->getParent(), mask.get());
     EXPECT_EQ(panel->getScreenPosition(), at);
     EXPECT_TRUE(mask->isAlwaysOnTop());
-    EXPECT_EQ(mask->getSize(), t.app().engine().uiSystem().getScreenSize());
+    EXPECT_EQ(mask->getSize(), t.engine().uiSystem().getScreenSize());
     t.tap(1200, 700);
     EXPECT_EQ(v->getMaskViewUI(), nullptr);
     EXPECT_EQ(panel->getParent(), parent.get());
@@ -351,7 +351,7 @@ TEST_F(FullMask, ATargetGoesToTheTopAndBackWithItsOrder) {
     btn->setOrder(7);
     const engine::Vec2 at = btn->getScreenPosition();
     v->showFullScreenMaskView(panel, btn);
-    EXPECT_EQ(btn->getParent(), t.app().engine().uiSystem().getRoot().get());
+    EXPECT_EQ(btn->getParent(), t.engine().uiSystem().getRoot().get());
     EXPECT_EQ(btn->getOrder(), 10000);
     EXPECT_EQ(btn->getScreenPosition(), at);
     v->hideFullScreenMaskView(panel, btn);
@@ -374,6 +374,6 @@ TEST_F(FullMask, AWidgetWhoseParentWentHangsUnderTheUIRoot) {
     panel->removeFromParent();
     panel.reset();
     v->hideFullScreenMaskView(info);
-    EXPECT_EQ(info->getParent(), t.app().engine().uiSystem().getRoot().get());
-    EXPECT_TRUE(t.app().log().contains("the lifted widget's parent is gone"));
+    EXPECT_EQ(info->getParent(), t.engine().uiSystem().getRoot().get());
+    EXPECT_TRUE(t.log().contains("the lifted widget's parent is gone"));
 }

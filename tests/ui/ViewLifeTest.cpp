@@ -5,16 +5,16 @@
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/event/Event.h"
-#include "UiApp.h"
+#include "Probes.h"
 
 using Lines = std::vector<std::string>;
 
 TEST(ViewLife, FirstOpenConstructsInOrderThenActivatesAndShows) {
-    UiApp t;
-    addProbe(t.list(), "A");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "A");
     View* v = t.ui().open("A", nullptr, 7, "tab");
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(t.journal().lines, (Lines{"A.configUI", "A.ctor", "A.active", "A.onShow"}));
+    EXPECT_EQ(journal(t).lines, (Lines{"A.configUI", "A.ctor", "A.active", "A.onShow"}));
     auto* probe = t.ui().getView<ProbeView>("A");
     ASSERT_EQ(probe, v);
     EXPECT_EQ(probe->lastArgs.get<int>(0), 7);
@@ -27,23 +27,23 @@ TEST(ViewLife, FirstOpenConstructsInOrderThenActivatesAndShows) {
 }
 
 TEST(ViewLife, CloseCachesAndReopenSkipsConstruction) {
-    UiApp t;
-    addProbe(t.list(), "A");
+    ClientFixture t{uiTestRes(), Start::NoWindows};
+    addProbe(t.uiList(), "A");
     View* v = t.ui().open("A");
-    t.journal().clear();
+    journal(t).clear();
     t.ui().close("A");
-    EXPECT_EQ(t.journal().lines, (Lines{"A.onHide", "A.deactive"}));
+    EXPECT_EQ(journal(t).lines, (Lines{"A.onHide", "A.deactive"}));
     EXPECT_FALSE(t.ui().isOpened("A"));
     EXPECT_TRUE(t.ui().isCached("A"));
     EXPECT_EQ(t.ui().getUIObj("A"), v);
-    t.journal().clear();
+    journal(t).clear();
     EXPECT_EQ(t.ui().open("A"), v);
-    EXPECT_EQ(t.journal().lines, (Lines{"A.active", "A.onShow"}));
+    EXPECT_EQ(journal(t).lines, (Lines{"A.active", "A.onShow"}));
     EXPECT_FALSE(t.ui().isCached("A"));
 }
 
 TEST(ViewLife, UnknownNameLogsAndAnswersNothing) {
-    UiApp t;
+    ClientFixture t{uiTestRes(), Start::NoWindows};
     EXPECT_EQ(t.ui().open("Nope"), nullptr);
-    EXPECT_TRUE(t.app().log().contains("ui is not exists : Nope"));
+    EXPECT_TRUE(t.log().contains("ui is not exists : Nope"));
 }

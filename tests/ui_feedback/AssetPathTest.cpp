@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "FeedbackApp.h"
+#include "FeedbackWindows.h"
 #include "game/common/URLManager.h"
 #include "support/ErrorText.h"
 
 TEST(AssetPaths, SoundsByTheirRowOfTheAudioTable) {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     EXPECT_EQ(URLManager::getAudioURL(std::nullopt), "");
     EXPECT_EQ(URLManager::getAudioURL(std::string_view("0")), "");
     EXPECT_EQ(URLManager::getAudioURL(std::string_view("")), "");
@@ -16,7 +16,7 @@ TEST(AssetPaths, SoundsByTheirRowOfTheAudioTable) {
 }
 
 TEST(AssetPaths, ANumberedSoundIsFoundByItsNumberOrItsText) {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     EXPECT_EQ(URLManager::getAudioURL(102), "sound/music/music_DL.ogg");
     EXPECT_EQ(URLManager::getAudioURL(std::string_view("102")), "sound/music/music_DL.ogg");
 }

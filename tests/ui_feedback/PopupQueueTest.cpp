@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FeedbackApp.h"
+#include "FeedbackWindows.h"
 #include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GameScene.h"
@@ -57,12 +57,13 @@ Item callItem(Calls& calls, std::optional<double> priority = std::nullopt) {
 }
 
 struct PopupQueue : ::testing::Test {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     Q& queue = t.ctx().modules().get<Q>("UIEffectPlayQueueHelper");
     Calls calls;
     View* host = nullptr;
 
     void SetUp() override {
+        addFeedbackWindows(t.uiList());
         calls.queue = &queue;
         host = t.ui().open("Panel");
         ASSERT_NE(host, nullptr);
@@ -88,10 +89,7 @@ struct PopupQueue : ::testing::Test {
         return i;
     }
     // Runs the updates up to the one that runs a next-frame call queued now.
-    void nextFrame() {
-        t.advance(0.02);
-        t.advance(0.02);
-    }
+    void nextFrame() { t.frames(2); }
     // Closes the window and runs the frames up to the one in which the next item may start.
     void closeAndStep(const char* name) {
         t.ui().close(name);
@@ -151,16 +149,16 @@ TEST_F(PopupQueue, AnEffectItemEndsWhenItsTimeHasRunOutWhetherOrNotTheEffectStil
     auto slot = host->getWidget("conSlot");
     ASSERT_EQ(slot->getChildrenCount(), 1u);
     EXPECT_EQ(slot->getChildren()[0]->getPosition(), (engine::Vec2{20, 30}));
-    t.runFor(4.9);
+    t.advance(4.9);
     EXPECT_TRUE(openPopups().empty());
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_EQ(openPopups(), (Names{"Popup1"}));
     EXPECT_EQ(slot->getChildrenCount(), 1u) << "the effect is the caller's to end";
 }
 
 TEST_F(PopupQueue, AnEffectOfTheSceneLayerPlaysOnItsNode) {
     auto node = engine::Node::create("holder");
-    t.app().game().scene().getScene()->getRoot()->addChild(node);
+    t.game().scene().getScene()->getRoot()->addChild(node);
     Item item = effectItem(7001, 1);
     item.effectType = Q::EffectType::Effect;
     item.parent = std::weak_ptr<engine::Node>(node);
@@ -170,13 +168,13 @@ TEST_F(PopupQueue, AnEffectOfTheSceneLayerPlaysOnItsNode) {
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_EQ(effect->getPosition(), (engine::Vec3{20, 30, 0}));
-    t.runFor(0.6);
+    t.advance(0.6);
     EXPECT_TRUE(node->getChildren().empty()) << "a once-playing scene effect goes when it has played";
 }
 
 TEST_F(PopupQueue, OnceNothingWaitsThePollLetsTheNextItemStartWhileTheWindowIsStillOpen) {
     queue.addQueue(viewItem("Popup1"));
-    t.runFor(0.55);
+    t.advance(0.55);
     EXPECT_FALSE(queue.isPlaying());
     EXPECT_FALSE(queue.isPolling());
     queue.addQueue(viewItem("Popup2"));
@@ -185,7 +183,7 @@ TEST_F(PopupQueue, OnceNothingWaitsThePollLetsTheNextItemStartWhileTheWindowIsSt
 
 TEST_F(PopupQueue, ALateCloseOfAnEarlierWindowDoesNotEndTheItemPlayingNow) {
     queue.addQueue(viewItem("Popup1"));
-    t.runFor(0.55); // idle, Popup1 still open
+    t.advance(0.55); // idle, Popup1 still open
     queue.addQueue(viewItem("Popup2"));
     queue.addQueue(viewItem("Popup3"));
     closeAndStep("Popup1");
@@ -255,7 +253,7 @@ TEST_F(PopupQueue, FailingItemsEndAtOnceAndTheQueueGoesOn) {
     t.ui().close("Popup1");
     nextFrame(); // the failing callback's error reaches the error handler
     EXPECT_EQ(calls.lines, (std::vector<std::string>{"failing"}));
-    t.runFor(0.6); // the poll goes on from there
+    t.advance(0.6); // the poll goes on from there
     EXPECT_EQ(calls.lines, (std::vector<std::string>{"failing", "second"}));
     EXPECT_EQ(openPopups(), (Names{"Popup2"}));
     EXPECT_EQ(queue.waitingCount(), 0u);
@@ -274,7 +272,7 @@ TEST_F(PopupQueue, AWindowDestroyedWithoutClosingEndsItsItemAtThePoll) {
     queue.addQueue(viewItem("Popup2"));
     t.ui().destroyAllTopUI();
     EXPECT_EQ(queue.closeListenerCount(), 1u);
-    t.runFor(0.55);
+    t.advance(0.55);
     EXPECT_TRUE(t.ui().isOpened("Popup2"));
 }
 
@@ -289,7 +287,7 @@ TEST_F(PopupQueue, AQueueItemPlaysItsPartsTogetherAndEndsWithTheFirstOfThem) {
     EXPECT_TRUE(calls.lines.empty()) << "parts of other kinds are skipped";
     closeAndStep("Popup1");
     EXPECT_EQ(openPopups(), (Names{"Popup2"}));
-    t.runFor(2.1);
+    t.advance(2.1);
     EXPECT_EQ(openPopups(), (Names{"Popup2"})) << "the effect's later end is not Popup2's";
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FeedbackApp.h"
+#include "FeedbackWindows.h"
 #include "core/global/Game.h"
 #include "core/global/Audio.h"
 #include "core/ui/UIUtil.h"
@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kClickSound = "sound/ui/ui_button.ogg";
 
 struct TouchFeedback : ::testing::Test {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     View* panel = nullptr;
     void SetUp() override {
+        addFeedbackWindows(t.uiList());
         panel = t.ui().open("Panel");
         ASSERT_NE(panel, nullptr);
         t.engine().audio().clearHistory();
@@ -28,12 +29,12 @@ TEST_F(TouchFeedback, APressSwellsTheButtonFromItsRestScaleAndTheReleaseSettlesI
     auto btn = widget("btnScale");
     t.press(*btn);
     EXPECT_DOUBLE_EQ(btn->getParamReal("defaultScale"), 0.8) << "the first press stores the rest scale";
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_NEAR(btn->getScale().x, 0.84, 1e-9);
     EXPECT_NEAR(btn->getScale().y, 0.84, 1e-9);
     EXPECT_NEAR(btn->getScale().z, 0.84, 1e-9) << "the press action scales all three axes";
     t.release(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_NEAR(btn->getScale().x, 0.8, 1e-9);
     EXPECT_NEAR(btn->getScale().y, 0.8, 1e-9);
 }
@@ -42,7 +43,7 @@ TEST_F(TouchFeedback, AQuickTapEndsAtTheRestScaleSinceTheReleaseStartsAfterThePr
     auto btn = widget("btnScale");
     t.tap(*btn);
     EXPECT_EQ(btn->getNumberOfRunningActions(), 2u) << "the press is not stopped by the release";
-    t.runFor(0.3);
+    t.advance(0.3);
     EXPECT_NEAR(btn->getScale().x, 0.8, 1e-9);
     // A later press starts from the stored rest scale, whatever the button shows.
     btn->setScale(0.5);
@@ -71,17 +72,17 @@ TEST_F(TouchFeedback, TheParametersSwitchPartsOfTheFeedbackOff) {
         SCOPED_TRACE(c.widget);
         auto w = widget(c.widget);
         t.engine().audio().clearHistory();
-        size_t effectsBefore = t.clickEffects();
+        size_t effectsBefore = clickEffects(t);
         t.press(*w);
-        t.runFor(0.2);
+        t.advance(0.2);
         EXPECT_EQ(w->getScale().x != 1.0, c.scales);
         t.release(*w);
-        EXPECT_EQ(t.clickEffects() - effectsBefore, c.effect ? 1u : 0u);
+        EXPECT_EQ(clickEffects(t) - effectsBefore, c.effect ? 1u : 0u);
         EXPECT_EQ(t.soundsPlayed(), c.sounds);
-        t.runFor(0.7); // the effect and the release end
+        t.advance(0.7); // the effect and the release end
         EXPECT_EQ(w->getScale().x, 1.0);
     }
-    EXPECT_EQ(t.clickEffects(), 0u) << "each click effect removes itself when it has played";
+    EXPECT_EQ(clickEffects(t), 0u) << "each click effect removes itself when it has played";
 }
 
 TEST_F(TouchFeedback, TheClickEffectSitsAtTheTouchPointAboveEverything) {
@@ -89,7 +90,7 @@ TEST_F(TouchFeedback, TheClickEffectSitsAtTheTouchPointAboveEverything) {
     t.tap(*btn);
     const auto& children = t.engine().uiSystem().getRoot()->getChildren();
     auto effect = children.back();
-    ASSERT_EQ(t.clickEffects(), 1u);
+    ASSERT_EQ(clickEffects(t), 1u);
     engine::Vec2 centre = btn->convertToScreen({btn->getSize().width / 2, btn->getSize().height / 2});
     EXPECT_EQ(effect->getPosition(), centre);
     EXPECT_TRUE(effect->isAlwaysOnTop());
@@ -97,16 +98,16 @@ TEST_F(TouchFeedback, TheClickEffectSitsAtTheTouchPointAboveEverything) {
 }
 
 TEST_F(TouchFeedback, WithTheTwoDimensionalEffectsOffClicksShowTheEffectWithoutSound) {
-    t.app().game().audio().setIsOpen2DEffect(false);
+    t.game().audio().setIsOpen2DEffect(false);
     t.tap(*widget("btnPlain"));
-    EXPECT_EQ(t.clickEffects(), 1u);
+    EXPECT_EQ(clickEffects(t), 1u);
     EXPECT_TRUE(t.soundsPlayed().empty());
 }
 
 TEST_F(TouchFeedback, AButtonWhoseClickClosesItsWindowIsAtRestAtOnceAndStaysSoWhenTheWindowComesBack) {
     auto btn = widget("btnClose");
     t.press(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     ASSERT_NEAR(btn->getScale().x, 0.84, 1e-9);
     t.release(*btn);
     EXPECT_FALSE(t.ui().isOpened("Panel"));
@@ -122,26 +123,26 @@ TEST_F(TouchFeedback, AButtonEnabledWhileHeldHasNoRestScaleToReturnTo) {
     t.press(*btn);
     btn->setEnabled(true);
     t.release(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_DOUBLE_EQ(btn->getScale().x, 1.0) << "the scale is left as it was, not sent to 0";
 }
 
 TEST_F(TouchFeedback, AButtonDisabledWhileHeldKeepsTheScaleItReached) {
     auto btn = widget("btnPlain");
     t.press(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     btn->setEnabled(false);
     t.release(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_NEAR(btn->getScale().x, 1.05, 1e-9);
 }
 
 TEST_F(TouchFeedback, SlidingOffAButtonSettlesItBack) {
     auto btn = widget("btnPlain");
     t.press(*btn);
-    t.runFor(0.2);
+    t.advance(0.2);
     t.engine().uiSystem().touchMoved(1, {1200, 700});
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_NEAR(btn->getScale().x, 1.0, 1e-9);
 }
 
@@ -154,7 +155,7 @@ TEST(UIUtil, ChineseNumeralsFromZeroToTwentyOnly) {
 }
 
 TEST(UIUtil, CheckWordsMasksEveryCharacterOfAListedWord) {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     t.engine().wordFilter().setWords({"坏蛋", "bad"});
     EXPECT_EQ(UIUtil::checkWords("你是坏蛋吗 bad!"), "你是**吗 ***!");
     EXPECT_EQ(UIUtil::checkWords("good"), "good");

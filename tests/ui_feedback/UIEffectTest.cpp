@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FeedbackApp.h"
+#include "FeedbackWindows.h"
 #include "core/global/Game.h"
 #include "core/common/ScriptError.h"
 #include "core/global/GameScene.h"
@@ -19,11 +19,12 @@
 namespace {
 
 struct UIEffects : ::testing::Test {
-    FeedbackApp t;
+    ClientFixture t{feedbackRes(), Start::Loaded};
     UIEffectManager& effects = t.ctx().modules().get<UIEffectManager>();
     View* window = nullptr;
     engine::Widget::Ptr slot;
     void SetUp() override {
+        addFeedbackWindows(t.uiList());
         window = t.ui().open("Popup1");
         ASSERT_NE(window, nullptr);
         slot = window->getWidget("conSlot");
@@ -31,7 +32,7 @@ struct UIEffects : ::testing::Test {
     // A node in the game's scene to play scene effects on.
     engine::Node::Ptr sceneNode() {
         auto node = engine::Node::create("holder");
-        t.app().game().scene().getScene()->getRoot()->addChild(node);
+        t.game().scene().getScene()->getRoot()->addChild(node);
         return node;
     }
 };
@@ -48,9 +49,9 @@ TEST_F(UIEffects, AnEditorEffectIsAChildWidgetOfItsFileThatRemovesItselfOnceItHa
     EXPECT_EQ(effects.trackedCount(window), 1u);
     w.reset();
     view.reset();
-    t.runFor(0.4);
+    t.advance(0.4);
     EXPECT_EQ(slot->getChildrenCount(), 1u);
-    t.runFor(0.2);
+    t.advance(0.2);
     EXPECT_EQ(slot->getChildrenCount(), 0u);
     EXPECT_EQ(effects.trackedCount(window), 0u) << "its destruction leaves no entry behind";
 }
@@ -64,7 +65,7 @@ TEST_F(UIEffects, ASkeletalEffectPlaysItsSkeletonOnTheDefaultAnimation) {
     EXPECT_EQ(skeleton->getAtlasFile(), "uieffect/test/bones/skeleton.atlas");
     EXPECT_EQ(skeleton->getAnimation(), "");
     EXPECT_EQ(w->getParamInt("effectType"), 2);
-    t.runFor(0.6);
+    t.advance(0.6);
     EXPECT_EQ(slot->getChildrenCount(), 0u);
 }
 
@@ -74,7 +75,7 @@ TEST_F(UIEffects, ClosingTheWindowDisposesItsOnceEffectsButNotTheLoopingOnes) {
     EXPECT_EQ(effects.trackedCount(window), 1u) << "a looping effect is its caller's";
     size_t listeners = window->listenerCount(EventType(Event::UI_CLOSE));
     t.ui().close("Popup1");
-    t.advance(0.02);
+    t.frames(1);
     EXPECT_EQ(w->getParent(), nullptr);
     EXPECT_EQ(looping->getParent(), slot.get());
     ASSERT_EQ(t.ui().open("Popup1"), window);
@@ -89,7 +90,7 @@ TEST_F(UIEffects, AnEffectUnderNoWindowIsNotTracked) {
     t.engine().uiSystem().getRoot()->addChild(loose);
     effects.play(5001, loose);
     EXPECT_EQ(loose->getChildrenCount(), 1u);
-    t.runFor(0.6);
+    t.advance(0.6);
     EXPECT_EQ(loose->getChildrenCount(), 0u);
 }
 
@@ -97,7 +98,7 @@ TEST_F(UIEffects, DisposeTakesOnlyWidgetsItMade) {
     auto plain = engine::Widget::create("plain");
     slot->addChild(plain);
     effects.dispose(plain);
-    EXPECT_TRUE(t.app().log().contains("请使用UIEffectManager来创建，释放ui特效"));
+    EXPECT_TRUE(t.log().contains("请使用UIEffectManager来创建，释放ui特效"));
     EXPECT_EQ(plain->getParent(), slot.get());
     auto looping = effects.play(5002, slot);
     effects.dispose(looping);
@@ -120,14 +121,14 @@ TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed
     EXPECT_EQ(effect->getLoadLevel(), 2);
     first->setPosition(1, 2, 3);
     EXPECT_EQ(effect->getPosition(), (engine::Vec3{1, 2, 3}));
-    t.runFor(0.6);
+    t.advance(0.6);
     EXPECT_FALSE(first->hasCreate()) << "released through the next-frame queue";
     EXPECT_EQ(NormalEffect::effectCount, 0);
     EXPECT_EQ(scene.pooledCount(), 1u);
     EXPECT_EQ(scene.play(7001, node, false), first) << "the pool hands the wrapper out again";
     auto missing = scene.play(4242, node, false);
     EXPECT_FALSE(missing->hasCreate());
-    EXPECT_TRUE(t.app().log().contains("请检查[4242]是否存在"));
+    EXPECT_TRUE(t.log().contains("请检查[4242]是否存在"));
     EXPECT_EQ(errorOf([&] { scene.createEffectCache(4242, node); }), "无法播放一个配置表不存在的特效：4242");
     EXPECT_EQ(errorOf([&] { scene.createEffectCache(7001, nullptr); }), "无法在一个空节点上播放特效");
 }
@@ -138,7 +139,7 @@ TEST_F(UIEffects, StopTwiceInOneFrameReleasesOnce) {
     auto e = scene.play(7001, node, false);
     e->stop();
     e->stop();
-    t.runFor(0.1);
+    t.advance(0.1);
     EXPECT_EQ(scene.pooledCount(), 1u);
     EXPECT_EQ(NormalEffect::effectCount, 0);
     EXPECT_TRUE(node->getChildren().empty());

@@ -13,7 +13,7 @@ using namespace engine;
 TEST(ActionManager, StopAllStopsAtOnceWithoutCallbacks) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     int calls = 0;
     w->runAction(act::sequence(act::moveTo(1, {100, 0}), act::call([&] { ++calls; })));
     w->runAction(act::fadeTo(1, 0));
@@ -30,7 +30,7 @@ TEST(ActionManager, StopAllStopsAtOnceWithoutCallbacks) {
 TEST(ActionManager, StoppingFromInsideSparesActionsStartedAfterwards) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     int later = 0;
     w->runAction(act::moveTo(1, {100, 0}));
     w->runAction(act::sequence(act::delay(0.25), act::call([&] {
@@ -50,7 +50,7 @@ TEST(ActionManager, StoppingFromInsideSparesActionsStartedAfterwards) {
 TEST(ActionManager, ActionsOfAGoneTargetAreDroppedWithoutCallbacks) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     int calls = 0;
     w->runAction(act::sequence(act::delay(0.5), act::call([&] { ++calls; })));
     std::weak_ptr<Widget> weak = w;
@@ -65,7 +65,7 @@ TEST(ActionManager, ActionsOfAGoneTargetAreDroppedWithoutCallbacks) {
 TEST(ActionManager, StopOneActionById) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     ActionId move = w->runAction(act::moveBy(1, {100, 0}));
     w->runAction(act::fadeTo(1, 0));
     EXPECT_TRUE(w->stopAction(move));
@@ -77,46 +77,46 @@ TEST(ActionManager, StopOneActionById) {
 
 TEST(ActionManager, ActionsRunAfterTheBeginFrameCallbackByTheSameTime) {
     EngineFixture f;
-    f.eng().app().setMaxFPS(32);
+    f.engine().app().setMaxFPS(32);
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     std::vector<std::string> order;
-    f.eng().app().setBeginFrameCallback([&](double dt) {
+    f.engine().app().setBeginFrameCallback([&](double dt) {
         order.push_back("begin x=" + std::to_string(int(w->getPositionX())));
-        if (f.eng().app().frameCount() == 1) {
+        if (f.engine().app().frameCount() == 1) {
             w->runAction(act::moveBy(2 * dt, {20, 0})); // starts in this frame's action stage
         }
     });
-    f.eng().app().scheduler().schedule("probe", 0, [&] { order.push_back("task x=" + std::to_string(int(w->getPositionX()))); },
+    f.engine().app().scheduler().schedule("probe", 0, [&] { order.push_back("task x=" + std::to_string(int(w->getPositionX()))); },
                                        f.clock().uptimeMicros());
-    f.eng().app().runFrame();
-    f.eng().app().runFrame();
+    f.engine().app().runFrame();
+    f.engine().app().runFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"begin x=0", "task x=10", "begin x=10", "task x=20"}));
 }
 
 TEST(ActionManager, AnErrorInACallbackReachesTheFrameErrorHandlerAndTheFrameGoesOn) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     int errors = 0;
-    f.eng().app().setErrorHandler([&](std::exception_ptr) { ++errors; });
+    f.engine().app().setErrorHandler([&](std::exception_ptr) { ++errors; });
     w->runAction(act::call([] { throw std::runtime_error("boom"); }));
     auto other = Widget::create("other");
-    f.ui().getRoot()->addChild(other);
-    f.ui().releaseLater(other);
+    f.uiSystem().getRoot()->addChild(other);
+    f.uiSystem().releaseLater(other);
     std::weak_ptr<Widget> weak = other;
     other.reset();
-    f.eng().app().runFrame();
+    f.engine().app().runFrame();
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(weak.expired()) << "the end-of-frame releases still ran";
-    f.eng().app().runFrame();
+    f.engine().app().runFrame();
     EXPECT_EQ(errors, 1) << "a failed call is not made again";
     EXPECT_EQ(f.actions().size(), 0u);
 }
 
 TEST(ActionManager, ActionsRunOnSceneNodes) {
     EngineFixture f;
-    auto scene = f.eng().scenes().createScene();
+    auto scene = f.engine().scenes().createScene();
     auto n = Node::create("n");
     scene->getRoot()->addChild(n);
     n->runAction(act::moveBy3D(0.5, {0, 0, 10}));

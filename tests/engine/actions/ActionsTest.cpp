@@ -137,7 +137,7 @@ TEST(Actions, JumpRisesInArcs) {
     // On a widget "up" is toward smaller y.
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     w->runAction(act::jumpBy(1, {0, 0, 0}, 4, 1));
     f.actions().update(0.5);
     EXPECT_NEAR(w->getPositionY(), -4, kEps);

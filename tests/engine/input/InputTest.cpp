@@ -16,18 +16,18 @@ namespace {
 struct Desk {
     EngineFixture f;
     std::vector<std::string> log;
-    std::shared_ptr<Scene> scene = f.eng().scenes().createScene();
+    std::shared_ptr<Scene> scene = f.engine().scenes().createScene();
     Node::Ptr listener = Node::create("InputNode");
     std::vector<Connection> keep;
     Desk() {
         scene->getAlwaysLiveNode()->addChild(listener);
-        keep.push_back(f.eng().input().listen(listener, [this](const InputNotice& n) {
+        keep.push_back(f.engine().input().listen(listener, [this](const InputNotice& n) {
             log.push_back("node " + std::to_string(static_cast<int>(n.type)) + " " + std::to_string(n.x) + "," +
                           std::to_string(n.y));
         }));
         auto btn = Button::create("btn");
         btn->setSize({100, 100});
-        f.ui().getRoot()->addChild(btn);
+        f.uiSystem().getRoot()->addChild(btn);
         keep.push_back(btn->connect(WidgetEvents::TouchBegan, [this](const WidgetEvent& e) {
             log.push_back("ui began " + std::to_string(e.touchId));
         }));
@@ -43,8 +43,8 @@ std::string node(InputNotice::Type t, int x = 0, int y = 0) {
 
 TEST(Input, TouchesGoToTheUIFirstThenToTheListenerNode) {
     Desk d;
-    d.f.eng().input().touchBegan(2, 10, 10);
-    d.f.eng().input().touchEnded(2, 10, 10);
+    d.f.engine().input().touchBegan(2, 10, 10);
+    d.f.engine().input().touchEnded(2, 10, 10);
     using T = InputNotice::Type;
     EXPECT_EQ(d.log, (std::vector<std::string>{"ui began 2", node(T::TouchBegan, 10, 10), "ui clicked",
                                                node(T::TouchEnded, 10, 10)}));
@@ -52,7 +52,7 @@ TEST(Input, TouchesGoToTheUIFirstThenToTheListenerNode) {
 
 TEST(Input, TheMouseIsTouchZeroAtTheLastMousePosition) {
     Desk d;
-    InputSystem& in = d.f.eng().input();
+    InputSystem& in = d.f.engine().input();
     in.mouseMove(0, 20, 30, 20, 30);
     in.mouseButtonDown(4); // any button
     in.mouseButtonUp(4);
@@ -63,9 +63,9 @@ TEST(Input, TheMouseIsTouchZeroAtTheLastMousePosition) {
 
 TEST(Input, ListenersGoWithTheirNodeAndErrorsReachTheHandler) {
     Desk d;
-    InputSystem& in = d.f.eng().input();
+    InputSystem& in = d.f.engine().input();
     int errors = 0;
-    d.f.eng().app().setErrorHandler([&](std::exception_ptr) { ++errors; });
+    d.f.engine().app().setErrorHandler([&](std::exception_ptr) { ++errors; });
     auto bad = Node::create("bad");
     d.scene->getRoot()->addChild(bad);
     Connection c = in.listen(bad, [](const InputNotice&) { throw std::runtime_error("listener failed"); });
@@ -82,7 +82,7 @@ TEST(Input, ListenersGoWithTheirNodeAndErrorsReachTheHandler) {
 
 TEST(Input, ClipboardAndKeyboardState) {
     EngineFixture f;
-    InputSystem& in = f.eng().input();
+    InputSystem& in = f.engine().input();
     EXPECT_FALSE(in.hasClipboardText());
     in.setClipboardText("邀请码 42");
     EXPECT_TRUE(in.hasClipboardText());

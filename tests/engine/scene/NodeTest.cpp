@@ -79,16 +79,16 @@ TEST(Node, NamedComponentsAndViewMask) {
 
 TEST(Scene, BeginFrameSubscriptionsLiveWithTheirNodeAndRunBeforeActions) {
     EngineFixture f;
-    auto scene = f.eng().scenes().createScene();
+    auto scene = f.engine().scenes().createScene();
     auto update = Node::create("UpdateNode");
     std::vector<double> seen;
     Connection c = update->subscribeBeginFrame([&](double dt) { seen.push_back(dt); });
-    f.eng().app().runFrame();
+    f.engine().app().runFrame();
     EXPECT_TRUE(seen.empty()) << "not in a scene yet";
     scene->getAlwaysLiveNode()->addChild(update);
-    f.eng().app().setMaxFPS(40);
-    f.eng().app().runFrame();
-    f.eng().app().runFrame();
+    f.engine().app().setMaxFPS(40);
+    f.engine().app().runFrame();
+    f.engine().app().runFrame();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_DOUBLE_EQ(seen[1], 1.0 / 40);
     // Clearing the content keeps the always-live node and the camera.
@@ -100,14 +100,14 @@ TEST(Scene, BeginFrameSubscriptionsLiveWithTheirNodeAndRunBeforeActions) {
     update->removeFromParent();
     update.reset();
     EXPECT_FALSE(c.connected());
-    f.eng().app().runFrame();
+    f.engine().app().runFrame();
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_EQ(f.eng().scenes().frameSubscriptionCount(), 0u);
+    EXPECT_EQ(f.engine().scenes().frameSubscriptionCount(), 0u);
 }
 
 TEST(Viewport, RenderSwitchAndResolution) {
     EngineFixture f;
-    auto scene = f.eng().scenes().createScene();
+    auto scene = f.engine().scenes().createScene();
     auto vp = Viewport::create(scene, scene->getMainCamera());
     EXPECT_TRUE(vp->isRenderEnabled());
     vp->setRenderEnabled(false);

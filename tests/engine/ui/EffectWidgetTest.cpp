@@ -14,8 +14,8 @@ namespace {
 // An engine over a resource folder with two effect files: one of 0.3 s, one without a time.
 struct EffectWidgets : ::testing::Test {
     TempDir res;
-    EngineFixture f{res.path()};
-    engine::Engine* eng = &f.eng();
+    EngineFixture f{{.resDir = res.path()}};
+    engine::Engine* eng = &f.engine();
     void SetUp() override {
         writeFile(res.file("fx/short.effect"), R"({"duration": 0.3})");
         writeFile(res.file("fx/bare.effect"), "not json");

@@ -48,7 +48,7 @@ std::string nested(int levels) {
 
 TEST(LayoutLoader, BuildsNamedWidgetsOfEachKindWithTheirProperties) {
     EngineFixture f;
-    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    Widget::Ptr root = f.uiSystem().layouts().load("login.ui");
     EXPECT_EQ(root->getSize(), (Size{1280, 720}));
     EXPECT_EQ(root->getParamString("View"), "LoginView");
 
@@ -75,7 +75,7 @@ TEST(LayoutLoader, BuildsNamedWidgetsOfEachKindWithTheirProperties) {
 
 TEST(LayoutLoader, ParametersKeepTheirTypesAndNumbersConvert) {
     EngineFixture f;
-    Widget::Ptr btn = f.ui().layouts().load("login.ui")->seekByName("btnStart");
+    Widget::Ptr btn = f.uiSystem().layouts().load("login.ui")->seekByName("btnStart");
     EXPECT_TRUE(std::holds_alternative<int64_t>(*btn->getParam("scale_disabled")));
     EXPECT_EQ(btn->getParamInt("scale_disabled"), 1);
     // A whole number read as real converts, and so does a real read as whole.
@@ -94,7 +94,7 @@ TEST(LayoutLoader, ParametersKeepTheirTypesAndNumbersConvert) {
 
 TEST(LayoutLoader, FailuresNameTheFile) {
     EngineFixture f;
-    const LayoutLoader& l = f.ui().layouts();
+    const LayoutLoader& l = f.uiSystem().layouts();
     struct Case {
         const char* path;
         const char* says;
@@ -114,8 +114,8 @@ TEST(LayoutLoader, FailuresNameTheFile) {
 TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
     EngineFixture f;
     Widget::Ptr root = Widget::create("ui/framed.ui");
-    f.ui().getRoot()->addChild(root);
-    f.ui().layouts().loadInto(*root, "framed.ui");
+    f.uiSystem().getRoot()->addChild(root);
+    f.uiSystem().layouts().loadInto(*root, "framed.ui");
     ASSERT_TRUE(root->masterUI());
     EXPECT_EQ(root->masterUI()->getSize(), root->getSize());
     // Not among the children, yet found by name.
@@ -126,12 +126,12 @@ TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
 
     // The master is behind: its touchable background does not shadow the root's button, and
     // takes touches where nothing else is.
-    EXPECT_EQ(f.ui().topWidgetAt({120, 110})->getName(), "btnOk");
-    EXPECT_EQ(f.ui().topWidgetAt({500, 300})->getName(), "imgFrameBg");
+    EXPECT_EQ(f.uiSystem().topWidgetAt({120, 110})->getName(), "btnOk");
+    EXPECT_EQ(f.uiSystem().topWidgetAt({500, 300})->getName(), "imgFrameBg");
 
     Widget::Ptr plain = Widget::create("ui/framed.ui");
     plain->setMasterUIEnabled(false);
-    f.ui().layouts().loadInto(*plain, "framed.ui");
+    f.uiSystem().layouts().loadInto(*plain, "framed.ui");
     EXPECT_EQ(plain->masterUI(), nullptr);
     EXPECT_EQ(plain->seekByName("btnClose"), nullptr);
 }
@@ -139,14 +139,14 @@ TEST(LayoutLoader, MasterLayoutIsASeparateTreeBehindTheChildren) {
 TEST(LayoutLoader, LoadIntoKeepsTheRootsName) {
     EngineFixture f;
     Widget::Ptr root = Widget::create("ui/login.ui");
-    f.ui().layouts().loadInto(*root, "login.ui");
+    f.uiSystem().layouts().loadInto(*root, "login.ui");
     EXPECT_EQ(root->getName(), "ui/login.ui");
     EXPECT_TRUE(root->seekByName("btnStart"));
 }
 
 TEST(LayoutLoader, NestingIsLimitedAndTheErrorNamesTheWidgetPath) {
     EngineFixture f;
-    const LayoutLoader& l = f.ui().layouts();
+    const LayoutLoader& l = f.uiSystem().layouts();
     const int limit = static_cast<int>(LayoutReader::kMaxDepth);
     Widget::Ptr deepest = l.loadText(nested(limit), "ui/deep.ui");
     EXPECT_TRUE(deepest->seekByName("w" + std::to_string(limit)));
@@ -171,7 +171,7 @@ TEST(LayoutLoader, NestingIsLimitedAndTheErrorNamesTheWidgetPath) {
 
 TEST(LayoutLoader, NumbersOutOfRangeFailWithTheFileAndThePlace) {
     EngineFixture f;
-    const LayoutLoader& l = f.ui().layouts();
+    const LayoutLoader& l = f.uiSystem().layouts();
     struct Case {
         const char* text;
         const char* says;
@@ -194,7 +194,7 @@ TEST(LayoutLoader, AListOfManyChildrenIsLaidOutInOrder) {
         text += std::string(i ? "," : "") + "{\"name\": \"i" + std::to_string(i) + "\", \"size\": [100, 10]}";
     }
     text += "]}";
-    auto lv = std::dynamic_pointer_cast<ListView>(f.ui().layouts().loadText(text, "ui/long.ui"));
+    auto lv = std::dynamic_pointer_cast<ListView>(f.uiSystem().layouts().loadText(text, "ui/long.ui"));
     ASSERT_TRUE(lv);
     ASSERT_EQ(lv->getItemCount(), 2000u);
     EXPECT_EQ(lv->getItem(1999)->getName(), "i1999");
@@ -234,7 +234,7 @@ TEST(LayoutLoader, AGridBuildsNoMoreCellsThanItsBound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string text = "{\"kind\": \"GridView\", \"name\": \"gv\", " + c.grid + "}";
-        auto gv = std::dynamic_pointer_cast<GridView>(f.ui().layouts().loadText(text, "ui/grid.ui"));
+        auto gv = std::dynamic_pointer_cast<GridView>(f.uiSystem().layouts().loadText(text, "ui/grid.ui"));
         ASSERT_TRUE(gv);
         std::vector<size_t> shown = gv->getVisibleIndices();
         ASSERT_EQ(shown.size(), c.cells);

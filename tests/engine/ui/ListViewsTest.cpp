@@ -20,8 +20,8 @@ struct Lists {
     EngineFixture f;
     Widget::Ptr root;
     Lists() {
-        root = f.ui().layouts().load("lists.ui");
-        f.ui().getRoot()->addChild(root);
+        root = f.uiSystem().layouts().load("lists.ui");
+        f.uiSystem().getRoot()->addChild(root);
     }
 };
 
@@ -117,7 +117,7 @@ TEST(PageView, TurnsBySwipeAndByCode) {
     EngineFixture f;
     auto pv = PageView::create("pgvMain");
     pv->setSize({400, 300});
-    f.ui().getRoot()->addChild(pv);
+    f.uiSystem().getRoot()->addChild(pv);
     for (int i = 0; i < 3; ++i) {
         auto page = Widget::create("page" + std::to_string(i));
         page->setSize({400, 300});
@@ -126,13 +126,13 @@ TEST(PageView, TurnsBySwipeAndByCode) {
     std::vector<int> turned;
     Connection c = pv->connect(WidgetEvents::PageChanged, [&](const WidgetEvent& e) { turned.push_back(e.index); });
     EXPECT_EQ(pv->getPage(1)->getPosition(), (Vec2{400, 0}));
-    f.ui().touchBegan(1, {300, 100});
-    f.ui().touchMoved(1, {150, 100});
-    f.ui().touchEnded(1, {150, 100});
+    f.uiSystem().touchBegan(1, {300, 100});
+    f.uiSystem().touchMoved(1, {150, 100});
+    f.uiSystem().touchEnded(1, {150, 100});
     EXPECT_EQ(pv->getCurrentPageIndex(), 1u);
     EXPECT_EQ(pv->getPage(1)->getPosition(), (Vec2{0, 0}));
-    f.ui().touchBegan(1, {300, 100});
-    f.ui().touchEnded(1, {280, 100}); // too short a swipe
+    f.uiSystem().touchBegan(1, {300, 100});
+    f.uiSystem().touchEnded(1, {280, 100}); // too short a swipe
     EXPECT_EQ(pv->getCurrentPageIndex(), 1u);
     pv->scrollToPage(9);
     EXPECT_EQ(turned, (std::vector<int>{1, 2}));

@@ -148,25 +148,25 @@ TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
 
 TEST(RichLabel, ATapOnALinkReportsItsValue) {
     EngineFixture f;
-    Widget::Ptr root = f.ui().layouts().load("lists.ui");
-    f.ui().getRoot()->addChild(root);
+    Widget::Ptr root = f.uiSystem().layouts().load("lists.ui");
+    f.uiSystem().getRoot()->addChild(root);
     auto r = root->seek<RichLabel>("rlblTip");
     r->setText("see <font touch='true' value='item:42' underline='true'>[item]</font>");
     std::vector<std::string> values;
     Connection c = r->connect(WidgetEvents::LinkTouched, [&](const WidgetEvent& e) { values.push_back(e.value); });
     Vec2 link = r->convertToScreen({45, 10});
-    f.ui().touchBegan(1, link);
-    f.ui().touchEnded(1, link);
+    f.uiSystem().touchBegan(1, link);
+    f.uiSystem().touchEnded(1, link);
     Vec2 plain = r->convertToScreen({5, 10});
-    f.ui().touchBegan(1, plain);
-    f.ui().touchEnded(1, plain);
+    f.uiSystem().touchBegan(1, plain);
+    f.uiSystem().touchEnded(1, plain);
     EXPECT_EQ(values, std::vector<std::string>{"item:42"});
 }
 
 TEST(EditBox, FocusTypingAndTheLengthLimit) {
     EngineFixture f;
-    Widget::Ptr root = f.ui().layouts().load("login.ui");
-    f.ui().getRoot()->addChild(root);
+    Widget::Ptr root = f.uiSystem().layouts().load("login.ui");
+    f.uiSystem().getRoot()->addChild(root);
     auto eb = root->seek<EditBox>("ebAccount");
     std::vector<std::string> events;
     std::vector<Connection> keep;
@@ -174,26 +174,26 @@ TEST(EditBox, FocusTypingAndTheLengthLimit) {
         keep.push_back(eb->connect(ev, [&, ev](const WidgetEvent& e) { events.push_back(std::string(ev) + ":" + e.value); }));
     }
     Vec2 at = eb->convertToScreen({10, 10});
-    f.ui().touchBegan(1, at);
-    f.ui().touchEnded(1, at);
+    f.uiSystem().touchBegan(1, at);
+    f.uiSystem().touchEnded(1, at);
     EXPECT_TRUE(eb->isEditing());
-    EXPECT_TRUE(f.eng().input().isScreenKeyboardVisible());
-    f.eng().input().textInput("一二三四五");
-    f.eng().input().textInput("六七八九十");
+    EXPECT_TRUE(f.engine().input().isScreenKeyboardVisible());
+    f.engine().input().textInput("一二三四五");
+    f.engine().input().textInput("六七八九十");
     EXPECT_EQ(eb->getText(), "一二三四五六七八");
     EXPECT_EQ(eb->getCharCount(), 8u);
-    f.eng().input().textInput("more"); // full: nothing changes, no event
+    f.engine().input().textInput("more"); // full: nothing changes, no event
     eb->deleteBackward();
     eb->endInput();
     EXPECT_FALSE(eb->isEditing());
-    EXPECT_FALSE(f.eng().input().isScreenKeyboardVisible());
+    EXPECT_FALSE(f.engine().input().isScreenKeyboardVisible());
     EXPECT_EQ(events, (std::vector<std::string>{"InputBegan:", "TextChanged:一二三四五", "TextChanged:一二三四五六七八",
                                                 "TextChanged:一二三四五六七", "InputEnded:一二三四五六七"}));
 }
 
 TEST(TextColored, TextWidgetsTakeAColourThroughTheirCommonFace) {
     EngineFixture f;
-    Widget::Ptr root = f.ui().layouts().load("login.ui");
+    Widget::Ptr root = f.uiSystem().layouts().load("login.ui");
     const Rgba green{0x74 / 255.0f, 0xfd / 255.0f, 0x54 / 255.0f, 1};
     for (const char* name : {"lblTitle", "btnStart"}) {
         auto* t = dynamic_cast<TextColored*>(root->seekByName(name).get());

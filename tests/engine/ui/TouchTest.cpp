@@ -29,7 +29,7 @@ struct Screen {
                                   std::pair{GlobalTouchEvent::TouchEnded, "global ended"},
                                   std::pair{GlobalTouchEvent::TouchLeaved, "global left"}}) {
             std::string n = name;
-            keep.push_back(f.ui().connectGlobal(kind, [this, n](const WidgetEvent& e) {
+            keep.push_back(f.uiSystem().connectGlobal(kind, [this, n](const WidgetEvent& e) {
                 log.push_back(n + " " + (e.sender ? e.sender->getName() : "-"));
             }));
         }
@@ -40,7 +40,7 @@ struct Screen {
         auto w = T::create(name);
         w->setPosition({r.x, r.y});
         w->setSize({r.w, r.h});
-        (parent ? parent : f.ui().getRoot())->addChild(w);
+        (parent ? parent : f.uiSystem().getRoot())->addChild(w);
         for (const char* ev : {WidgetEvents::TouchBegan, WidgetEvents::TouchEnded, WidgetEvents::Clicked,
                                WidgetEvents::TouchLeaved, WidgetEvents::TouchCancelled}) {
             std::string evName = ev;
@@ -49,8 +49,8 @@ struct Screen {
         return w;
     }
     void tap(Vec2 p, int id = 1) {
-        f.ui().touchBegan(id, p);
-        f.ui().touchEnded(id, p);
+        f.uiSystem().touchBegan(id, p);
+        f.uiSystem().touchEnded(id, p);
     }
 };
 
@@ -65,8 +65,8 @@ bool has(const std::vector<std::string>& log, const std::string& line) {
 TEST(Touch, PressingAButtonOfALoadedLayoutRunsItsClickHandler) {
     EngineFixture f;
     Widget::Ptr root = Widget::create("ui/login.ui");
-    f.ui().getRoot()->addChild(root);
-    f.ui().layouts().loadInto(*root, "login.ui");
+    f.uiSystem().getRoot()->addChild(root);
+    f.uiSystem().layouts().loadInto(*root, "login.ui");
     auto btn = root->seek<Button>("btnStart");
     int clicks = 0;
     Connection c = btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) {
@@ -75,15 +75,15 @@ TEST(Touch, PressingAButtonOfALoadedLayoutRunsItsClickHandler) {
     });
     Vec2 at = btn->getScreenPosition(); // the anchor, the button's centre
     EXPECT_EQ(at, (Vec2{400 + 240, 200 + 240}));
-    f.ui().touchBegan(3, at);
+    f.uiSystem().touchBegan(3, at);
     EXPECT_TRUE(btn->isPressed());
     EXPECT_EQ(btn->getCurrentTexture(), "login.btn_p.png");
-    f.ui().touchEnded(3, at);
+    f.uiSystem().touchEnded(3, at);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(btn->isPressed());
     // The hidden button at the panel's corner takes nothing; the touch falls to nothing.
-    f.ui().touchBegan(4, {401, 201});
-    EXPECT_FALSE(f.ui().isTouchCaptured(4));
+    f.uiSystem().touchBegan(4, {401, 201});
+    EXPECT_FALSE(f.uiSystem().isTouchCaptured(4));
 }
 
 TEST(Touch, ReleaseInsideOrderOwnEndedClickedThenGlobalClickedThenGlobalEnded) {
@@ -97,14 +97,14 @@ TEST(Touch, ReleaseInsideOrderOwnEndedClickedThenGlobalClickedThenGlobalEnded) {
 TEST(Touch, ReleaseOutsideAndCancelGiveNoClick) {
     Screen s;
     s.add("btn", {10, 10, 100, 50});
-    s.f.ui().touchBegan(1, {20, 20});
-    s.f.ui().touchMoved(1, {300, 300});
-    s.f.ui().touchEnded(1, {300, 300});
+    s.f.uiSystem().touchBegan(1, {20, 20});
+    s.f.uiSystem().touchMoved(1, {300, 300});
+    s.f.uiSystem().touchEnded(1, {300, 300});
     EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchLeaved", "global left btn",
                                                "btn TouchEnded", "global ended btn"}));
     s.log.clear();
-    s.f.ui().touchBegan(2, {20, 20});
-    s.f.ui().touchCancelled(2, {20, 20});
+    s.f.uiSystem().touchBegan(2, {20, 20});
+    s.f.uiSystem().touchCancelled(2, {20, 20});
     EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchCancelled",
                                                "global ended btn"}));
 }
@@ -112,15 +112,15 @@ TEST(Touch, ReleaseOutsideAndCancelGiveNoClick) {
 TEST(Touch, TouchLeftFiresOncePerPassageOut) {
     Screen s;
     s.add("btn", {10, 10, 100, 50});
-    s.f.ui().touchBegan(1, {20, 20});
+    s.f.uiSystem().touchBegan(1, {20, 20});
     for (Vec2 p : {Vec2{300, 20}, Vec2{310, 20}, Vec2{20, 20}, Vec2{30, 20}, Vec2{300, 20}}) {
-        s.f.ui().touchMoved(1, p);
+        s.f.uiSystem().touchMoved(1, p);
     }
     EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "btn TouchLeaved"), 2);
     EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "global left btn"), 2);
     // Back inside for the release: a click after all.
-    s.f.ui().touchMoved(1, {20, 20});
-    s.f.ui().touchEnded(1, {20, 20});
+    s.f.uiSystem().touchMoved(1, {20, 20});
+    s.f.uiSystem().touchEnded(1, {20, 20});
     EXPECT_TRUE(has(s.log, "btn Clicked"));
 }
 
@@ -140,7 +140,7 @@ TEST(Touch, HiddenUntouchableAndSwallowingDecideWhoTakesTheTouch) {
         Screen s;
         s.add("bottom", {0, 0, 200, 200});
         auto holder = Widget::create("holder");
-        s.f.ui().getRoot()->addChild(holder);
+        s.f.uiSystem().getRoot()->addChild(holder);
         auto top = s.add("top", {50, 50, 100, 100}, holder);
         top->setVisible(c.topVisible);
         top->setTouchEnabled(c.topTouchable);
@@ -194,10 +194,10 @@ TEST(Touch, DisabledWidgetTakesAndSwallowsButNeverClicks) {
 TEST(Touch, ACapturedTouchStaysWithItsWidget) {
     Screen s;
     auto btn = s.add("btn", {10, 10, 100, 50});
-    s.f.ui().touchBegan(1, {20, 20});
+    s.f.uiSystem().touchBegan(1, {20, 20});
     btn->setEnabled(false); // disabled while held: still released, not clicked
     s.add("cover", {0, 0, 500, 500});
-    s.f.ui().touchEnded(1, {20, 20});
+    s.f.uiSystem().touchEnded(1, {20, 20});
     EXPECT_TRUE(has(s.log, "btn TouchEnded"));
     EXPECT_FALSE(has(s.log, "btn Clicked"));
     EXPECT_FALSE(has(s.log, "cover TouchEnded"));
@@ -208,31 +208,31 @@ TEST(Touch, AWidgetReleasedByItsHandlerGoesAfterTheEvent) {
     auto btn = s.add("btn", {10, 10, 100, 50});
     std::weak_ptr<Widget> weak = btn;
     int globalEnded = 0;
-    s.keep.push_back(s.f.ui().connectGlobal(GlobalTouchEvent::TouchEnded, [&](const WidgetEvent& e) {
+    s.keep.push_back(s.f.uiSystem().connectGlobal(GlobalTouchEvent::TouchEnded, [&](const WidgetEvent& e) {
         // The widget is out of the tree but alive until the touch has been delivered.
         EXPECT_FALSE(weak.expired());
         EXPECT_EQ(e.sender.get(), weak.lock().get());
-        EXPECT_FALSE(s.f.ui().isInTree(*e.sender));
+        EXPECT_FALSE(s.f.uiSystem().isInTree(*e.sender));
         ++globalEnded;
     }));
-    s.keep.push_back(btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) { s.f.ui().releaseLater(e.sender); }));
+    s.keep.push_back(btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) { s.f.uiSystem().releaseLater(e.sender); }));
     btn.reset();
     s.tap({20, 20});
     EXPECT_EQ(globalEnded, 1);
     EXPECT_TRUE(weak.expired());
-    EXPECT_EQ(s.f.ui().pendingReleases(), 0u);
+    EXPECT_EQ(s.f.uiSystem().pendingReleases(), 0u);
 }
 
 TEST(Touch, ReleaseOutsideADispatchWaitsForTheEndOfTheFrame) {
     EngineFixture f;
     auto w = Widget::create("w");
-    f.ui().getRoot()->addChild(w);
+    f.uiSystem().getRoot()->addChild(w);
     std::weak_ptr<Widget> weak = w;
-    f.ui().releaseLater(w);
+    f.uiSystem().releaseLater(w);
     w.reset();
     EXPECT_FALSE(weak.expired());
-    EXPECT_EQ(f.ui().getRoot()->getChildrenCount(), 0u);
-    f.eng().app().runFrame();
+    EXPECT_EQ(f.uiSystem().getRoot()->getChildrenCount(), 0u);
+    f.engine().app().runFrame();
     EXPECT_TRUE(weak.expired());
 }
 
@@ -263,14 +263,14 @@ TEST(Touch, CheckBoxTogglesAndRadioButtonsOfAGroupExcludeEachOther) {
 
 TEST(Touch, ScreenPixelsGoThroughTheFitScaleAndMargins) {
     EngineFixture f;
-    f.eng().app().setScreenSize({2560, 1440}); // UI scale 2
-    f.ui().setLeftMargin(40);
-    f.ui().setRightMargin(40);
+    f.engine().app().setScreenSize({2560, 1440}); // UI scale 2
+    f.uiSystem().setLeftMargin(40);
+    f.uiSystem().setRightMargin(40);
     auto root = Widget::create("ui/login.ui");
-    f.ui().getRoot()->addChild(root);
-    f.ui().layouts().loadInto(*root, "login.ui");
-    f.ui().fitToScreen(*root);
-    EXPECT_DOUBLE_EQ(f.ui().getUIScale(), 2.0);
+    f.uiSystem().getRoot()->addChild(root);
+    f.uiSystem().layouts().loadInto(*root, "login.ui");
+    f.uiSystem().fitToScreen(*root);
+    EXPECT_DOUBLE_EQ(f.uiSystem().getUIScale(), 2.0);
     EXPECT_EQ(root->getSize(), (Size{1280 - 80, 720}));
     EXPECT_EQ(root->getScreenPosition(), (Vec2{80, 0}));
     auto btn = root->seek<Button>("btnStart");
@@ -278,12 +278,12 @@ TEST(Touch, ScreenPixelsGoThroughTheFitScaleAndMargins) {
     EXPECT_EQ(btn->getScreenPosition(), (Vec2{(640 + 40) * 2, 440 * 2}));
     int clicks = 0;
     Connection c = btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++clicks; });
-    f.ui().touchBegan(1, {1360, 880});
-    f.ui().touchEnded(1, {1360, 880});
+    f.uiSystem().touchBegan(1, {1360, 880});
+    f.uiSystem().touchEnded(1, {1360, 880});
     EXPECT_EQ(clicks, 1);
     // 80 by 30 design units each side of the centre, doubled on screen; the border is half-open.
-    EXPECT_EQ(f.ui().topWidgetAt({1360 + 159, 880}), btn.get());
-    EXPECT_NE(f.ui().topWidgetAt({1360 + 160, 880}), btn.get());
+    EXPECT_EQ(f.uiSystem().topWidgetAt({1360 + 159, 880}), btn.get());
+    EXPECT_NE(f.uiSystem().topWidgetAt({1360 + 160, 880}), btn.get());
 }
 
 TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
@@ -291,14 +291,14 @@ TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
     auto sv = ScrollView::create("sv");
     sv->setSize({200, 100});
     sv->setInnerContainerSize({200, 400});
-    s.f.ui().getRoot()->addChild(sv);
+    s.f.uiSystem().getRoot()->addChild(sv);
     auto inside = s.add("inside", {0, 150, 200, 50}, sv);
     s.tap({10, 160});
     EXPECT_FALSE(has(s.log, "inside Clicked")) << "scrolled out of view: clipped";
     // Drag the view itself up by 100 pixels: the content comes up.
-    s.f.ui().touchBegan(1, {10, 90});
-    s.f.ui().touchMoved(1, {10, -10});
-    s.f.ui().touchEnded(1, {10, -10});
+    s.f.uiSystem().touchBegan(1, {10, 90});
+    s.f.uiSystem().touchMoved(1, {10, -10});
+    s.f.uiSystem().touchEnded(1, {10, -10});
     EXPECT_EQ(sv->getScrollOffset(), (Vec2{0, 100}));
     s.tap({10, 60});
     EXPECT_TRUE(has(s.log, "inside Clicked"));

@@ -29,7 +29,7 @@ TEST(Widget, ScreenPositionFollowsAnchorScaleRotationAndParents) {
     parent->setPosition({100, 50});
     parent->setSize({200, 100});
     parent->setScale(2);
-    f.ui().getRoot()->addChild(parent);
+    f.uiSystem().getRoot()->addChild(parent);
     auto child = Widget::create("child");
     child->setSize({20, 10});
     child->setAnchorPoint({0.5, 0.5});
@@ -64,7 +64,7 @@ TEST(Widget, AChildThatDoesNotInheritScaleKeepsItsOwn) {
     EngineFixture f;
     auto parent = Widget::create("parent");
     parent->setScale(2);
-    f.ui().getRoot()->addChild(parent);
+    f.uiSystem().getRoot()->addChild(parent);
     auto child = Widget::create("child");
     child->setSize({10, 10});
     child->setInheritScale(false);
@@ -152,7 +152,7 @@ TEST(Widget, CloneCopiesStateParametersAndChildrenButNotHandlersOrActions) {
     auto lbl = Label::create("lblNum");
     lbl->setText("99");
     tpl->addChild(lbl);
-    f.ui().getRoot()->addChild(tpl);
+    f.uiSystem().getRoot()->addChild(tpl);
     int clicks = 0;
     Connection c = tpl->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++clicks; });
 

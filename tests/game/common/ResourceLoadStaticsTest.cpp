@@ -2,7 +2,7 @@
 
 #include "core/common/AppContext.h"
 #include "game/common/util/ResourceLoadStatics.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 namespace {
 const ResourceLoadStatics::Record* find(const ResourceLoadStatics& stats, ResourceType type, const std::string& url) {
@@ -17,7 +17,7 @@ const ResourceLoadStatics::Record* find(const ResourceLoadStatics& stats, Resour
 } // namespace
 
 TEST(ResourceLoadStatics, OnlyTheFirstLoadInTheWorldIsRecorded) {
-    TestApp app;
+    CoreFixture app;
     AppContext& ctx = app.ctx();
     ResourceLoadStatics stats(ctx);
 
@@ -42,7 +42,7 @@ TEST(ResourceLoadStatics, OnlyTheFirstLoadInTheWorldIsRecorded) {
 }
 
 TEST(ResourceLoadStatics, NothingIsRecordedWithTheSettingOff) {
-    TestApp app;
+    CoreFixture app;
     app.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
     app.ctx().config().DebugResourceLoad = false;
     ResourceLoadStatics stats(app.ctx());

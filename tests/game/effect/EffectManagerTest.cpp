@@ -7,7 +7,7 @@
 #include "core/global/ConfigManager.h"
 #include "game/effect/EffectManager.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
+#include "support/CoreFixture.h"
 
 TEST(EffectManager, RecordsOfTheEffectTableByIdReadOnce) {
     TempDir res;
@@ -17,7 +17,7 @@ TEST(EffectManager, RecordsOfTheEffectTableByIdReadOnce) {
         [2] = { resource = "fx_b", loop = 0 },
         ["3"] = { resource = "fx_c", dirtype = 3, scale = 200 },
     })";
-    TestApp app({.resDir = res.path()});
+    CoreFixture app({.resDir = res.path()});
     EffectManager m;
 
     const EffectBaseVo* a = m.getEffectBaseVo(1);

@@ -1,0 +1,224 @@
+#include "support/client/ClientFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "Entry.h"
+#include "StartupPolicy.h"
+#include "core/common/Timer.h"
+#include "core/framework/View.h"
+#include "core/global/CoreEvents.h"
+#include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/ui/UI.h"
+#include "engine/ui/RichLabel.h"
+#include "game/loading/LoadingController.h"
+#include "game/message/view/MessageView.h"
+#include "game/tip/Alert.h"
+
+namespace {
+// The text inside the colour and alignment the toast window wraps it in.
+std::string toastText(const std::string& markup) {
+    const std::string head = "<font color='";
+    const std::string align = "'><text align = center>";
+    const std::string tail = "</text></font>";
+    size_t start = markup.find(align);
+    if (!markup.starts_with(head) || start == std::string::npos || !markup.ends_with(tail)) {
+        return markup;
+    }
+    start += align.size();
+    return markup.substr(start, markup.size() - tail.size() - start);
+}
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const LiveCounts& c) {
+    return out << "{views " << c.views << ", timers " << c.timers << ", frame timers " << c.frameTimers
+               << ", listeners " << c.listeners << "}";
+}
+
+// What the fixture has seen of the toast window and the alert box. Both count what they
+// showed, so a look finds what is new since the last one; a box opened between two frames is
+// looked at as its window opens.
+struct ClientFixture::Watch : Lifetime {
+    ClientFixture* fixture = nullptr;
+    GlobalEventSet* bus = nullptr;
+
+    LifetimeToken toastView;
+    size_t toastsSeen = 0;
+    size_t toastsLost = 0;
+    std::vector<std::string> toastTexts;
+    std::vector<std::string> toastMarkup;
+
+    int alertsSeen = 0;
+    int alertsLost = 0;
+    std::vector<std::string> alerts;
+
+    void onListChange(const std::string& name) {
+        if (name == "AlertView") {
+            fixture->look();
+        }
+    }
+};
+
+ClientFixture::ClientFixture(FixtureOptions options, Start start)
+    : CoreFixture(std::move(options)), mWatch(std::make_unique<Watch>()) {
+    mWatch->fixture = this;
+    if (start == Start::No) {
+        return;
+    }
+    if (!this->start()) {
+        ADD_FAILURE() << "start-up failed";
+        return;
+    }
+    if (start == Start::Run) {
+        return;
+    }
+    finishLoading();
+    if (start == Start::NoWindows) {
+        // Even those that outlive the closing of every window.
+        for (View* v : std::vector<View*>(ui().topUIList())) {
+            v->destroy();
+        }
+        frame();
+    }
+}
+
+ClientFixture::~ClientFixture() = default;
+
+bool ClientFixture::start() {
+    bool ok = Entry::load(ctx());
+    look();
+    return ok;
+}
+
+void ClientFixture::loadModules() {
+    StartupPolicy::loadCore(ctx());
+    StartupPolicy::loadFeatures(ctx());
+}
+
+void ClientFixture::finishLoading() {
+    auto& loading = module<LoadingController>();
+    for (int i = 0; i < 200 && loading.isLoading(); ++i) {
+        frame();
+    }
+    if (loading.isLoading()) {
+        ADD_FAILURE() << "the loading steps did not end";
+    }
+}
+
+void ClientFixture::resetContext() {
+    mWatch = std::make_unique<Watch>();
+    mWatch->fixture = this;
+    CoreFixture::resetContext();
+}
+
+UI& ClientFixture::ui() { return game().ui(); }
+UIList& ClientFixture::uiList() { return ctx().uiList(); }
+GlobalEventSet& ClientFixture::bus() { return ctx().globalEvents(); }
+
+void ClientFixture::frame() {
+    look();
+    CoreFixture::frame();
+    look();
+}
+
+void ClientFixture::tap(double x, double y) {
+    look();
+    uiSystem().touchBegan(1, {x, y});
+    uiSystem().touchEnded(1, {x, y});
+    look();
+}
+
+namespace {
+engine::Vec2 centreOf(const engine::Widget& w) {
+    return w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+}
+} // namespace
+
+void ClientFixture::tap(const engine::Widget& w) {
+    engine::Vec2 at = centreOf(w);
+    tap(at.x, at.y);
+}
+
+void ClientFixture::press(const engine::Widget& w) {
+    look();
+    uiSystem().touchBegan(1, centreOf(w));
+    look();
+}
+
+void ClientFixture::release(const engine::Widget& w) {
+    look();
+    uiSystem().touchEnded(1, centreOf(w));
+    look();
+}
+
+void ClientFixture::look() {
+    Watch& w = *mWatch;
+    if (!w.bus && ctx().globalEventSetOrNull()) {
+        w.bus = ctx().globalEventSetOrNull();
+        w.bus->addEventListener<&Watch::onListChange>(Event::OPEN_UI_LIST_CHANGE, &w);
+    }
+    UI* ui = ctx().hasGame() ? game().uiOrNull() : nullptr;
+    if (auto* view = ui ? ui->getView<MessageView>("MessageView") : nullptr) {
+        LifetimeToken token = view->lifetimeToken();
+        if (token.serial() != w.toastView.serial()) {
+            w.toastView = token;
+            w.toastsSeen = 0;
+        }
+        // The newest toasts are the last live ones.
+        const auto& live = view->liveToasts();
+        size_t fresh = view->shownCount() - w.toastsSeen;
+        if (fresh > live.size()) {
+            w.toastsLost += fresh - live.size();
+            fresh = live.size();
+        }
+        for (size_t i = live.size() - fresh; i < live.size(); ++i) {
+            auto label = live[i]->seek<engine::RichLabel>("labContent");
+            w.toastMarkup.push_back(label ? label->getText() : "");
+            w.toastTexts.push_back(toastText(w.toastMarkup.back()));
+        }
+        w.toastsSeen = view->shownCount();
+    }
+    ModulesDefine* modules = ctx().modulesOrNull();
+    if (Alert* alert = modules ? modules->find<Alert>() : nullptr) {
+        int fresh = alert->shownCount() - w.alertsSeen;
+        if (fresh > 0) {
+            // Only the box shown last is still to be seen.
+            w.alertsLost += alert->shown() ? fresh - 1 : fresh;
+            if (alert->shown()) {
+                w.alerts.push_back(alert->shown()->content);
+            }
+            w.alertsSeen = alert->shownCount();
+        }
+    }
+}
+
+std::vector<std::string> ClientFixture::toasts() {
+    look();
+    EXPECT_EQ(mWatch->toastsLost, 0u) << "toasts shown and gone between two looks";
+    return mWatch->toastTexts;
+}
+
+std::vector<std::string> ClientFixture::toastMarkup() {
+    look();
+    EXPECT_EQ(mWatch->toastsLost, 0u) << "toasts shown and gone between two looks";
+    return mWatch->toastMarkup;
+}
+
+std::vector<std::string> ClientFixture::alerts() {
+    look();
+    EXPECT_EQ(mWatch->alertsLost, 0) << "alert boxes shown and replaced between two looks";
+    return mWatch->alerts;
+}
+
+std::vector<std::string> ClientFixture::soundsPlayed() {
+    std::vector<std::string> out;
+    for (const auto& r : engine().audio().history()) {
+        out.push_back(r.path);
+    }
+    return out;
+}
+
+LiveCounts ClientFixture::liveCounts() {
+    Timer& timer = game().timer();
+    return LiveCounts{ui().liveViewCount(), timer.intervalTimerCount(), timer.frameTimerCount(), bus().listenerCount()};
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/common/Lifetime.h"
+#include "core/global/ModulesDefine.h"
+#include "support/CoreFixture.h"
+
+class GlobalEventSet;
+class UI;
+class UIList;
+namespace engine {
+class Widget;
+}
+
+// How far a client fixture starts before the test.
+enum class Start {
+    No,        // the context only; the test calls start()
+    Run,       // start-up run (the entry returned)
+    Loaded,    // and its loading run to the end
+    NoWindows, // and the windows start-up left open (the debug button) destroyed
+};
+
+// What the tests count to see that nothing is left behind.
+struct LiveCounts {
+    size_t views = 0;
+    size_t timers = 0;
+    size_t frameTimers = 0;
+    size_t listeners = 0;
+    bool operator==(const LiveCounts&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const LiveCounts& c);
+
+// The whole client as the tests drive it: engine on a manual clock, a fresh context and data
+// folder, over the shipped resources (or the given ones), started by the program's own entry.
+// Every frame it runs polls the fake game server; the toasts and alert boxes shown are looked
+// at around every frame and tap, and when asked.
+class ClientFixture : public CoreFixture {
+public:
+    explicit ClientFixture(FixtureOptions options = {}, Start start = Start::Run);
+    explicit ClientFixture(Start start) : ClientFixture(FixtureOptions{}, start) {}
+    ~ClientFixture() override;
+
+    // Runs the entry (hooks and start-up); answers whether start-up succeeded.
+    bool start();
+    // Loads the core and registers every feature folder, as start-up does before `Game`
+    // exists, for a test that then makes and drives `Game` itself.
+    void loadModules();
+    // Runs frames until the loading window's steps have all run.
+    void finishLoading();
+    void resetContext() override;
+
+    UI& ui();
+    UIList& uiList();
+    GlobalEventSet& bus();
+    template <NamedModule T>
+    T& module() {
+        return ctx().modules().get<T>();
+    }
+
+    // A touch that begins and ends at the screen point.
+    void tap(double x, double y);
+    // A tap in the middle of the widget; or only its beginning, or only its end.
+    void tap(const engine::Widget& w);
+    void press(const engine::Widget& w);
+    void release(const engine::Widget& w);
+
+    // The texts of the toasts shown so far, oldest first, without the colour and alignment the
+    // toast window gives them; their markup as shown.
+    std::vector<std::string> toasts();
+    std::vector<std::string> toastMarkup();
+    // The contents of the alert boxes shown so far, oldest first.
+    std::vector<std::string> alerts();
+    // The paths of the sounds played so far.
+    std::vector<std::string> soundsPlayed();
+
+    LiveCounts liveCounts();
+
+protected:
+    void frame() override;
+
+private:
+    struct Watch;
+    void look();
+
+    std::unique_ptr<Watch> mWatch;
+};
