@@ -23,7 +23,7 @@ void GridView::setMargins(Margins m) {
     reloadData();
 }
 
-void GridView::setSpacing(Vec2 s) {
+void GridView::setSpacing(Vector2 s) {
     mSpacing = s;
     reloadData();
 }
@@ -41,7 +41,7 @@ size_t GridView::getRowCount() const {
 
 Size GridView::cellSize() const { return mModel ? mModel->getSize() : Size{}; }
 
-Vec2 GridView::cellOrigin(size_t index) const {
+Vector2 GridView::cellOrigin(size_t index) const {
     size_t cols = static_cast<size_t>(mColumns);
     Size c = cellSize();
     double col = static_cast<double>(index % cols), row = static_cast<double>(index / cols);
@@ -149,9 +149,9 @@ void GridView::refresh(bool all) {
             } else {
                 cell = mModel->clone();
             }
-            Vec2 at = cellOrigin(i);
+            Vector2 at = cellOrigin(i);
             Size s = cell->getSize();
-            Vec2 a = cell->getAnchorPoint();
+            Vector2 a = cell->getAnchorPoint();
             cell->setPosition({at.x + a.x * s.width, at.y + a.y * s.height});
             cell->setVisible(true);
             inner->addChild(cell);

@@ -41,7 +41,7 @@ std::optional<double> parseNumber(std::string_view s) {
 // One style layer: a font element or a bracket colour span.
 struct Frame {
     bool bracket = false;
-    std::optional<Rgba> color;
+    std::optional<Color4F> color;
     std::optional<double> fontSize;
     std::optional<bool> underline;
     std::optional<bool> touch;
@@ -315,7 +315,7 @@ private:
 
 } // namespace
 
-std::optional<Rgba> parseColorText(std::string_view text) {
+std::optional<Color4F> parseColorText(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
         text.remove_prefix(1);
     }
@@ -329,7 +329,7 @@ std::optional<Rgba> parseColorText(std::string_view text) {
             return std::nullopt;
         }
     }
-    return Rgba{float(v[0] * 16 + v[1]) / 255.0f, float(v[2] * 16 + v[3]) / 255.0f, float(v[4] * 16 + v[5]) / 255.0f, 1};
+    return Color4F{float(v[0] * 16 + v[1]) / 255.0f, float(v[2] * 16 + v[3]) / 255.0f, float(v[4] * 16 + v[5]) / 255.0f, 1};
 }
 
 std::vector<RichRun> parseRichText(std::string_view markup) { return Parser(markup).run(); }

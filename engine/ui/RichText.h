@@ -13,7 +13,7 @@ struct RichRun {
     enum class Type { Text, Image, LineBreak };
     Type type = Type::Text;
     std::string text;             // Text: the characters, entities decoded
-    std::optional<Rgba> color;    // absent: the label's text colour
+    std::optional<Color4F> color;    // absent: the label's text colour
     std::optional<double> fontSize; // absent: the label's font size
     bool underline = false;
     bool touch = false;           // a touchable span; `value` is what a tap reports
@@ -36,6 +36,6 @@ struct RichRun {
 std::vector<RichRun> parseRichText(std::string_view markup);
 
 // "#rrggbb" or "rrggbb" (digits beyond the sixth ignored) into a colour with alpha 1.
-std::optional<Rgba> parseColorText(std::string_view text);
+std::optional<Color4F> parseColorText(std::string_view text);
 
 } // namespace engine

@@ -77,7 +77,7 @@ struct GameControllerTest : ::testing::Test {
     ScriptErrorView* errorView() { return ui().getView<ScriptErrorView>("ScriptErrorView"); }
     // A tap in the middle of the widget, through the engine's touches.
     void tap(const engine::Widget& w) {
-        engine::Vec2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+        engine::Vector2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
         app.engine().uiSystem().touchBegan(1, p);
         app.engine().uiSystem().touchEnded(1, p);
     }

@@ -15,7 +15,7 @@
 #include "game/base/view/FlyTextLayer.h"
 #include "support/TestApp.h"
 
-using engine::Vec2;
+using engine::Vector2;
 
 namespace {
 
@@ -96,14 +96,14 @@ TEST_F(Layer, TextsAtOneSpotWithinTheWindowTakeTheSlots) {
     u.setDraw([](int64_t a, int64_t b) { return a == 0 && b == 1 ? 1 : a; });
     struct Popped {
         std::shared_ptr<FlyText> item;
-        Vec2 shownAt;
+        Vector2 shownAt;
     };
     std::vector<Popped> popped;
     int ended = 0;
     for (int i = 0; i < 6; ++i) {
         std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
         item->getText()->setText("8888");
-        Vec2 at{640, 400};
+        Vector2 at{640, 400};
         u.newThingCrit(item->getText(), {500, 400}, at, [item, &ended] {
             FlyTextLayer::cache(item);
             ++ended;

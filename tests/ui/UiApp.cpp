@@ -56,7 +56,7 @@ void UiApp::tap(double x, double y) {
 }
 
 void UiApp::tap(const engine::Widget& w) {
-    engine::Vec2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+    engine::Vector2 p = w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
     tap(p.x, p.y);
 }
 
@@ -117,7 +117,7 @@ void ProbeView::onHide() {
     View::onHide();
     note(*this, "onHide");
 }
-void ProbeView::setMaskColor(engine::Rgba colour, bool enabled) {
+void ProbeView::setMaskColor(engine::Color4F colour, bool enabled) {
     maskColour = colour;
     maskEnabled = enabled;
 }

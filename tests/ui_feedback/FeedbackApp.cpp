@@ -95,7 +95,7 @@ void FeedbackApp::runFor(double seconds) {
     }
 }
 
-engine::Vec2 FeedbackApp::centre(const engine::Widget& w) const {
+engine::Vector2 FeedbackApp::centre(const engine::Widget& w) const {
     engine::Size s = w.getSize();
     return w.convertToScreen({s.width / 2, s.height / 2});
 }
@@ -105,7 +105,7 @@ void FeedbackApp::press(const engine::Widget& w) { engine().uiSystem().touchBega
 void FeedbackApp::release(const engine::Widget& w) { engine().uiSystem().touchEnded(1, centre(w)); }
 
 void FeedbackApp::tap(const engine::Widget& w) {
-    engine::Vec2 at = centre(w);
+    engine::Vector2 at = centre(w);
     engine().uiSystem().touchBegan(1, at);
     engine().uiSystem().touchEnded(1, at);
 }

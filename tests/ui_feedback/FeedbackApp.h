@@ -41,7 +41,7 @@ public:
     size_t clickEffects();
 
 private:
-    engine::Vec2 centre(const engine::Widget& w) const;
+    engine::Vector2 centre(const engine::Widget& w) const;
 
     ShippedResCopy mRes;
     std::unique_ptr<TestApp> mApp;

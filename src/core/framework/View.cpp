@@ -212,7 +212,7 @@ NewOpenTipSource* View::subscribeNewOpenTip(bool on) {
 
 void View::removeAllGlobalEventHandler() { mGlobalEventHandler.removeAll(); }
 
-void View::setMaskColor(engine::Rgba, bool) {}
+void View::setMaskColor(engine::Color4F, bool) {}
 
 void View::update(double) {}
 
@@ -430,13 +430,13 @@ void View::setVisible(bool flag) {
 
 bool View::isVisible() const { return mUI && mUI->isVisible(); }
 
-void View::setColor(engine::Rgba colour) {
+void View::setColor(engine::Color4F colour) {
     if (mUI) {
         mUI->setColor(colour);
     }
 }
 
-engine::Rgba View::getColor() const { return mUI ? mUI->getColor() : engine::Rgba{}; }
+engine::Color4F View::getColor() const { return mUI ? mUI->getColor() : engine::Color4F{}; }
 
 void View::setModal(bool enabled, bool clickClose, std::optional<double> alpha) {
     if (!mUI) {
@@ -485,7 +485,7 @@ void View::setWidgetEnabled(const engine::Widget::Ptr& widget, bool flag) {
 }
 
 void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target,
-                                  std::optional<engine::Rgba>, bool swalllow, std::optional<bool> isClickClosed,
+                                  std::optional<engine::Color4F>, bool swalllow, std::optional<bool> isClickClosed,
                                   std::function<void()> clickHandler) {
     if (!widget || !mUI) {
         return;
@@ -494,7 +494,7 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
         hideFullScreenMaskView(mWidgetOrigin->widget.lock(), nullptr);
     }
     engine::UISystem& sys = uiSystem();
-    const engine::Vec2 rootScale = mUI->getScreenScale();
+    const engine::Vector2 rootScale = mUI->getScreenScale();
 
     const Lifted w = Lifted::of(widget);
     mWidgetOrigin = w;

@@ -65,7 +65,7 @@ public:
     virtual bool deactive();
     virtual void addAllGlobalEventHandler() {}
     virtual void removeAllGlobalEventHandler();
-    virtual void setMaskColor(engine::Rgba colour, bool enabled);
+    virtual void setMaskColor(engine::Color4F colour, bool enabled);
     virtual void update(double dt);
     virtual void onShow(const ViewArgs& args);
     virtual void onHide();
@@ -74,7 +74,7 @@ public:
     virtual void onHideFullScreenMaskHandler() {}
     // The widget the opening animation moves instead of the whole root, and its resting place.
     virtual engine::Widget::Ptr getAnimWidget() { return nullptr; }
-    virtual std::optional<engine::Vec2> getAnimWidgetPosition() { return std::nullopt; }
+    virtual std::optional<engine::Vector2> getAnimWidgetPosition() { return std::nullopt; }
     virtual void setModal(bool enabled, bool clickClose, std::optional<double> alpha = std::nullopt);
     virtual void clearCache() {}
     virtual std::optional<int> getFightUpType() { return std::nullopt; }
@@ -161,8 +161,8 @@ public:
     int getOrder() const;
     void setVisible(bool flag);
     bool isVisible() const;
-    void setColor(engine::Rgba colour);
-    engine::Rgba getColor() const;
+    void setColor(engine::Color4F colour);
+    engine::Color4F getColor() const;
     // A widget of the layout by name; a missing one, or one of another kind, is an assertion.
     template <class T = engine::Widget>
     std::shared_ptr<T> getWidget(std::string_view name) const {
@@ -180,7 +180,7 @@ public:
 
     // The full-screen mask that lifts one widget (and an optional target) above every window.
     void showFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target = nullptr,
-                                std::optional<engine::Rgba> maskColor = std::nullopt, bool swalllow = false,
+                                std::optional<engine::Color4F> maskColor = std::nullopt, bool swalllow = false,
                                 std::optional<bool> isClickClosed = std::nullopt,
                                 std::function<void()> clickHandler = {});
     void hideFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target = nullptr);
@@ -214,8 +214,8 @@ private:
     struct Lifted {
         std::weak_ptr<engine::Widget> widget;
         std::weak_ptr<engine::Widget> parent;
-        engine::Vec3 scale;
-        engine::Vec2 screenPosition;
+        engine::Vector3 scale;
+        engine::Vector2 screenPosition;
         bool touchable = false;
         int order = 0;
         static Lifted of(const engine::Widget::Ptr& w);
@@ -271,5 +271,5 @@ private:
     // animation's end whether this closing is still the one under way.
     bool mClosing = false;
     uint64_t mCloseToken = 0;
-    engine::Rgba mColourBeforeClose;
+    engine::Color4F mColourBeforeClose;
 };

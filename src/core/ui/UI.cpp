@@ -309,7 +309,7 @@ void UI::show(View& view, const ViewArgs& args) {
     view.onShow(args);
     if (view.isModal() && !view.isDestroyed()) {
         if (!mModalUIList.empty()) {
-            mModalUIList.back()->setMaskColor(engine::Rgba{0, 0, 0, 0}, false);
+            mModalUIList.back()->setMaskColor(engine::Color4F{0, 0, 0, 0}, false);
         }
         mModalUIList.push_back(&view);
         view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
@@ -320,7 +320,7 @@ void UI::hide(View& view) {
     log_info("hide UI : " + view.getName());
     view.onHide();
     if (view.isModal() && !mModalUIList.empty()) {
-        mModalUIList.back()->setMaskColor(engine::Rgba{0, 0, 0, 0}, false);
+        mModalUIList.back()->setMaskColor(engine::Color4F{0, 0, 0, 0}, false);
         mModalUIList.pop_back();
         if (!mModalUIList.empty()) {
             mModalUIList.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
@@ -440,7 +440,7 @@ void UI::finishClose(View& view, uint64_t token) {
         return;
     }
     if (engine::Widget::Ptr w = view.getAnimWidget()) {
-        if (std::optional<engine::Vec2> rest = view.getAnimWidgetPosition()) {
+        if (std::optional<engine::Vector2> rest = view.getAnimWidgetPosition()) {
             w->setPosition(*rest);
         }
     }
@@ -570,7 +570,7 @@ void UI::setAllUIAlpha(double alpha) {
     mAllUIAlpha = alpha;
     for (auto& [name, v] : mUIList) {
         if (!keepsAlpha(name)) {
-            engine::Rgba c = v->getColor();
+            engine::Color4F c = v->getColor();
             c.a = static_cast<float>(alpha);
             v->setColor(c);
         }
@@ -579,7 +579,7 @@ void UI::setAllUIAlpha(double alpha) {
 
 void UI::setUIAlpha(View& view, double alpha) {
     if (mAllUIAlpha && !keepsAlpha(view.getName())) {
-        engine::Rgba c = view.getColor();
+        engine::Color4F c = view.getColor();
         c.a = static_cast<float>(alpha);
         view.setColor(c);
     }

@@ -128,7 +128,7 @@ public:
         EffectType effectType = EffectType::UIEffect;
         int64_t effectId = 0;
         Parent parent{};
-        std::optional<engine::Vec2> pos{};
+        std::optional<engine::Vector2> pos{};
         std::optional<double> delayTime{}; // seconds after the start at which the item ends
         // Queue: View and Effect items played together as one
         std::vector<QueueItem> queue{};

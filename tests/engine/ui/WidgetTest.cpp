@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-void expectNear(Vec2 a, Vec2 b, const char* what = "") {
+void expectNear(Vector2 a, Vector2 b, const char* what = "") {
     EXPECT_NEAR(a.x, b.x, 1e-9) << what;
     EXPECT_NEAR(a.y, b.y, 1e-9) << what;
 }
