@@ -23,15 +23,7 @@
 
 GameController::GameController(AppContext& ctx) : Controller(ctx) {}
 
-GameController::~GameController() {
-    AppContext* ctx = AppContext::currentOrNull();
-    if (ctx && ctx->hasGame()) {
-        if (Timer* t = ctx->game().timerOrNull()) {
-            t->killTimer(mReturnToLoginTimer);
-            t->killTimer(mDisconnectWatchdog);
-        }
-    }
-}
+GameController::~GameController() = default;
 
 void GameController::listNotification() {
     addGlobalEventHandler<&GameController::onConnectHandler>(Event::CONNECT);
@@ -67,8 +59,9 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
     ctx.gameManager().setServerTime(msg.time());
     stopDisconnectWatchdog();
     if (!ctx.gameManager().getAppIsBackground()) {
+        Timer& timer = ctx.game().timer();
         mDisconnectWatchdog =
-            ctx.game().timer().delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this);
+            TimerHandle(timer, timer.delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this));
     }
 }
 
@@ -131,17 +124,13 @@ void GameController::onEnterBackgroundHandler() {
     ctx.gameManager().setAppEnterBackground();
     stopDisconnectWatchdog();
     Timer& timer = ctx.game().timer();
-    timer.killTimer(mReturnToLoginTimer);
-    mReturnToLoginTimer = timer.delayCallback(kBackgroundDelay, &GameController::onReturnToLoginTimer, this);
+    mReturnToLoginTimer =
+        TimerHandle(timer, timer.delayCallback(kBackgroundDelay, &GameController::onReturnToLoginTimer, this));
 }
 
 void GameController::onLeaveBackgroundHandler() {
-    AppContext& ctx = AppContext::current();
-    if (mReturnToLoginTimer != 0) {
-        ctx.game().timer().killTimer(mReturnToLoginTimer);
-        mReturnToLoginTimer = 0;
-    }
-    ctx.gameManager().setAppLeaveBackground();
+    mReturnToLoginTimer.reset();
+    AppContext::current().gameManager().setAppLeaveBackground();
 }
 
 void GameController::onAssetsVersionHandler(const AssetsVersionRecord& record) {
@@ -152,21 +141,16 @@ void GameController::onAssetsVersionHandler(const AssetsVersionRecord& record) {
 
 void GameController::onChangeAccountHandler() { stopDisconnectWatchdog(); }
 
-void GameController::stopDisconnectWatchdog() {
-    if (mDisconnectWatchdog != 0) {
-        AppContext::current().game().timer().killTimer(mDisconnectWatchdog);
-        mDisconnectWatchdog = 0;
-    }
-}
+void GameController::stopDisconnectWatchdog() { mDisconnectWatchdog.reset(); }
 
 void GameController::onDisconnectWatchdog() {
-    mDisconnectWatchdog = 0;
+    mDisconnectWatchdog.reset();
     AppContext::current().modules().get<LoginController>().onDisconnectedMsgHandler(
         DisconnectReason::TimeOut);
 }
 
 void GameController::onReturnToLoginTimer() {
-    mReturnToLoginTimer = 0;
+    mReturnToLoginTimer.reset();
     dispatchGlobalEvent(Event::REQUEST_CHANGE_ACCOUNT);
 }
 

@@ -45,25 +45,13 @@ View::View(const ViewInit& init)
       mFunID(init.funID) {}
 
 // A view is taken down by `destroy`; one that never was (its construction failed) still lets
-// go of what it registered.
+// go of what it registered. Its widget connections and timers end with their members.
 View::~View() {
     if (!mDestroyed) {
-        for (EventConnect& c : mEventConnects) {
-            c.connection.disconnect();
-        }
         mGlobalEventHandler.removeAll();
-        if (Timer* t = timerOrNull()) {
-            for (const TimerRecord& r : mTimers) {
-                t->killTimer(r.timerId);
-            }
-            t->killTimer(mFrameTimerId);
-        }
         if (mIsActived && mFunID && *mFunID > 0) {
             subscribeNewOpenTip(false);
         }
-        mModalClick.disconnect();
-        mRootClick.disconnect();
-        mMaskTouch.disconnect();
         if (mMaskViewUI) {
             mMaskViewUI->removeFromParent();
         }
@@ -106,12 +94,10 @@ void View::destroy() {
         }
     }
     clearTimer();
-    for (EventConnect& c : mEventConnects) {
-        c.connection.disconnect();
-    }
+    // The object lingers until the manager frees it; its clicks end now.
     mEventConnects.clear();
-    mModalClick.disconnect();
-    mRootClick.disconnect();
+    mModalClick = {};
+    mRootClick = {};
     unload();
 }
 
@@ -159,12 +145,7 @@ void View::unload() {
     mModalBg.reset();
 }
 
-void View::unbindAllEvents() {
-    for (EventConnect& c : mEventConnects) {
-        c.connection.disconnect();
-    }
-    mEventConnects.clear();
-}
+void View::unbindAllEvents() { mEventConnects.clear(); }
 
 void View::active(const ViewArgs&) {
     bindAllEvents();
@@ -244,7 +225,7 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
     if (!widget) {
         error("the widget is nil!");
     }
-    engine::Connection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
+    engine::ScopedConnection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
         AppContext* ctx = AppContext::currentOrNull();
         Input* input = ctx && ctx->hasGame() ? ctx->game().inputOrNull() : nullptr;
         if (input && !input->isEnabled()) {
@@ -256,13 +237,8 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
 }
 
 void View::unbindEvent(const engine::Widget::Ptr& widget, std::string_view eventName) {
-    std::erase_if(mEventConnects, [&](EventConnect& c) {
-        if (c.widget.lock() == widget && c.eventName == eventName) {
-            c.connection.disconnect();
-            return true;
-        }
-        return false;
-    });
+    std::erase_if(mEventConnects,
+                  [&](const EventConnect& c) { return c.widget.lock() == widget && c.eventName == eventName; });
 }
 
 void View::clearInvalidEvents() {
@@ -274,51 +250,33 @@ void View::enableUpdate(bool flag) {
         return;
     }
     mUpdateEnabled = flag;
-    Timer* t = timerOrNull();
-    if (t) {
-        t->killFrameTimer(mFrameTimerId);
-    }
-    mFrameTimerId = 0;
+    mFrameTimerId.reset();
     if (flag) {
+        Timer* t = timerOrNull();
         GAME_ASSERT(t != nullptr, "Timer not created");
-        mFrameTimerId = t->addFrameTimer([](View& v, double dt) { v.update(dt); }, this, mName);
+        mFrameTimerId = TimerHandle(*t, t->addFrameTimer([](View& v, double dt) { v.update(dt); }, this, mName));
     }
 }
 
-int64_t View::startTimer(const TimerRecord& record) {
-    return theGame().timer().addTimer(record.period, record.callback, this);
-}
-
-void View::killTimerId(int64_t id) {
-    if (Timer* t = timerOrNull()) {
-        t->killTimer(id);
-    }
+TimerHandle View::startTimer(const TimerRecord& record) {
+    Timer& t = theGame().timer();
+    return TimerHandle(t, t.addTimer(record.period, record.callback, this));
 }
 
 int64_t View::setTimer(double seconds, std::function<void()> callback) {
-    TimerRecord r{++mNextTimerHandle, 0, seconds, std::move(callback)};
+    TimerRecord r{++mNextTimerHandle, TimerHandle(), seconds, std::move(callback)};
     if (!mPauseAllTimer) {
-        r.timerId = startTimer(r);
+        r.timer = startTimer(r);
     }
     mTimers.push_back(std::move(r));
     return mTimers.back().handle;
 }
 
 void View::killTimer(int64_t handle) {
-    auto it = std::find_if(mTimers.begin(), mTimers.end(), [&](const TimerRecord& r) { return r.handle == handle; });
-    if (it == mTimers.end()) {
-        return;
-    }
-    killTimerId(it->timerId);
-    mTimers.erase(it);
+    std::erase_if(mTimers, [&](const TimerRecord& r) { return r.handle == handle; });
 }
 
-void View::clearTimer() {
-    for (const TimerRecord& r : mTimers) {
-        killTimerId(r.timerId);
-    }
-    mTimers.clear();
-}
+void View::clearTimer() { mTimers.clear(); }
 
 void View::pauseAllTimer() {
     if (mPauseAllTimer) {
@@ -326,8 +284,7 @@ void View::pauseAllTimer() {
     }
     mPauseAllTimer = true;
     for (TimerRecord& r : mTimers) {
-        killTimerId(r.timerId);
-        r.timerId = 0;
+        r.timer.reset();
     }
 }
 
@@ -337,7 +294,7 @@ void View::resumeAllTimer() {
     }
     mPauseAllTimer = false;
     for (TimerRecord& r : mTimers) {
-        r.timerId = startTimer(r);
+        r.timer = startTimer(r);
     }
 }
 
@@ -455,7 +412,7 @@ void View::setModal(bool enabled, bool clickClose, std::optional<double> alpha) 
     bg->setOrder(kModalBgOrder);
     bg->setTouchEnabled(true);
     mModalBg = bg;
-    mModalClick.disconnect();
+    mModalClick = {};
     if (clickClose) {
         mModalClick = bg->connect(engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
     }
@@ -472,7 +429,6 @@ void View::clickMuiClose() {
         return;
     }
     mUI->setTouchEnabled(true);
-    mRootClick.disconnect();
     mRootClick = mUI->connect(engine::WidgetEvents::TouchBegan, [this](const engine::WidgetEvent&) { close(); });
 }
 
@@ -585,7 +541,7 @@ void View::hideFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
         widget->setTouchEnabled(origin->touchable);
         widget->setVisible(false);
     }
-    mMaskTouch.disconnect();
+    mMaskTouch = {};
     mMaskViewUI->removeFromParent();
     mMaskViewUI.reset();
     onHideFullScreenMaskHandler();

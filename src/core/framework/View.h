@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common/EventSet.h"
+#include "core/common/Timer.h"
 #include "core/framework/GlobalHandlerList.h"
 #include "core/framework/ViewArgs.h"
 #include "core/ui/UIDefine.h"
@@ -202,12 +203,12 @@ private:
 
     struct TimerRecord {
         int64_t handle;
-        int64_t timerId;
+        TimerHandle timer;
         double period;
         std::function<void()> callback;
     };
     struct EventConnect {
-        engine::Connection connection;
+        engine::ScopedConnection connection;
         std::weak_ptr<engine::Widget> widget;
         std::string eventName;
     };
@@ -222,8 +223,7 @@ private:
     };
 
     static std::string missingWidgetText(std::string_view name);
-    int64_t startTimer(const TimerRecord& record);
-    void killTimerId(int64_t id);
+    TimerHandle startTimer(const TimerRecord& record);
     class NewOpenTipSource* subscribeNewOpenTip(bool on);
     void restoreLifted(const Lifted& lifted, bool restoreOrder);
 
@@ -243,20 +243,20 @@ private:
     bool mUpdateEnabled = false;
     bool mUpdateEnabledBackup = false;
     bool mCached = false;
-    int64_t mFrameTimerId = 0;
+    TimerHandle mFrameTimerId;
     bool mPauseAllTimer = false;
     bool mIsActived = false;
     bool mIsShow = false;
     View* mParent = nullptr;
     std::weak_ptr<engine::Widget> mUIParent;
     std::shared_ptr<engine::Widget> mModalBg;
-    engine::Connection mModalClick;
-    engine::Connection mRootClick;
+    engine::ScopedConnection mModalClick;
+    engine::ScopedConnection mRootClick;
     // The full-screen mask.
     std::optional<Lifted> mWidgetOrigin;
     std::optional<Lifted> mTargetOrigin;
     engine::Widget::Ptr mMaskViewUI;
-    engine::Connection mMaskTouch;
+    engine::ScopedConnection mMaskTouch;
 
     // The manager that made the view; it forgets the view when the view is destroyed.
     UI* mManager = nullptr;

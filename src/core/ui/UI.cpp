@@ -60,9 +60,6 @@ UI::~UI() {
         removeUIRef(v);
     }
     mDoomed.clear();
-    if (Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr) {
-        t->killTimer(mTimerID);
-    }
 }
 
 void UI::releaseDestroyed() {
@@ -466,10 +463,11 @@ void UI::finishClose(View& view, uint64_t token) {
 void UI::destroyView(View& view) { view.destroy(); }
 
 void UI::startSweep() {
-    if (mTimerID != 0) {
+    if (mTimerID) {
         return;
     }
-    mTimerID = mCtx.game().timer().addTimer(kSweepPeriod, [this] { update(); }, this);
+    Timer& t = mCtx.game().timer();
+    mTimerID = TimerHandle(t, t.addTimer(kSweepPeriod, [this] { update(); }, this));
 }
 
 void UI::closeByStyle(int style) {

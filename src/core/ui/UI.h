@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
+#include "core/common/Timer.h"
 #include "core/framework/View.h"
 #include "core/framework/ViewArgs.h"
 
@@ -90,7 +91,7 @@ public:
     size_t loadedCount() const { return mUIList.size(); }
     // Views made and not yet freed, loaded or waiting to be freed.
     size_t liveViewCount() const { return mUIList.size() + mDoomed.size(); }
-    int64_t sweepTimerId() const { return mTimerID; }
+    int64_t sweepTimerId() const { return mTimerID.id(); }
     // Frees the views destroyed since; the frame loop calls it.
     void releaseDestroyed();
 
@@ -119,7 +120,7 @@ private:
     std::vector<View*> mOpenedUIByOrderList;
     std::vector<View*> mJumpCacheList;
     std::optional<double> mAllUIAlpha;
-    int64_t mTimerID = 0;
+    TimerHandle mTimerID;
     std::vector<std::unique_ptr<View>> mDoomed;
     int mDepth = 0;
     uint64_t mCacheSeq = 0;
