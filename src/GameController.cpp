@@ -78,12 +78,10 @@ void GameController::onConnectHandler() { stopDisconnectWatchdog(); }
 
 void GameController::onScriptErrorHandler(const std::string& report) {
     UI& ui = AppContext::current().game().ui();
-    if (ui.isOpened("ScriptErrorView")) {
+    if (ui.isOpened(ScriptErrorView::kModuleName)) {
         return;
     }
-    if (auto* view = dynamic_cast<ScriptErrorView*>(ui.open("ScriptErrorView"))) {
-        view->setErrorText(report);
-    }
+    ui.open<ScriptErrorView>(ScriptErrorView::Args{report});
 }
 
 std::optional<engine::Size> GameController::readResolution(const ResolutionRecord& record) {

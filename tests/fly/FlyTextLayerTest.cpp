@@ -25,7 +25,7 @@ struct Layer : ::testing::Test {
     // The manager cannot take a view down once Game is going: the layer goes before.
     void TearDown() override {
         ui().destroyAllTopUI();
-        EXPECT_EQ(ui().getUIObj(FlyTextLayer::NAME), nullptr);
+        EXPECT_EQ(ui().getUIObj(FlyTextLayer::kModuleName), nullptr);
     }
     UI& ui() { return app.game().ui(); }
     FlyTextPool& pool() { return app.ctx().modules().get<FlyTextPool>(); }
@@ -34,19 +34,19 @@ struct Layer : ::testing::Test {
 } // namespace
 
 TEST_F(Layer, TheLayerOpensOnFirstUseAndKeepsItsRootWhileOpen) {
-    EXPECT_FALSE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_FALSE(ui().isOpened(FlyTextLayer::kModuleName));
     std::shared_ptr<engine::Widget> root = FlyTextLayer::getLayer();
     ASSERT_TRUE(root);
-    EXPECT_TRUE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_TRUE(ui().isOpened(FlyTextLayer::kModuleName));
     EXPECT_EQ(root->getParent(), app.engine().uiSystem().getRoot().get());
     EXPECT_EQ(root->getOrder(), UIDefine::UI_BOTTOM_FLY_TEXT);
     EXPECT_EQ(FlyTextLayer::getLayer(), root);
     EXPECT_EQ(root->getChildrenCount(), 0u);
 
-    ui().close(FlyTextLayer::NAME);
-    EXPECT_FALSE(ui().isOpened(FlyTextLayer::NAME));
+    ui().close(FlyTextLayer::kModuleName);
+    EXPECT_FALSE(ui().isOpened(FlyTextLayer::kModuleName));
     std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
-    EXPECT_TRUE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_TRUE(ui().isOpened(FlyTextLayer::kModuleName));
     EXPECT_EQ(item->getText()->getParent(), FlyTextLayer::getLayer().get());
 }
 

@@ -47,6 +47,10 @@ struct ViewInit {
 class View : public EventSet {
 public:
     using Self = View;
+    // The open arguments of a class that takes none. A class that takes some declares its own
+    // `struct Args`, opened with `ui.open<T>(T::Args{...})` and read in `active` or `onShow`
+    // as `args.as<Args>()`.
+    struct Args {};
 
     explicit View(const ViewInit& init);
     ~View() override;

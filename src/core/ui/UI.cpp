@@ -12,6 +12,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIAnim.h"
 #include "core/ui/UIList.h"
+#include "core/common/ClassName.h"
 #include "core/utils/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
@@ -153,6 +154,14 @@ View* UI::makeView(std::string_view name, UIRow& row, View* parent) {
     View* v = made.get();
     mUIList.emplace(std::string(name), std::move(made));
     return v;
+}
+
+View* UI::openTyped(std::string_view name, const std::type_info& type, View* parent, const ViewArgs& args) {
+    if (const UIRow* row = mCtx.uiList().find(name)) {
+        GAME_ASSERT(row->type != nullptr && *row->type == type,
+                    "the view " + std::string(name) + " is registered for another class than " + className(type));
+    }
+    return openWith(name, parent, args);
 }
 
 View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {

@@ -50,7 +50,7 @@ void Message::show(const std::string& text, std::optional<std::string> colour, b
 }
 
 void Message::initMessageView() {
-    mView = dynamic_cast<MessageView*>(mCtx.game().ui().open("MessageView"));
+    mView = mCtx.game().ui().open<MessageView>();
     mViewToken = mView ? mView->lifetimeToken() : LifetimeToken();
     if (mView) {
         mView->addEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);

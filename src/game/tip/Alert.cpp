@@ -10,7 +10,11 @@ void Alert::show(AlertData data) {
     mShown = std::move(data);
     mChecked = false;
     ++mShownCount;
-    if (auto* view = dynamic_cast<AlertView*>(theGame().ui().open("AlertView"))) {
+    // A window shown already is answered as it is, without reading the arguments.
+    UI& ui = theGame().ui();
+    const bool shown = ui.isOpened(AlertView::kModuleName);
+    AlertView* view = ui.open<AlertView>(AlertView::Args{&*mShown});
+    if (shown && view) {
         view->refresh(*mShown);
     }
 }
@@ -20,7 +24,7 @@ void Alert::close() {
     closeView();
 }
 
-void Alert::closeView() { theGame().ui().close("AlertView"); }
+void Alert::closeView() { theGame().ui().close(AlertView::kModuleName); }
 
 void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
     if (!mShown || mShown->type != wantedType) {
