@@ -100,3 +100,67 @@ TEST(ViewOpenArgs, ATypedOpeningOfARowOfAnotherClassIsAnAssertion) {
                 ThrowsMessage<ScriptError>(HasSubstr("the view Typed is registered for another class than Typed")));
     EXPECT_EQ(t.ui().getUIObj("Typed"), nullptr) << "nothing was made";
 }
+
+namespace {
+
+// Each forgets the base step of one checked hook.
+struct ForgetsLoad : View {
+    GAME_VIEW(ForgetsLoad, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void load() override {}
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};
+
+struct ForgetsActive : View {
+    GAME_VIEW(ForgetsActive, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void active(const ViewArgs&) override { bindAllEvents(); }
+    bool deactive() override { return View::deactive(); }
+};
+
+struct ForgetsBind : View {
+    GAME_VIEW(ForgetsBind, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void bindAllEvents() override {}
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};
+
+struct ForgetsOnHide : View {
+    GAME_VIEW(ForgetsOnHide, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void onHide() override {}
+};
+
+} // namespace
+
+// A hook that returns without its base step is caught where the manager calls it, by the
+// class's name; a view made without its layout root is not kept.
+TEST(ViewBaseSteps, AHookThatForgetsItsBaseIsAnAssertionNamingTheClass) {
+    UiApp t;
+    const UIRow row = UIRow::of("", UIDefine::NONE, std::nullopt);
+    t.list().add<ForgetsLoad>("ForgetsLoad", row);
+    t.list().add<ForgetsActive>("ForgetsActive", row);
+    t.list().add<ForgetsBind>("ForgetsBind", row);
+    t.list().add<ForgetsOnHide>("ForgetsOnHide", row);
+
+    EXPECT_THAT([&] { t.ui().open("ForgetsLoad"); },
+                ThrowsMessage<ScriptError>(HasSubstr("ForgetsLoad::load returned without running View::load")));
+    EXPECT_EQ(t.ui().getUIObj("ForgetsLoad"), nullptr);
+    EXPECT_THAT([&] { t.ui().open("ForgetsActive"); },
+                ThrowsMessage<ScriptError>(HasSubstr("ForgetsActive::active returned without running View::active")));
+    EXPECT_THAT(
+        [&] { t.ui().open("ForgetsBind"); },
+        ThrowsMessage<ScriptError>(HasSubstr("ForgetsBind::bindAllEvents returned without running View::bindAllEvents")));
+
+    ASSERT_NE(t.ui().open("ForgetsOnHide"), nullptr);
+    EXPECT_THAT([&] { t.ui().close("ForgetsOnHide"); },
+                ThrowsMessage<ScriptError>(HasSubstr("ForgetsOnHide::onHide returned without running View::onHide")));
+}

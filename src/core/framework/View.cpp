@@ -4,6 +4,7 @@
 
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
+#include "core/common/ClassName.h"
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/Input.h"
@@ -64,7 +65,7 @@ View::~View() {
 void View::construct(View* parent) {
     GAME_ASSERT(!mConstructed, mName + " is constructed twice");
     mConstructed = true;
-    load();
+    runHook(kLoadStep, "load", [this] { load(); });
     attachToParent(parent);
     configUI();
     ctor();
@@ -101,6 +102,15 @@ void View::destroy() {
     unload();
 }
 
+void View::baseStepSkipped(const char* hook) const {
+    std::string text = classNameOf(*this);
+    text += "::";
+    text += hook;
+    text += " returned without running View::";
+    text += hook;
+    error(text);
+}
+
 std::string View::missingWidgetText(std::string_view name) {
     std::string text = "the widget is nil! ";
     text += name;
@@ -111,6 +121,7 @@ std::string View::missingWidgetText(std::string_view name) {
 // with the view's name, the file loaded into it, fitted to the screen, with the modal
 // background that the style asks for.
 void View::load() {
+    mBaseSteps |= kLoadStep;
     if (mUI) {
         return;
     }
@@ -147,8 +158,11 @@ void View::unload() {
 
 void View::unbindAllEvents() { mEventConnects.clear(); }
 
+void View::bindAllEvents() { mBaseSteps |= kBindStep; }
+
 void View::active(const ViewArgs&) {
-    bindAllEvents();
+    mBaseSteps |= kActiveStep;
+    runHook(kBindStep, "bindAllEvents", [this] { bindAllEvents(); });
     addAllGlobalEventHandler();
     if (mFunID && *mFunID > 0) {
         subscribeNewOpenTip(true)->setFlagValue(*mFunID, false);
@@ -206,6 +220,7 @@ void View::onShow(const ViewArgs&) {
 }
 
 void View::onHide() {
+    mBaseSteps |= kOnHideStep;
     mIsShow = false;
     dispatchEvent(Event::UI_CLOSE, ViewTargetRecord{this});
 }

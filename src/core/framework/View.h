@@ -60,10 +60,12 @@ public:
     void destroy();
     bool isDestroyed() const { return mDestroyed; }
 
-    // Redefined by views; an override that does work calls the base first.
+    // Redefined by views; an override that does work calls the base first. An override of
+    // `load`, `active`, `bindAllEvents` or `onHide` that returns without its base having run
+    // is an assertion naming the class.
     virtual void load();
     virtual void configUI() {}
-    virtual void bindAllEvents() {}
+    virtual void bindAllEvents();
     virtual void unbindAllEvents();
     // Every registered class defines these two itself and calls the base first.
     virtual void active(const ViewArgs& args);
@@ -226,6 +228,26 @@ private:
         static Lifted of(const engine::Widget::Ptr& w);
     };
 
+    // The base steps that an override must reach, one bit each.
+    enum BaseStep : unsigned { kLoadStep = 1, kActiveStep = 2, kBindStep = 4, kOnHideStep = 8 };
+    // Runs the hook and asserts that its base step ran during it.
+    template <class F>
+    void runHook(BaseStep step, const char* hook, F&& call) {
+        mBaseSteps &= ~static_cast<unsigned>(step);
+        call();
+        if ((mBaseSteps & step) == 0) {
+            baseStepSkipped(hook);
+        }
+    }
+    [[noreturn]] void baseStepSkipped(const char* hook) const;
+    // The manager's calls of the checked hooks.
+    void runActive(const ViewArgs& args) {
+        runHook(kActiveStep, "active", [&] { active(args); });
+    }
+    void runOnHide() {
+        runHook(kOnHideStep, "onHide", [&] { onHide(); });
+    }
+
     static std::string missingWidgetText(std::string_view name);
     TimerHandle startTimer(const TimerRecord& record);
     class NewOpenTipSource* subscribeNewOpenTip(bool on);
@@ -264,6 +286,7 @@ private:
 
     // The manager that made the view; it forgets the view when the view is destroyed.
     UI* mManager = nullptr;
+    unsigned mBaseSteps = 0;
     bool mConstructed = false;
     bool mDestroyed = false;
 

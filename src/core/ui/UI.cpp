@@ -276,7 +276,7 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
     if (!made) {
         view->leaveCache();
     }
-    view->active(args);
+    view->runActive(args);
     view->mEnterCacheTime.reset();
     show(*view, args);
 
@@ -324,7 +324,7 @@ void UI::show(View& view, const ViewArgs& args) {
 
 void UI::hide(View& view) {
     log_info("hide UI : " + view.getName());
-    view.onHide();
+    view.runOnHide();
     if (view.isModal() && !mModalUIList.empty()) {
         mModalUIList.back()->setMaskColor(engine::Color4F{0, 0, 0, 0}, false);
         mModalUIList.pop_back();
