@@ -34,11 +34,11 @@ void BM_ActionManagerMoves(benchmark::State& state) {
 
 void BM_Baseline_PlainLerpLoop(benchmark::State& state) {
     struct Move {
-        engine::Vec3 from, delta;
+        engine::Vector3 from, delta;
         double elapsed, duration;
     };
     std::vector<Move> moves;
-    std::vector<engine::Vec3> positions(kCount);
+    std::vector<engine::Vector3> positions(kCount);
     for (int i = 0; i < kCount; ++i) {
         moves.push_back({{}, {double(i), 1, 2}, 0, 1e9});
     }

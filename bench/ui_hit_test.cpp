@@ -24,7 +24,7 @@ struct FlatRect {
 struct Scene {
     engine::ManualClock clock;
     std::unique_ptr<engine::Engine> eng;
-    std::vector<engine::Vec2> points;
+    std::vector<engine::Vector2> points;
     std::vector<FlatRect> flat; // top-down
 
     Scene() {
@@ -39,7 +39,7 @@ struct Scene {
             engine::Widget::Ptr parent = ui.getRoot();
             for (int level = 0; level < 10; ++level) {
                 auto w = engine::Widget::create();
-                engine::Vec2 screen{px(rng), py(rng)};
+                engine::Vector2 screen{px(rng), py(rng)};
                 w->setSize({side(rng), side(rng)});
                 w->setTouchEnabled(true);
                 w->setSwallowTouches(true);
@@ -65,7 +65,7 @@ struct Scene {
             collect(kids[i].get());
         }
         if (w->isTouchEnabled()) {
-            engine::Vec2 a = w->convertToScreen({0, 0});
+            engine::Vector2 a = w->convertToScreen({0, 0});
             engine::Size s = w->getSize();
             flat.push_back({a.x, a.y, a.x + s.width, a.y + s.height, w});
         }
@@ -82,7 +82,7 @@ void BM_WidgetTreeHitTest(benchmark::State& state) {
     engine::UISystem& ui = s.eng->uiSystem();
     size_t hits = 0;
     for (auto _ : state) {
-        for (const engine::Vec2& p : s.points) {
+        for (const engine::Vector2& p : s.points) {
             hits += ui.topWidgetAt(p) != nullptr;
         }
     }
@@ -94,7 +94,7 @@ void BM_Baseline_FlatRectScan(benchmark::State& state) {
     Scene& s = scene();
     size_t hits = 0;
     for (auto _ : state) {
-        for (const engine::Vec2& p : s.points) {
+        for (const engine::Vector2& p : s.points) {
             for (const FlatRect& r : s.flat) {
                 if (p.x >= r.x0 && p.y >= r.y0 && p.x < r.x1 && p.y < r.y1) {
                     ++hits;
@@ -110,7 +110,7 @@ void BM_Baseline_FlatRectScan(benchmark::State& state) {
 // Both find the same widget at every point, so that they are timed on the same work.
 void checkSameAnswers() {
     Scene& s = scene();
-    for (const engine::Vec2& p : s.points) {
+    for (const engine::Vector2& p : s.points) {
         const engine::Widget* flatHit = nullptr;
         for (const FlatRect& r : s.flat) {
             if (p.x >= r.x0 && p.y >= r.y0 && p.x < r.x1 && p.y < r.y1) {

@@ -25,14 +25,7 @@
 
 GameController::GameController(AppContext& ctx) : Controller(ctx) {}
 
-GameController::~GameController() {
-    if (ctx().hasGame()) {
-        if (Timer* t = ctx().game().timerOrNull()) {
-            t->killTimer(mReturnToLoginTimer);
-            t->killTimer(mDisconnectWatchdog);
-        }
-    }
-}
+GameController::~GameController() = default;
 
 void GameController::listNotification() {
     addGlobalEventHandler<&GameController::onConnectHandler>(Event::CONNECT);
@@ -68,8 +61,9 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
     ctx.gameManager().setServerTime(msg.time());
     stopDisconnectWatchdog();
     if (!ctx.gameManager().getAppIsBackground()) {
+        Timer& timer = ctx.game().timer();
         mDisconnectWatchdog =
-            ctx.game().timer().delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this);
+            TimerHandle(timer, timer.delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this));
     }
 }
 
@@ -86,12 +80,10 @@ void GameController::onConnectHandler() { stopDisconnectWatchdog(); }
 
 void GameController::onScriptErrorHandler(const std::string& report) {
     UI& ui = ctx().game().ui();
-    if (ui.isOpened("ScriptErrorView")) {
+    if (ui.isOpened(ScriptErrorView::kModuleName)) {
         return;
     }
-    if (auto* view = dynamic_cast<ScriptErrorView*>(ui.open("ScriptErrorView"))) {
-        view->setErrorText(report);
-    }
+    ui.open<ScriptErrorView>(ScriptErrorView::Args{report});
 }
 
 std::optional<engine::Size> GameController::readResolution(const ResolutionRecord& record) {
@@ -132,17 +124,13 @@ void GameController::onEnterBackgroundHandler() {
     ctx.gameManager().setAppEnterBackground();
     stopDisconnectWatchdog();
     Timer& timer = ctx.game().timer();
-    timer.killTimer(mReturnToLoginTimer);
-    mReturnToLoginTimer = timer.delayCallback(kBackgroundDelay, &GameController::onReturnToLoginTimer, this);
+    mReturnToLoginTimer =
+        TimerHandle(timer, timer.delayCallback(kBackgroundDelay, &GameController::onReturnToLoginTimer, this));
 }
 
 void GameController::onLeaveBackgroundHandler() {
-    AppContext& ctx = this->ctx();
-    if (mReturnToLoginTimer != 0) {
-        ctx.game().timer().killTimer(mReturnToLoginTimer);
-        mReturnToLoginTimer = 0;
-    }
-    ctx.gameManager().setAppLeaveBackground();
+    mReturnToLoginTimer.reset();
+    ctx().gameManager().setAppLeaveBackground();
 }
 
 void GameController::onAssetsVersionHandler(const AssetsVersionRecord& record) {
@@ -153,21 +141,16 @@ void GameController::onAssetsVersionHandler(const AssetsVersionRecord& record) {
 
 void GameController::onChangeAccountHandler() { stopDisconnectWatchdog(); }
 
-void GameController::stopDisconnectWatchdog() {
-    if (mDisconnectWatchdog != 0) {
-        ctx().game().timer().killTimer(mDisconnectWatchdog);
-        mDisconnectWatchdog = 0;
-    }
-}
+void GameController::stopDisconnectWatchdog() { mDisconnectWatchdog.reset(); }
 
 void GameController::onDisconnectWatchdog() {
-    mDisconnectWatchdog = 0;
+    mDisconnectWatchdog.reset();
     ctx().modules().get<LoginController>().onDisconnectedMsgHandler(
         DisconnectReason::TimeOut);
 }
 
 void GameController::onReturnToLoginTimer() {
-    mReturnToLoginTimer = 0;
+    mReturnToLoginTimer.reset();
     dispatchGlobalEvent(Event::REQUEST_CHANGE_ACCOUNT);
 }
 

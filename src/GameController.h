@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/common/Timer.h"
 #include "core/framework/Controller.h"
 #include "engine/app/App.h"
 
@@ -36,8 +37,8 @@ public:
     void registerMsgHandler() override;
 
     // Timer ids, 0 when not running.
-    int64_t returnToLoginTimer() const { return mReturnToLoginTimer; }
-    int64_t disconnectWatchdog() const { return mDisconnectWatchdog; }
+    int64_t returnToLoginTimer() const { return mReturnToLoginTimer.id(); }
+    int64_t disconnectWatchdog() const { return mDisconnectWatchdog.id(); }
 
     // The requested size as whole numbers from 1 to kMaxResolution; nothing otherwise.
     static std::optional<engine::Size> readResolution(const ResolutionRecord& record);
@@ -64,6 +65,6 @@ private:
     void forceRestart();
     void onForceRestartOk();
 
-    int64_t mReturnToLoginTimer = 0;
-    int64_t mDisconnectWatchdog = 0;
+    TimerHandle mReturnToLoginTimer;
+    TimerHandle mDisconnectWatchdog;
 };

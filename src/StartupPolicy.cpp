@@ -12,6 +12,7 @@
 #include "game/base/FlyTextUtil.h"
 #include "game/common/CommonPreloadManager.h"
 #include "game/common/UISceneTouchHandler.h"
+#include "game/debug/view/DebugBtnView.h"
 #include "game/effect/UIEffectPlayQueueHelper.h"
 #include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
@@ -98,7 +99,7 @@ void start(Game& game) {
     preload.preLoadCreateRoleAvatar(steps);
     preload.preLoadCreateRoleEffect(steps);
     steps.push_back(Step::plain([&ctx] {
-        ctx.game().ui().open("DebugBtnView");
+        ctx.game().ui().open<DebugBtnView>();
         ctx.modules().get<LoginController>().openLoginView();
     }));
     modules.get<LoadingController>().startLoading(std::move(steps), {});

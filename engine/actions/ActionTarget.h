@@ -29,18 +29,18 @@ public:
     // Widgets: y grows downward, so a jump rises toward smaller y.
     virtual bool yGrowsDown() const { return false; }
 
-    virtual Vec2 getPosition2D() const = 0;
-    virtual void setPosition2D(Vec2 p) = 0;
-    virtual Vec3 getPosition3D() const = 0;
-    virtual void setPosition3D(Vec3 p) = 0;
+    virtual Vector2 getPosition2D() const = 0;
+    virtual void setPosition2D(Vector2 p) = 0;
+    virtual Vector3 getPosition3D() const = 0;
+    virtual void setPosition3D(Vector3 p) = 0;
     virtual Size getSize2D() const { return {}; }
     virtual void setSize2D(Size) {}
     virtual double getRotation2D() const = 0;
     virtual void setRotation2D(double degrees) = 0;
-    virtual Vec3 getRotation3D() const = 0;
-    virtual void setRotation3D(Vec3 degrees) = 0;
-    virtual Vec3 getScale3D() const = 0;
-    virtual void setScale3D(Vec3 s) = 0;
+    virtual Vector3 getRotation3D() const = 0;
+    virtual void setRotation3D(Vector3 degrees) = 0;
+    virtual Vector3 getScale3D() const = 0;
+    virtual void setScale3D(Vector3 s) = 0;
     virtual double getOpacity() const { return 1; }
     virtual void setOpacity(double) {}
 

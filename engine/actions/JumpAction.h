@@ -9,20 +9,20 @@ namespace engine {
 // `height` above the straight path, in the target's up direction (smaller y on widgets).
 class JumpAction : public ToByAction {
 public:
-    JumpAction(double duration, Mode mode, Vec3 value, double height, int jumps)
+    JumpAction(double duration, Mode mode, Vector3 value, double height, int jumps)
         : ToByAction(duration, mode, value), mHeight(height), mJumps(jumps > 0 ? jumps : 1) {}
 
     void update(const ActionRun& run, double p) override {
         double hop = p * mJumps;
         double frac = p >= 1 ? 0 : hop - std::floor(hop);
-        Vec3 v = at(p);
+        Vector3 v = at(p);
         v.y += mHeight * 4 * frac * (1 - frac) * mUp;
         write(run.target, v);
     }
 
 protected:
-    Vec3 read(const ActionTarget& t) const override { return t.getPosition3D(); }
-    void write(ActionTarget& t, Vec3 v) const override { t.setPosition3D(v); }
+    Vector3 read(const ActionTarget& t) const override { return t.getPosition3D(); }
+    void write(ActionTarget& t, Vector3 v) const override { t.setPosition3D(v); }
     void start(ActionTarget& t) override {
         ToByAction::start(t);
         mUp = t.yGrowsDown() ? -1 : 1;

@@ -8,12 +8,12 @@ namespace engine {
 class RotateAction : public ToByAction {
 public:
     // In 2D only value.z counts (the 2D angle).
-    RotateAction(double duration, Mode mode, bool in3D, Vec3 value)
-        : ToByAction(duration, mode, in3D ? value : Vec3{0, 0, value.z}), m3D(in3D) {}
+    RotateAction(double duration, Mode mode, bool in3D, Vector3 value)
+        : ToByAction(duration, mode, in3D ? value : Vector3{0, 0, value.z}), m3D(in3D) {}
 
 protected:
-    Vec3 read(const ActionTarget& t) const override { return m3D ? t.getRotation3D() : Vec3{0, 0, t.getRotation2D()}; }
-    void write(ActionTarget& t, Vec3 v) const override {
+    Vector3 read(const ActionTarget& t) const override { return m3D ? t.getRotation3D() : Vector3{0, 0, t.getRotation2D()}; }
+    void write(ActionTarget& t, Vector3 v) const override {
         if (m3D) {
             t.setRotation3D(v);
         } else {

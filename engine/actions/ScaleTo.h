@@ -6,11 +6,11 @@ namespace engine {
 // Scales the target to a value on all three axes.
 class ScaleTo : public ToByAction {
 public:
-    ScaleTo(double duration, Vec3 to) : ToByAction(duration, Mode::To, to) {}
+    ScaleTo(double duration, Vector3 to) : ToByAction(duration, Mode::To, to) {}
 
 protected:
-    Vec3 read(const ActionTarget& t) const override { return t.getScale3D(); }
-    void write(ActionTarget& t, Vec3 v) const override { t.setScale3D(v); }
+    Vector3 read(const ActionTarget& t) const override { return t.getScale3D(); }
+    void write(ActionTarget& t, Vector3 v) const override { t.setScale3D(v); }
 };
 
 } // namespace engine

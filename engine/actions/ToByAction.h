@@ -9,14 +9,14 @@ namespace engine {
 class ToByAction : public IntervalAction {
 public:
     enum class Mode { To, By };
-    ToByAction(double duration, Mode mode, Vec3 value) : IntervalAction(duration), mMode(mode), mValue(value) {}
+    ToByAction(double duration, Mode mode, Vector3 value) : IntervalAction(duration), mMode(mode), mValue(value) {}
 
     void update(const ActionRun& run, double p) override { write(run.target, at(p)); }
 
 protected:
-    Vec3 at(double p) const { return mFrom + mDelta * p; }
-    virtual Vec3 read(const ActionTarget& t) const = 0;
-    virtual void write(ActionTarget& t, Vec3 v) const = 0;
+    Vector3 at(double p) const { return mFrom + mDelta * p; }
+    virtual Vector3 read(const ActionTarget& t) const = 0;
+    virtual void write(ActionTarget& t, Vector3 v) const = 0;
     void start(ActionTarget& t) override {
         mFrom = read(t);
         mDelta = mMode == Mode::By ? mValue : mValue - mFrom;
@@ -24,9 +24,9 @@ protected:
 
 private:
     Mode mMode;
-    Vec3 mValue;
-    Vec3 mFrom;
-    Vec3 mDelta;
+    Vector3 mValue;
+    Vector3 mFrom;
+    Vector3 mDelta;
 };
 
 } // namespace engine

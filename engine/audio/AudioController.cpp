@@ -103,13 +103,13 @@ SoundHandle AudioController::play(std::string_view type, std::string_view path, 
     return start(type, path, options, false, {});
 }
 
-SoundHandle AudioController::play3D(std::string_view type, std::string_view path, Vec3 at,
+SoundHandle AudioController::play3D(std::string_view type, std::string_view path, Vector3 at,
                                     const PlayOptions& options) {
     return start(type, path, options, true, at);
 }
 
 SoundHandle AudioController::start(std::string_view type, std::string_view path, const PlayOptions& options,
-                                   bool is3D, Vec3 at) {
+                                   bool is3D, Vector3 at) {
     Sound s;
     s.type = std::string(type);
     s.path = std::string(path);
@@ -250,15 +250,15 @@ std::optional<std::string> AudioController::getPath(SoundHandle h) const {
     return s ? std::optional<std::string>(s->path) : std::nullopt;
 }
 
-void AudioController::setSourcePosition(SoundHandle h, Vec3 at) {
+void AudioController::setSourcePosition(SoundHandle h, Vector3 at) {
     if (Sound* s = find(h); s && s->is3D) {
         s->at = at;
     }
 }
 
-std::optional<Vec3> AudioController::getSourcePosition(SoundHandle h) const {
+std::optional<Vector3> AudioController::getSourcePosition(SoundHandle h) const {
     const Sound* s = find(h);
-    return s && s->is3D ? std::optional<Vec3>(s->at) : std::nullopt;
+    return s && s->is3D ? std::optional<Vector3>(s->at) : std::nullopt;
 }
 
 void AudioController::setSourceDistances(SoundHandle h, double nearDistance, double farDistance) {

@@ -75,7 +75,7 @@ public:
 
     // A missing or unreadable file still gives a handle, of a sound that is not playing.
     SoundHandle play(std::string_view type, std::string_view path, const PlayOptions& options = {});
-    SoundHandle play3D(std::string_view type, std::string_view path, Vec3 at,
+    SoundHandle play3D(std::string_view type, std::string_view path, Vector3 at,
                        const PlayOptions& options = {});
 
     void stop(SoundHandle h);
@@ -91,8 +91,8 @@ public:
     std::optional<std::string> getPath(SoundHandle h) const;
 
     // State of scene sources; no effect on anything else.
-    void setSourcePosition(SoundHandle h, Vec3 at);
-    std::optional<Vec3> getSourcePosition(SoundHandle h) const;
+    void setSourcePosition(SoundHandle h, Vector3 at);
+    std::optional<Vector3> getSourcePosition(SoundHandle h) const;
     void setSourceDistances(SoundHandle h, double nearDistance, double farDistance);
     std::optional<std::pair<double, double>> getSourceDistances(SoundHandle h) const;
 
@@ -119,7 +119,7 @@ private:
         double position = 0;
         int loopsDone = 0;
         bool is3D = false;
-        Vec3 at;
+        Vector3 at;
         double nearDistance = 0;
         double farDistance = 0;
     };
@@ -134,7 +134,7 @@ private:
     };
 
     SoundHandle start(std::string_view type, std::string_view path, const PlayOptions& options, bool is3D,
-                      Vec3 at);
+                      Vector3 at);
     // Seconds of the file, or 0 after warning once for that path.
     double lengthOf(const std::string& path);
     void makeRoom(const std::string& type, bool is3D);

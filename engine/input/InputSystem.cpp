@@ -34,7 +34,7 @@ void InputSystem::deliver(const InputNotice& n) {
 
 void InputSystem::toUI(const InputNotice& n) {
     using T = InputNotice::Type;
-    Vec2 at{double(n.x), double(n.y)};
+    Vector2 at{double(n.x), double(n.y)};
     switch (n.type) {
     case T::TouchBegan:
         mUI.touchBegan(n.touchId, at);

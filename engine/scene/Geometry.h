@@ -13,18 +13,13 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-// The scene and widget layers use the engine's one set of value types.
-using Vec2 = Vector2;
-using Vec3 = Vector3;
-using Rgba = Color4F;
-
 inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine2 {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after `inner`: first inner, then this.
     Affine2 operator*(const Affine2& inner) const {
         return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,

@@ -13,7 +13,7 @@ namespace {
 struct Mat3 {
     double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-    Vec3 operator*(Vec3 v) const {
+    Vector3 operator*(Vector3 v) const {
         return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
                 m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
     }
@@ -50,7 +50,7 @@ struct Mat3 {
 
 double rad(double deg) { return deg * std::numbers::pi / 180; }
 
-Mat3 rotation(Vec3 deg) {
+Mat3 rotation(Vector3 deg) {
     double cy = std::cos(rad(deg.y)), sy = std::sin(rad(deg.y));
     double cx = std::cos(rad(deg.x)), sx = std::sin(rad(deg.x));
     double cz = std::cos(rad(deg.z)), sz = std::sin(rad(deg.z));
@@ -60,14 +60,14 @@ Mat3 rotation(Vec3 deg) {
     return ry * rx * rz;
 }
 
-Mat3 linear(Vec3 rot, Vec3 scale) {
+Mat3 linear(Vector3 rot, Vector3 scale) {
     Mat3 s{{{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}}};
     return rotation(rot) * s;
 }
 
 struct World {
     Mat3 linear;
-    Vec3 position;
+    Vector3 position;
 };
 
 World worldOf(const Node* n) {
@@ -80,7 +80,7 @@ World worldOf(const Node* n) {
     return w;
 }
 
-Vec3 normalised(Vec3 v) {
+Vector3 normalised(Vector3 v) {
     double len = v.length();
     return len > 0 ? v * (1 / len) : v;
 }
@@ -161,9 +161,9 @@ bool Node::isAncestorOf(const Node* n) const {
     return false;
 }
 
-Vec3 Node::getDirection() const { return rotation(mRotation) * Vec3{0, 0, 1}; }
+Vector3 Node::getDirection() const { return rotation(mRotation) * Vector3{0, 0, 1}; }
 
-void Node::setDirection(Vec3 d) {
+void Node::setDirection(Vector3 d) {
     if (d.length() == 0) {
         return;
     }
@@ -172,26 +172,26 @@ void Node::setDirection(Vec3 d) {
     mRotation = {pitch, yaw, 0};
 }
 
-Vec3 Node::getWorldPosition() const { return worldOf(this).position; }
+Vector3 Node::getWorldPosition() const { return worldOf(this).position; }
 
-void Node::setWorldPosition(Vec3 p) { mPosition = mParent ? mParent->worldToLocal(p) : p; }
+void Node::setWorldPosition(Vector3 p) { mPosition = mParent ? mParent->worldToLocal(p) : p; }
 
-Vec3 Node::getWorldDirection() const { return normalised(worldOf(this).linear * Vec3{0, 0, 1}); }
+Vector3 Node::getWorldDirection() const { return normalised(worldOf(this).linear * Vector3{0, 0, 1}); }
 
-Vec3 Node::getWorldScale() const {
-    Vec3 s = mScale;
+Vector3 Node::getWorldScale() const {
+    Vector3 s = mScale;
     for (const Node* p = mParent; p; p = p->mParent) {
         s = {s.x * p->mScale.x, s.y * p->mScale.y, s.z * p->mScale.z};
     }
     return s;
 }
 
-Vec3 Node::localToWorld(Vec3 p) const {
+Vector3 Node::localToWorld(Vector3 p) const {
     World w = worldOf(this);
     return w.position + w.linear * p;
 }
 
-Vec3 Node::worldToLocal(Vec3 p) const {
+Vector3 Node::worldToLocal(Vector3 p) const {
     World w = worldOf(this);
     return w.linear.inverse() * (p - w.position);
 }

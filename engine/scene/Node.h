@@ -41,27 +41,27 @@ public:
     Ptr getChild(std::string_view name, bool recursive = false) const;
     bool isAncestorOf(const Node* n) const;
 
-    Vec3 getPosition() const { return mPosition; }
-    void setPosition(Vec3 p) { mPosition = p; }
-    Vec3 getRotation() const { return mRotation; }
-    void setRotation(Vec3 degrees) { mRotation = degrees; }
+    Vector3 getPosition() const { return mPosition; }
+    void setPosition(Vector3 p) { mPosition = p; }
+    Vector3 getRotation() const { return mRotation; }
+    void setRotation(Vector3 degrees) { mRotation = degrees; }
     double getBearing() const { return mRotation.y; }
     void setBearing(double degrees) { mRotation.y = degrees; }
-    Vec3 getScale() const { return mScale; }
-    void setScale(Vec3 s) { mScale = s; }
+    Vector3 getScale() const { return mScale; }
+    void setScale(Vector3 s) { mScale = s; }
     void setScale(double s) { mScale = {s, s, s}; }
     // In the parent's space.
-    Vec3 getDirection() const;
+    Vector3 getDirection() const;
     // Turns the node so that +z points along the direction (roll 0); a zero vector is ignored.
-    void setDirection(Vec3 direction);
+    void setDirection(Vector3 direction);
 
-    Vec3 getWorldPosition() const;
-    void setWorldPosition(Vec3 p);
-    Vec3 getWorldDirection() const;
-    Vec3 getWorldScale() const;
+    Vector3 getWorldPosition() const;
+    void setWorldPosition(Vector3 p);
+    Vector3 getWorldDirection() const;
+    Vector3 getWorldScale() const;
     // From this node's space to world space, and back.
-    Vec3 localToWorld(Vec3 p) const;
-    Vec3 worldToLocal(Vec3 p) const;
+    Vector3 localToWorld(Vector3 p) const;
+    Vector3 worldToLocal(Vector3 p) const;
 
     uint32_t getViewMask() const { return mViewMask; }
     void setViewMask(uint32_t m) { mViewMask = m; }
@@ -97,16 +97,16 @@ public:
 
     // ActionTarget.
     Kind targetKind() const override { return Kind::Node; }
-    Vec2 getPosition2D() const override { return {mPosition.x, mPosition.y}; }
-    void setPosition2D(Vec2 p) override { mPosition.x = p.x; mPosition.y = p.y; }
-    Vec3 getPosition3D() const override { return mPosition; }
-    void setPosition3D(Vec3 p) override { mPosition = p; }
+    Vector2 getPosition2D() const override { return {mPosition.x, mPosition.y}; }
+    void setPosition2D(Vector2 p) override { mPosition.x = p.x; mPosition.y = p.y; }
+    Vector3 getPosition3D() const override { return mPosition; }
+    void setPosition3D(Vector3 p) override { mPosition = p; }
     double getRotation2D() const override { return mRotation.y; }
     void setRotation2D(double d) override { mRotation.y = d; }
-    Vec3 getRotation3D() const override { return mRotation; }
-    void setRotation3D(Vec3 d) override { mRotation = d; }
-    Vec3 getScale3D() const override { return mScale; }
-    void setScale3D(Vec3 s) override { mScale = s; }
+    Vector3 getRotation3D() const override { return mRotation; }
+    void setRotation3D(Vector3 d) override { mRotation = d; }
+    Vector3 getScale3D() const override { return mScale; }
+    void setScale3D(Vector3 s) override { mScale = s; }
 
 protected:
     explicit Node(std::string name) : mName(std::move(name)) {}
@@ -119,9 +119,9 @@ private:
     std::string mName;
     Node* mParent = nullptr;
     std::vector<Ptr> mChildren;
-    Vec3 mPosition;
-    Vec3 mRotation;
-    Vec3 mScale{1, 1, 1};
+    Vector3 mPosition;
+    Vector3 mRotation;
+    Vector3 mScale{1, 1, 1};
     uint32_t mViewMask = 0xffffffffu;
     std::vector<std::pair<std::string, std::shared_ptr<Component>>> mComponents;
     // The node owns the state of the subscriptions made on it, so they end with it.

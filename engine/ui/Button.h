@@ -18,10 +18,10 @@ public:
     void setTitleText(std::string t) { mTitle = std::move(t); }
     double getTitleFontSize() const { return mTitleFontSize; }
     void setTitleFontSize(double s) { mTitleFontSize = s; }
-    Rgba getTitleColor() const { return mTitleColor; }
-    void setTitleColor(Rgba c) { mTitleColor = c; }
-    Rgba getTextColor() const override { return mTitleColor; }
-    void setTextColor(Rgba c) override { mTitleColor = c; }
+    Color4F getTitleColor() const { return mTitleColor; }
+    void setTitleColor(Color4F c) { mTitleColor = c; }
+    Color4F getTextColor() const override { return mTitleColor; }
+    void setTextColor(Color4F c) override { mTitleColor = c; }
 
     void loadTextures(std::string normal, std::string pressed = {}, std::string disabled = {});
     const std::string& getTextureNormal() const { return mNormal; }
@@ -46,7 +46,7 @@ protected:
 private:
     std::string mTitle;
     double mTitleFontSize = 20;
-    Rgba mTitleColor;
+    Color4F mTitleColor;
     std::string mNormal, mPressed, mDisabled;
     bool mIsPressed = false;
 };

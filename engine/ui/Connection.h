@@ -33,6 +33,31 @@ private:
     std::weak_ptr<detail::SlotState> mState;
 };
 
+// A subscription that ends with its holder: destroyed, or given another one, it disconnects.
+// Move-only, so that one holder owns each subscription.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    // Implicit, so that `mClick = widget->connect(...)` takes over the new subscription.
+    ScopedConnection(Connection c) : mConnection(std::move(c)) {}
+    ~ScopedConnection() { mConnection.disconnect(); }
+    ScopedConnection(ScopedConnection&& o) noexcept : mConnection(std::exchange(o.mConnection, Connection())) {}
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+        if (this != &o) {
+            mConnection.disconnect();
+            mConnection = std::exchange(o.mConnection, Connection());
+        }
+        return *this;
+    }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+
+    bool connected() const { return mConnection.connected(); }
+
+private:
+    Connection mConnection;
+};
+
 // A list of handlers called in the order they connected. A handler connected or disconnected
 // while the signal is being sent takes effect from the next send.
 template <class... Args>

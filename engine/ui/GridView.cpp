@@ -23,7 +23,7 @@ void GridView::setMargins(Margins m) {
     reloadData();
 }
 
-void GridView::setSpacing(Vec2 s) {
+void GridView::setSpacing(Vector2 s) {
     mSpacing = s;
     reloadData();
 }
@@ -53,7 +53,7 @@ size_t widgetCount(const Widget& w) {
 
 size_t GridView::cellLimit() const { return std::max<size_t>(1, kMaxCellWidgets / widgetCount(*mModel)); }
 
-Vec2 GridView::cellOrigin(size_t index) const {
+Vector2 GridView::cellOrigin(size_t index) const {
     size_t cols = static_cast<size_t>(mColumns);
     Size c = cellSize();
     double col = static_cast<double>(index % cols), row = static_cast<double>(index / cols);
@@ -175,9 +175,9 @@ void GridView::refresh(bool all) {
             } else {
                 cell = mModel->clone();
             }
-            Vec2 at = cellOrigin(i);
+            Vector2 at = cellOrigin(i);
             Size s = cell->getSize();
-            Vec2 a = cell->getAnchorPoint();
+            Vector2 a = cell->getAnchorPoint();
             cell->setPosition({at.x + a.x * s.width, at.y + a.y * s.height});
             cell->setVisible(true);
             inner->addChild(cell);

@@ -35,8 +35,8 @@ public:
     void setColumns(int columns);
     Margins getMargins() const { return mMargins; }
     void setMargins(Margins m);
-    Vec2 getSpacing() const { return mSpacing; }
-    void setSpacing(Vec2 s);
+    Vector2 getSpacing() const { return mSpacing; }
+    void setSpacing(Vector2 s);
 
     size_t getItemCount() const { return mCount; }
     // Cells beyond the new count leave; the rows in view are brought up to date.
@@ -68,14 +68,14 @@ protected:
 private:
     Size cellSize() const;
     size_t cellLimit() const;
-    Vec2 cellOrigin(size_t index) const;
+    Vector2 cellOrigin(size_t index) const;
     void updateContentSize();
     void refresh(bool all);
 
     Ptr mModel;
     int mColumns = 1;
     Margins mMargins;
-    Vec2 mSpacing;
+    Vector2 mSpacing;
     size_t mCount = 0;
     std::map<size_t, Ptr> mLive;
     std::vector<Ptr> mSpare;

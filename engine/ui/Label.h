@@ -23,8 +23,8 @@ public:
     void setText(std::string text);
     double getFontSize() const { return mFontSize; }
     void setFontSize(double size);
-    Rgba getTextColor() const override { return mTextColor; }
-    void setTextColor(Rgba c) override { mTextColor = c; }
+    Color4F getTextColor() const override { return mTextColor; }
+    void setTextColor(Color4F c) override { mTextColor = c; }
     bool isWrapping() const { return mWrap; }
     void setWrapping(bool wrap);
 
@@ -44,7 +44,7 @@ private:
     void relayout();
     std::string mText;
     double mFontSize = kDefaultFontSize;
-    Rgba mTextColor;
+    Color4F mTextColor;
     bool mWrap = false;
     bool mInLayout = false;
     Size mContent;

@@ -187,7 +187,7 @@ std::optional<std::vector<std::string>> LayoutReader::strings(const json& e, con
     return it->get<std::vector<std::string>>();
 }
 
-std::optional<Vec2> LayoutReader::pair(const json& e, const char* key) const {
+std::optional<Vector2> LayoutReader::pair(const json& e, const char* key) const {
     auto v = numbers(e, key);
     if (!v) {
         return std::nullopt;
@@ -195,10 +195,10 @@ std::optional<Vec2> LayoutReader::pair(const json& e, const char* key) const {
     if (v->size() != 2) {
         fail(std::string("'") + key + "' must be a list of two numbers");
     }
-    return Vec2{(*v)[0], (*v)[1]};
+    return Vector2{(*v)[0], (*v)[1]};
 }
 
-std::optional<Rgba> LayoutReader::color(const json& e, const char* key) const {
+std::optional<Color4F> LayoutReader::color(const json& e, const char* key) const {
     auto s = string(e, key);
     if (!s) {
         return std::nullopt;

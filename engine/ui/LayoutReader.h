@@ -39,11 +39,11 @@ public:
     std::optional<bool> boolean(const nlohmann::json& entry, const char* key) const;
     std::optional<std::string> string(const nlohmann::json& entry, const char* key) const;
     // [a, b]
-    std::optional<Vec2> pair(const nlohmann::json& entry, const char* key) const;
+    std::optional<Vector2> pair(const nlohmann::json& entry, const char* key) const;
     std::optional<std::vector<double>> numbers(const nlohmann::json& entry, const char* key) const;
     std::optional<std::vector<std::string>> strings(const nlohmann::json& entry, const char* key) const;
     // "#rrggbb"
-    std::optional<Rgba> color(const nlohmann::json& entry, const char* key) const;
+    std::optional<Color4F> color(const nlohmann::json& entry, const char* key) const;
 
     // Builds a widget of the entry's kind with its properties and children.
     Widget::Ptr build(const nlohmann::json& entry);

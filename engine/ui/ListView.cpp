@@ -83,9 +83,9 @@ void ListView::doLayout() {
     for (size_t i = 0; i < items.size(); ++i) {
         Widget& w = *items[i];
         Size s = w.getSize();
-        Vec3 k = w.getScale();
+        Vector3 k = w.getScale();
         Size box{s.width * std::fabs(k.x), s.height * std::fabs(k.y)};
-        Vec2 a = w.getAnchorPoint();
+        Vector2 a = w.getAnchorPoint();
         if (horizontal) {
             w.setPosition({at + a.x * box.width, a.y * box.height});
             at += box.width;

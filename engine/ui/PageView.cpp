@@ -71,7 +71,7 @@ void PageView::layoutPages() {
     for (size_t i = 0; i < pages.size(); ++i) {
         Widget& p = *pages[i];
         Size s = p.getSize();
-        Vec2 a = p.getAnchorPoint();
+        Vector2 a = p.getAnchorPoint();
         double x = (static_cast<double>(i) - static_cast<double>(mCurrent)) * w;
         p.setPosition({x + a.x * s.width, a.y * s.height});
     }

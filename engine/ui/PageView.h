@@ -41,7 +41,7 @@ protected:
 private:
     void layoutPages();
     size_t mCurrent = 0;
-    Vec2 mSwipeStart;
+    Vector2 mSwipeStart;
 };
 
 } // namespace engine

@@ -103,7 +103,7 @@ std::string RichLabel::getPlainText() const {
     return out;
 }
 
-std::optional<std::string> RichLabel::valueAt(Vec2 local) const {
+std::optional<std::string> RichLabel::valueAt(Vector2 local) const {
     for (const Piece& p : mPieces) {
         const RichRun& r = mRuns[p.run];
         if (r.touch && local.x >= p.origin.x && local.y >= p.origin.y && local.x < p.origin.x + p.size.width &&

@@ -22,7 +22,7 @@ public:
     struct Piece {
         size_t run = 0;
         std::string text; // Text runs: the characters on this line
-        Vec2 origin;      // top-left corner
+        Vector2 origin;      // top-left corner
         Size size;
     };
 
@@ -35,8 +35,8 @@ public:
     void setText(std::string markup);
     double getFontSize() const { return mFontSize; }
     void setFontSize(double size);
-    Rgba getTextColor() const override { return mTextColor; }
-    void setTextColor(Rgba c) override { mTextColor = c; }
+    Color4F getTextColor() const override { return mTextColor; }
+    void setTextColor(Color4F c) override { mTextColor = c; }
 
     const std::vector<RichRun>& getRuns() const { return mRuns; }
     const std::vector<Piece>& getPieces() const { return mPieces; }
@@ -44,7 +44,7 @@ public:
     std::string getPlainText() const;
     Size getContentSize() const { return mContent; }
     // The value of the touchable span under a local point.
-    std::optional<std::string> valueAt(Vec2 local) const;
+    std::optional<std::string> valueAt(Vector2 local) const;
 
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 
@@ -59,7 +59,7 @@ private:
     void relayout();
     std::string mText;
     double mFontSize = kDefaultFontSize;
-    Rgba mTextColor;
+    Color4F mTextColor;
     std::vector<RichRun> mRuns;
     std::vector<Piece> mPieces;
     Size mContent;

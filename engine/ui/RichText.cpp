@@ -9,14 +9,14 @@ namespace engine {
 
 namespace {
 
-std::optional<Rgba> markupColor(std::string_view text) { return text::readHexColor(text, text::HashMarks::Leading); }
+std::optional<Color4F> markupColor(std::string_view text) { return text::readHexColor(text, text::HashMarks::Leading); }
 
 std::optional<double> parseNumber(std::string_view s) { return text::readNumber(s, {.bareFraction = true}); }
 
 // One style layer: a font element or a bracket colour span.
 struct Frame {
     bool bracket = false;
-    std::optional<Rgba> color;
+    std::optional<Color4F> color;
     std::optional<double> fontSize;
     std::optional<bool> underline;
     std::optional<bool> touch;
@@ -124,7 +124,7 @@ private:
             return close - i + 1;
         }
         // Exactly six digits, no '#'.
-        std::optional<Rgba> color = inside.size() == 6 ? markupColor(inside) : std::nullopt;
+        std::optional<Color4F> color = inside.size() == 6 ? markupColor(inside) : std::nullopt;
         if (!color) {
             return 0;
         }

@@ -13,7 +13,7 @@ struct RichRun {
     enum class Type { Text, Image, LineBreak };
     Type type = Type::Text;
     std::string text;             // Text: the characters, entities decoded
-    std::optional<Rgba> color;    // absent: the label's text colour
+    std::optional<Color4F> color;    // absent: the label's text colour
     std::optional<double> fontSize; // absent: the label's font size
     bool underline = false;
     bool touch = false;           // a touchable span; `value` is what a tap reports

@@ -35,14 +35,14 @@ void ScrollView::setInnerContainerSize(Size s) {
     onScrolled();
 }
 
-Vec2 ScrollView::getMaxScrollOffset() const {
+Vector2 ScrollView::getMaxScrollOffset() const {
     Size in = mInner->getSize(), view = getSize();
     return {std::max(0.0, in.width - view.width), std::max(0.0, in.height - view.height)};
 }
 
-void ScrollView::setScrollOffset(Vec2 offset) {
-    Vec2 most = getMaxScrollOffset();
-    Vec2 to{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+void ScrollView::setScrollOffset(Vector2 offset) {
+    Vector2 most = getMaxScrollOffset();
+    Vector2 to{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
     if (to == mOffset) {
         placeInner();
         return;
@@ -64,9 +64,9 @@ void ScrollView::onSizeChanged() {
 }
 
 void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
-    Vec2 scale = getScreenScale();
-    Vec2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0, scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
-    Vec2 to = mOffset;
+    Vector2 scale = getScreenScale();
+    Vector2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0, scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
+    Vector2 to = mOffset;
     if (mDirection != Direction::Vertical) {
         to.x -= d.x;
     }

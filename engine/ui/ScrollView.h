@@ -25,9 +25,9 @@ public:
     double getContentHeight() const { return mInner->getSize().height; }
     double getVisibleHeight() const { return getSize().height; }
 
-    Vec2 getScrollOffset() const { return mOffset; }
-    Vec2 getMaxScrollOffset() const;
-    void setScrollOffset(Vec2 offset);
+    Vector2 getScrollOffset() const { return mOffset; }
+    Vector2 getMaxScrollOffset() const;
+    void setScrollOffset(Vector2 offset);
     void jumpToTop() { setScrollOffset({mOffset.x, 0}); }
     void jumpToBottom() { setScrollOffset({mOffset.x, getMaxScrollOffset().y}); }
     void jumpToLeft() { setScrollOffset({0, mOffset.y}); }
@@ -59,7 +59,7 @@ protected:
 private:
     void placeInner();
     Direction mDirection = Direction::Vertical;
-    Vec2 mOffset;
+    Vector2 mOffset;
     Ptr mInner;
 };
 

@@ -8,8 +8,8 @@ namespace engine {
 class TextColored {
 public:
     virtual ~TextColored() = default;
-    virtual Rgba getTextColor() const = 0;
-    virtual void setTextColor(Rgba c) = 0;
+    virtual Color4F getTextColor() const = 0;
+    virtual void setTextColor(Color4F c) = 0;
 };
 
 } // namespace engine

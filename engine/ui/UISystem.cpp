@@ -84,7 +84,7 @@ uint64_t UISystem::registerOnTop(const Widget::Ptr& w) {
 // behind them), then the widget itself. Keep-on-top widgets are left to their own pass,
 // except the one that pass starts from. Answers false once `take` asked to stop.
 template <class F>
-bool UISystem::walk(Widget* w, Vec2 point, bool topRoot, F& take) {
+bool UISystem::walk(Widget* w, Vector2 point, bool topRoot, F& take) {
     if (!w->isVisible() || (w->isAlwaysOnTop() && !topRoot)) {
         return true;
     }
@@ -104,7 +104,7 @@ bool UISystem::walk(Widget* w, Vec2 point, bool topRoot, F& take) {
 }
 
 template <class F>
-void UISystem::forEachCandidate(Vec2 point, F&& take) {
+void UISystem::forEachCandidate(Vector2 point, F&& take) {
     getRoot();
     std::vector<Widget*>& tops = mOnTopScratch;
     tops.clear();
@@ -129,7 +129,7 @@ void UISystem::forEachCandidate(Vec2 point, F&& take) {
     walk(mRoot.get(), point, false, take);
 }
 
-std::vector<Widget::Ptr> UISystem::hitTest(Vec2 point) {
+std::vector<Widget::Ptr> UISystem::hitTest(Vector2 point) {
     std::vector<Widget::Ptr> out;
     auto take = [&](Widget* w) {
         out.push_back(std::static_pointer_cast<Widget>(w->shared_from_this()));
@@ -139,7 +139,7 @@ std::vector<Widget::Ptr> UISystem::hitTest(Vec2 point) {
     return out;
 }
 
-Widget* UISystem::topWidgetAt(Vec2 point) {
+Widget* UISystem::topWidgetAt(Vector2 point) {
     Widget* found = nullptr;
     auto take = [&](Widget* w) {
         found = w;
@@ -151,7 +151,7 @@ Widget* UISystem::topWidgetAt(Vec2 point) {
 
 // --- touches ----------------------------------------------------------------------------
 
-void UISystem::touchBegan(int id, Vec2 point) {
+void UISystem::touchBegan(int id, Vector2 point) {
     if (mTouches.count(id)) {
         touchCancelled(id, point); // the platform lost the end of the former touch
     }
@@ -175,7 +175,7 @@ void UISystem::touchBegan(int id, Vec2 point) {
     }
 }
 
-void UISystem::touchMoved(int id, Vec2 point) {
+void UISystem::touchMoved(int id, Vector2 point) {
     auto it = mTouches.find(id);
     if (it == mTouches.end()) {
         return;
@@ -218,7 +218,7 @@ std::vector<UISystem::Capture> UISystem::takeCaptures(int id, TouchInfo& info) {
     return captures;
 }
 
-void UISystem::touchEnded(int id, Vec2 point) {
+void UISystem::touchEnded(int id, Vector2 point) {
     DispatchScope scope(*this);
     TouchInfo info{id, point, point};
     std::vector<Capture> captures = takeCaptures(id, info);
@@ -237,7 +237,7 @@ void UISystem::touchEnded(int id, Vec2 point) {
     }
 }
 
-void UISystem::touchCancelled(int id, Vec2 point) {
+void UISystem::touchCancelled(int id, Vector2 point) {
     DispatchScope scope(*this);
     TouchInfo info{id, point, point};
     std::vector<Capture> captures = takeCaptures(id, info);

@@ -63,10 +63,10 @@ public:
     const LayoutLoader& layouts() const { return mLayouts; }
 
     // Touches at screen points (pixels).
-    void touchBegan(int id, Vec2 point);
-    void touchMoved(int id, Vec2 point);
-    void touchEnded(int id, Vec2 point);
-    void touchCancelled(int id, Vec2 point);
+    void touchBegan(int id, Vector2 point);
+    void touchMoved(int id, Vector2 point);
+    void touchEnded(int id, Vector2 point);
+    void touchCancelled(int id, Vector2 point);
     // Whether a touch is held by some widget.
     bool isTouchCaptured(int id) const { return mTouches.count(id) != 0; }
     // Whether any widget took the last touch that began (the platform's input notices go to
@@ -74,9 +74,9 @@ public:
     bool lastTouchTaken() const { return mLastTouchTaken; }
 
     // The widgets that would take a touch beginning at the point, top-down, swallowing or not.
-    std::vector<Widget::Ptr> hitTest(Vec2 point);
+    std::vector<Widget::Ptr> hitTest(Vector2 point);
     // The first of them, found without building the list.
-    Widget* topWidgetAt(Vec2 point);
+    Widget* topWidgetAt(Vector2 point);
     // Whether the widget hangs in this system's tree.
     bool isInTree(const Widget& w) const;
 
@@ -108,7 +108,7 @@ private:
     };
     struct TouchState {
         std::vector<Capture> captures;
-        Vec2 last;
+        Vector2 last;
     };
     class DispatchScope;
     // Takes the widgets holding the touch and forgets the touch.
@@ -116,9 +116,9 @@ private:
 
     // Calls take(w) for each candidate top-down until it answers false.
     template <class F>
-    void forEachCandidate(Vec2 point, F&& take);
+    void forEachCandidate(Vector2 point, F&& take);
     template <class F>
-    bool walk(Widget* w, Vec2 point, bool topRoot, F& take);
+    bool walk(Widget* w, Vector2 point, bool topRoot, F& take);
     void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
 
     App& mApp;

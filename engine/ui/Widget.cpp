@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-Affine2 localTransform(Vec2 pos, Vec3 scale, double rotationDeg, Vec2 anchor, Size size) {
+Affine2 localTransform(Vector2 pos, Vector3 scale, double rotationDeg, Vector2 anchor, Size size) {
     double rad = rotationDeg * std::numbers::pi / 180;
     double cs = std::cos(rad), sn = std::sin(rad);
     Affine2 m{cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
@@ -282,14 +282,14 @@ void Widget::markTransformDirty() {
     }
 }
 
-void Widget::setPosition(Vec2 p) {
+void Widget::setPosition(Vector2 p) {
     if (mPosition != p) {
         mPosition = p;
         markTransformDirty();
     }
 }
 
-void Widget::setPosition3D(Vec3 p) {
+void Widget::setPosition3D(Vector3 p) {
     mPositionZ = p.z;
     setPosition({p.x, p.y});
 }
@@ -302,14 +302,14 @@ void Widget::setSize(Size s) {
     }
 }
 
-void Widget::setAnchorPoint(Vec2 a) {
+void Widget::setAnchorPoint(Vector2 a) {
     if (mAnchor != a) {
         mAnchor = a;
         markTransformDirty();
     }
 }
 
-void Widget::setScale(Vec3 s) {
+void Widget::setScale(Vector3 s) {
     if (mScale != s) {
         mScale = s;
         markTransformDirty();
@@ -318,7 +318,7 @@ void Widget::setScale(Vec3 s) {
 
 void Widget::setRotation(double degrees) { setRotation3D({mRotation.x, mRotation.y, degrees}); }
 
-void Widget::setRotation3D(Vec3 degrees) {
+void Widget::setRotation3D(Vector3 degrees) {
     if (mRotation != degrees) {
         mRotation = degrees;
         markTransformDirty();
@@ -356,15 +356,15 @@ const Affine2& Widget::screenToLocalTransform() const {
     return mWorldInverse;
 }
 
-Vec2 Widget::convertToScreen(Vec2 local) const { return worldTransform().apply(local); }
+Vector2 Widget::convertToScreen(Vector2 local) const { return worldTransform().apply(local); }
 
-Vec2 Widget::convertFromScreen(Vec2 screen) const { return screenToLocalTransform().apply(screen); }
+Vector2 Widget::convertFromScreen(Vector2 screen) const { return screenToLocalTransform().apply(screen); }
 
-Vec2 Widget::getScreenPosition() const {
+Vector2 Widget::getScreenPosition() const {
     return convertToScreen({mAnchor.x * mSize.width, mAnchor.y * mSize.height});
 }
 
-void Widget::setScreenPosition(Vec2 screen) {
+void Widget::setScreenPosition(Vector2 screen) {
     if (!mParent) {
         setPosition(screen);
         return;
@@ -373,8 +373,8 @@ void Widget::setScreenPosition(Vec2 screen) {
     setPosition((mInheritScale ? p : withoutScale(p)).inverse().apply(screen));
 }
 
-Vec2 Widget::getScreenScale() const {
-    Vec2 s{mScale.x, mScale.y};
+Vector2 Widget::getScreenScale() const {
+    Vector2 s{mScale.x, mScale.y};
     for (const Widget* w = this; w->mInheritScale && w->mParent; w = w->mParent) {
         s.x *= w->mParent->mScale.x;
         s.y *= w->mParent->mScale.y;
@@ -382,16 +382,16 @@ Vec2 Widget::getScreenScale() const {
     return s;
 }
 
-void Widget::setScreenScale(Vec2 s) {
-    Vec2 parent{1, 1};
+void Widget::setScreenScale(Vector2 s) {
+    Vector2 parent{1, 1};
     if (mInheritScale && mParent) {
         parent = mParent->getScreenScale();
     }
-    setScale(Vec3{parent.x != 0 ? s.x / parent.x : s.x, parent.y != 0 ? s.y / parent.y : s.y, mScale.z});
+    setScale(Vector3{parent.x != 0 ? s.x / parent.x : s.x, parent.y != 0 ? s.y / parent.y : s.y, mScale.z});
 }
 
-bool Widget::containsScreenPoint(Vec2 screen) const {
-    Vec2 p = convertFromScreen(screen);
+bool Widget::containsScreenPoint(Vector2 screen) const {
+    Vector2 p = convertFromScreen(screen);
     return p.x >= 0 && p.y >= 0 && p.x < mSize.width && p.y < mSize.height;
 }
 

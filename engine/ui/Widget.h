@@ -22,8 +22,8 @@ class LayoutReader;
 // The touch being delivered to a widget, in UI root coordinates (screen pixels).
 struct TouchInfo {
     int id = 0;
-    Vec2 point;
-    Vec2 previous;
+    Vector2 point;
+    Vector2 previous;
 };
 
 // A plain widget, the base of every kind. Coordinates: y grows downward; a widget's position
@@ -79,8 +79,8 @@ public:
     bool isMasterUIEnabled() const { return mMasterEnabled; }
 
     // Geometry.
-    Vec2 getPosition() const { return mPosition; }
-    void setPosition(Vec2 p);
+    Vector2 getPosition() const { return mPosition; }
+    void setPosition(Vector2 p);
     void setPosition(double x, double y) { setPosition({x, y}); }
     double getPositionX() const { return mPosition.x; }
     double getPositionY() const { return mPosition.y; }
@@ -88,42 +88,42 @@ public:
     void setPositionZ(double z) { mPositionZ = z; }
     Size getSize() const { return mSize; }
     virtual void setSize(Size s);
-    Vec2 getAnchorPoint() const { return mAnchor; }
-    void setAnchorPoint(Vec2 a);
-    Vec3 getScale() const { return mScale; }
-    void setScale(double s) { setScale(Vec3{s, s, s}); }
-    void setScale(double x, double y) { setScale(Vec3{x, y, mScale.z}); }
-    void setScale(Vec3 s);
-    void setScaleX(double x) { setScale(Vec3{x, mScale.y, mScale.z}); }
-    void setScaleY(double y) { setScale(Vec3{mScale.x, y, mScale.z}); }
+    Vector2 getAnchorPoint() const { return mAnchor; }
+    void setAnchorPoint(Vector2 a);
+    Vector3 getScale() const { return mScale; }
+    void setScale(double s) { setScale(Vector3{s, s, s}); }
+    void setScale(double x, double y) { setScale(Vector3{x, y, mScale.z}); }
+    void setScale(Vector3 s);
+    void setScaleX(double x) { setScale(Vector3{x, mScale.y, mScale.z}); }
+    void setScaleY(double y) { setScale(Vector3{mScale.x, y, mScale.z}); }
     // The 2D rotation is the z angle; x and y are kept for 3D turns.
     double getRotation() const { return mRotation.z; }
     void setRotation(double degrees);
-    Vec3 getRotation3D() const override { return mRotation; }
-    void setRotation3D(Vec3 degrees) override;
+    Vector3 getRotation3D() const override { return mRotation; }
+    void setRotation3D(Vector3 degrees) override;
     // A child that does not inherit its parent's scale keeps its own scale on screen.
     bool inheritsScale() const { return mInheritScale; }
     void setInheritScale(bool inherit);
 
     // Screen space: the UI system's root, in pixels.
-    Vec2 convertToScreen(Vec2 local) const;
-    Vec2 convertFromScreen(Vec2 screen) const;
+    Vector2 convertToScreen(Vector2 local) const;
+    Vector2 convertFromScreen(Vector2 screen) const;
     // Where the anchor point is on screen.
-    Vec2 getScreenPosition() const;
-    void setScreenPosition(Vec2 screen);
+    Vector2 getScreenPosition() const;
+    void setScreenPosition(Vector2 screen);
     // The scale on screen: the product of the scales up to the root.
-    Vec2 getScreenScale() const;
-    void setScreenScale(Vec2 s);
+    Vector2 getScreenScale() const;
+    void setScreenScale(Vector2 s);
     // The map from local space (origin top-left) to screen space, and back; both cached.
     const Affine2& worldTransform() const;
     const Affine2& screenToLocalTransform() const;
     // Whether the screen point lies in the widget's rectangle; the border is half-open,
     // 0 <= x < width and 0 <= y < height in local space.
-    bool containsScreenPoint(Vec2 screen) const;
+    bool containsScreenPoint(Vector2 screen) const;
 
     // Looks.
-    Rgba getColor() const { return mColor; }
-    void setColor(Rgba c) { mColor = c; }
+    Color4F getColor() const { return mColor; }
+    void setColor(Color4F c) { mColor = c; }
     double getOpacity() const override { return mColor.a; }
     void setOpacity(double a) override { mColor.a = static_cast<float>(a); }
     bool isVisible() const { return mVisible; }
@@ -206,16 +206,16 @@ public:
     // ActionTarget.
     Kind targetKind() const override { return Kind::Widget; }
     bool yGrowsDown() const override { return true; }
-    Vec2 getPosition2D() const override { return mPosition; }
-    void setPosition2D(Vec2 p) override { setPosition(p); }
-    Vec3 getPosition3D() const override { return {mPosition.x, mPosition.y, mPositionZ}; }
-    void setPosition3D(Vec3 p) override;
+    Vector2 getPosition2D() const override { return mPosition; }
+    void setPosition2D(Vector2 p) override { setPosition(p); }
+    Vector3 getPosition3D() const override { return {mPosition.x, mPosition.y, mPositionZ}; }
+    void setPosition3D(Vector3 p) override;
     Size getSize2D() const override { return mSize; }
     void setSize2D(Size s) override { setSize(s); }
     double getRotation2D() const override { return mRotation.z; }
     void setRotation2D(double d) override { setRotation(d); }
-    Vec3 getScale3D() const override { return mScale; }
-    void setScale3D(Vec3 s) override { setScale(s); }
+    Vector3 getScale3D() const override { return mScale; }
+    void setScale3D(Vector3 s) override { setScale(s); }
     std::unique_ptr<IntervalAction> createFade(double duration, double opacity) override;
 
 protected:
@@ -257,19 +257,19 @@ private:
     uint64_t mArrival = 0;      // order of addition among siblings
     uint64_t mNextArrival = 0;  // for this widget's children
 
-    Vec2 mPosition;
+    Vector2 mPosition;
     double mPositionZ = 0;
     Size mSize;
-    Vec2 mAnchor;
-    Vec3 mScale{1, 1, 1};
-    Vec3 mRotation;
+    Vector2 mAnchor;
+    Vector3 mScale{1, 1, 1};
+    Vector3 mRotation;
     bool mInheritScale = true;
     mutable Affine2 mWorld;
     mutable Affine2 mWorldInverse;
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
 
-    Rgba mColor;
+    Color4F mColor;
     bool mVisible = true;
     bool mGrey = false;
     bool mEnabled = true;

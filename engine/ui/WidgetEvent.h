@@ -40,7 +40,7 @@ struct WidgetEvent {
     // The widget that took the touch or reports the change; null for a click made in code.
     std::shared_ptr<Widget> sender{};
     // The touch point in UI root coordinates (screen pixels), for touch events.
-    Vec2 point{};
+    Vector2 point{};
     int touchId = 0;
     // ItemEnter / ItemLeave: the cell's index from 0 and its widget; PageChanged: the page.
     int index = -1;

@@ -72,7 +72,7 @@ void Widget::loadProperties(const json& e, LayoutReader& r) {
             if (s->size() == 2) {
                 setScale((*s)[0], (*s)[1]);
             } else if (s->size() == 3) {
-                setScale(Vec3{(*s)[0], (*s)[1], (*s)[2]});
+                setScale(Vector3{(*s)[0], (*s)[1], (*s)[2]});
             } else {
                 r.fail("'scale' must be a number or a list of two or three numbers");
             }

@@ -102,6 +102,43 @@ TEST_F(TimerTest, KilledTimersDoNotFire) {
     EXPECT_EQ(timer.intervalTimerCount(), 0u);
 }
 
+// A handle owns its timer: the timer goes when the handle goes or takes another one, stays
+// when the handle is moved, and a handle that outlives the service does nothing.
+TEST_F(TimerTest, AHandleKillsItsTimerWhenItLetsGo) {
+    {
+        TimerHandle held(timer, timer.addTimer(1.0, &Sender::onTick, &s));
+        TimerHandle frame(timer, timer.addFrameTimer(&Sender::onFrame, &s));
+        EXPECT_NE(held.id(), 0);
+    }
+    step(1000);
+    EXPECT_EQ(s.fired, 0);
+    EXPECT_TRUE(s.frames.empty());
+    EXPECT_EQ(timer.intervalTimerCount() + timer.frameTimerCount(), 0u);
+
+    std::vector<TimerHandle> handles;
+    handles.emplace_back(timer, timer.addTimer(1.0, &Sender::onTick, &s));
+    handles.reserve(8);
+    step(1000);
+    EXPECT_EQ(s.fired, 1) << "moved with the vector's growth, the timer stays";
+
+    Sender other;
+    handles[0] = TimerHandle(timer, timer.addTimer(1.0, &Sender::onTick, &other));
+    step(1000);
+    EXPECT_EQ(s.fired, 1) << "the timer replaced is gone";
+    EXPECT_EQ(other.fired, 1);
+    handles[0].reset();
+    EXPECT_FALSE(handles[0]);
+    step(1000);
+    EXPECT_EQ(other.fired, 1);
+    EXPECT_EQ(timer.intervalTimerCount(), 0u);
+
+    auto service = std::make_unique<Timer>(app.ctx());
+    TimerHandle outlives(*service, service->addTimer(1.0, &Sender::onTick, &s));
+    service.reset();
+    outlives.reset();
+    EXPECT_EQ(outlives.id(), 0);
+}
+
 TEST_F(TimerTest, ALateTimerCatchesUpOneFiringPerUpdateAndKeepsItsPhase) {
     timer.addTimer(1.0, &Sender::onTick, &s);
     step(1000);

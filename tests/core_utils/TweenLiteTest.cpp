@@ -68,7 +68,7 @@ TEST(TweenLite, DelayAloneIsADelayedCallback) {
     EXPECT_EQ(calls, 0);
     s.run(1.0 / 32);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(s.w->getPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(s.w->getPosition(), (Vector2{10, 20}));
     EXPECT_EQ(s.w->getNumberOfRunningActions(), 0u);
 }
 
@@ -101,7 +101,7 @@ TEST(TweenLite, PositionOptions) {
     struct Case {
         const char* what;
         TweenOptions o;
-        Vec3 end;
+        Vector3 end;
     } cases[] = {
         {"x alone keeps y", {.x = 100}, {100, 20, 0}},
         {"y alone keeps x", {.y = 100}, {10, 100, 0}},
@@ -124,7 +124,7 @@ TEST(TweenLite, PositionOptions) {
     TweenLite::to(s.w, 0.5, TweenOptions{.x = 100});
     s.w->setPosition({10, 70});
     s.run(0.5);
-    EXPECT_EQ(s.w->getPosition(), (Vec2{100, 20}));
+    EXPECT_EQ(s.w->getPosition(), (Vector2{100, 20}));
 }
 
 TEST(TweenLite, SizeRotationAndScaleOptions) {
@@ -132,8 +132,8 @@ TEST(TweenLite, SizeRotationAndScaleOptions) {
         const char* what;
         TweenOptions o;
         Size size;
-        Vec3 rotation;
-        Vec3 scale;
+        Vector3 rotation;
+        Vector3 scale;
     } cases[] = {
         {"width alone keeps height", {.width = 300}, {300, 50}, {0, 0, 5}, {1, 1, 1}},
         {"height alone keeps width", {.height = 10}, {100, 10}, {0, 0, 5}, {1, 1, 1}},
@@ -204,14 +204,14 @@ TEST(TweenLite, AlphaFadesWidgetsAndEffectsButNotOtherNodes) {
     int done = 0;
     TweenLite::to(node, 0.5, TweenOptions{.offX = 4, .alpha = 0, .onComplete = [&](auto&) { ++done; }});
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    TweenLite::to(fx, 0.5, TweenOptions{.jump = Vec3{0, 0, 8}, .jumpHeight = 2, .alpha = 0.25});
+    TweenLite::to(fx, 0.5, TweenOptions{.jump = Vector3{0, 0, 8}, .jumpHeight = 2, .alpha = 0.25});
     f.actions().update(0.25);
     EXPECT_NEAR(fx->getPosition().y, 2, kEps) << "the top of the jump";
     EXPECT_NEAR(fx->opacity, 0.625, kEps);
     f.actions().update(0.25);
-    EXPECT_EQ(node->getPosition(), (Vec3{4, 0, 0}));
+    EXPECT_EQ(node->getPosition(), (Vector3{4, 0, 0}));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(fx->getPosition(), (Vec3{0, 0, 8}));
+    EXPECT_EQ(fx->getPosition(), (Vector3{0, 0, 8}));
     EXPECT_NEAR(fx->opacity, 0.25, kEps);
 }
 

@@ -15,7 +15,7 @@
 #include "game/base/view/FlyTextLayer.h"
 #include "support/client/ClientFixture.h"
 
-using engine::Vec2;
+using engine::Vector2;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Layer : ::testing::Test {
     // The manager cannot take a view down once Game is going: the layer goes before.
     void TearDown() override {
         ui().destroyAllTopUI();
-        EXPECT_EQ(ui().getUIObj(FlyTextLayer::NAME), nullptr);
+        EXPECT_EQ(ui().getUIObj(FlyTextLayer::kModuleName), nullptr);
     }
     UI& ui() { return app.game().ui(); }
     FlyTextPool& pool() { return app.ctx().modules().get<FlyTextPool>(); }
@@ -33,19 +33,19 @@ struct Layer : ::testing::Test {
 } // namespace
 
 TEST_F(Layer, TheLayerOpensOnFirstUseAndKeepsItsRootWhileOpen) {
-    EXPECT_FALSE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_FALSE(ui().isOpened(FlyTextLayer::kModuleName));
     std::shared_ptr<engine::Widget> root = FlyTextLayer::getLayer();
     ASSERT_TRUE(root);
-    EXPECT_TRUE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_TRUE(ui().isOpened(FlyTextLayer::kModuleName));
     EXPECT_EQ(root->getParent(), app.engine().uiSystem().getRoot().get());
     EXPECT_EQ(root->getOrder(), UIDefine::UI_BOTTOM_FLY_TEXT);
     EXPECT_EQ(FlyTextLayer::getLayer(), root);
     EXPECT_EQ(root->getChildrenCount(), 0u);
 
-    ui().close(FlyTextLayer::NAME);
-    EXPECT_FALSE(ui().isOpened(FlyTextLayer::NAME));
+    ui().close(FlyTextLayer::kModuleName);
+    EXPECT_FALSE(ui().isOpened(FlyTextLayer::kModuleName));
     std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
-    EXPECT_TRUE(ui().isOpened(FlyTextLayer::NAME));
+    EXPECT_TRUE(ui().isOpened(FlyTextLayer::kModuleName));
     EXPECT_EQ(item->getText()->getParent(), FlyTextLayer::getLayer().get());
 }
 
@@ -95,14 +95,14 @@ TEST_F(Layer, TextsAtOneSpotWithinTheWindowTakeTheSlots) {
     u.setDraw([](int64_t a, int64_t b) { return a == 0 && b == 1 ? 1 : a; });
     struct Popped {
         std::shared_ptr<FlyText> item;
-        Vec2 shownAt;
+        Vector2 shownAt;
     };
     std::vector<Popped> popped;
     int ended = 0;
     for (int i = 0; i < 6; ++i) {
         std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
         item->getText()->setText("8888");
-        Vec2 at{640, 400};
+        Vector2 at{640, 400};
         u.newThingCrit(item->getText(), {500, 400}, at, [item, &ended] {
             FlyTextLayer::cache(item);
             ++ended;

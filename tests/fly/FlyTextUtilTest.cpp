@@ -19,8 +19,8 @@
 #include "game/scene/LivethingConst.h"
 #include "support/client/ClientFixture.h"
 
-using engine::Vec2;
-using engine::Vec3;
+using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 
@@ -75,7 +75,7 @@ struct Texts {
 // What a label shows when a phase of its path is over.
 struct PhaseEnd {
     double after; // seconds from the end of the previous phase: its delay and duration
-    Vec2 pos;
+    Vector2 pos;
     double scaleX;
     double scaleY;
     double alpha;
@@ -86,12 +86,12 @@ struct PathCase {
     std::vector<Draws::Draw> draws;
     std::function<void(Texts&)> call;
     std::vector<PhaseEnd> phases;
-    Vec2 anchor{0.5, 0.5};
+    Vector2 anchor{0.5, 0.5};
 };
 
-constexpr Vec2 kAttacker{100, 300};
-constexpr Vec2 kRight{200, 300};
-constexpr Vec2 kLeft{50, 300};
+constexpr Vector2 kAttacker{100, 300};
+constexpr Vector2 kRight{200, 300};
+constexpr Vector2 kLeft{50, 300};
 
 void runCase(const PathCase& c) {
     SCOPED_TRACE(c.name);
@@ -139,35 +139,35 @@ TEST(FlyTextPaths, TheRisingPathsEndWhereTheirTablesSay) {
          {{0.3, {200, 273}, 0.8, 0.8, 1}, {0.5, {200, 273}, 0.8, 0.8, 0.4}}},
         {"thingNormalHp", {{10, 10, 10}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().thingNormalHp(t.label, p, t.end());
-             EXPECT_EQ(p, (Vec2{180, 275}));
+             EXPECT_EQ(p, (Vector2{180, 275}));
          },
          {{0.3, {230, 245}, 0.8, 0.8, 1}, {0.2, {230, 270}, 0.8, 0.8, 0.4}}},
         {"thingShield right", {{10, 10, 10}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().thingShield(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{250, 220}));
+             EXPECT_EQ(p, (Vector2{250, 220}));
          },
          {{0.3, {300, 200}, 0.8, 0.8, 1}, {0.5, {300, 200}, 0.8, 0.8, 0.4}}},
         {"thingShield left", {{10, 10, 10}},
          [](Texts& t) {
-             Vec2 p = kLeft;
+             Vector2 p = kLeft;
              t.util().thingShield(t.label, kAttacker, p, t.end());
          },
          {{0.3, {-90, 200}, 0.8, 0.8, 1}, {0.5, {-90, 200}, 0.8, 0.8, 0.4}}},
         {"thingEvade right", {{10, 10, 10}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().thingEvade(t.label, kAttacker, p, t.end());
          },
          {{0.3, {250, 200}, 0.8, 0.8, 1}, {0.5, {250, 210}, 0.8, 0.8, 0.4}}},
         {"thingEvade left", {{10, 10, 10}},
          [](Texts& t) {
-             Vec2 p = kLeft;
+             Vector2 p = kLeft;
              t.util().thingEvade(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{30, 220}));
+             EXPECT_EQ(p, (Vector2{30, 220}));
          },
          {{0.3, {-20, 200}, 0.8, 0.8, 1}, {0.5, {-20, 210}, 0.8, 0.8, 0.4}}},
     };
@@ -180,34 +180,34 @@ TEST(FlyTextPaths, TheRailsEndWhereTheirTablesSay) {
     const std::vector<PathCase> cases = {
         {"normalAttack right", {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().normalAttack(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{180, 250}));
+             EXPECT_EQ(p, (Vector2{180, 250}));
          },
          {{0.3, {255, 220}, 0.8, 0.8, 1}, {0.6, {255, 195}, 0.8, 0.8, 0.5}}},
         // The same x as the attacker counts as the left side.
         {"normalAttack at the attacker's x", {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
          [](Texts& t) {
-             Vec2 p{100, 300};
+             Vector2 p{100, 300};
              t.util().normalAttack(t.label, kAttacker, p, t.end());
          },
          {{0.3, {5, 220}, 0.8, 0.8, 1}, {0.6, {5, 195}, 0.8, 0.8, 0.5}}},
         {"thingCrit right", {{80, 120, 100}, {30, 50, 40}, {10, 40, 15}, {20, 40, 30}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().thingCrit(t.label, kAttacker, p, t.end());
          },
          {{0.3, {320, 275}, 0.8, 0.8, 1}, {0.6, {320, 245}, 0.8, 0.8, 0.5}}},
         {"newFlyRail with its defaults", {},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().newFlyRail(t.label, kAttacker, p, t.end(), 12, -34);
-             EXPECT_EQ(p, (Vec2{180, 200}));
+             EXPECT_EQ(p, (Vector2{180, 200}));
          },
          {{0.15, {192, 166}, 0.7, 0.7, 1}, {0.5, {192, 166}, 0.7, 0.7, 0}}},
         {"newFlyRail with its scales", {},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().newFlyRail(t.label, kAttacker, p, t.end(), 12, -34, 0.5, 2);
          },
          {{0.15, {192, 166}, 0.5, 0.5, 1}, {0.5, {192, 166}, 0.5, 0.5, 0}}},
@@ -218,9 +218,9 @@ TEST(FlyTextPaths, TheRailsEndWhereTheirTablesSay) {
 }
 
 TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
-    const auto normalAtk = [](Vec2 at, int attacker) {
+    const auto normalAtk = [](Vector2 at, int attacker) {
         return [at, attacker](Texts& t) {
-            Vec2 p = at;
+            Vector2 p = at;
             t.util().newNormalAtk(t.label, kAttacker, p, t.end(), attacker);
         };
     };
@@ -237,44 +237,44 @@ TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
          {{0.05, {-66, 206}, 1.2, 1.2, 1}, {0.1, {-66, 206}, 0.7, 0.7, 1}, {0.5, {-66, 176}, 0.7, 0.7, 0}}},
         {"newThingCrit right", {{0, 20, 5}, {0, 1, 1}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().newThingCrit(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{255, 163}));
+             EXPECT_EQ(p, (Vector2{255, 163}));
          },
-         {{0.2, {285, 163}, 0.8, 0.8, 1}, {0.6, {285, 163}, 0.8, 0.8, 0.3}}, Vec2{0, 0.5}},
+         {{0.2, {285, 163}, 0.8, 0.8, 1}, {0.6, {285, 163}, 0.8, 0.8, 0.3}}, Vector2{0, 0.5}},
         {"newThingCrit left", {{0, 20, 5}, {0, 1, 0}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
          [](Texts& t) {
-             Vec2 p = kLeft;
+             Vector2 p = kLeft;
              t.util().newThingCrit(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{-45, 163}));
+             EXPECT_EQ(p, (Vector2{-45, 163}));
          },
-         {{0.2, {-75, 163}, 0.8, 0.8, 1}, {0.6, {-75, 163}, 0.8, 0.8, 0.3}}, Vec2{1, 0.5}},
+         {{0.2, {-75, 163}, 0.8, 0.8, 1}, {0.6, {-75, 163}, 0.8, 0.8, 0.3}}, Vector2{1, 0.5}},
         {"newRoleNormalHp", {{0, 5, 2}, {0, 1, 1}, {0, 5, 3}, {5, 10, 7}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().newRoleNormalHp(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{180, 220}));
+             EXPECT_EQ(p, (Vector2{180, 220}));
          },
          {{0.2, {188, 191}, 0.6, 0.6, 1}, {0.4, {188, 221}, 0.6, 0.6, 0.3}}},
         {"newThingNormalHp", {{0, 10, 4}, {0, 1, 1}, {0, 10, 5}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().newThingNormalHp(t.label, kAttacker, p, t.end());
-             EXPECT_EQ(p, (Vec2{180, 280}));
+             EXPECT_EQ(p, (Vector2{180, 280}));
          },
          {{0.2, {195, 280}, 0.6, 0.6, 1}, {0.4, {195, 250}, 0.6, 0.6, 0.3}}},
         {"roleRecoverHp to the right", {{0, 1, 1}},
          [](Texts& t) {
              TweenLite::to(t.label, 10, TweenOptions{.offX = 1000.0});
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().roleRecoverHp(t.label, p, t.end());
-             EXPECT_EQ(p, (Vec2{150, 250}));
+             EXPECT_EQ(p, (Vector2{150, 250}));
              EXPECT_EQ(t.label->getOpacity(), 0);
          },
          {{0.15, {280, 150}, 0.8, 0.8, 1}, {0.8, {280, 150}, 0.8, 0.8, 0}}},
         {"roleRecoverHp to the left", {{0, 1, 0}},
          [](Texts& t) {
-             Vec2 p = kRight;
+             Vector2 p = kRight;
              t.util().roleRecoverHp(t.label, p, t.end());
          },
          {{0.15, {50, 150}, 0.8, 0.8, 1}, {0.8, {50, 150}, 0.8, 0.8, 0}}},
@@ -351,14 +351,14 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
     {
         Texts t;
         t.draws.script({{1, 15, 10}, {0, 1, 0}, {1, 20, 5}});
-        Vec3 end = t.util().getFlyEndWorldPosition({0, 0, 0}, {0, 0, 100});
+        Vector3 end = t.util().getFlyEndWorldPosition({0, 0, 0}, {0, 0, 100});
         const double a = -10 * M_PI / 180;
         EXPECT_NEAR(end.x, 35 * std::sin(a), 1e-9);
         EXPECT_NEAR(end.z, 100 + 35 * std::cos(a), 1e-9);
         EXPECT_EQ(end.y, 0);
         t.draws.script({{1, 15, 15}, {0, 1, 1}, {1, 3, 3}});
         end = t.util().getFlyEndWorldPosition({0, 0, 0}, {100, 0, 0}, 10, 3);
-        EXPECT_NEAR((end - Vec3{100, 0, 0}).length(), 13, 1e-9);
+        EXPECT_NEAR((end - Vector3{100, 0, 0}).length(), 13, 1e-9);
         EXPECT_LT(end.z, 0); // +15 degrees turns +x toward -z
     }
     // The real generator: 31 to 50 beyond the target, 1 to 15 degrees to either side.
@@ -368,7 +368,7 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
     bool left = false;
     bool right = false;
     for (int i = 0; i < 400; ++i) {
-        Vec3 off = u.getFlyEndWorldPosition({0, 0, -300}, {0, 0, 0});
+        Vector3 off = u.getFlyEndWorldPosition({0, 0, -300}, {0, 0, 0});
         const double far = off.length();
         EXPECT_GE(far, 31 - 1e-9);
         EXPECT_LE(far, 50 + 1e-9);

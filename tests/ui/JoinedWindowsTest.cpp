@@ -150,6 +150,22 @@ TEST_F(AlertWindow, ATwoButtonBoxWithTheReminderBox) {
     EXPECT_EQ(calls, (Names{"remind off", "yes", "no"}));
 }
 
+// The window shown already is not opened again: the new box still shows in it.
+TEST_F(AlertWindow, ASecondBoxReplacesTheShownOneInTheSameWindow) {
+    AlertData first;
+    first.content = "一";
+    alert().show(first);
+    View* w = window();
+    AlertData second;
+    second.type = 2;
+    second.content = "二";
+    alert().show(second);
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(w->getWidget<engine::RichLabel>("rlblContent")->getPlainText(), "二");
+    EXPECT_TRUE(w->getWidget("btnYes")->isVisible());
+    EXPECT_FALSE(w->getWidget("btnOk")->isVisible());
+}
+
 TEST_F(AlertWindow, TheCloseButtonAndOtherClosingsTakeTheBoxWithoutACallback) {
     int ok = 0;
     AlertData data;

@@ -56,7 +56,7 @@ void ProbeView::onHide() {
     View::onHide();
     note(*this, "onHide");
 }
-void ProbeView::setMaskColor(engine::Rgba colour, bool enabled) {
+void ProbeView::setMaskColor(engine::Color4F colour, bool enabled) {
     maskColour = colour;
     maskEnabled = enabled;
 }

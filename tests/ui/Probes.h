@@ -39,11 +39,11 @@ public:
     bool deactive() override;
     void onShow(const ViewArgs& args) override;
     void onHide() override;
-    void setMaskColor(engine::Rgba colour, bool enabled) override;
+    void setMaskColor(engine::Color4F colour, bool enabled) override;
 
     ViewArgs lastArgs;
     bool maskEnabled = false;
-    engine::Rgba maskColour;
+    engine::Color4F maskColour;
 };
 
 // The UI manager's global events, in order ("MAIN_HIDE", "OPEN_UI_LIST_CHANGE \"A\"", ...).

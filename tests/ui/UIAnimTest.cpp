@@ -47,7 +47,7 @@ struct Panelled : EventProbe {
     void active(const ViewArgs& args) override { EventProbe::active(args); }
     bool deactive() override { return EventProbe::deactive(); }
     engine::Widget::Ptr getAnimWidget() override { return getWidget("conPanel"); }
-    std::optional<engine::Vec2> getAnimWidgetPosition() override { return engine::Vec2{100, 100}; }
+    std::optional<engine::Vector2> getAnimWidgetPosition() override { return engine::Vector2{100, 100}; }
 };
 
 struct UIAnimTest : ::testing::Test {
@@ -91,7 +91,7 @@ TEST_F(UIAnimTest, WithoutASlideTheOpeningAnimationEndsWhileTheManagerIsStillOpe
 TEST_F(UIAnimTest, TheSlidesStartOneSizeAwayFadedOutAndEndAtRest) {
     struct Case {
         int id;
-        engine::Vec2 start;
+        engine::Vector2 start;
     };
     for (const Case& c : {Case{UIDefine::ANIM_TOP_TO_BOTTOM, {50, -40}}, Case{UIDefine::ANIM_LEFT_TO_RIGHT, {-150, 60}},
                           Case{UIDefine::ANIM_RIGHT_TO_LEFT, {250, 60}}}) {
@@ -107,7 +107,7 @@ TEST_F(UIAnimTest, TheSlidesStartOneSizeAwayFadedOutAndEndAtRest) {
         EXPECT_LT(w->getOpacity(), 1);
         t.advance(0.2);
         t.frames(1);
-        EXPECT_EQ(w->getPosition(), (engine::Vec2{50, 60}));
+        EXPECT_EQ(w->getPosition(), (engine::Vector2{50, 60}));
         EXPECT_EQ(w->getOpacity(), 1);
         EXPECT_EQ(ended, 1);
     }
@@ -120,9 +120,9 @@ TEST_F(UIAnimTest, ASlideGivenAWidgetMovesOnlyThatWidget) {
     part->setPosition(10, 10);
     root->addChild(part);
     UIAnim::playOpenAnim(UIDefine::ANIM_LEFT_TO_RIGHT, root, {}, part);
-    EXPECT_EQ(root->getPosition(), (engine::Vec2{50, 60}));
+    EXPECT_EQ(root->getPosition(), (engine::Vector2{50, 60}));
     EXPECT_EQ(root->getOpacity(), 1);
-    EXPECT_EQ(part->getPosition(), (engine::Vec2{-30, 10}));
+    EXPECT_EQ(part->getPosition(), (engine::Vector2{-30, 10}));
     EXPECT_EQ(part->getOpacity(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(UIAnimTest, ASlideStartedAgainTakesThePartlyMovedPositionAsItsRest) {
     auto w = widget();
     UIAnim::playOpenAnim(UIDefine::ANIM_RIGHT_TO_LEFT, w, {});
     t.advance(0.1);
-    const engine::Vec2 midway = w->getPosition();
+    const engine::Vector2 midway = w->getPosition();
     ASSERT_GT(midway.x, 50);
     int ended = 0;
     UIAnim::playOpenAnim(UIDefine::ANIM_RIGHT_TO_LEFT, w, [&] { ++ended; });
@@ -142,7 +142,7 @@ TEST_F(UIAnimTest, ASlideStartedAgainTakesThePartlyMovedPositionAsItsRest) {
 
 TEST_F(UIAnimTest, TheBlackScreenPutsBackExactlyTheColourItFound) {
     auto w = widget();
-    const engine::Rgba colour{0.2f, 0.4f, 0.6f, 0.5f};
+    const engine::Color4F colour{0.2f, 0.4f, 0.6f, 0.5f};
     w->setColor(colour);
     int ended = 0;
     UIAnim::playCloseAnim(UIDefine::ANIM_BLACK_SCREEN, w, [&] { ++ended; });
@@ -191,12 +191,12 @@ TEST_F(UIAnimTest, AWindowSlidesInAndItsAnimationWidgetGoesBackToRestOnClosing) 
     t.uiList().add<Panelled>("P", row);
     View* v = t.ui().open("P");
     auto panel = v->getWidget("conPanel");
-    EXPECT_EQ(panel->getPosition(), (engine::Vec2{100, 0}));
+    EXPECT_EQ(panel->getPosition(), (engine::Vector2{100, 0}));
     EXPECT_EQ(v->getUI()->getOpacity(), 1);
     t.advance(0.1);
     journal(t).clear();
     t.ui().close("P");
-    EXPECT_EQ(panel->getPosition(), (engine::Vec2{100, 100}));
+    EXPECT_EQ(panel->getPosition(), (engine::Vector2{100, 100}));
     t.advance(0.3);
     t.frames(1);
     EXPECT_EQ(journal(t).lines, (Names{"P.UI_CLOSE", "P.deactive"})) << "no opening end after the closing";
@@ -213,7 +213,7 @@ struct BlackScreen : UIAnimTest {
 
 TEST_F(BlackScreen, TheViewStaysShownForAQuarterSecondThenIsCachedWithItsColour) {
     View* v = t.ui().open("Black");
-    const engine::Rgba colour = v->getColor();
+    const engine::Color4F colour = v->getColor();
     journal(t).clear();
     t.ui().close("Black");
     EXPECT_TRUE(t.ui().isOpened("Black"));
@@ -230,7 +230,7 @@ TEST_F(BlackScreen, TheViewStaysShownForAQuarterSecondThenIsCachedWithItsColour)
 
 TEST_F(BlackScreen, OpeningAClosingViewFinishesTheCloseThenReopensItFromTheCache) {
     View* v = t.ui().open("Black");
-    const engine::Rgba colour = v->getColor();
+    const engine::Color4F colour = v->getColor();
     t.ui().close("Black");
     journal(t).clear();
     EXPECT_EQ(t.ui().open("Black"), v);

@@ -157,6 +157,7 @@ struct Counted : View {
     bool deactive() override { return View::deactive(); }
     void addAllGlobalEventHandler() override { addGlobalEventHandler<&Counted::onMainHide>(Event::MAIN_HIDE); }
     void bindAllEvents() override {
+        View::bindAllEvents();
         bindEvent(getWidget("btnOk"), engine::WidgetEvents::Clicked, [](const engine::WidgetEvent&) {});
     }
     void onMainHide() {}

@@ -223,7 +223,7 @@ TEST(UIStyle, TheModalStackHandsTheMaskColourToItsTop) {
     EXPECT_EQ(m1->maskColour, UIDefine::UI_MASK_COLOR);
     auto* m2 = static_cast<ProbeView*>(t.ui().open("M2"));
     EXPECT_FALSE(m1->maskEnabled);
-    EXPECT_EQ(m1->maskColour, (engine::Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(m1->maskColour, (engine::Color4F{0, 0, 0, 0}));
     EXPECT_TRUE(m2->maskEnabled);
     EXPECT_EQ(t.ui().modalUIList(), (std::vector<View*>{m1, m2}));
     t.ui().close("M2");

@@ -305,7 +305,7 @@ struct FullMask : ViewBase {
 };
 
 TEST_F(FullMask, ATouchOnTheMaskPutsTheWidgetBackHidden) {
-    const engine::Vec2 at = panel->getScreenPosition();
+    const engine::Vector2 at = panel->getScreenPosition();
     v->showFullScreenMaskView(panel);
     auto mask = v->getMaskViewUI();
     ASSERT_NE(mask, nullptr);
@@ -349,7 +349,7 @@ TEST_F(FullMask, ASecondLiftPutsTheFirstWidgetBackHidden) {
 
 TEST_F(FullMask, ATargetGoesToTheTopAndBackWithItsOrder) {
     btn->setOrder(7);
-    const engine::Vec2 at = btn->getScreenPosition();
+    const engine::Vector2 at = btn->getScreenPosition();
     v->showFullScreenMaskView(panel, btn);
     EXPECT_EQ(btn->getParent(), t.engine().uiSystem().getRoot().get());
     EXPECT_EQ(btn->getOrder(), 10000);

@@ -84,7 +84,7 @@ struct PopupQueue : ::testing::Test {
         i.effectType = Q::EffectType::UIEffect;
         i.effectId = id;
         i.parent = std::weak_ptr<engine::Widget>(host->getWidget("conSlot"));
-        i.pos = engine::Vec2{20, 30};
+        i.pos = engine::Vector2{20, 30};
         i.delayTime = delay;
         return i;
     }
@@ -148,7 +148,7 @@ TEST_F(PopupQueue, AnEffectItemEndsWhenItsTimeHasRunOutWhetherOrNotTheEffectStil
     queue.addQueue(viewItem("Popup1"));
     auto slot = host->getWidget("conSlot");
     ASSERT_EQ(slot->getChildrenCount(), 1u);
-    EXPECT_EQ(slot->getChildren()[0]->getPosition(), (engine::Vec2{20, 30}));
+    EXPECT_EQ(slot->getChildren()[0]->getPosition(), (engine::Vector2{20, 30}));
     t.advance(4.9);
     EXPECT_TRUE(openPopups().empty());
     t.advance(0.2);
@@ -167,7 +167,7 @@ TEST_F(PopupQueue, AnEffectOfTheSceneLayerPlaysOnItsNode) {
     auto effect = std::dynamic_pointer_cast<engine::Effect>(node->getChildren()[0]);
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isPlaying());
-    EXPECT_EQ(effect->getPosition(), (engine::Vec3{20, 30, 0}));
+    EXPECT_EQ(effect->getPosition(), (engine::Vector3{20, 30, 0}));
     t.advance(0.6);
     EXPECT_TRUE(node->getChildren().empty()) << "a once-playing scene effect goes when it has played";
 }

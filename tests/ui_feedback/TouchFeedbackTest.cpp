@@ -91,7 +91,7 @@ TEST_F(TouchFeedback, TheClickEffectSitsAtTheTouchPointAboveEverything) {
     const auto& children = t.engine().uiSystem().getRoot()->getChildren();
     auto effect = children.back();
     ASSERT_EQ(clickEffects(t), 1u);
-    engine::Vec2 centre = btn->convertToScreen({btn->getSize().width / 2, btn->getSize().height / 2});
+    engine::Vector2 centre = btn->convertToScreen({btn->getSize().width / 2, btn->getSize().height / 2});
     EXPECT_EQ(effect->getPosition(), centre);
     EXPECT_TRUE(effect->isAlwaysOnTop());
     EXPECT_EQ(effect->getOrder(), 99999999);

@@ -120,7 +120,7 @@ TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed
     EXPECT_EQ(effect->getResName(), "effect/bin/test/fx_scene.effect");
     EXPECT_EQ(effect->getLoadLevel(), 2);
     first->setPosition(1, 2, 3);
-    EXPECT_EQ(effect->getPosition(), (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(effect->getPosition(), (engine::Vector3{1, 2, 3}));
     t.advance(0.6);
     EXPECT_FALSE(first->hasCreate()) << "released through the next-frame queue";
     EXPECT_EQ(NormalEffect::effectCount, 0);

@@ -26,7 +26,8 @@ class AppContext;
 // frame timers called once per update, and next-frame calls. One id counter serves them all;
 // 0 never names a timer. Every callback is given its sender or listener, which must outlive
 // the registration or be skipped: a registration whose owner is gone is dropped unrun.
-class Timer {
+// Its lifetime lets a `TimerHandle` that outlives the service do nothing.
+class Timer : public Lifetime {
 public:
     static constexpr int kProbeCount = 10;
 
@@ -202,4 +203,43 @@ private:
 
     bool mIsStartCollect = false;
     std::map<uint64_t, std::map<std::string, std::map<uint32_t, uint64_t>>> collectTimerDic;
+};
+
+// Owns one timer of the service by its id: the timer is killed when the handle is destroyed,
+// reset or given another timer. Move-only; a handle that outlives the service does nothing.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    TimerHandle(Timer& timer, int64_t id) : mTimer(&timer), mTimerLife(timer.lifetimeToken()), mId(id) {}
+    ~TimerHandle() { reset(); }
+    TimerHandle(TimerHandle&& o) noexcept
+        : mTimer(std::exchange(o.mTimer, nullptr)), mTimerLife(std::move(o.mTimerLife)), mId(std::exchange(o.mId, 0)) {}
+    TimerHandle& operator=(TimerHandle&& o) noexcept {
+        if (this != &o) {
+            reset();
+            mTimer = std::exchange(o.mTimer, nullptr);
+            mTimerLife = std::move(o.mTimerLife);
+            mId = std::exchange(o.mId, 0);
+        }
+        return *this;
+    }
+    TimerHandle(const TimerHandle&) = delete;
+    TimerHandle& operator=(const TimerHandle&) = delete;
+
+    // The id of the timer held; 0 when none.
+    int64_t id() const { return mId; }
+    explicit operator bool() const { return mId != 0; }
+    // Kills the timer held, if any, now.
+    void reset() {
+        if (mId != 0 && mTimer && !mTimerLife.expired()) {
+            mTimer->killTimer(mId);
+        }
+        mTimer = nullptr;
+        mId = 0;
+    }
+
+private:
+    Timer* mTimer = nullptr;
+    LifetimeToken mTimerLife;
+    int64_t mId = 0;
 };

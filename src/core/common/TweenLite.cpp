@@ -7,7 +7,7 @@
 
 namespace {
 
-using engine::Vec3;
+using engine::Vector3;
 using ActionPtr = std::unique_ptr<engine::IntervalAction>;
 
 ActionPtr positionAction(const engine::ActionTarget& t, double d, const TweenOptions& o) {
@@ -16,7 +16,7 @@ ActionPtr positionAction(const engine::ActionTarget& t, double d, const TweenOpt
     }
     if (o.x || o.y) {
         // The present position is read now, when the tween is made.
-        engine::Vec2 now = t.getPosition2D();
+        engine::Vector2 now = t.getPosition2D();
         return engine::act::moveTo(d, {o.x.value_or(now.x), o.y.value_or(now.y)});
     }
     if (o.offX && o.offY && o.offZ) {
@@ -37,12 +37,12 @@ ActionPtr sizeAction(const engine::ActionTarget& t, double d, const TweenOptions
 }
 
 // All three axes, else the first one given in the order x, y, z with 0 on the others.
-std::optional<Vec3> family(const std::optional<double>& x, const std::optional<double>& y,
+std::optional<Vector3> family(const std::optional<double>& x, const std::optional<double>& y,
                            const std::optional<double>& z) {
-    if (x && y && z) return Vec3{*x, *y, *z};
-    if (x) return Vec3{*x, 0, 0};
-    if (y) return Vec3{0, *y, 0};
-    if (z) return Vec3{0, 0, *z};
+    if (x && y && z) return Vector3{*x, *y, *z};
+    if (x) return Vector3{*x, 0, 0};
+    if (y) return Vector3{0, *y, 0};
+    if (z) return Vector3{0, 0, *z};
     return std::nullopt;
 }
 
@@ -67,13 +67,13 @@ ActionPtr scaleAction(double d, const TweenOptions& o) {
     if (o.scales) {
         std::vector<ActionPtr> steps;
         for (const TweenScaleStep& s : *o.scales) {
-            steps.push_back(engine::act::scaleTo(s.time, Vec3{s.x, s.y, s.z}));
+            steps.push_back(engine::act::scaleTo(s.time, Vector3{s.x, s.y, s.z}));
         }
         return engine::act::sequence(std::move(steps));
     }
     if (o.scaleX || o.scaleY || o.scaleZ) {
         // A missing axis goes to 0.
-        return engine::act::scaleTo(d, Vec3{o.scaleX.value_or(0), o.scaleY.value_or(0), o.scaleZ.value_or(0)});
+        return engine::act::scaleTo(d, Vector3{o.scaleX.value_or(0), o.scaleY.value_or(0), o.scaleZ.value_or(0)});
     }
     return nullptr;
 }

@@ -64,8 +64,8 @@ struct TweenOptions {
     std::optional<double> scaleY{};
     std::optional<double> scaleZ{};
     std::optional<std::vector<TweenScaleStep>> scales{};
-    std::optional<engine::Vec3> offJump{};
-    std::optional<engine::Vec3> jump{};
+    std::optional<engine::Vector3> offJump{};
+    std::optional<engine::Vector3> jump{};
     std::optional<double> jumpHeight{};
     std::optional<int> jumpTims{};
     std::optional<double> alpha{};

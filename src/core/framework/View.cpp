@@ -4,6 +4,7 @@
 
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
+#include "core/common/ClassName.h"
 #include "core/common/Timer.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/Input.h"
@@ -45,25 +46,13 @@ View::View(const ViewInit& init)
       mFunID(init.funID) {}
 
 // A view is taken down by `destroy`; one that never was (its construction failed) still lets
-// go of what it registered.
+// go of what it registered. Its widget connections and timers end with their members.
 View::~View() {
     if (!mDestroyed) {
-        for (EventConnect& c : mEventConnects) {
-            c.connection.disconnect();
-        }
         mGlobalEventHandler.removeAll();
-        if (Timer* t = timerOrNull()) {
-            for (const TimerRecord& r : mTimers) {
-                t->killTimer(r.timerId);
-            }
-            t->killTimer(mFrameTimerId);
-        }
         if (mIsActived && mFunID && *mFunID > 0) {
             subscribeNewOpenTip(false);
         }
-        mModalClick.disconnect();
-        mRootClick.disconnect();
-        mMaskTouch.disconnect();
         if (mMaskViewUI) {
             mMaskViewUI->removeFromParent();
         }
@@ -76,7 +65,7 @@ View::~View() {
 void View::construct(View* parent) {
     GAME_ASSERT(!mConstructed, mName + " is constructed twice");
     mConstructed = true;
-    load();
+    runHook(kLoadStep, "load", [this] { load(); });
     attachToParent(parent);
     configUI();
     ctor();
@@ -106,13 +95,20 @@ void View::destroy() {
         }
     }
     clearTimer();
-    for (EventConnect& c : mEventConnects) {
-        c.connection.disconnect();
-    }
+    // The object lingers until the manager frees it; its clicks end now.
     mEventConnects.clear();
-    mModalClick.disconnect();
-    mRootClick.disconnect();
+    mModalClick = {};
+    mRootClick = {};
     unload();
+}
+
+void View::baseStepSkipped(const char* hook) const {
+    std::string text = classNameOf(*this);
+    text += "::";
+    text += hook;
+    text += " returned without running View::";
+    text += hook;
+    error(text);
 }
 
 std::string View::missingWidgetText(std::string_view name) {
@@ -125,6 +121,7 @@ std::string View::missingWidgetText(std::string_view name) {
 // with the view's name, the file loaded into it, fitted to the screen, with the modal
 // background that the style asks for.
 void View::load() {
+    mBaseSteps |= kLoadStep;
     if (mUI) {
         return;
     }
@@ -159,15 +156,13 @@ void View::unload() {
     mModalBg.reset();
 }
 
-void View::unbindAllEvents() {
-    for (EventConnect& c : mEventConnects) {
-        c.connection.disconnect();
-    }
-    mEventConnects.clear();
-}
+void View::unbindAllEvents() { mEventConnects.clear(); }
+
+void View::bindAllEvents() { mBaseSteps |= kBindStep; }
 
 void View::active(const ViewArgs&) {
-    bindAllEvents();
+    mBaseSteps |= kActiveStep;
+    runHook(kBindStep, "bindAllEvents", [this] { bindAllEvents(); });
     addAllGlobalEventHandler();
     if (mFunID && *mFunID > 0) {
         subscribeNewOpenTip(true)->setFlagValue(*mFunID, false);
@@ -212,7 +207,7 @@ NewOpenTipSource* View::subscribeNewOpenTip(bool on) {
 
 void View::removeAllGlobalEventHandler() { mGlobalEventHandler.removeAll(); }
 
-void View::setMaskColor(engine::Rgba, bool) {}
+void View::setMaskColor(engine::Color4F, bool) {}
 
 void View::update(double) {}
 
@@ -225,6 +220,7 @@ void View::onShow(const ViewArgs&) {
 }
 
 void View::onHide() {
+    mBaseSteps |= kOnHideStep;
     mIsShow = false;
     dispatchEvent(Event::UI_CLOSE, ViewTargetRecord{this});
 }
@@ -244,7 +240,7 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
     if (!widget) {
         error("the widget is nil!");
     }
-    engine::Connection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
+    engine::ScopedConnection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
         AppContext* ctx = AppContext::currentOrNull();
         Input* input = ctx && ctx->hasGame() ? ctx->game().inputOrNull() : nullptr;
         if (input && !input->isEnabled()) {
@@ -256,13 +252,8 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
 }
 
 void View::unbindEvent(const engine::Widget::Ptr& widget, std::string_view eventName) {
-    std::erase_if(mEventConnects, [&](EventConnect& c) {
-        if (c.widget.lock() == widget && c.eventName == eventName) {
-            c.connection.disconnect();
-            return true;
-        }
-        return false;
-    });
+    std::erase_if(mEventConnects,
+                  [&](const EventConnect& c) { return c.widget.lock() == widget && c.eventName == eventName; });
 }
 
 void View::clearInvalidEvents() {
@@ -274,51 +265,33 @@ void View::enableUpdate(bool flag) {
         return;
     }
     mUpdateEnabled = flag;
-    Timer* t = timerOrNull();
-    if (t) {
-        t->killFrameTimer(mFrameTimerId);
-    }
-    mFrameTimerId = 0;
+    mFrameTimerId.reset();
     if (flag) {
+        Timer* t = timerOrNull();
         GAME_ASSERT(t != nullptr, "Timer not created");
-        mFrameTimerId = t->addFrameTimer([](View& v, double dt) { v.update(dt); }, this, mName);
+        mFrameTimerId = TimerHandle(*t, t->addFrameTimer([](View& v, double dt) { v.update(dt); }, this, mName));
     }
 }
 
-int64_t View::startTimer(const TimerRecord& record) {
-    return theGame().timer().addTimer(record.period, record.callback, this);
-}
-
-void View::killTimerId(int64_t id) {
-    if (Timer* t = timerOrNull()) {
-        t->killTimer(id);
-    }
+TimerHandle View::startTimer(const TimerRecord& record) {
+    Timer& t = theGame().timer();
+    return TimerHandle(t, t.addTimer(record.period, record.callback, this));
 }
 
 int64_t View::setTimer(double seconds, std::function<void()> callback) {
-    TimerRecord r{++mNextTimerHandle, 0, seconds, std::move(callback)};
+    TimerRecord r{++mNextTimerHandle, TimerHandle(), seconds, std::move(callback)};
     if (!mPauseAllTimer) {
-        r.timerId = startTimer(r);
+        r.timer = startTimer(r);
     }
     mTimers.push_back(std::move(r));
     return mTimers.back().handle;
 }
 
 void View::killTimer(int64_t handle) {
-    auto it = std::find_if(mTimers.begin(), mTimers.end(), [&](const TimerRecord& r) { return r.handle == handle; });
-    if (it == mTimers.end()) {
-        return;
-    }
-    killTimerId(it->timerId);
-    mTimers.erase(it);
+    std::erase_if(mTimers, [&](const TimerRecord& r) { return r.handle == handle; });
 }
 
-void View::clearTimer() {
-    for (const TimerRecord& r : mTimers) {
-        killTimerId(r.timerId);
-    }
-    mTimers.clear();
-}
+void View::clearTimer() { mTimers.clear(); }
 
 void View::pauseAllTimer() {
     if (mPauseAllTimer) {
@@ -326,8 +299,7 @@ void View::pauseAllTimer() {
     }
     mPauseAllTimer = true;
     for (TimerRecord& r : mTimers) {
-        killTimerId(r.timerId);
-        r.timerId = 0;
+        r.timer.reset();
     }
 }
 
@@ -337,7 +309,7 @@ void View::resumeAllTimer() {
     }
     mPauseAllTimer = false;
     for (TimerRecord& r : mTimers) {
-        r.timerId = startTimer(r);
+        r.timer = startTimer(r);
     }
 }
 
@@ -430,13 +402,13 @@ void View::setVisible(bool flag) {
 
 bool View::isVisible() const { return mUI && mUI->isVisible(); }
 
-void View::setColor(engine::Rgba colour) {
+void View::setColor(engine::Color4F colour) {
     if (mUI) {
         mUI->setColor(colour);
     }
 }
 
-engine::Rgba View::getColor() const { return mUI ? mUI->getColor() : engine::Rgba{}; }
+engine::Color4F View::getColor() const { return mUI ? mUI->getColor() : engine::Color4F{}; }
 
 void View::setModal(bool enabled, bool clickClose, std::optional<double> alpha) {
     if (!mUI) {
@@ -455,7 +427,7 @@ void View::setModal(bool enabled, bool clickClose, std::optional<double> alpha) 
     bg->setOrder(kModalBgOrder);
     bg->setTouchEnabled(true);
     mModalBg = bg;
-    mModalClick.disconnect();
+    mModalClick = {};
     if (clickClose) {
         mModalClick = bg->connect(engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
     }
@@ -472,7 +444,6 @@ void View::clickMuiClose() {
         return;
     }
     mUI->setTouchEnabled(true);
-    mRootClick.disconnect();
     mRootClick = mUI->connect(engine::WidgetEvents::TouchBegan, [this](const engine::WidgetEvent&) { close(); });
 }
 
@@ -485,7 +456,7 @@ void View::setWidgetEnabled(const engine::Widget::Ptr& widget, bool flag) {
 }
 
 void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target,
-                                  std::optional<engine::Rgba>, bool swalllow, std::optional<bool> isClickClosed,
+                                  std::optional<engine::Color4F>, bool swalllow, std::optional<bool> isClickClosed,
                                   std::function<void()> clickHandler) {
     if (!widget || !mUI) {
         return;
@@ -494,7 +465,7 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
         hideFullScreenMaskView(mWidgetOrigin->widget.lock(), nullptr);
     }
     engine::UISystem& sys = uiSystem();
-    const engine::Vec2 rootScale = mUI->getScreenScale();
+    const engine::Vector2 rootScale = mUI->getScreenScale();
 
     const Lifted w = Lifted::of(widget);
     mWidgetOrigin = w;
@@ -585,7 +556,7 @@ void View::hideFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
         widget->setTouchEnabled(origin->touchable);
         widget->setVisible(false);
     }
-    mMaskTouch.disconnect();
+    mMaskTouch = {};
     mMaskViewUI->removeFromParent();
     mMaskViewUI.reset();
     onHideFullScreenMaskHandler();

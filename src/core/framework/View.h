@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common/EventSet.h"
+#include "core/common/Timer.h"
 #include "core/framework/GlobalHandlerList.h"
 #include "core/framework/ViewArgs.h"
 #include "core/ui/UIDefine.h"
@@ -46,6 +47,10 @@ struct ViewInit {
 class View : public EventSet {
 public:
     using Self = View;
+    // The open arguments of a class that takes none. A class that takes some declares its own
+    // `struct Args`, opened with `ui.open<T>(T::Args{...})` and read in `active` or `onShow`
+    // as `args.as<Args>()`.
+    struct Args {};
 
     explicit View(const ViewInit& init);
     ~View() override;
@@ -55,17 +60,19 @@ public:
     void destroy();
     bool isDestroyed() const { return mDestroyed; }
 
-    // Redefined by views; an override that does work calls the base first.
+    // Redefined by views; an override that does work calls the base first. An override of
+    // `load`, `active`, `bindAllEvents` or `onHide` that returns without its base having run
+    // is an assertion naming the class.
     virtual void load();
     virtual void configUI() {}
-    virtual void bindAllEvents() {}
+    virtual void bindAllEvents();
     virtual void unbindAllEvents();
     // Every registered class defines these two itself and calls the base first.
     virtual void active(const ViewArgs& args);
     virtual bool deactive();
     virtual void addAllGlobalEventHandler() {}
     virtual void removeAllGlobalEventHandler();
-    virtual void setMaskColor(engine::Rgba colour, bool enabled);
+    virtual void setMaskColor(engine::Color4F colour, bool enabled);
     virtual void update(double dt);
     virtual void onShow(const ViewArgs& args);
     virtual void onHide();
@@ -74,7 +81,7 @@ public:
     virtual void onHideFullScreenMaskHandler() {}
     // The widget the opening animation moves instead of the whole root, and its resting place.
     virtual engine::Widget::Ptr getAnimWidget() { return nullptr; }
-    virtual std::optional<engine::Vec2> getAnimWidgetPosition() { return std::nullopt; }
+    virtual std::optional<engine::Vector2> getAnimWidgetPosition() { return std::nullopt; }
     virtual void setModal(bool enabled, bool clickClose, std::optional<double> alpha = std::nullopt);
     virtual void clearCache() {}
     virtual std::optional<int> getFightUpType() { return std::nullopt; }
@@ -161,8 +168,8 @@ public:
     int getOrder() const;
     void setVisible(bool flag);
     bool isVisible() const;
-    void setColor(engine::Rgba colour);
-    engine::Rgba getColor() const;
+    void setColor(engine::Color4F colour);
+    engine::Color4F getColor() const;
     // A widget of the layout by name; a missing one, or one of another kind, is an assertion.
     template <class T = engine::Widget>
     std::shared_ptr<T> getWidget(std::string_view name) const {
@@ -180,7 +187,7 @@ public:
 
     // The full-screen mask that lifts one widget (and an optional target) above every window.
     void showFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target = nullptr,
-                                std::optional<engine::Rgba> maskColor = std::nullopt, bool swalllow = false,
+                                std::optional<engine::Color4F> maskColor = std::nullopt, bool swalllow = false,
                                 std::optional<bool> isClickClosed = std::nullopt,
                                 std::function<void()> clickHandler = {});
     void hideFullScreenMaskView(const engine::Widget::Ptr& widget, const engine::Widget::Ptr& target = nullptr);
@@ -202,28 +209,47 @@ private:
 
     struct TimerRecord {
         int64_t handle;
-        int64_t timerId;
+        TimerHandle timer;
         double period;
         std::function<void()> callback;
     };
     struct EventConnect {
-        engine::Connection connection;
+        engine::ScopedConnection connection;
         std::weak_ptr<engine::Widget> widget;
         std::string eventName;
     };
     struct Lifted {
         std::weak_ptr<engine::Widget> widget;
         std::weak_ptr<engine::Widget> parent;
-        engine::Vec3 scale;
-        engine::Vec2 screenPosition;
+        engine::Vector3 scale;
+        engine::Vector2 screenPosition;
         bool touchable = false;
         int order = 0;
         static Lifted of(const engine::Widget::Ptr& w);
     };
 
+    // The base steps that an override must reach, one bit each.
+    enum BaseStep : unsigned { kLoadStep = 1, kActiveStep = 2, kBindStep = 4, kOnHideStep = 8 };
+    // Runs the hook and asserts that its base step ran during it.
+    template <class F>
+    void runHook(BaseStep step, const char* hook, F&& call) {
+        mBaseSteps &= ~static_cast<unsigned>(step);
+        call();
+        if ((mBaseSteps & step) == 0) {
+            baseStepSkipped(hook);
+        }
+    }
+    [[noreturn]] void baseStepSkipped(const char* hook) const;
+    // The manager's calls of the checked hooks.
+    void runActive(const ViewArgs& args) {
+        runHook(kActiveStep, "active", [&] { active(args); });
+    }
+    void runOnHide() {
+        runHook(kOnHideStep, "onHide", [&] { onHide(); });
+    }
+
     static std::string missingWidgetText(std::string_view name);
-    int64_t startTimer(const TimerRecord& record);
-    void killTimerId(int64_t id);
+    TimerHandle startTimer(const TimerRecord& record);
     class NewOpenTipSource* subscribeNewOpenTip(bool on);
     void restoreLifted(const Lifted& lifted, bool restoreOrder);
 
@@ -243,23 +269,24 @@ private:
     bool mUpdateEnabled = false;
     bool mUpdateEnabledBackup = false;
     bool mCached = false;
-    int64_t mFrameTimerId = 0;
+    TimerHandle mFrameTimerId;
     bool mPauseAllTimer = false;
     bool mIsActived = false;
     bool mIsShow = false;
     View* mParent = nullptr;
     std::weak_ptr<engine::Widget> mUIParent;
     std::shared_ptr<engine::Widget> mModalBg;
-    engine::Connection mModalClick;
-    engine::Connection mRootClick;
+    engine::ScopedConnection mModalClick;
+    engine::ScopedConnection mRootClick;
     // The full-screen mask.
     std::optional<Lifted> mWidgetOrigin;
     std::optional<Lifted> mTargetOrigin;
     engine::Widget::Ptr mMaskViewUI;
-    engine::Connection mMaskTouch;
+    engine::ScopedConnection mMaskTouch;
 
     // The manager that made the view; it forgets the view when the view is destroyed.
     UI* mManager = nullptr;
+    unsigned mBaseSteps = 0;
     bool mConstructed = false;
     bool mDestroyed = false;
 
@@ -271,5 +298,5 @@ private:
     // animation's end whether this closing is still the one under way.
     bool mClosing = false;
     uint64_t mCloseToken = 0;
-    engine::Rgba mColourBeforeClose;
+    engine::Color4F mColourBeforeClose;
 };

@@ -24,4 +24,18 @@ void missing(size_t index, size_t count) {
     error(text);
 }
 
+void notTheStruct(const std::type_info* held, size_t positional, const std::type_info& asked) {
+    std::string text = "view arguments are ";
+    if (held) {
+        text += className(*held);
+    } else {
+        text += "positional (";
+        text += numberToText(positional);
+        text += " given)";
+    }
+    text += ", read as ";
+    text += className(asked);
+    error(text);
+}
+
 } // namespace viewargsdetail

@@ -12,6 +12,7 @@
 namespace viewargsdetail {
 [[noreturn]] void badType(size_t index, const std::type_info& held, const std::type_info& asked);
 [[noreturn]] void missing(size_t index, size_t count);
+[[noreturn]] void notTheStruct(const std::type_info* held, size_t positional, const std::type_info& asked);
 
 // Texts travel as std::string whatever form the caller wrote them in.
 template <class T>
@@ -25,8 +26,10 @@ auto stored(T&& v) {
 }
 } // namespace viewargsdetail
 
-// The arguments that `open` passes on to a view's `active` and `onShow`, after the parent.
-// Each keeps its type; reading one as another type is an assertion, as with event arguments.
+// The arguments that `open` passes on to a view's `active` and `onShow`, after the parent:
+// the view class's own `Args` struct (`ui.open<T>(T::Args{...})`), or, where a window is
+// opened by its registry name from data, positional values. Each keeps its type; reading
+// one as another type is an assertion, as with event arguments.
 class ViewArgs {
 public:
     ViewArgs() = default;
@@ -36,6 +39,26 @@ public:
         v.mValues.reserve(sizeof...(A));
         (v.mValues.emplace_back(viewargsdetail::stored(std::forward<A>(args))), ...);
         return v;
+    }
+    template <class S>
+    static ViewArgs typed(S args) {
+        ViewArgs v;
+        v.mTyped = std::move(args);
+        return v;
+    }
+
+    // The view's struct; nothing given reads as its defaults (a window reopened by the
+    // manager), positional values or another struct are an assertion.
+    template <class S>
+    const S& as() const {
+        if (const S* p = std::any_cast<S>(&mTyped)) {
+            return *p;
+        }
+        if (mTyped.has_value() || !mValues.empty()) {
+            viewargsdetail::notTheStruct(mTyped.has_value() ? &mTyped.type() : nullptr, mValues.size(), typeid(S));
+        }
+        static const S kDefaults{};
+        return kDefaults;
     }
 
     size_t size() const { return mValues.size(); }
@@ -66,4 +89,5 @@ private:
         return *p;
     }
     std::vector<std::any> mValues;
+    std::any mTyped;
 };

@@ -29,10 +29,10 @@ public:
     // A protocol file of `proto/` by its name without ".proto".
     void protocol(std::string_view name) { modules().addProtocol(name); }
 
-    // A view row, opened under the name.
+    // A view row, opened under the class's own name (`T::kModuleName`).
     template <class T>
-    void view(std::string name, UIRow row) {
-        mCtx.uiList().add<T>(std::move(name), std::move(row));
+    void view(UIRow row) {
+        mCtx.uiList().add<T>(std::move(row));
     }
 
     // An instance published under its class's own name.

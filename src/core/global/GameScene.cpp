@@ -1,5 +1,6 @@
 #include "core/global/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -37,10 +38,6 @@ std::string batchText(engine::BatchStats s) {
 GameScene::GameScene(AppContext& ctx) : mCtx(ctx) {}
 
 GameScene::~GameScene() {
-    mFrame.disconnect();
-    for (engine::Connection& c : mTouchHandlers) {
-        c.disconnect();
-    }
     engine::Renderer& renderer = mCtx.engine().renderer();
     if (mViewport && renderer.getViewport(0) == mViewport) {
         renderer.setViewport(0, nullptr);
@@ -103,7 +100,8 @@ void GameScene::init(std::function<void(double dt)> frameCallback) {
     mFrame = mUpdateNode->subscribeBeginFrame(std::move(frameCallback));
     if (mCtx.modulesOrNull()) {
         if (const auto& install = mCtx.modules().hooks().sceneTouchHandlers) {
-            mTouchHandlers = install(eng.uiSystem());
+            std::array<engine::Connection, 4> handlers = install(eng.uiSystem());
+            std::move(handlers.begin(), handlers.end(), mTouchHandlers.begin());
         }
     }
 }

@@ -69,6 +69,6 @@ private:
     std::shared_ptr<engine::Camera> mMainCamera;
     std::shared_ptr<engine::Viewport> mViewport;
     std::shared_ptr<engine::Node> mUpdateNode;
-    engine::Connection mFrame;
-    std::array<engine::Connection, 4> mTouchHandlers;
+    engine::ScopedConnection mFrame;
+    std::array<engine::ScopedConnection, 4> mTouchHandlers;
 };

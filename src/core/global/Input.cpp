@@ -13,7 +13,6 @@
 Input::Input(AppContext& ctx) : mCtx(ctx) {}
 
 Input::~Input() {
-    mListening.disconnect();
     if (mListenerNode) {
         mListenerNode->removeFromParent();
     }

@@ -72,7 +72,7 @@ private:
 
     AppContext& mCtx;
     std::shared_ptr<engine::Node> mListenerNode;
-    engine::Connection mListening;
+    engine::ScopedConnection mListening;
     int mMouseX = 0;
     int mMouseY = 0;
     bool mLeftButtonDown = false;

@@ -12,6 +12,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIAnim.h"
 #include "core/ui/UIList.h"
+#include "core/common/ClassName.h"
 #include "core/utils/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
@@ -60,9 +61,6 @@ UI::~UI() {
         removeUIRef(v);
     }
     mDoomed.clear();
-    if (Timer* t = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr) {
-        t->killTimer(mTimerID);
-    }
 }
 
 void UI::releaseDestroyed() {
@@ -156,6 +154,14 @@ View* UI::makeView(std::string_view name, UIRow& row, View* parent) {
     View* v = made.get();
     mUIList.emplace(std::string(name), std::move(made));
     return v;
+}
+
+View* UI::openTyped(std::string_view name, const std::type_info& type, View* parent, const ViewArgs& args) {
+    if (const UIRow* row = mCtx.uiList().find(name)) {
+        GAME_ASSERT(row->type != nullptr && *row->type == type,
+                    "the view " + std::string(name) + " is registered for another class than " + className(type));
+    }
+    return openWith(name, parent, args);
 }
 
 View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
@@ -270,7 +276,7 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
     if (!made) {
         view->leaveCache();
     }
-    view->active(args);
+    view->runActive(args);
     view->mEnterCacheTime.reset();
     show(*view, args);
 
@@ -309,7 +315,7 @@ void UI::show(View& view, const ViewArgs& args) {
     view.onShow(args);
     if (view.isModal() && !view.isDestroyed()) {
         if (!mModalUIList.empty()) {
-            mModalUIList.back()->setMaskColor(engine::Rgba{0, 0, 0, 0}, false);
+            mModalUIList.back()->setMaskColor(engine::Color4F{0, 0, 0, 0}, false);
         }
         mModalUIList.push_back(&view);
         view.setMaskColor(UIDefine::UI_MASK_COLOR, true);
@@ -318,9 +324,9 @@ void UI::show(View& view, const ViewArgs& args) {
 
 void UI::hide(View& view) {
     log_info("hide UI : " + view.getName());
-    view.onHide();
+    view.runOnHide();
     if (view.isModal() && !mModalUIList.empty()) {
-        mModalUIList.back()->setMaskColor(engine::Rgba{0, 0, 0, 0}, false);
+        mModalUIList.back()->setMaskColor(engine::Color4F{0, 0, 0, 0}, false);
         mModalUIList.pop_back();
         if (!mModalUIList.empty()) {
             mModalUIList.back()->setMaskColor(UIDefine::UI_MASK_COLOR, true);
@@ -440,7 +446,7 @@ void UI::finishClose(View& view, uint64_t token) {
         return;
     }
     if (engine::Widget::Ptr w = view.getAnimWidget()) {
-        if (std::optional<engine::Vec2> rest = view.getAnimWidgetPosition()) {
+        if (std::optional<engine::Vector2> rest = view.getAnimWidgetPosition()) {
             w->setPosition(*rest);
         }
     }
@@ -466,10 +472,11 @@ void UI::finishClose(View& view, uint64_t token) {
 void UI::destroyView(View& view) { view.destroy(); }
 
 void UI::startSweep() {
-    if (mTimerID != 0) {
+    if (mTimerID) {
         return;
     }
-    mTimerID = mCtx.game().timer().addTimer(kSweepPeriod, [this] { update(); }, this);
+    Timer& t = mCtx.game().timer();
+    mTimerID = TimerHandle(t, t.addTimer(kSweepPeriod, [this] { update(); }, this));
 }
 
 void UI::closeByStyle(int style) {
@@ -570,7 +577,7 @@ void UI::setAllUIAlpha(double alpha) {
     mAllUIAlpha = alpha;
     for (auto& [name, v] : mUIList) {
         if (!keepsAlpha(name)) {
-            engine::Rgba c = v->getColor();
+            engine::Color4F c = v->getColor();
             c.a = static_cast<float>(alpha);
             v->setColor(c);
         }
@@ -579,7 +586,7 @@ void UI::setAllUIAlpha(double alpha) {
 
 void UI::setUIAlpha(View& view, double alpha) {
     if (mAllUIAlpha && !keepsAlpha(view.getName())) {
-        engine::Rgba c = view.getColor();
+        engine::Color4F c = view.getColor();
         c.a = static_cast<float>(alpha);
         view.setColor(c);
     }

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "core/common/Lifetime.h"
+#include "core/common/Timer.h"
 #include "core/framework/View.h"
 #include "core/framework/ViewArgs.h"
 
@@ -46,6 +49,18 @@ public:
     // the name is not registered. A view that cannot be made (a refused row, no class, a
     // missing or bad layout, an error in its set-up) raises the error before any other
     // window is touched.
+    //
+    // The typed form opens the class `T` under its own name (`T::kModuleName`) with its own
+    // `Args`; the positional form serves a window opened by its registry name from data.
+    template <class T>
+    T* open(typename T::Args args = {}) {
+        return open<T>(nullptr, std::move(args));
+    }
+    template <class T>
+    T* open(View* parent, typename T::Args args = {}) {
+        static_assert(std::is_base_of_v<View, T>, "a view class derives from View");
+        return static_cast<T*>(openTyped(T::kModuleName, typeid(T), parent, ViewArgs::typed(std::move(args))));
+    }
     template <class... A>
     View* open(std::string_view name, View* parent = nullptr, A&&... args) {
         return openWith(name, parent, ViewArgs::of(std::forward<A>(args)...));
@@ -90,7 +105,7 @@ public:
     size_t loadedCount() const { return mUIList.size(); }
     // Views made and not yet freed, loaded or waiting to be freed.
     size_t liveViewCount() const { return mUIList.size() + mDoomed.size(); }
-    int64_t sweepTimerId() const { return mTimerID; }
+    int64_t sweepTimerId() const { return mTimerID.id(); }
     // Frees the views destroyed since; the frame loop calls it.
     void releaseDestroyed();
 
@@ -98,6 +113,8 @@ private:
     // The features' hooks; null before the registry exists.
     const CoreHooks* coreHooks() const;
     class Scope;
+    // The row under the name must be the class's own.
+    View* openTyped(std::string_view name, const std::type_info& type, View* parent, const ViewArgs& args);
     View* makeView(std::string_view name, UIRow& row, View* parent);
     void show(View& view, const ViewArgs& args);
     void hide(View& view);
@@ -119,7 +136,7 @@ private:
     std::vector<View*> mOpenedUIByOrderList;
     std::vector<View*> mJumpCacheList;
     std::optional<double> mAllUIAlpha;
-    int64_t mTimerID = 0;
+    TimerHandle mTimerID;
     std::vector<std::unique_ptr<View>> mDoomed;
     int mDepth = 0;
     uint64_t mCacheSeq = 0;

@@ -38,9 +38,9 @@ void UIAnim::playMoveInAnim(int animType, const std::shared_ptr<engine::Widget>&
         return;
     }
     const std::shared_ptr<engine::Widget>& moving = widget ? widget : ui;
-    engine::Vec2 rest = moving->getPosition();
+    engine::Vector2 rest = moving->getPosition();
     engine::Size size = moving->getSize();
-    engine::Vec2 start = rest;
+    engine::Vector2 start = rest;
     if (animType == UIDefine::ANIM_TOP_TO_BOTTOM) {
         start.y -= size.height;
     } else if (animType == UIDefine::ANIM_LEFT_TO_RIGHT) {
@@ -65,7 +65,7 @@ void UIAnim::playBlackScreenAnim(const std::shared_ptr<engine::Widget>& ui, std:
     if (!ui) {
         return;
     }
-    engine::Rgba saved = ui->getColor();
+    engine::Color4F saved = ui->getColor();
     ui->setColor(kBlack);
     std::weak_ptr<engine::Widget> weak = ui;
     ui->runAction(engine::act::sequence(engine::act::delay(kBlackScreenTime),
@@ -84,8 +84,8 @@ std::unique_ptr<engine::Action> UIAnim::playFlash(double time) {
         engine::act::sequence(engine::act::fadeTo(time / 2, 0), engine::act::fadeTo(time / 2, 1)));
 }
 
-std::unique_ptr<engine::Action> UIAnim::playBreathing(double time, engine::Vec2 basePos) {
-    engine::Vec2 down{basePos.x, basePos.y + kBreathingOffset};
+std::unique_ptr<engine::Action> UIAnim::playBreathing(double time, engine::Vector2 basePos) {
+    engine::Vector2 down{basePos.x, basePos.y + kBreathingOffset};
     return engine::act::repeatForever(
         engine::act::sequence(engine::act::moveTo(time / 2, down), engine::act::moveTo(time / 2, basePos)));
 }

@@ -34,7 +34,7 @@ class UIAnim {
 public:
     static constexpr double kMoveInTime = 0.2;
     static constexpr double kBlackScreenTime = 0.25;
-    static constexpr engine::Rgba kBlack{0, 0, 0, 1};
+    static constexpr engine::Color4F kBlack{0, 0, 0, 1};
     static constexpr double kDefaultPeriod = 1.0;
     static constexpr double kBreathingOffset = 5;
 
@@ -50,5 +50,5 @@ public:
                                const std::shared_ptr<engine::Widget>& widget = nullptr);
     static void playBlackScreenAnim(const std::shared_ptr<engine::Widget>& ui, std::function<void()> callback);
     static std::unique_ptr<engine::Action> playFlash(double time = kDefaultPeriod);
-    static std::unique_ptr<engine::Action> playBreathing(double time, engine::Vec2 basePos);
+    static std::unique_ptr<engine::Action> playBreathing(double time, engine::Vector2 basePos);
 };

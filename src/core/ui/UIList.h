@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/common/ClassName.h"
 #include "core/framework/View.h"
@@ -26,6 +27,7 @@ struct UIRow {
     // Filled by registration: the factory, the class's own layout file, and whether the
     // class defines `active` and `deactive` itself.
     std::function<std::unique_ptr<View>(const ViewInit&)> create;
+    const std::type_info* type = nullptr;
     std::string layout;
     bool ownActive = false;
     bool ownDeactive = false;
@@ -70,6 +72,11 @@ std::string ownLayout() {
 // folder's init registers its views; the rows live in the context.
 class UIList {
 public:
+    // A row under the class's own name, `T::kModuleName`, which `ui.open<T>` opens.
+    template <class T>
+    void add(UIRow row) {
+        add<T>(std::string(T::kModuleName), std::move(row));
+    }
     // `T` declares GAME_VIEW(T, its base) and defines `active` and `deactive` itself.
     template <class T>
     void add(std::string name, UIRow row) {
@@ -80,6 +87,7 @@ public:
         static_assert(std::is_same_v<decltype(&T::deactive), bool (T::*)()>,
                       "违规！ the view class does not define deactive itself");
         row.create = [](const ViewInit& init) -> std::unique_ptr<View> { return std::make_unique<T>(init); };
+        row.type = &typeid(T);
         row.layout = uilistdetail::ownLayout<T>();
         row.ownActive = true;
         row.ownDeactive = true;

@@ -6,9 +6,8 @@
 void registerBase(FeatureRegistry& r) {
     // The mask sits above everything and survives the closing of all windows, so the input
     // switch and the mask never disagree.
-    r.view<MaskView>("MaskView", UIRow::of("game/base/view/MaskView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
+    r.view<MaskView>(UIRow::of("game/base/view/MaskView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
     // The floating texts lie below the HUD and every window.
-    r.view<FlyTextLayer>(FlyTextLayer::NAME,
-                         UIRow::of("game/base/view/FlyTextLayer", UIDefine::NONE, UIDefine::UI_BOTTOM_FLY_TEXT));
+    r.view<FlyTextLayer>(UIRow::of("game/base/view/FlyTextLayer", UIDefine::NONE, UIDefine::UI_BOTTOM_FLY_TEXT));
     r.publish(std::make_unique<FlyTextPool>());
 }

@@ -14,8 +14,8 @@
 #include "game/base/view/FlyTextLayer.h"
 #include "game/scene/LivethingConst.h"
 
-using engine::Vec2;
-using engine::Vec3;
+using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 
@@ -24,8 +24,8 @@ struct Phase {
     double duration = 0;
     std::optional<double> delay{};
     std::optional<int> ease{};
-    std::optional<Vec2> moveBy{};
-    std::optional<Vec2> scaleTo{}; // x and y
+    std::optional<Vector2> moveBy{};
+    std::optional<Vector2> scaleTo{}; // x and y
     std::optional<std::vector<TweenScaleStep>> scaleSteps{};
     std::optional<double> alphaTo{};
 };
@@ -51,10 +51,10 @@ void runPhase(const std::weak_ptr<engine::Widget>& weak, const std::shared_ptr<c
         return opt ? std::optional<double>(get(*opt)) : std::nullopt;
     };
     TweenOptions o{.delay = p.delay,
-                   .offX = part(p.moveBy, [](const Vec2& v) { return v.x; }),
-                   .offY = part(p.moveBy, [](const Vec2& v) { return v.y; }),
-                   .scaleX = part(p.scaleTo, [](const Vec2& v) { return v.x; }),
-                   .scaleY = part(p.scaleTo, [](const Vec2& v) { return v.y; }),
+                   .offX = part(p.moveBy, [](const Vector2& v) { return v.x; }),
+                   .offY = part(p.moveBy, [](const Vector2& v) { return v.y; }),
+                   .scaleX = part(p.scaleTo, [](const Vector2& v) { return v.x; }),
+                   .scaleY = part(p.scaleTo, [](const Vector2& v) { return v.y; }),
                    .scales = p.scaleSteps,
                    .alpha = p.alphaTo,
                    .ease = p.ease};
@@ -77,7 +77,7 @@ std::vector<TweenScaleStep> steps(std::initializer_list<std::pair<double, double
 
 // The HP texts' phases: a pop from 0.6 to 0.8 and back while moving by `first`, then a fade
 // to 0.3 while moving by `second`.
-Phases hpPhases(Vec2 first, Vec2 second) {
+Phases hpPhases(Vector2 first, Vector2 second) {
     return {Phase{.duration = 0.2,
                   .ease = Ease::InOut,
                   .moveBy = first,
@@ -89,7 +89,7 @@ double sx() { return FlyTextLayer::getScreenScaleX(); }
 double sy() { return FlyTextLayer::getScreenScaleY(); }
 
 // A text's side is right when it is shown right of the attacker; equal x is left.
-bool isRight(const Vec2& startPos, const Vec2& endPos) { return endPos.x > startPos.x; }
+bool isRight(const Vector2& startPos, const Vector2& endPos) { return endPos.x > startPos.x; }
 
 double width(const FlyTextUtil::Label& l) { return l->getSize().width; }
 double height(const FlyTextUtil::Label& l) { return l->getSize().height; }
@@ -110,9 +110,9 @@ int64_t FlyTextUtil::random(int64_t a, int64_t b) {
 
 int FlyTextUtil::randomSign() { return random(0, 1) == 1 ? 1 : -1; }
 
-Vec3 FlyTextUtil::getFlyEndWorldPosition(const Vec3& attackerPos, const Vec3& targetPos, std::optional<double> length,
+Vector3 FlyTextUtil::getFlyEndWorldPosition(const Vector3& attackerPos, const Vector3& targetPos, std::optional<double> length,
                                          std::optional<int64_t> spread) {
-    Vec3 dir = (targetPos - attackerPos).normalized();
+    Vector3 dir = (targetPos - attackerPos).normalized();
     double angle = static_cast<double>(random(1, 15));
     angle *= randomSign();
     dir = ExtendMath::vector3_rotateByAngle(dir, angle);
@@ -120,7 +120,7 @@ Vec3 FlyTextUtil::getFlyEndWorldPosition(const Vec3& attackerPos, const Vec3& ta
     return targetPos + dir * far;
 }
 
-std::pair<double, double> FlyTextUtil::getOffXY(const Vec2& startPos, const Vec2& endPos, std::optional<double> base,
+std::pair<double, double> FlyTextUtil::getOffXY(const Vector2& startPos, const Vector2& endPos, std::optional<double> base,
                                                 std::optional<int64_t> spread, std::optional<IndexType> type) {
     const double b = base.value_or(60);
     const int64_t s = spread.value_or(20);
@@ -162,33 +162,33 @@ void FlyTextUtil::upFly(const Label& label, EndCallback cb, const UpFly& a) {
     run(label,
         {Phase{.duration = a.riseTime.value_or(0.3),
                .ease = Ease::Out,
-               .moveBy = Vec2{sideways, rise},
-               .scaleTo = Vec2{a.riseScaleX.value_or(0.8), a.riseScaleY.value_or(0.8)}},
+               .moveBy = Vector2{sideways, rise},
+               .scaleTo = Vector2{a.riseScaleX.value_or(0.8), a.riseScaleY.value_or(0.8)}},
          Phase{.duration = a.sinkTime.value_or(0.2),
-               .moveBy = Vec2{0, sink},
-               .scaleTo = Vec2{a.endScaleX.value_or(0.8), a.endScaleY.value_or(0.8)},
+               .moveBy = Vector2{0, sink},
+               .scaleTo = Vector2{a.endScaleX.value_or(0.8), a.endScaleY.value_or(0.8)},
                .alphaTo = 0.4}},
         std::move(cb));
 }
 
-void FlyTextUtil::attUp(const Label& label, const Vec2& point, EndCallback cb) {
+void FlyTextUtil::attUp(const Label& label, const Vector2& point, EndCallback cb) {
     label->setPosition(point);
     upFly(label, std::move(cb), {.flyHeight = 45, .heightSpread = 10, .sink = 20, .sideways = 20, .sinkTime = 0.5});
 }
 
-void FlyTextUtil::roleNormalHp(const Label& label, const Vec2& point, EndCallback cb) {
+void FlyTextUtil::roleNormalHp(const Label& label, const Vector2& point, EndCallback cb) {
     label->setPosition(point);
     upFly(label, std::move(cb), {.flyHeight = 15, .heightSpread = 15, .sink = 0, .sideways = 0, .sinkTime = 0.5});
 }
 
-void FlyTextUtil::thingNormalHp(const Label& label, Vec2& point, EndCallback cb) {
+void FlyTextUtil::thingNormalHp(const Label& label, Vector2& point, EndCallback cb) {
     point.x -= width(label) / 2;
     point.y -= height(label);
     label->setPosition(point);
     upFly(label, std::move(cb), {.flyHeight = 20, .heightSpread = 10, .sink = 25, .sideways = 50, .sinkTime = 0.2});
 }
 
-void FlyTextUtil::thingShield(const Label& label, const Vec2& attackerPos, Vec2& targetPos, EndCallback cb) {
+void FlyTextUtil::thingShield(const Label& label, const Vector2& attackerPos, Vector2& targetPos, EndCallback cb) {
     const bool right = isRight(attackerPos, targetPos);
     targetPos.x += right ? 50 : -(width(label) + 50);
     targetPos.y -= 2 * height(label) + 30;
@@ -197,7 +197,7 @@ void FlyTextUtil::thingShield(const Label& label, const Vec2& attackerPos, Vec2&
           {.flyHeight = 10, .heightSpread = 10, .sink = 0, .sideways = right ? 50.0 : -50.0, .sinkTime = 0.5});
 }
 
-void FlyTextUtil::thingEvade(const Label& label, const Vec2& attackerPos, Vec2& targetPos, EndCallback cb) {
+void FlyTextUtil::thingEvade(const Label& label, const Vector2& attackerPos, Vector2& targetPos, EndCallback cb) {
     const bool right = isRight(attackerPos, targetPos);
     if (!right) {
         targetPos.x -= width(label) / 2;
@@ -208,7 +208,7 @@ void FlyTextUtil::thingEvade(const Label& label, const Vec2& attackerPos, Vec2& 
           {.flyHeight = 10, .heightSpread = 10, .sink = 10, .sideways = right ? 50.0 : -50.0, .sinkTime = 0.5});
 }
 
-void FlyTextUtil::flyRail(const Label& label, const Vec2&, Vec2& endPos, EndCallback cb, double offX,
+void FlyTextUtil::flyRail(const Label& label, const Vector2&, Vector2& endPos, EndCallback cb, double offX,
                           double randomOffX, double offY) {
     setScale2(label, 0.6);
     endPos.x -= width(label) / 2;
@@ -221,13 +221,13 @@ void FlyTextUtil::flyRail(const Label& label, const Vec2&, Vec2& endPos, EndCall
     run(label,
         {Phase{.duration = 0.3,
                .ease = Ease::InOut,
-               .moveBy = Vec2{offX + randomOffX, offY},
+               .moveBy = Vector2{offX + randomOffX, offY},
                .scaleSteps = steps({{0.15, 2}, {0.15, 0.8}})},
-         Phase{.duration = 0.6, .moveBy = Vec2{0, drop}, .alphaTo = 0.5}},
+         Phase{.duration = 0.6, .moveBy = Vector2{0, drop}, .alphaTo = 0.5}},
         std::move(cb));
 }
 
-void FlyTextUtil::normalAttack(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::normalAttack(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb) {
     const double side = isRight(startPos, endPos) ? 1 : -1;
     const double offX = side * static_cast<double>(random(10, 80));
     const double randomOffX = side * static_cast<double>(random(30, 50));
@@ -235,7 +235,7 @@ void FlyTextUtil::normalAttack(const Label& label, const Vec2& startPos, Vec2& e
     flyRail(label, startPos, endPos, std::move(cb), offX, randomOffX, offY);
 }
 
-void FlyTextUtil::thingCrit(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::thingCrit(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb) {
     const double side = isRight(startPos, endPos) ? 1 : -1;
     const double offX = side * static_cast<double>(random(80, 120));
     const double randomOffX = side * static_cast<double>(random(30, 50));
@@ -243,7 +243,7 @@ void FlyTextUtil::thingCrit(const Label& label, const Vec2& startPos, Vec2& endP
     flyRail(label, startPos, endPos, std::move(cb), offX, randomOffX, offY);
 }
 
-void FlyTextUtil::newFlyRail(const Label& label, const Vec2&, Vec2& endPos, EndCallback cb, double offX, double offY,
+void FlyTextUtil::newFlyRail(const Label& label, const Vector2&, Vector2& endPos, EndCallback cb, double offX, double offY,
                              std::optional<double> startScale, std::optional<double> popScale) {
     const double start = startScale.value_or(0.7);
     setScale2(label, start);
@@ -255,13 +255,13 @@ void FlyTextUtil::newFlyRail(const Label& label, const Vec2&, Vec2& endPos, EndC
     run(label,
         {Phase{.duration = 0.15,
                .ease = Ease::InOut,
-               .moveBy = Vec2{offX, offY},
+               .moveBy = Vector2{offX, offY},
                .scaleSteps = steps({{0.05, popScale.value_or(1)}, {0.1, start}})},
          Phase{.duration = 0.2, .delay = 0.3, .alphaTo = 0}},
         std::move(cb));
 }
 
-void FlyTextUtil::newNormalAtk(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb,
+void FlyTextUtil::newNormalAtk(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb,
                                int attackerType) {
     auto [ox, oy] = getOffXY(startPos, endPos, 40, 10, IndexType::Normal);
     setScale2(label, 0.7);
@@ -273,13 +273,13 @@ void FlyTextUtil::newNormalAtk(const Label& label, const Vec2& startPos, Vec2& e
         oy += 30;
     }
     run(label,
-        {Phase{.duration = 0.05, .ease = Ease::InOut, .moveBy = Vec2{ox, oy}, .scaleTo = Vec2{1.2, 1.2}},
-         Phase{.duration = 0.1, .scaleTo = Vec2{0.7, 0.7}},
-         Phase{.duration = 0.2, .delay = 0.3, .moveBy = Vec2{0, -30}, .alphaTo = 0}},
+        {Phase{.duration = 0.05, .ease = Ease::InOut, .moveBy = Vector2{ox, oy}, .scaleTo = Vector2{1.2, 1.2}},
+         Phase{.duration = 0.1, .scaleTo = Vector2{0.7, 0.7}},
+         Phase{.duration = 0.2, .delay = 0.3, .moveBy = Vector2{0, -30}, .alphaTo = 0}},
         std::move(cb));
 }
 
-void FlyTextUtil::newThingCrit(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::newThingCrit(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb) {
     setScale2(label, 1);
     auto [ox, oy] = getOffXY(startPos, endPos, 30, 20, IndexType::Crit);
     double slide;
@@ -300,13 +300,13 @@ void FlyTextUtil::newThingCrit(const Label& label, const Vec2& startPos, Vec2& e
     run(label,
         {Phase{.duration = 0.2,
                .ease = Ease::BackInOut,
-               .moveBy = Vec2{slide, 0},
+               .moveBy = Vector2{slide, 0},
                .scaleSteps = steps({{0.05, 2.5}, {0.1, 0.8}})},
          Phase{.duration = 0.2, .delay = 0.4, .alphaTo = 0.3}},
         std::move(cb));
 }
 
-void FlyTextUtil::newRoleNormalHp(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::newRoleNormalHp(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb) {
     setScale2(label, 0.6);
     auto [ox, oy] = getOffXY(startPos, endPos, 5, 5);
     ox *= sx();
@@ -317,7 +317,7 @@ void FlyTextUtil::newRoleNormalHp(const Label& label, const Vec2& startPos, Vec2
     run(label, hpPhases({ox, oy}, {0, 30}), std::move(cb));
 }
 
-void FlyTextUtil::newThingNormalHp(const Label& label, const Vec2& startPos, Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::newThingNormalHp(const Label& label, const Vector2& startPos, Vector2& endPos, EndCallback cb) {
     setScale2(label, 0.6);
     const double ox = getOffXY(startPos, endPos, 10, 10).first * sx();
     endPos.x -= width(label) / 2;
@@ -326,7 +326,7 @@ void FlyTextUtil::newThingNormalHp(const Label& label, const Vec2& startPos, Vec
     run(label, hpPhases({ox, 0}, {0, -30}), std::move(cb));
 }
 
-void FlyTextUtil::roleRecoverHp(const Label& label, Vec2& point, EndCallback cb) {
+void FlyTextUtil::roleRecoverHp(const Label& label, Vector2& point, EndCallback cb) {
     setScale2(label, 0.4);
     point.x -= 50;
     point.y -= 50;
@@ -337,21 +337,21 @@ void FlyTextUtil::roleRecoverHp(const Label& label, Vec2& point, EndCallback cb)
     run(label,
         {Phase{.duration = 0.15,
                .ease = Ease::InOut,
-               .moveBy = Vec2{dx, -100},
-               .scaleTo = Vec2{0.8, 0.8},
+               .moveBy = Vector2{dx, -100},
+               .scaleTo = Vector2{0.8, 0.8},
                .alphaTo = 1},
          Phase{.duration = 0.4, .delay = 0.4, .alphaTo = 0}},
         std::move(cb));
 }
 
-void FlyTextUtil::uiCombo(const Label& label, const Vec2& startPos, const Vec2& endPos, EndCallback cb) {
+void FlyTextUtil::uiCombo(const Label& label, const Vector2& startPos, const Vector2& endPos, EndCallback cb) {
     label->setPosition(startPos);
     label->setOpacity(0);
     const double dx = (endPos.x - startPos.x) * sx();
     const double dy = (endPos.y - startPos.y) * sy();
     run(label,
-        {Phase{.duration = 0.2, .ease = Ease::BounceInOut, .moveBy = Vec2{dx, 0}, .alphaTo = 1},
-         Phase{.duration = 0.5, .delay = 1, .ease = Ease::Out, .moveBy = Vec2{0, dy}, .scaleTo = Vec2{1, 1}, .alphaTo = 0}},
+        {Phase{.duration = 0.2, .ease = Ease::BounceInOut, .moveBy = Vector2{dx, 0}, .alphaTo = 1},
+         Phase{.duration = 0.5, .delay = 1, .ease = Ease::Out, .moveBy = Vector2{0, dy}, .scaleTo = Vector2{1, 1}, .alphaTo = 0}},
         std::move(cb));
 }
 

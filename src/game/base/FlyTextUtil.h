@@ -65,11 +65,11 @@ public:
     // +1 or -1 with equal chance: a draw of R(0, 1), 1 giving +1.
     int randomSign();
 
-    engine::Vec3 getFlyEndWorldPosition(const engine::Vec3& attackerPos, const engine::Vec3& targetPos,
+    engine::Vector3 getFlyEndWorldPosition(const engine::Vector3& attackerPos, const engine::Vector3& targetPos,
                                         std::optional<double> length = std::nullopt,
                                         std::optional<int64_t> spread = std::nullopt);
     // The horizontal and vertical offset of a text shown at `endPos` for an attacker at `startPos`.
-    std::pair<double, double> getOffXY(const engine::Vec2& startPos, const engine::Vec2& endPos,
+    std::pair<double, double> getOffXY(const engine::Vector2& startPos, const engine::Vector2& endPos,
                                        std::optional<double> base = std::nullopt,
                                        std::optional<int64_t> spread = std::nullopt,
                                        std::optional<IndexType> type = std::nullopt);
@@ -77,25 +77,25 @@ public:
     int getFlyIndex(IndexType type);
 
     // Paths. A path that places the label relative to a given point moves that point in place.
-    void newThingNormalHp(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb);
-    void thingNormalHp(const Label& label, engine::Vec2& point, EndCallback cb);
-    void newNormalAtk(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb,
+    void newThingNormalHp(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
+    void thingNormalHp(const Label& label, engine::Vector2& point, EndCallback cb);
+    void newNormalAtk(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb,
                       int attackerType);
-    void normalAttack(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb);
-    void newThingCrit(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb);
-    void thingCrit(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb);
-    void newRoleNormalHp(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb);
-    void roleNormalHp(const Label& label, const engine::Vec2& point, EndCallback cb);
-    void roleRecoverHp(const Label& label, engine::Vec2& point, EndCallback cb);
-    void thingShield(const Label& label, const engine::Vec2& attackerPos, engine::Vec2& targetPos, EndCallback cb);
-    void thingEvade(const Label& label, const engine::Vec2& attackerPos, engine::Vec2& targetPos, EndCallback cb);
-    void attUp(const Label& label, const engine::Vec2& point, EndCallback cb);
+    void normalAttack(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
+    void newThingCrit(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
+    void thingCrit(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
+    void newRoleNormalHp(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
+    void roleNormalHp(const Label& label, const engine::Vector2& point, EndCallback cb);
+    void roleRecoverHp(const Label& label, engine::Vector2& point, EndCallback cb);
+    void thingShield(const Label& label, const engine::Vector2& attackerPos, engine::Vector2& targetPos, EndCallback cb);
+    void thingEvade(const Label& label, const engine::Vector2& attackerPos, engine::Vector2& targetPos, EndCallback cb);
+    void attUp(const Label& label, const engine::Vector2& point, EndCallback cb);
     // Points in the text layer's own coordinates.
-    void uiCombo(const Label& label, const engine::Vec2& startPos, const engine::Vec2& endPos, EndCallback cb);
-    void newFlyRail(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb,
+    void uiCombo(const Label& label, const engine::Vector2& startPos, const engine::Vector2& endPos, EndCallback cb);
+    void newFlyRail(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb,
                     double offX, double offY, std::optional<double> startScale = std::nullopt,
                     std::optional<double> popScale = std::nullopt);
-    void flyRail(const Label& label, const engine::Vec2& startPos, engine::Vec2& endPos, EndCallback cb, double offX,
+    void flyRail(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb, double offX,
                  double randomOffX, double offY);
     using UpFly = FlyTextUpFly;
     // The shared rising path from where the label stands.

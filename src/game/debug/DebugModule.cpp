@@ -5,8 +5,7 @@
 void registerDebug(FeatureRegistry& r) {
     // Both stay above every window and through a return to login: the button for the whole
     // run, the error report until its own close button is used.
-    r.view<DebugBtnView>("DebugBtnView", UIRow::of("game/debug/view/DebugBtnView", UIDefine::TOP_MASK_ALL,
-                                                   UIDefine::UI_ORDER_MAX));
-    r.view<ScriptErrorView>("ScriptErrorView", UIRow::of("game/debug/view/ScriptErrorView", UIDefine::TOP_MASK_ALL,
-                                                         UIDefine::UI_ORDER_MAX));
+    r.view<DebugBtnView>(UIRow::of("game/debug/view/DebugBtnView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
+    r.view<ScriptErrorView>(
+        UIRow::of("game/debug/view/ScriptErrorView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }

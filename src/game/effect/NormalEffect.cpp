@@ -108,14 +108,14 @@ void NormalEffect::setPosition(double x, double y, double z) {
     }
 }
 
-engine::Vec3 NormalEffect::getPosition() const {
+engine::Vector3 NormalEffect::getPosition() const {
     auto e = getEffect();
-    return e ? e->getPosition() : engine::Vec3{};
+    return e ? e->getPosition() : engine::Vector3{};
 }
 
 void NormalEffect::applyScale() {
     if (auto e = getEffect()) {
         double s = mBaseVo ? mBaseVo->getScale() : 1;
-        e->setScale(engine::Vec3{s * mScaleX, s * mScaleY, s * mScaleZ});
+        e->setScale(engine::Vector3{s * mScaleX, s * mScaleY, s * mScaleZ});
     }
 }

@@ -35,8 +35,8 @@ public:
     std::optional<int64_t> getId() const { return mId; }
 
     void setPosition(double x, double y, double z);
-    void setPosition(engine::Vec3 p) { setPosition(p.x, p.y, p.z); }
-    engine::Vec3 getPosition() const;
+    void setPosition(engine::Vector3 p) { setPosition(p.x, p.y, p.z); }
+    engine::Vector3 getPosition() const;
 
     // NormalEffect objects created now (a diagnostic count).
     static int effectCount;
@@ -51,7 +51,7 @@ private:
     bool mHadEffect = false;
     std::optional<int64_t> mId;
     double mScaleX = 1, mScaleY = 1, mScaleZ = 1;
-    engine::Vec3 mPos;
+    engine::Vector3 mPos;
     int64_t mCreateTime = 0;
     const EffectBaseVo* mBaseVo = nullptr;
     int64_t mDelayStopTimerId = 0;

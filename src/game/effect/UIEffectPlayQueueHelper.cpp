@@ -64,16 +64,15 @@ void UIEffectPlayQueueHelper::addQueue(QueueItem item) {
 }
 
 void UIEffectPlayQueueHelper::startCheckTimer() {
-    if (mCheckTimerId != 0) {
+    if (mCheckTimerId) {
         return;
     }
-    mCheckTimerId = mCtx.game().timer().addTimer(
-        kCheckInterval,
-        [](UIEffectPlayQueueHelper& self) {
-            self.endOrphanViews();
-            self.checkPlay();
-        },
-        this);
+    auto poll = [](UIEffectPlayQueueHelper& self) {
+        self.endOrphanViews();
+        self.checkPlay();
+    };
+    Timer& timer = mCtx.game().timer();
+    mCheckTimerId = TimerHandle(timer, timer.addTimer(kCheckInterval, poll, this));
 }
 
 bool UIEffectPlayQueueHelper::checkIsInQueue(std::string_view view, ActionType action,
@@ -85,12 +84,6 @@ bool UIEffectPlayQueueHelper::checkIsInQueue(std::string_view view, ActionType a
 
 void UIEffectPlayQueueHelper::clear() {
     stopCheckTimer();
-    Timer* timer = mCtx.hasGame() ? mCtx.game().timerOrNull() : nullptr;
-    for (int64_t id : mDelayTimerIds) {
-        if (timer) {
-            timer->killTimer(id);
-        }
-    }
     mDelayTimerIds.clear();
     while (!mViewWatches.empty()) {
         dropWatch(*mViewWatches.back());
@@ -99,14 +92,7 @@ void UIEffectPlayQueueHelper::clear() {
     mPlaying.reset();
 }
 
-void UIEffectPlayQueueHelper::stopCheckTimer() {
-    if (mCheckTimerId != 0) {
-        if (Timer* timer = mCtx.game().timerOrNull()) {
-            timer->killTimer(mCheckTimerId);
-        }
-        mCheckTimerId = 0;
-    }
-}
+void UIEffectPlayQueueHelper::stopCheckTimer() { mCheckTimerId.reset(); }
 
 // Equal priorities keep their order of arrival.
 void UIEffectPlayQueueHelper::sortByPriority() {
@@ -235,9 +221,10 @@ bool UIEffectPlayQueueHelper::playEffect(const QueueItem& item, uint64_t token) 
         return false;
     }
     auto id = std::make_shared<int64_t>(0);
-    *id = mCtx.game().timer().delayCallback(
+    Timer& timer = mCtx.game().timer();
+    *id = timer.delayCallback(
         *item.delayTime, [id, token](UIEffectPlayQueueHelper& self) { self.onEffectDelay(*id, token); }, this);
-    mDelayTimerIds.push_back(*id);
+    mDelayTimerIds.emplace_back(timer, *id);
     return true;
 }
 
@@ -271,7 +258,7 @@ void UIEffectPlayQueueHelper::onViewCloseHandler(ViewWatch& watch) {
 }
 
 void UIEffectPlayQueueHelper::onEffectDelay(int64_t timerId, uint64_t token) {
-    std::erase(mDelayTimerIds, timerId);
+    std::erase_if(mDelayTimerIds, [timerId](const TimerHandle& h) { return h.id() == timerId; });
     if (end(token)) {
         checkPlay();
     }

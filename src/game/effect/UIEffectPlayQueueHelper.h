@@ -12,6 +12,7 @@
 
 #include "core/common/Lifetime.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
 #include "core/utils/DynTable.h"
 #include "engine/scene/Geometry.h"
 
@@ -128,7 +129,7 @@ public:
         EffectType effectType = EffectType::UIEffect;
         int64_t effectId = 0;
         Parent parent{};
-        std::optional<engine::Vec2> pos{};
+        std::optional<engine::Vector2> pos{};
         std::optional<double> delayTime{}; // seconds after the start at which the item ends
         // Queue: View and Effect items played together as one
         std::vector<QueueItem> queue{};
@@ -155,7 +156,7 @@ public:
     // State, for tests and leak checks.
     size_t waitingCount() const { return mList.size(); }
     bool isPlaying() const { return mPlaying.has_value(); }
-    bool isPolling() const { return mCheckTimerId != 0; }
+    bool isPolling() const { return static_cast<bool>(mCheckTimerId); }
     size_t closeListenerCount() const { return mViewWatches.size(); }
     size_t delayCount() const { return mDelayTimerIds.size(); }
 
@@ -185,7 +186,7 @@ private:
     std::vector<QueueItem> mList;
     std::optional<uint64_t> mPlaying;
     uint64_t mTokens = 0;
-    int64_t mCheckTimerId = 0;
-    std::vector<int64_t> mDelayTimerIds;
+    TimerHandle mCheckTimerId;
+    std::vector<TimerHandle> mDelayTimerIds;
     std::vector<std::unique_ptr<ViewWatch>> mViewWatches;
 };

@@ -41,7 +41,7 @@ void LoadingController::startLoading(std::vector<Step> steps, std::function<void
     mLoading = true;
     mMax = steps.size();
     mValue = 0;
-    mCtx.game().ui().open("LoadingView");
+    mCtx.game().ui().open<LoadingView>();
     showProgress();
     mCo = mCtx.game().async().run([this, steps = std::move(steps), finish = std::move(finish)]() mutable {
         return runSteps(std::move(steps), std::move(finish));
@@ -59,14 +59,14 @@ Task<> LoadingController::runSteps(std::vector<Step> steps, std::function<void()
         }
     }
     mLoading = false;
-    mCtx.game().ui().close("LoadingView");
+    mCtx.game().ui().close(LoadingView::kModuleName);
     if (finish) {
         finish();
     }
 }
 
 void LoadingController::showProgress() {
-    if (auto* view = mCtx.game().ui().getView<LoadingView>("LoadingView"); view && view->isShow()) {
+    if (auto* view = mCtx.game().ui().getView<LoadingView>(LoadingView::kModuleName); view && view->isShow()) {
         view->setMaximumValue(static_cast<double>(mMax));
         view->setValue(static_cast<double>(mValue));
     }

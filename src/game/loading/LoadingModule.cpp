@@ -9,5 +9,5 @@ void registerLoading(FeatureRegistry& r) {
     // Shown once per run, above the windows the loading steps open, and not worth keeping.
     UIRow loading = UIRow::of("game/loading/view/LoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     loading.disableCache = true;
-    r.view<LoadingView>("LoadingView", std::move(loading));
+    r.view<LoadingView>(std::move(loading));
 }

@@ -14,11 +14,6 @@ Message::~Message() {
     if (MessageView* v = view()) {
         v->removeEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
     }
-    if (mMessageTimerID != 0 && mCtx.hasGame()) {
-        if (Timer* t = mCtx.game().timerOrNull()) {
-            t->killTimer(mMessageTimerID);
-        }
-    }
 }
 
 void Message::show(const std::string& text, std::optional<std::string> colour, bool check) {
@@ -48,14 +43,14 @@ void Message::show(const std::string& text, std::optional<std::string> colour, b
         mReadyList.pop_front();
     }
     mCheckList.push_back(Recent{text, now});
-    if (mMessageTimerID == 0) {
-        mMessageTimerID = game.timer().addTimer(0.4, &Message::releaseStep, this);
+    if (!mMessageTimerID) {
+        mMessageTimerID = TimerHandle(game.timer(), game.timer().addTimer(0.4, &Message::releaseStep, this));
         releaseStep();
     }
 }
 
 void Message::initMessageView() {
-    mView = dynamic_cast<MessageView*>(mCtx.game().ui().open("MessageView"));
+    mView = mCtx.game().ui().open<MessageView>();
     mViewToken = mView ? mView->lifetimeToken() : LifetimeToken();
     if (mView) {
         mView->addEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
@@ -78,8 +73,7 @@ void Message::releaseStep() {
         mReadyList.clear();
     }
     if (mReadyList.empty()) {
-        mCtx.game().timer().killTimer(mMessageTimerID);
-        mMessageTimerID = 0;
+        mMessageTimerID.reset();
         return;
     }
     Toast next = std::move(mReadyList.front());

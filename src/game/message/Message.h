@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
+#include "core/common/Timer.h"
 
 class AppContext;
 class MessageView;
@@ -42,7 +43,7 @@ public:
     MessageView* view() const;
     bool hasView() const { return view() != nullptr; }
     size_t waitingCount() const { return mReadyList.size(); }
-    bool releasing() const { return mMessageTimerID != 0; }
+    bool releasing() const { return static_cast<bool>(mMessageTimerID); }
 
 private:
     struct Recent {
@@ -59,5 +60,5 @@ private:
     std::deque<Recent> mCheckList;
     MessageView* mView = nullptr;
     LifetimeToken mViewToken;
-    int64_t mMessageTimerID = 0;
+    TimerHandle mMessageTimerID;
 };

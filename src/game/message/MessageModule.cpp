@@ -4,7 +4,6 @@
 
 void registerMessage(FeatureRegistry& r) {
     // A permanent container on the tip layer: once opened it stays.
-    r.view<MessageView>("MessageView",
-                        UIRow::of("game/message/view/MessageView", UIDefine::CONTAINER, UIDefine::UI_ORDER_TIP));
+    r.view<MessageView>(UIRow::of("game/message/view/MessageView", UIDefine::CONTAINER, UIDefine::UI_ORDER_TIP));
     r.publish(std::make_unique<Message>(r.ctx()));
 }

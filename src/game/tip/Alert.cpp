@@ -10,7 +10,11 @@ void Alert::show(AlertData data) {
     mShown = std::move(data);
     mChecked = false;
     ++mShownCount;
-    if (auto* view = dynamic_cast<AlertView*>(ctx().game().ui().open("AlertView"))) {
+    // A window shown already is answered as it is, without reading the arguments.
+    UI& ui = ctx().game().ui();
+    const bool shown = ui.isOpened(AlertView::kModuleName);
+    AlertView* view = ui.open<AlertView>(AlertView::Args{&*mShown});
+    if (shown && view) {
         view->refresh(*mShown);
     }
 }
@@ -20,7 +24,7 @@ void Alert::close() {
     closeView();
 }
 
-void Alert::closeView() { ctx().game().ui().close("AlertView"); }
+void Alert::closeView() { ctx().game().ui().close(AlertView::kModuleName); }
 
 void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
     if (!mShown || mShown->type != wantedType) {

@@ -5,5 +5,5 @@
 void registerTip(FeatureRegistry& r) {
     r.controller<Alert>();
     // A modal box on the tip layer: a click beside it does nothing.
-    r.view<AlertView>("AlertView", UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+    r.view<AlertView>(UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
 }

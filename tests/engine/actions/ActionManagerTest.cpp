@@ -122,7 +122,7 @@ TEST(ActionManager, ActionsRunOnSceneNodes) {
     n->runAction(act::moveBy3D(0.5, {0, 0, 10}));
     n->runAction(act::rotateBy(0.5, 90));
     f.actions().update(0.5);
-    EXPECT_EQ(n->getPosition(), (Vec3{0, 0, 10}));
+    EXPECT_EQ(n->getPosition(), (Vector3{0, 0, 10}));
     EXPECT_DOUBLE_EQ(n->getBearing(), 90);
     EXPECT_THROW(Node::create("loose")->runAction(act::delay(1)), std::logic_error);
 }

@@ -19,19 +19,19 @@ namespace {
 class Dot : public ActionTarget {
 public:
     Kind targetKind() const override { return Kind::Node; }
-    Vec2 getPosition2D() const override { return {pos.x, pos.y}; }
-    void setPosition2D(Vec2 p) override { pos = {p.x, p.y, pos.z}; }
-    Vec3 getPosition3D() const override { return pos; }
-    void setPosition3D(Vec3 p) override { pos = p; }
+    Vector2 getPosition2D() const override { return {pos.x, pos.y}; }
+    void setPosition2D(Vector2 p) override { pos = {p.x, p.y, pos.z}; }
+    Vector3 getPosition3D() const override { return pos; }
+    void setPosition3D(Vector3 p) override { pos = p; }
     double getRotation2D() const override { return rot.z; }
     void setRotation2D(double d) override { rot.z = d; }
-    Vec3 getRotation3D() const override { return rot; }
-    void setRotation3D(Vec3 d) override { rot = d; }
-    Vec3 getScale3D() const override { return scale; }
-    void setScale3D(Vec3 s) override { scale = s; }
-    Vec3 pos;
-    Vec3 rot;
-    Vec3 scale{1, 1, 1};
+    Vector3 getRotation3D() const override { return rot; }
+    void setRotation3D(Vector3 d) override { rot = d; }
+    Vector3 getScale3D() const override { return scale; }
+    void setScale3D(Vector3 s) override { scale = s; }
+    Vector3 pos;
+    Vector3 rot;
+    Vector3 scale{1, 1, 1};
 };
 
 struct Runner {
@@ -56,14 +56,14 @@ TEST(Actions, SequenceOfMoveDelayAndCallOverFrames) {
     r.dot->runAction(act::sequence(act::moveTo(0.5, {100, 50}), act::delay(0.25),
                                    act::call([&] { callFrames.push_back(frame); })));
     const double dt = 1.0 / 32;
-    std::vector<std::pair<int, Vec2>> seen;
+    std::vector<std::pair<int, Vector2>> seen;
     for (frame = 1; frame <= 40; ++frame) {
         r.manager.update(dt);
         seen.emplace_back(frame, r.dot->getPosition2D());
     }
-    EXPECT_EQ(seen[7].second, (Vec2{50, 25})) << "a quarter second: half way";
-    EXPECT_EQ(seen[15].second, (Vec2{100, 50})) << "half a second: arrived";
-    EXPECT_EQ(seen[20].second, (Vec2{100, 50})) << "waiting";
+    EXPECT_EQ(seen[7].second, (Vector2{50, 25})) << "a quarter second: half way";
+    EXPECT_EQ(seen[15].second, (Vector2{100, 50})) << "half a second: arrived";
+    EXPECT_EQ(seen[20].second, (Vector2{100, 50})) << "waiting";
     EXPECT_EQ(callFrames, std::vector<int>{24}) << "0.75 s is frame 24 of 1/32 s";
     EXPECT_EQ(r.manager.size(), 0u);
     EXPECT_EQ(r.dot->getNumberOfRunningActions(), 0u);
@@ -98,7 +98,7 @@ TEST(Actions, EachKindReachesItsEndState) {
     struct Case {
         const char* what;
         std::unique_ptr<IntervalAction> (*make)();
-        Vec3 pos, rot, scale;
+        Vector3 pos, rot, scale;
     } cases[] = {
         {"move to 2D keeps z", [] { return act::moveTo(0.5, {3, 4}); }, {3, 4, 7}, {}, {1, 1, 1}},
         {"move by 2D", [] { return act::moveBy(0.5, {3, 4}); }, {4, 6, 7}, {}, {1, 1, 1}},
@@ -108,7 +108,7 @@ TEST(Actions, EachKindReachesItsEndState) {
         {"rotate by", [] { return act::rotateBy(0.5, -30); }, {1, 2, 7}, {0, 0, -20}, {1, 1, 1}},
         {"rotate to 3D", [] { return act::rotateTo3D(0.5, {1, 2, 3}); }, {1, 2, 7}, {1, 2, 3}, {1, 1, 1}},
         {"rotate by 3D", [] { return act::rotateBy3D(0.5, {1, 2, 3}); }, {1, 2, 7}, {1, 2, 13}, {1, 1, 1}},
-        {"scale to", [] { return act::scaleTo(0.5, Vec3{2, 3, 4}); }, {1, 2, 7}, {0, 0, 10}, {2, 3, 4}},
+        {"scale to", [] { return act::scaleTo(0.5, Vector3{2, 3, 4}); }, {1, 2, 7}, {0, 0, 10}, {2, 3, 4}},
         {"jump by lands on the offset", [] { return act::jumpBy(0.5, {10, 0, 0}, 5, 2); }, {11, 2, 7}, {0, 0, 10}, {1, 1, 1}},
         {"jump to", [] { return act::jumpTo(0.5, {0, 0, 0}, 5, 1); }, {0, 0, 0}, {0, 0, 10}, {1, 1, 1}},
     };

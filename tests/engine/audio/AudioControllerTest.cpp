@@ -104,7 +104,7 @@ TEST(AudioController, SceneSourcesCountAgainstTheMixerLimitOnly) {
 
     f.audio.setSourcePosition(scene[3], {1, 2, 3});
     f.audio.setSourceDistances(scene[3], 600, 1800);
-    EXPECT_EQ(f.audio.getSourcePosition(scene[3]), (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(f.audio.getSourcePosition(scene[3]), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(f.audio.getSourceDistances(scene[3]), (std::pair<double, double>{600, 1800}));
     // A flat sound has no place in the scene.
     f.audio.setSourcePosition(flat[0], {1, 2, 3});

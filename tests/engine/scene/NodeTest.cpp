@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-void expectNear(Vec3 a, Vec3 b, const char* what = "") { EXPECT_NEAR((a - b).length(), 0, 1e-9) << what; }
+void expectNear(Vector3 a, Vector3 b, const char* what = "") { EXPECT_NEAR((a - b).length(), 0, 1e-9) << what; }
 
 struct Shape : Component {
     int flags = 16;
@@ -24,7 +24,7 @@ TEST(Node, BearingsTurnPlusZTowardPlusX) {
     auto n = Node::create("actor");
     struct Case {
         double bearing;
-        Vec3 dir;
+        Vector3 dir;
     } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {30, {0.5, 0, std::sqrt(3) / 2}}};
     for (const Case& c : cases) {
         n->setBearing(c.bearing);
@@ -33,7 +33,7 @@ TEST(Node, BearingsTurnPlusZTowardPlusX) {
     n->setDirection({1, 0, 1});
     EXPECT_NEAR(n->getBearing(), 45, 1e-9);
     n->setDirection({0, -1, 1}); // looking down at 45 degrees
-    expectNear(n->getDirection(), Vec3{0, -1, 1} * (1 / std::sqrt(2.0)));
+    expectNear(n->getDirection(), Vector3{0, -1, 1} * (1 / std::sqrt(2.0)));
 }
 
 TEST(Node, WorldPositionsPassThroughParents) {
@@ -49,7 +49,7 @@ TEST(Node, WorldPositionsPassThroughParents) {
     child->setWorldPosition({10, 0, -4});
     expectNear(child->getPosition(), {2, 0, 0});
     expectNear(parent->worldToLocal(parent->localToWorld({1, 2, 3})), {1, 2, 3});
-    EXPECT_EQ(child->getWorldScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(child->getWorldScale(), (Vector3{2, 2, 2}));
 }
 
 TEST(Node, ParentsOwnChildrenAndWeakHandlesExpire) {

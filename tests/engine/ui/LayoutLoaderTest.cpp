@@ -61,8 +61,8 @@ TEST(LayoutLoader, BuildsNamedWidgetsOfEachKindWithTheirProperties) {
     ASSERT_TRUE(btn);
     EXPECT_EQ(btn->getParent()->getName(), "conPanel");
     EXPECT_EQ(btn->getTitleText(), "开始");
-    EXPECT_EQ(btn->getPosition(), (Vec2{240, 240}));
-    EXPECT_EQ(btn->getAnchorPoint(), (Vec2{0.5, 0.5}));
+    EXPECT_EQ(btn->getPosition(), (Vector2{240, 240}));
+    EXPECT_EQ(btn->getAnchorPoint(), (Vector2{0.5, 0.5}));
     EXPECT_EQ(btn->getCurrentTexture(), "login.btn_n.png");
     EXPECT_TRUE(btn->isTouchEnabled());
     EXPECT_FALSE(root->seekByName("btnHidden")->isVisible());
@@ -198,7 +198,7 @@ TEST(LayoutLoader, AListOfManyChildrenIsLaidOutInOrder) {
     ASSERT_TRUE(lv);
     ASSERT_EQ(lv->getItemCount(), 2000u);
     EXPECT_EQ(lv->getItem(1999)->getName(), "i1999");
-    EXPECT_EQ(lv->getItem(1999)->getPosition(), (Vec2{0, 19990}));
+    EXPECT_EQ(lv->getItem(1999)->getPosition(), (Vector2{0, 19990}));
     EXPECT_EQ(lv->getContentHeight(), 20000);
 }
 

@@ -47,7 +47,7 @@ TEST(ListView, LaysItemsOutOneAfterAnother) {
     Lists l;
     auto lv = l.root->seek<ListView>("lvChat");
     ASSERT_EQ(lv->getItemCount(), 2u);
-    EXPECT_EQ(lv->getItem(1)->getPosition(), (Vec2{0, 60}));
+    EXPECT_EQ(lv->getItem(1)->getPosition(), (Vector2{0, 60}));
     EXPECT_EQ(lv->getContentHeight(), 140);
     EXPECT_EQ(lv->getVisibleHeight(), 200);
     auto extra = Widget::create("item2");
@@ -55,7 +55,7 @@ TEST(ListView, LaysItemsOutOneAfterAnother) {
     lv->insertItem(extra, 0);
     EXPECT_EQ(lv->getIndex(extra.get()), 0u);
     EXPECT_EQ(lv->getItem(1)->getName(), "item0");
-    EXPECT_EQ(lv->getItem(1)->getPosition(), (Vec2{0, 110}));
+    EXPECT_EQ(lv->getItem(1)->getPosition(), (Vector2{0, 110}));
     EXPECT_EQ(lv->getContentHeight(), 100 + 10 + 50 + 10 + 80);
 
     int bottoms = 0;
@@ -82,7 +82,7 @@ TEST(GridView, MakesOnlyTheCellsOfRowsInViewCountingFromZero) {
     EXPECT_EQ(gv->getRowCount(), 4u);
     EXPECT_EQ(gv->getContentHeight(), 5 + 4 * 100 + 3 * 10 + 5);
     ASSERT_TRUE(gv->getCell(4));
-    EXPECT_EQ(gv->getCell(4)->getPosition(), (Vec2{5 + 100, 5 + 110}));
+    EXPECT_EQ(gv->getCell(4)->getPosition(), (Vector2{5 + 100, 5 + 110}));
     EXPECT_EQ(gv->getCell(4)->seek<Label>("lblNum")->getText(), "4");
 
     gv->jumpToBottom(); // offset 190: rows 1 to 3 in view
@@ -125,12 +125,12 @@ TEST(PageView, TurnsBySwipeAndByCode) {
     }
     std::vector<int> turned;
     Connection c = pv->connect(WidgetEvents::PageChanged, [&](const WidgetEvent& e) { turned.push_back(e.index); });
-    EXPECT_EQ(pv->getPage(1)->getPosition(), (Vec2{400, 0}));
+    EXPECT_EQ(pv->getPage(1)->getPosition(), (Vector2{400, 0}));
     f.uiSystem().touchBegan(1, {300, 100});
     f.uiSystem().touchMoved(1, {150, 100});
     f.uiSystem().touchEnded(1, {150, 100});
     EXPECT_EQ(pv->getCurrentPageIndex(), 1u);
-    EXPECT_EQ(pv->getPage(1)->getPosition(), (Vec2{0, 0}));
+    EXPECT_EQ(pv->getPage(1)->getPosition(), (Vector2{0, 0}));
     f.uiSystem().touchBegan(1, {300, 100});
     f.uiSystem().touchEnded(1, {280, 100}); // too short a swipe
     EXPECT_EQ(pv->getCurrentPageIndex(), 1u);

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::string hex(const Rgba& c) {
+std::string hex(const Color4F& c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
     return buf;
@@ -119,7 +119,7 @@ TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
     EXPECT_EQ(l->getLines()[0].text, "Lv.10 ");
     EXPECT_EQ(l->getLines()[1].text, "勇者");
     l->setTextColor({0.5f, 0.5f, 0.5f, 1});
-    EXPECT_EQ(l->getTextColor(), (Rgba{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(l->getTextColor(), (Color4F{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
@@ -132,12 +132,12 @@ TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
     // "abcdefgh" is 80 wide; "小" fits beside it, "明" wraps.
     EXPECT_EQ(pieces[0].text, "abcdefgh");
     EXPECT_EQ(pieces[1].text, "小");
-    EXPECT_EQ(pieces[1].origin, (Vec2{80, 0}));
+    EXPECT_EQ(pieces[1].origin, (Vector2{80, 0}));
     EXPECT_EQ(pieces[2].text, "明");
-    EXPECT_EQ(pieces[2].origin, (Vec2{0, 25}));
-    EXPECT_EQ(pieces[3].origin, (Vec2{0, 50}));
+    EXPECT_EQ(pieces[2].origin, (Vector2{0, 25}));
+    EXPECT_EQ(pieces[3].origin, (Vector2{0, 50}));
     EXPECT_EQ(pieces[3].size, (Size{30, 40}));
-    EXPECT_EQ(pieces[4].origin, (Vec2{30, 50}));
+    EXPECT_EQ(pieces[4].origin, (Vector2{30, 50}));
     EXPECT_EQ(pieces[4].size.height, 40) << "text fills its line, as high as the image";
     EXPECT_EQ(r->getContentSize(), (Size{100, 25 + 25 + 40}));
     EXPECT_EQ(r->valueAt({85, 10}), "player:7");
@@ -154,10 +154,10 @@ TEST(RichLabel, ATapOnALinkReportsItsValue) {
     r->setText("see <font touch='true' value='item:42' underline='true'>[item]</font>");
     std::vector<std::string> values;
     Connection c = r->connect(WidgetEvents::LinkTouched, [&](const WidgetEvent& e) { values.push_back(e.value); });
-    Vec2 link = r->convertToScreen({45, 10});
+    Vector2 link = r->convertToScreen({45, 10});
     f.uiSystem().touchBegan(1, link);
     f.uiSystem().touchEnded(1, link);
-    Vec2 plain = r->convertToScreen({5, 10});
+    Vector2 plain = r->convertToScreen({5, 10});
     f.uiSystem().touchBegan(1, plain);
     f.uiSystem().touchEnded(1, plain);
     EXPECT_EQ(values, std::vector<std::string>{"item:42"});
@@ -173,7 +173,7 @@ TEST(EditBox, FocusTypingAndTheLengthLimit) {
     for (const char* ev : {WidgetEvents::InputBegan, WidgetEvents::TextChanged, WidgetEvents::InputEnded}) {
         keep.push_back(eb->connect(ev, [&, ev](const WidgetEvent& e) { events.push_back(std::string(ev) + ":" + e.value); }));
     }
-    Vec2 at = eb->convertToScreen({10, 10});
+    Vector2 at = eb->convertToScreen({10, 10});
     f.uiSystem().touchBegan(1, at);
     f.uiSystem().touchEnded(1, at);
     EXPECT_TRUE(eb->isEditing());
@@ -194,7 +194,7 @@ TEST(EditBox, FocusTypingAndTheLengthLimit) {
 TEST(TextColored, TextWidgetsTakeAColourThroughTheirCommonFace) {
     EngineFixture f;
     Widget::Ptr root = f.uiSystem().layouts().load("login.ui");
-    const Rgba green{0x74 / 255.0f, 0xfd / 255.0f, 0x54 / 255.0f, 1};
+    const Color4F green{0x74 / 255.0f, 0xfd / 255.0f, 0x54 / 255.0f, 1};
     for (const char* name : {"lblTitle", "btnStart"}) {
         auto* t = dynamic_cast<TextColored*>(root->seekByName(name).get());
         ASSERT_NE(t, nullptr) << name;

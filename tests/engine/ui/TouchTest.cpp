@@ -48,7 +48,7 @@ struct Screen {
         }
         return w;
     }
-    void tap(Vec2 p, int id = 1) {
+    void tap(Vector2 p, int id = 1) {
         f.uiSystem().touchBegan(id, p);
         f.uiSystem().touchEnded(id, p);
     }
@@ -73,8 +73,8 @@ TEST(Touch, PressingAButtonOfALoadedLayoutRunsItsClickHandler) {
         ++clicks;
         EXPECT_EQ(e.sender, btn);
     });
-    Vec2 at = btn->getScreenPosition(); // the anchor, the button's centre
-    EXPECT_EQ(at, (Vec2{400 + 240, 200 + 240}));
+    Vector2 at = btn->getScreenPosition(); // the anchor, the button's centre
+    EXPECT_EQ(at, (Vector2{400 + 240, 200 + 240}));
     f.uiSystem().touchBegan(3, at);
     EXPECT_TRUE(btn->isPressed());
     EXPECT_EQ(btn->getCurrentTexture(), "login.btn_p.png");
@@ -113,7 +113,7 @@ TEST(Touch, TouchLeftFiresOncePerPassageOut) {
     Screen s;
     s.add("btn", {10, 10, 100, 50});
     s.f.uiSystem().touchBegan(1, {20, 20});
-    for (Vec2 p : {Vec2{300, 20}, Vec2{310, 20}, Vec2{20, 20}, Vec2{30, 20}, Vec2{300, 20}}) {
+    for (Vector2 p : {Vector2{300, 20}, Vector2{310, 20}, Vector2{20, 20}, Vector2{30, 20}, Vector2{300, 20}}) {
         s.f.uiSystem().touchMoved(1, p);
     }
     EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "btn TouchLeaved"), 2);
@@ -272,10 +272,10 @@ TEST(Touch, ScreenPixelsGoThroughTheFitScaleAndMargins) {
     f.uiSystem().fitToScreen(*root);
     EXPECT_DOUBLE_EQ(f.uiSystem().getUIScale(), 2.0);
     EXPECT_EQ(root->getSize(), (Size{1280 - 80, 720}));
-    EXPECT_EQ(root->getScreenPosition(), (Vec2{80, 0}));
+    EXPECT_EQ(root->getScreenPosition(), (Vector2{80, 0}));
     auto btn = root->seek<Button>("btnStart");
     // Design point (640, 440) of the layout, shifted by the left margin, doubled.
-    EXPECT_EQ(btn->getScreenPosition(), (Vec2{(640 + 40) * 2, 440 * 2}));
+    EXPECT_EQ(btn->getScreenPosition(), (Vector2{(640 + 40) * 2, 440 * 2}));
     int clicks = 0;
     Connection c = btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++clicks; });
     f.uiSystem().touchBegan(1, {1360, 880});
@@ -299,7 +299,7 @@ TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
     s.f.uiSystem().touchBegan(1, {10, 90});
     s.f.uiSystem().touchMoved(1, {10, -10});
     s.f.uiSystem().touchEnded(1, {10, -10});
-    EXPECT_EQ(sv->getScrollOffset(), (Vec2{0, 100}));
+    EXPECT_EQ(sv->getScrollOffset(), (Vector2{0, 100}));
     s.tap({10, 60});
     EXPECT_TRUE(has(s.log, "inside Clicked"));
 }

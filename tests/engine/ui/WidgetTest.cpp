@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/FadeTo.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-void expectNear(Vec2 a, Vec2 b, const char* what = "") {
+void expectNear(Vector2 a, Vector2 b, const char* what = "") {
     EXPECT_NEAR(a.x, b.x, 1e-9) << what;
     EXPECT_NEAR(a.y, b.y, 1e-9) << what;
 }
@@ -139,6 +140,37 @@ TEST(Widget, ConnectionsReportWhetherTheyStillHold) {
     EXPECT_TRUE(d.connected());
     w.reset();
     EXPECT_FALSE(d.connected()) << "a connection of a gone widget does not hold";
+}
+
+// A held subscription ends with its holder: when it goes, when it takes another one, and
+// not when it is moved to a new holder.
+TEST(Widget, AScopedConnectionDisconnectsWhenItsHolderLetsGo) {
+    auto w = Widget::create("w");
+    int first = 0;
+    int second = 0;
+    {
+        ScopedConnection held = w->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++first; });
+        w->emit({.name = WidgetEvents::Clicked});
+        EXPECT_EQ(first, 1);
+    }
+    w->emit({.name = WidgetEvents::Clicked});
+    EXPECT_EQ(first, 1) << "gone with its holder";
+
+    ScopedConnection held = w->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++first; });
+    std::vector<ScopedConnection> moved;
+    moved.push_back(std::move(held));
+    moved.reserve(8);
+    EXPECT_TRUE(moved[0].connected()) << "a move, and the vector's growth, hand the subscription over";
+    w->emit({.name = WidgetEvents::Clicked});
+    EXPECT_EQ(first, 2);
+
+    moved[0] = w->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++second; });
+    w->emit({.name = WidgetEvents::Clicked});
+    EXPECT_EQ(first, 2) << "the one replaced is gone";
+    EXPECT_EQ(second, 1);
+    moved.clear();
+    w->emit({.name = WidgetEvents::Clicked});
+    EXPECT_EQ(second, 1);
 }
 
 TEST(Widget, CloneCopiesStateParametersAndChildrenButNotHandlersOrActions) {

@@ -129,13 +129,13 @@ void ClientFixture::tap(double x, double y) {
 }
 
 namespace {
-engine::Vec2 centreOf(const engine::Widget& w) {
+engine::Vector2 centreOf(const engine::Widget& w) {
     return w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
 }
 } // namespace
 
 void ClientFixture::tap(const engine::Widget& w) {
-    engine::Vec2 at = centreOf(w);
+    engine::Vector2 at = centreOf(w);
     tap(at.x, at.y);
 }
 

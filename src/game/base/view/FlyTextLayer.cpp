@@ -8,9 +8,9 @@
 
 std::shared_ptr<engine::Widget> FlyTextLayer::getLayer() {
     UI& ui = AppContext::current().game().ui();
-    View* layer = ui.getOpenedUI(NAME);
+    View* layer = ui.getOpenedUI(kModuleName);
     if (!layer) {
-        layer = ui.open(NAME);
+        layer = ui.open<FlyTextLayer>();
     }
     GAME_ASSERT(layer != nullptr, "the floating-text layer cannot be opened");
     return layer->getUI();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "core/framework/View.h"
 
@@ -10,7 +11,7 @@ class FlyText;
 class FlyTextLayer : public View {
 public:
     GAME_VIEW(FlyTextLayer, View);
-    static constexpr const char* NAME = "FlyTextLayer";
+    static constexpr std::string_view kModuleName = "FlyTextLayer";
 
     using View::View;
     void active(const ViewArgs& args) override { View::active(args); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <cstdint>
 #include <optional>
 
@@ -8,6 +9,7 @@
 class DebugBtnView : public View {
 public:
     GAME_VIEW(DebugBtnView, View);
+    static constexpr std::string_view kModuleName = "DebugBtnView";
     static constexpr const char* UI_FILENAME = "ui/debugBtn.ui";
     // Taps less than this many milliseconds apart make one run.
     static constexpr int64_t kQuickTapMs = 1000;

@@ -16,7 +16,12 @@ void ScriptErrorView::configUI() {
     mLab->setText("");
 }
 
-void ScriptErrorView::active(const ViewArgs& args) { View::active(args); }
+void ScriptErrorView::active(const ViewArgs& args) {
+    View::active(args);
+    if (const std::optional<std::string>& report = args.as<Args>().report) {
+        setErrorText(*report);
+    }
+}
 
 bool ScriptErrorView::deactive() { return View::deactive(); }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <string_view>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/framework/View.h"
@@ -14,7 +16,13 @@ class ScrollView;
 class ScriptErrorView : public View {
 public:
     GAME_VIEW(ScriptErrorView, View);
+    static constexpr std::string_view kModuleName = "ScriptErrorView";
     static constexpr const char* UI_FILENAME = "ui/error.ui";
+
+    // The report to show.
+    struct Args {
+        std::optional<std::string> report;
+    };
 
     using View::View;
     void configUI() override;

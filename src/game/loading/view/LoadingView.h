@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class ProgressBar;
 class LoadingView : public View {
 public:
     GAME_VIEW(LoadingView, View);
+    static constexpr std::string_view kModuleName = "LoadingView";
     static constexpr const char* UI_FILENAME = "ui/loading.ui";
     static constexpr const char* kPictures[] = {"image/loading/default.jpg"};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 class MessageView : public View {
 public:
     GAME_VIEW(MessageView, View);
+    static constexpr std::string_view kModuleName = "MessageView";
     static constexpr const char* UI_FILENAME = "ui/message.ui";
     static constexpr double kRise = 80;
     static constexpr double kGap = 48;

@@ -20,7 +20,12 @@ void AlertView::configUI() {
     mRemind = getWidget<engine::CheckBox>("chkRemind");
 }
 
-void AlertView::active(const ViewArgs& args) { View::active(args); }
+void AlertView::active(const ViewArgs& args) {
+    View::active(args);
+    if (const AlertData* data = args.as<Args>().data) {
+        refresh(*data);
+    }
+}
 
 bool AlertView::deactive() { return View::deactive(); }
 

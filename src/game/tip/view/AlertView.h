@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <memory>
 
 #include "core/framework/View.h"
@@ -15,7 +16,13 @@ class Button;
 class AlertView : public View {
 public:
     GAME_VIEW(AlertView, View);
+    static constexpr std::string_view kModuleName = "AlertView";
     static constexpr const char* UI_FILENAME = "ui/alert.ui";
+
+    // What the box shows, read as the window opens and not kept; none shows nothing new.
+    struct Args {
+        const AlertData* data = nullptr;
+    };
 
     using View::View;
     void configUI() override;
