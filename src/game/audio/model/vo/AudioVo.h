@@ -2,9 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace cfg {
-class View;
-}
+#include "core/Forward.h"
 
 // One row of the `audio` table.
 class AudioVo {

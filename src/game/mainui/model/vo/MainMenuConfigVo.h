@@ -3,9 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace cfg {
-class View;
-}
+#include "core/Forward.h"
 
 // One row of the main-menu table `mainmenu_cfg`.
 class MainMenuConfigVo {
