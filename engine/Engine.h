@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/app/App.h"
 #include "engine/app/Hooks.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/UISystem.h"
 
 namespace engine {
-
-class Clock;
 
 struct EngineOptions {
     Clock* clock = nullptr; // required; outlives the engine

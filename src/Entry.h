@@ -1,6 +1,5 @@
 #pragma once
-
-class AppContext;
+#include "core/Forward.h"
 
 // The first code the engine runs: registers the global hooks by their names and runs
 // `main` through the protected call.

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class AppContext;
-class Game;
+#include "core/Forward.h"
 
 // The program's start-up policy: what loads, in which order, and which loading steps run.
 namespace StartupPolicy {

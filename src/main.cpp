@@ -5,8 +5,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/common/AppContext.h"
+#include "ClientOptions.h"
 #include "Entry.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
@@ -16,60 +18,6 @@ namespace {
 volatile std::sig_atomic_t gStop = 0;
 
 void onSignal(int) { gStop = 1; }
-
-struct Options {
-    std::optional<long long> frames;
-    std::string platform = "Windows";
-    std::string dataDir;
-    std::optional<int> logLevel;
-};
-
-void usage(const char* argv0) {
-    std::cerr << "usage: " << argv0
-              << " [--frames N] [--platform windows|android|ios|linux] [--data DIR] [--log-level 0-3]\n";
-}
-
-bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used != s.size() || v < lo || v > hi) {
-            return false;
-        }
-        out = v;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-std::optional<Options> parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        std::string v = argv[++i];
-        long long n = 0;
-        if (a == "--frames" && parseInt(v, 0, 1LL << 40, n)) {
-            o.frames = n;
-        } else if (a == "--platform") {
-            if (v == "windows") o.platform = "Windows";
-            else if (v == "android") o.platform = "Android";
-            else if (v == "ios") o.platform = "iOS";
-            else if (v == "linux") o.platform = "Linux";
-            else return std::nullopt;
-        } else if (a == "--data" && !v.empty()) {
-            o.dataDir = v;
-        } else if (a == "--log-level" && parseInt(v, 0, 3, n)) {
-            o.logLevel = static_cast<int>(n);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return o;
-}
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -81,12 +29,33 @@ std::string defaultDataDir() {
     return (std::filesystem::temp_directory_path() / "rpg-client").string();
 }
 
+std::filesystem::path exeDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        exe = std::filesystem::absolute(argv0, ec);
+    }
+    return exe.parent_path();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> opts = parse(argc, argv);
+    std::optional<ClientOptions::Options> opts = ClientOptions::parse(argc, argv);
     if (!opts) {
-        usage(argv[0]);
+        std::cerr << ClientOptions::usage(argv[0]);
+        return 2;
+    }
+    // The build tree's client falls back on the source tree's resources; an installed one
+    // never does.
+    const ClientOptions::ResSearch search{.exeDir = exeDir(argv[0]),
+                                          .installedRel = CLIENT_INSTALL_RES_REL,
+                                          .buildExeDir = CLIENT_BUILD_EXE_DIR,
+                                          .buildResDir = CLIENT_RES_DIR};
+    std::optional<std::filesystem::path> resDir = ClientOptions::resolveResDir(opts->resDir, search);
+    if (!resDir) {
+        std::cerr << (opts->resDir.empty() ? "no resource folder found; give one with --res DIR\n"
+                                           : "no resource folder " + opts->resDir + "\n");
         return 2;
     }
     if (opts->dataDir.empty()) {
@@ -106,7 +75,7 @@ int main(int argc, char** argv) {
     engine::EngineOptions eo;
     eo.clock = &clock;
     eo.platform = opts->platform;
-    eo.resDir = CLIENT_RES_DIR;
+    eo.resDir = resDir->string();
     eo.writableDir = opts->dataDir;
     engine::Engine eng(std::move(eo));
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <limits>
 
-namespace engine {
+#include "engine/Forward.h"
 
-class ActionTarget;
+namespace engine {
 
 // Two steps less apart than this count as the same instant, so that three frames of 1/30 s
 // finish an action of 0.1 s.

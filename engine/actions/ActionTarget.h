@@ -2,13 +2,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
-
-class ActionManager;
-class IntervalAction;
-class Action;
 
 // Names one running action, to stop it alone; 0 names none.
 using ActionId = uint64_t;

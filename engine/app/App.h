@@ -4,12 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/app/Scheduler.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
-
-class Clock;
 
 // The frame driver: paces frames and hands each one its time step. One frame runs, in order:
 //   1. the begin-frame callback (timers, coroutines, network), then the engine's begin-frame

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/Forward.h"
 
-class FileSystem;
+namespace engine {
 
 // The platform's word filter: every character of a listed word becomes "*". The list is the
 // resource file "filter_words.txt", one word per line, read on first use; a missing file

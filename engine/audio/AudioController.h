@@ -11,14 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/audio/SoundHandle.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
-
-class FileSystem;
-class Logger;
-class Node;
 
 enum class SoundState { Stopped, Playing, Paused };
 

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/input/InputNotice.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Connection.h"
 
 namespace engine {
-
-class App;
-class UISystem;
 
 // The platform's input. A notice goes first to the UI system (touches hit-test its widgets;
 // the mouse stands for touch 0 at the last mouse position while a button is held; typed text

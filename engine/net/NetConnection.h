@@ -4,15 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Forward.h"
+
 namespace google::protobuf {
 class Message;
 }
 
 namespace engine {
-
-class Clock;
-class CostClock;
-class Logger;
 
 // Why a connection was lost, as SC_DISCONNECT reports it (the game's disconnect reasons).
 enum class NetLoss : int32_t { ServerClose = 100, Error = 101, TimeOut = 102 };

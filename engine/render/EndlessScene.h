@@ -1,13 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
 
 namespace engine {
-
-class SceneSystem;
 
 // The post-effect passes of a scene and their parameters. The quality preset in force
 // decides which of the passes that are on actually run.

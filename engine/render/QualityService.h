@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/Forward.h"
 
-class FileSystem;
+namespace engine {
 
 // One numbered sub-level of a quality preset and the values the presets offer for it.
 struct QualitySubLevel {

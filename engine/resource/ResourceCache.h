@@ -8,10 +8,9 @@
 #include <string_view>
 #include <utility>
 
-namespace engine {
+#include "engine/Forward.h"
 
-class FileSystem;
-class Logger;
+namespace engine {
 
 enum class ResourceKind { Avatar, Effect, Imageset, Font, Skeleton };
 

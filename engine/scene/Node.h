@@ -7,13 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/actions/ActionTarget.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Connection.h"
 
 namespace engine {
-
-class SceneSystem;
 
 // A scene node. Scene coordinates: y is up, the ground plane is x-z. The rotation is kept as
 // angles in degrees: y is the bearing (0 along +z, 90 along +x; a positive turn takes +z

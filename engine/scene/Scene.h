@@ -2,12 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class SceneSystem;
 
 // A scene: its root, an always-live node that survives clearing the content, and the main
 // camera (under the always-live node).

@@ -3,13 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReleaseQueue.h"
 
 namespace engine {
-
-class ActionManager;
-class Scene;
 
 // The engine's side of every scene: begin-frame subscriptions of nodes and the deferred
 // release of nodes.

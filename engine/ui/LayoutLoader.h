@@ -3,11 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace engine {
-
-class FileSystem;
 
 // Loads layout files (JSON, under the resource root; format in res/ui/README.md).
 class LayoutLoader {

@@ -7,11 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Forward.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-
-class LayoutLoader;
 
 // A layout that cannot be loaded: missing, not JSON, an unknown kind, a property of the
 // wrong type, widgets nested too deep. The text names the file and the place.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/app/App.h"
 #include "engine/scene/ReleaseQueue.h"
 #include "engine/ui/Connection.h"
@@ -13,10 +14,6 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
-
-class ActionManager;
-class EditBox;
-class FileSystem;
 
 // The global widget events, sent for every touch on every widget.
 enum class GlobalTouchEvent { TouchBegan, Clicked, TouchEnded, TouchLeaved };

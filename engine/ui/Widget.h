@@ -9,15 +9,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Forward.h"
 #include "engine/actions/ActionTarget.h"
 #include "engine/ui/Connection.h"
 #include "engine/ui/WidgetEvent.h"
 #include "engine/ui/WidgetParam.h"
 
 namespace engine {
-
-class UISystem;
-class LayoutReader;
 
 // The touch being delivered to a widget, in UI root coordinates (screen pixels).
 struct TouchInfo {

@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
-
-class Widget;
 
 // The names of the widget events.
 namespace WidgetEvents {

@@ -3,7 +3,6 @@
 #include "core/global/Game.h"
 #include "Probes.h"
 #include "core/global/ModulesDefine.h"
-#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"

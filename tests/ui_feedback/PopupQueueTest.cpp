@@ -9,7 +9,6 @@
 #include "core/global/GameScene.h"
 #include "core/global/ModulesDefine.h"
 #include "game/effect/UIEffectPlayQueueHelper.h"
-#include "engine/Engine.h"
 #include "engine/scene/Effect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EffectWidget.h"

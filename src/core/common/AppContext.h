@@ -4,21 +4,12 @@
 #include <optional>
 #include <random>
 
+#include "core/Forward.h"
 #include "core/common/ErrorHandler.h"
 #include "core/global/GameConfig.h"
 #include "core/global/GameManager.h"
 #include "core/utils/LogUtil.h"
-
-namespace engine {
-class Engine;
-}
-class Game;
-class GlobalEventSet;
-class EventCollector;
-class ModulesDefine;
-class ConfigTables;
-class ExecutionHook;
-class UIList;
+#include "engine/Forward.h"
 
 // The process services, created by `main` (or by a test) and gone with it: the engine,
 // settings, game state, the log switches, the error handler, the time zone, the random

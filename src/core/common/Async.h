@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "core/common/ScriptError.h"
 
 class Async;
 class Co;
-class Timer;
 
 namespace asyncdetail {
 

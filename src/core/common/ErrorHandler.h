@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "engine/app/StackTrace.h"
-
-class AppContext;
 
 // What reaches the global error handler: the error's text and where it was raised.
 struct ErrorInfo {

@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/EventSet.h"
-
-class AppContext;
 
 // The developer collection of listener calls per frame (switch `DebugEvent`): every
 // registration made while the switch is on records where it was made; between

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/EventName.h"
 #include "core/common/Lifetime.h"
 
@@ -126,8 +127,6 @@ void dispatchPacked(auto& set, const EventType& type, const A&... args) {
 }
 
 } // namespace eventdetail
-
-class Timer;
 
 // The base of every object that sends events. Per event type it keeps its listeners, each
 // the triple (type, handler, owner); the same triple registered twice is one listener.

@@ -9,18 +9,15 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/Forward.h"
 #include "core/common/EventSet.h"
+#include "engine/Forward.h"
 
 namespace google::protobuf {
 class Descriptor;
 class FileDescriptor;
 class Message;
 } // namespace google::protobuf
-namespace engine {
-class CostClock;
-class NetConnection;
-} // namespace engine
-class AppContext;
 
 namespace netdetail {
 

@@ -15,12 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/ClassName.h"
 #include "core/common/Lifetime.h"
 #include "core/common/ScriptError.h"
 #include "engine/app/FrameBudget.h"
-
-class AppContext;
 
 // The timer service: delayed calls and interval timers on the engine clock (milliseconds),
 // frame timers called once per update, and next-frame calls. One id counter serves them all;

@@ -5,11 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
-
-namespace engine {
-class ActionTarget;
-}
 
 // The ease ids of the option `ease`.
 struct Ease {

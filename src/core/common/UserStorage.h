@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/Forward.h"
 
 // The player's small local settings, per account group with a fallback to "global".
 // Changes reach the disk only through saveUserDefault.

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/EventSet.h"
 #include "core/common/Network.h"
 #include "core/common/ScriptError.h"
@@ -12,7 +13,6 @@
 namespace google::protobuf {
 class Message;
 }
-class AppContext;
 
 // The base of every feature's controller. `init` registers the common game-life events,
 // then the feature's global events, then its packet handlers. Every global listener and

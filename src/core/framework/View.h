@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/EventSet.h"
 #include "core/common/Timer.h"
 #include "core/framework/GlobalHandlerList.h"
@@ -16,10 +17,6 @@
 #include "engine/scene/Geometry.h"
 #include "engine/ui/Connection.h"
 #include "engine/ui/Widget.h"
-
-class GlobalEventSet;
-class UI;
-struct UIRow;
 
 // Every view class names itself and its base: the registry reads the class's own layout
 // constant `UI_FILENAME` and its own `active` and `deactive` through them.

@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/audio/SoundHandle.h"
-
-class AppContext;
-namespace engine {
-class AudioController;
-class Node;
-} // namespace engine
 
 // The sound service: music, 2D effects, chat voices and sounds of any named channel through
 // the engine's audio controller, with the player's switches and the 3D distances. A play

@@ -11,10 +11,7 @@
 
 #include "core/global/ConfigValue.h"
 #include "core/global/ConfigView.h"
-
-namespace engine {
-class FileSystem;
-}
+#include "engine/Forward.h"
 
 // The loaded configuration tables of one run: a table is read from "config/<name>.tbl" under
 // the resources on its first request and kept to the end. A file that is missing or does not

@@ -2,9 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Forward.h"
 #include "core/common/EventName.h"
-
-class View;
 
 // What UI_SHOW, UI_CLOSE and UI_OPEN_AMINA_FINISH carry: the view they are sent on.
 struct ViewTargetRecord {

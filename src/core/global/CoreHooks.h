@@ -3,13 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/ui/Connection.h"
-
-namespace engine {
-class DebugOverlay;
-class UISystem;
-} // namespace engine
-class NewOpenTipSource;
 
 // What the core asks of features it does not know. A feature installs a hook from its
 // registration; the core calls the hooks that are installed and skips the others.

@@ -5,26 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/app/App.h"
-
-class AppContext;
-class Async;
-class Input;
-class UI;
-class Network;
-class Audio;
-class GameScene;
-class Timer;
-class UserStorage;
-namespace engine {
-class Engine;
-class ChannelConfig;
-class Camera;
-class Node;
-class Scene;
-class Viewport;
-struct PostEffectSettings;
-} // namespace engine
 
 // Platform type ids travel to the game server in the login packet: the values are fixed.
 enum class PlatformType : int { Android = 1, IOS = 2, Win32 = 3 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Forward.h"
+
 // The stages from connecting to being in a scene; callers compare them by number.
 enum class GameState : int {
     NO_CONNECT = 0,
@@ -29,8 +31,6 @@ enum class DisconnectReason : int {
     TimeOut = 102,
     Kick = 900,
 };
-
-class AppContext;
 
 // The connection and login state and the server clock. It only stores and answers.
 class GameManager {

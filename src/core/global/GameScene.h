@@ -3,18 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/ui/Connection.h"
-
-class AppContext;
-namespace engine {
-class Camera;
-class DebugOverlay;
-class EndlessSceneLoader;
-class Node;
-class Scene;
-class Viewport;
-struct PostEffectSettings;
-} // namespace engine
 
 // The scene bootstrap: chooses the render quality, then builds the endless paged scene, its
 // main camera and viewport, the post effects, the debug overlay and the node that carries

@@ -2,13 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/ui/Connection.h"
-
-class AppContext;
-namespace engine {
-class Node;
-struct InputNotice;
-} // namespace engine
 
 // Turns the platform's input notices into global events, holds the input switch (while it is
 // off every input event is dropped and the mask window "MaskView" covers the UI) and passes

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/ClassName.h"
 #include "core/common/ScriptError.h"
 #include "core/global/CoreHooks.h"
@@ -17,10 +18,6 @@
 namespace google::protobuf {
 class FileDescriptor;
 }
-class AppContext;
-class Controller;
-class Model;
-class Network;
 
 // A class that names itself once: `static constexpr std::string_view kModuleName = "BagManager";`
 // is the name the registry publishes it under and the name the other parts call it by.

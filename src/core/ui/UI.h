@@ -11,14 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
 #include "core/framework/View.h"
 #include "core/framework/ViewArgs.h"
-
-class AppContext;
-class UIList;
-struct UIRow;
 
 // The window manager. Every window, HUD panel and tab page is opened and closed through it
 // by the name it is registered under (UIList). It makes views or takes them back from its
@@ -29,8 +26,6 @@ struct UIRow;
 //
 // The manager owns every loaded view. A view destroyed while a manager call or a handler is
 // under way is freed when the outermost manager call returns, or at the next frame.
-struct CoreHooks;
-
 class UI : public Lifetime {
 public:
     static constexpr size_t kMaxCacheCount = 32;

@@ -3,12 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Forward.h"
 #include "engine/actions/ActionTarget.h"
 #include "engine/scene/Geometry.h"
-
-namespace engine {
-class Widget;
-}
 
 // A looping node animation that was started; stopping it after its node is gone is harmless.
 class UIAnimAction {

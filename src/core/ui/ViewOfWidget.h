@@ -1,9 +1,6 @@
 #pragma once
-
-class View;
-namespace engine {
-class Widget;
-}
+#include "core/Forward.h"
+#include "engine/Forward.h"
 
 // The parameter a view writes on its layout root (and master layout): its registered name.
 inline constexpr const char* kViewNameParam = "View";

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/ExecutionHook.h"
-
-class AppContext;
 
 // The allocation profiler: while it records, every growth of the memory in use is charged to
 // the code that ran just before it, per source line or per source file, and the report lists

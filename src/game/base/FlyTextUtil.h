@@ -7,12 +7,9 @@
 #include <optional>
 #include <utility>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
-
-class AppContext;
-namespace engine {
-class Widget;
-}
 
 // The kind of an HP-loss text, passed through to the routine that picks a path.
 enum class FlyTextType : int { Normal = 1, NormalAttack = 2 };

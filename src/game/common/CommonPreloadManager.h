@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "engine/resource/Avatar.h"
 #include "engine/resource/PreloadEffect.h"
 #include "game/loading/LoadingController.h"
 
-class AppContext;
 class PlayerVo;
 
 // Loads resources ahead of their first use and holds them loaded: the start-up steps of the

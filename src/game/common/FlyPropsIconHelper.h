@@ -4,9 +4,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Widget;
-}
+#include "engine/Forward.h"
 
 // The flying item icons and the currency fly effect. So far only the register of running
 // currency effects and their disposal, which the UI manager calls before a full-screen

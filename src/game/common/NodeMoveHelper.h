@@ -7,15 +7,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/Forward.h"
 #include "core/common/FlightLeg.h"
 #include "core/common/Lifetime.h"
+#include "engine/Forward.h"
 #include "engine/math/Vector3.h"
-
-class AppContext;
-class Timer;
-namespace engine {
-class Node;
-}
 
 // The flying-object mover: moves one scene node, frame by frame, from a start point to an end
 // point or after a target node, along a straight line, a thrown parabola, a spiral or a

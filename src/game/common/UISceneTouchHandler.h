@@ -2,13 +2,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/Forward.h"
+#include "engine/Forward.h"
 #include "engine/ui/Connection.h"
-
-class ModulesDefine;
-namespace engine {
-class UISystem;
-struct WidgetEvent;
-} // namespace engine
 
 // The touch feedback of every widget, heard from the UI system's global widget events: a
 // button swells while pressed and settles back when released, and a click on one of the

@@ -6,12 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "game/effect/EffectBaseVo.h"
 
-namespace engine {
-class Effect;
-class Node;
-} // namespace engine
 class NormalEffect;
 
 // The effect layer's factory, as far as it is used so far: the records of the `effect`

@@ -4,13 +4,10 @@
 #include <optional>
 
 #include "core/common/EventSet.h"
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
 #include "engine/ui/Connection.h"
 
-namespace engine {
-class Effect;
-class Node;
-} // namespace engine
 class EffectBaseVo;
 
 // The pooled wrapper of one scene effect that users hold instead of the engine effect. It is

@@ -5,14 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Lifetime.h"
+#include "engine/Forward.h"
 #include "game/effect/UIEffectBaseVo.h"
-
-namespace engine {
-class Widget;
-}
-class View;
-struct ViewTargetRecord;
 
 // Effects of the `uieffect` table played as child widgets of a widget. A once-playing effect
 // removes itself when it finishes and goes when the window that holds it closes; a looping

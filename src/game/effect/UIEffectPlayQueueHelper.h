@@ -10,19 +10,13 @@
 #include <variant>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "core/common/ScriptError.h"
 #include "core/common/Timer.h"
 #include "core/utils/DynTable.h"
+#include "engine/Forward.h"
 #include "engine/scene/Geometry.h"
-
-class AppContext;
-class View;
-struct ViewTargetRecord;
-namespace engine {
-class Node;
-class Widget;
-} // namespace engine
 
 // The queue of gain announcements (a window or an effect each), played one at a time in the
 // order of their priority numbers, lowest first. The next one starts when the current one's

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Async.h"
 #include "core/framework/Controller.h"
-
-class AppContext;
 
 // The start-up loading runner: runs the loading steps in a coroutine, each through the
 // protected call, so that a failing step is reported and the next one runs; about

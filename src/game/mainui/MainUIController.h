@@ -1,8 +1,7 @@
 #pragma once
 #include <string_view>
+#include "core/Forward.h"
 #include "core/framework/Controller.h"
-
-class View;
 
 // The HUD's controller, as far as it is used so far.
 class MainUIController : public Controller {

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
 
-class AppContext;
 class MessageView;
-struct ViewTargetRecord;
 
 // The toast service: queues short texts for the player, drops a text repeated within
 // 500 ms, and releases the first toast at once and the next ones one every 0.4 seconds to

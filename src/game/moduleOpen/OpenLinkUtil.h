@@ -5,13 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/Forward.h"
 #include "core/common/EventSet.h"
 #include "core/utils/DynTable.h"
-
-class AppContext;
-namespace engine {
-class Widget;
-}
+#include "engine/Forward.h"
 
 // The function-id links: any place opens any feature by its function id, without knowing who
 // owns it. For an unlocked feature the link sends that feature's open event on the global

@@ -3,10 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Label;
-class Widget;
-} // namespace engine
+#include "engine/Forward.h"
 
 // One pooled floating text: it wraps a text label for the whole of its life. Items are made
 // by `getItem` and never destroyed; `cache` gives one back, detaching its label. A returned

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-class AppContext;
+#include "core/Forward.h"
 
 enum class ResourceType : int { Model = 1, SceneEffect = 2, Scene = 3, UIEffect = 4, Sound = 5 };
 

@@ -5,11 +5,7 @@
 #include <string>
 
 #include "core/framework/View.h"
-
-namespace engine {
-class RichLabel;
-class ScrollView;
-} // namespace engine
+#include "engine/Forward.h"
 
 // The script-error window: a report shown in a scrolling rich-text label, one at a time,
 // until its close button is used.

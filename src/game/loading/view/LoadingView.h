@@ -4,12 +4,7 @@
 #include <string>
 
 #include "core/framework/View.h"
-
-namespace engine {
-class Label;
-class Picture;
-class ProgressBar;
-} // namespace engine
+#include "engine/Forward.h"
 
 // The start-up loading screen: a bar of finished loading steps with its percentage, over a
 // background picture.

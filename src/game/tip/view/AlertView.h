@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "core/framework/View.h"
+#include "engine/Forward.h"
 
 struct AlertData;
-namespace engine {
-class CheckBox;
-class RichLabel;
-class Button;
-} // namespace engine
 
 // The window of the message box: its text, one or two buttons, the do-not-remind box and
 // the close button, as the box shown asks.
