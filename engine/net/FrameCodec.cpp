@@ -13,11 +13,6 @@ void putU32(char* p, uint32_t v) {
     p[3] = static_cast<char>(v);
 }
 
-uint32_t getU32(const char* p) {
-    auto b = [p](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(p[i])); };
-    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-}
-
 void appendHeader(std::string& out, uint32_t id, uint32_t size) {
     char header[frame::kHeaderSize];
     putU32(header, size);
@@ -63,28 +58,6 @@ void FrameDecoder::append(const char* data, size_t size) {
         mRead = 0;
     }
     mBuf.insert(mBuf.end(), data, data + size);
-}
-
-FrameDecoder::Status FrameDecoder::next(Frame& out) {
-    if (buffered() < frame::kHeaderSize) {
-        return Status::NeedMore;
-    }
-    const char* p = mBuf.data() + mRead;
-    uint32_t size = getU32(p);
-    uint32_t id = getU32(p + 4);
-    if (size > frame::kMaxBody) {
-        mFailedLength = size;
-        mFailedId = id;
-        return Status::TooLong;
-    }
-    if (buffered() - frame::kHeaderSize < size) {
-        return Status::NeedMore;
-    }
-    out.id = id;
-    out.body = p + frame::kHeaderSize;
-    out.size = size;
-    mRead += frame::kHeaderSize + size;
-    return Status::Ready;
 }
 
 void FrameDecoder::reset() {

@@ -16,7 +16,7 @@ namespace {
 inline constexpr EventName<> EV_CHURN{"EV_CHURN"};
 inline constexpr EventName<> EV_OTHER{"EV_OTHER"};
 
-struct Owner : Lifetime {
+struct ChurnOwner : Lifetime {
     int id = 0;
     std::vector<int>* heard = nullptr;
     void onEvent() { heard->push_back(id); }
@@ -28,24 +28,24 @@ struct Owner : Lifetime {
 TEST(EventSetChurnTest, ManyChangesKeepExactlyTheRegisteredListeners) {
     EventSet set;
     std::vector<int> heard;
-    std::vector<std::unique_ptr<Owner>> owners;
+    std::vector<std::unique_ptr<ChurnOwner>> owners;
     for (int i = 1; i <= 300; ++i) {
-        owners.push_back(std::make_unique<Owner>());
+        owners.push_back(std::make_unique<ChurnOwner>());
         owners.back()->id = i;
         owners.back()->heard = &heard;
     }
     std::set<int> model; // +id for onEvent, -id for onSecond
     std::mt19937 rng(7);
     auto apply = [&](bool add, int key) {
-        Owner* o = owners[static_cast<size_t>(std::abs(key) - 1)].get();
+        ChurnOwner* o = owners[static_cast<size_t>(std::abs(key) - 1)].get();
         if (add && key > 0) {
-            set.addEventListener<&Owner::onEvent>(EV_CHURN, o);
+            set.addEventListener<&ChurnOwner::onEvent>(EV_CHURN, o);
         } else if (add) {
-            set.addEventListener<&Owner::onSecond>(EV_CHURN, o);
+            set.addEventListener<&ChurnOwner::onSecond>(EV_CHURN, o);
         } else if (key > 0) {
-            set.removeEventListener<&Owner::onEvent>(EV_CHURN, o);
+            set.removeEventListener<&ChurnOwner::onEvent>(EV_CHURN, o);
         } else {
-            set.removeEventListener<&Owner::onSecond>(EV_CHURN, o);
+            set.removeEventListener<&ChurnOwner::onSecond>(EV_CHURN, o);
         }
     };
     auto randomKey = [&] {
@@ -79,7 +79,7 @@ TEST(EventSetChurnTest, ManyChangesKeepExactlyTheRegisteredListeners) {
         for (int k = 0; k < 100; ++k) {
             queued.emplace_back(rng() % 2 == 0, randomKey());
         }
-        struct Churner : Lifetime {
+        struct ChurnDriver : Lifetime {
             std::vector<std::pair<bool, int>>* changes;
             std::function<void(bool, int)> apply;
             void onEvent() {
@@ -90,12 +90,12 @@ TEST(EventSetChurnTest, ManyChangesKeepExactlyTheRegisteredListeners) {
         } churner;
         churner.changes = &queued;
         churner.apply = apply;
-        set.addEventListener<&Churner::onEvent>(EV_OTHER, &churner);
-        set.addEventListener<&Churner::onEvent>(EV_CHURN, &churner);
+        set.addEventListener<&ChurnDriver::onEvent>(EV_OTHER, &churner);
+        set.addEventListener<&ChurnDriver::onEvent>(EV_CHURN, &churner);
         heard.clear();
         set.dispatchEvent(EV_CHURN);
-        set.removeEventListener<&Churner::onEvent>(EV_CHURN, &churner);
-        set.removeEventListener<&Churner::onEvent>(EV_OTHER, &churner);
+        set.removeEventListener<&ChurnDriver::onEvent>(EV_CHURN, &churner);
+        set.removeEventListener<&ChurnDriver::onEvent>(EV_OTHER, &churner);
         for (auto [add, key] : queued) {
             if (add) {
                 model.insert(key);

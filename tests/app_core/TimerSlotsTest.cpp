@@ -10,14 +10,14 @@
 
 namespace {
 
-struct Owner : Lifetime {};
+struct SlotOwner : Lifetime {};
 
 // Timers whose storage is reused, that are behind their schedule, or that are added while
 // their own kind is being run, on a timer service of its own updated by hand.
 struct TimerSlotsTest : ::testing::Test {
     TestApp app;
     Timer timer{app.ctx()};
-    Owner o;
+    SlotOwner o;
 
     void step(int64_t ms) {
         app.clock().advanceMs(ms);

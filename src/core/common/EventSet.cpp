@@ -192,10 +192,7 @@ void EventSet::erase(TypeSlot& slot, size_t at) {
     ls.pop_back();
 }
 
-void EventSet::applyQueued(TypeSlot& slot) {
-    if (slot.depth > 0 || slot.queued.empty()) {
-        return;
-    }
+void EventSet::applyQueuedNow(TypeSlot& slot) {
     slot.applying.swap(slot.queued);
     for (Change& c : slot.applying) {
         if (c.add) {
@@ -256,6 +253,7 @@ void EventSet::removeAllEventListener() {
     }
     mEvents = SlotMap();
     mLastSlot = nullptr;
+    ++mGeneration;
 }
 
 // The owner is gone without removing itself: never call into it.
@@ -272,7 +270,21 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         onDispatched(type, 0);
         return;
     }
-    TypeSlot& slot = *found;
+    dispatchSlot(*found, type, args);
+}
+
+void EventSet::dispatchAndKeep(SlotHandle& handle, const EventType& type, const EventArgs& args) {
+    // A type without listeners is looked up again next time: it may have some by then.
+    TypeSlot* found = findSlot(type);
+    if (!found) {
+        onDispatched(type, 0);
+        return;
+    }
+    handle = SlotHandle{found, mGeneration};
+    dispatchSlot(*found, type, args);
+}
+
+void EventSet::dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args) {
     applyQueued(slot);
 
     // The depth is released however the dispatch ends, so a listener's error cannot leave

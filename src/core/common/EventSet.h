@@ -242,7 +242,25 @@ public:
     size_t listenerCount() const;
     bool isDispatching(const EventType& type) const;
 
+private:
+    struct TypeSlot;
+
 protected:
+    // Where the listeners of one type are, kept by a caller that dispatches the type often;
+    // it goes stale when every listener is removed.
+    struct SlotHandle {
+        TypeSlot* slot = nullptr;
+        uint64_t generation = 0;
+    };
+    // `dispatch`, finding the type's listeners through the handle.
+    void dispatchWith(SlotHandle& handle, const EventType& type, const EventArgs& args) {
+        if (handle.slot != nullptr && handle.generation == mGeneration) {
+            dispatchSlot(*handle.slot, type, args);
+        } else {
+            dispatchAndKeep(handle, type, args);
+        }
+    }
+
     // The text that starts the budget warning of a slow listener.
     virtual std::string_view budgetWarningPrefix() const;
     // Called at the end of every dispatch with the number of listener calls made.
@@ -283,12 +301,21 @@ private:
     static long find(const TypeSlot& slot, EventThunk thunk, uint64_t serial);
     static void insert(TypeSlot& slot, ListenerRef&& ref);
     static void erase(TypeSlot& slot, size_t at);
-    static void applyQueued(TypeSlot& slot);
+    static void applyQueued(TypeSlot& slot) {
+        if (slot.depth == 0 && !slot.queued.empty()) {
+            applyQueuedNow(slot);
+        }
+    }
+    static void applyQueuedNow(TypeSlot& slot);
     static void dropDead(TypeSlot& slot, Listener& l);
+    void dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args);
+    void dispatchAndKeep(SlotHandle& handle, const EventType& type, const EventArgs& args);
 
     SlotMap mEvents;
     // The slot used last: most changes and dispatches come in runs of one type.
     mutable TypeSlot* mLastSlot = nullptr;
+    // Raised whenever the slots are dropped, so that handles to them go stale.
+    uint64_t mGeneration = 1;
     // Maps dropped by removeAllEventListener while a dispatch still walks them.
     std::vector<SlotMap> mGraveyard;
     int mNesting = 0;
