@@ -119,6 +119,8 @@ private:
     void forEachCandidate(Vec2 point, F&& take);
     template <class F>
     bool walk(Widget* w, Vec2 point, bool topRoot, F& take);
+    template <class F>
+    bool walkInside(Widget* w, Vec2 point, F& take);
     void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
 
     App& mApp;
