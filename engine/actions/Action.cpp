@@ -5,21 +5,7 @@
 namespace engine {
 
 double IntervalAction::step(const ActionRun& run, double dt) {
-    if (mDone) {
-        return dt;
-    }
-    begin(run.target);
-    mElapsed += std::max(dt, 0.0);
-    double progress = 1;
-    if (mElapsed < mDuration - kActionTimeEpsilon) {
-        progress = mElapsed / mDuration;
-    }
-    update(run, progress);
-    if (progress < 1) {
-        return 0;
-    }
-    mDone = true;
-    return std::max(mElapsed - mDuration, 0.0);
+    return advance(run, dt, [&](double progress) { update(run, progress); });
 }
 
 void IntervalAction::begin(ActionTarget& target) {

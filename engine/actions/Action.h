@@ -1,6 +1,8 @@
 #pragma once
 #include <limits>
 
+#include <algorithm>
+
 #include "engine/Forward.h"
 
 namespace engine {
@@ -28,6 +30,12 @@ public:
     virtual bool done() const = 0;
     // Back to the state before the first step; the next step starts it afresh.
     virtual void restart() = 0;
+
+private:
+    friend class ActionManager;
+    // Set by the manager when it stops the tree this action is the top of; the tree's
+    // containers read it through ActionRun. It stays in place while the action lives.
+    bool mStopped = false;
 };
 
 // An action of a fixed duration, driven by its progress from 0 to 1. Eases and containers
@@ -48,6 +56,27 @@ public:
     virtual void update(const ActionRun& run, double progress) = 0;
 
 protected:
+    // The timing of a step: `apply(progress)` puts the state at the progress. Kinds whose
+    // update a manager can call directly step through it without a virtual call.
+    template <class Apply>
+    double advance(const ActionRun& run, double dt, Apply&& apply) {
+        if (mDone) {
+            return dt;
+        }
+        begin(run.target);
+        mElapsed += std::max(dt, 0.0);
+        double progress = 1;
+        if (mElapsed < mDuration - kActionTimeEpsilon) {
+            progress = mElapsed / mDuration;
+        }
+        apply(progress);
+        if (progress < 1) {
+            return 0;
+        }
+        mDone = true;
+        return std::max(mElapsed - mDuration, 0.0);
+    }
+
     // Reads the start values; called once per run, before the first update.
     virtual void start(ActionTarget&) {}
     // Resets what a restart must forget besides the timing (children, fired calls).

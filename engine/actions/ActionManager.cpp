@@ -2,8 +2,33 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
+
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveAction.h"
+#include "engine/actions/RotateAction.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
+
+namespace {
+
+// The kinds held in the entry: exactly these classes, not kinds made from them. Their steps
+// run no code but the target's setters, so neither the target nor the list can change
+// during one.
+template <class T>
+bool takeAs(std::unique_ptr<Action>& action, std::variant<std::monostate, MoveAction, RotateAction, ScaleTo, FadeTo>& known) {
+    if (typeid(*action) != typeid(T)) {
+        return false;
+    }
+    known.emplace<T>(static_cast<const T&>(*action));
+    action.reset();
+    return true;
+}
+
+} // namespace
 
 ActionId ActionManager::run(ActionTarget& target, std::unique_ptr<Action> action) {
     if (!action) {
@@ -14,7 +39,15 @@ ActionId ActionManager::run(ActionTarget& target, std::unique_ptr<Action> action
         throw std::logic_error("an action target must be held by a shared_ptr");
     }
     ActionId id = mNextId++;
-    mEntries.push_back(Entry{std::move(weak), &target, std::move(action), id, false, std::make_unique<bool>(false)});
+    Known known;
+    takeAs<MoveAction>(action, known) || takeAs<RotateAction>(action, known) || takeAs<ScaleTo>(action, known) ||
+        takeAs<FadeTo>(action, known);
+    const std::type_info& cls = typeid(target);
+    TargetClass targetClass = cls == typeid(Node) ? TargetClass::Node
+                              : cls == typeid(Widget) ? TargetClass::Widget
+                                                      : TargetClass::Any;
+    mEntries.push_back(Entry{std::move(weak), &target, target.mAliveCell, target.mSerial, id, targetClass, false,
+                             std::move(action), std::move(known)});
     ++target.mRunningActions;
     return id;
 }
@@ -24,7 +57,7 @@ void ActionManager::kill(Entry& e, ActionTarget* alive) {
         return;
     }
     e.dead = true;
-    *e.stopped = true;
+    e.get().mStopped = true;
     ++mDeadCount;
     if (alive) {
         --alive->mRunningActions;
@@ -74,6 +107,26 @@ void ActionManager::update(double dt) {
         if (mEntries[i].dead) {
             continue;
         }
+        if (!mEntries[i].action) {
+            // Nothing runs here that could add an entry or let the target go: the target is
+            // checked without taking a hold on it.
+            Entry& e = mEntries[i];
+            if (e.alive->load(std::memory_order_relaxed) != e.serial) {
+                kill(e, nullptr);
+                continue;
+            }
+            bool done = false;
+            switch (e.known.index()) {
+            case 1: done = stepKnown<MoveAction>(e, dt); break;
+            case 2: done = stepKnown<RotateAction>(e, dt); break;
+            case 3: done = stepKnown<ScaleTo>(e, dt); break;
+            case 4: done = stepKnown<FadeTo>(e, dt); break;
+            }
+            if (done) {
+                kill(e, e.key);
+            }
+            continue;
+        }
         std::shared_ptr<ActionTarget> target = mEntries[i].target.lock();
         if (!target) {
             kill(mEntries[i], nullptr);
@@ -81,12 +134,31 @@ void ActionManager::update(double dt) {
         }
         // The vector may grow while the action runs; the action and its flag do not move.
         Action* action = mEntries[i].action.get();
-        const bool& stopped = *mEntries[i].stopped;
-        action->step(ActionRun{*target, stopped}, dt);
+        action->step(ActionRun{*target, action->mStopped}, dt);
         if (action->done() && !mEntries[i].dead) {
             kill(mEntries[i], target.get());
         }
     }
+}
+
+template <class T>
+bool ActionManager::stepKnown(Entry& e, double dt) {
+    T& a = *std::get_if<T>(&e.known);
+    ActionRun run{*e.key, static_cast<Action&>(a).mStopped};
+    if constexpr (std::is_same_v<T, MoveAction>) {
+        switch (e.targetClass) {
+        case TargetClass::Node: a.stepMove(static_cast<Node&>(*e.key), run, dt); break;
+        case TargetClass::Widget: a.stepMove(static_cast<Widget&>(*e.key), run, dt); break;
+        case TargetClass::Any: a.stepMove(*e.key, run, dt); break;
+        }
+    } else if constexpr (std::is_same_v<T, RotateAction>) {
+        a.stepRotate(run, dt);
+    } else if constexpr (std::is_same_v<T, ScaleTo>) {
+        a.stepScale(run, dt);
+    } else {
+        a.stepFade(run, dt);
+    }
+    return a.IntervalAction::done();
 }
 
 void ActionManager::sweep() {

@@ -1,10 +1,16 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionTarget.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveAction.h"
+#include "engine/actions/RotateAction.h"
+#include "engine/actions/ScaleTo.h"
 
 namespace engine {
 
@@ -30,16 +36,36 @@ public:
     void clear();
 
 private:
+    // Entries lie side by side. An action of a kind known here is held in its entry and
+    // stepped without a virtual call; any other is its own object, which never moves.
+    using Known = std::variant<std::monostate, MoveAction, RotateAction, ScaleTo, FadeTo>;
+    // The target's class where it is exactly one whose setters a step may call directly.
+    enum class TargetClass : uint8_t { Any, Node, Widget };
     struct Entry {
         std::weak_ptr<ActionTarget> target;
-        const ActionTarget* key;
-        std::unique_ptr<Action> action;
+        ActionTarget* key;
+        // The target's cell and serial: it lives while they match.
+        const std::atomic<uint64_t>* alive;
+        uint64_t serial;
         ActionId id;
+        TargetClass targetClass;
         bool dead = false;
-        // Set from inside the action's own step when it is stopped there.
-        std::unique_ptr<bool> stopped;
+        std::unique_ptr<Action> action; // when `known` holds none
+        Known known;
+        Action& get() {
+            return action ? *action : *std::visit([](auto& a) -> Action* {
+                if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {
+                    return nullptr;
+                } else {
+                    return &a;
+                }
+            }, known);
+        }
     };
     void kill(Entry& e, ActionTarget* alive);
+    // Steps the action held in the entry; answers whether it is done.
+    template <class T>
+    bool stepKnown(Entry& e, double dt);
     void sweep();
 
     std::vector<Entry> mEntries;

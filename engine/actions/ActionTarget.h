@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -17,10 +18,10 @@ class ActionTarget : public std::enable_shared_from_this<ActionTarget> {
 public:
     enum class Kind { Widget, Node, Effect };
 
-    ActionTarget() = default;
-    ActionTarget(const ActionTarget&) : std::enable_shared_from_this<ActionTarget>() {}
+    ActionTarget();
+    ActionTarget(const ActionTarget&);
     ActionTarget& operator=(const ActionTarget&) = delete;
-    virtual ~ActionTarget() = default;
+    virtual ~ActionTarget();
 
     virtual Kind targetKind() const = 0;
     // Widgets: y grows downward, so a jump rises toward smaller y.
@@ -58,6 +59,11 @@ private:
     friend class ActionManager;
     ActionManager* mActionManager = nullptr;
     size_t mRunningActions = 0;
+    // Holds mSerial while the target lives, another serial or none once it is gone: the
+    // manager checks a target with one read of a cell that lies beside those of the targets
+    // made around it.
+    std::atomic<uint64_t>* mAliveCell;
+    uint64_t mSerial;
 };
 
 } // namespace engine

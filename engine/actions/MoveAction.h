@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include "engine/actions/ToByAction.h"
 
 namespace engine {
@@ -8,6 +10,22 @@ class MoveAction : public ToByAction {
 public:
     MoveAction(double duration, Mode mode, bool in3D, Vector3 value)
         : ToByAction(duration, mode, in3D ? value : Vector3{value.x, value.y, 0}), m3D(in3D) {}
+
+    // step(), for a manager that knows the kind, and the target's class when `T` is not
+    // ActionTarget (the target is then exactly a T): no virtual call.
+    template <class T>
+    double stepMove(T& target, const ActionRun& run, double dt) {
+        return advance(run, dt, [&](double p) {
+            Vector3 v = at(p);
+            if constexpr (std::is_same_v<T, ActionTarget>) {
+                MoveAction::write(target, v);
+            } else if (m3D) {
+                target.T::setPosition3D(v);
+            } else {
+                target.T::setPosition2D({v.x, v.y});
+            }
+        });
+    }
 
 protected:
     Vector3 read(const ActionTarget& t) const override {

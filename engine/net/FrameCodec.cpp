@@ -13,11 +13,6 @@ void putU32(char* p, uint32_t v) {
     p[3] = static_cast<char>(v);
 }
 
-uint32_t getU32(const char* p) {
-    auto b = [p](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(p[i])); };
-    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-}
-
 void appendHeader(std::string& out, uint32_t id, uint32_t size) {
     char header[frame::kHeaderSize];
     putU32(header, size);
@@ -70,7 +65,7 @@ void FrameDecoder::append(const char* data, size_t size) {
 // Moves past the frames that are whole, each header read once however the bytes came.
 void FrameDecoder::scan() {
     while (!mTooLongAhead && mBuf.size() - mWhole >= frame::kHeaderSize) {
-        uint32_t size = getU32(mBuf.data() + mWhole);
+        uint32_t size = readU32(mBuf.data() + mWhole);
         if (size > frame::kMaxBody) {
             mTooLongAhead = true;
         } else if (mBuf.size() - mWhole - frame::kHeaderSize >= size) {
@@ -80,28 +75,6 @@ void FrameDecoder::scan() {
             break;
         }
     }
-}
-
-FrameDecoder::Status FrameDecoder::next(Frame& out) {
-    if (buffered() < frame::kHeaderSize) {
-        return Status::NeedMore;
-    }
-    const char* p = mBuf.data() + mRead;
-    uint32_t size = getU32(p);
-    uint32_t id = getU32(p + 4);
-    if (size > frame::kMaxBody) {
-        mFailedLength = size;
-        mFailedId = id;
-        return Status::TooLong;
-    }
-    if (buffered() - frame::kHeaderSize < size) {
-        return Status::NeedMore;
-    }
-    out.id = id;
-    out.body = p + frame::kHeaderSize;
-    out.size = size;
-    mRead += frame::kHeaderSize + size;
-    return Status::Ready;
 }
 
 void FrameDecoder::reset() {

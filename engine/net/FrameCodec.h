@@ -41,7 +41,27 @@ public:
 
     void append(const char* data, size_t size);
     // Ready fills `out`; TooLong leaves the stream where it failed, so `pending` shows it.
-    Status next(Frame& out);
+    Status next(Frame& out) {
+        if (buffered() < frame::kHeaderSize) {
+            return Status::NeedMore;
+        }
+        const char* p = mBuf.data() + mRead;
+        uint32_t size = readU32(p);
+        uint32_t id = readU32(p + 4);
+        if (size > frame::kMaxBody) {
+            mFailedLength = size;
+            mFailedId = id;
+            return Status::TooLong;
+        }
+        if (buffered() - frame::kHeaderSize < size) {
+            return Status::NeedMore;
+        }
+        out.id = id;
+        out.body = p + frame::kHeaderSize;
+        out.size = size;
+        mRead += frame::kHeaderSize + size;
+        return Status::Ready;
+    }
     // The bytes received and not yet cut into frames.
     size_t buffered() const { return mBuf.size() - mRead; }
     const char* pending() const { return mBuf.data() + mRead; }
@@ -56,6 +76,10 @@ public:
 
 private:
     void scan();
+    static uint32_t readU32(const char* p) {
+        auto b = [p](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(p[i])); };
+        return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+    }
 
     std::vector<char> mBuf;
     size_t mRead = 0;

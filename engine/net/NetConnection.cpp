@@ -105,6 +105,8 @@ struct NetConnection::Impl {
     SteadyCostClock steadyCost;
     CostClock* cost = &steadyCost;
     ReceiveHandler onReceive;
+    TaggedReceiver tagged = nullptr;
+    void* taggedSelf = nullptr;
 
     PacketReader reader;
     std::optional<uint32_t> idScConnect;
@@ -320,20 +322,28 @@ struct NetConnection::Impl {
             log(0, std::string("no template for ") + (ev.connect ? "SC_CONNECT" : "SC_DISCONNECT") + ", report dropped");
             return;
         }
-        if (!onReceive) {
+        if (!onReceive && !tagged) {
             return;
         }
         if (ev.connect) {
             scConnect.set_result(ev.value);
-            onReceive(*id, scConnect);
+            receive(*id, scConnect, reader.tagOf(*id));
         } else {
             scDisconnect.set_reason(ev.value);
-            onReceive(*id, scDisconnect);
+            receive(*id, scDisconnect, reader.tagOf(*id));
         }
     }
 
-    // Delivers one packet; answers false when there is nothing to deliver.
-    bool deliverOne() {
+    void receive(uint32_t id, const google::protobuf::Message& msg, void* tag) {
+        if (tagged) {
+            tagged(taggedSelf, id, msg, tag);
+        } else if (onReceive) {
+            onReceive(id, msg);
+        }
+    }
+
+    // Delivers one packet; answers false when there is nothing to deliver. `why` is scratch.
+    bool deliverOne(std::string& why) {
         while (true) {
             if (!local.empty()) {
                 Local ev = local.front();
@@ -342,7 +352,6 @@ struct NetConnection::Impl {
                 return true;
             }
             PacketReader::Packet p;
-            std::string why;
             PacketReader::Status st = reader.next(p, why);
             if (st == PacketReader::Status::Bad) {
                 log(0, why + "; closing the link");
@@ -353,9 +362,7 @@ struct NetConnection::Impl {
                 if (profiling) {
                     bytes[p.id] += p.wireBytes;
                 }
-                if (onReceive) {
-                    onReceive(p.id, *p.msg);
-                }
+                receive(p.id, *p.msg, p.tag);
                 return true;
             }
             if (pendingLoss) {
@@ -366,14 +373,27 @@ struct NetConnection::Impl {
         }
     }
 
+    // The cost clock is read after every packet; the machine's own is read without the
+    // virtual call, in its own units.
     void deliver() {
-        int64_t start = cost->nowMicros();
+        if (cost == &steadyCost) {
+            SteadySpan span(recvLimitUs);
+            deliverUntil([&span] { return span.spent(); });
+        } else {
+            int64_t start = cost->nowMicros();
+            deliverUntil([this, start] { return cost->nowMicros() - start >= recvLimitUs; });
+        }
+    }
+
+    template <class Spent>
+    void deliverUntil(Spent spent) {
+        std::string why;
         bool any = false;
         while (true) {
-            if (any && cost->nowMicros() - start >= recvLimitUs) {
+            if (any && spent()) {
                 return;
             }
-            if (!deliverOne()) {
+            if (!deliverOne(why)) {
                 return;
             }
             any = true;
@@ -390,6 +410,11 @@ void NetConnection::setHeartTimeout(double sec) { mImpl->heartTimeoutUs = toMicr
 void NetConnection::setRecvLimitTime(double sec) { mImpl->recvLimitUs = toMicros(sec); }
 void NetConnection::setCostClock(CostClock& clock) { mImpl->cost = &clock; }
 void NetConnection::setReceiveHandler(ReceiveHandler handler) { mImpl->onReceive = std::move(handler); }
+void NetConnection::setTaggedReceiver(TaggedReceiver receiver, void* self) {
+    mImpl->tagged = receiver;
+    mImpl->taggedSelf = self;
+}
+void NetConnection::setPacketTag(uint32_t id, void* tag) { mImpl->reader.setTag(id, tag); }
 
 void NetConnection::addTemplate(uint32_t id, const google::protobuf::Message& prototype) {
     const google::protobuf::Descriptor* d = prototype.GetDescriptor();

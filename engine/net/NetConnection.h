@@ -25,6 +25,9 @@ public:
     enum class SendResult { Sent, NotConnected, TooLarge };
     // Called during `poll` once per received packet; the message is valid during the call.
     using ReceiveHandler = std::function<void(uint32_t id, const google::protobuf::Message& msg)>;
+    // The same, with the tag of the packet's id (null when none was set) and the receiver's
+    // own pointer: a plain function, for the one receiver that hears every packet.
+    using TaggedReceiver = void (*)(void* self, uint32_t id, const google::protobuf::Message& msg, void* tag);
 
     // Seconds on the engine clock after which a connect that has not completed fails.
     static constexpr double kConnectTimeout = 10;
@@ -44,9 +47,13 @@ public:
     // given must outlive the connection.
     void setCostClock(CostClock& clock);
     void setReceiveHandler(ReceiveHandler handler);
+    // Takes the place of the receive handler while set (null: none).
+    void setTaggedReceiver(TaggedReceiver receiver, void* self);
 
     void addTemplate(uint32_t id, const google::protobuf::Message& prototype);
     bool hasTemplate(uint32_t id) const;
+    // What the tagged receiver is handed with every packet of the id.
+    void setPacketTag(uint32_t id, void* tag);
 
     // CS_CONNECT starts a connect (dropping any earlier connection); anything else is framed.
     SendResult send(uint32_t id, const google::protobuf::Message& msg);

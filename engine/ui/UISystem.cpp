@@ -88,11 +88,27 @@ bool UISystem::walk(Widget* w, Vector2 point, bool topRoot, F& take) {
     if (!w->isVisible() || (w->isAlwaysOnTop() && !topRoot)) {
         return true;
     }
-    bool inside = w->containsScreenPoint(point);
-    if (!w->clipsChildren() || inside) {
+    // Nothing in the subtree can be found away from its box.
+    if (!w->hitBox().holds(point)) {
+        return true;
+    }
+    return walkInside(w, point, take);
+}
+
+// `w` is shown, not left to the keep-on-top pass, and its box (made) holds the point. The
+// box of a child it holds is the child's own, made with it; that of a hidden child or one
+// that keeps on top holds no point.
+template <class F>
+bool UISystem::walkInside(Widget* w, Vector2 point, F& take) {
+    // Whether the point is in the widget's rectangle counts only where it clips or can be
+    // touched.
+    const Widget::HitData& hit = w->mHit;
+    bool inside = (hit.clips || hit.touchable) && hit.contains(point);
+    if (inside || !hit.clips) {
         const auto& kids = w->mChildren;
+        const auto& boxes = w->mChildBoxes;
         for (size_t i = kids.size(); i-- > 0;) {
-            if (!walk(kids[i].get(), point, false, take)) {
+            if (boxes[i].holds(point) && !walkInside(kids[i].get(), point, take)) {
                 return false;
             }
         }
@@ -100,7 +116,7 @@ bool UISystem::walk(Widget* w, Vector2 point, bool topRoot, F& take) {
             return false;
         }
     }
-    return !(inside && w->isTouchEnabled()) || take(w);
+    return !(inside && hit.touchable) || take(w);
 }
 
 template <class F>

@@ -116,6 +116,8 @@ private:
     void forEachCandidate(Vector2 point, F&& take);
     template <class F>
     bool walk(Widget* w, Vector2 point, bool topRoot, F& take);
+    template <class F>
+    bool walkInside(Widget* w, Vector2 point, F& take);
     void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
 
     App& mApp;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -151,9 +152,11 @@ void Widget::removeOwnChild(const Ptr& c) {
     }
     child->mParent = nullptr;
     child->markTransformDirty();
+    markHitBoxDirty();
 }
 
 void Widget::removeAllChildren() {
+    markHitBoxDirty();
     std::vector<Ptr> gone;
     gone.swap(mChildren);
     for (const Ptr& c : gone) {
@@ -214,6 +217,7 @@ bool Widget::isAncestorOf(const Widget* w) const {
 }
 
 void Widget::setMasterUI(const Ptr& master) {
+    markHitBoxDirty();
     if (mMaster) {
         mMaster->mParent = nullptr;
         mMaster->markTransformDirty();
@@ -260,6 +264,10 @@ void Widget::setOrder(int order) {
 }
 
 void Widget::setAlwaysOnTop(bool on) {
+    // Keep-on-top widgets are left out of their parent's box.
+    if (mParent) {
+        mParent->markHitBoxDirty();
+    }
     mOnTop = on;
     mOnTopStamp = 0;
     if (on && mSystem) {
@@ -270,10 +278,14 @@ void Widget::setAlwaysOnTop(bool on) {
 // --- geometry ---------------------------------------------------------------------------
 
 void Widget::markTransformDirty() {
+    if (mParent) {
+        mParent->markHitBoxDirty();
+    }
     if (mWorldDirty) {
-        return; // a dirty widget has only dirty descendants
+        return; // a dirty widget has only dirty descendants, and dirty boxes
     }
     mWorldDirty = true;
+    mHitBoxDirty = true;
     for (const Ptr& c : mChildren) {
         c->markTransformDirty();
     }
@@ -393,6 +405,84 @@ void Widget::setScreenScale(Vector2 s) {
 bool Widget::containsScreenPoint(Vector2 screen) const {
     Vector2 p = convertFromScreen(screen);
     return p.x >= 0 && p.y >= 0 && p.x < mSize.width && p.y < mSize.height;
+}
+
+Widget::HitBox Widget::screenBox() const {
+    const Affine2& m = worldTransform();
+    const Vector2 corners[4] = {m.apply({0, 0}), m.apply({mSize.width, 0}), m.apply({0, mSize.height}),
+                             m.apply({mSize.width, mSize.height})};
+    HitBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector2& c : corners) {
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) {
+            // Nothing is known: the box holds every point.
+            constexpr double inf = std::numeric_limits<double>::infinity();
+            return HitBox{-inf, -inf, inf, inf};
+        }
+        b.x0 = std::min(b.x0, c.x);
+        b.y0 = std::min(b.y0, c.y);
+        b.x1 = std::max(b.x1, c.x);
+        b.y1 = std::max(b.y1, c.y);
+    }
+    // The touch test maps the point back into the widget, rounding on the way: the box is
+    // widened by far more than that rounding, so that it never misses a point the test takes.
+    double pad = 1e-6 * (1 + std::max({std::fabs(b.x0), std::fabs(b.y0), std::fabs(b.x1), std::fabs(b.y1)}));
+    return HitBox{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
+}
+
+const Widget::HitBox& Widget::hitBox() const {
+    if (!mHitBoxDirty) {
+        return mHit.box;
+    }
+    mHitBoxDirty = false;
+    HitBox box;
+    mChildBoxes.clear();
+    if (!mVisible) {
+        mHit.box = box;
+        return mHit.box;
+    }
+    auto join = [&box](const HitBox& o) {
+        if (o.x0 > o.x1) {
+            return;
+        }
+        if (box.x0 > box.x1) {
+            box = o;
+            return;
+        }
+        box.x0 = std::min(box.x0, o.x0);
+        box.y0 = std::min(box.y0, o.y0);
+        box.x1 = std::max(box.x1, o.x1);
+        box.y1 = std::max(box.y1, o.y1);
+    };
+    // Children that keep on top are touched in a pass of their own, not through their parent.
+    mChildBoxes.reserve(mChildren.size());
+    for (const Ptr& c : mChildren) {
+        mChildBoxes.push_back(c->mOnTop ? HitBox{} : c->hitBox());
+        join(mChildBoxes.back());
+    }
+    if (mMaster && !mMaster->mOnTop) {
+        join(mMaster->hitBox());
+    }
+    // Kept up to date along with the box: a box is made only from maps that are.
+    worldTransform();
+    mHit.clips = clipsChildren();
+    mHit.touchable = mTouchable;
+    if (mHit.clips || mHit.touchable) {
+        mHit.toLocal = screenToLocalTransform();
+        mHit.width = mSize.width;
+        mHit.height = mSize.height;
+        HitBox own = screenBox();
+        if (mHit.clips && box.x0 <= box.x1) {
+            box.x0 = std::max(box.x0, own.x0);
+            box.y0 = std::max(box.y0, own.y0);
+            box.x1 = std::min(box.x1, own.x1);
+            box.y1 = std::min(box.y1, own.y1);
+        }
+        if (mHit.touchable) {
+            join(own);
+        }
+    }
+    mHit.box = box;
+    return mHit.box;
 }
 
 bool Widget::isShownOnScreen() const {

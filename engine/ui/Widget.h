@@ -125,7 +125,12 @@ public:
     double getOpacity() const override { return mColor.a; }
     void setOpacity(double a) override { mColor.a = static_cast<float>(a); }
     bool isVisible() const { return mVisible; }
-    void setVisible(bool v) { mVisible = v; }
+    void setVisible(bool v) {
+        if (mVisible != v) {
+            mVisible = v;
+            markHitBoxDirty();
+        }
+    }
     // Visible and every ancestor visible.
     bool isShownOnScreen() const;
     // Drawn grey; callers grey a widget while it is disabled.
@@ -143,7 +148,12 @@ public:
     bool isEnabled() const { return mEnabled; }
     virtual void setEnabled(bool e) { mEnabled = e; }
     bool isTouchEnabled() const { return mTouchable; }
-    void setTouchEnabled(bool t) { mTouchable = t; }
+    void setTouchEnabled(bool t) {
+        if (mTouchable != t) {
+            mTouchable = t;
+            markHitBoxDirty();
+        }
+    }
     bool isSwallowTouches() const { return mSwallow; }
     void setSwallowTouches(bool s) { mSwallow = s; }
     // Scroll, list and grid views clip the touches of their content to their own rectangle.
@@ -239,6 +249,23 @@ protected:
 
 private:
     friend class UISystem;
+    // Hit testing: a screen box holding every point at which a touch could find a widget of
+    // this subtree (the widget's rectangle when it is touchable, the boxes of its children
+    // and master layout, cut to its rectangle when it clips them; empty when hidden), kept
+    // until something it depends on changes. A dirty box has dirty boxes above it, up to
+    // the first hidden widget, so marking stops at the first dirty one.
+    struct HitBox {
+        double x0 = 0, y0 = 0, x1 = -1, y1 = -1; // empty while x0 > x1
+        // Without early exits: scanned along many boxes, one branch per box mispredicts less.
+        bool holds(Vector2 p) const { return (p.x >= x0) & (p.x <= x1) & (p.y >= y0) & (p.y <= y1); }
+    };
+    const HitBox& hitBox() const;
+    HitBox screenBox() const;
+    void markHitBoxDirty() {
+        for (Widget* w = this; w && !w->mHitBoxDirty; w = w->mParent) {
+            w->mHitBoxDirty = true;
+        }
+    }
     void markTransformDirty();
     void sortChildren();
     void joinSystem(UISystem* system, ActionManager* actions);
@@ -266,6 +293,26 @@ private:
     mutable Affine2 mWorldInverse;
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
+    // What a touch reads of this widget, side by side, made with the box: the box, and for
+    // a widget that is touchable or clips, its screen-to-local map and size.
+    struct HitData {
+        HitBox box;
+        Affine2 toLocal;
+        double width = 0;
+        double height = 0;
+        bool touchable = false;
+        bool clips = false;
+        // containsScreenPoint, from the copies.
+        bool contains(Vector2 screen) const {
+            Vector2 p = toLocal.apply(screen);
+            return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+        }
+    };
+    mutable HitData mHit;
+    mutable bool mHitBoxDirty = true;
+    // The children's boxes in their order, made with this one: a touch looks along them
+    // without reaching into children it cannot find anything in.
+    mutable std::vector<HitBox> mChildBoxes;
 
     Color4F mColor;
     bool mVisible = true;

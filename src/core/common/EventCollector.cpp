@@ -16,14 +16,18 @@ uint64_t EventCollector::currentFrame() const {
 }
 
 EventCollector::Record& EventCollector::recordOf(const Key& key, const std::type_info* ownerType, bool& fresh) {
-    auto [it, added] = mIndex.try_emplace(key, static_cast<uint32_t>(mRecords.size()));
-    fresh = added;
-    if (added) {
+    const uint64_t h = hashOf(key);
+    long at = mIndex.find(h, [&](size_t i) { return mKeys[i] == key; });
+    fresh = at < 0;
+    if (fresh) {
         Record r;
         r.ownerClass = ownerType ? className(*ownerType) : std::string("nil");
-        mRecords.emplace_back(key, std::move(r));
+        mKeys.push_back(key);
+        mRecords.push_back(std::move(r));
+        at = static_cast<long>(mRecords.size() - 1);
+        mIndex.insert(h, mRecords.size() - 1);
     }
-    return mRecords[it->second].second;
+    return mRecords[static_cast<size_t>(at)];
 }
 
 void EventCollector::noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {
@@ -53,7 +57,7 @@ void EventCollector::startCollect() {
         return;
     }
     mCollecting = true;
-    for (auto& [key, r] : mRecords) {
+    for (Record& r : mRecords) {
         r.counts.clear();
     }
 }
@@ -65,7 +69,9 @@ void EventCollector::endCollect() {
     mCollecting = false;
     DebugDump::write("_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
                      [this](std::ostream& out) {
-                         for (const auto& [key, r] : mRecords) {
+                         for (size_t i = 0; i < mRecords.size(); ++i) {
+                             const Key& key = mKeys[i];
+                             const Record& r = mRecords[i];
                              for (const auto& [frame, count] : r.counts) {
                                  if (count > 0) {
                                      out << DebugDump::csvLine({numberToText(frame), numberToText(key.serial),

@@ -4,7 +4,6 @@
 #include <source_location>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,12 +35,11 @@ private:
         uint64_t serial;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return EventTypeHash()(k.type) ^ std::hash<const void*>()(reinterpret_cast<const void*>(k.thunk)) ^
-                   (k.serial * 0x9e3779b97f4a7c15ULL);
-        }
-    };
+    // The serial is added unmixed: owners made one after another (a view and its parts)
+    // register together, and their records then sit side by side in the index.
+    static uint64_t hashOf(const Key& k) {
+        return eventdetail::mixBits(EventTypeHash()(k.type) ^ reinterpret_cast<uintptr_t>(k.thunk)) + k.serial;
+    }
     struct Record {
         std::string file;
         uint32_t line = 0;
@@ -54,8 +52,10 @@ private:
     Record& recordOf(const Key& key, const std::type_info* ownerType, bool& fresh);
 
     AppContext& mCtx;
-    // A small index beside the records keeps the registration check cheap.
-    std::unordered_map<Key, uint32_t, KeyHash> mIndex;
-    std::vector<std::pair<Key, Record>> mRecords;
+    // The index beside the records makes the check of a registration one probe; the keys
+    // are kept apart from the records so that a probe touches only them.
+    eventdetail::PositionIndex mIndex;
+    std::vector<Key> mKeys;
+    std::vector<Record> mRecords;
     bool mCollecting = false;
 };

@@ -14,11 +14,6 @@ namespace {
 // Past this many listeners a type keeps a hash index beside its list.
 constexpr size_t kIndexFrom = 16;
 
-EventCollector* activeCollector() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx && ctx->config().DebugEvent ? &ctx->eventCollector() : nullptr;
-}
-
 } // namespace
 
 std::string EventType::text() const {
@@ -35,6 +30,71 @@ void badArguments(const EventArgs& args, const std::type_info& expected) {
           className(*args.signature) + ")");
 }
 
+void PositionIndex::clear() {
+    mSlots.clear();
+    mMask = 0;
+    mCount = 0;
+}
+
+void PositionIndex::grow() {
+    std::vector<Slot> old = std::move(mSlots);
+    size_t cap = old.empty() ? 32 : old.size() * 2;
+    mSlots.assign(cap, Slot{});
+    mMask = cap - 1;
+    for (const Slot& s : old) {
+        if (s.pos != 0) {
+            size_t i = s.tag & mMask;
+            while (mSlots[i].pos != 0) {
+                i = (i + 1) & mMask;
+            }
+            mSlots[i] = s;
+        }
+    }
+}
+
+void PositionIndex::insert(uint64_t hash, size_t pos) {
+    // At most half full, so that probes stay short.
+    if ((mCount + 1) * 2 > mSlots.size()) {
+        grow();
+    }
+    const uint32_t tag = tagOf(hash);
+    size_t i = tag & mMask;
+    while (mSlots[i].pos != 0) {
+        i = (i + 1) & mMask;
+    }
+    mSlots[i] = Slot{tag, static_cast<uint32_t>(pos + 1)};
+    ++mCount;
+}
+
+size_t PositionIndex::slotOf(uint64_t hash, size_t pos) const {
+    const uint32_t tag = tagOf(hash);
+    size_t i = tag & mMask;
+    while (mSlots[i].pos != pos + 1) {
+        i = (i + 1) & mMask;
+    }
+    return i;
+}
+
+void PositionIndex::move(uint64_t hash, size_t pos, size_t to) {
+    mSlots[slotOf(hash, pos)].pos = static_cast<uint32_t>(to + 1);
+}
+
+void PositionIndex::erase(uint64_t hash, size_t pos) {
+    // Backward-shift deletion: later slots of the run move up where their home allows it,
+    // so that no marker of a deleted slot is left behind.
+    size_t hole = slotOf(hash, pos);
+    for (size_t j = (hole + 1) & mMask; mSlots[j].pos != 0; j = (j + 1) & mMask) {
+        size_t home = mSlots[j].tag & mMask;
+        bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
+        if (movable) {
+            mSlots[hole] = mSlots[j];
+            hole = j;
+        }
+    }
+    mSlots[hole] = Slot{};
+    --mCount;
+}
+
 } // namespace eventdetail
 
 EventSet::EventSet() = default;
@@ -44,24 +104,51 @@ std::string_view EventSet::budgetWarningPrefix() const { return "私有事件处
 
 void EventSet::onDispatched(const EventType&, size_t) {}
 
-// The bus can dispatch before the timer service exists; then nothing is measured.
-Timer* EventSet::budgetTimer() {
-    AppContext* ctx = AppContext::currentOrNull();
-    if (!ctx || !ctx->hasGame()) {
-        return nullptr;
-    }
-    Timer* t = ctx->game().timerOrNull();
-    return t && t->budgetCheck() ? t : nullptr;
+uint64_t EventSet::typeHash(const EventType& type) {
+    uint64_t bits = type.isNumber() ? static_cast<uint64_t>(type.numberValue())
+                                    : static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type.nameValue()));
+    return eventdetail::mixBits(bits ^ (type.isNumber() ? 0x9e3779b97f4a7c15ULL : 0));
 }
 
-long EventSet::find(const TypeSlot& slot, const ListenerKey& key) {
-    if (!slot.index.empty()) {
-        auto it = slot.index.find(key);
-        return it == slot.index.end() ? -1 : static_cast<long>(it->second);
+uint64_t EventSet::listenerHash(EventThunk thunk, uint64_t serial) {
+    return eventdetail::mixBits(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(thunk)) ^
+                                (serial * 0x9e3779b97f4a7c15ULL));
+}
+
+EventSet::TypeSlot* EventSet::findSlot(const EventType& type) const {
+    if (mLastSlot && mLastSlot->type == type) {
+        return mLastSlot;
     }
-    for (size_t i = 0; i < slot.listeners.size(); ++i) {
-        const Listener& l = slot.listeners[i];
-        if (l.thunk == key.thunk && l.token.serial() == key.serial) {
+    long at = mEvents.index.find(typeHash(type),
+                                 [&](size_t i) { return mEvents.slots[i]->type == type; });
+    if (at < 0) {
+        return nullptr;
+    }
+    mLastSlot = mEvents.slots[static_cast<size_t>(at)].get();
+    return mLastSlot;
+}
+
+EventSet::TypeSlot& EventSet::slotOf(const EventType& type) {
+    if (TypeSlot* slot = findSlot(type)) {
+        return *slot;
+    }
+    mEvents.slots.push_back(std::make_unique<TypeSlot>());
+    TypeSlot& slot = *mEvents.slots.back();
+    slot.type = type;
+    mEvents.index.insert(typeHash(type), mEvents.slots.size() - 1);
+    mLastSlot = &slot;
+    return slot;
+}
+
+long EventSet::find(const TypeSlot& slot, EventThunk thunk, uint64_t serial) {
+    const std::vector<Listener>& ls = slot.listeners;
+    if (!slot.index.empty()) {
+        return slot.index.find(listenerHash(thunk, serial), [&](size_t i) {
+            return ls[i].thunk == thunk && ls[i].token.serial() == serial;
+        });
+    }
+    for (size_t i = 0; i < ls.size(); ++i) {
+        if (ls[i].thunk == thunk && ls[i].token.serial() == serial) {
             return static_cast<long>(i);
         }
     }
@@ -69,8 +156,7 @@ long EventSet::find(const TypeSlot& slot, const ListenerKey& key) {
 }
 
 void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
-    ListenerKey key{ref.thunk, ref.token.serial()};
-    long at = find(slot, key);
+    long at = find(slot, ref.thunk, ref.token.serial());
     if (at >= 0) {
         Listener& l = slot.listeners[static_cast<size_t>(at)];
         if (!l.token.expired()) {
@@ -79,12 +165,13 @@ void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
         }
         erase(slot, static_cast<size_t>(at));
     }
-    slot.listeners.push_back(Listener{ref.thunk, ref.owner, std::move(ref.token), ref.ownerType, true, ref.where});
+    std::vector<Listener>& ls = slot.listeners;
+    ls.push_back(Listener{ref.thunk, ref.owner, ref.token, ref.ownerType, ref.where, true});
     if (!slot.index.empty()) {
-        slot.index.emplace(key, slot.listeners.size() - 1);
-    } else if (slot.listeners.size() >= kIndexFrom) {
-        for (size_t i = 0; i < slot.listeners.size(); ++i) {
-            slot.index.emplace(ListenerKey{slot.listeners[i].thunk, slot.listeners[i].token.serial()}, i);
+        slot.index.insert(listenerHash(ref.thunk, ref.token.serial()), ls.size() - 1);
+    } else if (ls.size() >= kIndexFrom) {
+        for (size_t i = 0; i < ls.size(); ++i) {
+            slot.index.insert(listenerHash(ls[i].thunk, ls[i].token.serial()), i);
         }
     }
 }
@@ -92,28 +179,26 @@ void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
 // The order of listeners is not kept: the last one takes the place of the erased one.
 void EventSet::erase(TypeSlot& slot, size_t at) {
     std::vector<Listener>& ls = slot.listeners;
+    const size_t last = ls.size() - 1;
     if (!slot.index.empty()) {
-        slot.index.erase(ListenerKey{ls[at].thunk, ls[at].token.serial()});
-    }
-    if (at + 1 != ls.size()) {
-        ls[at] = std::move(ls.back());
-        if (!slot.index.empty()) {
-            slot.index[ListenerKey{ls[at].thunk, ls[at].token.serial()}] = at;
+        slot.index.erase(listenerHash(ls[at].thunk, ls[at].token.serial()), at);
+        if (at != last) {
+            slot.index.move(listenerHash(ls[last].thunk, ls[last].token.serial()), last, at);
         }
+    }
+    if (at != last) {
+        ls[at] = ls[last];
     }
     ls.pop_back();
 }
 
-void EventSet::applyQueued(TypeSlot& slot) {
-    if (slot.depth > 0 || slot.queued.empty()) {
-        return;
-    }
+void EventSet::applyQueuedNow(TypeSlot& slot) {
     slot.applying.swap(slot.queued);
     for (Change& c : slot.applying) {
         if (c.add) {
             insert(slot, std::move(c.ref));
         } else {
-            long at = find(slot, ListenerKey{c.ref.thunk, c.ref.token.serial()});
+            long at = find(slot, c.ref.thunk, c.ref.token.serial());
             if (at >= 0) {
                 erase(slot, static_cast<size_t>(at));
             }
@@ -126,14 +211,15 @@ void EventSet::addListener(const EventType& type, ListenerRef ref, std::source_l
     GAME_ASSERT(!type.isNull(), "无法注册一个空的事件名");
     GAME_ASSERT(ref.thunk != nullptr, "无法注册一个空的事件回调");
     GAME_ASSERT(ref.owner != nullptr, "无法注册一个空的事件宿主");
-    if (EventCollector* c = activeCollector()) {
-        c->noteRegistration(type, ref, where);
+    AppContext* ctx = AppContext::currentOrNull();
+    if (ctx && ctx->config().DebugEvent) {
+        ctx->eventCollector().noteRegistration(type, ref, where);
     }
     ref.where = where;
-    TypeSlot& slot = mEvents[type];
+    TypeSlot& slot = slotOf(type);
     applyQueued(slot);
     if (slot.depth > 0) {
-        slot.queued.push_back(Change{true, std::move(ref)});
+        slot.queued.push_back(Change{true, ref});
     } else {
         insert(slot, std::move(ref));
     }
@@ -143,15 +229,15 @@ void EventSet::removeListener(const EventType& type, ListenerRef ref) {
     GAME_ASSERT(!type.isNull(), "无法移除一个空的事件名");
     GAME_ASSERT(ref.thunk != nullptr, "无法移除一个空的事件回调");
     GAME_ASSERT(ref.owner != nullptr, "无法移除一个空的事件宿主");
-    auto it = mEvents.find(type);
-    if (it == mEvents.end()) {
+    TypeSlot* found = findSlot(type);
+    if (!found) {
         return;
     }
-    TypeSlot& slot = it->second;
+    TypeSlot& slot = *found;
     applyQueued(slot);
-    long at = find(slot, ListenerKey{ref.thunk, ref.token.serial()});
+    long at = find(slot, ref.thunk, ref.token.serial());
     if (slot.depth > 0) {
-        slot.queued.push_back(Change{false, std::move(ref)});
+        slot.queued.push_back(Change{false, ref});
         if (at >= 0) {
             slot.listeners[static_cast<size_t>(at)].active = false;
         }
@@ -166,17 +252,39 @@ void EventSet::removeAllEventListener() {
         mGraveyard.push_back(std::move(mEvents));
     }
     mEvents = SlotMap();
+    mLastSlot = nullptr;
+    ++mGeneration;
+}
+
+// The owner is gone without removing itself: never call into it.
+void EventSet::dropDead(TypeSlot& slot, Listener& l) {
+    l.active = false;
+    slot.queued.push_back(Change{false, ListenerRef{l.thunk, l.owner, l.token, l.ownerType}});
+    log_debug("event listener of a destroyed owner dropped: ", slot.type.text());
 }
 
 void EventSet::dispatch(const EventType& type, const EventArgs& args) {
     GAME_ASSERT(!type.isNull(), "无法触发一个空事件");
-    auto it = mEvents.find(type);
-    if (it == mEvents.end()) {
+    TypeSlot* found = findSlot(type);
+    if (!found) {
         onDispatched(type, 0);
         return;
     }
-    // Slots live in map nodes, which stay put even when the map grows or is moved away.
-    TypeSlot& slot = it->second;
+    dispatchSlot(*found, type, args);
+}
+
+void EventSet::dispatchAndKeep(SlotHandle& handle, const EventType& type, const EventArgs& args) {
+    // A type without listeners is looked up again next time: it may have some by then.
+    TypeSlot* found = findSlot(type);
+    if (!found) {
+        onDispatched(type, 0);
+        return;
+    }
+    handle = SlotHandle{found, mGeneration};
+    dispatchSlot(*found, type, args);
+}
+
+void EventSet::dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args) {
     applyQueued(slot);
 
     // The depth is released however the dispatch ends, so a listener's error cannot leave
@@ -197,27 +305,49 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         }
     } depth(*this, slot);
 
-    EventCollector* collector = activeCollector();
-    if (collector && !collector->isStartCollect()) {
-        collector = nullptr;
+    // What every call may need, looked up once: the collection, the budget checks (while the
+    // timer service's switch is on) and the execution hook. The bus can dispatch before the
+    // timer service exists; then nothing is measured.
+    EventCollector* collector = nullptr;
+    Timer* timer = nullptr;
+    ExecutionHook* hook = nullptr;
+    if (AppContext* ctx = AppContext::currentOrNull()) {
+        if (ctx->config().DebugEvent && ctx->eventCollector().isStartCollect()) {
+            collector = &ctx->eventCollector();
+        }
+        if (ctx->hasGame()) {
+            Timer* t = ctx->game().timerOrNull();
+            timer = t && t->budgetCheck() ? t : nullptr;
+        }
+        hook = ctx->executionHook();
     }
-    Timer* timer = budgetTimer();
-    AppContext* ctx = AppContext::currentOrNull();
-    ExecutionHook* hook = ctx ? ctx->executionHook() : nullptr;
     size_t calls = 0;
-    // Changes to this type are queued while it is dispatched: the list keeps its shape.
+    // Changes to this type are queued while it is dispatched: the list keeps its shape, and
+    // its elements stay where they are.
     const size_t n = slot.listeners.size();
+    if (!collector && !timer && !hook) {
+        for (size_t i = 0; i < n; ++i) {
+            Listener& l = slot.listeners[i];
+            if (!l.active) {
+                continue;
+            }
+            if (l.token.expired()) {
+                dropDead(slot, l);
+                continue;
+            }
+            ++calls;
+            l.thunk(l.owner, args);
+        }
+        onDispatched(type, calls);
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         Listener& l = slot.listeners[i];
         if (!l.active) {
             continue;
         }
         if (l.token.expired()) {
-            // The owner is gone without removing itself: never call into it.
-            l.active = false;
-            ListenerRef ref{l.thunk, l.owner, l.token, l.ownerType};
-            slot.queued.push_back(Change{false, ref});
-            log_debug("event listener of a destroyed owner dropped: ", type.text());
+            dropDead(slot, l);
             continue;
         }
         ++calls;
@@ -242,12 +372,12 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
 }
 
 size_t EventSet::listenerCount(const EventType& type) const {
-    auto it = mEvents.find(type);
-    if (it == mEvents.end()) {
+    const TypeSlot* slot = findSlot(type);
+    if (!slot) {
         return 0;
     }
     size_t n = 0;
-    for (const Listener& l : it->second.listeners) {
+    for (const Listener& l : slot->listeners) {
         n += l.active && !l.token.expired();
     }
     return n;
@@ -255,13 +385,15 @@ size_t EventSet::listenerCount(const EventType& type) const {
 
 size_t EventSet::listenerCount() const {
     size_t n = 0;
-    for (const auto& [type, slot] : mEvents) {
-        n += listenerCount(type);
+    for (const auto& slot : mEvents.slots) {
+        for (const Listener& l : slot->listeners) {
+            n += l.active && !l.token.expired();
+        }
     }
     return n;
 }
 
 bool EventSet::isDispatching(const EventType& type) const {
-    auto it = mEvents.find(type);
-    return it != mEvents.end() && it->second.depth > 0;
+    const TypeSlot* slot = findSlot(type);
+    return slot && slot->depth > 0;
 }

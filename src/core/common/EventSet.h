@@ -119,6 +119,61 @@ constexpr void checkNamedSignature() {
                   "the listener's argument types are not those of the event");
 }
 
+// A 64-bit mix of a key's bits, for the position index.
+inline uint64_t mixBits(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+// Positions in a list, found by the hash of their element's key: open addressing with linear
+// probing, each slot 32 bits of the hash and the position. The list keeps the keys; a lookup
+// compares a key only where the hash bits match. It allocates only when it grows.
+class PositionIndex {
+public:
+    bool empty() const { return mCount == 0; }
+    size_t size() const { return mCount; }
+    void clear();
+    // The position whose element `matches`, or -1.
+    template <class Eq>
+    long find(uint64_t hash, Eq&& matches) const {
+        if (mCount == 0) {
+            return -1;
+        }
+        const uint32_t tag = tagOf(hash);
+        for (size_t i = tag & mMask;; i = (i + 1) & mMask) {
+            const Slot& s = mSlots[i];
+            if (s.pos == 0) {
+                return -1;
+            }
+            if (s.tag == tag && matches(size_t(s.pos - 1))) {
+                return static_cast<long>(s.pos - 1);
+            }
+        }
+    }
+    // The key of the element at `pos` is not in the index yet.
+    void insert(uint64_t hash, size_t pos);
+    // The element of that hash at `pos` moved to `to`, or left.
+    void move(uint64_t hash, size_t pos, size_t to);
+    void erase(uint64_t hash, size_t pos);
+
+private:
+    struct Slot {
+        uint32_t tag = 0;
+        uint32_t pos = 0; // position + 1; 0 is a free slot
+    };
+    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash); }
+    size_t slotOf(uint64_t hash, size_t pos) const;
+    void grow();
+
+    std::vector<Slot> mSlots;
+    size_t mMask = 0;
+    size_t mCount = 0;
+};
+
 template <class... A>
 void dispatchPacked(auto& set, const EventType& type, const A&... args) {
     std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
@@ -186,7 +241,25 @@ public:
     size_t listenerCount() const;
     bool isDispatching(const EventType& type) const;
 
+private:
+    struct TypeSlot;
+
 protected:
+    // Where the listeners of one type are, kept by a caller that dispatches the type often;
+    // it goes stale when every listener is removed.
+    struct SlotHandle {
+        TypeSlot* slot = nullptr;
+        uint64_t generation = 0;
+    };
+    // `dispatch`, finding the type's listeners through the handle.
+    void dispatchWith(SlotHandle& handle, const EventType& type, const EventArgs& args) {
+        if (handle.slot != nullptr && handle.generation == mGeneration) {
+            dispatchSlot(*handle.slot, type, args);
+        } else {
+            dispatchAndKeep(handle, type, args);
+        }
+    }
+
     // The text that starts the budget warning of a slow listener.
     virtual std::string_view budgetWarningPrefix() const;
     // Called at the end of every dispatch with the number of listener calls made.
@@ -198,40 +271,50 @@ private:
         void* owner;
         LifetimeToken token;
         const std::type_info* ownerType;
-        bool active;
         std::source_location where;
+        bool active;
     };
     struct Change {
         bool add;
         ListenerRef ref;
     };
-    struct ListenerKey {
-        EventThunk thunk;
-        uint64_t serial;
-        bool operator==(const ListenerKey&) const = default;
-    };
-    struct ListenerKeyHash {
-        size_t operator()(const ListenerKey& k) const {
-            return std::hash<const void*>()(reinterpret_cast<const void*>(k.thunk)) ^ (k.serial * 0x9e3779b97f4a7c15ULL);
-        }
-    };
     struct TypeSlot {
+        EventType type;
         std::vector<Listener> listeners;
         // Built once a type has many listeners.
-        std::unordered_map<ListenerKey, size_t, ListenerKeyHash> index;
+        eventdetail::PositionIndex index;
         std::vector<Change> queued;
         std::vector<Change> applying; // kept for its capacity
         int depth = 0;
     };
-    using SlotMap = std::unordered_map<EventType, TypeSlot, EventTypeHash>;
+    // Slots by type. A slot is never dropped before its map and never moves.
+    struct SlotMap {
+        std::vector<std::unique_ptr<TypeSlot>> slots;
+        eventdetail::PositionIndex index;
+    };
 
-    static long find(const TypeSlot& slot, const ListenerKey& key);
+    static uint64_t typeHash(const EventType& type);
+    static uint64_t listenerHash(EventThunk thunk, uint64_t serial);
+    TypeSlot* findSlot(const EventType& type) const;
+    TypeSlot& slotOf(const EventType& type);
+    static long find(const TypeSlot& slot, EventThunk thunk, uint64_t serial);
     static void insert(TypeSlot& slot, ListenerRef&& ref);
     static void erase(TypeSlot& slot, size_t at);
-    static void applyQueued(TypeSlot& slot);
-    static Timer* budgetTimer();
+    static void applyQueued(TypeSlot& slot) {
+        if (slot.depth == 0 && !slot.queued.empty()) {
+            applyQueuedNow(slot);
+        }
+    }
+    static void applyQueuedNow(TypeSlot& slot);
+    static void dropDead(TypeSlot& slot, Listener& l);
+    void dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args);
+    void dispatchAndKeep(SlotHandle& handle, const EventType& type, const EventArgs& args);
 
     SlotMap mEvents;
+    // The slot used last: most changes and dispatches come in runs of one type.
+    mutable TypeSlot* mLastSlot = nullptr;
+    // Raised whenever the slots are dropped, so that handles to them go stale.
+    uint64_t mGeneration = 1;
     // Maps dropped by removeAllEventListener while a dispatch still walks them.
     std::vector<SlotMap> mGraveyard;
     int mNesting = 0;

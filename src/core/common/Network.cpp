@@ -32,14 +32,14 @@ Network::Network(AppContext& ctx)
     mSocket->setHeartInterval(HeartInterval);
     mSocket->setHeartTimeout(HeartTimeout);
     mSocket->setRecvLimitTime(RecvLimitTime);
-    mSocket->setReceiveHandler([this](uint32_t id, const google::protobuf::Message& msg) { onReceive(id, msg); });
+    mSocket->setTaggedReceiver(&Network::received, this);
     // The record types come with the files that import them; the connection file is the
     // socket layer's own and goes first.
     registerProto(ConnectProtocol::CS_CONNECT::descriptor()->file());
     mDisconnectId = idOf<ConnectProtocol::SC_DISCONNECT>();
 }
 
-Network::~Network() { mSocket->setReceiveHandler({}); }
+Network::~Network() { mSocket->setTaggedReceiver(nullptr, nullptr); }
 
 std::string_view Network::budgetWarningPrefix() const { return "协议处理性能警告:"; }
 
@@ -71,6 +71,8 @@ void Network::registerProto(const google::protobuf::FileDescriptor* protoFile) {
         mNameById.emplace(id, name);
         mIdByType.emplace(d, id);
         mSocket->addTemplate(id, *prototype);
+        mRecords.emplace_back().id = id;
+        mSocket->setPacketTag(id, &mRecords.back());
     }
 }
 
@@ -118,15 +120,33 @@ void Network::sendMsg(const google::protobuf::Message& msg) {
     }
 }
 
-void Network::onReceive(uint32_t id, const google::protobuf::Message& msg) {
+void Network::received(void* self, uint32_t id, const google::protobuf::Message& msg, void* tag) {
+    static_cast<Network*>(self)->onReceive(id, msg, static_cast<PacketRecord*>(tag));
+}
+
+void Network::onReceive(uint32_t id, const google::protobuf::Message& msg, PacketRecord* record) {
     if (mCtx.config().DebugSocket) {
-        ++mReceiveDic[id];
+        if (!record) {
+            ++mReceiveDic[id];
+        } else {
+            if (record->countEpoch != mCountEpoch) {
+                record->received = &mReceiveDic[id];
+                record->countEpoch = mCountEpoch;
+            }
+            ++*record->received;
+        }
     }
     // The socket layer reports an own close like a loss; this window tells them apart.
     if (id == mDisconnectId && mCtx.engine().clock().uptimeMs() - mLastActiveDisconnectTime < kOwnDisconnectWindowMs) {
         return;
     }
-    dispatchEvent(id, msg);
+    if (!record) {
+        dispatchEvent(id, msg);
+        return;
+    }
+    const void* values[1] = {static_cast<const void*>(&msg)};
+    EventArgs args{&typeid(google::protobuf::Message), values, 1};
+    dispatchWith(record->listeners, EventType::number(id), args);
 }
 
 void Network::dispatchEvent(uint32_t packetId, const google::protobuf::Message& msg) {
@@ -138,6 +158,7 @@ void Network::dispatchEvent(uint32_t packetId, const google::protobuf::Message& 
 void Network::startProfile() {
     mSendDic.clear();
     mReceiveDic.clear();
+    ++mCountEpoch;
     mSocket->startProfile();
     mStartProfileTime = TimeUtil::getTimestamp();
 }

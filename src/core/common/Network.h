@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -125,7 +126,16 @@ protected:
     std::string_view budgetWarningPrefix() const override;
 
 private:
-    void onReceive(uint32_t id, const google::protobuf::Message& msg);
+    // What a received packet needs of its id, handed back by the socket layer with the packet.
+    struct PacketRecord {
+        uint32_t id = 0;
+        SlotHandle listeners;
+        // Its received count in `mReceiveDic`, while `countEpoch` is that of the counts.
+        int64_t* received = nullptr;
+        uint64_t countEpoch = 0;
+    };
+    static void received(void* self, uint32_t id, const google::protobuf::Message& msg, void* tag);
+    void onReceive(uint32_t id, const google::protobuf::Message& msg, PacketRecord* record);
     bool writeProfile(const std::string& path, const std::map<uint32_t, int64_t>& counts);
 
     AppContext& mCtx;
@@ -137,5 +147,9 @@ private:
     int64_t mLastActiveDisconnectTime = 0;
     std::map<uint32_t, int64_t> mSendDic;
     std::map<uint32_t, int64_t> mReceiveDic;
+    // Raised when the counts are emptied.
+    uint64_t mCountEpoch = 1;
+    // One per registered id; never moves, for the socket layer keeps their addresses.
+    std::deque<PacketRecord> mRecords;
     int64_t mStartProfileTime = 0;
 };

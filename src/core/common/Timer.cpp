@@ -21,33 +21,47 @@ void Timer::setCostClock(engine::CostClock& clock) {
 
 double Timer::nowMs() const { return static_cast<double>(mCtx.engine().clock().uptimeMicros()) / 1000.0; }
 
-// Kept whatever the switches: the collection and the allocation profiler both name it.
-Timer::Site Timer::siteOf(std::source_location where) const { return Site{where.file_name(), where.line()}; }
 
-void Timer::noteSite(const Site& site) const {
-    if (mCtx.executionHook()) {
-        mCtx.executionHook()->onLine(site.file, site.line);
+// The context is passed in, held in a register by the loops: read through the member it
+// would be loaded again after every callback.
+void Timer::noteSite(const AppContext& ctx, const Site& site) {
+    if (ExecutionHook* hook = ctx.executionHook()) {
+        hook->onLine(site.file, site.line);
     }
 }
 
-void Timer::pushDue(int64_t id, const Interval& t) {
-    mDue.push_back(Due{t.curTime + t.periodMs, id});
+void Timer::pushDue(uint32_t slot, const Interval& t) {
+    const Due due{dueBits(t.curTime + t.periodMs), t.id, slot};
+    if (mLater && due.at <= mLoopNow) {
+        mLater->push_back(due);
+        return;
+    }
+    mDue.push_back(due);
     std::push_heap(mDue.begin(), mDue.end(), std::greater<>());
 }
 
 int64_t Timer::addInterval(double time, std::function<void()> cb, LifetimeToken token, std::optional<int> count,
                            std::source_location where) {
     int64_t id = ++mTimerIDGenerator;
-    Interval t{time * 1000.0, nowMs(), std::move(cb), std::move(token), count, siteOf(where)};
-    pushDue(id, t);
-    mTimers.emplace(id, std::move(t));
+    uint32_t slot;
+    if (mFreeIntervals.empty()) {
+        slot = static_cast<uint32_t>(mIntervals.size());
+        mIntervals.emplace_back();
+    } else {
+        slot = mFreeIntervals.back();
+        mFreeIntervals.pop_back();
+    }
+    Interval& t = mIntervals[slot];
+    t = Interval{id, time * 1000.0, nowMs(), std::move(cb), std::move(token), count, siteOf(where)};
+    mIntervalSlots.emplace(id, slot);
+    ++mIntervalCount;
+    pushDue(slot, t);
     return id;
 }
 
-int64_t Timer::addFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
-                        std::source_location where) {
+int64_t Timer::addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token) {
     int64_t id = ++mTimerIDGenerator;
-    mFrameTimers.push_back(FrameTimer{id, std::move(cb), std::move(token), std::move(tag), siteOf(where)});
+    mFrameTimers.push_back(FrameSlot{id, token, std::move(timer)});
     return id;
 }
 
@@ -83,6 +97,9 @@ size_t Timer::runNextFrameCalls(double frameTime) {
     running.swap(list);
     size_t count = 0;
     size_t i = 0;
+    // The budget switch is read once per update: while it is off no call opens a check.
+    const bool checked = mBudgetCheck;
+    const AppContext& ctx = mCtx;
     try {
         for (; i < running.size(); ++i) {
             NextCall& c = running[i];
@@ -90,8 +107,14 @@ size_t Timer::runNextFrameCalls(double frameTime) {
                 continue;
             }
             ++count;
+            if (!checked) {
+                noteSite(ctx, c.site);
+                c.func(frameTime);
+                collect(c.site);
+                continue;
+            }
             FrameCheck check(this, 30);
-            noteSite(c.site);
+            noteSite(ctx, c.site);
             c.func(frameTime);
             collect(c.site);
             if (check.end()) {
@@ -114,20 +137,30 @@ size_t Timer::runNextFrameCalls(double frameTime) {
 
 size_t Timer::runFrameTimers(double frameTime) {
     size_t count = 0;
+    const bool checked = mBudgetCheck;
+    const AppContext& ctx = mCtx;
     // Frame timers added by these callbacks are first visited in the next update.
     const size_t n = mFrameTimers.size();
     for (size_t i = 0; i < n; ++i) {
-        FrameTimer& t = mFrameTimers[i];
-        if (marked(t.id)) {
+        // Read anew each time: a callback may add a frame timer and so move the list.
+        const FrameSlot& slot = mFrameTimers[i];
+        if (marked(slot.id)) {
             continue;
         }
-        if (t.token.expired()) {
-            removeTimers.insert(t.id);
+        if (slot.token.expired()) {
+            removeTimers.insert(slot.id);
             continue;
         }
+        FrameTimer& t = *slot.timer;
         ++count;
+        if (!checked) {
+            noteSite(ctx, t.site);
+            t.func(frameTime);
+            collect(t.site);
+            continue;
+        }
         FrameCheck check(this, 30);
-        noteSite(t.site);
+        noteSite(ctx, t.site);
         t.func(frameTime);
         collect(t.site);
         if (check.end()) {
@@ -144,63 +177,76 @@ size_t Timer::runIntervalTimers() {
     // Milliseconds held as reals round: a due time that the clock has reached may read a
     // hair above now. The slack is far below the clock's microsecond tick.
     constexpr double kRoundingSlackMs = 1e-4;
-    const double now = nowMs() + kRoundingSlackMs;
-    // Everything due now is taken first: a timer fires at most once per update, and one
-    // added by a callback is first looked at in the next update.
-    std::vector<Due> batch;
-    while (!mDue.empty() && mDue.front().at <= now) {
-        std::pop_heap(mDue.begin(), mDue.end(), std::greater<>());
-        batch.push_back(mDue.back());
-        mDue.pop_back();
-    }
-    size_t count = 0;
-    size_t i = 0;
-    struct Restore {
+    const uint64_t now = dueBits(nowMs() + kRoundingSlackMs);
+    // A timer fires at most once per update, and one added by a callback is first looked at
+    // in the next update: while the timers due now are taken from the heap one by one, an
+    // entry pushed that is itself due now waits in `later` and joins the heap at the end.
+    // The list's room is kept from update to update (an update nested in a callback starts
+    // an empty one).
+    std::vector<Due> later = std::move(mSpareBatch);
+    later.clear();
+    struct Loop {
         Timer& timer;
-        std::vector<Due>& batch;
-        size_t& next;
-        ~Restore() {
-            // After a failing callback the timers not yet visited stay due for the next update.
-            for (size_t k = next; k < batch.size(); ++k) {
-                timer.mDue.push_back(batch[k]);
+        std::vector<Due>& later;
+        std::vector<Due>* outerLater;
+        uint64_t outerNow;
+        Loop(Timer& t, std::vector<Due>& l, uint64_t now) : timer(t), later(l), outerLater(t.mLater), outerNow(t.mLoopNow) {
+            timer.mLater = &later;
+            timer.mLoopNow = now;
+        }
+        // Also after a failing callback: the timers not yet visited are still in the heap.
+        ~Loop() {
+            timer.mLater = outerLater;
+            timer.mLoopNow = outerNow;
+            for (const Due& d : later) {
+                timer.mDue.push_back(d);
                 std::push_heap(timer.mDue.begin(), timer.mDue.end(), std::greater<>());
             }
+            later.clear();
+            timer.mSpareBatch = std::move(later);
         }
-    } restore{*this, batch, i};
-    while (i < batch.size()) {
-        const Due due = batch[i++];
-        auto it = mTimers.find(due.id);
-        if (it == mTimers.end() || marked(due.id)) {
-            continue;
+    };
+    const AppContext& ctx = mCtx;
+    size_t count = 0;
+    {
+        Loop loop(*this, later, now);
+        while (!mDue.empty() && mDue.front().at <= now) {
+            std::pop_heap(mDue.begin(), mDue.end(), std::greater<>());
+            const Due due = mDue.back();
+            mDue.pop_back();
+            Interval& t = mIntervals[due.slot];
+            if (t.id != due.id || marked(due.id)) {
+                continue;
+            }
+            if (t.token.expired()) {
+                removeTimers.insert(due.id);
+                continue;
+            }
+            // The schedule moves on and the count goes down before the callback, so a callback
+            // that fails does not fire again in every frame.
+            t.curTime += t.periodMs;
+            bool last = false;
+            if (t.count) {
+                last = --*t.count <= 0;
+            }
+            if (last) {
+                removeTimers.insert(due.id);
+            } else {
+                pushDue(due.slot, t);
+            }
+            ++count;
+            noteSite(ctx, t.site);
+            t.callback();
+            collect(t.site);
         }
-        Interval& t = it->second;
-        if (t.token.expired()) {
-            removeTimers.insert(due.id);
-            continue;
-        }
-        // The schedule moves on and the count goes down before the callback, so a callback
-        // that fails does not fire again in every frame.
-        t.curTime += t.periodMs;
-        bool last = false;
-        if (t.count) {
-            last = --*t.count <= 0;
-        }
-        if (last) {
-            removeTimers.insert(due.id);
-        } else {
-            pushDue(due.id, t);
-        }
-        ++count;
-        noteSite(t.site);
-        t.callback();
-        collect(t.site);
     }
     // Heap entries of killed timers are dropped when they come due; compact when they pile up.
-    if (mDue.size() > 2 * mTimers.size() + 64) {
+    if (mDue.size() > 2 * mIntervalCount + 64) {
         mDue.clear();
-        for (const auto& [id, t] : mTimers) {
-            if (!marked(id)) {
-                mDue.push_back(Due{t.curTime + t.periodMs, id});
+        for (uint32_t slot = 0; slot < mIntervals.size(); ++slot) {
+            const Interval& t = mIntervals[slot];
+            if (t.id != 0 && !marked(t.id)) {
+                mDue.push_back(Due{dueBits(t.curTime + t.periodMs), t.id, slot});
             }
         }
         std::make_heap(mDue.begin(), mDue.end(), std::greater<>());
@@ -213,9 +259,17 @@ void Timer::removeMarked() {
         return;
     }
     for (int64_t id : removeTimers) {
-        mTimers.erase(id);
+        auto it = mIntervalSlots.find(id);
+        if (it != mIntervalSlots.end()) {
+            // The slot is free for a later timer; its heap entries no longer match it.
+            Interval& t = mIntervals[it->second];
+            t = Interval{};
+            mFreeIntervals.push_back(it->second);
+            mIntervalSlots.erase(it);
+            --mIntervalCount;
+        }
     }
-    std::erase_if(mFrameTimers, [this](const FrameTimer& t) { return removeTimers.count(t.id) != 0; });
+    std::erase_if(mFrameTimers, [this](const FrameSlot& t) { return removeTimers.count(t.id) != 0; });
     removeTimers.clear();
 }
 
@@ -257,8 +311,8 @@ bool Timer::FrameCheck::end() {
     return t && t->endFrameCheck();
 }
 
-void Timer::collect(const Site& site) {
-    if (!mIsStartCollect || !mCtx.config().DebugTimer) {
+void Timer::collectSlow(const Site& site) {
+    if (!mCtx.config().DebugTimer) {
         return;
     }
     ++collectTimerDic[mCurrentFrame][site.file ? site.file : ""][site.line];

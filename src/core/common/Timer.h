@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <bit>
+#include <limits>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -58,8 +62,9 @@ public:
     template <class L, class F>
     int64_t addFrameTimer(F&& callback, L* listener, std::string_view tag = {},
                           std::source_location where = std::source_location::current()) {
-        return addFrame(bindListener(std::forward<F>(callback), listener), ownerOf(listener), tagOf(tag, listener),
-                        where);
+        return addFrame(std::make_unique<FrameTimer>(listenerCall(std::forward<F>(callback), listener),
+                                                     tagOf(tag, listener), siteOf(where)),
+                        ownerOf(listener));
     }
     void killFrameTimer(int64_t id) { killTimer(id); }
 
@@ -88,7 +93,7 @@ public:
     bool isStartCollect() const { return mIsStartCollect; }
 
     // Live registrations, for tests and leak checks.
-    size_t intervalTimerCount() const { return mTimers.size(); }
+    size_t intervalTimerCount() const { return mIntervalCount; }
     size_t frameTimerCount() const { return mFrameTimers.size(); }
     size_t nextFrameCallCount() const { return mDelayFrameCalls[0].size() + mDelayFrameCalls[1].size(); }
 
@@ -112,19 +117,54 @@ private:
         uint32_t line = 0;
     };
     struct Interval {
-        double periodMs;
-        double curTime;
+        int64_t id = 0; // 0: a free slot
+        double periodMs = 0;
+        double curTime = 0;
         std::function<void()> callback;
         LifetimeToken token;
         std::optional<int> count;
         Site site;
     };
+    // A frame callback held in place: a callable that fits is stored inside, so that a
+    // call reads nothing else; a larger one lives on the heap.
+    class FrameCall {
+    public:
+        template <class C>
+        explicit FrameCall(C&& c) {
+            using T = std::decay_t<C>;
+            if constexpr (sizeof(T) <= sizeof(mBuf) && alignof(T) <= alignof(std::max_align_t)) {
+                new (mBuf) T(std::forward<C>(c));
+                mCall = [](void* b, double dt) { (*static_cast<T*>(b))(dt); };
+                mDestroy = [](void* b) { static_cast<T*>(b)->~T(); };
+            } else {
+                *reinterpret_cast<T**>(mBuf) = new T(std::forward<C>(c));
+                mCall = [](void* b, double dt) { (**static_cast<T**>(b))(dt); };
+                mDestroy = [](void* b) { delete *static_cast<T**>(b); };
+            }
+        }
+        FrameCall(const FrameCall&) = delete;
+        FrameCall& operator=(const FrameCall&) = delete;
+        ~FrameCall() { mDestroy(mBuf); }
+        void operator()(double dt) { mCall(mBuf, dt); }
+
+    private:
+        void (*mCall)(void*, double);
+        void (*mDestroy)(void*);
+        alignas(std::max_align_t) unsigned char mBuf[32];
+    };
     struct FrameTimer {
-        int64_t id;
-        std::function<void(double)> func;
-        LifetimeToken token;
+        template <class C>
+        FrameTimer(C&& c, std::string t, Site s) : func(std::forward<C>(c)), tag(std::move(t)), site(s) {}
+        FrameCall func;
         std::string tag;
         Site site;
+    };
+    // What every update reads of a frame timer, side by side; the callback itself stays in
+    // place while the list grows.
+    struct FrameSlot {
+        int64_t id;
+        LifetimeToken token;
+        std::unique_ptr<FrameTimer> timer;
     };
     struct NextCall {
         std::function<void(double)> func;
@@ -132,11 +172,21 @@ private:
         std::string tag;
         Site site;
     };
+    // A heap entry. The due time is kept as bits that order as the time does, so that the
+    // heap compares integers, then ids.
     struct Due {
-        double at;
+        uint64_t at;
         int64_t id;
-        bool operator>(const Due& o) const { return at > o.at || (at == o.at && id > o.id); }
+        uint32_t slot;
+        bool operator>(const Due& o) const { return at != o.at ? at > o.at : id > o.id; }
     };
+    static uint64_t dueBits(double ms) {
+        if (ms == 0 || ms != ms) {
+            ms = ms == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN(); // one zero; NaN last
+        }
+        uint64_t b = std::bit_cast<uint64_t>(ms);
+        return b >> 63 ? ~b : b | (uint64_t(1) << 63);
+    }
 
     template <class S>
     static LifetimeToken ownerOf(S* owner) {
@@ -159,6 +209,10 @@ private:
     }
     template <class F, class L>
     static std::function<void(double)> bindListener(F&& f, L* listener) {
+        return listenerCall(std::forward<F>(f), listener);
+    }
+    template <class F, class L>
+    static auto listenerCall(F&& f, L* listener) {
         if constexpr (std::is_invocable_v<F&, L&, double>) {
             return [f = std::forward<F>(f), listener](double dt) mutable { std::invoke(f, *listener, dt); };
         } else {
@@ -169,25 +223,40 @@ private:
 
     int64_t addInterval(double time, std::function<void()> cb, LifetimeToken token, std::optional<int> count,
                         std::source_location where);
-    int64_t addFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag, std::source_location where);
+    int64_t addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token);
     void queueNextFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
                         std::source_location where);
 
-    Site siteOf(std::source_location where) const;
-    void noteSite(const Site& site) const;
+    // Kept whatever the switches: the collection and the allocation profiler both name it.
+    static Site siteOf(std::source_location where) { return Site{where.file_name(), where.line()}; }
+    static void noteSite(const AppContext& ctx, const Site& site);
     double nowMs() const;
     bool marked(int64_t id) const { return !removeTimers.empty() && removeTimers.count(id) != 0; }
-    void pushDue(int64_t id, const Interval& t);
-    void collect(const Site& site);
+    void pushDue(uint32_t slot, const Interval& t);
+    void collect(const Site& site) {
+        if (mIsStartCollect) {
+            collectSlow(site);
+        }
+    }
+    void collectSlow(const Site& site);
     size_t runNextFrameCalls(double frameTime);
     size_t runFrameTimers(double frameTime);
     size_t runIntervalTimers();
     void removeMarked();
 
     AppContext& mCtx;
-    std::unordered_map<int64_t, Interval> mTimers;
+    // Interval timers in slots that never move (a running callback stays in place), with
+    // the slot of each id; heap entries name their slot and are checked against its id.
+    std::deque<Interval> mIntervals;
+    std::vector<uint32_t> mFreeIntervals;
+    std::unordered_map<int64_t, uint32_t> mIntervalSlots;
+    size_t mIntervalCount = 0;
     std::vector<Due> mDue; // a min-heap of the interval timers' next firing
-    std::deque<FrameTimer> mFrameTimers; // by ascending id; a deque keeps a running callback in place
+    std::vector<Due> mSpareBatch;
+    // While interval timers run: entries due in this update that wait for its end.
+    std::vector<Due>* mLater = nullptr;
+    uint64_t mLoopNow = 0;
+    std::vector<FrameSlot> mFrameTimers; // by ascending id
     int64_t mTimerIDGenerator = 0;
     std::array<std::vector<NextCall>, 2> mDelayFrameCalls;
     std::vector<NextCall> mSpareCalls;
