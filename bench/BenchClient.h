@@ -32,6 +32,7 @@ public:
         std::filesystem::remove_all(mDir, ec);
     }
     engine::ManualClock& clock() { return mClock; }
+    engine::Engine& engine() { return *mEngine; }
     AppContext& ctx() { return *mCtx; }
 
 private:

@@ -7,7 +7,16 @@
 #include "core/common/Timer.h"
 #include "core/utils/NumberText.h"
 
+EventCollector::~EventCollector() { setCollecting(false); }
+
 bool EventCollector::enabled() const { return mCtx.config().DebugEvent; }
+
+void EventCollector::setCollecting(bool on) {
+    if (on != mCollecting) {
+        sCollecting.fetch_add(on ? 1 : -1, std::memory_order_relaxed);
+    }
+    mCollecting = on;
+}
 
 uint64_t EventCollector::currentFrame() const {
     // Before the timer service exists every call counts for frame 0.
@@ -56,7 +65,7 @@ void EventCollector::startCollect() {
     if (!enabled()) {
         return;
     }
-    mCollecting = true;
+    setCollecting(true);
     for (Record& r : mRecords) {
         r.counts.clear();
     }
@@ -66,7 +75,7 @@ void EventCollector::endCollect() {
     if (!enabled() || !mCollecting) {
         return;
     }
-    mCollecting = false;
+    setCollecting(false);
     DebugDump::write("_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
                      [this](std::ostream& out) {
                          for (size_t i = 0; i < mRecords.size(); ++i) {

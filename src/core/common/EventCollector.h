@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <source_location>
@@ -16,9 +17,14 @@
 class EventCollector {
 public:
     explicit EventCollector(AppContext& ctx) : mCtx(ctx) {}
+    ~EventCollector();
+    EventCollector(const EventCollector&) = delete;
+    EventCollector& operator=(const EventCollector&) = delete;
 
     bool enabled() const;
     bool isStartCollect() const { return mCollecting; }
+    // Whether any collection is under way: while none is, a dispatch need not look for one.
+    static bool anyCollecting() { return sCollecting.load(std::memory_order_relaxed) != 0; }
 
     void noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where);
     void collect(const EventType& type, EventThunk thunk, uint64_t ownerSerial, const std::type_info* ownerType);
@@ -57,5 +63,8 @@ private:
     eventdetail::PositionIndex mIndex;
     std::vector<Key> mKeys;
     std::vector<Record> mRecords;
+    void setCollecting(bool on);
+
     bool mCollecting = false;
+    static inline std::atomic<int> sCollecting{0};
 };

@@ -312,10 +312,10 @@ void EventSet::dispatchSlot(TypeSlot& slot, const EventType& type, const EventAr
     Timer* timer = nullptr;
     ExecutionHook* hook = nullptr;
     if (AppContext* ctx = AppContext::currentOrNull()) {
-        if (ctx->config().DebugEvent && ctx->eventCollector().isStartCollect()) {
+        if (EventCollector::anyCollecting() && ctx->config().DebugEvent && ctx->eventCollector().isStartCollect()) {
             collector = &ctx->eventCollector();
         }
-        if (ctx->hasGame()) {
+        if (Timer::anyBudgetCheck() && ctx->hasGame()) {
             Timer* t = ctx->game().timerOrNull();
             timer = t && t->budgetCheck() ? t : nullptr;
         }

@@ -11,7 +11,14 @@
 
 Timer::Timer(AppContext& ctx) : mCtx(ctx) { setCostClock(mSteadyCost); }
 
-Timer::~Timer() = default;
+Timer::~Timer() { setBudgetCheck(false); }
+
+void Timer::setBudgetCheck(bool on) {
+    if (on != mBudgetCheck) {
+        sBudgetChecks.fetch_add(on ? 1 : -1, std::memory_order_relaxed);
+    }
+    mBudgetCheck = on;
+}
 
 void Timer::setCostClock(engine::CostClock& clock) {
     for (auto& p : mProbes) {

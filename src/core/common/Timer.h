@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <bit>
 #include <limits>
 #include <cstddef>
@@ -83,8 +84,11 @@ public:
     // beyond the tenth level is not measured.
     void beginFrameCheck(double frame = engine::FrameBudgetProbe::kDefaultFrame);
     bool endFrameCheck();
-    void setBudgetCheck(bool on) { mBudgetCheck = on; }
+    void setBudgetCheck(bool on);
     bool budgetCheck() const { return mBudgetCheck; }
+    // Whether any timer service has its budget switch on: while none has, a dispatch need
+    // not look for the one of its context.
+    static bool anyBudgetCheck() { return sBudgetChecks.load(std::memory_order_relaxed) != 0; }
     void setCostClock(engine::CostClock& clock);
 
     // The developer collection of timer callbacks per frame (switch `DebugTimer`).
@@ -268,6 +272,7 @@ private:
     std::array<engine::FrameBudgetProbe, kProbeCount> mProbes;
     int mProbeDepth = 0;
     bool mBudgetCheck = false;
+    static inline std::atomic<int> sBudgetChecks{0};
 
     bool mIsStartCollect = false;
     std::map<uint64_t, std::map<std::string, std::map<uint32_t, uint64_t>>> collectTimerDic;

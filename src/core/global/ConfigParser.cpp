@@ -1,10 +1,11 @@
 #include "core/global/ConfigParser.h"
 
-#include <utf8/core.h>
-
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace cfg {
@@ -13,9 +14,94 @@ namespace {
 
 constexpr int kMaxDepth = 100;
 
-bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Character classes, looked up in one table.
+enum : uint8_t { kIdentStart = 1, kIdentChar = 2, kDigit = 4 };
+constexpr auto kClasses = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        bool digit = c >= '0' && c <= '9';
+        t[static_cast<size_t>(c)] = static_cast<uint8_t>((letter ? kIdentStart | kIdentChar : 0) | (digit ? kIdentChar | kDigit : 0));
+    }
+    return t;
+}();
+bool is(char c, uint8_t cls) { return (kClasses[static_cast<unsigned char>(c)] & cls) != 0; }
+bool isIdentStart(char c) { return is(c, kIdentStart); }
+bool isIdentChar(char c) { return is(c, kIdentChar); }
+bool isDigit(char c) { return is(c, kDigit); }
+
+// Eight bytes at a time: the mask of the bytes of `v` equal to `c` (exact in its lowest byte).
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+uint64_t bytesEqual(uint64_t v, unsigned char c) {
+    uint64_t x = v ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighs;
+}
+uint64_t load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// The first '"', line feed or carriage return from p on, or end.
+const char* stringStop(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 8; p += 8) {
+            uint64_t v = load8(p);
+            uint64_t m = bytesEqual(v, '"') | bytesEqual(v, '\n') | bytesEqual(v, '\r');
+            if (m) {
+                return p + (std::countr_zero(m) >> 3);
+            }
+        }
+    }
+    while (p != end && *p != '"' && *p != '\n' && *p != '\r') {
+        ++p;
+    }
+    return p;
+}
+
+// Well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF), runs of
+// ASCII taken eight bytes at a time.
+bool isUtf8(const char* text, const char* stop) {
+    auto p = reinterpret_cast<const unsigned char*>(text);
+    auto end = reinterpret_cast<const unsigned char*>(stop);
+    while (p != end) {
+        if (end - p >= 8 && (load8(reinterpret_cast<const char*>(p)) & kHighs) == 0) {
+            p += 8;
+            continue;
+        }
+        unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        ptrdiff_t more = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < lo || p[1] > hi) {
+            return false;
+        }
+        for (ptrdiff_t k = 2; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        p += more + 1;
+    }
+    return true;
+}
 
 // Whether a real that from_chars finds out of range is too small for a double rather than
 // too large: the power of ten of its first significant digit is negative.
@@ -121,9 +207,8 @@ private:
             } else if (c == ' ' || c == '\t' || c == '\r') {
                 ++mP;
             } else if (c == '-' && mP + 1 != mEnd && mP[1] == '-') {
-                while (mP != mEnd && *mP != '\n') {
-                    ++mP;
-                }
+                const void* eol = std::memchr(mP, '\n', static_cast<size_t>(mEnd - mP));
+                mP = eol ? static_cast<const char*>(eol) : mEnd;
             } else {
                 break;
             }
@@ -189,7 +274,7 @@ private:
                     expect(']', "expected ']' after a key");
                     expect('=', "expected '=' after a key");
                     Value v = value();
-                    mNamed[depth].push_back(Document::Named{key, v});
+                    add(mNamed[depth], key, v);
                 } else {
                     const char* keyStart = mP;
                     const int keyLine = mLine;
@@ -203,16 +288,16 @@ private:
                     expect(']', "expected ']' after a key");
                     expect('=', "expected '=' after a key");
                     Value v = value();
-                    mInts[depth].push_back(IntEntry{key.intValue(), v});
+                    add(mInts[depth], key.intValue(), v);
                 }
             } else if (isIdentStart(*mP)) {
                 std::string_view name = identifier();
                 expect('=', "expected '=' after the field name");
                 Value v = value();
-                mNamed[depth].push_back(Document::Named{name, v});
+                add(mNamed[depth], name, v);
             } else {
                 Value v = value();
-                mInts[depth].push_back(IntEntry{++position, v});
+                add(mInts[depth], ++position, v);
             }
             if (mP != mEnd && *mP == ',') {
                 ++mP;
@@ -228,6 +313,19 @@ private:
         skipSpace();
         --mDepth;
         return Value::table(mDoc.makeTable(mInts[depth], mNamed[depth]));
+    }
+
+    // The entry is made in place and filled in, field by field: a whole entry built aside and
+    // copied in is written in parts and read back at once, which stalls.
+    template <class Entry, class Key>
+    static void add(std::vector<Entry>& list, Key key, Value v) {
+        Entry& e = list.emplace_back();
+        if constexpr (std::is_same_v<Entry, IntEntry>) {
+            e.key = key;
+        } else {
+            e.name = key;
+        }
+        e.value = v;
     }
 
     Value value() {
@@ -247,14 +345,12 @@ private:
     std::string_view string() {
         const int line = mLine;
         const char* start = ++mP;
-        while (mP != mEnd && *mP != '"' && *mP != '\n' && *mP != '\r') {
-            ++mP;
-        }
+        mP = stringStop(mP, mEnd);
         if (mP == mEnd || *mP != '"') {
             fail("expected '\"' closing the string");
         }
         std::string_view s(start, static_cast<size_t>(mP - start));
-        if (utf8::find_invalid(s.begin(), s.end()) != s.end()) {
+        if (!isUtf8(s.data(), s.data() + s.size())) {
             mError.line = line;
             mError.message = "expected UTF-8 text in the string";
             throw Fail{};
@@ -274,7 +370,11 @@ private:
             fail(what);
         }
         bool whole = true;
+        // Up to 18 digits an integer cannot overflow: it is summed while it is scanned.
+        const char* digits = mP;
+        uint64_t sum = 0;
         while (mP != mEnd && isDigit(*mP)) {
+            sum = sum * 10 + static_cast<uint64_t>(*mP - '0');
             ++mP;
         }
         if (mP != mEnd && *mP == '.') {
@@ -303,7 +403,10 @@ private:
         const char* stop = mP;
         mNumberEnd = stop;
         Value v = Value::integer(0);
-        if (whole) {
+        if (whole && mP - digits <= 18) {
+            auto i = static_cast<int64_t>(sum);
+            v = Value::integer(*start == '-' ? -i : i);
+        } else if (whole) {
             int64_t i = 0;
             auto [ptr, ec] = std::from_chars(start, stop, i);
             if (ec != std::errc() || ptr != stop) {

@@ -58,16 +58,48 @@ const Value* Table::find(std::string_view field) const {
     return at < 0 ? nullptr : &mFields[at];
 }
 
-Document::Document(std::string name, std::string text) : mName(std::move(name)), mText(std::move(text)) {}
+// The first block of the tree is about the size of the text: one large block rather than a
+// run of growing ones serves most tables, and it is not given back to the system and asked
+// for again (page by page) when tables come and go.
+Document::Document(std::string name, std::string text)
+    : mName(std::move(name)), mText(std::move(text)), mArena(mText.size() + 1024) {}
+
+namespace {
+// Field names are short: compared in place rather than through a library call.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 const Document::ShapeRecord& Document::shapeOf(std::span<const Named> named) {
     auto same = [&](const ShapeRecord& r) {
-        return std::equal(r.sequence.begin(), r.sequence.end(), named.begin(), named.end(),
-                          [](std::string_view a, const Named& b) { return a == b.name; });
+        if (r.sequence.size() != named.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < named.size(); ++i) {
+            if (!sameName(r.sequence[i], named[i].name)) {
+                return false;
+            }
+        }
+        return true;
     };
-    // Rows of one table come one after another with the same fields.
-    if (mLastShape && same(*mLastShape)) {
-        return *mLastShape;
+    // Rows of one table come one after another with the same fields, and so do the records
+    // nested in them: the shapes used last are tried first, the latest in front.
+    for (size_t k = 0; k < mRecentShapes.size() && mRecentShapes[k]; ++k) {
+        if (same(*mRecentShapes[k])) {
+            const ShapeRecord* hit = mRecentShapes[k];
+            std::rotate(mRecentShapes.begin(), mRecentShapes.begin() + static_cast<std::ptrdiff_t>(k),
+                        mRecentShapes.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            return *hit;
+        }
     }
     size_t h = named.size();
     for (const Named& n : named) {
@@ -76,7 +108,7 @@ const Document::ShapeRecord& Document::shapeOf(std::span<const Named> named) {
     auto [lo, hi] = mShapeIndex.equal_range(h);
     for (auto it = lo; it != hi; ++it) {
         if (same(it->second)) {
-            mLastShape = &it->second;
+            remember(&it->second);
             return it->second;
         }
     }
@@ -93,8 +125,14 @@ const Document::ShapeRecord& Document::shapeOf(std::span<const Named> named) {
     }
     mShapes.push_back(std::make_unique<Shape>(std::move(names)));
     r.shape = mShapes.back().get();
-    mLastShape = &mShapeIndex.emplace(h, std::move(r))->second;
-    return *mLastShape;
+    const ShapeRecord* made = &mShapeIndex.emplace(h, std::move(r))->second;
+    remember(made);
+    return *made;
+}
+
+void Document::remember(const ShapeRecord* shape) {
+    std::move_backward(mRecentShapes.begin(), mRecentShapes.end() - 1, mRecentShapes.end());
+    mRecentShapes[0] = shape;
 }
 
 const Table* Document::makeTable(std::span<IntEntry> ints, std::span<const Named> named) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@ const char* kindName(Kind k);
 
 class Value {
 public:
+    // The integer 0.
+    Value() : Value(Kind::Int) { mInt = 0; }
     static Value integer(int64_t v) {
         Value x(Kind::Int);
         x.mInt = v;
@@ -33,9 +36,8 @@ public:
         return x;
     }
     static Value string(std::string_view s) {
-        Value x(Kind::String);
+        Value x(Kind::String, static_cast<uint32_t>(s.size()));
         x.mStr = s.data();
-        x.mLen = static_cast<uint32_t>(s.size());
         return x;
     }
     static Value table(const Table* t) {
@@ -44,24 +46,25 @@ public:
         return x;
     }
 
-    Kind kind() const { return mKind; }
-    bool isInt() const { return mKind == Kind::Int; }
-    bool isReal() const { return mKind == Kind::Real; }
+    Kind kind() const { return static_cast<Kind>(mHead & 0xff); }
+    bool isInt() const { return kind() == Kind::Int; }
+    bool isReal() const { return kind() == Kind::Real; }
     bool isNumber() const { return isInt() || isReal(); }
-    bool isString() const { return mKind == Kind::String; }
-    bool isTable() const { return mKind == Kind::Table; }
+    bool isString() const { return kind() == Kind::String; }
+    bool isTable() const { return kind() == Kind::Table; }
 
     // Unchecked: the caller has looked at the kind.
     int64_t intValue() const { return mInt; }
     double realValue() const { return mReal; }
-    std::string_view stringValue() const { return {mStr, mLen}; }
+    std::string_view stringValue() const { return {mStr, static_cast<size_t>(mHead >> 32)}; }
     const Table& tableValue() const { return *mTable; }
 
 private:
-    explicit Value(Kind k) : mKind(k) {}
+    explicit Value(Kind k, uint32_t length = 0) : mHead(static_cast<uint64_t>(k) | static_cast<uint64_t>(length) << 32) {}
 
-    Kind mKind;
-    uint32_t mLen = 0;
+    // The kind in the low byte, a string's length in the high half: one word, so that a
+    // value is built and copied as two whole words.
+    uint64_t mHead;
     union {
         int64_t mInt;
         double mReal;
@@ -162,7 +165,8 @@ private:
         const Shape* shape;
     };
     std::unordered_multimap<size_t, ShapeRecord> mShapeIndex;
-    const ShapeRecord* mLastShape = nullptr;
+    std::array<const ShapeRecord*, 4> mRecentShapes{};
+    void remember(const ShapeRecord* shape);
     Value mRoot = Value::integer(0);
 };
 
