@@ -120,7 +120,7 @@ private:
     template <class F>
     bool walk(Widget* w, Vec2 point, bool topRoot, F& take);
     template <class F>
-    bool walkInside(Widget* w, Vec2 point, F& take);
+    bool walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vec2 point, F& take);
     void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
 
     App& mApp;
