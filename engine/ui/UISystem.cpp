@@ -92,23 +92,23 @@ bool UISystem::walk(Widget* w, Vector2 point, bool topRoot, F& take) {
     if (!w->hitBox().holds(point)) {
         return true;
     }
-    return walkInside(w, point, take);
+    return walkInside(w, w->mHit, false, point, take);
 }
 
-// `w` is shown, not left to the keep-on-top pass, and its box (made) holds the point. The
-// box of a child it holds is the child's own, made with it; that of a hidden child or one
-// that keeps on top holds no point.
+// `w` is shown, not left to the keep-on-top pass, and its boxes (made) may hold the point;
+// `hit` is what was made with them (for a child, the copy its parent keeps). A hidden child
+// or one that keeps on top has empty boxes.
 template <class F>
-bool UISystem::walkInside(Widget* w, Vector2 point, F& take) {
-    // Whether the point is in the widget's rectangle counts only where it clips or can be
-    // touched.
-    const Widget::HitData& hit = w->mHit;
-    bool inside = (hit.clips || hit.touchable) && hit.contains(point);
-    if (inside || !hit.clips) {
-        const auto& kids = w->mChildren;
-        const auto& boxes = w->mChildBoxes;
+bool UISystem::walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vector2 point, F& take) {
+    // The rectangle is asked only where the widget clips or can be touched (its box is
+    // empty otherwise), and only when its box holds the point.
+    bool inside = hit.own.holds(point) && hit.contains(point);
+    if (!leaf && (inside || !hit.clips) && hit.below.holds(point)) {
+        const auto& kids = w->mChildHits;
         for (size_t i = kids.size(); i-- > 0;) {
-            if (boxes[i].holds(point) && !walkInside(kids[i].get(), point, take)) {
+            const Widget::ChildHit& k = kids[i];
+            if ((k.hit.own.holds(point) || k.hit.below.holds(point)) &&
+                !walkInside(k.widget, k.hit, k.leaf, point, take)) {
                 return false;
             }
         }

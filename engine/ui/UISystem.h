@@ -117,7 +117,7 @@ private:
     template <class F>
     bool walk(Widget* w, Vector2 point, bool topRoot, F& take);
     template <class F>
-    bool walkInside(Widget* w, Vector2 point, F& take);
+    bool walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vector2 point, F& take);
     void sendGlobal(GlobalTouchEvent kind, const WidgetEvent& e);
 
     App& mApp;

@@ -234,6 +234,7 @@ void Widget::setMasterUI(const Ptr& master) {
 }
 
 void Widget::sortChildren() {
+    markHitBoxDirty(); // the touch order follows the drawing order
     std::stable_sort(mChildren.begin(), mChildren.end(), [](const Ptr& a, const Ptr& b) {
         return a->mOrder != b->mOrder ? a->mOrder < b->mOrder : a->mArrival < b->mArrival;
     });
@@ -434,55 +435,57 @@ const Widget::HitBox& Widget::hitBox() const {
         return mHit.box;
     }
     mHitBoxDirty = false;
-    HitBox box;
-    mChildBoxes.clear();
+    mChildHits.clear();
+    HitData& hit = mHit;
+    hit.own = hit.below = hit.box = HitBox{};
     if (!mVisible) {
-        mHit.box = box;
-        return mHit.box;
+        return hit.box;
     }
-    auto join = [&box](const HitBox& o) {
-        if (o.x0 > o.x1) {
+    auto join = [](HitBox& into, const HitBox& o) {
+        if (o.empty()) {
             return;
         }
-        if (box.x0 > box.x1) {
-            box = o;
+        if (into.empty()) {
+            into = o;
             return;
         }
-        box.x0 = std::min(box.x0, o.x0);
-        box.y0 = std::min(box.y0, o.y0);
-        box.x1 = std::max(box.x1, o.x1);
-        box.y1 = std::max(box.y1, o.y1);
+        into.x0 = std::min(into.x0, o.x0);
+        into.y0 = std::min(into.y0, o.y0);
+        into.x1 = std::max(into.x1, o.x1);
+        into.y1 = std::max(into.y1, o.y1);
     };
     // Children that keep on top are touched in a pass of their own, not through their parent.
-    mChildBoxes.reserve(mChildren.size());
+    mChildHits.reserve(mChildren.size());
     for (const Ptr& c : mChildren) {
-        mChildBoxes.push_back(c->mOnTop ? HitBox{} : c->hitBox());
-        join(mChildBoxes.back());
+        ChildHit& e = mChildHits.emplace_back(ChildHit{HitData{}, c.get(), c->mChildren.empty() && !c->mMaster});
+        if (!c->mOnTop) {
+            c->hitBox();
+            e.hit = c->mHit;
+        }
+        join(hit.below, e.hit.box);
     }
     if (mMaster && !mMaster->mOnTop) {
-        join(mMaster->hitBox());
+        join(hit.below, mMaster->hitBox());
     }
     // Kept up to date along with the box: a box is made only from maps that are.
     worldTransform();
-    mHit.clips = clipsChildren();
-    mHit.touchable = mTouchable;
-    if (mHit.clips || mHit.touchable) {
-        mHit.toLocal = screenToLocalTransform();
-        mHit.width = mSize.width;
-        mHit.height = mSize.height;
-        HitBox own = screenBox();
-        if (mHit.clips && box.x0 <= box.x1) {
-            box.x0 = std::max(box.x0, own.x0);
-            box.y0 = std::max(box.y0, own.y0);
-            box.x1 = std::min(box.x1, own.x1);
-            box.y1 = std::min(box.y1, own.y1);
-        }
-        if (mHit.touchable) {
-            join(own);
+    hit.clips = clipsChildren();
+    hit.touchable = mTouchable;
+    if (hit.clips || hit.touchable) {
+        hit.toLocal = screenToLocalTransform();
+        hit.width = mSize.width;
+        hit.height = mSize.height;
+        hit.own = screenBox();
+        if (hit.clips && !hit.below.empty()) {
+            hit.below.x0 = std::max(hit.below.x0, hit.own.x0);
+            hit.below.y0 = std::max(hit.below.y0, hit.own.y0);
+            hit.below.x1 = std::min(hit.below.x1, hit.own.x1);
+            hit.below.y1 = std::min(hit.below.y1, hit.own.y1);
         }
     }
-    mHit.box = box;
-    return mHit.box;
+    join(hit.box, hit.below);
+    join(hit.box, hit.own);
+    return hit.box;
 }
 
 bool Widget::isShownOnScreen() const {

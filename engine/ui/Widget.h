@@ -255,7 +255,8 @@ private:
     // until something it depends on changes. A dirty box has dirty boxes above it, up to
     // the first hidden widget, so marking stops at the first dirty one.
     struct HitBox {
-        double x0 = 0, y0 = 0, x1 = -1, y1 = -1; // empty while x0 > x1
+        double x0 = 0, y0 = 0, x1 = -1, y1 = -1; // empty while x0 > x1 or y0 > y1
+        bool empty() const { return x0 > x1 || y0 > y1; }
         // Without early exits: scanned along many boxes, one branch per box mispredicts less.
         bool holds(Vector2 p) const { return (p.x >= x0) & (p.x <= x1) & (p.y >= y0) & (p.y <= y1); }
     };
@@ -293,9 +294,13 @@ private:
     mutable Affine2 mWorldInverse;
     mutable bool mWorldDirty = true;
     mutable bool mInverseDirty = true;
-    // What a touch reads of this widget, side by side, made with the box: the box, and for
-    // a widget that is touchable or clips, its screen-to-local map and size.
+    // What a touch reads of this widget, side by side, made with the box: the box of its
+    // rectangle (when it is touchable or clips; else empty), that of what lies below it (cut
+    // to the rectangle's when it clips), the box of both, and for the rectangle the
+    // screen-to-local map and size. Two boxes miss far more points than the one of both.
     struct HitData {
+        HitBox own;
+        HitBox below;
         HitBox box;
         Affine2 toLocal;
         double width = 0;
@@ -310,9 +315,15 @@ private:
     };
     mutable HitData mHit;
     mutable bool mHitBoxDirty = true;
-    // The children's boxes in their order, made with this one: a touch looks along them
-    // without reaching into children it cannot find anything in.
-    mutable std::vector<HitBox> mChildBoxes;
+    // What a touch reads of each child, in their order, made with this box: it looks along
+    // them without reaching into children it cannot find anything in, and into a child
+    // with nothing below it not at all.
+    struct ChildHit {
+        HitData hit; // an empty box for a hidden child or one that keeps on top
+        Widget* widget;
+        bool leaf;   // no children, no master layout
+    };
+    mutable std::vector<ChildHit> mChildHits;
 
     Color4F mColor;
     bool mVisible = true;

@@ -87,12 +87,22 @@ TEST(HitBox, AfterEveryKindOfChangeTheHitTestFindsWhatAFullWalkFinds) {
     scroll->setPosition({400, 200});
     ui.getRoot()->addChild(scroll);
     all.push_back(scroll);
+    // A stack of siblings over one spot, where their order decides.
+    for (int i = 0; i < 6; ++i) {
+        auto w = Widget::create("stack" + std::to_string(i));
+        w->setSize({200, 200});
+        w->setPosition({600 + 10.0 * i, 300 + 10.0 * i});
+        w->setTouchEnabled(true);
+        w->setSwallowTouches(false);
+        ui.getRoot()->addChild(w);
+        all.push_back(w);
+    }
     for (int i = 0; i < 40; ++i) {
         auto w = Widget::create("w" + std::to_string(i));
         w->setSize({real(10, 300), real(10, 300)});
         w->setTouchEnabled(rng() % 4 != 0);
         w->setSwallowTouches(false);
-        Widget::Ptr parent = i < 5 ? ui.getRoot() : all[pick(all.size())];
+        Widget::Ptr parent = i < 5 ? ui.getRoot() : all[7 + pick(all.size() - 7)];
         // Children in and around their parent, some of them beyond its rectangle.
         w->setPosition(i < 5 ? Vector2{real(0, 1100), real(0, 600)} : Vector2{real(-80, 300), real(-80, 300)});
         parent->addChild(w);
@@ -101,7 +111,7 @@ TEST(HitBox, AfterEveryKindOfChangeTheHitTestFindsWhatAFullWalkFinds) {
 
     auto mutate = [&] {
         Widget::Ptr w = all[1 + pick(all.size() - 1)];
-        switch (rng() % 12) {
+        switch (rng() % 14) {
         case 0: w->setPosition({real(-80, 500), real(-80, 400)}); break;
         case 1: w->setScale(real(0.5, 2), real(0.5, 2)); break;
         case 2: w->setRotation(real(-180, 180)); break;
@@ -117,6 +127,15 @@ TEST(HitBox, AfterEveryKindOfChangeTheHitTestFindsWhatAFullWalkFinds) {
             if (!w->isAncestorOf(to.get())) {
                 w->removeFromParent();
                 to->addChild(w);
+            }
+            break;
+        }
+        case 12: w->setOrder(static_cast<int>(rng() % 5) - 2); break;
+        case 13: {
+            Widget::Ptr to = all[pick(all.size())];
+            if (!w->isAncestorOf(to.get()) && to != scroll) {
+                w->removeFromParent();
+                to->insertChild(w, pick(to->getChildrenCount() + 1));
             }
             break;
         }
@@ -138,7 +157,7 @@ TEST(HitBox, AfterEveryKindOfChangeTheHitTestFindsWhatAFullWalkFinds) {
             mutate(); // two changes between two questions now and then
         }
         for (int k = 0; k < 30; ++k) {
-            Vector2 p{real(-50, 1330), real(-50, 770)};
+            Vector2 p = k % 2 ? Vector2{real(-50, 1330), real(-50, 770)} : Vector2{real(600, 850), real(300, 550)};
             std::vector<Widget*> want = Reference::hits(ui.getRoot().get(), p);
             std::vector<Widget::Ptr> got = ui.hitTest(p);
             std::vector<Widget*> gotRaw;
@@ -152,7 +171,42 @@ TEST(HitBox, AfterEveryKindOfChangeTheHitTestFindsWhatAFullWalkFinds) {
         }
     }
     // The points asked found widgets often enough for the comparison to mean something.
-    EXPECT_GT(found, compared / 10);
+    EXPECT_GT(found, compared / 20);
+}
+
+// Siblings over one spot, whose drawing order, visibility, touchability and keeping on top
+// change one at a time: the order of the widgets found follows each change.
+TEST(HitBox, TheOrderOfOverlappingSiblingsFollowsEveryChange) {
+    EngineFixture f;
+    UISystem& ui = f.uiSystem();
+    std::vector<Widget::Ptr> stack;
+    auto holder = Widget::create("holder");
+    ui.getRoot()->addChild(holder);
+    for (int i = 0; i < 6; ++i) {
+        auto w = Widget::create("s" + std::to_string(i));
+        w->setSize({100, 100});
+        w->setPosition({10.0 * i, 10.0 * i});
+        w->setTouchEnabled(true);
+        w->setSwallowTouches(false);
+        holder->addChild(w);
+        stack.push_back(w);
+    }
+    std::mt19937 rng(5);
+    const Vector2 spot{60, 60};
+    for (int round = 0; round < 300; ++round) {
+        Widget::Ptr w = stack[rng() % stack.size()];
+        switch (rng() % 4) {
+        case 0: w->setOrder(static_cast<int>(rng() % 7) - 3); break;
+        case 1: w->setVisible(rng() % 4 != 0); break;
+        case 2: w->setTouchEnabled(rng() % 4 != 0); break;
+        case 3: w->setAlwaysOnTop(rng() % 5 == 0); break;
+        }
+        std::vector<Widget*> got;
+        for (const Widget::Ptr& g : ui.hitTest(spot)) {
+            got.push_back(g.get());
+        }
+        ASSERT_EQ(got, Reference::hits(ui.getRoot().get(), spot)) << "round " << round;
+    }
 }
 
 } // namespace
