@@ -39,8 +39,8 @@ Texts makeTexts(size_t targetBytes) {
         for (int a = 0, n = pick(0, 3); a < n; ++a) {
             int tid = pick(1000001, 1099999), cnt = pick(1, 100);
             awardTable += "{tid=" + std::to_string(tid) + ",num=" + std::to_string(cnt) + ",bind=1},";
-            awardJson += std::string(a ? "," : "") + "{\"tid\":" + std::to_string(tid) + ",\"num\":" + std::to_string(cnt) +
-                         ",\"bind\":1}";
+            awardJson += std::string(a ? "," : "") + "{\"tid\":" + std::to_string(tid) +
+                         ",\"num\":" + std::to_string(cnt) + ",\"bind\":1}";
         }
         t.table += "\t[" + std::to_string(id) + "] = {id=" + std::to_string(id) + ",name=\"" + name +
                    "\",type =" + std::to_string(type) + ",subtype=" + std::to_string(sub) +
@@ -49,11 +49,11 @@ Texts makeTexts(size_t targetBytes) {
                    ",destroyable=1,icon={" + icon + "},uicode=0,itemkind=\"消耗品\",itemdes=\"" + des + "\",getdes=\"" +
                    get + "\",rate=0.005,sex =0,access={" + access + "},list={" + awardTable + "}},\n";
         t.json += std::string(first ? "" : ",\n") + "\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id) +
-                  ",\"name\":\"" + name + "\",\"type\":" + std::to_string(type) + ",\"subtype\":" + std::to_string(sub) +
-                  ",\"sort\":" + std::to_string(sort) + ",\"job\":0,\"min_level\":" + std::to_string(lv) +
-                  ",\"max_num\":" + std::to_string(num) + ",\"is_batch\":1,\"default_color\":" +
-                  std::to_string(pick(1, 6)) + ",\"destroyable\":1,\"icon\":[" + icon +
-                  "],\"uicode\":0,\"itemkind\":\"消耗品\",\"itemdes\":\"" + des + "\",\"getdes\":\"" + get +
+                  ",\"name\":\"" + name + "\",\"type\":" + std::to_string(type) +
+                  ",\"subtype\":" + std::to_string(sub) + ",\"sort\":" + std::to_string(sort) +
+                  ",\"job\":0,\"min_level\":" + std::to_string(lv) + ",\"max_num\":" + std::to_string(num) +
+                  ",\"is_batch\":1,\"default_color\":" + std::to_string(pick(1, 6)) + ",\"destroyable\":1,\"icon\":[" +
+                  icon + "],\"uicode\":0,\"itemkind\":\"消耗品\",\"itemdes\":\"" + des + "\",\"getdes\":\"" + get +
                   "\",\"rate\":0.005,\"sex\":0,\"access\":[" + access + "],\"list\":[" + awardJson + "]}";
         first = false;
     }

@@ -15,7 +15,8 @@ const engine::FileSystem gFiles("/nonexistent-resources", "/nonexistent-data");
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::LayoutLoader loader(gFiles);
     try {
-        engine::Widget::Ptr root = loader.loadText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.ui");
+        engine::Widget::Ptr root =
+            loader.loadText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.ui");
         (void)root->seekByName("btnClose");
     } catch (const engine::LayoutError&) {
     }

@@ -48,8 +48,8 @@ std::unique_ptr<engine::Logger> gLogger;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gLogger = std::make_unique<engine::Logger>(std::vector<engine::Logger::SinkPtr>{
-        std::make_shared<spdlog::sinks::null_sink_st>()});
+    gLogger = std::make_unique<engine::Logger>(
+        std::vector<engine::Logger::SinkPtr>{std::make_shared<spdlog::sinks::null_sink_st>()});
     return 0;
 }
 

@@ -48,7 +48,8 @@ void registerHooks(engine::Hooks& hooks) {
     hooks.set("editorRequestScene", [](const engine::HookArgs&) {
         pcall([] { AppContext::current().engine().scenes().handToPlotEditor(theGame().getScene()); });
     });
-    hooks.set("editorDisableUIInput", [](const engine::HookArgs&) { pcall([] { theGame().input().setEnable(false); }); });
+    hooks.set("editorDisableUIInput",
+              [](const engine::HookArgs&) { pcall([] { theGame().input().setEnable(false); }); });
     hooks.set("editorEnableUIInput", [](const engine::HookArgs&) { pcall([] { theGame().input().setEnable(true); }); });
     for (const char* name : {"restartGame", "applicationWillEnterForeground", "applicationDidEnterBackground"}) {
         hooks.set(name, [](const engine::HookArgs&) {});

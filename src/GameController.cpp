@@ -145,8 +145,7 @@ void GameController::stopDisconnectWatchdog() { mDisconnectWatchdog.reset(); }
 
 void GameController::onDisconnectWatchdog() {
     mDisconnectWatchdog.reset();
-    ctx().modules().get<LoginController>().onDisconnectedMsgHandler(
-        DisconnectReason::TimeOut);
+    ctx().modules().get<LoginController>().onDisconnectedMsgHandler(DisconnectReason::TimeOut);
 }
 
 void GameController::onReturnToLoginTimer() {

@@ -86,7 +86,8 @@ void start(Game& game) {
     using Step = LoadingController::Step;
     std::vector<Step> steps;
     for (const auto& [name, row] : modules.Protocols) {
-        steps.push_back(Step::of([&ctx](const std::string& n) { ctx.modules().initProtocol(ctx.game().network(), n); }, name));
+        steps.push_back(
+            Step::of([&ctx](const std::string& n) { ctx.modules().initProtocol(ctx.game().network(), n); }, name));
     }
     for (const auto& [name, row] : modules.Models) {
         steps.push_back(Step::of([&ctx](const std::string& n) { ctx.modules().initModel(n); }, name));

@@ -12,12 +12,28 @@ namespace StartupPolicy {
 // The first rows of the controllers, in their order, by name. A name without a row is
 // skipped: most of these controllers come with later features.
 inline constexpr std::array<std::string_view, 22> kFirstControllers{
-    "GameController",        "FrameOptimizeHelper",     "SubPackageController", "LogoController",
-    "LoadingController",     "LoginController",         "LoginStaticsController", "CgController",
-    "RoleController",        "FlyController",           "DebugController",      "Alert",
-    "Guide",                 "PlayOrderController",     "CommonController",     "SceneController",
-    "SceneRotationController", "SceneScaleController",  "ThingInteractiveController", "FollowController",
-    "CameraEffectController", "BaseCameraEffectSubCtrl",
+    "GameController",
+    "FrameOptimizeHelper",
+    "SubPackageController",
+    "LogoController",
+    "LoadingController",
+    "LoginController",
+    "LoginStaticsController",
+    "CgController",
+    "RoleController",
+    "FlyController",
+    "DebugController",
+    "Alert",
+    "Guide",
+    "PlayOrderController",
+    "CommonController",
+    "SceneController",
+    "SceneRotationController",
+    "SceneScaleController",
+    "ThingInteractiveController",
+    "FollowController",
+    "CameraEffectController",
+    "BaseCameraEffectSubCtrl",
 };
 
 // The core in its fixed order: the bus, the registry, then the services the core load

@@ -19,7 +19,8 @@ namespace {
 // run no code but the target's setters, so neither the target nor the list can change
 // during one.
 template <class T>
-bool takeAs(std::unique_ptr<Action>& action, std::variant<std::monostate, MoveAction, RotateAction, ScaleTo, FadeTo>& known) {
+bool takeAs(std::unique_ptr<Action>& action,
+            std::variant<std::monostate, MoveAction, RotateAction, ScaleTo, FadeTo>& known) {
     if (typeid(*action) != typeid(T)) {
         return false;
     }
@@ -43,7 +44,7 @@ ActionId ActionManager::run(ActionTarget& target, std::unique_ptr<Action> action
     takeAs<MoveAction>(action, known) || takeAs<RotateAction>(action, known) || takeAs<ScaleTo>(action, known) ||
         takeAs<FadeTo>(action, known);
     const std::type_info& cls = typeid(target);
-    TargetClass targetClass = cls == typeid(Node) ? TargetClass::Node
+    TargetClass targetClass = cls == typeid(Node)     ? TargetClass::Node
                               : cls == typeid(Widget) ? TargetClass::Widget
                                                       : TargetClass::Any;
     mEntries.push_back(Entry{std::move(weak), &target, target.mAliveCell, target.mSerial, id, targetClass, false,

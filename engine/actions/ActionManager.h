@@ -53,13 +53,16 @@ private:
         std::unique_ptr<Action> action; // when `known` holds none
         Known known;
         Action& get() {
-            return action ? *action : *std::visit([](auto& a) -> Action* {
-                if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {
-                    return nullptr;
-                } else {
-                    return &a;
-                }
-            }, known);
+            return action ? *action
+                          : *std::visit(
+                                [](auto& a) -> Action* {
+                                    if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>) {
+                                        return nullptr;
+                                    } else {
+                                        return &a;
+                                    }
+                                },
+                                known);
         }
     };
     void kill(Entry& e, ActionTarget* alive);

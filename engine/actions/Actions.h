@@ -23,15 +23,27 @@ namespace engine::act {
 using Ptr = std::unique_ptr<IntervalAction>;
 
 inline Ptr fadeTo(double d, double opacity) { return std::make_unique<FadeTo>(d, opacity); }
-inline Ptr moveTo(double d, Vector2 p) { return std::make_unique<MoveAction>(d, MoveAction::Mode::To, false, Vector3{p.x, p.y, 0}); }
-inline Ptr moveBy(double d, Vector2 p) { return std::make_unique<MoveAction>(d, MoveAction::Mode::By, false, Vector3{p.x, p.y, 0}); }
+inline Ptr moveTo(double d, Vector2 p) {
+    return std::make_unique<MoveAction>(d, MoveAction::Mode::To, false, Vector3{p.x, p.y, 0});
+}
+inline Ptr moveBy(double d, Vector2 p) {
+    return std::make_unique<MoveAction>(d, MoveAction::Mode::By, false, Vector3{p.x, p.y, 0});
+}
 inline Ptr moveTo3D(double d, Vector3 p) { return std::make_unique<MoveAction>(d, MoveAction::Mode::To, true, p); }
 inline Ptr moveBy3D(double d, Vector3 p) { return std::make_unique<MoveAction>(d, MoveAction::Mode::By, true, p); }
 inline Ptr sizeTo(double d, Size s) { return std::make_unique<ResizeTo>(d, s); }
-inline Ptr rotateTo(double d, double deg) { return std::make_unique<RotateAction>(d, RotateAction::Mode::To, false, Vector3{0, 0, deg}); }
-inline Ptr rotateBy(double d, double deg) { return std::make_unique<RotateAction>(d, RotateAction::Mode::By, false, Vector3{0, 0, deg}); }
-inline Ptr rotateTo3D(double d, Vector3 deg) { return std::make_unique<RotateAction>(d, RotateAction::Mode::To, true, deg); }
-inline Ptr rotateBy3D(double d, Vector3 deg) { return std::make_unique<RotateAction>(d, RotateAction::Mode::By, true, deg); }
+inline Ptr rotateTo(double d, double deg) {
+    return std::make_unique<RotateAction>(d, RotateAction::Mode::To, false, Vector3{0, 0, deg});
+}
+inline Ptr rotateBy(double d, double deg) {
+    return std::make_unique<RotateAction>(d, RotateAction::Mode::By, false, Vector3{0, 0, deg});
+}
+inline Ptr rotateTo3D(double d, Vector3 deg) {
+    return std::make_unique<RotateAction>(d, RotateAction::Mode::To, true, deg);
+}
+inline Ptr rotateBy3D(double d, Vector3 deg) {
+    return std::make_unique<RotateAction>(d, RotateAction::Mode::By, true, deg);
+}
 inline Ptr scaleTo(double d, Vector3 s) { return std::make_unique<ScaleTo>(d, s); }
 inline Ptr scaleTo(double d, double s) { return std::make_unique<ScaleTo>(d, Vector3{s, s, s}); }
 inline Ptr jumpTo(double d, Vector3 p, double height, int jumps) {

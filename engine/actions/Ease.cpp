@@ -68,49 +68,36 @@ double inOut(double t, In in, Out out) {
 double applyEase(EaseKind kind, double rate, double t) {
     constexpr double kBack = 1.70158;
     switch (kind) {
-    case EaseKind::In:
-        return std::pow(t, rate);
-    case EaseKind::Out:
-        return std::pow(t, 1 / rate);
+    case EaseKind::In: return std::pow(t, rate);
+    case EaseKind::Out: return std::pow(t, 1 / rate);
     case EaseKind::InOut:
         if (t < 0.5) {
             return std::pow(2 * t, rate) / 2;
         }
         return 1 - std::pow(2 - 2 * t, rate) / 2;
-    case EaseKind::ExponentialIn:
-        return expoIn(t);
-    case EaseKind::ExponentialOut:
-        return expoOut(t);
+    case EaseKind::ExponentialIn: return expoIn(t);
+    case EaseKind::ExponentialOut: return expoOut(t);
     case EaseKind::ExponentialInOut:
         if (t <= 0 || t >= 1) {
             return t <= 0 ? 0 : 1;
         }
         return inOut(t, expoIn, expoOut);
-    case EaseKind::SineIn:
-        return 1 - std::cos(t * kPi / 2);
-    case EaseKind::SineOut:
-        return std::sin(t * kPi / 2);
-    case EaseKind::SineInOut:
-        return (1 - std::cos(t * kPi)) / 2;
-    case EaseKind::ElasticIn:
-        return elasticIn(t, 0.3);
-    case EaseKind::ElasticOut:
-        return elasticOut(t, 0.3);
+    case EaseKind::SineIn: return 1 - std::cos(t * kPi / 2);
+    case EaseKind::SineOut: return std::sin(t * kPi / 2);
+    case EaseKind::SineInOut: return (1 - std::cos(t * kPi)) / 2;
+    case EaseKind::ElasticIn: return elasticIn(t, 0.3);
+    case EaseKind::ElasticOut: return elasticOut(t, 0.3);
     case EaseKind::ElasticInOut:
-        return inOut(t, [](double u) { return elasticIn(u, 0.45); }, [](double u) { return elasticOut(u, 0.45); });
-    case EaseKind::BounceIn:
-        return bounceIn(t);
-    case EaseKind::BounceOut:
-        return bounceOut(t);
-    case EaseKind::BounceInOut:
-        return inOut(t, bounceIn, bounceOut);
-    case EaseKind::BackIn:
-        return backIn(t, kBack);
-    case EaseKind::BackOut:
-        return backOut(t, kBack);
+        return inOut(
+            t, [](double u) { return elasticIn(u, 0.45); }, [](double u) { return elasticOut(u, 0.45); });
+    case EaseKind::BounceIn: return bounceIn(t);
+    case EaseKind::BounceOut: return bounceOut(t);
+    case EaseKind::BounceInOut: return inOut(t, bounceIn, bounceOut);
+    case EaseKind::BackIn: return backIn(t, kBack);
+    case EaseKind::BackOut: return backOut(t, kBack);
     case EaseKind::BackInOut:
-        return inOut(t, [](double u) { return backIn(u, kBack * 1.525); },
-                     [](double u) { return backOut(u, kBack * 1.525); });
+        return inOut(
+            t, [](double u) { return backIn(u, kBack * 1.525); }, [](double u) { return backOut(u, kBack * 1.525); });
     }
     return t;
 }

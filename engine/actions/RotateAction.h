@@ -17,7 +17,9 @@ public:
     }
 
 protected:
-    Vector3 read(const ActionTarget& t) const override { return m3D ? t.getRotation3D() : Vector3{0, 0, t.getRotation2D()}; }
+    Vector3 read(const ActionTarget& t) const override {
+        return m3D ? t.getRotation3D() : Vector3{0, 0, t.getRotation2D()};
+    }
     void write(ActionTarget& t, Vector3 v) const override {
         if (m3D) {
             t.setRotation3D(v);

@@ -19,7 +19,7 @@ private:
     static double total(const std::vector<std::unique_ptr<IntervalAction>>& actions);
     std::vector<std::unique_ptr<IntervalAction>> mActions;
     std::vector<double> mStarts;
-    size_t mFinished = 0;   // actions before this one have had their end applied
+    size_t mFinished = 0; // actions before this one have had their end applied
 };
 
 } // namespace engine

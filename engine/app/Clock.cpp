@@ -66,9 +66,7 @@ void SystemClock::sleepMicros(int64_t micros) {
 ManualClock::ManualClock(int64_t epochSec, int64_t uptimeMs)
     : mUptimeMicros(uptimeMs * 1000), mEpochMicros(epochSec * 1000000) {}
 
-CalendarRecord ManualClock::localBreakdown(int64_t epochSec) {
-    return utcBreakdown(epochSec + mLocalOffset);
-}
+CalendarRecord ManualClock::localBreakdown(int64_t epochSec) { return utcBreakdown(epochSec + mLocalOffset); }
 
 void ManualClock::sleepMicros(int64_t micros) {
     if (micros > 0) {

@@ -6,8 +6,8 @@ namespace engine {
 // A broken-down calendar time, as the platform's local-time breakdown gives it.
 struct CalendarRecord {
     int year = 1970;
-    int month = 1;   // 1-12
-    int day = 1;     // 1-31
+    int month = 1; // 1-12
+    int day = 1;   // 1-31
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -108,8 +108,8 @@ SoundHandle AudioController::play3D(std::string_view type, std::string_view path
     return start(type, path, options, true, at);
 }
 
-SoundHandle AudioController::start(std::string_view type, std::string_view path, const PlayOptions& options,
-                                   bool is3D, Vector3 at) {
+SoundHandle AudioController::start(std::string_view type, std::string_view path, const PlayOptions& options, bool is3D,
+                                   Vector3 at) {
     Sound s;
     s.type = std::string(type);
     s.path = std::string(path);

@@ -20,7 +20,7 @@ namespace engine {
 enum class SoundState { Stopped, Playing, Paused };
 
 struct PlayOptions {
-    int loops = 1; // how many times the sound plays; 0 or less plays it without end
+    int loops = 1;    // how many times the sound plays; 0 or less plays it without end
     int priority = 1; // kept with the sound; it decides nothing
     std::optional<double> frequency;
 };
@@ -72,8 +72,7 @@ public:
 
     // A missing or unreadable file still gives a handle, of a sound that is not playing.
     SoundHandle play(std::string_view type, std::string_view path, const PlayOptions& options = {});
-    SoundHandle play3D(std::string_view type, std::string_view path, Vector3 at,
-                       const PlayOptions& options = {});
+    SoundHandle play3D(std::string_view type, std::string_view path, Vector3 at, const PlayOptions& options = {});
 
     void stop(SoundHandle h);
     bool isPlaying(SoundHandle h) const { return getState(h) == SoundState::Playing; }
@@ -130,8 +129,7 @@ private:
         double volume = 1;
     };
 
-    SoundHandle start(std::string_view type, std::string_view path, const PlayOptions& options, bool is3D,
-                      Vector3 at);
+    SoundHandle start(std::string_view type, std::string_view path, const PlayOptions& options, bool is3D, Vector3 at);
     // Seconds of the file, or 0 after warning once for that path.
     double lengthOf(const std::string& path);
     void makeRoom(const std::string& type, bool is3D);

@@ -34,9 +34,8 @@ bool ChannelConfig::loadFromText(const std::string& text, std::string* error) {
 }
 
 std::string ChannelConfig::describe() const {
-    nlohmann::json j{{"platformId", mPlatformId}, {"channelId", mChannelId},
-                     {"subChannelId", mSubChannelId}, {"version", mVersion},
-                     {"gmsWebUrl", mGmsWebUrl}, {"mgrWebUrl", mMgrWebUrl},
+    nlohmann::json j{{"platformId", mPlatformId}, {"channelId", mChannelId}, {"subChannelId", mSubChannelId},
+                     {"version", mVersion},       {"gmsWebUrl", mGmsWebUrl}, {"mgrWebUrl", mMgrWebUrl},
                      {"sdkWebUrl", mSdkWebUrl}};
     if (mChatVoiceServer) {
         j["chatVoiceServer"] = *mChatVoiceServer;

@@ -15,8 +15,8 @@ public:
     using MobileListener = std::function<void(MobileChange, int)>;
 
     struct MobileEnvironment {
-        int netType = 1;   // 1 Wi-Fi, 2 mobile network
-        int netLevel = 4;  // 0-4
+        int netType = 1;  // 1 Wi-Fi, 2 mobile network
+        int netLevel = 4; // 0-4
         int batteryLevel = 100;
         std::string deviceModel = "PC";
         std::string imei;

@@ -6,17 +6,17 @@ namespace engine {
 // One notice of the platform's input, positions and deltas in whole screen pixels.
 struct InputNotice {
     enum class Type {
-        KeyDown,          // key
-        KeyUp,            // key
-        TouchBegan,       // touchId, x, y
-        TouchEnded,       // touchId, x, y
-        TouchMoved,       // touchId, x, y, dx, dy
-        TouchCancelled,   // touchId, x, y
-        MouseButtonDown,  // button
-        MouseButtonUp,    // button
-        MouseMove,        // buttons, x, y, dx, dy
-        MouseWheel,       // buttons, wheel
-        TextInput,        // text typed on the keyboard
+        KeyDown,         // key
+        KeyUp,           // key
+        TouchBegan,      // touchId, x, y
+        TouchEnded,      // touchId, x, y
+        TouchMoved,      // touchId, x, y, dx, dy
+        TouchCancelled,  // touchId, x, y
+        MouseButtonDown, // button
+        MouseButtonUp,   // button
+        MouseMove,       // buttons, x, y, dx, dy
+        MouseWheel,      // buttons, wheel
+        TextInput,       // text typed on the keyboard
         EnterBackground,
         LeaveBackground,
     };

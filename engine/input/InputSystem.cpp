@@ -36,18 +36,10 @@ void InputSystem::toUI(const InputNotice& n) {
     using T = InputNotice::Type;
     Vector2 at{double(n.x), double(n.y)};
     switch (n.type) {
-    case T::TouchBegan:
-        mUI.touchBegan(n.touchId, at);
-        break;
-    case T::TouchMoved:
-        mUI.touchMoved(n.touchId, at);
-        break;
-    case T::TouchEnded:
-        mUI.touchEnded(n.touchId, at);
-        break;
-    case T::TouchCancelled:
-        mUI.touchCancelled(n.touchId, at);
-        break;
+    case T::TouchBegan: mUI.touchBegan(n.touchId, at); break;
+    case T::TouchMoved: mUI.touchMoved(n.touchId, at); break;
+    case T::TouchEnded: mUI.touchEnded(n.touchId, at); break;
+    case T::TouchCancelled: mUI.touchCancelled(n.touchId, at); break;
     case T::MouseButtonDown:
         if (!mMouseHeld) {
             mMouseHeld = true;
@@ -67,11 +59,8 @@ void InputSystem::toUI(const InputNotice& n) {
             mUI.touchMoved(kMouseTouchId, at);
         }
         break;
-    case T::TextInput:
-        mUI.typeText(n.text);
-        break;
-    default:
-        break;
+    case T::TextInput: mUI.typeText(n.text); break;
+    default: break;
     }
 }
 

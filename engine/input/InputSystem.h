@@ -31,8 +31,12 @@ public:
     void deliver(const InputNotice& n);
     void keyDown(int key) { deliver({.type = InputNotice::Type::KeyDown, .key = key}); }
     void keyUp(int key) { deliver({.type = InputNotice::Type::KeyUp, .key = key}); }
-    void touchBegan(int id, int x, int y) { deliver({.type = InputNotice::Type::TouchBegan, .touchId = id, .x = x, .y = y}); }
-    void touchEnded(int id, int x, int y) { deliver({.type = InputNotice::Type::TouchEnded, .touchId = id, .x = x, .y = y}); }
+    void touchBegan(int id, int x, int y) {
+        deliver({.type = InputNotice::Type::TouchBegan, .touchId = id, .x = x, .y = y});
+    }
+    void touchEnded(int id, int x, int y) {
+        deliver({.type = InputNotice::Type::TouchEnded, .touchId = id, .x = x, .y = y});
+    }
     void touchMoved(int id, int x, int y, int dx, int dy) {
         deliver({.type = InputNotice::Type::TouchMoved, .touchId = id, .x = x, .y = y, .dx = dx, .dy = dy});
     }

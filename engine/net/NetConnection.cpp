@@ -56,9 +56,7 @@ private:
         if (sTargets.empty()) {
             return;
         }
-        int ours = level >= google::protobuf::LOGLEVEL_ERROR ? 0
-                   : level == google::protobuf::LOGLEVEL_WARNING ? 1
-                                                                 : 2;
+        int ours = level >= google::protobuf::LOGLEVEL_ERROR ? 0 : level == google::protobuf::LOGLEVEL_WARNING ? 1 : 2;
         sTargets.back()->write(ours, "protobuf: " + message);
     }
 
@@ -319,7 +317,8 @@ struct NetConnection::Impl {
     void emitLocal(const Local& ev) {
         const std::optional<uint32_t>& id = ev.connect ? idScConnect : idScDisconnect;
         if (!id) {
-            log(0, std::string("no template for ") + (ev.connect ? "SC_CONNECT" : "SC_DISCONNECT") + ", report dropped");
+            log(0,
+                std::string("no template for ") + (ev.connect ? "SC_CONNECT" : "SC_DISCONNECT") + ", report dropped");
             return;
         }
         if (!onReceive && !tagged) {

@@ -101,8 +101,8 @@ PacketReader::Status PacketReader::next(Packet& out, std::string& why) {
         google::protobuf::Message& msg = *e->msg;
         // ParseFromArray empties the message first.
         if (!msg.ParseFromArray(f.body, static_cast<int>(f.size))) {
-            why = "packet " + std::to_string(f.id) + " (" + msg.GetTypeName() + ") does not parse; first bytes: " +
-                  hexDump(start, whole);
+            why = "packet " + std::to_string(f.id) + " (" + msg.GetTypeName() +
+                  ") does not parse; first bytes: " + hexDump(start, whole);
             return Status::Bad;
         }
         out.id = f.id;

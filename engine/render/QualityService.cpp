@@ -118,8 +118,7 @@ bool QualityService::loadPresetsFromText(std::string_view xml, std::string* why)
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     try {
         if (!parsed) {
-            throw Fault{std::string("XML: ") + parsed.description() + " at offset " +
-                        std::to_string(parsed.offset)};
+            throw Fault{std::string("XML: ") + parsed.description() + " at offset " + std::to_string(parsed.offset)};
         }
         pugi::xml_node root = doc.child("QualityLevels");
         if (!root) {

@@ -12,10 +12,10 @@ void EffectPlayback::play(ActionTarget& owner, std::function<void()> done) {
     }
     // The call runs only while the owner lives: actions go with their target.
     mClock = owner.runAction(act::sequence(act::delay(duration()), act::call([this, done = std::move(done)] {
-        mClock = 0;
-        mPlaying = false;
-        done();
-    })));
+                                               mClock = 0;
+                                               mPlaying = false;
+                                               done();
+                                           })));
 }
 
 void EffectPlayback::stop(ActionTarget& owner) {

@@ -97,7 +97,10 @@ public:
     // ActionTarget.
     Kind targetKind() const override { return Kind::Node; }
     Vector2 getPosition2D() const override { return {mPosition.x, mPosition.y}; }
-    void setPosition2D(Vector2 p) override { mPosition.x = p.x; mPosition.y = p.y; }
+    void setPosition2D(Vector2 p) override {
+        mPosition.x = p.x;
+        mPosition.y = p.y;
+    }
     Vector3 getPosition3D() const override { return mPosition; }
     void setPosition3D(Vector3 p) override { mPosition = p; }
     double getRotation2D() const override { return mRotation.y; }

@@ -123,8 +123,7 @@ void KeyValueStore::close() {
 }
 
 bool KeyValueStore::open() {
-    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         mOnError("local store: cannot open " + mPath + ": " + (mDb ? sqlite3_errmsg(mDb) : "?"));
         close();
         return false;
@@ -189,8 +188,8 @@ KeyValueStore::Groups KeyValueStore::salvage(const std::string& file) {
     }
     // A page cut short is blanked whole: SQLite would read the missing bytes as zeros, which
     // can pass for values; a blank page is refused, and only its rows are left out.
-    size_t page = (static_cast<size_t>(static_cast<unsigned char>(bytes[16])) << 8) |
-                  static_cast<unsigned char>(bytes[17]);
+    size_t page =
+        (static_cast<size_t>(static_cast<unsigned char>(bytes[16])) << 8) | static_cast<unsigned char>(bytes[17]);
     page = page == 1 ? 65536 : page;
     if (page < 512 || (page & (page - 1)) != 0) {
         return out;

@@ -59,7 +59,8 @@ void forEachChar(std::string_view s, F&& f, Utf8Split split = Utf8Split::LeadAnd
 
 inline size_t countChars(std::string_view s, Utf8Split split = Utf8Split::LeadAndFollowers) {
     size_t n = 0;
-    forEachChar(s, [&](std::string_view) { ++n; }, split);
+    forEachChar(
+        s, [&](std::string_view) { ++n; }, split);
     return n;
 }
 

@@ -39,8 +39,9 @@ public:
 
 protected:
     explicit Button(std::string name) : Widget(std::move(name)) { setTouchEnabled(true); }
-    Button(const Button& o) : Widget(o), TextColored(), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize),
-        mTitleColor(o.mTitleColor), mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled) {}
+    Button(const Button& o)
+        : Widget(o), TextColored(), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize), mTitleColor(o.mTitleColor),
+          mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled) {}
     Ptr cloneSelf() const override { return Ptr(new Button(*this)); }
 
 private:

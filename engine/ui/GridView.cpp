@@ -81,9 +81,7 @@ void GridView::reloadData() {
     refresh(true);
 }
 
-void GridView::jumpToItem(size_t index) {
-    setScrollOffset({getScrollOffset().x, cellOrigin(index).y});
-}
+void GridView::jumpToItem(size_t index) { setScrollOffset({getScrollOffset().x, cellOrigin(index).y}); }
 
 GridView::Ptr GridView::getCell(size_t index) const {
     auto it = mLive.find(index);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace engine {
 
 void Label::setText(std::string text) {

@@ -22,7 +22,7 @@ public:
     struct Piece {
         size_t run = 0;
         std::string text; // Text runs: the characters on this line
-        Vector2 origin;      // top-left corner
+        Vector2 origin;   // top-left corner
         Size size;
     };
 

@@ -12,14 +12,14 @@ namespace engine {
 struct RichRun {
     enum class Type { Text, Image, LineBreak };
     Type type = Type::Text;
-    std::string text;             // Text: the characters, entities decoded
-    std::optional<Color4F> color;    // absent: the label's text colour
+    std::string text;               // Text: the characters, entities decoded
+    std::optional<Color4F> color;   // absent: the label's text colour
     std::optional<double> fontSize; // absent: the label's font size
     bool underline = false;
-    bool touch = false;           // a touchable span; `value` is what a tap reports
+    bool touch = false; // a touchable span; `value` is what a tap reports
     std::string value;
-    std::string image;            // Image: the picture reference
-    std::optional<double> width;  // Image: the size asked for
+    std::string image;           // Image: the picture reference
+    std::optional<double> width; // Image: the size asked for
     std::optional<double> height;
     bool operator==(const RichRun&) const = default;
 };

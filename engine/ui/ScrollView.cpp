@@ -19,9 +19,7 @@ void ScrollView::adoptInner(const Ptr& inner) {
     placeInner();
 }
 
-void ScrollView::cloneChildrenInto(Widget& copy) const {
-    static_cast<ScrollView&>(copy).adoptInner(mInner->clone());
-}
+void ScrollView::cloneChildrenInto(Widget& copy) const { static_cast<ScrollView&>(copy).adoptInner(mInner->clone()); }
 
 void ScrollView::addChild(const Ptr& child) { mInner->addChild(child); }
 
@@ -65,7 +63,8 @@ void ScrollView::onSizeChanged() {
 
 void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
     Vector2 scale = getScreenScale();
-    Vector2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0, scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
+    Vector2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0,
+              scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
     Vector2 to = mOffset;
     if (mDirection != Direction::Vertical) {
         to.x -= d.x;

@@ -34,7 +34,9 @@ public:
     void jumpToRight() { setScrollOffset({getMaxScrollOffset().x, mOffset.y}); }
     // 0 to 100 of the way.
     void jumpToPercentVertical(double percent) { setScrollOffset({mOffset.x, getMaxScrollOffset().y * percent / 100}); }
-    void jumpToPercentHorizontal(double percent) { setScrollOffset({getMaxScrollOffset().x * percent / 100, mOffset.y}); }
+    void jumpToPercentHorizontal(double percent) {
+        setScrollOffset({getMaxScrollOffset().x * percent / 100, mOffset.y});
+    }
 
     void addChild(const Ptr& child) override;
     void removeChild(const Ptr& child) override;

@@ -180,7 +180,8 @@ void UISystem::touchBegan(int id, Vector2 point) {
     for (const Widget::Ptr& w : candidates) {
         mTouches[id].captures.push_back({w, true});
         w->onTouchBegan(info);
-        sendGlobal(GlobalTouchEvent::TouchBegan, {.name = WidgetEvents::TouchBegan, .sender = w, .point = point, .touchId = id});
+        sendGlobal(GlobalTouchEvent::TouchBegan,
+                   {.name = WidgetEvents::TouchBegan, .sender = w, .point = point, .touchId = id});
         if (w->isSwallowTouches()) {
             break;
         }
@@ -218,7 +219,8 @@ void UISystem::touchMoved(int id, Vector2 point) {
         }
         if (left) {
             w->onTouchLeft(info);
-            sendGlobal(GlobalTouchEvent::TouchLeaved, {.name = WidgetEvents::TouchLeaved, .sender = w, .point = point, .touchId = id});
+            sendGlobal(GlobalTouchEvent::TouchLeaved,
+                       {.name = WidgetEvents::TouchLeaved, .sender = w, .point = point, .touchId = id});
         }
     }
 }
@@ -247,9 +249,11 @@ void UISystem::touchEnded(int id, Vector2 point) {
         bool click = inside && w->isEnabled();
         w->onTouchEnded(info, inside);
         if (click) {
-            sendGlobal(GlobalTouchEvent::Clicked, {.name = WidgetEvents::Clicked, .sender = w, .point = point, .touchId = id});
+            sendGlobal(GlobalTouchEvent::Clicked,
+                       {.name = WidgetEvents::Clicked, .sender = w, .point = point, .touchId = id});
         }
-        sendGlobal(GlobalTouchEvent::TouchEnded, {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
+        sendGlobal(GlobalTouchEvent::TouchEnded,
+                   {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
     }
 }
 
@@ -260,7 +264,8 @@ void UISystem::touchCancelled(int id, Vector2 point) {
     for (const Capture& c : captures) {
         if (Widget::Ptr w = c.widget.lock()) {
             w->onTouchCancelled(info);
-            sendGlobal(GlobalTouchEvent::TouchEnded, {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
+            sendGlobal(GlobalTouchEvent::TouchEnded,
+                       {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
         }
     }
 }

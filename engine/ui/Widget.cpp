@@ -43,25 +43,10 @@ Widget::Ptr Widget::create(std::string name) { return Ptr(new Widget(std::move(n
 Widget::Widget(std::string name) : mName(std::move(name)) {}
 
 Widget::Widget(const Widget& o)
-    : ActionTarget(o),
-      mName(o.mName),
-      mMasterEnabled(o.mMasterEnabled),
-      mPosition(o.mPosition),
-      mPositionZ(o.mPositionZ),
-      mSize(o.mSize),
-      mAnchor(o.mAnchor),
-      mScale(o.mScale),
-      mRotation(o.mRotation),
-      mInheritScale(o.mInheritScale),
-      mColor(o.mColor),
-      mVisible(o.mVisible),
-      mGrey(o.mGrey),
-      mEnabled(o.mEnabled),
-      mTouchable(o.mTouchable),
-      mSwallow(o.mSwallow),
-      mOrder(o.mOrder),
-      mOnTop(o.mOnTop),
-      mParams(o.mParams),
+    : ActionTarget(o), mName(o.mName), mMasterEnabled(o.mMasterEnabled), mPosition(o.mPosition),
+      mPositionZ(o.mPositionZ), mSize(o.mSize), mAnchor(o.mAnchor), mScale(o.mScale), mRotation(o.mRotation),
+      mInheritScale(o.mInheritScale), mColor(o.mColor), mVisible(o.mVisible), mGrey(o.mGrey), mEnabled(o.mEnabled),
+      mTouchable(o.mTouchable), mSwallow(o.mSwallow), mOrder(o.mOrder), mOnTop(o.mOnTop), mParams(o.mParams),
       mSystem(o.mSystem) {
     setActionManager(o.actionManager());
 }
@@ -411,7 +396,7 @@ bool Widget::containsScreenPoint(Vector2 screen) const {
 Widget::HitBox Widget::screenBox() const {
     const Affine2& m = worldTransform();
     const Vector2 corners[4] = {m.apply({0, 0}), m.apply({mSize.width, 0}), m.apply({0, mSize.height}),
-                             m.apply({mSize.width, mSize.height})};
+                                m.apply({mSize.width, mSize.height})};
     HitBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Vector2& c : corners) {
         if (!std::isfinite(c.x) || !std::isfinite(c.y)) {

@@ -280,8 +280,8 @@ private:
     std::vector<Ptr> mChildren;
     Ptr mMaster;
     bool mMasterEnabled = true;
-    uint64_t mArrival = 0;      // order of addition among siblings
-    uint64_t mNextArrival = 0;  // for this widget's children
+    uint64_t mArrival = 0;     // order of addition among siblings
+    uint64_t mNextArrival = 0; // for this widget's children
 
     Vector2 mPosition;
     double mPositionZ = 0;
@@ -321,7 +321,7 @@ private:
     struct ChildHit {
         HitData hit; // an empty box for a hidden child or one that keeps on top
         Widget* widget;
-        bool leaf;   // no children, no master layout
+        bool leaf; // no children, no master layout
     };
     mutable std::vector<ChildHit> mChildHits;
 

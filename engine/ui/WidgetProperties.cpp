@@ -25,21 +25,16 @@ namespace {
 
 WidgetParam paramValue(const json& v, const std::string& name, const LayoutReader& r) {
     switch (v.type()) {
-    case json::value_t::boolean:
-        return v.get<bool>();
-    case json::value_t::number_integer:
-        return v.get<int64_t>();
+    case json::value_t::boolean: return v.get<bool>();
+    case json::value_t::number_integer: return v.get<int64_t>();
     case json::value_t::number_unsigned:
         if (v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
             return v.get<double>();
         }
         return static_cast<int64_t>(v.get<uint64_t>());
-    case json::value_t::number_float:
-        return v.get<double>();
-    case json::value_t::string:
-        return v.get<std::string>();
-    default:
-        r.fail("parameter '" + name + "' must be a number, a text or true/false");
+    case json::value_t::number_float: return v.get<double>();
+    case json::value_t::string: return v.get<std::string>();
+    default: r.fail("parameter '" + name + "' must be a number, a text or true/false");
     }
 }
 

@@ -67,9 +67,10 @@ TEST(Audio, TheSwitchesDecideWhichPlayOperationsPlay) {
         {"playBgmAtTime", [](Audio& a, const std::string& p) { return a.playBgmAtTime(p, 2); }, C::BGM, true},
         {"playBgmAtRandomTime", [](Audio& a, const std::string& p) { return a.playBgmAtRandomTime(p); }, C::BGM, true},
         {"playEffect", [](Audio& a, const std::string& p) { return a.playEffect(p, 1, 1); }, C::Effect, true},
-        {"playEffectWithFrequency", [](Audio& a, const std::string& p) { return a.playEffectWithFrequency(p, 8000, 1, 1); },
-         C::Effect, false},
-        {"playChatVoice", [](Audio& a, const std::string& p) { return a.playChatVoice(p, 16000, 1, 1); }, C::Chat, false},
+        {"playEffectWithFrequency",
+         [](Audio& a, const std::string& p) { return a.playEffectWithFrequency(p, 8000, 1, 1); }, C::Effect, false},
+        {"playChatVoice", [](Audio& a, const std::string& p) { return a.playChatVoice(p, 16000, 1, 1); }, C::Chat,
+         false},
         {"playInChannel", [](Audio& a, const std::string& p) { return a.playInChannel(C::RoleFootStep, p, 1, 1); },
          C::RoleFootStep, true},
     };
@@ -198,7 +199,8 @@ TEST(Audio, ChannelLimitsAndReplacement) {
 TEST(Audio, EffectPauseLeavesFootstepsAndChatAndEffectVolumeIncludesFootsteps) {
     Fixture f;
     std::vector<std::pair<const char*, Audio::Handle>> hs;
-    for (const char* c : {C::BGM, C::Effect, C::UIEffect, C::FightEffect, C::RoleFootStep, C::RoleFightEffect, C::Chat}) {
+    for (const char* c :
+         {C::BGM, C::Effect, C::UIEffect, C::FightEffect, C::RoleFootStep, C::RoleFightEffect, C::Chat}) {
         hs.emplace_back(c, f.audio->playInChannel(c, snd('a'), 1, 1));
     }
     f.audio->pauseEffect();

@@ -22,9 +22,11 @@ namespace {
 // The shipped resources with test tables in place of the shipped preload data.
 struct PreloadRes : ShippedResCopy {
     PreloadRes() {
-        table("effect", R"(return { [501] = { resource = "scene/portal", loop = 1 }, [502] = { resource = "scene/fire" } })");
-        table("preload_skill_effect",
-              R"(return { common = { "effect/bin/s/common.effect" }, [1] = { "effect/bin/s/a.effect", "effect/bin/s/b.effect" } })");
+        table("effect",
+              R"(return { [501] = { resource = "scene/portal", loop = 1 }, [502] = { resource = "scene/fire" } })");
+        table(
+            "preload_skill_effect",
+            R"(return { common = { "effect/bin/s/common.effect" }, [1] = { "effect/bin/s/a.effect", "effect/bin/s/b.effect" } })");
         table("preload", R"(return {
             [10] = { { type = 1, res = "effect/bin/t/e10.effect" }, { type = 2, res = "avatar/t/a10.avatar" },
                      { type = 3, res = "other" } },
@@ -97,8 +99,9 @@ TEST(CommonPreloadManager, StartUpAddsThirtyNineStepsOfOneResourceEachInOrder) {
         expected.push_back({Type::Load, ResourceKind::Avatar, p, true});
         expected.push_back({Type::PreloadAnimations, ResourceKind::Avatar, p});
     }
-    for (const char* p : {"effect/bin/weapon/fx_weapon_3701_001.effect", "effect/bin/weapon/fx_weapon_3701_002.effect",
-                          "effect/bin/weapon/fx_weapon_3401_001.effect", "effect/bin/weapon/fx_weapon_3401_002.effect"}) {
+    for (const char* p :
+         {"effect/bin/weapon/fx_weapon_3701_001.effect", "effect/bin/weapon/fx_weapon_3701_002.effect",
+          "effect/bin/weapon/fx_weapon_3401_001.effect", "effect/bin/weapon/fx_weapon_3401_002.effect"}) {
         expected.push_back({Type::Load, ResourceKind::Effect, p});
     }
     std::vector<ResourceEvent> seen;
@@ -168,9 +171,10 @@ TEST(CommonPreloadManager, ARoleAvatarLoadsItsFourPartsAndSkipsAPartWithoutAReco
     PlayerVo player;
     player.setShowModelIds(11, 21, 31, 41);
     f.preload->preLoadRoleAvatar(player);
-    EXPECT_EQ(f.loads(), (std::vector<std::string>{"avatar/node/h_1301/h_1301.avatar", "avatar/node/h_1401/h_1401.avatar",
-                                                   "avatar/character/h_1105/h_1105.avatar",
-                                                   "avatar/character/h_1213/h_1213.avatar"}));
+    EXPECT_EQ(f.loads(),
+              (std::vector<std::string>{"avatar/node/h_1301/h_1301.avatar", "avatar/node/h_1401/h_1401.avatar",
+                                        "avatar/character/h_1105/h_1105.avatar",
+                                        "avatar/character/h_1213/h_1213.avatar"}));
     auto a = f.preload->perloadAvatar().at("avatar/node/h_1301/h_1301.avatar");
     EXPECT_TRUE(a->animationsPreloaded());
     EXPECT_FALSE(a->getMipmapping());

@@ -120,7 +120,8 @@ TEST(ConfigParser, RealsTooSmallForADoubleAreTheNearestOneAndTooLargeAreRefused)
         EXPECT_EQ(v->realValue(), expected[i]) << i;
         EXPECT_EQ(std::signbit(v->realValue()), std::signbit(expected[i])) << i;
     }
-    for (const std::string& big : {std::string("1e999"), std::string("-1e400"), "1" + std::string(400, '0') + ".5e-10"}) {
+    for (const std::string& big :
+         {std::string("1e999"), std::string("-1e400"), "1" + std::string(400, '0') + ".5e-10"}) {
         cfg::ParseError err;
         EXPECT_FALSE(parse("return { " + big + " }", &err)) << big;
         EXPECT_EQ(err.message, "expected a finite real number, found '" + big.substr(0, 1) + "'") << big;
@@ -189,8 +190,9 @@ namespace {
 
 // Damaged files either parse or give an error on a line of the file; nothing else happens.
 TEST(ConfigParser, DamagedFilesFailCleanly) {
-    const std::string good = "-- 1 t.xlsx\nlocal t = {\n  [1] = { a = -1, b = 0.5, s = \"x[ff0000]y\", l = {1, 2, {k = 3}} },\n"
-                             "  [2] = { a = 2E+3, [\"q\"] = 5, },\n}\nreturn t\n";
+    const std::string good =
+        "-- 1 t.xlsx\nlocal t = {\n  [1] = { a = -1, b = 0.5, s = \"x[ff0000]y\", l = {1, 2, {k = 3}} },\n"
+        "  [2] = { a = 2E+3, [\"q\"] = 5, },\n}\nreturn t\n";
     std::mt19937 rng(7);
     const char bytes[] = "{}[]=,\"-.eE0123456789abc \n\t\xff";
     int failures = 0;

@@ -67,8 +67,11 @@ struct DebugCollectTest : ::testing::Test {
 TEST_F(DebugCollectTest, EventDumpCountsCallsPerFrameAndOwner) {
     Ear a, b;
     const std::string file = std::source_location::current().file_name();
+    // Each line is read together with the registration it holds.
+    // clang-format off
     bus().addEventListener<&Ear::onX>(EV_X, &a); const int lineA = __LINE__;
     bus().addEventListener<&Ear::onX>(EV_X, &b); const int lineB = __LINE__;
+    // clang-format on
     EventCollector& c = app.ctx().eventCollector();
 
     c.startCollect();
@@ -105,7 +108,10 @@ TEST_F(DebugCollectTest, EventDumpCountsCallsPerFrameAndOwner) {
 TEST_F(DebugCollectTest, TimerDumpCountsCallbacksPerFrameAndSite) {
     Ear a;
     const std::string file = std::source_location::current().file_name();
+    // Each line is read together with the registration it holds.
+    // clang-format off
     timer().addTimer(0.0, &Ear::onTick, &a); const int line = __LINE__;
+    // clang-format on
     timer().startCollect();
     app.frames(1);
     std::string f1 = frame();

@@ -70,7 +70,8 @@ TEST(Entry, AFailingStartUpIsReportedAndStopsThere) {
 
 TEST(Entry, ShutdownHookClearsTheEnginesScheduledTasks) {
     ClientFixture app;
-    app.engine().app().scheduler().schedule("x", 1, [] {}, 0);
+    app.engine().app().scheduler().schedule(
+        "x", 1, [] {}, 0);
     EXPECT_TRUE(app.engine().hooks().call("__G__GAMESTOP__"));
     EXPECT_EQ(app.engine().app().scheduler().size(), 0u);
 }

@@ -52,8 +52,8 @@ TEST(ErrorHandler, FramesAreNumberedFromTheThrowSiteOutward) {
 
 TEST(ErrorHandler, FrameLineFormats) {
     ErrorInfo info{"boom", {{"f()", "a.cpp", 12}, {"", "b.cpp", 3}, {"memcpy", "", 0}, {"", "", 0}}};
-    std::vector<std::string> want{"traceback:", "boom", "\t( 1) a.cpp:12 in f()", "\t( 2) b.cpp:3",
-                                  "\t( 3) [C] : in memcpy", "\t( 4) [C] :"};
+    std::vector<std::string> want{
+        "traceback:", "boom", "\t( 1) a.cpp:12 in f()", "\t( 2) b.cpp:3", "\t( 3) [C] : in memcpy", "\t( 4) [C] :"};
     EXPECT_EQ(ErrorHandler::buildLines(info), want);
 }
 

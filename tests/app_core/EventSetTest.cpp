@@ -269,7 +269,10 @@ TEST_F(EventSetTest, NullTypeHandlerOrOwnerIsRefused) {
         {[&] { set.removeEventListener<&Probe::onA>(EV_A, static_cast<Probe*>(nullptr)); }, "无法移除一个空的事件宿主"},
         {[&] { set.removeListener(EventType(), ref); }, "无法移除一个空的事件名"},
         {[&] { set.removeListener(EV_A, noThunk); }, "无法移除一个空的事件回调"},
-        {[&] { set.dispatch(EventType(), EventArgs{&typeid(std::tuple<>), nullptr, 0}); }, "无法触发一个空事件"},
+        {[&] {
+             set.dispatch(EventType(), EventArgs{&typeid(std::tuple<>), nullptr, 0});
+         },
+         "无法触发一个空事件"},
     };
     for (const Case& c : cases) {
         try {

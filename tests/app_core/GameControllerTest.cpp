@@ -116,7 +116,8 @@ TEST_F(GameControllerTest, TheWatchdogStopsOnConnectChangeOfAccountAndBackground
         std::function<void(GameControllerTest&)> stop;
     };
     const Case cases[] = {
-        {"SC_CONNECT", [](GameControllerTest& t) {
+        {"SC_CONNECT",
+         [](GameControllerTest& t) {
              t.net().dispatchEvent(t.net().idOf<ConnectProtocol::SC_CONNECT>(), ConnectProtocol::SC_CONNECT());
          }},
         {"CONNECT", [](GameControllerTest& t) { t.bus().dispatchEvent(Event::CONNECT); }},
@@ -187,8 +188,9 @@ TEST_F(GameControllerTest, AServerErrorIsShownAsAToastWithItsParameters) {
     e.add_params("A");
     e.add_params("30");
     net().dispatchEvent(net().idOf<SysProtocol::SC_SYS_ERROR>(), e);
-    EXPECT_EQ(app.toastMarkup(), std::vector<std::string>{
-                                     "<font color='#FFFFFF'><text align = center>服务器维护中，A将在30分钟后关闭</text></font>"});
+    EXPECT_EQ(app.toastMarkup(),
+              std::vector<std::string>{
+                  "<font color='#FFFFFF'><text align = center>服务器维护中，A将在30分钟后关闭</text></font>"});
 }
 
 TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) {
@@ -284,8 +286,8 @@ TEST(GameControllerResolution, OnlyWholeNumbersFromOneToTheCapAreRead) {
         bool read;
     };
     const Case cases[] = {
-        {"1280", "720", true}, {"1", "16384", true},   {"0", "720", false},   {"-5", "720", false},
-        {"12.5", "720", false}, {"1280", "abc", false}, {"", "720", false},   {"16385", "720", false},
+        {"1280", "720", true},       {"1", "16384", true},    {"0", "720", false},     {"-5", "720", false},
+        {"12.5", "720", false},      {"1280", "abc", false},  {"", "720", false},      {"16385", "720", false},
         {"99999999999", "1", false}, {"+1280", "720", false}, {"1280 ", "720", false}, {"0x10", "720", false},
     };
     for (const Case& c : cases) {

@@ -51,7 +51,7 @@ TEST(GameScene, AFirstRunDetectsTheQualityFromTheDeviceMemoryAndStoresIt) {
         double gb;
         int level;
     } cases[] = {
-        {"Android", 3.7, 1}, {"Android", 4, 2}, {"Android", 5.99, 2}, {"Android", 6, 3}, {"Android", 0, 1},
+        {"Android", 3.7, 1}, {"Android", 4, 2}, {"Android", 5.99, 2}, {"Android", 6, 3},    {"Android", 0, 1},
         {"iOS", 3, 3},       {"iOS", 2.9, 2},   {"iOS", 0, 2},        {"Windows", 3.99, 1}, {"Windows", 4, 2},
         {"Windows", 6, 3},   {"Linux", 6, 3},   {"Linux", 4, 2},
     };
@@ -269,7 +269,8 @@ TEST(GameScene, DebugOverlayFollowsTheSettingsAndTheBatchDisplayWritesItsRows) {
     EXPECT_TRUE(app.engine().app().scheduler().has(GameScene::kBatchesInfo));
     EXPECT_EQ(hud.rowCount(), 0u);
     app.frames(35); // over 0.5 s at the default 60 frames per second
-    for (const char* row : {"UI B/T", "Terrain B/T", "Water B/T", "Grass B/T", "BakeModel B/T", "Avatar B/T", "Other B/T"}) {
+    for (const char* row :
+         {"UI B/T", "Terrain B/T", "Water B/T", "Grass B/T", "BakeModel B/T", "Avatar B/T", "Other B/T"}) {
         EXPECT_EQ(hud.getRow(row), "0/0") << row;
     }
     EXPECT_FALSE(hud.getRow("Camera O").has_value()) << "not in a scene yet";

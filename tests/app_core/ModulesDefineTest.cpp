@@ -114,7 +114,8 @@ TEST_F(ModulesDefineTest, AControllerWhoseInitFailsLeavesNothingAndCanBeInitiali
     modules().Controllers.emplace("FlakyController",
                                   ModulesDefine::ControllerRow{"FlakyController", [&](AppContext& ctx) {
                                                                    return ModulesDefine::Instance::of(
-                                                                       std::make_unique<FlakyController>(ctx, attempts, pings));
+                                                                       std::make_unique<FlakyController>(ctx, attempts,
+                                                                                                         pings));
                                                                }});
     GlobalEventSet& bus = app.ctx().globalEvents();
     Network& net = app.game().network();
@@ -138,7 +139,8 @@ TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
               "no controller is registered as NoSuchController");
     EXPECT_EQ(errorOf([&] { modules().initModel("NoSuchManager"); }), "no model is registered as NoSuchManager");
     EXPECT_EQ(errorOf([&] { modules().get<Message>("NoSuchModule"); }), "NoSuchModule is not published");
-    EXPECT_EQ(errorOf([&] { modules().get<Message>("GameController"); }), "GameController is published as another class");
+    EXPECT_EQ(errorOf([&] { modules().get<Message>("GameController"); }),
+              "GameController is published as another class");
     EXPECT_EQ(errorOf([&] { modules().publish("Message", std::make_unique<Message>(app.ctx())); }),
               "Message is already published");
     // The feature folders' utility modules are published when they load.

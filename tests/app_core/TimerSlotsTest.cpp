@@ -27,10 +27,12 @@ struct TimerSlotsTest : ::testing::Test {
 
 TEST_F(TimerSlotsTest, AKilledTimersPlaceGoesToALaterOneWithoutItsSchedule) {
     std::vector<std::string> fired;
-    int64_t early = timer.addTimer(1.0, [&] { fired.push_back("early"); }, &o);
+    int64_t early = timer.addTimer(
+        1.0, [&] { fired.push_back("early"); }, &o);
     timer.killTimer(early);
     step(16); // removed at the end of this update
-    timer.addTimer(5.0, [&] { fired.push_back("late"); }, &o);
+    timer.addTimer(
+        5.0, [&] { fired.push_back("late"); }, &o);
     step(1000); // the killed one's time: nothing of it is left
     EXPECT_TRUE(fired.empty());
     step(4000);
@@ -40,12 +42,14 @@ TEST_F(TimerSlotsTest, AKilledTimersPlaceGoesToALaterOneWithoutItsSchedule) {
 
 TEST_F(TimerSlotsTest, AddedByACallbackADueTimerWaitsForTheNextUpdate) {
     std::vector<std::string> fired;
-    timer.addTimer(1.0,
-                   [&] {
-                       fired.push_back("outer");
-                       timer.delayCallback(0, [&] { fired.push_back("inner"); }, &o);
-                   },
-                   &o, 1);
+    timer.addTimer(
+        1.0,
+        [&] {
+            fired.push_back("outer");
+            timer.delayCallback(
+                0, [&] { fired.push_back("inner"); }, &o);
+        },
+        &o, 1);
     step(1000);
     EXPECT_EQ(fired, (std::vector<std::string>{"outer"}));
     timer.update(0);
@@ -54,14 +58,16 @@ TEST_F(TimerSlotsTest, AddedByACallbackADueTimerWaitsForTheNextUpdate) {
 
 TEST_F(TimerSlotsTest, AFailingTimerBehindItsScheduleKeepsWhatItIsOwed) {
     int failing = 0, other = 0;
-    timer.addTimer(1.0,
-                   [&] {
-                       ++failing;
-                       error("tick failed");
-                   },
-                   &o);
-    timer.addTimer(1.0, [&] { ++other; }, &o); // due with it, visited after it
-    app.clock().advanceMs(3000);               // three firings owed to each
+    timer.addTimer(
+        1.0,
+        [&] {
+            ++failing;
+            error("tick failed");
+        },
+        &o);
+    timer.addTimer(
+        1.0, [&] { ++other; }, &o); // due with it, visited after it
+    app.clock().advanceMs(3000);    // three firings owed to each
     EXPECT_THROW(timer.update(0), ScriptError);
     EXPECT_EQ(failing, 1);
     EXPECT_EQ(other, 0);

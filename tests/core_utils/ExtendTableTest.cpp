@@ -211,8 +211,8 @@ TEST(ExtendTable, OneLineForm) {
 }
 
 TEST(ExtendTable, TextsSurviveARoundTrip) {
-    const std::string texts[] = {"plain",  "a\\b",  "\\",   "\\\\n", "quote\"only", "apos'only", "both'\"",
-                                 "\n\\n\n", "tab\there", "中文\\\"", "\"\\\"",    "''",        ""};
+    const std::string texts[] = {"plain",   "a\\b",      "\\",       "\\\\n",  "quote\"only", "apos'only", "both'\"",
+                                 "\n\\n\n", "tab\there", "中文\\\"", "\"\\\"", "''",          ""};
     for (const std::string& s : texts) {
         TablePtr t = L({s});
         t->set("k", s);

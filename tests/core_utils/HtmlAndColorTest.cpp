@@ -9,7 +9,9 @@
 namespace {
 
 template <class T>
-concept CanUnderlineWith = requires(T flag) { HtmlUtil::touchLink("t", "v", std::nullopt, flag); };
+concept CanUnderlineWith = requires(T flag) {
+    HtmlUtil::touchLink("t", "v", std::nullopt, flag);
+};
 
 void expectRGB(const Color::RGB& got, float r, float g, float b) {
     EXPECT_FLOAT_EQ(got.r, r);
@@ -31,7 +33,8 @@ TEST(HtmlUtil, Builders) {
     EXPECT_EQ(HtmlUtil::imgSize("common.icon", 32, 24.5),
               "<img src = 'common.icon' width = '32' height = '24.5' color = '#ffffff'/>");
     // Builders nest as the label reads them.
-    EXPECT_EQ(HtmlUtil::u(HtmlUtil::color("a", "#74fd54")), "<font underline = 'true'><font color = '#74fd54'>a</font></font>");
+    EXPECT_EQ(HtmlUtil::u(HtmlUtil::color("a", "#74fd54")),
+              "<font underline = 'true'><font color = '#74fd54'>a</font></font>");
 }
 
 TEST(HtmlUtil, TouchLink) {

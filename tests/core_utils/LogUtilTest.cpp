@@ -43,7 +43,7 @@ TEST(Log, InitLogLevelSwitchesOffTheMoreVerboseFunctions) {
         bool warn, info, debug;
     };
     const Case cases[] = {
-        {0, false, false, false}, {1, true, false, false}, {2, true, true, false},
+        {0, false, false, false}, {1, true, false, false},          {2, true, true, false},
         {3, true, true, true},    {std::nullopt, true, true, true},
     };
     for (const auto& c : cases) {

@@ -42,11 +42,17 @@ void expectHalfTurnAcross(const quat& q, const vec3& u) {
 }
 
 template <class A, class B>
-concept Multipliable = requires(const A& a, const B& b) { a * b; };
+concept Multipliable = requires(const A& a, const B& b) {
+    a* b;
+};
 template <class A, class B>
-concept Divisible = requires(const A& a, const B& b) { a / b; };
+concept Divisible = requires(const A& a, const B& b) {
+    a / b;
+};
 template <class A>
-concept Negatable = requires(const A& a) { -a; };
+concept Negatable = requires(const A& a) {
+    -a;
+};
 
 } // namespace
 

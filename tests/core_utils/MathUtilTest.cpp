@@ -38,11 +38,17 @@ struct Actor {
 };
 
 template <class T>
-concept CanRound = requires(T keep) { em::getRounding(1.5, keep); };
+concept CanRound = requires(T keep) {
+    em::getRounding(1.5, keep);
+};
 template <class T>
-concept CanFormatWith = requires(const T& values) { em::format_t("{1}", values); };
+concept CanFormatWith = requires(const T& values) {
+    em::format_t("{1}", values);
+};
 template <class T>
-concept CanTurn = requires(T flag) { em::turnSecondToString(1.0, flag); };
+concept CanTurn = requires(T flag) {
+    em::turnSecondToString(1.0, flag);
+};
 
 } // namespace
 
@@ -52,8 +58,7 @@ TEST(ExtendMathNumbers, ClampDegreeIn360) {
         double want;
     };
     for (Case c : {Case{-30, 330}, Case{360, 360}, Case{720, 360}, Case{-360, 0}, Case{0, 0}, Case{-720, 0},
-                   Case{361, 1}, Case{1e12 + 30, 310}, Case{-1e15, 80},
-                   Case{359.5, 359.5}, Case{-0.0, 0}}) {
+                   Case{361, 1}, Case{1e12 + 30, 310}, Case{-1e15, 80}, Case{359.5, 359.5}, Case{-0.0, 0}}) {
         SCOPED_TRACE(c.in);
         double got = em::clamp_degree_in_360(c.in);
         EXPECT_DOUBLE_EQ(got, c.want);
@@ -123,7 +128,8 @@ TEST(ExtendMathTexts, FormatCountsFromOne) {
     EXPECT_EQ(em::format("{1}{2}{3}", "a", std::nullopt, "c"), "a{2}c");
     EXPECT_EQ(em::format("{1}"), "{1}");
 
-    std::map<std::string, ExtendString::TextValue> values{{"1", std::string("one")}, {"name", std::string("Ann")},
+    std::map<std::string, ExtendString::TextValue> values{{"1", std::string("one")},
+                                                          {"name", std::string("Ann")},
                                                           {"n", 3.0}};
     EXPECT_EQ(em::format_t("{1} {name} {n} {missing} {a-b}", values), "one Ann 3 {missing} {a-b}");
     // A list is no map: a list's first item has no key "1".
@@ -214,10 +220,10 @@ TEST(ExtendMathBearings, FlatPoints) {
         bool flip;
         std::optional<double> want;
     };
-    for (const Case& c : {Case{{0, 1}, false, 0.0}, Case{{1, 0}, false, 90.0}, Case{{0, -1}, false, 180.0},
-                          Case{{-1, 0}, false, 270.0}, Case{{1, 1}, false, 45.0}, Case{{-1, 1}, false, 315.0},
-                          Case{{-1, -1}, false, 225.0}, Case{{1, -1}, false, 135.0}, Case{{0, 0}, false, std::nullopt},
-                          Case{{0, 1}, true, 180.0}}) {
+    for (const Case& c :
+         {Case{{0, 1}, false, 0.0}, Case{{1, 0}, false, 90.0}, Case{{0, -1}, false, 180.0}, Case{{-1, 0}, false, 270.0},
+          Case{{1, 1}, false, 45.0}, Case{{-1, 1}, false, 315.0}, Case{{-1, -1}, false, 225.0},
+          Case{{1, -1}, false, 135.0}, Case{{0, 0}, false, std::nullopt}, Case{{0, 1}, true, 180.0}}) {
         SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y << " flip " << c.flip);
         auto got = em::get_angle_from_2point(o, c.to, c.flip);
         ASSERT_EQ(got.has_value(), c.want.has_value());

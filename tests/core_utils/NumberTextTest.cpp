@@ -11,10 +11,16 @@ TEST(NumberText, GeneralFormWithFourteenSignificantDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {10, "10"},           {12.5, "12.5"},          {12.34, "12.34"},
-        {0.1 + 0.2, "0.3"},   {-3, "-3"},              {1e15, "1e+15"},
-        {123456789012345.0, "1.2345678901234e+14"},    {0.0001, "0.0001"},
-        {1.0 / 3, "0.33333333333333"}, {0, "0"},
+        {10, "10"},
+        {12.5, "12.5"},
+        {12.34, "12.34"},
+        {0.1 + 0.2, "0.3"},
+        {-3, "-3"},
+        {1e15, "1e+15"},
+        {123456789012345.0, "1.2345678901234e+14"},
+        {0.0001, "0.0001"},
+        {1.0 / 3, "0.33333333333333"},
+        {0, "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberToText(c.v), c.text) << c.text;
@@ -36,10 +42,21 @@ TEST(NumberText, TextBackToANumber) {
         std::optional<double> want;
     };
     const Case cases[] = {
-        {"42", 42},       {" -2.5 ", -2.5}, {"+3", 3},         {".5", 0.5},          {"1e3", 1000},
-        {"", std::nullopt}, {" ", std::nullopt}, {"12a", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"-inf", std::nullopt}, {"1e999", std::nullopt}, {"+-1", std::nullopt},
-        {"0x10", std::nullopt}, {"1 2", std::nullopt},
+        {"42", 42},
+        {" -2.5 ", -2.5},
+        {"+3", 3},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"12a", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"-inf", std::nullopt},
+        {"1e999", std::nullopt},
+        {"+-1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 2", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(textToNumber(c.text), c.want) << c.text;

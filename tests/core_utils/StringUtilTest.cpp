@@ -70,7 +70,10 @@ TEST(ExtendStringChars, SplitsByLeadAndTrailBytes) {
         {"", {}},
         {"😀x", {"😀", "x"}},
         // A stray trail byte or a byte that never leads belongs to no character.
-        {"\x80" "a\xC0\xFF" "b", {"a", "b"}},
+        {"\x80"
+         "a\xC0\xFF"
+         "b",
+         {"a", "b"}},
         // A lead byte takes every trail byte that follows it, however many.
         {"a\x80\x81", {"a\x80\x81"}},
         // A lead byte cut short at the end is still a character.
@@ -117,7 +120,11 @@ TEST(ExtendStringChars, CutsByCharacters) {
     EXPECT_EQ(es::GetMaxLenString(kFourHan, 2), "一二");
     EXPECT_EQ(es::GetMaxLenString("a一b", 5), "a一b");
     // Bad bytes never throw; a cut holds whole characters only.
-    EXPECT_EQ(es::GetMaxLenString("\xFF" "ab\x80" "c", 2), "ab\x80");
+    EXPECT_EQ(es::GetMaxLenString("\xFF"
+                                  "ab\x80"
+                                  "c",
+                                  2),
+              "ab\x80");
 }
 
 TEST(ExtendStringSmall, IdsDigitsAndLetters) {
@@ -218,8 +225,7 @@ TEST(ExtendStringNumbers, FightNumbers) {
         std::string want;
     };
     for (const Case& c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12.34万"},
-                          Case{99999999, "9999.99万"}, Case{123456789, "1.23亿"}, Case{0, "0"},
-                          Case{10000, "10000"}}) {
+                          Case{99999999, "9999.99万"}, Case{123456789, "1.23亿"}, Case{0, "0"}, Case{10000, "10000"}}) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(es::convertFightNumber(c.n), c.want);
     }

@@ -91,10 +91,10 @@ TEST(TimeUtil, ClockText) {
         const char* text;
     };
     const Case cases[] = {
-        {0, false, false, "00:00:00"}, {0, true, false, "00"},      {59, false, false, "00:00:59"},
-        {60, false, false, "00:01:00"}, {60, true, false, "01:00"}, {3599, false, false, "00:59:59"},
+        {0, false, false, "00:00:00"},    {0, true, false, "00"},          {59, false, false, "00:00:59"},
+        {60, false, false, "00:01:00"},   {60, true, false, "01:00"},      {3599, false, false, "00:59:59"},
         {3600, false, false, "01:00:00"}, {3600, true, false, "01:00:00"}, {3661, false, true, "1:1:1"},
-        {5, false, true, "00:00:05"}, {61, true, true, "1:1"},       {360000, false, false, "100:00:00"},
+        {5, false, true, "00:00:05"},     {61, true, true, "1:1"},         {360000, false, false, "100:00:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TimeUtil::secondNormalTime(c.s, c.trim, c.bare), c.text) << c.s;
@@ -108,16 +108,24 @@ TEST(TimeUtil, ChineseDurations) {
         const char* text;
     };
     const Case cases[] = {
-        {TimeUtil::secondChineseTime1, 86400, "24小时"}, {TimeUtil::secondChineseTime1, 3600, "60分钟"},
-        {TimeUtil::secondChineseTime1, 60, "60秒"},      {TimeUtil::secondChineseTime1, 90061, "1天"},
-        {TimeUtil::secondChineseTime2, 90061, "1天1小时"}, {TimeUtil::secondChineseTime2, 86401, "1天"},
-        {TimeUtil::secondChineseTime2, 3660, "1小时1分"}, {TimeUtil::secondChineseTime2, 3600, "60分"},
-        {TimeUtil::secondChineseTime2, 61, "1分1秒"},     {TimeUtil::secondChineseTime2, 120, "2分"},
-        {TimeUtil::secondChineseTime3, 86401, "1天0小时0分"}, {TimeUtil::secondChineseTime3, 3661, "1小时1分1秒"},
+        {TimeUtil::secondChineseTime1, 86400, "24小时"},
+        {TimeUtil::secondChineseTime1, 3600, "60分钟"},
+        {TimeUtil::secondChineseTime1, 60, "60秒"},
+        {TimeUtil::secondChineseTime1, 90061, "1天"},
+        {TimeUtil::secondChineseTime2, 90061, "1天1小时"},
+        {TimeUtil::secondChineseTime2, 86401, "1天"},
+        {TimeUtil::secondChineseTime2, 3660, "1小时1分"},
+        {TimeUtil::secondChineseTime2, 3600, "60分"},
+        {TimeUtil::secondChineseTime2, 61, "1分1秒"},
+        {TimeUtil::secondChineseTime2, 120, "2分"},
+        {TimeUtil::secondChineseTime3, 86401, "1天0小时0分"},
+        {TimeUtil::secondChineseTime3, 3661, "1小时1分1秒"},
         {TimeUtil::secondChineseTime3, 5, "5秒"},
-        {TimeUtil::secondChineseTime4, 5, "0天0小时0分5秒"}, {TimeUtil::secondChineseTime4, 3661, "0天1小时1分1秒"},
+        {TimeUtil::secondChineseTime4, 5, "0天0小时0分5秒"},
+        {TimeUtil::secondChineseTime4, 3661, "0天1小时1分1秒"},
         {TimeUtil::secondChineseTime4, 90061, "1天1小时1分1秒"},
-        {TimeUtil::secondChineseTime5, 5, "5秒"},         {TimeUtil::secondChineseTime5, 3661, "1小时1分"},
+        {TimeUtil::secondChineseTime5, 5, "5秒"},
+        {TimeUtil::secondChineseTime5, 3661, "1小时1分"},
         {TimeUtil::secondChineseTime5, 90061, "1天1小时"},
     };
     for (const auto& c : cases) {
@@ -140,11 +148,8 @@ TEST(TimeUtil, DayBoundariesInTheServerZone) {
         int64_t toMidnight, toRefresh;
     };
     const Case cases[] = {
-        {23, 59, 59, 1, 1 + 5 * 3600},
-        {0, 0, 0, 86400, 5 * 3600},
-        {4, 59, 59, 19 * 3600 + 1, 1},
-        {5, 0, 0, 19 * 3600, 0},
-        {5, 0, 1, 19 * 3600 - 1, 86400 - 1},
+        {23, 59, 59, 1, 1 + 5 * 3600}, {0, 0, 0, 86400, 5 * 3600},          {4, 59, 59, 19 * 3600 + 1, 1},
+        {5, 0, 0, 19 * 3600, 0},       {5, 0, 1, 19 * 3600 - 1, 86400 - 1},
     };
     for (const auto& k : cases) {
         Clocked c;

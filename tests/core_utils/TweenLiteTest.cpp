@@ -61,9 +61,9 @@ TEST(TweenLite, DelayAloneIsADelayedCallback) {
     Stage s;
     int calls = 0;
     TweenLite::to(s.w, 0.5, TweenOptions{.delay = 1, .onComplete = [&](const std::vector<std::any>& args) {
-                                            EXPECT_TRUE(args.empty());
-                                            ++calls;
-                                        }});
+                                             EXPECT_TRUE(args.empty());
+                                             ++calls;
+                                         }});
     s.run(31.0 / 32);
     EXPECT_EQ(calls, 0);
     s.run(1.0 / 32);
@@ -90,7 +90,9 @@ TEST(TweenLite, ACallbackThatStartsANewTweenSeesItToTheEnd) {
     Stage s;
     int second = 0;
     TweenLite::to(s.w, 0.25, TweenOptions{.x = 100, .onComplete = [&](auto&) {
-                                              TweenLite::to(s.w, 0.25, TweenOptions{.x = 0, .onComplete = [&](auto&) { ++second; }});
+                                              TweenLite::to(s.w, 0.25, TweenOptions{.x = 0, .onComplete = [&](auto&) {
+                                                                                        ++second;
+                                                                                    }});
                                           }});
     s.run(0.5 + 1.0 / 32);
     EXPECT_EQ(second, 1);
@@ -138,15 +140,26 @@ TEST(TweenLite, SizeRotationAndScaleOptions) {
         {"width alone keeps height", {.width = 300}, {300, 50}, {0, 0, 5}, {1, 1, 1}},
         {"height alone keeps width", {.height = 10}, {100, 10}, {0, 0, 5}, {1, 1, 1}},
         {"rotation to", {.rotation = 90}, {100, 50}, {0, 0, 90}, {1, 1, 1}},
-        {"3D rotation: X and Y without Z give (X, 0, 0)", {.rotationX = 30, .rotationY = 40}, {100, 50}, {30, 0, 0}, {1, 1, 1}},
+        {"3D rotation: X and Y without Z give (X, 0, 0)",
+         {.rotationX = 30, .rotationY = 40},
+         {100, 50},
+         {30, 0, 0},
+         {1, 1, 1}},
         {"3D rotation: all three", {.rotationX = 1, .rotationY = 2, .rotationZ = 3}, {100, 50}, {1, 2, 3}, {1, 1, 1}},
         {"3D rotation: Y alone", {.rotationY = 7}, {100, 50}, {0, 7, 0}, {1, 1, 1}},
         {"offRotation wins over rotation", {.rotation = 90, .offRotation = 10}, {100, 50}, {0, 0, 15}, {1, 1, 1}},
-        {"3D offsets win over everything", {.rotation = 90, .offRotation = 10, .offRotation3DY = 4}, {100, 50}, {0, 4, 5}, {1, 1, 1}},
+        {"3D offsets win over everything",
+         {.rotation = 90, .offRotation = 10, .offRotation3DY = 4},
+         {100, 50},
+         {0, 4, 5},
+         {1, 1, 1}},
         {"scaleX alone flattens y and z", {.scaleX = 1.2}, {100, 50}, {0, 0, 5}, {1.2, 0, 0}},
         {"scaleX and scaleY flatten z", {.scaleX = 1.2, .scaleY = 1.2}, {100, 50}, {0, 0, 5}, {1.2, 1.2, 0}},
-        {"scales win", {.scaleX = 3, .scales = std::vector<TweenScaleStep>{{0.25, 2, 2, 2}, {0.25, 0.5, 0.5, 1}}},
-         {100, 50}, {0, 0, 5}, {0.5, 0.5, 1}},
+        {"scales win",
+         {.scaleX = 3, .scales = std::vector<TweenScaleStep>{{0.25, 2, 2, 2}, {0.25, 0.5, 0.5, 1}}},
+         {100, 50},
+         {0, 0, 5},
+         {0.5, 0.5, 1}},
     };
     for (const Case& c : cases) {
         Stage s;
@@ -229,11 +242,15 @@ TEST(TweenLite, TheCallbackGetsTheListenerThenTheParametersWhenGiven) {
         Stage s;
         std::vector<std::string> got;
         bool called = false;
-        TweenLite::to(s.w, 0.25, TweenOptions{.offX = 1, .onComplete = [&](const std::vector<std::any>& args) {
-                                                  called = true;
-                                                  for (const std::any& a : args) got.push_back(std::any_cast<std::string>(a));
-                                              },
-                                              .listener = c.listener, .onCompleteParams = c.params});
+        TweenLite::to(s.w, 0.25,
+                      TweenOptions{.offX = 1,
+                                   .onComplete =
+                                       [&](const std::vector<std::any>& args) {
+                                           called = true;
+                                           for (const std::any& a : args) got.push_back(std::any_cast<std::string>(a));
+                                       },
+                                   .listener = c.listener,
+                                   .onCompleteParams = c.params});
         s.run(0.25);
         EXPECT_TRUE(called);
         EXPECT_EQ(got, c.expected);

@@ -83,16 +83,20 @@ TEST(FlightLeg, AThrowPeaksByTheSquareOfItsClampedDistance) {
         double maxDis;
         double peak;
     } cases[] = {
-        {500, 1000, 125}, {1000, 1000, 500}, {2000, 1000, 500},
+        {500, 1000, 125},
+        {1000, 1000, 500},
+        {2000, 1000, 500},
         // shorter than one grid cell (50): as for one cell
         {20, 1000, 500 * 0.05 * 0.05},
         // no reference distance: flat
-        {500, 0, 0}, {500, -10, 0},
+        {500, 0, 0},
+        {500, -10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.distance) + " / " + std::to_string(c.maxDis));
         const Vector3 from{0, 10, 0};
-        FlightLeg leg = FlightLeg::cast(from, {0, 10, c.distance}, NodeMoveHelper::Speed::MagicBall, {500, c.maxDis, 50});
+        FlightLeg leg =
+            FlightLeg::cast(from, {0, 10, c.distance}, NodeMoveHelper::Speed::MagicBall, {500, c.maxDis, 50});
         EXPECT_NEAR(leg.castPeak(), c.peak, kEps);
         EXPECT_NEAR(leg.castTopY(), 10 + c.peak, kEps);
         // Half way it stands at the apex; the ground track is straight and even.

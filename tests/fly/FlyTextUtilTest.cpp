@@ -126,44 +126,54 @@ void runCase(const PathCase& c) {
 
 TEST(FlyTextPaths, TheRisingPathsEndWhereTheirTablesSay) {
     const std::vector<PathCase> cases = {
-        {"upFly with its defaults", {{10, 10, 10}},
+        {"upFly with its defaults",
+         {{10, 10, 10}},
          [](Texts& t) {
              t.label->setPosition(kRight);
              t.util().upFly(t.label, t.end());
          },
          {{0.3, {250, 270}, 0.8, 0.8, 1}, {0.2, {250, 295}, 0.8, 0.8, 0.4}}},
-        {"attUp", {{10, 10, 10}}, [](Texts& t) { t.util().attUp(t.label, kRight, t.end()); },
+        {"attUp",
+         {{10, 10, 10}},
+         [](Texts& t) { t.util().attUp(t.label, kRight, t.end()); },
          {{0.3, {220, 245}, 0.8, 0.8, 1}, {0.5, {220, 265}, 0.8, 0.8, 0.4}}},
         // A sink of 0 is a value: the second phase does not move.
-        {"roleNormalHp", {{10, 15, 12}}, [](Texts& t) { t.util().roleNormalHp(t.label, kRight, t.end()); },
+        {"roleNormalHp",
+         {{10, 15, 12}},
+         [](Texts& t) { t.util().roleNormalHp(t.label, kRight, t.end()); },
          {{0.3, {200, 273}, 0.8, 0.8, 1}, {0.5, {200, 273}, 0.8, 0.8, 0.4}}},
-        {"thingNormalHp", {{10, 10, 10}},
+        {"thingNormalHp",
+         {{10, 10, 10}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().thingNormalHp(t.label, p, t.end());
              EXPECT_EQ(p, (Vector2{180, 275}));
          },
          {{0.3, {230, 245}, 0.8, 0.8, 1}, {0.2, {230, 270}, 0.8, 0.8, 0.4}}},
-        {"thingShield right", {{10, 10, 10}},
+        {"thingShield right",
+         {{10, 10, 10}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().thingShield(t.label, kAttacker, p, t.end());
              EXPECT_EQ(p, (Vector2{250, 220}));
          },
          {{0.3, {300, 200}, 0.8, 0.8, 1}, {0.5, {300, 200}, 0.8, 0.8, 0.4}}},
-        {"thingShield left", {{10, 10, 10}},
+        {"thingShield left",
+         {{10, 10, 10}},
          [](Texts& t) {
              Vector2 p = kLeft;
              t.util().thingShield(t.label, kAttacker, p, t.end());
          },
          {{0.3, {-90, 200}, 0.8, 0.8, 1}, {0.5, {-90, 200}, 0.8, 0.8, 0.4}}},
-        {"thingEvade right", {{10, 10, 10}},
+        {"thingEvade right",
+         {{10, 10, 10}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().thingEvade(t.label, kAttacker, p, t.end());
          },
          {{0.3, {250, 200}, 0.8, 0.8, 1}, {0.5, {250, 210}, 0.8, 0.8, 0.4}}},
-        {"thingEvade left", {{10, 10, 10}},
+        {"thingEvade left",
+         {{10, 10, 10}},
          [](Texts& t) {
              Vector2 p = kLeft;
              t.util().thingEvade(t.label, kAttacker, p, t.end());
@@ -178,7 +188,8 @@ TEST(FlyTextPaths, TheRisingPathsEndWhereTheirTablesSay) {
 
 TEST(FlyTextPaths, TheRailsEndWhereTheirTablesSay) {
     const std::vector<PathCase> cases = {
-        {"normalAttack right", {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
+        {"normalAttack right",
+         {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().normalAttack(t.label, kAttacker, p, t.end());
@@ -186,26 +197,30 @@ TEST(FlyTextPaths, TheRailsEndWhereTheirTablesSay) {
          },
          {{0.3, {255, 220}, 0.8, 0.8, 1}, {0.6, {255, 195}, 0.8, 0.8, 0.5}}},
         // The same x as the attacker counts as the left side.
-        {"normalAttack at the attacker's x", {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
+        {"normalAttack at the attacker's x",
+         {{10, 80, 40}, {30, 50, 35}, {10, 40, 20}, {20, 40, 25}},
          [](Texts& t) {
              Vector2 p{100, 300};
              t.util().normalAttack(t.label, kAttacker, p, t.end());
          },
          {{0.3, {5, 220}, 0.8, 0.8, 1}, {0.6, {5, 195}, 0.8, 0.8, 0.5}}},
-        {"thingCrit right", {{80, 120, 100}, {30, 50, 40}, {10, 40, 15}, {20, 40, 30}},
+        {"thingCrit right",
+         {{80, 120, 100}, {30, 50, 40}, {10, 40, 15}, {20, 40, 30}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().thingCrit(t.label, kAttacker, p, t.end());
          },
          {{0.3, {320, 275}, 0.8, 0.8, 1}, {0.6, {320, 245}, 0.8, 0.8, 0.5}}},
-        {"newFlyRail with its defaults", {},
+        {"newFlyRail with its defaults",
+         {},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().newFlyRail(t.label, kAttacker, p, t.end(), 12, -34);
              EXPECT_EQ(p, (Vector2{180, 200}));
          },
          {{0.15, {192, 166}, 0.7, 0.7, 1}, {0.5, {192, 166}, 0.7, 0.7, 0}}},
-        {"newFlyRail with its scales", {},
+        {"newFlyRail with its scales",
+         {},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().newFlyRail(t.label, kAttacker, p, t.end(), 12, -34, 0.5, 2);
@@ -225,45 +240,55 @@ TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
         };
     };
     const std::vector<PathCase> cases = {
-        {"newNormalAtk right", {{0, 10, 4}, {0, 1, 1}, {0, 10, 6}, {0, 0, 0}},
+        {"newNormalAtk right",
+         {{0, 10, 4}, {0, 1, 1}, {0, 10, 6}, {0, 0, 0}},
          normalAtk(kRight, LivethingConst::Player),
          {{0.05, {226, 176}, 1.2, 1.2, 1}, {0.1, {226, 176}, 0.7, 0.7, 1}, {0.5, {226, 146}, 0.7, 0.7, 0}}},
         // A pet's text goes 50 further out and 30 lower with the same draws.
-        {"newNormalAtk right, a pet", {{0, 10, 4}, {0, 1, 1}, {0, 10, 6}, {0, 0, 0}},
+        {"newNormalAtk right, a pet",
+         {{0, 10, 4}, {0, 1, 1}, {0, 10, 6}, {0, 0, 0}},
          normalAtk(kRight, LivethingConst::Pet),
          {{0.05, {276, 206}, 1.2, 1.2, 1}, {0.1, {276, 206}, 0.7, 0.7, 1}, {0.5, {276, 176}, 0.7, 0.7, 0}}},
-        {"newNormalAtk left, a pet", {{0, 10, 4}, {0, 1, 0}, {0, 10, 6}, {0, 0, 0}},
+        {"newNormalAtk left, a pet",
+         {{0, 10, 4}, {0, 1, 0}, {0, 10, 6}, {0, 0, 0}},
          normalAtk(kLeft, LivethingConst::Pet),
          {{0.05, {-66, 206}, 1.2, 1.2, 1}, {0.1, {-66, 206}, 0.7, 0.7, 1}, {0.5, {-66, 176}, 0.7, 0.7, 0}}},
-        {"newThingCrit right", {{0, 20, 5}, {0, 1, 1}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
+        {"newThingCrit right",
+         {{0, 20, 5}, {0, 1, 1}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().newThingCrit(t.label, kAttacker, p, t.end());
              EXPECT_EQ(p, (Vector2{255, 163}));
          },
-         {{0.2, {285, 163}, 0.8, 0.8, 1}, {0.6, {285, 163}, 0.8, 0.8, 0.3}}, Vector2{0, 0.5}},
-        {"newThingCrit left", {{0, 20, 5}, {0, 1, 0}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
+         {{0.2, {285, 163}, 0.8, 0.8, 1}, {0.6, {285, 163}, 0.8, 0.8, 0.3}},
+         Vector2{0, 0.5}},
+        {"newThingCrit left",
+         {{0, 20, 5}, {0, 1, 0}, {0, 20, 10}, {0, 0, 0}, {10, 20, 15}, {10, 20, 12}},
          [](Texts& t) {
              Vector2 p = kLeft;
              t.util().newThingCrit(t.label, kAttacker, p, t.end());
              EXPECT_EQ(p, (Vector2{-45, 163}));
          },
-         {{0.2, {-75, 163}, 0.8, 0.8, 1}, {0.6, {-75, 163}, 0.8, 0.8, 0.3}}, Vector2{1, 0.5}},
-        {"newRoleNormalHp", {{0, 5, 2}, {0, 1, 1}, {0, 5, 3}, {5, 10, 7}},
+         {{0.2, {-75, 163}, 0.8, 0.8, 1}, {0.6, {-75, 163}, 0.8, 0.8, 0.3}},
+         Vector2{1, 0.5}},
+        {"newRoleNormalHp",
+         {{0, 5, 2}, {0, 1, 1}, {0, 5, 3}, {5, 10, 7}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().newRoleNormalHp(t.label, kAttacker, p, t.end());
              EXPECT_EQ(p, (Vector2{180, 220}));
          },
          {{0.2, {188, 191}, 0.6, 0.6, 1}, {0.4, {188, 221}, 0.6, 0.6, 0.3}}},
-        {"newThingNormalHp", {{0, 10, 4}, {0, 1, 1}, {0, 10, 5}},
+        {"newThingNormalHp",
+         {{0, 10, 4}, {0, 1, 1}, {0, 10, 5}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().newThingNormalHp(t.label, kAttacker, p, t.end());
              EXPECT_EQ(p, (Vector2{180, 280}));
          },
          {{0.2, {195, 280}, 0.6, 0.6, 1}, {0.4, {195, 250}, 0.6, 0.6, 0.3}}},
-        {"roleRecoverHp to the right", {{0, 1, 1}},
+        {"roleRecoverHp to the right",
+         {{0, 1, 1}},
          [](Texts& t) {
              TweenLite::to(t.label, 10, TweenOptions{.offX = 1000.0});
              Vector2 p = kRight;
@@ -272,13 +297,15 @@ TEST(FlyTextPaths, TheHitPathsEndWhereTheirTablesSay) {
              EXPECT_EQ(t.label->getOpacity(), 0);
          },
          {{0.15, {280, 150}, 0.8, 0.8, 1}, {0.8, {280, 150}, 0.8, 0.8, 0}}},
-        {"roleRecoverHp to the left", {{0, 1, 0}},
+        {"roleRecoverHp to the left",
+         {{0, 1, 0}},
          [](Texts& t) {
              Vector2 p = kRight;
              t.util().roleRecoverHp(t.label, p, t.end());
          },
          {{0.15, {50, 150}, 0.8, 0.8, 1}, {0.8, {50, 150}, 0.8, 0.8, 0}}},
-        {"uiCombo", {},
+        {"uiCombo",
+         {},
          [](Texts& t) {
              t.label->setScale(0.5);
              t.util().uiCombo(t.label, {10, 20}, {110, 80}, t.end());

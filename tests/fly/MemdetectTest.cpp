@@ -171,6 +171,8 @@ TEST_F(Profiler, TheDispatchPointsChargeTheRegistrationWhoseCodeRanBefore) {
     const std::string here = std::source_location::current().file_name();
     const auto key = [&](uint32_t line) { return here + "__" + std::to_string(line); };
 
+    // Each line is read together with the registration it holds.
+    // clang-format off
     app.ctx().globalEvents().addEventListener<&Listener::onEvent>(EV_MEM, &l); const uint32_t eventLine = __LINE__;
     net.addMsgListener<&Listener::onPacket>(&l); const uint32_t packetLine = __LINE__;
     app.game().timer().delayCallback(0, [this] { kb += 16; }, &l); const uint32_t timerLine = __LINE__;
@@ -183,6 +185,7 @@ TEST_F(Profiler, TheDispatchPointsChargeTheRegistrationWhoseCodeRanBefore) {
     net.dispatchEvent(90002, TestProtocol::SC_TEST_ECHO());
     CoPtr co = app.game().async().run([this](Co&) -> Task<> { kb += 8; co_await Async::pause(); }); const uint32_t coLine = __LINE__;
     app.game().timer().delayToNextFrame([this](double) { kb += 64; }, &l); const uint32_t nextLine = __LINE__;
+    // clang-format on
     app.frames(4);
     md().StopRecordAllocAndDumpStat(file("dispatch.csv"));
 

@@ -109,14 +109,16 @@ TEST(NodeMoveHelper, EveryPathKindEndsExactlyOnItsPointAtTheTargetScale) {
          NodeMoveHelper::MoveType::Move, d / 1000},
         {"cast2", [&](NodeMoveHelper& m, Flight& f) { m.cast2(f.ball, from, to, 1000, 2, 300, 1000, f.counter()); },
          NodeMoveHelper::MoveType::Cast, d / 1000},
-        {"screw", [&](NodeMoveHelper& m, Flight& f) {
+        {"screw",
+         [&](NodeMoveHelper& m, Flight& f) {
              f.target->setPosition(to);
              m.screw(f.ball, from, f.target, 1000, 2, 60, 10, 30, f.counter());
          },
          NodeMoveHelper::MoveType::Screw, d / 1000},
         {"arc2", [&](NodeMoveHelper& m, Flight& f) { m.arc2(f.ball, from, to, 1000, 2, 100, true, f.counter()); },
          NodeMoveHelper::MoveType::Arc, d / 1000},
-        {"cast", [&](NodeMoveHelper& m, Flight& f) {
+        {"cast",
+         [&](NodeMoveHelper& m, Flight& f) {
              f.target->setPosition(to);
              m.cast(f.ball, from, f.target, 1000, 2, 300, 1000, f.counter());
          },
@@ -338,7 +340,8 @@ TEST(NodeMoveHelper, ReleasingTwiceIsHarmless) {
 TEST(NodeMoveHelper, ACallbackMayStopOrRelaunchItsMover) {
     Flight f;
     NodeMoveHelper& m = f.mover();
-    m.play2(f.ball, {0, 0, 0}, {500, 0, 0}, std::nullopt, std::nullopt, [&] { m.stop(); }, 300);
+    m.play2(
+        f.ball, {0, 0, 0}, {500, 0, 0}, std::nullopt, std::nullopt, [&] { m.stop(); }, 300);
     f.untilReleased(m);
     EXPECT_EQ(f.freeMovers(), 1u);
 

@@ -14,9 +14,13 @@
 namespace {
 
 template <class T>
-concept CanColourWith = requires(T light) { Color::getFightComColor(1.0, 2.0, light); };
+concept CanColourWith = requires(T light) {
+    Color::getFightComColor(1.0, 2.0, light);
+};
 template <class T>
-concept CanFormatWith = requires(T light) { ExtendString::formatFightNumColorTxt(1.0, 0.1, 103, light); };
+concept CanFormatWith = requires(T light) {
+    ExtendString::formatFightNumColorTxt(1.0, 0.1, 103, light);
+};
 
 // A registry with the own role and the attribute model over the fixture tables.
 struct FightColourTest : ::testing::Test {
@@ -65,9 +69,9 @@ TEST_F(FightColourTest, ComparisonColour) {
         std::string_view dark;
         std::string_view light;
     };
-    for (const Case& c : {Case{80, "#74fd54", "#1d6309"}, Case{115, "#ff3333", "#a10303"},
-                          Case{100, "#ff8604", "#ffcb3f"}, Case{90, "#ff8604", "#ffcb3f"},
-                          Case{110, "#ff8604", "#ffcb3f"}}) {
+    for (const Case& c :
+         {Case{80, "#74fd54", "#1d6309"}, Case{115, "#ff3333", "#a10303"}, Case{100, "#ff8604", "#ffcb3f"},
+          Case{90, "#ff8604", "#ffcb3f"}, Case{110, "#ff8604", "#ffcb3f"}}) {
         SCOPED_TRACE(c.compared);
         EXPECT_EQ(Color::getFightComColor(100, c.compared), c.dark);
         EXPECT_EQ(Color::getFightComColor(100, c.compared, true), c.light);
@@ -119,7 +123,8 @@ TEST_F(FightColourTest, RecommendedPowerText) {
     EXPECT_EQ(ExtendString::formatFightNumColorTxt(123456, 0.1, std::nullopt, false),
               "<font color = '#ff8604'>12.34万</font>");
     EXPECT_EQ(ExtendString::formatFightNumColorTxt(123456, 0.1, 103, true), "<font color = '#ffcb3f'>12.34万</font>");
-    EXPECT_EQ(ExtendString::formatFightNumColorTxt(99999, 0.1, std::nullopt, true), "<font color = '#1d6309'>99999</font>");
+    EXPECT_EQ(ExtendString::formatFightNumColorTxt(99999, 0.1, std::nullopt, true),
+              "<font color = '#1d6309'>99999</font>");
     static_assert(CanFormatWith<bool>);
     static_assert(!CanFormatWith<int>);
 }

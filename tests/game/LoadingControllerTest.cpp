@@ -16,9 +16,7 @@ struct LoadingTest : ::testing::Test {
     std::vector<std::string> ran;
     bool finished = false;
 
-    void SetUp() override {
-        loading = std::make_unique<LoadingController>(app.ctx());
-    }
+    void SetUp() override { loading = std::make_unique<LoadingController>(app.ctx()); }
     void start(size_t count) {
         std::vector<LoadingController::Step> steps;
         for (size_t i = 1; i <= count; ++i) {
@@ -86,7 +84,8 @@ TEST_F(LoadingTest, AHundredStepsYieldAfterStepsThreeSevenEleven) {
 
 TEST_F(LoadingTest, AFailingStepIsReportedAndLoadingGoesOn) {
     std::vector<LoadingController::Step> steps;
-    steps.push_back(LoadingController::Step::of([this](const std::string& name) { ran.push_back(name); }, "GameController"));
+    steps.push_back(
+        LoadingController::Step::of([this](const std::string& name) { ran.push_back(name); }, "GameController"));
     steps.push_back(LoadingController::Step::plain([] { error("step failed"); }));
     steps.push_back(LoadingController::Step::plain([this] { ran.push_back("last"); }));
     loading->startLoading(std::move(steps), [this] { finished = true; });

@@ -60,8 +60,8 @@ TEST_F(MessageTest, RepeatsWithinHalfASecondAreDropped) {
         bool secondCheck;
         size_t shown;
     };
-    for (Case c : {Case{true, 200, true, 1}, Case{true, 500, true, 2}, Case{false, 100, true, 1},
-                   Case{false, 100, false, 2}}) {
+    for (Case c :
+         {Case{true, 200, true, 1}, Case{true, 500, true, 2}, Case{false, 100, true, 1}, Case{false, 100, false, 2}}) {
         renew();
         show("A", std::nullopt, c.firstCheck);
         app.clock().advanceMs(c.gapMs);

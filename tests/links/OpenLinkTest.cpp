@@ -102,18 +102,17 @@ TEST_F(Links, EachKindOfRowSendsItsOpenEvent) {
         {"daily must-do", F::DailyDo, daily, {"OPEN_DAILY_DO_VIEW {tabType=1,showType=4}"}},
         {"become stronger", F::BeStrong, tabId, {"OPEN_DAILY_DO_VIEW {tabType=5,tabId=3}"}},
         {"recharge opens the luxury gift", F::Recharge, params, {"OPEN_VIP_VIEW {tabType=1,tabParam=P}"}},
-        {"day first recharge, count card", F::DayFirstRecharge, withTid(1010014),
-         {"OPEN_DAY_FIRST_RECHARGE_VIEW 2"}},
-        {"day first recharge, other item", F::DayFirstRecharge, withTid(1010015),
-         {"OPEN_DAY_FIRST_RECHARGE_VIEW nil"}},
+        {"day first recharge, count card", F::DayFirstRecharge, withTid(1010014), {"OPEN_DAY_FIRST_RECHARGE_VIEW 2"}},
+        {"day first recharge, other item", F::DayFirstRecharge, withTid(1010015), {"OPEN_DAY_FIRST_RECHARGE_VIEW nil"}},
         {"two events", F::WingSoul, params, {"OPEN_FIGURE_VIEW {tabType=1}", "OPEN_WING_SOUL_VIEW"}},
-        {"two events, parameters", F::RightWeaponSprit, params,
+        {"two events, parameters",
+         F::RightWeaponSprit,
+         params,
          {"OPEN_FIGURE_VIEW {tabType=3,tabParam=P}", "OPEN_WEAPON_SPIRIT_VIEW"}},
         {"seven-day tab", F::SevenDayHammer, params, {"OPEN_SEVEN_ACTIVITY_VIEW {tabType=4}"}},
         {"an id without a row", F::DiamondShopCopy, params, {}},
     };
-    t.module<SevenDayActivityManager>()
-        .setRecord(SevenDayActivityManager::Record{9, {F::SevenDayHammer}});
+    t.module<SevenDayActivityManager>().setRecord(SevenDayActivityManager::Record{9, {F::SevenDayHammer}});
     for (const Case& c : cases) {
         spy.lines.clear();
         open(c.id);
@@ -136,8 +135,7 @@ TEST_F(Links, TheWindowAFeatureOpensOnItsEventIsOpenWhenTheLinkReturns) {
     open(F::ExchangeTavrinCoin);
     ASSERT_EQ(links().open(F::ExchangeTavrinCoin), Result(true));
     EXPECT_NE(t.game().ui().getOpenedUI("ExchangeTavrinCoinView"), nullptr);
-    t.ctx().globalEvents().removeEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW,
-                                                                       &opener);
+    t.ctx().globalEvents().removeEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW, &opener);
 }
 
 TEST_F(Links, EveryFunctionIdHasExactlyOneRowButTheTwoTheRouterTreatsApart) {

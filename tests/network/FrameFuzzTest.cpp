@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string withSizes(std::string_view sizes, std::string_view stream) { return std::string(sizes) + std::string(stream); }
+std::string withSizes(std::string_view sizes, std::string_view stream) {
+    return std::string(sizes) + std::string(stream);
+}
 
 std::string rawHeader(uint32_t size, uint32_t id) {
     std::string h(8, '\0');

@@ -40,8 +40,8 @@ TEST(NetBadInput, BadFramesCloseTheLinkWithALogLineAndNoCrash) {
     badUtf8.SerializeToString(&badUtf8Body);
     const std::vector<BadCase> cases = {
         {"unknown id", frameOf(4242, "ab"), "unknown packet id 4242", "00 00 00 02 00 00 10 92 61 62"},
-        {"body that does not parse", frameOf(idOf<SC_SYS_PING>(), "\x08"), "packet 102 (SysProtocol.SC_SYS_PING) does not parse",
-         "00 00 00 01 00 00 00 66 08"},
+        {"body that does not parse", frameOf(idOf<SC_SYS_PING>(), "\x08"),
+         "packet 102 (SysProtocol.SC_SYS_PING) does not parse", "00 00 00 01 00 00 00 66 08"},
         {"string that is not UTF-8", frameOf(idOf<SysProtocol::SC_SYS_ERROR>(), badUtf8Body), "does not parse",
          "00 00 00 04 00 00 00 68 12 02 ff fe"},
         {"frame over the maximum", header(engine::frame::kMaxBody + 1, 7), "frame of 1048577 bytes (packet id 7)",
@@ -49,8 +49,9 @@ TEST(NetBadInput, BadFramesCloseTheLinkWithALogLineAndNoCrash) {
         {"length of all ones", header(0xFFFFFFFFu, 102), "frame of 4294967295 bytes", "ff ff ff ff 00 00 00 66"},
         {"a connection packet from the wire", frameOf(idOf<SC_DISCONNECT>(), "\x08\x64"), "unknown packet id 3",
          "00 00 00 02 00 00 00 03 08 64"},
-        {"a heartbeat with a body is skipped, framing kept", frameOf(engine::frame::kHeartbeatId, "zz") + frameOf(4243, ""),
-         "unknown packet id 4243", "00 00 00 00 00 00 10 93"},
+        {"a heartbeat with a body is skipped, framing kept",
+         frameOf(engine::frame::kHeartbeatId, "zz") + frameOf(4243, ""), "unknown packet id 4243",
+         "00 00 00 00 00 00 10 93"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +77,8 @@ TEST(NetBadInput, BadFramesCloseTheLinkWithALogLineAndNoCrash) {
         }
         EXPECT_TRUE(found) << "no error line with '" << c.logged << "' and '" << c.hex << "'";
         if (std::string(c.name) == "string that is not UTF-8") {
-            EXPECT_TRUE(k.sink.contains("protobuf: String field 'SysProtocol.SC_SYS_ERROR.params' contains invalid UTF-8"))
+            EXPECT_TRUE(
+                k.sink.contains("protobuf: String field 'SysProtocol.SC_SYS_ERROR.params' contains invalid UTF-8"))
                 << "protobuf's own complaint reaches our logger";
         }
         EXPECT_TRUE(k.pump([&] { return k.server.clientClosed(); }));

@@ -66,7 +66,9 @@ struct NetworkTest : ::testing::Test {
     }
     void connect() {
         net->connect("127.0.0.1", server->port());
-        ASSERT_TRUE(pump([this] { return server->hasClient() && net->socket().state() == engine::NetConnection::State::Connected; }));
+        ASSERT_TRUE(pump([this] {
+            return server->hasClient() && net->socket().state() == engine::NetConnection::State::Connected;
+        }));
         // Let the connect report go through.
         round();
     }
@@ -175,8 +177,12 @@ TEST(NetworkFacade, OwnDisconnectIsDroppedWithinFiftyMilliseconds) {
         Heard h;
         n.addMsgListener<&Heard::onDisconnect>(&h);
         n.connect("127.0.0.1", srv.port());
-        ASSERT_TRUE(pumpUntil([&] { return n.socket().state() == engine::NetConnection::State::Connected && srv.hasClient(); },
-                              [&] { srv.poll(); n.poll(0); }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return n.socket().state() == engine::NetConnection::State::Connected && srv.hasClient(); },
+                      [&] {
+                          srv.poll();
+                          n.poll(0);
+                      }));
         int64_t before = n.receiveDic().count(3) ? n.receiveDic().at(3) : 0;
         if (c.ownClose) {
             n.disconnect();
@@ -184,7 +190,11 @@ TEST(NetworkFacade, OwnDisconnectIsDroppedWithinFiftyMilliseconds) {
             n.poll(0);
         } else {
             srv.closeClient();
-            ASSERT_TRUE(pumpUntil([&] { return n.receiveDic().count(3) != 0; }, [&] { srv.poll(); n.poll(0); }));
+            ASSERT_TRUE(pumpUntil([&] { return n.receiveDic().count(3) != 0; },
+                                  [&] {
+                                      srv.poll();
+                                      n.poll(0);
+                                  }));
         }
         EXPECT_EQ(n.receiveDic().at(3), before + 1) << "counted either way";
         EXPECT_EQ(h.lines.size(), c.heard ? 1u : 0u);
@@ -239,10 +249,10 @@ TEST_F(NetworkTest, ProfileOfFortyTwoSecondsWritesTwoFiles) {
     net->stopProfile();
 
     std::string dir = app.dataDir() + "/";
-    EXPECT_EQ(readFile(dir + "send 42.csv"), "id, count, size(byte)\n90001, 1, " +
-                                                 std::to_string(8 + e.ByteSizeLong()) + "\n");
-    EXPECT_EQ(readFile(dir + "receive 42.csv"), "id, count, size(byte)\n102, 2, " +
-                                                    std::to_string(2 * (8 + ping(1).ByteSizeLong())) + "\n");
+    EXPECT_EQ(readFile(dir + "send 42.csv"),
+              "id, count, size(byte)\n90001, 1, " + std::to_string(8 + e.ByteSizeLong()) + "\n");
+    EXPECT_EQ(readFile(dir + "receive 42.csv"),
+              "id, count, size(byte)\n102, 2, " + std::to_string(2 * (8 + ping(1).ByteSizeLong())) + "\n");
 }
 
 TEST_F(NetworkTest, AnUnwritableSendProfileStillLeavesTheReceiveFile) {

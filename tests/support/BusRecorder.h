@@ -22,10 +22,9 @@ std::string busText(const BusRecorder& rec, const DynValue& v);
 std::string busText(const BusRecorder& rec, const std::string& s);
 inline std::string busText(const BusRecorder&, bool b) { return b ? "true" : "false"; }
 template <class T>
-    requires std::integral<T> || std::floating_point<T>
-std::string busText(const BusRecorder&, T n) {
-    return numberToText(n);
-}
+    requires std::integral<T> || std::floating_point<T> std::string busText(const BusRecorder&, T n) {
+        return numberToText(n);
+    }
 template <class T>
 std::string busText(const BusRecorder& rec, const std::optional<T>& o) {
     return o ? busText(rec, *o) : "nil";

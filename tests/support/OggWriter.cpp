@@ -14,8 +14,7 @@ void putLe(std::string& out, uint64_t v, int bytes) {
 }
 } // namespace
 
-std::string page(unsigned char flags, uint64_t granule, uint32_t serial, uint32_t sequence,
-                 const std::string& body) {
+std::string page(unsigned char flags, uint64_t granule, uint32_t serial, uint32_t sequence, const std::string& body) {
     std::string p = "OggS";
     p += '\0';
     p += static_cast<char>(flags);

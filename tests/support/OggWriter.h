@@ -8,8 +8,7 @@
 namespace oggfile {
 
 // One Ogg page; `flags` 2 opens the stream, 4 ends it.
-std::string page(unsigned char flags, uint64_t granule, uint32_t serial, uint32_t sequence,
-                 const std::string& body);
+std::string page(unsigned char flags, uint64_t granule, uint32_t serial, uint32_t sequence, const std::string& body);
 
 std::string vorbisIdHeader(uint32_t rate);
 std::string opusIdHeader(uint16_t preSkip);

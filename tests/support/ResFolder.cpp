@@ -12,6 +12,4 @@ ResCopy::ResCopy(const std::string& from) {
     std::filesystem::copy(from, dir.path(), std::filesystem::copy_options::recursive);
 }
 
-void ResCopy::write(const std::string& relPath, const std::string& bytes) const {
-    writeFile(dir.file(relPath), bytes);
-}
+void ResCopy::write(const std::string& relPath, const std::string& bytes) const { writeFile(dir.file(relPath), bytes); }

@@ -51,10 +51,10 @@ TEST_F(InputTest, TheListeningNodeHangsUnderTheAlwaysLiveNode) {
 
 TEST_F(InputTest, EveryNoticeBecomesItsGlobalEvent) {
     everyNotice();
-    EXPECT_EQ(rec.lines, (Names{"KEY_DOWN 1073741882", "KEY_UP 32", "TOUCH_BEGIN 2 10 20", "TOUCH_MOVE 2 12 24 2 4",
-                                 "TOUCH_END 2 12 24", "TOUCH_BEGIN 0 300 200", "TOUCH_MOVE 0 305 210 5 10",
-                                 "TOUCH_END 0 305 210", "MOUSE_WHEEL -3", "APP_ENTER_BACKGROUND",
-                                 "APP_LEAVE_BACKGROUND"}));
+    EXPECT_EQ(rec.lines,
+              (Names{"KEY_DOWN 1073741882", "KEY_UP 32", "TOUCH_BEGIN 2 10 20", "TOUCH_MOVE 2 12 24 2 4",
+                     "TOUCH_END 2 12 24", "TOUCH_BEGIN 0 300 200", "TOUCH_MOVE 0 305 210 5 10", "TOUCH_END 0 305 210",
+                     "MOUSE_WHEEL -3", "APP_ENTER_BACKGROUND", "APP_LEAVE_BACKGROUND"}));
     EXPECT_TRUE(t.log().contains("application entered the background"));
     EXPECT_TRUE(t.log().contains("application left the background"));
 }

@@ -234,7 +234,8 @@ TEST_F(BlackScreen, OpeningAClosingViewFinishesTheCloseThenReopensItFromTheCache
     t.ui().close("Black");
     journal(t).clear();
     EXPECT_EQ(t.ui().open("Black"), v);
-    EXPECT_EQ(journal(t).lines, (Names{"Black.UI_CLOSE", "Black.deactive", "Black.UI_SHOW", "Black.UI_OPEN_AMINA_FINISH"}));
+    EXPECT_EQ(journal(t).lines,
+              (Names{"Black.UI_CLOSE", "Black.deactive", "Black.UI_SHOW", "Black.UI_OPEN_AMINA_FINISH"}));
     EXPECT_EQ(v->getColor(), colour);
     t.advance(0.3);
     EXPECT_TRUE(t.ui().isOpened("Black")) << "the old animation's end does nothing";

@@ -32,11 +32,11 @@ TEST(UIStyle, ModalBackgroundsByStyle) {
         bool clickCloses;
     };
     const Case cases[] = {
-        {UIDefine::POP_UP, true, 0, true},          {UIDefine::MODAL_POP_UP, true, 0.75, true},
-        {UIDefine::MODAL, true, 0.75, false},        {UIDefine::HALF_FULLSCREEN, true, 0.75, false},
-        {UIDefine::NONE, false, 0, false},           {UIDefine::FULLSCREEN, false, 0, false},
-        {UIDefine::CONTAINER, false, 0, false},      {UIDefine::TAB, false, 0, false},
-        {UIDefine::NPC_DIALOG, false, 0, false},     {UIDefine::TOP_MASK_ALL, false, 0, false},
+        {UIDefine::POP_UP, true, 0, true},       {UIDefine::MODAL_POP_UP, true, 0.75, true},
+        {UIDefine::MODAL, true, 0.75, false},    {UIDefine::HALF_FULLSCREEN, true, 0.75, false},
+        {UIDefine::NONE, false, 0, false},       {UIDefine::FULLSCREEN, false, 0, false},
+        {UIDefine::CONTAINER, false, 0, false},  {UIDefine::TAB, false, 0, false},
+        {UIDefine::NPC_DIALOG, false, 0, false}, {UIDefine::TOP_MASK_ALL, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);

@@ -236,11 +236,11 @@ TEST_F(ViewBase, StyleQueries) {
         bool modal, popUp, mutex;
     };
     const Case cases[] = {
-        {UIDefine::NONE, false, false, false},          {UIDefine::FULLSCREEN, false, false, true},
-        {UIDefine::MODAL, true, false, true},            {UIDefine::MODAL_POP_UP, true, true, true},
-        {UIDefine::POP_UP, false, true, false},          {UIDefine::CONTAINER, false, false, false},
-        {UIDefine::TAB, false, false, false},            {UIDefine::HALF_FULLSCREEN, false, false, true},
-        {UIDefine::NPC_DIALOG, false, false, false},     {UIDefine::TOP_MASK_ALL, false, false, true},
+        {UIDefine::NONE, false, false, false},       {UIDefine::FULLSCREEN, false, false, true},
+        {UIDefine::MODAL, true, false, true},        {UIDefine::MODAL_POP_UP, true, true, true},
+        {UIDefine::POP_UP, false, true, false},      {UIDefine::CONTAINER, false, false, false},
+        {UIDefine::TAB, false, false, false},        {UIDefine::HALF_FULLSCREEN, false, false, true},
+        {UIDefine::NPC_DIALOG, false, false, false}, {UIDefine::TOP_MASK_ALL, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);

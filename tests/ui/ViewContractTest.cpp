@@ -39,7 +39,9 @@ struct Typed : View {
 
 // Whether `ui.open<T>(a)` compiles.
 template <class T, class A>
-concept Opens = requires(UI& ui, A a) { ui.open<T>(a); };
+concept Opens = requires(UI& ui, A a) {
+    ui.open<T>(a);
+};
 static_assert(Opens<Typed, Typed::Args>);
 static_assert(!Opens<Typed, View::Args>, "another class's arguments do not open the view");
 static_assert(!Opens<Typed, int>);
@@ -156,9 +158,9 @@ TEST(ViewBaseSteps, AHookThatForgetsItsBaseIsAnAssertionNamingTheClass) {
     EXPECT_EQ(t.ui().getUIObj("ForgetsLoad"), nullptr);
     EXPECT_THAT([&] { t.ui().open("ForgetsActive"); },
                 ThrowsMessage<ScriptError>(HasSubstr("ForgetsActive::active returned without running View::active")));
-    EXPECT_THAT(
-        [&] { t.ui().open("ForgetsBind"); },
-        ThrowsMessage<ScriptError>(HasSubstr("ForgetsBind::bindAllEvents returned without running View::bindAllEvents")));
+    EXPECT_THAT([&] { t.ui().open("ForgetsBind"); },
+                ThrowsMessage<ScriptError>(
+                    HasSubstr("ForgetsBind::bindAllEvents returned without running View::bindAllEvents")));
 
     ASSERT_NE(t.ui().open("ForgetsOnHide"), nullptr);
     EXPECT_THAT([&] { t.ui().close("ForgetsOnHide"); },

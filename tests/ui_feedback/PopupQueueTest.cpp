@@ -243,7 +243,7 @@ TEST_F(PopupQueue, FailingItemsEndAtOnceAndTheQueueGoesOn) {
     Item gone = effectItem(5001, 3);
     gone.parent = std::weak_ptr<engine::Widget>(engine::Widget::create("dropped"));
     queue.addQueue(viewItem("Popup1"));
-    queue.addQueue(viewItem("NoSuchWindow", 1));  // never opens
+    queue.addQueue(viewItem("NoSuchWindow", 1));    // never opens
     queue.addQueue(effectItem(5001, std::nullopt)); // no time of its own
     queue.addQueue(gone);                           // its parent is gone
     queue.addQueue(callItem<&Calls::failing>(calls, 4));

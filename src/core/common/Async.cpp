@@ -24,9 +24,7 @@ Co::~Co() {
     mBody.reset();
 }
 
-Async::Async(Timer& timer) : mTimer(timer) {
-    mFrameTimerId = mTimer.addFrameTimer(&Async::update, this);
-}
+Async::Async(Timer& timer) : mTimer(timer) { mFrameTimerId = mTimer.addFrameTimer(&Async::update, this); }
 
 Async::~Async() {
     mTimer.killFrameTimer(mFrameTimerId);

@@ -58,7 +58,8 @@ void suspendAt(Co& co, std::coroutine_handle<> h, PromiseBase& p);
 template <class T = void>
 class Task {
 public:
-    struct promise_type : std::conditional_t<std::is_void_v<T>, asyncdetail::VoidPromise, asyncdetail::ValuePromise<T>> {
+    struct promise_type
+        : std::conditional_t<std::is_void_v<T>, asyncdetail::VoidPromise, asyncdetail::ValuePromise<T>> {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     };
     using Handle = std::coroutine_handle<promise_type>;

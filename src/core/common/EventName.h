@@ -29,7 +29,7 @@ public:
 // object). A name and a number are never equal.
 class EventType {
 public:
-    EventType() = default; // the null type
+    EventType() = default;                                 // the null type
     EventType(const EventNameBase& name) : mName(&name) {} // NOLINT: names convert implicitly
     static EventType number(int64_t n) {
         EventType t;
@@ -57,8 +57,7 @@ private:
 
 struct EventTypeHash {
     size_t operator()(const EventType& t) const {
-        size_t h = t.isNumber() ? std::hash<int64_t>()(t.numberValue())
-                                : std::hash<const void*>()(t.nameValue());
+        size_t h = t.isNumber() ? std::hash<int64_t>()(t.numberValue()) : std::hash<const void*>()(t.nameValue());
         return h ^ (t.isNumber() ? 0x9e3779b97f4a7c15ULL : 0);
     }
 };

@@ -26,8 +26,8 @@ std::string EventType::text() const {
 namespace eventdetail {
 
 void badArguments(const EventArgs& args, const std::type_info& expected) {
-    error("event listener takes (" + className(expected) + ") but the event carries (" +
-          className(*args.signature) + ")");
+    error("event listener takes (" + className(expected) + ") but the event carries (" + className(*args.signature) +
+          ")");
 }
 
 void PositionIndex::clear() {
@@ -119,8 +119,7 @@ EventSet::TypeSlot* EventSet::findSlot(const EventType& type) const {
     if (mLastSlot && mLastSlot->type == type) {
         return mLastSlot;
     }
-    long at = mEvents.index.find(typeHash(type),
-                                 [&](size_t i) { return mEvents.slots[i]->type == type; });
+    long at = mEvents.index.find(typeHash(type), [&](size_t i) { return mEvents.slots[i]->type == type; });
     if (at < 0) {
         return nullptr;
     }
@@ -143,9 +142,8 @@ EventSet::TypeSlot& EventSet::slotOf(const EventType& type) {
 long EventSet::find(const TypeSlot& slot, EventThunk thunk, uint64_t serial) {
     const std::vector<Listener>& ls = slot.listeners;
     if (!slot.index.empty()) {
-        return slot.index.find(listenerHash(thunk, serial), [&](size_t i) {
-            return ls[i].thunk == thunk && ls[i].token.serial() == serial;
-        });
+        return slot.index.find(listenerHash(thunk, serial),
+                               [&](size_t i) { return ls[i].thunk == thunk && ls[i].token.serial() == serial; });
     }
     for (size_t i = 0; i < ls.size(); ++i) {
         if (ls[i].thunk == thunk && ls[i].token.serial() == serial) {

@@ -145,9 +145,7 @@ Vector3 FlightLeg::advance(const Vector3& current, double dt) {
         next = {p.x, a.y, p.z};
         break;
     }
-    case FlightKind::Move:
-        next = current + mDir * (mSpeed * dt);
-        break;
+    case FlightKind::Move: next = current + mDir * (mSpeed * dt); break;
     }
     mTimePos += dt;
     return next;

@@ -53,8 +53,8 @@ public:
     static FlightLeg screw(const engine::Vector3& start, const engine::Vector3& end, double speed,
                            const ScrewShape& shape, const Policy& policy = {});
     // A circular arc in the ground plane through both ends; the height runs evenly.
-    static FlightLeg arc(const engine::Vector3& start, const engine::Vector3& end, double speed,
-                         const ArcShape& shape, const Policy& policy = {});
+    static FlightLeg arc(const engine::Vector3& start, const engine::Vector3& end, double speed, const ArcShape& shape,
+                         const Policy& policy = {});
 
     // The step a frame of dt seconds takes: dt, or the time left when that is smaller.
     double stepTime(double dt) const;

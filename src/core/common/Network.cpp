@@ -65,7 +65,8 @@ void Network::registerProto(const google::protobuf::FileDescriptor* protoFile) {
                     name + " takes packet id " + numberToText(id) + ", which " + byId->second + " already has");
         GAME_ASSERT(mPacketID.find(name) == mPacketID.end(),
                     name + " is already registered with packet id " + numberToText(mPacketID.find(name)->second));
-        const google::protobuf::Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
+        const google::protobuf::Message* prototype =
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
         GAME_ASSERT(prototype != nullptr, name + " has no generated class");
         mPacketID.emplace(name, id);
         mNameById.emplace(id, name);
@@ -115,8 +116,7 @@ void Network::sendMsg(const google::protobuf::Message& msg) {
     case engine::NetConnection::SendResult::NotConnected:
         log_warn("not connected, packet dropped: ", mNameById[id]);
         break;
-    case engine::NetConnection::SendResult::TooLarge:
-        error(mNameById[id] + " is too large to send");
+    case engine::NetConnection::SendResult::TooLarge: error(mNameById[id] + " is too large to send");
     }
 }
 

@@ -24,7 +24,8 @@ namespace netdetail {
 
 // The packet type a handler takes: its one argument, decayed.
 template <auto F>
-using HandlerPacket = std::tuple_element_t<0, typename eventdetail::HandlerTraits<std::remove_cv_t<decltype(F)>>::Decayed>;
+using HandlerPacket =
+    std::tuple_element_t<0, typename eventdetail::HandlerTraits<std::remove_cv_t<decltype(F)>>::Decayed>;
 
 // A dispatch hands the packet as `const google::protobuf::Message*`; the handler gets its type.
 template <auto F, class Msg>

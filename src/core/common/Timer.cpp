@@ -28,7 +28,6 @@ void Timer::setCostClock(engine::CostClock& clock) {
 
 double Timer::nowMs() const { return static_cast<double>(mCtx.engine().clock().uptimeMicros()) / 1000.0; }
 
-
 // The context is passed in, held in a register by the loops: read through the member it
 // would be loaded again after every callback.
 void Timer::noteSite(const AppContext& ctx, const Site& site) {
@@ -74,7 +73,8 @@ int64_t Timer::addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token) 
 
 void Timer::queueNextFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
                            std::source_location where) {
-    mDelayFrameCalls[mCurrentFrame & 1].push_back(NextCall{std::move(cb), std::move(token), std::move(tag), siteOf(where)});
+    mDelayFrameCalls[mCurrentFrame & 1].push_back(
+        NextCall{std::move(cb), std::move(token), std::move(tag), siteOf(where)});
 }
 
 void Timer::killTimer(int64_t id) {
@@ -197,7 +197,8 @@ size_t Timer::runIntervalTimers() {
         std::vector<Due>& later;
         std::vector<Due>* outerLater;
         uint64_t outerNow;
-        Loop(Timer& t, std::vector<Due>& l, uint64_t now) : timer(t), later(l), outerLater(t.mLater), outerNow(t.mLoopNow) {
+        Loop(Timer& t, std::vector<Due>& l, uint64_t now)
+            : timer(t), later(l), outerLater(t.mLater), outerNow(t.mLoopNow) {
             timer.mLater = &later;
             timer.mLoopNow = now;
         }
@@ -342,7 +343,8 @@ void Timer::endCollect() {
         for (const auto& [frame, files] : collectTimerDic) {
             for (const auto& [file, lines] : files) {
                 for (const auto& [line, n] : lines) {
-                    out << DebugDump::csvLine({numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
+                    out << DebugDump::csvLine(
+                        {numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
                 }
             }
         }

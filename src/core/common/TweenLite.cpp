@@ -38,7 +38,7 @@ ActionPtr sizeAction(const engine::ActionTarget& t, double d, const TweenOptions
 
 // All three axes, else the first one given in the order x, y, z with 0 on the others.
 std::optional<Vector3> family(const std::optional<double>& x, const std::optional<double>& y,
-                           const std::optional<double>& z) {
+                              const std::optional<double>& z) {
     if (x && y && z) return Vector3{*x, *y, *z};
     if (x) return Vector3{*x, 0, 0};
     if (y) return Vector3{0, *y, 0};
@@ -106,8 +106,11 @@ void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double d
     }
     const TweenOptions& o = *options;
     // One action per property group, in this order; a target without opacity gives no fade.
-    ActionPtr parts[] = {positionAction(*target, duration, o), sizeAction(*target, duration, o),
-                         rotationAction(duration, o), scaleAction(duration, o), jumpAction(duration, o),
+    ActionPtr parts[] = {positionAction(*target, duration, o),
+                         sizeAction(*target, duration, o),
+                         rotationAction(duration, o),
+                         scaleAction(duration, o),
+                         jumpAction(duration, o),
                          o.alpha ? target->createFade(duration, *o.alpha) : nullptr};
     std::vector<ActionPtr> group;
     for (ActionPtr& a : parts) {

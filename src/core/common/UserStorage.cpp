@@ -4,8 +4,8 @@
 #include "engine/storage/KeyValueStore.h"
 
 UserStorage::UserStorage(std::string path)
-    : mStore(std::make_unique<engine::KeyValueStore>(
-          std::move(path), [](const std::string& msg) { log_error(msg); })) {}
+    : mStore(std::make_unique<engine::KeyValueStore>(std::move(path), [](const std::string& msg) { log_error(msg); })) {
+}
 
 UserStorage::~UserStorage() = default;
 

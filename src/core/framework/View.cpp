@@ -240,14 +240,15 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
     if (!widget) {
         error("the widget is nil!");
     }
-    engine::ScopedConnection c = widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
-        AppContext* ctx = AppContext::currentOrNull();
-        Input* input = ctx && ctx->hasGame() ? ctx->game().inputOrNull() : nullptr;
-        if (input && !input->isEnabled()) {
-            return;
-        }
-        handler(e);
-    });
+    engine::ScopedConnection c =
+        widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
+            AppContext* ctx = AppContext::currentOrNull();
+            Input* input = ctx && ctx->hasGame() ? ctx->game().inputOrNull() : nullptr;
+            if (input && !input->isEnabled()) {
+                return;
+            }
+            handler(e);
+        });
     mEventConnects.push_back({std::move(c), widget, std::string(eventName)});
 }
 
@@ -494,14 +495,14 @@ void View::showFullScreenMaskView(const engine::Widget::Ptr& widget, const engin
     const bool handlerCloses = isClickClosed == true && clickHandler;
     std::weak_ptr<engine::Widget> weakWidget = widget;
     std::weak_ptr<engine::Widget> weakTarget = target;
-    mMaskTouch = mMaskViewUI->connect(
-        engine::WidgetEvents::TouchBegan, [this, handlerCloses, clickHandler, weakWidget, weakTarget](const engine::WidgetEvent&) {
-            if (handlerCloses) {
-                clickHandler();
-            } else {
-                hideFullScreenMaskView(weakWidget.lock(), weakTarget.lock());
-            }
-        });
+    mMaskTouch = mMaskViewUI->connect(engine::WidgetEvents::TouchBegan, [this, handlerCloses, clickHandler, weakWidget,
+                                                                         weakTarget](const engine::WidgetEvent&) {
+        if (handlerCloses) {
+            clickHandler();
+        } else {
+            hideFullScreenMaskView(weakWidget.lock(), weakTarget.lock());
+        }
+    });
     mMaskViewUI->setTouchEnabled(true);
     mMaskViewUI->addChild(widget);
     widget->setScreenScale(rootScale);

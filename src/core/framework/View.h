@@ -20,8 +20,8 @@
 
 // Every view class names itself and its base: the registry reads the class's own layout
 // constant `UI_FILENAME` and its own `active` and `deactive` through them.
-#define GAME_VIEW(ThisClass, BaseClass)                                                            \
-    using Self = ThisClass;                                                                        \
+#define GAME_VIEW(ThisClass, BaseClass) \
+    using Self = ThisClass; \
     using Base = BaseClass
 
 // What the manager hands a new view: its registered name, layout file and row values.

@@ -12,9 +12,8 @@ namespace {
 constexpr const char* kPausedWithEffects[] = {Audio::Channel::Effect, Audio::Channel::UIEffect,
                                               Audio::Channel::FightEffect, Audio::Channel::RoleFightEffect};
 // The channels of the player's effect volume.
-constexpr const char* kEffectVolume[] = {Audio::Channel::Effect, Audio::Channel::UIEffect,
-                                         Audio::Channel::FightEffect, Audio::Channel::RoleFootStep,
-                                         Audio::Channel::RoleFightEffect};
+constexpr const char* kEffectVolume[] = {Audio::Channel::Effect, Audio::Channel::UIEffect, Audio::Channel::FightEffect,
+                                         Audio::Channel::RoleFootStep, Audio::Channel::RoleFightEffect};
 } // namespace
 
 Audio::Audio(AppContext& ctx, const std::shared_ptr<engine::Node>& sourceParent)

@@ -21,7 +21,8 @@ constexpr auto kClasses = [] {
     for (int c = 0; c < 256; ++c) {
         bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
         bool digit = c >= '0' && c <= '9';
-        t[static_cast<size_t>(c)] = static_cast<uint8_t>((letter ? kIdentStart | kIdentChar : 0) | (digit ? kIdentChar | kDigit : 0));
+        t[static_cast<size_t>(c)] =
+            static_cast<uint8_t>((letter ? kIdentStart | kIdentChar : 0) | (digit ? kIdentChar | kDigit : 0));
     }
     return t;
 }();

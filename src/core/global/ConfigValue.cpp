@@ -139,8 +139,10 @@ const Table* Document::makeTable(std::span<IntEntry> ints, std::span<const Named
     Table* t = allocate<Table>(1);
     new (t) Table();
     if (!ints.empty()) {
-        if (!std::is_sorted(ints.begin(), ints.end(), [](const IntEntry& a, const IntEntry& b) { return a.key < b.key; })) {
-            std::stable_sort(ints.begin(), ints.end(), [](const IntEntry& a, const IntEntry& b) { return a.key < b.key; });
+        if (!std::is_sorted(ints.begin(), ints.end(),
+                            [](const IntEntry& a, const IntEntry& b) { return a.key < b.key; })) {
+            std::stable_sort(ints.begin(), ints.end(),
+                             [](const IntEntry& a, const IntEntry& b) { return a.key < b.key; });
         }
         // The later of equal keys wins.
         size_t out = 0;

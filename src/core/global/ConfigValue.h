@@ -60,7 +60,8 @@ public:
     const Table& tableValue() const { return *mTable; }
 
 private:
-    explicit Value(Kind k, uint32_t length = 0) : mHead(static_cast<uint64_t>(k) | static_cast<uint64_t>(length) << 32) {}
+    explicit Value(Kind k, uint32_t length = 0)
+        : mHead(static_cast<uint64_t>(k) | static_cast<uint64_t>(length) << 32) {}
 
     // The kind in the low byte, a string's length in the high half: one word, so that a
     // value is built and copied as two whole words.
@@ -104,7 +105,9 @@ public:
     const Value* find(std::string_view field) const;
 
     // A list's elements, position 1 first.
-    std::span<const Value> list() const { return mIsList ? std::span<const Value>(mList, mIntCount) : std::span<const Value>(); }
+    std::span<const Value> list() const {
+        return mIsList ? std::span<const Value>(mList, mIntCount) : std::span<const Value>();
+    }
     // A map's integer entries, by ascending key.
     std::span<const IntEntry> intEntries() const {
         return mIsList ? std::span<const IntEntry>() : std::span<const IntEntry>(mInts, mIntCount);

@@ -206,8 +206,8 @@ void Game::autoFixNotchMargin() { applyNotchMargins(mEngine.host().notchLeft(), 
 void Game::applyNotchMargins(double left, double right) {
     double most = std::max(left, right);
     if (most > 0) {
-        log_error("gameOrientationChanged------->>>> left:" + numberToText(left) + " right:" +
-                  numberToText(right) + " max:" + numberToText(most));
+        log_error("gameOrientationChanged------->>>> left:" + numberToText(left) + " right:" + numberToText(right) +
+                  " max:" + numberToText(most));
         engine::UISystem& ui = AppContext::current().engine().uiSystem();
         ui.setLeftMargin(most);
         ui.setRightMargin(most);

@@ -193,7 +193,8 @@ void GameScene::applyResolution() {
 
 void GameScene::startShowDetailBatch() {
     engine::App& app = mCtx.engine().app();
-    app.scheduler().schedule(kBatchesInfo, 0.5, [this] { showDetailBatch(); }, app.clock().uptimeMicros());
+    app.scheduler().schedule(
+        kBatchesInfo, 0.5, [this] { showDetailBatch(); }, app.clock().uptimeMicros());
 }
 
 void GameScene::showDetailBatch() {
@@ -205,9 +206,12 @@ void GameScene::showDetailBatch() {
         engine::BatchCategory category;
     };
     static constexpr Row kRows[] = {
-        {"UI B/T", engine::BatchCategory::UI},         {"Terrain B/T", engine::BatchCategory::Terrain},
-        {"Water B/T", engine::BatchCategory::Water},   {"Grass B/T", engine::BatchCategory::Grass},
-        {"BakeModel B/T", engine::BatchCategory::BakeModel}, {"Avatar B/T", engine::BatchCategory::Avatar},
+        {"UI B/T", engine::BatchCategory::UI},
+        {"Terrain B/T", engine::BatchCategory::Terrain},
+        {"Water B/T", engine::BatchCategory::Water},
+        {"Grass B/T", engine::BatchCategory::Grass},
+        {"BakeModel B/T", engine::BatchCategory::BakeModel},
+        {"Avatar B/T", engine::BatchCategory::Avatar},
     };
     engine::BatchStats other = r.getFrameBatchStats();
     for (const Row& row : kRows) {

@@ -23,10 +23,14 @@ public:
         static constexpr int S = 115, T = 116, U = 117, V = 118, W = 119, X = 120, Y = 121, Z = 122;
         static constexpr int NUM0 = 48, NUM1 = 49, NUM2 = 50, NUM3 = 51, NUM4 = 52;
         static constexpr int NUM5 = 53, NUM6 = 54, NUM7 = 55, NUM8 = 56, NUM9 = 57;
-        static constexpr int NUM_1 = 1073741913, NUM_2 = 1073741914, NUM_3 = 1073741915, NUM_4 = 1073741916, NUM_5 = 1073741917;
-        static constexpr int NUM_6 = 1073741918, NUM_7 = 1073741919, NUM_8 = 1073741920, NUM_9 = 1073741921, NUM_0 = 1073741922;
-        static constexpr int F1 = 1073741882, F2 = 1073741883, F3 = 1073741884, F4 = 1073741885, F5 = 1073741886, F6 = 1073741887;
-        static constexpr int F7 = 1073741888, F8 = 1073741889, F9 = 1073741890, F10 = 1073741891, F11 = 1073741892, F12 = 1073741893;
+        static constexpr int NUM_1 = 1073741913, NUM_2 = 1073741914, NUM_3 = 1073741915, NUM_4 = 1073741916,
+                             NUM_5 = 1073741917;
+        static constexpr int NUM_6 = 1073741918, NUM_7 = 1073741919, NUM_8 = 1073741920, NUM_9 = 1073741921,
+                             NUM_0 = 1073741922;
+        static constexpr int F1 = 1073741882, F2 = 1073741883, F3 = 1073741884, F4 = 1073741885, F5 = 1073741886,
+                             F6 = 1073741887;
+        static constexpr int F7 = 1073741888, F8 = 1073741889, F9 = 1073741890, F10 = 1073741891, F11 = 1073741892,
+                             F12 = 1073741893;
         static constexpr int SPACE = 32, RETURN = 13;
     };
 

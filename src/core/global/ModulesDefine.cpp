@@ -39,7 +39,9 @@ void ModulesDefine::initController(std::string_view name) {
     createOnce(findRow(Controllers, name, "controller"), "init controller : ", true);
 }
 
-void ModulesDefine::initModel(std::string_view name) { createOnce(findRow(Models, name, "model"), "init model : ", false); }
+void ModulesDefine::initModel(std::string_view name) {
+    createOnce(findRow(Models, name, "model"), "init model : ", false);
+}
 
 // The row is marked only once the instance is made (and initialised): a failure leaves it
 // as it was, and the instance made so far goes here, with every registration it made.

@@ -101,9 +101,7 @@ public:
             auto it = mIndex.find(std::string(name));
             return it == mIndex.end() ? nullptr : &mRows[it->second];
         }
-        const value_type* find(std::string_view name) const {
-            return const_cast<Rows*>(this)->find(name);
-        }
+        const value_type* find(std::string_view name) const { return const_cast<Rows*>(this)->find(name); }
         Row& at(std::string_view name) {
             auto* p = find(name);
             GAME_ASSERT(p != nullptr, std::string(name) + " is not registered");

@@ -123,7 +123,9 @@ int UI::frameOrder() const {
     return most + 1;
 }
 
-void UI::sendOpenListChange(const std::string& name) { mCtx.globalEvents().dispatchEvent(Event::OPEN_UI_LIST_CHANGE, name); }
+void UI::sendOpenListChange(const std::string& name) {
+    mCtx.globalEvents().dispatchEvent(Event::OPEN_UI_LIST_CHANGE, name);
+}
 
 // Makes and sets up the view without entering it anywhere: a view that cannot be made
 // leaves every list as it was.
@@ -283,11 +285,14 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
     if (getUIObj(name) == view && view->isShow()) {
         engine::Widget::Ptr animWidget = view->getAnimWidget();
         LifetimeToken token = view->lifetimeToken();
-        UIAnim::playOpenAnim(row->openAnim, view->getUI(), [view, token] {
-            if (!token.expired() && !view->isDestroyed()) {
-                view->openAnimFinish();
-            }
-        }, animWidget);
+        UIAnim::playOpenAnim(
+            row->openAnim, view->getUI(),
+            [view, token] {
+                if (!token.expired() && !view->isDestroyed()) {
+                    view->openAnimFinish();
+                }
+            },
+            animWidget);
     }
     sendOpenListChange(key);
     return getUIObj(name) == view ? view : nullptr;
@@ -371,9 +376,8 @@ void UI::close(std::string_view name) {
     // Another shown top-level view of the style; a closing view (this one on the black
     // screen) no longer counts, else the scene would stay off for good.
     auto otherShown = [&](int s) {
-        return std::any_of(mTopUIList.begin(), mTopUIList.end(), [&](View* v) {
-            return v != view && v->isShow() && !v->mClosing && v->getStyle() == s;
-        });
+        return std::any_of(mTopUIList.begin(), mTopUIList.end(),
+                           [&](View* v) { return v != view && v->isShow() && !v->mClosing && v->getStyle() == s; });
     };
     if (style == UIDefine::FULLSCREEN) {
         if (!otherShown(UIDefine::FULLSCREEN)) {
@@ -476,7 +480,8 @@ void UI::startSweep() {
         return;
     }
     Timer& t = mCtx.game().timer();
-    mTimerID = TimerHandle(t, t.addTimer(kSweepPeriod, [this] { update(); }, this));
+    mTimerID = TimerHandle(t, t.addTimer(
+                                  kSweepPeriod, [this] { update(); }, this));
 }
 
 void UI::closeByStyle(int style) {

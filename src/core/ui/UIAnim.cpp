@@ -90,7 +90,8 @@ std::unique_ptr<engine::Action> UIAnim::playBreathing(double time, engine::Vecto
         engine::act::sequence(engine::act::moveTo(time / 2, down), engine::act::moveTo(time / 2, basePos)));
 }
 
-UIAnimAction UIAnim::playNodeAnim(int animType, const std::shared_ptr<engine::ActionTarget>& node, NodeAnimParam param) {
+UIAnimAction UIAnim::playNodeAnim(int animType, const std::shared_ptr<engine::ActionTarget>& node,
+                                  NodeAnimParam param) {
     if (!node) {
         return {};
     }

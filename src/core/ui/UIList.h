@@ -49,7 +49,9 @@ struct UIRow {
 namespace uilistdetail {
 
 template <class T>
-concept HasLayout = requires { T::UI_FILENAME; };
+concept HasLayout = requires {
+    T::UI_FILENAME;
+};
 
 // The layout constant counts only when the class declares it, not a base.
 template <class T>

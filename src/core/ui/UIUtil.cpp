@@ -4,7 +4,9 @@
 #include "core/utils/MathUtil.h"
 #include "engine/Engine.h"
 
-std::string UIUtil::checkWords(std::string_view text) { return AppContext::current().engine().wordFilter().filter(text); }
+std::string UIUtil::checkWords(std::string_view text) {
+    return AppContext::current().engine().wordFilter().filter(text);
+}
 
 std::optional<std::string> UIUtil::toChineseNumber(double n) { return ExtendMath::toChineseNumber(n); }
 

@@ -45,7 +45,7 @@ private:
 // Tables are compared by identity, numbers by value.
 class DynValue {
 public:
-    DynValue() = default; // nothing
+    DynValue() = default;       // nothing
     DynValue(bool v) : mV(v) {} // NOLINT
     DynValue(int v) : mV(int64_t(v)) {}
     DynValue(int64_t v) : mV(v) {}

@@ -23,7 +23,8 @@ std::string touchLink(std::string_view text, std::string_view value,
                       std::optional<std::string_view> colour = std::nullopt, bool underline = false);
 template <class T>
     requires(!std::same_as<T, bool>)
-std::string touchLink(std::string_view, std::string_view, std::optional<std::string_view>, T) = delete;
+std::string touchLink(std::string_view, std::string_view, std::optional<std::string_view>, T)
+= delete;
 // An inline image of an image set: "set.image".
 std::string img(std::string_view imageRef);
 std::string imgSize(std::string_view imageRef, double width, double height);

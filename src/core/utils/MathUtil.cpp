@@ -94,20 +94,20 @@ double getRounding(double number, std::optional<int> keep) {
 }
 
 std::string formatArgs(std::string_view text, std::span<const ExtendString::SubstituteArg> values) {
-    return ExtendString::detail::replaceBraced(
-        text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& out) {
-            size_t n = 0;
-            auto res = std::from_chars(key.data(), key.data() + key.size(), n);
-            if (res.ec != std::errc() || n == 0 || n > values.size()) {
-                return false;
-            }
-            const ExtendString::SubstituteArg& v = values[n - 1];
-            if (v.absent() || v.list()) {
-                return false;
-            }
-            v.appendTo(out);
-            return true;
-        });
+    return ExtendString::detail::replaceBraced(text, engine::text::isAsciiDigit,
+                                               [&](std::string_view key, std::string& out) {
+                                                   size_t n = 0;
+                                                   auto res = std::from_chars(key.data(), key.data() + key.size(), n);
+                                                   if (res.ec != std::errc() || n == 0 || n > values.size()) {
+                                                       return false;
+                                                   }
+                                                   const ExtendString::SubstituteArg& v = values[n - 1];
+                                                   if (v.absent() || v.list()) {
+                                                       return false;
+                                                   }
+                                                   v.appendTo(out);
+                                                   return true;
+                                               });
 }
 
 std::string format_t(std::string_view text, const std::map<std::string, ExtendString::TextValue>& values) {
@@ -281,7 +281,9 @@ engine::Vector3 get_vector_from_angle(double bearing) {
     return {std::sin(r), 0, std::cos(r)};
 }
 
-double get_angle_from_vector(const engine::Vector3& dir) { return std::asin(std::clamp(dir.x, -1.0, 1.0)) * kDegPerRad; }
+double get_angle_from_vector(const engine::Vector3& dir) {
+    return std::asin(std::clamp(dir.x, -1.0, 1.0)) * kDegPerRad;
+}
 
 engine::Vector3 get_vector_from_2point(const engine::Vector3& p1, const engine::Vector3& p2) {
     auto b = bearingOf(p2.x - p1.x, p2.z - p1.z);

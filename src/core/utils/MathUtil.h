@@ -103,7 +103,8 @@ TimeDesc getTimedesc(double seconds);
 std::string turnSecondToString(double seconds, bool minutesAndSecondsOnly = false);
 template <class T>
     requires(!std::same_as<T, bool>)
-std::string turnSecondToString(double, T) = delete;
+std::string turnSecondToString(double, T)
+= delete;
 // Every byte but ASCII letters, digits, ".", "-" and the space as "%XX"; then spaces as "+".
 std::string urlEncode(std::string_view text);
 // The numeral of a whole number from 0 to 20; nothing for anything else.

@@ -90,7 +90,8 @@ void Memdetect::StopRecordAllocAndDumpStat(const std::optional<std::string>& fil
     for (const auto& [key, r] : *mStat) {
         rows.push_back(&r);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Record* a, const Record* b) { return a->totalKB > b->totalKB; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Record* a, const Record* b) { return a->totalKB > b->totalKB; });
 
     const std::string name = filename.value_or(kDefaultFile);
     std::ofstream out(name, std::ios::binary | std::ios::trunc);

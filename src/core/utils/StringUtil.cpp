@@ -265,7 +265,8 @@ std::string toStringInt64(int64_t n) { return numberToText(n); }
 std::string toStringInt64(double n) {
     // 2^63 itself is the first double outside the range.
     constexpr double kLimit = 9223372036854775808.0;
-    GAME_ASSERT(std::isfinite(n) && n < kLimit && n >= -kLimit, "toStringInt64: " + numberToText(n) + " is no 64-bit whole number");
+    GAME_ASSERT(std::isfinite(n) && n < kLimit && n >= -kLimit,
+                "toStringInt64: " + numberToText(n) + " is no 64-bit whole number");
     return numberToText(static_cast<int64_t>(std::round(n)));
 }
 

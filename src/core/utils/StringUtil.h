@@ -38,7 +38,9 @@ public:
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     SubstituteArg(T v) : mValue(static_cast<int64_t>(v)) {}
     SubstituteArg(bool) = delete;
-    SubstituteArg(const TextValue& v) { std::visit([this](const auto& x) { *this = SubstituteArg(x); }, v); }
+    SubstituteArg(const TextValue& v) {
+        std::visit([this](const auto& x) { *this = SubstituteArg(x); }, v);
+    }
     SubstituteArg(const TextValueList& list) : mValue(&list) {}
     template <class T>
     SubstituteArg(const std::optional<T>& v) {
@@ -79,8 +81,7 @@ std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill)
         while (k < text.size() && isKeyByte(text[k])) {
             ++k;
         }
-        if (k > open + 1 && k < text.size() && text[k] == '}' &&
-            fill(text.substr(open + 1, k - open - 1), out)) {
+        if (k > open + 1 && k < text.size() && text[k] == '}' && fill(text.substr(open + 1, k - open - 1), out)) {
             i = k + 1;
         } else {
             // Not a placeholder here; a "{" inside the run may still start one.
@@ -137,7 +138,9 @@ public:
     iterator end() const { return iterator(); }
 
 private:
-    bool isSeparator(char c) const { return (mSeparators[static_cast<unsigned char>(c) / 64] >> (static_cast<unsigned char>(c) % 64)) & 1; }
+    bool isSeparator(char c) const {
+        return (mSeparators[static_cast<unsigned char>(c) / 64] >> (static_cast<unsigned char>(c) % 64)) & 1;
+    }
 
     std::string_view mText;
     uint64_t mSeparators[4] = {};
@@ -209,8 +212,6 @@ std::string toStringInt64(int64_t n);
 std::string toStringInt64(double n);
 template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, int64_t>)
-std::string toStringInt64(T n) {
-    return toStringInt64(static_cast<int64_t>(n));
-}
+std::string toStringInt64(T n) { return toStringInt64(static_cast<int64_t>(n)); }
 
 } // namespace ExtendString

@@ -55,8 +55,8 @@ engine::CalendarRecord TimeUtil::timeConversion(int64_t timestamp, Zone zone) {
 
 std::string TimeUtil::timeConversion(int64_t timestamp, std::string_view layout, Zone zone) {
     engine::CalendarRecord r = timeConversion(timestamp, zone);
-    const std::string Y = n(r.year), M = twoDigits(r.month), D = twoDigits(r.day),
-                      h = twoDigits(r.hour), m = twoDigits(r.minute), s = twoDigits(r.second);
+    const std::string Y = n(r.year), M = twoDigits(r.month), D = twoDigits(r.day), h = twoDigits(r.hour),
+                      m = twoDigits(r.minute), s = twoDigits(r.second);
     if (layout == "date" || layout == "yyyy-mm-dd") return Y + "-" + M + "-" + D;
     if (layout == "yyyy-mm-dd hh:MM") return Y + "-" + M + "-" + D + " " + h + ":" + m;
     if (layout == "yyyy-mm-dd-hh-MM") return Y + "-" + M + "-" + D + "-" + h + "-" + m;

@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/att/model/AttManager.h"
 
-void registerAtt(FeatureRegistry& r) {
-    r.model<AttManager>();
-}
+void registerAtt(FeatureRegistry& r) { r.model<AttManager>(); }

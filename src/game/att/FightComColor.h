@@ -12,6 +12,7 @@ namespace Color {
 std::string_view getFightComColor(double own, double compared, bool isLight = false);
 template <class T>
     requires(!std::same_as<T, bool>)
-std::string_view getFightComColor(double, double, T) = delete;
+std::string_view getFightComColor(double, double, T)
+= delete;
 
 } // namespace Color

@@ -47,9 +47,7 @@ void runPhase(const std::weak_ptr<engine::Widget>& weak, const std::shared_ptr<c
         return;
     }
     const Phase& p = (*phases)[i];
-    const auto part = [](const auto& opt, auto get) {
-        return opt ? std::optional<double>(get(*opt)) : std::nullopt;
-    };
+    const auto part = [](const auto& opt, auto get) { return opt ? std::optional<double>(get(*opt)) : std::nullopt; };
     TweenOptions o{.delay = p.delay,
                    .offX = part(p.moveBy, [](const Vector2& v) { return v.x; }),
                    .offY = part(p.moveBy, [](const Vector2& v) { return v.y; }),
@@ -63,8 +61,8 @@ void runPhase(const std::weak_ptr<engine::Widget>& weak, const std::shared_ptr<c
 }
 
 void run(const FlyTextUtil::Label& label, Phases phases, FlyTextUtil::EndCallback cb) {
-    runPhase(label, std::make_shared<const Phases>(std::move(phases)),
-             0, std::make_shared<const FlyTextUtil::EndCallback>(std::move(cb)));
+    runPhase(label, std::make_shared<const Phases>(std::move(phases)), 0,
+             std::make_shared<const FlyTextUtil::EndCallback>(std::move(cb)));
 }
 
 std::vector<TweenScaleStep> steps(std::initializer_list<std::pair<double, double>> timeAndScale) {
@@ -78,10 +76,7 @@ std::vector<TweenScaleStep> steps(std::initializer_list<std::pair<double, double
 // The HP texts' phases: a pop from 0.6 to 0.8 and back while moving by `first`, then a fade
 // to 0.3 while moving by `second`.
 Phases hpPhases(Vector2 first, Vector2 second) {
-    return {Phase{.duration = 0.2,
-                  .ease = Ease::InOut,
-                  .moveBy = first,
-                  .scaleSteps = steps({{0.1, 0.8}, {0.1, 0.6}})},
+    return {Phase{.duration = 0.2, .ease = Ease::InOut, .moveBy = first, .scaleSteps = steps({{0.1, 0.8}, {0.1, 0.6}})},
             Phase{.duration = 0.4, .moveBy = second, .alphaTo = 0.3}};
 }
 
@@ -110,8 +105,8 @@ int64_t FlyTextUtil::random(int64_t a, int64_t b) {
 
 int FlyTextUtil::randomSign() { return random(0, 1) == 1 ? 1 : -1; }
 
-Vector3 FlyTextUtil::getFlyEndWorldPosition(const Vector3& attackerPos, const Vector3& targetPos, std::optional<double> length,
-                                         std::optional<int64_t> spread) {
+Vector3 FlyTextUtil::getFlyEndWorldPosition(const Vector3& attackerPos, const Vector3& targetPos,
+                                            std::optional<double> length, std::optional<int64_t> spread) {
     Vector3 dir = (targetPos - attackerPos).normalized();
     double angle = static_cast<double>(random(1, 15));
     angle *= randomSign();
@@ -120,8 +115,9 @@ Vector3 FlyTextUtil::getFlyEndWorldPosition(const Vector3& attackerPos, const Ve
     return targetPos + dir * far;
 }
 
-std::pair<double, double> FlyTextUtil::getOffXY(const Vector2& startPos, const Vector2& endPos, std::optional<double> base,
-                                                std::optional<int64_t> spread, std::optional<IndexType> type) {
+std::pair<double, double> FlyTextUtil::getOffXY(const Vector2& startPos, const Vector2& endPos,
+                                                std::optional<double> base, std::optional<int64_t> spread,
+                                                std::optional<IndexType> type) {
     const double b = base.value_or(60);
     const int64_t s = spread.value_or(20);
     const double ry = static_cast<double>(random(0, s));
@@ -157,7 +153,8 @@ int FlyTextUtil::getFlyIndex(IndexType type) {
 void FlyTextUtil::upFly(const Label& label, EndCallback cb, const UpFly& a) {
     const double sink = a.sink.value_or(25) * sy();
     const double sideways = a.sideways.value_or(50) * sx();
-    const double rise = -(a.flyHeight.value_or(20) + static_cast<double>(random(10, a.heightSpread.value_or(10)))) * sy();
+    const double rise =
+        -(a.flyHeight.value_or(20) + static_cast<double>(random(10, a.heightSpread.value_or(10)))) * sy();
     setScale2(label, 0.8);
     run(label,
         {Phase{.duration = a.riseTime.value_or(0.3),
@@ -243,8 +240,8 @@ void FlyTextUtil::thingCrit(const Label& label, const Vector2& startPos, Vector2
     flyRail(label, startPos, endPos, std::move(cb), offX, randomOffX, offY);
 }
 
-void FlyTextUtil::newFlyRail(const Label& label, const Vector2&, Vector2& endPos, EndCallback cb, double offX, double offY,
-                             std::optional<double> startScale, std::optional<double> popScale) {
+void FlyTextUtil::newFlyRail(const Label& label, const Vector2&, Vector2& endPos, EndCallback cb, double offX,
+                             double offY, std::optional<double> startScale, std::optional<double> popScale) {
     const double start = startScale.value_or(0.7);
     setScale2(label, start);
     endPos.x -= width(label) / 2;
@@ -351,7 +348,12 @@ void FlyTextUtil::uiCombo(const Label& label, const Vector2& startPos, const Vec
     const double dy = (endPos.y - startPos.y) * sy();
     run(label,
         {Phase{.duration = 0.2, .ease = Ease::BounceInOut, .moveBy = Vector2{dx, 0}, .alphaTo = 1},
-         Phase{.duration = 0.5, .delay = 1, .ease = Ease::Out, .moveBy = Vector2{0, dy}, .scaleTo = Vector2{1, 1}, .alphaTo = 0}},
+         Phase{.duration = 0.5,
+               .delay = 1,
+               .ease = Ease::Out,
+               .moveBy = Vector2{0, dy},
+               .scaleTo = Vector2{1, 1},
+               .alphaTo = 0}},
         std::move(cb));
 }
 

@@ -63,8 +63,8 @@ public:
     int randomSign();
 
     engine::Vector3 getFlyEndWorldPosition(const engine::Vector3& attackerPos, const engine::Vector3& targetPos,
-                                        std::optional<double> length = std::nullopt,
-                                        std::optional<int64_t> spread = std::nullopt);
+                                           std::optional<double> length = std::nullopt,
+                                           std::optional<int64_t> spread = std::nullopt);
     // The horizontal and vertical offset of a text shown at `endPos` for an attacker at `startPos`.
     std::pair<double, double> getOffXY(const engine::Vector2& startPos, const engine::Vector2& endPos,
                                        std::optional<double> base = std::nullopt,
@@ -84,7 +84,8 @@ public:
     void newRoleNormalHp(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb);
     void roleNormalHp(const Label& label, const engine::Vector2& point, EndCallback cb);
     void roleRecoverHp(const Label& label, engine::Vector2& point, EndCallback cb);
-    void thingShield(const Label& label, const engine::Vector2& attackerPos, engine::Vector2& targetPos, EndCallback cb);
+    void thingShield(const Label& label, const engine::Vector2& attackerPos, engine::Vector2& targetPos,
+                     EndCallback cb);
     void thingEvade(const Label& label, const engine::Vector2& attackerPos, engine::Vector2& targetPos, EndCallback cb);
     void attUp(const Label& label, const engine::Vector2& point, EndCallback cb);
     // Points in the text layer's own coordinates.
@@ -92,8 +93,8 @@ public:
     void newFlyRail(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb,
                     double offX, double offY, std::optional<double> startScale = std::nullopt,
                     std::optional<double> popScale = std::nullopt);
-    void flyRail(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb, double offX,
-                 double randomOffX, double offY);
+    void flyRail(const Label& label, const engine::Vector2& startPos, engine::Vector2& endPos, EndCallback cb,
+                 double offX, double randomOffX, double offY);
     using UpFly = FlyTextUpFly;
     // The shared rising path from where the label stands.
     void upFly(const Label& label, EndCallback cb, const UpFly& args = {});

@@ -85,7 +85,8 @@ void CommonPreloadManager::preLoadCreateRoleAvatar(Steps& steps) {
 void CommonPreloadManager::preLoadCreateRoleEffect(Steps& steps) {
     releasePreLoadEffect();
     for (const char* path : kCreateRoleEffects) {
-        steps.push_back(LoadingController::Step::plain([this, p = std::string(path)] { mPerloadEffect[p] = loadEffect(p); }));
+        steps.push_back(
+            LoadingController::Step::plain([this, p = std::string(path)] { mPerloadEffect[p] = loadEffect(p); }));
     }
 }
 
@@ -98,7 +99,8 @@ void CommonPreloadManager::preLoadRoleAvatar(const PlayerVo& player) {
     };
     for (const std::optional<ModelVo>& vo : parts) {
         // A part without a record has no path to load.
-        std::optional<std::string> path = URLManager::getModelURL(vo ? std::optional<std::string>(std::string(vo->getRes())) : std::nullopt);
+        std::optional<std::string> path =
+            URLManager::getModelURL(vo ? std::optional<std::string>(std::string(vo->getRes())) : std::nullopt);
         if (path) {
             loadAvatar(*path, false);
         }
@@ -161,4 +163,6 @@ void CommonPreloadManager::releaseNewBieRes() {
     }
 }
 
-CommonPreloadManager& CommonPreloadManager::load(AppContext& ctx) { return ctx.modules().publish(std::make_unique<CommonPreloadManager>(ctx)); }
+CommonPreloadManager& CommonPreloadManager::load(AppContext& ctx) {
+    return ctx.modules().publish(std::make_unique<CommonPreloadManager>(ctx));
+}

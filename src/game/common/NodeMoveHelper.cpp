@@ -41,8 +41,17 @@ NodeMoveHelper::Handle NodeMoveHelper::play(const NodePtr& cusNode, const Vector
                                             std::optional<double> totalTime, std::optional<double> cusDelayTime,
                                             CallBack callBack, std::optional<double> delayStopTime) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.play: no target node");
-    return launchLeg({MoveType::Move, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::Bullet), scale,
-                      delayStopTime, true, totalTime, cusDelayTime},
+    return launchLeg({MoveType::Move,
+                      cusNode,
+                      fromPos,
+                      targetNode,
+                      {},
+                      speed.value_or(Speed::Bullet),
+                      scale,
+                      delayStopTime,
+                      true,
+                      totalTime,
+                      cusDelayTime},
                      std::move(callBack));
 }
 
@@ -55,8 +64,8 @@ NodeMoveHelper::Handle NodeMoveHelper::play2(const NodePtr& cusNode, const Vecto
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::cast(const NodePtr& cusNode, const Vector3& fromPos, const NodePtr& targetNode,
-                                            std::optional<double> speed, std::optional<double> scale,
-                                            double maxHeight, double maxDis, CallBack callBack) {
+                                            std::optional<double> speed, std::optional<double> scale, double maxHeight,
+                                            double maxDis, CallBack callBack) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.cast: no target node");
     mCastShape = {maxHeight, maxDis, GridConsts::GridLength};
     return launchLeg(
@@ -65,8 +74,8 @@ NodeMoveHelper::Handle NodeMoveHelper::cast(const NodePtr& cusNode, const Vector
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::cast2(const NodePtr& cusNode, const Vector3& fromPos, const Vector3& targetPos,
-                                             std::optional<double> speed, std::optional<double> scale,
-                                             double maxHeight, double maxDis, CallBack callBack) {
+                                             std::optional<double> speed, std::optional<double> scale, double maxHeight,
+                                             double maxDis, CallBack callBack) {
     mCastShape = {maxHeight, maxDis, GridConsts::GridLength};
     return launchLeg(
         {MoveType::Cast, cusNode, fromPos, nullptr, targetPos, speed.value_or(Speed::MagicBall), scale, {}, false},
@@ -74,8 +83,8 @@ NodeMoveHelper::Handle NodeMoveHelper::cast2(const NodePtr& cusNode, const Vecto
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::screw(const NodePtr& cusNode, const Vector3& fromPos, const NodePtr& targetNode,
-                                             std::optional<double> speed, std::optional<double> scale,
-                                             double maxRadius, double minRadius, double stepAngle, CallBack callBack) {
+                                             std::optional<double> speed, std::optional<double> scale, double maxRadius,
+                                             double minRadius, double stepAngle, CallBack callBack) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.screw: no target node");
     mScrewShape = {maxRadius, minRadius, stepAngle};
     return launchLeg(
@@ -88,9 +97,9 @@ NodeMoveHelper::Handle NodeMoveHelper::arc(const NodePtr& cusNode, const Vector3
                                            bool isRight, CallBack callBack, std::optional<double> delayStopTime) {
     GAME_ASSERT(targetNode != nullptr, "NodeMoveHelper.arc: no target node");
     mArcShape = {radius, isRight};
-    return launchLeg({MoveType::Arc, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale,
-                      delayStopTime, true},
-                     std::move(callBack));
+    return launchLeg(
+        {MoveType::Arc, cusNode, fromPos, targetNode, {}, speed.value_or(Speed::MagicBall), scale, delayStopTime, true},
+        std::move(callBack));
 }
 
 NodeMoveHelper::Handle NodeMoveHelper::arc2(const NodePtr& cusNode, const Vector3& fromPos, const Vector3& targetPos,
@@ -174,17 +183,10 @@ bool NodeMoveHelper::updateFirstLeg() {
     }
     const Vector3 start = node->getPosition();
     switch (mMoveType) {
-    case MoveType::Cast:
-        mLeg = FlightLeg::cast(start, mEndPos, mSpeed, mCastShape);
-        break;
-    case MoveType::Screw:
-        mLeg = FlightLeg::screw(start, mEndPos, mSpeed, mScrewShape);
-        break;
-    case MoveType::Arc:
-        mLeg = FlightLeg::arc(start, mEndPos, mSpeed, mArcShape);
-        break;
-    case MoveType::Move:
-        return updateMoveParams(false);
+    case MoveType::Cast: mLeg = FlightLeg::cast(start, mEndPos, mSpeed, mCastShape); break;
+    case MoveType::Screw: mLeg = FlightLeg::screw(start, mEndPos, mSpeed, mScrewShape); break;
+    case MoveType::Arc: mLeg = FlightLeg::arc(start, mEndPos, mSpeed, mArcShape); break;
+    case MoveType::Move: return updateMoveParams(false);
     }
     node->setDirection(-mLeg.dir());
     return true;

@@ -40,7 +40,8 @@ std::string clickSoundPath(const engine::Widget& w) {
 std::array<engine::Connection, 4> registerTouchHandlers(engine::UISystem& ui) {
     using G = engine::GlobalTouchEvent;
     return {ui.connectGlobal(G::TouchBegan, &onWidgetTouchBegan), ui.connectGlobal(G::Clicked, &onWidgetClicked),
-            ui.connectGlobal(G::TouchEnded, &onWidgetTouchEnded), ui.connectGlobal(G::TouchLeaved, &onWidgetTouchEnded)};
+            ui.connectGlobal(G::TouchEnded, &onWidgetTouchEnded),
+            ui.connectGlobal(G::TouchLeaved, &onWidgetTouchEnded)};
 }
 
 bool checkTouchFeedback(std::string_view kind) {
@@ -70,8 +71,7 @@ void onWidgetClicked(const engine::WidgetEvent& e) {
     const engine::Widget& w = *e.sender;
     AppContext& ctx = AppContext::current();
     if (!w.hasParam(kEffectEnable)) {
-        auto effect = ctx.modules().get<UIEffectManager>().play(kClickEffect,
-                                                                                 ctx.engine().uiSystem().getRoot());
+        auto effect = ctx.modules().get<UIEffectManager>().play(kClickEffect, ctx.engine().uiSystem().getRoot());
         effect->setPosition(e.point);
         effect->setAlwaysOnTop(true);
         effect->setOrder(kClickEffectOrder);

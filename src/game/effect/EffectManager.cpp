@@ -62,7 +62,8 @@ std::shared_ptr<NormalEffect> EffectManager::createNormalEffect(int64_t id, cons
     return effect;
 }
 
-std::shared_ptr<engine::Effect> EffectManager::createEffectCache(int64_t id, const std::shared_ptr<engine::Node>& parent,
+std::shared_ptr<engine::Effect> EffectManager::createEffectCache(int64_t id,
+                                                                 const std::shared_ptr<engine::Node>& parent,
                                                                  bool async) {
     const EffectBaseVo* vo = getEffectBaseVo(id);
     GAME_ASSERT(vo != nullptr, "无法播放一个配置表不存在的特效：" + numberToText(id));

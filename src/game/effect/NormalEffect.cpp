@@ -61,7 +61,8 @@ void NormalEffect::play(std::optional<double> stopTime) {
     e->play();
     applyScale();
     if (stopTime) {
-        mDelayStopTimerId = theGame().timer().delayCallback(*stopTime, [](NormalEffect& self) { self.stop(); }, this);
+        mDelayStopTimerId = theGame().timer().delayCallback(
+            *stopTime, [](NormalEffect& self) { self.stop(); }, this);
     }
 }
 

@@ -298,4 +298,6 @@ void UIEffectPlayQueueHelper::endOrphanViews() {
     }
 }
 
-UIEffectPlayQueueHelper& UIEffectPlayQueueHelper::load(AppContext& ctx) { return ctx.modules().publish(std::make_unique<UIEffectPlayQueueHelper>(ctx)); }
+UIEffectPlayQueueHelper& UIEffectPlayQueueHelper::load(AppContext& ctx) {
+    return ctx.modules().publish(std::make_unique<UIEffectPlayQueueHelper>(ctx));
+}

@@ -15,13 +15,13 @@
 // The tab to show when a window opens, with the caller's parameters. Each field is present
 // only when the sender set it; windows read the fields they know.
 struct TabRequest {
-    std::optional<int64_t> tabType;   // the `type` of the window's tab descriptor
-    DynValue tabParam;                // the caller's parameters
-    std::optional<int64_t> subTab;    // a second level of tab
+    std::optional<int64_t> tabType; // the `type` of the window's tab descriptor
+    DynValue tabParam;              // the caller's parameters
+    std::optional<int64_t> subTab;  // a second level of tab
     std::optional<int64_t> subTabType;
-    std::optional<int64_t> tab_type;  // the shield and gem windows' name of the tab
+    std::optional<int64_t> tab_type; // the shield and gem windows' name of the tab
     DynValue tab_param;
-    std::optional<int64_t> tid;       // a template id, mostly of an item
+    std::optional<int64_t> tid; // a template id, mostly of an item
     std::optional<int64_t> tabId;
     std::optional<int64_t> showType;
 };
@@ -104,4 +104,3 @@ inline constexpr NumberEvent OPEN_ZHUANSHENG_VIEW{"OPEN_ZHUANSHENG_VIEW"};
 inline constexpr TabEvent OPEN_RING_VIEW{"OPEN_RING_VIEW"};
 
 } // namespace Event
-

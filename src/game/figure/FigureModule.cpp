@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
 
-void registerFigure(FeatureRegistry& r) {
-    r.model<GrowRightWeaponManager>();
-}
+void registerFigure(FeatureRegistry& r) { r.model<GrowRightWeaponManager>(); }

@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/login/LoginController.h"
 
-void registerLogin(FeatureRegistry& r) {
-    r.controller<LoginController>();
-}
+void registerLogin(FeatureRegistry& r) { r.controller<LoginController>(); }

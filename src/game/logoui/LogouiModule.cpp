@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/logoui/LogoController.h"
 
-void registerLogoui(FeatureRegistry& r) {
-    r.controller<LogoController>();
-}
+void registerLogoui(FeatureRegistry& r) { r.controller<LogoController>(); }

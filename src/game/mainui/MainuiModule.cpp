@@ -12,10 +12,11 @@ void registerMainui(FeatureRegistry& r) {
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));
     // Without the HUD the menu opens on its own.
-    r.modules().get<OpenLinkUtil>().route(
-        ModuleOpenConst::FunctionId::Menu, [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
-            auto* hud = self.ctx().modules().find<MainUIController>();
-            self.ctx().game().ui().open<MainRightTopView>(hud ? hud->getView() : nullptr);
-            return true;
-        });
+    r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::Menu,
+                                          [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
+                                              auto* hud = self.ctx().modules().find<MainUIController>();
+                                              self.ctx().game().ui().open<MainRightTopView>(hud ? hud->getView()
+                                                                                                : nullptr);
+                                              return true;
+                                          });
 }

@@ -57,9 +57,7 @@ void Message::initMessageView() {
     }
 }
 
-MessageView* Message::view() const {
-    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
-}
+MessageView* Message::view() const { return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr; }
 
 void Message::onViewClose(const ViewTargetRecord& record) {
     if (record.target == view()) {

@@ -212,8 +212,8 @@ enum class OpenType : int {
 
 // The features of the seven-day event: a link to one opens only while the event offers it.
 inline constexpr std::array<int64_t, 8> SevenActivityFuncIDList = {
-    FunctionId::SevenActivity,      FunctionId::SevenDayTask,       FunctionId::SevenDayGift,
-    FunctionId::SevenDayWeapon,     FunctionId::SevenDayHammer,     FunctionId::SevenDayHammerTask,
+    FunctionId::SevenActivity,       FunctionId::SevenDayTask,     FunctionId::SevenDayGift,
+    FunctionId::SevenDayWeapon,      FunctionId::SevenDayHammer,   FunctionId::SevenDayHammerTask,
     FunctionId::SevenDayWelfareGift, FunctionId::SevenDayRecharge,
 };
 

@@ -350,9 +350,9 @@ void OpenLinkUtil::buildRoutes() {
         r.tid = c.tid;
         return r;
     });
-    for (auto [id, skill] : {std::pair{FunctionId::GodEn, SkillConst::GOD_SKILLID},
-                             std::pair{FunctionId::Jump, SkillConst::JUMP_SKILLID},
-                             std::pair{FunctionId::Sprint, SkillConst::QUICK_SKILLID}}) {
+    for (auto [id, skill] :
+         {std::pair{FunctionId::GodEn, SkillConst::GOD_SKILLID}, std::pair{FunctionId::Jump, SkillConst::JUMP_SKILLID},
+          std::pair{FunctionId::Sprint, SkillConst::QUICK_SKILLID}}) {
         request(id, Event::OPEN_SKILL_VIEW, [skill = skill](const Call&) {
             TabRequest r = tabOnly(SkillConst::TabType::General.type);
             r.subTab = skill;
@@ -526,7 +526,6 @@ void OpenLinkUtil::buildRoutes() {
     welfare(FunctionId::CheckIn, WelfareConst::TabType::CheckInTab.type);
     welfare(FunctionId::TodayMoney, WelfareConst::TabType::TodayMoneyTab.type);
     welfare(FunctionId::TiredRecharge, WelfareConst::TabType::TiredRecharge.type);
-
 
     route(FunctionId::FirstRecharge, [](OpenLinkUtil& self, const Call&) -> std::optional<bool> {
         auto* recharge = self.mCtx.modules().find<FirstRechargeManager>();

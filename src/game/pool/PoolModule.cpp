@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/pool/ObjectPool.h"
 
-void registerPool(FeatureRegistry& r) {
-    r.publish(std::make_unique<ObjectPool>());
-}
+void registerPool(FeatureRegistry& r) { r.publish(std::make_unique<ObjectPool>()); }

@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/shop/model/ShopManager.h"
 
-void registerShop(FeatureRegistry& r) {
-    r.model<ShopManager>();
-}
+void registerShop(FeatureRegistry& r) { r.model<ShopManager>(); }

@@ -1,6 +1,4 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/task/model/TaskManager.h"
 
-void registerTask(FeatureRegistry& r) {
-    r.model<TaskManager>();
-}
+void registerTask(FeatureRegistry& r) { r.model<TaskManager>(); }

@@ -34,9 +34,9 @@ TEST(ActionManager, StoppingFromInsideSparesActionsStartedAfterwards) {
     int later = 0;
     w->runAction(act::moveTo(1, {100, 0}));
     w->runAction(act::sequence(act::delay(0.25), act::call([&] {
-        w->stopAllActions(); // stops this very sequence and the move
-        w->runAction(act::sequence(act::delay(0.5), act::call([&] { ++later; })));
-    })));
+                                   w->stopAllActions(); // stops this very sequence and the move
+                                   w->runAction(act::sequence(act::delay(0.5), act::call([&] { ++later; })));
+                               })));
     f.actions().update(0.25);
     EXPECT_EQ(w->getNumberOfRunningActions(), 1u);
     double x = w->getPositionX();
@@ -87,8 +87,9 @@ TEST(ActionManager, ActionsRunAfterTheBeginFrameCallbackByTheSameTime) {
             w->runAction(act::moveBy(2 * dt, {20, 0})); // starts in this frame's action stage
         }
     });
-    f.engine().app().scheduler().schedule("probe", 0, [&] { order.push_back("task x=" + std::to_string(int(w->getPositionX()))); },
-                                       f.clock().uptimeMicros());
+    f.engine().app().scheduler().schedule(
+        "probe", 0, [&] { order.push_back("task x=" + std::to_string(int(w->getPositionX()))); },
+        f.clock().uptimeMicros());
     f.engine().app().runFrame();
     f.engine().app().runFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"begin x=0", "task x=10", "begin x=10", "task x=20"}));

@@ -31,14 +31,14 @@ TEST(ActionStorage, SimpleActionsKeepTheirStateWhileTheListChangesAroundThem) {
 
     // First in the list: a callback that lets `doomed` go and starts actions on new nodes.
     node->runAction(act::sequence(act::delay(0.25), act::call([&] {
-        doomed->removeFromParent();
-        doomed.reset();
-        for (int i = 0; i < 200; ++i) {
-            extra.push_back(Node::create());
-            scene->getRoot()->addChild(extra.back());
-            extra.back()->runAction(act::moveBy3D(1, {1, 0, 0}));
-        }
-    })));
+                                      doomed->removeFromParent();
+                                      doomed.reset();
+                                      for (int i = 0; i < 200; ++i) {
+                                          extra.push_back(Node::create());
+                                          scene->getRoot()->addChild(extra.back());
+                                          extra.back()->runAction(act::moveBy3D(1, {1, 0, 0}));
+                                      }
+                                  })));
     doomed->runAction(act::moveBy3D(1, {100, 0, 0}));
     plain->runAction(act::moveBy(1, {100, 40}));
     plain->runAction(act::rotateBy(1, 90));
@@ -78,9 +78,9 @@ TEST(ActionStorage, StoppedFromACallbackASimpleActionDoesNotStepAgain) {
     f.uiSystem().getRoot()->addChild(b);
     ActionId move = 0;
     a->runAction(act::sequence(act::delay(0.5), act::call([&] {
-        b->stopAction(move);
-        a->stopAllActions();
-    })));
+                                   b->stopAction(move);
+                                   a->stopAllActions();
+                               })));
     move = b->runAction(act::moveBy(1, {100, 0}));
     a->runAction(act::moveBy(1, {100, 0}));
     f.actions().update(0.5);

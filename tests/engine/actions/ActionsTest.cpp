@@ -53,8 +53,8 @@ TEST(Actions, SequenceOfMoveDelayAndCallOverFrames) {
     Runner r;
     std::vector<int> callFrames;
     int frame = 0;
-    r.dot->runAction(act::sequence(act::moveTo(0.5, {100, 50}), act::delay(0.25),
-                                   act::call([&] { callFrames.push_back(frame); })));
+    r.dot->runAction(
+        act::sequence(act::moveTo(0.5, {100, 50}), act::delay(0.25), act::call([&] { callFrames.push_back(frame); })));
     const double dt = 1.0 / 32;
     std::vector<std::pair<int, Vector2>> seen;
     for (frame = 1; frame <= 40; ++frame) {
@@ -100,17 +100,71 @@ TEST(Actions, EachKindReachesItsEndState) {
         std::unique_ptr<IntervalAction> (*make)();
         Vector3 pos, rot, scale;
     } cases[] = {
-        {"move to 2D keeps z", [] { return act::moveTo(0.5, {3, 4}); }, {3, 4, 7}, {}, {1, 1, 1}},
-        {"move by 2D", [] { return act::moveBy(0.5, {3, 4}); }, {4, 6, 7}, {}, {1, 1, 1}},
-        {"move to 3D", [] { return act::moveTo3D(0.5, {3, 4, 5}); }, {3, 4, 5}, {}, {1, 1, 1}},
-        {"move by 3D", [] { return act::moveBy3D(0.5, {3, 4, 5}); }, {4, 6, 12}, {}, {1, 1, 1}},
+        {"move to 2D keeps z",
+         [] {
+             return act::moveTo(0.5, {3, 4});
+         },
+         {3, 4, 7},
+         {},
+         {1, 1, 1}},
+        {"move by 2D",
+         [] {
+             return act::moveBy(0.5, {3, 4});
+         },
+         {4, 6, 7},
+         {},
+         {1, 1, 1}},
+        {"move to 3D",
+         [] {
+             return act::moveTo3D(0.5, {3, 4, 5});
+         },
+         {3, 4, 5},
+         {},
+         {1, 1, 1}},
+        {"move by 3D",
+         [] {
+             return act::moveBy3D(0.5, {3, 4, 5});
+         },
+         {4, 6, 12},
+         {},
+         {1, 1, 1}},
         {"rotate to", [] { return act::rotateTo(0.5, 90); }, {1, 2, 7}, {0, 0, 90}, {1, 1, 1}},
         {"rotate by", [] { return act::rotateBy(0.5, -30); }, {1, 2, 7}, {0, 0, -20}, {1, 1, 1}},
-        {"rotate to 3D", [] { return act::rotateTo3D(0.5, {1, 2, 3}); }, {1, 2, 7}, {1, 2, 3}, {1, 1, 1}},
-        {"rotate by 3D", [] { return act::rotateBy3D(0.5, {1, 2, 3}); }, {1, 2, 7}, {1, 2, 13}, {1, 1, 1}},
-        {"scale to", [] { return act::scaleTo(0.5, Vector3{2, 3, 4}); }, {1, 2, 7}, {0, 0, 10}, {2, 3, 4}},
-        {"jump by lands on the offset", [] { return act::jumpBy(0.5, {10, 0, 0}, 5, 2); }, {11, 2, 7}, {0, 0, 10}, {1, 1, 1}},
-        {"jump to", [] { return act::jumpTo(0.5, {0, 0, 0}, 5, 1); }, {0, 0, 0}, {0, 0, 10}, {1, 1, 1}},
+        {"rotate to 3D",
+         [] {
+             return act::rotateTo3D(0.5, {1, 2, 3});
+         },
+         {1, 2, 7},
+         {1, 2, 3},
+         {1, 1, 1}},
+        {"rotate by 3D",
+         [] {
+             return act::rotateBy3D(0.5, {1, 2, 3});
+         },
+         {1, 2, 7},
+         {1, 2, 13},
+         {1, 1, 1}},
+        {"scale to",
+         [] {
+             return act::scaleTo(0.5, Vector3{2, 3, 4});
+         },
+         {1, 2, 7},
+         {0, 0, 10},
+         {2, 3, 4}},
+        {"jump by lands on the offset",
+         [] {
+             return act::jumpBy(0.5, {10, 0, 0}, 5, 2);
+         },
+         {11, 2, 7},
+         {0, 0, 10},
+         {1, 1, 1}},
+        {"jump to",
+         [] {
+             return act::jumpTo(0.5, {0, 0, 0}, 5, 1);
+         },
+         {0, 0, 0},
+         {0, 0, 10},
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         Runner r;
@@ -146,8 +200,8 @@ TEST(Actions, JumpRisesInArcs) {
 TEST(Actions, SpawnLastsAsLongAsItsLongestAction) {
     Runner r;
     int done = 0;
-    r.dot->runAction(act::sequence(act::spawn(act::moveBy(0.25, {8, 0}), act::scaleTo(0.5, 2.0)),
-                                   act::call([&] { ++done; })));
+    r.dot->runAction(
+        act::sequence(act::spawn(act::moveBy(0.25, {8, 0}), act::scaleTo(0.5, 2.0)), act::call([&] { ++done; })));
     r.manager.update(0.25);
     EXPECT_NEAR(r.dot->pos.x, 8, kEps);
     EXPECT_NEAR(r.dot->scale.x, 1.5, kEps);
@@ -198,8 +252,8 @@ TEST(Actions, EaseCurvesStartAtZeroAndEndAtOne) {
         EaseKind kind;
         double rate, t, expected;
     } cases[] = {
-        {EaseKind::In, 0.5, 0.25, 0.5},          // t^rate
-        {EaseKind::Out, 0.5, 0.5, 0.25},         // t^(1/rate)
+        {EaseKind::In, 0.5, 0.25, 0.5},  // t^rate
+        {EaseKind::Out, 0.5, 0.5, 0.25}, // t^(1/rate)
         {EaseKind::InOut, 2, 0.25, 0.125},
         {EaseKind::InOut, 2, 0.75, 0.875},
         {EaseKind::SineOut, 1, 0.5, std::sin(std::numbers::pi / 4)},

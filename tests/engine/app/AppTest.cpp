@@ -60,8 +60,10 @@ TEST(App, SchedulerRunsDueTasksAtMostOncePerFrameAndClears) {
     Driver d;
     d.app.setMaxFPS(10); // 100 ms frames
     int a = 0, b = 0;
-    d.app.scheduler().schedule("a", 0.0, [&] { ++a; }, d.clock.uptimeMicros());
-    d.app.scheduler().schedule("b", 0.25, [&] { ++b; }, d.clock.uptimeMicros());
+    d.app.scheduler().schedule(
+        "a", 0.0, [&] { ++a; }, d.clock.uptimeMicros());
+    d.app.scheduler().schedule(
+        "b", 0.25, [&] { ++b; }, d.clock.uptimeMicros());
     for (int i = 0; i < 5; ++i) {
         d.app.runFrame();
     }
@@ -77,8 +79,10 @@ TEST(App, TaskMayUnscheduleAnotherDuringTheTick) {
     Driver d;
     int second = 0;
     int64_t now = d.clock.uptimeMicros();
-    d.app.scheduler().schedule("a", 0, [&] { d.app.scheduler().unschedule("b"); }, now);
-    d.app.scheduler().schedule("b", 0, [&] { ++second; }, now);
+    d.app.scheduler().schedule(
+        "a", 0, [&] { d.app.scheduler().unschedule("b"); }, now);
+    d.app.scheduler().schedule(
+        "b", 0, [&] { ++second; }, now);
     d.app.runFrame();
     EXPECT_EQ(second, 0);
 }

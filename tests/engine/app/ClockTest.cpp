@@ -15,11 +15,11 @@ TEST(Clock, UtcBreakdownOfKnownInstants) {
         CalendarRecord want;
     };
     const Case cases[] = {
-        {0, {1970, 1, 1, 0, 0, 0, 5, 1, false}},                  // a Thursday
-        {1583366400, {2020, 3, 5, 0, 0, 0, 5, 65, false}},        // leap year, day 65
-        {951782400, {2000, 2, 29, 0, 0, 0, 3, 60, false}},        // 29 February 2000, a Tuesday
-        {1704067199, {2023, 12, 31, 23, 59, 59, 1, 365, false}},  // a Sunday, last second
-        {-1, {1969, 12, 31, 23, 59, 59, 4, 365, false}},          // before 1970
+        {0, {1970, 1, 1, 0, 0, 0, 5, 1, false}},                 // a Thursday
+        {1583366400, {2020, 3, 5, 0, 0, 0, 5, 65, false}},       // leap year, day 65
+        {951782400, {2000, 2, 29, 0, 0, 0, 3, 60, false}},       // 29 February 2000, a Tuesday
+        {1704067199, {2023, 12, 31, 23, 59, 59, 1, 365, false}}, // a Sunday, last second
+        {-1, {1969, 12, 31, 23, 59, 59, 4, 365, false}},         // before 1970
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::utcBreakdown(c.t), c.want) << c.t;

@@ -201,8 +201,8 @@ TEST(AudioController, AMissingFileGivesAHandleOfNothingAndOneWarning) {
         EXPECT_EQ(f.audio.getLength(h), 0);
     }
     EXPECT_TRUE(f.audio.isPlaying(music)) << "a sound that does not play takes no slot";
-    EXPECT_EQ(f.sink->at(1), (std::vector<std::string>{"sound file missing: sound/none.ogg",
-                                                       "sound file missing: ../outside.ogg"}));
+    EXPECT_EQ(f.sink->at(1),
+              (std::vector<std::string>{"sound file missing: sound/none.ogg", "sound file missing: ../outside.ogg"}));
 
     writeFile(f.res.file("sound/bad.ogg"), "not a sound");
     f.audio.play("E", "sound/bad.ogg");

@@ -56,8 +56,8 @@ TEST(OggInfo, FilesThatAreNotVorbisOrOpusInOggHaveNoLength) {
     std::string good = oggfile::vorbisSeconds(1);
     std::string badFirstCrc = good;
     badFirstCrc[30] ^= 0x01;
-    std::string notFirstPage = oggfile::page(0x00, 0, 1, 0, oggfile::vorbisIdHeader(44100)) +
-                               oggfile::page(0x04, 44100, 1, 1, "x");
+    std::string notFirstPage =
+        oggfile::page(0x00, 0, 1, 0, oggfile::vorbisIdHeader(44100)) + oggfile::page(0x04, 44100, 1, 1, "x");
     struct Case {
         const char* what;
         std::string bytes;

@@ -31,7 +31,8 @@ struct Desk {
         keep.push_back(btn->connect(WidgetEvents::TouchBegan, [this](const WidgetEvent& e) {
             log.push_back("ui began " + std::to_string(e.touchId));
         }));
-        keep.push_back(btn->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { log.push_back("ui clicked"); }));
+        keep.push_back(
+            btn->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { log.push_back("ui clicked"); }));
     }
 };
 

@@ -107,8 +107,8 @@ TEST(EngineQuaternion, EulerAnglesApplyYawThenPitchThenRoll) {
 
 TEST(EngineQuaternion, EulerAnglesRoundTrip) {
     const Vector3 cases[] = {
-        {0, 0, 0},       {30, 0, 0},    {-15, 20, 0},   {0, 179, 0},  {0, -120, 0},
-        {45, 90, 30},    {-89, 10, -5}, {89, -170, 170}, {12.5, 33, -77},
+        {0, 0, 0},    {30, 0, 0},    {-15, 20, 0},    {0, 179, 0},     {0, -120, 0},
+        {45, 90, 30}, {-89, 10, -5}, {89, -170, 170}, {12.5, 33, -77},
     };
     for (const Vector3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << ", " << e.y << ", " << e.z);

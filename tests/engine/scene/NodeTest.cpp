@@ -25,7 +25,8 @@ TEST(Node, BearingsTurnPlusZTowardPlusX) {
     struct Case {
         double bearing;
         Vector3 dir;
-    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {30, {0.5, 0, std::sqrt(3) / 2}}};
+    } cases[] = {
+        {0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {30, {0.5, 0, std::sqrt(3) / 2}}};
     for (const Case& c : cases) {
         n->setBearing(c.bearing);
         expectNear(n->getDirection(), c.dir);

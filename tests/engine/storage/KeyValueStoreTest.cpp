@@ -163,8 +163,8 @@ TEST(KeyValueStore, AProcessKilledDuringASaveLeavesTheLastCommit) {
         sqlite3_open(s.path.c_str(), &db);
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; DELETE FROM kv;", nullptr, nullptr, nullptr);
         for (int i = 0; i < 500; ++i) {
-            std::string sql = "INSERT INTO kv VALUES('g','k" + std::to_string(i) + "',0,'" +
-                              std::string(300, 'y') + "')";
+            std::string sql =
+                "INSERT INTO kv VALUES('g','k" + std::to_string(i) + "',0,'" + std::string(300, 'y') + "')";
             sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         }
         _exit(0);

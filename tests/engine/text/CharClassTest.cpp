@@ -12,9 +12,9 @@ TEST(CharClass, IdentifiersAreAsciiNames) {
         bool identifier;
     };
     const Case cases[] = {
-        {"name", true},  {"_", true},     {"A_z9", true},  {"end", true},   {"", false},
-        {"9a", false},   {"a-b", false},  {"a b", false},  {"中文", false}, {"a\xC3\xA9", false},
-        {"a.b", false},  {std::string("a\0", 2), false},
+        {"name", true},  {"_", true},          {"A_z9", true}, {"end", true},
+        {"", false},     {"9a", false},        {"a-b", false}, {"a b", false},
+        {"中文", false}, {"a\xC3\xA9", false}, {"a.b", false}, {std::string("a\0", 2), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isIdentifier(c.text), c.identifier) << testing::PrintToString(c.text);

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> pieces(std::string_view s, Utf8Split split) {
     std::vector<std::string> out;
-    engine::text::forEachChar(s, [&](std::string_view ch) { out.emplace_back(ch); }, split);
+    engine::text::forEachChar(
+        s, [&](std::string_view ch) { out.emplace_back(ch); }, split);
     return out;
 }
 
@@ -31,7 +32,13 @@ TEST(Utf8, TheTwoRulesOfCharacters) {
         {"a中b", {"a", "中", "b"}, {"a", "中", "b"}},
         {"\xF4\x8F\xBF\xBF", {"\xF4\x8F\xBF\xBF"}, {"\xF4\x8F\xBF\xBF"}},
         // Stray bytes: skipped by one rule, the start of a step in the other.
-        {"\x80" "a\xC0\xFF" "b", {"a", "b"}, {"\x80" "a", "\xC0\xFF", "b"}},
+        {"\x80"
+         "a\xC0\xFF"
+         "b",
+         {"a", "b"},
+         {"\x80"
+          "a",
+          "\xC0\xFF", "b"}},
         {"\xF5\x80", {}, {"\xF5\x80"}},
         // Followers: as many as come, or as many as the lead announces.
         {"a\x80\x81", {"a\x80\x81"}, {"a", "\x80\x81"}},

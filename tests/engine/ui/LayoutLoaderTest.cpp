@@ -155,8 +155,9 @@ TEST(LayoutLoader, NestingIsLimitedAndTheErrorNamesTheWidgetPath) {
         std::string text;
         std::string says;
     } cases[] = {
-        {nested(limit + 1), "ui/hostile.ui: widget path 'w1/w2/w3/w4/.../w98/w99/w100/w101 (101 levels)': "
-                            "widgets nested deeper than 100 levels"},
+        {nested(limit + 1),
+         "ui/hostile.ui: widget path 'w1/w2/w3/w4/.../w98/w99/w100/w101 (101 levels)': "
+         "widgets nested deeper than 100 levels"},
         // Deep enough to overflow the stack of a recursive reader.
         {nested(30000), "widgets nested deeper than 100 levels"},
         // An item model counts as a level too.
@@ -176,8 +177,7 @@ TEST(LayoutLoader, NumbersOutOfRangeFailWithTheFileAndThePlace) {
         const char* text;
         const char* says;
     } cases[] = {
-        {"{\"name\": \"root\",\n \"size\": [1e400, 5]}",
-         "ui/hostile.ui: not a valid layout file: line 2, column 15: "},
+        {"{\"name\": \"root\",\n \"size\": [1e400, 5]}", "ui/hostile.ui: not a valid layout file: line 2, column 15: "},
         {"{\"children\": [{\"name\": \"btnA\", \"order\": 18446744073709551615}]}",
          "ui/hostile.ui: widget 'btnA': 'order' is out of range"},
         {"{\"params\": {\"n\": -1e999}}", "ui/hostile.ui: not a valid layout file: line 1, column 23: "},
@@ -213,8 +213,9 @@ size_t widgetsUnder(const Widget& w) {
 TEST(LayoutLoader, AGridBuildsNoMoreCellsThanItsBound) {
     EngineFixture f;
     const size_t cap = GridView::kMaxCellWidgets;
-    const std::string tinyGrid = "{\"kind\": \"GridView\", \"size\": [10, 1e-3], \"itemCount\": 1000000000, "
-                                 "\"itemModel\": {\"size\": [10, 1e-9]}}";
+    const std::string tinyGrid =
+        "{\"kind\": \"GridView\", \"size\": [10, 1e-3], \"itemCount\": 1000000000, "
+        "\"itemModel\": {\"size\": [10, 1e-9]}}";
     struct Case {
         const char* what;
         std::string grid; // the grid's own properties

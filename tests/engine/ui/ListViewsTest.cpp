@@ -34,9 +34,8 @@ struct GridLog {
             events.push_back("+" + std::to_string(e.index));
             e.item->seek<Label>("lblNum")->setText(std::to_string(e.index));
         }));
-        keep.push_back(g.connect(WidgetEvents::ItemLeave, [this](const WidgetEvent& e) {
-            events.push_back("-" + std::to_string(e.index));
-        }));
+        keep.push_back(g.connect(WidgetEvents::ItemLeave,
+                                 [this](const WidgetEvent& e) { events.push_back("-" + std::to_string(e.index)); }));
     }
     std::vector<std::string> take() { return std::exchange(events, {}); }
 };

@@ -102,7 +102,9 @@ TEST(TextMetrics, TheRuleOfWidthsLinesAndCharacters) {
     EXPECT_EQ(text::measure("中", 20, 5), (Size{20, 25})) << "a line takes one character however narrow";
     // A stray continuation byte after a lead belongs to it; one without a lead is skipped.
     EXPECT_EQ(text::countChars("ab\x80中"), 3u);
-    EXPECT_EQ(text::countChars("\x80\x80" "a"), 1u);
+    EXPECT_EQ(text::countChars("\x80\x80"
+                               "a"),
+              1u);
     EXPECT_EQ(text::firstChars("一二三四", 2), "一二");
 }
 
@@ -126,7 +128,8 @@ TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
     auto r = RichLabel::create("rlblChat");
     r->setSize({100, 0});
     r->setFontSize(20);
-    r->setText("abcdefgh<font touch='true' value='player:7'>小明</font><br/><img src='chat.face1' width='30' height='40'/>x");
+    r->setText(
+        "abcdefgh<font touch='true' value='player:7'>小明</font><br/><img src='chat.face1' width='30' height='40'/>x");
     const auto& pieces = r->getPieces();
     ASSERT_EQ(pieces.size(), 5u);
     // "abcdefgh" is 80 wide; "小" fits beside it, "明" wraps.
@@ -171,7 +174,8 @@ TEST(EditBox, FocusTypingAndTheLengthLimit) {
     std::vector<std::string> events;
     std::vector<Connection> keep;
     for (const char* ev : {WidgetEvents::InputBegan, WidgetEvents::TextChanged, WidgetEvents::InputEnded}) {
-        keep.push_back(eb->connect(ev, [&, ev](const WidgetEvent& e) { events.push_back(std::string(ev) + ":" + e.value); }));
+        keep.push_back(
+            eb->connect(ev, [&, ev](const WidgetEvent& e) { events.push_back(std::string(ev) + ":" + e.value); }));
     }
     Vector2 at = eb->convertToScreen({10, 10});
     f.uiSystem().touchBegan(1, at);

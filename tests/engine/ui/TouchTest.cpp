@@ -44,7 +44,8 @@ struct Screen {
         for (const char* ev : {WidgetEvents::TouchBegan, WidgetEvents::TouchEnded, WidgetEvents::Clicked,
                                WidgetEvents::TouchLeaved, WidgetEvents::TouchCancelled}) {
             std::string evName = ev;
-            keep.push_back(w->connect(ev, [this, name, evName](const WidgetEvent&) { log.push_back(name + " " + evName); }));
+            keep.push_back(
+                w->connect(ev, [this, name, evName](const WidgetEvent&) { log.push_back(name + " " + evName); }));
         }
         return w;
     }
@@ -100,8 +101,8 @@ TEST(Touch, ReleaseOutsideAndCancelGiveNoClick) {
     s.f.uiSystem().touchBegan(1, {20, 20});
     s.f.uiSystem().touchMoved(1, {300, 300});
     s.f.uiSystem().touchEnded(1, {300, 300});
-    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchLeaved", "global left btn",
-                                               "btn TouchEnded", "global ended btn"}));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchLeaved",
+                                               "global left btn", "btn TouchEnded", "global ended btn"}));
     s.log.clear();
     s.f.uiSystem().touchBegan(2, {20, 20});
     s.f.uiSystem().touchCancelled(2, {20, 20});
@@ -188,7 +189,8 @@ TEST(Touch, DisabledWidgetTakesAndSwallowsButNeverClicks) {
     auto btn = s.add("btn", {10, 10, 100, 50});
     btn->setEnabled(false);
     s.tap({20, 20});
-    EXPECT_EQ(s.log, (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchEnded", "global ended btn"}));
+    EXPECT_EQ(s.log,
+              (std::vector<std::string>{"btn TouchBegan", "global began btn", "btn TouchEnded", "global ended btn"}));
 }
 
 TEST(Touch, ACapturedTouchStaysWithItsWidget) {
@@ -215,7 +217,8 @@ TEST(Touch, AWidgetReleasedByItsHandlerGoesAfterTheEvent) {
         EXPECT_FALSE(s.f.uiSystem().isInTree(*e.sender));
         ++globalEnded;
     }));
-    s.keep.push_back(btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) { s.f.uiSystem().releaseLater(e.sender); }));
+    s.keep.push_back(
+        btn->connect(WidgetEvents::Clicked, [&](const WidgetEvent& e) { s.f.uiSystem().releaseLater(e.sender); }));
     btn.reset();
     s.tap({20, 20});
     EXPECT_EQ(globalEnded, 1);

@@ -42,7 +42,9 @@ void ScriptErrorView::setErrorText(const std::string& text) {
     mSv->jumpToTop();
 }
 
-std::string ScriptErrorView::errorText() const { return isEmptyText(mLab->getText()) ? std::string() : mLab->getText(); }
+std::string ScriptErrorView::errorText() const {
+    return isEmptyText(mLab->getText()) ? std::string() : mLab->getText();
+}
 
 void ScriptErrorView::onCloseClick() {
     mLab->setText("");

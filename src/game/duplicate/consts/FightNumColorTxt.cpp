@@ -7,8 +7,7 @@
 
 namespace ExtendString {
 
-std::string formatFightNumColorTxt(double recommended, double change, std::optional<int64_t> languageId,
-                                   bool isLight) {
+std::string formatFightNumColorTxt(double recommended, double change, std::optional<int64_t> languageId, bool isLight) {
     using State = DupConst::RecommendFightState;
     std::string text = convertFightNumber(recommended);
     if (languageId) {
@@ -16,15 +15,9 @@ std::string formatFightNumColorTxt(double recommended, double change, std::optio
     }
     std::string_view colour;
     switch (DupConst::getRecommendFightState(recommended, change)) {
-    case State::Win:
-        colour = isLight ? "#1d6309" : "#55ff00";
-        break;
-    case State::Fight:
-        colour = isLight ? "#ffcb3f" : "#ff8604";
-        break;
-    case State::Fail:
-        colour = isLight ? "#a10303" : "#ff0e0e";
-        break;
+    case State::Win: colour = isLight ? "#1d6309" : "#55ff00"; break;
+    case State::Fight: colour = isLight ? "#ffcb3f" : "#ff8604"; break;
+    case State::Fail: colour = isLight ? "#a10303" : "#ff0e0e"; break;
     }
     return HtmlUtil::color(text, colour);
 }

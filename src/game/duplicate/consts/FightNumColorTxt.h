@@ -13,6 +13,7 @@ std::string formatFightNumColorTxt(double recommended, double change, std::optio
                                    bool isLight = false);
 template <class T>
     requires(!std::same_as<T, bool>)
-std::string formatFightNumColorTxt(double, double, std::optional<int64_t>, T) = delete;
+std::string formatFightNumColorTxt(double, double, std::optional<int64_t>, T)
+= delete;
 
 } // namespace ExtendString
