@@ -45,12 +45,6 @@ struct FlakyController : Controller {
 struct ModulesDefineTest : ::testing::Test {
     ClientFixture app;
     ModulesDefine& modules() { return app.ctx().modules(); }
-    // Loading spreads over frames; this runs it to its end.
-    void finishLoading() {
-        for (int i = 0; i < 100 && modules().get<LoadingController>().isLoading(); ++i) {
-            app.frames(1);
-        }
-    }
 };
 
 TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
@@ -58,7 +52,7 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_TRUE(modules().has("GameController"));
     EXPECT_TRUE(modules().has("LoadingController"));
     EXPECT_TRUE(modules().has("LoadingManager"));
-    finishLoading();
+    app.finishLoading();
     EXPECT_FALSE(modules().get<LoadingController>().isLoading());
     for (const auto& [name, row] : modules().Controllers) {
         EXPECT_TRUE(row.isInit) << name;
@@ -69,8 +63,10 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
         EXPECT_NE(modules().find<Model>(name), nullptr) << name;
     }
     for (const auto& [name, row] : modules().Protocols) {
+        EXPECT_NE(ModulesDefine::protocolFile(row), nullptr) << name << " is not linked";
         EXPECT_TRUE(row.isInit) << name;
     }
+    EXPECT_EQ(app.log().at(0), std::vector<std::string>{}) << "start-up wrote an error line";
     // Created in the first start-up step and listed too: created, and logged, once.
     EXPECT_EQ(linesWith(app.log(), "init controller : GameController"), 1);
     EXPECT_EQ(linesWith(app.log(), "init model : LoadingManager"), 1);

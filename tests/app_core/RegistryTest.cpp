@@ -14,7 +14,6 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
-#include "game/loading/LoadingController.h"
 #include "support/client/ClientFixture.h"
 
 namespace fs = std::filesystem;
@@ -118,24 +117,6 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     }
     for (const std::string& view : classes.views) {
         EXPECT_TRUE(registeredViews.count(view)) << view << " has no view row";
-    }
-}
-
-TEST_F(RegistryTest, EveryRowCanBeMade) {
-    app.finishLoading();
-    ASSERT_FALSE(modules().get<LoadingController>().isLoading());
-    EXPECT_EQ(app.log().at(0), std::vector<std::string>{}) << "start-up wrote an error line";
-    for (const auto& [name, row] : modules().Controllers) {
-        EXPECT_TRUE(row.isInit) << name;
-        EXPECT_NE(modules().find<Controller>(name), nullptr) << name;
-    }
-    for (const auto& [name, row] : modules().Models) {
-        EXPECT_TRUE(row.isInit) << name;
-        EXPECT_NE(modules().find<Model>(name), nullptr) << name;
-    }
-    for (const auto& [name, row] : modules().Protocols) {
-        EXPECT_NE(ModulesDefine::protocolFile(row), nullptr) << name << " is not linked";
-        EXPECT_TRUE(row.isInit) << name;
     }
 }
 
