@@ -1,10 +1,43 @@
 #pragma once
+#include <cstdint>
 
-// Constants of the scene's actors, as far as their callers use them so far.
+// Constants of the scene's actors. Apart from the numbers the portrait table and the packets
+// fix (`Sex`), any values distinct within their kind serve.
 namespace LivethingConst {
+
 // The kinds of actor.
 enum LivethingType : int {
     Player = 1,
     Pet = 2,
+    Monster = 3,
+    SummoBoss = 4,
+    RolePet = 5,
+    Npc = 6,
 };
+
+// What an actor shows, as bits; 0 means the actor is not shown.
+namespace ViewMask {
+inline constexpr int64_t FightEffect = 1 << 0;
+inline constexpr int64_t UIActorLivething = 1 << 1;
+inline constexpr int64_t All = 0xFFFF;
+} // namespace ViewMask
+
+namespace ZoneMask {
+inline constexpr int64_t Dark = 1 << 4;
+} // namespace ZoneMask
+
+namespace SectorType {
+inline constexpr int EffectComponent = 1;
+} // namespace SectorType
+
+// As the portrait table numbers them.
+namespace Sex {
+inline constexpr int Man = 1;
+inline constexpr int Woman = 2;
+} // namespace Sex
+
+namespace Career {
+inline constexpr int Warrior = 1;
+} // namespace Career
+
 } // namespace LivethingConst

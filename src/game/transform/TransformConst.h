@@ -9,6 +9,9 @@ namespace ShieldTabType {
 inline constexpr TabDescriptor Step{1};
 } // namespace ShieldTabType
 
+// The transformations a role can wear; the values only need to differ.
+enum class TransType : int { Shield = 1, Armor = 2 };
+
 namespace ArmorTabType {
 inline constexpr TabDescriptor Step{1};
 } // namespace ArmorTabType

@@ -2,15 +2,33 @@
 #include <cstdint>
 
 // The own role's base record. It exists from start-up on; until the role's data arrives its
-// level and combat power are 0.
+// id, kind, sex, career, level and combat power are 0.
 class RoleBaseVo {
 public:
+    int64_t getID() const { return mID; }
+    void setID(int64_t id) { mID = id; }
+    // A `LivethingConst::LivethingType`.
+    int getType() const { return mType; }
+    void setType(int type) { mType = type; }
+    // A `LivethingConst::Sex` value.
+    int getSex() const { return mSex; }
+    void setSex(int sex) { mSex = sex; }
+    int getCareer() const { return mCareer; }
+    void setCareer(int career) { mCareer = career; }
+    // True hides the name plate over the own character.
+    bool getHideTopElement() const { return mHideTopElement; }
+    void setHideTopElement(bool hide) { mHideTopElement = hide; }
     int64_t getLevel() const { return mLevel; }
     void setLevel(int64_t level) { mLevel = level; }
     int64_t getFight() const { return mFight; }
     void setFight(int64_t fight) { mFight = fight; }
 
 private:
+    int64_t mID = 0;
+    int mType = 0;
+    int mSex = 0;
+    int mCareer = 0;
+    bool mHideTopElement = false;
     int64_t mLevel = 0;
     int64_t mFight = 0;
 };

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// A monster template, as the scene service knows it: the body model and the weapon models
+// (0 for none).
+struct MonsterBaseVo {
+    int64_t tid = 0;
+    int64_t modelId = 0;
+    int64_t rightWeapon = 0;
+    int64_t leftWeapon = 0;
+
+    int64_t getModelId() const { return modelId; }
+    int64_t getRightWeapon() const { return rightWeapon; }
+    int64_t getLeftWeapon() const { return leftWeapon; }
+};

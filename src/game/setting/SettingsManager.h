@@ -1,0 +1,46 @@
+#pragma once
+#include <string_view>
+
+#include "core/common/EventName.h"
+#include "core/framework/Model.h"
+
+// The player's settings as the rest of the game reads them: the display switches, the music
+// and effect volumes (0 to 1) and the render-quality level. The settings window and the
+// login's brightness settings write them through the setters.
+class SettingsManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "SettingsManager";
+    struct LocalEvent {
+        // The player switched music on or off.
+        static constexpr EventName<> BORBID_MUSIC_CHANGE{"BORBID_MUSIC_CHANGE"};
+    };
+
+    explicit SettingsManager(AppContext& ctx) : Model(ctx) {}
+
+    bool getIsHideSkillEffect() const { return mHideSkillEffect; }
+    void setIsHideSkillEffect(bool hide) { mHideSkillEffect = hide; }
+    bool getIsHideOtherPlayer() const { return mHideOtherPlayer; }
+    void setIsHideOtherPlayer(bool hide) { mHideOtherPlayer = hide; }
+    bool getIsHideNormalMonster() const { return mHideNormalMonster; }
+    void setIsHideNormalMonster(bool hide) { mHideNormalMonster = hide; }
+
+    double getMusicVal() const { return mMusicVal; }
+    void setMusicVal(double v) { mMusicVal = v; }
+    double getEffectVal() const { return mEffectVal; }
+    void setEffectVal(double v) { mEffectVal = v; }
+
+    // The render-quality level the scene bootstrap chose.
+    int getQualityLevel() const;
+
+    bool getIsForbidMusic() const { return mForbidMusic; }
+    // Sends BORBID_MUSIC_CHANGE when the switch changes.
+    void setIsForbidMusic(bool forbid);
+
+private:
+    bool mHideSkillEffect = false;
+    bool mHideOtherPlayer = false;
+    bool mHideNormalMonster = false;
+    double mMusicVal = 1;
+    double mEffectVal = 1;
+    bool mForbidMusic = false;
+};
