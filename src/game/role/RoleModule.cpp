@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
 
-void registerRole(FeatureRegistry& r) { r.model<RoleManager>(); }
+void registerRole(FeatureRegistry& r) {
+    r.model<RoleManager>();
+    r.publish(std::make_unique<RoleProxy>(r.ctx()));
+}

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/roleInfo/model/RoleInfoManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerRoleInfo(FeatureRegistry&) {}
+void registerRoleInfo(FeatureRegistry& r) { r.model<RoleInfoManager>(); }

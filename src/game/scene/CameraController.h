@@ -1,8 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include "engine/math/Vector3.h"
+
 // The scene's camera controller, as far as its callers use it so far: the offset of the
-// camera from the player and its offset height, as stored.
+// camera from the player, its offset height and its viewing direction, as stored.
 class CameraController {
 public:
     static constexpr std::string_view kModuleName = "CameraController";
@@ -11,7 +13,11 @@ public:
     double getOffsetHeight() const { return mOffsetHeight; }
     void setOffsetHeight(double v) { mOffsetHeight = v; }
 
+    const engine::Vector3& getDirection() const { return mDirection; }
+    void setDirection(const engine::Vector3& d) { mDirection = d; }
+
 private:
     double mOffset = 0;
     double mOffsetHeight = 0;
+    engine::Vector3 mDirection{0, 0, -1};
 };

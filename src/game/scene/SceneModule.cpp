@@ -5,9 +5,11 @@
 #include "engine/render/DebugOverlay.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/SceneTypeManager.h"
 
 void registerScene(FeatureRegistry& r) {
     r.model<SceneManager>();
+    r.model<SceneTypeManager>();
     CameraController& camera = r.publish(std::make_unique<CameraController>());
     CoreHooks& hooks = r.hooks();
     hooks.sceneDebugRows = [&camera](engine::DebugOverlay& hud) {

@@ -17,4 +17,14 @@ inline constexpr int64_t CAMP = 7;
 inline constexpr int64_t HOLY_STONE = 8;
 } // namespace ShopType
 
+// The currencies a window's bar can show. Provisional values until the shop feature fixes
+// them.
+enum class CurrencyType : int {
+    Gold = 1,
+    TavrinCoin = 2,
+    Reputation = 3,
+    CampPhysical = 4,
+    CampTaskFightPoint = 5,
+};
+
 } // namespace ShopConst

@@ -17,6 +17,9 @@ public:
 
     int64_t getID() const { return mID; }
     void setID(int64_t id) { mID = id; }
+    // The template id of an NPC or a monster; 0 for players.
+    int64_t getTid() const { return mTid; }
+    void setTid(int64_t tid) { mTid = tid; }
     LivethingConst::LivethingType getType() const { return mType; }
     void setType(LivethingConst::LivethingType type) { mType = type; }
     // True for the own character's record.
@@ -48,6 +51,7 @@ public:
 
 private:
     int64_t mID = 0;
+    int64_t mTid = 0;
     LivethingConst::LivethingType mType = LivethingConst::Player;
     bool mIsRole = false;
     const LivethingVo* mOwnerVo = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "core/common/EventName.h"
+#include "core/common/EventSet.h"
+#include "game/shop/ShopConst.h"
+
+struct CurrencyChangeRecord;
+
+// The own role's live record: an event source that sends the change event of a currency
+// whenever that amount changes. The role's packets fill it.
+class RoleVo : public EventSet {
+public:
+    int64_t getAmount(ShopConst::CurrencyType type) const;
+    // Sends the currency's change event when the amount differs.
+    void setAmount(ShopConst::CurrencyType type, int64_t amount);
+
+    // The own faction, 0 for none.
+    int64_t getCampId() const { return mCampId; }
+    void setCampId(int64_t camp) { mCampId = camp; }
+
+    // The event a currency's change is sent as.
+    static const EventName<CurrencyChangeRecord>& changeEventOf(ShopConst::CurrencyType type);
+
+private:
+    std::map<ShopConst::CurrencyType, int64_t> mAmounts;
+    int64_t mCampId = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "core/common/EventName.h"
+
+// The scene service's global events.
+namespace Event {
+
+// A scene has been entered; the scene service already answers for the new scene.
+inline constexpr EventName<> ENTER_SCENE_SUCCESS{"ENTER_SCENE_SUCCESS"};
+// The current scene is being left.
+inline constexpr EventName<> LEAVE_SCENE{"LEAVE_SCENE"};
+
+} // namespace Event
