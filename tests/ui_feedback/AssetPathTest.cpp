@@ -11,8 +11,7 @@ TEST(AssetPaths, SoundsByTheirRowOfTheAudioTable) {
     EXPECT_EQ(URLManager::getAudioURL(std::string_view("")), "");
     EXPECT_EQ(URLManager::getAudioURL(std::string_view("ui_qiehuan")), "sound/ui/ui_qiehuan.ogg");
     EXPECT_EQ(errorOf([] { URLManager::getAudioURL(std::string_view("nope")); }), "无法找到id为nope的音效配置 audio");
-    EXPECT_EQ(errorOf([] { URLManager::getAudioURL(0); }), "无法找到id为0的音效配置 audio")
-        << "the number 0 is looked up";
+    EXPECT_EQ(URLManager::getAudioURL(0), "") << "the number 0 means no sound, as the text \"0\" does";
 }
 
 TEST(AssetPaths, ANumberedSoundIsFoundByItsNumberOrItsText) {

@@ -23,6 +23,9 @@ public:
 
     // Does nothing unless `DebugResourceLoad` is on and the player has entered a scene.
     void load(ResourceType type, std::string_view url);
+    // Writes the records to "{yyyy-mm-dd-hh-MM}_loaded.csv" (device time) in the writable
+    // folder, replacing a file of that name. Does nothing unless `DebugResourceLoad` is on.
+    void print() const;
 
     const Records& records() const { return mLoadedDic; }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <string_view>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "core/framework/Model.h"
 #include "game/task/TaskConst.h"
+#include "game/task/model/vo/TaskVo.h"
 
 // A task's configuration record, as far as it is read so far.
 class TaskBaseVo {
@@ -18,8 +20,8 @@ private:
     TaskConst::TaskType mTaskType;
 };
 
-// The task service, as far as it is used so far: the task records by id, handed in by
-// whoever reads them.
+// The task service, as far as it is used so far: the task records by id and the current main
+// quest, handed in by whoever reads them.
 class TaskManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "TaskManager";
@@ -27,7 +29,11 @@ public:
     // The record, or null.
     const TaskBaseVo* getTaskBaseVoById(int64_t taskId) const;
     void setTaskBaseVo(TaskBaseVo vo);
+    // Nothing until a quest service hands one in.
+    const std::optional<TaskVo>& getMainTaskData() const { return mMainTaskData; }
+    void setMainTaskData(std::optional<TaskVo> task) { mMainTaskData = task; }
 
 private:
     std::unordered_map<int64_t, TaskBaseVo> mTaskBaseVos;
+    std::optional<TaskVo> mMainTaskData;
 };
