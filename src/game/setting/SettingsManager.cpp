@@ -1,6 +1,8 @@
 #include "game/setting/SettingsManager.h"
 
 #include "core/common/AppContext.h"
+#include "core/global/Audio.h"
+#include "core/global/Game.h"
 #include "core/global/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/render/QualityService.h"
@@ -14,5 +16,7 @@ void SettingsManager::setIsForbidMusic(bool forbid) {
         return;
     }
     mForbidMusic = forbid;
+    // The sound service plays no music while its own switch is off.
+    ctx().game().audio().setIsOpenBgm(!forbid);
     dispatchEvent(LocalEvent::BORBID_MUSIC_CHANGE);
 }

@@ -33,7 +33,7 @@ public:
     int getQualityLevel() const;
 
     bool getIsForbidMusic() const { return mForbidMusic; }
-    // Sends BORBID_MUSIC_CHANGE when the switch changes.
+    // Switches the sound service's music and sends BORBID_MUSIC_CHANGE when the switch changes.
     void setIsForbidMusic(bool forbid);
 
 private:
