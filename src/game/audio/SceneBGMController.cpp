@@ -9,17 +9,8 @@
 #include "game/audio/model/AudioManager.h"
 #include "game/audio/model/SceneBGMManager.h"
 #include "game/audio/model/vo/AudioVo.h"
+#include "game/common/URLManager.h"
 #include "game/setting/SettingsManager.h"
-
-namespace {
-// The music file of an entry.
-std::string musicPathOf(const AudioVo& entry) {
-    std::string path = "sound/";
-    path += entry.getFileName();
-    path += ".ogg";
-    return path;
-}
-} // namespace
 
 void SceneBGMController::listNotification() {
     ctx().modules().get<SceneBGMManager>().addEventListener<&SceneBGMController::onPlayBgm>(
@@ -91,7 +82,7 @@ void SceneBGMController::startBgm(const AudioVo& entry, bool randomStart) {
         mTimerId = TimerHandle(timer, timer.addTimer(kFadeStep, &SceneBGMController::fadeInTick, this));
     }
     Audio& audio = ctx().game().audio();
-    const std::string path = musicPathOf(entry);
+    const std::string path = URLManager::getMusicURL(entry.getFileName());
     if (randomStart) {
         audio.playBgmAtRandomTime(path);
     } else {
