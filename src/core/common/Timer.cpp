@@ -190,7 +190,7 @@ size_t Timer::runIntervalTimers() {
     // entry pushed that is itself due now waits in `later` and joins the heap at the end.
     // The list's room is kept from update to update (an update nested in a callback starts
     // an empty one).
-    std::vector<Due> later = std::move(mSpareBatch);
+    std::vector<Due> later = std::move(mSpareLater);
     later.clear();
     struct Loop {
         Timer& timer;
@@ -211,7 +211,7 @@ size_t Timer::runIntervalTimers() {
                 std::push_heap(timer.mDue.begin(), timer.mDue.end(), std::greater<>());
             }
             later.clear();
-            timer.mSpareBatch = std::move(later);
+            timer.mSpareLater = std::move(later);
         }
     };
     const AppContext& ctx = mCtx;

@@ -2,11 +2,11 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -256,7 +256,7 @@ private:
     std::unordered_map<int64_t, uint32_t> mIntervalSlots;
     size_t mIntervalCount = 0;
     std::vector<Due> mDue; // a min-heap of the interval timers' next firing
-    std::vector<Due> mSpareBatch;
+    std::vector<Due> mSpareLater;
     // While interval timers run: entries due in this update that wait for its end.
     std::vector<Due>* mLater = nullptr;
     uint64_t mLoopNow = 0;
