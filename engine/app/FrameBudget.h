@@ -52,7 +52,9 @@ class SteadySpan {
 public:
     explicit SteadySpan(int64_t micros) {
 #if defined(__x86_64__)
-        costclock::steadyMicros(); // looks at the counter once per process
+        if (costclock::gTscUsable.load(std::memory_order_acquire) == 0) {
+            costclock::steadyMicros(); // looks at the counter, once per process
+        }
         if (costclock::gTscUsable.load(std::memory_order_acquire) == 1) {
             mTsc = true;
             mStart = static_cast<int64_t>(__builtin_ia32_rdtsc());
