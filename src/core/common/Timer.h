@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -63,9 +64,10 @@ public:
     template <class L, class F>
     int64_t addFrameTimer(F&& callback, L* listener, std::string_view tag = {},
                           std::source_location where = std::source_location::current()) {
+        const DirectCall direct = directCallOf(callback, listener);
         return addFrame(std::make_unique<FrameTimer>(listenerCall(std::forward<F>(callback), listener),
                                                      tagOf(tag, listener), siteOf(where)),
-                        ownerOf(listener));
+                        ownerOf(listener), direct);
     }
     void killFrameTimer(int64_t id) { killTimer(id); }
 
@@ -150,6 +152,9 @@ private:
         FrameCall& operator=(const FrameCall&) = delete;
         ~FrameCall() { mDestroy(mBuf); }
         void operator()(double dt) { mCall(mBuf, dt); }
+        // What a call takes, for a caller that keeps them beside other hot data.
+        void (*callPointer() const)(void*, double) { return mCall; }
+        void* data() { return mBuf; }
 
     private:
         void (*mCall)(void*, double);
@@ -163,13 +168,66 @@ private:
         std::string tag;
         Site site;
     };
-    // What every update reads of a frame timer, side by side; the callback itself stays in
-    // place while the list grows.
+    // A function and the first argument it is called with, in place of the stored callable.
+    struct DirectCall {
+        void (*fn)(void*, double) = nullptr;
+        void* target = nullptr;
+    };
+    // What every update reads of a frame timer, side by side, the call among it; the callback
+    // itself stays in place while the list grows.
     struct FrameSlot {
         int64_t id;
         LifetimeToken token;
+        DirectCall call;
         std::unique_ptr<FrameTimer> timer;
     };
+    template <class M>
+    struct FrameMember : std::false_type {};
+    template <class C>
+    struct FrameMember<void (C::*)(double)> : std::true_type {
+        using Class = C;
+    };
+    template <class C>
+    struct FrameMember<void (C::*)(double) const> : std::true_type {
+        using Class = C;
+    };
+    template <class C>
+    struct FrameMember<void (C::*)(double) noexcept> : std::true_type {
+        using Class = C;
+    };
+    template <class C>
+    struct FrameMember<void (C::*)(double) const noexcept> : std::true_type {
+        using Class = C;
+    };
+    // A frame callback that is a non-virtual member function taking the frame time is called
+    // at its own address with the adjusted listener: one indirect call, where the stored
+    // callable makes two (its own and the member pointer's). The member pointer is read in
+    // the Itanium C++ ABI's form, {address, adjustment of `this`}, an odd address meaning a
+    // virtual function; such a one, whose target depends on the object when it is called,
+    // and every other callable go through the stored callable. Only with GCC: Clang's
+    // checks of indirect calls would take the call for one through the wrong type.
+    template <class F, class L>
+    static DirectCall directCallOf([[maybe_unused]] const F& f, [[maybe_unused]] L* listener) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_MSC_VER)
+        using M = std::remove_cvref_t<F>;
+        if constexpr (FrameMember<M>::value) {
+            using C = typename FrameMember<M>::Class;
+            struct Rep {
+                uintptr_t ptr;
+                ptrdiff_t adj;
+            };
+            static_assert(sizeof(M) == sizeof(Rep));
+            Rep r;
+            std::memcpy(&r, &f, sizeof r);
+            if (r.ptr != 0 && (r.ptr & 1) == 0) {
+                const C* self = listener; // the member's own class, as the call converts it
+                return DirectCall{reinterpret_cast<void (*)(void*, double)>(r.ptr),
+                                  const_cast<char*>(reinterpret_cast<const char*>(self)) + r.adj};
+            }
+        }
+#endif
+        return {};
+    }
     struct NextCall {
         std::function<void(double)> func;
         LifetimeToken token;
@@ -227,7 +285,7 @@ private:
 
     int64_t addInterval(double time, std::function<void()> cb, LifetimeToken token, std::optional<int> count,
                         std::source_location where);
-    int64_t addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token);
+    int64_t addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token, DirectCall direct);
     void queueNextFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
                         std::source_location where);
 
@@ -245,6 +303,8 @@ private:
     void collectSlow(const Site& site);
     size_t runNextFrameCalls(double frameTime);
     size_t runFrameTimers(double frameTime);
+    template <bool Checked>
+    size_t runFrameTimersAs(double frameTime);
     size_t runIntervalTimers();
     void removeMarked();
 
