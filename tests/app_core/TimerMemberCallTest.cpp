@@ -7,9 +7,9 @@
 
 namespace {
 
-// Frame timers given as member functions of their listener: each reaches the object it
-// was meant for, whatever the class layout, and a virtual one the override of the object
-// as it is when the timer runs.
+// Frame timers given as member functions of their listener, at run time or named at
+// compile time: each reaches the object it was meant for, whatever the class layout, and a
+// virtual one the override of the object as it is when the timer runs.
 struct TimerMemberCallTest : ::testing::Test {
     CoreFixture app;
     Timer timer{app.ctx()};
@@ -39,8 +39,10 @@ TEST_F(TimerMemberCallTest, AMemberOfABaseBehindOthersRunsOnThatBase) {
     // The same function seen as a member of the whole class carries the offset itself.
     void (Listener::*whole)(double) = &Ticker::onFrame;
     timer.addFrameTimer(whole, &l);
+    timer.addFrameTimer<&Ticker::onFrame>(&l);
+    timer.addFrameTimer<&Listener::onFrame>(&l);
     timer.update(0.25);
-    EXPECT_EQ(l.seen, (std::vector<double>{0.25, 0.25}));
+    EXPECT_EQ(l.seen, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
     EXPECT_EQ(l.self, base);
     EXPECT_EQ(l.pad[0], 1);
     EXPECT_EQ(l.pad[2], 3);
@@ -48,7 +50,10 @@ TEST_F(TimerMemberCallTest, AMemberOfABaseBehindOthersRunsOnThatBase) {
 
 struct Shape : Lifetime {
     int base = 0;
-    explicit Shape(Timer& timer) { timer.addFrameTimer(&Shape::onFrame, this); }
+    explicit Shape(Timer& timer) {
+        timer.addFrameTimer(&Shape::onFrame, this);
+        timer.addFrameTimer<&Shape::onFrame>(this);
+    }
     virtual ~Shape() = default;
     virtual void onFrame(double) { ++base; }
 };
@@ -65,9 +70,9 @@ TEST_F(TimerMemberCallTest, AVirtualMemberRunsTheOverrideOfTheObjectWhenCalled) 
     Shape plain(timer);
     timer.update(0.016);
     timer.update(0.016);
-    EXPECT_EQ(c.circle, 2);
+    EXPECT_EQ(c.circle, 4);
     EXPECT_EQ(c.base, 0);
-    EXPECT_EQ(plain.base, 2);
+    EXPECT_EQ(plain.base, 4);
 }
 
 struct Watcher : Lifetime {
@@ -83,7 +88,7 @@ TEST_F(TimerMemberCallTest, ConstAndNoexceptMembersRunOnTheirListener) {
     Watcher a, b;
     timer.addFrameTimer(&Watcher::look, &a);
     timer.addFrameTimer(&Watcher::look, &b);
-    timer.addFrameTimer(&Watcher::look, &b);
+    timer.addFrameTimer<&Watcher::look>(&b);
     timer.update(0.5);
     EXPECT_EQ(a.looks, 1);
     EXPECT_EQ(b.looks, 2);

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -64,10 +63,20 @@ public:
     template <class L, class F>
     int64_t addFrameTimer(F&& callback, L* listener, std::string_view tag = {},
                           std::source_location where = std::source_location::current()) {
-        const DirectCall direct = directCallOf(callback, listener);
         return addFrame(std::make_unique<FrameTimer>(listenerCall(std::forward<F>(callback), listener),
                                                      tagOf(tag, listener), siteOf(where)),
-                        ownerOf(listener), direct);
+                        ownerOf(listener), DirectCall{});
+    }
+    // The same for a member function named at compile time (`addFrameTimer<&X::onFrame>(this)`):
+    // each update then makes one indirect call for it, where a callable passed at run time
+    // costs its own call and the member pointer's.
+    template <auto F, class L>
+    int64_t addFrameTimer(L* listener, std::string_view tag = {},
+                          std::source_location where = std::source_location::current()) {
+        static_assert(std::is_invocable_v<decltype(F), L*, double>, "a member taking the frame time");
+        return addFrame(std::make_unique<FrameTimer>(listenerCall(F, listener), tagOf(tag, listener), siteOf(where)),
+                        ownerOf(listener),
+                        DirectCall{&callMember<F, L>, const_cast<void*>(static_cast<const void*>(listener))});
     }
     void killFrameTimer(int64_t id) { killTimer(id); }
 
@@ -181,52 +190,11 @@ private:
         DirectCall call;
         std::unique_ptr<FrameTimer> timer;
     };
-    template <class M>
-    struct FrameMember : std::false_type {};
-    template <class C>
-    struct FrameMember<void (C::*)(double)> : std::true_type {
-        using Class = C;
-    };
-    template <class C>
-    struct FrameMember<void (C::*)(double) const> : std::true_type {
-        using Class = C;
-    };
-    template <class C>
-    struct FrameMember<void (C::*)(double) noexcept> : std::true_type {
-        using Class = C;
-    };
-    template <class C>
-    struct FrameMember<void (C::*)(double) const noexcept> : std::true_type {
-        using Class = C;
-    };
-    // A frame callback that is a non-virtual member function taking the frame time is called
-    // at its own address with the adjusted listener: one indirect call, where the stored
-    // callable makes two (its own and the member pointer's). The member pointer is read in
-    // the Itanium C++ ABI's form, {address, adjustment of `this`}, an odd address meaning a
-    // virtual function; such a one, whose target depends on the object when it is called,
-    // and every other callable go through the stored callable. Only with GCC: Clang's
-    // checks of indirect calls would take the call for one through the wrong type.
-    template <class F, class L>
-    static DirectCall directCallOf([[maybe_unused]] const F& f, [[maybe_unused]] L* listener) {
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_MSC_VER)
-        using M = std::remove_cvref_t<F>;
-        if constexpr (FrameMember<M>::value) {
-            using C = typename FrameMember<M>::Class;
-            struct Rep {
-                uintptr_t ptr;
-                ptrdiff_t adj;
-            };
-            static_assert(sizeof(M) == sizeof(Rep));
-            Rep r;
-            std::memcpy(&r, &f, sizeof r);
-            if (r.ptr != 0 && (r.ptr & 1) == 0) {
-                const C* self = listener; // the member's own class, as the call converts it
-                return DirectCall{reinterpret_cast<void (*)(void*, double)>(r.ptr),
-                                  const_cast<char*>(reinterpret_cast<const char*>(self)) + r.adj};
-            }
-        }
-#endif
-        return {};
+    // The call of a member function known at compile time: one indirect call into a
+    // function that calls the member directly.
+    template <auto F, class L>
+    static void callMember(void* listener, double dt) {
+        (static_cast<L*>(listener)->*F)(dt);
     }
     struct NextCall {
         std::function<void(double)> func;
