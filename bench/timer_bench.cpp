@@ -71,7 +71,7 @@ void BM_FrameTimers_Service(benchmark::State& state) {
     Timer timer(client.ctx());
     Counter c;
     for (int i = 0; i < kFrameTimers; ++i) {
-        timer.addFrameTimer(&Counter::onFrame, &c);
+        timer.addFrameTimer<&Counter::onFrame>(&c);
     }
     for (auto _ : state) {
         timer.update(kStepMs / 1000.0);

@@ -21,10 +21,11 @@ namespace {
 template <class T>
 bool takeAs(std::unique_ptr<Action>& action,
             std::variant<std::monostate, MoveAction, RotateAction, ScaleTo, FadeTo>& known) {
-    if (typeid(*action) != typeid(T)) {
+    const Action& a = *action;
+    if (typeid(a) != typeid(T)) {
         return false;
     }
-    known.emplace<T>(static_cast<const T&>(*action));
+    known.emplace<T>(static_cast<const T&>(a));
     action.reset();
     return true;
 }

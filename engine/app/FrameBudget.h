@@ -14,7 +14,7 @@ public:
 
 namespace costclock {
 // The machine's time-stamp counter and its rate, measured once per process against the
-// steady clock; `usable` is 1 where the counter runs at a constant rate (x86-64 with an
+// steady clock. gTscUsable is 1 where the counter runs at a constant rate (x86-64 with an
 // invariant counter), 2 where it does not, 0 before it was looked at.
 struct TscScale {
     uint64_t tsc0;
@@ -52,7 +52,9 @@ class SteadySpan {
 public:
     explicit SteadySpan(int64_t micros) {
 #if defined(__x86_64__)
-        costclock::steadyMicros(); // looks at the counter once per process
+        if (costclock::gTscUsable.load(std::memory_order_acquire) == 0) {
+            costclock::steadyMicros(); // looks at the counter, once per process
+        }
         if (costclock::gTscUsable.load(std::memory_order_acquire) == 1) {
             mTsc = true;
             mStart = static_cast<int64_t>(__builtin_ia32_rdtsc());

@@ -75,9 +75,21 @@ TEST(EventSetChurnTest, ManyChangesKeepExactlyTheRegisteredListeners) {
         expectHeard("after direct changes");
 
         // The same kind of changes from inside a dispatch: queued, applied at its end.
+        // Among them a listener added and removed at once, or removed and added again.
         std::vector<std::pair<bool, int>> queued;
         for (int k = 0; k < 100; ++k) {
-            queued.emplace_back(rng() % 2 == 0, randomKey());
+            int key = randomKey();
+            switch (rng() % 4) {
+            case 0:
+                queued.emplace_back(true, key);
+                queued.emplace_back(false, key);
+                break;
+            case 1:
+                queued.emplace_back(false, key);
+                queued.emplace_back(true, key);
+                break;
+            default: queued.emplace_back(rng() % 2 == 0, key); break;
+            }
         }
         struct ChurnDriver : Lifetime {
             std::vector<std::pair<bool, int>>* changes;

@@ -24,14 +24,18 @@ uint64_t EventCollector::currentFrame() const {
     return t ? t->getCurrentFrame() : 0;
 }
 
-EventCollector::Record& EventCollector::recordOf(const Key& key, const std::type_info* ownerType, bool& fresh) {
-    const uint64_t h = hashOf(key);
-    long at = mIndex.find(h, [&](size_t i) { return mKeys[i] == key; });
+EventCollector::Record& EventCollector::recordOf(const EventType& type, EventThunk thunk, uint64_t serial,
+                                                 const std::type_info* ownerType, bool& fresh) {
+    const uint64_t h = hashOf(type, thunk, serial);
+    long at = mIndex.find(h, [&](size_t i) {
+        const Key& k = mKeys[i];
+        return k.serial == serial && k.thunk == thunk && k.type == type;
+    });
     fresh = at < 0;
     if (fresh) {
         Record r;
         r.ownerClass = ownerType ? className(*ownerType) : std::string("nil");
-        mKeys.push_back(key);
+        mKeys.push_back(Key{type, thunk, serial});
         mRecords.push_back(std::move(r));
         at = static_cast<long>(mRecords.size() - 1);
         mIndex.insert(h, mRecords.size() - 1);
@@ -39,12 +43,13 @@ EventCollector::Record& EventCollector::recordOf(const Key& key, const std::type
     return mRecords[static_cast<size_t>(at)];
 }
 
-void EventCollector::noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {
+void EventCollector::noteRegistration(const EventType& type, EventThunk thunk, uint64_t serial,
+                                      const std::type_info* ownerType, std::source_location where) {
     if (!enabled()) {
         return;
     }
     bool fresh = false;
-    Record& r = recordOf(Key{type, ref.thunk, ref.token.serial()}, ref.ownerType, fresh);
+    Record& r = recordOf(type, thunk, serial, ownerType, fresh);
     if (fresh) {
         r.file = where.file_name();
         r.line = where.line();
@@ -58,7 +63,7 @@ void EventCollector::collect(const EventType& type, EventThunk thunk, uint64_t o
     }
     // A listener registered while the switch was off has no place of registration.
     bool fresh = false;
-    ++recordOf(Key{type, thunk, ownerSerial}, ownerType, fresh).counts[currentFrame()];
+    ++recordOf(type, thunk, ownerSerial, ownerType, fresh).counts[currentFrame()];
 }
 
 void EventCollector::startCollect() {

@@ -26,7 +26,11 @@ public:
     // Whether any collection is under way: while none is, a dispatch need not look for one.
     static bool anyCollecting() { return sCollecting.load(std::memory_order_relaxed) != 0; }
 
-    void noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where);
+    void noteRegistration(const EventType& type, const ListenerRef& ref, std::source_location where) {
+        noteRegistration(type, ref.thunk, ref.token.serial(), ref.ownerType, where);
+    }
+    void noteRegistration(const EventType& type, EventThunk thunk, uint64_t serial, const std::type_info* ownerType,
+                          std::source_location where);
     void collect(const EventType& type, EventThunk thunk, uint64_t ownerSerial, const std::type_info* ownerType);
     void startCollect();
     // Writes "<local time>_event.ogg" in the writable folder.
@@ -43,8 +47,10 @@ private:
     };
     // The serial is added unmixed: owners made one after another (a view and its parts)
     // register together, and their records then sit side by side in the index.
-    static uint64_t hashOf(const Key& k) {
-        return eventdetail::mixBits(EventTypeHash()(k.type) ^ reinterpret_cast<uintptr_t>(k.thunk)) + k.serial;
+    static uint64_t hashOf(const EventType& type, EventThunk thunk, uint64_t serial) {
+        uint64_t group =
+            EventTypeHash()(type) * 0x9e3779b97f4a7c15ULL ^ reinterpret_cast<uintptr_t>(thunk) * 0xc2b2ae3d27d4eb4fULL;
+        return (group ^ group >> 31) + serial;
     }
     struct Record {
         std::string file;
@@ -55,7 +61,10 @@ private:
 
     uint64_t currentFrame() const;
 
-    Record& recordOf(const Key& key, const std::type_info* ownerType, bool& fresh);
+    // The key is given in its parts and copied only into a new record: a copy of a type just
+    // made by the caller would be read back in other words than it was written in.
+    Record& recordOf(const EventType& type, EventThunk thunk, uint64_t serial, const std::type_info* ownerType,
+                     bool& fresh);
 
     AppContext& mCtx;
     // The index beside the records makes the check of a registration one probe; the keys

@@ -153,8 +153,9 @@ long EventSet::find(const TypeSlot& slot, EventThunk thunk, uint64_t serial) {
     return -1;
 }
 
-void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
-    long at = find(slot, ref.thunk, ref.token.serial());
+void EventSet::insert(TypeSlot& slot, EventThunk thunk, void* owner, LifetimeToken token,
+                      const std::type_info* ownerType, std::source_location where) {
+    long at = find(slot, thunk, token.serial());
     if (at >= 0) {
         Listener& l = slot.listeners[static_cast<size_t>(at)];
         if (!l.token.expired()) {
@@ -164,14 +165,32 @@ void EventSet::insert(TypeSlot& slot, ListenerRef&& ref) {
         erase(slot, static_cast<size_t>(at));
     }
     std::vector<Listener>& ls = slot.listeners;
-    ls.push_back(Listener{ref.thunk, ref.owner, ref.token, ref.ownerType, ref.where, true});
+    Listener& l = ls.emplace_back();
+    l.thunk = thunk;
+    l.owner = owner;
+    l.token = token;
+    l.ownerType = ownerType;
+    l.where = where;
+    l.active = true;
     if (!slot.index.empty()) {
-        slot.index.insert(listenerHash(ref.thunk, ref.token.serial()), ls.size() - 1);
+        slot.index.insert(listenerHash(thunk, token.serial()), ls.size() - 1);
     } else if (ls.size() >= kIndexFrom) {
         for (size_t i = 0; i < ls.size(); ++i) {
             slot.index.insert(listenerHash(ls[i].thunk, ls[i].token.serial()), i);
         }
     }
+}
+
+// Filled in field by field, for the same reason as the parts.
+void EventSet::queue(TypeSlot& slot, bool add, EventThunk thunk, void* owner, LifetimeToken token,
+                     const std::type_info* ownerType, std::source_location where) {
+    Change& c = slot.queued.emplace_back();
+    c.add = add;
+    c.ref.thunk = thunk;
+    c.ref.owner = owner;
+    c.ref.token = token;
+    c.ref.ownerType = ownerType;
+    c.ref.where = where;
 }
 
 // The order of listeners is not kept: the last one takes the place of the erased one.
@@ -194,7 +213,7 @@ void EventSet::applyQueuedNow(TypeSlot& slot) {
     slot.applying.swap(slot.queued);
     for (Change& c : slot.applying) {
         if (c.add) {
-            insert(slot, std::move(c.ref));
+            insert(slot, c.ref.thunk, c.ref.owner, c.ref.token, c.ref.ownerType, c.ref.where);
         } else {
             long at = find(slot, c.ref.thunk, c.ref.token.serial());
             if (at >= 0) {
@@ -205,37 +224,45 @@ void EventSet::applyQueuedNow(TypeSlot& slot) {
     slot.applying.clear();
 }
 
-void EventSet::addListener(const EventType& type, ListenerRef ref, std::source_location where) {
+void EventSet::addParts(const EventType& type, EventThunk thunk, void* owner, LifetimeToken token,
+                        const std::type_info* ownerType, std::source_location where) {
     GAME_ASSERT(!type.isNull(), "无法注册一个空的事件名");
-    GAME_ASSERT(ref.thunk != nullptr, "无法注册一个空的事件回调");
-    GAME_ASSERT(ref.owner != nullptr, "无法注册一个空的事件宿主");
+    GAME_ASSERT(thunk != nullptr, "无法注册一个空的事件回调");
+    GAME_ASSERT(owner != nullptr, "无法注册一个空的事件宿主");
     AppContext* ctx = AppContext::currentOrNull();
     if (ctx && ctx->config().DebugEvent) {
-        ctx->eventCollector().noteRegistration(type, ref, where);
+        ctx->eventCollector().noteRegistration(type, thunk, token.serial(), ownerType, where);
     }
-    ref.where = where;
     TypeSlot& slot = slotOf(type);
     applyQueued(slot);
     if (slot.depth > 0) {
-        slot.queued.push_back(Change{true, ref});
+        queue(slot, true, thunk, owner, token, ownerType, where);
     } else {
-        insert(slot, std::move(ref));
+        insert(slot, thunk, owner, token, ownerType, where);
     }
 }
 
-void EventSet::removeListener(const EventType& type, ListenerRef ref) {
+void EventSet::removeParts(const EventType& type, EventThunk thunk, void* owner, LifetimeToken token,
+                           const std::type_info* ownerType) {
     GAME_ASSERT(!type.isNull(), "无法移除一个空的事件名");
-    GAME_ASSERT(ref.thunk != nullptr, "无法移除一个空的事件回调");
-    GAME_ASSERT(ref.owner != nullptr, "无法移除一个空的事件宿主");
+    GAME_ASSERT(thunk != nullptr, "无法移除一个空的事件回调");
+    GAME_ASSERT(owner != nullptr, "无法移除一个空的事件宿主");
     TypeSlot* found = findSlot(type);
     if (!found) {
         return;
     }
     TypeSlot& slot = *found;
     applyQueued(slot);
-    long at = find(slot, ref.thunk, ref.token.serial());
+    long at = find(slot, thunk, token.serial());
     if (slot.depth > 0) {
-        slot.queued.push_back(Change{false, ref});
+        // An add of the same listener just before, still queued, comes to nothing: applied in
+        // turn the two leave the list as the removal alone does.
+        std::vector<Change>& q = slot.queued;
+        if (!q.empty() && q.back().add && q.back().ref.thunk == thunk &&
+            q.back().ref.token.serial() == token.serial()) {
+            q.pop_back();
+        }
+        queue(slot, false, thunk, owner, token, ownerType, {});
         if (at >= 0) {
             slot.listeners[static_cast<size_t>(at)].active = false;
         }
@@ -257,7 +284,7 @@ void EventSet::removeAllEventListener() {
 // The owner is gone without removing itself: never call into it.
 void EventSet::dropDead(TypeSlot& slot, Listener& l) {
     l.active = false;
-    slot.queued.push_back(Change{false, ListenerRef{l.thunk, l.owner, l.token, l.ownerType}});
+    queue(slot, false, l.thunk, l.owner, l.token, l.ownerType, {});
     log_debug("event listener of a destroyed owner dropped: ", slot.type.text());
 }
 

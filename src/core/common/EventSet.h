@@ -231,9 +231,15 @@ public:
     void removeAllEventListener();
 
     // The untyped core, for bases that build their own handler thunks (packet handlers).
-    void addListener(const EventType& type, ListenerRef ref,
-                     std::source_location where = std::source_location::current());
-    void removeListener(const EventType& type, ListenerRef ref);
+    // The reference goes on in its parts: a reference just built, copied whole, is read
+    // back in other words than it was written in, which stalls.
+    void addListener(const EventType& type, const ListenerRef& ref,
+                     std::source_location where = std::source_location::current()) {
+        addParts(type, ref.thunk, ref.owner, ref.token, ref.ownerType, where);
+    }
+    void removeListener(const EventType& type, const ListenerRef& ref) {
+        removeParts(type, ref.thunk, ref.owner, ref.token, ref.ownerType);
+    }
     void dispatch(const EventType& type, const EventArgs& args);
 
     // Active listeners, of one type or of all.
@@ -298,7 +304,14 @@ private:
     TypeSlot* findSlot(const EventType& type) const;
     TypeSlot& slotOf(const EventType& type);
     static long find(const TypeSlot& slot, EventThunk thunk, uint64_t serial);
-    static void insert(TypeSlot& slot, ListenerRef&& ref);
+    void addParts(const EventType& type, EventThunk thunk, void* owner, LifetimeToken token,
+                  const std::type_info* ownerType, std::source_location where);
+    void removeParts(const EventType& type, EventThunk thunk, void* owner, LifetimeToken token,
+                     const std::type_info* ownerType);
+    static void queue(TypeSlot& slot, bool add, EventThunk thunk, void* owner, LifetimeToken token,
+                      const std::type_info* ownerType, std::source_location where);
+    static void insert(TypeSlot& slot, EventThunk thunk, void* owner, LifetimeToken token,
+                       const std::type_info* ownerType, std::source_location where);
     static void erase(TypeSlot& slot, size_t at);
     static void applyQueued(TypeSlot& slot) {
         if (slot.depth == 0 && !slot.queued.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 // What a registration (listener, timer, packet handler) holds of its owner: the owner's cell
 // and its serial. The cell holds the serial while the owner lives and is handed to a later

@@ -65,9 +65,12 @@ int64_t Timer::addInterval(double time, std::function<void()> cb, LifetimeToken 
     return id;
 }
 
-int64_t Timer::addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token) {
+int64_t Timer::addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token, DirectCall direct) {
     int64_t id = ++mTimerIDGenerator;
-    mFrameTimers.push_back(FrameSlot{id, token, std::move(timer)});
+    if (!direct.fn) {
+        direct = DirectCall{timer->func.callPointer(), timer->func.data()};
+    }
+    mFrameTimers.push_back(FrameSlot{id, token, direct, std::move(timer)});
     return id;
 }
 
@@ -143,35 +146,43 @@ size_t Timer::runNextFrameCalls(double frameTime) {
 }
 
 size_t Timer::runFrameTimers(double frameTime) {
+    // The budget switch is read once per update; the loop without checks is kept apart so
+    // that what it holds across a call stays in registers.
+    return mBudgetCheck ? runFrameTimersAs<true>(frameTime) : runFrameTimersAs<false>(frameTime);
+}
+
+template <bool Checked>
+size_t Timer::runFrameTimersAs(double frameTime) {
     size_t count = 0;
-    const bool checked = mBudgetCheck;
     const AppContext& ctx = mCtx;
     // Frame timers added by these callbacks are first visited in the next update.
     const size_t n = mFrameTimers.size();
     for (size_t i = 0; i < n; ++i) {
         // Read anew each time: a callback may add a frame timer and so move the list.
         const FrameSlot& slot = mFrameTimers[i];
-        if (marked(slot.id)) {
+        if (!removeTimers.empty() && removeTimers.count(slot.id) != 0) {
             continue;
         }
         if (slot.token.expired()) {
             removeTimers.insert(slot.id);
             continue;
         }
-        FrameTimer& t = *slot.timer;
+        // The timer itself is read only for its site and tag, when they are asked for.
+        const FrameTimer& t = *slot.timer;
+        const DirectCall call = slot.call;
         ++count;
-        if (!checked) {
+        if constexpr (!Checked) {
             noteSite(ctx, t.site);
-            t.func(frameTime);
+            call.fn(call.target, frameTime);
             collect(t.site);
-            continue;
-        }
-        FrameCheck check(this, 30);
-        noteSite(ctx, t.site);
-        t.func(frameTime);
-        collect(t.site);
-        if (check.end()) {
-            log_error("帧定时器性能警告:" + t.tag);
+        } else {
+            FrameCheck check(this, 30);
+            noteSite(ctx, t.site);
+            call.fn(call.target, frameTime);
+            collect(t.site);
+            if (check.end()) {
+                log_error("帧定时器性能警告:" + t.tag);
+            }
         }
     }
     return count;
@@ -190,7 +201,7 @@ size_t Timer::runIntervalTimers() {
     // entry pushed that is itself due now waits in `later` and joins the heap at the end.
     // The list's room is kept from update to update (an update nested in a callback starts
     // an empty one).
-    std::vector<Due> later = std::move(mSpareBatch);
+    std::vector<Due> later = std::move(mSpareLater);
     later.clear();
     struct Loop {
         Timer& timer;
@@ -211,7 +222,7 @@ size_t Timer::runIntervalTimers() {
                 std::push_heap(timer.mDue.begin(), timer.mDue.end(), std::greater<>());
             }
             later.clear();
-            timer.mSpareBatch = std::move(later);
+            timer.mSpareLater = std::move(later);
         }
     };
     const AppContext& ctx = mCtx;

@@ -2,11 +2,11 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +65,18 @@ public:
                           std::source_location where = std::source_location::current()) {
         return addFrame(std::make_unique<FrameTimer>(listenerCall(std::forward<F>(callback), listener),
                                                      tagOf(tag, listener), siteOf(where)),
-                        ownerOf(listener));
+                        ownerOf(listener), DirectCall{});
+    }
+    // The same for a member function named at compile time (`addFrameTimer<&X::onFrame>(this)`):
+    // each update then makes one indirect call for it, where a callable passed at run time
+    // costs its own call and the member pointer's.
+    template <auto F, class L>
+    int64_t addFrameTimer(L* listener, std::string_view tag = {},
+                          std::source_location where = std::source_location::current()) {
+        static_assert(std::is_invocable_v<decltype(F), L*, double>, "a member taking the frame time");
+        return addFrame(std::make_unique<FrameTimer>(listenerCall(F, listener), tagOf(tag, listener), siteOf(where)),
+                        ownerOf(listener),
+                        DirectCall{&callMember<F, L>, const_cast<void*>(static_cast<const void*>(listener))});
     }
     void killFrameTimer(int64_t id) { killTimer(id); }
 
@@ -150,6 +161,9 @@ private:
         FrameCall& operator=(const FrameCall&) = delete;
         ~FrameCall() { mDestroy(mBuf); }
         void operator()(double dt) { mCall(mBuf, dt); }
+        // What a call takes, for a caller that keeps them beside other hot data.
+        void (*callPointer() const)(void*, double) { return mCall; }
+        void* data() { return mBuf; }
 
     private:
         void (*mCall)(void*, double);
@@ -163,13 +177,25 @@ private:
         std::string tag;
         Site site;
     };
-    // What every update reads of a frame timer, side by side; the callback itself stays in
-    // place while the list grows.
+    // A function and the first argument it is called with, in place of the stored callable.
+    struct DirectCall {
+        void (*fn)(void*, double) = nullptr;
+        void* target = nullptr;
+    };
+    // What every update reads of a frame timer, side by side, the call among it; the callback
+    // itself stays in place while the list grows.
     struct FrameSlot {
         int64_t id;
         LifetimeToken token;
+        DirectCall call;
         std::unique_ptr<FrameTimer> timer;
     };
+    // The call of a member function known at compile time: one indirect call into a
+    // function that calls the member directly.
+    template <auto F, class L>
+    static void callMember(void* listener, double dt) {
+        (static_cast<L*>(listener)->*F)(dt);
+    }
     struct NextCall {
         std::function<void(double)> func;
         LifetimeToken token;
@@ -227,7 +253,7 @@ private:
 
     int64_t addInterval(double time, std::function<void()> cb, LifetimeToken token, std::optional<int> count,
                         std::source_location where);
-    int64_t addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token);
+    int64_t addFrame(std::unique_ptr<FrameTimer> timer, LifetimeToken token, DirectCall direct);
     void queueNextFrame(std::function<void(double)> cb, LifetimeToken token, std::string tag,
                         std::source_location where);
 
@@ -245,6 +271,8 @@ private:
     void collectSlow(const Site& site);
     size_t runNextFrameCalls(double frameTime);
     size_t runFrameTimers(double frameTime);
+    template <bool Checked>
+    size_t runFrameTimersAs(double frameTime);
     size_t runIntervalTimers();
     void removeMarked();
 
@@ -256,7 +284,7 @@ private:
     std::unordered_map<int64_t, uint32_t> mIntervalSlots;
     size_t mIntervalCount = 0;
     std::vector<Due> mDue; // a min-heap of the interval timers' next firing
-    std::vector<Due> mSpareBatch;
+    std::vector<Due> mSpareLater;
     // While interval timers run: entries due in this update that wait for its end.
     std::vector<Due>* mLater = nullptr;
     uint64_t mLoopNow = 0;
