@@ -81,34 +81,6 @@ void MessageView::setIsShowPropsLab(bool on) {
     }
 }
 
-void MessageView::refreshPropsLab() {
-    const PropsGrid::List pool = PropsGrid::getList(AppContext::current());
-    const std::string_view green = Color::getEnoughGreenStr();
-    std::string text = HtmlUtil::color("缓存列表数量 ", green) + numberToText(pool.idle.size());
-    text += "<br/>" + HtmlUtil::color("正在使用列表：", green);
-    std::map<std::string, int64_t> inUse;
-    for (const PropsGrid* grid : pool.inUse) {
-        const engine::Widget::Ptr& icon = grid->getIconArea();
-        if (icon->hasParam("parentUIName")) {
-            ++inUse[icon->getParamString("parentUIName")];
-        }
-    }
-    for (const auto& [window, count] : inUse) {
-        text += "<br/>" + HtmlUtil::color(window, kNameColour) + " " + numberToText(count);
-    }
-    text += "<br/><br/>" + HtmlUtil::color("模块使用记录：", green) + "<br/>";
-    for (const auto& [module, counts] : pool.modules) {
-        const int64_t get = counts.get.value_or(0);
-        const int64_t cache = counts.cache.value_or(0);
-        text += HtmlUtil::color(module, kNameColour) + " <br/>getTimes " + numberToText(get) + "   cacheTimes " +
-                numberToText(cache) + "(auto " + numberToText(counts.autoCache.value_or(0)) + ")" +
-                verdict(get, cache) + "<br/>";
-    }
-    mLabPropsGrid->setText(std::move(text));
-    mLabPropsGrid->setSize({mLabPropsGrid->getSize().width, mLabPropsGrid->getContentSize().height});
-    mSvPg->setInnerContainerSize(mLabPropsGrid->getSize());
-}
-
 void MessageView::showMessage(const std::string& text, const std::string& colour) {
     ++mShownCount;
     ++mOrder;
@@ -171,4 +143,35 @@ void MessageView::finish(const engine::Widget::Ptr& item) {
     std::erase(mCacheItem, item);
     item->setVisible(false);
     mCacheLabel.push_back(item);
+}
+
+void MessageView::refreshPropsLab() {
+    mLabPropsGrid->setText(getPropsLabText(PropsGrid::getList(AppContext::current())));
+    mLabPropsGrid->setSize({mLabPropsGrid->getSize().width, mLabPropsGrid->getContentSize().height});
+    mSvPg->setInnerContainerSize(mLabPropsGrid->getSize());
+}
+
+std::string MessageView::getPropsLabText(const PropsGrid::List& pool) {
+    const std::string_view green = Color::getEnoughGreenStr();
+    std::string text = HtmlUtil::color("缓存列表数量 ", green) + numberToText(pool.idle.size());
+    text += "<br/>" + HtmlUtil::color("正在使用列表：", green);
+    std::map<std::string, int64_t> inUse;
+    for (const PropsGrid* grid : pool.inUse) {
+        const engine::Widget::Ptr& icon = grid->getIconArea();
+        if (icon->hasParam("parentUIName")) {
+            ++inUse[icon->getParamString("parentUIName")];
+        }
+    }
+    for (const auto& [window, count] : inUse) {
+        text += "<br/>" + HtmlUtil::color(window, kNameColour) + " " + numberToText(count);
+    }
+    text += "<br/><br/>" + HtmlUtil::color("模块使用记录：", green) + "<br/>";
+    for (const auto& [module, counts] : pool.modules) {
+        const int64_t get = counts.get.value_or(0);
+        const int64_t cache = counts.cache.value_or(0);
+        text += HtmlUtil::color(module, kNameColour) + " <br/>getTimes " + numberToText(get) + "   cacheTimes " +
+                numberToText(cache) + "(auto " + numberToText(counts.autoCache.value_or(0)) + ")" +
+                verdict(get, cache) + "<br/>";
+    }
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include "core/common/Timer.h"
 #include "core/framework/View.h"
+#include "game/props/PropsGrid.h"
 
 namespace engine {
 class RichLabel;
@@ -42,6 +43,8 @@ public:
     // shown.
     void setIsShowPropsLab(bool on);
     bool getIsShowPropsLab() const { return mIsShowPropsLab; }
+    // The panel's rich text for the pool's idle cells, cells in use and counts per window.
+    static std::string getPropsLabText(const PropsGrid::List& pool);
 
     // The toasts whose animation runs, oldest first.
     const std::vector<engine::Widget::Ptr>& liveToasts() const { return mCacheItem; }
