@@ -19,12 +19,9 @@ bool AttFlyUpView::deactive() {
     return View::deactive();
 }
 
-// The lines' actions call back into the window: they stop with it.
+// The lines' timers and actions call back into the window: they stop with it.
 void AttFlyUpView::dtor() {
     cacheList();
-    for (const auto& line : mCachePool) {
-        line->item->stopAllActions();
-    }
     View::dtor();
 }
 
