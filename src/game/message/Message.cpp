@@ -91,16 +91,22 @@ void Message::showPropsList(const std::vector<PropsGainRecord>& list) {
         std::string text = LanguageUtil::getLanguage(kPropsGainText);
         text += HtmlUtil::imgSize(propsIconURL(item->getIcon(sex)), kPropsIconSize, kPropsIconSize);
         text += HtmlUtil::color(item->getName(), Color::getPropsColorStr(gain.color));
-        text += "*" + numberToText(gain.num);
+        text += '*';
+        text += numberToText(gain.num);
         for (const PropsGainRecord::Source& source : gain.source_list) {
-            if (source.value <= 0) {
+            int64_t label = 0; // other kinds add nothing
+            if (source.key == PropsConst::Addition::Knighthood) {
+                label = kKnighthoodText;
+            } else if (source.key == PropsConst::Addition::Buff) {
+                label = kBuffText;
+            }
+            if (source.value <= 0 || label == 0) {
                 continue;
             }
-            if (source.key == PropsConst::Addition::Knighthood) {
-                text += "," + LanguageUtil::getLanguage(kKnighthoodText) + numberToText(source.value) + "%";
-            } else if (source.key == PropsConst::Addition::Buff) {
-                text += "," + LanguageUtil::getLanguage(kBuffText) + numberToText(source.value) + "%";
-            }
+            text += ',';
+            text += LanguageUtil::getLanguage(label);
+            text += numberToText(source.value);
+            text += '%';
         }
         show(text, std::nullopt, false);
     }
