@@ -13,6 +13,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/sdk/SdkUser.h"
 #include "core/ui/UI.h"
+#include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/debug/view/ScriptErrorView.h"
@@ -67,9 +68,16 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
     }
 }
 
-// The language text of the id with {0}, {1}, ... filled by the parameters in order.
+// The language text of the id with {0}, {1}, ... filled by the parameters in order. The text
+// is markup; the parameters come from the server (player names among them) and show as sent.
 void GameController::onSysErrorMsgHandler(const SysProtocol::SC_SYS_ERROR& msg) {
-    std::vector<ExtendString::SubstituteArg> params(msg.params().begin(), msg.params().end());
+    std::vector<std::string> escaped;
+    escaped.reserve(static_cast<size_t>(msg.params_size()));
+    for (const std::string& p : msg.params()) {
+        escaped.push_back(HtmlUtil::escape(p));
+    }
+    // The arguments view the escaped texts.
+    std::vector<ExtendString::SubstituteArg> params(escaped.begin(), escaped.end());
     std::string text = LanguageUtil::getLanguageArgs(msg.lang_id(), params);
     ctx().modules().get<Message>().show(text);
 }

@@ -76,11 +76,21 @@ void RichLabel::relayout() {
     if (lineEmpty() && lines.size() > 1) {
         lines.pop_back(); // a break at the very end opens no line
     }
-    // Place the lines from the top; text pieces fill their line's height.
+    // Place the lines from the top; text pieces fill their line's height. A line sits in the
+    // wrapping width (the widest line without one) as its first run asks.
+    const double alignWidth = wrap > 0 ? wrap : widest;
     double y = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         size_t end = i + 1 < lines.size() ? lines[i + 1].firstPiece : mPieces.size();
+        double shift = 0;
+        if (end > lines[i].firstPiece) {
+            const Piece& last = mPieces[end - 1];
+            double spare = std::max(0.0, alignWidth - (last.origin.x + last.size.width));
+            TextAlign align = mRuns[mPieces[lines[i].firstPiece].run].align;
+            shift = align == TextAlign::Center ? spare / 2 : align == TextAlign::Right ? spare : 0;
+        }
         for (size_t p = lines[i].firstPiece; p < end; ++p) {
+            mPieces[p].origin.x += shift;
             mPieces[p].origin.y = y;
             if (mRuns[mPieces[p].run].type == RichRun::Type::Text) {
                 mPieces[p].size.height = lines[i].height;

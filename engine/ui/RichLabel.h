@@ -12,8 +12,10 @@ namespace engine {
 // A label of rich-text markup (RichText.h). Its runs are laid out in lines that wrap at the
 // label's width (no wrapping at width 0) by the rule of TextMetrics.h; an image without a
 // size given takes the font size for the missing side; a line is as high as its highest
-// piece (an empty line 1.25 times the label's font size). A tap on a touchable span sends
-// LinkTouched with the span's value; the label takes touches only when touch is enabled.
+// piece (an empty line 1.25 times the label's font size). A line that a centred or
+// right-aligned text element starts sits so in the wrapping width (without one, in the widest
+// line's). A tap on a touchable span sends LinkTouched with the span's value; the label takes
+// touches only when touch is enabled.
 class RichLabel : public Widget, public TextColored {
 public:
     static constexpr double kDefaultFontSize = 20;

@@ -13,9 +13,11 @@ std::optional<Color4F> markupColor(std::string_view text) { return text::readHex
 
 std::optional<double> parseNumber(std::string_view s) { return text::readNumber(s, {.bareFraction = true}); }
 
-// One style layer: a font element or a bracket colour span.
+// One style layer: a font element, a bracket colour span or a text element.
 struct Frame {
     bool bracket = false;
+    bool text = false;
+    std::optional<TextAlign> align;
     std::optional<Color4F> color;
     std::optional<double> fontSize;
     std::optional<bool> underline;
@@ -76,6 +78,7 @@ private:
             if (f.underline) r.underline = *f.underline;
             if (f.touch) r.touch = *f.touch;
             if (f.value) r.value = *f.value;
+            if (f.align) r.align = *f.align;
         }
         if (!r.touch) {
             r.value.clear();
@@ -88,7 +91,8 @@ private:
         if (!mRuns.empty()) {
             RichRun& last = mRuns.back();
             if (last.type == RichRun::Type::Text && last.color == r.color && last.fontSize == r.fontSize &&
-                last.underline == r.underline && last.touch == r.touch && last.value == r.value && !mBreakRun) {
+                last.underline == r.underline && last.touch == r.touch && last.value == r.value &&
+                last.align == r.align && !mBreakRun) {
                 last.text += s;
                 return;
             }
@@ -175,8 +179,20 @@ private:
             }
             ++i;
             skipBlanks(i);
-            if (i >= mSrc.size() || (mSrc[i] != '\'' && mSrc[i] != '"')) {
+            if (i >= mSrc.size()) {
                 return 0;
+            }
+            if (mSrc[i] != '\'' && mSrc[i] != '"') {
+                size_t word = i;
+                while (i < mSrc.size() && nameChar(mSrc[i])) {
+                    ++i;
+                }
+                if (i == word) {
+                    return 0;
+                }
+                a.value = std::string(mSrc.substr(word, i - word));
+                out.push_back(std::move(a));
+                continue;
             }
             char q = mSrc[i++];
             size_t end = mSrc.find(q, i);
@@ -197,21 +213,29 @@ private:
         return after >= mSrc.size() || !nameChar(mSrc[after]);
     }
 
+    // "</font>" or "</text>": ends the innermost open element of that name.
+    size_t closingTag(size_t i, std::string_view word, bool text) {
+        size_t j = i + word.size();
+        skipBlanks(j);
+        if (j >= mSrc.size() || mSrc[j] != '>') {
+            return 0;
+        }
+        for (size_t k = mFrames.size(); k-- > 0;) {
+            if (!mFrames[k].bracket && mFrames[k].text == text) {
+                mFrames.erase(mFrames.begin() + static_cast<std::ptrdiff_t>(k));
+                break;
+            }
+        }
+        styleChanged();
+        return j + 1 - i;
+    }
+
     size_t tag(size_t i) {
         if (startsWithWord(i, "</font")) {
-            size_t j = i + 6;
-            skipBlanks(j);
-            if (j >= mSrc.size() || mSrc[j] != '>') {
-                return 0;
-            }
-            for (size_t k = mFrames.size(); k-- > 0;) {
-                if (!mFrames[k].bracket) {
-                    mFrames.erase(mFrames.begin() + static_cast<std::ptrdiff_t>(k));
-                    break;
-                }
-            }
-            styleChanged();
-            return j + 1 - i;
+            return closingTag(i, "</font", false);
+        }
+        if (startsWithWord(i, "</text")) {
+            return closingTag(i, "</text", true);
         }
         std::vector<Attr> attrs;
         bool selfClosed = false;
@@ -230,6 +254,17 @@ private:
             }
             if (!selfClosed) {
                 mFrames.push_back(fontFrame(attrs));
+                styleChanged();
+            }
+            return end - i;
+        }
+        if (startsWithWord(i, "<text")) {
+            size_t end = attributes(i + 5, attrs, selfClosed);
+            if (end == 0) {
+                return 0;
+            }
+            if (!selfClosed) {
+                mFrames.push_back(textFrame(attrs));
                 styleChanged();
             }
             return end - i;
@@ -260,6 +295,24 @@ private:
                 f.touch = a.value == "true";
             } else if (a.name == "value") {
                 f.value = a.value;
+            }
+        }
+        return f;
+    }
+
+    static Frame textFrame(const std::vector<Attr>& attrs) {
+        Frame f;
+        f.text = true;
+        for (const Attr& a : attrs) {
+            if (a.name != "align") {
+                continue;
+            }
+            if (a.value == "left") {
+                f.align = TextAlign::Left;
+            } else if (a.value == "center") {
+                f.align = TextAlign::Center;
+            } else if (a.value == "right") {
+                f.align = TextAlign::Right;
             }
         }
         return f;

@@ -131,6 +131,8 @@ TEST_F(ModulesDefineTest, AControllerWhoseInitFailsLeavesNothingAndCanBeInitiali
 }
 
 TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
+    // The controllers, Message among them, are made by the loading steps.
+    app.finishLoading();
     EXPECT_EQ(errorOf([&] { modules().initController("NoSuchController"); }),
               "no controller is registered as NoSuchController");
     EXPECT_EQ(errorOf([&] { modules().initModel("NoSuchManager"); }), "no model is registered as NoSuchManager");
@@ -139,7 +141,6 @@ TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
               "GameController is published as another class");
     EXPECT_EQ(errorOf([&] { modules().publish("Message", std::make_unique<Message>(app.ctx())); }),
               "Message is already published");
-    // The feature folders' utility modules are published when they load.
     EXPECT_NE(modules().find<Message>(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "game/mainui/MainUIController.h"
+#include "game/mainui/view/sub/AttFlyUpView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -11,6 +12,8 @@ void registerMainui(FeatureRegistry& r) {
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));
+    // Over the HUD, under the windows; it closes itself when its lines have flown.
+    r.view<AttFlyUpView>(UIRow::of("game/mainui/view/sub/AttFlyUpView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Without the HUD the menu opens on its own.
     r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::Menu,
                                           [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {

@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/props/PropsGridPool.h"
+#include "game/props/model/PropsManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerProps(FeatureRegistry&) {}
+void registerProps(FeatureRegistry& r) {
+    r.model<PropsManager>();
+    r.publish(std::make_unique<PropsGridPool>());
+}

@@ -23,7 +23,7 @@ std::string hex(const Color4F& c) {
     return buf;
 }
 
-// "text{colour,size,u,touch=value}", "img{src,w,h}" or "br".
+// "text{colour,size,u,touch=value,center|right}", "img{src,w,h}" or "br".
 std::string describe(const std::vector<RichRun>& runs) {
     std::string out;
     for (const RichRun& r : runs) {
@@ -38,6 +38,8 @@ std::string describe(const std::vector<RichRun>& runs) {
         if (r.fontSize) add(std::to_string(int(*r.fontSize)));
         if (r.underline) add("u");
         if (r.touch) add("touch=" + r.value);
+        if (r.align == TextAlign::Center) add("center");
+        if (r.align == TextAlign::Right) add("right");
         if (r.type == RichRun::Type::Image) {
             out += "img{" + r.image + "," + std::to_string(int(r.width.value_or(-1))) + "," +
                    std::to_string(int(r.height.value_or(-1))) + (attrs.empty() ? "" : "," + attrs) + "}";
@@ -80,6 +82,26 @@ TEST(RichText, ParsesTheMarkupTheProgramWrites) {
         {"a < b & c", "a < b & c"},
         {"<font color='#ff0000'", "<font color='#ff0000'"},
         {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(describe(parseRichText(c.markup)), c.runs) << c.markup;
+    }
+}
+
+TEST(RichText, TheTextElementAlignsWhatItHolds) {
+    struct Case {
+        const char* markup;
+        const char* runs;
+    } cases[] = {
+        {"<font color='#FFFFFF'><text align = center>A</text></font>", "A{ffffff,center}"},
+        {"<text align='right'>a<font color='#ff0000'>b</font></text>c", "a{right} b{ff0000,right} c"},
+        {"<text align = \"left\">a</text>", "a"},
+        {"<text align = center><text align = right>a</text>b</text>", "a{right} b{center}"},
+        {"<text align = middle>a</text>", "a"},
+        {"<text>a</text>", "a"},
+        {"<font color = #ff0000>a</font>", "<font color = #ff0000>a"}, // a bare value is a word
+        {"</text>a", "a"},
+        {"<text align = >a", "<text align = >a"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describe(parseRichText(c.markup)), c.runs) << c.markup;
@@ -147,6 +169,40 @@ TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
     EXPECT_EQ(r->valueAt({5, 30}), "player:7");
     EXPECT_EQ(r->valueAt({50, 10}), std::nullopt);
     EXPECT_EQ(r->getPlainText(), "abcdefgh小明\nx");
+}
+
+TEST(RichLabel, AlignedLinesSitInTheWrappingWidthOrTheWidestLine) {
+    auto r = RichLabel::create("labContent");
+    r->setFontSize(20);
+    r->setSize({100, 0});
+    struct Case {
+        const char* markup;
+        std::vector<double> xs; // of the pieces, in order
+    } cases[] = {
+        {"<text align = center>ab</text>", {40}},
+        {"<text align = right>ab</text>", {80}},
+        {"<text align = left>ab</text>", {0}},
+        // "abcdefghij" fills the first line; "kl" is centred on the second.
+        {"<text align = center>abcdefghijkl</text>", {0, 40}},
+        {"<text align = center>a<img src='i' width='10' height='10'/></text>", {40, 50}},
+        {"ab<text align = right>cd</text>", {0, 20}},
+        {"ab<br/><text align = right>cd</text>", {0, 80}},
+    };
+    for (const Case& c : cases) {
+        r->setText(c.markup);
+        std::vector<double> xs;
+        for (const auto& p : r->getPieces()) {
+            xs.push_back(p.origin.x);
+        }
+        EXPECT_EQ(xs, c.xs) << c.markup;
+    }
+    // Without a wrapping width the widest line is the measure.
+    r->setSize({0, 0});
+    r->setText("abcd<br/><text align = center>ab</text><br/><text align = right>a</text>");
+    ASSERT_EQ(r->getPieces().size(), 3u);
+    EXPECT_EQ(r->getPieces()[1].origin.x, 10);
+    EXPECT_EQ(r->getPieces()[2].origin.x, 30);
+    EXPECT_EQ(r->getContentSize(), (Size{40, 75}));
 }
 
 TEST(RichLabel, ATapOnALinkReportsItsValue) {

@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Timer.h"
 #include "core/framework/View.h"
+#include "game/props/PropsGrid.h"
+
+namespace engine {
+class RichLabel;
+class ScrollView;
+} // namespace engine
 
 // The toast window: a resident layer in which each toast fades in while rising 80, holds,
-// and fades out, while the earlier toasts slide up to make room.
+// and fades out, while the earlier toasts slide up to make room. It also holds the layer on
+// which other features play UI effects, and the developer panel of the item-cell pool.
 class MessageView : public View {
 public:
     GAME_VIEW(MessageView, View);
@@ -19,6 +27,7 @@ public:
     static constexpr double kFadeTime = 0.3;
     static constexpr double kHoldTime = 1.0;
     static constexpr double kSlideTime = 0.1;
+    static constexpr double kPropsLabRefresh = 1;
 
     using View::View;
     void configUI() override;
@@ -29,6 +38,13 @@ public:
     void showMessage(const std::string& text, const std::string& colour);
     // The empty layer on which other features play UI effects.
     engine::Widget::Ptr getEffectArea() const;
+
+    // The developer panel: the statistics of the item-cell pool, refreshed every second while
+    // shown.
+    void setIsShowPropsLab(bool on);
+    bool getIsShowPropsLab() const { return mIsShowPropsLab; }
+    // The panel's rich text for the pool's idle cells, cells in use and counts per window.
+    static std::string getPropsLabText(const PropsGrid::List& pool);
 
     // The toasts whose animation runs, oldest first.
     const std::vector<engine::Widget::Ptr>& liveToasts() const { return mCacheItem; }
@@ -43,8 +59,13 @@ private:
     void init();
     void flyMessage(const engine::Widget::Ptr& item);
     void finish(const engine::Widget::Ptr& item);
+    void refreshPropsLab();
 
     engine::Widget::Ptr mShowArea;
+    std::shared_ptr<engine::ScrollView> mSvPg;
+    std::shared_ptr<engine::RichLabel> mLabPropsGrid;
+    TimerHandle mTimer;
+    bool mIsShowPropsLab = false;
     int mOrder = -1;
     double mAreaY = 0;
     size_t mShownCount = 0;
