@@ -14,10 +14,6 @@
 
 namespace {
 
-// The career numbers: any career, and the mage's.
-constexpr int kAllCareers = 0;
-constexpr int kMage = 2;
-
 // The shipped layouts over a language table with the attribute names the tests read; the two
 // wordings of attack differ here to tell them apart.
 struct AttFlyUpTest : ::testing::Test {
@@ -75,18 +71,18 @@ TEST_F(AttFlyUpTest, NamesComeFromTheLanguageTableWithTheMagesWordingForAMage) {
         std::string name;
     };
     const Case cases[] = {
-        {kMage, AttConst::ATK, std::nullopt, "魔法攻击"},
-        {kMage, AttConst::ATK, kAllCareers, "魔法攻击"},
-        {kMage, AttConst::ATK, LivethingConst::Career::Warrior, "物理攻击"},
+        {LivethingConst::Career::Mage, AttConst::ATK, std::nullopt, "魔法攻击"},
+        {LivethingConst::Career::Mage, AttConst::ATK, LivethingConst::Career::All, "魔法攻击"},
+        {LivethingConst::Career::Mage, AttConst::ATK, LivethingConst::Career::Warrior, "物理攻击"},
         {LivethingConst::Career::Warrior, AttConst::ATK, std::nullopt, "物理攻击"},
-        {LivethingConst::Career::Warrior, AttConst::ATK, kAllCareers, "物理攻击"},
-        {LivethingConst::Career::Warrior, AttConst::ATK, kMage, "魔法攻击"},
-        {kMage, AttConst::HP_MAX, std::nullopt, "生命上限"},
-        {kMage, AttConst::IGNORE_DEF, std::nullopt, "忽视防御"},
-        {kMage, AttConst::DEF_ADD_RATE, std::nullopt, "防御加成"},
-        {kMage, AttConst::ATK_PEN, std::nullopt, "找不到语言包18，请发群里找策划"},
-        {kMage, AttConst::LEVEL, std::nullopt, "未知" + std::to_string(AttConst::LEVEL)},
-        {kMage, 99999, std::nullopt, "未知99999"},
+        {LivethingConst::Career::Warrior, AttConst::ATK, LivethingConst::Career::All, "物理攻击"},
+        {LivethingConst::Career::Warrior, AttConst::ATK, LivethingConst::Career::Mage, "魔法攻击"},
+        {LivethingConst::Career::Mage, AttConst::HP_MAX, std::nullopt, "生命上限"},
+        {LivethingConst::Career::Mage, AttConst::IGNORE_DEF, std::nullopt, "忽视防御"},
+        {LivethingConst::Career::Mage, AttConst::DEF_ADD_RATE, std::nullopt, "防御加成"},
+        {LivethingConst::Career::Mage, AttConst::ATK_PEN, std::nullopt, "找不到语言包18，请发群里找策划"},
+        {LivethingConst::Career::Mage, AttConst::LEVEL, std::nullopt, "未知" + std::to_string(AttConst::LEVEL)},
+        {LivethingConst::Career::Mage, 99999, std::nullopt, "未知99999"},
     };
     for (const Case& c : cases) {
         setCareer(c.ownCareer);

@@ -6,6 +6,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/LivethingConst.h"
 
 namespace AttConst {
 namespace {
@@ -40,13 +41,9 @@ constexpr bool idsDistinct() {
 }
 static_assert(idsDistinct(), "two attributes share an id");
 
-// The career numbers of the actor constants that the wording depends on.
-constexpr int kAllCareers = 0;
-constexpr int kMage = 2;
-
 int ownCareer() {
     const RoleManager* role = RoleManager::find();
-    return role ? role->getRoleBaseVo().getCareer() : kAllCareers;
+    return role ? role->getRoleBaseVo().getCareer() : LivethingConst::Career::All;
 }
 
 const AttRow* findAttRow(int64_t id) {
@@ -57,12 +54,12 @@ const AttRow* findAttRow(int64_t id) {
 } // namespace
 
 std::string getAttStr(int64_t cusKey, std::optional<int> cusCareer) {
-    const int career = !cusCareer || *cusCareer == kAllCareers ? ownCareer() : *cusCareer;
+    const int career = !cusCareer || *cusCareer == LivethingConst::Career::All ? ownCareer() : *cusCareer;
     const AttRow* row = findAttRow(cusKey);
     if (!row || row->lang == 0) {
         return "未知" + numberToText(cusKey);
     }
-    const int64_t lang = career == kMage && row->magicLang != 0 ? row->magicLang : row->lang;
+    const int64_t lang = career == LivethingConst::Career::Mage && row->magicLang != 0 ? row->magicLang : row->lang;
     return LanguageUtil::getLanguage(lang);
 }
 

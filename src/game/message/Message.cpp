@@ -16,6 +16,7 @@
 #include "core/utils/NumberText.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
 #include "game/message/view/MessageView.h"
+#include "game/common/URLManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
@@ -33,9 +34,6 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 bool isColourText(std::string_view c) {
     return c.size() == 7 && c[0] == '#' && std::all_of(c.begin() + 1, c.end(), isHexDigit);
 }
-
-// The picture of an item icon id.
-std::string propsIconURL(int64_t icon) { return "image/props/" + numberToText(icon) + ".png"; }
 
 } // namespace
 
@@ -89,7 +87,7 @@ void Message::showPropsList(const std::vector<PropsGainRecord>& list) {
         const PropsBaseVo* item = props.getPropsBaseVoByTid(gain.props_tid);
         GAME_ASSERT(item != nullptr, "showPropsList: item_data has no row " + numberToText(gain.props_tid));
         std::string text = LanguageUtil::getLanguage(kPropsGainText);
-        text += HtmlUtil::imgSize(propsIconURL(item->getIcon(sex)), kPropsIconSize, kPropsIconSize);
+        text += HtmlUtil::imgSize(URLManager::getPropsIconURL(item->getIcon(sex)), kPropsIconSize, kPropsIconSize);
         text += HtmlUtil::color(item->getName(), Color::getPropsColorStr(gain.color));
         text += '*';
         text += numberToText(gain.num);

@@ -36,8 +36,12 @@ inline constexpr int Man = 1;
 inline constexpr int Woman = 2;
 } // namespace Sex
 
+// 0 stands for every career where a table row is not tied to one.
 namespace Career {
+inline constexpr int All = 0;
 inline constexpr int Warrior = 1;
+inline constexpr int Mage = 2;
+inline constexpr int Striker = 3;
 } // namespace Career
 
 } // namespace LivethingConst
