@@ -40,6 +40,20 @@ public:
     void setMoveMode(int mode) { mMoveMode = mode; }
     int64_t getMakeUpID() const { return mMakeUpID; }
     void setMakeUpID(int64_t id) { mMakeUpID = id; }
+    int64_t getHp() const { return mHp; }
+    int64_t getMaxHp() const { return mMaxHp; }
+    void setHp(int64_t hp, int64_t maxHp) {
+        mHp = hp;
+        mMaxHp = maxHp;
+    }
+    bool getCanMove() const { return mCanMove; }
+    bool getCanUseSkill() const { return mCanUseSkill; }
+    bool getCanBeHit() const { return mCanBeHit; }
+    void setAbilities(bool canMove, bool canUseSkill, bool canBeHit) {
+        mCanMove = canMove;
+        mCanUseSkill = canUseSkill;
+        mCanBeHit = canBeHit;
+    }
     const engine::Vector3& getPosition() const { return mPosition; }
     void setPosition(const engine::Vector3& p) { mPosition = p; }
 
@@ -61,5 +75,10 @@ private:
     int mMoveMode = MoveConst::MoveModeType::Move;
     int64_t mMakeUpID = 0;
     engine::Vector3 mPosition;
+    int64_t mHp = 0;
+    int64_t mMaxHp = 0;
+    bool mCanMove = true;
+    bool mCanUseSkill = true;
+    bool mCanBeHit = true;
     bool mFrameOptShown = true;
 };

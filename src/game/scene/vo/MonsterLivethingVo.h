@@ -16,20 +16,6 @@ public:
     void setForbidPosition(bool fixed) { mForbidPosition = fixed; }
     const MonsterBaseVo* getBaseData() const { return mBaseData; }
     void setBaseData(const MonsterBaseVo* data) { mBaseData = data; }
-    int64_t getHp() const { return mHp; }
-    int64_t getMaxHp() const { return mMaxHp; }
-    void setHp(int64_t hp, int64_t maxHp) {
-        mHp = hp;
-        mMaxHp = maxHp;
-    }
-    bool getCanMove() const { return mCanMove; }
-    bool getCanUseSkill() const { return mCanUseSkill; }
-    bool getCanBeHit() const { return mCanBeHit; }
-    void setAbilities(bool canMove, bool canUseSkill, bool canBeHit) {
-        mCanMove = canMove;
-        mCanUseSkill = canUseSkill;
-        mCanBeHit = canBeHit;
-    }
     double getModelScale() const { return mModelScale; }
     void setModelScale(double scale) { mModelScale = scale; }
 
@@ -37,10 +23,5 @@ private:
     bool mIsUIModel = false;
     bool mForbidPosition = false;
     const MonsterBaseVo* mBaseData = nullptr;
-    int64_t mHp = 0;
-    int64_t mMaxHp = 0;
-    bool mCanMove = true;
-    bool mCanUseSkill = true;
-    bool mCanBeHit = true;
     double mModelScale = 1;
 };

@@ -31,12 +31,6 @@ public:
     void setCareer(int career) { mCareer = career; }
     int64_t getLevel() const { return mLevel; }
     void setLevel(int64_t level) { mLevel = level; }
-    int64_t getHp() const { return mHp; }
-    int64_t getMaxHp() const { return mMaxHp; }
-    void setHp(int64_t hp, int64_t maxHp) {
-        mHp = hp;
-        mMaxHp = maxHp;
-    }
     double getSpeed() const { return mSpeed; }
     void setSpeed(double speed) { mSpeed = speed; }
     bool getIsFly() const { return mIsFly; }
@@ -45,14 +39,6 @@ public:
     void setHeadIcon(int64_t icon) { mHeadIcon = icon; }
     int64_t getHorseId() const { return mHorseId; }
     void setHorseId(int64_t id) { mHorseId = id; }
-    bool getCanMove() const { return mCanMove; }
-    bool getCanUseSkill() const { return mCanUseSkill; }
-    bool getCanBeHit() const { return mCanBeHit; }
-    void setAbilities(bool canMove, bool canUseSkill, bool canBeHit) {
-        mCanMove = canMove;
-        mCanUseSkill = canUseSkill;
-        mCanBeHit = canBeHit;
-    }
     int64_t getCampId() const { return mCampId; }
     void setCampId(int64_t camp) { mCampId = camp; }
     const Appearance& getAppearance() const { return mAppearance; }
@@ -63,15 +49,10 @@ private:
     int mSex = 0;
     int mCareer = 0;
     int64_t mLevel = 0;
-    int64_t mHp = 0;
-    int64_t mMaxHp = 0;
     double mSpeed = 0;
     bool mIsFly = false;
     int64_t mHeadIcon = 0;
     int64_t mHorseId = 0;
-    bool mCanMove = true;
-    bool mCanUseSkill = true;
-    bool mCanBeHit = true;
     int64_t mCampId = 0;
     Appearance mAppearance;
 };
