@@ -3,6 +3,6 @@
 #include "game/effect/UIEffectManager.h"
 
 void registerEffect(FeatureRegistry& r) {
-    r.publish(std::make_unique<EffectManager>());
+    r.publish(std::make_unique<EffectManager>(r.ctx()));
     r.publish(std::make_unique<UIEffectManager>());
 }
