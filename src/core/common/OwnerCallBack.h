@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -20,6 +19,7 @@ public:
         if constexpr (std::is_base_of_v<Lifetime, C>) {
             if (context) {
                 mOwner = static_cast<const Lifetime&>(*context).lifetimeToken();
+                mHasOwner = true;
             }
         }
         if constexpr (std::is_invocable_v<F&, C&>) {
@@ -30,12 +30,13 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(mFn); }
     void operator()() const {
-        if (mFn && !(mOwner && mOwner->expired())) {
+        if (mFn && !(mHasOwner && mOwner.expired())) {
             mFn();
         }
     }
 
 private:
     std::function<void()> mFn;
-    std::optional<LifetimeToken> mOwner;
+    bool mHasOwner = false;
+    LifetimeToken mOwner;
 };
