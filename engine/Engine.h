@@ -18,6 +18,7 @@
 #include "engine/render/QualityService.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/ResourceCache.h"
+#include "engine/scene/EffectCache.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/UISystem.h"
@@ -55,6 +56,7 @@ public:
     Renderer& renderer() { return mRenderer; }
     DebugOverlay& debugOverlay() { return mDebugOverlay; }
     ResourceCache& resources() { return mResources; }
+    EffectCache& effects() { return mEffects; }
     WordFilter& wordFilter() { return mWordFilter; }
 
 private:
@@ -75,6 +77,7 @@ private:
     Renderer mRenderer;
     DebugOverlay mDebugOverlay;
     ResourceCache mResources;
+    EffectCache mEffects;
     WordFilter mWordFilter;
 };
 

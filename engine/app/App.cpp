@@ -31,6 +31,9 @@ void App::runFrame() {
     mLastTimeStep = dt;
     ++mFrames;
 
+    if (mFrameStart) {
+        guarded([&] { mFrameStart(dt); });
+    }
     if (mBeginFrame) {
         FrameCallback cb = mBeginFrame; // the callback may replace itself
         guarded([&] { cb(dt); });

@@ -11,6 +11,7 @@
 namespace engine {
 
 // The frame driver: paces frames and hands each one its time step. One frame runs, in order:
+//   0. the engine's frame-start stage (loads completed since the frame before);
 //   1. the begin-frame callback (timers, coroutines, network), then the engine's begin-frame
 //      stage (node subscriptions) and its action stage (running actions, by the same dt);
 //   2. the scheduler's due tasks;
@@ -43,6 +44,7 @@ public:
         mAfterBeginFrame = std::move(afterBeginFrame);
         mEndOfFrame = std::move(endOfFrame);
     }
+    void setFrameStartStage(FrameCallback frameStart) { mFrameStart = std::move(frameStart); }
     // Without a handler, an exception leaves `runFrame`.
     void setErrorHandler(ErrorHandler h) { mErrorHandler = std::move(h); }
     // Runs f; an exception goes to the error handler, or on when there is none.
@@ -70,6 +72,7 @@ public:
 
 private:
     Clock& mClock;
+    FrameCallback mFrameStart;
     FrameCallback mBeginFrame;
     FrameCallback mAfterBeginFrame;
     std::function<void()> mEndOfFrame;

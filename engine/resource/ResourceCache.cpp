@@ -26,12 +26,50 @@ std::shared_ptr<const Resource> ResourceCache::acquire(ResourceKind kind, std::s
             return live;
         }
     }
-    bool found = exists(path);
-    bool timed = kind == ResourceKind::Effect || kind == ResourceKind::Skeleton;
-    auto r = std::make_shared<const Resource>(Resource{kind, key.second, found, found && timed ? durationOf(path) : 0});
-    mLive[key] = r;
-    record({ResourceEvent::Type::Load, kind, key.second, foreground});
+    auto r = load(kind, key.second, foreground);
+    if (mPending.erase(key) != 0) {
+        mPreloaded[key] = r;
+    }
     return r;
+}
+
+std::shared_ptr<const Resource> ResourceCache::load(ResourceKind kind, const std::string& path, bool foreground) {
+    bool found = exists(path);
+    Resource r{kind, path, found, 0, nullptr};
+    if (found && kind == ResourceKind::Skeleton) {
+        r.duration = durationOf(path);
+    } else if (found && kind == ResourceKind::Effect) {
+        std::string text;
+        if (mFiles.readRes(path, text)) {
+            if (auto d = EffectDescription::parse(text)) {
+                r.duration = d->duration;
+                r.effect = std::make_shared<const EffectDescription>(std::move(*d));
+            }
+        }
+    }
+    auto shared = std::make_shared<const Resource>(std::move(r));
+    mLive[std::make_pair(kind, path)] = shared;
+    record({ResourceEvent::Type::Load, kind, path, foreground});
+    return shared;
+}
+
+void ResourceCache::preload(ResourceKind kind, std::string_view path) {
+    if (isLoaded(kind, path)) {
+        return;
+    }
+    mPending.emplace(kind, std::string(path));
+}
+
+bool ResourceCache::isPending(ResourceKind kind, std::string_view path) const {
+    return mPending.count(std::make_pair(kind, std::string(path))) != 0;
+}
+
+void ResourceCache::completePendingLoads() {
+    std::set<std::pair<ResourceKind, std::string>> pending;
+    pending.swap(mPending);
+    for (const auto& key : pending) {
+        mPreloaded[key] = acquire(key.first, key.second);
+    }
 }
 
 double ResourceCache::durationOf(std::string_view path) const {

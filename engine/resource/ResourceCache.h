@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Forward.h"
+#include "engine/resource/EffectDescription.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ struct Resource {
     // Effects and skeletal animations: seconds one play lasts. Headless, the file is a JSON
     // object whose "duration" gives it; a missing file or field plays for 0 seconds.
     double duration = 0;
+    // Effects: the file's description; none for a missing file and for one that is not an
+    // effect description.
+    std::shared_ptr<const EffectDescription> effect;
 };
 
 // What happened to resources, in order.
@@ -43,7 +47,14 @@ public:
 
     ResourceCache(const FileSystem& files, Logger& logger) : mFiles(files), mLogger(logger) {}
 
+    // A file whose asynchronous load is pending is loaded at once.
     std::shared_ptr<const Resource> acquire(ResourceKind kind, std::string_view path, bool foreground = false);
+    // Starts an asynchronous load: the cache keeps it pending until the next
+    // `completePendingLoads` (the start of a frame) and then keeps the file loaded for the rest
+    // of the run. Nothing for a file already loaded or pending.
+    void preload(ResourceKind kind, std::string_view path);
+    bool isPending(ResourceKind kind, std::string_view path) const;
+    void completePendingLoads();
     // Whether something holds the resource.
     bool isLoaded(ResourceKind kind, std::string_view path) const;
     size_t loadedCount() const;
@@ -61,11 +72,14 @@ public:
 private:
     bool exists(std::string_view path);
     double durationOf(std::string_view path) const;
+    std::shared_ptr<const Resource> load(ResourceKind kind, const std::string& path, bool foreground);
 
     const FileSystem& mFiles;
     Logger& mLogger;
     std::map<std::pair<ResourceKind, std::string>, std::weak_ptr<const Resource>, std::less<>> mLive;
     std::map<std::string, std::shared_ptr<const Resource>, std::less<>> mImagesets;
+    std::set<std::pair<ResourceKind, std::string>> mPending;
+    std::map<std::pair<ResourceKind, std::string>, std::shared_ptr<const Resource>> mPreloaded;
     std::string mDefaultFont;
     std::set<std::string, std::less<>> mWarned;
     std::deque<ResourceEvent> mHistory;

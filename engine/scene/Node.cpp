@@ -162,6 +162,14 @@ bool Node::isAncestorOf(const Node* n) const {
     return false;
 }
 
+bool Node::isInScene() const {
+    const Node* top = this;
+    while (top->mParent) {
+        top = top->mParent;
+    }
+    return top->mSceneRoot;
+}
+
 Vector3 Node::getDirection() const { return rotation(mRotation) * Vector3{0, 0, 1}; }
 
 void Node::setDirection(Vector3 d) {

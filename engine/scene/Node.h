@@ -39,6 +39,9 @@ public:
     // A child by name, or anywhere below when recursive (depth first).
     Ptr getChild(std::string_view name, bool recursive = false) const;
     bool isAncestorOf(const Node* n) const;
+    // The root of a scene; a scene's nodes are those whose chain of parents ends at one.
+    bool isSceneRoot() const { return mSceneRoot; }
+    bool isInScene() const;
 
     Vector3 getPosition() const { return mPosition; }
     void setPosition(Vector3 p) { mPosition = p; }
@@ -131,6 +134,7 @@ private:
     // Subscriptions made before the node joined a scene.
     std::vector<std::pair<std::weak_ptr<detail::SlotState>, std::function<void(double)>>> mPendingFrame;
     SceneSystem* mSystem = nullptr;
+    bool mSceneRoot = false;
 };
 
 } // namespace engine

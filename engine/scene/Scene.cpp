@@ -7,6 +7,7 @@ namespace engine {
 Scene::Scene(SceneSystem& system)
     : mSystem(system), mRoot(Node::create("Root")), mAlwaysLive(Node::create("AlwaysLive")),
       mCamera(Camera::create("MainCamera")) {
+    mRoot->mSceneRoot = true;
     mRoot->joinSystem(&mSystem, &mSystem.actions());
     mRoot->addChild(mAlwaysLive);
     mAlwaysLive->addChild(mCamera);

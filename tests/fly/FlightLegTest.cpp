@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -199,4 +200,44 @@ TEST(FlightLeg, ASpiralTurnsItsStepAngleEveryStepAndWidensToItsMaxRadius) {
     EXPECT_NEAR(widest, 100, 1e-9);
     EXPECT_NEAR(widestAt, 100, 1e-9);
     EXPECT_NEAR(leg.screwCenter().z, 1000, 1e-6);
+}
+
+TEST(FlightLeg, AFollowedThrowRisesLikeAThrowAndReAimedGoesOnWithItsHeightCurve) {
+    const Vector3 from{0, 0, 0};
+    const Vector3 to{1000, 0, 0};
+    const FlightLeg::CastShape shape{300, 1000, 50};
+    FlightLeg thrown = FlightLeg::cast(from, to, 1000, shape, {true});
+    FlightLeg followed = FlightLeg::cast3(from, to, 1000, shape, {true});
+    EXPECT_EQ(followed.kind(), FlightKind::Cast3);
+    EXPECT_EQ(static_cast<int>(FlightKind::Cast3), 5) << "the projectile's public MoveType value";
+    EXPECT_NEAR(followed.moveTime(), thrown.moveTime(), kEps);
+    Vector3 a = from, b = from;
+    for (int i = 0; i < 20; ++i) {
+        a = thrown.advance(a, 0.025);
+        b = followed.advance(b, 0.025);
+        EXPECT_NEAR(a.y, b.y, 1e-9) << "the same height curve";
+        EXPECT_NEAR(a.x, b.x, 1e-9);
+    }
+    // Half way the target moved aside: the ground track turns, the height goes on.
+    FlightLeg next = followed.reaimed(b, {1000, 0, 400}, 0.5);
+    EXPECT_EQ(next.kind(), FlightKind::Cast3);
+    EXPECT_NEAR(next.castClock(), 0.5, kEps);
+    EXPECT_NEAR(next.moveTime(), 0.5, kEps);
+    Vector3 at = b;
+    double top = b.y;
+    while (!next.arrived()) {
+        at = next.advance(at, next.stepTime(0.02));
+        top = std::max(top, at.y);
+    }
+    EXPECT_NEAR(at.x, 1000, 1e-6);
+    EXPECT_NEAR(at.z, 400, 1e-6) << "the ground track ends on the new end point when the time is up";
+    EXPECT_NEAR(at.y, 0, 1e-6);
+    EXPECT_NEAR(top, 300, 1e-6) << "the top of the curve, reached at the half";
+}
+
+TEST(FlightLeg, AFollowedThrowFromItsEndPointHasNothingToFly) {
+    FlightLeg leg = FlightLeg::cast3({5, 5, 5}, {5, 5, 5}, 1000, {300, 1000, 50}, {true});
+    EXPECT_EQ(leg.moveTime(), 0);
+    EXPECT_EQ(leg.dir(), (Vector3{0, 0, 0}));
+    EXPECT_TRUE(leg.arrived());
 }

@@ -14,6 +14,7 @@
 #include "game/effect/NormalEffect.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/event/Event.h"
+#include "game/pool/ObjectPool.h"
 #include "support/ErrorText.h"
 
 namespace {
@@ -112,22 +113,26 @@ TEST_F(UIEffects, AMissingRowOrParentIsAnError) {
 
 TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed) {
     EffectManager& scene = t.ctx().modules().get<EffectManager>();
+    ObjectPool& pool = t.ctx().modules().get<ObjectPool>();
     auto node = sceneNode();
     auto first = scene.play(7001, node, false);
-    ASSERT_TRUE(first->hasCreate());
-    EXPECT_EQ(NormalEffect::effectCount, 1);
-    auto effect = first->getEffect();
+    ASSERT_TRUE(first.hasCreate());
+    EXPECT_EQ(scene.effectCount(), 1);
+    auto effect = first.getEffect();
     EXPECT_EQ(effect->getResName(), "effect/bin/test/fx_scene.effect");
     EXPECT_EQ(effect->getLoadLevel(), 2);
-    first->setPosition(1, 2, 3);
+    first.setPosition(1, 2, 3);
     EXPECT_EQ(effect->getPosition(), (engine::Vector3{1, 2, 3}));
     t.advance(0.6);
-    EXPECT_FALSE(first->hasCreate()) << "released through the next-frame queue";
-    EXPECT_EQ(NormalEffect::effectCount, 0);
-    EXPECT_EQ(scene.pooledCount(), 1u);
-    EXPECT_EQ(scene.play(7001, node, false), first) << "the pool hands the wrapper out again";
+    EXPECT_FALSE(first.hasCreate()) << "released through the next-frame queue";
+    EXPECT_FALSE(first) << "the holder's handle has gone stale";
+    EXPECT_EQ(scene.effectCount(), 0);
+    EXPECT_EQ(pool.freeCount<NormalEffect>(), 1u);
+    auto again = scene.play(7001, node, false);
+    EXPECT_TRUE(again.sameObject(first)) << "the pool hands the wrapper out again";
+    EXPECT_NE(again, first) << "to a new use";
     auto missing = scene.play(4242, node, false);
-    EXPECT_FALSE(missing->hasCreate());
+    EXPECT_FALSE(missing.hasCreate());
     EXPECT_TRUE(t.log().contains("请检查[4242]是否存在"));
     EXPECT_EQ(errorOf([&] { scene.createEffectCache(4242, node); }), "无法播放一个配置表不存在的特效：4242");
     EXPECT_EQ(errorOf([&] { scene.createEffectCache(7001, nullptr); }), "无法在一个空节点上播放特效");
@@ -135,13 +140,14 @@ TEST_F(UIEffects, ScenePlayTakesAPooledWrapperThatGoesBackWhenTheEffectHasPlayed
 
 TEST_F(UIEffects, StopTwiceInOneFrameReleasesOnce) {
     EffectManager& scene = t.ctx().modules().get<EffectManager>();
+    ObjectPool& pool = t.ctx().modules().get<ObjectPool>();
     auto node = sceneNode();
     auto e = scene.play(7001, node, false);
-    e->stop();
-    e->stop();
+    e.stop();
+    e.stop();
     t.advance(0.1);
-    EXPECT_EQ(scene.pooledCount(), 1u);
-    EXPECT_EQ(NormalEffect::effectCount, 0);
+    EXPECT_EQ(pool.freeCount<NormalEffect>(), 1u);
+    EXPECT_EQ(scene.effectCount(), 0);
     EXPECT_TRUE(node->getChildren().empty());
 }
 

@@ -35,19 +35,18 @@ FlightLeg FlightLeg::straight(const Vector3& start, const Vector3& end, double s
     return leg;
 }
 
-FlightLeg FlightLeg::cast(const Vector3& start, const Vector3& end, double speed, const CastShape& shape,
-                          const Policy& policy) {
-    FlightLeg leg = begin(FlightKind::Cast, start, end, speed, policy.capCurvedLegs);
-    const double T = leg.mMoveTime;
-    double d = leg.mDistance;
+FlightLeg::CastState FlightLeg::castCurve(const Vector3& start, const Vector3& end, double distance, double T,
+                                          const CastShape& shape) {
+    double d = distance;
     if (d < shape.minDis) {
         d = shape.minDis;
     } else if (d > shape.maxDis) {
         d = shape.maxDis;
     }
-    CastState& c = leg.mCast;
+    CastState c;
     // Without a reference distance the throw has no height to scale: it flies flat.
     c.h = shape.maxDis > 0 ? shape.maxHeight * (d / shape.maxDis) * (d / shape.maxDis) : 0;
+    c.startY = start.y;
     c.topY = start.y + c.h;
     c.upTime = T / 2;
     if (T > 0) {
@@ -57,6 +56,36 @@ FlightLeg FlightLeg::cast(const Vector3& start, const Vector3& end, double speed
         c.upAccY = 8 * std::abs(c.h) / (T * T);
         c.downAccY = 8 * std::abs(end.y - c.topY) / (T * T);
     }
+    return c;
+}
+
+FlightLeg FlightLeg::cast(const Vector3& start, const Vector3& end, double speed, const CastShape& shape,
+                          const Policy& policy) {
+    FlightLeg leg = begin(FlightKind::Cast, start, end, speed, policy.capCurvedLegs);
+    leg.mCast = castCurve(start, end, leg.mDistance, leg.mMoveTime, shape);
+    return leg;
+}
+
+FlightLeg FlightLeg::cast3(const Vector3& start, const Vector3& end, double speed, const CastShape& shape,
+                           const Policy& policy) {
+    FlightLeg leg = begin(FlightKind::Cast3, start, end, speed, policy.capCurvedLegs);
+    leg.mCast = castCurve(start, end, leg.mDistance, leg.mMoveTime, shape);
+    const Vector3 ground{end.x - start.x, 0, end.z - start.z};
+    leg.mDir = ground.normalized();
+    leg.mCast.groundSpeed = leg.mMoveTime > 0 ? ground.length() / leg.mMoveTime : 0;
+    return leg;
+}
+
+FlightLeg FlightLeg::reaimed(const Vector3& current, const Vector3& end, double timeLeft) const {
+    FlightLeg leg = *this;
+    const Vector3 ground{end.x - current.x, 0, end.z - current.z};
+    leg.mStartPos = current;
+    leg.mEndPos = end;
+    leg.mDir = ground.normalized();
+    leg.mDistance = (end - current).length();
+    leg.mMoveTime = std::max(0.0, timeLeft);
+    leg.mTimePos = 0;
+    leg.mCast.groundSpeed = leg.mMoveTime > 0 ? ground.length() / leg.mMoveTime : 0;
     return leg;
 }
 
@@ -107,6 +136,15 @@ FlightLeg FlightLeg::arc(const Vector3& start, const Vector3& end, double speed,
     return leg;
 }
 
+double FlightLeg::castHeight(double t) const {
+    const CastState& c = mCast;
+    if (t < c.upTime) {
+        return c.startY + c.upSpeedY * t - 0.5 * c.upAccY * t * t;
+    }
+    const double u = t - c.upTime;
+    return c.topY - 0.5 * c.downAccY * u * u;
+}
+
 double FlightLeg::stepTime(double dt) const { return std::min(dt, mMoveTime - mTimePos); }
 
 double FlightLeg::progress() const { return mMoveTime > 0 ? std::min(1.0, mTimePos / mMoveTime) : 1.0; }
@@ -115,16 +153,14 @@ Vector3 FlightLeg::advance(const Vector3& current, double dt) {
     Vector3 next;
     switch (mKind) {
     case FlightKind::Cast: {
-        const CastState& c = mCast;
         const double t = mTimePos + dt;
-        double y;
-        if (t < c.upTime) {
-            y = mStartPos.y + c.upSpeedY * t - 0.5 * c.upAccY * t * t;
-        } else {
-            const double u = t - c.upTime;
-            y = c.topY - 0.5 * c.downAccY * u * u;
-        }
-        next = {mStartPos.x + c.stepX * t, y, mStartPos.z + c.stepZ * t};
+        next = {mStartPos.x + mCast.stepX * t, castHeight(t), mStartPos.z + mCast.stepZ * t};
+        break;
+    }
+    case FlightKind::Cast3: {
+        mCast.clock += dt;
+        const Vector3 ground = current + mDir * (mCast.groundSpeed * dt);
+        next = {ground.x, castHeight(mCast.clock), ground.z};
         break;
     }
     case FlightKind::Screw: {

@@ -4,7 +4,9 @@
 #include "engine/math/Vector3.h"
 
 // The path kinds of a flying object; the numbers are the movers' public `MoveType` values.
-enum class FlightKind : int { Move = 1, Cast = 2, Screw = 3, Arc = 4 };
+// Cast3 is a throw at a followed target: timed, the ground track re-aimed, the height on the
+// throw's own clock.
+enum class FlightKind : int { Move = 1, Cast = 2, Screw = 3, Arc = 4, Cast3 = 5 };
 
 // How a mover limits its legs: the thrown, spiral and arc legs are held to the longest
 // flight time only when asked.
@@ -49,6 +51,14 @@ public:
     // A parabola in height over the straight ground track.
     static FlightLeg cast(const engine::Vector3& start, const engine::Vector3& end, double speed,
                           const CastShape& shape, const Policy& policy = {});
+    // A throw whose height follows the parabola of `cast` on a clock of its own, while x and z
+    // go along the flattened direction so that the ground track ends on the end point when
+    // the leg's time is up.
+    static FlightLeg cast3(const engine::Vector3& start, const engine::Vector3& end, double speed,
+                           const CastShape& shape, const Policy& policy = {});
+    // The next leg of a Cast3 flight, from where the object is to a new end point in the time
+    // left; the height curve goes on with the throw's clock.
+    FlightLeg reaimed(const engine::Vector3& current, const engine::Vector3& end, double timeLeft) const;
     // A spiral around the straight line, widening to maxR and narrowing again.
     static FlightLeg screw(const engine::Vector3& start, const engine::Vector3& end, double speed,
                            const ScrewShape& shape, const Policy& policy = {});
@@ -78,6 +88,8 @@ public:
     // Shapes, as computed for the leg.
     double castPeak() const { return mCast.h; }
     double castTopY() const { return mCast.topY; }
+    // Seconds on a Cast3 throw's own clock.
+    double castClock() const { return mCast.clock; }
     double screwRadius() const { return mScrew.usedR; }
     double screwAngle() const { return mScrew.angle; }
     const engine::Vector3& screwCenter() const { return mScrew.center; }
@@ -93,6 +105,7 @@ private:
 
     struct CastState {
         double h = 0;
+        double startY = 0; // where the height curve starts
         double topY = 0;
         double upTime = 0;
         double upSpeedY = 0;
@@ -100,7 +113,12 @@ private:
         double downAccY = 0;
         double stepX = 0;
         double stepZ = 0;
+        double clock = 0;       // Cast3: seconds since the throw
+        double groundSpeed = 0; // Cast3: along the flattened direction
     };
+    double castHeight(double t) const;
+    static CastState castCurve(const engine::Vector3& start, const engine::Vector3& end, double distance, double T,
+                               const CastShape& shape);
     struct ScrewState {
         double maxR = 0;
         double stepAngle = 0;

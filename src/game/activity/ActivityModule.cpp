@@ -1,8 +1,10 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/activity/model/FirstRechargeManager.h"
+#include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
 void registerActivity(FeatureRegistry& r) {
     r.model<FirstRechargeManager>();
+    r.model<LimitActivityManager>();
     r.model<SevenDayActivityManager>();
 }

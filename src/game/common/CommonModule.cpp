@@ -1,8 +1,10 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/common/FlyPropsIconHelper.h"
+#include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/common/util/ResourceLoadStatics.h"
 
 void registerCommon(FeatureRegistry& r) {
+    r.controller<FrameOptimizeHelper>();
     FlyPropsIconHelper& fly = r.publish(std::make_unique<FlyPropsIconHelper>());
     ResourceLoadStatics& loads = r.publish(std::make_unique<ResourceLoadStatics>(r.ctx()));
     CoreHooks& hooks = r.hooks();

@@ -186,6 +186,7 @@ bool NodeMoveHelper::updateFirstLeg() {
     case MoveType::Cast: mLeg = FlightLeg::cast(start, mEndPos, mSpeed, mCastShape); break;
     case MoveType::Screw: mLeg = FlightLeg::screw(start, mEndPos, mSpeed, mScrewShape); break;
     case MoveType::Arc: mLeg = FlightLeg::arc(start, mEndPos, mSpeed, mArcShape); break;
+    case MoveType::Cast3: mLeg = FlightLeg::cast3(start, mEndPos, mSpeed, mCastShape); break;
     case MoveType::Move: return updateMoveParams(false);
     }
     node->setDirection(-mLeg.dir());

@@ -10,6 +10,7 @@
 #include "core/Forward.h"
 #include "core/common/FlightLeg.h"
 #include "core/common/Lifetime.h"
+#include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
 #include "engine/math/Vector3.h"
 
@@ -44,36 +45,7 @@ public:
 
     // What a launch calls on arrival: callback(context), or callback() without one. A context
     // that derives from Lifetime and is gone by then is not called.
-    class CallBack {
-    public:
-        CallBack() = default;
-        template <class F>
-            requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, CallBack>)
-        CallBack(F fn) : mFn(std::move(fn)) {} // NOLINT: a plain callable converts
-        template <class F, class C>
-        CallBack(F fn, C* context) {
-            if constexpr (std::is_base_of_v<Lifetime, C>) {
-                if (context) {
-                    mOwner = static_cast<const Lifetime&>(*context).lifetimeToken();
-                }
-            }
-            if constexpr (std::is_invocable_v<F&, C&>) {
-                mFn = [fn = std::move(fn), context]() mutable { std::invoke(fn, *context); };
-            } else {
-                mFn = std::move(fn);
-            }
-        }
-        explicit operator bool() const { return static_cast<bool>(mFn); }
-        void operator()() const {
-            if (mFn && !(mOwner && mOwner->expired())) {
-                mFn();
-            }
-        }
-
-    private:
-        std::function<void()> mFn;
-        std::optional<LifetimeToken> mOwner;
-    };
+    using CallBack = OwnerCallBack;
 
     // One launch as its owner holds it.
     class Handle {

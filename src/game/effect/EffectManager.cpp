@@ -1,6 +1,6 @@
 #include "game/effect/EffectManager.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
@@ -11,15 +11,8 @@
 #include "engine/scene/Effect.h"
 #include "game/common/URLManager.h"
 #include "game/common/util/ResourceLoadStatics.h"
-#include "game/effect/NormalEffect.h"
-
-EffectManager::EffectManager() = default;
-
-// The wrappers go first: each takes its effect out of the scene.
-EffectManager::~EffectManager() {
-    mInUse.clear();
-    mFree.clear();
-}
+#include "game/pool/ObjectPool.h"
+#include "game/subpackage/SubPackageManager.h"
 
 const EffectBaseVo* EffectManager::getEffectBaseVo(int64_t id) {
     if (!mParsed) {
@@ -39,27 +32,29 @@ void EffectManager::parseConfig() {
     mParsed = true;
 }
 
-std::shared_ptr<NormalEffect> EffectManager::play(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async) {
-    std::shared_ptr<NormalEffect> effect = createNormalEffect(id, parent, async);
-    effect->play();
+NormalEffectHandle EffectManager::play(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async) {
+    NormalEffectHandle effect = createNormalEffect(id, parent, async);
+    effect.play();
     return effect;
 }
 
-std::shared_ptr<NormalEffect> EffectManager::createNormalEffect(int64_t id, const std::shared_ptr<engine::Node>& parent,
-                                                                bool async) {
-    std::shared_ptr<NormalEffect> effect;
-    if (mFree.empty()) {
-        effect = std::make_shared<NormalEffect>();
-    } else {
-        effect = std::move(mFree.back());
-        mFree.pop_back();
+NormalEffectHandle EffectManager::createNormalEffect(int64_t id, const std::shared_ptr<engine::Node>& parent,
+                                                     bool async) {
+    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
+    NormalEffect& effect = pool.getObject<NormalEffect>();
+    bool created = false;
+    try {
+        created = effect.create(id, parent, async);
+    } catch (...) {
+        pool.freeObject(effect);
+        throw;
     }
-    effect->create(id, parent, async);
-    // An uncreated wrapper belongs to its user alone: the pool never hands it to another.
-    if (effect->hasCreate()) {
-        mInUse.push_back(effect);
+    // An uncreated wrapper has no user: it goes straight back.
+    if (!created) {
+        pool.freeObject(effect);
+        return {};
     }
-    return effect;
+    return NormalEffectHandle(effect);
 }
 
 std::shared_ptr<engine::Effect> EffectManager::createEffectCache(int64_t id,
@@ -74,11 +69,13 @@ std::shared_ptr<engine::Effect> EffectManager::createEffectCache(int64_t id,
 std::shared_ptr<engine::Effect> EffectManager::createEffect(const std::string& path,
                                                             const std::shared_ptr<engine::Node>& parent,
                                                             bool autoDispose, bool async) {
-    AppContext& ctx = AppContext::current();
-    auto file = ctx.engine().resources().acquire(engine::ResourceKind::Effect, path, !async);
-    auto effect = engine::Effect::create(file, autoDispose ? 1 : 0);
+    GAME_ASSERT(parent != nullptr, "无法在一个空节点上播放特效");
+    const bool present = mCtx.modules().get<SubPackageManager>().checkResExits(path, "Effect").first;
+    const std::string used = present ? path : std::string(kEmptyEffect);
+    auto effect = mCtx.engine().effects().create(used, autoDispose ? 1 : 0, async);
+    GAME_ASSERT(effect != nullptr, "创建特效失败，资源不存在或者格式不正确需要重新发布：\n【" + used + "】");
     parent->addChild(effect);
-    ctx.modules().get<ResourceLoadStatics>().load(ResourceType::SceneEffect, path);
+    mCtx.modules().get<ResourceLoadStatics>().load(ResourceType::SceneEffect, used);
     effect->setInheritScale(true);
     effect->setScale(1);
     effect->setInheritRotation(true);
@@ -89,10 +86,29 @@ std::shared_ptr<engine::Effect> EffectManager::createEffect(const std::string& p
     return effect;
 }
 
-void EffectManager::freeObject(NormalEffect* effect) {
-    auto it = std::find_if(mInUse.begin(), mInUse.end(), [&](const auto& p) { return p.get() == effect; });
-    if (it != mInUse.end()) {
-        mFree.push_back(std::move(*it));
-        mInUse.erase(it);
+void EffectManager::preloadEffect(int64_t id) {
+    const EffectBaseVo* vo = getEffectBaseVo(id);
+    GAME_ASSERT(vo != nullptr, "无法播放一个配置表不存在的特效：" + numberToText(id));
+    mCtx.engine().effects().preload(URLManager::getEffectURL(vo->getRes()));
+}
+
+void EffectManager::removeEffectFromParent(const std::shared_ptr<engine::Node>& parent, std::string_view path) {
+    if (!parent) {
+        return;
+    }
+    // Collected first, so that the removals never disturb the walk.
+    std::vector<std::shared_ptr<engine::Node>> found;
+    for (const auto& child : parent->getChildren()) {
+        if (child->targetKind() != engine::ActionTarget::Kind::Effect) {
+            continue;
+        }
+        if (path.empty() || static_cast<const engine::Effect&>(*child).getResName() == path) {
+            found.push_back(child);
+        }
+    }
+    for (const auto& child : found) {
+        if (child->getParent()) {
+            child->removeFromParent();
+        }
     }
 }

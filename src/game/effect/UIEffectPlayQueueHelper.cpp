@@ -212,9 +212,9 @@ bool UIEffectPlayQueueHelper::playEffect(const QueueItem& item, uint64_t token) 
         if (!parent) {
             return false;
         }
-        auto effect = mCtx.modules().get<EffectManager>().play(item.effectId, parent, false);
+        NormalEffectHandle effect = mCtx.modules().get<EffectManager>().play(item.effectId, parent, false);
         if (item.pos) {
-            effect->setPosition(item.pos->x, item.pos->y, 0);
+            effect.setPosition(item.pos->x, item.pos->y, 0);
         }
     }
     if (!item.delayTime) {

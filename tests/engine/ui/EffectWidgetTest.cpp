@@ -83,8 +83,8 @@ TEST_F(EffectWidgets, AOncePlayingSceneEffectFinishesAndReleasesItself) {
     auto scene = eng->scenes().createScene();
     auto holder = engine::Node::create("holder");
     scene->getRoot()->addChild(holder);
-    auto once = engine::Effect::create(file("fx/short.effect"), 1);
-    auto looping = engine::Effect::create(file("fx/short.effect"), 0);
+    auto once = eng->effects().create("fx/short.effect", 1, false);
+    auto looping = eng->effects().create("fx/short.effect", 0, false);
     holder->addChild(once);
     holder->addChild(looping);
     int finished = 0;

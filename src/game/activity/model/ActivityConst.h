@@ -18,4 +18,12 @@ enum class AwardStatus : int {
     Finish = 2,    // claimed, nothing left
 };
 
+// The state of a limited-time activity.
+enum class LimitActivityState : int {
+    NotStar = 0, // not started
+    Star = 1,    // running
+    Over = 2,
+    NotOpen = 99, // its function is locked
+};
+
 } // namespace ActivityConst

@@ -18,7 +18,7 @@ TEST(EffectManager, RecordsOfTheEffectTableByIdReadOnce) {
         ["3"] = { resource = "fx_c", dirtype = 3, scale = 200 },
     })";
     CoreFixture app({.resDir = res.path()});
-    EffectManager m;
+    EffectManager m(app.ctx());
 
     const EffectBaseVo* a = m.getEffectBaseVo(1);
     ASSERT_NE(a, nullptr);

@@ -1,0 +1,16 @@
+#include "game/effect/vo/SkillEffectRequestVo.h"
+
+#include "game/effect/FightEffectManager.h"
+
+SkillEffectRequestVo::SkillEffectRequestVo(FightEffectManager& manager)
+    : mManager(manager), mManagerToken(manager.lifetimeToken()), mCreateTime(manager.now()) {}
+
+void SkillEffectRequestVo::setIsEnd(bool isEnd) {
+    if (mIsEnd) {
+        return;
+    }
+    mIsEnd = isEnd;
+    if (!mManagerToken.expired()) {
+        mManager.playEndEffect(shared_from_this());
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The downloadable resource packages. The desktop build downloads none: every resource is
+// present unless marked missing.
+class SubPackageManager {
+public:
+    static constexpr std::string_view kModuleName = "SubPackageManager";
+
+    // Whether the resource at the path has arrived, and the path's extension (without the
+    // dot; empty when it has none). The kind ("Effect", ...) names the package family.
+    std::pair<bool, std::string> checkResExits(std::string_view path, std::string_view kind) const;
+
+    // Marks a resource as not downloaded yet, or downloaded again.
+    void setResMissing(std::string_view path, bool missing);
+
+private:
+    std::set<std::string, std::less<>> mMissing;
+};
