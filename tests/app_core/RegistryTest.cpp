@@ -123,8 +123,8 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
 TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
     std::vector<std::string> order = StartupPolicy::controllerOrder(app.ctx());
     // The first rows that exist, in the start-up table's order, then the rest as entered.
-    const std::vector<std::string> expected{"GameController",  "LogoController", "LoadingController",
-                                            "LoginController", "Alert",          "MainUIController"};
+    const std::vector<std::string> expected{"GameController", "LogoController", "LoadingController", "LoginController",
+                                            "Alert",          "Guide",          "MainUIController"};
     EXPECT_EQ(order, expected);
 }
 
