@@ -254,3 +254,22 @@ TEST_F(ExitPanel, TheTutorialHighlightFramesTheButtonAtTheDefaultCornersPlusTheP
 }
 
 } // namespace
+
+namespace {
+
+TEST(OpenAtShutdown, WindowsStillOpenWhenTheClientEndsGoQuietly) {
+    ClientFixture t{windowBasesRes(), Start::NoWindows};
+    addWindowBaseViews(t);
+    windowSpecs().spec("Fs").currencies = {ShopConst::CurrencyType::Gold};
+    windowSpecs().spec("T101").currencies = {ShopConst::CurrencyType::Gold};
+    auto* fs = dynamic_cast<FsWindow*>(t.ui().open("Fs"));
+    ASSERT_NE(fs, nullptr);
+    fs->setCloseBtnState(false);
+    ASSERT_NE(t.ui().open("T101"), nullptr);
+    ASSERT_NE(t.ui().open<CommonExitView>(), nullptr);
+    t.log().clear();
+    t.resetContext();
+    EXPECT_EQ(t.log().at(0), std::vector<std::string>{});
+}
+
+} // namespace

@@ -42,6 +42,12 @@ constexpr int kTitleOrder = 100;
 
 AppContext& app() { return AppContext::current(); }
 
+// Null while the client shuts down: the published services leave before the windows.
+ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
+
 // A named widget below `w`; a missing one is the layout's fault.
 template <class T = engine::Widget>
 std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
@@ -250,14 +256,15 @@ void BaseFullScreenViewT::addAllGlobalEventHandler() {
 
 void BaseFullScreenViewT::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    if (auto* role = app().modules().find<RoleManager>()) {
+    ModulesDefine* modules = liveModules();
+    if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
             if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
                 role->getRoleVo().removeEventListener<&BaseFullScreenViewT::onFsCoinChangeHandler>(*event, this);
             }
         }
     }
-    if (auto* unlock = app().modules().find<ModuleOpenManager>()) {
+    if (auto* unlock = modules ? modules->find<ModuleOpenManager>() : nullptr) {
         unlock->removeEventListener<&BaseFullScreenViewT::onFunctionOpenHandler>(
             ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
     }
@@ -600,13 +607,17 @@ void BaseFullScreenViewT::setCloseBtnState(bool closeState) {
         return;
     }
     mIsCloseBtnState = closeState;
-    UIEffectManager& effects = app().modules().get<UIEffectManager>();
     mCloseBtnEffectDone = {};
-    if (mCloseBtnEffect) {
-        effects.dispose(mCloseBtnEffect);
-        mCloseBtnEffect.reset();
+    ModulesDefine* modules = liveModules();
+    auto* effects = modules ? modules->find<UIEffectManager>() : nullptr;
+    if (mCloseBtnEffect && effects) {
+        effects->dispose(mCloseBtnEffect);
     }
-    mCloseBtnEffect = effects.play(closeState ? kReturnToCloseEffect : kCloseToReturnEffect, mBtnClose);
+    mCloseBtnEffect.reset();
+    if (!effects) {
+        return;
+    }
+    mCloseBtnEffect = effects->play(closeState ? kReturnToCloseEffect : kCloseToReturnEffect, mBtnClose);
     mCloseBtnEffect->setPosition(kCloseEffectPos);
     mImgClose->setVisible(false);
     if (auto* effect = dynamic_cast<engine::EffectWidget*>(mCloseBtnEffect.get())) {
@@ -618,10 +629,11 @@ void BaseFullScreenViewT::updateCloseBtnState() {
     mImgClose->setVisible(true);
     mImgClose->loadTexture(mIsCloseBtnState ? kCloseImage : kReturnImage);
     mCloseBtnEffectDone = {};
-    if (mCloseBtnEffect) {
-        app().modules().get<UIEffectManager>().dispose(mCloseBtnEffect);
-        mCloseBtnEffect.reset();
+    ModulesDefine* modules = liveModules();
+    if (auto* effects = modules ? modules->find<UIEffectManager>() : nullptr; effects && mCloseBtnEffect) {
+        effects->dispose(mCloseBtnEffect);
     }
+    mCloseBtnEffect.reset();
 }
 
 void BaseFullScreenViewT::close() {

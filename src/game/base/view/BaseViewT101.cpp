@@ -32,6 +32,12 @@ constexpr double kStyle2TabStep = 111;
 
 AppContext& app() { return AppContext::current(); }
 
+// Null while the client shuts down: the published services leave before the windows.
+ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
+
 template <class T = engine::Widget>
 std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
     auto found = w.seek<T>(name);
@@ -202,14 +208,15 @@ void BaseViewT101::addAllGlobalEventHandler() {
 
 void BaseViewT101::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    if (auto* role = app().modules().find<RoleManager>()) {
+    ModulesDefine* modules = liveModules();
+    if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
             if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
                 role->getRoleVo().removeEventListener<&BaseViewT101::onFsCoinChangeHandler>(*event, this);
             }
         }
     }
-    if (auto* unlock = app().modules().find<ModuleOpenManager>()) {
+    if (auto* unlock = modules ? modules->find<ModuleOpenManager>() : nullptr) {
         unlock->removeEventListener<&BaseViewT101::onFunctionOpenHandler>(
             ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
     }

@@ -23,6 +23,11 @@
 namespace {
 
 AppContext& app() { return AppContext::current(); }
+// Null while the client shuts down: the published services leave before the windows.
+ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
 DupMainManager& dup() { return app().modules().get<DupMainManager>(); }
 int64_t clientTime() { return app().gameManager().getClientTime(); }
 
@@ -65,8 +70,12 @@ bool CommonExitView::deactive() {
     stopCountdown();
     mCallBack = {};
     mGuideShow = false;
+    ModulesDefine* modules = liveModules();
+    if (!modules) {
+        return true;
+    }
     app().globalEvents().dispatchEvent(Event::DUP_EXIT_PROPS_GET_STATE_CHANGE, true);
-    app().modules().get<TaskManager>().deleteExaNodePosition(TaskConst::NodeType::Exit);
+    modules->get<TaskManager>().deleteExaNodePosition(TaskConst::NodeType::Exit);
     return true;
 }
 
@@ -80,7 +89,8 @@ void CommonExitView::bindAllEvents() {
 
 void CommonExitView::unbindAllEvents() {
     View::unbindAllEvents();
-    if (auto* d = app().modules().find<DupMainManager>()) {
+    ModulesDefine* modules = liveModules();
+    if (auto* d = modules ? modules->find<DupMainManager>() : nullptr) {
         d->removeEventListener<&CommonExitView::updateView>(DupMainManager::LocalEvent::EXIT_PARAMS_CHANGE, this);
     }
 }
