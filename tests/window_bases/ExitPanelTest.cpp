@@ -260,8 +260,8 @@ namespace {
 TEST(OpenAtShutdown, WindowsStillOpenWhenTheClientEndsGoQuietly) {
     ClientFixture t{windowBasesRes(), Start::NoWindows};
     addWindowBaseViews(t);
-    windowSpecs().spec("Fs").currencies = {ShopConst::CurrencyType::Gold};
-    windowSpecs().spec("T101").currencies = {ShopConst::CurrencyType::Gold};
+    windowSetups().setup("Fs").currencies = {ShopConst::CurrencyType::Gold};
+    windowSetups().setup("T101").currencies = {ShopConst::CurrencyType::Gold};
     auto* fs = dynamic_cast<FsWindow*>(t.ui().open("Fs"));
     ASSERT_NE(fs, nullptr);
     fs->setCloseBtnState(false);

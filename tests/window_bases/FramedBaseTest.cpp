@@ -32,13 +32,13 @@ struct Framed : ::testing::Test {
     void SetUp() override {
         addWindowBaseViews(t);
         for (const char* name : {"T101", "T101b", "T101c", "T102"}) {
-            windowSpecs().spec(name).tabs = fourTabs();
+            windowSetups().setup(name).tabs = fourTabs();
         }
     }
-    WindowSpec& spec(const char* name) { return windowSpecs().spec(name); }
+    WindowSetup& setup(const char* name) { return windowSetups().setup(name); }
     T101Window* open101(const char* name = "T101") { return dynamic_cast<T101Window*>(t.ui().open(name)); }
     T102Window* open102() { return dynamic_cast<T102Window*>(t.ui().open("T102")); }
-    Lines log() { return windowSpecs().take(); }
+    Lines log() { return windowSetups().take(); }
     static std::vector<double> ys(const std::vector<std::shared_ptr<engine::Button>>& buttons) {
         std::vector<double> out;
         for (const auto& b : buttons) {
@@ -87,8 +87,8 @@ TEST_F(Framed, TheMediumBaseReopensWithoutATabTheLargeOneOnItsLastTab) {
 }
 
 TEST_F(Framed, ShownTabsTakeTheirPlacesFromTheStartInSteps) {
-    spec("T101b").tabStyle = TabStyle::Style_2;
-    spec("T101c").tabStyle = TabStyle::Style_3;
+    setup("T101b").tabStyle = TabStyle::Style_2;
+    setup("T101c").tabStyle = TabStyle::Style_3;
     struct Case {
         const char* window;
         std::vector<double> ys;
@@ -110,14 +110,14 @@ TEST_F(Framed, ShownTabsTakeTheirPlacesFromTheStartInSteps) {
 }
 
 TEST_F(Framed, AHiddenTabClosesUpAndComesBackOnUnlockInTheLargeBaseOnRefreshInTheMediumOne) {
-    spec("T101").hiddenTabs = {2};
-    spec("T102").hiddenTabs = {2};
+    setup("T101").hiddenTabs = {2};
+    setup("T102").hiddenTabs = {2};
     T101Window* large = open101();
     T102Window* medium = open102();
     EXPECT_EQ(ys(large->getTabButtons()), (std::vector<double>{10, -1, 77, 144}));
     EXPECT_EQ(ys(medium->getTabButtons()), (std::vector<double>{10, -1, 77, 144}));
-    spec("T101").hiddenTabs.clear();
-    spec("T102").hiddenTabs.clear();
+    setup("T101").hiddenTabs.clear();
+    setup("T102").hiddenTabs.clear();
     t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true);
     EXPECT_EQ(ys(large->getTabButtons()), (std::vector<double>{10, 77, 144, 211}));
     EXPECT_EQ(ys(medium->getTabButtons()), (std::vector<double>{10, -1, 77, 144})) << "the medium base does not listen";
@@ -126,7 +126,7 @@ TEST_F(Framed, AHiddenTabClosesUpAndComesBackOnUnlockInTheLargeBaseOnRefreshInTh
 }
 
 TEST_F(Framed, TheLargeBaseBarIsAsWideAsItsItemsAndAnEmptyBarIsHidden) {
-    spec("T101").currencies = {CurrencyType::Gold, CurrencyType::TavrinCoin, CurrencyType::Reputation};
+    setup("T101").currencies = {CurrencyType::Gold, CurrencyType::TavrinCoin, CurrencyType::Reputation};
     t.module<RoleManager>().getRoleVo().setAmount(CurrencyType::Reputation, 77);
     T101Window* w = open101();
     auto bar = w->getWidget<engine::ListView>("listCurrency");
@@ -154,7 +154,7 @@ TEST_F(Framed, ATabWithoutAPageIsSelectedAndOpensNothingALockedOneFallsBack) {
     EXPECT_EQ(w->getNowTabShowView(), nullptr);
     EXPECT_EQ(log(), (Lines{"PageA hide"}));
 
-    spec("T101").hiddenTabs = {1};
+    setup("T101").hiddenTabs = {1};
     t.log().clear();
     w->setTab(1);
     EXPECT_EQ(w->getNowTabType(), 2);
@@ -165,8 +165,8 @@ TEST_F(Framed, ATabWithoutAPageIsSelectedAndOpensNothingALockedOneFallsBack) {
 }
 
 TEST_F(Framed, TheThreeTabLooksAndTheMediumBaseLook) {
-    spec("T101b").tabStyle = TabStyle::Style_2;
-    spec("T101c").tabStyle = TabStyle::Style_3;
+    setup("T101b").tabStyle = TabStyle::Style_2;
+    setup("T101c").tabStyle = TabStyle::Style_3;
     T101Window* text = open101("T101");
     text->setTab(1);
     auto label = [](const std::shared_ptr<engine::Button>& b) { return b->seek<engine::Label>("labTxt"); };
@@ -204,8 +204,8 @@ TEST_F(Framed, TheThreeTabLooksAndTheMediumBaseLook) {
 }
 
 TEST_F(Framed, EachTabLookPutsItsRedPointAtItsOwnOffset) {
-    spec("T101b").tabStyle = TabStyle::Style_2;
-    spec("T101c").tabStyle = TabStyle::Style_3;
+    setup("T101b").tabStyle = TabStyle::Style_2;
+    setup("T101c").tabStyle = TabStyle::Style_3;
     auto badgeAt = [](const std::shared_ptr<engine::Button>& b) {
         auto area = b->getChildByName("thingTipIconArea");
         EXPECT_NE(area, nullptr);
@@ -231,7 +231,7 @@ TEST_F(Framed, EachTabLookPutsItsRedPointAtItsOwnOffset) {
 }
 
 TEST_F(Framed, TitlesFramesAndTheWindowBackground) {
-    spec("T101b").titleStyle = BaseViewT101::TitleStyle::Style_2;
+    setup("T101b").titleStyle = BaseViewT101::TitleStyle::Style_2;
     T101Window* titled = open101("T101");
     titled->setTitle("award");
     auto title = titled->getWidget<engine::Picture>("imgTitle");

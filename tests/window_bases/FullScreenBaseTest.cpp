@@ -39,12 +39,12 @@ std::vector<TabEntry> fiveTabs() {
 
 struct FullScreen : ::testing::Test {
     ClientFixture t{windowBasesRes(), Start::NoWindows};
-    WindowSpec* spec = nullptr;
+    WindowSetup* setup = nullptr;
     void SetUp() override {
         addWindowBaseViews(t);
-        spec = &windowSpecs().spec("Fs");
-        spec->tabs = fiveTabs();
-        spec->currencies = {CurrencyType::Gold, CurrencyType::TavrinCoin};
+        setup = &windowSetups().setup("Fs");
+        setup->tabs = fiveTabs();
+        setup->currencies = {CurrencyType::Gold, CurrencyType::TavrinCoin};
         t.module<RoleManager>().getRoleVo().setAmount(CurrencyType::Gold, 1200);
         t.module<RoleManager>().getRoleVo().setAmount(CurrencyType::TavrinCoin, 35);
     }
@@ -53,7 +53,7 @@ struct FullScreen : ::testing::Test {
         EXPECT_NE(w, nullptr);
         return w;
     }
-    Lines log() { return windowSpecs().take(); }
+    Lines log() { return windowSetups().take(); }
     std::shared_ptr<engine::Button> tab(FsWindow& w, int64_t type) {
         for (const auto& b : w.getTabButtons()) {
             if (b->getParamInt("type") == type) {
@@ -69,7 +69,7 @@ struct FullScreen : ::testing::Test {
 };
 
 TEST_F(FullScreen, AWindowWithoutTabsHidesItsTabAreaListensToNoUnlockAndSelectsNothing) {
-    spec->tabs.clear();
+    setup->tabs.clear();
     auto& unlock = t.module<ModuleOpenManager>();
     const size_t listeners = unlock.listenerCount(EventType(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD));
     FsWindow* w = open();
@@ -84,7 +84,7 @@ TEST_F(FullScreen, AWindowWithoutTabsHidesItsTabAreaListensToNoUnlockAndSelectsN
 }
 
 TEST_F(FullScreen, SettingTheCurrentTabAgainHandsOnlyAnArgumentToTheOpenPage) {
-    windowSpecs().pageTitles["PageA"] = "pageTitle";
+    windowSetups().pageTitles["PageA"] = "pageTitle";
     FsWindow* w = open();
     w->setTab(1);
     EXPECT_EQ(log(), (Lines{"PageA active", "PageA setShowType 1", "PageA setShowSubType nil"}));
@@ -211,7 +211,7 @@ TEST_F(FullScreen, AClickFromASubTabTabToAPlainTabClearsTheSubTabAndHidesItsRow)
 }
 
 TEST_F(FullScreen, AnUnlockShowsTheTabInItsPlaceWithoutReopeningThePage) {
-    spec->hiddenTabs = {2};
+    setup->hiddenTabs = {2};
     FsWindow* w = open();
     w->setTab(1);
     auto list = w->getWidget<engine::ListView>("lvFsTab");
@@ -226,7 +226,7 @@ TEST_F(FullScreen, AnUnlockShowsTheTabInItsPlaceWithoutReopeningThePage) {
     EXPECT_FALSE(tab(*w, 2)->isVisible());
     EXPECT_EQ(tab(*w, 2)->getParent(), w->getWidget("tabBtnArea").get()) << "parked under the tab area";
     log();
-    spec->hiddenTabs.clear();
+    setup->hiddenTabs.clear();
     t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true);
     EXPECT_EQ(listed(), (std::vector<int64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(w->getNowTabType(), 1);
@@ -273,8 +273,8 @@ TEST_F(FullScreen, AWindowOpenedBehindTheInputMaskStillFillsItsBarButTakesNoClic
 }
 
 TEST_F(FullScreen, SeparatorLinesSkipTheLowestShownTabTheCurrentAndTheOneBefore) {
-    spec->tabs = {TabEntry{1, "PageA", {}, {}, ""}, TabEntry{2, "PageB", {}, {}, ""}, TabEntry{3, "PageC", {}, {}, ""},
-                  TabEntry{4, "PageD", {}, {}, ""}};
+    setup->tabs = {TabEntry{1, "PageA", {}, {}, ""}, TabEntry{2, "PageB", {}, {}, ""}, TabEntry{3, "PageC", {}, {}, ""},
+                   TabEntry{4, "PageD", {}, {}, ""}};
     FsWindow* w = open();
     auto lines = [&] {
         std::vector<bool> shown;
@@ -290,7 +290,7 @@ TEST_F(FullScreen, SeparatorLinesSkipTheLowestShownTabTheCurrentAndTheOneBefore)
 }
 
 TEST_F(FullScreen, ALockedTabFallsBackToTheFirstShownWithAnErrorLineAndNoToast) {
-    spec->hiddenTabs = {1};
+    setup->hiddenTabs = {1};
     FsWindow* w = open();
     w->setTab(1);
     EXPECT_EQ(w->getNowTabType(), 2);
@@ -298,7 +298,7 @@ TEST_F(FullScreen, ALockedTabFallsBackToTheFirstShownWithAnErrorLineAndNoToast) 
     EXPECT_TRUE(t.toasts().empty());
 
     w->setTab(3);
-    spec->lockedSubTabs = {32};
+    setup->lockedSubTabs = {32};
     t.log().clear();
     log();
     t.tap(*w->getSubTabButtons()[1]);
@@ -306,7 +306,7 @@ TEST_F(FullScreen, ALockedTabFallsBackToTheFirstShownWithAnErrorLineAndNoToast) 
     EXPECT_EQ(w->getNowSubTabType(), 31) << "the first sub-tab instead, its page reopened by the click";
     EXPECT_EQ(log().back(), "PageS1 setShowSubType 31");
 
-    spec->hiddenTabs = {1, 2, 3, 4, 5};
+    setup->hiddenTabs = {1, 2, 3, 4, 5};
     w->updateTabBtnShowState();
     EXPECT_EQ(w->getNowTabType(), std::nullopt);
     EXPECT_EQ(w->getNowTabShowView(), nullptr);
@@ -314,9 +314,9 @@ TEST_F(FullScreen, ALockedTabFallsBackToTheFirstShownWithAnErrorLineAndNoToast) 
 }
 
 TEST_F(FullScreen, TheTabColumnScrollsTheCurrentTabIntoView) {
-    spec->tabs.clear();
+    setup->tabs.clear();
     for (int64_t type = 1; type <= 8; ++type) {
-        spec->tabs.push_back(TabEntry{type, std::nullopt, {}, {}, ""});
+        setup->tabs.push_back(TabEntry{type, std::nullopt, {}, {}, ""});
     }
     FsWindow* w = open();
     auto list = w->getWidget<engine::ListView>("lvFsTab");
@@ -355,7 +355,7 @@ TEST_F(FullScreen, TheCloseButtonTurnsIntoTheReturnButtonThroughItsEffectsAndDea
     EXPECT_EQ(effectUnder(), "");
 
     t.tap(*button);
-    EXPECT_EQ(spec->returns, 1);
+    EXPECT_EQ(setup->returns, 1);
     EXPECT_TRUE(t.ui().isOpened("Fs")) << "a return does not close";
     EXPECT_TRUE(w->getIsCloseBtnState());
     EXPECT_EQ(effectUnder(), "ui/interface/common/ui_return_to_close.effect");
@@ -372,8 +372,8 @@ TEST_F(FullScreen, TheCloseButtonTurnsIntoTheReturnButtonThroughItsEffectsAndDea
 }
 
 TEST_F(FullScreen, TheDefaultTitleTheHelpButtonAndTheRedPointsOfTabsAndSubTabs) {
-    spec->defaultTitle = "bag";
-    spec->qs = {"first help"};
+    setup->defaultTitle = "bag";
+    setup->qs = {"first help"};
     FsWindow* w = open();
     auto title = w->getWidget<engine::Picture>("imgViewTitle");
     EXPECT_EQ(title->getTexture(), "image/viewTitle/bag.png");
@@ -390,7 +390,7 @@ TEST_F(FullScreen, TheDefaultTitleTheHelpButtonAndTheRedPointsOfTabsAndSubTabs) 
     EXPECT_EQ(tab(*w, 1)->getChildByName("thingTipIconArea"), nullptr);
 
     w->setTab(3);
-    const int checks = spec->subTabTipChecks;
+    const int checks = setup->subTabTipChecks;
     w->showSubTabThingTip(32);
     auto second = w->getSubTabButtons()[1];
     ASSERT_NE(second->getChildByName("thingTipIconArea"), nullptr);
@@ -398,7 +398,7 @@ TEST_F(FullScreen, TheDefaultTitleTheHelpButtonAndTheRedPointsOfTabsAndSubTabs) 
               (engine::Vector2{second->getSize().width - 9, 10}));
     w->setTab(5);
     EXPECT_EQ(second->getChildByName("thingTipIconArea"), nullptr) << "a refill takes the sub-tab badges off";
-    EXPECT_EQ(spec->subTabTipChecks, checks + 1);
+    EXPECT_EQ(setup->subTabTipChecks, checks + 1);
 }
 
 } // namespace

@@ -41,29 +41,29 @@ FixtureOptions windowBasesRes() {
             }};
 }
 
-std::vector<std::string> WindowSpecs::take() { return std::exchange(log, {}); }
+std::vector<std::string> WindowSetups::take() { return std::exchange(log, {}); }
 
-WindowSpecs& windowSpecs() { return AppContext::current().modules().get<WindowSpecs>(); }
+WindowSetups& windowSetups() { return AppContext::current().modules().get<WindowSetups>(); }
 
-std::shared_ptr<WindowSpec> WindowSpecs::shared(const std::string& name) {
-    auto& held = mSpecs[name];
+std::shared_ptr<WindowSetup> WindowSetups::shared(const std::string& name) {
+    auto& held = mSetups[name];
     if (!held) {
-        held = std::make_shared<WindowSpec>();
+        held = std::make_shared<WindowSetup>();
     }
     return held;
 }
 
-WindowSpec& WindowSpecs::spec(const std::string& name) { return *shared(name); }
+WindowSetup& WindowSetups::setup(const std::string& name) { return *shared(name); }
 
 FsWindow::FsWindow(const ViewInit& init)
-    : BaseFullScreenViewT(init), mHeld(windowSpecs().shared(init.name)), mSpec(*mHeld) {}
+    : BaseFullScreenViewT(init), mHeld(windowSetups().shared(init.name)), mSetup(*mHeld) {}
 T101Window::T101Window(const ViewInit& init)
-    : BaseViewT101(init), mHeld(windowSpecs().shared(init.name)), mSpec(*mHeld) {}
+    : BaseViewT101(init), mHeld(windowSetups().shared(init.name)), mSetup(*mHeld) {}
 T102Window::T102Window(const ViewInit& init)
-    : BaseViewT102(init), mHeld(windowSpecs().shared(init.name)), mSpec(*mHeld) {}
+    : BaseViewT102(init), mHeld(windowSetups().shared(init.name)), mSetup(*mHeld) {}
 
 void addWindowBaseViews(ClientFixture& t) {
-    t.ctx().modules().publish(std::make_unique<WindowSpecs>());
+    t.ctx().modules().publish(std::make_unique<WindowSetups>());
     UIList& list = t.uiList();
     list.add<FsWindow>("Fs", UIRow::of("test/Fs", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME));
     for (const char* name : {"T101", "T101b", "T101c"}) {
@@ -82,36 +82,36 @@ void addWindowBaseViews(ClientFixture& t) {
 
 void TestPage::active(const ViewArgs& args) {
     View::active(args);
-    windowSpecs().log.push_back(getName() + " active");
+    windowSetups().log.push_back(getName() + " active");
 }
 
 void TestPage::onHide() {
     View::onHide();
-    windowSpecs().log.push_back(getName() + " hide");
+    windowSetups().log.push_back(getName() + " hide");
 }
 
 void TestPage::setParam(const ViewArgs& args) {
     const int64_t* value = args.find<int64_t>(0);
-    windowSpecs().log.push_back(getName() + " setParam " + (value ? numberToText(*value) : std::string("none")));
+    windowSetups().log.push_back(getName() + " setParam " + (value ? numberToText(*value) : std::string("none")));
 }
 
 void TestPage::setShowType(int64_t type) {
-    windowSpecs().log.push_back(getName() + " setShowType " + numberToText(type));
+    windowSetups().log.push_back(getName() + " setShowType " + numberToText(type));
 }
 
 void TestPage::setShowSubType(std::optional<int64_t> type) {
-    windowSpecs().log.push_back(getName() + " setShowSubType " + (type ? numberToText(*type) : std::string("nil")));
+    windowSetups().log.push_back(getName() + " setShowSubType " + (type ? numberToText(*type) : std::string("nil")));
 }
 
 std::optional<std::string> TestPage::getViewTitle() {
-    auto it = windowSpecs().pageTitles.find(getName());
-    if (it == windowSpecs().pageTitles.end()) {
+    auto it = windowSetups().pageTitles.find(getName());
+    if (it == windowSetups().pageTitles.end()) {
         return std::nullopt;
     }
     return it->second;
 }
 
-void TestPage::clearSelectData() { windowSpecs().log.push_back(getName() + " clear"); }
+void TestPage::clearSelectData() { windowSetups().log.push_back(getName() + " clear"); }
 
 std::vector<int64_t> tabTypes(const std::vector<std::shared_ptr<engine::Button>>& buttons, bool shownOnly) {
     std::vector<int64_t> out;

@@ -35,7 +35,7 @@ FixtureOptions windowBasesRes();
 // What a test window answers, by its registry name; the test sets it before the window is
 // first opened (the hooks are asked while it is built) and may change the visibility sets
 // and titles at any time.
-struct WindowSpec {
+struct WindowSetup {
     std::vector<TabEntry> tabs;
     std::vector<ShopConst::CurrencyType> currencies;
     std::set<int64_t> hiddenTabs;
@@ -48,14 +48,14 @@ struct WindowSpec {
     int subTabTipChecks = 0;
 };
 
-// The specs and the pages' record, published as "WindowSpecs".
-class WindowSpecs {
+// The setups and the pages' record, published as "WindowSetups".
+class WindowSetups {
 public:
-    static constexpr std::string_view kModuleName = "WindowSpecs";
-    // The spec of a window, made on first use; the windows share it, since they may outlive
+    static constexpr std::string_view kModuleName = "WindowSetups";
+    // The setup of a window, made on first use; the windows share it, since they may outlive
     // this object at shutdown.
-    WindowSpec& spec(const std::string& name);
-    std::shared_ptr<WindowSpec> shared(const std::string& name);
+    WindowSetup& setup(const std::string& name);
+    std::shared_ptr<WindowSetup> shared(const std::string& name);
     // What the pages were told, in order: "PageA active", "PageA setParam 7",
     // "PageA setShowType 1", "PageA setShowSubType nil", "PageA clear", "PageA hide".
     std::vector<std::string> log;
@@ -64,11 +64,11 @@ public:
     std::vector<std::string> take();
 
 private:
-    std::map<std::string, std::shared_ptr<WindowSpec>, std::less<>> mSpecs;
+    std::map<std::string, std::shared_ptr<WindowSetup>, std::less<>> mSetups;
 };
 
-WindowSpecs& windowSpecs();
-// Publishes the specs and enters the test windows and pages: "Fs" (full-screen), "T101",
+WindowSetups& windowSetups();
+// Publishes the setups and enters the test windows and pages: "Fs" (full-screen), "T101",
 // "T101b" and "T101c" (three windows of the large framed base), "T102", "T103", "T104", "T105", "Settlement",
 // "T103Bare" (its layout lacks the close button) and the pages "PageA".."PageE", "PageS1".."PageS3".
 void addWindowBaseViews(ClientFixture& t);
@@ -80,18 +80,18 @@ public:
     explicit FsWindow(const ViewInit& init);
     void active(const ViewArgs& args) override { BaseFullScreenViewT::active(args); }
     bool deactive() override { return BaseFullScreenViewT::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override { return mSpec.tabs; }
-    const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList() override { return mSpec.currencies; }
-    bool checkTabBtnIsShow(int64_t type) override { return !mSpec.hiddenTabs.count(type); }
-    bool checkSubTabBtnIsShow(int64_t type) override { return !mSpec.lockedSubTabs.count(type); }
-    std::vector<std::string> getQsList() override { return mSpec.qs; }
-    std::string getDefaultViewTitle() override { return mSpec.defaultTitle; }
-    void checkSubTabThingTip() override { ++mSpec.subTabTipChecks; }
-    void doReturnAction() override { ++mSpec.returns; }
+    const std::vector<TabEntry>& getTabBtnList() override { return mSetup.tabs; }
+    const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList() override { return mSetup.currencies; }
+    bool checkTabBtnIsShow(int64_t type) override { return !mSetup.hiddenTabs.count(type); }
+    bool checkSubTabBtnIsShow(int64_t type) override { return !mSetup.lockedSubTabs.count(type); }
+    std::vector<std::string> getQsList() override { return mSetup.qs; }
+    std::string getDefaultViewTitle() override { return mSetup.defaultTitle; }
+    void checkSubTabThingTip() override { ++mSetup.subTabTipChecks; }
+    void doReturnAction() override { ++mSetup.returns; }
 
 private:
-    std::shared_ptr<WindowSpec> mHeld;
-    WindowSpec& mSpec;
+    std::shared_ptr<WindowSetup> mHeld;
+    WindowSetup& mSetup;
 };
 
 class T101Window : public BaseViewT101 {
@@ -101,15 +101,15 @@ public:
     explicit T101Window(const ViewInit& init);
     void active(const ViewArgs& args) override { BaseViewT101::active(args); }
     bool deactive() override { return BaseViewT101::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override { return mSpec.tabs; }
-    const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList() override { return mSpec.currencies; }
-    bool checkTabBtnIsShow(int64_t type) override { return !mSpec.hiddenTabs.count(type); }
-    int getTabStyle() override { return mSpec.tabStyle; }
-    int getTitleStyle() override { return mSpec.titleStyle; }
+    const std::vector<TabEntry>& getTabBtnList() override { return mSetup.tabs; }
+    const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList() override { return mSetup.currencies; }
+    bool checkTabBtnIsShow(int64_t type) override { return !mSetup.hiddenTabs.count(type); }
+    int getTabStyle() override { return mSetup.tabStyle; }
+    int getTitleStyle() override { return mSetup.titleStyle; }
 
 private:
-    std::shared_ptr<WindowSpec> mHeld;
-    WindowSpec& mSpec;
+    std::shared_ptr<WindowSetup> mHeld;
+    WindowSetup& mSetup;
 };
 
 class T102Window : public BaseViewT102 {
@@ -119,12 +119,12 @@ public:
     explicit T102Window(const ViewInit& init);
     void active(const ViewArgs& args) override { BaseViewT102::active(args); }
     bool deactive() override { return BaseViewT102::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override { return mSpec.tabs; }
-    bool checkTabBtnIsShow(int64_t type) override { return !mSpec.hiddenTabs.count(type); }
+    const std::vector<TabEntry>& getTabBtnList() override { return mSetup.tabs; }
+    bool checkTabBtnIsShow(int64_t type) override { return !mSetup.hiddenTabs.count(type); }
 
 private:
-    std::shared_ptr<WindowSpec> mHeld;
-    WindowSpec& mSpec;
+    std::shared_ptr<WindowSetup> mHeld;
+    WindowSetup& mSetup;
 };
 
 class T103Window : public BaseViewT103 {
@@ -172,7 +172,7 @@ public:
     bool deactive() override { return BaseSettlementView::deactive(); }
 };
 
-// A tab page that writes what it is told into the specs' log.
+// A tab page that writes what it is told into the setups' log.
 class TestPage : public View, public ITabPage {
 public:
     GAME_VIEW(TestPage, View);
