@@ -43,6 +43,7 @@ Engine::Engine(EngineOptions o)
             mUISystem.flushReleases();
             mScenes.flushReleases();
         });
+    mUISystem.setResources(&mResources);
     mUISystem.setKeyboardHook([this](bool visible) { mInput.setScreenKeyboardVisible(visible); });
 }
 

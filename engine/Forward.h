@@ -56,6 +56,7 @@ class Picture;
 class ProgressBar;
 class RichLabel;
 class ScrollView;
+class ListView;
 class InputSystem;
 struct InputNotice;
 class AudioController;

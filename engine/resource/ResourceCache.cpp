@@ -11,12 +11,80 @@ bool ResourceCache::exists(std::string_view path) {
     if (mFiles.isResFile(path)) {
         return true;
     }
+    warnMissing(path);
+    return false;
+}
+
+void ResourceCache::warnMissing(std::string_view path) {
     if (mWarned.insert(std::string(path)).second) {
         std::string text = "resource file missing: ";
         text += path;
         mLogger.write(1, text);
     }
-    return false;
+}
+
+std::optional<Size> ResourceCache::imageSize(std::string_view ref) {
+    if (ref.empty()) {
+        return std::nullopt;
+    }
+    if (ref.find('/') != std::string_view::npos) {
+        return pngSize(ref);
+    }
+    size_t dot = ref.find('.');
+    if (dot == std::string_view::npos) {
+        warnMissing(ref);
+        return std::nullopt;
+    }
+    std::optional<Size> size = frameSize(ref.substr(0, dot), ref.substr(dot + 1));
+    if (!size) {
+        warnMissing(ref);
+    }
+    return size;
+}
+
+// Width and height are the first fields of the IHDR chunk, which follows the signature.
+std::optional<Size> ResourceCache::pngSize(std::string_view path) {
+    std::string bytes;
+    if (!exists(path) || !mFiles.readRes(path, bytes)) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature ||
+        std::string_view(bytes).substr(12, 4) != "IHDR") {
+        warnMissing(path);
+        return std::nullopt;
+    }
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return static_cast<double>(v);
+    };
+    return Size{word(16), word(20)};
+}
+
+std::optional<Size> ResourceCache::frameSize(std::string_view set, std::string_view frame) {
+    auto it = mFrames.find(set);
+    if (it == mFrames.end()) {
+        std::map<std::string, Size, std::less<>> frames;
+        std::string file = std::string(set) + ".imageset";
+        std::string text;
+        if (mFiles.isResFile(file) && mFiles.readRes(file, text)) {
+            nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+            auto list = doc.is_object() ? doc.find("frames") : doc.end();
+            if (doc.is_object() && list != doc.end() && list->is_object()) {
+                for (const auto& [name, size] : list->items()) {
+                    if (size.is_array() && size.size() == 2 && size[0].is_number() && size[1].is_number()) {
+                        frames.emplace(name, Size{size[0].get<double>(), size[1].get<double>()});
+                    }
+                }
+            }
+        }
+        it = mFrames.emplace(std::string(set), std::move(frames)).first;
+    }
+    auto f = it->second.find(frame);
+    return f == it->second.end() ? std::nullopt : std::optional<Size>(f->second);
 }
 
 std::shared_ptr<const Resource> ResourceCache::acquire(ResourceKind kind, std::string_view path, bool foreground) {

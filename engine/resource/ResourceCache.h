@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/Forward.h"
 #include "engine/resource/EffectDescription.h"
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
@@ -65,12 +67,21 @@ public:
     void setDefaultFont(std::string_view path);
     const std::string& getDefaultFont() const { return mDefaultFont; }
 
+    // The size of an image: a PNG file's from its header, an image-set frame's ("set.frame",
+    // as pictures name them) from the set's description file "<set>.imageset", a JSON object
+    // {"frames": {"<frame>": [width, height]}}. Nothing for an image that cannot be found,
+    // which is logged once as a missing file.
+    std::optional<Size> imageSize(std::string_view ref);
+
     void record(ResourceEvent e);
     const std::deque<ResourceEvent>& history() const { return mHistory; }
     void clearHistory() { mHistory.clear(); }
 
 private:
     bool exists(std::string_view path);
+    void warnMissing(std::string_view path);
+    std::optional<Size> pngSize(std::string_view path);
+    std::optional<Size> frameSize(std::string_view set, std::string_view frame);
     double durationOf(std::string_view path) const;
     std::shared_ptr<const Resource> load(ResourceKind kind, const std::string& path, bool foreground);
 
@@ -82,6 +93,8 @@ private:
     std::map<std::pair<ResourceKind, std::string>, std::shared_ptr<const Resource>> mPreloaded;
     std::string mDefaultFont;
     std::set<std::string, std::less<>> mWarned;
+    // The frames of the image sets read so far, by set name.
+    std::map<std::string, std::map<std::string, Size, std::less<>>, std::less<>> mFrames;
     std::deque<ResourceEvent> mHistory;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/resource/ResourceCache.h"
+#include "engine/ui/UISystem.h"
+
 namespace engine {
 
 void Button::loadTextures(std::string normal, std::string pressed, std::string disabled) {
@@ -12,7 +15,7 @@ const std::string& Button::getCurrentTexture() const {
     if (!isEnabled() && !mDisabled.empty()) {
         return mDisabled;
     }
-    if (mIsPressed && !mPressed.empty()) {
+    if ((mIsPressed || mState == 1) && !mPressed.empty()) {
         return mPressed;
     }
     return mNormal;
@@ -36,6 +39,18 @@ void Button::onTouchEnded(const TouchInfo& t, bool inside) {
 void Button::onTouchCancelled(const TouchInfo& t) {
     mIsPressed = false;
     Widget::onTouchCancelled(t);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Button::sizeToImage() {
+    if (ResourceCache* cache = uiSystem() ? uiSystem()->resources() : nullptr) {
+        if (auto size = cache->imageSize(mNormal)) {
+            setSize(*size);
+        }
+    }
 }
 
 } // namespace engine

@@ -30,6 +30,12 @@ public:
     // The texture shown now: disabled, pressed or normal, falling back to normal when unset.
     const std::string& getCurrentTexture() const;
     bool isPressed() const { return mIsPressed; }
+    // The look the button shows: 0 normal, 1 selected, which shows the pressed texture as a
+    // held button does.
+    int getState() const { return mState; }
+    void setState(int state) { mState = state; }
+    // Takes the size of its normal texture, as a picture does.
+    void sizeToImage();
 
     void onTouchBegan(const TouchInfo& t) override;
     void onTouchMoved(const TouchInfo& t, bool inside) override;
@@ -41,7 +47,7 @@ protected:
     explicit Button(std::string name) : Widget(std::move(name)) { setTouchEnabled(true); }
     Button(const Button& o)
         : Widget(o), TextColored(), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize), mTitleColor(o.mTitleColor),
-          mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled) {}
+          mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled), mState(o.mState) {}
     Ptr cloneSelf() const override { return Ptr(new Button(*this)); }
 
 private:
@@ -50,6 +56,7 @@ private:
     Color4F mTitleColor;
     std::string mNormal, mPressed, mDisabled;
     bool mIsPressed = false;
+    int mState = 0;
 };
 
 } // namespace engine

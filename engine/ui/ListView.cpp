@@ -66,6 +66,31 @@ std::optional<size_t> ListView::getIndex(const Widget* item) const {
     return std::nullopt;
 }
 
+void ListView::setItemCount(size_t count) {
+    if (!mModel) {
+        return;
+    }
+    const Ptr& inner = getInnerContainer();
+    while (getItemCount() > count) {
+        inner->removeChild(getItems().back());
+    }
+    while (getItemCount() < count) {
+        Ptr item = mModel->clone();
+        item->setVisible(true);
+        item->setOrder(0);
+        inner->addChild(item);
+    }
+    doLayout();
+}
+
+void ListView::resetItems() {
+    // A copy: a handler may change the items.
+    std::vector<Ptr> items = getItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+        emit({.name = WidgetEvents::ItemFilled, .index = static_cast<int>(i), .item = items[i]});
+    }
+}
+
 void ListView::setItemsMargin(double m) {
     mMargin = m;
     doLayout();

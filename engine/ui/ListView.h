@@ -7,7 +7,8 @@ namespace engine {
 
 // A scroll view of items laid out one after another (top to bottom, or left to right when
 // horizontal) with a margin between them; the content takes their total length. Items are
-// laid out again after every change.
+// laid out again after every change. An item model (set in code or by the layout's
+// `itemModel`) is the template of the items `setItemCount` makes.
 class ListView : public ScrollView {
 public:
     static std::shared_ptr<ListView> create(std::string name = {}) {
@@ -27,6 +28,15 @@ public:
     void setItemsMargin(double m);
     void doLayout();
 
+    void setItemModel(const Ptr& model) { mModel = model; }
+    const Ptr& getItemModel() const { return mModel; }
+    // Adds shown copies of the item model, or removes items from the end, until there are
+    // `count`; nothing without a model.
+    void setItemCount(size_t count);
+    // Sends ItemFilled once per item, in order, with its index from 0 and the item, so that
+    // whoever fills the items fills them again.
+    void resetItems();
+
     void addChild(const Ptr& child) override { pushBackItem(child); }
     void addChildren(const std::vector<Ptr>& children) override;
     void removeChild(const Ptr& child) override;
@@ -41,6 +51,7 @@ protected:
 
 private:
     double mMargin = 0;
+    Ptr mModel;
 };
 
 } // namespace engine

@@ -18,6 +18,9 @@ public:
     // Whether the reference names an image-set entry ("common.Bg_15.png": set name, '.',
     // image name) rather than a file; file paths name their folder ("image/bg/x.png").
     bool isImageSetEntry() const { return !mTexture.empty() && mTexture.find('/') == std::string::npos; }
+    // Takes the size of its image (ResourceCache::imageSize); an image that cannot be found,
+    // or a picture outside a UI system, keeps its size.
+    void sizeToImage();
 
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 

@@ -1,6 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionTarget.h"
 
 namespace engine {
 
@@ -52,6 +56,34 @@ void ScrollView::setScrollOffset(Vector2 offset) {
     if (most.y > 0 && mOffset.y >= most.y) {
         emit({.name = WidgetEvents::ScrollToBottom});
     }
+}
+
+namespace {
+
+// Moves a scroll view's offset to a value.
+class ScrollOffsetTo : public IntervalAction {
+public:
+    ScrollOffsetTo(double duration, Vector2 to) : IntervalAction(duration), mTo(to) {}
+    void update(const ActionRun& run, double p) override {
+        static_cast<ScrollView&>(run.target).setScrollOffset({lerp(mFrom.x, mTo.x, p), lerp(mFrom.y, mTo.y, p)});
+    }
+
+protected:
+    void start(ActionTarget& t) override { mFrom = static_cast<ScrollView&>(t).getScrollOffset(); }
+
+private:
+    Vector2 mFrom;
+    Vector2 mTo;
+};
+
+} // namespace
+
+void ScrollView::scrollTo(Vector2 offset, bool animated) {
+    if (!animated) {
+        setScrollOffset(offset);
+        return;
+    }
+    runAction(std::make_unique<ScrollOffsetTo>(kScrollTime, offset));
 }
 
 void ScrollView::placeInner() { mInner->setPosition({-mOffset.x, -mOffset.y}); }

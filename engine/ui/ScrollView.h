@@ -28,6 +28,9 @@ public:
     Vector2 getScrollOffset() const { return mOffset; }
     Vector2 getMaxScrollOffset() const;
     void setScrollOffset(Vector2 offset);
+    // Scrolls to the offset, at once or, animated, by an action over kScrollTime.
+    static constexpr double kScrollTime = 0.2;
+    void scrollTo(Vector2 offset, bool animated);
     void jumpToTop() { setScrollOffset({mOffset.x, 0}); }
     void jumpToBottom() { setScrollOffset({mOffset.x, getMaxScrollOffset().y}); }
     void jumpToLeft() { setScrollOffset({0, mOffset.y}); }

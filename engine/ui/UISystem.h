@@ -58,6 +58,9 @@ public:
     void fitToScreen(Widget& root);
 
     const LayoutLoader& layouts() const { return mLayouts; }
+    // Where pictures find the sizes of their images; null without one.
+    ResourceCache* resources() const { return mResources; }
+    void setResources(ResourceCache* resources) { mResources = resources; }
 
     // Touches at screen points (pixels).
     void touchBegan(int id, Vector2 point);
@@ -123,6 +126,7 @@ private:
     App& mApp;
     ActionManager& mActions;
     LayoutLoader mLayouts;
+    ResourceCache* mResources = nullptr;
     Size mDesign{1280, 720};
     double mLeftMargin = 0;
     double mRightMargin = 0;

@@ -25,6 +25,8 @@ inline constexpr const char* ScrollToBottom = "ScrollToBottom";
 // Grid view cells: index from 0 and the cell's widget.
 inline constexpr const char* ItemEnter = "ItemEnter";
 inline constexpr const char* ItemLeave = "ItemLeave";
+// List view items being filled again: index from 0 and the item.
+inline constexpr const char* ItemFilled = "ItemFilled";
 inline constexpr const char* PageChanged = "PageChanged";
 inline constexpr const char* InputBegan = "InputBegan";
 inline constexpr const char* InputEnded = "InputEnded";
@@ -41,7 +43,7 @@ struct WidgetEvent {
     // The touch point in UI root coordinates (screen pixels), for touch events.
     Vector2 point{};
     int touchId = 0;
-    // ItemEnter / ItemLeave: the cell's index from 0 and its widget; PageChanged: the page.
+    // ItemEnter / ItemLeave / ItemFilled: the index from 0 and the widget; PageChanged: the page.
     int index = -1;
     std::shared_ptr<Widget> item{};
     // LinkTouched: the span's value; TextChanged: the text.

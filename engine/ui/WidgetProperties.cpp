@@ -171,6 +171,10 @@ void ScrollView::loadProperties(const json& e, LayoutReader& r) {
 void ListView::loadProperties(const json& e, LayoutReader& r) {
     ScrollView::loadProperties(e, r);
     if (auto v = r.number(e, "margin")) setItemsMargin(*v);
+    auto model = e.find("itemModel");
+    if (model != e.end()) {
+        setItemModel(r.build(*model));
+    }
 }
 
 void GridView::loadProperties(const json& e, LayoutReader& r) {

@@ -123,11 +123,17 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
 TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
     std::vector<std::string> order = StartupPolicy::controllerOrder(app.ctx());
     // The first rows that exist, in the start-up table's order, then the rest as entered.
-    const std::vector<std::string> expected{"GameController",   "FrameOptimizeHelper",
-                                            "LogoController",   "LoadingController",
-                                            "LoginController",  "Alert",
-                                            "MainUIController", "Message",
-                                            "AudioController",  "SceneBGMController",
+    const std::vector<std::string> expected{"GameController",
+                                            "FrameOptimizeHelper",
+                                            "LogoController",
+                                            "LoadingController",
+                                            "LoginController",
+                                            "Alert",
+                                            "Guide",
+                                            "MainUIController",
+                                            "Message",
+                                            "AudioController",
+                                            "SceneBGMController",
                                             "BossBGMController"};
     EXPECT_EQ(order, expected);
 }

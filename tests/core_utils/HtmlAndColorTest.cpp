@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "core/utils/HtmlUtil.h"
 #include "engine/ui/RichTextEntities.h"
 #include "core/utils/ItemQuality.h"
@@ -135,4 +137,15 @@ TEST(Color, QualityAndNamedColours) {
     // No check of the colour, and the arguments the other way round from HtmlUtil::color.
     EXPECT_EQ(Color::getColorHtml("", "t"), "<font color = ''>t</font>");
     EXPECT_EQ(Color::getColorHtml("#ff0000", "t"), HtmlUtil::color("t", "#ff0000"));
+}
+
+TEST(Color, SetLabelColorGivesTheTextItsColourAtFullOpacity) {
+    CoreFixture app;
+    auto label = engine::Label::create("btnLab");
+    label->setTextColor({1, 1, 1, 0.25f});
+    Color::setLabelColor(*label, "#d6d5dc");
+    EXPECT_EQ(label->getTextColor(), engine::Color4F(0xd6 / 255.f, 0xd5 / 255.f, 0xdc / 255.f, 1));
+    auto button = engine::Button::create("btnTab");
+    Color::setLabelColor(*button, "#ffffff");
+    EXPECT_EQ(button->getTitleColor(), Color::WHITE);
 }

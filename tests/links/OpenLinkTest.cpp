@@ -157,8 +157,8 @@ TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
     EXPECT_EQ(menu->getParent(), nullptr) << "no HUD yet";
     ui.close("MainRightTopView");
 
-    t.ctx().uiList().add<HudView>("MainUIView", UIRow{});
     View* hud = ui.open("MainUIView");
+    ASSERT_NE(hud, nullptr);
     EXPECT_EQ(links().open(F::Menu), Result(true));
     EXPECT_EQ(ui.getOpenedUI("MainRightTopView")->getParent(), hud);
     EXPECT_TRUE(spy.lines.empty());

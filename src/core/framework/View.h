@@ -23,6 +23,8 @@
 #define GAME_VIEW(ThisClass, BaseClass) \
     using Self = ThisClass; \
     using Base = BaseClass
+// A window base: derived windows register, the base has no registry row of its own.
+#define GAME_VIEW_BASE(ThisClass, BaseClass) GAME_VIEW(ThisClass, BaseClass)
 
 // What the manager hands a new view: its registered name, layout file and row values.
 struct ViewInit {

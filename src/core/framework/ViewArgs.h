@@ -63,6 +63,8 @@ public:
 
     size_t size() const { return mValues.size(); }
     bool empty() const { return mValues.empty(); }
+    // Nothing at all: neither positional values nor a struct.
+    bool none() const { return mValues.empty() && !mTyped.has_value(); }
     bool has(size_t index) const { return index < mValues.size(); }
 
     // The argument at the position (from 0); absent or of another type is an assertion.

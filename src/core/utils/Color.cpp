@@ -7,6 +7,7 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/ItemQuality.h"
 #include "engine/text/HexColor.h"
+#include "engine/ui/TextColored.h"
 
 namespace Color {
 namespace {
@@ -93,5 +94,9 @@ engine::Color4F getTextNormalGray() { return convertToColor("b3b2bf"); }
 engine::Color4F getTextWhite() { return convertToColor("ffffff"); }
 
 std::string getColorHtml(std::string_view colour, std::string_view text) { return HtmlUtil::colorTag(text, colour); }
+
+void setLabelColor(engine::TextColored& label, std::string_view colourText) {
+    label.setTextColor(convertToColor(colourText));
+}
 
 } // namespace Color

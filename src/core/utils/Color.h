@@ -6,6 +6,10 @@
 
 #include "engine/math/Color4F.h"
 
+namespace engine {
+class TextColored;
+}
+
 // The colour vocabulary of the game. A colour text is "#" and six hexadecimal digits (red,
 // green, blue); the conversions also take the digits without "#" and a number whose
 // hexadecimal form gives them. Every colour made here is opaque.
@@ -52,6 +56,9 @@ engine::Color4F getCurrencyNotEnough();
 std::string_view getCurrencyNotEnougStr();
 engine::Color4F getTextNormalGray();
 engine::Color4F getTextWhite();
+
+// Sets the label's text colour from a colour text, at full opacity.
+void setLabelColor(engine::TextColored& label, std::string_view colourText);
 
 // "<font color = 'c'>text</font>" with no check of the colour.
 std::string getColorHtml(std::string_view colour, std::string_view text);

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/bag/model/BagManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerBag(FeatureRegistry&) {}
+void registerBag(FeatureRegistry& r) { r.model<BagManager>(); }

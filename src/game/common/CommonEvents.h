@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "core/common/EventName.h"
+#include "game/common/ExitParams.h"
 
 // The common folder's global events.
 namespace Event {
@@ -7,5 +10,9 @@ namespace Event {
 // The debug console starts the frame-rate governor, or stops it.
 inline constexpr EventName<> START_FRAME_OPTIMIZE{"START_FRAME_OPTIMIZE"};
 inline constexpr EventName<> STOP_FRAME_OPTIMIZE{"STOP_FRAME_OPTIMIZE"};
+// The player asks to leave the current scene; the feature that owns the scene leaves.
+inline constexpr EventName<> COMMON_EXIT{"COMMON_EXIT"};
+// The exit panel's parameters; none clears them.
+inline constexpr EventName<std::optional<ExitParams>> COMMON_EXIT_INFO{"COMMON_EXIT_INFO"};
 
 } // namespace Event

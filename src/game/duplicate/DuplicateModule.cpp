@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/duplicate/model/DupMainManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerDuplicate(FeatureRegistry&) {}
+void registerDuplicate(FeatureRegistry& r) { r.model<DupMainManager>(); }

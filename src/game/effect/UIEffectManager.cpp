@@ -33,6 +33,11 @@ const UIEffectBaseVo& UIEffectManager::getEffectBaseVo(int64_t effectId) {
     return it->second;
 }
 
+engine::Vector2 UIEffectManager::getScale(int64_t effectId, double width, double height) {
+    const UIEffectBaseVo& vo = getEffectBaseVo(effectId);
+    return {width / vo.getWidth(), height / vo.getHeight()};
+}
+
 void UIEffectManager::parseConfig() {
     ConfigManager::forEachRow("uieffect", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
         if (auto id = key.asNumber()) {

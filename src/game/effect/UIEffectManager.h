@@ -8,6 +8,7 @@
 #include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "engine/Forward.h"
+#include "engine/scene/Geometry.h"
 #include "game/effect/UIEffectBaseVo.h"
 
 // Effects of the `uieffect` table played as child widgets of a widget. A once-playing effect
@@ -29,6 +30,8 @@ public:
     void dispose(const std::shared_ptr<engine::Widget>& effect);
     // The row; a missing one is an error.
     const UIEffectBaseVo& getEffectBaseVo(int64_t effectId);
+    // The scale that makes the effect cover a widget of that size: the size over the row's.
+    engine::Vector2 getScale(int64_t effectId, double width, double height);
 
     // The once-playing effects still alive under the window's widgets.
     size_t trackedCount(const View* window) const;

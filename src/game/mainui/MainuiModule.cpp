@@ -3,12 +3,16 @@
 #include "core/ui/UI.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/mainui/model/MainUIManager.h"
+#include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerMainui(FeatureRegistry& r) {
     r.controller<MainUIController>();
+    r.model<MainUIManager>();
+    r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::CONTAINER, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));

@@ -1,5 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "core/common/EventName.h"
+
+struct CurrencyChangeRecord;
 
 // The shop constants. The values are provisional until the shop feature fixes them; links
 // refer to them by name only.
@@ -26,5 +31,14 @@ enum class CurrencyType : int {
     CampPhysical = 4,
     CampTaskFightPoint = 5,
 };
+
+// The icon picture of a currency.
+std::string getCurrencyIcon(CurrencyType type);
+// The own role's amount of the currency, as decimal text.
+std::string getCurrencyCount(CurrencyType type);
+// The event the own role's live record sends when that amount changes, or null.
+const EventName<CurrencyChangeRecord>* getCurrencyChangeEvent(CurrencyType type);
+// Opens where the currency is obtained, through the function-id link of its source.
+void jumpByType(CurrencyType type);
 
 } // namespace ShopConst

@@ -8,4 +8,10 @@ enum class TaskType : int {
     Main = 1, // the main story line
 };
 
+// The screen widgets whose extent the task service keeps. Provisional values until the task
+// feature fixes them.
+enum class NodeType : int {
+    Exit = 1, // the exit button of scenes with an exit
+};
+
 } // namespace TaskConst

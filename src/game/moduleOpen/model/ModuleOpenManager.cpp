@@ -7,7 +7,9 @@ const ModuleOpenVo* ModuleOpenManager::getModuleOpenTidCfgDic(int64_t functionId
 
 void ModuleOpenManager::setModuleOpen(int64_t functionId, bool open) {
     if (open) {
-        mOpened.insert(functionId);
+        if (mOpened.insert(functionId).second) {
+            dispatchEvent(LocalEvent::MODULE_OPEN_ADD, std::vector<int64_t>{functionId});
+        }
     } else {
         mOpened.erase(functionId);
     }

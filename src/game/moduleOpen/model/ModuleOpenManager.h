@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include "core/common/EventName.h"
 
 #include "core/framework/Model.h"
 #include "game/moduleOpen/model/vo/ModuleOpenVo.h"
@@ -12,11 +15,16 @@
 class ModuleOpenManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "ModuleOpenManager";
+    struct LocalEvent {
+        // Features became unlocked: the ids newly opened.
+        static constexpr EventName<std::vector<int64_t>> MODULE_OPEN_ADD{"MODULE_OPEN_ADD"};
+    };
     explicit ModuleOpenManager(AppContext& ctx) : Model(ctx) {}
     bool getIsModuleOpenByTid(int64_t functionId) const { return mOpened.count(functionId) != 0; }
     // The feature's unlock record, or null.
     const ModuleOpenVo* getModuleOpenTidCfgDic(int64_t functionId) const;
 
+    // Sends MODULE_OPEN_ADD when the feature was not open before.
     void setModuleOpen(int64_t functionId, bool open);
     // A second record of the same feature replaces the first.
     void setModuleOpenCfg(ModuleOpenVo record);

@@ -9,3 +9,8 @@ void TaskManager::setTaskBaseVo(TaskBaseVo vo) {
     int64_t id = vo.getId();
     mTaskBaseVos.insert_or_assign(id, std::move(vo));
 }
+
+std::optional<ExaNodePosition> TaskManager::getExaNodePosition(TaskConst::NodeType type) const {
+    auto it = mExaNodes.find(type);
+    return it == mExaNodes.end() ? std::nullopt : std::optional<ExaNodePosition>(it->second);
+}

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <unordered_map>
 
 #include "core/framework/Model.h"
@@ -20,8 +21,15 @@ private:
     TaskConst::TaskType mTaskType;
 };
 
+// The vertical extent of a widget on screen, in pixels.
+struct ExaNodePosition {
+    double height = 0;
+    double y = 0;
+};
+
 // The task service, as far as it is used so far: the task records by id and the current main
-// quest, handed in by whoever reads them.
+// quest, handed in by whoever reads them, and the screen extents that widgets register under
+// their node kind.
 class TaskManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "TaskManager";
@@ -33,7 +41,14 @@ public:
     const std::optional<TaskVo>& getMainTaskData() const { return mMainTaskData; }
     void setMainTaskData(std::optional<TaskVo> task) { mMainTaskData = task; }
 
+    // The screen extent of a node kind; a second one replaces the first.
+    void setExaNodePostion(TaskConst::NodeType type, ExaNodePosition position) { mExaNodes[type] = position; }
+    void deleteExaNodePosition(TaskConst::NodeType type) { mExaNodes.erase(type); }
+    // The extent, or nothing.
+    std::optional<ExaNodePosition> getExaNodePosition(TaskConst::NodeType type) const;
+
 private:
     std::unordered_map<int64_t, TaskBaseVo> mTaskBaseVos;
     std::optional<TaskVo> mMainTaskData;
+    std::map<TaskConst::NodeType, ExaNodePosition> mExaNodes;
 };

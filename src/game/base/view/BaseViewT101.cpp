@@ -1,0 +1,387 @@
+#include "game/base/view/BaseViewT101.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "core/utils/Color.h"
+#include "core/utils/LogUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Picture.h"
+#include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/CurrencyBar.h"
+#include "game/base/view/ITabPage.h"
+#include "game/common/URLManager.h"
+#include "game/fightUp/FightUpConst.h"
+#include "game/mainui/model/MainUIManager.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/model/RoleManager.h"
+
+namespace {
+
+constexpr const char* kSelectedColour = "#FFFFFF";
+constexpr const char* kNormalColour = "#b3b2bf";
+constexpr double kCurrencyEdge = 15;
+constexpr double kCurrencyGap = 32;
+constexpr double kTabStartY = 10;
+constexpr double kTabStep = 67;
+constexpr double kStyle2TabStep = 111;
+
+AppContext& app() { return AppContext::current(); }
+
+// Null while the client shuts down: the published services leave before the windows.
+ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
+
+template <class T = engine::Widget>
+std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
+    auto found = w.seek<T>(name);
+    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
+    return found;
+}
+
+} // namespace
+
+const std::vector<TabEntry>& BaseViewT101::getTabBtnList() {
+    static const std::vector<TabEntry> kNone;
+    return kNone;
+}
+
+const std::vector<ShopConst::CurrencyType>& BaseViewT101::getCurrencyTypeList() {
+    static const std::vector<ShopConst::CurrencyType> kNone;
+    return kNone;
+}
+
+bool BaseViewT101::checkTabBtnIsShow(int64_t) { return true; }
+
+std::optional<int> BaseViewT101::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
+
+void BaseViewT101::configUI() {
+    View::configUI();
+    mTabBtnArea = getWidget("tabBtnArea");
+    mImgFsRightBg = childOf(*mTabBtnArea, "imgFsRightBg");
+    mTabRightBtnArea = getWidget("tabRightArea");
+    mTemplateTabBtn = getWidget<engine::Button>("templateTabBtn");
+    mTemplateTabBtn2 = getWidget<engine::Button>("templateTabBtn2");
+    mTemplateTabBtn3 = childOf<engine::Button>(*mTabRightBtnArea, "templateTabBtn3");
+    mBtnClose = getWidget<engine::Button>("btnClose");
+    mTitleArea = getWidget("wtTitleArea");
+    mNoTitleArea = getWidget("wtNoTitleArea");
+    mImgTitle = getWidget<engine::Picture>("imgTitle");
+    mImgViewBg = getWidget<engine::Picture>("imgViewBg");
+    mCurrencyTemplate = getWidget("currencyTemplate");
+    mListCurrency = getWidget<engine::ListView>("listCurrency");
+
+    mTemplateTabBtn->setVisible(false);
+    mTemplateTabBtn2->setVisible(false);
+    mTemplateTabBtn3->setVisible(false);
+    mTabBtnList.clear();
+    mTabBtnDic.clear();
+    mNowSelectTabBtn.reset();
+    mTabStyle = getTabStyle();
+    initTabBtn();
+
+    mForceResetTab = false;
+    getUI()->addChild(mBtnClose);
+    const int title = getTitleStyle();
+    mTitleArea->setVisible(title == TitleStyle::Style_1);
+    mNoTitleArea->setVisible(title == TitleStyle::Style_2);
+
+    mCurrencyTemplate->setVisible(false);
+    initCurrencyList();
+}
+
+void BaseViewT101::initTabBtn() {
+    const std::vector<TabEntry>& entries = getTabBtnList();
+    mTabBtnArea->setVisible(!entries.empty());
+    mImgFsRightBg->setVisible(mTabStyle == TabStyle::Style_1);
+    mTabRightBtnArea->setVisible(mTabStyle == TabStyle::Style_3);
+    for (const TabEntry& entry : entries) {
+        const engine::Button& templ = mTabStyle == TabStyle::Style_2   ? *mTemplateTabBtn2
+                                      : mTabStyle == TabStyle::Style_3 ? *mTemplateTabBtn3
+                                                                       : *mTemplateTabBtn;
+        auto button = std::static_pointer_cast<engine::Button>(templ.clone());
+        // In the tree first: pictures size themselves through the UI system.
+        templ.getParentPtr()->addChild(button);
+        if (mTabStyle == TabStyle::Style_2) {
+            childOf<engine::Picture>(*button, "imgLabel")
+                ->loadTexture(URLManager::getTabBarLabelIconURL(entry.tabLabel));
+            button->setPosition({-65, button->getPositionY()});
+        } else if (mTabStyle == TabStyle::Style_3) {
+            auto label = childOf<engine::Picture>(*button, "imgLabel");
+            label->loadTexture(URLManager::getTabBarLabelIconURL(entry.tabLabel + "_1"));
+            label->sizeToImage();
+            button->setPosition({14, button->getPositionY()});
+            button->setParam("tabLabel", entry.tabLabel);
+        } else {
+            childOf(*button, "imgBottomLine");
+            childOf<engine::Label>(*button, "labTxt")->setText(entry.tabLabel);
+            button->setPosition({1, button->getPositionY()});
+        }
+        setTabBtnState(button, false);
+        button->setParam("type", entry.type);
+        button->setParam("scale_disabled", int64_t(1));
+        if (entry.viewName) {
+            button->setParam("viewName", *entry.viewName);
+        }
+        button->setVisible(true);
+        mTabBtnList.push_back(button);
+        mTabBtnDic[entry.type] = button;
+    }
+}
+
+void BaseViewT101::initCurrencyList() {
+    const size_t n = getCurrencyTypeList().size();
+    if (n > 0) {
+        mListCurrency->setItemCount(n);
+        mListCurrency->resetItems();
+        const double count = static_cast<double>(n);
+        mListCurrency->setSize(
+            {count * CurrencyWidth + kCurrencyEdge + (count - 1) * kCurrencyGap, mListCurrency->getSize().height});
+    }
+    mListCurrency->setVisible(n > 0);
+}
+
+void BaseViewT101::setTabBtnState(const std::shared_ptr<engine::Button>& button, bool selected) {
+    if (mTabStyle == TabStyle::Style_2) {
+        button->loadTextures(selected ? "component2.Btn_66.png" : "component2.Btn_67.png");
+        childOf(*button, "imgLabel")->setOpacity(selected ? 1 : 0.6);
+    } else if (mTabStyle == TabStyle::Style_3) {
+        button->loadTextures(selected ? "component2.Btn_72.png" : "");
+        auto label = childOf<engine::Picture>(*button, "imgLabel");
+        label->loadTexture(
+            URLManager::getTabBarLabelIconURL(button->getParamString("tabLabel") + (selected ? "_2" : "_1")));
+        label->sizeToImage();
+    } else {
+        button->loadTextures(selected ? "component2.Btn_60.png" : "");
+        Color::setLabelColor(*childOf<engine::Label>(*button, "labTxt"), selected ? kSelectedColour : kNormalColour);
+    }
+}
+
+void BaseViewT101::active(const ViewArgs& args) {
+    View::active(args);
+    mForceResetTab = true;
+    updateTabBtnShowState();
+    mListCurrency->resetItems();
+}
+
+bool BaseViewT101::deactive() { return View::deactive(); }
+
+void BaseViewT101::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&BaseViewT101::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
+    for (const auto& button : mTabBtnList) {
+        bindEvent(button, engine::WidgetEvents::Clicked,
+                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
+                      if (auto b = weak.lock()) {
+                          onClickTabBtnHandler(b);
+                      }
+                  });
+    }
+    // Filling the bar is no player input: connected directly, as in the full-screen base.
+    mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
+        onAddCurrencyItemHandler(e.index, e.item);
+    });
+}
+
+void BaseViewT101::unbindAllEvents() {
+    View::unbindAllEvents();
+    mCurrencyFill = {};
+}
+
+void BaseViewT101::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    RoleVo& role = app().modules().get<RoleManager>().getRoleVo();
+    for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
+        if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
+            role.addEventListener<&BaseViewT101::onFsCoinChangeHandler>(*event, this);
+        }
+    }
+    app().modules().get<ModuleOpenManager>().addEventListener<&BaseViewT101::onFunctionOpenHandler>(
+        ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
+}
+
+void BaseViewT101::removeAllGlobalEventHandler() {
+    View::removeAllGlobalEventHandler();
+    ModulesDefine* modules = liveModules();
+    if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
+        for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
+            if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
+                role->getRoleVo().removeEventListener<&BaseViewT101::onFsCoinChangeHandler>(*event, this);
+            }
+        }
+    }
+    if (auto* unlock = modules ? modules->find<ModuleOpenManager>() : nullptr) {
+        unlock->removeEventListener<&BaseViewT101::onFunctionOpenHandler>(
+            ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
+    }
+}
+
+void BaseViewT101::onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item) {
+    const std::vector<ShopConst::CurrencyType>& types = getCurrencyTypeList();
+    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
+                "a currency bar item without its currency");
+    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
+    CurrencyBar::fill(*this, item, type, [this, type] { onClickAddCurrencyHandler(type); });
+    mCurrencyItemDic[type] = item;
+}
+
+void BaseViewT101::onFsCoinChangeHandler(const CurrencyChangeRecord& record) {
+    auto it = mCurrencyItemDic.find(record.type);
+    if (it != mCurrencyItemDic.end()) {
+        CurrencyBar::refresh(*it->second, record.type);
+    }
+}
+
+void BaseViewT101::onClickAddCurrencyHandler(ShopConst::CurrencyType type) { ShopConst::jumpByType(type); }
+
+void BaseViewT101::onBtnCloseClickedHandler() { close(); }
+
+void BaseViewT101::setTitle(const std::string& name) {
+    mImgTitle->loadTexture(URLManager::getBaseViewTTitleURL(name));
+    mImgTitle->sizeToImage();
+}
+
+void BaseViewT101::setImgViewBg(const std::string& file) { mImgViewBg->loadTexture("unpack/" + file); }
+
+void BaseViewT101::updateTabBtnShowState() {
+    if (getTabBtnList().empty()) {
+        return;
+    }
+    const bool hung = mTabStyle == TabStyle::Style_2;
+    double y = hung ? getTabPosY() : kTabStartY;
+    const double step = hung ? kStyle2TabStep : kTabStep;
+    for (const auto& button : mTabBtnList) {
+        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
+        button->setVisible(shown);
+        if (shown) {
+            button->setPosition({button->getPositionX(), y});
+            y += step;
+        }
+    }
+    updateTabLineShowState();
+    if (mNowSelectTabBtn) {
+        setTab(mNowSelectTabBtn->getParamInt("type"));
+    }
+}
+
+void BaseViewT101::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button) {
+    setTab(button->getParamInt("type"));
+}
+
+void BaseViewT101::onFunctionOpenHandler(const std::vector<int64_t>&) { updateTabBtnShowState(); }
+
+void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
+    std::shared_ptr<engine::Button> target;
+    if (type) {
+        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
+            target = it->second;
+        }
+        if (!checkTabBtnIsShow(*type)) {
+            log_error(BaseFullScreenViewT::kLockedTabError);
+            target.reset();
+            for (const TabEntry& entry : getTabBtnList()) {
+                if (checkTabBtnIsShow(entry.type)) {
+                    auto it = mTabBtnDic.find(entry.type);
+                    target = it == mTabBtnDic.end() ? nullptr : it->second;
+                    break;
+                }
+            }
+        }
+        if (target == mNowSelectTabBtn && !mForceResetTab) {
+            if (!args.none()) {
+                showTabShowView(args);
+            }
+            return;
+        }
+    }
+    closeTabShowView();
+    if (mNowSelectTabBtn) {
+        setTabBtnState(mNowSelectTabBtn, false);
+    }
+    mNowSelectTabBtn = target;
+    if (mNowSelectTabBtn) {
+        setTabBtnState(mNowSelectTabBtn, true);
+        showTabShowView(args);
+        mForceResetTab = false;
+    }
+    updateTabLineShowState();
+}
+
+void BaseViewT101::showTabShowView(const ViewArgs& args) {
+    const std::string name = getNeedShowViewName();
+    if (name.empty()) {
+        return;
+    }
+    View* page = app().game().ui().openWith(name, this, args);
+    mNowTabShowView = page;
+    mNowTabShowViewToken = page ? page->lifetimeToken() : LifetimeToken();
+    if (auto* tab = dynamic_cast<ITabPage*>(page)) {
+        tab->setParam(args);
+        tab->setShowType(getNowTabType().value_or(0));
+        tab->setShowSubType(std::nullopt);
+    }
+}
+
+std::string BaseViewT101::getNeedShowViewName() const {
+    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
+}
+
+void BaseViewT101::closeTabShowView() {
+    if (View* page = getNowTabShowView()) {
+        app().game().ui().close(page->getName());
+    }
+    mNowTabShowView = nullptr;
+}
+
+View* BaseViewT101::getNowTabShowView() const {
+    return mNowTabShowView && !mNowTabShowViewToken.expired() ? mNowTabShowView : nullptr;
+}
+
+void BaseViewT101::updateTabLineShowState() {
+    if (mTabStyle == TabStyle::Style_1) {
+        BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());
+    }
+}
+
+void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
+    auto it = mTabBtnDic.find(type);
+    if (it == mTabBtnDic.end()) {
+        return;
+    }
+    const std::shared_ptr<engine::Button>& button = it->second;
+    if (mTabStyle == TabStyle::Style_2) {
+        ThingTipIcon::show(button, 8, 5, num);
+    } else if (mTabStyle == TabStyle::Style_3) {
+        ThingTipIcon::show(button, button->getSize().width - 10, 10, num);
+    } else {
+        ThingTipIcon::show(button, 130, 12, num);
+    }
+}
+
+void BaseViewT101::hideTabThingTip(int64_t type) {
+    auto it = mTabBtnDic.find(type);
+    if (it != mTabBtnDic.end()) {
+        ThingTipIcon::hide(it->second);
+    }
+}
+
+std::optional<int64_t> BaseViewT101::getNowTabType() const {
+    if (!mNowSelectTabBtn) {
+        return std::nullopt;
+    }
+    return mNowSelectTabBtn->getParamInt("type");
+}
+
+void BaseViewT101::close() {
+    if (!getTabBtnList().empty()) {
+        closeTabShowView();
+    }
+    app().modules().get<MainUIManager>().setGemPos(std::nullopt);
+    View::close();
+}

@@ -1,0 +1,228 @@
+#include "game/base/view/BaseViewT102.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/ui/UI.h"
+#include "core/utils/Color.h"
+#include "core/utils/LogUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/ITabPage.h"
+#include "game/common/URLManager.h"
+#include "game/fightUp/FightUpConst.h"
+
+namespace {
+
+constexpr const char* kSelectedColour = "#FFFFFF";
+constexpr const char* kNormalColour = "#b3b2bf";
+constexpr double kTabStartY = 10;
+constexpr double kTabStep = 67;
+
+AppContext& app() { return AppContext::current(); }
+
+template <class T = engine::Widget>
+std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
+    auto found = w.seek<T>(name);
+    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
+    return found;
+}
+
+} // namespace
+
+const std::vector<TabEntry>& BaseViewT102::getTabBtnList() {
+    static const std::vector<TabEntry> kNone;
+    return kNone;
+}
+
+bool BaseViewT102::checkTabBtnIsShow(int64_t) { return true; }
+
+std::optional<int> BaseViewT102::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
+
+void BaseViewT102::configUI() {
+    View::configUI();
+    mTabBtnArea = getWidget("tabBtnArea");
+    mTemplateTabBtn = getWidget<engine::Button>("templateTabBtn");
+    mBtnClose = getWidget<engine::Button>("btnClose");
+    mTitleArea = getWidget("wtTitleArea");
+    mImgTitle = getWidget<engine::Picture>("imgTitle");
+    mTemplateTabBtn->setVisible(false);
+    mTabBtnList.clear();
+    mTabBtnDic.clear();
+    mNowSelectTabBtn.reset();
+    getUI()->addChild(mTitleArea);
+    getUI()->addChild(mBtnClose);
+    initTabBtn();
+}
+
+void BaseViewT102::initTabBtn() {
+    const std::vector<TabEntry>& entries = getTabBtnList();
+    mTabBtnArea->setVisible(!entries.empty());
+    for (const TabEntry& entry : entries) {
+        auto button = std::static_pointer_cast<engine::Button>(mTemplateTabBtn->clone());
+        childOf(*button, "imgBottomLine");
+        button->setParam("type", entry.type);
+        button->setParam("scale_disabled", int64_t(1));
+        button->setPosition({1, button->getPositionY()});
+        if (entry.viewName) {
+            button->setParam("viewName", *entry.viewName);
+        }
+        button->setVisible(true);
+        auto label = childOf<engine::Label>(*button, "labTxt");
+        label->setText(entry.tabLabel);
+        Color::setLabelColor(*label, kNormalColour);
+        mTemplateTabBtn->getParentPtr()->addChild(button);
+        mTabBtnList.push_back(button);
+        mTabBtnDic[entry.type] = button;
+    }
+}
+
+void BaseViewT102::setTabLook(const std::shared_ptr<engine::Button>& button, bool selected) {
+    button->loadTextures(selected ? "component2.Btn_60.png" : "");
+    Color::setLabelColor(*childOf<engine::Label>(*button, "labTxt"), selected ? kSelectedColour : kNormalColour);
+}
+
+void BaseViewT102::active(const ViewArgs& args) {
+    View::active(args);
+    updateTabBtnShowState();
+}
+
+bool BaseViewT102::deactive() {
+    bool was = View::deactive();
+    if (!getTabBtnList().empty()) {
+        setTab(std::nullopt);
+    }
+    return was;
+}
+
+void BaseViewT102::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&BaseViewT102::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
+    for (const auto& button : mTabBtnList) {
+        bindEvent(button, engine::WidgetEvents::Clicked,
+                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
+                      if (auto b = weak.lock()) {
+                          onClickTabBtnHandler(b);
+                      }
+                  });
+    }
+}
+
+void BaseViewT102::onBtnCloseClickedHandler() { close(); }
+
+void BaseViewT102::setTitle(const std::string& name) {
+    mImgTitle->loadTexture(URLManager::getBaseViewTTitleURL(name));
+    mImgTitle->sizeToImage();
+}
+
+void BaseViewT102::updateTabBtnShowState() {
+    if (getTabBtnList().empty()) {
+        return;
+    }
+    double y = kTabStartY;
+    for (const auto& button : mTabBtnList) {
+        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
+        button->setVisible(shown);
+        if (shown) {
+            button->setPosition({button->getPositionX(), y});
+            y += kTabStep;
+        }
+    }
+    updateTabLineShowState();
+    if (mNowSelectTabBtn) {
+        setTab(mNowSelectTabBtn->getParamInt("type"));
+    }
+}
+
+void BaseViewT102::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button) {
+    setTab(button->getParamInt("type"));
+}
+
+void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
+    std::shared_ptr<engine::Button> target;
+    if (type) {
+        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
+            target = it->second;
+        }
+        if (!checkTabBtnIsShow(*type)) {
+            log_error(BaseFullScreenViewT::kLockedTabError);
+            target.reset();
+            for (const TabEntry& entry : getTabBtnList()) {
+                if (checkTabBtnIsShow(entry.type)) {
+                    auto it = mTabBtnDic.find(entry.type);
+                    target = it == mTabBtnDic.end() ? nullptr : it->second;
+                    break;
+                }
+            }
+        }
+        if (target == mNowSelectTabBtn) {
+            return;
+        }
+    }
+    closeTabShowView();
+    if (mNowSelectTabBtn) {
+        setTabLook(mNowSelectTabBtn, false);
+    }
+    mNowSelectTabBtn = target;
+    if (mNowSelectTabBtn) {
+        setTabLook(mNowSelectTabBtn, true);
+        showTabShowView(args);
+    }
+    updateTabLineShowState();
+}
+
+void BaseViewT102::showTabShowView(const ViewArgs& args) {
+    const std::string name = getNeedShowViewName();
+    if (name.empty()) {
+        return;
+    }
+    View* page = app().game().ui().openWith(name, this, args);
+    mNowTabShowView = page;
+    mNowTabShowViewToken = page ? page->lifetimeToken() : LifetimeToken();
+    if (auto* tab = dynamic_cast<ITabPage*>(page)) {
+        tab->setParam(args);
+        tab->setShowType(getNowTabType().value_or(0));
+        tab->setShowSubType(std::nullopt);
+    }
+}
+
+std::string BaseViewT102::getNeedShowViewName() const {
+    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
+}
+
+void BaseViewT102::closeTabShowView() {
+    if (View* page = getNowTabShowView()) {
+        app().game().ui().close(page->getName());
+    }
+    mNowTabShowView = nullptr;
+}
+
+View* BaseViewT102::getNowTabShowView() const {
+    return mNowTabShowView && !mNowTabShowViewToken.expired() ? mNowTabShowView : nullptr;
+}
+
+void BaseViewT102::updateTabLineShowState() {
+    BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());
+}
+
+void BaseViewT102::showTabThingTip(int64_t type, const BadgeValue& num) {
+    auto it = mTabBtnDic.find(type);
+    if (it != mTabBtnDic.end()) {
+        ThingTipIcon::show(it->second, mTemplateTabBtn->getSize().width - 2, 12, num);
+    }
+}
+
+void BaseViewT102::hideTabThingTip(int64_t type) {
+    auto it = mTabBtnDic.find(type);
+    if (it != mTabBtnDic.end()) {
+        ThingTipIcon::hide(it->second);
+    }
+}
+
+std::optional<int64_t> BaseViewT102::getNowTabType() const {
+    if (!mNowSelectTabBtn) {
+        return std::nullopt;
+    }
+    return mNowSelectTabBtn->getParamInt("type");
+}

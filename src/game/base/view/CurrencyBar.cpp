@@ -1,0 +1,49 @@
+#include "game/base/view/CurrencyBar.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/common/AppContext.h"
+#include "core/framework/View.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/mainui/model/MainUIManager.h"
+
+namespace CurrencyBar {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> childOf(const engine::Widget& item, std::string_view name) {
+    auto found = item.seek<T>(name);
+    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
+    return found;
+}
+
+} // namespace
+
+void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::CurrencyType type,
+          std::function<void()> onAdd) {
+    auto icon = childOf<engine::Button>(*item, "btnCurrency");
+    auto add = childOf<engine::Button>(*item, "btnCurrencyAdd");
+    icon->loadTextures(ShopConst::getCurrencyIcon(type));
+    icon->setParam("CurrencyType", static_cast<int64_t>(type));
+    refresh(*item, type);
+    // An item filled again keeps one click binding.
+    view.unbindEvent(add, engine::WidgetEvents::Clicked);
+    view.bindEvent(add, engine::WidgetEvents::Clicked, [onAdd = std::move(onAdd)](const engine::WidgetEvent&) {
+        if (onAdd) {
+            onAdd();
+        }
+    });
+    if (type == ShopConst::CurrencyType::TavrinCoin) {
+        AppContext::current().modules().get<MainUIManager>().setGemPos(icon->getScreenPosition());
+    }
+}
+
+void refresh(const engine::Widget& item, ShopConst::CurrencyType type) {
+    childOf<engine::Label>(item, "txtMoney")->setText(ShopConst::getCurrencyCount(type));
+}
+
+} // namespace CurrencyBar

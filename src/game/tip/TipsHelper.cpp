@@ -1,0 +1,14 @@
+#include "game/tip/TipsHelper.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/ui/UI.h"
+
+namespace TipsHelper {
+
+void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor,
+              const std::vector<std::string>& texts) {
+    AppContext::current().game().ui().open(type, nullptr, anchor, texts);
+}
+
+} // namespace TipsHelper
