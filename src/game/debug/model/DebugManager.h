@@ -8,6 +8,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "core/utils/ExtendTable.h"
 #include "core/utils/LogUtil.h"
 
 // The debug model: the typed debug log, short messages that features write by category

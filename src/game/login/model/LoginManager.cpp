@@ -55,8 +55,8 @@ void LoginManager::readDevSettings() {
         dev["devSignKey"].get<std::string>().size() == kSignKeyLength) {
         mSignKey = dev["devSignKey"].get<std::string>();
     } else {
-        log_error("the development settings ", kDevSettingsFile, " have no sign key of ", kSignKeyLength,
-                  " characters: developer logins are signed with an empty key");
+        log_error(std::string("the development settings ") + kDevSettingsFile + " have no sign key of " +
+                  std::to_string(kSignKeyLength) + " characters: developer logins are signed with an empty key");
     }
 }
 
@@ -67,7 +67,7 @@ void LoginManager::initServerList() {
         dev = nlohmann::json::parse(text, nullptr, false);
     }
     if (!dev.is_object() || !dev.contains("devServers") || !dev["devServers"].is_array()) {
-        log_error("the development settings ", kDevSettingsFile, " have no server list");
+        log_error(std::string("the development settings ") + kDevSettingsFile + " have no server list");
         return;
     }
     for (const nlohmann::json& record : dev["devServers"]) {
@@ -104,7 +104,7 @@ std::string LoginManager::getRandonNameBySex(int sex) {
         const int64_t last = mRandomNameMaxIndex[j];
         if (last < 1) {
             // A column without a usable row gives nothing rather than a draw from 1..0.
-            log_error("random_name: column name", j + 1, " has no usable row");
+            log_error("random_name: column name" + std::to_string(j + 1) + " has no usable row");
             continue;
         }
         std::uniform_int_distribution<int64_t> pick(1, last);
