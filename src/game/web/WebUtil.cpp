@@ -1,6 +1,7 @@
 #include "game/web/WebUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -195,11 +196,16 @@ std::string maskSecrets(std::string text) {
     return text;
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
-        text.replace(pos, from.size(), to);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t pos; (pos = text.find(from, start)) != std::string_view::npos; start = pos + from.size()) {
+        out.append(text.substr(start, pos - start));
+        out.append(to);
     }
-    return text;
+    out.append(text.substr(start));
+    return out;
 }
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
@@ -251,6 +257,46 @@ bool keepVoiceFile(const engine::HttpReply& r, const std::string& path) {
         return false;
     }
     return true;
+}
+
+// Appends the text encoded as `encodeURL` does.
+void appendEncoded(std::string& out, std::string_view text) {
+    // Bytes kept as they are: ASCII letters, digits, "-", "_", "." and "~".
+    static constexpr std::array<bool, 256> kKept = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            t[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                   c == '.' || c == '~';
+        }
+        return t;
+    }();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    size_t size = 0;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        size += kKept[c] || c == ' ' ? 1 : c == '\n' ? 6 : 3;
+    }
+    const size_t at = out.size();
+    out.resize(at + size);
+    char* p = out.data() + at;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (kKept[c]) {
+            *p++ = ch;
+        } else if (c == ' ') {
+            *p++ = '+';
+        } else {
+            if (c == '\n') {
+                // A line feed goes as carriage return and line feed.
+                *p++ = '%';
+                *p++ = '0';
+                *p++ = 'D';
+            }
+            *p++ = '%';
+            *p++ = kHex[c >> 4];
+            *p++ = kHex[c & 0x0f];
+        }
+    }
 }
 
 } // namespace
@@ -552,6 +598,7 @@ std::string generateSignURLArgsByPost(const WebArgs& args) {
 
 std::string generateSignURLArgs(const WebArgs& args) {
     std::string out;
+    out.reserve(256);
     for (const WebArg& a : args) {
         if (!a.value) {
             continue;
@@ -559,34 +606,20 @@ std::string generateSignURLArgs(const WebArgs& args) {
         if (!out.empty()) {
             out += '&';
         }
-        out += encodeURL(a.key) + "=" + encodeURL(valueText(*a.value));
+        appendEncoded(out, a.key);
+        out += '=';
+        if (const auto* text = std::get_if<std::string>(&*a.value)) {
+            appendEncoded(out, *text);
+        } else {
+            appendEncoded(out, valueText(*a.value));
+        }
     }
     return out;
 }
 
 std::string encodeURL(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(text.size() * 3);
-    auto put = [&](unsigned char c) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += '+';
-        } else if (c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0f];
-        }
-    };
-    for (char ch : text) {
-        if (ch == '\n') {
-            put('\r');
-        }
-        put(static_cast<unsigned char>(ch));
-    }
+    appendEncoded(out, text);
     return out;
 }
 

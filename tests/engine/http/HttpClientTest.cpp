@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <asio.hpp>
+
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/Md5.h"
@@ -295,4 +302,42 @@ TEST_F(HttpClientTest, AFailureIsLoggedWithTheHostButNoQueryHeaderOrBody) {
     for (const char* secret : {"Q-SECRET", "H-SECRET", "B-SECRET"}) {
         EXPECT_FALSE(fixture.log().contains(secret)) << secret;
     }
+}
+
+TEST_F(HttpClientTest, AConnectionThatDoesNotStandFailsAfterTenSecondsOfEngineClock) {
+    // A listener whose backlog is full and that never accepts: the kernel leaves a further
+    // connect waiting for its handshake.
+    asio::io_context io;
+    asio::ip::tcp::acceptor full(io);
+    full.open(asio::ip::tcp::v4());
+    full.bind({asio::ip::make_address("127.0.0.1"), 0});
+    full.listen(0);
+    struct Filler {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ~Filler() { ::close(fd); }
+    };
+    std::vector<std::unique_ptr<Filler>> fillers;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(full.local_endpoint().port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < 4; ++i) {
+        fillers.push_back(std::make_unique<Filler>());
+        ::connect(fillers.back()->fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    Outcome o;
+    http().get("http://127.0.0.1:" + std::to_string(full.local_endpoint().port()) + "/", {}, replyTo(o), errorTo(o));
+    for (int i = 0; i < 200; ++i) {
+        http().poll();
+    }
+    if (o.ended()) {
+        GTEST_SKIP() << "this kernel answered the connect at once: " << o.error->text;
+    }
+    fixture.clock().advanceMs(9'900);
+    http().poll();
+    EXPECT_FALSE(o.ended());
+    fixture.clock().advanceMs(100);
+    http().poll();
+    ASSERT_TRUE(o.error);
+    EXPECT_EQ(o.error->text, "connect timed out");
 }
