@@ -10,41 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/HostCall.h"
+#include "engine/host/HostResult.h"
+
 namespace engine {
-
-// A function handed to the host among a call's arguments; the host invokes it on the main
-// thread with one value (a text on Android, an object on iOS).
-class HostCallback {
-public:
-    explicit HostCallback(std::function<void(const nlohmann::json&)> fn)
-        : mFn(std::make_shared<std::function<void(const nlohmann::json&)>>(std::move(fn))) {}
-    void operator()(const nlohmann::json& payload) const { (*mFn)(payload); }
-
-private:
-    std::shared_ptr<std::function<void(const nlohmann::json&)>> mFn;
-};
-
-// One argument of a static call: a value or a callback handle.
-using HostArg = std::variant<nlohmann::json, HostCallback>;
-// The named arguments of an iOS call.
-using HostRecord = std::map<std::string, HostArg>;
-
-// What every static call answers: a success flag and the result (the method's return value,
-// or the bridge's message when the call failed).
-struct HostResult {
-    bool ok = false;
-    nlohmann::json result;
-};
-
-// A static call as the host received it.
-struct HostCall {
-    std::string platform; // "Android" or "iOS"
-    std::string className;
-    std::string method;
-    std::vector<HostArg> args;        // Android
-    std::string signature;            // Android
-    std::optional<HostRecord> record; // iOS
-};
 
 // The phone host application, reached by static calls on Android and iOS. On other
 // platforms it gives the answers of a machine that is not a phone. Everything a phone

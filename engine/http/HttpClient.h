@@ -9,23 +9,10 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/http/HttpError.h"
+#include "engine/http/HttpReply.h"
 
 namespace engine {
-
-// Any HTTP response: status code, headers in the order received, body.
-struct HttpReply {
-    long status = 0;
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
-    // The first header of that name, compared without letter case.
-    std::optional<std::string> header(std::string_view name) const;
-};
-
-// A transfer that ended without a response: libcurl's code and text.
-struct HttpError {
-    int code = 0;
-    std::string text;
-};
 
 // HTTP over libcurl's multi interface, driven only from `poll` on the main thread. Callbacks
 // run inside `poll`, never inside the sending call; nothing cancels a request, and transfers

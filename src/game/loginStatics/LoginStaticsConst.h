@@ -1,46 +1,41 @@
 #pragma once
-#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
-// A step of the login road, reported once per device by its code.
-struct LoginAnchor {
-    int64_t code;
-    bool operator==(const LoginAnchor&) const = default;
-};
+#include "game/loginStatics/LoginAnchor.h"
 
 namespace LoginStaticsConst {
 
 // The anchors in the order of the login road; the codes rise along it.
-struct AnchorType {
-    static constexpr LoginAnchor ReqSDKLogin{1};
-    static constexpr LoginAnchor SDKLoginComplete{2};
-    static constexpr LoginAnchor ReqServerList_1{3};
-    static constexpr LoginAnchor RespServerList_1{4};
-    static constexpr LoginAnchor ReqServerList_2{5};
-    static constexpr LoginAnchor RespServerList_2{6};
-    static constexpr LoginAnchor ConnectServer{7};
-    static constexpr LoginAnchor ConnectServerSUC_CheckCurCDN{8};
-    static constexpr LoginAnchor CheckCurCDNSUC{9};
-    static constexpr LoginAnchor LoginAccountSUC_ReqRoleList{10};
-    static constexpr LoginAnchor RespRoleList{11};
-    static constexpr LoginAnchor ReqCreateRole{12};
-    static constexpr LoginAnchor CreateRoleSUC_ReqRoleLogin{13};
+namespace AnchorType {
+inline constexpr LoginAnchor ReqSDKLogin{1};
+inline constexpr LoginAnchor SDKLoginComplete{2};
+inline constexpr LoginAnchor ReqServerList_1{3};
+inline constexpr LoginAnchor RespServerList_1{4};
+inline constexpr LoginAnchor ReqServerList_2{5};
+inline constexpr LoginAnchor RespServerList_2{6};
+inline constexpr LoginAnchor ConnectServer{7};
+inline constexpr LoginAnchor ConnectServerSUC_CheckCurCDN{8};
+inline constexpr LoginAnchor CheckCurCDNSUC{9};
+inline constexpr LoginAnchor LoginAccountSUC_ReqRoleList{10};
+inline constexpr LoginAnchor RespRoleList{11};
+inline constexpr LoginAnchor ReqCreateRole{12};
+inline constexpr LoginAnchor CreateRoleSUC_ReqRoleLogin{13};
 
-    static constexpr std::array<LoginAnchor, 13> all{ReqSDKLogin,
-                                                     SDKLoginComplete,
-                                                     ReqServerList_1,
-                                                     RespServerList_1,
-                                                     ReqServerList_2,
-                                                     RespServerList_2,
-                                                     ConnectServer,
-                                                     ConnectServerSUC_CheckCurCDN,
-                                                     CheckCurCDNSUC,
-                                                     LoginAccountSUC_ReqRoleList,
-                                                     RespRoleList,
-                                                     ReqCreateRole,
-                                                     CreateRoleSUC_ReqRoleLogin};
-};
+inline constexpr std::array<LoginAnchor, 13> all{ReqSDKLogin,
+                                                 SDKLoginComplete,
+                                                 ReqServerList_1,
+                                                 RespServerList_1,
+                                                 ReqServerList_2,
+                                                 RespServerList_2,
+                                                 ConnectServer,
+                                                 ConnectServerSUC_CheckCurCDN,
+                                                 CheckCurCDNSUC,
+                                                 LoginAccountSUC_ReqRoleList,
+                                                 RespRoleList,
+                                                 ReqCreateRole,
+                                                 CreateRoleSUC_ReqRoleLogin};
+} // namespace AnchorType
 
 namespace detail {
 constexpr bool distinctCodes() {

@@ -1,11 +1,11 @@
 #pragma once
 #include "core/common/EventName.h"
-#include "game/loginStatics/LoginStaticsConst.h"
+#include "game/loginStatics/LoginAnchor.h"
 
 // The login-step statistics' events.
 namespace Event {
 
-// A login Part reports a step of the road.
+// A step of the login road was passed.
 inline constexpr EventName<LoginAnchor> SEND_LOGIN_STATICS{"SEND_LOGIN_STATICS"};
 
 } // namespace Event
