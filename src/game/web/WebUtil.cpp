@@ -357,6 +357,11 @@ void sendBulletinRequest(const ServerInfoVo* serverInfo, TextCallback onSuccess,
 }
 
 void sendScriptErrorRequest(const std::string& errorText) {
+    // Before `Game` there is no channel file to sign with: the error stays in the log.
+    if (!ctx().hasGame()) {
+        log_warn("the error report is not sent: the client has not started");
+        return;
+    }
     const LoginManager* l = login();
     WebArgs args = joined({{"version", channel().version()}, {"devOS", getDevOS()}, {"mobile", ""}}, channelIds());
     args.insert(args.end(), {{"srv_id", serverId()},
