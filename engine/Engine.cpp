@@ -23,9 +23,9 @@ PlatformFacts factsFor(const EngineOptions& o) {
 
 Engine::Engine(EngineOptions o)
     : mClock(requireClock(o.clock)), mFacts(factsFor(o)), mLogger(std::move(o.logSinks)), mApp(mClock),
-      mHost(mFacts.name, mFacts.osVersion), mFiles(o.resDir, o.writableDir), mUISystem(mApp, mActions, mFiles),
-      mScenes(mActions), mInput(mApp, mUISystem), mAudio(mFiles, mLogger), mQuality(mFiles),
-      mResources(mFiles, mLogger), mEffects(mResources, mScenes), mWordFilter(mFiles) {
+      mHost(mFacts.name, mFacts.osVersion), mHttp(mClock, mLogger), mFiles(o.resDir, o.writableDir),
+      mUISystem(mApp, mActions, mFiles), mScenes(mActions), mInput(mApp, mUISystem), mAudio(mFiles, mLogger),
+      mQuality(mFiles), mResources(mFiles, mLogger), mEffects(mResources, mScenes), mWordFilter(mFiles) {
     // The frame: loads, effects taken back, begin-frame callback, node subscriptions, effect
     // clocks, actions, sounds, scheduler, releases.
     mApp.setFrameStartStage([this](double) {

@@ -11,6 +11,7 @@
 #include "engine/app/WordFilter.h"
 #include "engine/audio/AudioController.h"
 #include "engine/host/HostBridge.h"
+#include "engine/http/HttpClient.h"
 #include "engine/host/PlatformFacts.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Logger.h"
@@ -46,6 +47,7 @@ public:
     Hooks& hooks() { return mHooks; }
     PlatformFacts& platform() { return mFacts; }
     HostBridge& host() { return mHost; }
+    HttpClient& http() { return mHttp; }
     FileSystem& files() { return mFiles; }
     ActionManager& actions() { return mActions; }
     UISystem& uiSystem() { return mUISystem; }
@@ -66,6 +68,7 @@ private:
     App mApp;
     Hooks mHooks;
     HostBridge mHost;
+    HttpClient mHttp;
     FileSystem mFiles;
     // Outlives the trees whose actions it runs.
     ActionManager mActions;

@@ -14,6 +14,7 @@ class WordFilter;
 class Logger;
 class HostBridge;
 class ChannelConfig;
+class HttpClient;
 struct PlatformFacts;
 
 // storage, resource, net

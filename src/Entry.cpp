@@ -8,7 +8,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/global/Input.h"
-#include "core/sdk/SdkInfo.h"
+#include "game/sdk/SdkInfo.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/Engine.h"
@@ -96,7 +96,8 @@ void main() {
     ctx.config() = GameConfig{};
     StartupPolicy::loadCore(ctx);
     StartupPolicy::loadFeatures(ctx);
-    // The phone bridges' init joins here as it lands.
+    // The phone bridges: the device information for now.
+    SdkInfo::init();
     Game& game = ctx.createGame();
     game.setStartPolicy(StartupPolicy::start);
 

@@ -11,7 +11,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/ModulesDefine.h"
-#include "core/sdk/SdkUser.h"
+#include "game/sdk/SdkUser.h"
 #include "core/ui/UI.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"

@@ -50,6 +50,8 @@ TEST(BusJoin, AnErrorBeforeTheBusExistsDoesNotUseUpThePost) {
     EXPECT_EQ(app.ctx().errors().allowance(), 1);
 
     ASSERT_TRUE(app.start());
+    // Start-up installs the web layer's poster; this test's takes its place again.
+    app.ctx().errors().setReportSink([&](const std::string& r) { posted.push_back(r); });
     EXPECT_FALSE(pcall(fail));
     EXPECT_FALSE(pcall(fail));
     EXPECT_EQ(posted.size(), 1u);

@@ -59,6 +59,8 @@ std::string row(std::initializer_list<std::string> cells) {
 
 struct DebugCollectTest : ::testing::Test {
     ClientFixture app;
+    // The dumps are uploaded to the voice-file server: the fake one.
+    DebugCollectTest() { app.web(); }
     GlobalEventSet& bus() { return app.ctx().globalEvents(); }
     Timer& timer() { return app.game().timer(); }
     std::string frame() { return std::to_string(timer().getCurrentFrame()); }
@@ -102,7 +104,18 @@ TEST_F(DebugCollectTest, EventDumpCountsCallsPerFrameAndOwner) {
     c.endCollect();
     EXPECT_EQ(dumpLines(app, "_event.ogg"),
               (std::vector<std::string>{"frameIndex, object, listener, listener_file, callback_line, count"}));
-    EXPECT_TRUE(app.log().contains("written, not uploaded"));
+    // Both dumps went to the uploader, whose report of each (the files are gone by now, so
+    // each ends one way or the other) reaches the log.
+    auto reports = [&] {
+        return std::count_if(app.log().lines.begin(), app.log().lines.end(), [](const CaptureSink::Line& l) {
+            return l.text.find("上传event信息文件: 结果:【") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 300 && reports() < 2; ++i) {
+        app.frames(1);
+    }
+    EXPECT_EQ(reports(), 2);
+    EXPECT_FALSE(app.log().contains("written, not uploaded"));
 }
 
 TEST_F(DebugCollectTest, TimerDumpCountsCallbacksPerFrameAndSite) {

@@ -15,6 +15,17 @@ struct PlatformCase {
     int logLevel;
     std::vector<int> brightness;
 };
+
+// The brightness values start-up asked of the host, through the device bridge's call.
+std::vector<int> brightnessAsked(ClientFixture& app) {
+    std::vector<int> out;
+    for (const engine::HostCall* c : app.engine().host().callsOf("changeAppBrightness")) {
+        EXPECT_EQ(c->className, "com/corvessa/tanlore/PhoneInfo");
+        EXPECT_EQ(c->signature, "(I)V");
+        out.push_back(std::get<nlohmann::json>(c->args.at(0)).get<int>());
+    }
+    return out;
+}
 } // namespace
 
 TEST(Entry, StartUpAppliesEachPlatformsSettings) {
@@ -35,7 +46,7 @@ TEST(Entry, StartUpAppliesEachPlatformsSettings) {
         EXPECT_EQ(app.engine().app().getMinCpuRestMs(), 0);
         EXPECT_EQ(app.ctx().config().LogLevel, c.logLevel);
         EXPECT_EQ(app.engine().logger().getLevel(), c.logLevel);
-        EXPECT_EQ(app.engine().host().brightnessRequests(), c.brightness);
+        EXPECT_EQ(brightnessAsked(app), c.brightness);
     }
 }
 

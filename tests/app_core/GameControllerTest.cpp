@@ -210,7 +210,7 @@ TEST_F(GameControllerTest, EqualAssetVersionsShowNothingAndOthersForceARestart) 
     // On Windows the button does nothing more.
     alert().pressOk();
     EXPECT_FALSE(alert().isShown());
-    EXPECT_EQ(app.engine().host().restartRequests(), 0);
+    EXPECT_EQ(app.engine().host().callsOf("restartApplication").size(), 0u);
 
     net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
     EXPECT_EQ(app.alerts(), std::vector<std::string>(2, "发现必要的更新，将重新启动游戏"));
@@ -223,12 +223,15 @@ struct GameControllerOnAndroid : GameControllerTest {
 TEST_F(GameControllerOnAndroid, TheForcedUpdateButtonRestartsWithTheSdkLogin) {
     net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
     alert().pressOk();
-    EXPECT_EQ(app.engine().host().restartRequests(), 1);
+    const auto restarts = app.engine().host().callsOf("restartApplication");
+    ASSERT_EQ(restarts.size(), 1u);
+    EXPECT_EQ(restarts[0]->className, "com/corvessa/tanlore/sdk/UserSdk");
+    EXPECT_EQ(restarts[0]->signature, "()V");
 
     app.ctx().config().SDKLogin = false;
     net().dispatchEvent(net().idOf<SysProtocol::SC_HOT_UPDATE_NOTIFI>(), SysProtocol::SC_HOT_UPDATE_NOTIFI());
     alert().pressOk();
-    EXPECT_EQ(app.engine().host().restartRequests(), 1);
+    EXPECT_EQ(app.engine().host().callsOf("restartApplication").size(), 1u);
 }
 
 TEST_F(GameControllerTest, AScriptErrorOpensTheWindowOnce) {

@@ -229,7 +229,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 86u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "pool", "setting"};
+    const std::vector<std::string> after{"loading", "logoui", "pool", "setting", "sdk", "web"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

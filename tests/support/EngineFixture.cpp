@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/FakeGameServer.h"
+#include "support/FakeWebBackend.h"
 
 EngineFixture::EngineFixture() : EngineFixture(FixtureOptions{.resDir = CLIENT_TESTS_DIR "/engine/ui/layouts"}) {}
 
@@ -44,6 +45,7 @@ EngineFixture::EngineFixture(FixtureOptions o) : mResDir(o.resDir), mSink(std::m
 EngineFixture::~EngineFixture() {
     mEngine.reset();
     mServer.reset();
+    mWebBackend.reset();
 }
 
 FakeGameServer& EngineFixture::server() {
@@ -51,6 +53,13 @@ FakeGameServer& EngineFixture::server() {
         mServer = std::make_unique<FakeGameServer>(&mClock);
     }
     return *mServer;
+}
+
+FakeWebBackend& EngineFixture::webBackend() {
+    if (!mWebBackend) {
+        mWebBackend = std::make_unique<FakeWebBackend>();
+    }
+    return *mWebBackend;
 }
 
 void EngineFixture::frames(int count) {
@@ -81,6 +90,9 @@ void EngineFixture::advance(double seconds) {
 void EngineFixture::frame() {
     if (mServer) {
         mServer->poll();
+    }
+    if (mWebBackend) {
+        mWebBackend->poll();
     }
     mLastFrameStart = mClock.uptimeMicros();
     mEngine->app().runFrame();

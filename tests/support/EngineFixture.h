@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 class FakeGameServer;
+class FakeWebBackend;
 
 // What a test's engine is made over.
 struct FixtureOptions {
@@ -46,6 +47,8 @@ public:
 
     // A fake game server on loopback on this clock, made on first use; every frame polls it.
     FakeGameServer& server();
+    // A fake web backend on loopback, made on first use; every frame polls it.
+    FakeWebBackend& webBackend();
 
     // Runs that many frames; the frame pacing moves every clock on.
     void frames(int count);
@@ -65,6 +68,7 @@ private:
     std::string mDataDir;
     std::shared_ptr<CaptureSink> mSink;
     std::unique_ptr<FakeGameServer> mServer;
+    std::unique_ptr<FakeWebBackend> mWebBackend;
     std::unique_ptr<engine::Engine> mEngine;
     int64_t mLastFrameStart = -1;
     int64_t mLastFramePace = 0;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <optional>
 
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
@@ -31,21 +33,29 @@ std::optional<File> open(std::string_view suffix) {
     return f;
 }
 
-void finish(File& file) {
+void finish(File& file, std::string_view kind) {
     file.out.close();
-    log_info(file.name, "written, not uploaded");
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    if (modules && modules->hooks().uploadDebugDump) {
+        auto upload = modules->hooks().uploadDebugDump;
+        upload(file.path, file.name, std::string(kind));
+    } else {
+        log_info(file.name, "written, not uploaded");
+    }
 }
 
 } // namespace
 
-void write(std::string_view suffix, std::string_view header, const std::function<void(std::ostream&)>& rows) {
+void write(std::string_view kind, std::string_view suffix, std::string_view header,
+           const std::function<void(std::ostream&)>& rows) {
     std::optional<File> f = open(suffix);
     if (!f) {
         return;
     }
     f->out << header << '\n';
     rows(f->out);
-    finish(*f);
+    finish(*f, kind);
 }
 
 std::string csvLine(std::initializer_list<std::string_view> values) {

@@ -81,7 +81,7 @@ void EventCollector::endCollect() {
         return;
     }
     setCollecting(false);
-    DebugDump::write("_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
+    DebugDump::write("event", "_event.ogg", "frameIndex, object, listener, listener_file, callback_line, count",
                      [this](std::ostream& out) {
                          for (size_t i = 0; i < mRecords.size(); ++i) {
                              const Key& key = mKeys[i];

@@ -350,14 +350,15 @@ void Timer::endCollect() {
         return;
     }
     mIsStartCollect = false;
-    DebugDump::write("_timer.ogg", "frameIndex, listener_file, callback_line, local_count", [this](std::ostream& out) {
-        for (const auto& [frame, files] : collectTimerDic) {
-            for (const auto& [file, lines] : files) {
-                for (const auto& [line, n] : lines) {
-                    out << DebugDump::csvLine(
-                        {numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
-                }
-            }
-        }
-    });
+    DebugDump::write("timer", "_timer.ogg", "frameIndex, listener_file, callback_line, local_count",
+                     [this](std::ostream& out) {
+                         for (const auto& [frame, files] : collectTimerDic) {
+                             for (const auto& [file, lines] : files) {
+                                 for (const auto& [line, n] : lines) {
+                                     out << DebugDump::csvLine(
+                                         {numberToText(frame), file, numberToText(uint64_t(line)), numberToText(n)});
+                                 }
+                             }
+                         }
+                     });
 }

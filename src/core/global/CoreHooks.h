@@ -22,6 +22,9 @@ struct CoreHooks {
     std::function<void(bool visible)> setAllThingVisible;
     // The scene's actors go into, or out of, the mode of an NPC dialogue window.
     std::function<void(bool npcDialog)> setNpcDialogMode;
+    // A debug dump was written: its path, file name and kind ("event", "timer") for the
+    // feature that uploads it.
+    std::function<void(const std::string& path, const std::string& fileName, const std::string& kind)> uploadDebugDump;
     // The new-function markers the view base clears and hears; null while there are none.
     std::function<NewOpenTipSource*()> newOpenTips;
 };

@@ -144,6 +144,8 @@ void Game::finit() { mEngine.app().scheduler().clear(); }
 void Game::onBeginFrame(double time) {
     timer().update(time);
     network().poll(time);
+    // The web requests' replies and errors; returns at once when none is in flight.
+    mEngine.http().poll();
     // Views destroyed outside a manager call since the last frame.
     ui().releaseDestroyed();
 }

@@ -14,6 +14,7 @@
 #include "game/loading/LoadingController.h"
 #include "game/message/view/MessageView.h"
 #include "game/tip/Alert.h"
+#include "support/FakeWebBackend.h"
 
 namespace {
 // The text inside the colour and alignment the toast window wraps it in.
@@ -221,4 +222,12 @@ std::vector<std::string> ClientFixture::soundsPlayed() {
 LiveCounts ClientFixture::liveCounts() {
     Timer& timer = game().timer();
     return LiveCounts{ui().liveViewCount(), timer.intervalTimerCount(), timer.frameTimerCount(), bus().listenerCount()};
+}
+
+FakeWebBackend& ClientFixture::web() {
+    FakeWebBackend& backend = webBackend();
+    GameConfig& cfg = ctx().config();
+    cfg.SdkWebUrl = cfg.MgrWebUrl = cfg.GmsWebUrl = backend.baseUrl();
+    cfg.ChatVoiceServer = backend.baseUrl();
+    return backend;
 }

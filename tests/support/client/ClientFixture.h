@@ -9,6 +9,7 @@
 #include "core/global/ModulesDefine.h"
 #include "support/CoreFixture.h"
 
+class FakeWebBackend;
 class GlobalEventSet;
 class UI;
 class UIList;
@@ -78,6 +79,10 @@ public:
     std::vector<std::string> soundsPlayed();
 
     LiveCounts liveCounts();
+
+    // The fake web backend, with the three backend bases and the voice-file server of the
+    // running client pointed at it (again at each call, since start-up sets them).
+    FakeWebBackend& web();
 
 protected:
     void frame() override;

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Reading the values of JSON records from peers that send a number either as a number or as
+// its decimal text.
+namespace JsonValue {
+
+// A number, or a text that holds one decimal number; nothing otherwise.
+std::optional<double> number(const nlohmann::json& v);
+// The same, whole: a fraction is cut off; nothing outside the 64-bit range.
+std::optional<int64_t> integer(const nlohmann::json& v);
+// The member's number, or nothing when the record lacks it.
+std::optional<int64_t> integerAt(const nlohmann::json& record, const char* key);
+// A text as it stands, a number in the one number-text rule, a boolean as "true" or
+// "false", null as ""; anything else as its JSON text.
+std::string text(const nlohmann::json& v);
+
+} // namespace JsonValue

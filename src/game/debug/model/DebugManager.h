@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/common/EventName.h"
+#include "core/framework/Model.h"
+#include "core/utils/ExtendTable.h"
+#include "core/utils/LogUtil.h"
+
+// The debug model: the typed debug log, short messages that features write by category
+// while the game runs, kept in memory per category.
+class DebugManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "DebugManager";
+
+    // The log's categories. Any other value is stored like these.
+    struct DebugLogType {
+        static constexpr int All = 0; // every entry; not a category of its own
+        static constexpr int System = 100;
+        static constexpr int Pay = 110;
+        static constexpr int Login = 120;
+        static constexpr int Scene = 200;
+        static constexpr int Pet = 220;
+        static constexpr int Npc = 230;
+        static constexpr int Model = 300;
+        static constexpr int Fight = 400;
+        static constexpr int Move = 500;
+        static constexpr int Task = 600;
+        static constexpr int LockOrUnlock = 700;
+        static constexpr int ShrinkState = 800;
+        static constexpr int Voice = 900;
+        static constexpr int PropsGet = 901;
+        static constexpr int SkyPreferential = 1000;
+    };
+
+    struct LogEntry {
+        int64_t time = 0; // device clock, epoch seconds
+        std::string content;
+        bool operator==(const LogEntry&) const = default;
+    };
+    // What ADD_LOG carries; `addLogType` is true when the entry began its category's list.
+    struct AddLogRecord {
+        bool addLogType = false;
+        int type = 0;
+        std::string content;
+        int64_t time = 0;
+    };
+    struct LocalEvent {
+        static constexpr EventName<AddLogRecord> ADD_LOG{"ADD_LOG"};
+    };
+
+    // A category keeps at most this many entries: a further one drops the oldest.
+    static constexpr size_t kMaxEntries = 501;
+
+    explicit DebugManager(AppContext& ctx) : Model(ctx) {}
+
+    // One entry of the category: the values joined by tabs (records printed in full, an
+    // absent value ends the list), every "%" doubled. Category 0 is refused.
+    template <class... Args>
+    void addLog(int type, const Args&... values) {
+        addEntry(type, logFormat(values...));
+    }
+
+    // Category 0: every entry ordered by time; another: that category's entries, oldest first.
+    std::vector<LogEntry> getLogListByType(int type) const;
+
+private:
+    void addEntry(int type, std::string content);
+
+    std::map<int, std::deque<LogEntry>> mLogDic;
+};

@@ -1,0 +1,11 @@
+#include "game/sdk/SdkState.h"
+
+#include "core/common/AppContext.h"
+#include "core/utils/PlatformUtil.h"
+#include "engine/Engine.h"
+
+SdkState::SdkState(AppContext& ctx) {
+    if (PlatformUtil::isAndroid() || PlatformUtil::isIos()) {
+        mBridge = &ctx.engine().host();
+    }
+}
