@@ -58,6 +58,7 @@ struct WebUtilTest : ::testing::Test {
         RoleBaseVo& role = app().module<RoleManager>().getRoleBaseVo();
         role.setID(123456789012);
         role.setLevel(57);
+        role.setName("剑客 A&B");
     }
 
     std::vector<DebugManager::LogEntry> debugLines(int type) {
@@ -93,7 +94,7 @@ TEST_F(WebUtilTest, TheNineSignedRequestsCarryTheirArgumentsSignedWithTheChannel
          [&] {
              return with(with({{"devOS", "1"}}, kIds), {{"account_id", "sdk-user-1"},
                                                         {"player_id", "123456789012"},
-                                                        {"player_name", ""},
+                                                        {"player_name", "剑客 A&B"},
                                                         {"level", "57"},
                                                         {"itemId", "60001"},
                                                         {"srv_id", "9005"},
@@ -115,7 +116,7 @@ TEST_F(WebUtilTest, TheNineSignedRequestsCarryTheirArgumentsSignedWithTheChannel
                           {"device", device},
                           {"content", "traceback:\nboom"},
                           {"playerId", "123456789012"},
-                          {"playerName", ""},
+                          {"playerName", "剑客 A&B"},
                           {"level", "57"},
                           {"deviceTime", sentAt}});
          }},

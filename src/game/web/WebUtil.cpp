@@ -59,18 +59,9 @@ int64_t roleLevel() {
     const RoleManager* r = ctx().modules().find<RoleManager>();
     return r ? r->getRoleBaseVo().getLevel() : 0;
 }
-template <class V>
-std::string nameOf(const V& vo) {
-    // The record gains its name with the role data; until then the name is "".
-    if constexpr (requires { vo.getName(); }) {
-        return std::string(vo.getName());
-    } else {
-        return "";
-    }
-}
 std::string roleName() {
     const RoleManager* r = ctx().modules().find<RoleManager>();
-    return r ? nameOf(r->getRoleBaseVo()) : "";
+    return r ? r->getRoleBaseVo().getName() : "";
 }
 
 std::optional<int64_t> serverId() {

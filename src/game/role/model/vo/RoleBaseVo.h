@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The own role's base record. It exists from start-up on; until the role's data arrives its
 // id, kind, sex, career, level and combat power are 0.
 class RoleBaseVo {
 public:
+    // "" until the role's data arrives.
+    const std::string& getName() const { return mName; }
+    void setName(std::string name) { mName = std::move(name); }
     int64_t getID() const { return mID; }
     void setID(int64_t id) { mID = id; }
     // A `LivethingConst::LivethingType`.
@@ -24,6 +28,7 @@ public:
     void setFight(int64_t fight) { mFight = fight; }
 
 private:
+    std::string mName;
     int64_t mID = 0;
     int mType = 0;
     int mSex = 0;
