@@ -18,6 +18,7 @@
 #include "engine/render/QualityService.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/ResourceCache.h"
+#include "engine/scene/AvatarSystem.h"
 #include "engine/scene/EffectCache.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
@@ -57,6 +58,7 @@ public:
     DebugOverlay& debugOverlay() { return mDebugOverlay; }
     ResourceCache& resources() { return mResources; }
     EffectCache& effects() { return mEffects; }
+    AvatarSystem& avatars() { return mAvatars; }
     WordFilter& wordFilter() { return mWordFilter; }
 
 private:
@@ -78,6 +80,7 @@ private:
     DebugOverlay mDebugOverlay;
     ResourceCache mResources;
     EffectCache mEffects;
+    AvatarSystem mAvatars;
     WordFilter mWordFilter;
 };
 
