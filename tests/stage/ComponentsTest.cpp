@@ -48,12 +48,14 @@ TEST(RendererComponents, ALoadCompleteFollowsEverySyncAsyncAndSamePathLoad) {
     app.frames(1);
     EXPECT_EQ(probe.targets, (std::vector<EventSet*>{&born, &born, &born})) << "a reload of the same path tells too";
 
-    // Out of service it tells nothing and shows nothing.
-    born.load("avatar/born_man.avatar", true);
+    // Out of service it tells nothing and hangs nowhere.
+    auto holder = engine::Node::create("holder");
+    born.addToParent(holder);
+    born.load("avatar/born_man.avatar");
     born.deactive();
     app.frames(1);
     EXPECT_EQ(probe.targets.size(), 3u);
-    EXPECT_FALSE(born.getIsLoaded());
+    EXPECT_EQ(born.getAvatar()->getNode()->getParent(), nullptr);
 }
 
 TEST(RendererComponents, APartActivatedBeforeItsBornShowsOnceBothHaveLoaded) {

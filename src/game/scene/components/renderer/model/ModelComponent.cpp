@@ -31,7 +31,7 @@ void ModelComponent::deactive() {
         return;
     }
     mAvatar->stopAction();
-    mAvatar->unload();
+    mAvatar->animations().stopAll();
     mAvatar->getNode()->removeFromParent();
     mAdopter.reset();
 }

@@ -27,7 +27,8 @@ public:
     // Once per instance; a pooled instance handed out again keeps its avatar.
     void init(engine::AvatarSystem& avatars);
     void active();
-    // Out of service: the model is unloaded and taken out of its parent node.
+    // Out of service: the model leaves its parent node and stops its animations and action;
+    // it stays loaded, so that a later activation can show it again.
     virtual void deactive();
     bool isActive() const { return mActive; }
 
