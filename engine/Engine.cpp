@@ -25,17 +25,20 @@ Engine::Engine(EngineOptions o)
     : mClock(requireClock(o.clock)), mFacts(factsFor(o)), mLogger(std::move(o.logSinks)), mApp(mClock),
       mHost(mFacts.name, mFacts.osVersion), mHttp(mClock, mLogger), mFiles(o.resDir, o.writableDir),
       mUISystem(mApp, mActions, mFiles), mScenes(mActions), mInput(mApp, mUISystem), mAudio(mFiles, mLogger),
-      mQuality(mFiles), mResources(mFiles, mLogger), mEffects(mResources, mScenes), mWordFilter(mFiles) {
-    // The frame: loads, effects taken back, begin-frame callback, node subscriptions, effect
-    // clocks, actions, sounds, scheduler, releases.
+      mQuality(mFiles), mResources(mFiles, mLogger), mEffects(mResources, mScenes), mAvatars(mResources, mActions),
+      mWordFilter(mFiles) {
+    // The frame: loads, effects taken back, avatar loads, begin-frame callback, node
+    // subscriptions, effect and animation clocks, actions, sounds, scheduler, releases.
     mApp.setFrameStartStage([this](double) {
         mResources.completePendingLoads();
         mEffects.frameStart();
+        mAvatars.frameStart();
     });
     mApp.setEngineStages(
         [this](double dt) {
             mApp.guarded([&] { mScenes.beginFrame(dt); });
             mApp.guarded([&] { mEffects.update(dt); });
+            mApp.guarded([&] { mAvatars.update(dt); });
             mActions.update(dt);
             mAudio.update(dt);
         },

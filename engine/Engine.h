@@ -19,6 +19,7 @@
 #include "engine/render/QualityService.h"
 #include "engine/render/Renderer.h"
 #include "engine/resource/ResourceCache.h"
+#include "engine/scene/AvatarSystem.h"
 #include "engine/scene/EffectCache.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/storage/FileSystem.h"
@@ -59,6 +60,7 @@ public:
     DebugOverlay& debugOverlay() { return mDebugOverlay; }
     ResourceCache& resources() { return mResources; }
     EffectCache& effects() { return mEffects; }
+    AvatarSystem& avatars() { return mAvatars; }
     WordFilter& wordFilter() { return mWordFilter; }
 
 private:
@@ -81,6 +83,7 @@ private:
     DebugOverlay mDebugOverlay;
     ResourceCache mResources;
     EffectCache mEffects;
+    AvatarSystem mAvatars;
     WordFilter mWordFilter;
 };
 

@@ -103,9 +103,16 @@ std::shared_ptr<const Resource> ResourceCache::acquire(ResourceKind kind, std::s
 
 std::shared_ptr<const Resource> ResourceCache::load(ResourceKind kind, const std::string& path, bool foreground) {
     bool found = exists(path);
-    Resource r{kind, path, found, 0, nullptr};
+    Resource r{kind, path, found, 0, nullptr, nullptr};
     if (found && kind == ResourceKind::Skeleton) {
         r.duration = durationOf(path);
+    } else if (found && kind == ResourceKind::Avatar) {
+        std::string text;
+        if (mFiles.readRes(path, text)) {
+            if (auto d = AvatarDescription::parse(text)) {
+                r.avatar = std::make_shared<const AvatarDescription>(std::move(*d));
+            }
+        }
     } else if (found && kind == ResourceKind::Effect) {
         std::string text;
         if (mFiles.readRes(path, text)) {

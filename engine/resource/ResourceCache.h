@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Forward.h"
+#include "engine/resource/AvatarDescription.h"
 #include "engine/resource/EffectDescription.h"
 #include "engine/scene/Geometry.h"
 
@@ -28,6 +29,9 @@ struct Resource {
     // Effects: the file's description; none for a missing file and for one that is not an
     // effect description.
     std::shared_ptr<const EffectDescription> effect;
+    // Avatars: the file's description; none for a missing file and for one that is not an
+    // avatar description.
+    std::shared_ptr<const AvatarDescription> avatar;
 };
 
 // What happened to resources, in order.

@@ -1,9 +1,15 @@
 #pragma once
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-// A camera node: it looks along its direction.
+// A camera node: it looks along its direction. View space is the node's own space: x to the
+// right, y up, z forward (the depth). The projection is a perspective of the vertical field of
+// view over the aspect (width / height): a zoom z divides the tangent of half the field of
+// view by z, so a zoom below 1 shows more. Normalised screen points run from (0, 0) at the
+// top left to (1, 1) at the bottom right.
 class Camera : public Node {
 public:
     using Ptr = std::shared_ptr<Camera>;
@@ -15,14 +21,28 @@ public:
     void setNearClip(double d) { mNear = d; }
     double getFarClip() const { return mFar; }
     void setFarClip(double d) { mFar = d; }
+    double getZoom() const { return mZoom; }
+    void setZoom(double z) { mZoom = z; }
+    double getAspect() const { return mAspect; }
+    void setAspect(double a) { mAspect = a; }
+
+    Vector3 worldToView(Vector3 p) const { return worldToLocal(p); }
+    // A point at depth 0 or behind the camera has no screen point: it answers (0, 0).
+    Vector2 worldToScreen(Vector3 p) const;
+    // The world point under the normalised screen point at that view depth.
+    Vector3 screenToWorld(Vector2 screen, double depth) const;
 
 protected:
     explicit Camera(std::string name) : Node(std::move(name)) {}
 
 private:
+    double halfHeightSlope() const;
+
     double mFov = 45;
     double mNear = 0.1;
     double mFar = 1000;
+    double mZoom = 1;
+    double mAspect = 16.0 / 9.0;
 };
 
 } // namespace engine

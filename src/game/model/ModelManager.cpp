@@ -21,5 +21,6 @@ std::optional<ModelVo> getHeadModelVo(int64_t id) { return record("head_model", 
 std::optional<ModelVo> getHairModelVo(int64_t id) { return record("hair_model", id); }
 std::optional<ModelVo> getBodyModelVo(int64_t id) { return record("body_model", id); }
 std::optional<ModelVo> getLegModelVo(int64_t id) { return record("bottom_model", id); }
+std::optional<ModelVo> getWeaponModelVo(int64_t id) { return record("weapon_model", id); }
 
 } // namespace ModelManager

@@ -11,5 +11,7 @@ std::optional<ModelVo> getHeadModelVo(int64_t id);
 std::optional<ModelVo> getHairModelVo(int64_t id);
 std::optional<ModelVo> getBodyModelVo(int64_t id);
 std::optional<ModelVo> getLegModelVo(int64_t id);
+// Table weapon_model (a provisional name).
+std::optional<ModelVo> getWeaponModelVo(int64_t id);
 
 } // namespace ModelManager

@@ -3,8 +3,13 @@
 #include <string_view>
 
 #include "core/framework/BaseVo.h"
+#include "engine/math/Vector3.h"
 
-// A model record: the scene model and the model shown on UI stages.
+// A model record: the scene model and the model shown on UI stages. Bodies may name their own
+// animations for generic actions, and weapons carry glow effects and their display transforms.
+// Field names beyond res and view_res are provisional: mapping_action (generic name to own
+// name), view_light_effect and light_effect (effect ids, 0 or less for none), and the
+// transforms right_rotation, right_position, left_rotation, left_position ({x, y, z}).
 class ModelVo : public BaseVo {
 public:
     ModelVo(int64_t id, cfg::View row) : BaseVo(std::move(row)), mId(id) {}
@@ -12,7 +17,24 @@ public:
     int64_t getId() const { return mId; }
     std::string_view getRes() const { return getString("res"); }
     std::string_view getViewRes() const { return getString("view_res"); }
+    // The body's own name for a generic action, or the action itself.
+    std::string_view getMappingAction(std::string_view action) const {
+        cfg::View mapping = row().getTable("mapping_action");
+        return mapping && mapping.has(action) ? mapping.getString(action) : action;
+    }
+    int64_t getViewLightEffect() const { return getInt("view_light_effect"); }
+    int64_t getLightEffect() const { return getInt("light_effect"); }
+    engine::Vector3 getRightTransformRotation() const { return vector("right_rotation"); }
+    engine::Vector3 getRightTransformPosition() const { return vector("right_position"); }
+    engine::Vector3 getLeftTransformRotation() const { return vector("left_rotation"); }
+    engine::Vector3 getLeftTransformPosition() const { return vector("left_position"); }
 
 private:
+    // (0, 0, 0) when the field is missing.
+    engine::Vector3 vector(std::string_view field) const {
+        cfg::View v = row().getTable(field);
+        return v ? engine::Vector3{v.getReal(1), v.getReal(2), v.getReal(3)} : engine::Vector3{};
+    }
+
     int64_t mId;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/EventName.h"
+#include "game/scene/components/renderer/model/AnimationLoadRecord.h"
 
 // The scene service's global events.
 namespace Event {
@@ -8,5 +9,7 @@ namespace Event {
 inline constexpr EventName<> ENTER_SCENE_SUCCESS{"ENTER_SCENE_SUCCESS"};
 // The current scene is being left.
 inline constexpr EventName<> LEAVE_SCENE{"LEAVE_SCENE"};
+// A renderer component finished a load (sent on the component itself).
+inline constexpr EventName<AnimationLoadRecord> ANIMATION_LOAD_COMPLETE{"ANIMATION_LOAD_COMPLETE"};
 
 } // namespace Event

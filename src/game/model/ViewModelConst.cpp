@@ -1,0 +1,42 @@
+#include "game/model/ViewModelConst.h"
+
+#include "game/role/PlayerVo.h"
+#include "game/role/model/RoleManager.h"
+
+namespace ViewModelConst {
+
+namespace {
+const CareerActions& actionsOf(int career) {
+    for (const CareerActions& a : kCareerActions) {
+        if (a.career == career) {
+            return a;
+        }
+    }
+    return kCareerActions[0];
+}
+} // namespace
+
+std::string getPlayerBorn(int sex) {
+    return sex == LivethingConst::Sex::Woman ? "avatar/born_woman.avatar" : "avatar/born_man.avatar";
+}
+
+std::string_view getWeaponHangNodeName(bool isRight) { return isRight ? "weapon_right_node" : "weapon_left_node"; }
+
+std::string_view getPlayerModelIdleAction(int career) { return actionsOf(career).idle; }
+std::string_view getPlayerOneVNModelIdleAction(int career) { return actionsOf(career).oneVNIdle; }
+std::string_view getPlayerModelShowAction(int career) { return actionsOf(career).show; }
+
+AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* player) {
+    AvatarAppearance a;
+    a.sex = role.getRoleBaseVo().getSex();
+    a.career = role.getRoleBaseVo().getCareer();
+    if (player) {
+        a.head = player->getShowHeadModelId();
+        a.hair = player->getShowHairModelId();
+        a.body = player->getShowBodyModelId();
+        a.leg = player->getShowLegModelId();
+    }
+    return a;
+}
+
+} // namespace ViewModelConst
