@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/common/FilterWordsManager.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/common/ThingTipIconKit.h"
@@ -10,6 +11,7 @@ void registerCommon(FeatureRegistry& r) {
     FlyPropsIconHelper& fly = r.publish(std::make_unique<FlyPropsIconHelper>());
     ResourceLoadStatics& loads = r.publish(std::make_unique<ResourceLoadStatics>(r.ctx()));
     r.publish(std::make_unique<ThingTipIconKit>());
+    r.publish(std::make_unique<FilterWordsManager>());
     // One of the HUD views of scenes with an exit.
     r.view<CommonExitView>(UIRow::of("game/common/view/CommonExitView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     CoreHooks& hooks = r.hooks();
