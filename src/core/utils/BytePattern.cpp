@@ -376,6 +376,22 @@ bool check(std::string_view pat, std::string* error) {
 
 } // namespace
 
+BytePattern::BytePattern(std::string_view source, bool literal)
+    : mSource(source), mLiteral(literal), mAnchored(!source.empty() && source[0] == '^') {
+    if (literal) {
+        return;
+    }
+    for (size_t p = mAnchored ? 1 : 0; p < source.size(); ++p) {
+        char c = source[p];
+        bool quantified =
+            p + 1 < source.size() && std::string_view("*+-?").find(source[p + 1]) != std::string_view::npos;
+        if (kSpecials.find(c) != std::string_view::npos || quantified) {
+            break;
+        }
+        mPrefix.push_back(c);
+    }
+}
+
 std::optional<BytePattern> BytePattern::compile(std::string_view pattern, std::string* error) {
     if (!check(pattern, error)) {
         return std::nullopt;
@@ -398,13 +414,19 @@ BytePattern::Outcome BytePattern::find(std::string_view text, size_t from, Match
         match = {at, at + mSource.size()};
         return Outcome::Found;
     }
-    bool anchor = !mSource.empty() && mSource[0] == '^';
+    bool anchor = mAnchored;
     if (anchor && from > 0) {
         return Outcome::NotFound;
     }
     std::string_view pat = std::string_view(mSource).substr(anchor ? 1 : 0);
     Matcher m{text, pat, budget};
     for (size_t s = from; s <= text.size(); ++s) {
+        if (!mPrefix.empty()) {
+            s = text.find(mPrefix, s);
+            if (s == std::string_view::npos || (anchor && s != 0)) {
+                return Outcome::NotFound;
+            }
+        }
         m.level = 0;
         size_t e = m.match(s, 0);
         if (m.exhausted) {
@@ -422,7 +444,7 @@ BytePattern::Outcome BytePattern::find(std::string_view text, size_t from, Match
 }
 
 BytePattern::Outcome BytePattern::replaceAll(std::string& text, std::string_view with, size_t& budget) const {
-    bool anchor = !mSource.empty() && mSource[0] == '^';
+    bool anchor = mAnchored;
     std::string out;
     size_t s = 0;
     bool any = false;

@@ -35,8 +35,11 @@ public:
     Outcome replaceAll(std::string& text, std::string_view with, size_t& budget) const;
 
 private:
-    explicit BytePattern(std::string_view source, bool literal) : mSource(source), mLiteral(literal) {}
+    BytePattern(std::string_view source, bool literal);
 
     std::string mSource;
     bool mLiteral = false;
+    bool mAnchored = false;
+    // The ordinary bytes every match starts with, to skip to the places worth trying.
+    std::string mPrefix;
 };
