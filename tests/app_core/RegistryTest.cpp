@@ -130,6 +130,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "LoginController",
                                             "Alert",
                                             "Guide",
+                                            "BattleController",
                                             "MainUIController",
                                             "Message",
                                             "AudioController",

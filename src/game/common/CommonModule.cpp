@@ -1,6 +1,9 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/common/FilterWordsManager.h"
 #include "game/common/FlyPropsIconHelper.h"
+#include "game/common/battle/BattleController.h"
+#include "game/common/battle/view/StartBattle.h"
+#include "game/common/battle/view/StartCountDown.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/common/ThingTipIconKit.h"
 #include "game/common/view/CommonExitView.h"
@@ -8,12 +11,16 @@
 
 void registerCommon(FeatureRegistry& r) {
     r.controller<FrameOptimizeHelper>();
+    r.controller<BattleController>();
     FlyPropsIconHelper& fly = r.publish(std::make_unique<FlyPropsIconHelper>());
     ResourceLoadStatics& loads = r.publish(std::make_unique<ResourceLoadStatics>(r.ctx()));
     r.publish(std::make_unique<ThingTipIconKit>());
     r.publish(std::make_unique<FilterWordsManager>());
     // One of the HUD views of scenes with an exit.
     r.view<CommonExitView>(UIRow::of("game/common/view/CommonExitView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The fight's countdown and banner: plain windows over the others.
+    r.view<StartCountDown>(UIRow::of("game/common/battle/view/StartCountDown", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+    r.view<StartBattle>(UIRow::of("game/common/battle/view/StartBattle", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     CoreHooks& hooks = r.hooks();
     hooks.recordSoundLoad = [&loads](const std::string& path) { loads.load(ResourceType::Sound, path); };
     // A window that covers the screen ends the currency flights under it.
