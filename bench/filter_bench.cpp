@@ -56,10 +56,11 @@ Data makeData() {
     while (d.clean.size() < 200) {
         d.clean += pick(0, 4) ? cjk(pick(1500, 1999)) : std::string("ok ");
     }
-    d.dirty = d.clean;
-    for (int k = 0; k < 3; ++k) {
-        d.dirty.insert(static_cast<size_t>(k) * 60, d.literals[static_cast<size_t>(k) * 1000]);
+    // Three banned words spread over the text.
+    for (size_t k = 0; k < 3; ++k) {
+        d.dirty += d.clean.substr(k * 60, 60) + d.literals[k * 1000];
     }
+    d.dirty += d.clean.substr(180);
     return d;
 }
 
@@ -128,9 +129,19 @@ void BM_ReplaceBaseline(benchmark::State& state) {
     for (auto _ : state) {
         std::string text = data().dirty;
         for (const std::string& w : data().literals) {
-            for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
-                text.replace(at, w.size(), "*");
+            size_t at = text.find(w);
+            if (at == std::string::npos) {
+                continue;
             }
+            std::string out;
+            size_t from = 0;
+            for (; at != std::string::npos; at = text.find(w, from)) {
+                out.append(text, from, at - from);
+                out += '*';
+                from = at + w.size();
+            }
+            out.append(text, from, std::string::npos);
+            text.swap(out);
         }
         benchmark::DoNotOptimize(text);
     }
