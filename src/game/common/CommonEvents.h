@@ -20,5 +20,8 @@ inline constexpr EventName<std::optional<ExitParams>> COMMON_EXIT_INFO{"COMMON_E
 inline constexpr EventName<int64_t, std::optional<bool>> SHOW_START_COUNTDOWN{"SHOW_START_COUNTDOWN"};
 // The countdown ends: the fight starts.
 inline constexpr EventName<> CLOSE_START_COUNTDOWN{"CLOSE_START_COUNTDOWN"};
+// The HUD shows the letterbox bars, or slides them away.
+inline constexpr EventName<> SHOW_UP_AND_DOWN_MASK_VIEW{"SHOW_UP_AND_DOWN_MASK_VIEW"};
+inline constexpr EventName<> HIDE_UP_AND_DOWN_MASK_VIEW{"HIDE_UP_AND_DOWN_MASK_VIEW"};
 
 } // namespace Event

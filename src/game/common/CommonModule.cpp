@@ -6,6 +6,7 @@
 #include "game/common/battle/view/StartCountDown.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/common/ThingTipIconKit.h"
+#include "game/common/UpAndDownMaskView.h"
 #include "game/common/view/CommonExitView.h"
 #include "game/common/util/ResourceLoadStatics.h"
 
@@ -21,6 +22,8 @@ void registerCommon(FeatureRegistry& r) {
     // The fight's countdown and banner: plain windows over the others.
     r.view<StartCountDown>(UIRow::of("game/common/battle/view/StartCountDown", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     r.view<StartBattle>(UIRow::of("game/common/battle/view/StartBattle", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+    // The letterbox: a plain window on the frame layer.
+    r.view<UpAndDownMaskView>(UIRow::of("game/common/UpAndDownMaskView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     CoreHooks& hooks = r.hooks();
     hooks.recordSoundLoad = [&loads](const std::string& path) { loads.load(ResourceType::Sound, path); };
     // A window that covers the screen ends the currency flights under it.
