@@ -130,6 +130,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "LoginController",
                                             "Alert",
                                             "Guide",
+                                            "CommonController",
                                             "BattleController",
                                             "MainUIController",
                                             "Message",

@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/common/CommonController.h"
 #include "game/common/FilterWordsManager.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/common/battle/BattleController.h"
@@ -7,16 +8,20 @@
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/common/ThingTipIconKit.h"
 #include "game/common/UpAndDownMaskView.h"
+#include "game/common/uiAnimation/IconShakeHelper.h"
 #include "game/common/view/CommonExitView.h"
 #include "game/common/util/ResourceLoadStatics.h"
 
 void registerCommon(FeatureRegistry& r) {
     r.controller<FrameOptimizeHelper>();
     r.controller<BattleController>();
+    r.controller<CommonController>();
     FlyPropsIconHelper& fly = r.publish(std::make_unique<FlyPropsIconHelper>());
     ResourceLoadStatics& loads = r.publish(std::make_unique<ResourceLoadStatics>(r.ctx()));
     r.publish(std::make_unique<ThingTipIconKit>());
     r.publish(std::make_unique<FilterWordsManager>());
+    // The shared shaker; owners that shake keep instances of their own.
+    r.publish(std::make_unique<IconShakeHelper>());
     // One of the HUD views of scenes with an exit.
     r.view<CommonExitView>(UIRow::of("game/common/view/CommonExitView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // The fight's countdown and banner: plain windows over the others.
