@@ -81,11 +81,11 @@ TEST(PlayerInfoVoTest, FieldsStartAtZeroAndParseFromTheirServerNames) {
 TEST(PlayerShowBaseVoTest, AParseWithoutTheFactionFieldsLeavesThemAbsentAndIsRoleComparesTheOwnId) {
     ClientFixture app{Start::Loaded};
     app.module<RoleManager>().getRoleBaseVo().setID(7);
-    PlayerShowBaseVo never(app.ctx());
+    PlayerShowBaseVo never;
     EXPECT_EQ(never.getPlayerID(), std::nullopt);
     EXPECT_FALSE(never.isRole());
 
-    PlayerShowBaseVo vo(app.ctx());
+    PlayerShowBaseVo vo;
     vo.parseMsgVo(record({{"player_id", 7},
                           {"name", "小红"},
                           {"career", 1},

@@ -4,18 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/Model.h"
-
 class DynValue;
 
 // What a window shows of another player: portrait, caption, VIP level and faction, from a
-// player record of a packet. Every field is absent until set or parsed.
-class PlayerShowBaseVo : public Model {
+// player record of a packet. Every field is absent until set or parsed. A plain record: one
+// per player record received, not a registry model.
+class PlayerShowBaseVo {
 public:
     static constexpr std::string_view kModuleName = "PlayerShowBaseVo";
     using Number = std::optional<int64_t>;
-
-    explicit PlayerShowBaseVo(AppContext& ctx) : Model(ctx) {}
 
     void parseMsgVo(const DynValue& record);
 
