@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/global/CoreEvents.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/utils/BytePattern.h"
 #include "game/common/FilterWordsManager.h"
 #include "support/client/ClientFixture.h"
@@ -154,6 +156,17 @@ TEST(FilterWordsTest, TheShippedListLoadsEmptyOnFirstUseAndIsKept) {
     EXPECT_FALSE(filter.checkHasFileter("abc"));
     EXPECT_EQ(filter.replaceFilter("abc"), "abc");
     EXPECT_EQ(&filter.getFilterList(), &app.module<FilterWordsManager>().getFilterList());
+}
+
+TEST(FilterWordsTest, TheListStaysLoadedAfterAReturnToLogin) {
+    ClientFixture app = clientWith({"ab"});
+    auto& filter = app.module<FilterWordsManager>();
+    EXPECT_TRUE(filter.checkHasFileter("xab"));
+    const std::vector<std::string>* list = &filter.getFilterList();
+    app.bus().dispatchEvent(Event::GAME_RESTARTED);
+    app.advance(0.1);
+    EXPECT_EQ(&app.module<FilterWordsManager>().getFilterList(), list);
+    EXPECT_EQ(app.module<FilterWordsManager>().replaceFilter("abab"), "**");
 }
 
 } // namespace
