@@ -13,12 +13,12 @@
 // A client context on a manual clock, with no log output, for the benchmarks.
 class BenchClient {
 public:
-    BenchClient() {
+    explicit BenchClient(std::string resDir = CLIENT_RES_DIR) {
         mDir = std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(mDir);
         engine::EngineOptions o;
         o.clock = &mClock;
-        o.resDir = CLIENT_RES_DIR;
+        o.resDir = std::move(resDir);
         o.writableDir = mDir.string();
         o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
         o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};

@@ -130,6 +130,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "LoginController",
                                             "Alert",
                                             "Guide",
+                                            "CommonController",
+                                            "BattleController",
                                             "MainUIController",
                                             "Message",
                                             "AudioController",

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "core/common/EventName.h"
@@ -14,5 +15,13 @@ inline constexpr EventName<> STOP_FRAME_OPTIMIZE{"STOP_FRAME_OPTIMIZE"};
 inline constexpr EventName<> COMMON_EXIT{"COMMON_EXIT"};
 // The exit panel's parameters; none clears them.
 inline constexpr EventName<std::optional<ExitParams>> COMMON_EXIT_INFO{"COMMON_EXIT_INFO"};
+// A timed fight's countdown of that many seconds; only an explicit false leaves the own
+// character free meanwhile.
+inline constexpr EventName<int64_t, std::optional<bool>> SHOW_START_COUNTDOWN{"SHOW_START_COUNTDOWN"};
+// The countdown ends: the fight starts.
+inline constexpr EventName<> CLOSE_START_COUNTDOWN{"CLOSE_START_COUNTDOWN"};
+// The HUD shows the letterbox bars, or slides them away.
+inline constexpr EventName<> SHOW_UP_AND_DOWN_MASK_VIEW{"SHOW_UP_AND_DOWN_MASK_VIEW"};
+inline constexpr EventName<> HIDE_UP_AND_DOWN_MASK_VIEW{"HIDE_UP_AND_DOWN_MASK_VIEW"};
 
 } // namespace Event

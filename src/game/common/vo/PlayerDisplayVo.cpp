@@ -1,0 +1,14 @@
+#include "game/common/vo/PlayerDisplayVo.h"
+
+#include "game/common/vo/ServerRecord.h"
+
+void PlayerDisplayVo::parseMsgData(const DynValue& record) {
+    using ServerRecord::intField;
+    mHead = intField(record, "head");
+    mHair = intField(record, "hair");
+    mBody = intField(record, "body");
+    mLeg = intField(record, "leg");
+    mLeftWeapon = intField(record, "left_weapon");
+    mRightWeapon = intField(record, "right_weapon");
+    mGrowWing = intField(record, "grow_wing");
+}
