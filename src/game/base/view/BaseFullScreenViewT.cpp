@@ -496,9 +496,7 @@ std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     return data->type;
 }
 
-View* BaseFullScreenViewT::getNowTabShowView() const {
-    return mNowTabShowView && !mNowTabShowViewToken.expired() ? mNowTabShowView : nullptr;
-}
+View* BaseFullScreenViewT::getNowTabShowView() const { return mTabPage.get(); }
 
 bool BaseFullScreenViewT::getIsShowSubTab() const {
     return mNowSelectTabBtn && mNowSelectTabBtn->getParamObject<SubTabList>("subTypeList") != nullptr;
@@ -511,20 +509,12 @@ const std::vector<SubTabEntry>& BaseFullScreenViewT::getSubTabBtnList() const {
     return list ? *list : kNone;
 }
 
-void BaseFullScreenViewT::closeTabShowView() {
-    if (View* page = getNowTabShowView()) {
-        app().game().ui().close(page->getName());
-    }
-    mNowTabShowView = nullptr;
-}
+void BaseFullScreenViewT::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
 void BaseFullScreenViewT::showTabShowView(const ViewArgs& args) {
     const std::string name = getNeedShowViewName();
     if (!name.empty()) {
-        View* page = app().game().ui().openWith(name, this, args);
-        mNowTabShowView = page;
-        mNowTabShowViewToken = page ? page->lifetimeToken() : LifetimeToken();
-        if (auto* tab = dynamic_cast<ITabPage*>(page)) {
+        if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
             if (!args.none()) {
                 tab->setParam(args);
             }

@@ -11,6 +11,7 @@
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
 #include "game/base/view/TabEntry.h"
+#include "game/base/view/TabPageSlot.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/shop/ShopConst.h"
 
@@ -153,8 +154,7 @@ private:
     void setTabLook(const std::shared_ptr<engine::Button>& button, bool selected);
 
     // The open page, forgotten when it is gone.
-    View* mNowTabShowView = nullptr;
-    LifetimeToken mNowTabShowViewToken;
+    TabPageSlot mTabPage;
     engine::ScopedConnection mCurrencyFill;
     engine::ScopedConnection mCloseBtnEffectDone;
 };

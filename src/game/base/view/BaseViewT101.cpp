@@ -318,10 +318,7 @@ void BaseViewT101::showTabShowView(const ViewArgs& args) {
     if (name.empty()) {
         return;
     }
-    View* page = app().game().ui().openWith(name, this, args);
-    mNowTabShowView = page;
-    mNowTabShowViewToken = page ? page->lifetimeToken() : LifetimeToken();
-    if (auto* tab = dynamic_cast<ITabPage*>(page)) {
+    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
         tab->setParam(args);
         tab->setShowType(getNowTabType().value_or(0));
         tab->setShowSubType(std::nullopt);
@@ -332,16 +329,9 @@ std::string BaseViewT101::getNeedShowViewName() const {
     return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
 }
 
-void BaseViewT101::closeTabShowView() {
-    if (View* page = getNowTabShowView()) {
-        app().game().ui().close(page->getName());
-    }
-    mNowTabShowView = nullptr;
-}
+void BaseViewT101::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
-View* BaseViewT101::getNowTabShowView() const {
-    return mNowTabShowView && !mNowTabShowViewToken.expired() ? mNowTabShowView : nullptr;
-}
+View* BaseViewT101::getNowTabShowView() const { return mTabPage.get(); }
 
 void BaseViewT101::updateTabLineShowState() {
     if (mTabStyle == TabStyle::Style_1) {

@@ -10,6 +10,7 @@
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
 #include "game/base/view/TabEntry.h"
+#include "game/base/view/TabPageSlot.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/shop/ShopConst.h"
 
@@ -110,7 +111,6 @@ protected:
 private:
     // The style asked at set-up, for the looks and badges of the buttons made then.
     int mTabStyle = TabStyle::Style_1;
-    View* mNowTabShowView = nullptr;
-    LifetimeToken mNowTabShowViewToken;
+    TabPageSlot mTabPage;
     engine::ScopedConnection mCurrencyFill;
 };

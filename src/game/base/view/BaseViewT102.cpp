@@ -177,10 +177,7 @@ void BaseViewT102::showTabShowView(const ViewArgs& args) {
     if (name.empty()) {
         return;
     }
-    View* page = app().game().ui().openWith(name, this, args);
-    mNowTabShowView = page;
-    mNowTabShowViewToken = page ? page->lifetimeToken() : LifetimeToken();
-    if (auto* tab = dynamic_cast<ITabPage*>(page)) {
+    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
         tab->setParam(args);
         tab->setShowType(getNowTabType().value_or(0));
         tab->setShowSubType(std::nullopt);
@@ -191,16 +188,9 @@ std::string BaseViewT102::getNeedShowViewName() const {
     return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
 }
 
-void BaseViewT102::closeTabShowView() {
-    if (View* page = getNowTabShowView()) {
-        app().game().ui().close(page->getName());
-    }
-    mNowTabShowView = nullptr;
-}
+void BaseViewT102::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
-View* BaseViewT102::getNowTabShowView() const {
-    return mNowTabShowView && !mNowTabShowViewToken.expired() ? mNowTabShowView : nullptr;
-}
+View* BaseViewT102::getNowTabShowView() const { return mTabPage.get(); }
 
 void BaseViewT102::updateTabLineShowState() {
     BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());

@@ -9,6 +9,7 @@
 #include "core/common/Lifetime.h"
 #include "core/framework/View.h"
 #include "game/base/view/TabEntry.h"
+#include "game/base/view/TabPageSlot.h"
 #include "game/common/ThingTipIcon.h"
 
 // The base of the medium framed windows: a title picture, a close button and a column of
@@ -64,6 +65,5 @@ protected:
 private:
     void setTabLook(const std::shared_ptr<engine::Button>& button, bool selected);
 
-    View* mNowTabShowView = nullptr;
-    LifetimeToken mNowTabShowViewToken;
+    TabPageSlot mTabPage;
 };
