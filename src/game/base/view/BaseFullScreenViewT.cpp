@@ -242,12 +242,8 @@ void BaseFullScreenViewT::unbindAllEvents() {
 
 void BaseFullScreenViewT::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    RoleVo& role = app().modules().get<RoleManager>().getRoleVo();
-    for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
-        if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
-            role.addEventListener<&BaseFullScreenViewT::onFsCoinChangeHandler>(*event, this);
-        }
-    }
+    CurrencyBar::listen<&BaseFullScreenViewT::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
+                                                                     getCurrencyTypeList(), this);
     if (!getTabBtnList().empty()) {
         app().modules().get<ModuleOpenManager>().addEventListener<&BaseFullScreenViewT::onFunctionOpenHandler>(
             ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
@@ -258,11 +254,8 @@ void BaseFullScreenViewT::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
-        for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
-            if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
-                role->getRoleVo().removeEventListener<&BaseFullScreenViewT::onFsCoinChangeHandler>(*event, this);
-            }
-        }
+        CurrencyBar::unlisten<&BaseFullScreenViewT::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(),
+                                                                           this);
     }
     if (auto* unlock = modules ? modules->find<ModuleOpenManager>() : nullptr) {
         unlock->removeEventListener<&BaseFullScreenViewT::onFunctionOpenHandler>(

@@ -196,12 +196,8 @@ void BaseViewT101::unbindAllEvents() {
 
 void BaseViewT101::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    RoleVo& role = app().modules().get<RoleManager>().getRoleVo();
-    for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
-        if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
-            role.addEventListener<&BaseViewT101::onFsCoinChangeHandler>(*event, this);
-        }
-    }
+    CurrencyBar::listen<&BaseViewT101::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
+                                                              getCurrencyTypeList(), this);
     app().modules().get<ModuleOpenManager>().addEventListener<&BaseViewT101::onFunctionOpenHandler>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
 }
@@ -210,11 +206,7 @@ void BaseViewT101::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
-        for (ShopConst::CurrencyType type : getCurrencyTypeList()) {
-            if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
-                role->getRoleVo().removeEventListener<&BaseViewT101::onFsCoinChangeHandler>(*event, this);
-            }
-        }
+        CurrencyBar::unlisten<&BaseViewT101::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(), this);
     }
     if (auto* unlock = modules ? modules->find<ModuleOpenManager>() : nullptr) {
         unlock->removeEventListener<&BaseViewT101::onFunctionOpenHandler>(

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Forward.h"
+#include "game/role/model/vo/RoleVo.h"
 #include "game/shop/ShopConst.h"
 
 class View;
@@ -18,5 +20,24 @@ void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::Cu
           std::function<void()> onAdd);
 // Shows the amount again.
 void refresh(const engine::Widget& item, ShopConst::CurrencyType type);
+
+// Listens on the own role's live record to the change events of the bar's currencies (a
+// currency without one is not refreshed), and stops; the window's handler is `Handler`.
+template <auto Handler, class V>
+void listen(RoleVo& role, const std::vector<ShopConst::CurrencyType>& types, V* view) {
+    for (ShopConst::CurrencyType type : types) {
+        if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
+            role.addEventListener<Handler>(*event, view);
+        }
+    }
+}
+template <auto Handler, class V>
+void unlisten(RoleVo& role, const std::vector<ShopConst::CurrencyType>& types, V* view) {
+    for (ShopConst::CurrencyType type : types) {
+        if (const auto* event = ShopConst::getCurrencyChangeEvent(type)) {
+            role.removeEventListener<Handler>(*event, view);
+        }
+    }
+}
 
 } // namespace CurrencyBar
