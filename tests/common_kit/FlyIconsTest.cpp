@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -342,8 +343,10 @@ TEST_F(FlyIconsTest, WithNoEndPointAnywhereNothingPlaysAndTheEndComesAtOnce) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(fly.getDiamondIsFlyIng(), std::nullopt);
     EXPECT_TRUE(effectsShown().empty());
-    EXPECT_TRUE(app.soundsPlayed().empty() ||
-                app.soundsPlayed().back() != URLManager::getAudioURL(std::optional<std::string_view>("ui_dh_getqzb")));
+    const auto played = app.soundsPlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(),
+                         URLManager::getAudioURL(std::optional<std::string_view>("ui_dh_getqzb"))),
+              0);
     // A caller's own end point needs nothing of the HUD.
     fly.flyDiamondsEffect(std::nullopt, std::nullopt, engine::Vector2{5, 5}, counter(ended));
     EXPECT_EQ(effectsShown().size(), 1u);

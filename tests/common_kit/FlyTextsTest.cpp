@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Timer.h"
 #include "core/global/CoreEvents.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "engine/ui/Label.h"
@@ -50,6 +52,7 @@ return {
 
 TEST_F(FlyTextsTest, BlessingsAlternateLeftAndRightAndSlideUpNinetyApart) {
     auto& bless = app.module<BlessMessage>();
+    const size_t timers = app.game().timer().intervalTimerCount();
     bless.show(BlessRecord{"甲", 10011, kBlessText});
     bless.show(BlessRecord{"乙", 10012, kBlessText});
     bless.show(BlessRecord{"丙", 10011, kBlessText});
@@ -95,6 +98,7 @@ TEST_F(FlyTextsTest, BlessingsAlternateLeftAndRightAndSlideUpNinetyApart) {
     EXPECT_TRUE(view->liveEntries().empty());
     EXPECT_EQ(view->pooledEntries(), 3u);
     EXPECT_FALSE(bless.releasing());
+    EXPECT_EQ(app.game().timer().intervalTimerCount(), timers) << "the release timer is gone";
     bless.show(BlessRecord{"丁", 10011, kBlessText});
     EXPECT_STREQ(half(view->liveEntries().back()), "wtRight");
     EXPECT_EQ(view->pooledEntries(), 2u);
