@@ -37,4 +37,38 @@ void SkeletonAnimation::start(std::shared_ptr<const Resource> skeleton, std::str
     EffectWidget::start(std::move(skeleton));
 }
 
+void EffectView::setEffectFile(std::shared_ptr<const Resource> file) {
+    buildElements(file);
+    start(std::move(file));
+}
+
+EffectView::EffectView(const EffectView& o) : EffectWidget(o) {
+    if (auto file = o.getFileResource()) {
+        buildElements(file);
+    }
+}
+
+void EffectView::buildElements(const std::shared_ptr<const Resource>& file) {
+    mElements.clear();
+    if (!file || !file->effect) {
+        return;
+    }
+    for (const EffectDescription::Element& e : file->effect->elements) {
+        Element element{e.name, e.position.value_or(Vector3{}), nullptr};
+        if (e.particle) {
+            element.particle = std::make_shared<ParticleSystem>(*e.particle);
+        }
+        mElements.push_back(std::move(element));
+    }
+}
+
+EffectView::Element* EffectView::getElement(std::string_view name) {
+    for (Element& e : mElements) {
+        if (e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace engine

@@ -2,8 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/EffectPlayback.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -24,6 +28,7 @@ public:
     double getDuration() const { return mPlayback.duration(); }
     // The path of the file played; empty before one is given.
     std::string getFile() const { return mPlayback.resource() ? mPlayback.resource()->path : std::string(); }
+    const std::shared_ptr<const Resource>& getFileResource() const { return mPlayback.resource(); }
 
     Connection onCompleted(std::function<void()> fn) { return mCompleted.connect(std::move(fn)); }
     Connection onDestroyed(std::function<void()> fn) { return mDestroyed.connect(std::move(fn)); }
@@ -43,21 +48,39 @@ private:
     Signal<> mDestroyed;
 };
 
-// An editor-made effect file shown in the UI; it plays once it has its file.
+// An editor-made effect file shown in the UI; it plays once it has its file. It holds the
+// named elements the file describes (position and particle system), as state callers set.
 class EffectView : public EffectWidget {
 public:
+    struct Element {
+        std::string name;
+        Vector3 position;
+        // Null for an element without one.
+        std::shared_ptr<ParticleSystem> particle;
+    };
+
     static std::shared_ptr<EffectView> create(std::string name = {}) {
         return std::shared_ptr<EffectView>(new EffectView(std::move(name)));
     }
     std::string_view kind() const override { return "EffectView"; }
 
-    void setEffectFile(std::shared_ptr<const Resource> file) { start(std::move(file)); }
+    void setEffectFile(std::shared_ptr<const Resource> file);
     std::string getEffectFile() const { return getFile(); }
+
+    // The first element of that name; null when the file has none.
+    Element* getElement(std::string_view name);
+    const std::vector<Element>& getElements() const { return mElements; }
 
 protected:
     explicit EffectView(std::string name) : EffectWidget(std::move(name)) {}
-    EffectView(const EffectView&) = default;
+    // A copy has elements of its own, as the file describes them.
+    EffectView(const EffectView& o);
     Ptr cloneSelf() const override { return Ptr(new EffectView(*this)); }
+
+private:
+    void buildElements(const std::shared_ptr<const Resource>& file);
+
+    std::vector<Element> mElements;
 };
 
 // A skeletal animation (a skeleton file and an atlas) shown in the UI.

@@ -134,6 +134,10 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BattleController",
                                             "MainUIController",
                                             "Message",
+                                            "DemonsMessage",
+                                            "BlessMessage",
+                                            "InspireMessage",
+                                            "ImgMessage",
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController"};

@@ -7,6 +7,7 @@
 #include "engine/scene/Viewport.h"
 #include "engine/ui/Picture.h"
 #include "game/common/FlyPropsIconHelper.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/scene/SceneManager.h"
 
 using Names = std::vector<std::string>;
@@ -140,6 +141,8 @@ TEST(UIStyle, OpeningAFullScreenViewClosesThePopUpsAndStopsTheCurrencyEffects) {
     addProbe(t.uiList(), "Full", UIDefine::FULLSCREEN);
     auto& fly = t.ctx().modules().get<FlyPropsIconHelper>();
     auto effect = engine::Widget::create("effect");
+    // As the UI effect service marks what it plays, which it alone disposes.
+    effect->setParam(UIEffectManager::kEffectTypeParam, int64_t(1));
     t.engine().uiSystem().getRoot()->addChild(effect);
     fly.addRunningEffect(9, effect);
 

@@ -3,8 +3,8 @@
 
 #include "core/framework/Controller.h"
 
-// The kit's reaction to a return to login and to a reconnection: the shared shaker stops and
-// every float ends.
+// The kit's reaction to a return to login and to a reconnection: the shared shaker stops,
+// every float ends and every item flight ends.
 class CommonController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "CommonController";

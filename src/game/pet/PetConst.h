@@ -1,9 +1,14 @@
 #pragma once
+#include <cstdint>
+
 #include "game/base/TabDescriptor.h"
 
 // The pet window's constants. The tab numbers are provisional until the pet feature fixes
 // them; links refer to them by name only.
 namespace PetConst {
+
+// The pets' highest breakthrough level; provisional until the pet feature fixes it.
+inline constexpr int64_t MAX_BEYOND = 10;
 
 namespace TabType {
 inline constexpr TabDescriptor Lv{1};

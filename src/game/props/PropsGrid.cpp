@@ -1,8 +1,16 @@
 #include "game/props/PropsGrid.h"
 
 #include "core/common/AppContext.h"
+#include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
+#include "core/utils/NumberText.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/common/URLManager.h"
 #include "game/props/PropsGridPool.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/role/model/RoleManager.h"
 
 namespace {
 
@@ -18,9 +26,92 @@ std::optional<std::string> windowOf(const engine::Widget* w) {
 
 } // namespace
 
-PropsGrid::PropsGrid(PropsGridPool& pool)
-    : mPool(pool), mUI(engine::Widget::create("propsGrid")), mIconArea(engine::Widget::create("iconArea")) {
+PropsGrid::PropsGrid(PropsGridPool& pool) : mPool(&pool) { PropsGrid::configUI(); }
+
+PropsGrid::PropsGrid(AppContext& ctx, engine::Widget::Ptr parent) : mCtx(&ctx), mParent(std::move(parent)) {}
+
+PropsGrid::~PropsGrid() = default;
+
+void PropsGrid::setUp() {
+    configUI();
+    mParent->addChild(mUI);
+    bindTouches();
+}
+
+void PropsGrid::destroy() {
+    mLongTouch.reset();
+    if (mIconArea) {
+        for (const char* e :
+             {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded,
+              engine::WidgetEvents::TouchLeaved, engine::WidgetEvents::TouchCancelled}) {
+            mIconArea->disconnectAll(e);
+        }
+    }
+    if (mUI) {
+        mUI->removeFromParent();
+    }
+}
+
+void PropsGrid::configUI() {
+    mUI = engine::Widget::create("propsGrid");
+    mUI->setSize({kCellSize, kCellSize});
+    mIconArea = engine::Widget::create("iconArea");
+    mIconArea->setSize({kCellSize, kCellSize});
     mUI->addChild(mIconArea);
+    const engine::Vector2 centre{kCellSize / 2, kCellSize / 2};
+    mQuality = engine::Picture::create("imgQuality");
+    mQuality->setAnchorPoint({0.5, 0.5});
+    mQuality->setPosition(centre);
+    mQuality->setSize({kCellSize, kCellSize});
+    mQuality->setVisible(false);
+    mIconArea->addChild(mQuality, 1);
+    mIcon = engine::Picture::create("imgIcon");
+    mIcon->setAnchorPoint({0.5, 0.5});
+    mIcon->setPosition(centre);
+    mIcon->setSize({80, 80});
+    mIcon->setVisible(false);
+    mIconArea->addChild(mIcon, 2);
+    mLblNum = engine::Label::create("lblNum");
+    mLblNum->setAnchorPoint({1, 1});
+    mLblNum->setPosition({kCellSize - 4, kCellSize - 2});
+    mLblNum->setVisible(false);
+    mIconArea->addChild(mLblNum, 3);
+}
+
+void PropsGrid::bindTouches() {
+    mIconArea->setTouchEnabled(true);
+    auto token = lifetimeToken();
+    mIconArea->connect(engine::WidgetEvents::TouchBegan, [this, token](const engine::WidgetEvent&) {
+        if (!token.expired()) {
+            onTouchBegan();
+        }
+    });
+    for (const char* e :
+         {engine::WidgetEvents::TouchEnded, engine::WidgetEvents::TouchLeaved, engine::WidgetEvents::TouchCancelled}) {
+        mIconArea->connect(e, [this, token](const engine::WidgetEvent&) {
+            if (!token.expired()) {
+                mLongTouch.reset();
+            }
+        });
+    }
+    mIconArea->connect(engine::WidgetEvents::Clicked, [this, token](const engine::WidgetEvent&) {
+        // A touch that was held long is not also a tap.
+        if (!token.expired() && !mLongTouched) {
+            onClickShowAreaHandler();
+        }
+    });
+}
+
+void PropsGrid::onTouchBegan() {
+    mLongTouched = false;
+    Timer& timer = mCtx->game().timer();
+    mLongTouch = TimerHandle(timer, timer.delayCallback(kLongTouchSeconds, &PropsGrid::onLongTouch, this));
+}
+
+void PropsGrid::onLongTouch() {
+    mLongTouch.reset();
+    mLongTouched = true;
+    onLongTouchAreaHandler();
 }
 
 PropsGrid& PropsGrid::getItem(AppContext& ctx, const engine::Widget::Ptr& parent) {
@@ -29,7 +120,33 @@ PropsGrid& PropsGrid::getItem(AppContext& ctx, const engine::Widget::Ptr& parent
 
 PropsGrid::List PropsGrid::getList(AppContext& ctx) { return ctx.modules().get<PropsGridPool>().list(); }
 
-void PropsGrid::cache() { mPool.giveBack(*this); }
+void PropsGrid::cache() {
+    if (mPool) {
+        mPool->giveBack(*this);
+    }
+}
+
+void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num, std::optional<int> tipsSource,
+                                     std::optional<int> trigger) {
+    mVo = vo;
+    mTipsSource = tipsSource;
+    mTrigger = trigger;
+    mQuality->setVisible(vo != nullptr);
+    mIcon->setVisible(vo != nullptr);
+    if (vo) {
+        AppContext& ctx = mCtx ? *mCtx : AppContext::current();
+        const int sex = ctx.modules().get<RoleManager>().getRoleBaseVo().getSex();
+        mQuality->loadTexture("common2.PropQualityBg" + numberToText(vo->getColor()) + "_1.png");
+        mIcon->loadTexture(URLManager::getPropsIconURL(vo->getIcon(sex)));
+    }
+    mLblNum->setVisible(num.has_value());
+    mLblNum->setText(num ? numberToText(*num) : std::string());
+}
+
+void PropsGrid::reset() {
+    mLongTouch.reset();
+    setDataByPropsBaseVo(nullptr);
+}
 
 void PropsGrid::attach(const engine::Widget::Ptr& parent) {
     parent->addChild(mUI);

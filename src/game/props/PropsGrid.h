@@ -1,21 +1,35 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Forward.h"
+#include "core/common/Lifetime.h"
+#include "core/common/Timer.h"
 #include "engine/ui/Widget.h"
 
+class PropsBaseVo;
 class PropsGridPool;
+namespace engine {
+class Label;
+class Picture;
+} // namespace engine
 
-// The pooled item-icon cell, in its least form so far: a cell widget holding the icon area,
-// taken from the pool onto a parent widget and given back. A cell taken inside a window marks
-// its icon area with the window's name ("parentUIName"), and the pool counts per window how
-// many cells were taken and given back. It shows no item yet.
-class PropsGrid {
+// The item-icon cell: a cell widget holding the icon area with the item's quality frame, its
+// icon and its count. Cells come from the pool onto a parent widget and go back; a cell taken
+// inside a window marks its icon area with the window's name ("parentUIName"), and the pool
+// counts per window how many cells were taken and given back. A cell class of its own is made
+// on a parent (`framework::make<T>(ctx, parent)`), outside the pool; a tap on its icon area
+// goes to `onClickShowAreaHandler` and a touch held `kLongTouchSeconds` to
+// `onLongTouchAreaHandler`.
+class PropsGrid : public Lifetime {
 public:
+    static constexpr double kCellSize = 84;
+    static constexpr double kLongTouchSeconds = 0.5;
+
     // What a window did with the pool; a count nothing has made yet is absent.
     struct UseCounts {
         std::optional<int64_t> get;
@@ -29,9 +43,18 @@ public:
         std::map<std::string, UseCounts> modules;
     };
 
+    // A pooled cell.
     explicit PropsGrid(PropsGridPool& pool);
+    // A cell of its own, built on the parent by `setUp`.
+    PropsGrid(AppContext& ctx, engine::Widget::Ptr parent);
+    virtual ~PropsGrid();
     PropsGrid(const PropsGrid&) = delete;
     PropsGrid& operator=(const PropsGrid&) = delete;
+
+    // The two phases of a cell of its own: build it on its parent (with the subclass's
+    // `configUI`), and take it off.
+    void setUp();
+    void destroy();
 
     // A cell of the context's pool, put on the parent: an idle one first, else a new one.
     static PropsGrid& getItem(AppContext& ctx, const engine::Widget::Ptr& parent);
@@ -41,16 +64,48 @@ public:
     // Back to the pool, off its parent.
     void cache();
 
+    // Shows the item (none: an empty cell) with the count (none: no count), and keeps the
+    // tip source and the trigger type for the item tip.
+    void setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num = std::nullopt,
+                              std::optional<int> tipsSource = std::nullopt, std::optional<int> trigger = std::nullopt);
+    // Back to an empty cell.
+    virtual void reset();
+    virtual void onClickShowAreaHandler() {}
+    virtual void onLongTouchAreaHandler() {}
+
     const engine::Widget::Ptr& getUI() const { return mUI; }
     const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
+    const std::shared_ptr<engine::Label>& getLblNum() const { return mLblNum; }
+    const PropsBaseVo* getVo() const { return mVo; }
+    std::optional<int> getTipsSource() const { return mTipsSource; }
+    std::optional<int> getTrigger() const { return mTrigger; }
+
+protected:
+    // Builds the cell's widgets: the icon area `mIconArea`, its frame, its icon and the count
+    // label `mLblNum`. A subclass adds its own after the base's.
+    virtual void configUI();
+
+    engine::Widget::Ptr mIconArea;
+    std::shared_ptr<engine::Label> mLblNum;
 
 private:
     friend class PropsGridPool;
     void attach(const engine::Widget::Ptr& parent);
+    void bindTouches();
+    void onTouchBegan();
+    void onLongTouch();
 
-    PropsGridPool& mPool;
+    PropsGridPool* mPool = nullptr;
+    AppContext* mCtx = nullptr;
+    engine::Widget::Ptr mParent;
     engine::Widget::Ptr mUI;
-    engine::Widget::Ptr mIconArea;
+    std::shared_ptr<engine::Picture> mQuality;
+    std::shared_ptr<engine::Picture> mIcon;
+    const PropsBaseVo* mVo = nullptr;
+    std::optional<int> mTipsSource;
+    std::optional<int> mTrigger;
+    TimerHandle mLongTouch;
+    bool mLongTouched = false;
     // The window the cell was taken in, while it is in use.
     std::optional<std::string> mModule;
 };

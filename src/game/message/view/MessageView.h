@@ -54,9 +54,11 @@ public:
 
 protected:
     void dtor() override;
+    // Run by every activation: resets the draw order and reads the start y.
+    virtual void init();
+    engine::Widget::Ptr getShowArea() const { return mShowArea; }
 
 private:
-    void init();
     void flyMessage(const engine::Widget::Ptr& item);
     void finish(const engine::Widget::Ptr& item);
     void refreshPropsLab();
