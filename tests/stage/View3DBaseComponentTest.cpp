@@ -17,18 +17,11 @@
 #include "game/setting/SettingsManager.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
+#include "stage/StageRes.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-FixtureOptions stageRes() {
-    return {.folders = {{"avatar", CLIENT_TESTS_DIR "/stage/res/avatar"},
-                        {"scene", CLIENT_TESTS_DIR "/stage/res/scene"}},
-            .files = {{"effect/bin/test/fire.effect", R"({"duration": 1})"}}};
-}
-
-const Lines kRaise{"REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY"};
 
 // A loaded client, a window widget to hold the stage and the quality events recorded.
 struct Rig {
