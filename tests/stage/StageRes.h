@@ -3,12 +3,16 @@
 
 // The stage tests' resources: the fixture avatars and scenes, the model records of the parts
 // (body 1 maps the warrior's idle to its own animation), two weapons (1001 glows with effect
-// 9, 1002 has no glow) and the glow effect.
+// 9, 1002 has no glow), the glow effect and a looping UI effect for titles (6001).
 inline FixtureOptions stageRes() {
     return {.folders = {{"avatar", CLIENT_TESTS_DIR "/stage/res/avatar"},
                         {"scene", CLIENT_TESTS_DIR "/stage/res/scene"}},
             .files = {{"effect/bin/test/fire.effect", R"({"duration": 1})"},
                       {"effect/bin/test/glow.effect", R"({"duration": 1})"},
+                      {"ui/interface/title/glow_title.effect", R"({"duration": 1})"},
+                      {"config/uieffect.tbl", R"(return {
+                          [6001] = { type = 1, resource = "title/glow_title", circulation = 1, width = 200, height = 50 },
+                      })"},
                       {"config/effect.tbl", R"(return { [9] = { resource = "test/glow", dirtype = 1, loop = 1 } })"},
                       {"config/body_model.tbl", R"(return {
                           [1] = { res = "b_1", view_res = "body_1", mapping_action = { idle_warrior = "idle_b1" } },

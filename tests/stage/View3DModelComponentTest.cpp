@@ -61,6 +61,7 @@ struct Rig {
         TitleManager& titles = app.module<TitleManager>();
         titles.setBaseVo({.id = 1, .assetsType = TitleConst::AssetsType::Text, .icon = "", .name = "勇者"});
         titles.setBaseVo({.id = 2, .assetsType = TitleConst::AssetsType::Image, .icon = "t2", .name = "王者"});
+        titles.setBaseVo({.id = 3, .assetsType = TitleConst::AssetsType::Effect, .icon = "6001", .name = "霸者"});
     }
     Stage stage(StageParams p = {}) {
         p.parent = parent;
@@ -214,6 +215,21 @@ TEST(AvatarStage, ATextTitleReplacedByAnImageShowsOneTitleAndTitleZeroMakesNoCan
     EXPECT_EQ(picture->getName(), "ImageTitle");
     EXPECT_EQ(picture->getTexture(), "image/title/t2.png");
     EXPECT_EQ(picture->getAnchorPoint(), (engine::Vector2{0.5, 1}));
+
+    // An effect title takes the picture's place and is disposed of at the next update.
+    s->update({.title = 3});
+    EXPECT_EQ(picture->getParent(), nullptr);
+    EXPECT_EQ(picture->getTexture(), "");
+    r.app.frames(2);
+    ASSERT_NE(s->getEffectTitle(), nullptr);
+    EXPECT_EQ(s->getEffectTitle()->getParent(), root.get());
+    ASSERT_EQ(root->getChildrenCount(), 1u);
+    std::weak_ptr<engine::Widget> effect = s->getEffectTitle();
+    s->update({.title = 0});
+    EXPECT_EQ(s->getEffectTitle(), nullptr);
+    r.app.frames(1);
+    EXPECT_TRUE(effect.expired() || effect.lock()->getParent() == nullptr) << "disposed";
+    EXPECT_EQ(root->getChildrenCount(), 0u);
 
     // A born of another file has another top node: the canvas is made again on it.
     s->update({.sex = LivethingConst::Sex::Woman, .title = 2});
