@@ -52,14 +52,17 @@ ShowModelComponent::ShowModelComponent(AppContext& ctx, Param param)
 }
 
 ShowModelComponent::~ShowModelComponent() {
-    deactive();
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        pool->freeObject(*mBorn);
-        for (AttachPartModelComponent* p : {mHead, mHair, mBody, mLeg, mLeftWeapon, mRightWeapon}) {
-            pool->freeObject(*p);
-        }
-        pool->freeObject(*mWing);
+    // The pool owns the components: once it has gone at shutdown, so have they.
+    ObjectPool* pool = mCtx.modules().find<ObjectPool>();
+    if (!pool) {
+        return;
     }
+    deactive();
+    pool->freeObject(*mBorn);
+    for (AttachPartModelComponent* p : {mHead, mHair, mBody, mLeg, mLeftWeapon, mRightWeapon}) {
+        pool->freeObject(*p);
+    }
+    pool->freeObject(*mWing);
 }
 
 template <class F>

@@ -94,6 +94,11 @@ void View3DModelComponent::releaseComponents() {
         return;
     }
     mReleased = true;
+    // The pool owns the components: once it has gone at shutdown, so have they.
+    ObjectPool* pool = mCtx.modules().find<ObjectPool>();
+    if (!pool) {
+        return;
+    }
     mBorn->removeEventListener<&View3DModelComponent::onLoadBorn>(Event::ANIMATION_LOAD_COMPLETE, this);
     mHead->removeEventListener<&View3DModelComponent::onHeadLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
     mHair->removeEventListener<&View3DModelComponent::onHairLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
@@ -104,13 +109,11 @@ void View3DModelComponent::releaseComponents() {
     forEachPart([](ModelComponent& c) { c.deactive(); }, false);
     mWing->deactive();
     mBorn->deactive();
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        pool->freeObject(*mBorn);
-        for (AttachPartModelComponent* p : {mHead, mHair, mBody, mLeg, mLeftWeapon, mRightWeapon}) {
-            pool->freeObject(*p);
-        }
-        pool->freeObject(*mWing);
+    pool->freeObject(*mBorn);
+    for (AttachPartModelComponent* p : {mHead, mHair, mBody, mLeg, mLeftWeapon, mRightWeapon}) {
+        pool->freeObject(*p);
     }
+    pool->freeObject(*mWing);
 }
 
 void View3DModelComponent::forEachPart(const std::function<void(ModelComponent&)>& fn, bool withBorn) {
