@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "engine/Forward.h"
+#include "engine/math/Color4F.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
@@ -28,6 +30,9 @@ struct PostEffectSettings {
 class EndlessSceneLoader : public Component {
 public:
     bool pagingByAreas = false;
+    // Where paging starts, and the node it follows (held weakly).
+    Vector3 startPosition;
+    std::weak_ptr<Node> eyeNode;
 };
 
 // The render state of a scene: lightmaps, its main light, its main viewport, its post effects.
@@ -37,6 +42,9 @@ public:
     bool mainLightPerVertex = false;
     std::weak_ptr<Viewport> mainViewport;
     PostEffectSettings postEffects;
+    // The viewport the post effects were last applied to (held weakly).
+    std::weak_ptr<Viewport> postEffectViewport;
+    Color4F fogColor{1, 1, 1, 1};
 };
 
 // An endless paged scene: a scene whose root carries the loader and the render settings.

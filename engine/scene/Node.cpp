@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/math/Quaternion.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
@@ -79,6 +80,15 @@ World worldOf(const Node* n) {
         w.linear = l * w.linear;
     }
     return w;
+}
+
+// The turn of the node's chain of parents, its own excluded.
+Quaternion parentsTurn(const Node* n) {
+    Quaternion q;
+    for (const Node* p = n->getParent(); p; p = p->getParent()) {
+        q = Quaternion::fromEulerAngles(p->getRotation()) * q;
+    }
+    return q;
 }
 
 Vector3 normalised(Vector3 v) {
@@ -186,6 +196,16 @@ Vector3 Node::getWorldPosition() const { return worldOf(this).position; }
 void Node::setWorldPosition(Vector3 p) { mPosition = mParent ? mParent->worldToLocal(p) : p; }
 
 Vector3 Node::getWorldDirection() const { return normalised(worldOf(this).linear * Vector3{0, 0, 1}); }
+
+Vector3 Node::getWorldRotation() const {
+    return (parentsTurn(this) * Quaternion::fromEulerAngles(mRotation)).normalized().toEulerAngles();
+}
+
+void Node::setWorldRotation(Vector3 degrees) {
+    Quaternion parents = parentsTurn(this).normalized();
+    Quaternion inverse{-parents.x, -parents.y, -parents.z, parents.w};
+    mRotation = (inverse * Quaternion::fromEulerAngles(degrees)).normalized().toEulerAngles();
+}
 
 Vector3 Node::getWorldScale() const {
     Vector3 s = mScale;

@@ -60,6 +60,10 @@ public:
     Vector3 getWorldPosition() const;
     void setWorldPosition(Vector3 p);
     Vector3 getWorldDirection() const;
+    // The rotation in world space, as angles in the node's order (the parents' turns taken
+    // together with its own; their scales left out); setting it turns the node so.
+    Vector3 getWorldRotation() const;
+    void setWorldRotation(Vector3 degrees);
     Vector3 getWorldScale() const;
     // From this node's space to world space, and back.
     Vector3 localToWorld(Vector3 p) const;

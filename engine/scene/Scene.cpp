@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/SceneSystem.h"
+#include "engine/scene/TouchShape.h"
 
 namespace engine {
 
@@ -19,6 +20,19 @@ void Scene::clearContent() {
         if (c != mAlwaysLive) {
             mRoot->removeChild(c);
         }
+    }
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Scene::notifyShapeTouched(const Node::Ptr& node) {
+    if (!node) {
+        return;
+    }
+    if (auto shape = node->getComponent<TouchShape>(TouchShape::kComponentName)) {
+        mShapeTouched.emit(node, *shape);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class TouchShape;
 
 // A scene: its root, an always-live node that survives clearing the content, and the main
 // camera (under the always-live node).
@@ -24,11 +27,19 @@ public:
     void clearContent();
     SceneSystem& system() const { return mSystem; }
 
+    // The scene's "ShapeTouched" notice: a touch hit the touch shape of a node of the scene.
+    // The input layer delivers it (and tests do); a node without a shape sends nothing.
+    static constexpr const char* kShapeTouched = "ShapeTouched";
+    using ShapeTouchedFn = std::function<void(const Node::Ptr& node, const TouchShape& shape)>;
+    Connection onShapeTouched(ShapeTouchedFn fn) { return mShapeTouched.connect(std::move(fn)); }
+    void notifyShapeTouched(const Node::Ptr& node);
+
 private:
     SceneSystem& mSystem;
     Node::Ptr mRoot;
     Node::Ptr mAlwaysLive;
     Camera::Ptr mCamera;
+    Signal<const Node::Ptr&, const TouchShape&> mShapeTouched;
 };
 
 } // namespace engine

@@ -593,6 +593,12 @@ void Widget::disconnectAll(std::string_view eventName) {
     }
 }
 
+void Widget::disconnectAll() {
+    for (auto& [name, signal] : mSignals) {
+        signal.clear();
+    }
+}
+
 bool Widget::hasHandlers(std::string_view eventName) const {
     const auto* s = findSignal(eventName);
     return s && !s->empty();

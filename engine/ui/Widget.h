@@ -188,6 +188,8 @@ public:
     // Events by name (WidgetEvents). The connection reports whether it still holds.
     Connection connect(std::string_view eventName, std::function<void(const WidgetEvent&)> handler);
     void disconnectAll(std::string_view eventName);
+    // Every handler of every event.
+    void disconnectAll();
     bool hasHandlers(std::string_view eventName) const;
     // Sends an event to this widget's handlers; the sender defaults to this widget.
     void emit(WidgetEvent event);

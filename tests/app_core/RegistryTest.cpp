@@ -293,7 +293,9 @@ TEST(EventNames, NoGlobalEventTextIsDeclaredTwice) {
         for (std::string line; std::getline(text, line);) {
             if (line.find("struct LocalEvent") != std::string::npos) {
                 local = true;
-            } else if (local && line.find("};") != std::string::npos) {
+            } else if (local && line.find_first_not_of(' ') != std::string::npos &&
+                       line.compare(line.find_first_not_of(' '), 2, "};") == 0) {
+                // The struct's own closing line; a declaration inside it ends in "};" too.
                 local = false;
             }
             size_t open = line.find("{\"");

@@ -16,8 +16,8 @@ struct AvatarAppearance {
     int64_t leftWeapon = 0;
     int64_t rightWeapon = 0;
     int64_t wing = 0;
-    std::optional<int64_t> wingEffect;
-    std::optional<int64_t> wingModel;
-    std::optional<int64_t> title;
+    std::optional<int64_t> wingEffect{};
+    std::optional<int64_t> wingModel{};
+    std::optional<int64_t> title{};
     bool operator==(const AvatarAppearance&) const = default;
 };

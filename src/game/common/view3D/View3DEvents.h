@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/EventName.h"
+#include "engine/ui/WidgetEvent.h"
 
 // The stages' global events: the render quality raised while a stage shows its scene, and
 // restored once for each raise.
@@ -12,3 +13,17 @@ inline constexpr EventName<> REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY{
     "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY"};
 
 } // namespace Event
+
+// The stages' own event table: sent on a stage itself, with the touch record of the widget
+// event (touch id and point). The bus's Event::TOUCH_* are the input service's, with other
+// arguments.
+namespace StageEvent {
+struct LocalEvent {
+    // A drag with touch id 0 began.
+    static constexpr EventName<engine::WidgetEvent> TOUCH_BEGIN{"TOUCH_BEGIN"};
+    // That drag moved (after the stage turned its model).
+    static constexpr EventName<engine::WidgetEvent> TOUCH_MOVE{"TOUCH_MOVE"};
+    // A touch ended or left the widget (any touch id).
+    static constexpr EventName<engine::WidgetEvent> TOUCH_END{"TOUCH_END"};
+};
+} // namespace StageEvent

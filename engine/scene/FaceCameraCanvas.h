@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A 3D canvas: a scene node that carries widgets, drawn facing the camera. Its widget root, of
+// the canvas's width and height, holds the child widgets; it is no part of the UI system's
+// tree. State only.
+class FaceCameraCanvas : public Node {
+public:
+    using Ptr = std::shared_ptr<FaceCameraCanvas>;
+    static Ptr create(std::string name = {}) { return Ptr(new FaceCameraCanvas(std::move(name))); }
+
+    int faceCameraMode = 0;
+    // Keeps its size on screen whatever its distance to the camera.
+    bool fixedScreenSize = false;
+    Vector2 anchor;
+    bool depthTest = true;
+    int renderOrder = 0;
+    bool touchEnabled = false;
+
+    double getWidth() const { return mRoot->getSize().width; }
+    double getHeight() const { return mRoot->getSize().height; }
+    void setSize(double width, double height) { mRoot->setSize({width, height}); }
+    const Widget::Ptr& getWidgetRoot() const { return mRoot; }
+
+protected:
+    explicit FaceCameraCanvas(std::string name) : Node(std::move(name)), mRoot(Widget::create("CanvasRoot")) {}
+
+private:
+    Widget::Ptr mRoot;
+};
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "game/common/view3D/View3DStageSetup.h"
+
+#include <utility>
+
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LogUtil.h"
+#include "engine/Engine.h"
+#include "engine/scene/Effect.h"
+#include "engine/scene/ReflectionPlane.h"
+#include "engine/scene/SectorAgent.h"
+#include "game/common/view3D/View3DEvents.h"
+#include "game/effect/EffectManager.h"
+#include "game/scene/LivethingConst.h"
+#include "game/setting/SettingsManager.h"
+
+namespace View3DStage {
+
+std::shared_ptr<engine::View3D> makeStageWidget(AppContext& ctx, const engine::Widget::Ptr& parent,
+                                                const std::string& vpRender, bool alphaSupport) {
+    std::shared_ptr<engine::View3D> w;
+    if (parent) {
+        w = std::dynamic_pointer_cast<engine::View3D>(parent->getChildByName(kWidgetName));
+    }
+    if (!w) {
+        w = engine::View3D::create(std::string(kWidgetName));
+        if (parent) {
+            parent->addChild(w);
+        }
+    }
+    w->setOrder(kWidgetOrder);
+    w->setScreenSize(ctx.game().getScreenSize());
+    w->setAnchorPoint({0.5, 1});
+    if (parent) {
+        engine::Size p = parent->getSize();
+        w->setPosition(p.width / 2, p.height);
+    }
+    w->setAlphaSupport(alphaSupport);
+    engine::Viewport& vp = *w->getViewport();
+    vp.setRenderPath(vpRender);
+    vp.getRenderPath().setShaderParameter("BloomHDRThreshold", "0.925");
+    vp.getRenderPath().setShaderParameter("BloomHDRBlurRadius", "1");
+    return w;
+}
+
+engine::StageScene::Ptr createScene(AppContext& ctx, std::string className) {
+    engine::Engine& eng = ctx.engine();
+    return engine::StageScene::create(eng.scenes(), eng.files(), std::move(className));
+}
+
+bool loadScene(engine::StageScene& scene, const std::string& path) {
+    std::string why;
+    if (!scene.load(path, &why)) {
+        log_error("界面3D场景无法加载：", why);
+        return false;
+    }
+    scene.loadArea(0, 0);
+    return true;
+}
+
+bool findStageNodes(engine::StageScene& scene, const std::string& path, const std::string& rootName,
+                    engine::Node::Ptr& root, engine::Camera::Ptr& camera) {
+    camera = std::dynamic_pointer_cast<engine::Camera>(scene.findNode(kCameraNode));
+    if (!camera) {
+        log_error("界面3D场景缺少节点：", path, kCameraNode);
+        return false;
+    }
+    root = scene.findNode(rootName);
+    if (!root) {
+        log_error("界面3D场景缺少节点：", path, rootName);
+        return false;
+    }
+    return true;
+}
+
+void setLightsAndFog(engine::StageScene& scene, bool lightmaps) {
+    scene.setLightmapsEnabled(lightmaps);
+    scene.setFogColor({0, 0, 0, 0});
+}
+
+void applyPostEffects(engine::StageScene& scene, engine::View3D& widget) {
+    engine::SceneRenderSettings& render = scene.getRenderSettings();
+    render.mainViewport = widget.getViewport();
+    render.postEffectViewport = widget.getViewport();
+    engine::PostEffectSettings& fx = render.postEffects;
+    fx.fxaa2 = true;
+    fx.fxaa3 = true;
+    fx.noise = true;
+    fx.glow = true;
+}
+
+void watchSectors(AppContext& ctx, const engine::Node::Ptr& root, std::function<bool()> current) {
+    if (!root->hasComponent(engine::SectorAgent::kComponentName)) {
+        auto agent = engine::SectorAgent::attach(root);
+        AppContext* app = &ctx;
+        agent->onSectorEnter(
+            [app, current = std::move(current)](int type, const engine::Node::Ptr& sector,
+                                                const std::map<std::string, std::string, std::less<>>& params) {
+                if (!current() || type != LivethingConst::SectorType::EffectComponent) {
+                    return;
+                }
+                auto name = params.find("EffectName");
+                if (name == params.end() || name->second.empty()) {
+                    return;
+                }
+                auto effect = app->modules().get<EffectManager>().createEffect(name->second, sector, false);
+                effect->play();
+            });
+    }
+    engine::SectorAgent::attach(root)->setRadius(kSectorRadius);
+}
+
+void copyCamera(engine::StageScene& scene, const engine::Camera& authored) {
+    const engine::Camera::Ptr& main = scene.getMainCamera();
+    main->setWorldPosition(authored.getWorldPosition());
+    main->setWorldRotation(authored.getWorldRotation());
+    main->setNearClip(authored.getNearClip());
+    main->setFarClip(authored.getFarClip());
+}
+
+double applyAspectZoom(AppContext& ctx, engine::Camera& camera) {
+    engine::Size screen = ctx.game().getScreenSize();
+    engine::Size design = ctx.engine().uiSystem().getDesignSize();
+    if (screen.width <= 0 || design.width <= 0) {
+        return 1.0;
+    }
+    double rScreen = screen.height / screen.width;
+    double rDesign = design.height / design.width;
+    if (rScreen > rDesign) {
+        double zoom = rDesign / rScreen;
+        camera.setZoom(zoom);
+        return zoom;
+    }
+    return 1.0;
+}
+
+engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::string& model, const std::string& texture,
+                                     double zoom) {
+    auto panel = engine::Node::create(std::string(kReflectionPlane));
+    scene.getRoot()->addChild(panel);
+    if (engine::Node::Ptr at = scene.findNode(kReflectNode)) {
+        panel->setPosition(at->getPosition());
+        panel->setScale(at->getScale());
+    } else {
+        panel->setPosition(kReflectionFallback);
+    }
+    auto rp = panel->createComponent<engine::ReflectionPlane>(engine::ReflectionPlane::kComponentName);
+    rp->fresnelPower = 1.0;
+    rp->waterTint = {1.0, 1.0, 1.0};
+    rp->model = model;
+    rp->noiseTexture = texture;
+    rp->castShadows = false;
+    rp->textureZoom = zoom;
+    return panel;
+}
+
+void releaseScene(engine::StageScene::Ptr& scene) {
+    if (!scene) {
+        return;
+    }
+    scene->unloadAllAreas();
+    scene->clearAllAreas();
+    scene->unload();
+    scene->detach();
+    scene.reset();
+}
+
+engine::Size screenSizeOf(const engine::Widget& w) {
+    engine::Vector2 scale = w.getScreenScale();
+    return {w.getSize().width * scale.x, w.getSize().height * scale.y};
+}
+
+void sendQualityRaise(AppContext& ctx) {
+    int q = ctx.modules().get<SettingsManager>().getQualityLevel();
+    ctx.globalEvents().dispatchEvent(Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY, q + kQualityOffset);
+}
+
+void sendQualityRestore(AppContext& ctx) {
+    ctx.globalEvents().dispatchEvent(Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY);
+}
+
+} // namespace View3DStage

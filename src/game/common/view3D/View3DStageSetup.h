@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+#include "engine/render/StageScene.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/View3D.h"
+#include "engine/ui/Widget.h"
+
+class AppContext;
+
+// The steps that every stage with a scene of its own shares: the stage widget,
+// the pieces of the scene build, the release of the scene, and the render-quality raise and
+// restore. The stage base and the avatar stage run them in their own orders.
+namespace View3DStage {
+
+inline constexpr std::string_view kWidgetName = "View3D";
+inline constexpr int kWidgetOrder = 9999;
+inline constexpr double kSectorRadius = 5000;
+inline constexpr int kQualityOffset = 1000;
+inline constexpr std::string_view kCameraNode = "Camera";
+inline constexpr std::string_view kReflectNode = "ReflectNode";
+inline constexpr std::string_view kReflectionPlane = "ReflectionPlane";
+inline constexpr engine::Vector3 kReflectionFallback{0, -7, 0};
+
+// Construction steps 2 and 3: the child "View3D" of the parent, taken over when the parent has
+// one of that kind, else made and added; draw order 9999, the game window's size, anchored at
+// the parent's bottom centre, the alpha support given; the render path and its two shader
+// parameters.
+std::shared_ptr<engine::View3D> makeStageWidget(AppContext& ctx, const engine::Widget::Ptr& parent,
+                                                const std::string& vpRender, bool alphaSupport);
+
+// A paged scene named after the stage's class.
+engine::StageScene::Ptr createScene(AppContext& ctx, std::string className);
+// Loads the resource and its area (0, 0); false, with the error logged, when it cannot.
+bool loadScene(engine::StageScene& scene, const std::string& path);
+// The nodes a stage cannot do without (design note 1): false, with an error naming the
+// resource and the missing node, when the scene lacks the camera or the model root.
+bool findStageNodes(engine::StageScene& scene, const std::string& path, const std::string& rootName,
+                    engine::Node::Ptr& root, engine::Camera::Ptr& camera);
+// Lightmaps and fog colour (0, 0, 0, 0).
+void setLightsAndFog(engine::StageScene& scene, bool lightmaps);
+// Step 3: the widget's viewport is the scene's main viewport with the scene's post effects;
+// the two anti-aliasing passes, the noise pass and the glow pass on.
+void applyPostEffects(engine::StageScene& scene, engine::View3D& widget);
+// Step 5: an agent on the model root (once; its radius set at every build) that plays the
+// effect of every effect sector entered, looping on the sector's node, while `current` holds.
+void watchSectors(AppContext& ctx, const engine::Node::Ptr& root, std::function<bool()> current);
+// Step 6: the main camera node takes the authored camera's world position and rotation, the
+// main camera its clip distances.
+void copyCamera(engine::StageScene& scene, const engine::Camera& authored);
+// Step 8: the zoom r_design / r_screen set on the main camera when the window is taller in
+// proportion than the UI design; 1.0 (the camera untouched) otherwise. Answers the zoom.
+double applyAspectZoom(AppContext& ctx, engine::Camera& camera);
+// Step 9: the reflection panel node "ReflectionPlane" with its component.
+engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::string& model, const std::string& texture,
+                                     double zoom);
+// Unloads all areas, clears them, unloads and detaches the scene, and lets it go.
+void releaseScene(engine::StageScene::Ptr& scene);
+// The widget's screen size: its size on screen.
+engine::Size screenSizeOf(const engine::Widget& w);
+
+// The player's quality level + 1000, and the restore.
+void sendQualityRaise(AppContext& ctx);
+void sendQualityRestore(AppContext& ctx);
+
+} // namespace View3DStage
