@@ -6,6 +6,7 @@
 #include "engine/Forward.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Terrain.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     const Node::Ptr& getRoot() const { return mRoot; }
     const Node::Ptr& getAlwaysLiveNode() const { return mAlwaysLive; }
     const Camera::Ptr& getMainCamera() const { return mCamera; }
+    // The ground's heights; clearing the content leaves them.
+    Terrain& getTerrain() { return mTerrain; }
+    const Terrain& getTerrain() const { return mTerrain; }
     // Removes everything under the root but the always-live node.
     void clearContent();
     SceneSystem& system() const { return mSystem; }
@@ -40,6 +44,7 @@ private:
     Node::Ptr mAlwaysLive;
     Camera::Ptr mCamera;
     Signal<const Node::Ptr&, const TouchShape&> mShapeTouched;
+    Terrain mTerrain;
 };
 
 } // namespace engine

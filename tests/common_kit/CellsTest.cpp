@@ -31,11 +31,13 @@ std::string needMarkup(int64_t own, const char* colour, int64_t need) {
 struct CellsTest : ::testing::Test {
     ClientFixture app{FixtureOptions{.files = {{"config/language.tbl", R"(
 return { [2026] = { show = 1, string = "材料不足，请前往获取" } }
-)"},
-                                               {"config/skill_data.tbl", R"(
-return { [5001] = { name = "烈焰斩", quality = 4, icon = "skill_5001" } }
 )"}}},
                       Start::Loaded};
+    // The skill records are handed in by whoever receives them.
+    bool skillAdded = [this] {
+        app.module<SkillManager>().addSkillBaseVo({.tid = kSkill, .name = "烈焰斩", .quality = 4, .icon = "skill_5001"});
+        return true;
+    }();
     engine::Widget::Ptr parent = [this] {
         auto p = engine::Widget::create("cellParent");
         p->setSize({100, 100});
@@ -158,7 +160,7 @@ TEST_F(CellsTest, TheSkillCellShowsTheSkillOnItsQualityInATouchAreaOfItsParentsS
     EXPECT_EQ(cell->getTipMarks().level, std::nullopt);
     EXPECT_FALSE(cell->getTipMarks().isMax);
     // A learned skill at its own level.
-    cell->setDataBySkillVo(SkillVo(kSkill, 8));
+    cell->setDataBySkillVo(SkillVo{.tid = kSkill, .level = 8});
     EXPECT_EQ(cell->getLv(), 8);
     EXPECT_EQ(cell->getVo()->getTid(), kSkill);
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Widget.h"
 
 class SkillBaseVo;
-class SkillVo;
+struct SkillVo;
 namespace engine {
 class Picture;
 } // namespace engine

@@ -1,17 +1,17 @@
 #pragma once
 #include <cstdint>
 
-// A learned skill: its template id and the level it has reached.
-class SkillVo {
-public:
-    SkillVo() = default;
-    SkillVo(int64_t tid, int64_t level) : mTid(tid), mLevel(level) {}
+// One skill of the own role: its level and its cooldown.
+struct SkillVo {
+    int64_t tid = 0;
+    int64_t level = 0;
+    // The cooldown group; 0: the skill is its own group.
+    int64_t gcdGroup = 0;
+    // The full cooldown, ms.
+    int64_t cdTime = 0;
 
-    int64_t getTid() const { return mTid; }
-    int64_t getLevel() const { return mLevel; }
-    void setLevel(int64_t level) { mLevel = level; }
-
-private:
-    int64_t mTid = 0;
-    int64_t mLevel = 0;
+    int64_t getTid() const { return tid; }
+    int64_t getLevel() const { return level; }
+    int64_t getGcdGroup() const { return gcdGroup; }
+    int64_t getCDTime() const { return cdTime; }
 };
