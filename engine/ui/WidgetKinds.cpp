@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/StateContainer.h"
 #include "engine/ui/StatePicture.h"
+#include "engine/ui/VideoPlayer.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ Widget::Ptr make() {
     return T::create();
 }
 
-constexpr std::array<std::pair<std::string_view, Factory>, 17> kKinds{{
+constexpr std::array<std::pair<std::string_view, Factory>, 18> kKinds{{
     {"Widget", &make<Widget>},
     {"Picture", &make<Picture>},
     {"Label", &make<Label>},
@@ -48,6 +49,7 @@ constexpr std::array<std::pair<std::string_view, Factory>, 17> kKinds{{
     {"PageView", &make<PageView>},
     {"EffectView", &make<EffectView>},
     {"SkeletonAnimation", &make<SkeletonAnimation>},
+    {"Video", &make<VideoPlayer>},
 }};
 
 } // namespace

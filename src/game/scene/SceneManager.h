@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     Livething* getRole() const;
 
     const SceneBaseVo& getCurSceneBaseVo() const { return mCurScene; }
+    // The current scene's id; none before a scene was entered.
+    std::optional<int64_t> curSceneTid() const {
+        return mCurScene.getTid() != 0 ? std::optional(mCurScene.getTid()) : std::nullopt;
+    }
     void setCurSceneBaseVo(const SceneBaseVo& scene) { mCurScene = scene; }
 
     // Adds an actor made from the record, as if the server had announced it; a record of the
