@@ -198,19 +198,33 @@ TEST_F(Covers, AWorldLoadingAfterACreationShowsACreationLineOnce) {
     }
 }
 
-TEST_F(Covers, TheCoversTakeTheTipsOfTheCurrentScene) {
-    // No row names scene 2111: its tips are those of scene 0, never a creation line.
-    app.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{2111});
-    EXPECT_EQ(app.module<SceneManager>().curSceneTid(), 2111);
-    auto* scene = app.ui().open<SwitchSceneLoadingView>(SwitchSceneLoadingView::Args{"x.jpg"});
-    auto* role = app.ui().open<SwitchRoleLoadingView>();
-    for (const LoadingBaseView* v :
-         {static_cast<const LoadingBaseView*>(scene), static_cast<const LoadingBaseView*>(role)}) {
-        EXPECT_FALSE(tip(*v).empty());
-        EXPECT_FALSE(isCreationLine(tip(*v)));
+// Tips of the test's own: one for scene 7, one for any scene.
+constexpr const char* kSceneTips = R"(return {
+    [1] = { content = "any scene", map = 0, create = 0 },
+    [2] = { content = "scene seven", map = 7, create = 0 },
+})";
+
+TEST(CoversOfScenes, TheCoversTakeTheTipsOfTheCurrentScene) {
+    ClientFixture app({.files = {{"config/loading_content.tbl", kSceneTips}}}, Start::NoWindows);
+    SceneManager& scenes = app.module<SceneManager>();
+    auto tipOf = [](const LoadingBaseView* v) { return v->getWidget<engine::Label>("lblTips")->getText(); };
+    struct Case {
+        int64_t scene;
+        const char* tip;
+    };
+    // Scene 2111 is named by no row: its tips are those of scene 0; 0 is no scene at all.
+    for (Case c : {Case{7, "scene seven"}, Case{2111, "any scene"}, Case{0, "any scene"}}) {
+        scenes.setCurSceneBaseVo(SceneBaseVo{c.scene});
+        EXPECT_EQ(scenes.curSceneTid(), c.scene == 0 ? std::nullopt : std::optional<int64_t>(c.scene));
+        EXPECT_EQ(tipOf(app.ui().open<LoginLoadingView>()), c.tip) << c.scene;
+        EXPECT_EQ(tipOf(app.ui().open<SwitchSceneLoadingView>(SwitchSceneLoadingView::Args{"x.jpg"})), c.tip)
+            << c.scene;
+        EXPECT_EQ(tipOf(app.ui().open<SwitchRoleLoadingView>()), c.tip) << c.scene;
+        for (std::string_view name :
+             {LoginLoadingView::kModuleName, SwitchSceneLoadingView::kModuleName, SwitchRoleLoadingView::kModuleName}) {
+            app.ui().close(name);
+        }
     }
-    app.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{});
-    EXPECT_EQ(app.module<SceneManager>().curSceneTid(), std::nullopt) << "no scene entered";
 }
 
 TEST(StartupLoadingScreen, ShowsTheWelcomeLineAndAPercentOfTheSteps) {
