@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
@@ -87,6 +89,23 @@ TEST_F(LogoAndCg, TheVideoOpensTheLoginScreenOnceWhateverEndsItFirst) {
         EXPECT_EQ(loginScreenOpens(), before + 1);
         EXPECT_FALSE(app.ui().isOpened(CgView::kModuleName));
     }
+}
+
+// Start-up plays neither: the first window is the start-up loading screen, and its last step
+// asks for the login screen.
+TEST(StartupScreens, ShowNeitherTheLogoNorTheVideo) {
+    ClientFixture app{Start::Loaded};
+    std::vector<std::string> opened;
+    for (const auto& line : app.log().lines) {
+        if (line.text.rfind("open UI : ", 0) == 0) {
+            opened.push_back(line.text.substr(10));
+        }
+    }
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), "LoadingView");
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "LogoView"), 0);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "CgView"), 0);
+    EXPECT_EQ(app.module<LoginController>().loginViewRequests(), 1);
 }
 
 } // namespace
