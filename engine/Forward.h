@@ -58,6 +58,7 @@ class ProgressBar;
 class RichLabel;
 class ScrollView;
 class ListView;
+class VideoPlayer;
 class InputSystem;
 struct InputNotice;
 class AudioController;

@@ -33,6 +33,8 @@ inline constexpr const char* InputEnded = "InputEnded";
 inline constexpr const char* TextChanged = "TextChanged";
 // A rich-text label's touchable span was tapped; `value` is the span's value.
 inline constexpr const char* LinkTouched = "LinkTouched";
+// A video player's playback reached its end.
+inline constexpr const char* VideoEnded = "VideoEnded";
 } // namespace WidgetEvents
 
 // One widget event, also the data of the UI system's global widget events.

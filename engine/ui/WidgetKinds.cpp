@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/StateContainer.h"
 #include "engine/ui/StatePicture.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/View3D.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ constexpr std::array<std::pair<std::string_view, Factory>, 18> kKinds{{
     {"EffectView", &make<EffectView>},
     {"SkeletonAnimation", &make<SkeletonAnimation>},
     {"View3D", &make<View3D>},
+    {"Video", &make<VideoPlayer>},
 }};
 
 } // namespace

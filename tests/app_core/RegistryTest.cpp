@@ -128,6 +128,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "LogoController",
                                             "LoadingController",
                                             "LoginController",
+                                            "LoginStaticsController",
+                                            "CgController",
                                             "Alert",
                                             "Guide",
                                             "CommonController",
@@ -236,7 +238,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 86u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "pool", "setting", "sdk", "web", "move", "findPath"};
+    const std::vector<std::string> after{"loading", "logoui", "cg", "pool", "setting", "sdk", "web", "move", "findPath"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

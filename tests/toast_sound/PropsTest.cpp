@@ -82,6 +82,8 @@ TEST_F(PropsTest, ItemGainLinesShowThePictureTheColouredNameTheCountAndTheBonuse
 
 // The developer panel's text, from the pool's statistics.
 struct PropsLabTest : PropsTest {
+    // Start-up's own delayed calls have run: the timers counted below are the panel's.
+    void SetUp() override { app.advance(1); }
     MessageView& view() { return *app.ui().open<MessageView>(); }
     std::string panel() { return view().getWidget<engine::RichLabel>("labPropsGrid")->getText(); }
     // A window's root, as the UI manager marks it.

@@ -8,6 +8,8 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/EventSet.h"
+#include "core/common/UserStorage.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/http/Md5.h"
@@ -343,6 +345,11 @@ TEST_F(LoginManagerTest, AGroupPageWithAnEmptyListAsksEveryTime) {
 }
 
 TEST_F(LoginManagerTest, AFailingListRequestGoesOutAtMostFourTimesThenFailsOnce) {
+    // The device reported the step before, so no login-step upload shares the fake's
+    // connections: a request on a reused connection that closes unanswered goes again.
+    kit.app.game().userStorage().setValueBool("uploadLoginStepKey" +
+                                                  std::to_string(LoginStaticsConst::AnchorType::ReqServerList_2.code),
+                                              true);
     web().route("POST", kList, Route{.status = 200, .body = "", .headers = {}, .mode = FakeWebBackend::Mode::Close});
     int answers = 0, failures = 0;
     login().requestCertainGroupServerList(

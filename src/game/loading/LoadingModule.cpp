@@ -2,6 +2,9 @@
 #include "game/loading/LoadingController.h"
 #include "game/loading/LoadingManager.h"
 #include "game/loading/view/LoadingView.h"
+#include "game/loading/view/LoginLoadingView.h"
+#include "game/loading/view/SwitchRoleLoadingView.h"
+#include "game/loading/view/SwitchSceneLoadingView.h"
 
 void registerLoading(FeatureRegistry& r) {
     r.controller<LoadingController>();
@@ -10,4 +13,11 @@ void registerLoading(FeatureRegistry& r) {
     UIRow loading = UIRow::of("game/loading/view/LoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
     loading.disableCache = true;
     r.view<LoadingView>(std::move(loading));
+    // The covers of the world loading, a scene change and a role switch: above the windows
+    // they cover.
+    r.view<LoginLoadingView>(UIRow::of("game/loading/view/LoginLoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+    r.view<SwitchSceneLoadingView>(
+        UIRow::of("game/loading/view/SwitchSceneLoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+    r.view<SwitchRoleLoadingView>(
+        UIRow::of("game/loading/view/SwitchRoleLoadingView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
 }

@@ -1,4 +1,6 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/loginStatics/LoginStaticsController.h"
 
-// The anchors and their event; the controller that uploads the steps joins this folder.
-void registerLoginStatics(FeatureRegistry&) {}
+// The anchors (LoginStaticsConst) are constants every sender includes; the controller
+// uploads the steps they report.
+void registerLoginStatics(FeatureRegistry& r) { r.controller<LoginStaticsController>(); }

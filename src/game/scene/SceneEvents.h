@@ -1,10 +1,18 @@
 #pragma once
+#include <cstdint>
+
 #include "core/common/EventName.h"
 #include "game/scene/components/renderer/model/AnimationLoadRecord.h"
 
 // The scene service's global events.
 namespace Event {
 
+// The scene being built: parts done of the total.
+inline constexpr EventName<int64_t, int64_t> BUILD_SCENE_PROGRESS{"BUILD_SCENE_PROGRESS"};
+inline constexpr EventName<> BUILD_SCENE_SUCCESS{"BUILD_SCENE_SUCCESS"};
+// The world entry is done on the client's side, then on the server's.
+inline constexpr EventName<> ENTER_WORLD_COMP_CLIENT{"ENTER_WORLD_COMP_CLIENT"};
+inline constexpr EventName<> ENTER_WORLD_COMP_SERVER{"ENTER_WORLD_COMP_SERVER"};
 // A scene has been entered; the scene service already answers for the new scene.
 inline constexpr EventName<> ENTER_SCENE_SUCCESS{"ENTER_SCENE_SUCCESS"};
 // The current scene is being left.

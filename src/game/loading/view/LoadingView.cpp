@@ -1,51 +1,33 @@
 #include "game/loading/view/LoadingView.h"
 
-#include <cmath>
 #include <iterator>
 #include <random>
 
 #include "core/common/AppContext.h"
-#include "core/utils/NumberText.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
+#include "core/common/Timer.h"
+#include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/ui/ProgressBar.h"
-
-void LoadingView::configUI() {
-    mBar = getWidget<engine::ProgressBar>("pbLoading");
-    mRate = getWidget<engine::Label>("lblRate");
-    mTips = getWidget<engine::Label>("lblTips");
-    mBg = getWidget<engine::Picture>("imgBg");
-}
+#include "game/loading/LoadingManager.h"
+#include "game/sdk/SdkState.h"
+#include "game/sdk/SdkUser.h"
 
 void LoadingView::active(const ViewArgs& args) {
-    View::active(args);
+    LoadingBaseView::active(args);
+    AppContext& ctx = AppContext::current();
     std::uniform_int_distribution<size_t> pick(0, std::size(kPictures) - 1);
-    mPicture = kPictures[pick(AppContext::current().random())];
-    setValue(0);
+    mPicture = kPictures[pick(ctx.random())];
+    // The runner sets the step count once the screen is open.
+    startBar(mBar->getMaxValue(), ctx.modules().get<LoadingManager>().getContentByID(kWelcomeTip), 0);
 }
 
-bool LoadingView::deactive() { return View::deactive(); }
+bool LoadingView::deactive() { return LoadingBaseView::deactive(); }
 
 void LoadingView::onShow(const ViewArgs& args) {
-    View::onShow(args);
-    setBackgroundImage(mPicture);
+    LoadingBaseView::onShow(args);
+    // Not the screen's own timer: a short loading closes the screen before the host's picture
+    // is due to go, and the picture must go all the same.
+    AppContext& ctx = AppContext::current();
+    ctx.game().timer().delayCallback(
+        kRemoveInitBgDelay, [] { SdkUser::removeInitBg(); }, &ctx.modules().get<SdkState>());
 }
-
-void LoadingView::setMaximumValue(double max) {
-    mBar->setMaxValue(max);
-    setValue(mBar->getValue());
-}
-
-void LoadingView::setValue(double value) {
-    mBar->setValue(value);
-    const double max = mBar->getMaxValue();
-    // Scaled before the division, so that whole steps give exact percentages.
-    const double percent = max > 0 ? mBar->getValue() * 100 / max : 0;
-    std::string rate = numberToText(static_cast<int64_t>(std::floor(percent)));
-    rate += "%";
-    mRate->setText(std::move(rate));
-}
-
-void LoadingView::setTips(const std::string& text) { mTips->setText(text); }
-
-void LoadingView::setBackgroundImage(const std::string& path) { mBg->loadTexture(path); }
