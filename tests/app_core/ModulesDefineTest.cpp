@@ -52,6 +52,8 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_TRUE(modules().has("GameController"));
     EXPECT_TRUE(modules().has("LoadingController"));
     EXPECT_TRUE(modules().has("LoadingManager"));
+    // The SDK login screen that the last step opens comes with a later feature.
+    app.standInView("LoginPhoneRegisterView");
     app.finishLoading();
     EXPECT_FALSE(modules().get<LoadingController>().isLoading());
     for (const auto& [name, row] : modules().Controllers) {
@@ -73,6 +75,7 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_EQ(linesWith(app.log(), "init controller : Alert"), 1);
     // The last step asks for the login screen.
     EXPECT_EQ(modules().get<LoginController>().loginViewRequests(), 1);
+    EXPECT_TRUE(app.ui().isOpened("LoginPhoneRegisterView"));
     // One GameController hears the ping: its packet handlers exist once.
     EXPECT_EQ(app.game().network().listenerCount(EventType::number(102)), 1u);
 }

@@ -8,3 +8,10 @@ RoleManager* RoleManager::find() {
     ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
     return modules ? modules->find<RoleManager>() : nullptr;
 }
+
+void RoleManager::clear() {
+    mRoleBaseVo = RoleBaseVo{};
+    mRoleVo.clear();
+    mLockTime.reset();
+    mNextTpTime = 0;
+}

@@ -17,6 +17,9 @@ public:
     // The own live record, an event source of the currency changes.
     RoleVo& getRoleVo() { return mRoleVo; }
     const RoleVo& getRoleVo() const { return mRoleVo; }
+    // Drops the own role's data: both records as before the role's data arrived, no hold,
+    // no return-to-town time. The live record keeps its listeners.
+    void clear();
     bool checkIsRole(int64_t id) const { return id == mRoleBaseVo.getID(); }
 
     // Holds the own character's control until unlock(); -1 holds without end. One hold: a

@@ -3,7 +3,7 @@
 #include <string>
 
 // The own role's base record. It exists from start-up on; until the role's data arrives its
-// id, kind, sex, career, level and combat power are 0.
+// id, kind, sex, career, level, combat power, VIP level and faction are 0.
 class RoleBaseVo {
 public:
     // "" until the role's data arrives.
@@ -26,6 +26,11 @@ public:
     void setLevel(int64_t level) { mLevel = level; }
     int64_t getFight() const { return mFight; }
     void setFight(int64_t fight) { mFight = fight; }
+    int64_t getVipLv() const { return mVipLv; }
+    void setVipLv(int64_t lv) { mVipLv = lv; }
+    // The own faction, 0 for none.
+    int getCamp() const { return mCamp; }
+    void setCamp(int camp) { mCamp = camp; }
 
 private:
     std::string mName;
@@ -36,4 +41,6 @@ private:
     bool mHideTopElement = false;
     int64_t mLevel = 0;
     int64_t mFight = 0;
+    int64_t mVipLv = 0;
+    int mCamp = 0;
 };
