@@ -483,18 +483,23 @@ void LoginController::checkShowRoleView() {
 
 // V: window requests.
 void LoginController::onOpenSelectRoleViewHandler() {
+    debugLog("onOpenSelectRoleViewHandler");
     closeView(kSysNoticeView);
     openView(kSelectRoleView);
 }
 
 void LoginController::onOpenCreateRoleViewHandler() {
+    debugLog("onOpenCreateRoleViewHandler");
     closeView(kSelectRoleView);
     openView(kCreateRoleView);
 }
 
 void LoginController::onCloseCreateRoleViewHandler() { closeView(kCreateRoleView); }
 void LoginController::onCloseSelectRoleViewHandler() { closeView(kSelectRoleView); }
-void LoginController::onOpenSelectServerViewHandler() { openView(kSelectServerView); }
+void LoginController::onOpenSelectServerViewHandler() {
+    debugLog("onOpenSelectServerViewHandler");
+    openView(kSelectServerView);
+}
 void LoginController::onCloseSelectServerViewHandler() { closeView(kSelectServerView); }
 
 // I: the name check.
@@ -674,6 +679,7 @@ void LoginController::doBackLogin() {
 }
 
 void LoginController::sendRestartEvent() {
+    debugLog("sendRestartEvent");
     ctx().modules().get<RoleManager>().clear();
     dispatchGlobalEvent(Event::GAME_RESTARTED);
 }
@@ -695,6 +701,7 @@ void LoginController::onRequestChangeRoleHandler() {
 }
 
 void LoginController::backLoginState() {
+    debugLog("backLoginState");
     roleReportExitGame();
     ctx().game().network().disconnect();
     ctx().gameManager().setGameState(GameState::NO_CONNECT);
@@ -717,7 +724,10 @@ void LoginController::onRequestChangeAccountHandler() {
 }
 
 // S: the world has started: the role screens' scene goes.
-void LoginController::onGameStartedHandler() { ctx().modules().get<LoginRoleSceneManager>().clearCommonScene(); }
+void LoginController::onGameStartedHandler() {
+    debugLog("onGameStartedHandler");
+    ctx().modules().get<LoginRoleSceneManager>().clearCommonScene();
+}
 
 // T: the entry screen, or the SDK login screen while no account is known.
 void LoginController::onOpenDetailViewHandler() {
@@ -741,5 +751,12 @@ void LoginController::onOpenDetailViewHandler() {
 }
 
 // U: the SDK's busy indicator.
-void LoginController::onSDKLoginOpenChrysanthemum() { openView(kReconnectView); }
-void LoginController::onSDKLoginCloseChrysanthemum() { closeView(kReconnectView); }
+void LoginController::onSDKLoginOpenChrysanthemum() {
+    debugLog("onSDKLoginOpenChrysanthemum");
+    openView(kReconnectView);
+}
+
+void LoginController::onSDKLoginCloseChrysanthemum() {
+    debugLog("onSDKLoginCloseChrysanthemum");
+    closeView(kReconnectView);
+}
