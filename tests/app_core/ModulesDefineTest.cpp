@@ -7,6 +7,7 @@
 #include "core/framework/Model.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
 #include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
 #include "game/login/LoginEvents.h"
