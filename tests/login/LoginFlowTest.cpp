@@ -676,3 +676,33 @@ TEST(LoginFlow, AFailingRoleReportDoesNotStopTheWayBackToLogin) {
     EXPECT_TRUE(k.opened("LoginPhoneRegisterView"));
     EXPECT_EQ(k.gm().getGameState(), GameState::NO_CONNECT);
 }
+
+TEST(LoginFlow, TheControllerHearsItsFourteenEventsAndNinePackets) {
+    LoginKit k;
+    EXPECT_EQ(k.flow().msgHandlerCount(), 9u);
+    // The four game-life events of every controller besides.
+    EXPECT_EQ(k.flow().globalHandlerCount(), 14u + 4u);
+}
+
+// Back to login leaves the link as it is: a drop on the login screen after a refused login
+// reconnects silently, the stale re-login is refused, and the flow is back at login again.
+TEST(LoginFlow, ADropAfterARefusedLoginEndsBackAtLoginThroughARefusedRelogin) {
+    LoginKit k;
+    k.chooseFakeServer();
+    k.responder.expectToken("not-the-developer-sign");
+    k.app.bus().dispatchEvent(Event::LOGIN_ACCOUNT_ADD);
+    ASSERT_TRUE(k.pump([&] { return k.alert().isShown(); }));
+    EXPECT_EQ(k.app.alerts(), std::vector<std::string>{"登录验证失败"});
+    k.alert().pressOk();
+    ASSERT_TRUE(k.pump([&] { return k.opened("LoginDetailView"); }));
+    ASSERT_TRUE(k.app.server().hasClient()) << "the link stays";
+
+    k.app.server().resetClient();
+    ASSERT_TRUE(k.pump([&] { return k.responder.relogins == 1; }));
+    ASSERT_TRUE(k.pump([&] { return k.bus().only("GAME_RESTARTED").size() == 2; }));
+    EXPECT_EQ(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_RELOGIN>()->session(), "");
+    EXPECT_EQ(k.flow().connectType(), LoginConst::ConnectType::Login);
+    EXPECT_EQ(k.app.alerts().size(), 1u) << "the refused re-login shows no alert";
+    k.settle(3);
+    EXPECT_TRUE(k.opened("LoginDetailView"));
+}
