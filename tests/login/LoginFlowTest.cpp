@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/common/UserStorage.h"
+#include "core/global/Audio.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/host/ChannelConfig.h"
@@ -12,6 +13,7 @@
 #include "core/common/Timer.h"
 #include "game/login/LoginRoleSceneManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/setting/SettingsManager.h"
 #include "game/subpackage/SubPackageManager.h"
 #include "login/LoginKit.h"
 
@@ -705,4 +707,29 @@ TEST(LoginFlow, ADropAfterARefusedLoginEndsBackAtLoginThroughARefusedRelogin) {
     EXPECT_EQ(k.app.alerts().size(), 1u) << "the refused re-login shows no alert";
     k.settle(3);
     EXPECT_TRUE(k.opened("LoginDetailView"));
+}
+
+// The login screen writes the host's hot-update log as one rich-text line and restores the
+// player's volumes and brightness.
+TEST(LoginFlow, TheLoginScreenLogsTheHotUpdateLogAndRestoresTheLastSettings) {
+    LoginKit k(Settings{.platform = "Android", .sdk = true});
+    k.app.engine().host().scriptAnswer("getUpdateLog", engine::HostResult{true, "v1 <ok>\r\nv2 done\nend"});
+    SettingsManager& settings = k.app.module<SettingsManager>();
+    settings.setMusicVal(0.25);
+    settings.setEffectVal(0.5);
+    settings.setIsUsePhoneBrightness(true);
+    const size_t brightness = k.app.engine().host().callsOf("changeAppBrightness").size();
+    k.flow().openLoginView();
+    EXPECT_TRUE(k.logHas("hotupdateLog=v1 ok<br/>v2 done<br/>end"));
+    EXPECT_DOUBLE_EQ(k.app.game().audio().getBGMVolume(), 0.25);
+    EXPECT_DOUBLE_EQ(k.app.game().audio().getEffectVolume(), 0.5);
+    auto calls = k.app.engine().host().callsOf("changeAppBrightness");
+    ASSERT_EQ(calls.size(), brightness + 1);
+    EXPECT_EQ(std::get<nlohmann::json>(calls.back()->args.at(0)), -1) << "back to the phone's own brightness";
+
+    settings.setIsUsePhoneBrightness(false);
+    settings.setBrightnessVal(90);
+    k.flow().openLoginView();
+    calls = k.app.engine().host().callsOf("changeAppBrightness");
+    EXPECT_EQ(std::get<nlohmann::json>(calls.back()->args.at(0)), 90) << "the stored value again";
 }
