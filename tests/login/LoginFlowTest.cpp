@@ -254,9 +254,13 @@ TEST(LoginFlow, TheRoleListChoosesTheRoleScreen) {
     EXPECT_EQ(k.login().getLastLoginId(), 12);
     EXPECT_EQ(k.login().getNotRecommendIsCrow(), true);
     ASSERT_EQ(k.login().getPlayerList()->size(), 2u);
-    EXPECT_EQ(k.screen("LoginSelectRoleView")->setDataCalls, 0);
+    // The stand-in counts the refreshes (the real screen, once registered, shows them).
+    StandInView* select = k.screen("LoginSelectRoleView");
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->setDataCalls, 0);
     k.receive(two);
-    EXPECT_EQ(k.screen("LoginSelectRoleView")->setDataCalls, 1);
+    EXPECT_EQ(select->setDataCalls, 1);
+    EXPECT_TRUE(k.opened("LoginSelectRoleView"));
     EXPECT_TRUE(k.logHas("SC_ACCOUNT_PLAYER_LIST n=2 last=12"));
 }
 
