@@ -33,6 +33,7 @@ class ActionManager;
 // scene, render
 class Node;
 class Scene;
+class SceneRenderSettings;
 class SceneSystem;
 class Camera;
 class Viewport;

@@ -1,5 +1,8 @@
 #include "engine/host/ChannelConfig.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -24,6 +27,8 @@ bool ChannelConfig::loadFromText(const std::string& text, std::string* error) {
             mChatVoiceServer = j.at("chatVoiceServer").get<std::string>();
         }
         mWebKey = j.value("webKey", std::string());
+        mIsUpdate = j.value("isUpdate", false);
+        mLastCdn = j.value("lastCdn", std::string());
     } catch (const nlohmann::json::exception&) {
         if (error) {
             *error = "channel configuration has a field of the wrong type";
@@ -33,10 +38,43 @@ bool ChannelConfig::loadFromText(const std::string& text, std::string* error) {
     return true;
 }
 
+void ChannelConfig::useUserInfoFile(std::string path) {
+    mUserInfoPath = std::move(path);
+    mAccount.clear();
+    mServerId.clear();
+    std::ifstream in(mUserInfoPath, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) {
+        return;
+    }
+    if (j.contains("account") && j["account"].is_string()) {
+        mAccount = j["account"].get<std::string>();
+    }
+    if (j.contains("serverId") && j["serverId"].is_string()) {
+        mServerId = j["serverId"].get<std::string>();
+    }
+}
+
+bool ChannelConfig::saveUserInfo(const std::string& account, const std::string& serverId) {
+    mAccount = account;
+    mServerId = serverId;
+    if (mUserInfoPath.empty()) {
+        return false;
+    }
+    std::ofstream out(mUserInfoPath, std::ios::binary | std::ios::trunc);
+    out << nlohmann::json{{"account", account}, {"serverId", serverId}}.dump();
+    return static_cast<bool>(out);
+}
+
 std::string ChannelConfig::describe() const {
     nlohmann::json j{{"platformId", mPlatformId}, {"channelId", mChannelId}, {"subChannelId", mSubChannelId},
                      {"version", mVersion},       {"gmsWebUrl", mGmsWebUrl}, {"mgrWebUrl", mMgrWebUrl},
-                     {"sdkWebUrl", mSdkWebUrl}};
+                     {"sdkWebUrl", mSdkWebUrl},   {"isUpdate", mIsUpdate},   {"lastCdn", mLastCdn}};
     if (mChatVoiceServer) {
         j["chatVoiceServer"] = *mChatVoiceServer;
     }

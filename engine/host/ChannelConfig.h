@@ -20,6 +20,18 @@ public:
     const std::string& sdkWebUrl() const { return mSdkWebUrl; }
     const std::optional<std::string>& chatVoiceServer() const { return mChatVoiceServer; }
     const std::string& webKey() const { return mWebKey; }
+    // Hot update on, and the content address of the installed resources ("" when none).
+    bool isUpdate() const { return mIsUpdate; }
+    const std::string& getLastCdn() const { return mLastCdn; }
+
+    // The host keeps the account and server id of a run for the next start in a small file
+    // of the writable folder: reads it now (absent or unreadable: none) and writes it there.
+    void useUserInfoFile(std::string path);
+    // Both as text; answers whether the file was written.
+    bool saveUserInfo(const std::string& account, const std::string& serverId);
+    // As saved by the last run (or this one); "" when none.
+    const std::string& getServerId() const { return mServerId; }
+    const std::string& getAccount() const { return mAccount; }
 
     // For debug dumps: every field but the web key.
     std::string describe() const;
@@ -34,6 +46,11 @@ private:
     std::string mSdkWebUrl;
     std::optional<std::string> mChatVoiceServer;
     std::string mWebKey;
+    bool mIsUpdate = false;
+    std::string mLastCdn;
+    std::string mUserInfoPath;
+    std::string mAccount;
+    std::string mServerId;
 };
 
 } // namespace engine

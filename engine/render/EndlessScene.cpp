@@ -2,6 +2,21 @@
 
 #include "engine/scene/SceneSystem.h"
 
+namespace engine {
+
+void EndlessSceneLoader::loadScene(std::string file) {
+    mFile = std::move(file);
+    mSceneLoaded = true;
+    mAttached = true;
+}
+
+void EndlessSceneLoader::loadArea(int x, int y) {
+    mAreas.emplace(x, y);
+    mLoadedAreas.emplace(x, y);
+}
+
+} // namespace engine
+
 namespace engine::EndlessScene {
 
 Scene::Ptr create(SceneSystem& system) {

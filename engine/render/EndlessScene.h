@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/Forward.h"
 #include "engine/math/Color4F.h"
@@ -27,12 +30,37 @@ struct PostEffectSettings {
 };
 
 // The loader of an endless scene, which pages its content in and out around the camera.
+// The stand-in reads no scene file: it keeps what was asked of it.
 class EndlessSceneLoader : public Component {
 public:
     bool pagingByAreas = false;
     // Where paging starts, and the node it follows (held weakly).
     Vector3 startPosition;
     std::weak_ptr<Node> eyeNode;
+
+    // The scene file, loaded and attached to the engine's rendering.
+    void loadScene(std::string file);
+    // An area of the loaded scene by its grid position.
+    void loadArea(int x, int y);
+    // The loaded areas leave memory; they stay known until cleared.
+    void unloadAllAreas() { mLoadedAreas.clear(); }
+    void clearAreas() { mAreas.clear(); }
+    void unloadScene() { mSceneLoaded = false; }
+    // The scene leaves the engine's rendering.
+    void detachScene() { mAttached = false; }
+
+    const std::string& sceneFile() const { return mFile; }
+    bool isSceneLoaded() const { return mSceneLoaded; }
+    bool isAttached() const { return mAttached; }
+    size_t loadedAreaCount() const { return mLoadedAreas.size(); }
+    size_t areaCount() const { return mAreas.size(); }
+
+private:
+    std::string mFile;
+    bool mSceneLoaded = false;
+    bool mAttached = false;
+    std::set<std::pair<int, int>> mAreas;
+    std::set<std::pair<int, int>> mLoadedAreas;
 };
 
 // The render state of a scene: lightmaps, its main light, its main viewport, its post effects.

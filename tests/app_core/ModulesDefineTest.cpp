@@ -7,6 +7,7 @@
 #include "core/framework/Model.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
 #include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
 #include "game/login/LoginEvents.h"
@@ -52,6 +53,8 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_TRUE(modules().has("GameController"));
     EXPECT_TRUE(modules().has("LoadingController"));
     EXPECT_TRUE(modules().has("LoadingManager"));
+    // The SDK login screen that the last step opens comes with a later feature.
+    app.standInView("LoginPhoneRegisterView");
     app.finishLoading();
     EXPECT_FALSE(modules().get<LoadingController>().isLoading());
     for (const auto& [name, row] : modules().Controllers) {
@@ -73,6 +76,7 @@ TEST_F(ModulesDefineTest, StartCreatesEveryRowOnceInGroupOrder) {
     EXPECT_EQ(linesWith(app.log(), "init controller : Alert"), 1);
     // The last step asks for the login screen.
     EXPECT_EQ(modules().get<LoginController>().loginViewRequests(), 1);
+    EXPECT_TRUE(app.ui().isOpened("LoginPhoneRegisterView"));
     // One GameController hears the ping: its packet handlers exist once.
     EXPECT_EQ(app.game().network().listenerCount(EventType::number(102)), 1u);
 }

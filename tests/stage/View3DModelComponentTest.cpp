@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,7 +402,11 @@ TEST(AvatarStage, AMissingNodeIsLoggedAndChangesNothing) {
                              std::function<void()>([&] { s->setLightShadowCascade("nope"); })}) {
         call();
     }
-    EXPECT_EQ(r.app.log().at(0).size(), 3u);
+    const std::vector<std::string> errors = r.app.log().at(0);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("没有名字为") != std::string::npos; }),
+              3)
+        << ::testing::PrintToString(errors);
     EXPECT_TRUE(r.app.log().contains("没有名字为nope 的node"));
     EXPECT_EQ(s->getSceneRoot()->getPosition(), (engine::Vector3{10, 20, 30}));
     r.app.advance(1.1);

@@ -72,7 +72,11 @@ struct MusicStack : ::testing::Test {
         t.frames(1);
     }
 
-    void SetUp() override { t.engine().audio().clearHistory(); }
+    // The login screen that start-up opens put the login music on the stack.
+    void SetUp() override {
+        stack().reset();
+        t.engine().audio().clearHistory();
+    }
 
     // The music started so far, oldest first.
     std::vector<std::string> plays() {

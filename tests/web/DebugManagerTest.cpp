@@ -58,17 +58,22 @@ TEST_F(DebugManagerTest, TheAllCategoryIsRefusedAndMergesTheOthersByTime) {
     } catch (const ScriptError& e) {
         EXPECT_EQ(std::string(e.what()), "不能主动添加一条日志到 [全部]");
     }
-    EXPECT_TRUE(contents(Type::All).empty());
+    // What start-up wrote (the login screen's lines) comes first, being older.
+    const std::vector<std::string> startUp = contents(Type::All);
+    const size_t n = startUp.size();
+    app.clock().advanceMs(1000);
     debug().addLog(Type::Voice, "first");
     app.clock().advanceMs(2000);
     debug().addLog(Type::System, "second");
     app.clock().advanceMs(2000);
     debug().addLog(Type::Voice, "third");
     debug().addLog(4242, "a category of no name");
-    EXPECT_EQ(contents(Type::All), (std::vector<std::string>{"first", "second", "third", "a category of no name"}));
+    std::vector<std::string> expected = startUp;
+    expected.insert(expected.end(), {"first", "second", "third", "a category of no name"});
+    EXPECT_EQ(contents(Type::All), expected);
     std::vector<DebugManager::LogEntry> all = debug().getLogListByType(Type::All);
-    EXPECT_EQ(all[1].time - all[0].time, 2) << "device seconds";
-    EXPECT_EQ(all[0].time, app.clock().epochSeconds() - 4);
+    EXPECT_EQ(all[n + 1].time - all[n].time, 2) << "device seconds";
+    EXPECT_EQ(all[n].time, app.clock().epochSeconds() - 4);
 }
 
 TEST_F(DebugManagerTest, EachEntryIsToldAndWrittenAtDebugLevel) {

@@ -305,12 +305,14 @@ TEST_F(WebUtilTest, APaymentOrderWithoutGoodsOrAmountSendsAndCallsNothing) {
 }
 
 TEST_F(WebUtilTest, TheBulletinWithoutAServerRecordSendsZeroForBothFlags) {
+    // After what start-up wrote (the login screen's lines).
+    const size_t n = debugLines(DebugManager::DebugLogType::Login).size();
     WebUtil::sendBulletinRequest(nullptr);
     ASSERT_TRUE(kit.pumpRequests("/Api/Bulletin/getLoginBulletin/g/5"));
     EXPECT_EQ(kit.signedArgs(web().requests().back()), with(kIds, {{"is_grayscale", "0"}, {"is_merge", "0"}}));
     std::vector<DebugManager::LogEntry> lines = debugLines(DebugManager::DebugLogType::Login);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].content, "发送公告请求,服务器Vo为空");
+    ASSERT_GT(lines.size(), n);
+    EXPECT_EQ(lines[n].content, "发送公告请求,服务器Vo为空");
 }
 
 TEST_F(WebUtilTest, ALoginStepIsSentUntilOneReplyAndNeverAgain) {

@@ -29,6 +29,8 @@
 namespace {
 constexpr const char* kChannelFile = "channel.json";
 constexpr const char* kStoreFile = "UserDefault.sqlite";
+// What the host keeps of a run for the next start.
+constexpr const char* kChannelUserFile = "channel_user.json";
 } // namespace
 
 Game::Game(AppContext& ctx) : mCtx(ctx), mEngine(ctx.engine()) {}
@@ -105,6 +107,7 @@ void Game::init() {
     std::string text, why;
     GAME_ASSERT(mEngine.files().readRes(kChannelFile, text), std::string("missing ") + kChannelFile);
     GAME_ASSERT(mChannelData->loadFromText(text, &why), std::string(kChannelFile) + ": " + why);
+    mChannelData->useUserInfoFile(mEngine.files().writableDir() + kChannelUserFile);
     GameConfig& cfg = mCtx.config();
     cfg.GmsWebUrl = mChannelData->gmsWebUrl();
     cfg.MgrWebUrl = mChannelData->mgrWebUrl();

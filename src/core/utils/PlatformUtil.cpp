@@ -24,6 +24,7 @@ uint64_t getTotalMemory() { return facts().totalMemory; }
 std::string getSystemAccountName() { return facts().account; }
 std::string getHostName() { return facts().host; }
 std::string getOSVersion() { return facts().osVersion; }
+std::string getDeviceID() { return AppContext::current().engine().host().mobile().deviceId; }
 
 void systemErrorDialog(const std::string& title, const std::string& message) {
     // The desktop has no system dialog of its own: the error goes to the log and the console.

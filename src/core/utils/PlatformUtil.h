@@ -26,6 +26,8 @@ uint64_t getTotalMemory();
 std::string getSystemAccountName();
 std::string getHostName();
 std::string getOSVersion();
+// The device id the host reports; "" off a phone.
+std::string getDeviceID();
 void systemErrorDialog(const std::string& title, const std::string& message);
 [[noreturn]] void systemErrorExit(const std::string& message, int code);
 

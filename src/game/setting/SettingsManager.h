@@ -29,6 +29,14 @@ public:
     double getEffectVal() const { return mEffectVal; }
     void setEffectVal(double v) { mEffectVal = v; }
 
+    // Whether the player follows the phone's own brightness; the application's brightness
+    // (1..255) otherwise.
+    bool getIsUsePhoneBrightness() const { return mUsePhoneBrightness; }
+    void setIsUsePhoneBrightness(bool v) { mUsePhoneBrightness = v; }
+    int getBrightnessVal() const { return mBrightnessVal; }
+    // Stores the value and applies it through the device bridge.
+    void setBrightnessVal(int v);
+
     // The render-quality level the scene bootstrap chose.
     int getQualityLevel() const;
 
@@ -43,4 +51,7 @@ private:
     double mMusicVal = 1;
     double mEffectVal = 1;
     bool mForbidMusic = false;
+    bool mUsePhoneBrightness = false;
+    // The application brightness the start-up sets on Android.
+    int mBrightnessVal = 125;
 };

@@ -17,6 +17,12 @@ public:
     // Marks a resource as not downloaded yet, or downloaded again.
     void setResMissing(std::string_view path, bool missing);
 
+    // Asks whether the resource version changed. The desktop build has no sub-packages: the
+    // query is only counted.
+    void queryVersionChanged() { ++mVersionQueries; }
+    int versionQueries() const { return mVersionQueries; }
+
 private:
+    int mVersionQueries = 0;
     std::set<std::string, std::less<>> mMissing;
 };

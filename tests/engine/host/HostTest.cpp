@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/host/ChannelConfig.h"
 #include "engine/host/HostBridge.h"
+#include "support/TempDir.h"
 
 TEST(HostBridge, OffAPhoneNotchesAreZeroAndStaticCallsFail) {
     for (const char* p : {"Windows", "Linux"}) {
@@ -143,4 +146,29 @@ TEST(ChannelConfig, MalformedFilesAreRefusedWithAReason) {
         EXPECT_FALSE(c.loadFromText(text, &why)) << text;
         EXPECT_FALSE(why.empty());
     }
+}
+
+TEST(ChannelConfig, HotUpdateAndTheLastCdnComeFromTheFileAndTheUserInfoFromTheWritableFolder) {
+    TempDir dir;
+    const std::string file = dir.path() + "/channel_user.json";
+    {
+        engine::ChannelConfig c;
+        ASSERT_TRUE(c.loadFromText(R"({"isUpdate": true, "lastCdn": "https://cdn.example/v3/"})"));
+        EXPECT_TRUE(c.isUpdate());
+        EXPECT_EQ(c.getLastCdn(), "https://cdn.example/v3/");
+        c.useUserInfoFile(file);
+        EXPECT_EQ(c.getServerId(), "") << "no earlier run";
+        EXPECT_TRUE(c.saveUserInfo("acc-1", "4101"));
+        EXPECT_EQ(c.getServerId(), "4101");
+    }
+    engine::ChannelConfig next;
+    ASSERT_TRUE(next.loadFromText("{}"));
+    EXPECT_FALSE(next.isUpdate()) << "off unless the file says so";
+    next.useUserInfoFile(file);
+    EXPECT_EQ(next.getServerId(), "4101");
+    EXPECT_EQ(next.getAccount(), "acc-1");
+    // A damaged file is no earlier run.
+    std::ofstream(file) << "{broken";
+    next.useUserInfoFile(file);
+    EXPECT_EQ(next.getServerId(), "");
 }

@@ -10,11 +10,13 @@
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIList.h"
 #include "engine/ui/RichLabel.h"
 #include "game/loading/LoadingController.h"
 #include "game/message/view/MessageView.h"
 #include "game/tip/Alert.h"
 #include "support/FakeWebBackend.h"
+#include "support/client/StandInView.h"
 
 namespace {
 // The text inside the colour and alignment the toast window wraps it in.
@@ -120,6 +122,14 @@ void ClientFixture::frame() {
     look();
     CoreFixture::frame();
     look();
+}
+
+bool ClientFixture::standInView(const std::string& name, int style) {
+    if (uiList().has(name)) {
+        return false;
+    }
+    uiList().add<StandInView>(name, UIRow::of("", style, std::nullopt));
+    return true;
 }
 
 void ClientFixture::tap(double x, double y) {

@@ -62,6 +62,10 @@ public:
         return ctx().modules().get<T>();
     }
 
+    // Registers a StandInView under the name where no row exists yet (a screen of a later
+    // feature); answers whether it did. Where the real screen is registered it stays.
+    bool standInView(const std::string& name, int style = 0);
+
     // A touch that begins and ends at the screen point.
     void tap(double x, double y);
     // A tap in the middle of the widget; or only its beginning, or only its end.

@@ -22,6 +22,8 @@ public:
     void setHideTopElement(bool hide) { mD.mHideTopElement = hide; }
     int64_t getFight() const { return mD.mFight; }
     void setFight(int64_t fight) { mD.mFight = fight; }
+    int64_t getVipLv() const { return mD.mVipLv; }
+    void setVipLv(int64_t lv) { mD.mVipLv = lv; }
 
     bool getIsFlying() const { return getIsFly(); }
     bool isUpHorse() const { return mD.mUpHorse; }
@@ -56,6 +58,7 @@ private:
     struct Data {
         bool mHideTopElement = false;
         int64_t mFight = 0;
+        int64_t mVipLv = 0;
         bool mUpHorse = false;
         double mBodyRadius = 0;
         double mModelScale = 1;

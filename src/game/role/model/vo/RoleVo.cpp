@@ -20,6 +20,17 @@ void RoleVo::setAmount(ShopConst::CurrencyType type, int64_t amount) {
     dispatchEvent(changeEventOf(type), CurrencyChangeRecord{type});
 }
 
+void RoleVo::clear() {
+    std::map<ShopConst::CurrencyType, int64_t> held = mAmounts;
+    for (const auto& [type, amount] : held) {
+        setAmount(type, 0);
+    }
+    mAmounts.clear();
+    mCampId = 0;
+    mEndurance = 0;
+    mMaxEndurance = 0;
+}
+
 const EventName<CurrencyChangeRecord>& RoleVo::changeEventOf(ShopConst::CurrencyType type) {
     using ShopConst::CurrencyType;
     switch (type) {

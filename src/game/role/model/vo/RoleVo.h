@@ -16,6 +16,11 @@ public:
     // Sends the currency's change event when the amount differs.
     void setAmount(ShopConst::CurrencyType type, int64_t amount);
 
+    // The amount of gold; 0 before the role's data arrives.
+    int64_t getGold() const { return getAmount(ShopConst::CurrencyType::Gold); }
+    // Every amount back to 0 (each change sent), no faction and no endurance; the listeners stay.
+    void clear();
+
     // The own faction, 0 for none.
     int64_t getCampId() const { return mCampId; }
     void setCampId(int64_t camp) { mCampId = camp; }
@@ -26,14 +31,6 @@ public:
     void setEndurance(int64_t endurance, int64_t maxEndurance) {
         mEndurance = endurance;
         mMaxEndurance = maxEndurance;
-    }
-
-    // Every field back to its start value, without events; the listeners stay.
-    void clear() {
-        mAmounts.clear();
-        mCampId = 0;
-        mEndurance = 0;
-        mMaxEndurance = 0;
     }
 
     // The event a currency's change is sent as.
