@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Terrain.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
     const Node::Ptr& getRoot() const { return mRoot; }
     const Node::Ptr& getAlwaysLiveNode() const { return mAlwaysLive; }
     const Camera::Ptr& getMainCamera() const { return mCamera; }
+    // The ground's heights; clearing the content leaves them.
+    Terrain& getTerrain() { return mTerrain; }
+    const Terrain& getTerrain() const { return mTerrain; }
     // Removes everything under the root but the always-live node.
     void clearContent();
     SceneSystem& system() const { return mSystem; }
@@ -29,6 +33,7 @@ private:
     Node::Ptr mRoot;
     Node::Ptr mAlwaysLive;
     Camera::Ptr mCamera;
+    Terrain mTerrain;
 };
 
 } // namespace engine

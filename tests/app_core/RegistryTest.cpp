@@ -134,6 +134,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BattleController",
                                             "MainUIController",
                                             "Message",
+                                            "PlotController",
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController"};
@@ -231,7 +232,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 86u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "pool", "setting", "sdk", "web"};
+    const std::vector<std::string> after{"loading", "logoui", "pool", "setting", "sdk", "web", "move", "findPath"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

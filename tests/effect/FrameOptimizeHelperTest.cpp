@@ -290,7 +290,7 @@ TEST_F(Governor, TheCrowdAidMadeTwiceLeavesExactly110FakePlayers) {
     EXPECT_EQ(fake->getLevel(), 1);
     EXPECT_EQ(fake->getMaxHp(), 1);
     EXPECT_FALSE(fake->getCanMove());
-    EXPECT_FALSE(fake->getCanBeHit());
+    EXPECT_FALSE(fake->getCanHit());
     EXPECT_EQ(fake->getAppearance().body, 2112);
     EXPECT_NE(scene.getLivethingVoByID(FrameOptimizeHelper::kFakeIdBase + 110, LivethingConst::Player), nullptr);
     governor.removeFakeThing();

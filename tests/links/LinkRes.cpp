@@ -124,6 +124,6 @@ std::string busText(const BusRecorder&, SceneConst::SceneType s) {
     case SceneConst::SceneType::HeartBoss: return "HeartBoss";
     case SceneConst::SceneType::DevilSquare_Boss: return "DevilSquare_Boss";
     case SceneConst::SceneType::TreasureBoss: return "TreasureBoss";
+    default: return "?";
     }
-    return "?";
 }

@@ -1,10 +1,84 @@
 #include "game/scene/Livething.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/global/Game.h"
 #include "game/scene/vo/LivethingVo.h"
 
-const engine::Vector3& Livething::getPosition() const { return mVo.getPosition(); }
+namespace {
+engine::Vector3 horizontalUnit(const engine::Vector3& d, const engine::Vector3& fallback) {
+    const double len = std::hypot(d.x, d.z);
+    return len > 0 ? engine::Vector3{d.x / len, 0, d.z / len} : fallback;
+}
+} // namespace
 
-void Livething::setPosition(const engine::Vector3& p) { mVo.setPosition(p); }
+Livething::Livething(std::shared_ptr<LivethingVo> vo) : mVo(std::move(vo)) {}
+
+Livething::~Livething() {
+    // Whoever waits on a turn hears of its end even when the actor goes first.
+    if (mTurn) {
+        // The timer drops a registration whose owner is gone: nothing to kill.
+        mTurn->timerId = 0;
+        finishTurn();
+    }
+}
+
+int64_t Livething::getID() const { return mVo->getID(); }
+
+LivethingConst::LivethingType Livething::getType() const { return mVo->getType(); }
+
+bool Livething::isRole() const { return mVo->isRole(); }
+
+bool Livething::isOwerPet() const {
+    const LivethingVo* owner = mVo->getOwnerVo();
+    return isPet() && owner && owner->isRole();
+}
+
+bool Livething::isDead() const { return mVo->isDead(); }
+
+bool Livething::getCanHit() const { return mVo->getCanHit(); }
+
+bool Livething::isActived() const { return mInScene && mVo->getViewMask() != 0; }
+
+const engine::Vector3& Livething::getPosition() const { return mVo->getPosition(); }
+
+void Livething::setPosition(const engine::Vector3& p) { mVo->setPosition(p); }
+
+void Livething::setDirection(const engine::Vector3& d) { mDirection = horizontalUnit(d, mDirection); }
+
+double Livething::getRotation() const { return std::atan2(mDirection.x, mDirection.z) * 180.0 / std::numbers::pi; }
+
+void Livething::startTurn(const engine::Vector3& dir, double seconds, double, OwnerCallBack callback) {
+    if (mTurn) {
+        finishTurn();
+    }
+    mTurn = Turn{horizontalUnit(dir, mDirection), std::move(callback), 0};
+    if (seconds <= 0 || !mInScene || mCtx == nullptr) {
+        finishTurn();
+        return;
+    }
+    Timer& timer = mCtx->game().timer();
+    mTurn->timerId = timer.delayCallback(
+        seconds,
+        [](Livething& self) {
+            self.mTurn->timerId = 0;
+            self.finishTurn();
+        },
+        this);
+}
+
+void Livething::finishTurn() {
+    Turn turn = std::move(*mTurn);
+    mTurn.reset();
+    if (turn.timerId != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killTimer(turn.timerId);
+    }
+    mDirection = turn.dir;
+    turn.callback();
+}
 
 std::shared_ptr<engine::Node> Livething::getHitNode(bool attackerIsMounted) const {
     if (attackerIsMounted && mMountedHitNode) {
@@ -20,4 +94,17 @@ void Livething::setHitNodes(std::shared_ptr<engine::Node> hit, std::shared_ptr<e
 
 void Livething::showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker) {
     mTalk = Talk{std::move(text), time, kind, side, sameSpeaker};
+}
+
+void Livething::enterScene(AppContext& ctx, int64_t clientId) {
+    mCtx = &ctx;
+    mClientID = clientId;
+    mInScene = true;
+}
+
+void Livething::leaveScene() {
+    mInScene = false;
+    if (mTurn) {
+        finishTurn();
+    }
 }

@@ -4,14 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "core/Forward.h"
+#include "core/common/EventSet.h"
+#include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/LivethingConst.h"
 
 class LivethingVo;
 
-// A scene actor: its record, where it stands, where hits land and its speech bubble. The
-// scene service makes one per actor it shows.
-class Livething {
+// A scene actor: an event source over its record (which it shares), where it stands and faces,
+// where hits land and its speech bubble. The scene service owns every actor and gives it its
+// client id when it enters; everyone else keeps the id and looks the actor up.
+class Livething : public EventSet {
 public:
     enum class TalkSide { Left, Right };
     // The speech bubble over the actor.
@@ -24,13 +29,53 @@ public:
         bool sameSpeaker = false;
     };
 
-    explicit Livething(LivethingVo& vo) : mVo(vo) {}
+    explicit Livething(std::shared_ptr<LivethingVo> vo);
+    ~Livething() override;
     Livething(const Livething&) = delete;
     Livething& operator=(const Livething&) = delete;
 
-    LivethingVo& getVo() const { return mVo; }
+    LivethingVo& getVo() const { return *mVo; }
+    const std::shared_ptr<LivethingVo>& getVoPtr() const { return mVo; }
+    // Unique within the running client; 0 before the actor first entered a scene.
+    int64_t getClientID() const { return mClientID; }
+    int64_t getID() const;
+    LivethingConst::LivethingType getType() const;
+    bool isRole() const;
+    bool isPlayer() const { return getType() == LivethingConst::Player; }
+    bool isMonster() const { return getType() == LivethingConst::Monster; }
+    bool isPet() const { return getType() == LivethingConst::Pet || getType() == LivethingConst::RolePet; }
+    // A pet whose owner is the own character.
+    bool isOwerPet() const;
+    bool isDead() const;
+    bool getCanHit() const;
+    // In the scene and shown.
+    bool isActived() const;
+    bool isUpHorse() const { return mUpHorse; }
+    void setUpHorse(bool up) { mUpHorse = up; }
+    bool isFightTargetLock() const { return mFightTargetLock; }
+    void setFightTargetLock(bool lock) { mFightTargetLock = lock; }
+    // The body radius, in world units.
+    double getVolume() const { return mVolume; }
+    void setVolume(double v) { mVolume = v; }
+
     const engine::Vector3& getPosition() const;
     void setPosition(const engine::Vector3& p);
+    // The facing, a horizontal unit vector; and the one it is about to face (the end of a turn
+    // under way, or the facing).
+    const engine::Vector3& getDirection() const { return mDirection; }
+    void setDirection(const engine::Vector3& d);
+    const engine::Vector3& getNeedToTrunDir() const { return mTurn ? mTurn->dir : mDirection; }
+    // The facing as an angle about the up axis, degrees clockwise from +z seen from above.
+    double getRotation() const;
+
+    // Turns to `dir` in `seconds` and then calls back, exactly once: at the end of the turn,
+    // at once when the turn takes no time, or when the actor leaves the scene or goes before
+    // it ends, or when a new turn replaces it. A callback whose owner is gone is not called.
+    template <class F, class O>
+    void doAttackTurn(const engine::Vector3& dir, double seconds, double degreesPerSecond, F&& callback, O* owner) {
+        startTurn(dir, seconds, degreesPerSecond, OwnerCallBack(std::forward<F>(callback), owner));
+    }
+    bool isTurning() const { return mTurn.has_value(); }
 
     // Where hits land: the ridden node for a mounted attacker when there is one; null when
     // the actor has no model yet.
@@ -41,8 +86,29 @@ public:
     void hideTalk() { mTalk.reset(); }
     const std::optional<Talk>& getTalk() const { return mTalk; }
 
+    // The scene service's side: the actor enters with its client id and leaves.
+    void enterScene(AppContext& ctx, int64_t clientId);
+    void leaveScene();
+
 private:
-    LivethingVo& mVo;
+    struct Turn {
+        engine::Vector3 dir;
+        OwnerCallBack callback;
+        int64_t timerId = 0;
+    };
+    void startTurn(const engine::Vector3& dir, double seconds, double degreesPerSecond, OwnerCallBack callback);
+    // Ends a turn under way: faces its direction and calls back.
+    void finishTurn();
+
+    std::shared_ptr<LivethingVo> mVo;
+    AppContext* mCtx = nullptr;
+    int64_t mClientID = 0;
+    bool mInScene = false;
+    bool mUpHorse = false;
+    bool mFightTargetLock = false;
+    double mVolume = 0;
+    engine::Vector3 mDirection{0, 0, 1};
+    std::optional<Turn> mTurn;
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
     std::optional<Talk> mTalk;

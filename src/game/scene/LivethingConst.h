@@ -13,7 +13,29 @@ enum LivethingType : int {
     SummoBoss = 4,
     RolePet = 5,
     Npc = 6,
+    Device = 7,
+    DynamicMonsterPoint = 8,
 };
+
+// What a monster is; `Collect` is a gatherable, `Crash` one that breaks when struck.
+enum class MonsterType : int {
+    Normal = 0,
+    Collect = 1,
+    Crash = 2,
+};
+
+// Flight of the own character.
+enum class FlyState : int {
+    None = 0,
+    Enter = 1,
+    Flying = 2,
+    Exit = 3,
+};
+
+// How fast an actor turns on its own, in degrees per second. Ours.
+inline constexpr double DEFAULT_ROTATION_SPEED = 720;
+// The god-armour state of a role that wears none and may take it up.
+inline constexpr int PLAYER_ARMOR_INIT = 0;
 
 // What an actor shows, as bits; 0 means the actor is not shown.
 namespace ViewMask {

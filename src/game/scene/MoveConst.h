@@ -16,4 +16,18 @@ inline constexpr int Move = 1;
 inline constexpr int Sprint = 2;
 } // namespace MoveModeType
 
+// Forced moves of a struck actor.
+namespace ExMoveType {
+inline constexpr int BePush = 1;
+inline constexpr int BeHitFly = 2;
+inline constexpr int Jump = 3;
+} // namespace ExMoveType
+
+// Ours: the own character's walking speed when its record gives none (world units per
+// second), the reach within which an interaction or a request point counts as reached, and
+// the speed of a pushed target carried along with its caster.
+inline constexpr double DEFAULT_MOVE_SPEED = 350;
+inline constexpr double DEFAULT_INTERACTIVE_CHECK_DIS = 150;
+inline constexpr double MOVE_SPEED_JUMP_CUT = 1200;
+
 } // namespace MoveConst

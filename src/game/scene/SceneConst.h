@@ -2,20 +2,53 @@
 #include <array>
 #include <cstdint>
 
-// The scene constants, as far as they are used so far.
+// The scene constants. The values of the scene kinds are ours: only that they differ matters,
+// and the scene's record carries one of them.
 namespace SceneConst {
 
 // How the scene objects are shown.
 enum class ThingVisibleMode { Normal = 1, NpcDialog = 2 };
 
-// Kinds of scene. The boss features give them their meaning; the values only need to differ.
+// Kinds of scene, as the current scene's record gives them; 0 is an ordinary field scene.
 enum class SceneType : int {
+    Normal = 0,
     BossSelf = 1,
     WorldBoss = 2,
     HeartBoss = 3,
     DevilSquare_Boss = 4,
     TreasureBoss = 5,
+    AsynOneVsOne = 6,
+    CampMine = 7,
+    OneVsMany = 8,
+    ThreeWar = 9,
+    CampWar = 10,
+    PlaceBoss = 11,
+    TreasureMapBoss = 12,
+    TreasureMapDup = 13,
+    Tower = 14,
+    GrowTitanDup = 15,
+    GrowSpiralDup = 16,
+    TaskDup = 17,
+    CampTaskDup = 18,
+    CampStepDup = 19,
+    CampLandAtkDup = 20,
+    CampLandLvUpDup = 21,
+    ColosseumDup = 22,
+    TimeDreamland = 23,
+    OneVsManyWaiting = 24,
+    OneVsManyWatchBattle = 25,
+    ThreeWarWatchBattle = 26,
 };
+
+// The largest distance a target is searched within, and the upper bound of tab targeting,
+// in world units. Ours: 40 and 12 walk-grid cells.
+inline constexpr double MAX_DISTANCE_TARGET = 2000;
+inline constexpr double CHANGE_TARGET_DIS = 600;
+
+// The scene kinds whose HUD shows no beating icon: the contests and the faction war.
+inline constexpr std::array<SceneType, 6> HideMainBeatingIconSceneType{
+    SceneType::AsynOneVsOne, SceneType::OneVsMany,           SceneType::OneVsManyWatchBattle,
+    SceneType::ThreeWar,     SceneType::ThreeWarWatchBattle, SceneType::CampWar};
 
 // The faction home scenes: each faction's own base (2111, 2112 and 2114 for factions 1, 2
 // and 3; 2113 is the scene all factions share and is not a home).

@@ -3,68 +3,156 @@
 #include <algorithm>
 
 #include "game/scene/Livething.h"
+#include "game/scene/SceneEvents.h"
 #include "game/scene/vo/LivethingVo.h"
 
 SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
 
+// The actors are dropped without leaving: the services they would tell are going too.
 SceneManager::~SceneManager() = default;
 
+Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
+    const auto type = thing->getType();
+    const int64_t id = thing->getID();
+    if (Livething* old = getLivethingByID(id, type)) {
+        removeThing(old->getClientID());
+    }
+    const int64_t clientId = ++mNextClientID;
+    thing->enterScene(ctx(), clientId);
+    mDic[type][id] = thing;
+    mOrder.push_back(clientId);
+    Livething& added = *thing;
+    mByClientID.emplace(clientId, std::move(thing));
+    return added;
+}
+
+bool SceneManager::removeThing(int64_t clientId) {
+    auto it = mByClientID.find(clientId);
+    if (it == mByClientID.end()) {
+        return false;
+    }
+    // Held until it has left, so that what it calls back meanwhile finds it gone.
+    std::shared_ptr<Livething> thing = it->second;
+    mByClientID.erase(it);
+    mOrder.erase(std::find(mOrder.begin(), mOrder.end(), clientId));
+    auto dic = mDic.find(thing->getType());
+    if (dic != mDic.end()) {
+        auto entry = dic->second.find(thing->getID());
+        if (entry != dic->second.end() && entry->second == thing) {
+            dic->second.erase(entry);
+        }
+    }
+    if (mSelectClientID == clientId) {
+        setSelectTarget(nullptr);
+    }
+    thing->leaveScene();
+    return true;
+}
+
+Livething& SceneManager::addSceneObjectData(std::unique_ptr<LivethingVo> record, LivethingConst::LivethingType type) {
+    record->setType(type);
+    return addThing(std::make_shared<Livething>(std::shared_ptr<LivethingVo>(std::move(record))));
+}
+
+void SceneManager::removeSceneObjectData(int64_t id, LivethingConst::LivethingType type) {
+    if (Livething* thing = getLivethingByID(id, type)) {
+        removeThing(thing->getClientID());
+    }
+}
+
+void SceneManager::clearScene() {
+    while (!mOrder.empty()) {
+        removeThing(mOrder.back());
+    }
+    mDynamicMonsterPoints.clear();
+    mGrid.clear();
+}
+
+int SceneManager::getGridValue(int64_t column, int64_t row) const {
+    auto it = mGrid.find({column, row});
+    return it == mGrid.end() ? 0 : it->second;
+}
+
+void SceneManager::setGridValue(int64_t column, int64_t row, int value) {
+    if (value == 0) {
+        mGrid.erase({column, row});
+    } else {
+        mGrid[{column, row}] = value;
+    }
+}
+
 LivethingVo* SceneManager::getLivethingVoByID(int64_t id, LivethingConst::LivethingType type) const {
-    auto it = mThings.find(Key{type, id});
-    return it == mThings.end() ? nullptr : it->second.vo.get();
+    Livething* thing = getLivethingByID(id, type);
+    return thing ? &thing->getVo() : nullptr;
 }
 
 Livething* SceneManager::getLivethingByID(int64_t id, LivethingConst::LivethingType type) const {
-    auto it = mThings.find(Key{type, id});
-    return it == mThings.end() ? nullptr : it->second.actor.get();
+    auto dic = mDic.find(type);
+    if (dic == mDic.end()) {
+        return nullptr;
+    }
+    auto it = dic->second.find(id);
+    return it == dic->second.end() ? nullptr : it->second.get();
+}
+
+Livething* SceneManager::getLivethingByClientID(int64_t clientId) const {
+    auto it = mByClientID.find(clientId);
+    return it == mByClientID.end() ? nullptr : it->second.get();
+}
+
+const SceneManager::ThingDic& SceneManager::getSceneObjectDic(LivethingConst::LivethingType type) const {
+    static const ThingDic kNone;
+    auto dic = mDic.find(type);
+    return dic == mDic.end() ? kNone : dic->second;
 }
 
 std::vector<Livething*> SceneManager::getThingLimitListByType(LivethingConst::LivethingType type) const {
     std::vector<Livething*> list;
-    for (const Key& key : mOrder) {
-        if (key.first == type) {
-            list.push_back(mThings.at(key).actor.get());
+    for (int64_t clientId : mOrder) {
+        Livething* thing = mByClientID.at(clientId).get();
+        if (thing->getType() == type) {
+            list.push_back(thing);
         }
     }
     return list;
 }
 
 LivethingVo* SceneManager::getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const {
-    for (const Key& key : mOrder) {
-        LivethingVo* vo = mThings.at(key).vo.get();
-        if (key.first == type && vo->getTid() == npcTid) {
-            return vo;
+    for (int64_t clientId : mOrder) {
+        Livething* thing = mByClientID.at(clientId).get();
+        if (thing->getType() == type && thing->getVo().getTid() == npcTid) {
+            return &thing->getVo();
         }
     }
     return nullptr;
 }
 
 Livething* SceneManager::getRole() const {
-    for (const auto& [key, thing] : mThings) {
-        if (thing.vo->isRole()) {
-            return thing.actor.get();
+    for (const auto& [id, thing] : getSceneObjectDic(LivethingConst::Player)) {
+        if (thing->isRole()) {
+            return thing.get();
         }
     }
     return nullptr;
 }
 
-Livething& SceneManager::addSceneObjectData(std::unique_ptr<LivethingVo> record, LivethingConst::LivethingType type) {
-    record->setType(type);
-    const Key key{type, record->getID()};
-    removeSceneObjectData(key.second, type);
-    Thing thing;
-    thing.actor = std::make_unique<Livething>(*record);
-    thing.vo = std::move(record);
-    Livething& actor = *thing.actor;
-    mThings.emplace(key, std::move(thing));
-    mOrder.push_back(key);
-    return actor;
+const std::vector<DynamicMonsterPointVo>& SceneManager::getSceneObjectData(LivethingConst::LivethingType type) const {
+    static const std::vector<DynamicMonsterPointVo> kNone;
+    return type == LivethingConst::DynamicMonsterPoint ? mDynamicMonsterPoints : kNone;
 }
 
-void SceneManager::removeSceneObjectData(int64_t id, LivethingConst::LivethingType type) {
-    const Key key{type, id};
-    if (mThings.erase(key) > 0) {
-        mOrder.erase(std::find(mOrder.begin(), mOrder.end(), key));
+Livething* SceneManager::getSelectTarget() const { return getLivethingByClientID(mSelectClientID); }
+
+void SceneManager::setSelectTarget(Livething* target, bool ignoreEvent, bool lock) {
+    // Only an actor of this scene can be selected.
+    const int64_t clientId =
+        target && getLivethingByClientID(target->getClientID()) == target ? target->getClientID() : 0;
+    const bool changed = clientId != mSelectClientID;
+    mSelectClientID = clientId;
+    mSelectLock = clientId != 0 && lock;
+    mSelectIgnoreEvent = ignoreEvent;
+    if (changed) {
+        dispatchGlobalEvent(Event::SELECT_TARGET_CHANGE);
     }
 }
 

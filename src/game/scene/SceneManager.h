@@ -3,43 +3,82 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "core/framework/Model.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/vo/DynamicMonsterPointVo.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/scene/vo/SceneBaseVo.h"
 
 class Livething;
 class LivethingVo;
 
-// The scene and its actors: the records and actors of the current scene by id and kind, the
-// current scene's record, the monster templates, and how the windows that cover the scene
-// want its actors shown. The scene's packets fill it; until then it is empty.
+// The scene and its actors: it owns every actor of the current scene (one map per kind and an
+// index by client id), the selection, the current scene's record and its object data, the
+// monster templates, and how the windows that cover the scene want its actors shown. Actors
+// enter and leave through `addThing` and `removeThing`; everyone else keeps a client id (or
+// server id and kind) and looks the actor up, so a lookup of one that left gives none. The
+// scene's packets fill it; until then it holds what is set through this interface.
 class SceneManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "SceneManager";
+    // The actors of one kind by server id.
+    using ThingDic = std::map<int64_t, std::shared_ptr<Livething>>;
+
     explicit SceneManager(AppContext& ctx);
     ~SceneManager() override;
 
+    // Enters the actor with a fresh client id (client ids are never reused in a run); an actor
+    // of the same server id and kind leaves first.
+    Livething& addThing(std::shared_ptr<Livething> thing);
+    // The actor leaves (and is dropped); false when no actor has that client id. A selection
+    // of it goes to none.
+    bool removeThing(int64_t clientId);
+    // Adds an actor made from the record, as if the server had announced it.
+    Livething& addSceneObjectData(std::unique_ptr<LivethingVo> record, LivethingConst::LivethingType type);
+    // Removing an actor that is not there is no error.
+    void removeSceneObjectData(int64_t id, LivethingConst::LivethingType type);
+    // Every actor leaves, the selection goes to none and the object data is dropped.
+    void clearScene();
+
     LivethingVo* getLivethingVoByID(int64_t id, LivethingConst::LivethingType type) const;
     Livething* getLivethingByID(int64_t id, LivethingConst::LivethingType type) const;
+    Livething* getLivethingByClientID(int64_t clientId) const;
+    // The actors of one kind, iterated whole; empty for a kind without any.
+    const ThingDic& getSceneObjectDic(LivethingConst::LivethingType type) const;
     // The actors of a kind admitted for display, in the order they were added.
     std::vector<Livething*> getThingLimitListByType(LivethingConst::LivethingType type) const;
     LivethingVo* getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const;
     // The own character's actor; null while it is not in the scene.
     Livething* getRole() const;
+    size_t getThingCount() const { return mByClientID.size(); }
+
+    // The scene's object data of a kind: only the dynamic monster points have any, in the
+    // order they were set.
+    const std::vector<DynamicMonsterPointVo>& getSceneObjectData(LivethingConst::LivethingType type) const;
+    void setSceneObjectData(std::vector<DynamicMonsterPointVo> points) { mDynamicMonsterPoints = std::move(points); }
+
+    // The walk grid's cell values (`GridConsts::Layers` bits) of the current scene, by cell;
+    // 0 for a cell never set.
+    int getGridValue(int64_t column, int64_t row) const;
+    void setGridValue(int64_t column, int64_t row, int value);
+
+    // The selection and its lock. Each change of the selected actor, to none too, sends
+    // `SELECT_TARGET_CHANGE`; the ignore-event flag is kept with the selection for the
+    // callers that mark a selection not made by the player.
+    Livething* getSelectTarget() const;
+    bool getTargetIsLock() const { return mSelectLock; }
+    bool getSelectIgnoreEvent() const { return mSelectIgnoreEvent; }
+    void setSelectTarget(Livething* target, bool ignoreEvent = false, bool lock = false);
 
     const SceneBaseVo& getCurSceneBaseVo() const { return mCurScene; }
+    const SceneBaseVo& curSceneData() const { return mCurScene; }
     void setCurSceneBaseVo(const SceneBaseVo& scene) { mCurScene = scene; }
-
-    // Adds an actor made from the record, as if the server had announced it; a record of the
-    // same id and kind is replaced.
-    Livething& addSceneObjectData(std::unique_ptr<LivethingVo> record, LivethingConst::LivethingType type);
-    // Removing an actor that is not there is no error.
-    void removeSceneObjectData(int64_t id, LivethingConst::LivethingType type);
+    // The current scene's template id, 0 before the first scene.
+    int64_t curSceneTid() const { return mCurScene.getTid(); }
 
     const MonsterBaseVo* getMonsterBaseDataByTid(int64_t tid) const;
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
@@ -57,15 +96,16 @@ public:
     SceneConst::ThingVisibleMode getThingVisibleMode() const { return mThingVisibleMode; }
 
 private:
-    struct Thing {
-        std::unique_ptr<LivethingVo> vo;
-        std::unique_ptr<Livething> actor;
-    };
-    using Key = std::pair<int, int64_t>;
-
-    std::map<Key, Thing> mThings;
-    // The keys in the order they were added.
-    std::vector<Key> mOrder;
+    std::map<int, ThingDic> mDic;
+    std::unordered_map<int64_t, std::shared_ptr<Livething>> mByClientID;
+    // The client ids in the order their actors were added.
+    std::vector<int64_t> mOrder;
+    int64_t mNextClientID = 0;
+    int64_t mSelectClientID = 0;
+    bool mSelectLock = false;
+    bool mSelectIgnoreEvent = false;
+    std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
+    std::map<std::pair<int64_t, int64_t>, int> mGrid;
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int, bool> mGlobalVisible;

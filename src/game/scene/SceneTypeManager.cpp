@@ -4,15 +4,73 @@
 
 #include "core/global/ModulesDefine.h"
 #include "game/role/model/RoleManager.h"
-#include "game/scene/SceneConst.h"
 #include "game/scene/SceneManager.h"
 
+using SceneConst::SceneType;
+
 namespace {
-int64_t currentSceneTid(AppContext& ctx) {
+const SceneBaseVo* currentScene(AppContext& ctx) {
     const auto* scene = ctx.modules().find<SceneManager>();
-    return scene ? scene->getCurSceneBaseVo().getTid() : 0;
+    return scene ? &scene->getCurSceneBaseVo() : nullptr;
+}
+
+int64_t currentSceneTid(AppContext& ctx) {
+    const SceneBaseVo* scene = currentScene(ctx);
+    return scene ? scene->getTid() : 0;
 }
 } // namespace
+
+SceneType SceneTypeManager::currentType() const {
+    const SceneBaseVo* scene = currentScene(ctx());
+    return scene ? scene->getType() : SceneType::Normal;
+}
+
+bool SceneTypeManager::isInScene(SceneType type) const { return currentType() == type; }
+
+bool SceneTypeManager::isInNormalScene() const { return isInScene(SceneType::Normal); }
+bool SceneTypeManager::isInWorldBossScene() const { return isInScene(SceneType::WorldBoss); }
+bool SceneTypeManager::isInBossSelfScene() const { return isInScene(SceneType::BossSelf); }
+
+bool SceneTypeManager::isInBossGameScene() const {
+    switch (currentType()) {
+    case SceneType::BossSelf:
+    case SceneType::WorldBoss:
+    case SceneType::HeartBoss:
+    case SceneType::DevilSquare_Boss:
+    case SceneType::TreasureBoss:
+    case SceneType::PlaceBoss: return true;
+    default: return false;
+    }
+}
+
+bool SceneTypeManager::isInDevilSquareScene() const { return isInScene(SceneType::DevilSquare_Boss); }
+bool SceneTypeManager::isInDemonsScene() const { return isInScene(SceneType::HeartBoss); }
+bool SceneTypeManager::isInTreasureBossScene() const { return isInScene(SceneType::TreasureBoss); }
+bool SceneTypeManager::isInPlaceBossScene() const { return isInScene(SceneType::PlaceBoss); }
+bool SceneTypeManager::isInTreasureMapBoss() const { return isInScene(SceneType::TreasureMapBoss); }
+bool SceneTypeManager::isInTreasureMapDup() const { return isInScene(SceneType::TreasureMapDup); }
+bool SceneTypeManager::isTowerScene() const { return isInScene(SceneType::Tower); }
+bool SceneTypeManager::isGrowDupScene() const { return isGrowTitanDupScene() || isGrowSpiralDupScene(); }
+bool SceneTypeManager::isGrowTitanDupScene() const { return isInScene(SceneType::GrowTitanDup); }
+bool SceneTypeManager::isGrowSpiralDupScene() const { return isInScene(SceneType::GrowSpiralDup); }
+bool SceneTypeManager::isTaskDupScene() const { return isInScene(SceneType::TaskDup); }
+bool SceneTypeManager::isCampTaskDupScene() const { return isInScene(SceneType::CampTaskDup); }
+bool SceneTypeManager::isInCampStepDupScene() const { return isInScene(SceneType::CampStepDup); }
+bool SceneTypeManager::isInCampLandAtkDup() const { return isInScene(SceneType::CampLandAtkDup); }
+bool SceneTypeManager::isInCampLandLvUpDup() const { return isInScene(SceneType::CampLandLvUpDup); }
+bool SceneTypeManager::isInColosseumDupScene() const { return isInScene(SceneType::ColosseumDup); }
+bool SceneTypeManager::isInTimeDreamlandScene() const { return isInScene(SceneType::TimeDreamland); }
+bool SceneTypeManager::isInCampMine() const { return isInScene(SceneType::CampMine); }
+bool SceneTypeManager::isInOneVsManyWaitingScene() const { return isInScene(SceneType::OneVsManyWaiting); }
+bool SceneTypeManager::isInOneVsManyBattleScene() const { return isInScene(SceneType::OneVsMany); }
+bool SceneTypeManager::isInOneVsManyWatchBattleScene() const { return isInScene(SceneType::OneVsManyWatchBattle); }
+bool SceneTypeManager::isInThreeVsThreeBattleScene() const { return isInScene(SceneType::ThreeWar); }
+bool SceneTypeManager::isInThreeVsThreeWatchBattleScene() const { return isInScene(SceneType::ThreeWarWatchBattle); }
+
+bool SceneTypeManager::isInSafeScene() const {
+    const SceneBaseVo* scene = currentScene(ctx());
+    return scene && scene->getIsSafe();
+}
 
 bool SceneTypeManager::isInCampHome() const {
     const auto& homes = SceneConst::CampHomeSceneTidList;

@@ -2,15 +2,57 @@
 #include <string_view>
 
 #include "core/framework/Model.h"
+#include "game/scene/SceneConst.h"
 
-// What kind of scene the player is in, read from the scene service's current scene.
+// What kind of scene the player is in, read from the kind of the scene service's current
+// scene record (so the answers hold for the scene just entered by the time
+// `ENTER_SCENE_SUCCESS` goes out). Each named test is one kind or a family of kinds.
 class SceneTypeManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "SceneTypeManager";
     explicit SceneTypeManager(AppContext& ctx) : Model(ctx) {}
 
+    bool isInScene(SceneConst::SceneType type) const;
+
+    bool isInNormalScene() const;
+    bool isInWorldBossScene() const;
+    bool isInBossSelfScene() const;
+    // Any boss-mode scene: personal, world, heart-demon, devil-square, treasure-hunting and
+    // place boss.
+    bool isInBossGameScene() const;
+    bool isInDevilSquareScene() const;
+    // The heart-demon boss.
+    bool isInDemonsScene() const;
+    bool isInTreasureBossScene() const;
+    bool isInPlaceBossScene() const;
+    bool isInTreasureMapBoss() const;
+    bool isInTreasureMapDup() const;
+    bool isTowerScene() const;
+    // Any growth dungeon: the titan nest and the spiral palace.
+    bool isGrowDupScene() const;
+    bool isGrowTitanDupScene() const;
+    bool isGrowSpiralDupScene() const;
+    bool isTaskDupScene() const;
+    bool isCampTaskDupScene() const;
+    bool isInCampStepDupScene() const;
+    bool isInCampLandAtkDup() const;
+    bool isInCampLandLvUpDup() const;
+    bool isInColosseumDupScene() const;
+    bool isInTimeDreamlandScene() const;
+    bool isInCampMine() const;
+    bool isInOneVsManyWaitingScene() const;
+    bool isInOneVsManyBattleScene() const;
+    bool isInOneVsManyWatchBattleScene() const;
+    bool isInThreeVsThreeBattleScene() const;
+    bool isInThreeVsThreeWatchBattleScene() const;
+    // The current scene is a safe scene (no fighting).
+    bool isInSafeScene() const;
+
     // In one of the faction home scenes.
     bool isInCampHome() const;
     // In the own faction's base scene.
     bool isInSelfCampScene() const;
+
+private:
+    SceneConst::SceneType currentType() const;
 };

@@ -1,10 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
 
 #include "game/base/TabDescriptor.h"
+#include "game/scene/LivethingConst.h"
 
-// The skill constants. The values are provisional until the skill feature fixes them; links
-// refer to them by name only.
+// The skill constants. Every value here is ours, to agree with the server's skill ids when its
+// skill data comes: only that the values within a kind differ matters, and links refer to
+// them by name.
 namespace SkillConst {
 
 // The tabs of the skill window.
@@ -16,5 +20,92 @@ inline constexpr TabDescriptor General{1};
 inline constexpr int64_t GOD_SKILLID = 90101;
 inline constexpr int64_t JUMP_SKILLID = 90102;
 inline constexpr int64_t QUICK_SKILLID = 90103;
+
+// The HUD slot a skill stands in; `Skill_6` is the jump slot.
+enum class SkillPos : int {
+    Normal = 0,
+    Skill_1 = 1,
+    Skill_2 = 2,
+    Skill_3 = 3,
+    Skill_4 = 4,
+    Skill_5 = 5,
+    Skill_6 = 6,
+};
+
+enum class SkillType : int {
+    Normal = 0,
+    // Held: a second press ends it.
+    Durative = 1,
+    // Sung before it strikes.
+    Sing = 2,
+    Summon = 3,
+};
+
+// Whom a skill needs as its target.
+enum class NeedTargetType : int {
+    None = 0,
+    Enemy = 1,
+    Friend = 2,
+    Self = 3,
+};
+
+// The kind of target a search looks for: the kinds equal `LivethingType`'s for players and
+// monsters (a transformed skill bar passes a live-thing kind here); `All` is none of them.
+enum class FindTargetType : int {
+    All = 0,
+    Player = LivethingConst::Player,
+    Monster = LivethingConst::Monster,
+};
+
+// Whether a skill is cast mounted or on foot.
+enum class HorseState : int {
+    Any = 0,
+    Down = 1,
+    Up = 2,
+};
+
+// The shape of a skill's area.
+enum class AreaType : int {
+    Circle = 1,
+    Sector = 2,
+    Rect = 3,
+    Line = 4,
+};
+// The widths of the narrow and the wide rectangle, in world units.
+inline constexpr double RECT_3_WIDTH = 150;
+inline constexpr double RECT_5_WIDTH = 250;
+// The opening of the facing fan, degrees.
+inline constexpr double SCOUT_ANGLE = 120;
+
+// How a struck actor's death is shown.
+enum class DiedEffectType : int {
+    Normal = 0,
+    HitFly = 1,
+    HitBack = 2,
+};
+
+inline constexpr int64_t SKILL_ID_GOD_ARMOR_TAKE = 90201;
+inline constexpr int64_t SKILL_ID_GOD_SHIELD = 90202;
+inline constexpr int64_t SKILL_ID_CALL_BOSS = 90203;
+inline constexpr int64_t TREASURE_MAP = 90204;
+inline constexpr int64_t WHIRLWIND_SKILLID = 10105;
+inline constexpr int64_t WHIRLWIND_SKILLID_1 = 10106;
+inline constexpr int64_t WHIRLWIND_SKILLID_2 = 10107;
+inline constexpr int64_t FLY_UP_SKILLID = 90301;
+inline constexpr int64_t FLY_DOWN_SKILLID = 90302;
+inline constexpr int64_t LIGHT_HIT_EFFECT_ID = 5001;
+// The endurance a jump takes.
+inline constexpr int64_t USE_JUMP_CONSUME_ENERGY = 20;
+// The percent chance that a striker's normal attack takes its other combo.
+inline constexpr int StrikerNormalSkillRandom = 50;
+
+// Skills that stand for another one: skill id to the mapped skill id.
+inline const std::map<int64_t, int64_t> SkillMapping{
+    {WHIRLWIND_SKILLID_1, WHIRLWIND_SKILLID},
+    {WHIRLWIND_SKILLID_2, WHIRLWIND_SKILLID},
+};
+
+// Skills whose caster turns to the aim before it strikes.
+inline constexpr std::array<int64_t, 4> NeedTurnSkillIdList{10101, 10201, 10301, WHIRLWIND_SKILLID};
 
 } // namespace SkillConst

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/skill/model/SkillManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerSkill(FeatureRegistry&) {}
+void registerSkill(FeatureRegistry& r) { r.model<SkillManager>(); }

@@ -1,10 +1,56 @@
 #include "game/role/model/RoleManager.h"
 
+#include <algorithm>
+
 #include "core/common/AppContext.h"
+#include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
+
+RoleManager::RoleManager(AppContext& ctx) : Model(ctx), mRoleBaseVo(std::make_shared<RoleBaseVo>()) {}
+
+RoleManager::~RoleManager() = default;
 
 RoleManager* RoleManager::find() {
     AppContext* ctx = AppContext::currentOrNull();
     ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
     return modules ? modules->find<RoleManager>() : nullptr;
+}
+
+void RoleManager::clear() {
+    mRoleBaseVo->clear();
+    mRoleVo.clear();
+    mLockTime.reset();
+    mMoveLockEnd = 0;
+    mAttackLockEnd = 0;
+    mActionStates.clear();
+    mStun = false;
+    mSkillSeal = false;
+    mHorseOptionLock = false;
+    mNextTpTime = 0;
+}
+
+int64_t RoleManager::now() const { return ctx().game().getTimer(); }
+
+void RoleManager::lockMove(int64_t ms) { mMoveLockEnd = std::max(mMoveLockEnd, now() + ms); }
+
+void RoleManager::lockAttack(int64_t ms) { mAttackLockEnd = std::max(mAttackLockEnd, now() + ms); }
+
+bool RoleManager::setActionState(StateConsts::States state, bool on) {
+    return on ? mActionStates.insert(state).second : mActionStates.erase(state) != 0;
+}
+
+bool RoleManager::getCanMove() const {
+    return !mRoleBaseVo->isDead() && !mStun && !isLocked() && now() >= mMoveLockEnd;
+}
+
+bool RoleManager::getIsLockAttack() const { return isLocked() || now() < mAttackLockEnd; }
+
+bool RoleManager::getCanAttack(bool) const { return !mRoleBaseVo->isDead() && !mStun && !getIsLockAttack(); }
+
+bool RoleManager::getCanAutoAttack(bool notice) const { return getCanAttack(notice); }
+
+bool RoleManager::getCanUseSkill(int64_t) const { return getCanAttack(false) && !mSkillSeal; }
+
+bool RoleManager::getCanUpOrDownHorse(bool) const {
+    return !mRoleBaseVo->isDead() && !mStun && !isLocked() && !mHorseOptionLock;
 }

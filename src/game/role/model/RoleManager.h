@@ -1,29 +1,74 @@
 #pragma once
-#include <string_view>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "core/framework/Model.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/role/model/vo/RoleVo.h"
+#include "game/scene/StateConsts.h"
 
-// The own role. Its record is always there, filled in when the role's data arrives.
+// The own role. Its records are always there, filled in when the role's data arrives, and
+// stay the same objects for the run (`clear` empties them on a restart).
+//
+// The permissions answer from the locks kept here and from the flags the role's packets set
+// (dead, stunned, skills sealed, mount actions locked); the role feature owns their real rules
+// and will grow them. A notice flag asks for a refusal text, which those rules will bring:
+// until then a refusal is silent.
 class RoleManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "RoleManager";
-    explicit RoleManager(AppContext& ctx) : Model(ctx) {}
-    RoleBaseVo& getRoleBaseVo() { return mRoleBaseVo; }
-    const RoleBaseVo& getRoleBaseVo() const { return mRoleBaseVo; }
+    explicit RoleManager(AppContext& ctx);
+    ~RoleManager() override;
+
+    RoleBaseVo& getRoleBaseVo() { return *mRoleBaseVo; }
+    const RoleBaseVo& getRoleBaseVo() const { return *mRoleBaseVo; }
+    // The same record, for the scene actor of the own character to share.
+    const std::shared_ptr<RoleBaseVo>& getRoleBaseVoPtr() const { return mRoleBaseVo; }
     // The own live record, an event source of the currency changes.
     RoleVo& getRoleVo() { return mRoleVo; }
     const RoleVo& getRoleVo() const { return mRoleVo; }
-    bool checkIsRole(int64_t id) const { return id == mRoleBaseVo.getID(); }
+    // Whether the server id is the own role's; never for 0 (no id, or no role yet).
+    bool checkIsRole(int64_t id) const { return id != 0 && id == mRoleBaseVo->getID(); }
 
+    // Back to the state before any role's data: the records' fields, the locks, the flags
+    // and the action states. The records stay the same objects.
+    void clear();
+
+    // Locks movement or attacks for that many milliseconds from now; a later lock that ends
+    // sooner does not shorten one under way.
+    void lockMove(int64_t ms);
+    void lockAttack(int64_t ms);
     // Holds the own character's control until unlock(); -1 holds without end. One hold: a
     // second lock replaces the first, and unlock is harmless when nothing is held.
     void lock(int64_t time) { mLockTime = time; }
     void unlock() { mLockTime.reset(); }
     bool isLocked() const { return mLockTime.has_value(); }
+
+    // Action states marked beside the actor's own (auto-battle, for one); answers whether the
+    // mark changed.
+    bool setActionState(StateConsts::States state, bool on);
+    bool getActionState(StateConsts::States state) const { return mActionStates.count(state) != 0; }
+
+    // The flags of the role's packets.
+    void setIsStun(bool stun) { mStun = stun; }
+    bool getIsStun() const { return mStun; }
+    void setIsSkillSeal(bool seal) { mSkillSeal = seal; }
+    bool getIsSkillSeal() const { return mSkillSeal; }
+    void setHorseOptionLock(bool lock) { mHorseOptionLock = lock; }
+    // Mount actions locked.
+    bool getHorseOptionLock() const { return mHorseOptionLock; }
+
+    bool getCanMove() const;
+    bool getIsLockAttack() const;
+    bool getCanAttack(bool notice = false) const;
+    bool getCanAutoAttack(bool notice = false) const;
+    bool getCanUseSkill(int64_t skillId) const;
+    // Whether a mount or a dismount may start now.
+    bool getCanUpOrDownHorse(bool notice = false) const;
+
     // The server time (epoch seconds) from which return to town may be used again; 0 until
     // the role's data says otherwise.
     int64_t getNextTpTime() const { return mNextTpTime; }
@@ -33,8 +78,17 @@ public:
     static RoleManager* find();
 
 private:
-    RoleBaseVo mRoleBaseVo;
+    int64_t now() const;
+
+    std::shared_ptr<RoleBaseVo> mRoleBaseVo;
     RoleVo mRoleVo;
     std::optional<int64_t> mLockTime;
+    // Engine milliseconds until which moves or attacks are locked.
+    int64_t mMoveLockEnd = 0;
+    int64_t mAttackLockEnd = 0;
+    std::set<StateConsts::States> mActionStates;
+    bool mStun = false;
+    bool mSkillSeal = false;
+    bool mHorseOptionLock = false;
     int64_t mNextTpTime = 0;
 };

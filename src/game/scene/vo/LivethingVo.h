@@ -1,84 +1,206 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include "core/common/EventSet.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/MoveConst.h"
 
-// The record of one scene actor, as the scene service hands it out. The scene service and
-// the role's packets fill it; until then every field reads 0 (or none).
-class LivethingVo {
-public:
-    LivethingVo() = default;
-    LivethingVo(int64_t id, LivethingConst::LivethingType type) : mID(id), mType(type) {}
-    virtual ~LivethingVo() = default;
-    LivethingVo(const LivethingVo&) = delete;
-    LivethingVo& operator=(const LivethingVo&) = delete;
+struct HurtResultVo;
 
-    int64_t getID() const { return mID; }
-    void setID(int64_t id) { mID = id; }
+// The record of one scene actor, as the scene service hands it out: an event source of
+// `LivethingVoEvent`. The scene service and the role's packets fill it; until then every
+// field reads 0 (or none). A record shared with its actor (as the scene service holds it) can
+// be named as an owner or a pet; the link is weak, so a record that left reads as none.
+class LivethingVo : public EventSet, public std::enable_shared_from_this<LivethingVo> {
+public:
+    // A device's state data: whether it can be operated in that state (0: not operable).
+    struct StateData {
+        int opState = 0;
+    };
+
+    LivethingVo() = default;
+    LivethingVo(int64_t id, LivethingConst::LivethingType type) {
+        mD.mID = id;
+        mD.mType = type;
+    }
+    ~LivethingVo() override;
+
+    int64_t getID() const { return mD.mID; }
+    void setID(int64_t id) { mD.mID = id; }
     // The template id of an NPC or a monster; 0 for players.
-    int64_t getTid() const { return mTid; }
-    void setTid(int64_t tid) { mTid = tid; }
-    LivethingConst::LivethingType getType() const { return mType; }
-    void setType(LivethingConst::LivethingType type) { mType = type; }
+    int64_t getTid() const { return mD.mTid; }
+    void setTid(int64_t tid) { mD.mTid = tid; }
+    LivethingConst::LivethingType getType() const { return mD.mType; }
+    void setType(LivethingConst::LivethingType type) { mD.mType = type; }
     // True for the own character's record.
-    bool isRole() const { return mIsRole; }
-    void setIsRole(bool role) { mIsRole = role; }
-    // The owner of a pet or a summoned boss; null for everyone else.
-    const LivethingVo* getOwnerVo() const { return mOwnerVo; }
-    void setOwnerVo(const LivethingVo* owner) { mOwnerVo = owner; }
-    bool getIsBoss() const { return mIsBoss; }
-    void setIsBoss(bool boss) { mIsBoss = boss; }
+    bool isRole() const { return mD.mIsRole; }
+    void setIsRole(bool role) { mD.mIsRole = role; }
+    // The owner of a pet or a summoned boss; null for everyone else, and once the owner's
+    // record is gone.
+    const LivethingVo* getOwnerVo() const { return mD.mOwnerVo.lock().get(); }
+    void setOwnerVo(const LivethingVo* owner);
+    // A player's pet; null when it has none or its record is gone.
+    LivethingVo* getPet() const { return mD.mPet.lock().get(); }
+    void setPet(LivethingVo* pet);
+
+    bool getIsBoss() const { return mD.mIsBoss; }
+    void setIsBoss(bool boss) { mD.mIsBoss = boss; }
+    bool getIsElite() const { return mD.mIsElite; }
+    void setIsElite(bool elite) { mD.mIsElite = elite; }
+    bool getIsRobot() const { return mD.mIsRobot; }
+    void setIsRobot(bool robot) { mD.mIsRobot = robot; }
+    LivethingConst::MonsterType getMonsterType() const { return mD.mMonsterType; }
+    void setMonsterType(LivethingConst::MonsterType type) { mD.mMonsterType = type; }
+    bool getIsCollect() const { return mD.mMonsterType == LivethingConst::MonsterType::Collect; }
+    // The skill a monster casts on its own; 0 for none.
+    int64_t getSpecialSkillID() const { return mD.mSpecialSkillID; }
+    void setSpecialSkillID(int64_t id) { mD.mSpecialSkillID = id; }
+    bool isLightDoor() const { return mD.mIsLightDoor; }
+    void setIsLightDoor(bool door) { mD.mIsLightDoor = door; }
+    // An NPC's reach and whether it talks.
+    double getRadius() const { return mD.mRadius; }
+    void setRadius(double r) { mD.mRadius = r; }
+    bool getIsTalk() const { return mD.mIsTalk; }
+    void setIsTalk(bool talk) { mD.mIsTalk = talk; }
+    // A device's state and the data of each of its states.
+    int getState() const { return mD.mState; }
+    void setState(int state) { mD.mState = state; }
+    std::optional<StateData> getStateData(int state) const;
+    void setStateData(int state, StateData data) { mD.mStateData[state] = data; }
+
+    bool getIsHiding() const { return mD.mIsHiding; }
+    void setIsHiding(bool hiding) { mD.mIsHiding = hiding; }
+    bool getTouchAble() const { return mD.mTouchAble; }
+    void setTouchAble(bool touchable) { mD.mTouchAble = touchable; }
+    // Whether the thing takes part in fights at all (gatherables and devices do not).
+    bool getIsFightAbleThing() const { return mD.mIsFightAbleThing; }
+    void setIsFightAbleThing(bool able) { mD.mIsFightAbleThing = able; }
+    // Faction-war camp 1 to 4, 0: none; and the own faction, 0: none.
+    int getBattleCamp() const { return mD.mBattleCamp; }
+    void setBattleCamp(int camp) { mD.mBattleCamp = camp; }
+    int64_t getCamp() const { return mD.mCamp; }
+    void setCamp(int64_t camp) { mD.mCamp = camp; }
+
     // 0: the actor is not shown.
-    int64_t getViewMask() const { return mViewMask; }
-    void setViewMask(int64_t mask) { mViewMask = mask; }
-    // A player's pet; null when it has none.
-    LivethingVo* getPet() const { return mPet; }
-    void setPet(LivethingVo* pet) { mPet = pet; }
-    int getMoveMode() const { return mMoveMode; }
-    void setMoveMode(int mode) { mMoveMode = mode; }
-    int64_t getMakeUpID() const { return mMakeUpID; }
-    void setMakeUpID(int64_t id) { mMakeUpID = id; }
-    int64_t getHp() const { return mHp; }
-    int64_t getMaxHp() const { return mMaxHp; }
-    void setHp(int64_t hp, int64_t maxHp) {
-        mHp = hp;
-        mMaxHp = maxHp;
-    }
-    bool getCanMove() const { return mCanMove; }
-    bool getCanUseSkill() const { return mCanUseSkill; }
-    bool getCanBeHit() const { return mCanBeHit; }
+    int64_t getViewMask() const { return mD.mViewMask; }
+    void setViewMask(int64_t mask) { mD.mViewMask = mask; }
+    int getMoveMode() const { return mD.mMoveMode; }
+    void setMoveMode(int mode) { mD.mMoveMode = mode; }
+    // Above 0 while transformed; a change sends `MAKE_UP_CHANGE`.
+    int64_t getMakeUpID() const { return mD.mMakeUpID; }
+    void setMakeUpID(int64_t id);
+
+    // The weapon model and the weapon models shown in the right and left hand (0: none); a
+    // change of the shown ones sends `SHOW_WEAPON_CHANGE`.
+    int64_t getWeaponModeId() const { return mD.mWeaponModelId; }
+    void setWeaponModeId(int64_t id) { mD.mWeaponModelId = id; }
+    int64_t getShowRightWeaponModelId() const { return mD.mShowRightWeapon; }
+    int64_t getShowLeftWeaponModelId() const { return mD.mShowLeftWeapon; }
+    void setShowWeaponModelIds(int64_t right, int64_t left);
+
+    // Hit points as the server sends them. The dead flag is the server's too: `setDead(true)`
+    // sends `DEAD` once.
+    int64_t getHp() const { return mD.mHp; }
+    int64_t getMaxHp() const { return mD.mMaxHp; }
+    void setHp(int64_t hp);
+    void setMaxHp(int64_t maxHp);
+    void setHp(int64_t hp, int64_t maxHp);
+    bool isDead() const { return mD.mIsDead; }
+    void setDead(bool dead);
+
+    // Hit-point changes held back until their text shows: a result is held by its hurt id;
+    // the shown value is the hit points less what is held (damage is negative once taken),
+    // within 0 and the maximum.
+    void addDelayHurtHP(const std::shared_ptr<HurtResultVo>& result);
+    // Whether the result was still held.
+    bool removeDelayHurtHP(const std::shared_ptr<HurtResultVo>& result);
+    int64_t getShowHP() const;
+    size_t getDelayHurtCount() const { return mD.mDelayHurt.size(); }
+
+    bool getCanMove() const { return mD.mCanMove; }
+    bool getCanUseSkill() const { return mD.mCanUseSkill; }
+    bool getCanHit() const { return mD.mCanBeHit; }
     void setAbilities(bool canMove, bool canUseSkill, bool canBeHit) {
-        mCanMove = canMove;
-        mCanUseSkill = canUseSkill;
-        mCanBeHit = canBeHit;
+        mD.mCanMove = canMove;
+        mD.mCanUseSkill = canUseSkill;
+        mD.mCanBeHit = canBeHit;
     }
-    const engine::Vector3& getPosition() const { return mPosition; }
-    void setPosition(const engine::Vector3& p) { mPosition = p; }
+    const engine::Vector3& getPosition() const { return mD.mPosition; }
+    void setPosition(const engine::Vector3& p) { mD.mPosition = p; }
+    void setPosX(double x) { mD.mPosition.x = x; }
+    void setPosZ(double z) { mD.mPosition.z = z; }
+
+    // The skill being sung, with its time (ms) and target; `clearSingSkill` ends it with the
+    // way it stopped. Each sends `START_SING` or `STOP_SING`.
+    void setSingSkillId(int64_t skillId, int64_t singTime, int64_t targetId, LivethingConst::LivethingType targetType);
+    void clearSingSkill(int stopType);
+    bool isSinging() const { return mD.mSingSkillId != 0; }
+    int64_t getSingSkillId() const { return mD.mSingSkillId; }
+    int64_t getSingTime() const { return mD.mSingTime; }
+    int64_t getSingTargetId() const { return mD.mSingTargetId; }
+    LivethingConst::LivethingType getSingTargetType() const { return mD.mSingTargetType; }
+    int getSingStopType() const { return mD.mSingStopType; }
 
     // The frame-rate governor's mark: false while the governor hides the model. The
     // governor's interface names it setIsFrameOptHideModel / getIsFrameOptHideModel, with
     // true meaning shown; a record it never touched reads shown.
-    void setFrameOptShown(bool shown) { mFrameOptShown = shown; }
-    bool isFrameOptShown() const { return mFrameOptShown; }
+    void setFrameOptShown(bool shown) { mD.mFrameOptShown = shown; }
+    bool isFrameOptShown() const { return mD.mFrameOptShown; }
+
+protected:
+    // Every field back to its start value; the listeners stay.
+    virtual void clearFields() { mD = Data{}; }
 
 private:
-    int64_t mID = 0;
-    int64_t mTid = 0;
-    LivethingConst::LivethingType mType = LivethingConst::Player;
-    bool mIsRole = false;
-    const LivethingVo* mOwnerVo = nullptr;
-    bool mIsBoss = false;
-    int64_t mViewMask = LivethingConst::ViewMask::All;
-    LivethingVo* mPet = nullptr;
-    int mMoveMode = MoveConst::MoveModeType::Move;
-    int64_t mMakeUpID = 0;
-    engine::Vector3 mPosition;
-    int64_t mHp = 0;
-    int64_t mMaxHp = 0;
-    bool mCanMove = true;
-    bool mCanUseSkill = true;
-    bool mCanBeHit = true;
-    bool mFrameOptShown = true;
+    // The fields, apart so that a clear resets them all at once.
+    struct Data {
+        int64_t mID = 0;
+        int64_t mTid = 0;
+        LivethingConst::LivethingType mType = LivethingConst::Player;
+        bool mIsRole = false;
+        std::weak_ptr<const LivethingVo> mOwnerVo;
+        std::weak_ptr<LivethingVo> mPet;
+        bool mIsBoss = false;
+        bool mIsElite = false;
+        bool mIsRobot = false;
+        LivethingConst::MonsterType mMonsterType = LivethingConst::MonsterType::Normal;
+        int64_t mSpecialSkillID = 0;
+        bool mIsLightDoor = false;
+        double mRadius = 0;
+        bool mIsTalk = false;
+        int mState = 0;
+        std::map<int, StateData> mStateData;
+        bool mIsHiding = false;
+        bool mTouchAble = true;
+        bool mIsFightAbleThing = true;
+        int mBattleCamp = 0;
+        int64_t mCamp = 0;
+        int64_t mViewMask = LivethingConst::ViewMask::All;
+        int mMoveMode = MoveConst::MoveModeType::Move;
+        int64_t mMakeUpID = 0;
+        int64_t mWeaponModelId = 0;
+        int64_t mShowRightWeapon = 0;
+        int64_t mShowLeftWeapon = 0;
+        engine::Vector3 mPosition;
+        int64_t mHp = 0;
+        int64_t mMaxHp = 0;
+        bool mIsDead = false;
+        // Few at a time: the hit player holds only what waits for its text.
+        std::vector<std::shared_ptr<HurtResultVo>> mDelayHurt;
+        bool mCanMove = true;
+        bool mCanUseSkill = true;
+        bool mCanBeHit = true;
+        int64_t mSingSkillId = 0;
+        int64_t mSingTime = 0;
+        int64_t mSingTargetId = 0;
+        LivethingConst::LivethingType mSingTargetType = LivethingConst::Player;
+        int mSingStopType = 0;
+        bool mFrameOptShown = true;
+    };
+    Data mD;
 };

@@ -23,36 +23,47 @@ public:
 
     PlayerLivethingVo() { setType(LivethingConst::Player); }
 
-    const std::string& getName() const { return mName; }
-    void setName(std::string name) { mName = std::move(name); }
-    int getSex() const { return mSex; }
-    void setSex(int sex) { mSex = sex; }
-    int getCareer() const { return mCareer; }
-    void setCareer(int career) { mCareer = career; }
-    int64_t getLevel() const { return mLevel; }
-    void setLevel(int64_t level) { mLevel = level; }
-    double getSpeed() const { return mSpeed; }
-    void setSpeed(double speed) { mSpeed = speed; }
-    bool getIsFly() const { return mIsFly; }
-    void setIsFly(bool fly) { mIsFly = fly; }
-    int64_t getHeadIcon() const { return mHeadIcon; }
-    void setHeadIcon(int64_t icon) { mHeadIcon = icon; }
-    int64_t getHorseId() const { return mHorseId; }
-    void setHorseId(int64_t id) { mHorseId = id; }
-    int64_t getCampId() const { return mCampId; }
-    void setCampId(int64_t camp) { mCampId = camp; }
-    const Appearance& getAppearance() const { return mAppearance; }
-    void setAppearance(const Appearance& a) { mAppearance = a; }
+    const std::string& getName() const { return mD.mName; }
+    void setName(std::string name) { mD.mName = std::move(name); }
+    int getSex() const { return mD.mSex; }
+    void setSex(int sex) { mD.mSex = sex; }
+    int getCareer() const { return mD.mCareer; }
+    void setCareer(int career) { mD.mCareer = career; }
+    int64_t getLevel() const { return mD.mLevel; }
+    void setLevel(int64_t level) { mD.mLevel = level; }
+    double getSpeed() const { return mD.mSpeed; }
+    void setSpeed(double speed) { mD.mSpeed = speed; }
+    bool getIsFly() const { return mD.mIsFly; }
+    void setIsFly(bool fly) { mD.mIsFly = fly; }
+    int64_t getHeadIcon() const { return mD.mHeadIcon; }
+    void setHeadIcon(int64_t icon) { mD.mHeadIcon = icon; }
+    int64_t getHorseId() const { return mD.mHorseId; }
+    void setHorseId(int64_t id) { mD.mHorseId = id; }
+    int64_t getCampId() const { return mD.mCampId; }
+    void setCampId(int64_t camp) { mD.mCampId = camp; }
+    const Appearance& getAppearance() const { return mD.mAppearance; }
+    void setAppearance(const Appearance& a) { mD.mAppearance = a; }
+
+protected:
+    void clearFields() override {
+        LivethingVo::clearFields();
+        mD = Data{};
+        setType(LivethingConst::Player);
+    }
 
 private:
-    std::string mName;
-    int mSex = 0;
-    int mCareer = 0;
-    int64_t mLevel = 0;
-    double mSpeed = 0;
-    bool mIsFly = false;
-    int64_t mHeadIcon = 0;
-    int64_t mHorseId = 0;
-    int64_t mCampId = 0;
-    Appearance mAppearance;
+    // The fields, apart so that a clear resets them all at once.
+    struct Data {
+        std::string mName;
+        int mSex = 0;
+        int mCareer = 0;
+        int64_t mLevel = 0;
+        double mSpeed = 0;
+        bool mIsFly = false;
+        int64_t mHeadIcon = 0;
+        int64_t mHorseId = 0;
+        int64_t mCampId = 0;
+        Appearance mAppearance;
+    };
+    Data mD;
 };

@@ -1,39 +1,69 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
-// The own role's base record. It exists from start-up on; until the role's data arrives its
-// id, kind, sex, career, level and combat power are 0.
-class RoleBaseVo {
+#include "game/scene/vo/PlayerLivethingVo.h"
+
+// The own role's base record: the player record of the own character, shared with its scene
+// actor while it is in a scene. It is one object for the whole run: a restart clears its
+// fields (`clear`) and never replaces it, so a listener registered on it again is the same
+// listener, and none dangles. Until the role's data arrives its fields read 0.
+class RoleBaseVo : public PlayerLivethingVo {
 public:
-    // "" until the role's data arrives.
-    const std::string& getName() const { return mName; }
-    void setName(std::string name) { mName = std::move(name); }
-    int64_t getID() const { return mID; }
-    void setID(int64_t id) { mID = id; }
-    // A `LivethingConst::LivethingType`.
-    int getType() const { return mType; }
-    void setType(int type) { mType = type; }
-    // A `LivethingConst::Sex` value.
-    int getSex() const { return mSex; }
-    void setSex(int sex) { mSex = sex; }
-    int getCareer() const { return mCareer; }
-    void setCareer(int career) { mCareer = career; }
+    RoleBaseVo() { setIsRole(true); }
+
+    // Every field back to its start value; the listeners stay.
+    void clear() {
+        clearFields();
+        setIsRole(true);
+    }
+
     // True hides the name plate over the own character.
-    bool getHideTopElement() const { return mHideTopElement; }
-    void setHideTopElement(bool hide) { mHideTopElement = hide; }
-    int64_t getLevel() const { return mLevel; }
-    void setLevel(int64_t level) { mLevel = level; }
-    int64_t getFight() const { return mFight; }
-    void setFight(int64_t fight) { mFight = fight; }
+    bool getHideTopElement() const { return mD.mHideTopElement; }
+    void setHideTopElement(bool hide) { mD.mHideTopElement = hide; }
+    int64_t getFight() const { return mD.mFight; }
+    void setFight(int64_t fight) { mD.mFight = fight; }
+
+    bool getIsFlying() const { return getIsFly(); }
+    bool isUpHorse() const { return mD.mUpHorse; }
+    void setUpHorse(bool up) { mD.mUpHorse = up; }
+    // The body radius in world units, and the model's scale.
+    double getBodyRadius() const { return mD.mBodyRadius; }
+    void setBodyRadius(double r) { mD.mBodyRadius = r; }
+    double getModelScale() const { return mD.mModelScale; }
+    void setModelScale(double s) { mD.mModelScale = s; }
+    // The whirlwind skill spins; the role's actor sends the change.
+    bool isWhirlWindState() const { return mD.mWhirlWind; }
+    void setWhirlWindState(bool on) { mD.mWhirlWind = on; }
+    // Carrying a heavy object; a change sends `PICK_HEAVY_STATE_CHANGE`.
+    bool getIsPickHeavyState() const { return mD.mPickHeavy; }
+    void setIsPickHeavyState(bool on);
+    // The god-armour state, `LivethingConst::PLAYER_ARMOR_INIT` while none is worn.
+    int getGodArmor() const { return mD.mGodArmor; }
+    void setGodArmor(int state) { mD.mGodArmor = state; }
+    // A change of either sends `EXP_CHANGE` or `MAX_EXP_CHANGE`.
+    int64_t getExp() const { return mD.mExp; }
+    void setExp(int64_t exp);
+    int64_t getMaxExp() const { return mD.mMaxExp; }
+    void setMaxExp(int64_t exp);
+
+protected:
+    void clearFields() override {
+        PlayerLivethingVo::clearFields();
+        mD = Data{};
+    }
 
 private:
-    std::string mName;
-    int64_t mID = 0;
-    int mType = 0;
-    int mSex = 0;
-    int mCareer = 0;
-    bool mHideTopElement = false;
-    int64_t mLevel = 0;
-    int64_t mFight = 0;
+    struct Data {
+        bool mHideTopElement = false;
+        int64_t mFight = 0;
+        bool mUpHorse = false;
+        double mBodyRadius = 0;
+        double mModelScale = 1;
+        bool mWhirlWind = false;
+        bool mPickHeavy = false;
+        int mGodArmor = 0;
+        int64_t mExp = 0;
+        int64_t mMaxExp = 0;
+    };
+    Data mD;
 };

@@ -20,10 +20,28 @@ public:
     int64_t getCampId() const { return mCampId; }
     void setCampId(int64_t camp) { mCampId = camp; }
 
+    // Sprint endurance.
+    int64_t getEndurance() const { return mEndurance; }
+    int64_t getMaxEndurance() const { return mMaxEndurance; }
+    void setEndurance(int64_t endurance, int64_t maxEndurance) {
+        mEndurance = endurance;
+        mMaxEndurance = maxEndurance;
+    }
+
+    // Every field back to its start value, without events; the listeners stay.
+    void clear() {
+        mAmounts.clear();
+        mCampId = 0;
+        mEndurance = 0;
+        mMaxEndurance = 0;
+    }
+
     // The event a currency's change is sent as.
     static const EventName<CurrencyChangeRecord>& changeEventOf(ShopConst::CurrencyType type);
 
 private:
     std::map<ShopConst::CurrencyType, int64_t> mAmounts;
     int64_t mCampId = 0;
+    int64_t mEndurance = 0;
+    int64_t mMaxEndurance = 0;
 };

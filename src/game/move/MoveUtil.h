@@ -1,0 +1,23 @@
+#pragma once
+#include <utility>
+
+#include "core/Forward.h"
+#include "core/common/OwnerCallBack.h"
+#include "engine/math/Vector3.h"
+
+// Walks of the own character.
+namespace MoveUtil {
+
+// A straight walk of the own character to the point until it is within `range` walk-grid
+// cells of it (`RoleProxy::moveTo`), on foot (`MoveConst::MoveType::Move`, the one kind of
+// walk there is). On arrival, and only then, `onArrive` runs (as onArrive(context) when it
+// takes one); a new walk or a stop drops it, and so does its context going first. False when
+// the walk cannot start (no character in the scene, or another kind of move).
+bool roleMoveTo(AppContext& ctx, const engine::Vector3& point, double range, int moveType, OwnerCallBack onArrive);
+
+template <class F, class C>
+bool roleMoveTo(AppContext& ctx, const engine::Vector3& point, double range, int moveType, F&& onArrive, C* context) {
+    return roleMoveTo(ctx, point, range, moveType, OwnerCallBack(std::forward<F>(onArrive), context));
+}
+
+} // namespace MoveUtil

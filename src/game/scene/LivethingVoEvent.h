@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "core/common/EventName.h"
+#include "game/scene/StateConsts.h"
+
+class LivethingVo;
+
+// What `DEAD` carries: the record that died, valid for the dispatch.
+struct LivethingDeadRecord {
+    const LivethingVo* thingData = nullptr;
+};
+
+// What the buff events carry: the buff whose record came, went or changed (0 for the whole
+// list at `BUFF_INIT`).
+struct LivethingBuffRecord {
+    int64_t buffId = 0;
+};
+
+// The events a live record (and the own role's record and actor) sends on itself.
+namespace LivethingVoEvent {
+
+inline constexpr EventName<LivethingDeadRecord> DEAD{"DEAD"};
+inline constexpr EventName<LivethingBuffRecord> BUFF_INIT{"BUFF_INIT"};
+inline constexpr EventName<LivethingBuffRecord> BUFF_ADD{"BUFF_ADD"};
+inline constexpr EventName<LivethingBuffRecord> BUFF_REMOVE{"BUFF_REMOVE"};
+inline constexpr EventName<LivethingBuffRecord> BUFF_UPDATE{"BUFF_UPDATE"};
+
+// The own role's record.
+inline constexpr EventName<> SHOW_WEAPON_CHANGE{"SHOW_WEAPON_CHANGE"};
+inline constexpr EventName<> MAKE_UP_CHANGE{"MAKE_UP_CHANGE"};
+inline constexpr EventName<> PICK_HEAVY_STATE_CHANGE{"PICK_HEAVY_STATE_CHANGE"};
+// The skill being sung.
+inline constexpr EventName<int64_t> START_SING{"START_SING"};
+inline constexpr EventName<> STOP_SING{"STOP_SING"};
+inline constexpr EventName<> MAX_HP_CHANGE{"MAX_HP_CHANGE"};
+inline constexpr EventName<> SHOW_HP_CHANGE{"SHOW_HP_CHANGE"};
+inline constexpr EventName<> EXP_CHANGE{"EXP_CHANGE"};
+inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
+
+// The own character's actor: its new action state; whether the whirlwind now spins.
+inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};
+inline constexpr EventName<bool> WHIRL_WIND_STATE_CHANGE{"WHIRL_WIND_STATE_CHANGE"};
+
+} // namespace LivethingVoEvent

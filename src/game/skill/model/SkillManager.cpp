@@ -1,0 +1,122 @@
+#include "game/skill/model/SkillManager.h"
+
+#include <algorithm>
+
+#include "core/global/ModulesDefine.h"
+#include "game/role/model/RoleManager.h"
+#include "game/skill/SkillEvents.h"
+
+SkillManager::SkillManager(AppContext& ctx) : Model(ctx) {}
+
+SkillManager::~SkillManager() = default;
+
+void SkillManager::addSkillBaseVo(SkillBaseVo::Data data) {
+    const int64_t id = data.tid;
+    mBaseVos[id] = std::make_unique<SkillBaseVo>(std::move(data));
+}
+
+SkillBaseVo* SkillManager::getSkillBaseVoByTid(int64_t id) {
+    auto it = mBaseVos.find(id);
+    return it == mBaseVos.end() ? nullptr : it->second.get();
+}
+
+const SkillBaseVo* SkillManager::getSkillBaseVoByTid(int64_t id) const {
+    auto it = mBaseVos.find(id);
+    return it == mBaseVos.end() ? nullptr : it->second.get();
+}
+
+SkillConst::SkillType SkillManager::getSkillType(int64_t id) const {
+    const SkillBaseVo* vo = getSkillBaseVoByTid(id);
+    return vo ? vo->getType() : SkillConst::SkillType::Normal;
+}
+
+void SkillManager::addFightSkillVo(FightSkillVo::Data data, bool ownSkill) {
+    const int64_t id = data.tid;
+    (ownSkill ? mOwnFightVos : mFightVos)[id] = std::make_unique<FightSkillVo>(std::move(data));
+}
+
+const FightSkillVo* SkillManager::getFightSkillVo(int64_t id, bool casterIsRole) const {
+    if (casterIsRole) {
+        if (auto it = mOwnFightVos.find(id); it != mOwnFightVos.end()) {
+            return it->second.get();
+        }
+    }
+    auto it = mFightVos.find(id);
+    return it == mFightVos.end() ? nullptr : it->second.get();
+}
+
+void SkillManager::setSkillVoList(std::vector<SkillVo> skills) {
+    mSkillVos.clear();
+    for (SkillVo& s : skills) {
+        mSkillVos[s.tid] = s;
+    }
+    dispatchGlobalEvent(Event::SKILL_LIST_UPDATE);
+}
+
+const SkillVo* SkillManager::getSkillVoById(int64_t id) const {
+    auto it = mSkillVos.find(id);
+    return it == mSkillVos.end() ? nullptr : &it->second;
+}
+
+void SkillManager::setNormalSkillIdList(int career, std::vector<int64_t> ids) {
+    mNormalSkills[career] = std::move(ids);
+}
+
+int SkillManager::roleCareer() const {
+    const auto* role = ctx().modules().find<RoleManager>();
+    return role ? role->getRoleBaseVo().getCareer() : 0;
+}
+
+const std::vector<int64_t>& SkillManager::getNormalSkillIdList() const {
+    static const std::vector<int64_t> kNone;
+    auto it = mNormalSkills.find(roleCareer());
+    return it == mNormalSkills.end() ? kNone : it->second;
+}
+
+bool SkillManager::isNormalSkill(int64_t id) const { return isNormalSkillWithCareer(id, roleCareer()); }
+
+bool SkillManager::isNormalSkillWithCareer(int64_t id, int career) const {
+    auto it = mNormalSkills.find(career);
+    return it != mNormalSkills.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+}
+
+void SkillManager::setShortCutList(std::map<int, ShortCutVo> slots) {
+    mShortCuts = std::move(slots);
+    dispatchGlobalEvent(Event::SKILL_SHORTCUT_UPDATE);
+}
+
+void SkillManager::setShortCut(int pos, std::optional<ShortCutVo> slot) {
+    if (slot) {
+        mShortCuts[pos] = std::move(*slot);
+    } else {
+        mShortCuts.erase(pos);
+    }
+    dispatchGlobalEvent(Event::SKILL_SHORTCUT_ITEM_UPDATE, pos);
+}
+
+const ShortCutVo* SkillManager::getShortCutVoByPos(int pos) const {
+    auto it = mShortCuts.find(pos);
+    return it == mShortCuts.end() ? nullptr : &it->second;
+}
+
+const ShortCutVo* SkillManager::getShortCutVoById(int64_t id) const {
+    for (const auto& [pos, slot] : mShortCuts) {
+        if (slot.getTid() == id) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+int64_t SkillManager::getSkillIdByPos(int pos) const {
+    const ShortCutVo* slot = getShortCutVoByPos(pos);
+    return slot ? slot->getTid() : 0;
+}
+
+void SkillManager::reset() {
+    mSkillVos.clear();
+    mOwnFightVos.clear();
+    mFightSkillList.clear();
+    mActiveSkillList.clear();
+    mShortCuts.clear();
+}

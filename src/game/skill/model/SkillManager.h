@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/framework/Model.h"
+#include "game/skill/SkillConst.h"
+#include "game/skill/model/vo/FightSkillVo.h"
+#include "game/skill/model/vo/ShortCutVo.h"
+#include "game/skill/model/vo/SkillBaseVo.h"
+#include "game/skill/model/vo/SkillVo.h"
+
+// The skills: the base and fight records of every skill, the own role's skills, its normal
+// attacks per career, its fight and active lists and its shortcut slots. No skill table ships:
+// whoever receives the records (the skill packets, tests) hands them in, and a skill without
+// one answers none. `reset` empties the own role's part; the records of the skills stay.
+class SkillManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "SkillManager";
+    explicit SkillManager(AppContext& ctx);
+    ~SkillManager() override;
+
+    void addSkillBaseVo(SkillBaseVo::Data data);
+    // The base record or none.
+    SkillBaseVo* getSkillBaseVoByTid(int64_t id);
+    const SkillBaseVo* getSkillBaseVoByTid(int64_t id) const;
+    // The type of a skill's base record; `Normal` without one.
+    SkillConst::SkillType getSkillType(int64_t id) const;
+
+    // A fight record for every caster, and one of the own role's that takes its place when
+    // the caster is the own role.
+    void addFightSkillVo(FightSkillVo::Data data, bool ownSkill = false);
+    const FightSkillVo* getFightSkillVo(int64_t id, bool casterIsRole = false) const;
+
+    // The own role's skills; sends `SKILL_LIST_UPDATE`.
+    void setSkillVoList(std::vector<SkillVo> skills);
+    const SkillVo* getSkillVoById(int64_t id) const;
+
+    // The normal attacks of each career, in combo order.
+    void setNormalSkillIdList(int career, std::vector<int64_t> ids);
+    // The own role's (its career's) normal attacks.
+    const std::vector<int64_t>& getNormalSkillIdList() const;
+    bool isNormalSkill(int64_t id) const;
+    bool isNormalSkillWithCareer(int64_t id, int career) const;
+
+    // The own role's fight skills in HUD order, and its active skills.
+    void setFightSkillList(std::vector<int64_t> ids) { mFightSkillList = std::move(ids); }
+    const std::vector<int64_t>& getFightSkillList() const { return mFightSkillList; }
+    void setActiveSkillList(std::vector<int64_t> ids) { mActiveSkillList = std::move(ids); }
+    const std::vector<int64_t>& getActiveSkillList() const { return mActiveSkillList; }
+
+    // The shortcut slots by 1-based position, gaps possible. Setting them all sends
+    // `SKILL_SHORTCUT_UPDATE`; one slot, `SKILL_SHORTCUT_ITEM_UPDATE` with its position.
+    void setShortCutList(std::map<int, ShortCutVo> slots);
+    void setShortCut(int pos, std::optional<ShortCutVo> slot);
+    const std::map<int, ShortCutVo>& getShortCutList() const { return mShortCuts; }
+    const ShortCutVo* getShortCutVoByPos(int pos) const;
+    const ShortCutVo* getShortCutVoById(int64_t id) const;
+    // 0 for an empty slot.
+    int64_t getSkillIdByPos(int pos) const;
+
+    // Empties the own role's skills, lists and slots.
+    void reset() override;
+
+private:
+    int roleCareer() const;
+
+    std::unordered_map<int64_t, std::unique_ptr<SkillBaseVo>> mBaseVos;
+    std::unordered_map<int64_t, std::unique_ptr<FightSkillVo>> mFightVos;
+    std::unordered_map<int64_t, std::unique_ptr<FightSkillVo>> mOwnFightVos;
+    std::unordered_map<int64_t, SkillVo> mSkillVos;
+    std::map<int, std::vector<int64_t>> mNormalSkills;
+    std::vector<int64_t> mFightSkillList;
+    std::vector<int64_t> mActiveSkillList;
+    std::map<int, ShortCutVo> mShortCuts;
+};

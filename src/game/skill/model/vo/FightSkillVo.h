@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/skill/SkillConst.h"
+
+// A skill's fight record: its reach and area, how many it strikes, and its times in ms.
+class FightSkillVo {
+public:
+    struct Data {
+        int64_t tid = 0;
+        std::string name;
+        SkillConst::SkillType type = SkillConst::SkillType::Normal;
+        double distance = 0;
+        SkillConst::AreaType areaType = SkillConst::AreaType::Circle;
+        double radius = 0;
+        // The most targets struck.
+        int count = 1;
+        int64_t poseTime = 0;
+        int64_t lockTime = 0;
+        int64_t continueTime = 0;
+        bool needGetTargetList = false;
+    };
+
+    explicit FightSkillVo(Data data) : mD(std::move(data)) {}
+
+    int64_t getTid() const { return mD.tid; }
+    const std::string& getName() const { return mD.name; }
+    SkillConst::SkillType getType() const { return mD.type; }
+    double getDistance() const { return mD.distance; }
+    SkillConst::AreaType getAreaType() const { return mD.areaType; }
+    double getRadius() const { return mD.radius; }
+    int getCount() const { return mD.count; }
+    int64_t getPoseTime() const { return mD.poseTime; }
+    int64_t getLockTime() const { return mD.lockTime; }
+    int64_t getContinueTime() const { return mD.continueTime; }
+    bool needGetTargetList() const { return mD.needGetTargetList; }
+
+private:
+    Data mD;
+};

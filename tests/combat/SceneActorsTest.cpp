@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/common/Lifetime.h"
+#include "game/fight/model/vo/HurtResultVo.h"
+#include "game/scene/LivethingVoEvent.h"
+#include "game/scene/SceneEvents.h"
+#include "support/BusRecorder.h"
+#include "combat/CombatSupport.h"
+
+namespace {
+
+using LivethingConst::LivethingType;
+
+std::shared_ptr<HurtResultVo> hurt(int64_t id, double value) {
+    auto r = std::make_shared<HurtResultVo>();
+    r->id = id;
+    r->value = value;
+    return r;
+}
+
+struct Waiter : Lifetime {
+    int calls = 0;
+    void done() { ++calls; }
+};
+
+} // namespace
+
+TEST(SceneActors, LookupsGiveNoneOnceTheActorLeft) {
+    CombatScene t;
+    Livething& monster = t.add(201, LivethingType::Monster);
+    const int64_t clientId = monster.getClientID();
+    EXPECT_EQ(t.scene().getLivethingByClientID(clientId), &monster);
+    EXPECT_EQ(t.scene().getLivethingByID(201, LivethingType::Monster), &monster);
+    // The same server id of another kind is another actor.
+    EXPECT_EQ(t.scene().getLivethingByID(201, LivethingType::Player), nullptr);
+    EXPECT_EQ(t.scene().getSceneObjectDic(LivethingType::Monster).size(), 1u);
+
+    EXPECT_TRUE(t.scene().removeThing(clientId));
+    EXPECT_FALSE(t.scene().removeThing(clientId));
+    EXPECT_EQ(t.scene().getLivethingByClientID(clientId), nullptr);
+    EXPECT_EQ(t.scene().getLivethingByID(201, LivethingType::Monster), nullptr);
+    EXPECT_EQ(t.scene().getLivethingVoByID(201, LivethingType::Monster), nullptr);
+    EXPECT_TRUE(t.scene().getSceneObjectDic(LivethingType::Monster).empty());
+    EXPECT_TRUE(t.scene().getSceneObjectDic(LivethingType::Device).empty());
+}
+
+TEST(SceneActors, ClientIdsAreNeverReused) {
+    CombatScene t;
+    std::set<int64_t> seen{t.role->getClientID()};
+    // The same server id entering again, replaced while present, and after it left.
+    for (int round = 0; round < 3; ++round) {
+        Livething& a = t.add(201, LivethingType::Monster);
+        EXPECT_TRUE(seen.insert(a.getClientID()).second);
+        Livething& b = t.add(201, LivethingType::Monster);
+        EXPECT_TRUE(seen.insert(b.getClientID()).second);
+        EXPECT_EQ(t.scene().getSceneObjectDic(LivethingType::Monster).size(), 1u);
+        t.scene().removeSceneObjectData(201, LivethingType::Monster);
+    }
+    t.scene().clearScene();
+    EXPECT_EQ(t.scene().getThingCount(), 0u);
+    EXPECT_TRUE(seen.insert(t.add(201, LivethingType::Monster).getClientID()).second);
+}
+
+TEST(SceneActors, SelectionSendsItsChangeToNoneTooAndFollowsTheActorOut) {
+    CombatScene t;
+    BusRecorder bus{t.app.bus(), Event::SELECT_TARGET_CHANGE};
+    Livething& a = t.add(201, LivethingType::Monster);
+    Livething& b = t.add(202, LivethingType::Monster);
+
+    t.scene().setSelectTarget(&a, false, true);
+    EXPECT_EQ(t.scene().getSelectTarget(), &a);
+    EXPECT_TRUE(t.scene().getTargetIsLock());
+    // The same actor again is no change.
+    t.scene().setSelectTarget(&a, true, true);
+    t.scene().setSelectTarget(&b);
+    EXPECT_FALSE(t.scene().getTargetIsLock());
+    t.scene().setSelectTarget(nullptr);
+    EXPECT_EQ(t.scene().getSelectTarget(), nullptr);
+    t.scene().setSelectTarget(nullptr);
+    EXPECT_EQ(bus.lines.size(), 3u);
+
+    // An actor that leaves while selected takes the selection with it.
+    t.scene().setSelectTarget(&b, false, true);
+    t.scene().removeSceneObjectData(202, LivethingType::Monster);
+    EXPECT_EQ(t.scene().getSelectTarget(), nullptr);
+    EXPECT_FALSE(t.scene().getTargetIsLock());
+    EXPECT_EQ(bus.lines.size(), 5u);
+}
+
+TEST(SceneActors, OwnersAndPetsAreWeakLinks) {
+    CombatScene t;
+    LivethingVo& pet = t.add(301, LivethingType::Pet).getVo();
+    LivethingVo& owner = t.add(101, LivethingType::Player).getVo();
+    pet.setOwnerVo(&owner);
+    owner.setPet(&pet);
+    EXPECT_EQ(pet.getOwnerVo(), &owner);
+    EXPECT_EQ(owner.getPet(), &pet);
+    EXPECT_FALSE(t.scene().getLivethingByID(301, LivethingType::Pet)->isOwerPet());
+    t.scene().removeSceneObjectData(101, LivethingType::Player);
+    EXPECT_EQ(pet.getOwnerVo(), nullptr);
+
+    // The own role's record is the scene actor's: its pet is the own pet.
+    pet.setOwnerVo(&t.role->getVo());
+    EXPECT_TRUE(t.scene().getLivethingByID(301, LivethingType::Pet)->isOwerPet());
+    EXPECT_EQ(t.scene().getRole(), t.role);
+}
+
+TEST(SceneActors, DeathIsSentOnceWithTheDeadRecord) {
+    CombatScene t;
+    LivethingVo& vo = t.add(201, LivethingType::Monster).getVo();
+    struct Ear : Lifetime {
+        std::vector<const LivethingVo*> dead;
+        void onDead(const LivethingDeadRecord& r) { dead.push_back(r.thingData); }
+    } ear;
+    vo.addEventListener<&Ear::onDead>(LivethingVoEvent::DEAD, &ear);
+    vo.setDead(true);
+    vo.setDead(true);
+    EXPECT_TRUE(vo.isDead());
+    EXPECT_EQ(ear.dead, (std::vector<const LivethingVo*>{&vo}));
+}
+
+TEST(PendingHitPoints, HeldResultsKeepTheBarWithinZeroAndTheMaximum) {
+    struct Case {
+        int64_t hp;
+        int64_t maxHp;
+        std::vector<double> held;
+        int64_t shown;
+    };
+    const Case cases[] = {
+        {670, 1000, {-250, -80}, 1000},                                 // the blow's damage waits for its texts
+        {500, 1000, {-250, -80}, 830},  {900, 1000, {-250, -80}, 1000}, // not above the maximum
+        {100, 1000, {120}, 0},                                          // a held heal not yet shown: not below 0
+        {400, 1000, {}, 400},           {400, 0, {}, 0},
+    };
+    CombatScene t;
+    for (const Case& c : cases) {
+        LivethingVo& vo = t.add(201, LivethingType::Monster).getVo();
+        vo.setHp(c.hp, c.maxHp);
+        int64_t id = 0;
+        for (double v : c.held) {
+            vo.addDelayHurtHP(hurt(++id, v));
+        }
+        EXPECT_EQ(vo.getShowHP(), c.shown) << c.hp << "/" << c.maxHp;
+        EXPECT_EQ(vo.getHp(), c.hp);
+    }
+}
+
+TEST(PendingHitPoints, ReleasingAnswersWhetherTheResultWasHeld) {
+    CombatScene t;
+    LivethingVo& vo = t.role->getVo();
+    struct Ear : Lifetime {
+        int shown = 0;
+        void onShown() { ++shown; }
+    } ear;
+    vo.addEventListener<&Ear::onShown>(LivethingVoEvent::SHOW_HP_CHANGE, &ear);
+    vo.setHp(670, 1000);
+    const int afterSet = ear.shown;
+    auto a = hurt(1, -250);
+    auto b = hurt(2, -80);
+    vo.addDelayHurtHP(a);
+    vo.addDelayHurtHP(b);
+    // Held twice by its hurt id: once.
+    vo.addDelayHurtHP(a);
+    EXPECT_EQ(vo.getDelayHurtCount(), 2u);
+    EXPECT_EQ(vo.getShowHP(), 1000);
+
+    EXPECT_TRUE(vo.removeDelayHurtHP(a));
+    EXPECT_EQ(vo.getShowHP(), 750);
+    EXPECT_FALSE(vo.removeDelayHurtHP(a));
+    EXPECT_FALSE(vo.removeDelayHurtHP(hurt(9, -1)));
+    EXPECT_TRUE(vo.removeDelayHurtHP(b));
+    EXPECT_EQ(vo.getShowHP(), 670);
+    EXPECT_EQ(ear.shown - afterSet, 4);
+}
+
+TEST(AttackTurn, CallsBackOnceAtTheEnd) {
+    CombatScene t;
+    Livething& m = t.add(201, LivethingType::Monster);
+    Waiter w;
+    m.doAttackTurn({1, 0, 0}, 0.5, 360, &Waiter::done, &w);
+    EXPECT_TRUE(m.isTurning());
+    EXPECT_DOUBLE_EQ(m.getNeedToTrunDir().x, 1);
+    t.app.advance(0.4);
+    EXPECT_EQ(w.calls, 0);
+    t.app.advance(0.2);
+    EXPECT_EQ(w.calls, 1);
+    EXPECT_FALSE(m.isTurning());
+    EXPECT_DOUBLE_EQ(m.getDirection().x, 1);
+    EXPECT_DOUBLE_EQ(m.getRotation(), 90);
+    t.app.advance(1);
+    EXPECT_EQ(w.calls, 1);
+
+    // No time to turn: at once.
+    m.doAttackTurn({0, 0, -1}, 0, 360, &Waiter::done, &w);
+    EXPECT_EQ(w.calls, 2);
+}
+
+TEST(AttackTurn, CallsBackOnceWhenTheActorLeavesOrAnotherTurnReplacesIt) {
+    CombatScene t;
+    Waiter first;
+    Waiter second;
+    Livething& m = t.add(201, LivethingType::Monster);
+    m.doAttackTurn({1, 0, 0}, 1, 360, &Waiter::done, &first);
+    m.doAttackTurn({-1, 0, 0}, 1, 360, &Waiter::done, &second);
+    EXPECT_EQ(first.calls, 1);
+    t.app.advance(0.3);
+    t.scene().removeSceneObjectData(201, LivethingType::Monster);
+    EXPECT_EQ(second.calls, 1);
+    t.app.advance(2);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+
+    // Replaced in the scene by a new actor of the same id: the old one left.
+    Waiter third;
+    t.add(201, LivethingType::Monster).doAttackTurn({1, 0, 0}, 1, 360, &Waiter::done, &third);
+    t.add(201, LivethingType::Monster);
+    EXPECT_EQ(third.calls, 1);
+}
+
+TEST(AttackTurn, NeverCallsAnOwnerThatWent) {
+    CombatScene t;
+    Livething& m = t.add(201, LivethingType::Monster);
+    int calls = 0;
+    {
+        Waiter gone;
+        m.doAttackTurn(
+            {1, 0, 0}, 0.5, 360, [&calls](Waiter&) { ++calls; }, &gone);
+    }
+    t.app.advance(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(m.isTurning());
+    EXPECT_DOUBLE_EQ(m.getDirection().x, 1);
+}
