@@ -6,6 +6,10 @@
 #include "game/autoFight/consts/AutoFightConst.h"
 #include "game/autoFight/model/AutoFightManager.h"
 #include "game/autoFight/model/vo/AutoFightVo.h"
+#include "combat_data/CombatDataScene.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/StateConsts.h"
+#include "game/skill/model/SkillManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -123,4 +127,75 @@ TEST(AutoFightVo, DefaultsAndWhatARequestWants) {
     }
     EXPECT_EQ(AutoFightConst::CHECK_HP_TIME, 30000);
     EXPECT_EQ(AutoFightConst::FRIEND_PLAYER_CHECK_DIS, 1200);
+}
+
+namespace {
+struct AutoFightSceneTest : ::testing::Test, CombatDataScene {
+    AutoFightManager& autoFight() { return app.module<AutoFightManager>(); }
+};
+} // namespace
+
+TEST_F(AutoFightSceneTest, TheStateIsToldAndMarkedOnlyWhenItChanges) {
+    Ear ear;
+    autoFight().addEventListener<&Ear::onChange>(AutoFightManager::LocalEvent::AUTO_FIGHT_STATE_CHANGE, &ear);
+    RoleManager& role = app.module<RoleManager>();
+    autoFight().setIsAutoFight(true);
+    EXPECT_TRUE(autoFight().getIsAutoFight());
+    EXPECT_TRUE(role.getActionState(StateConsts::States::AutoFight));
+    // Unmarked behind its back: a second call with the same value touches nothing.
+    role.setActionState(StateConsts::States::AutoFight, false);
+    autoFight().setIsAutoFight(true);
+    EXPECT_EQ(ear.changes, 1);
+    EXPECT_FALSE(role.getActionState(StateConsts::States::AutoFight));
+    autoFight().setIsAutoFight(false);
+    EXPECT_EQ(ear.changes, 2);
+    EXPECT_FALSE(autoFight().getIsAutoFight());
+}
+
+TEST_F(AutoFightSceneTest, TheNearestWantedMonsterWithinTheTargetDistance) {
+    monster(10, 100, {300, 0, 400});                           // 500 away
+    monster(11, 200, {0, 900, 100});                           // 100 away: the height does not count
+    monster(12, 300, {-1500, 0, 0});                           // 1,500 away
+    monster(13, 100, {0, 0, 2500});                            // beyond the target distance
+    monster(14, 400, {SceneConst::MAX_DISTANCE_TARGET, 0, 0}); // at it: not nearer
+    struct Case {
+        const char* name;
+        MonsterTid wanted;
+        int64_t found; // server id, 0 for none
+    };
+    const Case cases[] = {
+        {"any", MonsterTid{}, 11},
+        {"0 is any", MonsterTid{0}, 11},
+        {"one template", MonsterTid{100}, 10},
+        {"a list", MonsterTid::list({300, 100}), 10},
+        {"a list, the far one", MonsterTid::list({300}), 12},
+        {"only beyond", MonsterTid{400}, 0},
+        {"no such template", MonsterTid{999}, 0},
+        {"an empty list", MonsterTid::list({}), 0},
+    };
+    for (const Case& c : cases) {
+        Livething* got = autoFight().findMonsterByTargetId(c.wanted);
+        EXPECT_EQ(got ? got->getID() : 0, c.found) << c.name;
+    }
+    scene().getLivethingByID(11, LivethingConst::Monster)->getVo().setDead(true);
+    EXPECT_EQ(autoFight().findMonsterByTargetId({})->getID(), 11) << "the dead are the callers' to skip";
+}
+
+TEST_F(AutoFightSceneTest, OfEqualDistancesTheFirstMetStays) {
+    monster(21, 100, {0, 0, -700});
+    monster(20, 100, {700, 0, 0});
+    monster(22, 100, {0, 0, 700});
+    const auto& dic = scene().getSceneObjectDic(LivethingConst::Monster);
+    EXPECT_EQ(autoFight().findMonsterByTargetId({100})->getID(), dic.begin()->first);
+}
+
+TEST_F(AutoFightSceneTest, TheSearchDistanceAndTheSkills) {
+    EXPECT_DOUBLE_EQ(autoFight().getCheckDis(), SceneConst::MAX_DISTANCE_TARGET);
+    scene().setCurSceneBaseVo(SceneBaseVo{.tid = 5001, .type = SceneConst::SceneType::TreasureBoss});
+    EXPECT_DOUBLE_EQ(autoFight().getCheckDis(), 100000);
+    scene().setCurSceneBaseVo(SceneBaseVo{.tid = 5002, .type = SceneConst::SceneType::WorldBoss});
+    EXPECT_DOUBLE_EQ(autoFight().getCheckDis(), SceneConst::MAX_DISTANCE_TARGET);
+
+    app.module<SkillManager>().setActiveSkillList({301, 302});
+    EXPECT_EQ(autoFight().getSkillList(), (std::vector<int64_t>{301, 302}));
 }

@@ -4,6 +4,9 @@
 
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "combat_data/CombatDataScene.h"
+#include "game/scene/GridConsts.h"
+#include "game/scene/LivethingConst.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -100,4 +103,76 @@ TEST(CampWarConstants, CollectPointsBySideAndStage) {
         EXPECT_TRUE(same(CollectPos_1(c.camp), c.stage1)) << c.camp;
         EXPECT_TRUE(same(CollectPos_2(c.camp), c.stage2)) << c.camp;
     }
+}
+
+namespace {
+
+// The defenders' gates 4 and 5 with their gate monsters beside them.
+struct CampWarGateTest : ::testing::Test, CombatDataScene {
+    static constexpr int64_t kGateTid = 2004;
+    CampWarManager& war() { return app.module<CampWarManager>(); }
+    RoleBaseVo& role() { return app.module<RoleManager>().getRoleBaseVo(); }
+
+    CampWarGateTest() {
+        war().setDoorVo({.id = 4, .monTid = kGateTid, .posX = 115153, .posY = 90231});
+        war().setDoorVo({.id = 5, .monTid = kGateTid, .posX = 115153, .posY = 94136});
+        gate4 = &monster(40, kGateTid, {115153 + 60, 0, 90231 - 79}); // 99 from the gate
+        gate4->getVo().setHp(500, 1000);
+        gate5 = &monster(50, kGateTid, {115153, 0, 94136 + 30});
+        gate5->getVo().setHp(1000, 1000);
+        role().setBattleCamp(int(CampWarConst::WarCamp::Camp_4));
+    }
+    Livething* gate4 = nullptr;
+    Livething* gate5 = nullptr;
+};
+
+} // namespace
+
+TEST_F(CampWarGateTest, ARepairPointFindsItsStandingGateMonsterNearTheGate) {
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2006), gate4);
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2011), gate5);
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2007), nullptr) << "not a repair point";
+    EXPECT_EQ(war().getDoorByGatherTid(kGateTid), nullptr);
+
+    // Two grid cells from the gate is too far; another template beside it is not the gate.
+    gate4->setPosition({115153, 0, 90231 + 2 * GridConsts::GridLength});
+    monster(41, 2001, {115153, 0, 90231});
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2006), nullptr);
+    gate4->setPosition({115153, 0, 90231 + 2 * GridConsts::GridLength - 1});
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2006), gate4);
+
+    war().setDoorVo({.id = 5, .monTid = kGateTid, .posX = 115153, .posY = 94136, .isAlive = false});
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2011), nullptr) << "a fallen gate";
+    scene().removeThing(gate4->getClientID());
+    EXPECT_EQ(war().getDoorByGatherTid(LivethingConst::Monster_2006), nullptr) << "the monster left";
+}
+
+TEST_F(CampWarGateTest, OnlyTheDefendersGatherAndRepairOnlyHurtGates) {
+    struct Case {
+        const char* name;
+        int64_t camp;
+        int64_t tid;
+        bool can;
+    };
+    const Case cases[] = {
+        {"activation point", CampWarConst::WarCamp::Camp_4, LivethingConst::Monster_2007, true},
+        {"the other activation point", CampWarConst::WarCamp::Camp_4, LivethingConst::Monster_2012, true},
+        {"repair of the hurt gate 4", CampWarConst::WarCamp::Camp_4, LivethingConst::Monster_2006, true},
+        {"repair of the whole gate 5", CampWarConst::WarCamp::Camp_4, LivethingConst::Monster_2011, false},
+        {"another template", CampWarConst::WarCamp::Camp_4, 3000, false},
+        {"an attacker's activation point", CampWarConst::WarCamp::Camp_1, LivethingConst::Monster_2007, false},
+        {"an attacker's repair", CampWarConst::WarCamp::Camp_3, LivethingConst::Monster_2006, false},
+        {"no side", 0, LivethingConst::Monster_2012, false},
+    };
+    for (const Case& c : cases) {
+        role().setBattleCamp(int(c.camp));
+        EXPECT_EQ(war().checkCanGather(c.tid), c.can) << c.name;
+    }
+    role().setBattleCamp(int(CampWarConst::WarCamp::Camp_4));
+    gate4->getVo().setHp(1000, 1000);
+    EXPECT_FALSE(war().checkCanGather(LivethingConst::Monster_2006)) << "repaired to full";
+    gate5->getVo().setHp(10, 1000);
+    EXPECT_TRUE(war().checkCanGather(LivethingConst::Monster_2011));
+    war().setDoorVo({.id = 5, .monTid = kGateTid, .posX = 115153, .posY = 94136, .isAlive = false});
+    EXPECT_FALSE(war().checkCanGather(LivethingConst::Monster_2011)) << "a fallen gate is not repaired";
 }

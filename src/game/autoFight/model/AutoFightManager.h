@@ -46,6 +46,15 @@ public:
     void resetTargetList() { mTargetList = {}; }
     // Whether a record of the wanted list names the template.
     bool isInTargetList(int64_t monsterTid) const;
+    // The scene monster of a wanted template nearest to the own character (planar), nearer
+    // than the scene's largest target distance; the first met of equal ones. Death, hiding,
+    // hostility and the black list are the callers' to test.
+    Livething* findMonsterByTargetId(const MonsterTid& wanted) const;
+
+    // The own role's active skills.
+    const std::vector<int64_t>& getSkillList() const;
+    // How far the strategies search for targets.
+    double getCheckDis() const;
 
 private:
     bool mIsAutoFighting = false;
