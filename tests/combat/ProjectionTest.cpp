@@ -7,6 +7,8 @@
 #include "core/global/GameScene.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/fight/model/vo/ExMoveVo.h"
+#include "game/scene/MoveConst.h"
 #include "game/scene/SceneUtil.h"
 
 // The main camera at (0, 10, 0) looking along +z, 90 degrees of vertical field of view over a
@@ -72,4 +74,20 @@ TEST(Projection, SceneHeightsComeFromTheHeightfield) {
     ground.setHeightfield(0, 0, 100, 3, 3, {1, 2, 3});
     EXPECT_TRUE(ground.isFlat());
     EXPECT_EQ(SceneUtil::getSceneHeight(t.app.ctx(), 50, 50), 0);
+}
+
+TEST(Projection, AForcedMoveEndsOnTheGround) {
+    CombatScene t;
+    t.app.game().getScene()->getTerrain().setHeightfield(0, 0, 100, 2, 2, {10, 10, 30, 30});
+    Livething& m = t.add(201, LivethingConst::Monster);
+    ExMoveVo move;
+    move.type = MoveConst::ExMoveType::BePush;
+    m.executeExMove(move);
+    EXPECT_EQ(m.getPosition().x, 0);
+    move.posX = 40;
+    move.posZ = 50;
+    m.executeExMove(move);
+    EXPECT_EQ(m.getPosition().x, 40);
+    EXPECT_EQ(m.getPosition().z, 50);
+    EXPECT_NEAR(m.getPosition().y, 20, 1e-9);
 }

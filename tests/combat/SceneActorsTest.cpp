@@ -235,3 +235,22 @@ TEST(AttackTurn, NeverCallsAnOwnerThatWent) {
     EXPECT_FALSE(m.isTurning());
     EXPECT_DOUBLE_EQ(m.getDirection().x, 1);
 }
+
+TEST(AttackTurn, ATurnUnderWayWhenTheClientEndsCallsBackOnceIntoAnEmptyScene) {
+    CombatScene t;
+    SceneManager& scene = t.scene();
+    Waiter w;
+    int calls = 0;
+    size_t actorsSeen = 99;
+    t.add(201, LivethingType::Monster)
+        .doAttackTurn(
+            {1, 0, 0}, 1, 360,
+            [&](Waiter&) {
+                ++calls;
+                actorsSeen = scene.getThingCount();
+            },
+            &w);
+    t.app.resetContext();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(actorsSeen, 0u);
+}

@@ -6,6 +6,8 @@
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/Game.h"
+#include "game/fight/model/vo/ExMoveVo.h"
+#include "game/scene/SceneUtil.h"
 #include "game/scene/vo/LivethingVo.h"
 
 namespace {
@@ -46,6 +48,14 @@ bool Livething::isActived() const { return mInScene && mVo->getViewMask() != 0; 
 const engine::Vector3& Livething::getPosition() const { return mVo->getPosition(); }
 
 void Livething::setPosition(const engine::Vector3& p) { mVo->setPosition(p); }
+
+void Livething::executeExMove(const ExMoveVo& move) {
+    if (!move.posX || !move.posZ) {
+        return;
+    }
+    const double y = mCtx ? SceneUtil::getSceneHeight(*mCtx, *move.posX, *move.posZ) : getPosition().y;
+    setPosition({*move.posX, y, *move.posZ});
+}
 
 void Livething::setDirection(const engine::Vector3& d) { mDirection = horizontalUnit(d, mDirection); }
 

@@ -12,6 +12,7 @@
 #include "game/scene/LivethingConst.h"
 
 class LivethingVo;
+struct ExMoveVo;
 
 // A scene actor: an event source over its record (which it shares), where it stands and faces,
 // where hits land and its speech bubble. The scene service owns every actor and gives it its
@@ -60,6 +61,10 @@ public:
 
     const engine::Vector3& getPosition() const;
     void setPosition(const engine::Vector3& p);
+    // A forced move: the actor stands at the move's end point on the ground at once (the slide
+    // over `moveTime` is the presentation's); a move without an end point moves nothing.
+    void executeExMove(const ExMoveVo& move);
+
     // The facing, a horizontal unit vector; and the one it is about to face (the end of a turn
     // under way, or the facing).
     const engine::Vector3& getDirection() const { return mDirection; }

@@ -8,8 +8,18 @@
 
 SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
 
-// The actors are dropped without leaving: the services they would tell are going too.
-SceneManager::~SceneManager() = default;
+// The actors are dropped without leaving: the services they would tell are going too. They are
+// taken out first, so that what a dropped actor calls back finds the scene empty.
+SceneManager::~SceneManager() {
+    std::map<int, ThingDic> dic;
+    dic.swap(mDic);
+    std::unordered_map<int64_t, std::shared_ptr<Livething>> byClientId;
+    byClientId.swap(mByClientID);
+    mOrder.clear();
+    mSelectClientID = 0;
+    byClientId.clear();
+    dic.clear();
+}
 
 Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     const auto type = thing->getType();

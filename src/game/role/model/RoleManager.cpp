@@ -29,7 +29,8 @@ void RoleManager::clear() {
     mNextTpTime = 0;
 }
 
-int64_t RoleManager::now() const { return ctx().game().getTimer(); }
+// Before the frame services exist no time has passed.
+int64_t RoleManager::now() const { return ctx().hasGame() ? ctx().game().getTimer() : 0; }
 
 void RoleManager::lockMove(int64_t ms) { mMoveLockEnd = std::max(mMoveLockEnd, now() + ms); }
 
