@@ -29,6 +29,8 @@ void RoleVo::clear() {
     mCampId = 0;
     mEndurance = 0;
     mMaxEndurance = 0;
+    mCdDec = 0;
+    mCdInc = 0;
 }
 
 const EventName<CurrencyChangeRecord>& RoleVo::changeEventOf(ShopConst::CurrencyType type) {

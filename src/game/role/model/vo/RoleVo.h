@@ -18,7 +18,7 @@ public:
 
     // The amount of gold; 0 before the role's data arrives.
     int64_t getGold() const { return getAmount(ShopConst::CurrencyType::Gold); }
-    // Every amount back to 0 (each change sent), no faction and no endurance; the listeners stay.
+    // Every amount back to 0 (each change sent), no faction, no endurance and no cooldown attributes; the listeners stay.
     void clear();
 
     // The own faction, 0 for none.
@@ -33,6 +33,14 @@ public:
         mMaxEndurance = maxEndurance;
     }
 
+    // The cooldown decrease and increase attributes, in ten-thousandths.
+    int64_t getCdDec() const { return mCdDec; }
+    int64_t getCdInc() const { return mCdInc; }
+    void setCdAttrs(int64_t dec, int64_t inc) {
+        mCdDec = dec;
+        mCdInc = inc;
+    }
+
     // The event a currency's change is sent as.
     static const EventName<CurrencyChangeRecord>& changeEventOf(ShopConst::CurrencyType type);
 
@@ -41,4 +49,6 @@ private:
     int64_t mCampId = 0;
     int64_t mEndurance = 0;
     int64_t mMaxEndurance = 0;
+    int64_t mCdDec = 0;
+    int64_t mCdInc = 0;
 };
