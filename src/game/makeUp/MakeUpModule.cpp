@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/makeUp/model/MakeUpManager.h"
 
-// The folder holds its constants only so far; the transformation feature enters its rows here.
-void registerMakeUp(FeatureRegistry&) {}
+void registerMakeUp(FeatureRegistry& r) { r.model<MakeUpManager>(); }

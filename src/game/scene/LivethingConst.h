@@ -37,6 +37,13 @@ inline constexpr double DEFAULT_ROTATION_SPEED = 720;
 // The god-armour state of a role that wears none and may take it up.
 inline constexpr int PLAYER_ARMOR_INIT = 0;
 
+// Monster templates of the faction war: the repair points of gates 4 and 5, and the
+// defenders' activation points.
+inline constexpr int64_t Monster_2006 = 2006;
+inline constexpr int64_t Monster_2011 = 2011;
+inline constexpr int64_t Monster_2007 = 2007;
+inline constexpr int64_t Monster_2012 = 2012;
+
 // What an actor shows, as bits; 0 means the actor is not shown.
 namespace ViewMask {
 inline constexpr int64_t FightEffect = 1 << 0;

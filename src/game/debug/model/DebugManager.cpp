@@ -3,7 +3,23 @@
 #include <algorithm>
 
 #include "core/common/ScriptError.h"
+#include "core/global/CoreEvents.h"
+#include "core/global/Game.h"
 #include "core/utils/TimeUtil.h"
+
+DebugManager::DebugManager(AppContext& ctx) : Model(ctx) {
+    ctx.globalEvents().addEventListener<&DebugManager::onGameRestarted>(Event::GAME_RESTARTED, this);
+}
+
+void DebugManager::skillRecord(int64_t skillId) {
+    if (!RECORD_SKILL) {
+        return;
+    }
+    if (!mRecordTime) {
+        mRecordTime = ctx().game().getTimer();
+    }
+    ++mSkillRecordDic[skillId];
+}
 
 void DebugManager::addEntry(int type, std::string content) {
     GAME_ASSERT(type != DebugLogType::All, "不能主动添加一条日志到 [全部]");

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 #include "core/utils/LogUtil.h"
 
 // The debug model: the typed debug log, short messages that features write by category
-// while the game runs, kept in memory per category.
+// while the game runs, kept in memory per category; the debug switches; the record of the
+// own skills cast while recording is on.
 class DebugManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "DebugManager";
@@ -56,7 +58,13 @@ public:
     // A category keeps at most this many entries: a further one drops the oldest.
     static constexpr size_t kMaxEntries = 501;
 
-    explicit DebugManager(AppContext& ctx) : Model(ctx) {}
+    explicit DebugManager(AppContext& ctx);
+
+    // Switches, in memory only. GM rights are the account's: a return to login drops them.
+    bool isGm = false;
+    // While false no skill counts as cooling down on the client.
+    bool CheckCD = true;
+    bool RECORD_SKILL = false;
 
     // One entry of the category: the values joined by tabs (records printed in full, an
     // absent value ends the list), every "%" doubled. Category 0 is refused.
@@ -68,8 +76,17 @@ public:
     // Category 0: every entry ordered by time; another: that category's entries, oldest first.
     std::vector<LogEntry> getLogListByType(int type) const;
 
+    // One cast of the skill, counted only while RECORD_SKILL is on; the first count notes the
+    // time (milliseconds since start).
+    void skillRecord(int64_t skillId);
+    const std::map<int64_t, int64_t>& getSkillRecord() const { return mSkillRecordDic; }
+    std::optional<int64_t> getRecordTime() const { return mRecordTime; }
+
 private:
+    void onGameRestarted() { isGm = false; }
     void addEntry(int type, std::string content);
 
     std::map<int, std::deque<LogEntry>> mLogDic;
+    std::map<int64_t, int64_t> mSkillRecordDic;
+    std::optional<int64_t> mRecordTime;
 };

@@ -28,12 +28,22 @@ public:
         mMaxEndurance = maxEndurance;
     }
 
+    // The cooldown decrease and increase attributes, in ten-thousandths.
+    int64_t getCdDec() const { return mCdDec; }
+    int64_t getCdInc() const { return mCdInc; }
+    void setCdAttrs(int64_t dec, int64_t inc) {
+        mCdDec = dec;
+        mCdInc = inc;
+    }
+
     // Every field back to its start value, without events; the listeners stay.
     void clear() {
         mAmounts.clear();
         mCampId = 0;
         mEndurance = 0;
         mMaxEndurance = 0;
+        mCdDec = 0;
+        mCdInc = 0;
     }
 
     // The event a currency's change is sent as.
@@ -44,4 +54,6 @@ private:
     int64_t mCampId = 0;
     int64_t mEndurance = 0;
     int64_t mMaxEndurance = 0;
+    int64_t mCdDec = 0;
+    int64_t mCdInc = 0;
 };
