@@ -35,7 +35,12 @@ return { [2026] = { show = 1, string = "材料不足，请前往获取" } }
                       Start::Loaded};
     // The skill records are handed in by whoever receives them.
     bool skillAdded = [this] {
-        app.module<SkillManager>().addSkillBaseVo({.tid = kSkill, .name = "烈焰斩", .quality = 4, .icon = "skill_5001"});
+        SkillBaseVo::Data d;
+        d.tid = kSkill;
+        d.name = "烈焰斩";
+        d.quality = 4;
+        d.icon = "skill_5001";
+        app.module<SkillManager>().addSkillBaseVo(std::move(d));
         return true;
     }();
     engine::Widget::Ptr parent = [this] {
