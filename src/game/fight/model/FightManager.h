@@ -108,7 +108,6 @@ public:
     size_t freePlayerCount(int64_t skillId) const;
     size_t inUsePlayerCount(int64_t skillId) const;
     bool hasInUseList(int64_t skillId) const;
-    const std::vector<int64_t>* getNormalSkillBag() const { return mNormalSkillIds ? &*mNormalSkillIds : nullptr; }
 
 private:
     using PlayerList = std::vector<std::unique_ptr<FightPlayer>>;
