@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
@@ -12,7 +13,7 @@
 struct CombatScene {
     static constexpr int64_t kRoleId = 1;
 
-    CombatScene() {
+    explicit CombatScene(FixtureOptions options = {}) : app(std::move(options), Start::Loaded) {
         RoleBaseVo& own = app.module<RoleManager>().getRoleBaseVo();
         own.setID(kRoleId);
         role = &scene().addThing(std::make_shared<Livething>(app.module<RoleManager>().getRoleBaseVoPtr()));
@@ -24,6 +25,6 @@ struct CombatScene {
         return scene().addSceneObjectData(std::make_unique<LivethingVo>(id, type), type);
     }
 
-    ClientFixture app{Start::Loaded};
+    ClientFixture app;
     Livething* role = nullptr;
 };

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/campHall/model/CampfireDanceManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerCampHall(FeatureRegistry&) {}
+void registerCampHall(FeatureRegistry& r) { r.model<CampfireDanceManager>(); }

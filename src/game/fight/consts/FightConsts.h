@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "core/Forward.h"
@@ -7,20 +8,38 @@
 // the server's hurt-kind numbers are known; only that they differ matters to the client.
 namespace FightConsts {
 
-// Kinds of amount that change hit points.
+// Kinds of amount that change hit points. The first seven take hit points away; the others
+// add them.
 namespace HpType {
-inline constexpr int Hurt = 1;
-inline constexpr int Crit = 2;
-inline constexpr int Heal = 3;
-inline constexpr int Suck = 4;
+inline constexpr int HP = 1;
+inline constexpr int CRIT = 2;
+inline constexpr int COUNTER_DAMAGE = 3;
+inline constexpr int POISON_HP = 4;
+inline constexpr int CRUEL_HP = 5;
+inline constexpr int FATAL_HP = 6;
+inline constexpr int RADIATION = 7;
+inline constexpr int RECOVER = 8;
+inline constexpr int SUCK_HP = 9;
+inline constexpr std::array<int, 9> All{HP,       CRIT,      COUNTER_DAMAGE, POISON_HP, CRUEL_HP,
+                                        FATAL_HP, RADIATION, RECOVER,        SUCK_HP};
+inline constexpr std::array<int, 7> Deduct{HP, CRIT, COUNTER_DAMAGE, POISON_HP, CRUEL_HP, FATAL_HP, RADIATION};
 } // namespace HpType
 
-// Kinds of amount that only tell what happened.
+// Every kind of hurt result: the hit-point kinds and the kinds that only tell what happened.
 namespace HurtType {
-inline constexpr int Miss = 101;
-inline constexpr int Dodge = 102;
-inline constexpr int Immune = 103;
-inline constexpr int Resist = 104;
+inline constexpr int HP = HpType::HP;
+inline constexpr int CRIT = HpType::CRIT;
+inline constexpr int COUNTER_DAMAGE = HpType::COUNTER_DAMAGE;
+inline constexpr int POISON_HP = HpType::POISON_HP;
+inline constexpr int CRUEL_HP = HpType::CRUEL_HP;
+inline constexpr int FATAL_HP = HpType::FATAL_HP;
+inline constexpr int RADIATION = HpType::RADIATION;
+inline constexpr int RECOVER = HpType::RECOVER;
+inline constexpr int SUCK_HP = HpType::SUCK_HP;
+inline constexpr int MISS = 101;
+inline constexpr int DODGE = 102;
+inline constexpr int IMMUNE = 103;
+inline constexpr int RESIST = 104;
 } // namespace HurtType
 
 // How a hit shows on its target.

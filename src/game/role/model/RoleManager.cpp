@@ -26,6 +26,8 @@ void RoleManager::clear() {
     mStun = false;
     mSkillSeal = false;
     mHorseOptionLock = false;
+    mJumpLock = false;
+    mSingleHand = false;
     mNextTpTime = 0;
 }
 

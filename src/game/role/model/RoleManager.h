@@ -60,6 +60,12 @@ public:
     void setHorseOptionLock(bool lock) { mHorseOptionLock = lock; }
     // Mount actions locked.
     bool getHorseOptionLock() const { return mHorseOptionLock; }
+    // Jumps locked.
+    void setJumpLock(bool lock) { mJumpLock = lock; }
+    bool getJumpLock() const { return mJumpLock; }
+    // The weapon in hand is a single-hand one.
+    void setIsSingleHand(bool single) { mSingleHand = single; }
+    bool isSingleHand() const { return mSingleHand; }
 
     bool getCanMove() const;
     bool getIsLockAttack() const;
@@ -90,5 +96,7 @@ private:
     bool mStun = false;
     bool mSkillSeal = false;
     bool mHorseOptionLock = false;
+    bool mJumpLock = false;
+    bool mSingleHand = false;
     int64_t mNextTpTime = 0;
 };

@@ -14,3 +14,13 @@ std::optional<ExaNodePosition> TaskManager::getExaNodePosition(TaskConst::NodeTy
     auto it = mExaNodes.find(type);
     return it == mExaNodes.end() ? std::nullopt : std::optional<ExaNodePosition>(it->second);
 }
+
+void TaskManager::setAcceptTaskData(TaskVo task) {
+    const int64_t id = task.getTaskId();
+    mAcceptTasks.insert_or_assign(id, std::move(task));
+}
+
+const TaskVo* TaskManager::getAcceptTaskDataById(int64_t taskId) const {
+    auto it = mAcceptTasks.find(taskId);
+    return it == mAcceptTasks.end() ? nullptr : &it->second;
+}

@@ -41,6 +41,12 @@ public:
     const std::optional<TaskVo>& getMainTaskData() const { return mMainTaskData; }
     void setMainTaskData(std::optional<TaskVo> task) { mMainTaskData = task; }
 
+    // The quests the player has accepted, by id, handed in by whoever reads them.
+    void setAcceptTaskData(TaskVo task);
+    void removeAcceptTaskData(int64_t taskId) { mAcceptTasks.erase(taskId); }
+    // The accepted quest, or null.
+    const TaskVo* getAcceptTaskDataById(int64_t taskId) const;
+
     // The screen extent of a node kind; a second one replaces the first.
     void setExaNodePostion(TaskConst::NodeType type, ExaNodePosition position) { mExaNodes[type] = position; }
     void deleteExaNodePosition(TaskConst::NodeType type) { mExaNodes.erase(type); }
@@ -50,5 +56,6 @@ public:
 private:
     std::unordered_map<int64_t, TaskBaseVo> mTaskBaseVos;
     std::optional<TaskVo> mMainTaskData;
+    std::unordered_map<int64_t, TaskVo> mAcceptTasks;
     std::map<TaskConst::NodeType, ExaNodePosition> mExaNodes;
 };

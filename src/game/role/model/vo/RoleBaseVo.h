@@ -47,6 +47,17 @@ public:
     void setExp(int64_t exp);
     int64_t getMaxExp() const { return mD.mMaxExp; }
     void setMaxExp(int64_t exp);
+    // The movement and weapon states the fight gates read; the role's packets and the
+    // jump, mount and swim code set them.
+    bool getIsJumpIng() const { return mD.mJumping; }
+    void setIsJumpIng(bool on) { mD.mJumping = on; }
+    bool getIsPlayingJumpHorse() const { return mD.mPlayingJumpHorse; }
+    void setIsPlayingJumpHorse(bool on) { mD.mPlayingJumpHorse = on; }
+    bool getIsSwimmState() const { return mD.mSwimming; }
+    void setIsSwimmState(bool on) { mD.mSwimming = on; }
+    // The type of the weapon in hand; 0 while none is held.
+    int getWeaponType() const { return mD.mWeaponType; }
+    void setWeaponType(int type) { mD.mWeaponType = type; }
 
 protected:
     void clearFields() override {
@@ -67,6 +78,10 @@ private:
         int mGodArmor = 0;
         int64_t mExp = 0;
         int64_t mMaxExp = 0;
+        bool mJumping = false;
+        bool mPlayingJumpHorse = false;
+        bool mSwimming = false;
+        int mWeaponType = 0;
     };
     Data mD;
 };

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "core/common/EventName.h"
+
+// The fight folder's global events.
+namespace Event {
+
+// Asks the fight controller to send the use request of a skill from the own role: the skill
+// id and the client id of the target, or none for the selected one. A target that is gone by
+// then drops the request.
+inline constexpr EventName<int64_t, std::optional<int64_t>> SEND_USE_SKILL{"SEND_USE_SKILL"};
+
+} // namespace Event
