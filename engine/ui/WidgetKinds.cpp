@@ -32,7 +32,7 @@ Widget::Ptr make() {
     return T::create();
 }
 
-constexpr std::array<std::pair<std::string_view, Factory>, 18> kKinds{{
+constexpr std::array<std::pair<std::string_view, Factory>, 19> kKinds{{
     {"Widget", &make<Widget>},
     {"Picture", &make<Picture>},
     {"Label", &make<Label>},

@@ -35,7 +35,12 @@ return { [2026] = { show = 1, string = "材料不足，请前往获取" } }
                       Start::Loaded};
     // The skill records are handed in by whoever receives them.
     bool skillAdded = [this] {
-        app.module<SkillManager>().addSkillBaseVo({.tid = kSkill, .name = "烈焰斩", .quality = 4, .icon = "skill_5001"});
+        SkillBaseVo::Data skill;
+        skill.tid = kSkill;
+        skill.name = "烈焰斩";
+        skill.quality = 4;
+        skill.icon = "skill_5001";
+        app.module<SkillManager>().addSkillBaseVo(std::move(skill));
         return true;
     }();
     engine::Widget::Ptr parent = [this] {

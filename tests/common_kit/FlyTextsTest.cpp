@@ -52,6 +52,8 @@ return {
 
 TEST_F(FlyTextsTest, BlessingsAlternateLeftAndRightAndSlideUpNinetyApart) {
     auto& bless = app.module<BlessMessage>();
+    // Start-up's own delayed calls end first, so the count below is the kit's alone.
+    app.advance(1.0);
     const size_t timers = app.game().timer().intervalTimerCount();
     bless.show(BlessRecord{"甲", 10011, kBlessText});
     bless.show(BlessRecord{"乙", 10012, kBlessText});

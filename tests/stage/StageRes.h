@@ -3,7 +3,8 @@
 
 // The stage tests' resources: the fixture avatars and scenes, the model records of the parts
 // (body 1 maps the warrior's idle to its own animation), two weapons (1001 glows with effect
-// 9, 1002 has no glow), the glow effect and a looping UI effect for titles (6001).
+// 9, 1002 has no glow), the glow effect, a looping UI effect for titles (6001) and the
+// start-up cover's glow (2023).
 inline FixtureOptions stageRes() {
     return {.folders = {{"avatar", CLIENT_TESTS_DIR "/stage/res/avatar"},
                         {"scene", CLIENT_TESTS_DIR "/stage/res/scene"}},
@@ -12,6 +13,7 @@ inline FixtureOptions stageRes() {
                       {"ui/interface/title/glow_title.effect", R"({"duration": 1})"},
                       {"config/uieffect.tbl", R"(return {
                           [6001] = { type = 1, resource = "title/glow_title", circulation = 1, width = 200, height = 50 },
+                          [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
                       })"},
                       {"config/effect.tbl", R"(return { [9] = { resource = "test/glow", dirtype = 1, loop = 1 } })"},
                       {"config/body_model.tbl", R"(return {
