@@ -238,7 +238,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 86u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "cg", "pool", "setting", "sdk", "web", "move", "findPath"};
+    const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
+                                         "web",     "move",   "findPath", "growArmor", "growShield"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");
