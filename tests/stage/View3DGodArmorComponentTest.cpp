@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/common/view3D/View3DGodArmorComponent.h"
 #include "game/growArmor/GrowArmorManager.h"
 #include "game/growShield/GrowShieldManager.h"
+#include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
 #include "game/scene/components/renderer/model/AttachPartModelComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
@@ -371,4 +373,19 @@ TEST(ArmourShowcase, GreyingAPieceAndShowingItsNames) {
     s->setIsShowModelName(true, 3);
     EXPECT_TRUE(pb->isVisible());
     s->setIsShowModelName(false, 4); // no canvas there
+}
+
+TEST(ArmourShowcase, DestructionWhileActiveRestoresOnceAndGivesTheTenComponentsBack) {
+    Rig r;
+    ObjectPool& pool = r.app.module<ObjectPool>();
+    size_t freeParts = pool.freeCount<AttachPartModelComponent>();
+    size_t freeBorns = pool.freeCount<ModelComponent>();
+    Showcase s = r.shown();
+    s->selectdClickModel(1);
+    s.reset();
+    EXPECT_EQ(r.rec.lines.size(), 2u) << "the raise and its one restore";
+    EXPECT_EQ(pool.freeCount<AttachPartModelComponent>(), std::max<size_t>(freeParts, 9));
+    EXPECT_EQ(pool.freeCount<ModelComponent>(), std::max<size_t>(freeBorns, 1));
+    r.app.advance(1.5);
+    EXPECT_EQ(r.ears.heard, (Lines{"click 1"})) << "no arrival after the showcase went";
 }
