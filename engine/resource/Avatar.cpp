@@ -4,6 +4,8 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/scene/AvatarSystem.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Avatar::Ptr Avatar::create(AvatarSystem& system) {
@@ -44,6 +46,7 @@ void Avatar::finishLoad(const std::string& path, bool foreground) {
     mPath = path;
     mAnimations = false;
     mResource = mCache.acquire(ResourceKind::Avatar, path, foreground);
+    mMaterials.assign(mResource ? 1 : 0, Material{});
     if (mSystem) {
         if (mBuiltFor != path) {
             rebuildAttachNodes();
@@ -84,6 +87,7 @@ void Avatar::unload() {
         return;
     }
     mResource.reset();
+    mMaterials.clear();
     mAnimations = false;
     mPlayer.stopAll();
     mBuiltFor.clear();
@@ -135,5 +139,23 @@ void Avatar::stopAction() {
 }
 
 bool Avatar::isActionRunning() const { return mAction && mSystem && mSystem->actions().runningCount(*mNode) > 0; }
+
+} // namespace engine
+
+namespace engine {
+
+void Avatar::Material::appendPixelShaderDefine(const std::string& d) {
+    if (!hasPixelShaderDefine(d)) {
+        pixelShaderDefines.push_back(d);
+    }
+}
+
+void Avatar::Material::removePixelShaderDefine(const std::string& d) { std::erase(pixelShaderDefines, d); }
+
+bool Avatar::Material::hasPixelShaderDefine(std::string_view d) const {
+    return std::find(pixelShaderDefines.begin(), pixelShaderDefines.end(), d) != pixelShaderDefines.end();
+}
+
+Avatar::Material* Avatar::getMaterial(size_t index) { return index < mMaterials.size() ? &mMaterials[index] : nullptr; }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/actions/ActionTarget.h"
 #include "engine/math/Box3.h"
@@ -72,6 +73,17 @@ public:
     const std::optional<Color4F>& getRimColor() const { return mRim; }
     void setRimColor(std::optional<Color4F> c) { mRim = c; }
 
+    // The pixel-shader defines of one material; a loaded avatar has one material, each load
+    // starts it without defines.
+    struct Material {
+        std::vector<std::string> pixelShaderDefines;
+        void appendPixelShaderDefine(const std::string& d);
+        void removePixelShaderDefine(const std::string& d);
+        bool hasPixelShaderDefine(std::string_view d) const;
+    };
+    // None while nothing is loaded, or past the last material.
+    Material* getMaterial(size_t index);
+
     // One action channel on the avatar node: a new action stops the one running.
     void runAction(std::unique_ptr<Action> action);
     void stopAction();
@@ -94,6 +106,7 @@ private:
     bool mPhysicsBones = false;
     bool mCastShadows = false;
     std::optional<Color4F> mRim;
+    std::vector<Material> mMaterials;
     Node::Ptr mNode;
     AnimationPlayer mPlayer;
     std::function<void()> mOnLoaded;

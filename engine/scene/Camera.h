@@ -25,6 +25,12 @@ public:
     void setZoom(double z) { mZoom = z; }
     double getAspect() const { return mAspect; }
     void setAspect(double a) { mAspect = a; }
+    // The orthographic switch and the size of its view volume in world units; state only, the
+    // screen mappings below stay perspective.
+    bool isOrthographic() const { return mOrthographic; }
+    void setOrthographic(bool on) { mOrthographic = on; }
+    Vector2 getOrthoSize() const { return mOrthoSize; }
+    void setOrthoSize(Vector2 size) { mOrthoSize = size; }
 
     Vector3 worldToView(Vector3 p) const { return worldToLocal(p); }
     // A point at depth 0 or behind the camera has no screen point: it answers (0, 0).
@@ -43,6 +49,8 @@ private:
     double mFar = 1000;
     double mZoom = 1;
     double mAspect = 16.0 / 9.0;
+    bool mOrthographic = false;
+    Vector2 mOrthoSize{};
 };
 
 } // namespace engine

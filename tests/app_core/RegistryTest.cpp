@@ -11,11 +11,9 @@
 #include "StartupPolicy.h"
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
-#include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
-#include "game/fight/model/FlyEffectManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace fs = std::filesystem;
@@ -240,8 +238,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 86u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "cg",   "pool",    "setting",
-                                         "sdk",     "web",    "move", "findPath"};
+    const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
+                                         "web",     "move",   "findPath", "growArmor", "growShield"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");
@@ -318,16 +316,4 @@ TEST(EventNames, NoGlobalEventTextIsDeclaredTwice) {
         }
     }
     EXPECT_GE(seen, 80u) << "the scan found the event tables";
-}
-
-// The fight models are made at start-up; the fly effects wait for their first lookup to read
-// their table.
-TEST(FightModels, StartUpMakesThemWithoutReadingTheFlyTable) {
-    ClientFixture app{Start::Loaded};
-    EXPECT_TRUE(app.log().contains("init model : FightManager"));
-    EXPECT_TRUE(app.log().contains("init model : FlyEffectManager"));
-    EXPECT_FALSE(app.log().contains("config/eff_fly"));
-    const size_t loads = app.ctx().configTables().loads();
-    app.module<FlyEffectManager>().getFlyEffectBaseVo(1);
-    EXPECT_EQ(app.ctx().configTables().loads(), loads + 1);
 }

@@ -15,7 +15,9 @@ inline FixtureOptions stageRes() {
                           [6001] = { type = 1, resource = "title/glow_title", circulation = 1, width = 200, height = 50 },
                           [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
                       })"},
-                      {"config/effect.tbl", R"(return { [9] = { resource = "test/glow", dirtype = 1, loop = 1 } })"},
+                      {"config/effect.tbl", R"(return { [9] = { resource = "test/glow", dirtype = 1, loop = 1 },
+                                                       [71] = { resource = "test/glow", loop = 1 },
+                                                       [72] = { resource = "test/fire", loop = 1 } })"},
                       {"config/body_model.tbl", R"(return {
                           [1] = { res = "b_1", view_res = "body_1", mapping_action = { idle_warrior = "idle_b1" } },
                           [2] = { res = "b_2", view_res = "body_1" },

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/framework/Model.h"
+
+// The god-demon armour: each of the eight parts with its current star and the star's effect
+// on the showcase skeleton. The data is handed in by whoever holds the armour records.
+class GrowArmorManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "GrowArmorManager";
+    // The numbers of the armour table's `parts` column.
+    enum class PartType {
+        Head = 1,
+        Body = 2,
+        LeftShoulder = 3,
+        RightShoulder = 4,
+        LeftArm = 5,
+        RightArm = 6,
+        LeftLeg = 7,
+        RightLeg = 8,
+    };
+    // The effect of a part's star and the attach node of the skeleton it plays at.
+    struct PartEffect {
+        int64_t effectId = 0;
+        std::string nodeName;
+        bool operator==(const PartEffect&) const = default;
+    };
+
+    explicit GrowArmorManager(AppContext& ctx) : Model(ctx) {}
+
+    // Replaces what the part had.
+    void setPart(PartType part, int star, PartEffect effect) { mParts[part] = {star, std::move(effect)}; }
+    // 0 for a part without a star.
+    int getStarByParts(PartType part) const {
+        auto it = mParts.find(part);
+        return it == mParts.end() ? 0 : it->second.star;
+    }
+    // Nothing (id 0, no node) for a part without data.
+    PartEffect playSingleModelEffect(PartType part) const {
+        auto it = mParts.find(part);
+        return it == mParts.end() ? PartEffect{} : it->second.effect;
+    }
+    void reset() override { mParts.clear(); }
+
+private:
+    struct Part {
+        int star = 0;
+        PartEffect effect;
+    };
+    std::map<PartType, Part> mParts;
+};
