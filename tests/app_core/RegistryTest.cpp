@@ -11,9 +11,11 @@
 #include "StartupPolicy.h"
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIList.h"
+#include "game/fight/model/FlyEffectManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace fs = std::filesystem;
@@ -316,4 +318,16 @@ TEST(EventNames, NoGlobalEventTextIsDeclaredTwice) {
         }
     }
     EXPECT_GE(seen, 80u) << "the scan found the event tables";
+}
+
+// The fight models are made at start-up; the fly effects wait for their first lookup to read
+// their table.
+TEST(FightModels, StartUpMakesThemWithoutReadingTheFlyTable) {
+    ClientFixture app{Start::Loaded};
+    EXPECT_TRUE(app.log().contains("init model : FightManager"));
+    EXPECT_TRUE(app.log().contains("init model : FlyEffectManager"));
+    EXPECT_FALSE(app.log().contains("config/eff_fly"));
+    const size_t loads = app.ctx().configTables().loads();
+    app.module<FlyEffectManager>().getFlyEffectBaseVo(1);
+    EXPECT_EQ(app.ctx().configTables().loads(), loads + 1);
 }

@@ -14,6 +14,8 @@ struct CombatScene {
     static constexpr int64_t kRoleId = 1;
 
     explicit CombatScene(FixtureOptions options = {}) : app(std::move(options), Start::Loaded) {
+        // Start-up's own delayed calls end first, so the timer counts the tests take are theirs.
+        app.advance(1.0);
         RoleBaseVo& own = app.module<RoleManager>().getRoleBaseVo();
         own.setID(kRoleId);
         role = &scene().addThing(std::make_shared<Livething>(app.module<RoleManager>().getRoleBaseVoPtr()));

@@ -21,6 +21,8 @@ struct Ear : Lifetime {
 
 struct AutoFightTest : ::testing::Test {
     ClientFixture app{Start::Loaded};
+    // Start-up's own delayed calls end first, so the timer counts the tests take are theirs.
+    AutoFightTest() { app.advance(1.0); }
     AutoFightManager& autoFight() { return app.module<AutoFightManager>(); }
 };
 
