@@ -156,17 +156,8 @@ void View3DGodArmorComponent::active() {
         return;
     }
     if (mParams.touch && mParams.parent) {
-        auto on = [this](void (View3DGodArmorComponent::*fn)(const engine::WidgetEvent&)) {
-            return [this, fn](const engine::WidgetEvent& e) { (this->*fn)(e); };
-        };
-        mTouchConnections[0] =
-            mParams.parent->connect(engine::WidgetEvents::TouchBegan, on(&View3DGodArmorComponent::onTouchBegan));
-        mTouchConnections[1] =
-            mParams.parent->connect(engine::WidgetEvents::TouchEnded, on(&View3DGodArmorComponent::onTouchEnded));
-        mTouchConnections[2] =
-            mParams.parent->connect(engine::WidgetEvents::TouchLeaved, on(&View3DGodArmorComponent::onTouchEnded));
-        mTouchConnections[3] =
-            mParams.parent->connect(engine::WidgetEvents::TouchMoved, on(&View3DGodArmorComponent::onTouchMoved));
+        View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DGodArmorComponent::onTouchBegan,
+                                    &View3DGodArmorComponent::onTouchEnded, &View3DGodArmorComponent::onTouchMoved);
     }
     mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
     if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {

@@ -189,17 +189,8 @@ void View3DModelComponent::active() {
         return;
     }
     if (mParams.touch && mParams.parent) {
-        auto on = [this](void (View3DModelComponent::*fn)(const engine::WidgetEvent&)) {
-            return [this, fn](const engine::WidgetEvent& e) { (this->*fn)(e); };
-        };
-        mTouchConnections[0] =
-            mParams.parent->connect(engine::WidgetEvents::TouchBegan, on(&View3DModelComponent::onTouchBegan));
-        mTouchConnections[1] =
-            mParams.parent->connect(engine::WidgetEvents::TouchEnded, on(&View3DModelComponent::onTouchEnded));
-        mTouchConnections[2] =
-            mParams.parent->connect(engine::WidgetEvents::TouchLeaved, on(&View3DModelComponent::onTouchEnded));
-        mTouchConnections[3] =
-            mParams.parent->connect(engine::WidgetEvents::TouchMoved, on(&View3DModelComponent::onTouchMoved));
+        View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DModelComponent::onTouchBegan,
+                                    &View3DModelComponent::onTouchEnded, &View3DModelComponent::onTouchMoved);
     }
     mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
     if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {

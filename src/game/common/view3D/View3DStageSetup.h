@@ -8,6 +8,7 @@
 #include "engine/render/StageScene.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Connection.h"
 #include "engine/ui/View3D.h"
 #include "engine/ui/Widget.h"
 
@@ -67,5 +68,19 @@ engine::Size screenSizeOf(const engine::Widget& w);
 // The player's quality level + 1000, and the restore.
 void sendQualityRaise(AppContext& ctx);
 void sendQualityRestore(AppContext& ctx);
+
+// Subscribes a stage's touch handlers on its parent widget: a leave ends a touch as a lift does.
+template <class Stage>
+void connectTouches(engine::Widget& parent, engine::ScopedConnection (&out)[4], Stage* stage,
+                    void (Stage::*began)(const engine::WidgetEvent&), void (Stage::*ended)(const engine::WidgetEvent&),
+                    void (Stage::*moved)(const engine::WidgetEvent&)) {
+    auto on = [stage](void (Stage::*fn)(const engine::WidgetEvent&)) {
+        return [stage, fn](const engine::WidgetEvent& e) { (stage->*fn)(e); };
+    };
+    out[0] = parent.connect(engine::WidgetEvents::TouchBegan, on(began));
+    out[1] = parent.connect(engine::WidgetEvents::TouchEnded, on(ended));
+    out[2] = parent.connect(engine::WidgetEvents::TouchLeaved, on(ended));
+    out[3] = parent.connect(engine::WidgetEvents::TouchMoved, on(moved));
+}
 
 } // namespace View3DStage
