@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/global/CoreEvents.h"
+#include "game/loading/LoadingEvents.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/SceneEvents.h"
 #include "login/LoginKit.h"
 #include "support/FakeWebBackend.h"
 
@@ -45,6 +48,21 @@ TEST(LoginFlowEndToEnd, FromTheServerListIntoTheWorldThroughAReconnectAndBackAft
     EXPECT_EQ(k.login().getSessionCode(), k.responder.sessionCode);
     // The role data fills the own role, as that service does after the entry.
     k.app.module<RoleManager>().getRoleBaseVo().setID(roleId);
+
+    // The world loads under the cover: the game starts, the scene builds and is entered; the
+    // full bar closes the cover and says so once.
+    auto& bus = k.app.bus();
+    k.bus().listen(Event::CLOSE_LOADING_VIEW);
+    bus.dispatchEvent(Event::GAME_START);
+    bus.dispatchEvent(Event::BUILD_SCENE_PROGRESS, int64_t{1}, int64_t{2});
+    bus.dispatchEvent(Event::BUILD_SCENE_SUCCESS);
+    bus.dispatchEvent(Event::ENTER_WORLD_COMP_CLIENT);
+    bus.dispatchEvent(Event::ENTER_WORLD_COMP_SERVER);
+    bus.dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    bus.dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    ASSERT_TRUE(k.pump([&] { return !k.opened("LoginLoadingView"); }));
+    k.app.advance(1.0);
+    EXPECT_EQ(k.bus().only("CLOSE_LOADING_VIEW").size(), 1u);
 
     // The link resets: the busy indicator, a silent reconnect and the re-login with the code.
     k.app.server().resetClient();

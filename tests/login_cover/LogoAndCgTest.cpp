@@ -19,6 +19,11 @@ namespace {
 
 struct LogoAndCg : ::testing::Test {
     ClientFixture app{Start::NoWindows};
+    // The two login screens (SDK and developer mode), visible once one opens.
+    bool loginScreens = app.standInView("LoginIntranetView") && app.standInView("LoginPhoneRegisterView");
+    bool loginScreenOpen() {
+        return app.ui().isOpened("LoginIntranetView") || app.ui().isOpened("LoginPhoneRegisterView");
+    }
     LogoView* logo() { return app.ui().getView<LogoView>(LogoView::kModuleName); }
     bool logoOpen() { return app.ui().isOpened(LogoView::kModuleName); }
     double logoOpacity() { return logo()->getUI()->getOpacity(); }
@@ -73,6 +78,8 @@ TEST_F(LogoAndCg, TheVideoOpensTheLoginScreenOnceWhateverEndsItFirst) {
     for (bool clickFirst : {true, false}) {
         SCOPED_TRACE(clickFirst ? "click, then the end" : "the end, then a click");
         const int before = loginScreenOpens();
+        app.ui().close("LoginIntranetView");
+        app.ui().close("LoginPhoneRegisterView");
         app.module<CgController>().openCgView();
         auto* cg = app.ui().getView<CgView>(CgView::kModuleName);
         ASSERT_NE(cg, nullptr);
@@ -87,6 +94,7 @@ TEST_F(LogoAndCg, TheVideoOpensTheLoginScreenOnceWhateverEndsItFirst) {
         }
         app.frames(1);
         EXPECT_EQ(loginScreenOpens(), before + 1);
+        EXPECT_TRUE(loginScreenOpen());
         EXPECT_FALSE(app.ui().isOpened(CgView::kModuleName));
     }
 }
