@@ -95,9 +95,7 @@ LoginController::~LoginController() { setIsReconnecting(false); }
 
 template <class... A>
 void LoginController::debugLog(const A&... values) {
-    if (DebugManager* debug = ctx().modules().find<DebugManager>()) {
-        debug->addLog(DebugManager::DebugLogType::Login, values...);
-    }
+    DebugManager::log(ctx(), DebugManager::DebugLogType::Login, values...);
 }
 
 LoginManager& LoginController::login() const { return ctx().modules().get<LoginManager>(); }

@@ -243,9 +243,7 @@ void SdkInfo::onSoftKeyboardChange(const std::string& value) {
         [value](SdkState&, double) {
             AppContext& ctx = AppContext::current();
             const bool up = textToNumber(value) == 1.0;
-            if (DebugManager* debug = ctx.modules().find<DebugManager>()) {
-                debug->addLog(DebugManager::DebugLogType::System, "SdkInfo 键盘状态变更 ", up, value);
-            }
+            DebugManager::log(ctx, DebugManager::DebugLogType::System, "SdkInfo 键盘状态变更 ", up, value);
             ctx.globalEvents().dispatchEvent(Event::PHONE_KEYBORAD_CHANGE, up);
         },
         &state());

@@ -22,9 +22,7 @@ engine::HostBridge* host() { return AppContext::current().modules().get<SdkState
 
 template <class... A>
 void debugLog(int type, const A&... values) {
-    if (DebugManager* debug = AppContext::current().modules().find<DebugManager>()) {
-        debug->addLog(type, values...);
-    }
+    DebugManager::log(AppContext::current(), type, values...);
 }
 
 // A call on the account class without arguments; a failure is an error with the bridge's text.

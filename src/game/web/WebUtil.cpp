@@ -43,9 +43,7 @@ LifetimeToken ownToken() { return ctx().modules().get<WebLifetime>().lifetimeTok
 
 template <class... A>
 void debugLog(int type, const A&... values) {
-    if (DebugManager* d = ctx().modules().find<DebugManager>()) {
-        d->addLog(type, values...);
-    }
+    DebugManager::log(ctx(), type, values...);
 }
 
 const LoginManager* login() { return ctx().modules().find<LoginManager>(); }

@@ -5,7 +5,10 @@
 #include "core/common/ScriptError.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/TimeUtil.h"
+
+DebugManager* DebugManager::find(AppContext& ctx) { return ctx.modules().find<DebugManager>(); }
 
 DebugManager::DebugManager(AppContext& ctx) : Model(ctx) {
     ctx.globalEvents().addEventListener<&DebugManager::onGameRestarted>(Event::GAME_RESTARTED, this);

@@ -72,6 +72,15 @@ public:
     void addLog(int type, const Args&... values) {
         addEntry(type, logFormat(values...));
     }
+    // The same through the context, for callers that run before the model is made or after it
+    // has gone: then nothing is kept.
+    template <class... Args>
+    static void log(AppContext& ctx, int type, const Args&... values) {
+        if (DebugManager* debug = find(ctx)) {
+            debug->addLog(type, values...);
+        }
+    }
+    static DebugManager* find(AppContext& ctx);
 
     // Category 0: every entry ordered by time; another: that category's entries, oldest first.
     std::vector<LogEntry> getLogListByType(int type) const;

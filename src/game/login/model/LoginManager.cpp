@@ -29,9 +29,7 @@ struct LoginManager::ListRequest {
 
 template <class... A>
 void LoginManager::debugLog(const A&... values) {
-    if (DebugManager* d = ctx().modules().find<DebugManager>()) {
-        d->addLog(DebugManager::DebugLogType::Login, values...);
-    }
+    DebugManager::log(ctx(), DebugManager::DebugLogType::Login, values...);
 }
 
 LoginManager::LoginManager(AppContext& ctx) : Model(ctx) {
