@@ -31,6 +31,7 @@ inline FixtureOptions view3dRes() {
                       {"config/body_model.tbl", R"(return {
                           [501] = { res = "m_501", view_res = "boss", mapping_action = { show = "boss_show", idle = "boss_idle" } },
                           [502] = { res = "m_502", view_res = "boss" },
+                          [503] = { res = "m_503", view_res = "boss", ui_effect = 9, ui_camera_type = 2 },
                       })"}}};
 }
 
