@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,9 +138,11 @@ TEST(View3DArmor, AnUpdateMidSequenceCancelsTheSwapTheEffectAndTheEventAndRestar
     r.app.advance(3.1);
     ASSERT_TRUE(s->isSpinning());
     NormalEffectHandle firstEffect = s->getModelEffect();
+    std::weak_ptr<engine::Avatar> firstPreload = s->getPreloadAgo();
 
     // A second sequence, replaced 0.2 s after its "before" model showed.
     s->update(activation());
+    EXPECT_TRUE(firstPreload.expired()) << "the earlier sequence's background models are let go";
     r.loads();
     r.loads();
     EXPECT_EQ(s->getPlayStep(), 1);
