@@ -23,6 +23,7 @@ struct PostEffectSettings {
     bool noise = false; // screen distortion
     bool glow = false;
     bool xray = false;
+    bool blur = false;
     double bloomThreshold = 1.0;
     double bloomMix1 = 1.0;
     double bloomMix2 = 1.0;

@@ -114,13 +114,18 @@ Box3 Avatar::getWorldBoundingBox() const {
 }
 
 void Avatar::playAnimation(const std::string& name, int priority, bool loop, std::function<void()> onEnd) {
+    playAnimation(name, priority, loop, std::move(onEnd), AnimationPlayer::Blend{});
+}
+
+void Avatar::playAnimation(const std::string& name, int priority, bool loop, std::function<void()> onEnd,
+                           AnimationPlayer::Blend blend) {
     double duration = 0;
     if (const AvatarDescription* d = description()) {
         if (auto it = d->animations.find(name); it != d->animations.end()) {
             duration = it->second;
         }
     }
-    mPlayer.play(priority, name, duration, loop, std::move(onEnd));
+    mPlayer.play(priority, name, duration, loop, std::move(onEnd), blend);
 }
 
 void Avatar::runAction(std::unique_ptr<Action> action) {

@@ -63,6 +63,11 @@ public:
     AnimationPlayer& animations() { return mPlayer; }
     // Plays a named animation of the file (an unknown one lasts no time).
     void playAnimation(const std::string& name, int priority, bool loop, std::function<void()> onEnd = {});
+    void playAnimation(const std::string& name, int priority, bool loop, std::function<void()> onEnd,
+                       AnimationPlayer::Blend blend);
+    // The speed every animation of the model plays at; -1 plays them backwards.
+    double getAnimationSpeed() const { return mAnimationSpeed; }
+    void setAnimationSpeed(double speed) { mAnimationSpeed = speed; }
     void stopAnimation(int priority) { mPlayer.stop(priority); }
 
     bool getPhysicsBones() const { return mPhysicsBones; }
@@ -77,6 +82,7 @@ public:
     // starts it without defines.
     struct Material {
         std::vector<std::string> pixelShaderDefines;
+        Color4F diffuseColor{1, 1, 1, 1};
         void appendPixelShaderDefine(const std::string& d);
         void removePixelShaderDefine(const std::string& d);
         bool hasPixelShaderDefine(std::string_view d) const;
@@ -106,6 +112,7 @@ private:
     bool mPhysicsBones = false;
     bool mCastShadows = false;
     std::optional<Color4F> mRim;
+    double mAnimationSpeed = 1;
     std::vector<Material> mMaterials;
     Node::Ptr mNode;
     AnimationPlayer mPlayer;

@@ -11,6 +11,15 @@ void AnimationPlayer::play(int priority, std::string name, double duration, bool
     mSerials[priority] = ++mSerial;
 }
 
+void AnimationPlayer::play(int priority, std::string name, double duration, bool loop, std::function<void()> onEnd,
+                           Blend blend) {
+    play(priority, std::move(name), duration, loop, std::move(onEnd));
+    Play& p = mPlays[priority];
+    p.mix = blend.needMix;
+    p.fadeTime = blend.fadeTime > 0 ? blend.fadeTime : 0;
+    p.elapsed = blend.startTime > 0 ? blend.startTime : 0;
+}
+
 void AnimationPlayer::stop(int priority) {
     mPlays.erase(priority);
     mSerials[priority] = ++mSerial;

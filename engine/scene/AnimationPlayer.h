@@ -16,10 +16,20 @@ public:
         double duration = 0;
         double elapsed = 0;
         std::function<void()> onEnd;
+        // How it blends in from what played before.
+        bool mix = false;
+        double fadeTime = 0;
+    };
+    // The blend of a play: mixed in over `fadeTime` seconds, started `startTime` seconds in.
+    struct Blend {
+        bool needMix = false;
+        double fadeTime = 0;
+        double startTime = 0;
     };
 
     // Replaces what runs at the priority (its callback is not called).
     void play(int priority, std::string name, double duration, bool loop, std::function<void()> onEnd = {});
+    void play(int priority, std::string name, double duration, bool loop, std::function<void()> onEnd, Blend blend);
     void stop(int priority);
     void stopAll() { mPlays.clear(); }
     const Play* current(int priority) const;

@@ -24,6 +24,10 @@ public:
     }
     int64_t getViewLightEffect() const { return getInt("view_light_effect"); }
     int64_t getLightEffect() const { return getInt("light_effect"); }
+    // The effect a UI stage shows on the model (ui_effect), 0 for none.
+    int64_t getUIEffect() const { return getInt("ui_effect"); }
+    // The camera a UI stage looks through (ui_camera_type): the scene's node "CameraNode"n.
+    int64_t getUICameraType() const { return getInt("ui_camera_type"); }
     engine::Vector3 getRightTransformRotation() const { return vector("right_rotation"); }
     engine::Vector3 getRightTransformPosition() const { return vector("right_position"); }
     engine::Vector3 getLeftTransformRotation() const { return vector("left_rotation"); }

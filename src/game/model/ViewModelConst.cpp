@@ -26,6 +26,33 @@ std::string_view getPlayerModelIdleAction(int career) { return actionsOf(career)
 std::string_view getPlayerOneVNModelIdleAction(int career) { return actionsOf(career).oneVNIdle; }
 std::string_view getPlayerModelShowAction(int career) { return actionsOf(career).show; }
 
+std::string_view getPlayerModelActionPrefixName(int career) { return actionsOf(career).prefix; }
+
+std::string getMonsterModelIdleAction(int64_t, int64_t, int64_t) { return std::string(kModelIdleAction); }
+std::string getMonsterModelShowAction(int64_t, int64_t, int64_t) { return std::string(kModelShowAction); }
+
+std::string getModelIdleAction(std::optional<ModelType> modelType, QualityLevel, int64_t body, int64_t rightWeapon,
+                               int64_t leftWeapon, int career) {
+    if (modelType != ModelType::Player) {
+        return getMonsterModelIdleAction(body, rightWeapon, leftWeapon);
+    }
+    if (rightWeapon > 0 || leftWeapon > 0) {
+        return std::string(getPlayerModelActionPrefixName(career)) + std::string(kWeaponIdleAction);
+    }
+    return std::string(getPlayerModelIdleAction(career));
+}
+
+std::string getModelShowAction(std::optional<ModelType> modelType, QualityLevel, int64_t body, int64_t rightWeapon,
+                               int64_t leftWeapon, int career) {
+    if (modelType != ModelType::Player) {
+        return getMonsterModelShowAction(body, rightWeapon, leftWeapon);
+    }
+    if (rightWeapon > 0 || leftWeapon > 0) {
+        return std::string(getPlayerModelActionPrefixName(career)) + std::string(kWeaponShowAction);
+    }
+    return std::string(getPlayerModelShowAction(career));
+}
+
 AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* player) {
     AvatarAppearance a;
     a.sex = role.getRoleBaseVo().getSex();

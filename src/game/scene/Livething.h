@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Forward.h"
 #include "core/common/EventSet.h"
@@ -94,6 +95,10 @@ public:
     // The scene service's side: the actor enters with its client id and leaves.
     void enterScene(AppContext& ctx, int64_t clientId);
     void leaveScene();
+
+protected:
+    // A pooled actor takes the record of its next use.
+    void setVoPtr(std::shared_ptr<LivethingVo> vo) { mVo = std::move(vo); }
 
 private:
     struct Turn {

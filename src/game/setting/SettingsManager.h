@@ -15,7 +15,7 @@ public:
         static constexpr EventName<> BORBID_MUSIC_CHANGE{"BORBID_MUSIC_CHANGE"};
     };
 
-    explicit SettingsManager(AppContext& ctx) : Model(ctx) {}
+    explicit SettingsManager(AppContext& ctx);
 
     bool getIsHideSkillEffect() const { return mHideSkillEffect; }
     void setIsHideSkillEffect(bool hide) { mHideSkillEffect = hide; }
@@ -37,14 +37,24 @@ public:
     // Stores the value and applies it through the device bridge.
     void setBrightnessVal(int v);
 
-    // The render-quality level the scene bootstrap chose.
+    // The render-quality level the scene bootstrap chose; the player's level still while a
+    // UI stage holds its raised preset.
     int getQualityLevel() const;
+    // How many UI stages hold the raised preset now.
+    int getStageQualityHolders() const { return mStageQualityHolders; }
 
     bool getIsForbidMusic() const { return mForbidMusic; }
     // Switches the sound service's music and sends BORBID_MUSIC_CHANGE when the switch changes.
     void setIsForbidMusic(bool forbid);
 
 private:
+    // A stage's raise puts the preset in force; the player's level comes back with the last
+    // restore, so that one stage closing leaves the others' raise in force.
+    void onOpenChangeRendererQuality(int level);
+    void onCloseChangeRendererQuality();
+
+    int mStageQualityHolders = 0;
+    int mPlayerQualityLevel = 0;
     bool mHideSkillEffect = false;
     bool mHideOtherPlayer = false;
     bool mHideNormalMonster = false;

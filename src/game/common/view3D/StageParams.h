@@ -19,4 +19,9 @@ struct StageParams {
     std::string node = "Node";
     bool touch = true;
     bool isPlayShowAction = false;
+    // The single-model stages: how far in degrees a drag may turn the model from its first
+    // facing; 0 leaves it free.
+    double angleOffsetLitmit = 0;
+    // The stage by resource name: the scene's light maps on.
+    bool showLightMap = false;
 };

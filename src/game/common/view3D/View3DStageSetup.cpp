@@ -112,32 +112,74 @@ void watchSectors(AppContext& ctx, const engine::Node::Ptr& root, std::function<
     engine::SectorAgent::attach(root)->setRadius(kSectorRadius);
 }
 
-void copyCamera(engine::StageScene& scene, const engine::Camera& authored) {
+void copyCamera(engine::StageScene& scene, const engine::Camera& authored, bool clips) {
     const engine::Camera::Ptr& main = scene.getMainCamera();
     main->setWorldPosition(authored.getWorldPosition());
     main->setWorldRotation(authored.getWorldRotation());
-    main->setNearClip(authored.getNearClip());
-    main->setFarClip(authored.getFarClip());
+    if (clips) {
+        main->setNearClip(authored.getNearClip());
+        main->setFarClip(authored.getFarClip());
+    }
 }
 
 double applyAspectZoom(AppContext& ctx, engine::Camera& camera) {
-    engine::Size screen = ctx.game().getScreenSize();
     engine::Size design = ctx.engine().uiSystem().getDesignSize();
-    if (screen.width <= 0 || design.width <= 0) {
+    if (design.width <= 0) {
+        return 1.0;
+    }
+    return applyAspectZoom(ctx, camera, design.height / design.width);
+}
+
+double applyAspectZoom(AppContext& ctx, engine::Camera& camera, double ratio) {
+    engine::Size screen = ctx.game().getScreenSize();
+    if (screen.width <= 0) {
         return 1.0;
     }
     double rScreen = screen.height / screen.width;
-    double rDesign = design.height / design.width;
-    if (rScreen > rDesign) {
-        double zoom = rDesign / rScreen;
+    if (rScreen > ratio) {
+        double zoom = ratio / rScreen;
         camera.setZoom(zoom);
         return zoom;
     }
     return 1.0;
 }
 
+std::optional<BuiltScene> buildScene(AppContext& ctx, std::string className, const std::string& path,
+                                     const std::string& rootName, engine::View3D& widget, const SceneOptions& options,
+                                     std::function<bool()> current) {
+    BuiltScene b;
+    b.scene = createScene(ctx, std::move(className));
+    if (!loadScene(*b.scene, path) || !findStageNodes(*b.scene, path, rootName, b.root, b.camera)) {
+        releaseScene(b.scene);
+        return std::nullopt;
+    }
+    bool withPanel = options.reflection && !options.rpModel.empty() && !options.rpTexture.empty();
+    if (withPanel && options.reflectionAfterLoad) {
+        b.reflection = addReflectionPanel(*b.scene, options.rpModel, options.rpTexture, std::nullopt);
+    }
+    setLightsAndFog(*b.scene, options.lightmaps);
+    applyPostEffects(*b.scene, widget);
+    if (options.bloom) {
+        b.scene->getPostEffects().bloom = true;
+    }
+    if (options.sectorEffects) {
+        watchSectors(ctx, b.root, std::move(current));
+    } else {
+        watchSectors(ctx, b.root, [] { return false; });
+    }
+    copyCamera(*b.scene, *b.camera, options.copyClips);
+    widget.setScene(b.scene->getScene(), b.scene->getMainCamera());
+    engine::Camera& main = *b.scene->getMainCamera();
+    b.zoom = options.fitRatio ? applyAspectZoom(ctx, main, *options.fitRatio) : applyAspectZoom(ctx, main);
+    if (withPanel && !options.reflectionAfterLoad) {
+        b.reflection = addReflectionPanel(*b.scene, options.rpModel, options.rpTexture,
+                                          options.reflectionZoom ? std::optional<double>(b.zoom) : std::nullopt);
+    }
+    return b;
+}
+
 engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::string& model, const std::string& texture,
-                                     double zoom) {
+                                     std::optional<double> zoom) {
     auto panel = engine::Node::create(std::string(kReflectionPlane));
     scene.getRoot()->addChild(panel);
     if (engine::Node::Ptr at = scene.findNode(kReflectNode)) {
@@ -152,7 +194,9 @@ engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::strin
     rp->model = model;
     rp->noiseTexture = texture;
     rp->castShadows = false;
-    rp->textureZoom = zoom;
+    if (zoom) {
+        rp->textureZoom = *zoom;
+    }
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,13 +54,54 @@ void applyPostEffects(engine::StageScene& scene, engine::View3D& widget);
 void watchSectors(AppContext& ctx, const engine::Node::Ptr& root, std::function<bool()> current);
 // Step 6: the main camera node takes the authored camera's world position and rotation, the
 // main camera its clip distances.
-void copyCamera(engine::StageScene& scene, const engine::Camera& authored);
+void copyCamera(engine::StageScene& scene, const engine::Camera& authored, bool clips = true);
 // Step 8: the zoom r_design / r_screen set on the main camera when the window is taller in
 // proportion than the UI design; 1.0 (the camera untouched) otherwise. Answers the zoom.
 double applyAspectZoom(AppContext& ctx, engine::Camera& camera);
-// Step 9: the reflection panel node "ReflectionPlane" with its component.
+// Step 9: the reflection panel node "ReflectionPlane" with its component; without a zoom its
+// texture keeps the component's own.
 engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::string& model, const std::string& texture,
-                                     double zoom);
+                                     std::optional<double> zoom);
+// Step 8 against a given ratio (height over width) instead of the UI design's.
+double applyAspectZoom(AppContext& ctx, engine::Camera& camera, double ratio);
+
+// How one stage's scene build differs from another's.
+struct SceneOptions {
+    bool lightmaps = false;
+    bool bloom = false;
+    // Height over width the screen is fitted against; none: the UI design size's.
+    std::optional<double> fitRatio{};
+    // Whether entering an effect sector starts its effect (the agent is there either way).
+    bool sectorEffects = true;
+    // The reflection panel: built at all, right after the area loads (else last, after the
+    // fit) and with the fit's zoom on its texture.
+    bool reflection = true;
+    bool reflectionAfterLoad = false;
+    bool reflectionZoom = true;
+    std::string rpModel{};
+    std::string rpTexture{};
+    // Whether the main camera takes the authored camera's clip distances.
+    bool copyClips = true;
+};
+// What a scene build made.
+struct BuiltScene {
+    engine::StageScene::Ptr scene;
+    engine::Node::Ptr root;
+    // The authored "Camera" node.
+    engine::Camera::Ptr camera;
+    // The fit's zoom; 1 when the camera was left alone.
+    double zoom = 1.0;
+    engine::Node::Ptr reflection;
+};
+// The whole build of a single-model stage: the scene named `className` loaded with its area
+// (0, 0), lights and fog, post effects, the model root, the sector agent, the main camera, the
+// widget showing the scene, the fit and the reflection panel. Sector effects play while
+// `current` holds. None, with the error logged, for a resource that lacks the camera or the
+// root.
+std::optional<BuiltScene> buildScene(AppContext& ctx, std::string className, const std::string& path,
+                                     const std::string& rootName, engine::View3D& widget, const SceneOptions& options,
+                                     std::function<bool()> current);
+
 // Unloads all areas, clears them, unloads and detaches the scene, and lets it go.
 void releaseScene(engine::StageScene::Ptr& scene);
 // The widget's screen size: its size on screen.

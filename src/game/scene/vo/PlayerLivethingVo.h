@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/scene/vo/LivethingVo.h"
@@ -43,6 +44,14 @@ public:
     void setCampId(int64_t camp) { mD.mCampId = camp; }
     const Appearance& getAppearance() const { return mD.mAppearance; }
     void setAppearance(const Appearance& a) { mD.mAppearance = a; }
+    // A model shown on a UI stage rather than in the world, standing where it is put.
+    bool getIsUIModel() const { return mD.mIsUIModel; }
+    void setIsUIModel(bool on) { mD.mIsUIModel = on; }
+    const std::optional<engine::Vector3>& getFixedPosition() const { return mD.mFixedPosition; }
+    void setFixedPosition(std::optional<engine::Vector3> p) { mD.mFixedPosition = p; }
+    // The wing shown; 0 for none.
+    int64_t getWingId() const { return mD.mWingId; }
+    void setWingId(int64_t id) { mD.mWingId = id; }
 
 protected:
     void clearFields() override {
@@ -64,6 +73,9 @@ private:
         int64_t mHorseId = 0;
         int64_t mCampId = 0;
         Appearance mAppearance;
+        bool mIsUIModel = false;
+        std::optional<engine::Vector3> mFixedPosition;
+        int64_t mWingId = 0;
     };
     Data mD;
 };

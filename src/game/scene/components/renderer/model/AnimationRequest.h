@@ -13,4 +13,8 @@ struct AnimationRequest {
     // Loads the animation at once; headless every animation is there with its file.
     bool sync = true;
     OwnerCallBack callBack;
+    // Blends in from what played before over `fadeTime` seconds; starts `startTime` seconds in.
+    bool needMix = false;
+    double fadeTime = 0;
+    double startTime = 0;
 };

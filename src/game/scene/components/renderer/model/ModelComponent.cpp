@@ -73,8 +73,17 @@ void ModelComponent::playAnimation(const AnimationRequest& request) {
         return;
     }
     OwnerCallBack callBack = request.callBack;
-    mAvatar->playAnimation(request.animation, request.priority, request.loop, [callBack] { callBack(); });
+    mAvatar->playAnimation(request.animation, request.priority, request.loop, [callBack] { callBack(); },
+                           {.needMix = request.needMix, .fadeTime = request.fadeTime, .startTime = request.startTime});
 }
+
+void ModelComponent::setAnimationSpeed(double speed) {
+    if (mAvatar) {
+        mAvatar->setAnimationSpeed(speed);
+    }
+}
+
+double ModelComponent::getAnimationSpeed() const { return mAvatar ? mAvatar->getAnimationSpeed() : 1; }
 
 void ModelComponent::stopAnimation(int priority) {
     if (mAvatar) {

@@ -44,6 +44,9 @@ public:
 
     void playAnimation(const AnimationRequest& request);
     void stopAnimation(int priority);
+    // The speed of every animation of the model: 1 forwards, -1 backwards.
+    void setAnimationSpeed(double speed);
+    double getAnimationSpeed() const;
     void runDigitalGlitchAction(std::unique_ptr<engine::Action> action);
     void stopDigitalGlitchAction();
 
