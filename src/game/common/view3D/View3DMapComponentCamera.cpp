@@ -194,7 +194,9 @@ void View3DMapComponent::makeCameraZoomIn(const std::string& fortKey, bool anima
     engine::Node::Ptr rig = getMoveCamera();
     engine::Camera::Ptr camera = getMainCamera();
     if (!point || !rig || !camera) {
-        log_error("远征地图缺少怪物节点：", kMonsterPoint + std::to_string(mClickIndex));
+        if (mScene) {
+            log_error("远征地图缺少怪物节点：", kMonsterPoint + std::to_string(mClickIndex));
+        }
         mIsClick = false;
         return;
     }
