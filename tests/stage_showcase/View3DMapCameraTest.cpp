@@ -317,6 +317,16 @@ TEST(PlaceBossMapCamera, MovingToAFortPutsTheRigBeforeItWithinTheLimits) {
     expectNear(rig->getWorldPosition(), {600, 2100 * kTan, 200});
     m->moveCameraToFort("nowhere");
     expectNear(rig->getWorldPosition(), {600, 2100 * kTan, 200});
+
+    // A glide under way goes on from where the move put the rig.
+    rig->setWorldPosition({0, 0, 0});
+    r.touch("TouchBegan", 0, 600, 300);
+    r.touch("TouchMoved", 0, 590, 300);
+    r.touch("TouchEnded", 0, 590, 300);
+    m->moveCameraToFort("point4");
+    EXPECT_GT(rig->getNumberOfRunningActions(), 0u);
+    r.app.advance(1.6);
+    expectNear(rig->getWorldPosition(), {220, 0, 0}, "the glide's end");
 }
 
 TEST(PlaceBossMapCamera, ADeactivationDuringAZoomLeavesNoArrivalAndDropsTheParentsSubscriptions) {
