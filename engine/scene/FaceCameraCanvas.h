@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -28,6 +29,14 @@ public:
     double getHeight() const { return mRoot->getSize().height; }
     void setSize(double width, double height) { mRoot->setSize({width, height}); }
     const Widget::Ptr& getWidgetRoot() const { return mRoot; }
+
+    // The world point of a point of the widget root (its space: origin top-left, y down).
+    // Headless, the canvas lies in its node's x-y plane, x to the right and y up, one unit per
+    // point, with its anchor point at the node's origin.
+    Vector3 canvasToWorld(Vector2 point) const {
+        Size size = mRoot->getSize();
+        return localToWorld({point.x - anchor.x * size.width, anchor.y * size.height - point.y, 0});
+    }
 
 protected:
     explicit FaceCameraCanvas(std::string name) : Node(std::move(name)), mRoot(Widget::create("CanvasRoot")) {}

@@ -51,6 +51,9 @@ public:
     double getUIScale() const;
     // The root of every widget: at (0, 0), scale 1, the size of the screen in pixels.
     const Widget::Ptr& getRoot();
+    // A widget tree drawn elsewhere than under the root (a 3D canvas's) joins the system: its
+    // widgets, those added later included, run actions. It stays out of the touch order.
+    void joinTree(Widget& root) { root.joinSystem(this, &mActions); }
     // Fits a layout root to the screen: it takes the UI scale on screen, and its size in
     // design units is the screen size divided by the scale, less both margins (in design
     // units); its top-left corner goes to the left margin on screen. Its children keep their

@@ -22,7 +22,7 @@
 #include "game/scene/ActionConst.h"
 #include "game/scene/components/renderer/model/AttachPartModelComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
-#include "stage/StageRes.h"
+#include "stage_showcase/ShowcaseRes.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 
@@ -60,7 +60,7 @@ View3DGodArmorComponent::Models dressed() {
 }
 
 struct Rig {
-    ClientFixture app{stageRes(), Start::Loaded};
+    ClientFixture app{showcaseRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("armorArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
