@@ -8,6 +8,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/ProtectedCall.h"
 #include "core/global/Input.h"
+#include "game/sdk/Sdk.h"
 #include "game/sdk/SdkInfo.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/PlatformUtil.h"
@@ -96,8 +97,8 @@ void main() {
     ctx.config() = GameConfig{};
     StartupPolicy::loadCore(ctx);
     StartupPolicy::loadFeatures(ctx);
-    // The phone bridges: the device information for now.
-    SdkInfo::init();
+    // The phone bridges, once the core and every feature folder are in.
+    Sdk::init();
     Game& game = ctx.createGame();
     game.setStartPolicy(StartupPolicy::start);
 

@@ -27,6 +27,7 @@ bool ChannelConfig::loadFromText(const std::string& text, std::string* error) {
             mChatVoiceServer = j.at("chatVoiceServer").get<std::string>();
         }
         mWebKey = j.value("webKey", std::string());
+        mVoiceBucket = j.value("voiceBucket", std::string());
         mIsUpdate = j.value("isUpdate", false);
         mLastCdn = j.value("lastCdn", std::string());
     } catch (const nlohmann::json::exception&) {
@@ -72,9 +73,10 @@ bool ChannelConfig::saveUserInfo(const std::string& account, const std::string& 
 }
 
 std::string ChannelConfig::describe() const {
-    nlohmann::json j{{"platformId", mPlatformId}, {"channelId", mChannelId}, {"subChannelId", mSubChannelId},
-                     {"version", mVersion},       {"gmsWebUrl", mGmsWebUrl}, {"mgrWebUrl", mMgrWebUrl},
-                     {"sdkWebUrl", mSdkWebUrl},   {"isUpdate", mIsUpdate},   {"lastCdn", mLastCdn}};
+    nlohmann::json j{{"platformId", mPlatformId},  {"channelId", mChannelId}, {"subChannelId", mSubChannelId},
+                     {"version", mVersion},        {"gmsWebUrl", mGmsWebUrl}, {"mgrWebUrl", mMgrWebUrl},
+                     {"sdkWebUrl", mSdkWebUrl},    {"isUpdate", mIsUpdate},   {"lastCdn", mLastCdn},
+                     {"voiceBucket", mVoiceBucket}};
     if (mChatVoiceServer) {
         j["chatVoiceServer"] = *mChatVoiceServer;
     }

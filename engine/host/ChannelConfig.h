@@ -8,6 +8,9 @@ namespace engine {
 // The web key signs requests: it is never logged, shown or dumped.
 class ChannelConfig {
 public:
+    // Its name among the resources.
+    static constexpr const char* kFileName = "channel.json";
+
     // Answers false (with the reason in `error`) when the file is missing or malformed.
     bool loadFromText(const std::string& json, std::string* error = nullptr);
 
@@ -20,6 +23,8 @@ public:
     const std::string& sdkWebUrl() const { return mSdkWebUrl; }
     const std::optional<std::string>& chatVoiceServer() const { return mChatVoiceServer; }
     const std::string& webKey() const { return mWebKey; }
+    // The object-storage bucket of the chat's voice files; "" when the file names none.
+    const std::string& voiceBucket() const { return mVoiceBucket; }
     // Hot update on, and the content address of the installed resources ("" when none).
     bool isUpdate() const { return mIsUpdate; }
     const std::string& getLastCdn() const { return mLastCdn; }
@@ -46,6 +51,7 @@ private:
     std::string mSdkWebUrl;
     std::optional<std::string> mChatVoiceServer;
     std::string mWebKey;
+    std::string mVoiceBucket;
     bool mIsUpdate = false;
     std::string mLastCdn;
     std::string mUserInfoPath;

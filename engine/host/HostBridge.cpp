@@ -144,6 +144,32 @@ std::vector<const HostCall*> HostBridge::callsOf(std::string_view method) const 
     return out;
 }
 
+std::optional<HostCallback> HostBridge::handleOf(std::string_view method, size_t position) const {
+    std::vector<const HostCall*> calls = callsOf(method);
+    if (calls.empty() || position >= calls.back()->args.size()) {
+        return std::nullopt;
+    }
+    if (const auto* h = std::get_if<HostCallback>(&calls.back()->args[position])) {
+        return *h;
+    }
+    return std::nullopt;
+}
+
+std::optional<HostCallback> HostBridge::handleOf(std::string_view method, const std::string& field) const {
+    std::vector<const HostCall*> calls = callsOf(method);
+    if (calls.empty() || !calls.back()->record) {
+        return std::nullopt;
+    }
+    auto it = calls.back()->record->find(field);
+    if (it == calls.back()->record->end()) {
+        return std::nullopt;
+    }
+    if (const auto* h = std::get_if<HostCallback>(&it->second)) {
+        return *h;
+    }
+    return std::nullopt;
+}
+
 void HostBridge::scriptAnswer(const std::string& method, HostResult answer) { mAnswers[method] = std::move(answer); }
 
 void HostBridge::setNotchHeights(double left, double right) {

@@ -50,6 +50,11 @@ public:
     const std::vector<HostCall>& calls() const { return mCalls; }
     // The calls of one method, in order.
     std::vector<const HostCall*> callsOf(std::string_view method) const;
+    // A copy of a callback handle of the method's last call: the argument at that position
+    // (Android) or the record's field of that name (iOS). The copy stays callable while the
+    // call records grow, as they do when the callback makes host calls of its own.
+    std::optional<HostCallback> handleOf(std::string_view method, size_t position) const;
+    std::optional<HostCallback> handleOf(std::string_view method, const std::string& field) const;
     // The answer to every later call of the method.
     void scriptAnswer(const std::string& method, HostResult answer);
 

@@ -67,4 +67,27 @@ bool FileSystem::readRes(std::string_view relPath, std::string& out) const {
     return true;
 }
 
+std::string FileSystem::resolveWritable(std::string_view relPath) const {
+    if (!isContainedRelativePath(relPath)) {
+        return {};
+    }
+    return mWritable + std::string(relPath);
+}
+
+bool FileSystem::makeWritableDir(std::string_view relPath) const {
+    std::string p = resolveWritable(relPath);
+    if (p.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(p, ec);
+    return std::filesystem::is_directory(p, ec);
+}
+
+bool FileSystem::isWritableFile(std::string_view relPath) const {
+    std::string p = resolveWritable(relPath);
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
 } // namespace engine

@@ -18,6 +18,13 @@ public:
     bool isResFile(std::string_view relPath) const;
     bool readRes(std::string_view relPath, std::string& out) const;
 
+    // Inside the writable folder; a path that climbs out of it or is absolute is refused.
+    // The full path, or empty when refused.
+    std::string resolveWritable(std::string_view relPath) const;
+    // Creates the folder with its parents; answers whether it is a folder now.
+    bool makeWritableDir(std::string_view relPath) const;
+    bool isWritableFile(std::string_view relPath) const;
+
 private:
     std::string mRes;
     std::string mWritable;

@@ -31,8 +31,11 @@ engine::HostCallback handleOf(ClientFixture& app, const char* method) {
 TEST(SdkInfoBridge, OnAndroidInitAsksForTheDeviceAndRegistersTheThreeNotifications) {
     ClientFixture app({.platform = "Android"});
     std::vector<std::string> methods;
+    // The other bridges' calls are on their own classes.
     for (const engine::HostCall& c : host(app).calls()) {
-        EXPECT_EQ(c.className, kPhoneInfo) << c.method;
+        if (c.className != kPhoneInfo) {
+            continue;
+        }
         EXPECT_EQ(c.platform, "Android");
         methods.push_back(c.method + " " + c.signature);
     }
@@ -99,13 +102,23 @@ TEST(SdkInfoBridge, AFailedHostCallIsAnErrorWithTheBridgesText) {
 
 TEST(SdkInfoBridge, OnIosOnlyTheSdkInformationIsAskedForAsARecord) {
     ClientFixture app({.platform = "iOS"});
-    EXPECT_TRUE(host(app).calls().empty()) << "no device information, sensor or notification call on iOS";
+    // The other bridges' calls are on their own classes.
+    auto phoneInfoCalls = [&] {
+        std::vector<const engine::HostCall*> out;
+        for (const engine::HostCall& c : host(app).calls()) {
+            if (c.className == "PhoneInfo") {
+                out.push_back(&c);
+            }
+        }
+        return out;
+    };
+    EXPECT_TRUE(phoneInfoCalls().empty()) << "no device information, sensor or notification call on iOS";
     EXPECT_EQ(SdkInfo::getSensorY(), 0.0);
     EXPECT_EQ(SdkInfo::getBrightnessMax(), 255);
     host(app).scriptAnswer("getInfo", {true, json{{"channelId", 4}}});
     EXPECT_EQ(SdkInfo::getPlatformSdkInfo(), (json{{"channelId", 4}}));
-    ASSERT_EQ(host(app).calls().size(), 1u);
-    const engine::HostCall& c = host(app).calls()[0];
+    ASSERT_EQ(phoneInfoCalls().size(), 1u);
+    const engine::HostCall& c = *phoneInfoCalls()[0];
     EXPECT_EQ(c.platform, "iOS");
     EXPECT_EQ(c.className, "PhoneInfo");
     EXPECT_FALSE(c.record.has_value());

@@ -27,7 +27,7 @@
 #include "core/global/CoreEvents.h"
 
 namespace {
-constexpr const char* kChannelFile = "channel.json";
+constexpr const char* kChannelFile = engine::ChannelConfig::kFileName;
 constexpr const char* kStoreFile = "UserDefault.sqlite";
 // What the host keeps of a run for the next start.
 constexpr const char* kChannelUserFile = "channel_user.json";

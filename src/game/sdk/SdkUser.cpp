@@ -2,6 +2,8 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/ScriptError.h"
+#include "core/common/Timer.h"
+#include "core/global/Game.h"
 #include "core/global/GameConfig.h"
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
@@ -9,12 +11,25 @@
 #include "core/utils/NumberText.h"
 #include "core/utils/PlatformUtil.h"
 #include "core/utils/TimeUtil.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/ui/UI.h"
+#include "core/utils/LogUtil.h"
+#include "engine/host/ChannelConfig.h"
 #include "engine/host/HostBridge.h"
 #include "game/debug/model/DebugManager.h"
+#include "game/login/LoginController.h"
+#include "game/login/LoginEvents.h"
 #include "game/login/model/LoginManager.h"
+#include "game/loginStatics/LoginStaticsConst.h"
+#include "game/loginStatics/LoginStaticsEvents.h"
+#include "game/message/Message.h"
 #include "game/role/model/RoleManager.h"
+#include "game/sdk/SdkBridge.h"
+#include "game/sdk/SdkEvents.h"
 #include "game/sdk/SdkInfo.h"
+#include "game/sdk/SdkPayloads.h"
 #include "game/sdk/SdkState.h"
+#include "game/web/WebUtil.h"
 
 namespace {
 
@@ -62,7 +77,250 @@ nlohmann::json commonRecord() {
     return r;
 }
 
+// A plain call on the account class, or the console line where there is no host.
+void callOrConsole(const char* method, const char* consoleLine) {
+    if (engine::HostBridge* h = host()) {
+        callPlain(*h, method);
+    } else {
+        log_info(consoleLine);
+    }
+}
+
+// Runs the work on the next frame, owned by the bridges' state: the host's call itself changes
+// nothing.
+template <class F>
+void nextFrame(F&& work) {
+    theGame().timer().delayToNextFrame([work = std::forward<F>(work)](SdkState&, double) { work(); },
+                                       &SdkBridge::state());
+}
+
+LoginManager& loginModel() { return AppContext::current().modules().get<LoginManager>(); }
+
+// The web login has ended, either way: the player can start the SDK login again.
+void endWebLogin() {
+    AppContext& ctx = AppContext::current();
+    loginModel().setIsLoginSdking(false);
+    ctx.globalEvents().dispatchEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
+    ctx.game().ui().close(LoginController::kReconnectView);
+}
+
+void onWebLoginReply(const std::string& text) {
+    AppContext& ctx = AppContext::current();
+    WebReply reply = WebUtil::readReply(text);
+    if (reply.ok) {
+        const nlohmann::json& data = reply.data;
+        auto field = [&](const char* key) -> const nlohmann::json& {
+            static const nlohmann::json kNone;
+            return data.is_object() && data.contains(key) ? data[key] : kNone;
+        };
+        debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin succ:", SdkBridge::withoutFields(data, {"token"}));
+        SdkInfo::setFatigueState(JsonValue::integer(field("fatigue_state")).value_or(0));
+        LoginManager& login = loginModel();
+        login.setLoginToken(JsonValue::text(field("token")));
+        const nlohmann::json& account = field("account_id");
+        login.setUserName(account.is_null() ? std::nullopt : std::optional(JsonValue::text(account)));
+        login.setLoginAdult(JsonValue::integer(field("adult")));
+        login.setLoginTime(JsonValue::integer(field("time")));
+        ctx.globalEvents().dispatchEvent(Event::SEND_LOGIN_STATICS, LoginStaticsConst::AnchorType::SDKLoginComplete);
+    } else {
+        ctx.modules().get<Message>().show(reply.message);
+    }
+    endWebLogin();
+}
+
+void onWebLoginFailure(const std::string& text) {
+    endWebLogin();
+    debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin fail:", text);
+}
+
+void handleLogin(const nlohmann::json& payload) {
+    AppContext& ctx = AppContext::current();
+    SdkLoginPayload p = SdkLoginPayload::decode(payload);
+    if (!p.decoded) {
+        debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin", "the payload is not a record");
+        return;
+    }
+    // The authorisation code and the access token stay out of the line.
+    debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin",
+             SdkBridge::withoutFields(p.record, {"authorize_code", "access_Token"}));
+    if (p.status != 0) {
+        return;
+    }
+    SdkInfo::setUserId(p.userId.value_or(""));
+    SdkInfo::setPgId(p.xx_game_id);
+    SdkInfo::setAccessToken(p.access_Token.value_or(""));
+    SdkInfo::setLoginToken(p.authorize_code.value_or(""));
+    SdkInfo::setPfChannelId(p.channel);
+    SdkInfo::setExtInfo(p.ext_info);
+    ctx.game().ui().open(LoginController::kReconnectView);
+    loginModel().setIsLoginSdking(true);
+    ctx.globalEvents().dispatchEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
+    LifetimeToken owner = SdkBridge::state().lifetimeToken();
+    WebUtil::sendLoginRequest(WebUtil::TextCallback(&onWebLoginReply, owner),
+                              WebUtil::TextCallback(&onWebLoginFailure, owner));
+}
+
+// The back-to-login sequence of an account switch or logout.
+void backToLogin(const char* name, const nlohmann::json& payload, bool onPlatformOneOnly) {
+    AppContext& ctx = AppContext::current();
+    SdkStatusPayload p = SdkStatusPayload::decode(payload);
+    log_error(name, p.status ? numberToText(*p.status) : std::string("none"), p.msg.value_or(""));
+    if (p.status != 0) {
+        return;
+    }
+    if (onPlatformOneOnly && numberToText(ctx.game().channelData().platformId()) != "1") {
+        return;
+    }
+    LoginController& flow = ctx.modules().get<LoginController>();
+    // The exit report runs under the protected call there: a failing host call is reported
+    // and the way back to login goes on.
+    flow.backLoginState();
+    loginModel().setUserName(std::nullopt);
+    flow.onOpenDetailViewHandler();
+}
+
 } // namespace
+
+void SdkUser::init() { registerScriptFunc(); }
+
+void SdkUser::registerScriptFunc() {
+    using SdkBridge::handle;
+    if (SdkBridge::android()) {
+        SdkBridge::callAndroid(kAndroidClass, "registerScriptFunc",
+                               {handle(&SdkUser::onLogin), handle(&SdkUser::onSwitch), handle(&SdkUser::onPay),
+                                handle(&SdkUser::onLogout), handle(&SdkUser::onNetWorkChange), handle(&SdkUser::onFcm)},
+                               "(IIIIII)V");
+    } else if (SdkBridge::ios()) {
+        SdkBridge::callIos(kIosClass, "registerScriptFunc",
+                           engine::HostRecord{{"login", handle(&SdkUser::onLogin)},
+                                              {"switch", handle(&SdkUser::onSwitch)},
+                                              {"pay", handle(&SdkUser::onPay)},
+                                              {"logout", handle(&SdkUser::onLogout)}});
+    } else {
+        log_info("SdkUser.registerScriptFunc");
+    }
+}
+
+void SdkUser::loginRsp([[maybe_unused]] int64_t code, const std::string& uid, const std::string& token) {
+    nlohmann::json record = {{"code", 0}, {"loginInfo", {{"uid", uid}, {"token", token}}}};
+    nlohmann::json logged = record;
+    logged["loginInfo"].erase("token");
+    debugLog(DebugManager::DebugLogType::Login, "SDK登录返回 SdkUser.loginRsp ", logged.dump());
+    if (SdkBridge::android()) {
+        SdkBridge::callAndroid(kAndroidClass, "loginRsp", {nlohmann::json(record.dump())}, "(Ljava/lang/String;)V");
+    } else if (engine::HostBridge* h = SdkBridge::ios()) {
+        // Its result is not examined.
+        h->callIos(kIosClass, "loginRsp");
+    }
+}
+
+nlohmann::json SdkUser::payRecord(const std::string& orderId, int64_t ratio, const std::string& notifyUrl,
+                                  const std::string& ext, int64_t goodsId, const std::string& goldName,
+                                  double goodsMoney) {
+    const RoleBaseVo* role = ownRole();
+    const LoginManager* login = AppContext::current().modules().find<LoginManager>();
+    std::optional<int64_t> server = login ? login->getServerID() : std::nullopt;
+    nlohmann::json r = nlohmann::json::object();
+    r["orderId"] = orderId;
+    r["ratio"] = ratio;
+    r["notifyUrl"] = notifyUrl;
+    r["ext"] = ext;
+    r["goodsId"] = numberToText(goodsId);
+    r["goldName"] = goldName;
+    r["userId"] = SdkInfo::getUserId();
+    r["serverId"] = server ? numberToText(*server) : std::string();
+    if (server && login) {
+        if (std::optional<std::string> name = login->getServerNameByID(*server)) {
+            r["serverName"] = *name;
+        }
+    }
+    r["playerId"] = numberToText(role ? role->getID() : 0);
+    r["playerName"] = role ? role->getName() : std::string();
+    r["playerLevel"] = numberToText(role ? role->getLevel() : 0);
+    const bool android = PlatformUtil::isAndroid();
+    if (android) {
+        r["accessToken"] = SdkInfo::getAccessToken();
+    }
+    r["partyName"] = "";
+    r["vip"] = numberToText(role ? role->getVipLv() : 0);
+    r["balance"] = "";
+    r["currency"] = "";
+    r["power"] = "";
+    if (android) {
+        r["goodsMoney"] = goodsMoney;
+    }
+    return r;
+}
+
+void SdkUser::payGold(const std::string& orderId, int64_t ratio, const std::string& notifyUrl, const std::string& ext,
+                      int64_t goodsId, const std::string& goldName, double goodsMoney) {
+    if (!AppContext::current().config().SDKLogin) {
+        return;
+    }
+    nlohmann::json record = payRecord(orderId, ratio, notifyUrl, ext, goodsId, goldName, goodsMoney);
+    debugLog(DebugManager::DebugLogType::Pay, "SDK购买 SdkUser.payGold ",
+             SdkBridge::withoutFields(record, {"accessToken"}));
+    if (SdkBridge::android()) {
+        SdkBridge::callAndroid(kAndroidClass, "payGold", {nlohmann::json(record.dump())}, "(Ljava/lang/String;)V");
+    } else if (SdkBridge::ios()) {
+        SdkBridge::callIos(kIosClass, "payGold", SdkBridge::toHostRecord(record));
+    } else {
+        log_info("SdkUser.payGold");
+    }
+}
+
+void SdkUser::showFCM() { callOrConsole("showFCM", "SdkUser.showFCM"); }
+
+void SdkUser::onBackGameEntranceBefore() {
+    callOrConsole("onBackGameEntranceBefore", "SdkUser.onBackGameEntranceBefore");
+}
+
+void SdkUser::onLogin(const nlohmann::json& payload) {
+    nextFrame([payload] { handleLogin(payload); });
+}
+
+void SdkUser::onSwitch(const nlohmann::json& payload) {
+    nextFrame([payload] { backToLogin("SdkUser.onSwitch", payload, true); });
+}
+
+void SdkUser::onLogout(const nlohmann::json& payload) {
+    nextFrame([payload] { backToLogin("SdkUser.onLogout", payload, false); });
+}
+
+void SdkUser::onPay(const nlohmann::json& payload) {
+    nextFrame([payload] {
+        SdkStatusPayload p = SdkStatusPayload::decode(payload);
+        debugLog(DebugManager::DebugLogType::Pay, "SdkUser.onPay", p.status ? numberToText(*p.status) : "none",
+                 p.msg.value_or(""));
+    });
+}
+
+void SdkUser::onNetWorkChange(const nlohmann::json& payload) {
+    nextFrame([payload] {
+        SdkNetworkPayload p = SdkNetworkPayload::decode(payload);
+        const int64_t type = p.networkType.value_or(0);
+        debugLog(DebugManager::DebugLogType::Login, "SdkUser.onNetWorkChange", type);
+        if (type > 0) {
+            AppContext::current().globalEvents().dispatchEvent(Event::NetWorkTypeChange, NetWorkTypeRecord{type});
+        }
+    });
+}
+
+void SdkUser::onFcm(const nlohmann::json& payload) {
+    debugLog(DebugManager::DebugLogType::Login, "SdkUser.onFcm");
+    nextFrame([payload] {
+        SdkFcmPayload p = SdkFcmPayload::decode(payload);
+        const std::string line = "SdkUser.onFcm  data: 结果=" + (p.status ? numberToText(*p.status) : "") +
+                                 ", userId=" + p.userCode.value_or("") + ", adult=" + p.adult.value_or("") +
+                                 ", age=" + p.age.value_or("");
+        debugLog(DebugManager::DebugLogType::Login, line);
+        if (p.status == 0 && p.age) {
+            if (std::optional<int64_t> age = JsonValue::integer(nlohmann::json(*p.age))) {
+                SdkInfo::setAge(*age);
+            }
+        }
+    });
+}
 
 void SdkUser::login() {
     debugLog(DebugManager::DebugLogType::Login, "请求SDK登录 SdkUser.login");

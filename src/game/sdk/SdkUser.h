@@ -8,14 +8,40 @@
 #include "game/sdk/ReportRoleType.h"
 
 // The account SDK bridge: static calls on the host's account class (Android and iOS); the
-// other platforms have no host and take the no-host answers. A failed host call is an error
-// with the bridge's text.
+// other platforms have no host and take the no-host answers (some write a console line). A
+// failed host call is an error with the bridge's text. The host's callbacks only schedule
+// their work for the next frame: nothing changes inside the host's call.
 class SdkUser {
 public:
     static constexpr const char* kAndroidClass = "com/corvessa/tanlore/sdk/UserSdk";
     static constexpr const char* kIosClass = "UserSdk";
     // The application class, written with dots.
     static constexpr const char* kAndroidAppClass = "com.corvessa.tanlore.TLApp";
+
+    static void init();
+    // Hands the host the callbacks: six on Android, four on iOS.
+    static void registerScriptFunc();
+    // The account backend's answer to the SDK (no data on iOS, where its result is not
+    // examined). The record's `code` is always 0.
+    static void loginRsp(int64_t code, const std::string& uid, const std::string& token);
+    // Hands a payment to the SDK; nothing with the SDK login off.
+    static void payGold(const std::string& orderId, int64_t ratio, const std::string& notifyUrl, const std::string& ext,
+                        int64_t goodsId, const std::string& goldName, double goodsMoney);
+    // The pay record for the platform, as it is sent.
+    static nlohmann::json payRecord(const std::string& orderId, int64_t ratio, const std::string& notifyUrl,
+                                    const std::string& ext, int64_t goodsId, const std::string& goldName,
+                                    double goodsMoney);
+    // The SDK's fatigue window.
+    static void showFCM();
+    static void onBackGameEntranceBefore();
+
+    // The host's callbacks: a JSON text on Android, a record on iOS.
+    static void onLogin(const nlohmann::json& payload);
+    static void onSwitch(const nlohmann::json& payload);
+    static void onPay(const nlohmann::json& payload);
+    static void onLogout(const nlohmann::json& payload);
+    static void onNetWorkChange(const nlohmann::json& payload);
+    static void onFcm(const nlohmann::json& payload);
 
     // Starts the SDK login; the host answers later.
     static void login();

@@ -172,3 +172,31 @@ TEST(ChannelConfig, HotUpdateAndTheLastCdnComeFromTheFileAndTheUserInfoFromTheWr
     next.useUserInfoFile(file);
     EXPECT_EQ(next.getServerId(), "");
 }
+
+TEST(HostBridge, AHandleCopyStaysCallableWhileItsCallbackMakesCallsOfItsOwn) {
+    engine::HostBridge host("Android");
+    int heard = 0;
+    engine::HostCallback cb([&](const nlohmann::json&) {
+        ++heard;
+        // Enough calls to move the records the handle came from.
+        for (int i = 0; i < 64; ++i) {
+            host.callAndroid("C", "nested", {}, "()V");
+        }
+    });
+    host.callAndroid("C", "register", {nlohmann::json(5), cb}, "(II)V");
+    EXPECT_FALSE(host.handleOf("register", 0).has_value()) << "a value, not a handle";
+    EXPECT_FALSE(host.handleOf("register", 2).has_value());
+    EXPECT_FALSE(host.handleOf("other", 0).has_value());
+    std::optional<engine::HostCallback> h = host.handleOf("register", 1);
+    ASSERT_TRUE(h);
+    (*h)(nlohmann::json("x"));
+    (*h)(nlohmann::json("y"));
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(host.callsOf("nested").size(), 128u);
+
+    engine::HostBridge ios("iOS");
+    ios.callIos("C", "register", engine::HostRecord{{"login", cb}, {"n", nlohmann::json(1)}});
+    EXPECT_TRUE(ios.handleOf("register", std::string("login")).has_value());
+    EXPECT_FALSE(ios.handleOf("register", std::string("n")).has_value());
+    EXPECT_FALSE(ios.handleOf("register", std::string("pay")).has_value());
+}

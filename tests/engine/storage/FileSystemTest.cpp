@@ -27,3 +27,21 @@ TEST(FileSystem, ResourcePathsStayInsideTheResourceFolder) {
         EXPECT_FALSE(fs.readRes(bad, text)) << bad;
     }
 }
+
+TEST(FileSystem, FoldersAndFilesOfTheWritableFolderStayInsideIt) {
+    TempDir data;
+    engine::FileSystem fs("/res", data.path());
+    EXPECT_TRUE(fs.makeWritableDir("speech/inner"));
+    EXPECT_TRUE(fs.makeWritableDir("speech")) << "already there";
+    { std::ofstream(data.file("speech/a.ogg")) << "x"; }
+    EXPECT_TRUE(fs.isWritableFile("speech/a.ogg"));
+    EXPECT_FALSE(fs.isWritableFile("speech")) << "a folder is not a file";
+    EXPECT_FALSE(fs.isWritableFile("speech/b.ogg"));
+    for (const char* bad : {"../x", "speech/../../x", "/tmp/x", ""}) {
+        EXPECT_FALSE(fs.makeWritableDir(bad)) << bad;
+        EXPECT_FALSE(fs.isWritableFile(bad)) << bad;
+        EXPECT_EQ(fs.resolveWritable(bad), "") << bad;
+    }
+    { std::ofstream(data.file("plain")) << "x"; }
+    EXPECT_FALSE(fs.makeWritableDir("plain")) << "a file stands there";
+}
