@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "engine/scene/Pather.h"
+#include "engine/scene/Scene.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/vo/LivethingVo.h"
@@ -29,6 +33,7 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     }
     const int64_t clientId = ++mNextClientID;
     thing->enterScene(ctx(), clientId);
+    thing->joinHitShapes(ctx().game().getScene());
     mDic[type][id] = thing;
     mOrder.push_back(clientId);
     Livething& added = *thing;
@@ -55,6 +60,7 @@ bool SceneManager::removeThing(int64_t clientId) {
     if (mSelectClientID == clientId) {
         setSelectTarget(nullptr);
     }
+    thing->leaveHitShapes();
     thing->leaveScene();
     return true;
 }
@@ -75,19 +81,19 @@ void SceneManager::clearScene() {
         removeThing(mOrder.back());
     }
     mDynamicMonsterPoints.clear();
-    mGrid.clear();
+    if (engine::Pather* pather = ctx().game().getPather()) {
+        pather->clear();
+    }
 }
 
 int SceneManager::getGridValue(int64_t column, int64_t row) const {
-    auto it = mGrid.find({column, row});
-    return it == mGrid.end() ? 0 : it->second;
+    engine::Pather* pather = ctx().game().getPather();
+    return pather ? pather->getValue({column, row}) : 0;
 }
 
 void SceneManager::setGridValue(int64_t column, int64_t row, int value) {
-    if (value == 0) {
-        mGrid.erase({column, row});
-    } else {
-        mGrid[{column, row}] = value;
+    if (engine::Pather* pather = ctx().game().getPather()) {
+        pather->setValue({column, row}, value);
     }
 }
 

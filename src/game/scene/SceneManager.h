@@ -62,8 +62,8 @@ public:
     const std::vector<DynamicMonsterPointVo>& getSceneObjectData(LivethingConst::LivethingType type) const;
     void setSceneObjectData(std::vector<DynamicMonsterPointVo> points) { mDynamicMonsterPoints = std::move(points); }
 
-    // The walk grid's cell values (`GridConsts::Layers` bits) of the current scene, by cell;
-    // 0 for a cell never set.
+    // The walk grid's cell values (`GridConsts::Layers` bits) of the current scene, by cell:
+    // those of the scene's path finder (`getPather` of `Game`); 0 for a cell never set.
     int getGridValue(int64_t column, int64_t row) const;
     void setGridValue(int64_t column, int64_t row, int value);
 
@@ -106,7 +106,6 @@ private:
     bool mSelectLock = false;
     bool mSelectIgnoreEvent = false;
     std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
-    std::map<std::pair<int64_t, int64_t>, int> mGrid;
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int, bool> mGlobalVisible;
