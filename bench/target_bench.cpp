@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "BenchClient.h"
+#include "engine/app/App.h"
 #include "Entry.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/math/Shapes.h"
 #include "game/fight/utils/SelectTargetUtil.h"
+#include "game/loading/LoadingController.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
@@ -47,6 +49,15 @@ void BM_SceneQueries200(benchmark::State& state) {
     BenchClient client;
     if (!Entry::load(client.ctx())) {
         state.SkipWithError("the client did not start");
+        return;
+    }
+    // The features load in the loading steps.
+    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
+    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
+        client.engine().app().runFrame();
+    }
+    if (loading.isLoading()) {
+        state.SkipWithError("the loading did not end");
         return;
     }
     ModulesDefine& m = client.ctx().modules();
@@ -84,7 +95,8 @@ void BM_SceneQueries200_PlainLoopBaseline(benchmark::State& state) {
         int64_t id;
         engine::Cylinder shape;
     };
-    std::vector<Actor> actors;
+    // The own role at the origin is in the index too.
+    std::vector<Actor> actors{{0, {{0, 0, 0}, 0, 200}}};
     const auto spots = makeSpots();
     for (int i = 0; i < kActors; ++i) {
         actors.push_back({i + 1, {spots[i].pos, spots[i].volume, 200}});

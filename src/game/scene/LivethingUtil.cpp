@@ -8,7 +8,7 @@
 namespace LivethingUtil {
 
 bool checkHasFlyDownRange(AppContext& ctx, const engine::Vector3& point) {
-    const engine::Pather* p = ctx.game().getPather();
+    const engine::Pather* p = ctx.hasGame() ? ctx.game().getPather() : nullptr;
     return !p || !p->isBlocked(p->cellOf(point.x, point.z), GridConsts::Layers::Walk);
 }
 

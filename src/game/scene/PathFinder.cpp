@@ -9,7 +9,7 @@
 PathFinder::PathFinder(AppContext& ctx) : mCtx(ctx) {}
 
 engine::Pather* PathFinder::pather() const {
-    engine::Pather* p = mCtx.game().getPather();
+    engine::Pather* p = mCtx.hasGame() ? mCtx.game().getPather() : nullptr;
     // The scene's grid takes the game's cell on first use: the scene is built after this.
     if (p && p->getCellSize() != GridConsts::GridLength) {
         p->setCellSize(GridConsts::GridLength);

@@ -12,6 +12,8 @@
 
 SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
 
+engine::Pather* SceneManager::pather() const { return ctx().hasGame() ? ctx().game().getPather() : nullptr; }
+
 // The actors are dropped without leaving: the services they would tell are going too. They are
 // taken out first, so that what a dropped actor calls back finds the scene empty.
 SceneManager::~SceneManager() {
@@ -33,7 +35,9 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     }
     const int64_t clientId = ++mNextClientID;
     thing->enterScene(ctx(), clientId);
-    thing->joinHitShapes(ctx().game().getScene());
+    if (ctx().hasGame()) {
+        thing->joinHitShapes(ctx().game().getScene());
+    }
     mDic[type][id] = thing;
     mOrder.push_back(clientId);
     Livething& added = *thing;
@@ -81,19 +85,19 @@ void SceneManager::clearScene() {
         removeThing(mOrder.back());
     }
     mDynamicMonsterPoints.clear();
-    if (engine::Pather* pather = ctx().game().getPather()) {
-        pather->clear();
+    if (engine::Pather* grid = pather()) {
+        grid->clear();
     }
 }
 
 int SceneManager::getGridValue(int64_t column, int64_t row) const {
-    engine::Pather* pather = ctx().game().getPather();
-    return pather ? pather->getValue({column, row}) : 0;
+    engine::Pather* grid = pather();
+    return grid ? grid->getValue({column, row}) : 0;
 }
 
 void SceneManager::setGridValue(int64_t column, int64_t row, int value) {
-    if (engine::Pather* pather = ctx().game().getPather()) {
-        pather->setValue({column, row}, value);
+    if (engine::Pather* grid = pather()) {
+        grid->setValue({column, row}, value);
     }
 }
 

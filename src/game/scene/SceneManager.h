@@ -15,6 +15,9 @@
 #include "game/scene/vo/SceneBaseVo.h"
 
 class Livething;
+namespace engine {
+class Pather;
+}
 class LivethingVo;
 
 // The scene and its actors: it owns every actor of the current scene (one map per kind and an
@@ -97,6 +100,9 @@ public:
     SceneConst::ThingVisibleMode getThingVisibleMode() const { return mThingVisibleMode; }
 
 private:
+    // The scene's walk grid; null before there is a scene.
+    engine::Pather* pather() const;
+
     std::map<int, ThingDic> mDic;
     std::unordered_map<int64_t, std::shared_ptr<Livething>> mByClientID;
     // The client ids in the order their actors were added.

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/scene/LivethingConst.h"
 
@@ -17,8 +16,8 @@ class CounterAttackManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "CounterAttackManager";
     struct LocalEvent {
-        // The offered player changed.
-        static constexpr EventName<> TipTargetChange{"TipTargetChange"};
+        // The offered player changed (no arguments).
+        static constexpr int64_t TipTargetChange = 1;
     };
     static constexpr int64_t kTipKeepMs = 6000;
 

@@ -22,7 +22,7 @@ bool meets(const engine::Cylinder& shape, const engine::OrientedBox& q) { return
 template <class Shape>
 void SelectTargetUtil::collect(const Shape& shape, std::vector<int64_t>& out) const {
     out.clear();
-    std::shared_ptr<engine::Scene> scene = mCtx.game().getScene();
+    std::shared_ptr<engine::Scene> scene = mCtx.hasGame() ? mCtx.game().getScene() : nullptr;
     const auto* scenes = mCtx.modules().find<SceneManager>();
     if (!scene || !scenes) {
         return;
@@ -74,6 +74,9 @@ void SelectTargetUtil::aafQuerySceneObject(const engine::Vector3& apex, const en
 }
 
 Livething* SelectTargetUtil::rayQuerySceneObject(double x, double y) const {
+    if (!mCtx.hasGame()) {
+        return nullptr;
+    }
     std::shared_ptr<engine::Scene> scene = mCtx.game().getScene();
     std::shared_ptr<engine::Camera> camera = mCtx.game().getMainCamera();
     const auto* scenes = mCtx.modules().find<SceneManager>();
