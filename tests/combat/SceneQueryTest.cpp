@@ -47,6 +47,19 @@ TEST(ShapeTests, CylinderAgainstTheQueryShapes) {
     }
 }
 
+TEST(ShapeTests, ABoxTiltedUpASlope) {
+    using namespace engine;
+    // From the foot of a slope to 300 higher and 400 on: the box rises with its axis.
+    const Vector3 source{0, 0, 0};
+    const Vector3 target{0, 300, 400};
+    const Quaternion r = shapes::rotationFromForward(target - source);
+    const OrientedBox box{source + r * Vector3{0, 250, 250}, {75, 250, 250}, r};
+    EXPECT_TRUE(shapes::intersects(Cylinder{{0, 150, 200}, 10, 100}, box)) << "on the slope, halfway";
+    EXPECT_TRUE(shapes::intersects(Cylinder{{80, 150, 200}, 10, 100}, box)) << "beside it, reaching in";
+    EXPECT_FALSE(shapes::intersects(Cylinder{{100, 150, 200}, 10, 100}, box)) << "beside it, apart";
+    EXPECT_FALSE(shapes::intersects(Cylinder{{0, -400, 200}, 10, 100}, box)) << "far below the slope";
+}
+
 TEST(ShapeTests, RayAgainstAnUprightCylinder) {
     using namespace engine;
     const Cylinder c{{0, 0, 100}, 10, 50};
