@@ -33,6 +33,8 @@ class ActionManager;
 // scene, render
 class Node;
 class Scene;
+class Pather;
+class HitShapeIndex;
 class SceneRenderSettings;
 class SceneSystem;
 class Camera;

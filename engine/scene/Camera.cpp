@@ -28,4 +28,9 @@ Vector3 Camera::screenToWorld(Vector2 screen, double depth) const {
     return localToWorld({nx * depth * t * mAspect, ny * depth * t, depth});
 }
 
+Ray Camera::getScreenRay(Vector2 screen) const {
+    const Vector3 origin = localToWorld({0, 0, 0});
+    return {origin, (screenToWorld(screen, 1) - origin).normalized()};
+}
+
 } // namespace engine

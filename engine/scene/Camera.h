@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Shapes.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
@@ -37,6 +38,9 @@ public:
     Vector2 worldToScreen(Vector3 p) const;
     // The world point under the normalised screen point at that view depth.
     Vector3 screenToWorld(Vector2 screen, double depth) const;
+    // The ray through a normalised screen point, from the camera's position: the points it
+    // passes project back onto that screen point.
+    Ray getScreenRay(Vector2 screen) const;
 
 protected:
     explicit Camera(std::string name) : Node(std::move(name)) {}

@@ -5,7 +5,9 @@
 
 #include "engine/Forward.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/HitShapeIndex.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Pather.h"
 #include "engine/scene/Terrain.h"
 
 namespace engine {
@@ -27,6 +29,12 @@ public:
     // The ground's heights; clearing the content leaves them.
     Terrain& getTerrain() { return mTerrain; }
     const Terrain& getTerrain() const { return mTerrain; }
+    // The index of the drawables' hit shapes and the walk grid; clearing the content leaves
+    // both to their owners.
+    HitShapeIndex& getHitShapes() { return mHitShapes; }
+    const HitShapeIndex& getHitShapes() const { return mHitShapes; }
+    Pather& getPather() { return mPather; }
+    const Pather& getPather() const { return mPather; }
     // Removes everything under the root but the always-live node.
     void clearContent();
     SceneSystem& system() const { return mSystem; }
@@ -45,6 +53,8 @@ private:
     Camera::Ptr mCamera;
     Signal<const Node::Ptr&, const TouchShape&> mShapeTouched;
     Terrain mTerrain;
+    HitShapeIndex mHitShapes;
+    Pather mPather;
 };
 
 } // namespace engine

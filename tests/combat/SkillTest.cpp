@@ -41,7 +41,7 @@ TEST(Skills, RecordsAnswerByIdAndNoneWithoutOne) {
     base.type = SkillType::Sing;
     base.lockTime = 600;
     base.horseLockTime = 900;
-    base.needTargetType = SkillConst::NeedTargetType::Enemy;
+    base.resultType = SkillConst::ResultType::Enemy;
     base.distance = 400;
     skills.addSkillBaseVo(base);
 

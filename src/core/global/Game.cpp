@@ -23,6 +23,7 @@
 #include "engine/app/Clock.h"
 #include "engine/host/ChannelConfig.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
 #include "core/global/CoreEvents.h"
 
@@ -155,6 +156,10 @@ void Game::onBeginFrame(double time) {
 
 std::shared_ptr<engine::Scene> Game::getScene() { return scene().getScene(); }
 engine::PostEffectSettings* Game::getSceneEffect() { return scene().getSceneEffect(); }
+engine::Pather* Game::getPather() {
+    const std::shared_ptr<engine::Scene>& s = scene().getScene();
+    return s ? &s->getPather() : nullptr;
+}
 std::shared_ptr<engine::Node> Game::getAlwaysLiveNode() { return scene().getAlwaysLiveNode(); }
 std::shared_ptr<engine::Camera> Game::getMainCamera() { return scene().getMainCamera(); }
 std::shared_ptr<engine::Viewport> Game::getViewport() { return scene().getViewport(); }

@@ -65,6 +65,8 @@ public:
     // The scene bootstrap's.
     std::shared_ptr<engine::Scene> getScene();
     engine::PostEffectSettings* getSceneEffect();
+    // The scene's walk grid; null before the scene is built.
+    engine::Pather* getPather();
     std::shared_ptr<engine::Node> getAlwaysLiveNode();
     std::shared_ptr<engine::Camera> getMainCamera();
     std::shared_ptr<engine::Viewport> getViewport();

@@ -12,4 +12,7 @@ namespace Event {
 // then drops the request.
 inline constexpr EventName<int64_t, std::optional<int64_t>> SEND_USE_SKILL{"SEND_USE_SKILL"};
 
+// The pet's joint attack with its owner was switched on or off.
+inline constexpr EventName<> PET_ATTACK_TOGETHER_CHANGE{"PET_ATTACK_TOGETHER_CHANGE"};
+
 } // namespace Event

@@ -1,20 +1,30 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/fight/consts/HitFlyParams.h"
 #include "game/fight/consts/PlayerDefine.h"
+#include "game/fight/model/CounterAttackManager.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/FlyEffectManager.h"
 #include "game/fight/model/HurtIdSource.h"
+#include "game/fight/model/PetFightManager.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 #include "game/fight/utils/FightPlayerClassUtil.h"
+#include "game/fight/utils/FightUtil.h"
+#include "game/fight/utils/SelectTargetUtil.h"
 
 void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HurtIdSource>());
     r.model<FightManager>();
     r.model<FlyEffectManager>();
+    r.model<CounterAttackManager>();
+    r.model<PetFightManager>();
     r.publish(std::make_unique<PlayerDefine>());
     r.publish(std::make_unique<FightPlayerClassRegistry>());
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());
+    r.publish(std::make_unique<FightUtil>(r.ctx()));
+    r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
+    r.publish(std::make_unique<HitFlyParams>());
 }

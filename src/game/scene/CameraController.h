@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.h"
 
 // The scene's camera controller, as far as its callers use it so far: the offset of the
-// camera from the player, its offset height and its viewing direction, as stored.
+// camera from the player, its offset height, its viewing direction and its yaw, as stored.
 class CameraController {
 public:
     static constexpr std::string_view kModuleName = "CameraController";
@@ -14,10 +14,14 @@ public:
     void setOffsetHeight(double v) { mOffsetHeight = v; }
 
     const engine::Vector3& getDirection() const { return mDirection; }
+    // The camera's turn about the up axis, degrees.
+    double getYaw() const { return mYaw; }
+    void setYaw(double yaw) { mYaw = yaw; }
     void setDirection(const engine::Vector3& d) { mDirection = d; }
 
 private:
     double mOffset = 0;
     double mOffsetHeight = 0;
+    double mYaw = 0;
     engine::Vector3 mDirection{0, 0, -1};
 };

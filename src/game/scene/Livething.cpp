@@ -6,6 +6,7 @@
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/Game.h"
+#include "engine/scene/Scene.h"
 #include "game/fight/model/vo/ExMoveVo.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/vo/LivethingVo.h"
@@ -20,6 +21,7 @@ engine::Vector3 horizontalUnit(const engine::Vector3& d, const engine::Vector3& 
 Livething::Livething(std::shared_ptr<LivethingVo> vo) : mVo(std::move(vo)) {}
 
 Livething::~Livething() {
+    leaveHitShapes();
     // Whoever waits on a turn hears of its end even when the actor goes first.
     if (mTurn) {
         // The timer drops a registration whose owner is gone: nothing to kill.
@@ -110,6 +112,48 @@ void Livething::enterScene(AppContext& ctx, int64_t clientId) {
     mCtx = &ctx;
     mClientID = clientId;
     mInScene = true;
+}
+
+void Livething::setVolume(double v) {
+    mVolume = v;
+    refreshHitShape();
+}
+
+engine::Cylinder Livething::hitCylinder() const { return {getPosition(), mVolume, LivethingConst::HIT_SHAPE_HEIGHT}; }
+
+void Livething::joinHitShapes(const std::shared_ptr<engine::Scene>& scene) {
+    leaveHitShapes();
+    if (!scene) {
+        return;
+    }
+    engine::Drawable d;
+    d.flags = LivethingConst::HIT_SHAPE_FLAG;
+    d.shape = hitCylinder();
+    d.params.emplace_back(LivethingConst::FIND_TYPE_ID, mClientID);
+    mHitShape = scene->getHitShapes().add(std::move(d));
+    mHitScene = scene;
+    mVo->setPositionObserver([this] { refreshHitShape(); });
+}
+
+void Livething::leaveHitShapes() {
+    if (mHitShape == 0) {
+        return;
+    }
+    if (auto scene = mHitScene.lock()) {
+        scene->getHitShapes().remove(mHitShape);
+    }
+    mHitShape = 0;
+    mHitScene.reset();
+    mVo->setPositionObserver(nullptr);
+}
+
+void Livething::refreshHitShape() {
+    if (mHitShape == 0) {
+        return;
+    }
+    if (auto scene = mHitScene.lock()) {
+        scene->getHitShapes().setShape(mHitShape, hitCylinder());
+    }
 }
 
 void Livething::leaveScene() {

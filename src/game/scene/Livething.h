@@ -9,6 +9,7 @@
 #include "core/common/EventSet.h"
 #include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
+#include "engine/math/Shapes.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 
@@ -58,7 +59,7 @@ public:
     void setFightTargetLock(bool lock) { mFightTargetLock = lock; }
     // The body radius, in world units.
     double getVolume() const { return mVolume; }
-    void setVolume(double v) { mVolume = v; }
+    void setVolume(double v);
 
     const engine::Vector3& getPosition() const;
     void setPosition(const engine::Vector3& p);
@@ -95,6 +96,11 @@ public:
     // The scene service's side: the actor enters with its client id and leaves.
     void enterScene(AppContext& ctx, int64_t clientId);
     void leaveScene();
+    // The actor's hit shape in the scene's index: an upright cylinder of its volume at its
+    // position, carrying its client id; it follows the record's position and the volume.
+    void joinHitShapes(const std::shared_ptr<engine::Scene>& scene);
+    void leaveHitShapes();
+    int64_t getHitShapeHandle() const { return mHitShape; }
 
 protected:
     // A pooled actor takes the record of its next use.
@@ -109,6 +115,8 @@ private:
     void startTurn(const engine::Vector3& dir, double seconds, double degreesPerSecond, OwnerCallBack callback);
     // Ends a turn under way: faces its direction and calls back.
     void finishTurn();
+    void refreshHitShape();
+    engine::Cylinder hitCylinder() const;
 
     std::shared_ptr<LivethingVo> mVo;
     AppContext* mCtx = nullptr;
@@ -122,4 +130,6 @@ private:
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
     std::optional<Talk> mTalk;
+    std::weak_ptr<engine::Scene> mHitScene;
+    int64_t mHitShape = 0;
 };

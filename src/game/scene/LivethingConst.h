@@ -32,6 +32,12 @@ enum class FlyState : int {
     Exit = 3,
 };
 
+// The hit shapes of the actors in the scene index: the drawable flag they carry, the integer
+// parameter holding the actor's client id, and their height (world units, ours).
+inline constexpr uint32_t HIT_SHAPE_FLAG = 16;
+inline constexpr const char* FIND_TYPE_ID = "FIND_TYPE_ID";
+inline constexpr double HIT_SHAPE_HEIGHT = 200;
+
 // How fast an actor turns on its own, in degrees per second. Ours.
 inline constexpr double DEFAULT_ROTATION_SPEED = 720;
 // The god-armour state of a role that wears none and may take it up.

@@ -38,6 +38,8 @@ enum class SceneType : int {
     OneVsManyWaiting = 24,
     OneVsManyWatchBattle = 25,
     ThreeWarWatchBattle = 26,
+    // The battlegrounds: fights by side.
+    Battle = 27,
 };
 
 // The largest distance a target is searched within, and the upper bound of tab targeting,

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "engine/scene/Pather.h"
+#include "engine/scene/Scene.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/vo/LivethingVo.h"
 
 SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
+
+engine::Pather* SceneManager::pather() const { return ctx().hasGame() ? ctx().game().getPather() : nullptr; }
 
 // The actors are dropped without leaving: the services they would tell are going too. They are
 // taken out first, so that what a dropped actor calls back finds the scene empty.
@@ -29,6 +35,9 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     }
     const int64_t clientId = ++mNextClientID;
     thing->enterScene(ctx(), clientId);
+    if (ctx().hasGame()) {
+        thing->joinHitShapes(ctx().game().getScene());
+    }
     mDic[type][id] = thing;
     mOrder.push_back(clientId);
     Livething& added = *thing;
@@ -55,6 +64,7 @@ bool SceneManager::removeThing(int64_t clientId) {
     if (mSelectClientID == clientId) {
         setSelectTarget(nullptr);
     }
+    thing->leaveHitShapes();
     thing->leaveScene();
     return true;
 }
@@ -75,19 +85,19 @@ void SceneManager::clearScene() {
         removeThing(mOrder.back());
     }
     mDynamicMonsterPoints.clear();
-    mGrid.clear();
+    if (engine::Pather* grid = pather()) {
+        grid->clear();
+    }
 }
 
 int SceneManager::getGridValue(int64_t column, int64_t row) const {
-    auto it = mGrid.find({column, row});
-    return it == mGrid.end() ? 0 : it->second;
+    engine::Pather* grid = pather();
+    return grid ? grid->getValue({column, row}) : 0;
 }
 
 void SceneManager::setGridValue(int64_t column, int64_t row, int value) {
-    if (value == 0) {
-        mGrid.erase({column, row});
-    } else {
-        mGrid[{column, row}] = value;
+    if (engine::Pather* grid = pather()) {
+        grid->setValue({column, row}, value);
     }
 }
 

@@ -15,6 +15,9 @@
 #include "game/scene/vo/SceneBaseVo.h"
 
 class Livething;
+namespace engine {
+class Pather;
+}
 class LivethingVo;
 
 // The scene and its actors: it owns every actor of the current scene (one map per kind and an
@@ -62,8 +65,8 @@ public:
     const std::vector<DynamicMonsterPointVo>& getSceneObjectData(LivethingConst::LivethingType type) const;
     void setSceneObjectData(std::vector<DynamicMonsterPointVo> points) { mDynamicMonsterPoints = std::move(points); }
 
-    // The walk grid's cell values (`GridConsts::Layers` bits) of the current scene, by cell;
-    // 0 for a cell never set.
+    // The walk grid's cell values (`GridConsts::Layers` bits) of the current scene, by cell:
+    // those of the scene's path finder (`getPather` of `Game`); 0 for a cell never set.
     int getGridValue(int64_t column, int64_t row) const;
     void setGridValue(int64_t column, int64_t row, int value);
 
@@ -97,6 +100,9 @@ public:
     SceneConst::ThingVisibleMode getThingVisibleMode() const { return mThingVisibleMode; }
 
 private:
+    // The scene's walk grid; null before there is a scene.
+    engine::Pather* pather() const;
+
     std::map<int, ThingDic> mDic;
     std::unordered_map<int64_t, std::shared_ptr<Livething>> mByClientID;
     // The client ids in the order their actors were added.
@@ -106,7 +112,6 @@ private:
     bool mSelectLock = false;
     bool mSelectIgnoreEvent = false;
     std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
-    std::map<std::pair<int64_t, int64_t>, int> mGrid;
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int, bool> mGlobalVisible;

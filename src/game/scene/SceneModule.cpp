@@ -4,12 +4,14 @@
 #include "core/utils/NumberText.h"
 #include "engine/render/DebugOverlay.h"
 #include "game/scene/CameraController.h"
+#include "game/scene/PathFinder.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
 
 void registerScene(FeatureRegistry& r) {
     r.model<SceneManager>();
     r.model<SceneTypeManager>();
+    r.publish(std::make_unique<PathFinder>(r.ctx()));
     CameraController& camera = r.publish(std::make_unique<CameraController>());
     CoreHooks& hooks = r.hooks();
     hooks.sceneDebugRows = [&camera](engine::DebugOverlay& hud) {

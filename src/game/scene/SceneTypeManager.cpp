@@ -86,3 +86,5 @@ bool SceneTypeManager::isInSelfCampScene() const {
     }
     return currentSceneTid(ctx()) == homes[size_t(camp - 1)];
 }
+
+bool SceneTypeManager::isInBattle() const { return isInScene(SceneConst::SceneType::Battle); }

@@ -45,6 +45,8 @@ public:
     bool isInOneVsManyWatchBattleScene() const;
     bool isInThreeVsThreeBattleScene() const;
     bool isInThreeVsThreeWatchBattleScene() const;
+    // A battleground, where players fight by side.
+    bool isInBattle() const;
     // The current scene is a safe scene (no fighting).
     bool isInSafeScene() const;
 

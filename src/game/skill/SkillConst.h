@@ -41,12 +41,44 @@ enum class SkillType : int {
     Summon = 3,
 };
 
-// Whom a skill needs as its target.
+// Whether a skill needs a target: `Need` one, `NeedAndCheck` one of its target type.
 enum class NeedTargetType : int {
+    None = 0,
+    Need = 1,
+    NeedAndCheck = 2,
+};
+
+// The kind of target a `NeedAndCheck` skill takes.
+enum class TargetType : int {
+    None = 0,
+    Monster = 1,
+    Player = 2,
+    Self = 3,
+};
+
+// Whom a skill acts on: enemies, friends, or both sides (`All`).
+enum class ResultType : int {
     None = 0,
     Enemy = 1,
     Friend = 2,
-    Self = 3,
+    All = 3,
+};
+
+// Where a skill's area is centred.
+enum class CalcCenterType : int {
+    Caster = 1,
+    Target = 2,
+};
+
+// How a grown body changes a skill's distance and settlement radius.
+enum class ArmorChangeCalcType : int {
+    None = 0,
+    DisAdd = 1,
+    DisScale = 2,
+    DisAddCalcAdd = 3,
+    DisScaleCalcAdd = 4,
+    DisAddCalcCalcScale = 5,
+    DisScaleCalcScale = 6,
 };
 
 // The kind of target a search looks for: the kinds equal `LivethingType`'s for players and
@@ -66,10 +98,27 @@ enum class HorseState : int {
 
 // The shape of a skill's area.
 enum class AreaType : int {
+    None = 0,
     Circle = 1,
-    Sector = 2,
-    Rect = 3,
-    Line = 4,
+    Circle2 = 2,
+    Rect_3 = 3,
+    Double_Rect_3 = 4,
+    Rect_5 = 5,
+    Double_Rect_5 = 6,
+    Sector_30 = 7,
+    Sector_60 = 8,
+    Sector_90 = 9,
+    Sector_105 = 10,
+    Sector_180 = 11,
+    Left_Sector_60 = 12,
+    Left_Sector_90 = 13,
+    Left_Sector_105 = 14,
+    Left_Sector_180 = 15,
+    Right_Sector_60 = 16,
+    Right_Sector_90 = 17,
+    Right_Sector_105 = 18,
+    Right_Sector_180 = 19,
+    Rect_3_40_3 = 20,
 };
 // The widths of the narrow and the wide rectangle, in world units.
 inline constexpr double RECT_3_WIDTH = 150;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,33 @@ public:
     // A player's pet; null when it has none or its record is gone.
     LivethingVo* getPet() const { return mD.mPet.lock().get(); }
     void setPet(LivethingVo* pet);
+
+    // A monster's owner by server id and kind (0: none), and the player it belongs to (an
+    // escort's; 0: none).
+    int64_t getOwnerId() const { return mD.mOwnerId; }
+    LivethingConst::LivethingType getOwnerType() const { return mD.mOwnerType; }
+    void setOwner(int64_t id, LivethingConst::LivethingType type) {
+        mD.mOwnerId = id;
+        mD.mOwnerType = type;
+    }
+    int64_t getBelongId() const { return mD.mBelongId; }
+    void setBelongId(int64_t id) { mD.mBelongId = id; }
+    // The monster is a robot player's pet.
+    bool getIsRobotPet() const { return mD.mIsRobotPet; }
+    void setIsRobotPet(bool pet) { mD.mIsRobotPet = pet; }
+    // A player's PK mode (`PkModeConst`).
+    int getPkMode() const { return mD.mPkMode; }
+    void setPkMode(int mode) { mD.mPkMode = mode; }
+    // Flying; a player's record answers its flight.
+    virtual bool getIsFlying() const { return mD.mIsFlying; }
+    void setIsFlying(bool flying) { mD.mIsFlying = flying; }
+    // Above 0: a monster that a killing blow may fling.
+    double getHitFlyDis() const { return mD.mHitFlyDis; }
+    void setHitFlyDis(double d) { mD.mHitFlyDis = d; }
+    // The body radius (world units) and the model's scale; the own role's and a monster's
+    // records keep their own.
+    virtual double getBodyRadius() const { return 0; }
+    virtual double getModelScale() const { return 1; }
 
     bool getIsBoss() const { return mD.mIsBoss; }
     void setIsBoss(bool boss) { mD.mIsBoss = boss; }
@@ -131,9 +159,20 @@ public:
         mD.mCanBeHit = canBeHit;
     }
     const engine::Vector3& getPosition() const { return mD.mPosition; }
-    void setPosition(const engine::Vector3& p) { mD.mPosition = p; }
-    void setPosX(double x) { mD.mPosition.x = x; }
-    void setPosZ(double z) { mD.mPosition.z = z; }
+    void setPosition(const engine::Vector3& p) {
+        mD.mPosition = p;
+        movedNotice();
+    }
+    void setPosX(double x) {
+        mD.mPosition.x = x;
+        movedNotice();
+    }
+    void setPosZ(double z) {
+        mD.mPosition.z = z;
+        movedNotice();
+    }
+    // Told of every change of the position: the actor's hit shape follows its record.
+    void setPositionObserver(std::function<void()> observer) { mPositionObserver = std::move(observer); }
 
     // The skill being sung, with its time (ms) and target; `clearSingSkill` ends it with the
     // way it stopped. Each sends `START_SING` or `STOP_SING`.
@@ -154,9 +193,18 @@ public:
 
 protected:
     // Every field back to its start value; the listeners stay.
-    virtual void clearFields() { mD = Data{}; }
+    virtual void clearFields() {
+        mD = Data{};
+        movedNotice();
+    }
 
 private:
+    void movedNotice() const {
+        if (mPositionObserver) {
+            mPositionObserver();
+        }
+    }
+
     // The fields, apart so that a clear resets them all at once.
     struct Data {
         int64_t mID = 0;
@@ -165,6 +213,13 @@ private:
         bool mIsRole = false;
         std::weak_ptr<const LivethingVo> mOwnerVo;
         std::weak_ptr<LivethingVo> mPet;
+        int64_t mOwnerId = 0;
+        LivethingConst::LivethingType mOwnerType = LivethingConst::Player;
+        int64_t mBelongId = 0;
+        bool mIsRobotPet = false;
+        int mPkMode = 0;
+        bool mIsFlying = false;
+        double mHitFlyDis = 0;
         bool mIsBoss = false;
         bool mIsElite = false;
         bool mIsRobot = false;
@@ -203,4 +258,5 @@ private:
         bool mFrameOptShown = true;
     };
     Data mD;
+    std::function<void()> mPositionObserver;
 };

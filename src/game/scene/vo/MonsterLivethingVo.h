@@ -16,7 +16,7 @@ public:
     void setForbidPosition(bool fixed) { mForbidPosition = fixed; }
     const MonsterBaseVo* getBaseData() const { return mBaseData; }
     void setBaseData(const MonsterBaseVo* data) { mBaseData = data; }
-    double getModelScale() const { return mModelScale; }
+    double getModelScale() const override { return mModelScale; }
     void setModelScale(double scale) { mModelScale = scale; }
 
 private:

@@ -36,6 +36,7 @@ public:
     void setSpeed(double speed) { mD.mSpeed = speed; }
     bool getIsFly() const { return mD.mIsFly; }
     void setIsFly(bool fly) { mD.mIsFly = fly; }
+    bool getIsFlying() const override { return getIsFly(); }
     int64_t getHeadIcon() const { return mD.mHeadIcon; }
     void setHeadIcon(int64_t icon) { mD.mHeadIcon = icon; }
     int64_t getHorseId() const { return mD.mHorseId; }

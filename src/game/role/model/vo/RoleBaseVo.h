@@ -25,13 +25,12 @@ public:
     int64_t getVipLv() const { return mD.mVipLv; }
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
 
-    bool getIsFlying() const { return getIsFly(); }
     bool isUpHorse() const { return mD.mUpHorse; }
     void setUpHorse(bool up) { mD.mUpHorse = up; }
     // The body radius in world units, and the model's scale.
-    double getBodyRadius() const { return mD.mBodyRadius; }
+    double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
-    double getModelScale() const { return mD.mModelScale; }
+    double getModelScale() const override { return mD.mModelScale; }
     void setModelScale(double s) { mD.mModelScale = s; }
     // The whirlwind skill spins; the role's actor sends the change.
     bool isWhirlWindState() const { return mD.mWhirlWind; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/skill/SkillConst.h"
 
@@ -14,6 +15,18 @@ public:
         double distance = 0;
         SkillConst::AreaType areaType = SkillConst::AreaType::Circle;
         double radius = 0;
+        SkillConst::CalcCenterType center = SkillConst::CalcCenterType::Caster;
+        SkillConst::ArmorChangeCalcType armorChangeCalcType = SkillConst::ArmorChangeCalcType::None;
+        // The check ranges: empty, or the outer range first and the inner second.
+        std::vector<double> scoutDisData;
+        // The caster moves; it goes to its target; its move ignores obstacles.
+        bool moveAble = false;
+        bool needToMoveTarget = false;
+        bool moveAndIgnoreObstacles = false;
+        // Above 0: the skill knocks back or flings; the fling's strength and table row.
+        int backType = 0;
+        double hitFlyRatio = 0;
+        int hitFlyType = 0;
         // The most targets struck.
         int count = 1;
         int64_t poseTime = 0;
@@ -29,7 +42,17 @@ public:
     SkillConst::SkillType getType() const { return mD.type; }
     double getDistance() const { return mD.distance; }
     SkillConst::AreaType getAreaType() const { return mD.areaType; }
+    SkillConst::AreaType getRange() const { return mD.areaType; }
     double getRadius() const { return mD.radius; }
+    SkillConst::CalcCenterType getCenter() const { return mD.center; }
+    SkillConst::ArmorChangeCalcType getArmorChangeCalcType() const { return mD.armorChangeCalcType; }
+    const std::vector<double>& getScoutDisData() const { return mD.scoutDisData; }
+    bool getMoveAble() const { return mD.moveAble; }
+    bool needToMoveTarget() const { return mD.needToMoveTarget; }
+    bool isMoveAndIgnoreObstacles() const { return mD.moveAndIgnoreObstacles; }
+    int getBackType() const { return mD.backType; }
+    double getHitFlyRatio() const { return mD.hitFlyRatio; }
+    int getHitFlyType() const { return mD.hitFlyType; }
     int getCount() const { return mD.count; }
     int64_t getPoseTime() const { return mD.poseTime; }
     int64_t getLockTime() const { return mD.lockTime; }

@@ -17,6 +17,8 @@ public:
         int64_t lockTime = 0;
         int64_t horseLockTime = 0;
         SkillConst::NeedTargetType needTargetType = SkillConst::NeedTargetType::None;
+        SkillConst::TargetType targetType = SkillConst::TargetType::None;
+        SkillConst::ResultType resultType = SkillConst::ResultType::None;
         bool needToMoveTarget = false;
         bool moveAble = false;
         bool moveAndIgnoreObstacles = false;
@@ -44,8 +46,10 @@ public:
     bool getNeedStopMove() const { return mD.needStopMove; }
     int64_t getLockTime(bool mounted) const { return mounted ? mD.horseLockTime : mD.lockTime; }
     SkillConst::NeedTargetType getNeedTargetType() const { return mD.needTargetType; }
-    bool isFriendSkill() const { return mD.needTargetType == SkillConst::NeedTargetType::Friend; }
-    bool isEnemySkill() const { return mD.needTargetType == SkillConst::NeedTargetType::Enemy; }
+    SkillConst::TargetType getTargetType() const { return mD.targetType; }
+    SkillConst::ResultType getResultType() const { return mD.resultType; }
+    bool isFriendSkill() const { return mD.resultType == SkillConst::ResultType::Friend; }
+    bool isEnemySkill() const { return mD.resultType == SkillConst::ResultType::Enemy; }
     bool needToMoveTarget() const { return mD.needToMoveTarget; }
     bool getMoveAble() const { return mD.moveAble; }
     bool isMoveAndIgnoreObstacles() const { return mD.moveAndIgnoreObstacles; }

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/Forward.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "game/fight/utils/FightRules.h"
+
+class FightSkillVo;
+class Livething;
+class LivethingVo;
+
+// The combat rule book: who is hostile or friendly to the local player, what a skill may act
+// on, which objects a skill's area covers, where a cast aims and where its caster moves, and
+// when a hit knocks back or flings. It holds no state of its own: it reads the facts from the
+// scene, the role, the skills, the cooldowns and the scene type, and asks `FightRules`.
+class FightUtil {
+public:
+    static constexpr std::string_view kModuleName = "FightUtil";
+    // The longest owner chain followed (a pet's owner, a summoned boss's, a monster's).
+    static constexpr int kMaxOwnerLinks = 8;
+
+    // One object a skill's area covers: `isFriend` is the entry's `friend`.
+    struct FilterEntry {
+        int64_t id = 0;
+        double dis = 0;
+        bool isFriend = false;
+    };
+    struct HitFlyPoint {
+        engine::Vector3 point;
+        double distance = 0;
+        double height = 0;
+    };
+
+    explicit FightUtil(AppContext& ctx) : mCtx(ctx) {}
+
+    bool isEnemyThing(const LivethingVo* vo) const;
+    bool isFriendThing(const LivethingVo* vo) const;
+    bool checkIsTargetCanAttack(const Livething* actor, int64_t skillId, bool notice = false,
+                                bool coolCheck = true) const;
+    bool needToCancelTarget(const Livething* actor) const;
+    bool checkRepeatClickSkillId(int64_t skillId) const;
+    std::optional<int64_t> getSkillIdByTarget(const Livething* actor) const;
+
+    std::vector<FilterEntry> getSkillFilterList(int64_t skillId, const Livething& caster,
+                                                std::optional<engine::Vector3> direction = std::nullopt,
+                                                std::optional<engine::Vector3> targetPoint = std::nullopt) const;
+    std::vector<FilterEntry>& calcTargetList(std::vector<FilterEntry>& entries, const std::vector<int64_t>& ids,
+                                             const Livething& caster) const;
+    double calcSkillCalcRadius(const LivethingVo& caster, const FightSkillVo& skill) const;
+    double calcSkillDistance(const LivethingVo& caster, int64_t skillId) const;
+
+    double getSkillCheckRange(int64_t skillId, bool inner = false) const;
+    bool sectorRangeHasSceneObject(const Livething* caster, double angle, double radius,
+                                   const Livething* target = nullptr) const;
+    bool isInNearsetRange(const Livething* caster, int64_t skillId, const Livething* target) const;
+    engine::Vector3 getRoleMoveTargetPos(int64_t skillId, const Livething& caster,
+                                         std::optional<engine::Vector3> direction, std::optional<double> offset,
+                                         const Livething* target, bool movePoint) const;
+    engine::Vector3 getRoleAttackTargetPos(int64_t skillId, const Livething& caster,
+                                           std::optional<engine::Vector3> direction, std::optional<double> offset,
+                                           const Livething* target) const;
+    engine::Quaternion getAttackDirBySkillIndicator(std::optional<engine::Vector3> stick) const;
+    bool checkCanPlayHitBackOrFly(int64_t skillId, const Livething* target = nullptr) const;
+    bool checkCanPlayHitFly(int64_t skillId, const LivethingVo& target) const;
+    std::optional<HitFlyPoint> getHitFlyPoint(int64_t skillId, std::optional<engine::Vector3> attackerPosition,
+                                              const Livething& target) const;
+    bool checkTargetCanFlyText(LivethingConst::LivethingType attackerType, const LivethingVo& target) const;
+
+    // The facts the rules read, as gathered now.
+    FightRules::SceneFacts sceneFacts() const;
+    FightRules::PlayerFacts playerFacts() const;
+
+private:
+    // The object's facts with its owners, kept in `store` (whose elements stay in place).
+    const FightRules::ObjectFacts* objectFacts(const LivethingVo* vo, std::deque<FightRules::ObjectFacts>& store,
+                                               const FightRules::SceneFacts& scene,
+                                               std::vector<const LivethingVo*>& chain) const;
+    bool onSafeCell(const engine::Vector3& p) const;
+    const FightSkillVo* fightSkill(int64_t skillId, const Livething* caster) const;
+    engine::Vector3 onGround(engine::Vector3 p) const;
+
+    AppContext& mCtx;
+    mutable std::vector<int64_t> mIds;
+};
