@@ -3,7 +3,12 @@
 #include "core/ui/UI.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/mainui/MainUIConst.h"
+#include "game/mainui/model/JoystickManager.h"
+#include "game/mainui/model/MainMenuManager.h"
 #include "game/mainui/model/MainUIManager.h"
+#include "game/mainui/model/NoticeManager.h"
+#include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -12,6 +17,11 @@
 void registerMainui(FeatureRegistry& r) {
     r.controller<MainUIController>();
     r.model<MainUIManager>();
+    r.model<MainMenuManager>();
+    r.model<JoystickManager>();
+    r.model<NoticeManager>();
+    r.model<SkillHoldManager>();
+    r.publish(std::make_unique<MainUIConst>());
     r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::CONTAINER, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
