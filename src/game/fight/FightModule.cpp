@@ -3,6 +3,7 @@
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/FlyEffectManager.h"
 #include "game/fight/model/HurtIdSource.h"
+#include "game/fight/model/WatchBattleManager.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
@@ -12,6 +13,7 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HurtIdSource>());
     r.model<FightManager>();
     r.model<FlyEffectManager>();
+    r.model<WatchBattleManager>();
     r.publish(std::make_unique<PlayerDefine>());
     r.publish(std::make_unique<FightPlayerClassRegistry>());
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));

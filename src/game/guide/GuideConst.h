@@ -17,8 +17,9 @@ using DirectionType = Livething::TalkSide;
 // do not reach, until the full table fixes them.
 #define GUIDE_TYPES(X) \
     X(TavrinCoin) \
-    X(TavrinCoin2) X(AsynOneVsOne) X(Auction) X(AuctionSelling) X(CampChatFace) X(CampLand) X(CampLandMap) X(CampPost) \
-        X(CampTask) X(Colosseum) X(Demons) X(Demons1) X(Demons2) X(Demons3) X(Demons4) X(EquipSynthesis) X(ForcesMine) \
+    X(TavrinCoin2) \
+    X(AsynOneVsOne) X(Auction) X(AuctionSelling) X(CampChatFace) X(CampLand) X(CampLandMap) X(CampPost) X(CampTask) \
+        X(Colosseum) X(Demons) X(Demons1) X(Demons2) X(Demons3) X(Demons4) X(EquipSynthesis) X(ForcesMine) \
             X(GrowArmor) X(GrowDup) X(GrowDup2) X(LearnRune) X(LearnSkill) X(LearnSkill2) X(LearnSkill3) \
                 X(LearnSkill4) X(Pet) X(PetEquip) X(PetUpgrade) X(PetUpgrade2) X(PlaceBoss) X(PlaceBoss2) \
                     X(PlaceBoss3) X(PlaceBoss4) X(PlaceBoss5) X(PlaceBoss6) X(PlaceBoss7) X(PlaceBoss8) X(PlaceBoss9) \

@@ -7,6 +7,7 @@
 
 #include "core/common/EventName.h"
 #include "engine/scene/Geometry.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/mainui/MainUIConst.h"
 
 // An item icon to fly across the HUD; `speed` is the flight time in seconds.
@@ -83,6 +84,12 @@ inline constexpr EventName<std::optional<bool>> MAIN_UI_UPDATE_SHRINK_STATE{"MAI
 inline constexpr EventName<std::optional<bool>, bool> MAIN_UI_FINISH{"MAIN_UI_FINISH"};
 inline constexpr EventName<> SHOW_MAIN_UI_LEFT_VIEW{"SHOW_MAIN_UI_LEFT_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_UI_RIGHT_VIEW{"SHOW_MAIN_UI_RIGHT_VIEW"};
+
+// The root view's touch layer passes the engine's touch record on.
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHBEGIN{"ALPHA_TOUCHBEGIN"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHMOVE{"ALPHA_TOUCHMOVE"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHEND{"ALPHA_TOUCHEND"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHLEAVE{"ALPHA_TOUCHLEAVE"};
 
 // Heard by the root view: a gain and the part of it the VIP bonus gave.
 inline constexpr EventName<int64_t, int64_t> MAIN_UI_EXP_CHANGE{"MAIN_UI_EXP_CHANGE"};

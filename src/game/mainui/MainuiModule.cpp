@@ -9,7 +9,13 @@
 #include "game/mainui/model/MainUIManager.h"
 #include "game/mainui/model/NoticeManager.h"
 #include "game/mainui/model/SkillHoldManager.h"
+#include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainUIView.h"
+#include "game/mainui/view/sub/JoystickView.h"
+#include "game/mainui/view/sub/PlayerHeadView.h"
+#include "game/mainui/view/sub/RadarView.h"
+#include "game/mainui/view/sub/SkillHoldView.h"
+#include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -22,7 +28,16 @@ void registerMainui(FeatureRegistry& r) {
     r.model<NoticeManager>();
     r.model<SkillHoldManager>();
     r.publish(std::make_unique<MainUIConst>());
-    r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::CONTAINER, UIDefine::UI_ORDER_MAIN));
+    // The HUD's views stand on its own layer, under the windows, and stay cached.
+    r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainBeatingIconView>(
+        UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<PlayerHeadView>(UIRow::of("game/mainui/view/sub/PlayerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetHeadShowView>(
+        UIRow::of("game/mainui/view/sub/TargetHeadShowView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<JoystickView>(UIRow::of("game/mainui/view/sub/JoystickView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<RadarView>(UIRow::of("game/mainui/view/sub/RadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));
