@@ -20,6 +20,7 @@
 #include "game/guide/view/IGuideStepView.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/mainui/model/MainUIManager.h"
+#include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/makeUp/MakeUpConst.h"
 #include "game/plot/PlotController.h"
@@ -467,8 +468,8 @@ void MainUIController::onShowNotice() {
     }
 }
 
-void MainUIController::onShowTaskDis(const TaskDisTarget& subData, const int64_t& taskId) {
-    ctx().game().ui().open(kTaskShowDisView, nullptr, subData, taskId);
+void MainUIController::onShowTaskDis(const SubTaskVo& subData, const int64_t& taskId) {
+    ctx().game().ui().open<MainTaskShowDisView>(MainTaskShowDisView::Args{subData, taskId});
 }
 
 void MainUIController::onCloseModeView(const ShowMode& mode) { onCloseModeViewHandler(mode); }

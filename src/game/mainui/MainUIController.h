@@ -101,7 +101,7 @@ private:
     void onTempBagDrop(const std::vector<TempBagDrop>& drops);
     void onHideNotice();
     void onShowNotice();
-    void onShowTaskDis(const TaskDisTarget& subData, const int64_t& taskId);
+    void onShowTaskDis(const SubTaskVo& subData, const int64_t& taskId);
     void onCloseModeView(const ShowMode& mode);
 
     void showGroup(ShowMode group, const EventName<>& after);

@@ -9,6 +9,7 @@
 #include "engine/scene/Geometry.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/mainui/MainUIConst.h"
+#include "game/task/model/vo/TaskVo.h"
 
 // An item icon to fly across the HUD; `speed` is the flight time in seconds.
 struct FlyPropsRecord {
@@ -32,20 +33,6 @@ struct TempBagDrop {
     double pos_x = 0;
     double pos_y = 0;
     std::vector<int64_t> list;
-};
-
-// The sub-task whose target the distance pointer shows.
-struct TaskDisTarget {
-    double posX = 0;
-    double posY = 0;
-    int64_t taskIndex = 0;
-    bool finish = false;
-    bool showDis = false;
-    double getPosX() const { return posX; }
-    double getPosY() const { return posY; }
-    int64_t getTaskIndex() const { return taskIndex; }
-    bool getFinish() const { return finish; }
-    bool getShowDis() const { return showDis; }
 };
 
 // The HUD's global events.
@@ -76,7 +63,8 @@ inline constexpr EventName<> MAIN_PLAY_CAMP_QUESTION{"MAIN_PLAY_CAMP_QUESTION"};
 inline constexpr EventName<std::vector<TempBagDrop>> TEMP_BAG_DROP_CHANGE{"TEMP_BAG_DROP_CHANGE"};
 inline constexpr EventName<> HIDE_MAIN_NOTICE_VIEW{"HIDE_MAIN_NOTICE_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_NOTICE_VIEW{"SHOW_MAIN_NOTICE_VIEW"};
-inline constexpr EventName<TaskDisTarget, int64_t> SHOW_TASK_DIS{"SHOW_TASK_DIS"};
+// (the sub-task whose point the distance pointer shows, its task)
+inline constexpr EventName<SubTaskVo, int64_t> SHOW_TASK_DIS{"SHOW_TASK_DIS"};
 inline constexpr EventName<MainUIConst::ShowMode> CLOSE_MODE_VIEW{"CLOSE_MODE_VIEW"};
 
 // Sent by the HUD controller after every build of the mode's views.

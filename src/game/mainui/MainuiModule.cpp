@@ -10,6 +10,8 @@
 #include "game/mainui/model/NoticeManager.h"
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
+#include "game/mainui/view/MainNoticeView.h"
+#include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/sub/JoystickView.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
@@ -30,6 +32,9 @@ void registerMainui(FeatureRegistry& r) {
     r.publish(std::make_unique<MainUIConst>());
     // The HUD's views stand on its own layer, under the windows, and stay cached.
     r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainNoticeView>(UIRow::of("game/mainui/view/MainNoticeView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainTaskShowDisView>(
+        UIRow::of("game/mainui/view/MainTaskShowDisView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainBeatingIconView>(
         UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
