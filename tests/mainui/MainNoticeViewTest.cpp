@@ -13,6 +13,9 @@
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/view/MainNoticeView.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
+#include "game/mainui/view/PetStateFlyUtil.h"
+#include "game/base/view/FlyTextLayer.h"
+#include "game/pet/model/PetInfoManager.h"
 #include "game/role/RoleProxy.h"
 #include "game/scene/SceneEvents.h"
 #include "game/task/TaskEvents.h"
@@ -176,6 +179,67 @@ TEST_F(MainTaskShowDisViewTest, AHudBuildWithoutADistanceMainTaskClosesThePointe
     t.module<TaskManager>().setMainTaskData(std::nullopt);
     t.bus().dispatchEvent(Event::MAIN_UI_FINISH, std::optional<bool>(true), false);
     EXPECT_FALSE(t.ui().isOpened("MainTaskShowDisView"));
+}
+
+} // namespace
+
+namespace {
+
+struct PetStateFlyUtilTest : ::testing::Test {
+    ClientFixture t{Start::NoWindows};
+    PetStateFlyUtil& cards = t.module<PetStateFlyUtil>();
+    void SetUp() override {
+        t.advance(1.0);
+        t.module<PetInfoManager>().setPetBaseVo(PetBaseVo(501, "小龙", 3001));
+        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    }
+    std::string cardText() {
+        auto card = cards.flyingCard();
+        return card ? card->seek<engine::Label>("TxtName")->getText() : "";
+    }
+};
+
+TEST_F(PetStateFlyUtilTest, TheCardPoints) {
+    const auto [start, end] = PetStateFlyUtil::cardPoints(1280, 300, 600);
+    EXPECT_EQ(start, (engine::Vector2{980, 310}));
+    EXPECT_EQ(end, (engine::Vector2{650, 260}));
+}
+
+TEST_F(PetStateFlyUtilTest, TwoDeathsFlyOneAfterTheOther) {
+    t.bus().dispatchEvent(Event::ROLE_PET_DEAD, int64_t{501});
+    t.bus().dispatchEvent(Event::ROLE_PET_RELIVE, int64_t{501});
+    EXPECT_TRUE(cards.isFlying());
+    EXPECT_EQ(cards.waitingCount(), 1u);
+    EXPECT_EQ(cardText(), "小龙阵亡");
+    auto card = cards.flyingCard();
+    EXPECT_TRUE(card->seekByName("DeadSign")->isVisible());
+    EXPECT_TRUE(card->seekByName("NormalArea")->isGrey());
+    t.advance(1.0);
+    EXPECT_EQ(cardText(), "小龙阵亡");
+    t.advance(0.5);
+    EXPECT_EQ(cardText(), "小龙出战");
+    EXPECT_FALSE(cards.flyingCard()->seekByName("DeadSign")->isVisible());
+    t.advance(1.5);
+    EXPECT_FALSE(cards.isFlying());
+    EXPECT_EQ(FlyTextLayer::getLayer()->getChildByName("PetStateItem"), nullptr);
+}
+
+TEST_F(PetStateFlyUtilTest, APetWithoutARecordHoldsNothingBack) {
+    cards.playFlyPetState(999, PetStateFlyUtil::kFallen);
+    EXPECT_FALSE(cards.isFlying());
+    cards.playFlyPetState(999, PetStateFlyUtil::kFallen);
+    cards.playFlyPetState(501, PetStateFlyUtil::kBack);
+    EXPECT_EQ(cardText(), "小龙出战");
+    EXPECT_EQ(cards.waitingCount(), 0u);
+}
+
+TEST_F(PetStateFlyUtilTest, ACardWhoseLayerWentAwayLetsTheNextOneFly) {
+    cards.playFlyPetState(501, PetStateFlyUtil::kFallen);
+    ASSERT_TRUE(cards.isFlying());
+    FlyTextLayer::getLayer()->removeAllChildren();
+    t.advance(0.2);
+    cards.playFlyPetState(501, PetStateFlyUtil::kBack);
+    EXPECT_EQ(cardText(), "小龙出战");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "game/mainui/model/MainUIManager.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
+#include "game/mainui/view/PetStateFlyUtil.h"
 #include "game/makeUp/MakeUpConst.h"
 #include "game/plot/PlotController.h"
 #include "game/role/RoleProxy.h"
@@ -241,6 +242,8 @@ void MainUIController::registerSceneHandlers() {
         mInScene = true;
         addGlobalEventHandler<&MainUIController::onSpecialStateChange>(Event::CAMP_BOSS_STATE_CHANGE);
         addGlobalEventHandler<&MainUIController::onSpecialStateChange>(Event::CAMP_PARTY_STATE_CHANGE);
+        addGlobalEventHandler<&MainUIController::onPetRelive>(Event::ROLE_PET_RELIVE);
+        addGlobalEventHandler<&MainUIController::onPetDead>(Event::ROLE_PET_DEAD);
         addGlobalEventHandler<&MainUIController::onMainHide>(Event::MAIN_HIDE);
         addGlobalEventHandler<&MainUIController::onMainShow>(Event::MAIN_SHOW);
         addGlobalEventHandler<&MainUIController::onShowChatGroup>(Event::SHOW_MAIN_CHAT_VIEW);
@@ -281,6 +284,8 @@ void MainUIController::removeSceneHandlers() {
     mInScene = false;
     removeGlobalEventHandler<&MainUIController::onSpecialStateChange>(Event::CAMP_BOSS_STATE_CHANGE);
     removeGlobalEventHandler<&MainUIController::onSpecialStateChange>(Event::CAMP_PARTY_STATE_CHANGE);
+    removeGlobalEventHandler<&MainUIController::onPetRelive>(Event::ROLE_PET_RELIVE);
+    removeGlobalEventHandler<&MainUIController::onPetDead>(Event::ROLE_PET_DEAD);
     removeGlobalEventHandler<&MainUIController::onMainHide>(Event::MAIN_HIDE);
     removeGlobalEventHandler<&MainUIController::onMainShow>(Event::MAIN_SHOW);
     removeGlobalEventHandler<&MainUIController::onShowChatGroup>(Event::SHOW_MAIN_CHAT_VIEW);
@@ -336,6 +341,14 @@ void MainUIController::onHideUpAndDownMask() {
 void MainUIController::onSpecialStateChange() {
     closeReplacedViews();
     buildModeViews(std::nullopt, std::nullopt, std::nullopt);
+}
+
+void MainUIController::onPetRelive(const int64_t& petTid) {
+    ctx().modules().get<PetStateFlyUtil>().playFlyPetState(petTid, PetStateFlyUtil::kBack);
+}
+
+void MainUIController::onPetDead(const int64_t& petTid) {
+    ctx().modules().get<PetStateFlyUtil>().playFlyPetState(petTid, PetStateFlyUtil::kFallen);
 }
 
 void MainUIController::onMainHide() {

@@ -82,6 +82,8 @@ private:
     void onHideUpAndDownMask();
     // Per scene.
     void onSpecialStateChange();
+    void onPetRelive(const int64_t& petTid);
+    void onPetDead(const int64_t& petTid);
     void onMainHide();
     void onMainShow();
     void onShowChatGroup();

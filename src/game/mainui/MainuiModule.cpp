@@ -13,6 +13,7 @@
 #include "game/mainui/view/MainNoticeView.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
+#include "game/mainui/view/PetStateFlyUtil.h"
 #include "game/mainui/view/sub/JoystickView.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/mainui/view/sub/RadarView.h"
@@ -30,6 +31,7 @@ void registerMainui(FeatureRegistry& r) {
     r.model<NoticeManager>();
     r.model<SkillHoldManager>();
     r.publish(std::make_unique<MainUIConst>());
+    r.publish(std::make_unique<PetStateFlyUtil>(r.ctx()));
     // The HUD's views stand on its own layer, under the windows, and stay cached.
     r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainNoticeView>(UIRow::of("game/mainui/view/MainNoticeView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/pet/model/PetInfoManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerPet(FeatureRegistry&) {}
+void registerPet(FeatureRegistry& r) { r.model<PetInfoManager>(); }
