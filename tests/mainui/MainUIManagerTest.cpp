@@ -305,3 +305,28 @@ TEST(HarborConfigVoTest, TheLimitsAreOffsetsFromTheValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ModuleOpenManagerTest, TheHudIconsAreTheRecordsWithAnAreaSort) {
+    ClientFixture t{Start::NoWindows};
+    auto& unlock = t.module<ModuleOpenManager>();
+    for (auto [id, sort] : std::vector<std::pair<int64_t, int64_t>>{{30, 14}, {10, 0}, {20, 33}}) {
+        ModuleOpenVo::Fields f;
+        f.tid = id;
+        ModuleOpenVo::HudFields hud;
+        hud.areaSort = sort;
+        hud.guideTid = id + 1;
+        unlock.setModuleOpenCfg(ModuleOpenVo(f, hud));
+    }
+    std::vector<int64_t> ids;
+    for (const ModuleOpenVo* vo : unlock.getShowMainUIModuleList()) {
+        ids.push_back(vo->getTid());
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{20, 30}));
+    EXPECT_EQ(unlock.getShowMainUIModuleByModuleId(10), nullptr);
+    ASSERT_NE(unlock.getShowMainUIModuleByModuleId(20), nullptr);
+    EXPECT_EQ(unlock.getShowMainUIModuleByModuleId(20)->getGuideTid(), 21);
+}
+
+} // namespace
