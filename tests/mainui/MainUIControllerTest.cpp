@@ -393,3 +393,33 @@ TEST(MainUIShowModeTableTest, ASceneModeWithoutItsDynamicListFailsTheLoad) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainUIControllerTest, TheLetterboxOpensOnRequestAndSlidesAwayWhenOpen) {
+    t.advance(1.0);
+    t.bus().dispatchEvent(Event::HIDE_UP_AND_DOWN_MASK_VIEW); // none open: nothing
+    t.bus().dispatchEvent(Event::SHOW_UP_AND_DOWN_MASK_VIEW);
+    ASSERT_TRUE(open("UpAndDownMaskView"));
+    t.bus().dispatchEvent(Event::HIDE_UP_AND_DOWN_MASK_VIEW);
+    EXPECT_TRUE(open("UpAndDownMaskView"));
+    t.advance(0.5);
+    EXPECT_FALSE(open("UpAndDownMaskView"));
+    // A scene leave closes it at once.
+    enter();
+    t.bus().dispatchEvent(Event::SHOW_UP_AND_DOWN_MASK_VIEW);
+    t.bus().dispatchEvent(Event::LEAVE_SCENE);
+    EXPECT_FALSE(open("UpAndDownMaskView"));
+}
+
+TEST_F(MainUIControllerTest, TheExpandedMenuClosesOnRequestWhileInAScene) {
+    enter();
+    t.ui().open("MainRightTopView", root());
+    t.bus().dispatchEvent(Event::MAIN_HIDE_RIGHT_TOP_VIEW);
+    EXPECT_FALSE(open("MainRightTopView"));
+    EXPECT_EQ(t.module<MainUIController>().getCurModeShowList(Mode::Tower),
+              (Lines{"PlayerHeadView", "TargetHeadShowView", "SkillHoldView", "JoystickView"}));
+    EXPECT_TRUE(t.module<MainUIController>().getMainIsVisible());
+}
+
+} // namespace
