@@ -36,4 +36,13 @@ void Scene::notifyShapeTouched(const Node::Ptr& node) {
     }
 }
 
+void Scene::injectTouch(Vector2 point, double pickDistance, int kind) {
+    if (mInjected.size() == kKeptInjections) {
+        mInjected.erase(mInjected.begin());
+    }
+    mInjected.push_back({point, pickDistance, kind});
+    const InjectedTouch touch = mInjected.back();
+    mTouchInjected.emit(touch);
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Forward.h"
 #include "engine/scene/Camera.h"
@@ -46,12 +47,28 @@ public:
     Connection onShapeTouched(ShapeTouchedFn fn) { return mShapeTouched.connect(std::move(fn)); }
     void notifyShapeTouched(const Node::Ptr& node);
 
+    // A touch handed to the scene at a screen point (a click on a window layer that passes it
+    // on): the scene's touch listeners hear it; picking what lies under it is the platform's.
+    struct InjectedTouch {
+        Vector2 point;
+        double pickDistance = 0;
+        int kind = 0;
+    };
+    static constexpr size_t kKeptInjections = 16;
+    using InjectedTouchFn = std::function<void(const InjectedTouch&)>;
+    Connection onTouchInjected(InjectedTouchFn fn) { return mTouchInjected.connect(std::move(fn)); }
+    void injectTouch(Vector2 point, double pickDistance, int kind);
+    // The latest injections, oldest first.
+    const std::vector<InjectedTouch>& injectedTouches() const { return mInjected; }
+
 private:
     SceneSystem& mSystem;
     Node::Ptr mRoot;
     Node::Ptr mAlwaysLive;
     Camera::Ptr mCamera;
     Signal<const Node::Ptr&, const TouchShape&> mShapeTouched;
+    Signal<const InjectedTouch&> mTouchInjected;
+    std::vector<InjectedTouch> mInjected;
     Terrain mTerrain;
     HitShapeIndex mHitShapes;
     Pather mPather;

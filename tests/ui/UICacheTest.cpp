@@ -166,6 +166,8 @@ struct Counted : View {
 } // namespace
 
 TEST_F(UICache, DestroyingLeavesNoViewTimerOrListenerBehind) {
+    // Past start-up's own delayed call, which would otherwise end inside the count.
+    t.advance(1.0);
     UIRow row;
     t.uiList().add<Counted>("Counted", row);
     const LiveCounts before = t.liveCounts();

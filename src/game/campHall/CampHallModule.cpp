@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/campHall/model/CampBossManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
 
-void registerCampHall(FeatureRegistry& r) { r.model<CampfireDanceManager>(); }
+void registerCampHall(FeatureRegistry& r) {
+    r.model<CampfireDanceManager>();
+    r.model<CampBossManager>();
+}

@@ -6,6 +6,7 @@
 #include "game/fight/model/FlyEffectManager.h"
 #include "game/fight/model/HurtIdSource.h"
 #include "game/fight/model/PetFightManager.h"
+#include "game/fight/model/WatchBattleManager.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
@@ -19,6 +20,7 @@ void registerFight(FeatureRegistry& r) {
     r.model<FlyEffectManager>();
     r.model<CounterAttackManager>();
     r.model<PetFightManager>();
+    r.model<WatchBattleManager>();
     r.publish(std::make_unique<PlayerDefine>());
     r.publish(std::make_unique<FightPlayerClassRegistry>());
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/common/EventName.h"
 
 // The tutorial's global events.
@@ -8,5 +10,9 @@ namespace Event {
 inline constexpr EventName<> GUIDE_EVENT_DUP_CLOSE{"GUIDE_EVENT_DUP_CLOSE"};
 // Closes the highlight the tutorial opened.
 inline constexpr EventName<> CLOSE_GUIDE_EFFECT{"CLOSE_GUIDE_EFFECT"};
+// The running guide moved to a step; true when a successor guide has just taken over.
+inline constexpr EventName<std::optional<bool>> GUIDE_EVENT_GUIDE_UPDATE{"GUIDE_EVENT_GUIDE_UPDATE"};
+// The running guide finished.
+inline constexpr EventName<std::optional<bool>> GUIDE_MODULE_END{"GUIDE_MODULE_END"};
 
 } // namespace Event

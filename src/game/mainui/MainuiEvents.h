@@ -1,10 +1,86 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/common/EventName.h"
+#include "engine/scene/Geometry.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/mainui/MainUIConst.h"
+#include "game/task/model/vo/TaskVo.h"
+
+// An item icon to fly across the HUD; `speed` is the flight time in seconds.
+struct FlyPropsRecord {
+    int64_t tid = 0;
+    engine::Vector2 startPos;
+    engine::Vector2 endPos;
+    std::optional<double> speed;
+};
+
+// A UI effect to fly across the HUD, and the effect played where it lands.
+struct FlyEffectRecord {
+    int64_t tid = 0;
+    engine::Vector2 startPos;
+    engine::Vector2 endPos;
+    std::optional<double> speed;
+    std::optional<int64_t> finishTid;
+};
+
+// Items dropped at a point of the ground plane, flying into the temporary bag.
+struct TempBagDrop {
+    double pos_x = 0;
+    double pos_y = 0;
+    std::vector<int64_t> list;
+};
 
 // The HUD's global events.
 namespace Event {
 
 // The right-hand trace panel was folded or unfolded.
 inline constexpr EventName<> TEAM_PANEL_CHANGE{"TEAM_PANEL_CHANGE"};
+
+// The models'.
+inline constexpr EventName<> MAIN_SHRINK_STATE_CHANGE{"MAIN_SHRINK_STATE_CHANGE"};
+inline constexpr EventName<int64_t, bool> MAIN_MENU_REDPOINTS_CHANGE{"MAIN_MENU_REDPOINTS_CHANGE"};
+inline constexpr EventName<> FOLLOW_STOP{"FOLLOW_STOP"};
+
+// Heard by the HUD controller.
+inline constexpr EventName<int64_t, bool> SET_MAIN_MENU_REDPOINTS_STATE{"SET_MAIN_MENU_REDPOINTS_STATE"};
+inline constexpr EventName<int64_t> ROLE_PET_RELIVE{"ROLE_PET_RELIVE"};
+inline constexpr EventName<int64_t> ROLE_PET_DEAD{"ROLE_PET_DEAD"};
+inline constexpr EventName<> SHOW_MAIN_CHAT_VIEW{"SHOW_MAIN_CHAT_VIEW"};
+inline constexpr EventName<> HIDE_MAIN_CHAT_VIEW{"HIDE_MAIN_CHAT_VIEW"};
+inline constexpr EventName<> SHOW_MAIN_RIGHT_VIEW{"SHOW_MAIN_RIGHT_VIEW"};
+inline constexpr EventName<> HIDE_MAIN_RIGHT_VIEW{"HIDE_MAIN_RIGHT_VIEW"};
+inline constexpr EventName<> MAIN_HIDE_RIGHT_TOP_VIEW{"MAIN_HIDE_RIGHT_TOP_VIEW"};
+inline constexpr EventName<> MAIN_HIDE_PLAYER_VIEW{"MAIN_HIDE_PLAYER_VIEW"};
+inline constexpr EventName<FlyPropsRecord> FLY_PROPS{"FLY_PROPS"};
+inline constexpr EventName<FlyEffectRecord> FLY_EFFECT{"FLY_EFFECT"};
+inline constexpr EventName<> MAIN_PLAY_FINISH_TASK_EFFECT{"MAIN_PLAY_FINISH_TASK_EFFECT"};
+inline constexpr EventName<> MAIN_PLAY_CAMP_QUESTION{"MAIN_PLAY_CAMP_QUESTION"};
+inline constexpr EventName<std::vector<TempBagDrop>> TEMP_BAG_DROP_CHANGE{"TEMP_BAG_DROP_CHANGE"};
+inline constexpr EventName<> HIDE_MAIN_NOTICE_VIEW{"HIDE_MAIN_NOTICE_VIEW"};
+inline constexpr EventName<> SHOW_MAIN_NOTICE_VIEW{"SHOW_MAIN_NOTICE_VIEW"};
+// (the sub-task whose point the distance pointer shows, its task)
+inline constexpr EventName<SubTaskVo, int64_t> SHOW_TASK_DIS{"SHOW_TASK_DIS"};
+inline constexpr EventName<MainUIConst::ShowMode> CLOSE_MODE_VIEW{"CLOSE_MODE_VIEW"};
+
+// Sent by the HUD controller after every build of the mode's views.
+inline constexpr EventName<std::optional<bool>> MAIN_UI_UPDATE_SHRINK_STATE{"MAIN_UI_UPDATE_SHRINK_STATE"};
+inline constexpr EventName<std::optional<bool>, bool> MAIN_UI_FINISH{"MAIN_UI_FINISH"};
+inline constexpr EventName<> SHOW_MAIN_UI_LEFT_VIEW{"SHOW_MAIN_UI_LEFT_VIEW"};
+inline constexpr EventName<> SHOW_MAIN_UI_RIGHT_VIEW{"SHOW_MAIN_UI_RIGHT_VIEW"};
+
+// The root view's touch layer passes the engine's touch record on.
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHBEGIN{"ALPHA_TOUCHBEGIN"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHMOVE{"ALPHA_TOUCHMOVE"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHEND{"ALPHA_TOUCHEND"};
+inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHLEAVE{"ALPHA_TOUCHLEAVE"};
+
+// Heard by the root view: a gain and the part of it the VIP bonus gave.
+inline constexpr EventName<int64_t, int64_t> MAIN_UI_EXP_CHANGE{"MAIN_UI_EXP_CHANGE"};
+inline constexpr EventName<int64_t, int64_t> MAIN_UI_PET_EXP_CHANGE{"MAIN_UI_PET_EXP_CHANGE"};
 
 } // namespace Event

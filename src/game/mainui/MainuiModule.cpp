@@ -3,8 +3,22 @@
 #include "core/ui/UI.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/mainui/MainUIConst.h"
+#include "game/mainui/model/JoystickManager.h"
+#include "game/mainui/model/MainMenuManager.h"
 #include "game/mainui/model/MainUIManager.h"
+#include "game/mainui/model/NoticeManager.h"
+#include "game/mainui/model/SkillHoldManager.h"
+#include "game/mainui/view/MainBeatingIconView.h"
+#include "game/mainui/view/MainNoticeView.h"
+#include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
+#include "game/mainui/view/PetStateFlyUtil.h"
+#include "game/mainui/view/sub/JoystickView.h"
+#include "game/mainui/view/sub/PlayerHeadView.h"
+#include "game/mainui/view/sub/RadarView.h"
+#include "game/mainui/view/sub/SkillHoldView.h"
+#include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -12,7 +26,25 @@
 void registerMainui(FeatureRegistry& r) {
     r.controller<MainUIController>();
     r.model<MainUIManager>();
-    r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::CONTAINER, UIDefine::UI_ORDER_MAIN));
+    r.model<MainMenuManager>();
+    r.model<JoystickManager>();
+    r.model<NoticeManager>();
+    r.model<SkillHoldManager>();
+    r.publish(std::make_unique<MainUIConst>());
+    r.publish(std::make_unique<PetStateFlyUtil>(r.ctx()));
+    // The HUD's views stand on its own layer, under the windows, and stay cached.
+    r.view<MainUIView>(UIRow::of("game/mainui/view/MainUIView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainNoticeView>(UIRow::of("game/mainui/view/MainNoticeView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainTaskShowDisView>(
+        UIRow::of("game/mainui/view/MainTaskShowDisView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainBeatingIconView>(
+        UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<PlayerHeadView>(UIRow::of("game/mainui/view/sub/PlayerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetHeadShowView>(
+        UIRow::of("game/mainui/view/sub/TargetHeadShowView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<JoystickView>(UIRow::of("game/mainui/view/sub/JoystickView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<RadarView>(UIRow::of("game/mainui/view/sub/RadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));

@@ -11,3 +11,8 @@ bool CampQuestionManager::getPartyState() const {
     return sceneType && activities && sceneType->isInSelfCampScene() &&
            activities->getStateById(CampQuestionConst::ACTIVITY_ID) == ActivityConst::LimitActivityState::Star;
 }
+
+void CampQuestionManager::setPartyLiving(bool living) {
+    mPartyLiving = living;
+    dispatchGlobalEvent(Event::CAMP_PARTY_STATE_CHANGE);
+}

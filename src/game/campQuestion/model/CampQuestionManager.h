@@ -1,7 +1,13 @@
 #pragma once
 #include <string_view>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
+
+namespace Event {
+// The campfire party may have started or ended for the player.
+inline constexpr EventName<> CAMP_PARTY_STATE_CHANGE{"CAMP_PARTY_STATE_CHANGE"};
+} // namespace Event
 
 // The campfire party's model, as far as other features ask about it.
 class CampQuestionManager : public Model {
@@ -11,4 +17,13 @@ public:
 
     // The player is in the own faction's base while the party runs.
     bool getPartyState() const;
+
+    // The stored flag: the party runs, the player is in the own faction's base and has joined
+    // it. The campfire feature sets it; every report sends CAMP_PARTY_STATE_CHANGE.
+    bool isPartyLiving() const { return mPartyLiving; }
+    void setPartyLiving(bool living);
+    void reset() override { mPartyLiving = false; }
+
+private:
+    bool mPartyLiving = false;
 };

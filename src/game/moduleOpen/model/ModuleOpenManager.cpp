@@ -1,5 +1,7 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
+#include <algorithm>
+
 const ModuleOpenVo* ModuleOpenManager::getModuleOpenTidCfgDic(int64_t functionId) const {
     auto it = mCfgDic.find(functionId);
     return it == mCfgDic.end() ? nullptr : &it->second;
@@ -18,4 +20,21 @@ void ModuleOpenManager::setModuleOpen(int64_t functionId, bool open) {
 void ModuleOpenManager::setModuleOpenCfg(ModuleOpenVo record) {
     int64_t tid = record.getTid();
     mCfgDic.insert_or_assign(tid, std::move(record));
+}
+
+std::vector<const ModuleOpenVo*> ModuleOpenManager::getShowMainUIModuleList() const {
+    std::vector<const ModuleOpenVo*> out;
+    for (const auto& [id, record] : mCfgDic) {
+        if (record.getAreaSort() > 0) {
+            out.push_back(&record);
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const ModuleOpenVo* a, const ModuleOpenVo* b) { return a->getTid() < b->getTid(); });
+    return out;
+}
+
+const ModuleOpenVo* ModuleOpenManager::getShowMainUIModuleByModuleId(int64_t functionId) const {
+    const ModuleOpenVo* record = getModuleOpenTidCfgDic(functionId);
+    return record && record->getAreaSort() > 0 ? record : nullptr;
 }

@@ -18,6 +18,8 @@ public:
     struct LocalEvent {
         // Features became unlocked: the ids newly opened.
         static constexpr EventName<std::vector<int64_t>> MODULE_OPEN_ADD{"MODULE_OPEN_ADD"};
+        // The unlock records were replaced.
+        static constexpr EventName<> MODULE_OPEN_LIST_UPDATE{"MODULE_OPEN_LIST_UPDATE"};
     };
     explicit ModuleOpenManager(AppContext& ctx) : Model(ctx) {}
     bool getIsModuleOpenByTid(int64_t functionId) const { return mOpened.count(functionId) != 0; }
@@ -28,6 +30,11 @@ public:
     void setModuleOpen(int64_t functionId, bool open);
     // A second record of the same feature replaces the first.
     void setModuleOpenCfg(ModuleOpenVo record);
+
+    // The records of the functions with a HUD icon (an area sort above 0), by function id.
+    std::vector<const ModuleOpenVo*> getShowMainUIModuleList() const;
+    // The function's record when it has a HUD icon, or null.
+    const ModuleOpenVo* getShowMainUIModuleByModuleId(int64_t functionId) const;
 
     // The unlock list goes with the player; the records stay.
     void reset() override { mOpened.clear(); }

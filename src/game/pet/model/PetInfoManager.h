@@ -13,7 +13,9 @@ public:
     static constexpr std::string_view kModuleName = "PetInfoManager";
     explicit PetInfoManager(AppContext& ctx) : Model(ctx) {}
 
+    // A second record of a template replaces the first.
     void addPetBaseVo(PetBaseVo::Data data);
+    // Null for a template the service does not hold.
     const PetBaseVo* getPetBaseVoByTid(int64_t tid) const;
 
 private:

@@ -17,8 +17,22 @@ public:
         int64_t openDay = 0; // 0: no opening day
         std::string name;
     };
+    // Where the function's HUD icon goes and what follows its unlock.
+    struct HudFields {
+        // Tens: the HUD icon line 1 to 4, units: the slot in it; 0: no slot.
+        int64_t areaSort = 0;
+        bool directShow = false;
+        bool onFlyIcon = false;
+        // A picture under "image/mainMenu/".
+        std::string icon;
+        // The function whose HUD or menu button leads to this one.
+        int64_t entrance = 0;
+        // The guide to start after the icon's flight; 0: none.
+        int64_t guideTid = 0;
+    };
 
     explicit ModuleOpenVo(Fields f) : mFields(std::move(f)) {}
+    ModuleOpenVo(Fields f, HudFields hud) : mFields(std::move(f)), mHud(std::move(hud)) {}
 
     int64_t getTid() const { return mFields.tid; }
     ModuleOpenConst::OpenType getOpenTypeByTid() const { return mFields.openType; }
@@ -27,7 +41,14 @@ public:
     int64_t getTaskTid() const { return mFields.taskTid; }
     int64_t getOpenDay() const { return mFields.openDay; }
     const std::string& getName() const { return mFields.name; }
+    int64_t getAreaSort() const { return mHud.areaSort; }
+    bool getDirectShow() const { return mHud.directShow; }
+    bool getOnFlyIcon() const { return mHud.onFlyIcon; }
+    const std::string& getIcon() const { return mHud.icon; }
+    int64_t getEntrance() const { return mHud.entrance; }
+    int64_t getGuideTid() const { return mHud.guideTid; }
 
 private:
     Fields mFields;
+    HudFields mHud;
 };

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
-// A pet template: its normal attacks, its active skills in order and how it moves.
+// A pet template, as far as it is read so far: its normal attacks, its active skills in order,
+// how it moves, its name and its monster head icon.
 class PetBaseVo {
 public:
     struct Data {
@@ -10,6 +13,8 @@ public:
         std::vector<int64_t> normalSkillList;
         std::vector<int64_t> activeSkillList;
         int moveType = 0;
+        std::string name;
+        int64_t monsterIcon = 0;
     };
     explicit PetBaseVo(Data data) : mD(std::move(data)) {}
 
@@ -17,6 +22,8 @@ public:
     const std::vector<int64_t>& getNormalSkillList() const { return mD.normalSkillList; }
     const std::vector<int64_t>& getActiveSkillList() const { return mD.activeSkillList; }
     int getMoveType() const { return mD.moveType; }
+    const std::string& getName() const { return mD.name; }
+    int64_t getMonsterIcon() const { return mD.monsterIcon; }
 
 private:
     Data mD;

@@ -11,9 +11,29 @@ public:
     explicit SubTaskVo(int64_t targetId) : mTargetId(targetId) {}
     // The template id of the monster, object or NPC the goal is about.
     int64_t getTargetId() const { return mTargetId; }
+    // The goal's point on the ground plane, in scene units.
+    double getPosX() const { return mPosX; }
+    double getPosY() const { return mPosY; }
+    void setPos(double x, double y) {
+        mPosX = x;
+        mPosY = y;
+    }
+    // Its place in its quest's goals, from 0.
+    int64_t getTaskIndex() const { return mTaskIndex; }
+    void setTaskIndex(int64_t index) { mTaskIndex = index; }
+    bool getFinish() const { return mFinish; }
+    void setFinish(bool finish) { mFinish = finish; }
+    // The HUD shows the distance to the goal's point.
+    bool getShowDis() const { return mShowDis; }
+    void setShowDis(bool show) { mShowDis = show; }
 
 private:
     int64_t mTargetId;
+    double mPosX = 0;
+    double mPosY = 0;
+    int64_t mTaskIndex = 0;
+    bool mFinish = false;
+    bool mShowDis = false;
 };
 
 // A quest the player has: its id, its state and its goals.
