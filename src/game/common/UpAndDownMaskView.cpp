@@ -185,6 +185,13 @@ std::optional<double> UpAndDownMaskView::npcAngle() const {
     return ExtendMath::clamp_degree_in_360(*angle);
 }
 
+namespace {
+// A bubble stands on the left or on the right of its speaker.
+Livething::TalkSide talkSide(GuideConst::DirectionType side) {
+    return side == GuideConst::DirectionType::Left ? Livething::TalkSide::Left : Livething::TalkSide::Right;
+}
+} // namespace
+
 void UpAndDownMaskView::thingTalkHandler(const std::string& text, bool sameSpeaker) {
     Livething* npc = npcActor(mNpcTid);
     if (!npc) {
@@ -196,7 +203,7 @@ void UpAndDownMaskView::thingTalkHandler(const std::string& text, bool sameSpeak
     std::optional<double> angle = npcAngle();
     GuideConst::DirectionType side =
         angle && *angle >= 180 ? GuideConst::DirectionType::Left : GuideConst::DirectionType::Right;
-    npc->showTalk(text, kTalkTime, kNpcBubble, side, sameSpeaker);
+    npc->showTalk(text, kTalkTime, kNpcBubble, talkSide(side), sameSpeaker);
 }
 
 void UpAndDownMaskView::playerTalkHandler(const std::string& text, bool sameSpeaker) {
@@ -214,7 +221,7 @@ void UpAndDownMaskView::playerTalkHandler(const std::string& text, bool sameSpea
             side = GuideConst::DirectionType::Left;
         }
     }
-    role->showTalk(text, kTalkTime, kRoleBubble, side, sameSpeaker);
+    role->showTalk(text, kTalkTime, kRoleBubble, talkSide(side), sameSpeaker);
 }
 
 void UpAndDownMaskView::hideBubbles() {

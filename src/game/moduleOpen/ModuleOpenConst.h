@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 // The module-unlock constants: the function id of every feature, the same number under which
@@ -216,5 +217,12 @@ inline constexpr std::array<int64_t, 8> SevenActivityFuncIDList = {
     FunctionId::SevenDayWeapon,      FunctionId::SevenDayHammer,   FunctionId::SevenDayHammerTask,
     FunctionId::SevenDayWelfareGift, FunctionId::SevenDayRecharge,
 };
+
+// Function id to the name of its button widget: in the HUD's left column, in the right-top strip
+// while locked, and in the expanded menu. Each view that holds such buttons enters its own.
+using ButtonNameMap = std::map<int64_t, std::string_view>;
+inline const ButtonNameMap MainLeftTopIcon{};
+inline const ButtonNameMap MainRightTopUnopen{};
+inline const ButtonNameMap MainRightTopViewOpen{};
 
 } // namespace ModuleOpenConst

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The task constants, as far as they are used so far.
 namespace TaskConst {
@@ -21,5 +22,34 @@ enum class TaskState : int {
     Finish = 2,
     Fail = 3,
 };
+
+// What makes a quest a guide quest; values below `FirstTask` are no guide quest. Provisional
+// values until the task feature fixes them; only their order counts.
+enum class TaskGuideType : int {
+    None = 0,
+    FirstTask = 1,
+    NormalTask = 2,
+    RepeatGuide = 3,
+};
+
+// What a sub-task asks the player to do, as far as the tutorial tells them apart. Provisional
+// values until the task feature fixes them.
+enum class TaskEvent : int {
+    None = 0,
+    Kill = 1,
+    Talk = 2,
+    Talk_Sel = 3,
+    Convoy_Props = 4,
+    Gather = 5,
+};
+
+// The tutorial reads only the order of the states and of the guide kinds.
+static_assert(TaskState::Revice < TaskState::Finish);
+static_assert(TaskGuideType::None < TaskGuideType::FirstTask && TaskGuideType::FirstTask < TaskGuideType::NormalTask &&
+              TaskGuideType::NormalTask < TaskGuideType::RepeatGuide);
+
+// Quests the tutorial knows by id. Provisional ids until the task table fixes them.
+inline constexpr int64_t Guide_GrowArmor = 100070;
+inline constexpr int64_t QuickGuide_TaskId = 100020;
 
 } // namespace TaskConst

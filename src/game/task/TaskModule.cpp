@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/task/model/TaskFlowManager.h"
 #include "game/task/model/TaskManager.h"
 
-void registerTask(FeatureRegistry& r) { r.model<TaskManager>(); }
+void registerTask(FeatureRegistry& r) {
+    r.model<TaskManager>();
+    r.model<TaskFlowManager>();
+}

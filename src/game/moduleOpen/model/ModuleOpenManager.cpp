@@ -38,3 +38,17 @@ const ModuleOpenVo* ModuleOpenManager::getShowMainUIModuleByModuleId(int64_t fun
     const ModuleOpenVo* record = getModuleOpenTidCfgDic(functionId);
     return record && record->getAreaSort() > 0 ? record : nullptr;
 }
+
+const ModuleOpenVo* ModuleOpenManager::getNextOpenModuleVo() const {
+    const ModuleOpenVo* next = nullptr;
+    for (const auto& [id, record] : mCfgDic) {
+        if (record.getAreaSort() <= 0 || mOpened.count(id) != 0) {
+            continue;
+        }
+        if (!next || record.getOpenLevel() < next->getOpenLevel() ||
+            (record.getOpenLevel() == next->getOpenLevel() && record.getTid() < next->getTid())) {
+            next = &record;
+        }
+    }
+    return next;
+}

@@ -35,6 +35,9 @@ public:
     std::vector<const ModuleOpenVo*> getShowMainUIModuleList() const;
     // The function's record when it has a HUD icon, or null.
     const ModuleOpenVo* getShowMainUIModuleByModuleId(int64_t functionId) const;
+    // The next function to unlock: of the functions with a HUD icon not open yet, the one of
+    // the lowest unlock level (the lower function id of two); null when none is left.
+    const ModuleOpenVo* getNextOpenModuleVo() const;
 
     // The unlock list goes with the player; the records stay.
     void reset() override { mOpened.clear(); }

@@ -24,3 +24,13 @@ const TaskVo* TaskManager::getAcceptTaskDataById(int64_t taskId) const {
     auto it = mAcceptTasks.find(taskId);
     return it == mAcceptTasks.end() ? nullptr : &it->second;
 }
+
+void TaskManager::setTask(TaskVo task) {
+    const int64_t id = task.getTaskId();
+    mTasks.insert_or_assign(id, std::move(task));
+}
+
+const TaskVo* TaskManager::getTaskById(int64_t taskId) const {
+    auto it = mTasks.find(taskId);
+    return it == mTasks.end() ? nullptr : &it->second;
+}

@@ -47,6 +47,16 @@ public:
     // The accepted quest, or null.
     const TaskVo* getAcceptTaskDataById(int64_t taskId) const;
 
+    // The quests the player holds, in any state, handed in by whoever reads them.
+    void setTask(TaskVo task);
+    void removeTask(int64_t taskId) { mTasks.erase(taskId); }
+    // The player's quest, or null.
+    const TaskVo* getTaskById(int64_t taskId) const;
+
+    // The main quest's guide was interrupted by the player's own action.
+    void setPassivityInterruptGuide(bool interrupted) { mPassivityInterruptGuide = interrupted; }
+    bool getPassivityInterruptGuide() const { return mPassivityInterruptGuide; }
+
     // The screen extent of a node kind; a second one replaces the first.
     void setExaNodePostion(TaskConst::NodeType type, ExaNodePosition position) { mExaNodes[type] = position; }
     void deleteExaNodePosition(TaskConst::NodeType type) { mExaNodes.erase(type); }
@@ -57,5 +67,7 @@ private:
     std::unordered_map<int64_t, TaskBaseVo> mTaskBaseVos;
     std::optional<TaskVo> mMainTaskData;
     std::unordered_map<int64_t, TaskVo> mAcceptTasks;
+    std::unordered_map<int64_t, TaskVo> mTasks;
+    bool mPassivityInterruptGuide = false;
     std::map<TaskConst::NodeType, ExaNodePosition> mExaNodes;
 };

@@ -8,7 +8,9 @@
 // One goal of a quest: what it asks the player to act on.
 class SubTaskVo {
 public:
-    explicit SubTaskVo(int64_t targetId) : mTargetId(targetId) {}
+    explicit SubTaskVo(int64_t targetId, TaskConst::TaskEvent eventType = TaskConst::TaskEvent::None)
+        : mTargetId(targetId), mEventType(eventType) {}
+    TaskConst::TaskEvent getEventType() const { return mEventType; }
     // The template id of the monster, object or NPC the goal is about.
     int64_t getTargetId() const { return mTargetId; }
     // The goal's point on the ground plane, in scene units.
@@ -29,6 +31,7 @@ public:
 
 private:
     int64_t mTargetId;
+    TaskConst::TaskEvent mEventType;
     double mPosX = 0;
     double mPosY = 0;
     int64_t mTaskIndex = 0;
@@ -46,9 +49,20 @@ public:
     TaskConst::TaskState getState() const { return mState; }
     void setState(TaskConst::TaskState state) { mState = state; }
     const std::vector<SubTaskVo>& getSubTaskList() const { return mSubTasks; }
+    TaskConst::TaskGuideType getGuideShowType() const { return mGuideShowType; }
+    void setGuideShowType(TaskConst::TaskGuideType type) { mGuideShowType = type; }
+    // Inside a dungeon, the exit button is pointed at once the quest is finished.
+    bool getShowCloseGuide() const { return mShowCloseGuide; }
+    void setShowCloseGuide(bool show) { mShowCloseGuide = show; }
+    // The quest hands itself in.
+    bool getAutoSubmit() const { return mAutoSubmit; }
+    void setAutoSubmit(bool autoSubmit) { mAutoSubmit = autoSubmit; }
 
 private:
     int64_t mTaskId;
     TaskConst::TaskState mState;
+    TaskConst::TaskGuideType mGuideShowType = TaskConst::TaskGuideType::None;
+    bool mShowCloseGuide = false;
+    bool mAutoSubmit = false;
     std::vector<SubTaskVo> mSubTasks;
 };
