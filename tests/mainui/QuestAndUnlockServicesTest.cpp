@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/chat/ChatConsts.h"
+#include "game/chat/model/ChatManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/task/TaskConst.h"
 #include "game/task/model/TaskFlowManager.h"
@@ -109,4 +112,21 @@ TEST(QuestService, HeldQuestsAndFlowRecordsAreFoundByIdAndReplaced) {
     flows.setTaskFlowBaseVo(TaskFlowBaseVo(7));
     EXPECT_NE(flows.getTaskFlowBaseVo(7), nullptr);
     EXPECT_EQ(flows.getTaskFlowBaseVo(8), nullptr);
+}
+
+TEST(ChatChannels, FactionAndTeamChannelsShowOnlyWhileTheirFunctionIsUnlocked) {
+    ClientFixture t{Start::NoWindows};
+    ChatManager& chat = t.module<ChatManager>();
+    ModuleOpenManager& unlock = t.module<ModuleOpenManager>();
+    using namespace ChatConsts::Channels;
+    for (int64_t always : {World, Near, System, All}) {
+        EXPECT_TRUE(chat.checkChannelIsShow(always)) << always;
+    }
+    EXPECT_FALSE(chat.checkChannelIsShow(Camp));
+    EXPECT_FALSE(chat.checkChannelIsShow(Team));
+    unlock.setModuleOpen(ModuleOpenConst::FunctionId::Forces, true);
+    EXPECT_TRUE(chat.checkChannelIsShow(Camp));
+    EXPECT_FALSE(chat.checkChannelIsShow(Team));
+    unlock.setModuleOpen(ModuleOpenConst::FunctionId::Team, true);
+    EXPECT_TRUE(chat.checkChannelIsShow(Team));
 }

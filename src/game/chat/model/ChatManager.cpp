@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/global/ModulesDefine.h"
 #include "game/chat/ChatConsts.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 
 void ChatManager::addMessage(Record message) {
     if (!message) {
@@ -45,4 +48,15 @@ std::vector<ChatManager::RecentEntry> ChatManager::getRecentMessageList(std::opt
 void ChatManager::reset() {
     mRecent.clear();
     mLaba.reset();
+}
+
+bool ChatManager::checkChannelIsShow(int64_t channel) const {
+    const ModuleOpenManager& unlock = ctx().modules().get<ModuleOpenManager>();
+    if (channel == ChatConsts::Channels::Camp) {
+        return unlock.getIsModuleOpenByTid(ModuleOpenConst::FunctionId::Forces);
+    }
+    if (channel == ChatConsts::Channels::Team) {
+        return unlock.getIsModuleOpenByTid(ModuleOpenConst::FunctionId::Team);
+    }
+    return true;
 }

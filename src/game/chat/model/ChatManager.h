@@ -36,6 +36,9 @@ public:
     // Oldest first; none or All gives every channel.
     std::vector<RecentEntry> getRecentMessageList(std::optional<int64_t> channel = std::nullopt) const;
     const Record& getLabaMessage() const { return mLaba; }
+    // Camp shows while the faction function is unlocked, Team while the team function is; every
+    // other channel always.
+    bool checkChannelIsShow(int64_t channel) const;
 
     void reset() override;
 
