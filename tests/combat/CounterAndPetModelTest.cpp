@@ -195,7 +195,8 @@ TEST(PetFightModel, ASinglePickOfANormalAttackAndTheFirstReadyActiveSkill) {
     onlyPlayers.targetType = SkillConst::TargetType::Player;
     t.skills().addSkillBaseVo(onlyPlayers);
     t.enemySkill(52);
-    t.app.module<PetInfoManager>().addPetBaseVo({9001, {51, 52}, {0, 61, 62}, 1});
+    t.app.module<PetInfoManager>().addPetBaseVo(
+        {.tid = 9001, .normalSkillList = {51, 52}, .activeSkillList = {0, 61, 62}, .moveType = 1});
     int64_t pick = 1;
     t.app.module<FlyTextUtil>().setDraw([&](int64_t a, int64_t b) {
         EXPECT_EQ(a, 1);
