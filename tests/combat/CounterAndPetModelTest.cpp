@@ -195,8 +195,12 @@ TEST(PetFightModel, ASinglePickOfANormalAttackAndTheFirstReadyActiveSkill) {
     onlyPlayers.targetType = SkillConst::TargetType::Player;
     t.skills().addSkillBaseVo(onlyPlayers);
     t.enemySkill(52);
-    t.app.module<PetInfoManager>().addPetBaseVo(
-        {.tid = 9001, .normalSkillList = {51, 52}, .activeSkillList = {0, 61, 62}, .moveType = 1});
+    PetBaseVo::Data tmpl;
+    tmpl.tid = 9001;
+    tmpl.normalSkillList = {51, 52};
+    tmpl.activeSkillList = {0, 61, 62};
+    tmpl.moveType = 1;
+    t.app.module<PetInfoManager>().addPetBaseVo(tmpl);
     int64_t pick = 1;
     t.app.module<FlyTextUtil>().setDraw([&](int64_t a, int64_t b) {
         EXPECT_EQ(a, 1);

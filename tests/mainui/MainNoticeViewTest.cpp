@@ -190,7 +190,11 @@ struct PetStateFlyUtilTest : ::testing::Test {
     PetStateFlyUtil& cards = t.module<PetStateFlyUtil>();
     void SetUp() override {
         t.advance(1.0);
-        t.module<PetInfoManager>().addPetBaseVo({.tid = 501, .name = "小龙", .monsterIcon = 3001});
+        PetBaseVo::Data pet;
+        pet.tid = 501;
+        pet.name = "小龙";
+        pet.monsterIcon = 3001;
+        t.module<PetInfoManager>().addPetBaseVo(pet);
         t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     }
     std::string cardText() {
