@@ -138,14 +138,15 @@ TEST_F(Links, TheWindowAFeatureOpensOnItsEventIsOpenWhenTheLinkReturns) {
     t.ctx().globalEvents().removeEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW, &opener);
 }
 
-TEST_F(Links, EveryFunctionIdHasExactlyOneRowButTheTwoTheRouterTreatsApart) {
+// The team function has no window to link to; it only gates the team chat channel.
+TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheTeam) {
     Lines missing;
     for (const auto& e : ModuleOpenConst::kFunctionIdTable) {
         if (!links().hasRoute(e.id)) {
             missing.emplace_back(e.name);
         }
     }
-    EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail"}));
+    EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {

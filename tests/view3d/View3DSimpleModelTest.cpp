@@ -366,6 +366,8 @@ TEST(View3DSimpleModel, BlurAndTheSmallWindowFitActOnTheSceneOnlyWhileActive) {
 
 TEST(View3DSimpleModel, AfterDeactiveTheSceneRootSubscriptionsAndEffectsAreGoneAndTheWidgetsAndModelStay) {
     StageRig r;
+    // Past start-up's own delayed call, so that only the stage's timers are counted.
+    r.app.advance(1.0);
     Stage s = r.make<View3DSimpleModelComponent>();
     LiveCounts before = r.app.liveCounts();
     s->active();
