@@ -250,6 +250,27 @@ TEST(View3DMulti, SelectingAModelTellsAtOnceAndShowsItsInformationWhenItsTweenEn
     EXPECT_NEAR(nodeNamed(*s, "Node3")->getScale().x, 0.85, 1e-9);
 }
 
+TEST(View3DMulti, ATouchOnAModelEntersSingleModeOnlyFromTheCarousel) {
+    MultiRig r;
+    auto s = r.stage();
+    s->updateAll({rec(2), rec(6)});
+    r.loads();
+    r.loads();
+    engine::Vector3 place = nodeNamed(*s, "Node6")->getPosition();
+    engine::Scene& scene = *s->getScene()->getScene();
+    scene.notifyShapeTouched(nodeNamed(*s, "Node6"));
+    EXPECT_EQ(r.owner.heard, (std::vector<std::string>{"click 6"}));
+    EXPECT_EQ(s->getClickIndex(), 6);
+    EXPECT_FALSE(s->getIsMoveAll());
+    EXPECT_FALSE(s->getCanMove()) << "turning waits for the owner";
+    EXPECT_FALSE(nodeNamed(*s, "Node2")->isEnabled());
+    EXPECT_EQ(nodeNamed(*s, "Node6")->getPosition(), place) << "the touch moves nothing";
+    scene.notifyShapeTouched(nodeNamed(*s, "Node2"));
+    EXPECT_EQ(r.owner.heard.size(), 1u);
+    s->showBigModelView(2);
+    EXPECT_EQ(r.owner.heard.size(), 1u) << "the instant form only from the carousel";
+}
+
 TEST(View3DMulti, AModelEnlargedAndSentBackEndsWithItsTiltNodeWhereItStarted) {
     MultiRig r;
     auto s = r.stage();

@@ -153,7 +153,6 @@ void View3DRingModelView::deactive() {
         m->deactive();
     }
     mRingData.clear();
-    removeListener();
     mView3D->setScene(nullptr, nullptr);
     View3DStage::sendQualityRestore(mCtx);
 }
