@@ -21,7 +21,6 @@ inline constexpr int64_t Awaken = 2;
 // What the ring carousel shows; the strengthen window keeps its rings where they stand.
 namespace View3DType {
 inline constexpr int RingStrengthen = 1;
-inline constexpr int RingGlyphs = 2;
 } // namespace View3DType
 
 } // namespace RingConst
