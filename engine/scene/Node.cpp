@@ -180,6 +180,15 @@ bool Node::isInScene() const {
     return top->mSceneRoot;
 }
 
+void Node::setEnabled(bool on, bool withDescendants) {
+    mEnabled = on;
+    if (withDescendants) {
+        for (const Ptr& c : mChildren) {
+            c->setEnabled(on, true);
+        }
+    }
+}
+
 Vector3 Node::getDirection() const { return rotation(mRotation) * Vector3{0, 0, 1}; }
 
 void Node::setDirection(Vector3 d) {

@@ -71,6 +71,10 @@ public:
 
     uint32_t getViewMask() const { return mViewMask; }
     void setViewMask(uint32_t m) { mViewMask = m; }
+    // A disabled node is left out of drawing and touches; state only. With descendants, every
+    // node below takes the same state.
+    bool isEnabled() const { return mEnabled; }
+    void setEnabled(bool on, bool withDescendants = false);
 
     // Named components; a second one under a name replaces the first.
     void addComponent(const std::string& name, std::shared_ptr<Component> c);
@@ -132,6 +136,7 @@ private:
     Vector3 mRotation;
     Vector3 mScale{1, 1, 1};
     uint32_t mViewMask = 0xffffffffu;
+    bool mEnabled = true;
     std::vector<std::pair<std::string, std::shared_ptr<Component>>> mComponents;
     // The node owns the state of the subscriptions made on it, so they end with it.
     std::vector<std::shared_ptr<detail::SlotState>> mSlots;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,9 @@ public:
     bool castShadows = false;
     // The zoom of its reflection texture.
     double textureZoom = 1.0;
+    // The projection of its reflection texture: orthographic with that view size, or perspective.
+    bool textureOrthographic = false;
+    Vector2 textureOrthoSize{};
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@ namespace PetConst {
 
 // The pets' highest breakthrough level; provisional until the pet feature fixes it.
 inline constexpr int64_t MAX_BEYOND = 10;
+// The formation slot (1 to 4) of the flying pet; provisional until the pet feature fixes it.
+inline constexpr int FLY_PET_POS = 4;
 
 namespace TabType {
 inline constexpr TabDescriptor Lv{1};

@@ -18,4 +18,9 @@ inline constexpr int64_t LvUp = 1;
 inline constexpr int64_t Awaken = 2;
 } // namespace ShowType
 
+// What the ring carousel shows; the strengthen window keeps its rings where they stand.
+namespace View3DType {
+inline constexpr int RingStrengthen = 1;
+} // namespace View3DType
+
 } // namespace RingConst
