@@ -9,6 +9,7 @@
 #include "engine/scene/Effect.h"
 #include "engine/ui/View3D.h"
 #include "game/common/view3D/View3DUISceneEffectComponent.h"
+#include "game/effect/EffectManager.h"
 #include "game/setting/SettingsManager.h"
 #include "view3d/View3DRes.h"
 
@@ -24,6 +25,7 @@ FixtureOptions sceneEffectRes() {
         if (path == "config/effect.tbl") {
             bytes = R"(return { [9] = { resource = "test/glow", loop = 1 },
                                 [72] = { resource = "test/fire", loop = 1 },
+                                [73] = { resource = "test/fire" },
                                 [150] = { resource = "test/glow", loop = 1, scale = 150 } })";
         }
     }
@@ -125,6 +127,24 @@ TEST(View3DSceneEffect, UpdateLoadsAsynchronouslyUnlessToldOtherwise) {
         r.app.frames(1);
         EXPECT_TRUE(s->getEffect().getEffect()->isLoaded());
     }
+}
+
+TEST(View3DSceneEffect, AnEffectThatEndedByItselfIsNotStoppedAgain) {
+    Rig r;
+    auto s = r.make();
+    s->active();
+    s->update({.effectId = 73, .async = false});
+    r.app.advance(1.5);
+    // The ended effect's wrapper went back to the pool; another user now holds it.
+    auto holder = engine::Node::create("holder");
+    s->getScene()->getRoot()->addChild(holder);
+    NormalEffectHandle other = r.app.module<EffectManager>().play(72, holder, false);
+    ASSERT_TRUE(other);
+    s->update({.effectId = 9, .async = false});
+    EXPECT_TRUE(other);
+    ASSERT_TRUE(other.getEffect());
+    EXPECT_TRUE(other.getEffect()->isPlaying());
+    other.stop();
 }
 
 TEST(View3DSceneEffect, SetScaleIsRelativeToTheTableScale) {
