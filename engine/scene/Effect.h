@@ -61,9 +61,8 @@ public:
     void setDepthBiasLevelSet(bool on) { mDepthBiasLevelSet = on; }
     int getDepthBiasLevel() const { return mDepthBiasLevel; }
     void setDepthBiasLevel(int level) { mDepthBiasLevel = level; }
-    // The node the effect follows, and the character body it is bound to; held weakly.
-    std::shared_ptr<Node> getAdopter() const { return mAdopter.lock(); }
-    void setAdopter(const std::shared_ptr<Node>& node) { mAdopter = node; }
+    // The character body the effect is bound to; held weakly. The node it follows is the
+    // node's adopter.
     std::shared_ptr<Node> getCharacterNode() const { return mCharacterNode.lock(); }
     void setCharacterNode(const std::shared_ptr<Node>& node) { mCharacterNode = node; }
     // Turns the effect so that +z points along the world direction; a zero vector is ignored.
@@ -101,7 +100,6 @@ private:
     double mSpeed = 1;
     bool mDepthBiasLevelSet = false;
     int mDepthBiasLevel = 0;
-    std::weak_ptr<Node> mAdopter;
     std::weak_ptr<Node> mCharacterNode;
     EffectCache* mCache = nullptr;
     size_t mCacheIndex = 0;

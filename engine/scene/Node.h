@@ -71,10 +71,13 @@ public:
 
     uint32_t getViewMask() const { return mViewMask; }
     void setViewMask(uint32_t m) { mViewMask = m; }
-    // A disabled node is left out of drawing and touches; state only. With descendants, every
-    // node below takes the same state.
+    // A disabled node and what lies below it are left out of drawing and touches; state only.
+    // With descendants, every node below takes the same state as well.
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on, bool withDescendants = false);
+    // The node this one follows (keeps its place relative to); held weakly.
+    std::shared_ptr<Node> getAdopter() const { return mAdopter.lock(); }
+    void setAdopter(const std::shared_ptr<Node>& node) { mAdopter = node; }
 
     // Named components; a second one under a name replaces the first.
     void addComponent(const std::string& name, std::shared_ptr<Component> c);
@@ -137,6 +140,7 @@ private:
     Vector3 mScale{1, 1, 1};
     uint32_t mViewMask = 0xffffffffu;
     bool mEnabled = true;
+    std::weak_ptr<Node> mAdopter;
     std::vector<std::pair<std::string, std::shared_ptr<Component>>> mComponents;
     // The node owns the state of the subscriptions made on it, so they end with it.
     std::vector<std::shared_ptr<detail::SlotState>> mSlots;

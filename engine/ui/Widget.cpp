@@ -599,6 +599,22 @@ void Widget::disconnectAll() {
     }
 }
 
+void Widget::disconnectAllRecursive() {
+    disconnectAll();
+    for (const Ptr& child : getChildren()) {
+        child->disconnectAllRecursive();
+    }
+}
+
+bool Widget::hasAnyHandlers() const {
+    for (const auto& [name, signal] : mSignals) {
+        if (!signal.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Widget::hasHandlers(std::string_view eventName) const {
     const auto* s = findSignal(eventName);
     return s && !s->empty();

@@ -190,6 +190,10 @@ public:
     void disconnectAll(std::string_view eventName);
     // Every handler of every event.
     void disconnectAll();
+    // Every handler of this widget and of all below it.
+    void disconnectAllRecursive();
+    // Whether any event has a handler.
+    bool hasAnyHandlers() const;
     bool hasHandlers(std::string_view eventName) const;
     // Sends an event to this widget's handlers; the sender defaults to this widget.
     void emit(WidgetEvent event);

@@ -8,7 +8,6 @@
 #include "engine/scene/BakedModel.h"
 #include "engine/scene/FaceCameraCanvas.h"
 #include "engine/scene/Light.h"
-#include "engine/scene/NodeAdoption.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SectorAgent.h"
 #include "engine/scene/TouchShape.h"
@@ -169,7 +168,7 @@ TEST(PlaceBossMap, ALineAddedTwiceKeepsOneEffectAndAnotherIdReplacesIt) {
     engine::Node::Ptr end = first.getChild("hit_001");
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->getPosition(), (engine::Vector3{0, 0, 0}));
-    EXPECT_EQ(engine::NodeAdoption::adoptedBy(*end), m->getScene()->findNode("point4"));
+    EXPECT_EQ(end->getAdopter(), m->getScene()->findNode("point4"));
     auto particles =
         first.getChild("line")->getComponent<engine::ParticleSystem>(engine::ParticleSystem::kComponentName);
     EXPECT_NEAR(particles->getTechnique(0)->renderer->uvRepeat.x, scale, 1e-9);
@@ -199,7 +198,7 @@ TEST(PlaceBossMap, ALineAddedInTheNearViewStopsWhenItsLoadCompletes) {
     r.app.frames(2);
     ASSERT_TRUE(line.getIsLoaded());
     EXPECT_FALSE(playing(line));
-    EXPECT_EQ(engine::NodeAdoption::adoptedBy(*line.getChild("hit_001")), m->getScene()->findNode("point3"));
+    EXPECT_EQ(line.getChild("hit_001")->getAdopter(), m->getScene()->findNode("point3"));
 
     // Back in the far view the lines marked shown play again.
     m->makeCameraZoomOut(false);

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/BakedModel.h"
 #include "engine/scene/FaceCameraCanvas.h"
-#include "engine/scene/NodeAdoption.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineFixture.h"
 
@@ -67,14 +66,14 @@ TEST(BakedModel, HalfSizeAndHideSwitch) {
     EXPECT_FALSE(m.isVisible());
 }
 
-TEST(NodeAdoption, ANodeFollowsTheLastNodeItAdoptedWhileThatLives) {
+TEST(NodeAdopter, ANodeFollowsTheLastNodeItAdoptedWhileThatLives) {
     auto element = Node::create("hit_001");
-    EXPECT_EQ(NodeAdoption::adoptedBy(*element), nullptr);
+    EXPECT_EQ(element->getAdopter(), nullptr);
     auto first = Node::create("point2");
     auto second = Node::create("point3");
-    NodeAdoption::adopt(*element, first);
-    NodeAdoption::adopt(*element, second);
-    EXPECT_EQ(NodeAdoption::adoptedBy(*element), second);
+    element->setAdopter(first);
+    element->setAdopter(second);
+    EXPECT_EQ(element->getAdopter(), second);
     second.reset();
-    EXPECT_EQ(NodeAdoption::adoptedBy(*element), nullptr) << "held weakly";
+    EXPECT_EQ(element->getAdopter(), nullptr) << "held weakly";
 }

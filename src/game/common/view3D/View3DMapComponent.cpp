@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/BakedModel.h"
 #include "engine/scene/Light.h"
-#include "engine/scene/NodeAdoption.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TouchShape.h"
 #include "engine/ui/UISystem.h"
@@ -325,7 +324,7 @@ void View3DMapComponent::finishLine(const LineRecord& line) {
     if (engine::Node::Ptr end = line.effect.getChild(kLineEnd)) {
         end->setPosition({0, 0, 0});
         if (engine::Node::Ptr adopter = line.adopter.lock()) {
-            engine::NodeAdoption::adopt(*end, adopter);
+            end->setAdopter(adopter);
         }
     }
     engine::Node::Ptr body = line.effect.getChild(kLineBody);

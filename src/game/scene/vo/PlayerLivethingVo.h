@@ -53,6 +53,17 @@ public:
     // The wing shown; 0 for none.
     int64_t getWingId() const { return mD.mWingId; }
     void setWingId(int64_t id) { mD.mWingId = id; }
+    // One model id of the appearance at a time, as a stage fills the record of its actor.
+    void setHeadModelId(int64_t id) { mD.mAppearance.head = id; }
+    void setHairModelId(int64_t id) { mD.mAppearance.hair = id; }
+    void setBodyModelId(int64_t id) { mD.mAppearance.body = id; }
+    void setLegModelId(int64_t id) { mD.mAppearance.leg = id; }
+    void setLeftWeaponModelId(int64_t id) { mD.mAppearance.leftWeapon = id; }
+    void setRightWeaponModelId(int64_t id) { mD.mAppearance.rightWeapon = id; }
+    void setGrowWingId(int64_t id) { mD.mAppearance.growWing = id; }
+    // The actor stays where it is put rather than where the scene would place it.
+    bool getForbidPos() const { return mD.mForbidPos; }
+    void setForbidPos(bool on) { mD.mForbidPos = on; }
 
 protected:
     void clearFields() override {
@@ -77,6 +88,7 @@ private:
         bool mIsUIModel = false;
         std::optional<engine::Vector3> mFixedPosition;
         int64_t mWingId = 0;
+        bool mForbidPos = false;
     };
     Data mD;
 };
