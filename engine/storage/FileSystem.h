@@ -18,6 +18,12 @@ public:
     bool isResFile(std::string_view relPath) const;
     bool readRes(std::string_view relPath, std::string& out) const;
 
+    // Removes everything inside the writable folder and keeps the folder itself; links inside
+    // go as links, their targets stay. Refuses, with the reason in `error` and nothing
+    // removed, a path that is relative, the root, the user's home folder, another folder than
+    // this writable folder, or a symbolic link.
+    bool clearWritableDir(std::string_view dir, std::string& error) const;
+
 private:
     std::string mRes;
     std::string mWritable;
