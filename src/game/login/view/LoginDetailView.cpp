@@ -130,8 +130,12 @@ void LoginDetailView::closeReconnectView() {
     app().game().ui().close(kReconnectView);
 }
 
-bool LoginDetailView::isLive(const LifetimeToken& self, uint64_t activation) const {
-    return !self.expired() && isActived() && mActivation == activation;
+// Static: the view may be gone, so nothing of it is read before the token says it lives.
+bool LoginDetailView::isLive(const LoginDetailView* view, const LifetimeToken& self, uint64_t activation) {
+    if (self.expired()) {
+        return false;
+    }
+    return view->isActived() && view->mActivation == activation;
 }
 
 void LoginDetailView::showServer(const std::string& name, const std::string& stateIcon) {
@@ -161,7 +165,7 @@ void LoginDetailView::active(const ViewArgs& args) {
             l.requestCertainGroupServerList(*group,
                                             LoginManager::ServerListCallback(
                                                 [this, self, activation, g](const LoginManager::ServerList&) {
-                                                    if (isLive(self, activation)) {
+                                                    if (isLive(this, self, activation)) {
                                                         onRefreshServerHandler();
                                                         closeReconnectView();
                                                     }
@@ -172,7 +176,7 @@ void LoginDetailView::active(const ViewArgs& args) {
                                                 [this, self, activation, g] {
                                                     // Without this the mark would stay and start would be ignored for
                                                     // good.
-                                                    if (isLive(self, activation)) {
+                                                    if (isLive(this, self, activation)) {
                                                         closeReconnectView();
                                                     }
                                                     debugLog("SDK登陆后--【" + g + "】服务器列表未能取得 ");
@@ -262,7 +266,7 @@ void LoginDetailView::sendRecentLoginSrv(const std::shared_ptr<Tries>& tries) {
     const uint64_t activation = tries->activation;
     WebUtil::sendRecommendSrvSingleRequest(
         login().getUserName().value_or(""), 0, onModel([this, self, activation](const std::string& text) {
-            if (isLive(self, activation)) {
+            if (isLive(this, self, activation)) {
                 closeReconnectView();
             }
             debugLog("successCallback: ", text);
@@ -281,7 +285,7 @@ void LoginDetailView::sendRecentLoginSrv(const std::shared_ptr<Tries>& tries) {
             }
             const LoginManager::ServerRef first = list.front();
             l.setServerID(first->getServerId());
-            if (isLive(self, activation)) {
+            if (isLive(this, self, activation)) {
                 showServer(first->getServerName(), first->getShowStatus());
             }
             debugLog("推荐服信息返回 服务器名：" + first->getServerName() + " 服务器id：" +
@@ -290,7 +294,7 @@ void LoginDetailView::sendRecentLoginSrv(const std::shared_ptr<Tries>& tries) {
             report(Anchor::RespServerList_1);
         }),
         onModel([this, self, activation, tries](const std::string&) {
-            if (isLive(self, activation)) {
+            if (isLive(this, self, activation)) {
                 closeReconnectView();
             }
             debugLog("failCallback");

@@ -66,7 +66,7 @@ public:
 private:
     struct Tries;
     // The screen's part of a reply runs only while this activation of it is on.
-    bool isLive(const LifetimeToken& self, uint64_t activation) const;
+    static bool isLive(const LoginDetailView* view, const LifetimeToken& self, uint64_t activation);
     void sendRecentLoginSrv(const std::shared_ptr<Tries>& tries);
     void sendAllGroupSrv(const std::shared_ptr<Tries>& tries);
     void sendPlayerSrvList(const std::shared_ptr<Tries>& tries);
