@@ -8,6 +8,7 @@
 #include "core/global/GameConfig.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
+#include "core/ui/UIList.h"
 #include "engine/Engine.h"
 #include "engine/host/HostBridge.h"
 #include "engine/storage/KeyValueStore.h"
@@ -418,6 +419,15 @@ TEST(LoginDetailView, ChangeServerPreloadsThreeListsAndOpensTheChoiceOverTheEntr
     EXPECT_EQ(k.bus().only("OPEN_LOGIN_SELECT_SERVER_VIEW").size(), 1u);
     EXPECT_TRUE(k.opened("LoginDetailView"));
     EXPECT_TRUE(v->isActived()) << "the entry screen stays active under the choice";
+    const UIRow* entryRow = k.app.uiList().find("LoginDetailView");
+    const UIRow* choiceRow = k.app.uiList().find("LoginSelectServerView");
+    EXPECT_EQ(entryRow->style, UIDefine::FULLSCREEN);
+    EXPECT_EQ(choiceRow->style, UIDefine::MODAL);
+    EXPECT_GT(choiceRow->order.value_or(0), entryRow->order.value_or(0)) << "in a higher layer";
+    for (const char* name :
+         {"LoginPhoneRegisterView", "LoginIntranetView", "LoginDetailView", "LoginSelectServerView"}) {
+        EXPECT_FALSE(k.app.uiList().find(name)->closeAnim) << name << ": a close takes effect at once";
+    }
 
     // A pick on the recommended tab: the entry screen hears it.
     LoginSelectServerView* s = k.selectServer();
@@ -444,8 +454,7 @@ TEST(LoginDetailView, TheOtherControlsRaiseTheirEvents) {
     k.ui().close("LoginSelectServerView");
     k.tapOn(v, "btnInfo");
     EXPECT_EQ(k.bus().only("REQUEST_CHANGE_ACCOUNT").size(), 1u);
-    // The credits and the versions.
-    ASSERT_TRUE(k.opened("LoginIntranetView")) << "developer mode goes back to the account screen";
+    EXPECT_TRUE(k.opened("LoginIntranetView")) << "developer mode goes back to the account screen";
 }
 
 TEST(LoginDetailView, TheCreditsAndVersionsAndTheBackgroundOfEachPlatform) {
@@ -484,7 +493,7 @@ TEST(LoginDetailView, TheCreditsAndVersionsAndTheBackgroundOfEachPlatform) {
 
 // No: nothing. Yes: the writable folder is emptied (the store closed first and opened again
 // empty, taking the next write), and a phone is asked to restart.
-TEST(LoginDetailView, ClearLocalDataAskesFirstThenEmptiesTheWritableFolder) {
+TEST(LoginDetailView, ClearLocalDataAsksFirstThenEmptiesTheWritableFolder) {
     for (const char* platform : {"Windows", "Android"}) {
         SCOPED_TRACE(platform);
         ScreensKit k(Settings{.platform = platform});

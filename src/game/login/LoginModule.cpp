@@ -15,12 +15,13 @@ void registerLogin(FeatureRegistry& r) {
     r.model<LoginManager>();
     // In the alerts' layer, above every login screen.
     r.view<ReconnectView>(UIRow::of("game/login/view/ReconnectView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
-    // The first screens fill the screen; the server choice lies above the entry screen, which
-    // stays open and hears the pick. No closing animation: a close takes effect at once.
+    // The account screens open straight over the loading screen at start-up and leave the
+    // scene and the music alone; the entry screen is a full-screen window and the server
+    // choice lies above it as a modal one, so the entry screen stays open and hears the pick.
+    // No closing animation: a close takes effect at once.
     r.view<LoginPhoneRegisterView>(
-        UIRow::of("game/login/view/LoginPhoneRegisterView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
-    r.view<LoginIntranetView>(
-        UIRow::of("game/login/view/LoginIntranetView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+        UIRow::of("game/login/view/LoginPhoneRegisterView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<LoginIntranetView>(UIRow::of("game/login/view/LoginIntranetView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<LoginDetailView>(
         UIRow::of("game/login/view/LoginDetailView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<LoginSelectServerView>(
