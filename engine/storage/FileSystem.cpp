@@ -50,34 +50,6 @@ bool isContainedRelativePath(std::string_view relPath) {
 FileSystem::FileSystem(std::string resRoot, std::string writableDir)
     : mRes(withSlash(std::move(resRoot))), mWritable(withSlash(std::move(writableDir))) {}
 
-std::string FileSystem::resolveRes(std::string_view relPath) const {
-    if (!isContainedRelativePath(relPath)) {
-        return {};
-    }
-    return mRes + std::string(relPath);
-}
-
-bool FileSystem::isResFile(std::string_view relPath) const {
-    std::string p = resolveRes(relPath);
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
-}
-
-bool FileSystem::readRes(std::string_view relPath, std::string& out) const {
-    std::string p = resolveRes(relPath);
-    if (p.empty()) {
-        return false;
-    }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 bool FileSystem::clearWritableDir(std::string_view dir, std::string& error) const {
     namespace fs = std::filesystem;
     const std::string shown(dir);
@@ -123,6 +95,34 @@ bool FileSystem::clearWritableDir(std::string_view dir, std::string& error) cons
         }
     }
     return ok;
+}
+
+std::string FileSystem::resolveRes(std::string_view relPath) const {
+    if (!isContainedRelativePath(relPath)) {
+        return {};
+    }
+    return mRes + std::string(relPath);
+}
+
+bool FileSystem::isResFile(std::string_view relPath) const {
+    std::string p = resolveRes(relPath);
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+bool FileSystem::readRes(std::string_view relPath, std::string& out) const {
+    std::string p = resolveRes(relPath);
+    if (p.empty()) {
+        return false;
+    }
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
 }
 
 } // namespace engine
