@@ -10,6 +10,17 @@
 
 namespace engine {
 
+// What the package says of itself.
+struct BuildFacts {
+    // The version number of the engine layer.
+    static constexpr int64_t kEngineVersion = 1;
+    // The version number of the installed resources; 0 for those the package shipped with.
+    int64_t resVersion = 0;
+    int64_t engineVersion = kEngineVersion;
+    // When the package was made.
+    std::string packTime;
+};
+
 // The frame driver: paces frames and hands each one its time step. One frame runs, in order:
 //   0. the engine's frame-start stage (loads completed since the frame before);
 //   1. the begin-frame callback (timers, coroutines, network), then the engine's begin-frame
@@ -61,6 +72,7 @@ public:
     void clearRestart() { mRestartRequested = false; }
 
     static std::string getEngineCompileTime();
+    BuildFacts& buildFacts() { return mBuild; }
 
     Size getScreenSize() const { return mScreen; }
     void setScreenSize(Size s) { mScreen = s; }
@@ -87,6 +99,7 @@ private:
     bool mRestartRequested = false;
     Size mScreen{1280, 720};
     Size mWindow{1280, 720};
+    BuildFacts mBuild{.packTime = getEngineCompileTime()};
 };
 
 } // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/storage/FileSystem.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +18,14 @@ std::string withSlash(std::string p) {
         p += '/';
     }
     return p;
+}
+// The path without "." and ".." steps and without a trailing separator (the root stays "/").
+std::string plainPath(std::string_view p) {
+    std::string out = std::filesystem::path(p).lexically_normal().string();
+    while (out.size() > 1 && out.back() == '/') {
+        out.pop_back();
+    }
+    return out;
 }
 } // namespace
 
@@ -38,6 +49,53 @@ bool isContainedRelativePath(std::string_view relPath) {
 
 FileSystem::FileSystem(std::string resRoot, std::string writableDir)
     : mRes(withSlash(std::move(resRoot))), mWritable(withSlash(std::move(writableDir))) {}
+
+bool FileSystem::clearWritableDir(std::string_view dir, std::string& error) const {
+    namespace fs = std::filesystem;
+    const std::string shown(dir);
+    if (dir.empty() || dir.front() != '/' || dir.find('\0') != std::string_view::npos) {
+        error = "clear writable folder: not an absolute path: " + shown;
+        return false;
+    }
+    const std::string path = plainPath(dir);
+    if (path == "/") {
+        error = "clear writable folder: refused the root folder";
+        return false;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home && plainPath(home) == path) {
+        error = "clear writable folder: refused the home folder " + path;
+        return false;
+    }
+    if (path != plainPath(mWritable)) {
+        error = "clear writable folder: " + path + " is not the writable folder";
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || fs::is_symlink(st) || !fs::is_directory(st)) {
+        error = "clear writable folder: " + path + (fs::is_symlink(st) ? " is a symbolic link" : " is not a folder");
+        return false;
+    }
+    bool ok = true;
+    // The entries first, then each is removed: remove_all does not follow links.
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        entries.push_back(it->path());
+    }
+    if (ec) {
+        error = "clear writable folder: cannot list " + path + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& entry : entries) {
+        std::error_code rm;
+        fs::remove_all(entry, rm);
+        if (rm) {
+            error = "clear writable folder: cannot remove " + entry.string() + ": " + rm.message();
+            ok = false;
+        }
+    }
+    return ok;
+}
 
 std::string FileSystem::resolveRes(std::string_view relPath) const {
     if (!isContainedRelativePath(relPath)) {

@@ -13,6 +13,12 @@ public:
     const std::string& writableDir() const { return mWritable; }
     const std::string& resRoot() const { return mRes; }
 
+    // Removes everything inside the writable folder and keeps the folder itself; links inside
+    // go as links, their targets stay. Refuses, with the reason in `error` and nothing
+    // removed, a path that is relative, the root, the user's home folder, another folder than
+    // this writable folder, or a symbolic link.
+    bool clearWritableDir(std::string_view dir, std::string& error) const;
+
     // The full path of a resource, or empty when the path is absolute or climbs out of the root.
     std::string resolveRes(std::string_view relPath) const;
     bool isResFile(std::string_view relPath) const;

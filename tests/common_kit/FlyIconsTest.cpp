@@ -55,6 +55,7 @@ return {
     [1005] = { type = 1, resource = "common/ui_get_diamonds", circulation = 0, width = 100, height = 100 },
     [1006] = { type = 1, resource = "common/bare", circulation = 0, width = 100, height = 100 },
     [2003] = { type = 1, resource = "common/ui_click", circulation = 0, width = 100, height = 100 },
+    [2022] = { type = 1, resource = "common/ui_login_start", circulation = 1, width = 100, height = 100 },
     [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
 }
 )"},

@@ -13,6 +13,7 @@ inline FixtureOptions stageRes() {
                       {"ui/interface/title/glow_title.effect", R"({"duration": 1})"},
                       {"config/uieffect.tbl", R"(return {
                           [6001] = { type = 1, resource = "title/glow_title", circulation = 1, width = 200, height = 50 },
+                          [2022] = { type = 1, resource = "common/ui_login_start", circulation = 1, width = 100, height = 100 },
                           [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
                       })"},
                       {"config/effect.tbl", R"(return { [9] = { resource = "test/glow", dirtype = 1, loop = 1 },

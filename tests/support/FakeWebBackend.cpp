@@ -141,6 +141,7 @@ struct FakeWebBackend::Impl {
     tcp::acceptor acceptor{io};
     std::list<std::shared_ptr<Connection>> connections;
     std::map<std::pair<std::string, std::string>, Route> routes;
+    std::map<std::pair<std::string, std::string>, std::function<Route(const Request&)>> responders;
     std::vector<Request> requests;
     int acceptedCount = 0;
 
@@ -266,6 +267,9 @@ struct FakeWebBackend::Impl {
     void answer(const std::shared_ptr<Connection>& c, const Request& r) {
         auto it = routes.find({r.method, r.path});
         Route route = it == routes.end() ? Route{.status = 404, .body = "not found", .headers = {}} : it->second;
+        if (auto chosen = responders.find({r.method, r.path}); chosen != responders.end()) {
+            route = chosen->second(r);
+        }
         if (route.mode == Mode::Never) {
             c->holding = true;
             return;
@@ -310,6 +314,11 @@ void FakeWebBackend::poll() {
     mImpl->io.poll();
     mImpl->io.restart();
     mImpl->tick();
+}
+
+void FakeWebBackend::respond(const std::string& method, const std::string& path,
+                             std::function<Route(const Request&)> choose) {
+    mImpl->responders[{method, path}] = std::move(choose);
 }
 
 void FakeWebBackend::route(const std::string& method, const std::string& path, Route r) {

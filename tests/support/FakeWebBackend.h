@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ public:
     void poll();
 
     void route(const std::string& method, const std::string& path, Route r);
+    // A route chosen per request; it takes the place of a fixed route of the same path.
+    void respond(const std::string& method, const std::string& path, std::function<Route(const Request&)> choose);
     // Every request received, in order.
     const std::vector<Request>& requests() const;
     // Those of one path.

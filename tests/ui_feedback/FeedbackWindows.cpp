@@ -50,6 +50,7 @@ FixtureOptions feedbackRes() {
                 {"effect/bin/test/fx_scene.effect", halfSecond},
                 {"config/uieffect.tbl", R"(return {
         [2003] = { type = 1, resource = "common/ui_click", circulation = 0, width = 100, height = 100 },
+        [2022] = { type = 1, resource = "common/ui_login_start", circulation = 1, width = 100, height = 100 },
         [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
         [5001] = { type = 1, resource = "test/fx_once", circulation = 0, width = 100, height = 50 },
         [5002] = { type = 1, resource = "test/fx_long", circulation = 1, width = 100, height = 50 },

@@ -29,6 +29,7 @@ FixtureOptions windowBasesRes() {
         [2001] = { type = 1, resource = "common/ui_close_to_return", circulation = 0, width = 100, height = 100 },
         [2002] = { type = 1, resource = "common/ui_return_to_close", circulation = 0, width = 100, height = 100 },
         [2003] = { type = 1, resource = "common/ui_click", circulation = 0, width = 100, height = 100 },
+        [2022] = { type = 1, resource = "common/ui_login_start", circulation = 1, width = 100, height = 100 },
         [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
         [7305] = { type = 1, resource = "common/ui_title_glow", circulation = 0, width = 100, height = 100 },
         [6001] = { type = 1, resource = "common/ui_title_glow", circulation = 1, width = 100, height = 50 },

@@ -3,9 +3,13 @@
 #include "core/utils/LogUtil.h"
 #include "engine/storage/KeyValueStore.h"
 
-UserStorage::UserStorage(std::string path)
-    : mStore(std::make_unique<engine::KeyValueStore>(std::move(path), [](const std::string& msg) { log_error(msg); })) {
+namespace {
+std::unique_ptr<engine::KeyValueStore> makeStore(std::string path) {
+    return std::make_unique<engine::KeyValueStore>(std::move(path), [](const std::string& msg) { log_error(msg); });
 }
+} // namespace
+
+UserStorage::UserStorage(std::string path) : mStore(makeStore(std::move(path))) {}
 
 UserStorage::~UserStorage() = default;
 
@@ -14,6 +18,9 @@ bool UserStorage::initUserDefault() { return mStore->load(); }
 bool UserStorage::saveUserDefault() { return mStore->save(); }
 
 void UserStorage::discardUserDefault() { mStore->discard(); }
+
+// A new store object that has not opened its file: the old one closes it as it goes.
+void UserStorage::closeUserDefault() { mStore = makeStore(mStore->path()); }
 
 void UserStorage::setValueStr(Key key, std::string_view val, Uid uid) {
     if (key) {

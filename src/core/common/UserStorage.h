@@ -22,6 +22,9 @@ public:
     // Answers false, after logging why, when nothing was written.
     bool saveUserDefault();
     void discardUserDefault();
+    // Lets go of the store's file and of every value, saved or not; `initUserDefault` opens
+    // the file again. For removing the file underneath.
+    void closeUserDefault();
 
     void setValueStr(Key key, std::string_view val, Uid uid = std::nullopt);
     void setValueNumber(Key key, double val, Uid uid = std::nullopt);
