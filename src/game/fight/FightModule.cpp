@@ -6,6 +6,7 @@
 #include "game/fight/model/FlyEffectManager.h"
 #include "game/fight/model/HurtIdSource.h"
 #include "game/fight/model/PetFightManager.h"
+#include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
@@ -27,4 +28,5 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightUtil>(r.ctx()));
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
+    r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
 }
