@@ -13,6 +13,7 @@
 #include "game/fight/utils/FightPlayerClassUtil.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/fight/utils/SelectTargetUtil.h"
+#include "game/fight/view/FightWarnView.h"
 
 void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HurtIdSource>());
@@ -29,4 +30,6 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
     r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
+    // The opener chooses the parent: the fight controller puts it under the HUD root.
+    r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
 }
