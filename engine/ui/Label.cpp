@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/UISystem.h"
+
 namespace engine {
 
 void Label::setText(std::string text) {
@@ -17,6 +19,20 @@ void Label::setFontSize(double size) {
 void Label::setWrapping(bool wrap) {
     mWrap = wrap;
     relayout();
+}
+
+void Label::adjustLayout() {
+    if (!mAdaptToStyle) {
+        mStyleSource = getSize();
+        return;
+    }
+    double size = mFontSize;
+    if (uiSystem()) {
+        if (std::optional<double> styled = uiSystem()->getFontStyleSize(mFontName)) {
+            size = *styled;
+        }
+    }
+    mStyleSource = text::measure(mText, size, 0);
 }
 
 void Label::onSizeChanged() {

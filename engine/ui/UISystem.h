@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ public:
     void fitToScreen(Widget& root);
 
     const LayoutLoader& layouts() const { return mLayouts; }
+    // The font-style table: the font size at which a named font's styled text is measured.
+    void setFontStyleSize(const std::string& font, double size) { mFontStyles[font] = size; }
+    std::optional<double> getFontStyleSize(const std::string& font) const {
+        auto it = mFontStyles.find(font);
+        return it == mFontStyles.end() ? std::nullopt : std::optional<double>(it->second);
+    }
     // Where pictures find the sizes of their images; null without one.
     ResourceCache* resources() const { return mResources; }
     void setResources(ResourceCache* resources) { mResources = resources; }
@@ -131,6 +138,7 @@ private:
     LayoutLoader mLayouts;
     ResourceCache* mResources = nullptr;
     Size mDesign{1280, 720};
+    std::map<std::string, double> mFontStyles;
     double mLeftMargin = 0;
     double mRightMargin = 0;
     Widget::Ptr mRoot;

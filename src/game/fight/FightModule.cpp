@@ -7,12 +7,14 @@
 #include "game/fight/model/HurtIdSource.h"
 #include "game/fight/model/PetFightManager.h"
 #include "game/fight/model/WatchBattleManager.h"
+#include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 #include "game/fight/utils/FightPlayerClassUtil.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/fight/utils/SelectTargetUtil.h"
+#include "game/fight/view/FightWarnView.h"
 
 void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HurtIdSource>());
@@ -29,4 +31,7 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightUtil>(r.ctx()));
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
+    r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
+    // The opener chooses the parent: the fight controller puts it under the HUD root.
+    r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
 }

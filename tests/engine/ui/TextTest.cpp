@@ -146,6 +146,31 @@ TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
     EXPECT_EQ(l->getTextColor(), (Color4F{0.5f, 0.5f, 0.5f, 1}));
 }
 
+TEST(Label, SizingToTheStyleMeasuresAtTheFontStyleTablesSize) {
+    EngineFixture f;
+    f.uiSystem().setFontStyleSize("fonts/word.fnt", 30);
+    auto l = Label::create();
+    l->setText("闪避");
+    f.uiSystem().getRoot()->addChild(l);
+    struct Case {
+        const char* font;
+        bool adapt;
+        Size source;
+    };
+    const Case cases[] = {
+        {"fonts/word.fnt", true, {60, 37.5}}, // the table's size
+        {"fonts/other.fnt", true, {40, 25}},  // not in the table: the label's own size
+        {"fonts/word.fnt", false, {40, 25}},  // sizing off: the label's size as it stands
+    };
+    for (const Case& c : cases) {
+        l->setFontName(c.font);
+        l->setAdapToStyleSize(c.adapt);
+        l->adjustLayout();
+        EXPECT_EQ(l->getStyleSourceSize(), c.source) << c.font << " " << c.adapt;
+        EXPECT_EQ(l->getSize(), (Size{40, 25})) << "the label keeps its own size";
+    }
+}
+
 TEST(RichLabel, LaysOutPiecesAndFindsTheTouchedSpan) {
     auto r = RichLabel::create("rlblChat");
     r->setSize({100, 0});

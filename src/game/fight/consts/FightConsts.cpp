@@ -3,6 +3,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "game/fight/model/HurtIdSource.h"
+#include "game/scene/LivethingConst.h"
 
 namespace FightConsts {
 
@@ -15,6 +16,35 @@ const SkillCacheData& getSkillCacheData(SkillCacheKey key) {
     case SkillCacheKey::Skill: break;
     }
     return SkillCache;
+}
+
+std::string getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t /*value*/) {
+    switch (hurtType) {
+    case HurtType::CRIT: return "fonts/imagefont_crit.fnt";
+    case HurtType::RECOVER:
+    case HurtType::SUCK_HP: return "fonts/imagefont_recover.fnt";
+    case HurtType::MISS:
+    case HurtType::DODGE:
+    case HurtType::IMMUNE:
+    case HurtType::RESIST: return "fonts/imagefont_word.fnt";
+    default: break;
+    }
+    // The own role struck shows its losses in its own colour.
+    return !isRoleRelate && targetType == LivethingConst::Player ? "fonts/imagefont_role_hp.fnt"
+                                                                 : "fonts/imagefont_hp.fnt";
+}
+
+std::string getHurtText(bool /*isRoleRelate*/, int /*targetType*/, int hurtType, int64_t value) {
+    switch (hurtType) {
+    case HurtType::MISS: return "未命中";
+    case HurtType::DODGE: return "闪避";
+    case HurtType::IMMUNE: return "免疫";
+    case HurtType::RESIST: return "抵抗";
+    case HurtType::RECOVER:
+    case HurtType::SUCK_HP: return "+" + std::to_string(value);
+    default: break;
+    }
+    return std::to_string(value);
 }
 
 int64_t createHurtVoId() { return AppContext::current().modules().get<HurtIdSource>().next(); }
