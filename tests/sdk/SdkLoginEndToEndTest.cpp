@@ -188,13 +188,15 @@ TEST(SdkLoginEndToEnd, TheHostsLoginSignsTheAccountLoginAndALogoutReturnsToTheSd
     EXPECT_EQ(k.bus().only("GAME_RESTARTED").size(), 1u);
     EXPECT_EQ(k.gm().getGameState(), GameState::NO_CONNECT);
 
-    // The same steps again upload nothing.
-    const size_t uploads = k.web().requestsTo(kStepPath).size();
+    // The same steps again upload nothing: every step still reached the backend once. (The
+    // entry screen's server-list steps may first arrive during the second round.)
     k.loginToRoleList();
     EXPECT_EQ(k.responder.logins, 2);
     EXPECT_FALSE(k.responder.badSign);
     EXPECT_EQ(k.web().requestsTo(kLoginPath).size(), 2u);
-    EXPECT_EQ(k.web().requestsTo(kStepPath).size(), uploads);
+    for (const auto& [step, servers] : k.steps()) {
+        EXPECT_EQ(servers.size(), 1u) << step;
+    }
 }
 
 TEST(SdkLoginEndToEnd, ARefusedWebLoginToastsItsMessageAndLeavesTheAccountUnset) {
