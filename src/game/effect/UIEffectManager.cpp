@@ -130,6 +130,18 @@ size_t UIEffectManager::trackedCount(const View* window) const {
     return it == mViewDic.end() ? 0 : it->second.size();
 }
 
+void UIEffectManager::disposeIfLive(std::shared_ptr<engine::Widget>& effect) {
+    if (!effect) {
+        return;
+    }
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    if (UIEffectManager* effects = modules ? modules->find<UIEffectManager>() : nullptr) {
+        effects->dispose(effect);
+    }
+    effect.reset();
+}
+
 void UIEffectManager::dispose(const std::shared_ptr<engine::Widget>& effect) {
     if (!effect || !effect->hasParam(kEffectTypeParam)) {
         log_error("请使用UIEffectManager来创建，释放ui特效");

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<engine::Widget> play(int64_t effectId, const std::shared_ptr<engine::Widget>& parent);
     // Removes an effect widget made by `play` before the engine's next update.
     void dispose(const std::shared_ptr<engine::Widget>& effect);
+    // Disposes the effect through the service while it still lives and forgets it. At shutdown
+    // the services go before the windows: the effect then goes with its widget.
+    static void disposeIfLive(std::shared_ptr<engine::Widget>& effect);
     // The row; a missing one is an error.
     const UIEffectBaseVo& getEffectBaseVo(int64_t effectId);
     // The scale that makes the effect cover a widget of that size: the size over the row's.

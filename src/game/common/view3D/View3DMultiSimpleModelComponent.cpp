@@ -16,6 +16,7 @@
 #include "engine/scene/TouchShape.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/common/view3D/PooledModels.h"
 #include "game/common/URLManager.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
@@ -65,28 +66,11 @@ void View3DMultiSimpleModelComponent::destroy() {
         canvas->getWidgetRoot()->removeAllChildren();
     }
     mCanvasList.clear();
-    // The pool owns the components: once it has gone at shutdown, so have they.
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        for (ModelComponent* m : mBornList) {
-            if (m) {
-                pool->freeObject(*m);
-            }
-        }
-    }
-    mBornList.fill(nullptr);
+    PooledModels::give(mCtx, mBornList);
     View3DSimpleModelComponent::destroy();
 }
 
-void View3DMultiSimpleModelComponent::initModel() {
-    if (mBornList[0]) {
-        return;
-    }
-    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
-    for (ModelComponent*& m : mBornList) {
-        m = &pool.getObject<ModelComponent>();
-        m->init(mCtx.engine().avatars());
-    }
-}
+void View3DMultiSimpleModelComponent::initModel() { PooledModels::take(mCtx, mBornList); }
 
 bool View3DMultiSimpleModelComponent::initScene() {
     if (mScene) {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/ReflectionPlane.h"
 #include "engine/ui/UISystem.h"
+#include "game/common/view3D/PooledModels.h"
 #include "game/common/URLManager.h"
 #include "game/effect/EffectManager.h"
 #include "game/model/ModelManager.h"
@@ -41,26 +42,12 @@ void View3DPetArrayModelView::destroy() {
     }
     mPooledReleased = true;
     deactive();
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        for (ModelComponent* m : mBornData) {
-            if (m) {
-                pool->freeObject(*m);
-            }
-        }
-    }
-    mBornData.fill(nullptr);
+    PooledModels::give(mCtx, mBornData);
     View3DSimpleModelComponent::destroy();
 }
 
 void View3DPetArrayModelView::initModel() {
-    if (mBornData[0]) {
-        return;
-    }
-    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
-    for (ModelComponent*& m : mBornData) {
-        m = &pool.getObject<ModelComponent>();
-        m->init(mCtx.engine().avatars());
-    }
+    PooledModels::take(mCtx, mBornData);
     mPetVoData.fill(nullptr);
 }
 

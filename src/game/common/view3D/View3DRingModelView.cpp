@@ -14,6 +14,7 @@
 #include "engine/scene/ReflectionPlane.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/common/view3D/PooledModels.h"
 #include "game/common/URLManager.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
@@ -45,27 +46,11 @@ void View3DRingModelView::destroy() {
     }
     mPooledReleased = true;
     deactive();
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        for (ModelComponent* m : mModels) {
-            if (m) {
-                pool->freeObject(*m);
-            }
-        }
-    }
-    mModels.fill(nullptr);
+    PooledModels::give(mCtx, mModels);
     View3DSimpleModelComponent::destroy();
 }
 
-void View3DRingModelView::initModel() {
-    if (mModels[0]) {
-        return;
-    }
-    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
-    for (ModelComponent*& m : mModels) {
-        m = &pool.getObject<ModelComponent>();
-        m->init(mCtx.engine().avatars());
-    }
-}
+void View3DRingModelView::initModel() { PooledModels::take(mCtx, mModels); }
 
 bool View3DRingModelView::initScene() {
     if (mScene) {

@@ -241,18 +241,7 @@ bool LoginDetailView::deactive() {
     return View::deactive();
 }
 
-// At shutdown the services go before the windows: the effect then goes with its widget.
-void LoginDetailView::stopEffect() {
-    if (!mEffect) {
-        return;
-    }
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
-    if (UIEffectManager* effects = modules ? modules->find<UIEffectManager>() : nullptr) {
-        effects->dispose(mEffect);
-    }
-    mEffect.reset();
-}
+void LoginDetailView::stopEffect() { UIEffectManager::disposeIfLive(mEffect); }
 
 void LoginDetailView::reqRecentLoginSrv() {
     auto tries = std::make_shared<Tries>(Tries{0, mActivation});

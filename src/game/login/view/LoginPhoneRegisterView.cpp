@@ -75,18 +75,7 @@ bool LoginPhoneRegisterView::deactive() {
     return View::deactive();
 }
 
-// At shutdown the services go before the windows: the effect then goes with its widget.
-void LoginPhoneRegisterView::stopEffect() {
-    if (!mEffect) {
-        return;
-    }
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
-    if (UIEffectManager* effects = modules ? modules->find<UIEffectManager>() : nullptr) {
-        effects->dispose(mEffect);
-    }
-    mEffect.reset();
-}
+void LoginPhoneRegisterView::stopEffect() { UIEffectManager::disposeIfLive(mEffect); }
 
 void LoginPhoneRegisterView::onClickStartBtnHandler() {
     AppContext& ctx = AppContext::current();

@@ -1,0 +1,39 @@
+#pragma once
+#include <span>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "game/pool/ObjectPool.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
+
+// The renderer components a stage takes from the object pool once and keeps for its life.
+namespace PooledModels {
+
+// Fills every empty place with a component from the pool, ready for the engine's avatars.
+inline void take(AppContext& ctx, std::span<ModelComponent*> models) {
+    ObjectPool& pool = ctx.modules().get<ObjectPool>();
+    for (ModelComponent*& m : models) {
+        if (!m) {
+            m = &pool.getObject<ModelComponent>();
+            m->init(ctx.engine().avatars());
+        }
+    }
+}
+
+// Gives every held component back and empties the places. The pool owns the components: once it
+// has gone at shutdown, so have they.
+inline void give(AppContext& ctx, std::span<ModelComponent*> models) {
+    if (ObjectPool* pool = ctx.modules().find<ObjectPool>()) {
+        for (ModelComponent* m : models) {
+            if (m) {
+                pool->freeObject(*m);
+            }
+        }
+    }
+    for (ModelComponent*& m : models) {
+        m = nullptr;
+    }
+}
+
+} // namespace PooledModels
