@@ -77,6 +77,7 @@ struct StageSceneParse {
                 s.light.emplace();
                 s.light->directional = flag(*l, "directional");
                 s.light->castShadows = flag(*l, "castShadows");
+                s.light->split = number(*l, "split", 0);
             }
             if (const nlohmann::json* sec = object(e, "sector")) {
                 s.sector.emplace();
@@ -165,6 +166,7 @@ Node::Ptr StageScene::build(const NodeEntry& entry) {
         auto l = n->createComponent<Light>(Light::kComponentName);
         l->directional = entry.light->directional;
         l->castShadows = entry.light->castShadows;
+        l->shadowCascade[0] = entry.light->split;
     }
     if (entry.sector) {
         auto s = n->createComponent<Sector>(Sector::kComponentName);

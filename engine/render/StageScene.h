@@ -101,6 +101,7 @@ private:
         struct LightEntry {
             bool directional = false;
             bool castShadows = false;
+            double split = 0;
         };
         std::optional<LightEntry> light;
         struct SectorEntry {

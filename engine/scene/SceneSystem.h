@@ -6,6 +6,7 @@
 #include "engine/Forward.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReleaseQueue.h"
+#include "engine/scene/WeatherSystem.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     void handToPlotEditor(const std::shared_ptr<Scene>& scene) { mPlotEditorScene = scene; }
     std::shared_ptr<Scene> plotEditorScene() const { return mPlotEditorScene.lock(); }
 
+    WeatherSystem& weather() { return mWeather; }
+
 private:
     friend class Node;
     struct FrameSub {
@@ -47,6 +50,7 @@ private:
     std::vector<FrameSub> mFrameSubs;
     ReleaseQueue<Node> mPendingRelease;
     std::weak_ptr<Scene> mPlotEditorScene;
+    WeatherSystem mWeather;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@
 #include "engine/render/EndlessScene.h"
 #include "core/common/Timer.h"
 #include "game/login/LoginRoleSceneManager.h"
+#include "game/login/view/LoginCreateRoleView.h"
+#include "game/login/view/LoginSelectRoleView.h"
 #include "engine/ui/Label.h"
 #include "game/loading/LoadingManager.h"
 #include "game/loading/view/LoginLoadingView.h"
@@ -257,14 +259,18 @@ TEST(LoginFlow, TheRoleListChoosesTheRoleScreen) {
     EXPECT_EQ(k.login().getLastLoginId(), 12);
     EXPECT_EQ(k.login().getNotRecommendIsCrow(), true);
     ASSERT_EQ(k.login().getPlayerList()->size(), 2u);
-    // The stand-in counts the refreshes (the real screen, once registered, shows them).
-    StandInView* select = k.screen("LoginSelectRoleView");
+    // The open screen is refreshed in place: a third role fills its third slot.
+    auto* select = k.ui().getView<LoginSelectRoleView>("LoginSelectRoleView");
     ASSERT_NE(select, nullptr);
-    EXPECT_EQ(select->setDataCalls, 0);
+    EXPECT_FALSE(select->getSlot(2).role);
+    two.add_player_list()->set_player_id(13);
     k.receive(two);
-    EXPECT_EQ(select->setDataCalls, 1);
+    EXPECT_EQ(k.ui().getView<LoginSelectRoleView>("LoginSelectRoleView"), select);
+    ASSERT_TRUE(select->getSlot(2).role);
+    EXPECT_EQ(select->getSlot(2).role->player_id(), 13);
     EXPECT_TRUE(k.opened("LoginSelectRoleView"));
     EXPECT_TRUE(k.logHas("SC_ACCOUNT_PLAYER_LIST n=2 last=12"));
+    EXPECT_TRUE(k.logHas("SC_ACCOUNT_PLAYER_LIST n=3 last=12"));
 }
 
 TEST(LoginFlow, NameCheckCreationAndEntry) {
@@ -272,14 +278,14 @@ TEST(LoginFlow, NameCheckCreationAndEntry) {
     k.chooseFakeServer();
     k.responder.takenNames = {"占用"};
     ASSERT_TRUE(k.startToRoleList());
-    StandInView* create = k.screen("LoginCreateRoleView");
+    auto* create = k.ui().getView<LoginCreateRoleView>("LoginCreateRoleView");
     ASSERT_NE(create, nullptr);
 
     k.app.bus().dispatchEvent(Event::CHECK_CREATE_NAME, std::string("占用"));
     ASSERT_TRUE(k.pump([&] { return !k.app.toasts().empty(); }));
     EXPECT_EQ(k.app.toasts().back(), "名字已存在");
     k.app.bus().dispatchEvent(Event::CHECK_CREATE_NAME, std::string("新名"));
-    ASSERT_TRUE(k.pump([&] { return create->nameSuccessCalls == 1; }));
+    ASSERT_TRUE(k.pump([&] { return create->getState() == LoginCreateRoleView::ViewState::ChooseCamp; }));
 
     CreateRoleRecord r{.name = "新名", .career = 2, .sex = 1, .head = 3, .hair = 4, .cloth = 5, .pants = 6, .camp = 1};
     k.app.bus().dispatchEvent(Event::CREATE_ROLE, r);

@@ -4,9 +4,11 @@
 #include "game/login/LoginController.h"
 #include "game/login/LoginRoleSceneManager.h"
 #include "game/login/model/LoginManager.h"
+#include "game/login/view/LoginCreateRoleView.h"
 #include "game/login/view/LoginDetailView.h"
 #include "game/login/view/LoginIntranetView.h"
 #include "game/login/view/LoginPhoneRegisterView.h"
+#include "game/login/view/LoginSelectRoleView.h"
 #include "game/login/view/LoginSelectServerView.h"
 #include "game/login/view/ReconnectView.h"
 
@@ -26,6 +28,11 @@ void registerLogin(FeatureRegistry& r) {
         UIRow::of("game/login/view/LoginDetailView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<LoginSelectServerView>(
         UIRow::of("game/login/view/LoginSelectServerView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The role screens: no closing animation either, so that going back closes them at once.
+    r.view<LoginSelectRoleView>(
+        UIRow::of("game/login/view/LoginSelectRoleView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<LoginCreateRoleView>(
+        UIRow::of("game/login/view/LoginCreateRoleView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.protocol("LoginProtocol");
     r.publish(std::make_unique<LoginRoleSceneManager>(r.ctx()));
 }

@@ -2,6 +2,38 @@
 
 #include "core/utils/LogUtil.h"
 #include "engine/render/EndlessScene.h"
+#include "engine/render/StageScene.h"
+#include "game/common/view3D/View3DStageSetup.h"
+
+LoginRoleSceneManager::~LoginRoleSceneManager() = default;
+
+void LoginRoleSceneManager::initCommonScene(::CommonSceneData& sceneData, const Param& param) {
+    View3DCreatePlayerModelComponent::initCommonScene(mCtx, sceneData, param);
+}
+
+View3DCreatePlayerModelComponent& LoginRoleSceneManager::createShowPlayerComponent(const Param& param) {
+    if (!mStage) {
+        log_warn("LoginRoleSceneManager createShowPlayerComponent");
+        mStage = std::make_unique<View3DCreatePlayerModelComponent>(mCtx, param);
+    }
+    ++mCount;
+    log_error("createShowPlayerComponent--->>", mCount);
+    return *mStage;
+}
+
+void LoginRoleSceneManager::destroyShowPlayerComponent() {
+    // A release without a hold would leave the count below 0 and free a later holder early.
+    if (mCount > 0) {
+        --mCount;
+    }
+    if (mCount == 0 && mStage) {
+        mStage->leaveWeather();
+        mStage->deactive();
+        mStage.reset();
+        log_warn("LoginRoleSceneManager destroyShowPlayerComponent");
+    }
+    log_error("destroyShowPlayerComponent--->>", mCount);
+}
 
 void LoginRoleSceneManager::clearCommonScene() {
     if (!CommonSceneData || !CommonSceneData->scene) {
@@ -16,4 +48,7 @@ void LoginRoleSceneManager::clearCommonScene() {
         loader->unloadScene();
         loader->detachScene();
     }
+    // The resource it was built from goes the same way; a stage still showing the scene keeps
+    // the scene object itself.
+    View3DStage::releaseScene(CommonSceneData->stageScene);
 }

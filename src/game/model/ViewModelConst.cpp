@@ -1,5 +1,7 @@
 #include "game/model/ViewModelConst.h"
 
+#include "game/common/vo/PlayerDisplayVo.h"
+
 #include "game/role/PlayerVo.h"
 #include "game/role/model/RoleManager.h"
 
@@ -63,6 +65,19 @@ AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* play
         a.body = player->getShowBodyModelId();
         a.leg = player->getShowLegModelId();
     }
+    return a;
+}
+
+ShowModelComponent::Appearance calcPlayerViewModel(const PlayerDisplayVo& display, int career) {
+    ShowModelComponent::Appearance a;
+    a.career = career;
+    a.head = display.getHead().value_or(0);
+    a.hair = display.getHair().value_or(0);
+    a.body = display.getBody().value_or(0);
+    a.leg = display.getLeg().value_or(0);
+    a.leftWeapon = display.getLeftWeapon().value_or(0);
+    a.rightWeapon = display.getRightWeapon().value_or(0);
+    a.wing = display.getGrowWing().value_or(0);
     return a;
 }
 

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "game/common/view3D/AvatarAppearance.h"
+#include "game/common/view3D/ShowModelComponent.h"
 
+class PlayerDisplayVo;
 class PlayerVo;
 class RoleManager;
 
@@ -74,5 +76,8 @@ std::string getMonsterModelShowAction(int64_t body = 0, int64_t rightWeapon = 0,
 // A fresh appearance of the own character: sex and career of the role record, the parts of
 // the player record when one is given (the defaults otherwise); the wing and weapons 0.
 AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* player = nullptr);
+// The look of a player for a role-model assembly: the career and the seven parts of the
+// display record (a part it lacks shows none); the sex is the caller's.
+ShowModelComponent::Appearance calcPlayerViewModel(const PlayerDisplayVo& display, int career);
 
 } // namespace ViewModelConst

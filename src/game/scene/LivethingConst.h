@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 // Constants of the scene's actors. Apart from the numbers the portrait table and the packets
 // fix (`Sex`), any values distinct within their kind serve.
@@ -78,5 +79,16 @@ inline constexpr int Warrior = 1;
 inline constexpr int Mage = 2;
 inline constexpr int Striker = 3;
 } // namespace Career
+
+// The display name of a career; ours until the role feature names them. Empty for any other
+// value.
+inline std::string_view getCareerName(int career) {
+    switch (career) {
+    case Career::Warrior: return "战士";
+    case Career::Mage: return "法师";
+    case Career::Striker: return "刺客";
+    default: return {};
+    }
+}
 
 } // namespace LivethingConst

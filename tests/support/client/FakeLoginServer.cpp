@@ -42,6 +42,12 @@ void FakeLoginServer::answer() {
                 role.set_career(p.career());
                 role.set_sex(p.sex());
                 role.set_camp(p.camp());
+                // The first portrait of the sex, and the parts chosen.
+                role.set_avatar_id(p.sex() * 1000 + 1);
+                role.mutable_player_display()->set_head(p.head());
+                role.mutable_player_display()->set_hair(p.hair());
+                role.mutable_player_display()->set_body(p.cloth());
+                role.mutable_player_display()->set_leg(p.pants());
                 roles.push_back(role);
                 takenNames.push_back(p.name());
                 r.set_playerid(role.player_id());

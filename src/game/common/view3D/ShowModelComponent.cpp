@@ -52,8 +52,10 @@ ShowModelComponent::ShowModelComponent(AppContext& ctx, Param param)
 }
 
 ShowModelComponent::~ShowModelComponent() {
-    // The pool owns the components: once it has gone at shutdown, so have they.
-    ObjectPool* pool = mCtx.modules().find<ObjectPool>();
+    // The pool owns the components: once it has gone at shutdown, so have they. An assembly
+    // held by a service goes while the registry itself is being taken down.
+    ModulesDefine* modules = mCtx.modulesOrNull();
+    ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr;
     if (!pool) {
         return;
     }

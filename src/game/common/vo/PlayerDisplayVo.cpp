@@ -1,6 +1,7 @@
 #include "game/common/vo/PlayerDisplayVo.h"
 
 #include "game/common/vo/ServerRecord.h"
+#include "pt.pb.h"
 
 void PlayerDisplayVo::parseMsgData(const DynValue& record) {
     using ServerRecord::intField;
@@ -11,4 +12,14 @@ void PlayerDisplayVo::parseMsgData(const DynValue& record) {
     mLeftWeapon = intField(record, "left_weapon");
     mRightWeapon = intField(record, "right_weapon");
     mGrowWing = intField(record, "grow_wing");
+}
+
+void PlayerDisplayVo::parseMsgData(const pt::pt_player_display& record) {
+    mHead = record.head();
+    mHair = record.hair();
+    mBody = record.body();
+    mLeg = record.leg();
+    mLeftWeapon = record.left_weapon();
+    mRightWeapon = record.right_weapon();
+    mGrowWing = record.grow_wing();
 }

@@ -4,6 +4,9 @@
 #include <string_view>
 
 class DynValue;
+namespace pt {
+class pt_player_display;
+}
 
 // The parts of a player's look as the server sends them. Each part starts at 0; a parse
 // leaves a part the record lacks absent.
@@ -13,6 +16,8 @@ public:
     using Part = std::optional<int64_t>;
 
     void parseMsgData(const DynValue& record);
+    // The role list's typed record: every part is present.
+    void parseMsgData(const pt::pt_player_display& record);
 
     Part getHead() const { return mHead; }
     void setHead(Part v) { mHead = v; }
