@@ -225,6 +225,10 @@ TEST(RolePreviewStage, AGlideToAMissingNodeLogsAndMovesNothing) {
     EXPECT_EQ(done, 2);
     EXPECT_TRUE(near(s.getSceneRoot()->getPosition(), r.k.sceneNode("NodeAllies")->getPosition()));
     EXPECT_TRUE(near(s.getScene()->getMainCamera()->getPosition(), r.k.sceneNode("NodeC2")->getPosition()));
+    // The last release puts the camera back where the activation found it.
+    std::shared_ptr<engine::Scene> scene = s.getScene();
+    r.k.scenes().destroyShowPlayerComponent();
+    EXPECT_TRUE(near(scene->getMainCamera()->getPosition(), camera));
 }
 
 TEST(RolePreviewStage, DraggingTurnsTheModelOneStepPerMoveWithTheFirstFingerOnly) {
@@ -359,4 +363,29 @@ TEST(RolePreviewStage, ClearingTheSceneUnderAStageLeavesItsLaterDeactivationSafe
     m.destroyShowPlayerComponent();
     EXPECT_EQ(m.getShowPlayerComponent(), nullptr);
     EXPECT_TRUE(scene.expired());
+}
+
+TEST(RolePreviewStage, AStageWithoutASharedRecordBuildsAndReleasesAPrivateScene) {
+    StageRig r;
+    r.k.bus().listen(Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY);
+    View3DCreatePlayerModelComponent s(r.k.app.ctx(), r.param());
+    EXPECT_EQ(s.getScene(), nullptr) << "nothing before the activation";
+    s.active();
+    ASSERT_NE(s.getScene(), nullptr);
+    EXPECT_FALSE(r.k.scenes().CommonSceneData) << "the shared record is not touched";
+    EXPECT_EQ(r.loggedLines("View3DCreatePlayerModelComponent initCommonScene"), 0);
+    ASSERT_NE(s.getSceneRoot(), nullptr);
+    EXPECT_EQ(s.getSceneRoot()->getName(), "Node");
+    EXPECT_EQ(s.getInitCascade(), 260);
+    std::weak_ptr<engine::Scene> scene = s.getScene();
+    s.tweenCameraToNode("NodeC2", 0.6);
+    r.k.app.advance(0.3);
+    s.deactive();
+    EXPECT_TRUE(scene.expired()) << "released at deactivation";
+    EXPECT_FALSE(s.getView3D()->isShowing());
+    EXPECT_EQ(r.k.bus().only("REQUEST_UIVIEW3D_CLOSE").size(), 1u);
+    s.deactive();
+    EXPECT_EQ(r.k.bus().only("REQUEST_UIVIEW3D_CLOSE").size(), 1u) << "once";
+    s.addShowModel(1, 1, {});
+    EXPECT_EQ(s.getShowModel(), nullptr) << "no root after deactivation";
 }

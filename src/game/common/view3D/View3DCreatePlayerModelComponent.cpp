@@ -165,7 +165,6 @@ void View3DCreatePlayerModelComponent::initView3D() {
 }
 
 bool View3DCreatePlayerModelComponent::buildPrivateScene() {
-    engine::Vector3 cameraStart;
     std::optional<Built> b = buildCommon(mCtx, "", mParam.scene, [&](engine::StageScene& stage) {
         engine::SceneRenderSettings& render = stage.getRenderSettings();
         render.mainViewport = mView3D->getViewport();
@@ -203,7 +202,8 @@ void View3DCreatePlayerModelComponent::initScene() {
         mCameraStartPos = mScene->getMainCamera()->getPosition();
         return;
     }
-    if (mScene && !shared) {
+    // A scene held already (a private one, or a shared one the record has let go of) stays.
+    if (mScene) {
         if (!mSceneRoot) {
             mSceneRoot = findNode(kRootNode);
         }
