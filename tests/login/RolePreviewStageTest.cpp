@@ -389,3 +389,11 @@ TEST(RolePreviewStage, AStageWithoutASharedRecordBuildsAndReleasesAPrivateScene)
     s.addShowModel(1, 1, {});
     EXPECT_EQ(s.getShowModel(), nullptr) << "no root after deactivation";
 }
+
+TEST(RolePreviewStage, AClientEndingWhileARoleScreenShowsAModelEndsCleanly) {
+    RoleKit k;
+    k.roles({{.id = 3, .head = 1305}});
+    ASSERT_NE(k.openSelect()->getModel()->getShowModel(), nullptr);
+    // The registry goes down with the stage and its pooled model still held.
+    k.app.resetContext();
+}

@@ -120,7 +120,6 @@ void LoginCreateRoleView::configUI() {
     mChooseCampArea = getWidget("chooseCampArea");
     for (int i = 0; i < 3; ++i) {
         mCampItems[i] = getWidget("campItem_" + std::to_string(i + 1));
-        mSlotPositions[i] = mCampItems[i]->getPosition();
     }
     mCampItemTouchArea = getWidget("campItemTouchArea");
     mBtnJoinCamp = getWidget("btnJoinCamp");
@@ -137,6 +136,7 @@ void LoginCreateRoleView::configUI() {
         l.items.clear();
         l.type.clear();
     }
+    initItem();
     mChooseCampArea->setVisible(false);
     mImgalphaBg->setVisible(false);
     mEditBoxName->setMaxLength(kMaxNameChars);
@@ -156,15 +156,25 @@ void LoginCreateRoleView::bindAllEvents() {
     bindEvent<&LoginCreateRoleView::onClickOperateBtnHandler>(mBtnOperate, engine::WidgetEvents::Clicked);
     bindEvent<&LoginCreateRoleView::onClickBackBtnHandler>(mBtnBack, engine::WidgetEvents::Clicked);
     bindEvent<&LoginCreateRoleView::onJoinCampClickHandler>(mBtnJoinCamp, engine::WidgetEvents::Clicked);
+    // Each press chooses what its widget carries.
+    auto carried = [](const engine::Widget* w, std::string_view name) {
+        return static_cast<int>(w->getParamInt(name));
+    };
     for (int i = 0; i < 3; ++i) {
         bindEvent(mCareerItems[i], engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { onClickCareerHandler(i + 1); });
+                  [this, carried, w = mCareerItems[i].get()](const engine::WidgetEvent&) {
+                      onClickCareerHandler(carried(w, "career"));
+                  });
         bindEvent(mCampItems[i], engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { onClickCampItemHandler(i + 1); });
+                  [this, carried, w = mCampItems[i].get()](const engine::WidgetEvent&) {
+                      onClickCampItemHandler(carried(w, "camp"));
+                  });
     }
     for (int i = 0; i < 2; ++i) {
         bindEvent(mSexButtons[i], engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { onClickSexHandler(i + 1); });
+                  [this, carried, w = mSexButtons[i].get()](const engine::WidgetEvent&) {
+                      onClickSexHandler(carried(w, "sex"));
+                  });
     }
     bindEvent<&LoginCreateRoleView::onCampAreaTouchBeginHandler>(mCampItemTouchArea, engine::WidgetEvents::TouchBegan);
     bindEvent<&LoginCreateRoleView::onCampAreaTouchMovedHandler>(mCampItemTouchArea, engine::WidgetEvents::TouchMoved);
@@ -208,7 +218,18 @@ bool LoginCreateRoleView::deactive() {
     return View::deactive();
 }
 
-void LoginCreateRoleView::initItem() {}
+// The career entries, sex buttons and faction items carry what they choose; the faction
+// items' layout places are the carousel's slots.
+void LoginCreateRoleView::initItem() {
+    for (int i = 0; i < 3; ++i) {
+        mCareerItems[i]->setParam("career", int64_t{i + 1});
+        mCampItems[i]->setParam("camp", int64_t{i + 1});
+        mSlotPositions[i] = mCampItems[i]->getPosition();
+    }
+    for (int i = 0; i < 2; ++i) {
+        mSexButtons[i]->setParam("sex", int64_t{i + 1});
+    }
+}
 
 void LoginCreateRoleView::onRecommendCampChangeHandler() { renderCampItem(); }
 
