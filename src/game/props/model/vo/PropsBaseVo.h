@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/BaseVo.h"
 
@@ -11,11 +12,33 @@ public:
 
     int64_t getTid() const { return mTid; }
     std::string_view getName() const { return getString("name"); }
+    // The kind (`PropsConst::PropsType`), its sub-kind and what the item stands for.
+    int64_t getType() const { return getInt("type"); }
+    int64_t getSubType() const { return getInt("subtype"); }
+    int64_t getSubSubType() const { return getInt("sub_subtype"); }
+    // Ten digits and more: larger values list first.
+    int64_t getSort() const { return getInt("sort"); }
+    // The career that may use it, 0 for any.
+    int64_t getJob() const { return getInt("job"); }
+    int64_t getMinLv() const { return getInt("min_level"); }
+    int64_t getMaxNum() const { return getInt("max_num"); }
+    bool getBatch() const { return getInt("is_batch") == 1; }
     // The template's quality (`PropsConst::ColorType`).
     int64_t getColor() const { return getInt("default_color"); }
     // The icon id for a sex (`LivethingConst::Sex`): of two ids the first is the man's and the
     // second the woman's, one id serves both; 0 for a row without one.
     int64_t getIcon(int sex) const;
+    // The function id of the feature the item serves, 0 for none.
+    int64_t getUICode() const { return getInt("uicode"); }
+    // 0: never offered by the item-obtained pop-up.
+    int64_t getBagFastUse() const { return getInt("bag_fastuse"); }
+    // The where-to-get ids.
+    std::vector<int64_t> getAccess() const;
+
+    bool getIsTaskProps() const;
+    bool getIsNormalProps() const;
+    bool getIsFigureProps() const;
+    bool getIsRoleEquip() const;
 
 private:
     int64_t mTid;
