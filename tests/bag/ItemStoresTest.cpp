@@ -76,7 +76,7 @@ TEST_F(ItemStoresTest, UpdatesKeepTheCountsByTemplateAndTheCountBeforeTheLastCha
     }
 }
 
-TEST_F(ItemStoresTest, TheSpecExamplesOfCountsHold) {
+TEST_F(ItemStoresTest, ANewStackAddsToTheCountAndIsAnnouncedAsTheStoredItem) {
     bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 5)});
     StoreRecorder r(app, bag());
     bag().parseDataUpdateMsg({rec(2, kPotion, 2)}, {}, kBag);
@@ -140,6 +140,19 @@ TEST_F(ItemStoresTest, ARepeatedIdInAFullLoadIsCountedOnce) {
     EXPECT_EQ(bag().getPropsVoById(1)->getTid(), kScroll) << "the later record replaces the earlier";
     EXPECT_EQ(bag().getPropsNumByTid(kPotion), 1);
     EXPECT_EQ(bag().getPropsNumByTid(kScroll), 2);
+}
+
+TEST_F(ItemStoresTest, AReloadKeepingAnIdMakesANewItemAndRecounts) {
+    bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 5), rec(2, kPotion, 1)});
+    BagBaseManager::Item held = bag().getPropsVoById(1);
+    bag().parseDataMsg(kBag, 100, {rec(1, kScroll, 4), rec(3, kPotion, 2), rec(1, kScroll, 6)});
+    EXPECT_EQ(held->getTid(), kPotion) << "the item held before stays as it was";
+    EXPECT_EQ(held->getCount(), 5);
+    EXPECT_EQ(ids(bag().getListByTid(kScroll)), (Ids{1}));
+    EXPECT_EQ(bag().getPropsVoById(1)->getCount(), 6);
+    EXPECT_EQ(bag().getPropsVoById(2), nullptr);
+    EXPECT_EQ(bag().getPropsNumByTid(kScroll), 6);
+    EXPECT_EQ(bag().getPropsNumByTid(kPotion), 2);
 }
 
 TEST_F(ItemStoresTest, AFullLoadReplacesTheWholeStoreAndTakesUnknownTemplates) {

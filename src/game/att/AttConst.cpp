@@ -12,11 +12,6 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
 
-const AttRow* AttTable::find(int64_t id) {
-    auto it = std::find_if(kRows.begin(), kRows.end(), [id](const AttRow& r) { return r.id == id; });
-    return it == kRows.end() ? nullptr : &*it;
-}
-
 namespace AttConst {
 namespace {
 

@@ -1,7 +1,6 @@
 #include "game/bag/model/BagBaseManager.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "PropsProtocol.pb.h"
 #include "core/global/ModulesDefine.h"
@@ -11,11 +10,14 @@
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
 
-std::shared_ptr<PropsVo> BagBaseManager::makeItem(const PropsProtocol::pt_bag_props& record, int bagType) {
+std::shared_ptr<PropsVo> BagBaseManager::makeItem(const PropsProtocol::pt_bag_props& record, int bagType,
+                                                  PropsManager* catalogue) const {
     auto item = std::make_shared<PropsVo>();
-    item->setPropsBagMsgData(record, bagType);
+    item->setPropsBagMsgData(record, bagType, catalogue);
     return item;
 }
+
+PropsManager* BagBaseManager::catalogue() const { return ctx().modules().find<PropsManager>(); }
 
 void BagBaseManager::clearData() {
     mData.clear();
@@ -27,19 +29,31 @@ void BagBaseManager::clearData() {
 
 void BagBaseManager::parseDataMsg(int bagType, int64_t bagSize, const Records& records) {
     mWasInit = true;
-    mData.clear();
+    // The old cells are reused for the new items where the ids stay: a reload mostly keeps them.
+    std::map<int64_t, std::shared_ptr<PropsVo>> old;
+    old.swap(mData);
     mNumDic.clear();
     mLastNumDic.clear();
+    PropsManager* props = catalogue();
     for (const PropsProtocol::pt_bag_props& record : records) {
-        std::shared_ptr<PropsVo> item = makeItem(record, bagType);
-        auto [it, added] = mData.try_emplace(item->getId(), item);
-        if (!added) {
+        std::shared_ptr<PropsVo> item = makeItem(record, bagType, props);
+        const int64_t tid = item->getTid();
+        const int64_t count = item->getCount();
+        // Servers send stores in id order: the end is the usual place.
+        std::map<int64_t, std::shared_ptr<PropsVo>>::iterator it;
+        if (auto cell = old.extract(item->getId())) {
+            cell.mapped() = nullptr;
+            it = mData.insert(mData.end(), std::move(cell));
+        } else {
+            it = mData.try_emplace(mData.end(), item->getId(), nullptr);
+        }
+        if (it->second) {
             // A repeated id replaces the earlier record: its count goes first, so that the
             // counts stay the sums over the stored items.
             saveNum(it->second->getTid(), -it->second->getCount());
-            it->second = item;
         }
-        saveNum(item->getTid(), item->getCount());
+        it->second = std::move(item);
+        saveNum(tid, count);
     }
     setBagSize(bagSize);
     dispatchEvent(EventName::INIT_COMPLETE);
@@ -47,7 +61,7 @@ void BagBaseManager::parseDataMsg(int bagType, int64_t bagSize, const Records& r
 
 void BagBaseManager::parseDataUpdateMsg(const Records& records, const std::vector<int64_t>& removedIds, int bagType) {
     BagUpdateRecord change;
-    PropsManager* props = ctx().modules().find<PropsManager>();
+    PropsManager* props = catalogue();
     for (const PropsProtocol::pt_bag_props& record : records) {
         if (!props || !props->getPropsBaseVoByTid(record.tid())) {
             if (mData.count(record.id()) != 0) {
@@ -56,7 +70,7 @@ void BagBaseManager::parseDataUpdateMsg(const Records& records, const std::vecto
             }
             continue;
         }
-        std::shared_ptr<PropsVo> item = makeItem(record, bagType);
+        std::shared_ptr<PropsVo> item = makeItem(record, bagType, props);
         auto it = mData.find(item->getId());
         if (it == mData.end()) {
             change.add_list.push_back(item);
@@ -163,8 +177,9 @@ BagBaseManager::ItemList BagBaseManager::setListGatherSame(const ItemList& list)
 }
 
 void BagBaseManager::sortList(ItemList& list) {
-    // The store's order is by instance id, so a stable sort breaks ties by id.
-    std::stable_sort(list.begin(), list.end(), &BagBaseManager::sortPropList);
+    std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
+        return a->getSort() != b->getSort() ? a->getSort() > b->getSort() : a->getId() < b->getId();
+    });
 }
 
 BagBaseManager::ItemList BagBaseManager::getPropsListByType(int64_t type) const {
@@ -209,6 +224,7 @@ BagBaseManager::ItemList BagBaseManager::getDataByTabType(std::optional<int> fil
         return pet ? pet->getBagList() : ItemList{};
     }
     ItemList list;
+    list.reserve(mData.size());
     for (const auto& [id, item] : mData) {
         if (checkPropIsShowInTabType(filter, item)) {
             list.push_back(item);

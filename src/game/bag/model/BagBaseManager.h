@@ -13,6 +13,7 @@
 namespace PropsProtocol {
 class pt_bag_props;
 }
+class PropsManager;
 class PropsVo;
 
 // What an update of the bag or the warehouse announces: the items new to the store, the new
@@ -93,7 +94,9 @@ protected:
     // Sorted by `sortPropList`, equal values by instance id.
     static void sortList(ItemList& list);
     // The item filled from the record for the store of that bag type.
-    static std::shared_ptr<PropsVo> makeItem(const PropsProtocol::pt_bag_props& record, int bagType);
+    std::shared_ptr<PropsVo> makeItem(const PropsProtocol::pt_bag_props& record, int bagType,
+                                      PropsManager* catalogue) const;
+    PropsManager* catalogue() const;
 
     std::map<int64_t, std::shared_ptr<PropsVo>> mData;
     std::unordered_map<int64_t, int64_t> mNumDic;

@@ -19,8 +19,9 @@ void RoleEquipManager::clearData() {
 void RoleEquipManager::parseDataMsg(int bagType, int64_t bagSize, const Records& records) {
     mWasInit = true;
     Set& set = mEquipData[bagType];
+    PropsManager* props = catalogue();
     for (const PropsProtocol::pt_bag_props& record : records) {
-        std::shared_ptr<PropsVo> item = makeItem(record, bagType);
+        std::shared_ptr<PropsVo> item = makeItem(record, bagType, props);
         set[item->getPos()] = item;
     }
     mBagSize = bagSize;
@@ -33,12 +34,13 @@ void RoleEquipManager::parseDataUpdateMsg(const Records& records, const std::vec
     change.bagType = bagType;
     std::shared_ptr<PropsVo> candidate;
     EquipManager* equip = ctx().modules().find<EquipManager>();
+    PropsManager* props = catalogue();
     auto hasSuit = [equip](const std::shared_ptr<PropsVo>& item) {
         const EquipBaseVo* vo = item && equip ? equip->getEquipBaseVoByTid(item->getTid()) : nullptr;
         return vo && vo->getHasSuit();
     };
     for (const PropsProtocol::pt_bag_props& record : records) {
-        std::shared_ptr<PropsVo> item = makeItem(record, bagType);
+        std::shared_ptr<PropsVo> item = makeItem(record, bagType, props);
         std::shared_ptr<PropsVo>& slot = set[item->getPos()];
         if (hasSuit(item) && !hasSuit(slot)) {
             candidate = item;

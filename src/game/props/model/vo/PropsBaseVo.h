@@ -8,16 +8,18 @@
 // One item template: a row of the `item_data` table.
 class PropsBaseVo : public BaseVo {
 public:
-    PropsBaseVo(int64_t tid, cfg::View row) : BaseVo(std::move(row)), mTid(tid) {}
+    PropsBaseVo(int64_t tid, cfg::View row)
+        : BaseVo(std::move(row)), mTid(tid), mType(getInt("type")), mSubType(getInt("subtype")), mSort(getInt("sort")) {
+    }
 
     int64_t getTid() const { return mTid; }
     std::string_view getName() const { return getString("name"); }
     // The kind (`PropsConst::PropsType`), its sub-kind and what the item stands for.
-    int64_t getType() const { return getInt("type"); }
-    int64_t getSubType() const { return getInt("subtype"); }
+    int64_t getType() const { return mType; }
+    int64_t getSubType() const { return mSubType; }
     int64_t getSubSubType() const { return getInt("sub_subtype"); }
     // Ten digits and more: larger values list first.
-    int64_t getSort() const { return getInt("sort"); }
+    int64_t getSort() const { return mSort; }
     // The career that may use it, 0 for any.
     int64_t getJob() const { return getInt("job"); }
     int64_t getMinLv() const { return getInt("min_level"); }
@@ -42,4 +44,8 @@ public:
 
 private:
     int64_t mTid;
+    // Read once: every store filters and sorts by them.
+    int64_t mType;
+    int64_t mSubType;
+    int64_t mSort;
 };

@@ -7,6 +7,10 @@
 #include "game/role/model/RoleManager.h"
 
 void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType) {
+    setPropsBagMsgData(record, bagType, PropsManager::find());
+}
+
+void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue) {
     mId = record.id();
     mTid = record.tid();
     mCount = record.count();
@@ -15,8 +19,10 @@ void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int 
     mColor = record.color();
     mDeadline = record.deadline();
     mBagType = bagType;
-    PropsManager* props = PropsManager::find();
-    mBase = props ? props->getPropsBaseVoByTid(mTid) : nullptr;
+    mBase = catalogue ? catalogue->getPropsBaseVoByTid(mTid) : nullptr;
+    mType = mBase ? mBase->getType() : 0;
+    mSubType = mBase ? mBase->getSubType() : 0;
+    mSort = mBase ? mBase->getSort() : 0;
 }
 
 int64_t PropsVo::getColor() const {
@@ -27,10 +33,7 @@ int64_t PropsVo::getColor() const {
 }
 
 std::string_view PropsVo::getName() const { return mBase ? mBase->getName() : std::string_view(); }
-int64_t PropsVo::getType() const { return mBase ? mBase->getType() : 0; }
-int64_t PropsVo::getSubType() const { return mBase ? mBase->getSubType() : 0; }
 int64_t PropsVo::getSubSubType() const { return mBase ? mBase->getSubSubType() : 0; }
-int64_t PropsVo::getSort() const { return mBase ? mBase->getSort() : 0; }
 int64_t PropsVo::getMinLv() const { return mBase ? mBase->getMinLv() : 0; }
 int64_t PropsVo::getUICode() const { return mBase ? mBase->getUICode() : 0; }
 bool PropsVo::getBatch() const { return mBase && mBase->getBatch(); }

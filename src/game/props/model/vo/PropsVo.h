@@ -7,6 +7,7 @@ namespace PropsProtocol {
 class pt_bag_props;
 }
 class PropsBaseVo;
+class PropsManager;
 
 // One item the player holds: an instance of a template (`PropsBaseVo`) with its own id,
 // count, bound value, cell, quality and store. The stores share it; a copy is `clone`.
@@ -17,6 +18,8 @@ public:
     // Fills the item from a server record for the store of that bag type. A template the
     // catalogue lacks leaves the template's getters at 0.
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType);
+    // The same with the catalogue at hand, for a store filling many items.
+    void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue);
     // An independent copy.
     std::shared_ptr<PropsVo> clone() const { return std::make_shared<PropsVo>(*this); }
 
@@ -38,10 +41,10 @@ public:
     // The template, null when the catalogue lacks it.
     const PropsBaseVo* getBaseVo() const { return mBase; }
     std::string_view getName() const;
-    int64_t getType() const;
-    int64_t getSubType() const;
+    int64_t getType() const { return mType; }
+    int64_t getSubType() const { return mSubType; }
     int64_t getSubSubType() const;
-    int64_t getSort() const;
+    int64_t getSort() const { return mSort; }
     int64_t getIcon() const;
     int64_t getMinLv() const;
     int64_t getUICode() const;
@@ -74,4 +77,8 @@ private:
     int64_t mColor = 0;
     int mBagType = 0;
     int64_t mDeadline = 0;
+    // Of the template, read once: stores filter and sort by them.
+    int64_t mType = 0;
+    int64_t mSubType = 0;
+    int64_t mSort = 0;
 };
