@@ -16,6 +16,9 @@
 #include "game/bag/view/BagWindows.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/TipsConst.h"
 
@@ -134,6 +137,13 @@ TEST_F(BagControllerTest, TheHudsFirstBuildRunsTheChecksOnceAfterEachStart) {
 TEST_F(BagControllerTest, TheHudsBuildOverAnUnloadedBagPromptsNothing) {
     hudBuilt();
     EXPECT_TRUE(app.alerts().empty());
+}
+
+TEST_F(BagControllerTest, TheFigureLinkOpensTheBagOnItsFigureTab) {
+    app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
+    EXPECT_EQ(app.module<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::RoleInfoFigure), std::optional<bool>(true));
+    ASSERT_NE(bagView(), nullptr);
+    EXPECT_EQ(bagView()->tabs.back().first, BagConst::RightTabType::Figure.type);
 }
 
 TEST_F(BagControllerTest, ARestartClearsTheNewLevelMarks) {

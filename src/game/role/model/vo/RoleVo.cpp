@@ -4,10 +4,6 @@
 #include "game/role/RoleEvents.h"
 
 namespace {
-// Overloads chosen once, for the table.
-struct Setters {
-    static constexpr auto setEndurance = static_cast<void (RoleVo::*)(int64_t)>(&RoleVo::setEndurance);
-};
 constexpr std::array kSetters{
     attEntry<RoleVo, AttSetter::setCrit, &RoleVo::setCrit>(),
     attEntry<RoleVo, AttSetter::setCritRate, &RoleVo::setCritRate>(),
@@ -21,7 +17,7 @@ constexpr std::array kSetters{
     attEntry<RoleVo, AttSetter::setTavrinCoin, &RoleVo::setTavrinCoin>(),
     attEntry<RoleVo, AttSetter::setReputation, &RoleVo::setReputation>(),
     attEntry<RoleVo, AttSetter::setCampTaskFightPoint, &RoleVo::setCampTaskFightPoint>(),
-    attEntry<RoleVo, AttSetter::setEndurance, Setters::setEndurance>(),
+    attEntry<RoleVo, AttSetter::setEndurance, static_cast<void (RoleVo::*)(int64_t)>(&RoleVo::setEndurance)>(),
     attEntry<RoleVo, AttSetter::setMaxEndurance, &RoleVo::setMaxEndurance>(),
     attEntry<RoleVo, AttSetter::setCdDec, &RoleVo::setCdDec>(),
     attEntry<RoleVo, AttSetter::setCdInc, &RoleVo::setCdInc>(),
