@@ -57,6 +57,7 @@ void Livething::executeExMove(const ExMoveVo& move) {
     }
     const double y = mCtx ? SceneUtil::getSceneHeight(*mCtx, *move.posX, *move.posZ) : getPosition().y;
     setPosition({*move.posX, y, *move.posZ});
+    noteAction("executeExMove", move.type.value_or(0));
 }
 
 void Livething::setDirection(const engine::Vector3& d) { mDirection = horizontalUnit(d, mDirection); }
@@ -68,6 +69,7 @@ void Livething::startTurn(const engine::Vector3& dir, double seconds, double, Ow
         finishTurn();
     }
     mTurn = Turn{horizontalUnit(dir, mDirection), std::move(callback), 0};
+    noteAction("doAttackTurn", std::lround(seconds * 1000));
     if (seconds <= 0 || !mInScene || mCtx == nullptr) {
         finishTurn();
         return;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/Forward.h"
@@ -88,6 +90,19 @@ public:
     // the actor has no model yet.
     std::shared_ptr<engine::Node> getHitNode(bool attackerIsMounted) const;
     void setHitNodes(std::shared_ptr<engine::Node> hit, std::shared_ptr<engine::Node> mountedHit = nullptr);
+    // The model's root and its chest; null while the actor has no model.
+    const std::shared_ptr<engine::Node>& getBodyNode() const { return mBodyNode; }
+    const std::shared_ptr<engine::Node>& getBosomNode() const { return mBosomNode; }
+    void setBodyNodes(std::shared_ptr<engine::Node> body, std::shared_ptr<engine::Node> bosom) {
+        mBodyNode = std::move(body);
+        mBosomNode = std::move(bosom);
+    }
+
+    // Told of what the actor is made to do (a walk, a turn, an attack, a sound, a text...):
+    // the action's name and a number that goes with it. The debug tools and the tests watch
+    // actors through it.
+    using ActionObserver = std::function<void(const Livething&, std::string_view action, int64_t value)>;
+    void setActionObserver(ActionObserver observer) { mActionObserver = std::move(observer); }
 
     void showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker);
     void hideTalk() { mTalk.reset(); }
@@ -132,4 +147,16 @@ private:
     std::optional<Talk> mTalk;
     std::weak_ptr<engine::Scene> mHitScene;
     int64_t mHitShape = 0;
+    std::shared_ptr<engine::Node> mBodyNode;
+    std::shared_ptr<engine::Node> mBosomNode;
+
+protected:
+    void noteAction(std::string_view action, int64_t value = 0) const {
+        if (mActionObserver) {
+            mActionObserver(*this, action, value);
+        }
+    }
+
+private:
+    ActionObserver mActionObserver;
 };
