@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "game/fight/model/FightManager.h"
+#include "game/fight/players/BaseAttackPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 
@@ -12,19 +14,26 @@ struct PlayerCounts {
     int made = 0;
 };
 
+// A per-skill name stands on its family's base, as the registry requires of it.
 template <const char* Name>
-class TestPlayer : public FightPlayer {
+using StandInBase =
+    std::conditional_t<std::string_view(Name).starts_with("AttackPlayer_"), BaseAttackPlayer, FightPlayer>;
+
+template <const char* Name>
+class TestPlayer : public StandInBase<Name> {
 public:
+    using Base = StandInBase<Name>;
     static constexpr std::string_view kPlayerName{Name};
-    explicit TestPlayer(AppContext& ctx) : FightPlayer(ctx) { ++counts().made; }
+    explicit TestPlayer(AppContext& ctx) : Base(ctx) { ++counts().made; }
     static PlayerCounts& counts() {
         static PlayerCounts c;
         return c;
     }
+    using FightPlayer::getSkillId;
     using FightPlayer::nextPlayNumber;
 
     void setInvalid(bool invalid) override {
-        FightPlayer::setInvalid(invalid);
+        Base::setInvalid(invalid);
         ++invalidCalls;
     }
     // What the bases do when a presentation ends.
@@ -69,8 +78,9 @@ using Hit1042 = TestPlayer<kHitPlayer1042>;
 using Attack101 = TestPlayer<kAttackPlayer101>;
 using Sing602019 = TestPlayer<kSingSkill602019>;
 
-// Registers the stand-ins and zeroes their counts.
+// Registers the stand-ins in place of every class there is and zeroes their counts.
 inline void registerTestPlayers(FightPlayerClassRegistry& r) {
+    r.clear();
     r.add<BaseAttack>();
     r.add<BaseHit>();
     r.add<Attack1042>();

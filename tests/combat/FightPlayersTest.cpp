@@ -248,6 +248,11 @@ TEST(FightPlayerClassLookup, OnlySkill602019HasASingClass) {
 
 TEST(FightPlayerClassLookup, TheSingClassAssertsUntilRegistered) {
     ClientFixture app{Start::Loaded};
+    // The fight folder registers it; a registry without it names the missing class.
+    const auto* registered = app.module<FightPlayerClassUtil>().getSingSkillPlayerClass(602019);
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->name, "SingSkill_602019");
+    app.module<FightPlayerClassRegistry>().clear();
     EXPECT_NE(errorOf([&] {
                   app.module<FightPlayerClassUtil>().getSingSkillPlayerClass(602019);
               }).find("SingSkill_602019"),

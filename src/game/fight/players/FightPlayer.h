@@ -55,6 +55,11 @@ public:
 protected:
     // The bases move it on when they take new data and when they play.
     void nextPlayNumber() { ++mPlayNumber; }
+    // Forgotten at a reset: the pool gives the next one.
+    void clearSkillId() {
+        mSkillId.reset();
+        mSkillIdKnown = false;
+    }
 
 private:
     std::optional<int64_t> mSkillId;

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
+#include "game/fight/players/BaseAttackPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 
 // The player classes by full name ("AttackPlayer_1042", "BaseHitPlayer", "SingSkill_602019"),
@@ -40,6 +42,9 @@ public:
     template <class T>
         requires std::derived_from<T, FightPlayer> && std::constructible_from<T, AppContext&>
     void add() {
+        static_assert(!T::kPlayerName.starts_with(AttackPrefix) || std::derived_from<T, BaseAttackPlayer>,
+                      "an AttackPlayer_ class derives from BaseAttackPlayer");
+        // The HitPlayer_ check of the hit side stands here.
         add(std::string(T::kPlayerName),
             [](AppContext& ctx) -> std::unique_ptr<FightPlayer> { return std::make_unique<T>(ctx); });
     }
@@ -65,6 +70,16 @@ public:
     // The class; a missing one is an assertion naming it.
     const PlayerClass& get(std::string_view name) const;
     size_t size() const { return mClasses.size(); }
+    // Every class, by name.
+    std::vector<const PlayerClass*> list() const {
+        std::vector<const PlayerClass*> out;
+        for (const auto& [name, c] : mClasses) {
+            out.push_back(&c);
+        }
+        return out;
+    }
+    // Forgets every class: for a test that stands its own classes in under the same names.
+    void clear() { mClasses.clear(); }
 
     // The number after the first "_": none when it is not a number, 0 without "_".
     static std::optional<int64_t> parseSuffix(std::string_view name);
