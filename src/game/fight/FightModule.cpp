@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/fight/consts/FightPlayerParams.h"
 #include "game/fight/consts/HitFlyParams.h"
 #include "game/fight/consts/PlayerDefine.h"
 #include "game/fight/model/CounterAttackManager.h"
@@ -8,6 +9,7 @@
 #include "game/fight/model/PetFightManager.h"
 #include "game/fight/model/WatchBattleManager.h"
 #include "game/fight/players/UIFlyTextUtil.h"
+#include "game/fight/players/hitPlayers/HitPlayerList.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
@@ -24,13 +26,15 @@ void registerFight(FeatureRegistry& r) {
     r.model<PetFightManager>();
     r.model<WatchBattleManager>();
     r.publish(std::make_unique<PlayerDefine>());
-    r.publish(std::make_unique<FightPlayerClassRegistry>());
+    FightPlayerClassRegistry& players = r.publish(std::make_unique<FightPlayerClassRegistry>());
+    registerHitPlayers(players);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());
     r.publish(std::make_unique<FightUtil>(r.ctx()));
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
+    r.publish(std::make_unique<FightPlayerParams>());
     r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

@@ -15,6 +15,7 @@
 
 class LivethingVo;
 struct ExMoveVo;
+enum class FlyTextType : int;
 
 // A scene actor: an event source over its record (which it shares), where it stands and faces,
 // where hits land and its speech bubble. The scene service owns every actor and gives it its
@@ -88,6 +89,31 @@ public:
     // the actor has no model yet.
     std::shared_ptr<engine::Node> getHitNode(bool attackerIsMounted) const;
     void setHitNodes(std::shared_ptr<engine::Node> hit, std::shared_ptr<engine::Node> mountedHit = nullptr);
+    // The hit node as a hit player chooses it: with `hitNode` the node above (`attackerIsUpHorse`
+    // choosing the ridden one), without it the chest node; null when the actor has none.
+    std::shared_ptr<engine::Node> getHitNode(bool hitNode, bool attackerIsUpHorse) const;
+    // The model's root and its chest; null while the actor has no model.
+    const std::shared_ptr<engine::Node>& getBodyNode() const { return mBodyNode; }
+    const std::shared_ptr<engine::Node>& getBosomNode() const { return mBosomNode; }
+    void setBodyNodes(std::shared_ptr<engine::Node> body, std::shared_ptr<engine::Node> bosom);
+
+    // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
+    // combat text of a hurt kind and value from the source point to the target point (world
+    // points, shown by the camera); the model's flash of a `FightConsts::HitEffectType`; a
+    // screen shake of a preset; a sound at the actor.
+    void playGodShieldHitEffect();
+    void flyText(LivethingConst::LivethingType attackerType, const engine::Vector3& sourcePoint,
+                 const engine::Vector3& targetPoint, int hurtType, int64_t value, FlyTextType style);
+    void playHitEffect(int hitEffectType);
+    void shakeScreen(int preset, int64_t targetId, LivethingConst::LivethingType targetType);
+    void playAudioEffect(const std::string& name);
+    // The last flash asked and how many there were.
+    struct HitFlash {
+        int type = 0;
+        int64_t time = 0;
+    };
+    const std::optional<HitFlash>& getHitFlash() const { return mHitFlash; }
+    int getHitFlashCount() const { return mHitFlashCount; }
 
     void showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker);
     void hideTalk() { mTalk.reset(); }
@@ -129,6 +155,10 @@ private:
     std::optional<Turn> mTurn;
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
+    std::shared_ptr<engine::Node> mBodyNode;
+    std::shared_ptr<engine::Node> mBosomNode;
+    std::optional<HitFlash> mHitFlash;
+    int mHitFlashCount = 0;
     std::optional<Talk> mTalk;
     std::weak_ptr<engine::Scene> mHitScene;
     int64_t mHitShape = 0;

@@ -48,6 +48,9 @@ namespace HitEffectType {
 inline constexpr int Normal = 0;
 inline constexpr int Light = 1;
 inline constexpr int Heavy = 2;
+// The flashes of a struck model: a hit, and a poisoned hit.
+inline constexpr int Hit = 3;
+inline constexpr int Poison = 4;
 } // namespace HitEffectType
 
 // The lightning chain's effects.

@@ -26,6 +26,11 @@ public:
         mSkillId = id;
         mSkillIdKnown = true;
     }
+    // Forgets the id given: a reset player plays no skill.
+    void clearSkillId() {
+        mSkillId.reset();
+        mSkillIdKnown = false;
+    }
     // The id given; without one, the number after the first "_" of the class name (none when
     // it is not a number, 0 for a name without "_"), kept from then on.
     std::optional<int64_t> getSkillId();

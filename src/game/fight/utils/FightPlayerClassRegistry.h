@@ -12,6 +12,7 @@
 
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
+#include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 
 // The player classes by full name ("AttackPlayer_1042", "BaseHitPlayer", "SingSkill_602019"),
@@ -40,6 +41,9 @@ public:
     template <class T>
         requires std::derived_from<T, FightPlayer> && std::constructible_from<T, AppContext&>
     void add() {
+        if constexpr (T::kPlayerName.starts_with(HitPrefix)) {
+            static_assert(std::derived_from<T, BaseHitPlayer>, "a HitPlayer_ class derives from BaseHitPlayer");
+        }
         add(std::string(T::kPlayerName),
             [](AppContext& ctx) -> std::unique_ptr<FightPlayer> { return std::make_unique<T>(ctx); });
     }

@@ -33,6 +33,7 @@ public:
         int64_t lockTime = 0;
         int64_t continueTime = 0;
         bool needGetTargetList = false;
+        SkillConst::ResultType resultType = SkillConst::ResultType::None;
     };
 
     explicit FightSkillVo(Data data) : mD(std::move(data)) {}
@@ -58,6 +59,7 @@ public:
     int64_t getLockTime() const { return mD.lockTime; }
     int64_t getContinueTime() const { return mD.continueTime; }
     bool needGetTargetList() const { return mD.needGetTargetList; }
+    bool isEnemySkill() const { return mD.resultType == SkillConst::ResultType::Enemy; }
 
 private:
     Data mD;
