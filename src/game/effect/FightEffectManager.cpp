@@ -36,7 +36,9 @@ FightEffectManager::~FightEffectManager() = default;
 int64_t FightEffectManager::now() const { return mCtx.game().getTimer(); }
 
 FightEffectManager::Request FightEffectManager::createRequest() {
-    return std::make_shared<SkillEffectRequestVo>(*this);
+    Request request = std::make_shared<SkillEffectRequestVo>(*this);
+    note(Notice::Kind::Request, request, 0, nullptr);
+    return request;
 }
 
 FightEffectManager::CasterKey FightEffectManager::keyOf(const SkillEffectRequestVo& request) {
@@ -220,23 +222,30 @@ EffectHandle<T> FightEffectManager::make(const Request& request, int64_t effectI
 EffectHandle<FightEffect> FightEffectManager::createEffect(const Request& request, int64_t effectId,
                                                            const std::shared_ptr<engine::Node>& parent, bool async) {
     if (!isCanPlaySkillEffect(request)) {
+        note(Notice::Kind::Refused, request, effectId, parent);
         return {};
     }
     if (!mCtx.modules().get<EffectManager>().getEffectBaseVo(effectId)) {
         log_error("can not find the effect " + numberToText(effectId));
+        note(Notice::Kind::Refused, request, effectId, parent);
         return {};
     }
     // The own character's effects show with its action.
     if (request && isOwnCaster(*request, mCtx.modules().find<RoleManager>())) {
         async = false;
     }
-    return make<FightEffect>(request, effectId, parent, async);
+    EffectHandle<FightEffect> effect = make<FightEffect>(request, effectId, parent, async);
+    note(Notice::Kind::Effect, request, effectId, parent);
+    return effect;
 }
 
 EffectHandle<FightEffect> FightEffectManager::playEffect(const Request& request, int64_t effectId,
                                                          const std::shared_ptr<engine::Node>& parent, bool async) {
     EffectHandle<FightEffect> effect = createEffect(request, effectId, parent, async);
     effect.play(recyleTime);
+    if (effect) {
+        note(Notice::Kind::Played, request, effectId, parent);
+    }
     return effect;
 }
 
@@ -249,13 +258,17 @@ EffectHandle<FightEffect> FightEffectManager::playNormalEffect(const Request& re
 EffectHandle<MoveEffect> FightEffectManager::createMoveEffect(const Request& request, int64_t effectId,
                                                               const std::shared_ptr<engine::Node>& parent, bool async) {
     if (!isCanPlaySkillEffect(request)) {
+        note(Notice::Kind::Refused, request, effectId, parent);
         return {};
     }
     if (!mCtx.modules().get<EffectManager>().getEffectBaseVo(effectId)) {
         log_error("can not find the effect " + numberToText(effectId));
+        note(Notice::Kind::Refused, request, effectId, parent);
         return {};
     }
-    return make<MoveEffect>(request, effectId, parent, async);
+    EffectHandle<MoveEffect> effect = make<MoveEffect>(request, effectId, parent, async);
+    note(Notice::Kind::Projectile, request, effectId, parent);
+    return effect;
 }
 
 void FightEffectManager::addEffect(RegisteredEffect& effect) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,6 +92,17 @@ public:
     // Game-clock milliseconds.
     int64_t now() const;
 
+    // Told of every request made, every effect or projectile made, played or refused: what the
+    // debug tools and the tests watch the layer through.
+    struct Notice {
+        enum class Kind { Request, Effect, Played, Projectile, Refused };
+        Kind kind = Kind::Effect;
+        Request request;
+        int64_t effectId = 0;
+        const engine::Node* parent = nullptr;
+    };
+    void setObserver(std::function<void(const Notice&)> observer) { mObserver = std::move(observer); }
+
 private:
     using CasterKey = std::pair<int64_t, int>;
     static CasterKey keyOf(const SkillEffectRequestVo& request);
@@ -118,4 +130,12 @@ private:
     bool canPlayHitEffect = true;
     int playOtherThingEffectLevel = 2;
     bool mCanPlayEffect = true;
+    std::function<void(const Notice&)> mObserver;
+
+    void note(Notice::Kind kind, const Request& request, int64_t effectId,
+              const std::shared_ptr<engine::Node>& parent) {
+        if (mObserver) {
+            mObserver(Notice{kind, request, effectId, parent.get()});
+        }
+    }
 };

@@ -92,6 +92,7 @@ void Livething::executeExMove(const ExMoveVo& move) {
     }
     const double y = mCtx ? SceneUtil::getSceneHeight(*mCtx, *move.posX, *move.posZ) : getPosition().y;
     setPosition({*move.posX, y, *move.posZ});
+    noteAction("executeExMove", move.type.value_or(0));
 }
 
 void Livething::setDirection(const engine::Vector3& d) { mDirection = horizontalUnit(d, mDirection); }
@@ -103,6 +104,7 @@ void Livething::startTurn(const engine::Vector3& dir, double seconds, double, Ow
         finishTurn();
     }
     mTurn = Turn{horizontalUnit(dir, mDirection), std::move(callback), 0};
+    noteAction("doAttackTurn", std::lround(seconds * 1000));
     if (seconds <= 0 || !mInScene || mCtx == nullptr) {
         finishTurn();
         return;
@@ -146,15 +148,11 @@ std::shared_ptr<engine::Node> Livething::getHitNode(bool hitNode, bool attackerI
     return mBosomNode;
 }
 
-void Livething::setBodyNodes(std::shared_ptr<engine::Node> body, std::shared_ptr<engine::Node> bosom) {
-    mBodyNode = std::move(body);
-    mBosomNode = std::move(bosom);
-}
-
 void Livething::playGodShieldHitEffect() {
     if (!mCtx || !mBodyNode) {
         return;
     }
+    noteAction("playGodShieldHitEffect");
     // The actor's own effect: it needs no slot of a cast.
     mCtx->modules().get<FightEffectManager>().playEffect(nullptr, kGodShieldHitEffectId, mBodyNode);
 }
@@ -169,6 +167,7 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
         return; // the camera does not show the actor
     }
     const std::optional<engine::Vector2> start = SceneUtil::worldToScreenPoint(*mCtx, sourcePoint);
+    noteAction("flyText", value);
     std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
     const std::shared_ptr<engine::Label>& label = item->getText();
     const bool own = isRole();
@@ -205,12 +204,14 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
 void Livething::playHitEffect(int hitEffectType) {
     mHitFlash = HitFlash{hitEffectType, mCtx && mCtx->hasGame() ? mCtx->game().getTimer() : 0};
     ++mHitFlashCount;
+    noteAction("playHitEffect", hitEffectType);
 }
 
 void Livething::shakeScreen(int preset, int64_t /*targetId*/, LivethingConst::LivethingType /*targetType*/) {
     if (!mCtx) {
         return;
     }
+    noteAction("shakeScreen", preset);
     mCtx->modules().get<CameraController>().shakeScreen(preset, mCtx->hasGame() ? mCtx->game().getTimer() : 0);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/Forward.h"
@@ -89,13 +91,22 @@ public:
     // the actor has no model yet.
     std::shared_ptr<engine::Node> getHitNode(bool attackerIsMounted) const;
     void setHitNodes(std::shared_ptr<engine::Node> hit, std::shared_ptr<engine::Node> mountedHit = nullptr);
-    // The hit node as a hit player chooses it: with `hitNode` the node above (`attackerIsUpHorse`
-    // choosing the ridden one), without it the chest node; null when the actor has none.
-    std::shared_ptr<engine::Node> getHitNode(bool hitNode, bool attackerIsUpHorse) const;
     // The model's root and its chest; null while the actor has no model.
     const std::shared_ptr<engine::Node>& getBodyNode() const { return mBodyNode; }
     const std::shared_ptr<engine::Node>& getBosomNode() const { return mBosomNode; }
-    void setBodyNodes(std::shared_ptr<engine::Node> body, std::shared_ptr<engine::Node> bosom);
+    void setBodyNodes(std::shared_ptr<engine::Node> body, std::shared_ptr<engine::Node> bosom) {
+        mBodyNode = std::move(body);
+        mBosomNode = std::move(bosom);
+    }
+
+    // Told of what the actor is made to do (a walk, a turn, an attack, a sound, a text...):
+    // the action's name and a number that goes with it. The debug tools and the tests watch
+    // actors through it.
+    using ActionObserver = std::function<void(const Livething&, std::string_view action, int64_t value)>;
+    void setActionObserver(ActionObserver observer) { mActionObserver = std::move(observer); }
+    // The hit node as a hit player chooses it: with `hitNode` the node above (`attackerIsUpHorse`
+    // choosing the ridden one), without it the chest node; null when the actor has none.
+    std::shared_ptr<engine::Node> getHitNode(bool hitNode, bool attackerIsUpHorse) const;
 
     // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
     // combat text of a hurt kind and value from the source point to the target point (world
@@ -155,11 +166,21 @@ private:
     std::optional<Turn> mTurn;
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
-    std::shared_ptr<engine::Node> mBodyNode;
-    std::shared_ptr<engine::Node> mBosomNode;
     std::optional<HitFlash> mHitFlash;
     int mHitFlashCount = 0;
     std::optional<Talk> mTalk;
     std::weak_ptr<engine::Scene> mHitScene;
     int64_t mHitShape = 0;
+    std::shared_ptr<engine::Node> mBodyNode;
+    std::shared_ptr<engine::Node> mBosomNode;
+
+protected:
+    void noteAction(std::string_view action, int64_t value = 0) const {
+        if (mActionObserver) {
+            mActionObserver(*this, action, value);
+        }
+    }
+
+private:
+    ActionObserver mActionObserver;
 };

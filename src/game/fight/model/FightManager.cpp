@@ -231,6 +231,7 @@ FightPlayer* FightManager::handOut(Pool& pool, int64_t skillId, int kind) {
     player->setSkillId(skillId);
     FightPlayer* out = player.get();
     pool.inUse[skillId].push_back(std::move(player));
+    notePool(pool, out, skillId, true);
     return out;
 }
 
@@ -259,6 +260,24 @@ void FightManager::giveBack(Pool& pool, FightPlayer* player, int64_t skillId) {
     GAME_ASSERT(held != nullptr, "FightManager: a player given back under skill " + std::to_string(skillId) +
                                      " that was not handed out for it");
     pool.free[skillId].push_back(std::move(held));
+    notePool(pool, player, skillId, false);
+}
+
+void FightManager::notePool(const Pool& pool, const FightPlayer* player, int64_t skillId, bool out) const {
+    if (mPoolObserver) {
+        const int kind = &pool == &mAttackPool ? AttackKind : &pool == &mHitPool ? HitKind : SingKind;
+        mPoolObserver(PoolNotice{kind + 1, skillId, player, out});
+    }
+}
+
+size_t FightManager::inUsePlayerCount() const {
+    size_t n = 0;
+    for (const Pool* pool : {&mAttackPool, &mHitPool, &mSingPool}) {
+        for (const auto& [id, list] : pool->inUse) {
+            n += list.size();
+        }
+    }
+    return n;
 }
 
 FightPlayer* FightManager::getAttackPlayer(int64_t skillId) {

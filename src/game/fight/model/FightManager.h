@@ -105,6 +105,17 @@ public:
     void setStrikerNormalSkillRandom(std::vector<StrikerRepeat> rows) { mStrikerNormalSkillRandom = std::move(rows); }
 
     // What tests and the debug tools look at.
+    // Told of every player handed out (`out`) and given back, with its kind (1 attack, 2 hit,
+    // 3 sing, as the class registry numbers them) and skill id.
+    struct PoolNotice {
+        int kind = 0;
+        int64_t skillId = 0;
+        const FightPlayer* player = nullptr;
+        bool out = false;
+    };
+    void setPoolObserver(std::function<void(const PoolNotice&)> observer) { mPoolObserver = std::move(observer); }
+    // Players handed out and not yet back, over every skill and kind.
+    size_t inUsePlayerCount() const;
     size_t freePlayerCount(int64_t skillId) const;
     size_t inUsePlayerCount(int64_t skillId) const;
     bool hasInUseList(int64_t skillId) const;
@@ -118,12 +129,14 @@ private:
     };
     FightPlayer* handOut(Pool& pool, int64_t skillId, int kind);
     void giveBack(Pool& pool, FightPlayer* player, int64_t skillId);
+    void notePool(const Pool& pool, const FightPlayer* player, int64_t skillId, bool out) const;
     int64_t now() const;
     int64_t draw(int64_t a, int64_t b) const;
 
     Pool mAttackPool;
     Pool mHitPool;
     Pool mSingPool;
+    std::function<void(const PoolNotice&)> mPoolObserver;
 
     std::array<CacheSkillData, 5> mCacheRecords;
     CacheSkillData* mCacheSkillData = nullptr;
