@@ -162,12 +162,12 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
     if (!mCtx) {
         return;
     }
+    noteAction("flyText", value);
     const std::optional<engine::Vector2> end = SceneUtil::worldToScreenPoint(*mCtx, targetPoint);
     if (!end) {
         return; // the camera does not show the actor
     }
     const std::optional<engine::Vector2> start = SceneUtil::worldToScreenPoint(*mCtx, sourcePoint);
-    noteAction("flyText", value);
     std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
     const std::shared_ptr<engine::Label>& label = item->getText();
     const bool own = isRole();
