@@ -146,23 +146,23 @@ TEST(FightPlayer, AGuardedCallbackDoesNothingOnceThePlayNumberMovedOn) {
 }
 
 struct Settings {
-    using Player = Hit1042;
+    using Player = BaseHit;
     int value = 0;
 };
 
 TEST(FightPlayerRegistry, ASettingLineBuildsItsBaseAndReportsItsOwnName) {
     Players t;
-    t.registry().add("HitPlayer_2001", "HitPlayer_1042", Settings{.value = 3});
+    t.registry().add("HitPlayer_2001", "BaseHitPlayer", Settings{.value = 3});
     const auto& cls = t.registry().get("HitPlayer_2001");
     EXPECT_EQ(cls.kind, Kind::Hit);
     std::unique_ptr<FightPlayer> p = cls.make(t.app.ctx());
     EXPECT_EQ(p->getClassName(), "HitPlayer_2001");
     EXPECT_EQ(p->getSkillId(), 2001);
-    EXPECT_EQ(static_cast<Hit1042*>(p.get())->invalidCalls, 3);
+    EXPECT_EQ(static_cast<BaseHit*>(p.get())->invalidCalls, 3);
     // A registered member serves as a base in turn.
     t.registry().add("HitPlayer_2002", "HitPlayer_2001", Settings{.value = 1});
     std::unique_ptr<FightPlayer> q = t.registry().get("HitPlayer_2002").make(t.app.ctx());
-    EXPECT_EQ(static_cast<Hit1042*>(q.get())->invalidCalls, 4);
+    EXPECT_EQ(static_cast<BaseHit*>(q.get())->invalidCalls, 4);
 }
 
 TEST(FightPlayerRegistry, BadLinesAssertWithTheNamesInvolved) {
@@ -248,6 +248,11 @@ TEST(FightPlayerClassLookup, OnlySkill602019HasASingClass) {
 
 TEST(FightPlayerClassLookup, TheSingClassAssertsUntilRegistered) {
     ClientFixture app{Start::Loaded};
+    // The fight folder registers it; a registry without it names the missing class.
+    const auto* registered = app.module<FightPlayerClassUtil>().getSingSkillPlayerClass(602019);
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->name, "SingSkill_602019");
+    app.module<FightPlayerClassRegistry>().clear();
     EXPECT_NE(errorOf([&] {
                   app.module<FightPlayerClassUtil>().getSingSkillPlayerClass(602019);
               }).find("SingSkill_602019"),
@@ -315,7 +320,7 @@ TEST(FightPools, OneClearStopsEverySingPlayerAndLeavesAttackAndHitUntilTheyReset
         sings.back()->setPools(&t.fm());
     }
     auto* attack = static_cast<BaseAttack*>(t.fm().getAttackPlayer(4000));
-    FightPlayer* hit = t.fm().getHitPlayer(4000);
+    auto* hit = static_cast<BaseHit*>(t.fm().getHitPlayer(4000));
     EXPECT_EQ(t.fm().getSingPlayer(4000), nullptr);
 
     t.fm().clearAttackIngAndHitIngPlayer();
@@ -329,8 +334,7 @@ TEST(FightPools, OneClearStopsEverySingPlayerAndLeavesAttackAndHitUntilTheyReset
     EXPECT_EQ(t.fm().inUsePlayerCount(4000), 2u);
 
     attack->finish(t.fm());
-    // The hit base resets itself after its reset time.
-    t.app.advance(2.1);
+    hit->finish(t.fm());
     EXPECT_FALSE(t.fm().hasInUseList(4000));
     EXPECT_EQ(t.fm().freePlayerCount(4000), 2u);
 }

@@ -77,23 +77,6 @@ Audio::Handle Audio::playEffect(const std::string& path, int loops, int priority
     return play(Channel::Effect, path, loops, priority, std::nullopt, true);
 }
 
-Audio::Handle Audio::play3DEffect(const std::string& path, const engine::Vector3& at, int loops, int priority) {
-    if (!mIsOpen3DEffect || path.empty()) {
-        return {};
-    }
-    if (mCtx.modulesOrNull()) {
-        if (const auto& record = mCtx.modules().hooks().recordSoundLoad) {
-            record(path);
-        }
-    }
-    engine::PlayOptions o;
-    o.loops = loops;
-    o.priority = priority;
-    Handle h = mController.play3D(Channel::FightEffect, path, at, o);
-    mController.setSourceDistances(h, mNearDistance, mFarDistance);
-    return h;
-}
-
 Audio::Handle Audio::playEffectWithFrequency(const std::string& path, double frequency, int loops, int priority) {
     if (!mIsOpen2DEffect) {
         return {};

@@ -7,7 +7,6 @@
 #include "core/Forward.h"
 #include "engine/Forward.h"
 #include "engine/audio/SoundHandle.h"
-#include "engine/math/Vector3.h"
 
 // The sound service: music, 2D effects, chat voices and sounds of any named channel through
 // the engine's audio controller, with the player's switches and the 3D distances. A play
@@ -46,9 +45,6 @@ public:
     Handle playEffectWithFrequency(const std::string& path, double frequency, int loops = 1, int priority = 1);
     Handle playChatVoice(const std::string& path, double frequency, int loops = 1, int priority = 1);
     Handle playInChannel(std::string_view channel, const std::string& path, int loops = 1, int priority = 1);
-    // A sound source in the scene at the point (the fight channel), heard within the near and
-    // far distances; nothing while 3D effects are switched off.
-    Handle play3DEffect(const std::string& path, const engine::Vector3& at, int loops = 1, int priority = 1);
     void stop(Handle h);
     bool isPlaying(Handle h) const;
 

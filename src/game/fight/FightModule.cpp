@@ -8,8 +8,13 @@
 #include "game/fight/model/HurtIdSource.h"
 #include "game/fight/model/PetFightManager.h"
 #include "game/fight/model/WatchBattleManager.h"
+#include "game/fight/players/BaseAttackPlayer.h"
+#include "game/fight/players/FightPlayerUtil.h"
+#include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/UIFlyTextUtil.h"
+#include "game/fight/players/attackPlayers/AttackPlayers.h"
 #include "game/fight/players/hitPlayers/HitPlayerList.h"
+#include "game/fight/players/sing/SingPlayers.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
@@ -27,7 +32,11 @@ void registerFight(FeatureRegistry& r) {
     r.model<WatchBattleManager>();
     r.publish(std::make_unique<PlayerDefine>());
     FightPlayerClassRegistry& players = r.publish(std::make_unique<FightPlayerClassRegistry>());
+    players.add<BaseAttackPlayer>();
+    players.add<PetBaseAttackPlayer>();
+    registerAttackPlayers(players);
     registerHitPlayers(players);
+    registerSingPlayers(players);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());
@@ -36,6 +45,7 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HitFlyParams>());
     r.publish(std::make_unique<FightPlayerParams>());
     r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
+    r.publish(std::make_unique<FightPlayerUtil>(r.ctx()));
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
 }

@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "core/Forward.h"
 #include "core/common/OwnerCallBack.h"
 #include "engine/math/Vector3.h"
+
+class Livething;
 
 // Walks of the own character.
 namespace MoveUtil {
@@ -19,5 +23,11 @@ template <class F, class C>
 bool roleMoveTo(AppContext& ctx, const engine::Vector3& point, double range, int moveType, F&& onArrive, C* context) {
     return roleMoveTo(ctx, point, range, moveType, OwnerCallBack(std::forward<F>(onArrive), context));
 }
+
+// Walks the actor along the points (`Livething::movePath`) with the kind of move given (the
+// corrective walk of an attack: `MoveConst::MoveType::Revise`). `onComplete` runs exactly
+// once: on arrival, or when the walk is stopped or replaced or the actor leaves the scene.
+void livethingMovePathByVector3(Livething& actor, std::vector<engine::Vector3> path, int moveType,
+                                std::function<void()> onComplete);
 
 } // namespace MoveUtil

@@ -12,6 +12,12 @@ inline constexpr int64_t MAX_BEYOND = 10;
 // The formation slot (1 to 4) of the flying pet; provisional until the pet feature fixes it.
 inline constexpr int FLY_PET_POS = 4;
 
+// How a pet or a mount moves: on the ground or in the air. Ours.
+namespace MoveType {
+inline constexpr int Land = 1;
+inline constexpr int Fly = 2;
+} // namespace MoveType
+
 namespace TabType {
 inline constexpr TabDescriptor Lv{1};
 inline constexpr TabDescriptor Equip{2};

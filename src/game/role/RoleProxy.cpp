@@ -104,6 +104,10 @@ void RoleProxy::setActionState(StateConsts::States state) {
         return;
     }
     mActionState = state;
+    // The actor answers the presentation with the same state.
+    if (Livething* r = role()) {
+        r->setActionState(state);
+    }
     dispatchEvent(LivethingVoEvent::STATE_CHANGE, state);
 }
 

@@ -6,7 +6,6 @@
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/common/TweenLite.h"
-#include "core/global/Audio.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Scene.h"
@@ -14,13 +13,15 @@
 #include "game/base/FlyTextUtil.h"
 #include "game/base/view/FlyText.h"
 #include "game/base/view/FlyTextLayer.h"
-#include "game/common/URLManager.h"
 #include "game/effect/FightEffect.h"
 #include "game/effect/FightEffectManager.h"
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/model/vo/ExMoveVo.h"
 #include "game/scene/CameraController.h"
+#include "game/scene/LivethingVoEvent.h"
+#include "game/scene/MoveConst.h"
 #include "game/scene/SceneUtil.h"
+#include "game/scene/components/Sound3dComponent.h"
 #include "game/scene/vo/LivethingVo.h"
 
 namespace {
@@ -104,6 +105,9 @@ void Livething::startTurn(const engine::Vector3& dir, double seconds, double, Ow
         finishTurn();
     }
     mTurn = Turn{horizontalUnit(dir, mDirection), std::move(callback), 0};
+    if (mActionState == StateConsts::States::Idle) {
+        mActionState = StateConsts::States::AttackTurn;
+    }
     noteAction("doAttackTurn", std::lround(seconds * 1000));
     if (seconds <= 0 || !mInScene || mCtx == nullptr) {
         finishTurn();
@@ -124,6 +128,9 @@ void Livething::finishTurn() {
     mTurn.reset();
     if (turn.timerId != 0 && mCtx != nullptr) {
         mCtx->game().timer().killTimer(turn.timerId);
+    }
+    if (mActionState == StateConsts::States::AttackTurn) {
+        mActionState = StateConsts::States::Idle;
     }
     mDirection = turn.dir;
     turn.callback();
@@ -215,13 +222,6 @@ void Livething::shakeScreen(int preset, int64_t /*targetId*/, LivethingConst::Li
     mCtx->modules().get<CameraController>().shakeScreen(preset, mCtx->hasGame() ? mCtx->game().getTimer() : 0);
 }
 
-void Livething::playAudioEffect(const std::string& name) {
-    if (!mCtx || !mCtx->hasGame() || name.empty()) {
-        return;
-    }
-    mCtx->game().audio().play3DEffect(URLManager::getMusicURL(name), getPosition());
-}
-
 void Livething::showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker) {
     mTalk = Talk{std::move(text), time, kind, side, sameSpeaker};
 }
@@ -279,4 +279,159 @@ void Livething::leaveScene() {
     if (mTurn) {
         finishTurn();
     }
+    // What waits on the actor hears of the end of its walk and rotation.
+    endWalk();
+    if (isRotating()) {
+        endRotation();
+    }
+    if (mUnlockTimer != 0) {
+        unlockAttack();
+    }
+    if (mSound3d) {
+        mSound3d->stop();
+    }
+}
+
+void Livething::movePath(std::vector<engine::Vector3> path, int moveType, std::function<void()> onComplete) {
+    endWalk();
+    mWalk = Walk{std::move(path), 0, moveType, std::move(onComplete), 0};
+    noteAction("movePath", moveType);
+    if (mWalk->path.empty() || !mInScene || mCtx == nullptr) {
+        endWalk();
+        return;
+    }
+    mActionState = StateConsts::States::Move;
+    mWalk->timerId = mCtx->game().timer().addFrameTimer<&Livething::onWalkFrame>(this, "LivethingWalk");
+}
+
+void Livething::stopMove() { endWalk(); }
+
+void Livething::onWalkFrame(double frameTime) {
+    if (!mWalk) {
+        return;
+    }
+    double step = MoveConst::DEFAULT_MOVE_SPEED * frameTime;
+    engine::Vector3 at = getPosition();
+    while (mWalk->next < mWalk->path.size()) {
+        const engine::Vector3& to = mWalk->path[mWalk->next];
+        const double dx = to.x - at.x;
+        const double dz = to.z - at.z;
+        const double d = std::hypot(dx, dz);
+        if (d > step) {
+            at = {at.x + dx / d * step, at.y, at.z + dz / d * step};
+            setDirection({dx, 0, dz});
+            break;
+        }
+        step -= d;
+        at = to;
+        ++mWalk->next;
+    }
+    if (mCtx) {
+        at.y = SceneUtil::getSceneHeight(*mCtx, at.x, at.z);
+    }
+    setPosition(at);
+    if (mWalk->next >= mWalk->path.size()) {
+        endWalk();
+    }
+}
+
+void Livething::endWalk() {
+    if (!mWalk) {
+        return;
+    }
+    Walk walk = std::move(*mWalk);
+    mWalk.reset();
+    if (walk.timerId != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killFrameTimer(walk.timerId);
+    }
+    if (mActionState == StateConsts::States::Move) {
+        mActionState = StateConsts::States::Idle;
+    }
+    if (walk.onComplete) {
+        walk.onComplete();
+    }
+}
+
+void Livething::startProcessRotationByDirection(const engine::Vector3& dir, double seconds, double) {
+    if (mRotationTimer != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killTimer(mRotationTimer);
+    }
+    mRotationTimer = 0;
+    mRotationDir = horizontalUnit(dir, mDirection);
+    mRotating = true;
+    noteAction("startProcessRotationByDirection", std::lround(seconds * 1000));
+    if (seconds <= 0 || !mInScene || mCtx == nullptr) {
+        endRotation();
+        return;
+    }
+    mRotationTimer = mCtx->game().timer().delayCallback(
+        seconds,
+        [](Livething& self) {
+            self.mRotationTimer = 0;
+            self.endRotation();
+        },
+        this);
+}
+
+void Livething::endRotation() {
+    if (mRotationTimer != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killTimer(mRotationTimer);
+    }
+    mRotationTimer = 0;
+    mRotating = false;
+    mDirection = mRotationDir;
+    dispatchEvent(LivethingVoEvent::TURN_COMPLETE);
+}
+
+bool Livething::startAttack(int64_t skillId, const engine::Vector3& point, OwnerCallBack unlock) {
+    using StateConsts::States;
+    if (!isActived() || isDead() || mCtx == nullptr || mActionState == States::Jump || mActionState == States::Sing ||
+        mActionState == States::Collect || mActionState == States::Dead) {
+        return false;
+    }
+    if (mUnlockTimer != 0) {
+        unlockAttack();
+    }
+    const engine::Vector3 d{point.x - getPosition().x, 0, point.z - getPosition().z};
+    if (std::hypot(d.x, d.z) > 0) {
+        setDirection(d);
+    }
+    mActionState = States::Attack;
+    mUnlock = std::move(unlock);
+    noteAction("doAttack", skillId);
+    mUnlockTimer = mCtx->game().timer().delayCallback(
+        ATTACK_STATE_TIME / 1000.0,
+        [](Livething& self) {
+            self.mUnlockTimer = 0;
+            self.unlockAttack();
+        },
+        this);
+    return true;
+}
+
+void Livething::unlockAttack() {
+    if (mUnlockTimer != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killTimer(mUnlockTimer);
+    }
+    mUnlockTimer = 0;
+    if (mActionState == StateConsts::States::Attack) {
+        mActionState = StateConsts::States::Idle;
+    }
+    OwnerCallBack unlock = std::move(mUnlock);
+    mUnlock = {};
+    unlock();
+}
+
+void Livething::showCalcAreaEffect(int64_t skillId, const engine::Vector3&) {
+    noteAction("showCalcAreaEffect", skillId);
+}
+
+void Livething::playAudioEffect(const std::string& name) {
+    if (mCtx == nullptr || name.empty()) {
+        return;
+    }
+    if (!mSound3d) {
+        mSound3d = std::make_shared<Sound3dComponent>(*mCtx);
+    }
+    mSound3d->play(name, getPosition());
 }

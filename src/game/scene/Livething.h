@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Forward.h"
 #include "core/common/EventSet.h"
@@ -14,8 +15,11 @@
 #include "engine/math/Shapes.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/StateConsts.h"
 
 class LivethingVo;
+class MakeUpMacheComponent;
+class Sound3dComponent;
 struct ExMoveVo;
 enum class FlyTextType : int;
 
@@ -99,6 +103,46 @@ public:
         mBosomNode = std::move(bosom);
     }
 
+    // What the actor does now. The own role's proxy keeps its actor's state with its own.
+    StateConsts::States getActionState() const { return mActionState; }
+    void setActionState(StateConsts::States state) { mActionState = state; }
+
+    // A walk along the points, in order, at `MoveConst::DEFAULT_MOVE_SPEED` on the engine
+    // clock. `onComplete` runs exactly once: on arrival, and also when the walk is stopped or
+    // replaced by another or the actor leaves the scene (it then stands where it is). A walk
+    // of no points completes at once.
+    void movePath(std::vector<engine::Vector3> path, int moveType, std::function<void()> onComplete);
+    bool isMoving() const { return mWalk.has_value(); }
+    int getMoveType() const { return mWalk ? mWalk->moveType : 0; }
+    void stopMove();
+
+    // Rotates to `dir` over `seconds` while it goes on with what it does, then sends
+    // `TURN_COMPLETE` on itself; a new rotation takes the place of one under way (one event,
+    // at the end of the new one), and one under way ends when the actor leaves the scene.
+    void startProcessRotationByDirection(const engine::Vector3& dir, double seconds, double degreesPerSecond);
+    bool isRotating() const { return mRotationTimer != 0 || mRotating; }
+
+    // Enters the attack of the skill, facing the point; false when the actor cannot attack
+    // now (out of the scene, dead, or jumping, singing, gathering). The attack state unlocks
+    // after `ATTACK_STATE_TIME` ms, calling back then; a new attack unlocks the old at once.
+    template <class F, class O>
+    bool doAttack(int64_t skillId, const engine::Vector3& point, F&& unlockCallback, O* owner) {
+        return startAttack(skillId, point, OwnerCallBack(std::forward<F>(unlockCallback), owner));
+    }
+    static constexpr int64_t ATTACK_STATE_TIME = 500;
+    // The skill's area on the ground; the ground indicator answers it.
+    void showCalcAreaEffect(int64_t skillId, const engine::Vector3& point);
+    // The sound of the name at the actor, through its 3D sound component.
+    void playAudioEffect(const std::string& name);
+
+    // The mech of a transformation (null without one) and the actor's 3D sounds (null until
+    // the first sound).
+    MakeUpMacheComponent* getMakeUpMacheComponent() const { return mMakeUpMache.get(); }
+    void setMakeUpMacheComponent(std::shared_ptr<MakeUpMacheComponent> component) {
+        mMakeUpMache = std::move(component);
+    }
+    Sound3dComponent* getSound3dComponent() const { return mSound3d.get(); }
+
     // Told of what the actor is made to do (a walk, a turn, an attack, a sound, a text...):
     // the action's name and a number that goes with it. The debug tools and the tests watch
     // actors through it.
@@ -111,13 +155,12 @@ public:
     // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
     // combat text of a hurt kind and value from the source point to the target point (world
     // points, shown by the camera); the model's flash of a `FightConsts::HitEffectType`; a
-    // screen shake of a preset; a sound at the actor.
+    // screen shake of a preset.
     void playGodShieldHitEffect();
     void flyText(LivethingConst::LivethingType attackerType, const engine::Vector3& sourcePoint,
                  const engine::Vector3& targetPoint, int hurtType, int64_t value, FlyTextType style);
     void playHitEffect(int hitEffectType);
     void shakeScreen(int preset, int64_t targetId, LivethingConst::LivethingType targetType);
-    void playAudioEffect(const std::string& name);
     // The last flash asked and how many there were.
     struct HitFlash {
         int type = 0;
@@ -173,6 +216,29 @@ private:
     int64_t mHitShape = 0;
     std::shared_ptr<engine::Node> mBodyNode;
     std::shared_ptr<engine::Node> mBosomNode;
+
+    struct Walk {
+        std::vector<engine::Vector3> path;
+        size_t next = 0;
+        int moveType = 0;
+        std::function<void()> onComplete;
+        int64_t timerId = 0;
+    };
+    void onWalkFrame(double frameTime);
+    // Ends the walk under way, if any, and runs its completion.
+    void endWalk();
+    void endRotation();
+    bool startAttack(int64_t skillId, const engine::Vector3& point, OwnerCallBack unlock);
+    void unlockAttack();
+    StateConsts::States mActionState = StateConsts::States::Idle;
+    std::optional<Walk> mWalk;
+    engine::Vector3 mRotationDir;
+    int64_t mRotationTimer = 0;
+    bool mRotating = false;
+    OwnerCallBack mUnlock;
+    int64_t mUnlockTimer = 0;
+    std::shared_ptr<MakeUpMacheComponent> mMakeUpMache;
+    std::shared_ptr<Sound3dComponent> mSound3d;
 
 protected:
     void noteAction(std::string_view action, int64_t value = 0) const {

@@ -22,6 +22,7 @@ enum class MonsterType : int {
     Normal = 0,
     Collect = 1,
     Crash = 2,
+    Boss = 3,
 };
 
 // Flight of the own character.

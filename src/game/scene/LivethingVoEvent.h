@@ -41,5 +41,7 @@ inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
 // The own character's actor: its new action state; whether the whirlwind now spins.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};
 inline constexpr EventName<bool> WHIRL_WIND_STATE_CHANGE{"WHIRL_WIND_STATE_CHANGE"};
+// Any actor: a rotation it made while going on with what it does has ended.
+inline constexpr EventName<> TURN_COMPLETE{"TURN_COMPLETE"};
 
 } // namespace LivethingVoEvent

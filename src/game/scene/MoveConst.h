@@ -8,6 +8,8 @@ namespace MoveType {
 inline constexpr int Move = 1;
 inline constexpr int JumpUp = 2;
 inline constexpr int JumpDown = 3;
+// A walk back to where the server saw the actor.
+inline constexpr int Revise = 4;
 } // namespace MoveType
 
 // The pace of an actor on foot.

@@ -14,6 +14,8 @@ enum class States : int {
     Collect = 7,
     // A flag beside the others: auto-battle runs (set with RoleManager::setActionState).
     AutoFight = 8,
+    // Turning before an attack (`Livething::doAttackTurn`).
+    AttackTurn = 9,
 };
 
 } // namespace StateConsts

@@ -135,7 +135,7 @@ void BaseHitPlayer::play(Record record) {
 
     const Livething* caster =
         mVo->attackID && mVo->attackType ? sceneOf(ctx()).getLivethingByID(*mVo->attackID, *mVo->attackType) : nullptr;
-    mAttacker.set(ctx(), caster);
+    mAttacker = LivethingHandle(ctx(), caster);
     mAttackerIsUpHorse = caster && caster->isUpHorse();
     mAttackerType = caster && caster->isMonster() && caster->getVo().getIsRobotPet()
                         ? std::optional<LivethingType>(LivethingConst::Pet)

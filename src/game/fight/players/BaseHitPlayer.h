@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/fight/players/FightActorRef.h"
+#include "game/scene/LivethingHandle.h"
 #include "game/fight/players/FightPlayer.h"
 #include "game/fight/players/HitSettings.h"
 #include "game/scene/LivethingConst.h"
@@ -136,7 +136,7 @@ protected:
     std::optional<int64_t> mLeftWeaponModelId;
     std::optional<int64_t> mRightWeaponModelId;
     int64_t mLastUseTime = 0;
-    FightActorRef mAttacker;
+    LivethingHandle mAttacker;
     std::optional<LivethingType> mAttackerType;
     bool mAttackerIsUpHorse = false;
     bool mNeedDelayHurtHp = false;

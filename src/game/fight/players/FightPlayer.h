@@ -26,11 +26,6 @@ public:
         mSkillId = id;
         mSkillIdKnown = true;
     }
-    // Forgets the id given: a reset player plays no skill.
-    void clearSkillId() {
-        mSkillId.reset();
-        mSkillIdKnown = false;
-    }
     // The id given; without one, the number after the first "_" of the class name (none when
     // it is not a number, 0 for a name without "_"), kept from then on.
     std::optional<int64_t> getSkillId();
@@ -60,6 +55,11 @@ public:
 protected:
     // The bases move it on when they take new data and when they play.
     void nextPlayNumber() { ++mPlayNumber; }
+    // Forgotten at a reset: the pool gives the next one.
+    void clearSkillId() {
+        mSkillId.reset();
+        mSkillIdKnown = false;
+    }
 
 private:
     std::optional<int64_t> mSkillId;

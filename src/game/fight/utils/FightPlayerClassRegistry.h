@@ -12,6 +12,7 @@
 
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
+#include "game/fight/players/BaseAttackPlayer.h"
 #include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 
@@ -41,9 +42,10 @@ public:
     template <class T>
         requires std::derived_from<T, FightPlayer> && std::constructible_from<T, AppContext&>
     void add() {
-        if constexpr (T::kPlayerName.starts_with(HitPrefix)) {
-            static_assert(std::derived_from<T, BaseHitPlayer>, "a HitPlayer_ class derives from BaseHitPlayer");
-        }
+        static_assert(!T::kPlayerName.starts_with(AttackPrefix) || std::derived_from<T, BaseAttackPlayer>,
+                      "an AttackPlayer_ class derives from BaseAttackPlayer");
+        static_assert(!T::kPlayerName.starts_with(HitPrefix) || std::derived_from<T, BaseHitPlayer>,
+                      "a HitPlayer_ class derives from BaseHitPlayer");
         add(std::string(T::kPlayerName),
             [](AppContext& ctx) -> std::unique_ptr<FightPlayer> { return std::make_unique<T>(ctx); });
     }
@@ -69,6 +71,8 @@ public:
     // The class; a missing one is an assertion naming it.
     const PlayerClass& get(std::string_view name) const;
     size_t size() const { return mClasses.size(); }
+    // Forgets every class: for a test that stands its own classes in under the same names.
+    void clear() { mClasses.clear(); }
 
     // The number after the first "_": none when it is not a number, 0 without "_".
     static std::optional<int64_t> parseSuffix(std::string_view name);

@@ -147,6 +147,21 @@ public:
     int64_t getShowRightWeaponModelId() const { return mD.mShowRightWeapon; }
     int64_t getShowLeftWeaponModelId() const { return mD.mShowLeftWeapon; }
     void setShowWeaponModelIds(int64_t right, int64_t left);
+    // The kinds of weapon shown in the right and left hand (0: none).
+    int getShowRightWeaponType() const { return mD.mShowRightWeaponType; }
+    int getShowLeftWeaponType() const { return mD.mShowLeftWeaponType; }
+    void setShowWeaponTypes(int right, int left) {
+        mD.mShowRightWeaponType = right;
+        mD.mShowLeftWeaponType = left;
+    }
+    // A monster turns to its attacker when it may change its facing at all; the actor shows
+    // the area of a skill that has no attack action.
+    bool getNeedRotaToAttacker() const { return mD.mNeedRotaToAttacker; }
+    void setNeedRotaToAttacker(bool on) { mD.mNeedRotaToAttacker = on; }
+    bool getCanChangeDir() const { return mD.mCanChangeDir; }
+    void setCanChangeDir(bool on) { mD.mCanChangeDir = on; }
+    bool getShowSkillCalcArea() const { return mD.mShowSkillCalcArea; }
+    void setShowSkillCalcArea(bool on) { mD.mShowSkillCalcArea = on; }
 
     // Hit points as the server sends them. The dead flag is the server's too: `setDead(true)`
     // sends `DEAD` once.
@@ -266,6 +281,11 @@ private:
         int64_t mWeaponModelId = 0;
         int64_t mShowRightWeapon = 0;
         int64_t mShowLeftWeapon = 0;
+        int mShowRightWeaponType = 0;
+        int mShowLeftWeaponType = 0;
+        bool mNeedRotaToAttacker = false;
+        bool mCanChangeDir = true;
+        bool mShowSkillCalcArea = false;
         engine::Vector3 mPosition;
         int64_t mHp = 0;
         int64_t mMaxHp = 0;

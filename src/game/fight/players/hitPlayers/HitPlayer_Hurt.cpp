@@ -58,7 +58,7 @@ void HitPlayer_Hurt::showHit(int64_t attackerId, LivethingType attackerType, int
     entry.type = targetType;
     entry.hp = hp;
     mVo = record;
-    mAttacker.set(ctx(), source);
+    mAttacker = LivethingHandle(ctx(), source);
     mAttackerType = attackerType;
     const int64_t effect = effectId.value_or(0);
     mLastUseTime = ctx().game().getTimer();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ public:
         int64_t poseTime = 0;
         int64_t lockTime = 0;
         int64_t continueTime = 0;
+        // The same times while the caster rides.
+        int64_t horsePoseTime = 0;
+        int64_t horseLockTime = 0;
+        int64_t horseContinueTime = 0;
+        // The caster enters its attack action for the skill.
+        bool needPlayAttackAction = true;
         bool needGetTargetList = false;
         SkillConst::ResultType resultType = SkillConst::ResultType::None;
     };
@@ -58,6 +65,11 @@ public:
     int64_t getPoseTime() const { return mD.poseTime; }
     int64_t getLockTime() const { return mD.lockTime; }
     int64_t getContinueTime() const { return mD.continueTime; }
+    int64_t getPoseTime(bool mounted) const { return mounted ? mD.horsePoseTime : mD.poseTime; }
+    int64_t getLockTime(bool mounted) const { return mounted ? mD.horseLockTime : mD.lockTime; }
+    // The longer of the two continue times.
+    int64_t getMaxContinueTime() const { return std::max(mD.continueTime, mD.horseContinueTime); }
+    bool getNeedPlayAttackAction() const { return mD.needPlayAttackAction; }
     bool needGetTargetList() const { return mD.needGetTargetList; }
     bool isEnemySkill() const { return mD.resultType == SkillConst::ResultType::Enemy; }
 
