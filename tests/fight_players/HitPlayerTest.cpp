@@ -8,6 +8,7 @@
 
 #include "game/fight/FightEvents.h"
 #include "game/fight/consts/FightConsts.h"
+#include "game/fight/consts/FightPlayerParams.h"
 #include "game/fight/consts/PlayerDefine.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
@@ -261,4 +262,35 @@ TEST(HitPlayer, RefusedEffectsShowNothingButTheTextsStillShow) {
     EXPECT_EQ(s.textsOn(*s.monster), (std::vector<int64_t>{100}));
     EXPECT_TRUE(s.runUntilFree());
     EXPECT_EQ(s.openRequests(), 0u);
+}
+
+// ---- hit delays from the table
+
+TEST(HitDelays, EachReaderAsksForItsFormAndAMissingValueReads0) {
+    Hit s;
+    FightPlayerParams& params = s.module<FightPlayerParams>();
+    using P = FightPlayerParams;
+    params.HitDelay[1] = int64_t{150};
+    params.HitDelay[2] = P::ByCaster{.own = 200, .other = std::nullopt};
+    P::ByCasterAndMount mounted;
+    mounted.own = P::ByMount{.onFoot = 300, .riding = 350};
+    mounted.other = P::ByMount{.onFoot = 400, .riding = std::nullopt};
+    params.HitDelay[3] = mounted;
+    EXPECT_EQ(params.getHitDelay(1), 150);
+    EXPECT_EQ(params.getHitDelay(2, true), 200);
+    EXPECT_EQ(params.getHitDelay(2, false), 0);
+    EXPECT_EQ(params.getHitDelay(3, true, true), 350);
+    EXPECT_EQ(params.getHitDelay(3, false, false), 400);
+    EXPECT_EQ(params.getHitDelay(3, false, true), 0);
+    EXPECT_EQ(params.getHitDelay(9, true), 0) << "no row";
+    EXPECT_NE(errorOf([&] { params.getHitDelay(1, true); }).find("skill 1 is given in another form"),
+              std::string::npos);
+
+    // The base's delay is the by-caster form, by whether the own role casts.
+    params.HitDelay[kSkill] = P::ByCaster{.own = 120, .other = 480};
+    BaseHitPlayer& own = s.play(s.result(kSkill, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build());
+    EXPECT_EQ(own.getPlayEffectDelay(), 120);
+    BaseHitPlayer& other = s.play(s.result(kSkill, *s.caster).hurt(*s.monster, 800, {{HurtType::HP, 100}}).build());
+    EXPECT_EQ(other.getPlayEffectDelay(), 480);
+    EXPECT_TRUE(s.runUntilFree());
 }
