@@ -170,16 +170,34 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
         return;
     }
     noteAction("flyText", value);
-    const std::optional<engine::Vector2> end = SceneUtil::worldToScreenPoint(*mCtx, targetPoint);
-    if (!end) {
+    // The strikes of one hit come together: within a frame the same points project once.
+    const uint64_t frame = mCtx->hasGame() ? mCtx->game().timer().getCurrentFrame() : 0;
+    if (!mTextPoints || mTextPoints->frame != frame || mTextPoints->source != sourcePoint ||
+        mTextPoints->target != targetPoint) {
+        TextPoints p;
+        p.frame = frame;
+        p.source = sourcePoint;
+        p.target = targetPoint;
+        const std::optional<engine::Vector2> end = SceneUtil::worldToScreenPoint(*mCtx, targetPoint);
+        if (end) {
+            const std::optional<engine::Vector2> start = SceneUtil::worldToScreenPoint(*mCtx, sourcePoint);
+            const std::shared_ptr<engine::Widget> layer = FlyTextLayer::getLayer();
+            p.to = layer->convertFromScreen(*end);
+            p.from = start ? layer->convertFromScreen(*start) : *p.to;
+        }
+        mTextPoints = p;
+    }
+    if (!mTextPoints->to) {
         return; // the camera does not show the actor
     }
-    const std::optional<engine::Vector2> start = SceneUtil::worldToScreenPoint(*mCtx, sourcePoint);
     std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
     const std::shared_ptr<engine::Label>& label = item->getText();
     const bool own = isRole();
     label->setUseDefaultFont(false);
-    label->setFontName(FightConsts::getFontName(!own, getType(), hurtType, value));
+    const std::string& font = FightConsts::getFontName(!own, getType(), hurtType, value);
+    if (label->getFontName() != font) {
+        label->setFontName(font);
+    }
     label->setText(FightConsts::getHurtText(!own, getType(), hurtType, value));
     label->setAnchorPoint({0, 0});
     label->setScale(1);
@@ -188,10 +206,8 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
     label->adjustLayout();
     label->setSize(label->getStyleSourceSize());
 
-    const std::shared_ptr<engine::Widget> layer = FlyTextLayer::getLayer();
-    const engine::Vector2 to = layer->convertFromScreen(*end);
-    const engine::Vector2 from = start ? layer->convertFromScreen(*start) : to;
-    engine::Vector2 point = to;
+    const engine::Vector2 from = mTextPoints->from;
+    engine::Vector2 point = *mTextPoints->to;
     FlyTextUtil::EndCallback done = [item] {
         TweenLite::killTweenOf(item->getText());
         FlyTextLayer::cache(item);

@@ -13,6 +13,7 @@
 #include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
 #include "engine/math/Shapes.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/StateConsts.h"
@@ -210,6 +211,15 @@ private:
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
     std::optional<HitFlash> mHitFlash;
+    // The layer points of the last text, for the frame they were projected in.
+    struct TextPoints {
+        uint64_t frame = 0;
+        engine::Vector3 source;
+        engine::Vector3 target;
+        engine::Vector2 from;
+        std::optional<engine::Vector2> to;
+    };
+    std::optional<TextPoints> mTextPoints;
     int mHitFlashCount = 0;
     std::optional<Talk> mTalk;
     std::weak_ptr<engine::Scene> mHitScene;

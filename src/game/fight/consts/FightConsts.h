@@ -85,7 +85,7 @@ const SkillCacheData& getSkillCacheData(SkillCacheKey key);
 // The font and the word of a floating combat text of a hurt kind: whether the source is the
 // own role's side, the struck actor's kind (a `LivethingConst::LivethingType`), the kind and
 // the amount. A kind without a word of its own shows the amount; an empty font is the default.
-std::string getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t value);
+const std::string& getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t value);
 std::string getHurtText(bool isRoleRelate, int targetType, int hurtType, int64_t value);
 
 // A fresh hurt id, unique within the running client (counted per context, from 1).

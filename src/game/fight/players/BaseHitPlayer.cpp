@@ -118,6 +118,48 @@ BaseHitPlayer::TextLook BaseHitPlayer::look() const {
     return l;
 }
 
+BaseHitPlayer::Services BaseHitPlayer::Services::of(AppContext& ctx) {
+    ModulesDefine& m = ctx.modules();
+    Services s;
+    s.scene = &m.get<SceneManager>();
+    s.types = &m.get<FightHurtTypeUtil>();
+    s.rules = &m.get<FightUtil>();
+    s.watch = m.find<WatchBattleManager>();
+    s.sceneType = m.find<SceneTypeManager>();
+    s.skills = &m.get<SkillManager>();
+    s.fights = &m.get<FightManager>();
+    s.draw = &m.get<FlyTextUtil>();
+    return s;
+}
+
+const BaseHitPlayer::Services& BaseHitPlayer::services() {
+    if (!mServices) {
+        mServices = Services::of(ctx());
+    }
+    return *mServices;
+}
+
+Vector3 BaseHitPlayer::chestPoint(const Livething& actor) {
+    const std::shared_ptr<engine::Node>& bosom = actor.getBosomNode();
+    return bosom ? bosom->getWorldPosition() : actor.getPosition();
+}
+
+Vector3 BaseHitPlayer::chestOf(const Livething& actor) {
+    const uint64_t frame = ctx().game().timer().getCurrentFrame();
+    if (!mChest || mChest->clientId != actor.getClientID() || mChest->frame != frame) {
+        mChest = Chest{actor.getClientID(), frame, chestPoint(actor)};
+    }
+    return mChest->point;
+}
+
+bool BaseHitPlayer::relatedOf(const Record& record) {
+    if (mRelatedRecord != record.get()) {
+        mRelatedRecord = record.get();
+        mRelated = record && record->checkAttackerIsRoleRelate(ctx());
+    }
+    return mRelated;
+}
+
 // ---- the hit
 
 void BaseHitPlayer::play(Record record) {
@@ -126,6 +168,7 @@ void BaseHitPlayer::play(Record record) {
     mHasInvalid = false;
     FightPlayer::setInvalid(false);
     mVo = std::move(record);
+    mRelatedRecord = nullptr;
     if (!mVo) {
         return;
     }
@@ -341,20 +384,21 @@ void BaseHitPlayer::playHitEffectWith(AppContext& ctx, const TextLook& look, con
 double BaseHitPlayer::getEffectScale(const Livething* target) const { return effectScale(target); }
 
 void BaseHitPlayer::playSkillHitAudio(Livething* target, bool /*isRight*/) {
-    playHitAudioWith(ctx(), getSkillId().value_or(0), mVo, target ? target : mAttacker.get());
+    playHitAudioWith(ctx(), *services().skills, getSkillId().value_or(0), mVo, target ? target : mAttacker.get());
 }
 
 void BaseHitPlayer::playSkillHitAudio(Livething* target) { playSkillHitAudio(target, false); }
 
-void BaseHitPlayer::playHitAudioWith(AppContext& ctx, int64_t skillId, const Record& record, Livething* target) {
+void BaseHitPlayer::playHitAudioWith(AppContext& ctx, const SkillManager& skills, int64_t skillId, const Record& record,
+                                     Livething* target) {
+    const SkillBaseVo* base = skills.getSkillBaseVoByTid(skillId);
+    if (!base || base->getHitAudioName().empty()) {
+        return;
+    }
     if (!target && record && record->attackID && record->attackType) {
         target = sceneOf(ctx).getLivethingByID(*record->attackID, *record->attackType);
     }
     if (!target) {
-        return;
-    }
-    const SkillBaseVo* base = ctx.modules().get<SkillManager>().getSkillBaseVoByTid(skillId);
-    if (!base || base->getHitAudioName().empty()) {
         return;
     }
     // The names between the commas; empty ones are no sound (a list of only commas has none).
@@ -391,7 +435,7 @@ void BaseHitPlayer::showHurt(const Record& record, LivethingType casterType, Liv
         return;
     }
     const size_t n = delays.empty() ? 1 : delays.size();
-    const FightHurtTypeUtil& types = hurtTypes(ctx());
+    const FightHurtTypeUtil& types = *services().types;
     if (!types.isHPType(result->type)) {
         result->shown = true;
         flyText(record, casterType, *targetVo, result->type, std::abs(result->value), style, hand);
@@ -405,7 +449,7 @@ void BaseHitPlayer::showHurt(const Record& record, LivethingType casterType, Liv
     }
     result->shown = true;
     if (targetVo->getHp() <= 0) {
-        checkDead(sceneOf(ctx()).getLivethingByID(targetVo->getID(), targetVo->getType()));
+        checkDead(services().scene->getLivethingByID(targetVo->getID(), targetVo->getType()));
     }
     const int64_t v = wholeUp(std::abs(clampAmount(result->value)));
     const auto count = static_cast<int64_t>(n);
@@ -423,7 +467,7 @@ void BaseHitPlayer::showHurt(const Record& record, LivethingType casterType, Liv
             }
             rest = 0;
         }
-        FlyTextUtil& draw = ctx().modules().get<FlyTextUtil>();
+        FlyTextUtil& draw = *services().draw;
         int passes = 0;
         while (rest > 0) {
             const auto pick = static_cast<size_t>(draw.random(1, count) - 1);
@@ -476,8 +520,8 @@ void BaseHitPlayer::textAt(double seconds, const Record& record, LivethingType c
             if (live) {
                 self->flyText(record, casterType, *vo, type, static_cast<double>(value), style, hand);
             } else {
-                showText(context, textLook, nullptr, record, casterType, *vo, type, static_cast<double>(value), style,
-                         hand);
+                showText(context, Services::of(context), textLook, nullptr, record, casterType, *vo, type,
+                         static_cast<double>(value), style, hand);
             }
         },
         &owner, 1);
@@ -485,17 +529,16 @@ void BaseHitPlayer::textAt(double seconds, const Record& record, LivethingType c
 
 void BaseHitPlayer::flyText(const Record& record, LivethingType casterType, LivethingVo& targetVo, int type,
                             double value, FlyTextType style, bool hand) {
-    showText(ctx(), look(), this, record, casterType, targetVo, type, value, style, hand);
+    showText(ctx(), services(), look(), this, record, casterType, targetVo, type, value, style, hand);
 }
 
-void BaseHitPlayer::showText(AppContext& ctx, const TextLook& look, BaseHitPlayer* live, const Record& record,
-                             LivethingType casterType, const LivethingVo& targetVo, int type, double value,
-                             FlyTextType style, bool hand) {
-    const auto* watch = ctx.modules().find<WatchBattleManager>();
-    if ((watch && watch->getIsWatchBattle()) || !record) {
+void BaseHitPlayer::showText(AppContext& ctx, const Services& sv, const TextLook& look, BaseHitPlayer* live,
+                             const Record& record, LivethingType casterType, const LivethingVo& targetVo, int type,
+                             double value, FlyTextType style, bool hand) {
+    if ((sv.watch && sv.watch->getIsWatchBattle()) || !record) {
         return;
     }
-    Livething* actor = sceneOf(ctx).getLivethingByID(targetVo.getID(), targetVo.getType());
+    Livething* actor = sv.scene->getLivethingByID(targetVo.getID(), targetVo.getType());
     if (!actor || !actor->isActived()) {
         return;
     }
@@ -507,20 +550,19 @@ void BaseHitPlayer::showText(AppContext& ctx, const TextLook& look, BaseHitPlaye
             playHitEffectWith(ctx, look, record, request, actor, std::nullopt);
         }
     };
-    if (!record->checkAttackerIsRoleRelate(ctx) &&
-        !ctx.modules().get<FightUtil>().checkTargetCanFlyText(casterType, targetVo)) {
+    const bool related = live ? live->relatedOf(record) : record->checkAttackerIsRoleRelate(ctx);
+    if (!related && !sv.rules->checkTargetCanFlyText(casterType, targetVo)) {
         if (casterType == LivethingConst::Monster && look.isNeedPlayHitEffect) {
             hitEffect();
         }
         return;
     }
-    const FightHurtTypeUtil& types = hurtTypes(ctx);
+    const FightHurtTypeUtil& types = *sv.types;
     if (types.isHPType(type)) {
         if (value <= 0) {
             return;
         }
-        const auto* sceneType = ctx.modules().find<SceneTypeManager>();
-        if (targetVo.isRole() && sceneType && sceneType->isInColosseumDupScene()) {
+        if (targetVo.isRole() && sv.sceneType && sv.sceneType->isInColosseumDupScene()) {
             return;
         }
         shakeScreenWith(ctx, look.skillId, record, targetVo.getID(), targetVo.getType());
@@ -531,7 +573,7 @@ void BaseHitPlayer::showText(AppContext& ctx, const TextLook& look, BaseHitPlaye
             if (live) {
                 live->playSkillHitAudio(actor, hand);
             } else {
-                playHitAudioWith(ctx, look.skillId, record, actor);
+                playHitAudioWith(ctx, *sv.skills, look.skillId, record, actor);
             }
         }
         if (actor->isMonster()) {
@@ -542,8 +584,7 @@ void BaseHitPlayer::showText(AppContext& ctx, const TextLook& look, BaseHitPlaye
         return;
     }
     const Vector3 casterPoint{record->attackX.value_or(0), 0, record->attackZ.value_or(0)};
-    const std::shared_ptr<engine::Node>& bosom = actor->getBosomNode();
-    const Vector3 targetPoint = bosom ? bosom->getWorldPosition() : actor->getPosition();
+    const Vector3 targetPoint = live ? live->chestOf(*actor) : chestPoint(*actor);
     actor->flyText(casterType, casterPoint, targetPoint, type, wholeUp(value), style);
     if (actor->getType() == LivethingConst::Player && !actor->getVo().getGodShieldIndexList().empty()) {
         actor->playGodShieldHitEffect();
@@ -556,14 +597,12 @@ void BaseHitPlayer::shakeScreen(int64_t targetId, LivethingType targetType) {
 
 void BaseHitPlayer::shakeScreenWith(AppContext& ctx, int64_t skillId, const Record& record, int64_t targetId,
                                     LivethingType targetType) {
-    if (!record || !record->attackID || !record->attackType) {
+    // Only the own role shakes: asked first, as most texts are on others.
+    if (targetType != LivethingConst::Player || !record || !record->attackID || !record->attackType) {
         return;
     }
     SceneManager& scene = sceneOf(ctx);
-    if (!scene.getLivethingByID(*record->attackID, *record->attackType)) {
-        return;
-    }
-    if (targetType != LivethingConst::Player || !isRoleId(ctx, targetId)) {
+    if (!isRoleId(ctx, targetId) || !scene.getLivethingByID(*record->attackID, *record->attackType)) {
         return;
     }
     const SkillBaseVo* base = ctx.modules().get<SkillManager>().getSkillBaseVoByTid(skillId);

@@ -8,10 +8,19 @@
 #include "game/scene/LivethingHandle.h"
 #include "game/fight/players/FightPlayer.h"
 #include "game/fight/players/HitSettings.h"
+#include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 
+class FightHurtTypeUtil;
+class FightManager;
+class FightUtil;
+class FlyTextUtil;
 class Livething;
 class LivethingVo;
+class SceneManager;
+class SceneTypeManager;
+class SkillManager;
+class WatchBattleManager;
 class SkillEffectRequestVo;
 struct FightHurtVo;
 struct FightResultVo;
@@ -155,6 +164,26 @@ protected:
     bool mHasInvalid = false;
 
 private:
+    // The services a text asks, found once per player: a burst shows hundreds of texts.
+    struct Services {
+        SceneManager* scene = nullptr;
+        const FightHurtTypeUtil* types = nullptr;
+        const FightUtil* rules = nullptr;
+        const WatchBattleManager* watch = nullptr;
+        const SceneTypeManager* sceneType = nullptr;
+        SkillManager* skills = nullptr;
+        FightManager* fights = nullptr;
+        FlyTextUtil* draw = nullptr;
+        static Services of(AppContext& ctx);
+    };
+    const Services& services();
+    // Whether the record's caster is the own role's side, asked once per record.
+    bool relatedOf(const Record& record);
+    // Where a text on the actor starts: its chest node's world point (its position without
+    // one); the strikes of one result, shown in one frame, ask it once.
+    static engine::Vector3 chestPoint(const Livething& actor);
+    engine::Vector3 chestOf(const Livething& actor);
+
     // The text of a result, now or after `seconds` (a timer of the fight manager's, so that it
     // outlives this player's reset but not the context).
     void textAt(double seconds, const Record& record, LivethingType casterType, LivethingVo& targetVo, int type,
@@ -162,14 +191,24 @@ private:
     // The base steps of a text and of its hit effect and sound. `live` is the player when it
     // still plays the text's cast, whose replaced steps then run; null for a strike that
     // outlived its cast.
-    static void showText(AppContext& ctx, const TextLook& look, BaseHitPlayer* live, const Record& record,
-                         LivethingType casterType, const LivethingVo& targetVo, int type, double value,
-                         FlyTextType style, bool hand);
+    static void showText(AppContext& ctx, const Services& sv, const TextLook& look, BaseHitPlayer* live,
+                         const Record& record, LivethingType casterType, const LivethingVo& targetVo, int type,
+                         double value, FlyTextType style, bool hand);
     static void playHitEffectWith(AppContext& ctx, const TextLook& look, const Record& record, const Request& request,
                                   Livething* target, std::optional<int64_t> effectId);
-    static void playHitAudioWith(AppContext& ctx, int64_t skillId, const Record& record, Livething* target);
+    static void playHitAudioWith(AppContext& ctx, const SkillManager& skills, int64_t skillId, const Record& record,
+                                 Livething* target);
     static void shakeScreenWith(AppContext& ctx, int64_t skillId, const Record& record, int64_t targetId,
                                 LivethingType targetType);
 
     std::vector<int64_t> mStrikes;
+    std::optional<Services> mServices;
+    struct Chest {
+        int64_t clientId = 0;
+        uint64_t frame = 0;
+        engine::Vector3 point;
+    };
+    std::optional<Chest> mChest;
+    const FightResultVo* mRelatedRecord = nullptr;
+    bool mRelated = false;
 };
