@@ -317,16 +317,19 @@ void Livething::movePath(std::vector<engine::Vector3> path, int moveType, std::f
         return;
     }
     mActionState = StateConsts::States::Move;
+    mWalk->lastMs = mCtx->game().getTimer();
     mWalk->timerId = mCtx->game().timer().addFrameTimer<&Livething::onWalkFrame>(this, "LivethingWalk");
 }
 
 void Livething::stopMove() { endWalk(); }
 
-void Livething::onWalkFrame(double frameTime) {
-    if (!mWalk) {
+void Livething::onWalkFrame(double) {
+    if (!mWalk || mCtx == nullptr) {
         return;
     }
-    double step = MoveConst::DEFAULT_MOVE_SPEED * frameTime;
+    const int64_t now = mCtx->game().getTimer();
+    double step = MoveConst::DEFAULT_MOVE_SPEED * static_cast<double>(now - mWalk->lastMs) / 1000.0;
+    mWalk->lastMs = now;
     engine::Vector3 at = getPosition();
     while (mWalk->next < mWalk->path.size()) {
         const engine::Vector3& to = mWalk->path[mWalk->next];
@@ -408,10 +411,8 @@ bool Livething::startAttack(int64_t skillId, const engine::Vector3& point, Owner
     if (mUnlockTimer != 0) {
         unlockAttack();
     }
-    const engine::Vector3 d{point.x - getPosition().x, 0, point.z - getPosition().z};
-    if (std::hypot(d.x, d.z) > 0) {
-        setDirection(d);
-    }
+    // The facing is the turn's: a rotation under way goes on.
+    mAttackPoint = point;
     mActionState = States::Attack;
     mUnlock = std::move(unlock);
     noteAction("doAttack", skillId);

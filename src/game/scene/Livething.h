@@ -123,7 +123,7 @@ public:
     void startProcessRotationByDirection(const engine::Vector3& dir, double seconds, double degreesPerSecond);
     bool isRotating() const { return mRotationTimer != 0 || mRotating; }
 
-    // Enters the attack of the skill, facing the point; false when the actor cannot attack
+    // Enters the attack of the skill aimed at the point; false when the actor cannot attack
     // now (out of the scene, dead, or jumping, singing, gathering). The attack state unlocks
     // after `ATTACK_STATE_TIME` ms, calling back then; a new attack unlocks the old at once.
     template <class F, class O>
@@ -131,6 +131,7 @@ public:
         return startAttack(skillId, point, OwnerCallBack(std::forward<F>(unlockCallback), owner));
     }
     static constexpr int64_t ATTACK_STATE_TIME = 500;
+    const engine::Vector3& getAttackPoint() const { return mAttackPoint; }
     // The skill's area on the ground; the ground indicator answers it.
     void showCalcAreaEffect(int64_t skillId, const engine::Vector3& point);
     // The sound of the name at the actor, through its 3D sound component.
@@ -233,6 +234,8 @@ private:
         int moveType = 0;
         std::function<void()> onComplete;
         int64_t timerId = 0;
+        // Game ms of the last step: the walk covers the time since it started.
+        int64_t lastMs = 0;
     };
     void onWalkFrame(double frameTime);
     // Ends the walk under way, if any, and runs its completion.
@@ -246,6 +249,7 @@ private:
     int64_t mRotationTimer = 0;
     bool mRotating = false;
     OwnerCallBack mUnlock;
+    engine::Vector3 mAttackPoint;
     int64_t mUnlockTimer = 0;
     std::shared_ptr<MakeUpMacheComponent> mMakeUpMache;
     std::shared_ptr<Sound3dComponent> mSound3d;

@@ -9,15 +9,15 @@ class PetBaseAttackPlayer;
 // is left out keeps the base's value.
 struct AttackSettings {
     using Player = BaseAttackPlayer;
-    std::optional<int64_t> effectId;
-    std::optional<int64_t> effectUpId;
-    std::optional<bool> isEffectAttachRoot;
-    std::optional<int64_t> resetTime;
-    std::optional<bool> asyncPlay;
+    std::optional<int64_t> effectId = std::nullopt;
+    std::optional<int64_t> effectUpId = std::nullopt;
+    std::optional<bool> isEffectAttachRoot = std::nullopt;
+    std::optional<int64_t> resetTime = std::nullopt;
+    std::optional<bool> asyncPlay = std::nullopt;
 };
 
 // The same for a member on the pet attack base.
 struct PetAttackSettings {
     using Player = PetBaseAttackPlayer;
-    std::optional<int64_t> effectId;
+    std::optional<int64_t> effectId = std::nullopt;
 };

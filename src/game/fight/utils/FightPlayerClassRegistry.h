@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
@@ -71,6 +72,14 @@ public:
     // The class; a missing one is an assertion naming it.
     const PlayerClass& get(std::string_view name) const;
     size_t size() const { return mClasses.size(); }
+    // Every class, by name.
+    std::vector<const PlayerClass*> list() const {
+        std::vector<const PlayerClass*> out;
+        for (const auto& [name, c] : mClasses) {
+            out.push_back(&c);
+        }
+        return out;
+    }
     // Forgets every class: for a test that stands its own classes in under the same names.
     void clear() { mClasses.clear(); }
 
