@@ -8,9 +8,11 @@
 #include "game/fight/FightEvents.h"
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/model/vo/FightResultVo.h"
+#include "game/fight/players/FightPlayerUtil.h"
 #include "game/fight/players/hitPlayers/HitPlayer_Hurt.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/skill/SkillConst.h"
 
 using LivethingConst::LivethingType;
 namespace HurtType = FightConsts::HurtType;
@@ -187,4 +189,28 @@ TEST(HurtPlayer, TheThunderEffectPlaysBothEffectsForEachEntry) {
     EXPECT_TRUE(s.runUntilFree());
     s.advance(1);
     EXPECT_EQ(s.openRequests(), 0u);
+}
+
+// ---- the entry's hit call
+
+TEST(PlayHit, TakeOffAndLandingTakeNoHitPlayerAndACastWithoutAnAttackPlayerStillHits) {
+    Pets s;
+    FightPlayerUtil& entry = s.module<FightPlayerUtil>();
+    for (int64_t skill : {SkillConst::FLY_UP_SKILLID, SkillConst::FLY_DOWN_SKILLID}) {
+        s.skill(skill);
+        auto vo = s.result(skill, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build();
+        EXPECT_EQ(entry.playHit(&s.role(), vo), std::nullopt) << skill;
+    }
+    EXPECT_EQ(s.trace().count("pool"), 0u);
+    EXPECT_EQ(s.monster->getVo().getHp(), 1000);
+
+    // A skill without an attack player: no attack, the hit all the same.
+    s.skill(4204);
+    s.module<PlayerDefine>().Players[4204] = PlayerDefine::Entry{"0", ""};
+    auto vo = s.result(4204, *s.pet).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build();
+    EXPECT_FALSE(entry.playAttack(s.pet, s.monster, *vo));
+    EXPECT_EQ(entry.playHit(s.pet, vo), std::optional<bool>(true));
+    EXPECT_EQ(s.monster->getVo().getHp(), 900);
+    EXPECT_EQ(s.textsOn(*s.monster), (std::vector<int64_t>{100}));
+    EXPECT_TRUE(s.runUntilFree());
 }
