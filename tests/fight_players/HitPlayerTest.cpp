@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,4 +293,33 @@ TEST(HitDelays, EachReaderAsksForItsFormAndAMissingValueReads0) {
     BaseHitPlayer& other = s.play(s.result(kSkill, *s.caster).hurt(*s.monster, 800, {{HurtType::HP, 100}}).build());
     EXPECT_EQ(other.getPlayEffectDelay(), 480);
     EXPECT_TRUE(s.runUntilFree());
+}
+
+// ---- amounts from the server
+
+TEST(HitPlayer, AmountsBeyondAnIntegerOrNotANumberAreHeldInRangeWhenTakenAndShown) {
+    struct Case {
+        const char* name;
+        double value;
+        double taken;
+    };
+    constexpr double kMax = 9223372036854774784.0;
+    const std::vector<Case> cases{
+        {"lowest integer", static_cast<double>(std::numeric_limits<int64_t>::lowest()), kMax},
+        {"infinite", std::numeric_limits<double>::infinity(), -kMax},
+        {"minus infinite", -std::numeric_limits<double>::infinity(), kMax},
+        {"huge", 1e300, -kMax},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hit s;
+        auto vo = s.result(kSkill, s.role()).hurt(*s.monster, 500, {{HurtType::HP, c.value}}).build();
+        s.play(vo);
+        const auto& result = vo->hurtList[0].hurt_result_list[0];
+        EXPECT_EQ(result->value, c.taken);
+        EXPECT_GE(s.monster->getVo().getShowHP(), 0);
+        EXPECT_LE(s.monster->getVo().getShowHP(), 1000);
+        EXPECT_TRUE(s.runUntilFree());
+    }
 }
