@@ -295,6 +295,11 @@ void FightPlayerStage::watch(Livething& a) {
     a.setBodyNodes(body, bosom);
     a.setHitNodes(hit, mountedHit);
     a.setActionObserver([this](const Livething& who, std::string_view action, int64_t value) {
+        // A hit-point text an actor shows is a text of the trace.
+        if (action == "flyText") {
+            note("text", nameOf(who) + " " + std::to_string(value));
+            return;
+        }
         note("action", nameOf(who) + " " + std::string(action) + " " + std::to_string(value));
     });
 }

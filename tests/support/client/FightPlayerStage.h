@@ -31,8 +31,8 @@ class Node;
 }
 
 // One thing a presentation did, at the game clock's millisecond. Kinds: "request", "effect",
-// "played", "projectile", "refused" (the effect layer), "sound", "text", "action" (an actor's),
-// "bus", "pool", "draw".
+// "played", "projectile", "refused" (the effect layer), "sound", "text" (an actor's action
+// "flyText", or what a test notes), "action" (an actor's), "bus", "pool", "draw".
 struct TraceLine {
     int64_t ms = 0;
     std::string kind;
