@@ -54,9 +54,9 @@ struct HitStage : FightPlayerStage {
         return out;
     }
     std::vector<TraceLine> textLines(const Livething& actor) {
-        const std::string prefix = nameOf(actor) + " flyText ";
+        const std::string prefix = nameOf(actor) + " ";
         std::vector<TraceLine> out;
-        for (const TraceLine& l : trace().only("action")) {
+        for (const TraceLine& l : trace().only("text")) {
             if (l.text.rfind(prefix, 0) == 0) {
                 out.push_back(l);
             }

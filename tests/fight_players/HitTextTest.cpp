@@ -160,7 +160,8 @@ TEST(HitTexts, AResistShowsNoTextAndSpectatingShowsNothingAtAll) {
     s.play(s.result(kPlain, *s.monster).hurt(s.role(), 900, {{HurtType::HP, 100}}).build());
     s.play(s.result(kPlain, s.role()).hurt(*s.other, 900, {{HurtType::CRIT, 100}}).build());
     EXPECT_TRUE(s.runUntilFree());
-    EXPECT_EQ(s.trace().count("action"), 0u) << "no text, flash or shake";
+    EXPECT_EQ(s.trace().count("text"), 0u);
+    EXPECT_EQ(s.trace().count("action"), 0u) << "no flash or shake";
     EXPECT_EQ(s.trace().count("played"), 0u);
     EXPECT_EQ(s.trace().count("sound"), 0u);
     // The hit points are the server's all the same.
@@ -284,5 +285,5 @@ TEST(HitTexts, AStrikeWhoseTargetLeftIsSkipped) {
     s.remove(*s.monster);
     EXPECT_TRUE(s.runUntilFree());
     s.advance(1.5);
-    EXPECT_EQ(s.trace().count("action", "Monster:201 flyText"), 0u);
+    EXPECT_EQ(s.trace().count("text", "Monster:201 "), 0u);
 }

@@ -152,6 +152,7 @@ TEST(HurtPlayer, AnAbsentActorChangesNothing) {
     Hurts s;
     s.hurt(s.role(), 999, LivethingConst::Monster, 10, {{HurtType::HP, 990}}, 1001);
     EXPECT_EQ(s.trace().count("action"), 0u);
+    EXPECT_EQ(s.trace().count("text"), 0u);
     EXPECT_EQ(s.trace().count("played"), 0u);
     EXPECT_EQ(s.pool().freeCount<HitPlayer_Hurt>(), 1u);
     EXPECT_EQ(s.monster->getVo().getHp(), 1000);

@@ -363,7 +363,11 @@ void runCase(const std::string& member, const Scenario& sc) {
     }
     ResultBuilder r = p.s.result(skill, caster).aim(1000, 700);
     for (Livething* t : targets) {
-        std::vector<std::pair<int, double>> amounts(sc.results, {1, 100});
+        // Amounts that differ, so that a text shown twice is seen as such.
+        std::vector<std::pair<int, double>> amounts;
+        for (int j = 0; j < sc.results; ++j) {
+            amounts.emplace_back(1, 100 + j);
+        }
         r.hurt(*t, 700, amounts);
     }
     Livething* main = targets.empty() ? nullptr : targets.front();
