@@ -5,6 +5,7 @@
 
 #include "game/fight/model/FightManager.h"
 #include "game/fight/players/BaseAttackPlayer.h"
+#include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 
@@ -16,8 +17,9 @@ struct PlayerCounts {
 
 // A per-skill name stands on its family's base, as the registry requires of it.
 template <const char* Name>
-using StandInBase =
-    std::conditional_t<std::string_view(Name).starts_with("AttackPlayer_"), BaseAttackPlayer, FightPlayer>;
+using StandInBase = std::conditional_t<
+    std::string_view(Name).starts_with("AttackPlayer_"), BaseAttackPlayer,
+    std::conditional_t<std::string_view(Name).starts_with("HitPlayer_"), BaseHitPlayer, FightPlayer>>;
 
 template <const char* Name>
 class TestPlayer : public StandInBase<Name> {

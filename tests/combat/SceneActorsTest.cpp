@@ -15,10 +15,12 @@ namespace {
 
 using LivethingConst::LivethingType;
 
+// A result whose text the bar waits for.
 std::shared_ptr<HurtResultVo> hurt(int64_t id, double value) {
     auto r = std::make_shared<HurtResultVo>();
     r->id = id;
     r->value = value;
+    r->needDelayHurtHp = true;
     return r;
 }
 
@@ -172,6 +174,11 @@ TEST(PendingHitPoints, ReleasingAnswersWhetherTheResultWasHeld) {
     EXPECT_EQ(vo.getShowHP(), 750);
     EXPECT_FALSE(vo.removeDelayHurtHP(a));
     EXPECT_FALSE(vo.removeDelayHurtHP(hurt(9, -1)));
+    // One the server's hit points already showed is not held at all.
+    auto shownAlready = hurt(3, -40);
+    shownAlready->needDelayHurtHp = false;
+    vo.addDelayHurtHP(shownAlready);
+    EXPECT_FALSE(vo.removeDelayHurtHP(shownAlready));
     EXPECT_TRUE(vo.removeDelayHurtHP(b));
     EXPECT_EQ(vo.getShowHP(), 670);
     EXPECT_EQ(ear.shown - afterSet, 4);

@@ -11,6 +11,7 @@
 
 #include "PlayerTestSupport.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
+#include "game/fight/players/PetBaseHitPlayer.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "support/ErrorText.h"
@@ -285,14 +286,37 @@ std::map<Kind, Driver> drivers() {
                          EXPECT_TRUE(p.util().playSing(skill, caster.getID(), caster.getType(), targetId, targetType));
                      },
                      [](PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo) { casterVo->clearSingSkill(0); }};
-    // The hit family's driver joins here with its base.
+    d[Kind::Hit] = {[](PlayerStage& p, int64_t, Livething& caster, Livething*,
+                       const std::shared_ptr<FightResultVo>& vo) {
+                        EXPECT_EQ(p.util().playHit(&caster, vo), std::optional<bool>(true));
+                    },
+                    nullptr};
     return d;
 }
 
-// The table's own members: a class and a setting line.
+// A hit class member: its hit comes after a fixed wait.
+class HitPlayer_880101 : public BaseHitPlayer {
+public:
+    GAME_FIGHT_PLAYER(HitPlayer_880101, BaseHitPlayer);
+    using Base::Base;
+    void execute() override {
+        setTimeOut(
+            [this] {
+                if (isPlaying()) {
+                    showHit();
+                }
+            },
+            250);
+    }
+};
+
+// The table's own members: a class and a setting line of each side.
 void registerTableMembers(PlayerStage& p) {
     p.registry().add<AttackPlayer_880001>();
     p.registry().add("AttackPlayer_880007", "BaseAttackPlayer", AttackSettings{.effectId = 1001, .resetTime = 700});
+    p.registry().add<HitPlayer_880101>();
+    p.registry().add("HitPlayer_880107", "PetBaseHitPlayer",
+                     PetHitSettings{.hitEffectId = 1002, .resetTime = 900, .delay = 300});
 }
 
 // The skill a member plays: its own number for a per-skill name, 602019 for the sing, and
@@ -311,6 +335,8 @@ int64_t skillFor(PlayerStage& p, const FightPlayerClassRegistry::PlayerClass& cl
         skill = ++fresh;
         if (cls.kind == Kind::Attack) {
             p.registry().add(std::string(prefix) + std::to_string(skill), name, AttackSettings{});
+        } else {
+            p.registry().add(std::string(prefix) + std::to_string(skill), name, HitSettings{});
         }
     }
     const std::string text = std::to_string(skill);
@@ -337,7 +363,11 @@ void runCase(const std::string& member, const Scenario& sc) {
     }
     ResultBuilder r = p.s.result(skill, caster).aim(1000, 700);
     for (Livething* t : targets) {
-        std::vector<std::pair<int, double>> amounts(sc.results, {1, 100});
+        // Amounts that differ, so that a text shown twice is seen as such.
+        std::vector<std::pair<int, double>> amounts;
+        for (int j = 0; j < sc.results; ++j) {
+            amounts.emplace_back(1, 100 + j);
+        }
         r.hurt(*t, 700, amounts);
     }
     Livething* main = targets.empty() ? nullptr : targets.front();
@@ -436,8 +466,9 @@ TEST(PlayerLifecycle, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPo
         }
     }
     // The bases, the pet base, the sing and the table's own two at least.
-    for (const char* name : {"BaseAttackPlayer", "PetBaseAttackPlayer", "SingSkill_602019", "AttackPlayer_880001",
-                             "AttackPlayer_880007"}) {
+    for (const char* name :
+         {"BaseAttackPlayer", "PetBaseAttackPlayer", "SingSkill_602019", "AttackPlayer_880001", "AttackPlayer_880007",
+          "BaseHitPlayer", "PetBaseHitPlayer", "HitPlayer_880101", "HitPlayer_880107"}) {
         EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
     }
     for (const std::string& member : members) {

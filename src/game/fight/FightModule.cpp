@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/fight/consts/FightPlayerParams.h"
 #include "game/fight/consts/HitFlyParams.h"
 #include "game/fight/consts/PlayerDefine.h"
 #include "game/fight/model/CounterAttackManager.h"
@@ -12,6 +13,7 @@
 #include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/players/attackPlayers/AttackPlayers.h"
+#include "game/fight/players/hitPlayers/HitPlayerList.h"
 #include "game/fight/players/sing/SingPlayers.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
@@ -33,6 +35,7 @@ void registerFight(FeatureRegistry& r) {
     players.add<BaseAttackPlayer>();
     players.add<PetBaseAttackPlayer>();
     registerAttackPlayers(players);
+    registerHitPlayers(players);
     registerSingPlayers(players);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
@@ -40,6 +43,7 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightUtil>(r.ctx()));
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
+    r.publish(std::make_unique<FightPlayerParams>());
     r.publish(std::make_unique<UIFlyTextUtil>(r.ctx()));
     r.publish(std::make_unique<FightPlayerUtil>(r.ctx()));
     // The opener chooses the parent: the fight controller puts it under the HUD root.

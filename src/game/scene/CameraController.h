@@ -18,10 +18,19 @@ public:
     double getYaw() const { return mYaw; }
     void setYaw(double yaw) { mYaw = yaw; }
     void setDirection(const engine::Vector3& d) { mDirection = d; }
+    // The screen shake asked last: its preset and when (game-clock ms); 0 before any.
+    void shakeScreen(int preset, int64_t time) {
+        mShakePreset = preset;
+        mShakeTime = time;
+    }
+    int getShakePreset() const { return mShakePreset; }
+    int64_t getShakeTime() const { return mShakeTime; }
 
 private:
     double mOffset = 0;
     double mOffsetHeight = 0;
     double mYaw = 0;
     engine::Vector3 mDirection{0, 0, -1};
+    int mShakePreset = 0;
+    int64_t mShakeTime = 0;
 };

@@ -13,6 +13,7 @@
 #include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
 #include "engine/math/Shapes.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/StateConsts.h"
@@ -21,6 +22,7 @@ class LivethingVo;
 class MakeUpMacheComponent;
 class Sound3dComponent;
 struct ExMoveVo;
+enum class FlyTextType : int;
 
 // A scene actor: an event source over its record (which it shares), where it stands and faces,
 // where hits land and its speech bubble. The scene service owns every actor and gives it its
@@ -148,6 +150,26 @@ public:
     // actors through it.
     using ActionObserver = std::function<void(const Livething&, std::string_view action, int64_t value)>;
     void setActionObserver(ActionObserver observer) { mActionObserver = std::move(observer); }
+    // The hit node as a hit player chooses it: with `hitNode` the node above (`attackerIsUpHorse`
+    // choosing the ridden one), without it the chest node; null when the actor has none.
+    std::shared_ptr<engine::Node> getHitNode(bool hitNode, bool attackerIsUpHorse) const;
+
+    // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
+    // combat text of a hurt kind and value from the source point to the target point (world
+    // points, shown by the camera); the model's flash of a `FightConsts::HitEffectType`; a
+    // screen shake of a preset.
+    void playGodShieldHitEffect();
+    void flyText(LivethingConst::LivethingType attackerType, const engine::Vector3& sourcePoint,
+                 const engine::Vector3& targetPoint, int hurtType, int64_t value, FlyTextType style);
+    void playHitEffect(int hitEffectType);
+    void shakeScreen(int preset, int64_t targetId, LivethingConst::LivethingType targetType);
+    // The last flash asked and how many there were.
+    struct HitFlash {
+        int type = 0;
+        int64_t time = 0;
+    };
+    const std::optional<HitFlash>& getHitFlash() const { return mHitFlash; }
+    int getHitFlashCount() const { return mHitFlashCount; }
 
     void showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker);
     void hideTalk() { mTalk.reset(); }
@@ -189,6 +211,17 @@ private:
     std::optional<Turn> mTurn;
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
+    std::optional<HitFlash> mHitFlash;
+    // The layer points of the last text, for the frame they were projected in.
+    struct TextPoints {
+        uint64_t frame = 0;
+        engine::Vector3 source;
+        engine::Vector3 target;
+        engine::Vector2 from;
+        std::optional<engine::Vector2> to;
+    };
+    std::optional<TextPoints> mTextPoints;
+    int mHitFlashCount = 0;
     std::optional<Talk> mTalk;
     std::weak_ptr<engine::Scene> mHitScene;
     int64_t mHitShape = 0;

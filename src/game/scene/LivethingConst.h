@@ -48,6 +48,8 @@ inline constexpr int PLAYER_ARMOR_INIT = 0;
 // Monster templates of the faction war: the repair points of gates 4 and 5, and the
 // defenders' activation points.
 inline constexpr int64_t Monster_2006 = 2006;
+// A monster whose hits show only the own role's light-hit effect, at scale 1.
+inline constexpr int64_t Monster_2004 = 2004;
 inline constexpr int64_t Monster_2011 = 2011;
 inline constexpr int64_t Monster_2007 = 2007;
 inline constexpr int64_t Monster_2012 = 2012;

@@ -18,20 +18,25 @@ const SkillCacheData& getSkillCacheData(SkillCacheKey key) {
     return SkillCache;
 }
 
-std::string getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t /*value*/) {
+// The names live as long as the program: every damage text asks for one.
+const std::string& getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t /*value*/) {
+    static const std::string crit = "fonts/imagefont_crit.fnt";
+    static const std::string recover = "fonts/imagefont_recover.fnt";
+    static const std::string word = "fonts/imagefont_word.fnt";
+    static const std::string roleHp = "fonts/imagefont_role_hp.fnt";
+    static const std::string hp = "fonts/imagefont_hp.fnt";
     switch (hurtType) {
-    case HurtType::CRIT: return "fonts/imagefont_crit.fnt";
+    case HurtType::CRIT: return crit;
     case HurtType::RECOVER:
-    case HurtType::SUCK_HP: return "fonts/imagefont_recover.fnt";
+    case HurtType::SUCK_HP: return recover;
     case HurtType::MISS:
     case HurtType::DODGE:
     case HurtType::IMMUNE:
-    case HurtType::RESIST: return "fonts/imagefont_word.fnt";
+    case HurtType::RESIST: return word;
     default: break;
     }
     // The own role struck shows its losses in its own colour.
-    return !isRoleRelate && targetType == LivethingConst::Player ? "fonts/imagefont_role_hp.fnt"
-                                                                 : "fonts/imagefont_hp.fnt";
+    return !isRoleRelate && targetType == LivethingConst::Player ? roleHp : hp;
 }
 
 std::string getHurtText(bool /*isRoleRelate*/, int /*targetType*/, int hurtType, int64_t value) {

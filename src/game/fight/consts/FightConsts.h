@@ -48,6 +48,9 @@ namespace HitEffectType {
 inline constexpr int Normal = 0;
 inline constexpr int Light = 1;
 inline constexpr int Heavy = 2;
+// The flashes of a struck model: a hit, and a poisoned hit.
+inline constexpr int Hit = 3;
+inline constexpr int Poison = 4;
 } // namespace HitEffectType
 
 // The lightning chain's effects.
@@ -82,7 +85,7 @@ const SkillCacheData& getSkillCacheData(SkillCacheKey key);
 // The font and the word of a floating combat text of a hurt kind: whether the source is the
 // own role's side, the struck actor's kind (a `LivethingConst::LivethingType`), the kind and
 // the amount. A kind without a word of its own shows the amount; an empty font is the default.
-std::string getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t value);
+const std::string& getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t value);
 std::string getHurtText(bool isRoleRelate, int targetType, int hurtType, int64_t value);
 
 // A fresh hurt id, unique within the running client (counted per context, from 1).

@@ -6,9 +6,11 @@
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/BaseAttackPlayer.h"
+#include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/sing/SingSkill_602019.h"
 #include "game/scene/Livething.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/skill/SkillConst.h"
 
 namespace {
 
@@ -69,5 +71,21 @@ bool FightPlayerUtil::playSing(int64_t skillId, int64_t attackerId, LivethingCon
     GAME_ASSERT(sing != nullptr, "FightPlayerUtil: the sing player " + player->getClassName() + " of skill " +
                                      std::to_string(skillId) + " plays no sing");
     sing->play(skillId, attackerId, attackerType, targetId, targetType);
+    return true;
+}
+
+std::optional<bool> FightPlayerUtil::playHit(Livething* /*attacker*/, const std::shared_ptr<FightResultVo>& record) {
+    const int64_t skillId = record ? record->skillID.value_or(0) : 0;
+    if (skillId == SkillConst::FLY_UP_SKILLID || skillId == SkillConst::FLY_DOWN_SKILLID) {
+        return std::nullopt;
+    }
+    FightPlayer* player = mCtx.modules().get<FightManager>().getHitPlayer(skillId);
+    if (!player) {
+        return false;
+    }
+    auto* hit = dynamic_cast<BaseHitPlayer*>(player);
+    GAME_ASSERT(hit != nullptr, "FightPlayerUtil: the hit player " + player->getClassName() + " of skill " +
+                                    std::to_string(skillId) + " is no BaseHitPlayer");
+    hit->play(record);
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -25,6 +27,9 @@ public:
                         const engine::Vector3& movePoint, bool isMoveToIdle, std::function<void()> turnEndCallBack);
     // Another caster's seen cast; nothing is taken from the pool without the caster's actor.
     bool playAttack(Livething* attacker, Livething* target, const FightResultVo& record);
+    // Every seen cast's hit, the own role's included: true when a hit player started, false
+    // when the pool gave none; none for the take-off and landing skills, which take none.
+    std::optional<bool> playHit(Livething* attacker, const std::shared_ptr<FightResultVo>& record);
     bool playSing(int64_t skillId, int64_t attackerId, LivethingConst::LivethingType attackerType, int64_t targetId,
                   LivethingConst::LivethingType targetType);
 

@@ -14,6 +14,7 @@
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
 #include "game/fight/players/BaseAttackPlayer.h"
+#include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/FightPlayer.h"
 
 // The player classes by full name ("AttackPlayer_1042", "BaseHitPlayer", "SingSkill_602019"),
@@ -44,7 +45,8 @@ public:
     void add() {
         static_assert(!T::kPlayerName.starts_with(AttackPrefix) || std::derived_from<T, BaseAttackPlayer>,
                       "an AttackPlayer_ class derives from BaseAttackPlayer");
-        // The HitPlayer_ check of the hit side stands here.
+        static_assert(!T::kPlayerName.starts_with(HitPrefix) || std::derived_from<T, BaseHitPlayer>,
+                      "a HitPlayer_ class derives from BaseHitPlayer");
         add(std::string(T::kPlayerName),
             [](AppContext& ctx) -> std::unique_ptr<FightPlayer> { return std::make_unique<T>(ctx); });
     }

@@ -1,6 +1,7 @@
 #include "game/scene/vo/LivethingVo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/att/AttSetterTable.h"
 #include "game/fight/model/vo/HurtResultVo.h"
@@ -91,7 +92,8 @@ void LivethingVo::setDead(bool dead) {
 }
 
 void LivethingVo::addDelayHurtHP(const std::shared_ptr<HurtResultVo>& result) {
-    if (!result) {
+    // A result the server's hit points already showed holds nothing back.
+    if (!result || !result->needDelayHurtHp) {
         return;
     }
     const int64_t shown = getShowHP();
@@ -129,8 +131,10 @@ int64_t LivethingVo::getShowHP() const {
     for (const auto& r : mD.mDelayHurt) {
         held += r->value;
     }
+    // Held amounts from the server may add up beyond what an integer holds: clamp first.
     const double shown = double(mD.mHp) - held;
-    return std::clamp<int64_t>(int64_t(shown), 0, std::max<int64_t>(mD.mMaxHp, 0));
+    return static_cast<int64_t>(
+        std::clamp(std::isnan(shown) ? 0.0 : shown, 0.0, double(std::max<int64_t>(mD.mMaxHp, 0))));
 }
 
 void LivethingVo::setSingSkillId(int64_t skillId, int64_t singTime, int64_t targetId,

@@ -13,6 +13,23 @@
 #include "game/scene/MoveConst.h"
 
 struct HurtResultVo;
+namespace SkillConst {
+enum class DiedEffectType : int;
+}
+
+// How an actor's death shows, handed to its record by the hit that kills it: the kind, the
+// point the blow came from and, for a fling, where and how far and high the body flies.
+struct DiedEffectParam {
+    struct Fling {
+        engine::Vector3 pos;
+        double dis = 0;
+        double height = 0;
+        int64_t beKillSkill = 0;
+    };
+    SkillConst::DiedEffectType type{};
+    engine::Vector3 attackerPos;
+    std::optional<Fling> fling;
+};
 
 // The record of one scene actor, as the scene service hands it out: an event source of
 // `LivethingVoEvent`. The scene service and the role's packets fill it; until then every
@@ -170,6 +187,14 @@ public:
     bool removeDelayHurtHP(const std::shared_ptr<HurtResultVo>& result);
     int64_t getShowHP() const;
     size_t getDelayHurtCount() const { return mD.mDelayHurt.size(); }
+    // At full hit points; a record without a maximum yet is not.
+    bool isFullHp() const { return mD.mMaxHp > 0 && mD.mHp >= mD.mMaxHp; }
+    // The layers of a divine shield that stand (empty: none).
+    const std::vector<int>& getGodShieldIndexList() const { return mD.mGodShieldIndexList; }
+    void setGodShieldIndexList(std::vector<int> list) { mD.mGodShieldIndexList = std::move(list); }
+    // The death presentation the killing hit chose; none until one is handed in.
+    void setDiedEffectParam(DiedEffectParam param) { mD.mDiedEffectParam = std::move(param); }
+    const std::optional<DiedEffectParam>& getDiedEffectParam() const { return mD.mDiedEffectParam; }
 
     bool getCanMove() const { return mD.mCanMove; }
     bool getCanUseSkill() const { return mD.mCanUseSkill; }
@@ -276,6 +301,8 @@ private:
         bool mIsDead = false;
         // Few at a time: the hit player holds only what waits for its text.
         std::vector<std::shared_ptr<HurtResultVo>> mDelayHurt;
+        std::vector<int> mGodShieldIndexList;
+        std::optional<DiedEffectParam> mDiedEffectParam;
         bool mCanMove = true;
         bool mCanUseSkill = true;
         bool mCanBeHit = true;

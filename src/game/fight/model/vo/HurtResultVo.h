@@ -17,4 +17,8 @@ struct HurtResultVo {
     int64_t id = 0;
     // The actor's hit-point bar waits for the text of this amount.
     bool needDelayHurtHp = false;
+    // Its text was shown: a result is shown at most once.
+    bool shown = false;
+    // Its value was taken by a hit player (negated where it deducts); a record is played once.
+    bool taken = false;
 };

@@ -40,6 +40,7 @@ public:
         // The caster enters its attack action for the skill.
         bool needPlayAttackAction = true;
         bool needGetTargetList = false;
+        SkillConst::ResultType resultType = SkillConst::ResultType::None;
     };
 
     explicit FightSkillVo(Data data) : mD(std::move(data)) {}
@@ -70,6 +71,7 @@ public:
     int64_t getMaxContinueTime() const { return std::max(mD.continueTime, mD.horseContinueTime); }
     bool getNeedPlayAttackAction() const { return mD.needPlayAttackAction; }
     bool needGetTargetList() const { return mD.needGetTargetList; }
+    bool isEnemySkill() const { return mD.resultType == SkillConst::ResultType::Enemy; }
 
 private:
     Data mD;
