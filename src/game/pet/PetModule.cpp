@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/pet/model/PetEquipManager.h"
 #include "game/pet/model/PetInfoManager.h"
 
-void registerPet(FeatureRegistry& r) { r.model<PetInfoManager>(); }
+void registerPet(FeatureRegistry& r) {
+    r.model<PetInfoManager>();
+    r.model<PetEquipManager>();
+}

@@ -24,6 +24,9 @@ public:
     void setFight(int64_t fight) { mD.mFight = fight; }
     int64_t getVipLv() const { return mD.mVipLv; }
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
+    // The rebirth level.
+    int64_t getZhuanShengLevel() const { return mD.mZhuanShengLevel; }
+    void setZhuanShengLevel(int64_t lv) { mD.mZhuanShengLevel = lv; }
 
     bool isUpHorse() const { return mD.mUpHorse; }
     void setUpHorse(bool up) { mD.mUpHorse = up; }
@@ -69,6 +72,7 @@ private:
         bool mHideTopElement = false;
         int64_t mFight = 0;
         int64_t mVipLv = 0;
+        int64_t mZhuanShengLevel = 0;
         bool mUpHorse = false;
         double mBodyRadius = 0;
         double mModelScale = 1;
