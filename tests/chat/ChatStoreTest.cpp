@@ -18,7 +18,7 @@
 namespace {
 
 using namespace chattest;
-using Ev = ChatLocalEvent;
+using Ev = ChatEvents::LocalEvent;
 constexpr int64_t kOwn = 100;
 
 // The model's events in order, with the channel and text of a message.
@@ -274,6 +274,13 @@ TEST_F(ChatStore, TheMergedViewIsNewestFirst) {
     EXPECT_EQ(all.front(), "n");
     EXPECT_EQ(all[3], "w");
     EXPECT_EQ(all.back(), LanguageUtil::getLanguage(208));
+    // A message whose time is older than one that came before it still sorts by time.
+    chat.saveNewMessage(msg(Ch::World, 7, "late", 0, 20));
+    const std::vector<std::string> sorted = contents(chat.getMessageListByChannel(Ch::All));
+    ASSERT_EQ(sorted.size(), 6u);
+    EXPECT_EQ(sorted[0], "n");
+    EXPECT_EQ(sorted[3], "w");
+    EXPECT_EQ(sorted[4], "late");
     chat.clearMessageByChannel(id(Ch::World));
     EXPECT_EQ(ear.lines.back(), "CLEAR_CHANNEL_MESSAGE 1");
     EXPECT_EQ(chat.getMessageListByChannel(Ch::All).size(), 3u);

@@ -10,7 +10,8 @@ class PlayerLivethingVo;
 
 // The chat model's own events, raised on `ChatManager`, by the numbers the chat gives them
 // (4, 17 and 19 carry none).
-struct ChatLocalEvent {
+namespace ChatEvents {
+struct LocalEvent {
     using Record = std::shared_ptr<const ChatVo>;
     // 1: a message of any channel but Private was stored; (message, the channel it is under)
     static constexpr EventName<Record, int64_t> NEW_MESSAGE{"NEW_MESSAGE"};
@@ -48,6 +49,7 @@ struct ChatLocalEvent {
     // 20
     static constexpr EventName<> NOW_PLAY_VOICE_CHANGE{"NOW_PLAY_VOICE_CHANGE"};
 };
+} // namespace ChatEvents
 
 // The chat's global events.
 namespace Event {

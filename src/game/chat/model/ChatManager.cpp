@@ -181,17 +181,60 @@ bool ChatManager::checkIsBlockMessage(const ChatVo& message) const {
 
 const ChatManager::MessageList& ChatManager::getMessageListByChannel(int64_t channel) {
     if (channel == Channels::All) {
-        mAll.clear();
-        for (const auto& [id, list] : mChannels) {
-            mAll.insert(mAll.end(), list.begin(), list.end());
-        }
-        std::stable_sort(mAll.begin(), mAll.end(),
-                         [](const Record& a, const Record& b) { return a->sendTime > b->sendTime; });
+        buildAllList();
         return mAll;
     }
     static const MessageList kNone;
     auto it = mChannels.find(channel);
     return it == mChannels.end() ? kNone : it->second;
+}
+
+// Each channel list is newest first by arrival, which is newest first by send time as long as
+// the server's times agree; then the lists merge, else they are sorted. Both work on the
+// times and the places of the messages, not on the messages.
+void ChatManager::buildAllList() {
+    std::vector<AllKey>& keys = mAllKeys;
+    keys.clear();
+    std::vector<std::pair<size_t, size_t>> runs;
+    bool ordered = true;
+    for (const auto& [id, list] : mChannels) {
+        const size_t from = keys.size();
+        for (const Record& r : list) {
+            ordered = ordered && (keys.size() == from || keys.back().first >= r->sendTime);
+            keys.emplace_back(r->sendTime, &r);
+        }
+        if (keys.size() > from) {
+            runs.emplace_back(from, keys.size());
+        }
+    }
+    auto newer = [](const AllKey& a, const AllKey& b) { return a.first > b.first; };
+    if (!ordered) {
+        std::stable_sort(keys.begin(), keys.end(), newer);
+    } else {
+        // Pairs of runs merge into the spare buffer, level by level.
+        mAllSpare.resize(keys.size());
+        while (runs.size() > 1) {
+            std::vector<std::pair<size_t, size_t>> next;
+            for (size_t i = 0; i < runs.size(); i += 2) {
+                const auto at = [&](size_t k) { return mAllKeys.begin() + static_cast<std::ptrdiff_t>(k); };
+                const auto to = mAllSpare.begin() + static_cast<std::ptrdiff_t>(runs[i].first);
+                if (i + 1 < runs.size()) {
+                    std::merge(at(runs[i].first), at(runs[i].second), at(runs[i + 1].first), at(runs[i + 1].second), to,
+                               newer);
+                    next.emplace_back(runs[i].first, runs[i + 1].second);
+                } else {
+                    std::copy(at(runs[i].first), at(runs[i].second), to);
+                    next.push_back(runs[i]);
+                }
+            }
+            mAllKeys.swap(mAllSpare);
+            runs = std::move(next);
+        }
+    }
+    mAll.clear();
+    for (const AllKey& k : mAllKeys) {
+        mAll.push_back(*k.second);
+    }
 }
 
 std::vector<ChatManager::RecentEntry> ChatManager::getRecentMessageList(std::optional<int64_t> channel) const {

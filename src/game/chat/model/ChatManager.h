@@ -29,7 +29,7 @@ class PlayerLivethingVo;
 class ChatManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "ChatManager";
-    using LocalEvent = ChatLocalEvent;
+    using LocalEvent = ChatEvents::LocalEvent;
     using Record = std::shared_ptr<const ChatVo>;
     using MessageList = std::deque<Record>;
     using Player = std::shared_ptr<PlayerLivethingVo>;
@@ -151,11 +151,15 @@ public:
 
 private:
     void saveWelcome();
+    void buildAllList();
     void trimRecent(int64_t channel);
     int64_t ownId() const;
 
     std::map<int64_t, MessageList> mChannels;
     MessageList mAll;
+    using AllKey = std::pair<int64_t, const Record*>;
+    std::vector<AllKey> mAllKeys;
+    std::vector<AllKey> mAllSpare;
     Record mLaba;
     std::deque<RecentEntry> mRecent;
     std::map<int64_t, MessageList> mPrivate;

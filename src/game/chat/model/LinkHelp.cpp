@@ -38,13 +38,22 @@ constexpr double kCampIconWidth = 58;
 constexpr double kCampIconHeight = 27;
 constexpr double kMainIconScale = 0.9;
 
-std::optional<int64_t> wholeInt(std::string_view s) {
+// A field read as a whole decimal number, or not (a plain pair: optimised builds take an
+// optional of a number read this way for one that may be used unset).
+struct IntField {
+    bool ok = false;
     int64_t v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
+    explicit operator bool() const { return ok; }
+    int64_t operator*() const { return v; }
+    int64_t value_or(int64_t d) const { return ok ? v : d; }
+    bool has_value() const { return ok; }
+};
+
+IntField wholeInt(std::string_view s) {
+    IntField out;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out.v);
+    out.ok = !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    return out;
 }
 
 std::optional<double> wholeReal(std::string_view s) {
@@ -57,6 +66,16 @@ std::optional<double> wholeReal(std::string_view s) {
 }
 
 Fields fieldsOf(std::string_view value) { return ExtendString::splitstring(value, ChatConsts::SERVER_OPERATOR); }
+
+// The same pieces as views, for rendering, which keeps none of them.
+using Views = std::vector<std::string_view>;
+Views viewsOf(std::string_view value) {
+    Views out;
+    for (std::string_view piece : ExtendString::split_pairs(value, ChatConsts::SERVER_OPERATOR)) {
+        out.push_back(piece);
+    }
+    return out;
+}
 
 template <class T>
 T* service() {
@@ -172,9 +191,12 @@ Packed packageParam(Param_Types type, const PackData& data, PackList& list) {
 }
 
 std::string decodeFace(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 64);
     const std::string_view op = ChatConsts::FACE_OPERATOR;
+    if (text.find(op) == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size() + 128);
     size_t i = 0;
     while (i < text.size()) {
         const size_t at = text.find(op, i);
@@ -202,16 +224,16 @@ std::string decodeFace(std::string_view text) {
 }
 
 std::string decodeNumber(std::string_view value) {
-    const Fields f = fieldsOf(value);
-    const std::string text = f.empty() ? std::string() : f[0];
-    std::optional<int64_t> quality = f.size() > 1 ? wholeInt(f[1]) : std::nullopt;
+    const Views f = viewsOf(value);
+    const std::string_view text = f.empty() ? std::string_view() : f[0];
+    const IntField quality = f.size() > 1 ? wholeInt(f[1]) : IntField{};
     const std::string_view colour = quality ? Color::getPropsColorStr(*quality) : Color::WHITE_STR;
     return HtmlUtil::color(HtmlUtil::escape(text), colour);
 }
 
 std::string decodeProps(const ChatParam& param, bool isSystem, bool isMain) {
-    const Fields f = fieldsOf(param.value);
-    const std::optional<int64_t> tid = f.empty() ? std::nullopt : wholeInt(f[0]);
+    const Views f = viewsOf(param.value);
+    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
     if (param.type == Param_Types::PetEquip) {
         const PetEquipManager* pets = service<PetEquipManager>();
         const PetEquipVo::Base* base = tid && pets ? pets->getBaseVo(*tid) : nullptr;
@@ -229,12 +251,12 @@ std::string decodeProps(const ChatParam& param, bool isSystem, bool isMain) {
 }
 
 std::string decodeEquip(const ChatParam& param, bool isSystem, bool isMain) {
-    const Fields f = fieldsOf(param.value);
-    const std::optional<int64_t> tid = f.empty() ? std::nullopt : wholeInt(f[0]);
+    const Views f = viewsOf(param.value);
+    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
     PropsManager* props = service<PropsManager>();
     const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
     // The value's own quality: an equipment item's may differ from its template's.
-    const std::optional<int64_t> quality = f.size() > 3 ? wholeInt(f[3]) : std::nullopt;
+    const IntField quality = f.size() > 3 ? wholeInt(f[3]) : IntField{};
     if (!base) {
         return itemLink(param, std::nullopt, quality.value_or(0), isSystem, isMain);
     }
@@ -242,7 +264,7 @@ std::string decodeEquip(const ChatParam& param, bool isSystem, bool isMain) {
 }
 
 std::string decodePlayer(const ChatParam& param, bool isMain) {
-    const Fields f = fieldsOf(param.value);
+    const Views f = viewsOf(param.value);
     if (f.size() < 2) {
         return unknown(kPlayerColour);
     }
@@ -255,7 +277,7 @@ std::string decodePlayer(const ChatParam& param, bool isMain) {
 }
 
 std::string decodeTeamMission(std::string_view value) {
-    const std::optional<int64_t> id = wholeInt(value);
+    const IntField id = wholeInt(value);
     const std::optional<std::string> text = id ? TeamConsts::getMissionStr(*id) : std::nullopt;
     return text ? HtmlUtil::escape(*text) : std::string(kUnknown);
 }
@@ -265,7 +287,7 @@ std::string decodeBossHomeInvite(const ChatParam& param) { return languageLink(6
 
 std::string decodePlaceBossFort(const ChatParam& param) {
     const PlaceBossManager* boss = service<PlaceBossManager>();
-    const std::optional<int64_t> id = wholeInt(param.value);
+    const IntField id = wholeInt(param.value);
     const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
     if (!cp) {
         return unknown(kPlaceColour);
@@ -278,18 +300,18 @@ std::string decodePlaceBossFort(const ChatParam& param) {
 
 std::string decodePlaceBossCheckPoint(const ChatParam& param) {
     const PlaceBossManager* boss = service<PlaceBossManager>();
-    const std::optional<int64_t> id = wholeInt(param.value);
+    const IntField id = wholeInt(param.value);
     const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
     const std::string text = cp ? HtmlUtil::escape(cp->name) : LanguageUtil::getLanguage(60058);
     return HtmlUtil::color(text, kPlaceColour);
 }
 
 std::string decodeCampName(const ChatParam& param) {
-    const Fields f = fieldsOf(param.value);
+    const Views f = viewsOf(param.value);
     if (f.size() < 2) {
         return "";
     }
-    const std::optional<int64_t> id = wholeInt(f[1]);
+    const IntField id = wholeInt(f[1]);
     if (f[0] == "1") {
         const CampManager* camp = service<CampManager>();
         const std::string name = id && camp ? camp->getCampName(*id) : std::string();
@@ -325,7 +347,7 @@ std::string decodeOneVsManyEnter(const ChatParam& param) { return languageLink(6
 
 std::string decodeSuperPet(const ChatParam& param) {
     const PetInfoManager* pets = service<PetInfoManager>();
-    const std::optional<int64_t> tid = wholeInt(param.value);
+    const IntField tid = wholeInt(param.value);
     const PetBaseVo* pet = tid && pets ? pets->getPetBaseVoByTid(*tid) : nullptr;
     if (!pet) {
         return unknown(Color::getPropsColorStr(0));
@@ -336,7 +358,7 @@ std::string decodeSuperPet(const ChatParam& param) {
 
 std::string decodeTitleName(const ChatParam& param) {
     const TitleManager* titles = service<TitleManager>();
-    const std::optional<int64_t> id = wholeInt(param.value);
+    const IntField id = wholeInt(param.value);
     const TitleVo* title = id && titles ? titles->getBaseVo(*id) : nullptr;
     if (!title) {
         return unknown(green());
@@ -346,8 +368,8 @@ std::string decodeTitleName(const ChatParam& param) {
 
 std::string decodeMapName(const ChatParam& param) {
     const SceneManager* scenes = service<SceneManager>();
-    const Fields f = fieldsOf(param.value);
-    const std::optional<int64_t> id = f.empty() ? std::nullopt : wholeInt(f[0]);
+    const Views f = viewsOf(param.value);
+    const IntField id = f.empty() ? IntField{} : wholeInt(f[0]);
     const SceneManager::SceneConfigData* scene = id && scenes ? scenes->getSceneConfigDataByTid(*id) : nullptr;
     if (!scene) {
         return unknown(kPlaceColour);
@@ -482,7 +504,7 @@ void refuse(std::string_view why, std::string_view linkValue) {
 
 void parseLinkValue(std::string_view linkValue) {
     Fields fields = fieldsOf(linkValue);
-    const std::optional<int64_t> type = fields.empty() ? std::nullopt : wholeInt(fields[0]);
+    const IntField type = fields.empty() ? IntField{} : wholeInt(fields[0]);
     const std::optional<LinkForm> form =
         type && *type >= INT32_MIN && *type <= INT32_MAX ? clickForm(static_cast<int>(*type)) : std::nullopt;
     if (!form) {
