@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/sdk/Sdk.h"
+#include "game/sdk/XunfeiUtil.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
@@ -313,6 +316,44 @@ TEST_F(ChatStore, MarksVoiceAndWindowState) {
     chat.saveNewMessage(broken);
     EXPECT_EQ(t.log().at(0).size(), 1u);
     EXPECT_EQ(chat.getMessageListByChannel(Ch::World).size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChatStore, PartnersOfOtherFactionsOnlineStatesAndTheVoiceSign) {
+    for (auto [id, camp] : {std::pair{201, 1}, std::pair{202, 2}, std::pair{203, 3}}) {
+        auto vo = msg(Ch::Private, id, "hi", kOwn);
+        vo->camp = camp;
+        chat.saveNewMessage(vo);
+    }
+    chat.parsePrivatePlayerOnlineState({{201, 0}, {203, 1}, {999, 1}});
+    EXPECT_FALSE(chat.getPrivatePlayerById(201)->getIsOnline());
+    EXPECT_TRUE(chat.getPrivatePlayerById(203)->getIsOnline());
+    ear.lines.clear();
+    chat.clearCampPrivate();
+    ASSERT_EQ(chat.getPrivatePlayerList().size(), 1u);
+    EXPECT_EQ(chat.getPrivatePlayerList().front()->getID(), 201);
+    EXPECT_TRUE(chat.getPrivateMessageById(202).empty());
+    EXPECT_EQ(chat.getPrivateUnreadNum(203), 0);
+    EXPECT_EQ(std::count(ear.lines.begin(), ear.lines.end(), "PRIVATE_PLAYER_LIST_CHANGE"), 2);
+
+    ChatManager::RecordingParam toFriend;
+    toFriend.channel = id(Ch::Private);
+    toFriend.friendId = 201;
+    chat.setIsRecording(true, toFriend);
+    EXPECT_TRUE(chat.getIsRecording());
+    EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "7#201");
+    chat.setIsRecording(false);
+    EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "7#201") << "kept for the coming result";
+    ChatManager::RecordingParam camp;
+    camp.channel = id(Ch::Camp);
+    chat.setIsRecording(true, camp);
+    EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "4");
+    chat.cancelRecording();
+    EXPECT_FALSE(chat.getIsRecording());
+    EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "");
 }
 
 } // namespace
