@@ -96,6 +96,9 @@ struct RegistryTest : ::testing::Test {
 
 } // namespace
 
+// Model classes that are bases only: their derived models have the rows.
+const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
+
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;
     size_t controllers = 0, models = 0;
@@ -103,7 +106,7 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
         if (classes.derivesFrom(name, {"Controller"})) {
             ++controllers;
             EXPECT_TRUE(modules().Controllers.contains(name)) << name << " has no controller row";
-        } else if (classes.derivesFrom(name, {"Model", "NewOpenTipSource"})) {
+        } else if (classes.derivesFrom(name, {"Model", "NewOpenTipSource"}) && !kModelBasesOnly.count(name)) {
             ++models;
             EXPECT_TRUE(modules().Models.contains(name)) << name << " has no model row";
         }
@@ -143,6 +146,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "InspireMessage",
                                             "ImgMessage",
                                             "PlotController",
+                                            "BagController",
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController"};
@@ -286,7 +290,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
 }
 
 // Names appear in logs and dumps: a global event's text is declared once across the folders.
-// A model's private events (`struct LocalEvent`) are per event set and may repeat.
+// A model's private events (`struct LocalEvent`, or a store's `struct EventName`) are per
+// event set and may repeat.
 TEST(EventNames, NoGlobalEventTextIsDeclaredTwice) {
     std::map<std::string, std::string> declaredIn;
     size_t seen = 0;
@@ -297,7 +302,8 @@ TEST(EventNames, NoGlobalEventTextIsDeclaredTwice) {
         std::istringstream text(readFile(e.path()));
         bool local = false;
         for (std::string line; std::getline(text, line);) {
-            if (line.find("struct LocalEvent") != std::string::npos) {
+            if (line.find("struct LocalEvent") != std::string::npos ||
+                line.find("struct EventName") != std::string::npos) {
                 local = true;
             } else if (local && line.find_first_not_of(' ') != std::string::npos &&
                        line.compare(line.find_first_not_of(' '), 2, "};") == 0) {

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "PropsProtocol.pb.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/chat/model/ChatManager.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/chat/model/ChatConsts.h"
@@ -235,6 +239,57 @@ TEST(ChatConstsTest, LookupsAndTheFreshTabList) {
     ASSERT_TRUE(getFaceViewSpacingByType(id(FaceViewTypes::Props)));
     EXPECT_EQ(getFaceViewSpacingByType(id(FaceViewTypes::Props))->perRow, 6);
     EXPECT_FALSE(getFaceViewSpacingByType(0));
+}
+
+} // namespace
+
+namespace {
+
+using namespace chattest;
+
+std::shared_ptr<PropsVo> item(int64_t id, int64_t tid, int bind, int color, int64_t deadline) {
+    PropsProtocol::pt_bag_props rec;
+    rec.set_id(id);
+    rec.set_tid(tid);
+    rec.set_count(1);
+    rec.set_bind(bind);
+    rec.set_color(color);
+    rec.set_deadline(deadline);
+    auto vo = std::make_shared<PropsVo>();
+    vo->setPropsBagMsgData(rec, 1);
+    return vo;
+}
+
+TEST(ChatPacking, ItemsAndEquipmentKeepOneTextPerItemAndNumberTheOthers) {
+    ClientFixture t{Start::NoWindows};
+    t.module<RoleManager>().getRoleBaseVo().setID(100);
+    LinkHelp::PackList input;
+    const auto potion = item(1, 100001, 1, 0, 1767225600);
+    const auto other = item(2, 100001, 0, 0, 0);
+    const LinkHelp::Packed first = LinkHelp::packageProps(*potion, input);
+    const LinkHelp::Packed again = LinkHelp::packageParam(PT::Props, potion.get(), input);
+    const LinkHelp::Packed second = LinkHelp::packageProps(*other, input);
+    EXPECT_EQ(first.display, "[经验药水]");
+    EXPECT_EQ(again.display, "[经验药水]");
+    EXPECT_EQ(second.display, "[经验药水1]");
+    ASSERT_TRUE(first.param && second.param);
+    EXPECT_EQ(*first.param, param(PT::Props, "100001#&1#&1767225600"));
+    EXPECT_EQ(*second.param, param(PT::Props, "100001#&0#&0"));
+    const LinkHelp::Packed equip = LinkHelp::packageParam(PT::Equip, item(55, 100001, 0, 4, 0).get(), input);
+    EXPECT_EQ(equip.display, "[经验药水2]");
+    ASSERT_TRUE(equip.param);
+    EXPECT_EQ(*equip.param, param(PT::Equip, "100001#&100#&55#&4"));
+    EXPECT_EQ(input.size(), 3u);
+    // What the sender packs, every receiver renders with the item's own name.
+    EXPECT_EQ(shown(LinkHelp::parseParam("{0}", {*equip.param}, false, false)),
+              "{3#&100001#&100#&55#&4|#a422a9:[经验药水]}");
+
+    ChatManager& chat = t.module<ChatManager>();
+    chat.saveLinkEquip(77, potion);
+    chat.tryShowEquipTips(77, 1);
+    ASSERT_TRUE(chat.getReadyShowEquipKey());
+    EXPECT_EQ(chat.getLinkEquip(*chat.getReadyShowEquipKey()), potion);
+    EXPECT_EQ(chat.getLinkEquip("77#&2"), nullptr);
 }
 
 } // namespace

@@ -1,10 +1,23 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+
 #include "core/common/EventName.h"
+
+class PropsVo;
 
 // The bag's global events.
 namespace Event {
 
 // Item-obtained pop-ups are held back while the last flag was false and show again on true.
 inline constexpr EventName<bool> DUP_EXIT_PROPS_GET_STATE_CHANGE{"DUP_EXIT_PROPS_GET_STATE_CHANGE"};
+// Open the optional-gift window for the gift item, with the tips source it came from.
+inline constexpr EventName<std::shared_ptr<const PropsVo>, int> OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW{
+    "OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW"};
+// The rebirth level chosen in the bag window changed.
+inline constexpr EventName<> NOW_SELECT_ZSLV_CHANGE{"NOW_SELECT_ZSLV_CHANGE"};
+// The exchanged tavrin coins start and end their flight to the counter.
+inline constexpr EventName<> EXCHANGE_TAVRIN_COIN_EFFECT_START{"EXCHANGE_TAVRIN_COIN_EFFECT_START"};
+inline constexpr EventName<> EXCHANGE_TAVRIN_COIN_EFFECT_END{"EXCHANGE_TAVRIN_COIN_EFFECT_END"};
 
 } // namespace Event

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/equip/model/EquipManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerEquip(FeatureRegistry&) {}
+void registerEquip(FeatureRegistry& r) { r.model<EquipManager>(); }

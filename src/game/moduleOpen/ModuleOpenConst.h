@@ -166,7 +166,8 @@ namespace ModuleOpenConst {
     X(WingSkin, 90115) \
     X(WingSoul, 90116) \
     X(ZhuanShengLight, 90117) \
-    X(Team, 90118)
+    X(Team, 90118) \
+    X(RoleInfoFigure, 90119)
 
 namespace FunctionId {
 #define MODULE_OPEN_DECLARE_ID(name, value) inline constexpr int64_t name = value;

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/utils/ItemQuality.h"
 
-// The item constants.
+// The item constants. Values marked provisional are ours until the item tables fix them;
+// callers name them, never their numbers.
 namespace PropsConst {
 
 // Item qualities, as item rows carry them; higher is better.
@@ -15,5 +18,116 @@ namespace Addition {
 inline constexpr int64_t Knighthood = 1;
 inline constexpr int64_t Buff = 2;
 } // namespace Addition
+
+// Item kinds (`type` of an `item_data` row).
+namespace PropsType {
+inline constexpr int64_t Normal = 1;    // provisional
+inline constexpr int64_t RoleEquip = 2; // provisional
+inline constexpr int64_t Figure = 3;    // provisional
+inline constexpr int64_t Task = 4;      // provisional
+inline constexpr int64_t PetEquip = 5;  // provisional
+inline constexpr std::array kAll{Normal, RoleEquip, Figure, Task, PetEquip};
+} // namespace PropsType
+
+// Sub-kinds of ordinary items (`subtype` with `PropsType::Normal`).
+namespace NormalSubType {
+inline constexpr int64_t TreasureBox = 13;
+inline constexpr int64_t PetActive = 20;        // provisional
+inline constexpr int64_t ArmorPartsLvUp = 21;   // provisional
+inline constexpr int64_t ShieldLvUp = 22;       // provisional
+inline constexpr int64_t TreasureMap = 24;      // provisional
+inline constexpr int64_t VipExpCard = 25;       // provisional
+inline constexpr int64_t RoleSkillUpgrade = 26; // provisional
+inline constexpr int64_t OptionalGift = 27;     // provisional
+inline constexpr std::array kAll{TreasureBox, PetActive,  ArmorPartsLvUp,   ShieldLvUp,
+                                 TreasureMap, VipExpCard, RoleSkillUpgrade, OptionalGift};
+} // namespace NormalSubType
+
+// Named item templates.
+namespace PropsTid {
+inline constexpr int64_t TavrinCoin = 90000001;        // provisional
+inline constexpr int64_t TavrinCoinGem = 90000002;     // provisional
+inline constexpr int64_t TreasureMapNormal = 90000003; // provisional
+inline constexpr int64_t CampBuildingExp1 = 90000004;  // provisional
+inline constexpr int64_t CampBuildingExp2 = 90000005;  // provisional
+inline constexpr int64_t CampBuildingExp3 = 90000006;  // provisional
+inline constexpr std::array kAll{TavrinCoin,       TavrinCoinGem,    TreasureMapNormal,
+                                 CampBuildingExp1, CampBuildingExp2, CampBuildingExp3};
+} // namespace PropsTid
+
+// The stores an item lives in; every rebirth level has its own worn-equipment store above
+// `BAG_TYPE_FIGURE`.
+namespace BagType {
+inline constexpr int BAG_TYPE_BAG = 1;
+inline constexpr int BAG_TYPE_WAREHOUSE = 2;
+inline constexpr int BAG_TYPE_FIGURE = 10; // provisional; levels 0 to 6 take 10 to 16
+inline constexpr std::array kAll{BAG_TYPE_BAG, BAG_TYPE_WAREHOUSE, BAG_TYPE_FIGURE};
+} // namespace BagType
+
+// Equipment slots (`subtype` of role equipment). The ranges are fixed (weapons 2 and 3, armour
+// 4 to 8, jewellery 9 to 11, the guard outside them); the order within each range is ours.
+namespace EquipSubType {
+inline constexpr int Defend = 1;
+inline constexpr int Weapon = 2;
+inline constexpr int Weapon2 = 3;
+inline constexpr int Clothes = 4;
+inline constexpr int Glove = 5;
+inline constexpr int Arms = 6;
+inline constexpr int Belt = 7;
+inline constexpr int Shoes = 8;
+inline constexpr int Pendant = 9;
+inline constexpr int Ring = 10;
+inline constexpr int Grail = 11;
+inline constexpr std::array kAll{Defend, Weapon, Weapon2, Clothes, Glove, Arms, Belt, Shoes, Pendant, Ring, Grail};
+} // namespace EquipSubType
+
+// Where an item's cell sits, for its tips.
+namespace SourceType {
+inline constexpr int Bag = 1;    // provisional
+inline constexpr int Figure = 2; // provisional
+inline constexpr std::array kAll{Bag, Figure};
+} // namespace SourceType
+
+// What opens an item cell's tips.
+namespace GridTipsTriggerType {
+inline constexpr int Click = 1;     // provisional
+inline constexpr int LongTouch = 2; // provisional
+inline constexpr std::array kAll{Click, LongTouch};
+} // namespace GridTipsTriggerType
+
+template <class T, size_t N>
+consteval bool allDistinct(const std::array<T, N>& values) {
+    for (size_t i = 0; i < N; ++i) {
+        for (size_t j = i + 1; j < N; ++j) {
+            if (values[i] == values[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(allDistinct(PropsType::kAll), "two item kinds share a number");
+static_assert(allDistinct(NormalSubType::kAll), "two item sub-kinds share a number");
+static_assert(allDistinct(PropsTid::kAll), "two named templates share an id");
+static_assert(allDistinct(BagType::kAll), "two stores share a bag type");
+static_assert(allDistinct(EquipSubType::kAll), "two slots share a number");
+static_assert(allDistinct(SourceType::kAll), "two sources share a number");
+static_assert(allDistinct(GridTipsTriggerType::kAll), "two triggers share a number");
+// The worn-equipment stores of the levels 0 to 6 stay clear of the bag and the warehouse.
+static_assert(BagType::BAG_TYPE_FIGURE > BagType::BAG_TYPE_WAREHOUSE);
+
+// The worn-equipment store of a rebirth level, and back.
+constexpr int getEquipBagTypeByZsLv(int level) { return BagType::BAG_TYPE_FIGURE + level; }
+constexpr int getZsLvByEquipBagType(int bagType) { return bagType - BagType::BAG_TYPE_FIGURE; }
+
+// The kind tests every caller shares, by an item's type and sub-type.
+constexpr bool isTaskProps(int64_t type) { return type == PropsType::Task; }
+constexpr bool isNormalProps(int64_t type) { return type == PropsType::Normal; }
+constexpr bool isFigureProps(int64_t type) { return type == PropsType::Figure; }
+constexpr bool isRoleEquip(int64_t type) { return type == PropsType::RoleEquip; }
+constexpr bool isPetEquip(int64_t type) { return type == PropsType::PetEquip; }
+constexpr bool isNormalOf(int64_t type, int64_t subType, int64_t wanted) {
+    return type == PropsType::Normal && subType == wanted;
+}
 
 } // namespace PropsConst

@@ -17,6 +17,14 @@ struct LivethingBuffRecord {
     int64_t buffId = 0;
 };
 
+// What `FIGHT_CHANGE` carries: the signed change of combat power, whether it is no real
+// change, and whether no floating number shows for it.
+struct FightChangeRecord {
+    int64_t changeValue = 0;
+    bool isFake = false;
+    bool isNoPiaoZi = false;
+};
+
 // The events a live record (and the own role's record and actor) sends on itself.
 namespace LivethingVoEvent {
 
@@ -37,6 +45,12 @@ inline constexpr EventName<> MAX_HP_CHANGE{"MAX_HP_CHANGE"};
 inline constexpr EventName<> SHOW_HP_CHANGE{"SHOW_HP_CHANGE"};
 inline constexpr EventName<> EXP_CHANGE{"EXP_CHANGE"};
 inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
+inline constexpr EventName<FightChangeRecord> FIGHT_CHANGE{"FIGHT_CHANGE"};
+
+// A player's record, each after the new value is readable.
+inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
+inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
+inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 
 // The own character's actor: its new action state; whether the whirlwind now spins.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};

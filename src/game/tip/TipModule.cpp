@@ -1,9 +1,11 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/tip/Alert.h"
+#include "game/tip/TipsHelper.h"
 #include "game/tip/view/AlertView.h"
 
 void registerTip(FeatureRegistry& r) {
     r.controller<Alert>();
+    r.publish(std::make_unique<TipsHelper::TipsRequestLog>());
     // A modal box on the tip layer: a click beside it does nothing.
     r.view<AlertView>(UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
 }

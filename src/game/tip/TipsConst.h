@@ -1,5 +1,11 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
+
+class PropsVo;
 
 // The tips constants: each kind of floating tip is the view registered under its name.
 namespace TipsConst {
@@ -7,6 +13,54 @@ namespace TipsConst {
 namespace TipsType {
 // The help panel of a window's help button.
 inline constexpr std::string_view HelpTipsView = "HelpTipsView";
+// An item completed a tier of its suit.
+inline constexpr std::string_view EquipSuitActive = "EquipSuitActive";
+// Where an item or a currency is got.
+inline constexpr std::string_view Access = "Access";
+// The tips of an equipment item.
+inline constexpr std::string_view NormalEquips = "NormalEquips";
+// The number pad.
+inline constexpr std::string_view NumberKeyborad = "NumberKeyborad";
 } // namespace TipsType
+
+// Where an item's tips were opened from.
+namespace PropsTipsSource {
+inline constexpr int Bag = 1;              // provisional
+inline constexpr int RoleInfoEquipTab = 2; // provisional
+inline constexpr int Warehouse = 3;        // provisional
+inline constexpr int Auction = 4;          // provisional
+inline constexpr std::array kAll{Bag, RoleInfoEquipTab, Warehouse, Auction};
+consteval bool distinct() {
+    for (size_t i = 0; i < kAll.size(); ++i) {
+        for (size_t j = i + 1; j < kAll.size(); ++j) {
+            if (kAll[i] == kAll[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(distinct(), "two tips sources share a number");
+} // namespace PropsTipsSource
+
+// What each kind of tip shows.
+struct EquipSuitActiveData {
+    std::shared_ptr<const PropsVo> item;
+};
+struct AccessData {
+    int64_t accessId = 0;
+};
+struct NormalEquipsData {
+    std::shared_ptr<const PropsVo> item;
+    int tipsSource = 0;
+    int64_t playerId = 0;
+    int sourceType = 0;
+};
+// The pad's range, and what receives the chosen number.
+struct NumberKeyboradData {
+    int64_t min = 0;
+    int64_t max = 0;
+    std::function<void(int64_t)> onChoose;
+};
 
 } // namespace TipsConst

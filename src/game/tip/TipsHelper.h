@@ -2,16 +2,38 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/Forward.h"
+#include "game/tip/TipsConst.h"
 
 // Floating tips shown near the widget they explain.
 namespace TipsHelper {
+
+// The data of a typed tip.
+using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
+                              TipsConst::NumberKeyboradData>;
+
+// One typed tip asked for: its kind, anchor and data.
+struct TipsRequest {
+    std::string type;
+    std::shared_ptr<engine::Widget> anchor;
+    TipsData data;
+};
+
+// The typed tips asked for in this run, oldest first.
+class TipsRequestLog {
+public:
+    static constexpr std::string_view kModuleName = "TipsRequestLog";
+    std::vector<TipsRequest> requests;
+};
 
 // Opens the view of the tip kind (a `TipsConst::TipsType`) with the anchor widget and the
 // texts as its arguments, in that order.
 void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor,
               const std::vector<std::string>& texts);
+// Opens the view of the tip kind with the anchor and the kind's data, and notes the request.
+void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data);
 
 } // namespace TipsHelper

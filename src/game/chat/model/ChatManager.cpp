@@ -14,6 +14,7 @@
 #include "game/chat/ChatEvents.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
@@ -458,8 +459,25 @@ void ChatManager::markShown(const Record& message) {
     }
 }
 
+namespace {
+std::string equipKey(int64_t playerId, int64_t propsId) {
+    return numberToText(playerId) + std::string(ChatConsts::SERVER_OPERATOR) + numberToText(propsId);
+}
+} // namespace
+
+void ChatManager::saveLinkEquip(int64_t playerId, std::shared_ptr<const PropsVo> record) {
+    if (record) {
+        mLinkEquips[equipKey(playerId, record->getId())] = std::move(record);
+    }
+}
+
+std::shared_ptr<const PropsVo> ChatManager::getLinkEquip(const std::string& key) const {
+    auto it = mLinkEquips.find(key);
+    return it == mLinkEquips.end() ? nullptr : it->second;
+}
+
 void ChatManager::tryShowEquipTips(int64_t playerId, int64_t propsId) {
-    mReadyEquipKey = numberToText(playerId) + std::string(ChatConsts::SERVER_OPERATOR) + numberToText(propsId);
+    mReadyEquipKey = equipKey(playerId, propsId);
     dispatchEvent(LocalEvent::SHOW_EQUIP_TIPS);
 }
 

@@ -15,6 +15,7 @@
 #include "game/chat/model/vo/ChatVo.h"
 
 class PlayerLivethingVo;
+class PropsVo;
 
 // Every chat message that reached the client since it started: one list per channel, the
 // latest loudspeaker message, a short list for the HUD strip, the private conversations with
@@ -129,7 +130,9 @@ public:
     void markPlayed(const Record& message);
     void markShown(const Record& message);
 
-    // Equipment tips.
+    // Equipment tips. A linked item is held under its owner and item id joined by "#&".
+    void saveLinkEquip(int64_t playerId, std::shared_ptr<const PropsVo> record);
+    std::shared_ptr<const PropsVo> getLinkEquip(const std::string& key) const;
     void tryShowEquipTips(int64_t playerId, int64_t propsId);
     void setReadyShowEquipKey(std::optional<std::string> key) { mReadyEquipKey = std::move(key); }
     const std::optional<std::string>& getReadyShowEquipKey() const { return mReadyEquipKey; }
@@ -167,6 +170,7 @@ private:
     std::map<int64_t, int> mUnread;
     std::vector<int64_t> mBlockList;
     std::map<int64_t, Player> mBlockRecords;
+    std::map<std::string, std::shared_ptr<const PropsVo>, std::less<>> mLinkEquips;
     std::optional<std::string> mReadyEquipKey;
     std::optional<int64_t> mSelectChannel;
     bool mRecording = false;

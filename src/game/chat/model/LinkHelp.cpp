@@ -21,6 +21,8 @@
 #include "game/pet/model/vo/PetEquipVo.h"
 #include "game/placeBoss/model/PlaceBossManager.h"
 #include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
 #include "game/team/TeamConsts.h"
 #include "game/title/TitleManager.h"
@@ -159,6 +161,21 @@ std::string join(std::initializer_list<std::string> fields) {
 
 } // namespace
 
+Packed packageProps(const PropsVo& vo, PackList& list) {
+    return packItem(Param_Types::Props, vo.getName(),
+                    join({numberToText(vo.getTid()), numberToText(static_cast<int64_t>(vo.getIsBindVal())),
+                          numberToText(vo.getDeadline())}),
+                    list);
+}
+
+Packed packageEquip(const PropsVo& vo, PackList& list) {
+    const int64_t own = AppContext::current().modules().get<RoleManager>().getRoleBaseVo().getID();
+    return packItem(Param_Types::Equip, vo.getName(),
+                    join({numberToText(vo.getTid()), numberToText(own), numberToText(vo.getId()),
+                          numberToText(vo.getColor())}),
+                    list);
+}
+
 Packed packagePetEquip(const PetEquipVo& vo, PackList& list) {
     return packItem(Param_Types::PetEquip, vo.getName(), join({numberToText(vo.getTid()), numberToText(vo.getLv())}),
                     list);
@@ -166,6 +183,12 @@ Packed packagePetEquip(const PetEquipVo& vo, PackList& list) {
 
 Packed packageParam(Param_Types type, const PackData& data, PackList& list) {
     switch (type) {
+    case Param_Types::Props:
+    case Param_Types::Equip:
+        if (auto vo = std::get_if<const PropsVo*>(&data); vo && *vo) {
+            return type == Param_Types::Props ? packageProps(**vo, list) : packageEquip(**vo, list);
+        }
+        break;
     case Param_Types::PetEquip:
         if (auto vo = std::get_if<const PetEquipVo*>(&data); vo && *vo) {
             return packagePetEquip(**vo, list);

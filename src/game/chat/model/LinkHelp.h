@@ -14,6 +14,7 @@
 #include "game/chat/model/vo/ChatVo.h"
 
 class PetEquipVo;
+class PropsVo;
 
 // How links travel inside chat messages and come back to life. The format is shared with the
 // server and every other client: a parameter value joins its fields with "#&", a link value
@@ -27,10 +28,14 @@ struct Packed {
     std::string display;
     std::optional<ChatParam> param;
 };
-// What a type packs: a face index, a text, a pet-equipment item.
-using PackData = std::variant<std::monostate, int64_t, std::string, const PetEquipVo*>;
+// What a type packs: a face index, a text, an item or equipment, a pet-equipment item.
+using PackData = std::variant<std::monostate, int64_t, std::string, const PropsVo*, const PetEquipVo*>;
 
 Packed packageParam(ChatConsts::Param_Types type, const PackData& data, PackList& list);
+// Template, bind value and expiry time.
+Packed packageProps(const PropsVo& vo, PackList& list);
+// Template, the own role as owner, the item's id and its quality.
+Packed packageEquip(const PropsVo& vo, PackList& list);
 Packed packagePetEquip(const PetEquipVo& vo, PackList& list);
 // "/f" and the index in three digits.
 std::string packageFace(int64_t index);

@@ -1,6 +1,10 @@
 #include "game/props/model/PropsManager.h"
 
+#include "core/common/AppContext.h"
 #include "core/global/ConfigManager.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LogUtil.h"
+#include "game/props/model/vo/PropsVo.h"
 
 const PropsBaseVo* PropsManager::getPropsBaseVoByTid(int64_t tid) {
     if (auto it = mBaseVos.find(tid); it != mBaseVos.end()) {
@@ -11,4 +15,18 @@ const PropsBaseVo* PropsManager::getPropsBaseVoByTid(int64_t tid) {
         return nullptr;
     }
     return &mBaseVos.emplace(tid, PropsBaseVo(tid, std::move(row))).first->second;
+}
+
+void PropsManager::moveProps(std::shared_ptr<const PropsVo> item, int toBagType) {
+    if (!item) {
+        return;
+    }
+    log_info("moveProps: item", item->getId(), "to bag type", toBagType, "(no item packet to send yet)");
+    mMoveRequests.push_back({std::move(item), toBagType});
+}
+
+PropsManager* PropsManager::find() {
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    return modules ? modules->find<PropsManager>() : nullptr;
 }

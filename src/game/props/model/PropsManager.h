@@ -1,21 +1,40 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/framework/Model.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 
-// The item service, as far as it is used so far: the item templates of `item_data` by
-// template id, each wrapped on its first request.
+class PropsVo;
+
+// The item service: the item templates of `item_data` by template id, each wrapped on its
+// first request, and the item requests. No item packet exists yet, so a request is logged and
+// kept for whoever will send it.
 class PropsManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "PropsManager";
     explicit PropsManager(AppContext& ctx) : Model(ctx) {}
 
+    // A move asked of the server: the item and the store it should go to.
+    struct MoveRequest {
+        std::shared_ptr<const PropsVo> item;
+        int toBagType = 0;
+    };
+
     // Null for a template id the table lacks.
     const PropsBaseVo* getPropsBaseVoByTid(int64_t tid);
+    // Asks to move the item into the store of that bag type; the result comes back through
+    // the stores' updates.
+    void moveProps(std::shared_ptr<const PropsVo> item, int toBagType);
+    const std::vector<MoveRequest>& getMoveRequests() const { return mMoveRequests; }
+
+    // The instance published as "PropsManager"; null before the model is created.
+    static PropsManager* find();
 
 private:
     std::unordered_map<int64_t, PropsBaseVo> mBaseVos;
+    std::vector<MoveRequest> mMoveRequests;
 };

@@ -2,10 +2,30 @@
 
 #include <algorithm>
 
+#include "game/att/AttSetterTable.h"
 #include "game/fight/model/vo/HurtResultVo.h"
 #include "game/scene/LivethingVoEvent.h"
 
+namespace {
+using V = LivethingVo;
+constexpr std::array kSetters{
+    attEntry<V, AttSetter::setHp, static_cast<void (V::*)(int64_t)>(&V::setHp)>(),
+    attEntry<V, AttSetter::setMaxHp, &V::setMaxHp>(),
+    attEntry<V, AttSetter::setCanMove, &V::setCanMove>(),
+    attEntry<V, AttSetter::setCanUseSkill, &V::setCanUseSkill>(),
+    attEntry<V, AttSetter::setCanHit, &V::setCanHit>(),
+    attEntry<V, AttSetter::setIsFlying, &V::setIsFlying>(),
+    attEntry<V, AttSetter::setPkMode, &V::setPkMode>(),
+    attEntry<V, AttSetter::setMoveMode, &V::setMoveMode>(),
+    attEntry<V, AttSetter::setBattleCamp, &V::setBattleCamp>(),
+    attEntry<V, AttSetter::setCamp, &V::setCamp>(),
+    attEntry<V, AttSetter::setMakeUpID, static_cast<void (V::*)(int64_t, bool)>(&V::setMakeUpID)>(),
+};
+} // namespace
+
 LivethingVo::~LivethingVo() = default;
+
+bool LivethingVo::applyAtt(AttSetter setter, const AttArg& arg) { return applyAttFrom(kSetters, *this, setter, arg); }
 
 void LivethingVo::setOwnerVo(const LivethingVo* owner) {
     mD.mOwnerVo = owner ? owner->weak_from_this() : std::weak_ptr<const LivethingVo>();

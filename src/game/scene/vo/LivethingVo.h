@@ -8,6 +8,7 @@
 
 #include "core/common/EventSet.h"
 #include "engine/math/Vector3.h"
+#include "game/att/AttRecord.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/MoveConst.h"
 
@@ -17,7 +18,8 @@ struct HurtResultVo;
 // `LivethingVoEvent`. The scene service and the role's packets fill it; until then every
 // field reads 0 (or none). A record shared with its actor (as the scene service holds it) can
 // be named as an owner or a pet; the link is weak, so a record that left reads as none.
-class LivethingVo : public EventSet, public std::enable_shared_from_this<LivethingVo> {
+// Attribute updates reach the setters of its kind's table.
+class LivethingVo : public EventSet, public AttRecord, public std::enable_shared_from_this<LivethingVo> {
 public:
     // A device's state data: whether it can be operated in that state (0: not operable).
     struct StateData {
@@ -30,6 +32,8 @@ public:
         mD.mType = type;
     }
     ~LivethingVo() override;
+
+    bool applyAtt(AttSetter setter, const AttArg& arg) override;
 
     int64_t getID() const { return mD.mID; }
     void setID(int64_t id) { mD.mID = id; }
@@ -122,6 +126,8 @@ public:
     // Above 0 while transformed; a change sends `MAKE_UP_CHANGE`.
     int64_t getMakeUpID() const { return mD.mMakeUpID; }
     void setMakeUpID(int64_t id);
+    // As an attribute update sets it; the flag is of no use to the record.
+    void setMakeUpID(int64_t id, bool) { setMakeUpID(id); }
 
     // The weapon model and the weapon models shown in the right and left hand (0: none); a
     // change of the shown ones sends `SHOW_WEAPON_CHANGE`.
@@ -153,6 +159,9 @@ public:
     bool getCanMove() const { return mD.mCanMove; }
     bool getCanUseSkill() const { return mD.mCanUseSkill; }
     bool getCanHit() const { return mD.mCanBeHit; }
+    void setCanMove(bool can) { mD.mCanMove = can; }
+    void setCanUseSkill(bool can) { mD.mCanUseSkill = can; }
+    void setCanHit(bool can) { mD.mCanBeHit = can; }
     void setAbilities(bool canMove, bool canUseSkill, bool canBeHit) {
         mD.mCanMove = canMove;
         mD.mCanUseSkill = canUseSkill;

@@ -10,6 +10,8 @@ class MonsterLivethingVo : public LivethingVo {
 public:
     MonsterLivethingVo() { setType(LivethingConst::Monster); }
 
+    bool applyAtt(AttSetter setter, const AttArg& arg) override;
+
     bool getIsUIModel() const { return mIsUIModel; }
     void setIsUIModel(bool ui) { mIsUIModel = ui; }
     bool getForbidPosition() const { return mForbidPosition; }

@@ -20,9 +20,12 @@ public:
         int64_t growLeftWeapon = 0;
         int64_t growRightWeapon = 0;
         int64_t growWing = 0;
+        bool operator==(const Appearance&) const = default;
     };
 
     PlayerLivethingVo() { setType(LivethingConst::Player); }
+
+    bool applyAtt(AttSetter setter, const AttArg& arg) override;
 
     const std::string& getName() const { return mD.mName; }
     void setName(std::string name) { mD.mName = std::move(name); }
@@ -30,8 +33,12 @@ public:
     void setSex(int sex) { mD.mSex = sex; }
     int getCareer() const { return mD.mCareer; }
     void setCareer(int career) { mD.mCareer = career; }
+    // A change sends `LEVEL_CHANGE`.
     int64_t getLevel() const { return mD.mLevel; }
-    void setLevel(int64_t level) { mD.mLevel = level; }
+    void setLevel(int64_t level);
+    // The rebirth level, from 0; a change sends `ZHUANSHENG_LEVEL_CHANGE`.
+    int64_t getZhuanShengLevel() const { return mD.mZhuanShengLevel; }
+    void setZhuanShengLevel(int64_t level);
     double getSpeed() const { return mD.mSpeed; }
     void setSpeed(double speed) { mD.mSpeed = speed; }
     bool getIsFly() const { return mD.mIsFly; }
@@ -47,7 +54,8 @@ public:
     bool getIsOnline() const { return mD.mIsOnline; }
     void setIsOnline(bool online) { mD.mIsOnline = online; }
     const Appearance& getAppearance() const { return mD.mAppearance; }
-    void setAppearance(const Appearance& a) { mD.mAppearance = a; }
+    // A change of any model id sends `SHOW_MODEL_CHANGE`.
+    void setAppearance(const Appearance& a);
     // A model shown on a UI stage rather than in the world, standing where it is put.
     bool getIsUIModel() const { return mD.mIsUIModel; }
     void setIsUIModel(bool on) { mD.mIsUIModel = on; }
@@ -57,13 +65,15 @@ public:
     int64_t getWingId() const { return mD.mWingId; }
     void setWingId(int64_t id) { mD.mWingId = id; }
     // One model id of the appearance at a time, as a stage fills the record of its actor.
-    void setHeadModelId(int64_t id) { mD.mAppearance.head = id; }
-    void setHairModelId(int64_t id) { mD.mAppearance.hair = id; }
-    void setBodyModelId(int64_t id) { mD.mAppearance.body = id; }
-    void setLegModelId(int64_t id) { mD.mAppearance.leg = id; }
-    void setLeftWeaponModelId(int64_t id) { mD.mAppearance.leftWeapon = id; }
-    void setRightWeaponModelId(int64_t id) { mD.mAppearance.rightWeapon = id; }
-    void setGrowWingId(int64_t id) { mD.mAppearance.growWing = id; }
+    void setHeadModelId(int64_t id) { setModelId(&Appearance::head, id); }
+    void setHairModelId(int64_t id) { setModelId(&Appearance::hair, id); }
+    void setBodyModelId(int64_t id) { setModelId(&Appearance::body, id); }
+    void setLegModelId(int64_t id) { setModelId(&Appearance::leg, id); }
+    void setLeftWeaponModelId(int64_t id) { setModelId(&Appearance::leftWeapon, id); }
+    void setRightWeaponModelId(int64_t id) { setModelId(&Appearance::rightWeapon, id); }
+    void setLeftGrowWeaponId(int64_t id) { setModelId(&Appearance::growLeftWeapon, id); }
+    void setRightGrowWeaponId(int64_t id) { setModelId(&Appearance::growRightWeapon, id); }
+    void setGrowWingId(int64_t id) { setModelId(&Appearance::growWing, id); }
     // The actor stays where it is put rather than where the scene would place it.
     bool getForbidPos() const { return mD.mForbidPos; }
     void setForbidPos(bool on) { mD.mForbidPos = on; }
@@ -76,12 +86,15 @@ protected:
     }
 
 private:
+    void setModelId(int64_t Appearance::*part, int64_t id);
+
     // The fields, apart so that a clear resets them all at once.
     struct Data {
         std::string mName;
         int mSex = 0;
         int mCareer = 0;
         int64_t mLevel = 0;
+        int64_t mZhuanShengLevel = 0;
         double mSpeed = 0;
         bool mIsFly = false;
         int64_t mHeadIcon = 0;

@@ -1,5 +1,6 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 
+#include "game/props/PropsConst.h"
 #include "game/scene/LivethingConst.h"
 
 int64_t PropsBaseVo::getIcon(int sex) const {
@@ -10,3 +11,19 @@ int64_t PropsBaseVo::getIcon(int sex) const {
     const int64_t at = sex == LivethingConst::Sex::Woman && icons.size() >= 2 ? 2 : 1;
     return icons.getInt(at);
 }
+
+std::vector<int64_t> PropsBaseVo::getAccess() const {
+    std::vector<int64_t> ids;
+    cfg::View list = row().getTable("access");
+    if (list) {
+        for (size_t i = 1; i <= list.size(); ++i) {
+            ids.push_back(list.getInt(int64_t(i)));
+        }
+    }
+    return ids;
+}
+
+bool PropsBaseVo::getIsTaskProps() const { return PropsConst::isTaskProps(getType()); }
+bool PropsBaseVo::getIsNormalProps() const { return PropsConst::isNormalProps(getType()); }
+bool PropsBaseVo::getIsFigureProps() const { return PropsConst::isFigureProps(getType()); }
+bool PropsBaseVo::getIsRoleEquip() const { return PropsConst::isRoleEquip(getType()); }

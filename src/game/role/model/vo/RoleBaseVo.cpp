@@ -1,6 +1,30 @@
 #include "game/role/model/vo/RoleBaseVo.h"
 
+#include "game/att/AttSetterTable.h"
 #include "game/scene/LivethingVoEvent.h"
+
+namespace {
+using V = RoleBaseVo;
+constexpr std::array kSetters{
+    attEntry<V, AttSetter::setFight, &V::setFight>(),       attEntry<V, AttSetter::setVipLv, &V::setVipLv>(),
+    attEntry<V, AttSetter::setExp, &V::setExp>(),           attEntry<V, AttSetter::setMaxExp, &V::setMaxExp>(),
+    attEntry<V, AttSetter::setGodArmor, &V::setGodArmor>(), attEntry<V, AttSetter::setModelScale, &V::setModelScale>(),
+};
+} // namespace
+
+bool RoleBaseVo::applyAtt(AttSetter setter, const AttArg& arg) {
+    return applyAttFrom(kSetters, *this, setter, arg) || PlayerLivethingVo::applyAtt(setter, arg);
+}
+
+void RoleBaseVo::setFight(int64_t fight) {
+    if (fight == mD.mFight) {
+        return;
+    }
+    FightChangeRecord change;
+    change.changeValue = fight - mD.mFight;
+    mD.mFight = fight;
+    dispatchEvent(LivethingVoEvent::FIGHT_CHANGE, change);
+}
 
 void RoleBaseVo::setIsPickHeavyState(bool on) {
     if (on == mD.mPickHeavy) {

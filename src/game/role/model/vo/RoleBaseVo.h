@@ -11,6 +11,8 @@ class RoleBaseVo : public PlayerLivethingVo {
 public:
     RoleBaseVo() { setIsRole(true); }
 
+    bool applyAtt(AttSetter setter, const AttArg& arg) override;
+
     // Every field back to its start value; the listeners stay.
     void clear() {
         clearFields();
@@ -20,8 +22,9 @@ public:
     // True hides the name plate over the own character.
     bool getHideTopElement() const { return mD.mHideTopElement; }
     void setHideTopElement(bool hide) { mD.mHideTopElement = hide; }
+    // A change sends `FIGHT_CHANGE` with the difference.
     int64_t getFight() const { return mD.mFight; }
-    void setFight(int64_t fight) { mD.mFight = fight; }
+    void setFight(int64_t fight);
     int64_t getVipLv() const { return mD.mVipLv; }
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
     // The rebirth level.

@@ -1,6 +1,30 @@
 #include "game/role/model/vo/RoleVo.h"
 
+#include "game/att/AttSetterTable.h"
 #include "game/role/RoleEvents.h"
+
+namespace {
+constexpr std::array kSetters{
+    attEntry<RoleVo, AttSetter::setCrit, &RoleVo::setCrit>(),
+    attEntry<RoleVo, AttSetter::setCritRate, &RoleVo::setCritRate>(),
+    attEntry<RoleVo, AttSetter::setAntiCrit, &RoleVo::setAntiCrit>(),
+    attEntry<RoleVo, AttSetter::setResistCritRate, &RoleVo::setResistCritRate>(),
+    attEntry<RoleVo, AttSetter::setHit, &RoleVo::setHit>(),
+    attEntry<RoleVo, AttSetter::setHitRate, &RoleVo::setHitRate>(),
+    attEntry<RoleVo, AttSetter::setDodge, &RoleVo::setDodge>(),
+    attEntry<RoleVo, AttSetter::setDodgeRate, &RoleVo::setDodgeRate>(),
+    attEntry<RoleVo, AttSetter::setGold, &RoleVo::setGold>(),
+    attEntry<RoleVo, AttSetter::setTavrinCoin, &RoleVo::setTavrinCoin>(),
+    attEntry<RoleVo, AttSetter::setReputation, &RoleVo::setReputation>(),
+    attEntry<RoleVo, AttSetter::setCampTaskFightPoint, &RoleVo::setCampTaskFightPoint>(),
+    attEntry<RoleVo, AttSetter::setEndurance, static_cast<void (RoleVo::*)(int64_t)>(&RoleVo::setEndurance)>(),
+    attEntry<RoleVo, AttSetter::setMaxEndurance, &RoleVo::setMaxEndurance>(),
+    attEntry<RoleVo, AttSetter::setCdDec, &RoleVo::setCdDec>(),
+    attEntry<RoleVo, AttSetter::setCdInc, &RoleVo::setCdInc>(),
+};
+} // namespace
+
+bool RoleVo::applyAtt(AttSetter setter, const AttArg& arg) { return applyAttFrom(kSetters, *this, setter, arg); }
 
 int64_t RoleVo::getAmount(ShopConst::CurrencyType type) const {
     auto it = mAmounts.find(type);
@@ -31,6 +55,14 @@ void RoleVo::clear() {
     mMaxEndurance = 0;
     mCdDec = 0;
     mCdInc = 0;
+    mCrit = 0;
+    mCritRate = 0;
+    mAntiCrit = 0;
+    mResistCritRate = 0;
+    mHit = 0;
+    mHitRate = 0;
+    mDodge = 0;
+    mDodgeRate = 0;
 }
 
 const EventName<CurrencyChangeRecord>& RoleVo::changeEventOf(ShopConst::CurrencyType type) {

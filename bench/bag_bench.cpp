@@ -1,0 +1,107 @@
+// A full load of the bag (200 and 500 records) with ten listeners on its INIT_COMPLETE, then
+// the sorted list of the All filter, against a plain baseline that builds a hash map of the
+// same records, a count map by template and a vector copy sorted by the templates' sort value.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "BenchClient.h"
+#include "Entry.h"
+#include "PropsProtocol.pb.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/app/App.h"
+#include "game/bag/BagConst.h"
+#include "game/bag/model/BagManager.h"
+#include "game/loading/LoadingController.h"
+#include "game/props/PropsConst.h"
+
+namespace {
+
+// The two templates that ship.
+constexpr int64_t kTids[] = {100001, 100002};
+constexpr int64_t kSorts[] = {2000100001, 4000100002};
+
+std::vector<PropsProtocol::pt_bag_props> makeRecords(int n) {
+    std::vector<PropsProtocol::pt_bag_props> records(n);
+    for (int i = 0; i < n; ++i) {
+        records[i].set_id(1000 + i * 7);
+        records[i].set_tid(kTids[i % 2]);
+        records[i].set_count(1 + i % 9);
+        records[i].set_pos(i + 1);
+    }
+    return records;
+}
+
+struct Listener : Lifetime {
+    int64_t heard = 0;
+    void onInit() { ++heard; }
+};
+
+void BM_BagFullLoad(benchmark::State& state) {
+    BenchClient client;
+    if (!Entry::load(client.ctx())) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
+    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
+        client.engine().app().runFrame();
+    }
+    BagManager& bag = client.ctx().modules().get<BagManager>();
+    std::vector<Listener> listeners(10);
+    for (Listener& l : listeners) {
+        bag.addEventListener<&Listener::onInit>(BagManager::EventName::INIT_COMPLETE, &l);
+    }
+    const auto records = makeRecords(int(state.range(0)));
+    size_t shown = 0;
+    for (auto _ : state) {
+        bag.parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, BagConst::BAG_MAX_COUNT, records);
+        BagBaseManager::ItemList all = bag.getDataByTabType(BagConst::ViewTabType::All);
+        shown = all.size();
+        benchmark::DoNotOptimize(all.data());
+    }
+    for (Listener& l : listeners) {
+        bag.removeEventListener<&Listener::onInit>(BagManager::EventName::INIT_COMPLETE, &l);
+    }
+    state.counters["items"] = double(shown);
+}
+BENCHMARK(BM_BagFullLoad)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_BagFullLoad_PlainMapsBaseline(benchmark::State& state) {
+    struct Item {
+        int64_t id;
+        int64_t tid;
+        int64_t count;
+        int pos;
+        int64_t sort;
+    };
+    const auto records = makeRecords(int(state.range(0)));
+    size_t shown = 0;
+    for (auto _ : state) {
+        std::unordered_map<int64_t, Item> items;
+        std::unordered_map<int64_t, int64_t> counts;
+        for (const auto& r : records) {
+            const int64_t sort = kSorts[r.tid() == kTids[0] ? 0 : 1];
+            items[r.id()] = Item{r.id(), r.tid(), r.count(), r.pos(), sort};
+            counts[r.tid()] += r.count();
+        }
+        std::vector<Item> sorted;
+        sorted.reserve(items.size());
+        for (const auto& [id, item] : items) {
+            sorted.push_back(item);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) { return a.sort > b.sort; });
+        shown = sorted.size();
+        benchmark::DoNotOptimize(sorted.data());
+        benchmark::DoNotOptimize(counts.size());
+    }
+    state.counters["items"] = double(shown);
+}
+BENCHMARK(BM_BagFullLoad_PlainMapsBaseline)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,62 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/bag/model/BagBaseManager.h"
+
+// What an update of a worn-equipment set announces: the set's bag type, and the slots
+// touched (first those written, in update order, then those emptied).
+struct EquipUpdateRecord {
+    int bagType = 0;
+    std::vector<int> updateList;
+};
+
+// The equipment worn, one set per rebirth level (by its equipment bag type), each by slot;
+// and the rebirth level chosen in the bag window. It keeps no counts by template.
+class RoleEquipManager : public BagBaseManager {
+public:
+    static constexpr std::string_view kModuleName = "RoleEquipManager";
+    // The base's events, but an update carries the set's record.
+    struct EventName : BagBaseManager::EventName {
+        static constexpr ::EventName<EquipUpdateRecord> UPDATE_COMPLETE{"UPDATE_COMPLETE"};
+    };
+
+    explicit RoleEquipManager(AppContext& ctx) : BagBaseManager(ctx) {}
+
+    // Every set goes; the chosen level stays.
+    void clearData() override;
+    // Writes the slots the records name in that set; the other slots and sets stay.
+    void parseDataMsg(int bagType, int64_t bagSize, const Records& records) override;
+    // Then the suit-activated tip when the update completed a tier of a suit.
+    void parseDataUpdateMsg(const Records& records, const std::vector<int64_t>& removedIds, int bagType) override;
+
+    // None when either is none, the set was never loaded or the slot is empty.
+    Item getEquipByPos(std::optional<int> level, std::optional<int> slot) const;
+    // The level's worn items by sub-type, the guard only when asked for.
+    ItemList getListByZsLv(int level, bool withGuard) const;
+    // The sets of the levels 0 up to the role's rebirth level, in level order.
+    ItemList getAllWasWearEquip() const;
+    // Sends NOW_SELECT_ZSLV_CHANGE when it changed.
+    void setNowChooseZsLv(int level);
+    // -1 before any choice.
+    int getNowChooseZsLv() const { return mNowChooseZsLv; }
+    Item getPropsVoById(int64_t id) const override;
+    Item getPropsVoByTid(int64_t tid) const override;
+    // Whether the role may wear the template, and the score of what its slot of its level's
+    // set holds now (0 when empty).
+    std::pair<bool, int64_t> checkEquipIsCanWear(int64_t tid) const;
+    // The template's slot of its level's set holds that very template.
+    bool checkIsWearByTid(int64_t tid) const;
+
+private:
+    using Set = std::map<int, std::shared_ptr<PropsVo>>;
+    const Set* findSet(int bagType) const;
+    void checkSuitTip(int bagType, const std::shared_ptr<PropsVo>& candidate);
+
+    std::map<int, Set> mEquipData;
+    int mNowChooseZsLv = -1;
+};

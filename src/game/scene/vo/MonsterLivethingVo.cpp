@@ -1,0 +1,13 @@
+#include "game/scene/vo/MonsterLivethingVo.h"
+
+#include "game/att/AttSetterTable.h"
+
+namespace {
+constexpr std::array kSetters{
+    attEntry<MonsterLivethingVo, AttSetter::setModelScale, &MonsterLivethingVo::setModelScale>(),
+};
+} // namespace
+
+bool MonsterLivethingVo::applyAtt(AttSetter setter, const AttArg& arg) {
+    return applyAttFrom(kSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BagTestSupport.h"
+#include "core/framework/View.h"
+#include "core/global/CoreEvents.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/ui/UI.h"
+#include "core/ui/UIList.h"
+#include "game/bag/BagConst.h"
+#include "game/bag/BagEvents.h"
+#include "game/bag/model/BagManager.h"
+#include "game/bag/view/BagWindows.h"
+#include "game/event/Event.h"
+#include "game/mainui/MainuiEvents.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/tip/Alert.h"
+#include "game/tip/TipsConst.h"
+
+namespace {
+
+using namespace bagtest;
+
+// The windows the controller opens, standing in for the bag and exchange windows: each keeps
+// the calls it got.
+class TestBagView : public View, public BagTabWindow {
+public:
+    GAME_VIEW(TestBagView, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void setTab(int64_t tab, const DynValue& tabParam) override { tabs.emplace_back(tab, tabParam); }
+    std::vector<std::pair<int64_t, DynValue>> tabs;
+};
+
+class TestGiftView : public View, public ExchangeOptionalGiftWindow {
+public:
+    GAME_VIEW(TestGiftView, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void setData(const std::shared_ptr<const PropsVo>& item, int tipsSource) override {
+        data.emplace_back(item, tipsSource);
+    }
+    std::vector<std::pair<std::shared_ptr<const PropsVo>, int>> data;
+};
+
+struct BagControllerTest : ::testing::Test {
+    ClientFixture app{options(), Start::Loaded};
+    BagControllerTest() {
+        app.uiList().add<TestBagView>("BagView", UIRow::of("", 0, std::nullopt));
+        app.uiList().add<TestGiftView>("ExchangeOptionalGiftView", UIRow::of("", 0, std::nullopt));
+        app.standInView("ExchangeTavrinCoinView");
+    }
+    TestBagView* bagView() { return dynamic_cast<TestBagView*>(app.ui().getOpenedUI("BagView")); }
+    void hudBuilt() { app.bus().dispatchEvent(Event::MAIN_UI_FINISH, std::optional<bool>(false), false); }
+    // A bag of 97 ordinary items in 100 cells: within the prompt's margin.
+    void nearlyFullBag() {
+        Records records;
+        for (int64_t id = 1; id <= 97; ++id) {
+            records.push_back(rec(id, kPotion, 1));
+        }
+        app.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, records);
+    }
+};
+
+struct OpenCase {
+    const char* what;
+    std::optional<TabRequest> request;
+    int64_t tab;
+    bool paramGiven;
+};
+
+TEST_F(BagControllerTest, OpenBagViewSelectsTheTabAskedForElseTheMainOne) {
+    TabRequest paramOnly;
+    paramOnly.tabParam = DynValue(int64_t(3));
+    TabRequest both;
+    both.tabType = BagConst::RightTabType::Warehouse.type;
+    both.tabParam = DynValue(int64_t(3));
+    TabRequest tabOnly;
+    tabOnly.tabType = BagConst::RightTabType::Figure.type;
+    const std::vector<OpenCase> cases{
+        {"no record", std::nullopt, BagConst::RightTabType::Main.type, false},
+        {"a parameter without a tab", paramOnly, BagConst::RightTabType::Main.type, false},
+        {"a tab and a parameter", both, BagConst::RightTabType::Warehouse.type, true},
+        {"a tab alone", tabOnly, BagConst::RightTabType::Figure.type, false},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.bus().dispatchEvent(Event::OPEN_BAG_VIEW, c.request);
+        TestBagView* view = bagView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->tabs.empty());
+        EXPECT_EQ(view->tabs.back().first, c.tab);
+        EXPECT_EQ(view->tabs.back().second == DynValue(int64_t(3)), c.paramGiven);
+        EXPECT_EQ(view->tabs.back().second.isNil(), !c.paramGiven);
+        app.ui().close("BagView");
+    }
+}
+
+TEST_F(BagControllerTest, TheExchangeWindowsOpenOnTheirEvents) {
+    app.bus().dispatchEvent(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW);
+    EXPECT_TRUE(app.ui().isOpened("ExchangeTavrinCoinView"));
+    auto gift = std::make_shared<PropsVo>();
+    gift->setPropsBagMsgData(rec(5, kPotion, 1), PropsConst::BagType::BAG_TYPE_BAG);
+    app.bus().dispatchEvent(Event::OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW, std::shared_ptr<const PropsVo>(gift),
+                            TipsConst::PropsTipsSource::Bag);
+    auto* view = dynamic_cast<TestGiftView*>(app.ui().getOpenedUI("ExchangeOptionalGiftView"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->data.size(), 1u);
+    EXPECT_EQ(view->data[0].first, gift);
+    EXPECT_EQ(view->data[0].second, TipsConst::PropsTipsSource::Bag);
+}
+
+TEST_F(BagControllerTest, TheHudsFirstBuildRunsTheChecksOnceAfterEachStart) {
+    nearlyFullBag();
+    EXPECT_TRUE(app.alerts().empty()) << "a full load prompts nothing";
+    hudBuilt();
+    hudBuilt();
+    EXPECT_EQ(app.alerts(), (std::vector<std::string>{"背包快满了"}));
+    app.bus().dispatchEvent(Event::RECONNECTED);
+    hudBuilt();
+    hudBuilt();
+    EXPECT_EQ(app.alerts().size(), 2u) << "once more after a reconnect";
+    app.bus().dispatchEvent(Event::GAME_RESTARTED);
+    app.bus().dispatchEvent(Event::GAME_RESTARTED);
+    hudBuilt();
+    hudBuilt();
+    EXPECT_EQ(app.alerts().size(), 3u) << "two restarts before the HUD: one check";
+}
+
+TEST_F(BagControllerTest, TheHudsBuildOverAnUnloadedBagPromptsNothing) {
+    hudBuilt();
+    EXPECT_TRUE(app.alerts().empty());
+}
+
+TEST_F(BagControllerTest, TheFigureLinkOpensTheBagOnItsFigureTab) {
+    app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
+    EXPECT_EQ(app.module<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::RoleInfoFigure), std::optional<bool>(true));
+    ASSERT_NE(bagView(), nullptr);
+    EXPECT_EQ(bagView()->tabs.back().first, BagConst::RightTabType::Figure.type);
+}
+
+TEST_F(BagControllerTest, ARestartClearsTheNewLevelMarks) {
+    BagManager& bag = app.module<BagManager>();
+    bag.setNewZsLv(1, true);
+    app.bus().dispatchEvent(Event::GAME_RESTARTED);
+    EXPECT_FALSE(bag.getIsNewByZsLv(1));
+}
+
+} // namespace
