@@ -7,7 +7,7 @@
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "engine/ui/Label.h"
-#include "game/chat/ChatConsts.h"
+#include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/MainuiEvents.h"
@@ -24,13 +24,13 @@
 
 namespace {
 
-namespace Ch = ChatConsts::Channels;
-namespace Loc = ChatConsts::ChatLocation;
+using Ch = ChatConsts::Channels;
+using Loc = ChatConsts::ChatLocation;
 
-std::shared_ptr<const ChatVo> message(int64_t channel, std::optional<int64_t> location, std::string text) {
+std::shared_ptr<ChatVo> message(Ch channel, std::optional<Loc> location, std::string text) {
     auto vo = std::make_shared<ChatVo>();
-    vo->channel = channel;
-    vo->location = location;
+    vo->channel = ChatConsts::id(channel);
+    vo->location = location ? ChatConsts::id(*location) : 0;
     vo->content = std::move(text);
     return vo;
 }
@@ -56,21 +56,21 @@ TEST_F(MainNoticeViewTest, TheScrollOfALabel) {
 }
 
 TEST_F(MainNoticeViewTest, OnlySystemMessagesOutsideTheChatBoxReachTheMarquee) {
-    chat.addMessage(message(Ch::System, Loc::ChatBox, "chat only"));
-    chat.addMessage(message(Ch::World, std::nullopt, "a player"));
+    chat.saveNewMessage(message(Ch::System, Loc::ChatBox, "chat only"));
+    chat.saveNewMessage(message(Ch::World, std::nullopt, "a player"));
     EXPECT_FALSE(stripShown());
     EXPECT_FALSE(view->isScrolling());
-    chat.addMessage(message(Ch::System, Loc::AllBox, "both"));
+    chat.saveNewMessage(message(Ch::System, Loc::AllBox, "both"));
     EXPECT_TRUE(stripShown());
     EXPECT_TRUE(view->isScrolling());
     EXPECT_EQ(text(), "both");
-    // The chat store keeps all three.
-    EXPECT_EQ(chat.getRecentMessageList().size(), 3u);
+    // The chat store keeps all three, after its welcome message.
+    EXPECT_EQ(chat.getRecentMessageList().size(), 4u);
 }
 
 TEST_F(MainNoticeViewTest, NoticesScrollOneAfterAnotherAndTheStripHidesAfterTheLast) {
     for (const char* s : {"one", "two", "three"}) {
-        chat.addMessage(message(Ch::System, Loc::SystemBox, s));
+        chat.saveNewMessage(message(Ch::System, Loc::SystemBox, s));
     }
     EXPECT_EQ(text(), "one");
     EXPECT_EQ(view->waitingCount(), 2u);
@@ -87,8 +87,8 @@ TEST_F(MainNoticeViewTest, NoticesScrollOneAfterAnotherAndTheStripHidesAfterTheL
 }
 
 TEST_F(MainNoticeViewTest, ClosingMidScrollKeepsTheQueueAndShowsNoStripLater) {
-    chat.addMessage(message(Ch::System, Loc::SystemBox, "one"));
-    chat.addMessage(message(Ch::System, Loc::SystemBox, "two"));
+    chat.saveNewMessage(message(Ch::System, Loc::SystemBox, "one"));
+    chat.saveNewMessage(message(Ch::System, Loc::SystemBox, "two"));
     t.ui().close("MainNoticeView");
     t.advance(30);
     EXPECT_FALSE(view->isScrolling());
@@ -101,21 +101,23 @@ TEST(ChatManagerTest, TheRecentListKeepsTwentyPerChannelWithTheLoudspeakerUnderW
     ClientFixture t{Start::NoWindows};
     auto& chat = t.module<ChatManager>();
     for (int i = 0; i < 25; ++i) {
-        chat.addMessage(message(Ch::World, std::nullopt, "w" + std::to_string(i)));
+        chat.saveNewMessage(message(Ch::World, std::nullopt, "w" + std::to_string(i)));
     }
-    chat.addMessage(message(Ch::Near, std::nullopt, "n"));
-    chat.addMessage(message(Ch::Laba, std::nullopt, "laba"));
+    chat.saveNewMessage(message(Ch::Near, std::nullopt, "n"));
+    chat.saveNewMessage(message(Ch::Laba, std::nullopt, "laba"));
     const auto world = chat.getRecentMessageList(Ch::World);
     ASSERT_EQ(world.size(), 20u);
     EXPECT_EQ(world.front().message->content, "w6");
     EXPECT_EQ(world.back().message->content, "laba");
     EXPECT_EQ(chat.getRecentMessageList(Ch::All).size(), 21u);
     EXPECT_EQ(chat.getLabaMessage()->content, "laba");
-    chat.clearChannelMessage(Ch::World);
+    chat.clearMessageByChannel(ChatConsts::id(Ch::World));
     EXPECT_EQ(chat.getRecentMessageList().size(), 1u);
     auto vo = std::make_shared<ChatVo>();
-    vo->content = "{1} 获得 {2}，{1}";
-    vo->params = {"甲", "宝石"};
+    vo->content = "{0} 获得 {1}，{0}";
+    vo->params = std::make_shared<const std::vector<ChatParam>>(
+        std::vector<ChatParam>{{ChatConsts::id(ChatConsts::Param_Types::String), "甲"},
+                               {ChatConsts::id(ChatConsts::Param_Types::String), "宝石"}});
     EXPECT_EQ(vo->getContent(true), "甲 获得 宝石，甲");
 }
 

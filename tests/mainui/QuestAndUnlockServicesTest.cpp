@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/chat/ChatConsts.h"
+#include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -118,9 +118,9 @@ TEST(ChatChannels, FactionAndTeamChannelsShowOnlyWhileTheirFunctionIsUnlocked) {
     ClientFixture t{Start::NoWindows};
     ChatManager& chat = t.module<ChatManager>();
     ModuleOpenManager& unlock = t.module<ModuleOpenManager>();
-    using namespace ChatConsts::Channels;
-    for (int64_t always : {World, Near, System, All}) {
-        EXPECT_TRUE(chat.checkChannelIsShow(always)) << always;
+    using enum ChatConsts::Channels;
+    for (ChatConsts::Channels always : {World, Near, System, All}) {
+        EXPECT_TRUE(chat.checkChannelIsShow(always)) << ChatConsts::id(always);
     }
     EXPECT_FALSE(chat.checkChannelIsShow(Camp));
     EXPECT_FALSE(chat.checkChannelIsShow(Team));

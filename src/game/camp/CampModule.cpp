@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/camp/model/CampManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerCamp(FeatureRegistry&) {}
+void registerCamp(FeatureRegistry& r) { r.model<CampManager>(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -84,6 +85,18 @@ public:
     // The current scene's template id, 0 before the first scene.
     int64_t curSceneTid() const { return mCurScene.getTid(); }
 
+    // The configuration of a scene by template id, as far as it is read so far: its name.
+    struct SceneConfigData {
+        int64_t tid = 0;
+        std::string name;
+    };
+    void addSceneConfigData(SceneConfigData data) { mSceneConfigData[data.tid] = std::move(data); }
+    // Null for a scene without a record.
+    const SceneConfigData* getSceneConfigDataByTid(int64_t tid) const {
+        auto it = mSceneConfigData.find(tid);
+        return it == mSceneConfigData.end() ? nullptr : &it->second;
+    }
+
     const MonsterBaseVo* getMonsterBaseDataByTid(int64_t tid) const;
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
 
@@ -114,6 +127,7 @@ private:
     std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
+    std::map<int64_t, SceneConfigData> mSceneConfigData;
     std::map<int, bool> mGlobalVisible;
     std::map<int, bool> mRoleVisible;
     bool mAllThingVisible = true;

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 
 // The faction's constants.
 namespace CampConst {
@@ -25,5 +28,24 @@ namespace StudyType {
 inline constexpr int64_t Role = 0; // the character's
 inline constexpr int64_t Pet = 1;  // the pet's
 } // namespace StudyType
+
+// The picture name of a faction's icon; 0 is no faction.
+std::string_view CampIcon(int64_t campId);
+
+// The faction's name and colour for logs and chat links; an empty name and no colour for an
+// id that is not a faction.
+struct CampNameForLog {
+    std::string name;
+    std::string_view colour;
+};
+CampNameForLog getCampNameForLog(int64_t campId);
+
+// The red-envelope kinds, as their links carry them.
+namespace RedPocketType {
+inline constexpr std::string_view Small = "1";
+inline constexpr std::string_view Normal = "2";
+inline constexpr std::string_view Big = "3";
+inline constexpr std::string_view Sobig = "4";
+} // namespace RedPocketType
 
 } // namespace CampConst

@@ -4,7 +4,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Label.h"
-#include "game/chat/ChatConsts.h"
+#include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/ChatManager.h"
 
 MainNoticeView::Scroll MainNoticeView::scrollOf(double labelWidth, double clipWidth) {

@@ -50,6 +50,9 @@ public:
     void setHorseId(int64_t id) { mD.mHorseId = id; }
     int64_t getCampId() const { return mD.mCampId; }
     void setCampId(int64_t camp) { mD.mCampId = camp; }
+    // Whether the player is online, as a partner list shows it.
+    bool getIsOnline() const { return mD.mIsOnline; }
+    void setIsOnline(bool online) { mD.mIsOnline = online; }
     const Appearance& getAppearance() const { return mD.mAppearance; }
     // A change of any model id sends `SHOW_MODEL_CHANGE`.
     void setAppearance(const Appearance& a);
@@ -97,6 +100,7 @@ private:
         int64_t mHeadIcon = 0;
         int64_t mHorseId = 0;
         int64_t mCampId = 0;
+        bool mIsOnline = false;
         Appearance mAppearance;
         bool mIsUIModel = false;
         std::optional<engine::Vector3> mFixedPosition;

@@ -1,12 +1,17 @@
 #include "game/chat/model/vo/ChatVo.h"
 
-std::string ChatVo::getContent(bool /*hud*/) const {
-    std::string out = content;
-    for (size_t i = 0; i < params.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i + 1) + "}";
-        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + params[i].size())) {
-            out.replace(at, mark.size(), params[i]);
-        }
+#include "core/utils/HtmlUtil.h"
+#include "game/chat/model/ChatConsts.h"
+#include "game/chat/model/LinkHelp.h"
+
+bool ChatVo::isSystemMessage() const { return channel == ChatConsts::Channels::System || playerId == 0; }
+
+const std::string& ChatVo::getContent(bool isMain) const {
+    std::optional<std::string>& slot = mRendered[isMain ? 1 : 0];
+    if (!slot) {
+        // A player's text shows as typed; a notice keeps the markup the server wrote.
+        const std::string text = playerId != 0 ? HtmlUtil::escape(content) : content;
+        slot = LinkHelp::parseParam(text, params ? *params : std::vector<ChatParam>{}, isSystemMessage(), isMain);
     }
-    return out;
+    return *slot;
 }

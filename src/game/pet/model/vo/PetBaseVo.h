@@ -15,6 +15,8 @@ public:
         int moveType = 0;
         std::string name;
         int64_t monsterIcon = 0;
+        // The item quality its name shows in (`PropsConst::ColorType`).
+        int64_t quality = 0;
     };
     explicit PetBaseVo(Data data) : mD(std::move(data)) {}
 
@@ -24,6 +26,7 @@ public:
     int getMoveType() const { return mD.moveType; }
     const std::string& getName() const { return mD.name; }
     int64_t getMonsterIcon() const { return mD.monsterIcon; }
+    int64_t getQuality() const { return mD.quality; }
 
 private:
     Data mD;

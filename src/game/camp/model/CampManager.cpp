@@ -1,0 +1,10 @@
+#include "game/camp/model/CampManager.h"
+
+#include "core/global/ModulesDefine.h"
+#include "game/role/model/RoleManager.h"
+
+std::string CampManager::getCampName(std::optional<int64_t> campId) const {
+    const int64_t id = campId ? *campId : ctx().modules().get<RoleManager>().getRoleBaseVo().getCampId();
+    auto it = mNames.find(id);
+    return it == mNames.end() ? std::string() : it->second;
+}

@@ -1,0 +1,4 @@
+#include "core/global/FeatureRegistry.h"
+#include "game/friend/model/FriendManager.h"
+
+void registerFriend(FeatureRegistry& r) { r.model<FriendManager>(); }

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The team's constants.
+namespace TeamConsts {
+
+// The text of a team mission. The mission table has not shipped, so no mission has a text
+// yet and every id answers none.
+inline std::optional<std::string> getMissionStr(int64_t /*missionId*/) { return std::nullopt; }
+
+} // namespace TeamConsts

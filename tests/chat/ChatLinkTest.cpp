@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/common/Lifetime.h"
+#include "core/utils/LanguageUtil.h"
+#include "game/campLand/model/CampLandManager.h"
+#include "game/chat/ChatEvents.h"
+#include "game/chat/model/LinkHelp.h"
+#include "game/event/Event.h"
+#include "game/miniMap/model/MiniMapManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/scene/SceneManager.h"
+#include "support/BusRecorder.h"
+#include "support/client/ClientFixture.h"
+#include "chat/ChatTestSupport.h"
+
+namespace {
+
+using namespace chattest;
+namespace Fn = ModuleOpenConst::FunctionId;
+
+// What the map and the territory models raise.
+struct ModelEar : Lifetime {
+    std::vector<std::string> lines;
+    void onPath(const MiniMapManager::PathRequest& r) {
+        lines.push_back("path " + std::to_string(r.sceneId) + " " + std::to_string(int(r.position.x)) + "," +
+                        std::to_string(int(r.position.y)) + "," + std::to_string(int(r.position.z)) +
+                        (r.alert ? " alert" : ""));
+    }
+    void onShopEffect() { lines.push_back("shop effect"); }
+};
+
+struct ChatLink : ::testing::Test {
+    ClientFixture t{Start::NoWindows};
+    BusRecorder bus{t.bus()};
+    ModelEar ear;
+    void SetUp() override {
+        t.advance(1.0);
+        bus.listen(Event::FLY_TREASURE_MAP_BOSS_POS);
+        bus.listen(Event::TEAM_APPLY_IN_CHAT);
+        bus.listen(Event::BOSS_HOME_BE_INVITE);
+        bus.listen(Event::CAMP_OPEN_REDPOCKET_VIEW);
+        bus.listen(Event::CAMP_WAR_REQ_ENTER);
+        bus.listen(Event::CAMP_OPEN_LAND_VIEW);
+        bus.listen(Event::CAMP_OPTN_TASK_VIEW);
+        MiniMapManager& map = t.module<MiniMapManager>();
+        map.addEventListener<&ModelEar::onPath>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST, &ear);
+        t.module<CampLandManager>().addEventListener<&ModelEar::onShopEffect>(
+            CampLandManager::LocalEvent::ADD_SHOP_EFFECT, &ear);
+        map.setTransferPoint(1001, {true, {5, 0, 6}});
+        map.setTransferPoint(1002, {false, {0, 0, 0}});
+        for (int64_t fn : {Fn::ForceLand, Fn::ForcesTask}) {
+            t.module<ModuleOpenManager>().setModuleOpen(fn, true);
+        }
+        t.log().clear();
+    }
+    void TearDown() override {
+        t.module<MiniMapManager>().removeEventListener<&ModelEar::onPath>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST,
+                                                                          &ear);
+        t.module<CampLandManager>().removeEventListener<&ModelEar::onShopEffect>(
+            CampLandManager::LocalEvent::ADD_SHOP_EFFECT, &ear);
+    }
+    // Taps the one link of a rendered parameter, as the label reports it.
+    void tapRendered(ChatParam p) {
+        const std::vector<std::string> values = linkValues(LinkHelp::parseParam("{0}", {p}, false, false));
+        ASSERT_EQ(values.size(), 1u);
+        LinkHelp::parseLinkValue(values[0]);
+    }
+    // The warnings of refused links (the fixture's own start-up may warn of other things).
+    size_t refusals() {
+        size_t n = 0;
+        for (const std::string& l : t.log().at(1)) {
+            n += l.find("chat link refused") != std::string::npos;
+        }
+        return n;
+    }
+    std::vector<std::string> toastsNow() {
+        t.advance(0.1);
+        return t.toasts();
+    }
+};
+
+TEST_F(ChatLink, MapLinksTravel) {
+    LinkHelp::parseLinkValue("20#&1001#&10.5#&-20");
+    LinkHelp::parseLinkValue("20#&1001#&10#&20#&42");
+    LinkHelp::parseLinkValue("10#&1001");
+    LinkHelp::parseLinkValue("21#&1001#&more#&fields");
+    EXPECT_EQ(ear.lines,
+              (std::vector<std::string>{"path 1001 10,0,-20 alert", "path 1001 5,0,6 alert", "path 1001 5,0,6 alert"}));
+    EXPECT_EQ(bus.lines, std::vector<std::string>{"FLY_TREASURE_MAP_BOSS_POS 42"});
+    LinkHelp::parseLinkValue("21#&1002");
+    EXPECT_EQ(ear.lines.size(), 3u) << "a point not activated";
+    EXPECT_EQ(toastsNow(), std::vector<std::string>{LanguageUtil::getLanguage(60134)});
+    EXPECT_EQ(refusals(), 0u);
+}
+
+TEST_F(ChatLink, TerritoryLinks) {
+    LinkHelp::parseLinkValue("43#&x");
+    LinkHelp::parseLinkValue("44");
+    EXPECT_EQ(bus.lines, (std::vector<std::string>{"CAMP_OPEN_LAND_VIEW nil", "CAMP_OPEN_LAND_VIEW nil"}));
+    EXPECT_EQ(ear.lines, std::vector<std::string>{"shop effect"});
+    bus.clear();
+    for (SceneConst::SceneType dup : {SceneConst::SceneType::CampLandAtkDup, SceneConst::SceneType::CampLandLvUpDup}) {
+        t.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{7001, dup, false});
+        LinkHelp::parseLinkValue("43#&x");
+        EXPECT_TRUE(bus.lines.empty());
+        EXPECT_EQ(toastsNow().back(), LanguageUtil::getLanguage(40099));
+    }
+}
+
+TEST_F(ChatLink, FactionAndTeamLinks) {
+    tapRendered(param(PT::CampRedPocketType, "1"));
+    tapRendered(param(PT::CampRedPocketType, "3"));
+    tapRendered(param(PT::CampRedPocketOpen, ""));
+    tapRendered(param(PT::CampWarEnter, ""));
+    tapRendered(param(PT::CampTaskPrivilege, "0"));
+    // The label gives back the characters the renderer escaped.
+    tapRendered(param(PT::TeamApply, "12#&<b>'x'"));
+    tapRendered(param(PT::BossHomeInvite, "a#&b"));
+    EXPECT_EQ(bus.lines,
+              (std::vector<std::string>{"CAMP_OPEN_REDPOCKET_VIEW", "CAMP_OPEN_REDPOCKET_VIEW",
+                                        "CAMP_OPEN_REDPOCKET_VIEW", "CAMP_WAR_REQ_ENTER", "CAMP_OPTN_TASK_VIEW true",
+                                        "TEAM_APPLY_IN_CHAT \"12\" \"<b>'x'\"", "BOSS_HOME_BE_INVITE \"a\" \"b\""}));
+    tapRendered(param(PT::CampWarAwardShow, ""));
+    EXPECT_EQ(toastsNow(), std::vector<std::string>{"点击了盟战奖励"});
+}
+
+TEST_F(ChatLink, MalformedValuesDoNothingAndWarnOnce) {
+    const std::vector<std::string> bad = {
+        "",                         // nothing
+        "#&#&",                     // no fields at all
+        "abc#&1",                   // a type that is no number
+        "10x#&1001",                // a type with a tail
+        "77#&1",                    // a type off the table
+        "1#&5#&2",                  // a type without a click
+        "99999999999999999999#&1",  // a type beyond any number
+        "10",                       // a missing scene
+        "10#&abc",                  // text where an id goes
+        "10#&1001.5",               // an id that is no whole number
+        "10#&99999999999999999999", // an id beyond 64 bits
+        "20#&1001#&10",             // a missing position
+        "20#&1001#&x#&5",           // a position that is no number
+        "20#&1001#&nan#&5",         // not a finite position
+        "20#&1001#&inf#&5",         // nor this
+        "20#&1001#&10#&20#&boss",   // a fourth field that is no id
+        "7#&12",                    // a team without its mission
+        "20#&&1001#&10",            // an empty field reads as one field fewer
+    };
+    for (const std::string& v : bad) {
+        t.log().clear();
+        LinkHelp::parseLinkValue(v);
+        EXPECT_EQ(refusals(), 1u) << v;
+    }
+    EXPECT_TRUE(bus.lines.empty());
+    EXPECT_TRUE(ear.lines.empty());
+    EXPECT_TRUE(toastsNow().empty());
+}
+
+} // namespace
