@@ -10,6 +10,8 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/stone/StoneConst.h"
+#include "game/stone/model/StoneManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -129,6 +131,17 @@ TEST_F(EquipHubTest, FightValuesKeepTheLaterEntryAndSurviveAReset) {
     EXPECT_TRUE(equip().getThingTipState(kEvolution)) << "only the mark is left";
     EXPECT_EQ(equip().getFightByEquipViewType(kStrengthen), 300);
     EXPECT_EQ(equip().getFightByEquipViewType(kEvolution), 50);
+}
+
+// The stone window keeps its gem tab's point for the gem model; a tab never set reads false.
+TEST_F(EquipHubTest, TheStoneWindowKeepsOnePointPerTab) {
+    StoneManager& stone = app.module<StoneManager>();
+    EXPECT_FALSE(stone.getThingTipState(StoneConst::TabType::Gem.type));
+    stone.setThingTipState(StoneConst::TabType::Gem.type, true);
+    EXPECT_TRUE(stone.getThingTipState(StoneConst::TabType::Gem.type));
+    EXPECT_FALSE(stone.getThingTipState(StoneConst::TabType::Armor.type));
+    stone.setThingTipState(StoneConst::TabType::Gem.type, false);
+    EXPECT_FALSE(stone.getThingTipState(StoneConst::TabType::Gem.type));
 }
 
 } // namespace
