@@ -258,16 +258,18 @@ std::vector<const PropsVo*> EquipManager::getAddMaterialListByVo(const Synthesis
         return out;
     }
     const auto& positions = vo.getPosList();
+    // The same six tests, cheapest first: the career test reads the item table and the role.
     for (const auto& [id, item] : bag->getData()) {
-        if (!item->getIsRoleEquip() || !item->getIsSelfCareer() || item->getColor() != vo.getColor()) {
+        if (!item->getIsRoleEquip() || item->getColor() != vo.getColor() ||
+            std::find(positions.begin(), positions.end(), item->getSubType()) == positions.end()) {
             continue;
         }
         const EquipBaseVo* entry = getEquipBaseVoByTid(item->getTid());
-        if (!entry || (vo.getHasZsLimit() && entry->getZsLv() != vo.getZsLv()) ||
-            entry->getEquipStar() != vo.getStar()) {
+        if (!entry || entry->getEquipStar() != vo.getStar() ||
+            (vo.getHasZsLimit() && entry->getZsLv() != vo.getZsLv())) {
             continue;
         }
-        if (std::find(positions.begin(), positions.end(), item->getSubType()) != positions.end()) {
+        if (item->getIsSelfCareer()) {
             out.push_back(item.get());
         }
     }
