@@ -149,7 +149,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BagController",
                                             "AudioController",
                                             "SceneBGMController",
-                                            "BossBGMController"};
+                                            "BossBGMController",
+                                            "EquipDataController"};
     EXPECT_EQ(order, expected);
 }
 
@@ -202,6 +203,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "figure",
                                               "boss",
                                               "zhuansheng",
+                                              // The forge's piece records load before the forge.
+                                              "equipData",
                                               "equip",
                                               "treasureMap",
                                               "base",
@@ -242,7 +245,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "campLand",
                                               "ring",
                                               "holidayActivity"};
-    ASSERT_EQ(fixedOrder.size(), 86u);
+    ASSERT_EQ(fixedOrder.size(), 87u);
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
                                          "web",     "move",   "findPath", "growArmor", "growShield"};

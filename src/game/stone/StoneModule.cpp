@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/stone/model/StoneManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerStone(FeatureRegistry&) {}
+void registerStone(FeatureRegistry& r) { r.model<StoneManager>(); }

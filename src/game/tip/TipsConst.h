@@ -21,6 +21,8 @@ inline constexpr std::string_view Access = "Access";
 inline constexpr std::string_view NormalEquips = "NormalEquips";
 // The number pad.
 inline constexpr std::string_view NumberKeyborad = "NumberKeyborad";
+// The picker of spare equipment for a forge step's add-equipment slot.
+inline constexpr std::string_view EquipMaterialAdd = "EquipMaterialAdd";
 } // namespace TipsType
 
 // Where an item's tips were opened from.

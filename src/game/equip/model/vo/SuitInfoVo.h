@@ -4,18 +4,24 @@
 #include <vector>
 
 #include "core/framework/BaseVo.h"
+#include "game/att/model/vo/KeyValueVo.h"
 
 // One equipment suit: a row of `equip_suit_cfg`.
 class SuitInfoVo : public BaseVo {
 public:
-    // One tier of the suit: how many worn pieces activate it.
+    // One tier of the suit: how many worn pieces activate it, and what it grants.
     class Tier {
     public:
         explicit Tier(int64_t num) : mNum(num) {}
         int64_t getNum() const { return mNum; }
+        const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
+        const std::vector<int64_t>& getSkillList() const { return mSkillList; }
 
     private:
+        friend class SuitInfoVo;
         int64_t mNum;
+        std::vector<KeyValueVo> mAttList;
+        std::vector<int64_t> mSkillList;
     };
 
     SuitInfoVo(int64_t id, cfg::View row);

@@ -1,0 +1,19 @@
+#include "game/equipData/model/EquipDataManager.h"
+
+#include "EquipDataProtocol.pb.h"
+#include "core/global/ModulesDefine.h"
+#include "game/equipData/EquipDataEvents.h"
+#include "game/props/model/PropsManager.h"
+
+const EquipDataVo* EquipDataManager::getEquipData(int64_t playerId, int64_t propsId, int source) const {
+    auto it = mRecords.find({playerId, propsId, source});
+    return it == mRecords.end() ? nullptr : &it->second;
+}
+
+void EquipDataManager::parseEquipDetail(const EquipDataProtocol::SC_EQUIP_DETAIL& msg) {
+    PropsManager* props = ctx().modules().find<PropsManager>();
+    const std::tuple<int64_t, int64_t, int> key{msg.player_id(), msg.id(), msg.source()};
+    auto [it, added] =
+        mRecords.insert_or_assign(key, EquipDataVo(msg, props ? props->getPropsBaseVoByTid(msg.tid()) : nullptr));
+    dispatchGlobalEvent(Event::UPDATE_EQUIP_DETAIL, it->second);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "core/framework/Model.h"
+#include "game/equipData/model/vo/EquipDataVo.h"
+
+// The forge records of single pieces, by owner, instance id and source, as the server sends
+// them; the forge only reads them.
+class EquipDataManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "EquipDataManager";
+    explicit EquipDataManager(AppContext& ctx) : Model(ctx) {}
+
+    // Null while no record of the piece has arrived.
+    const EquipDataVo* getEquipData(int64_t playerId, int64_t propsId, int source) const;
+    // Stores the record in place of the piece's last one and announces it.
+    void parseEquipDetail(const EquipDataProtocol::SC_EQUIP_DETAIL& msg);
+
+    void reset() override { mRecords.clear(); }
+
+private:
+    std::map<std::tuple<int64_t, int64_t, int>, EquipDataVo> mRecords;
+};
