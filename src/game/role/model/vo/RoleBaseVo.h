@@ -27,9 +27,6 @@ public:
     void setFight(int64_t fight);
     int64_t getVipLv() const { return mD.mVipLv; }
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
-    // The rebirth level, 0 and up: the highest tier whose equipment the role may wear.
-    int getZhuanShengLevel() const { return mD.mZhuanShengLevel; }
-    void setZhuanShengLevel(int level) { mD.mZhuanShengLevel = level; }
 
     bool isUpHorse() const { return mD.mUpHorse; }
     void setUpHorse(bool up) { mD.mUpHorse = up; }
@@ -75,7 +72,6 @@ private:
         bool mHideTopElement = false;
         int64_t mFight = 0;
         int64_t mVipLv = 0;
-        int mZhuanShengLevel = 0;
         bool mUpHorse = false;
         double mBodyRadius = 0;
         double mModelScale = 1;
