@@ -3,6 +3,7 @@
 #include "core/utils/LogUtil.h"
 #include "engine/render/EndlessScene.h"
 #include "engine/render/StageScene.h"
+#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DStageSetup.h"
 
 LoginRoleSceneManager::~LoginRoleSceneManager() = default;
@@ -19,6 +20,25 @@ View3DCreatePlayerModelComponent& LoginRoleSceneManager::createShowPlayerCompone
     ++mCount;
     log_error("createShowPlayerComponent--->>", mCount);
     return *mStage;
+}
+
+View3DCreatePlayerModelComponent& LoginRoleSceneManager::showRoleStage(const engine::Widget::Ptr& parent) {
+    if (!CommonSceneData) {
+        CommonSceneData.emplace();
+    }
+    Param param;
+    param.parent = parent;
+    param.scene = URLManager::getMapResURL("empty");
+    param.showRP = true;
+    initCommonScene(*CommonSceneData, param);
+    param.sceneData = &*CommonSceneData;
+    param.delayReleaseScene = true;
+    View3DCreatePlayerModelComponent& stage = createShowPlayerComponent(param);
+    if (!stage.isActived()) {
+        stage.active();
+    }
+    stage.addToParent(parent);
+    return stage;
 }
 
 void LoginRoleSceneManager::destroyShowPlayerComponent() {

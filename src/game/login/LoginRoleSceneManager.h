@@ -23,6 +23,9 @@ public:
     // Makes the stage only when there is none (the parameters are ignored otherwise); one
     // hold more.
     View3DCreatePlayerModelComponent& createShowPlayerComponent(const Param& param);
+    // What both role screens do to show the stage under `parent`: the shared scene built
+    // once, one hold of the stage, the stage active and placed there.
+    View3DCreatePlayerModelComponent& showRoleStage(const engine::Widget::Ptr& parent);
     // One hold less, never below 0; at 0 the stage is deactivated and dropped.
     void destroyShowPlayerComponent();
 

@@ -234,22 +234,7 @@ void LoginCreateRoleView::initItem() {
 void LoginCreateRoleView::onRecommendCampChangeHandler() { renderCampItem(); }
 
 void LoginCreateRoleView::initModel() {
-    LoginRoleSceneManager& scenes = app().modules().get<LoginRoleSceneManager>();
-    if (!scenes.CommonSceneData) {
-        scenes.CommonSceneData.emplace();
-    }
-    LoginRoleSceneManager::Param param;
-    param.parent = mModelArea;
-    param.scene = URLManager::getMapResURL("empty");
-    param.showRP = true;
-    scenes.initCommonScene(*scenes.CommonSceneData, param);
-    param.sceneData = &*scenes.CommonSceneData;
-    param.delayReleaseScene = true;
-    mModel = &scenes.createShowPlayerComponent(param);
-    if (!mModel->isActived()) {
-        mModel->active();
-    }
-    mModel->addToParent(mModelArea);
+    mModel = &app().modules().get<LoginRoleSceneManager>().showRoleStage(mModelArea);
 }
 
 void LoginCreateRoleView::onClickCareerHandler(int career) { setSelectCareer(career); }

@@ -153,22 +153,7 @@ void LoginSelectRoleView::setRoleList() {
 }
 
 void LoginSelectRoleView::showScene() {
-    LoginRoleSceneManager& scenes = app().modules().get<LoginRoleSceneManager>();
-    if (!scenes.CommonSceneData) {
-        scenes.CommonSceneData.emplace();
-    }
-    LoginRoleSceneManager::Param param;
-    param.parent = mModelArea;
-    param.scene = URLManager::getMapResURL("empty");
-    param.showRP = true;
-    scenes.initCommonScene(*scenes.CommonSceneData, param);
-    param.sceneData = &*scenes.CommonSceneData;
-    param.delayReleaseScene = true;
-    mModel = &scenes.createShowPlayerComponent(param);
-    if (!mModel->isActived()) {
-        mModel->active();
-    }
-    mModel->addToParent(mModelArea);
+    mModel = &app().modules().get<LoginRoleSceneManager>().showRoleStage(mModelArea);
 }
 
 void LoginSelectRoleView::updateModel() {
