@@ -87,6 +87,12 @@ public:
     };
 
     // Rows by name in the order they were entered; a name is entered once.
+    // Lookups by a name view make no string: modules are looked up on per-frame paths.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     template <class Row>
     class Rows {
     public:
@@ -98,7 +104,7 @@ public:
             return mRows.back().second;
         }
         value_type* find(std::string_view name) {
-            auto it = mIndex.find(std::string(name));
+            auto it = mIndex.find(name);
             return it == mIndex.end() ? nullptr : &mRows[it->second];
         }
         const value_type* find(std::string_view name) const { return const_cast<Rows*>(this)->find(name); }
@@ -116,7 +122,7 @@ public:
 
     private:
         std::vector<value_type> mRows;
-        std::unordered_map<std::string, size_t> mIndex;
+        std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> mIndex;
     };
 
     explicit ModulesDefine(AppContext& ctx);
@@ -161,7 +167,7 @@ public:
     T& publish(std::unique_ptr<T> object) {
         return publish(std::string(T::kModuleName), std::move(object));
     }
-    bool has(std::string_view name) const { return mIndex.count(std::string(name)) != 0; }
+    bool has(std::string_view name) const { return mIndex.count(name) != 0; }
     size_t publishedCount() const { return mPublished.size(); }
     // The published names in the order they were published.
     std::vector<std::string> publishedNames() const;
@@ -170,7 +176,7 @@ public:
     // its base); null when absent.
     template <class T>
     T* find(std::string_view name) const {
-        auto it = mIndex.find(std::string(name));
+        auto it = mIndex.find(name);
         if (it == mIndex.end()) {
             return nullptr;
         }
@@ -215,5 +221,5 @@ private:
     AppContext& mCtx;
     CoreHooks mHooks;
     std::vector<std::pair<std::string, Instance>> mPublished;
-    std::unordered_map<std::string, size_t> mIndex;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> mIndex;
 };
