@@ -69,18 +69,8 @@ bool View3DRingModelView::initScene() {
     const engine::Camera::Ptr& main = mScene->getMainCamera();
     main->setZoom(zoom);
     if (mShowReflectionPanel && !mRPModelPath.empty() && !mRPTexturePath.empty()) {
-        engine::Node::Ptr panel =
-            View3DStage::addReflectionPanel(*mScene, mRPModelPath, mRPTexturePath, std::optional<double>(zoom));
-        if (engine::Node::Ptr at = mScene->findNode(View3DStage::kReflectNode)) {
-            engine::Vector3 dir = at->getDirection();
-            double len = dir.length();
-            if (len > 0) {
-                panel->setDirection(dir * (1 / len));
-            }
-        }
-        mSceneBg = panel->getComponent<engine::ReflectionPlane>(engine::ReflectionPlane::kComponentName);
-        mSceneBg->textureOrthographic = main->isOrthographic();
-        mSceneBg->textureOrthoSize = {screen.width, screen.height};
+        mSceneBg = View3DStage::addScreenReflectionPanel(*mScene, mRPModelPath, mRPTexturePath, zoom, screen.width,
+                                                         screen.height);
     }
     return true;
 }

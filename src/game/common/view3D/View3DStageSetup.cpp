@@ -200,6 +200,23 @@ engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::strin
     return panel;
 }
 
+std::shared_ptr<engine::ReflectionPlane> addScreenReflectionPanel(engine::StageScene& scene, const std::string& model,
+                                                                  const std::string& texture, double zoom,
+                                                                  double screenWidth, double screenHeight) {
+    engine::Node::Ptr panel = addReflectionPanel(scene, model, texture, std::optional<double>(zoom));
+    if (engine::Node::Ptr at = scene.findNode(kReflectNode)) {
+        engine::Vector3 dir = at->getDirection();
+        double len = dir.length();
+        if (len > 0) {
+            panel->setDirection(dir * (1 / len));
+        }
+    }
+    auto rp = panel->getComponent<engine::ReflectionPlane>(engine::ReflectionPlane::kComponentName);
+    rp->textureOrthographic = scene.getMainCamera()->isOrthographic();
+    rp->textureOrthoSize = {screenWidth, screenHeight};
+    return rp;
+}
+
 void releaseScene(engine::StageScene::Ptr& scene) {
     if (!scene) {
         return;

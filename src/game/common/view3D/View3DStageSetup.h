@@ -18,6 +18,10 @@ class AppContext;
 // The steps that every stage with a scene of its own shares: the stage widget,
 // the pieces of the scene build, the release of the scene, and the render-quality raise and
 // restore. The stage base and the avatar stage run them in their own orders.
+namespace engine {
+class ReflectionPlane;
+}
+
 namespace View3DStage {
 
 inline constexpr std::string_view kWidgetName = "View3D";
@@ -62,6 +66,11 @@ double applyAspectZoom(AppContext& ctx, engine::Camera& camera);
 // texture keeps the component's own.
 engine::Node::Ptr addReflectionPanel(engine::StageScene& scene, const std::string& model, const std::string& texture,
                                      std::optional<double> zoom);
+// The panel of a stage drawn at screen size: placed as above, facing the way "ReflectNode"
+// points, its texture following the main camera's projection.
+std::shared_ptr<engine::ReflectionPlane> addScreenReflectionPanel(engine::StageScene& scene, const std::string& model,
+                                                                  const std::string& texture, double zoom,
+                                                                  double screenWidth, double screenHeight);
 // Step 8 against a given ratio (height over width) instead of the UI design's.
 double applyAspectZoom(AppContext& ctx, engine::Camera& camera, double ratio);
 
