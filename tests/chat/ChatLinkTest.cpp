@@ -12,7 +12,12 @@
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/pet/model/PetEquipManager.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneManager.h"
+#include "game/tip/RoleMenuTipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 #include "chat/ChatTestSupport.h"
@@ -33,8 +38,23 @@ struct ModelEar : Lifetime {
     void onShopEffect() { lines.push_back("shop effect"); }
 };
 
+// An ordinary item and a piece of role equipment.
+constexpr int64_t kPotion = 100001;
+constexpr int64_t kSword = 200001;
+FixtureOptions itemTables() {
+    auto row = [](int64_t tid, const char* name, int64_t type, int64_t color) {
+        return "    [" + std::to_string(tid) + "] = { name = \"" + name + "\", type = " + std::to_string(type) +
+               ", subtype = 2, sort = 1, default_color = " + std::to_string(color) + ", icon = {1} },\n";
+    };
+    FixtureOptions o;
+    o.files = {{"config/item_data.tbl",
+                "local item_data = {\n" + row(kPotion, "经验药水", PropsConst::PropsType::Normal, 2) +
+                    row(kSword, "龙牙剑", PropsConst::PropsType::RoleEquip, 5) + "}\nreturn item_data\n"}};
+    return o;
+}
+
 struct ChatLink : ::testing::Test {
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t{itemTables(), Start::NoWindows};
     BusRecorder bus{t.bus()};
     ModelEar ear;
     void SetUp() override {
@@ -55,8 +75,13 @@ struct ChatLink : ::testing::Test {
         for (int64_t fn : {Fn::ForceLand, Fn::ForcesTask}) {
             t.module<ModuleOpenManager>().setModuleOpen(fn, true);
         }
+        PetEquipVo::Base collar{801, "龙鳞", 3, 0};
+        PetEquipVo::Base horn{802, "龙角", 4, 2};
+        t.module<PetEquipManager>().addBaseVo(collar);
+        t.module<PetEquipManager>().addBaseVo(horn);
         t.log().clear();
     }
+    std::vector<TipsHelper::TipsRequest>& tips() { return t.module<TipsHelper::TipsRequestLog>().requests; }
     void TearDown() override {
         t.module<MiniMapManager>().removeEventListener<&ModelEar::onPath>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST,
                                                                           &ear);
@@ -128,6 +153,79 @@ TEST_F(ChatLink, FactionAndTeamLinks) {
     EXPECT_EQ(toastsNow(), std::vector<std::string>{"点击了盟战奖励"});
 }
 
+TEST_F(ChatLink, ItemLinksOpenTheirTips) {
+    tapRendered(param(PT::Props, "100001#&1#&1767225600"));
+    tapRendered(param(PT::Props, "200001#&0#&0"));
+    tapRendered(param(PT::Equip, "200001#&777#&4242#&5"));
+    ASSERT_EQ(tips().size(), 3u);
+
+    EXPECT_EQ(tips()[0].type, TipsConst::TipsType::NormalProps);
+    EXPECT_EQ(tips()[0].anchor, nullptr);
+    const auto* potion = std::get_if<TipsConst::NormalPropsData>(&tips()[0].data);
+    ASSERT_TRUE(potion && potion->item);
+    EXPECT_EQ(potion->item->getTid(), kPotion);
+    EXPECT_EQ(potion->item->getName(), "经验药水");
+    EXPECT_TRUE(potion->item->getIsBind());
+    EXPECT_EQ(potion->item->getDeadline(), 1767225600);
+    EXPECT_EQ(potion->tipsSource, TipsConst::PropsTipsSource::JustLook);
+
+    EXPECT_EQ(tips()[1].type, TipsConst::TipsType::NormalEquips) << "an item link to equipment";
+    const auto* plain = std::get_if<TipsConst::NormalPropsData>(&tips()[1].data);
+    ASSERT_TRUE(plain && plain->item);
+    EXPECT_FALSE(plain->item->getIsBind());
+
+    EXPECT_EQ(tips()[2].type, TipsConst::TipsType::NormalEquips);
+    const auto* sword = std::get_if<TipsConst::NormalEquipsData>(&tips()[2].data);
+    ASSERT_TRUE(sword && sword->item);
+    EXPECT_EQ(sword->item->getTid(), kSword);
+    EXPECT_EQ(sword->item->getId(), 4242);
+    EXPECT_EQ(sword->item->getColor(), 5);
+    EXPECT_EQ(sword->tipsSource, TipsConst::PropsTipsSource::JustLookHaveCom);
+    EXPECT_EQ(sword->playerId, 777);
+    EXPECT_EQ(sword->sourceType, PropsConst::SourceType::Chat);
+    EXPECT_EQ(refusals(), 0u);
+}
+
+TEST_F(ChatLink, PetEquipmentLinksOpenTheTipOfTheirKind) {
+    tapRendered(param(PT::PetEquip, "801#&3"));
+    tapRendered(param(PT::PetEquip, "802#&7"));
+    ASSERT_EQ(tips().size(), 2u);
+    const std::pair<std::string_view, int64_t> expected[] = {{TipsConst::TipsType::PetEquipMaterialView, 3},
+                                                             {TipsConst::TipsType::PetEquipView, 7}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(tips()[i].type, expected[i].first);
+        const auto* data = std::get_if<TipsConst::PetEquipTipsData>(&tips()[i].data);
+        ASSERT_TRUE(data && data->item);
+        EXPECT_EQ(data->item->getLv(), expected[i].second);
+        EXPECT_EQ(data->tipsSource, TipsConst::PetEquipTipsSource::JustLook);
+    }
+}
+
+TEST_F(ChatLink, PlayerLinksOpenTheRoleMenu) {
+    // A name holding "&" splits; the id is what the menu takes.
+    tapRendered(param(PT::Player, "9000000123#&A&B#&1"));
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(tips()[0].type, TipsConst::TipsType::RoleMenu);
+    EXPECT_EQ(tips()[0].anchor, nullptr);
+    const auto* menu = std::get_if<RoleMenuTipsVo>(&tips()[0].data);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isShowSkillArea);
+    EXPECT_EQ(menu->module, RoleMenuTipsConst::Module::TargetHead);
+    EXPECT_EQ(menu->playerId, 9000000123);
+    // A faction player's link has no action.
+    tapRendered(param(PT::PlayerCamp, "5#&B#&1#&2"));
+    EXPECT_EQ(tips().size(), 1u);
+}
+
+TEST_F(ChatLink, LinksToItemsThisClientDoesNotKnowOpenNothing) {
+    for (const char* v : {"2#&999#&0#&0", "3#&999#&7#&1#&2", "22#&999#&1"}) {
+        t.log().clear();
+        LinkHelp::parseLinkValue(v);
+        EXPECT_EQ(t.log().at(1).size(), 1u) << v;
+    }
+    EXPECT_TRUE(tips().empty());
+}
+
 TEST_F(ChatLink, MalformedValuesDoNothingAndWarnOnce) {
     const std::vector<std::string> bad = {
         "",                         // nothing
@@ -148,6 +246,12 @@ TEST_F(ChatLink, MalformedValuesDoNothingAndWarnOnce) {
         "20#&1001#&10#&20#&boss",   // a fourth field that is no id
         "7#&12",                    // a team without its mission
         "20#&&1001#&10",            // an empty field reads as one field fewer
+        "2#&100001#&1",             // an item without its expiry time
+        "2#&x1#&1#&0",              // an item whose template is no id
+        "3#&200001#&owner#&1#&5",   // an owner that is no id
+        "3#&200001#&7#&1.5#&5",     // nor an item id
+        "4#&name#&Bob#&1",          // a player that is no id
+        "22#&801",                  // pet equipment without its level
     };
     for (const std::string& v : bad) {
         t.log().clear();
@@ -156,6 +260,7 @@ TEST_F(ChatLink, MalformedValuesDoNothingAndWarnOnce) {
     }
     EXPECT_TRUE(bus.lines.empty());
     EXPECT_TRUE(ear.lines.empty());
+    EXPECT_TRUE(tips().empty());
     EXPECT_TRUE(toastsNow().empty());
 }
 

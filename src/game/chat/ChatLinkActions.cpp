@@ -16,7 +16,14 @@
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/pet/model/PetEquipManager.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/tip/RoleMenuTipsConst.h"
+#include "game/tip/TipsHelper.h"
+#include "core/utils/LogUtil.h"
 
 namespace {
 
@@ -45,9 +52,73 @@ void open(AppContext& ctx, int64_t functionId, const DynValue& params = {}) {
 
 void toast(AppContext& ctx, const std::string& text) { ctx.modules().get<Message>().show(text); }
 
+// The item a link names, known by its template; none (with a warning) for a template this
+// client's tables lack, so no tip opens on an empty record.
+std::shared_ptr<PropsVo> linkedItem(AppContext& ctx, int64_t tid) {
+    const PropsBaseVo* base = ctx.modules().get<PropsManager>().getPropsBaseVoByTid(tid);
+    if (!base) {
+        log_warn("chat link names an unknown item: ", tid);
+        return nullptr;
+    }
+    auto vo = std::make_shared<PropsVo>();
+    vo->setBaseData(*base);
+    return vo;
+}
+
+void showItemTips(AppContext& ctx, const Fields& f) {
+    std::shared_ptr<PropsVo> vo = linkedItem(ctx, idOf(f[0]));
+    if (!vo) {
+        return;
+    }
+    vo->setIsBind(static_cast<int>(idOf(f[1])));
+    vo->setDeadline(idOf(f[2]));
+    const std::string_view type = PropsConst::getPropsTipsTypeByVo(*vo);
+    TipsHelper::showTips(type, nullptr,
+                         TipsConst::NormalPropsData{std::move(vo), TipsConst::PropsTipsSource::JustLook});
+}
+
+void showEquipTips(AppContext& ctx, const Fields& f) {
+    std::shared_ptr<PropsVo> vo = linkedItem(ctx, idOf(f[0]));
+    if (!vo) {
+        return;
+    }
+    vo->setId(idOf(f[2]));
+    TipsConst::NormalEquipsData data;
+    data.item = std::move(vo);
+    data.tipsSource = TipsConst::PropsTipsSource::JustLookHaveCom;
+    data.playerId = idOf(f[1]);
+    data.sourceType = PropsConst::SourceType::Chat;
+    TipsHelper::showTips(TipsConst::TipsType::NormalEquips, nullptr, std::move(data));
+}
+
+void showPetEquipTips(AppContext& ctx, const Fields& f) {
+    const PetEquipVo::Base* base = ctx.modules().get<PetEquipManager>().getBaseVo(idOf(f[0]));
+    if (!base) {
+        log_warn("chat link names an unknown pet equipment: ", f[0]);
+        return;
+    }
+    auto vo = std::make_shared<const PetEquipVo>(*base, idOf(f[1]));
+    const std::string_view type =
+        vo->getPetPos() == 0 ? TipsConst::TipsType::PetEquipMaterialView : TipsConst::TipsType::PetEquipView;
+    TipsHelper::showTips(type, nullptr,
+                         TipsConst::PetEquipTipsData{std::move(vo), TipsConst::PetEquipTipsSource::JustLook});
+}
+
+void showRoleMenu(const Fields& f) {
+    RoleMenuTipsVo menu;
+    menu.isShowSkillArea = false;
+    menu.module = RoleMenuTipsConst::Module::TargetHead;
+    menu.playerId = idOf(f[0]);
+    TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, menu);
+}
+
 } // namespace
 
 void enterChatLinkActions(LinkHandlers& links) {
+    links.set(Param_Types::Props, showItemTips);
+    links.set(Param_Types::Equip, showEquipTips);
+    links.set(Param_Types::PetEquip, showPetEquipTips);
+    links.set(Param_Types::Player, [](AppContext&, const Fields& f) { showRoleMenu(f); });
     links.set(Param_Types::TeamApply, [](AppContext& ctx, const Fields& f) {
         ctx.globalEvents().dispatchEvent(Event::TEAM_APPLY_IN_CHAT, f[0], f[1]);
     });

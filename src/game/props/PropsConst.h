@@ -2,8 +2,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/utils/ItemQuality.h"
+
+class PropsVo;
 
 // The item constants. Values marked provisional are ours until the item tables fix them;
 // callers name them, never their numbers.
@@ -85,7 +88,9 @@ inline constexpr std::array kAll{Defend, Weapon, Weapon2, Clothes, Glove, Arms, 
 namespace SourceType {
 inline constexpr int Bag = 1;    // provisional
 inline constexpr int Figure = 2; // provisional
-inline constexpr std::array kAll{Bag, Figure};
+// Another player's item, seen from a chat link.
+inline constexpr int Chat = 3; // provisional
+inline constexpr std::array kAll{Bag, Figure, Chat};
 } // namespace SourceType
 
 // What opens an item cell's tips.
@@ -129,5 +134,9 @@ constexpr bool isPetEquip(int64_t type) { return type == PropsType::PetEquip; }
 constexpr bool isNormalOf(int64_t type, int64_t subType, int64_t wanted) {
     return type == PropsType::Normal && subType == wanted;
 }
+
+// The tip kind (`TipsConst::TipsType`) that shows an item: the equipment tip for role
+// equipment, the item tip for everything else.
+std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
 
 } // namespace PropsConst

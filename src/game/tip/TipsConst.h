@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+class PetEquipVo;
 class PropsVo;
 
 // The tips constants: each kind of floating tip is the view registered under its name.
@@ -19,6 +20,13 @@ inline constexpr std::string_view EquipSuitActive = "EquipSuitActive";
 inline constexpr std::string_view Access = "Access";
 // The tips of an equipment item.
 inline constexpr std::string_view NormalEquips = "NormalEquips";
+// The tips of any other item.
+inline constexpr std::string_view NormalProps = "NormalProps";
+// The menu of what can be done with another player.
+inline constexpr std::string_view RoleMenu = "RoleMenu";
+// The tips of a pet-equipment piece worn on a pet position, and of one that is a material.
+inline constexpr std::string_view PetEquipView = "PetEquipView";
+inline constexpr std::string_view PetEquipMaterialView = "PetEquipMaterialView";
 // The number pad.
 inline constexpr std::string_view NumberKeyborad = "NumberKeyborad";
 // The picker of spare equipment for a forge step's add-equipment slot.
@@ -31,7 +39,11 @@ inline constexpr int Bag = 1;              // provisional
 inline constexpr int RoleInfoEquipTab = 2; // provisional
 inline constexpr int Warehouse = 3;        // provisional
 inline constexpr int Auction = 4;          // provisional
-inline constexpr std::array kAll{Bag, RoleInfoEquipTab, Warehouse, Auction};
+// Someone else's item, seen from a link: the tip offers no action on it.
+inline constexpr int JustLook = 5; // provisional
+// The same, beside the own item it can be compared with.
+inline constexpr int JustLookHaveCom = 6; // provisional
+inline constexpr std::array kAll{Bag, RoleInfoEquipTab, Warehouse, Auction, JustLook, JustLookHaveCom};
 consteval bool distinct() {
     for (size_t i = 0; i < kAll.size(); ++i) {
         for (size_t j = i + 1; j < kAll.size(); ++j) {
@@ -45,6 +57,11 @@ consteval bool distinct() {
 static_assert(distinct(), "two tips sources share a number");
 } // namespace PropsTipsSource
 
+// Where a pet-equipment tip was opened from.
+namespace PetEquipTipsSource {
+inline constexpr int JustLook = 1; // provisional
+} // namespace PetEquipTipsSource
+
 // What each kind of tip shows.
 struct EquipSuitActiveData {
     std::shared_ptr<const PropsVo> item;
@@ -57,6 +74,14 @@ struct NormalEquipsData {
     int tipsSource = 0;
     int64_t playerId = 0;
     int sourceType = 0;
+};
+struct NormalPropsData {
+    std::shared_ptr<const PropsVo> item;
+    int tipsSource = 0;
+};
+struct PetEquipTipsData {
+    std::shared_ptr<const PetEquipVo> item;
+    int tipsSource = 0;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

@@ -7,13 +7,15 @@
 
 #include "engine/Forward.h"
 #include "game/tip/TipsConst.h"
+#include "game/tip/model/vo/RoleMenuTipsVo.h"
 
 // Floating tips shown near the widget they explain.
 namespace TipsHelper {
 
 // The data of a typed tip.
 using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
-                              TipsConst::NumberKeyboradData>;
+                              TipsConst::NumberKeyboradData, TipsConst::NormalPropsData, TipsConst::PetEquipTipsData,
+                              RoleMenuTipsVo>;
 
 // One typed tip asked for: its kind, anchor and data.
 struct TipsRequest {

@@ -25,6 +25,14 @@ void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int 
     mSort = mBase ? mBase->getSort() : 0;
 }
 
+void PropsVo::setBaseData(const PropsBaseVo& base) {
+    mBase = &base;
+    mTid = base.getTid();
+    mType = base.getType();
+    mSubType = base.getSubType();
+    mSort = base.getSort();
+}
+
 int64_t PropsVo::getColor() const {
     if (mColor != 0) {
         return mColor;

@@ -20,6 +20,12 @@ public:
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType);
     // The same with the catalogue at hand, for a store filling many items.
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue);
+    // An item known only by its template, and what a link carries of it set one by one. The
+    // template must outlive the record (the catalogue keeps its templates).
+    void setBaseData(const PropsBaseVo& base);
+    void setId(int64_t id) { mId = id; }
+    void setIsBind(int bind) { mBind = bind; }
+    void setDeadline(int64_t deadline) { mDeadline = deadline; }
     // An independent copy.
     std::shared_ptr<PropsVo> clone() const { return std::make_shared<PropsVo>(*this); }
 

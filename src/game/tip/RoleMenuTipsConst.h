@@ -1,0 +1,12 @@
+#pragma once
+
+// The player menu's constants.
+namespace RoleMenuTipsConst {
+
+// Where the menu was opened from; it picks the entries the menu offers.
+namespace Module {
+// Another player's head, or a link naming one.
+inline constexpr int TargetHead = 1; // provisional
+} // namespace Module
+
+} // namespace RoleMenuTipsConst
