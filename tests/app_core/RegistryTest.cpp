@@ -140,6 +140,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CommonController",
                                             "BattleController",
                                             "MainUIController",
+                                            "ChatController",
                                             "Message",
                                             "DemonsMessage",
                                             "BlessMessage",

@@ -85,6 +85,17 @@ void hearOpenEvents(BusRecorder& rec) {
     rec.listen(OPEN_RING_VIEW);
 }
 
+std::string busText(const BusRecorder&, const OpenChatArgs& a) {
+    std::string out = "{";
+    if (a.channel) {
+        out += "channel=" + numberToText(int64_t(*a.channel));
+    }
+    if (a.linkParam) {
+        out += std::string(out.size() > 1 ? "," : "") + "link=" + numberToText(int64_t(a.linkParam->type));
+    }
+    return out + "}";
+}
+
 std::string busText(const BusRecorder& rec, const TabRequest& r) {
     std::string out = "{";
     auto add = [&](const char* name, const std::string& value) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "game/chat/ChatEvents.h"
 #include "game/event/Event.h"
 #include "game/scene/SceneConst.h"
 #include "support/BusRecorder.h"
@@ -17,3 +18,5 @@ FixtureOptions linkRes();
 void hearOpenEvents(BusRecorder& rec);
 std::string busText(const BusRecorder& rec, const TabRequest& r);
 std::string busText(const BusRecorder& rec, SceneConst::SceneType s);
+// The chat window's arguments as "{channel=..,link=type}" with the fields that are set.
+std::string busText(const BusRecorder& rec, const OpenChatArgs& a);

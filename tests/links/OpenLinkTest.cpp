@@ -320,7 +320,7 @@ TEST_F(Links, TheSameIdIsRefusedBeforeALevelUpAndOpensAfter) {
     EXPECT_EQ(links().open(F::Chat), Result(false));
     open(F::Chat);
     EXPECT_EQ(links().open(F::Chat), Result(true));
-    EXPECT_EQ(spy.lines, (Lines{"OPEN_CHAT_VIEW"}));
+    EXPECT_EQ(spy.lines, (Lines{"OPEN_CHAT_VIEW {}"}));
 }
 
 } // namespace

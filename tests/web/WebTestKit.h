@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/loginStatics/LoginStaticsConst.h"
-#include "game/web/WebEvents.h"
+#include "game/chat/ChatEvents.h"
 #include "support/BusRecorder.h"
 #include "support/FakeWebBackend.h"
 #include "support/client/ClientFixture.h"
@@ -39,7 +39,7 @@ inline FixtureOptions options(std::string platform = "Windows",
 } // namespace webkit
 
 inline std::string busText(const BusRecorder&, const LoginAnchor& a) { return "anchor " + std::to_string(a.code); }
-inline std::string busText(const BusRecorder&, const ChatFakeMsgRecord& r) {
+inline std::string busText(const BusRecorder&, const ChatFakeMsg& r) {
     return std::to_string(r.channel) + " \"" + r.msg + "\"";
 }
 

@@ -1,12 +1,76 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/common/EventName.h"
+#include "game/chat/model/vo/ChatVo.h"
 
-class ChatVo;
+class PetEquipVo;
 class PlayerLivethingVo;
+class PropsVo;
+
+using ParamsPtr = ChatParamList;
+
+// What a link or a share packs: a face index, a text, an item or equipment, a pet-equipment
+// item.
+using ShareData = std::variant<std::monostate, int64_t, std::string, std::shared_ptr<const PropsVo>,
+                               std::shared_ptr<const PetEquipVo>>;
+// A link to put into the chat window's input: a `Param_Types` number and what it packs.
+struct LinkParam {
+    int type = 0;
+    ShareData data;
+};
+struct OpenChatArgs {
+    std::optional<int> channel;
+    std::optional<LinkParam> linkParam;
+};
+// A channel message to send.
+struct ChatSendArgs {
+    int channel = 0;
+    int isVoice = 0;
+    std::string content;
+    ParamsPtr params;
+};
+struct ChatPrivateArgs {
+    int isVoice = 0;
+    int64_t playerId = 0;
+    std::string content;
+    ParamsPtr params;
+};
+// A voice message handed to sending; `playerId` for a private one.
+struct ChatVoiceArgs {
+    int channel = 0;
+    int isVoice = 1;
+    std::string content;
+    ParamsPtr params;
+    std::optional<int64_t> playerId;
+};
+// A line another feature has shown in the chat; a missing sender field is the own role's.
+struct ChatFakeMsg {
+    int channel = 0;
+    std::string msg;
+    std::optional<int> is_voice;
+    std::optional<int64_t> player_id;
+    std::optional<std::string> player_name;
+    std::optional<int64_t> player_lvl;
+    std::optional<int> sex;
+    std::optional<int64_t> player_avatar;
+    std::optional<int64_t> camp_noble;
+};
+// One link of a share: a `Param_Types` number and what it packs.
+struct ShareEntry {
+    int type = 0;
+    ShareData param;
+};
+struct TalkBubbleArgs {
+    int thingType = 0;
+    int64_t thingId = 0;
+    std::string content;
+};
 
 // The chat model's own events, raised on `ChatManager`, by the numbers the chat gives them
 // (4, 17 and 19 carry none).
@@ -61,5 +125,26 @@ inline constexpr EventName<> CHAT_KEYBOARD_CHNAGE{"CHAT_KEYBOARD_CHNAGE"};
 inline constexpr EventName<std::string, std::string> TEAM_APPLY_IN_CHAT{"TEAM_APPLY_IN_CHAT"};
 inline constexpr EventName<std::string, std::string> BOSS_HOME_BE_INVITE{"BOSS_HOME_BE_INVITE"};
 inline constexpr EventName<int64_t> FLY_TREASURE_MAP_BOSS_POS{"FLY_TREASURE_MAP_BOSS_POS"};
+
+// Opens the chat window, or moves the open one to the channel and adds the link to its input.
+inline constexpr EventName<OpenChatArgs> OPEN_CHAT_VIEW{"OPEN_CHAT_VIEW"};
+inline constexpr EventName<> OPEN_CHAT_LABA_VIEW{"OPEN_CHAT_LABA_VIEW"};
+// A tutorial step points at the chat window's face button.
+inline constexpr EventName<> GUIDE_CAMP_CHAT_FACE{"GUIDE_CAMP_CHAT_FACE"};
+inline constexpr EventName<ChatSendArgs> CHAT_SEND_MESSAGE{"CHAT_SEND_MESSAGE"};
+inline constexpr EventName<ChatPrivateArgs> CHAT_SEND_PRIVATE_MESSAGE{"CHAT_SEND_PRIVATE_MESSAGE"};
+// The loudspeaker text.
+inline constexpr EventName<std::string> CHAT_SEND_LABA{"CHAT_SEND_LABA"};
+inline constexpr EventName<int64_t> CHAT_BLOCK_PLAYER{"CHAT_BLOCK_PLAYER"};
+inline constexpr EventName<int64_t> CHAT_UNBLOCK_PLAYER{"CHAT_UNBLOCK_PLAYER"};
+// (language text id, the links, the channel or World)
+inline constexpr EventName<int64_t, std::vector<ShareEntry>, std::optional<int>> CHAT_SHARE_MESSAGE{
+    "CHAT_SHARE_MESSAGE"};
+inline constexpr EventName<ChatFakeMsg> CHAT_FAKE_MSG{"CHAT_FAKE_MSG"};
+// The params of the voice message to play.
+inline constexpr EventName<ParamsPtr> CHAT_PLAY_VOICE{"CHAT_PLAY_VOICE"};
+// Sent by the chat.
+inline constexpr EventName<TalkBubbleArgs> SHOW_TALK_BUBBLE{"SHOW_TALK_BUBBLE"};
+inline constexpr EventName<ChatVoiceArgs> CHAT_SEND_VOICE{"CHAT_SEND_VOICE"};
 
 } // namespace Event

@@ -61,7 +61,6 @@ inline constexpr EventName<> OPEN_PLAYCE_BOSS_DETAIL{"OPEN_PLAYCE_BOSS_DETAIL"};
 inline constexpr NumberEvent CAMP_OPEN_ACTIVITY_VIEW{"CAMP_OPEN_ACTIVITY_VIEW"};
 inline constexpr EventName<> CAMP_REQ_ENTER_SCENE{"CAMP_REQ_ENTER_SCENE"};
 inline constexpr EventName<> CAMP_OPEN_STEP_VIEW{"CAMP_OPEN_STEP_VIEW"};
-inline constexpr EventName<> OPEN_CHAT_VIEW{"OPEN_CHAT_VIEW"};
 inline constexpr EventName<> CAMP_ASSIST_VIEW{"CAMP_ASSIST_VIEW"};
 inline constexpr EventName<> CAMP_OPEN_REDPOCKET_VIEW{"CAMP_OPEN_REDPOCKET_VIEW"};
 inline constexpr EventName<> OPEN_CAMP_MINE_VIEW{"OPEN_CAMP_MINE_VIEW"};

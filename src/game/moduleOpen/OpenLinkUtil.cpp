@@ -22,6 +22,7 @@
 #include "game/bag/BagConst.h"
 #include "game/boss/BossConst.h"
 #include "game/camp/model/CampConst.h"
+#include "game/chat/ChatEvents.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/common/URLManager.h"
 #include "game/dup/model/TowerConst.h"
@@ -320,7 +321,10 @@ void OpenLinkUtil::buildRoutes() {
     bareNumber(FunctionId::ForcesActivity, Event::CAMP_OPEN_ACTIVITY_VIEW);
     plain(FunctionId::ForcesStation, Event::CAMP_REQ_ENTER_SCENE);
     plain(FunctionId::ForcesNoble, Event::CAMP_OPEN_STEP_VIEW);
-    plain(FunctionId::Chat, Event::OPEN_CHAT_VIEW);
+    route(FunctionId::Chat, [bus](OpenLinkUtil& self, const Call&) -> std::optional<bool> {
+        bus(self).dispatchEvent(Event::OPEN_CHAT_VIEW, OpenChatArgs{});
+        return true;
+    });
     plain(FunctionId::ForcesAssist, Event::CAMP_ASSIST_VIEW);
     plain(FunctionId::ForcesRedPacket, Event::CAMP_OPEN_REDPOCKET_VIEW);
     plain(FunctionId::ForcesMine, Event::OPEN_CAMP_MINE_VIEW);

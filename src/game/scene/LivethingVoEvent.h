@@ -46,6 +46,8 @@ inline constexpr EventName<> SHOW_HP_CHANGE{"SHOW_HP_CHANGE"};
 inline constexpr EventName<> EXP_CHANGE{"EXP_CHANGE"};
 inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
 inline constexpr EventName<FightChangeRecord> FIGHT_CHANGE{"FIGHT_CHANGE"};
+// The role joined, left or changed its team.
+inline constexpr EventName<> TEAM_ID_CHANGE{"TEAM_ID_CHANGE"};
 
 // A player's record, each after the new value is readable.
 inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};

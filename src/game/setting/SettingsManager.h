@@ -43,6 +43,12 @@ public:
     // How many UI stages hold the raised preset now.
     int getStageQualityHolders() const { return mStageQualityHolders; }
 
+    // Team voice messages of others play as they arrive; talk bubbles show over players.
+    bool getTeamVoiceAutoPlay() const { return mTeamVoiceAutoPlay; }
+    void setTeamVoiceAutoPlay(bool on) { mTeamVoiceAutoPlay = on; }
+    bool getIsShowPlayerTalkBubble() const { return mShowPlayerTalkBubble; }
+    void setIsShowPlayerTalkBubble(bool on) { mShowPlayerTalkBubble = on; }
+
     bool getIsForbidMusic() const { return mForbidMusic; }
     // Switches the sound service's music and sends BORBID_MUSIC_CHANGE when the switch changes.
     void setIsForbidMusic(bool forbid);
@@ -61,6 +67,8 @@ private:
     double mMusicVal = 1;
     double mEffectVal = 1;
     bool mForbidMusic = false;
+    bool mTeamVoiceAutoPlay = true;
+    bool mShowPlayerTalkBubble = true;
     bool mUsePhoneBrightness = false;
     // The application brightness the start-up sets on Android.
     int mBrightnessVal = 125;

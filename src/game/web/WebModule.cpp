@@ -5,8 +5,8 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
+#include "game/chat/ChatEvents.h"
 #include "game/message/Message.h"
-#include "game/web/WebEvents.h"
 #include "game/web/WebLifetime.h"
 #include "game/web/WebUtil.h"
 
@@ -22,7 +22,10 @@ void uploadDebugDump(const std::string& path, const std::string& fileName, const
             std::string text = "上传" + kind + "信息文件: 结果:【" + (ok ? "true" : "false") + "】 url:" + url;
             log_error(text);
             ctx.modules().get<Message>().show(text);
-            ctx.globalEvents().dispatchEvent(Event::CHAT_FAKE_MSG, ChatFakeMsgRecord{6, text});
+            ChatFakeMsg line;
+            line.channel = 6;
+            line.msg = text;
+            ctx.globalEvents().dispatchEvent(Event::CHAT_FAKE_MSG, line);
         },
         fileName);
 }

@@ -48,6 +48,7 @@ void ChatManager::saveWelcome() {
     auto welcome = std::make_shared<ChatVo>();
     welcome->channel = ChatConsts::id(Channels::System);
     welcome->content = LanguageUtil::getLanguage(kWelcomeText);
+    log_info("chat welcome notice stored:", welcome->content);
     saveNewMessage(std::move(welcome), false);
 }
 

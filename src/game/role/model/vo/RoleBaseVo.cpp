@@ -26,6 +26,14 @@ void RoleBaseVo::setFight(int64_t fight) {
     dispatchEvent(LivethingVoEvent::FIGHT_CHANGE, change);
 }
 
+void RoleBaseVo::setTeamId(int64_t id) {
+    if (id == mD.mTeamId) {
+        return;
+    }
+    mD.mTeamId = id;
+    dispatchEvent(LivethingVoEvent::TEAM_ID_CHANGE);
+}
+
 void RoleBaseVo::setIsPickHeavyState(bool on) {
     if (on == mD.mPickHeavy) {
         return;

@@ -60,6 +60,10 @@ public:
     // The type of the weapon in hand; 0 while none is held.
     int getWeaponType() const { return mD.mWeaponType; }
     void setWeaponType(int type) { mD.mWeaponType = type; }
+    // The role's team, 0 for none; a change sends `TEAM_ID_CHANGE`.
+    int64_t getTeamId() const { return mD.mTeamId; }
+    void setTeamId(int64_t id);
+    bool getHasTeam() const { return mD.mTeamId != 0; }
 
 protected:
     void clearFields() override {
@@ -84,6 +88,7 @@ private:
         bool mPlayingJumpHorse = false;
         bool mSwimming = false;
         int mWeaponType = 0;
+        int64_t mTeamId = 0;
     };
     Data mD;
 };
