@@ -11,6 +11,10 @@
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIList.h"
+#include "core/framework/View.h"
+#include "core/global/Audio.h"
+#include "game/chat/view/ChatWindow.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/camp/CampEvents.h"
 #include "game/chat/ChatController.h"
@@ -40,6 +44,23 @@ std::string busText(const BusRecorder&, const ChatVoiceArgs& v) {
 std::string busText(const BusRecorder&, const TalkBubbleArgs& b) {
     return std::to_string(b.thingType) + " " + std::to_string(b.thingId);
 }
+
+// The chat window as far as the controller drives it: what it was activated with, the links
+// put into it and the tutorial checks.
+class TestChatView : public View, public ChatWindow {
+public:
+    GAME_VIEW(TestChatView, View);
+    using View::View;
+    void active(const ViewArgs& args) override {
+        View::active(args);
+        const std::optional<int>* channel = args.find<std::optional<int>>(0);
+        calls.push_back("active " + (channel && *channel ? std::to_string(**channel) : std::string("nil")));
+    }
+    bool deactive() override { return View::deactive(); }
+    void addLink(int type, const ShareData&) override { calls.push_back("addLink " + std::to_string(type)); }
+    void checkGuide() override { calls.push_back("checkGuide"); }
+    std::vector<std::string> calls;
+};
 
 namespace {
 
@@ -376,6 +397,36 @@ TEST_F(ChatController, TheChatWindowOpensOnceAndTheHudStripFollowsIt) {
     EXPECT_FALSE(t.ui().isOpened("ChatView"));
 }
 
+TEST_F(ChatController, TheOpenWindowIsRetargetedOnlyWithAChannelAndTakesLinks) {
+    t.uiList().add<TestChatView>("ChatView", UIRow::of("", 0, std::nullopt));
+    bus.listen(Event::HIDE_MAIN_CHAT_VIEW);
+    t.bus().dispatchEvent(Event::GUIDE_CAMP_CHAT_FACE);
+    auto* view = dynamic_cast<TestChatView*>(controller().getChatView());
+    ASSERT_NE(view, nullptr);
+    OpenChatArgs linkOnly;
+    linkOnly.linkParam = LinkParam{ChatConsts::id(PT::Props), std::monostate{}};
+    t.bus().dispatchEvent(Event::OPEN_CHAT_VIEW, linkOnly);
+    OpenChatArgs toCamp;
+    toCamp.channel = ChatConsts::id(Ch::Camp);
+    t.bus().dispatchEvent(Event::OPEN_CHAT_VIEW, toCamp);
+    t.bus().dispatchEvent(Event::GUIDE_CAMP_CHAT_FACE);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"active nil", "addLink 2", "active 4", "checkGuide"}));
+    EXPECT_EQ(bus.lines, std::vector<std::string>(3, "HIDE_MAIN_CHAT_VIEW"));
+}
+
+TEST_F(ChatController, TheLoudspeakerWindowOpensOnce) {
+    t.standInView("ChatLabaView");
+    t.bus().dispatchEvent(Event::OPEN_CHAT_LABA_VIEW);
+    View* first = controller().getLabaView();
+    ASSERT_NE(first, nullptr);
+    t.bus().dispatchEvent(Event::OPEN_CHAT_LABA_VIEW);
+    EXPECT_EQ(controller().getLabaView(), first);
+    t.ui().close("ChatLabaView");
+    t.advance(1.0);
+    EXPECT_EQ(controller().getLabaView(), nullptr);
+    EXPECT_EQ(t.game().audio().getChatVolume(), 1) << "voice plays at the phone's own volume";
+}
+
 // Voice.
 
 ChatVoiceAnnouncement recording(std::string id, std::string text, std::string sign) {
@@ -481,6 +532,10 @@ TEST_F(ChatVoice, FreshTeamVoiceOfOthersPlaysByItself) {
         receive(m, [&] { return chat().getMessageListByChannel(Ch::Team).size() == stored; });
         const ParamsPtr pending = controller().getPendingPlay();
         EXPECT_EQ(pending && pending->front().value == "voice" + std::to_string(c.from), c.plays);
+        if (c.plays) {
+            // The stored message's own list, by which its cell knows it is the one playing.
+            EXPECT_EQ(pending, chat().getMessageListByChannel(Ch::Team).front()->params);
+        }
     }
 }
 

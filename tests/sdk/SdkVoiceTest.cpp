@@ -167,13 +167,11 @@ TEST(SdkVoice, TheReportIsReadFromItsEnd) {
     }
 }
 
-// The chat's part: it uploads on the announcement, from inside the recogniser's callback.
+// Hears the announcement beside the chat controller, which uploads on it from inside the
+// recogniser's callback.
 struct ChatStandIn : Lifetime {
     std::vector<ChatVoiceAnnouncement> heard;
-    void onTranslated(const ChatVoiceAnnouncement& a) {
-        heard.push_back(a);
-        SdkTencentCOS::upLoad(a);
-    }
+    void onTranslated(const ChatVoiceAnnouncement& a) { heard.push_back(a); }
 };
 
 TEST(SdkVoice, AFinishedRecordingIsConvertedToOggAndAnnouncedWithItsTag) {

@@ -185,9 +185,23 @@ void ChatController::onChatHandler(const ChatProtocol::SC_CHAT& msg) {
     info.camp_noble = msg.camp_noble();
     info.camp = msg.camp();
     info.params = paramsOf(msg.params());
-    auto params = std::make_shared<const std::vector<ChatParam>>(info.params);
-    ctx().modules().get<ChatManager>().parseChatMsg(info);
-    checkAutoPlay(info.channel, info.is_voice == ChatConsts::ChatType::Voice, info.player_id, info.time, params);
+    ChatManager& chat = ctx().modules().get<ChatManager>();
+    chat.parseChatMsg(info);
+    checkAutoPlay(info.channel, info.is_voice == ChatConsts::ChatType::Voice, info.player_id, info.time,
+                  storedParams(info));
+}
+
+ParamsPtr ChatController::storedParams(const ChatManager::ChatInfo& info) {
+    // The stored record's own list when it was stored: a playing voice is known by that list.
+    const ChatManager::MessageList& list = ctx().modules().get<ChatManager>().getMessageListByChannel(info.channel);
+    if (!list.empty()) {
+        const ChatVo& last = *list.front();
+        if (last.playerId == info.player_id && last.sendTime == info.time && last.content == info.msg && last.params &&
+            *last.params == info.params) {
+            return last.params;
+        }
+    }
+    return std::make_shared<const std::vector<ChatParam>>(info.params);
 }
 
 void ChatController::onChatSystemHandler(const ChatProtocol::SC_CHAT_SYSTEM& msg) {
@@ -329,7 +343,7 @@ void ChatController::onChatFakeMsgHandler(const ChatFakeMsg& msg) {
     info.camp = 0;
     ctx().modules().get<ChatManager>().parseChatMsg(info);
     checkAutoPlay(info.channel, info.is_voice == ChatConsts::ChatType::Voice, info.player_id, info.time,
-                  std::make_shared<const std::vector<ChatParam>>());
+                  storedParams(info));
 }
 
 // Team and faction.

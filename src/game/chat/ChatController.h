@@ -9,6 +9,7 @@
 #include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
 #include "game/chat/ChatEvents.h"
+#include "game/chat/model/ChatManager.h"
 #include "game/queryInfo/model/QueryInfoManager.h"
 #include "game/sdk/SdkEvents.h"
 
@@ -95,6 +96,7 @@ private:
     void onLabaViewClose(const ViewTargetRecord& record);
 
     void listenRole();
+    ParamsPtr storedParams(const ChatManager::ChatInfo& info);
     // A stored message of the team channel plays at once when it is another's fresh voice.
     void checkAutoPlay(int64_t channel, bool isVoice, int64_t playerId, int64_t time, const ParamsPtr& params);
     void openChatView(const std::optional<int>& channel);
