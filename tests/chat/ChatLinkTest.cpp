@@ -170,9 +170,11 @@ TEST_F(ChatLink, ItemLinksOpenTheirTips) {
     EXPECT_EQ(potion->tipsSource, TipsConst::PropsTipsSource::JustLook);
 
     EXPECT_EQ(tips()[1].type, TipsConst::TipsType::NormalEquips) << "an item link to equipment";
-    const auto* plain = std::get_if<TipsConst::NormalPropsData>(&tips()[1].data);
+    const auto* plain = std::get_if<TipsConst::NormalEquipsData>(&tips()[1].data);
     ASSERT_TRUE(plain && plain->item);
+    EXPECT_EQ(plain->item->getTid(), kSword);
     EXPECT_FALSE(plain->item->getIsBind());
+    EXPECT_EQ(plain->tipsSource, TipsConst::PropsTipsSource::JustLook);
 
     EXPECT_EQ(tips()[2].type, TipsConst::TipsType::NormalEquips);
     const auto* sword = std::get_if<TipsConst::NormalEquipsData>(&tips()[2].data);

@@ -73,6 +73,14 @@ void showItemTips(AppContext& ctx, const Fields& f) {
     vo->setIsBind(static_cast<int>(idOf(f[1])));
     vo->setDeadline(idOf(f[2]));
     const std::string_view type = PropsConst::getPropsTipsTypeByVo(*vo);
+    // Each kind of tip reads its own data.
+    if (type == TipsConst::TipsType::NormalEquips) {
+        TipsConst::NormalEquipsData data;
+        data.item = std::move(vo);
+        data.tipsSource = TipsConst::PropsTipsSource::JustLook;
+        TipsHelper::showTips(type, nullptr, std::move(data));
+        return;
+    }
     TipsHelper::showTips(type, nullptr,
                          TipsConst::NormalPropsData{std::move(vo), TipsConst::PropsTipsSource::JustLook});
 }
