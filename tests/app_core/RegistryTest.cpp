@@ -139,6 +139,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "Guide",
                                             "CommonController",
                                             "BattleController",
+                                            "TargetController",
                                             "MainUIController",
                                             "Message",
                                             "DemonsMessage",
