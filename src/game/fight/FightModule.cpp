@@ -48,4 +48,5 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightPlayerUtil>(r.ctx()));
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.protocol("FightProtocol");
 }
