@@ -50,4 +50,5 @@ void registerFight(FeatureRegistry& r) {
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.controller<TargetController>();
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.protocol("FightProtocol");
 }
