@@ -139,6 +139,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "Guide",
                                             "CommonController",
                                             "BattleController",
+                                            "FightController",
                                             "TargetController",
                                             "MainUIController",
                                             "Message",
