@@ -127,24 +127,22 @@ TEST(DirectRequests, ASkillCastOnFootLeavesFlightFirstAndRepeatsItselfWhenLanded
     ASSERT_TRUE(exit.pos);
     EXPECT_DOUBLE_EQ(exit.pos->x, 120.7);
     EXPECT_DOUBLE_EQ(exit.pos->z, -30.2);
-    ASSERT_TRUE(exit.callBack);
-    EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 0u);
-
-    d.own().setIsFly(false);
-    exit.callBack();
-    const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
+    EXPECT_TRUE(exit.callBack);
+    // The flight service lands the role and runs the continuation: the request again, on foot.
+    EXPECT_FALSE(d.own().getIsFlying());
+    auto casts = d.sent<CS_FIGHT_USE_SKILL>();
     ASSERT_EQ(casts.size(), 1u);
     EXPECT_EQ(casts[0].skill_id(), kDig);
+    EXPECT_EQ(ear.heard.size(), 1u) << "landed, the repeat asks no second exit";
 
     // Mounted, the dismount goes first and its completion repeats the request.
     d.own().setUpHorse(true);
     d.listen(Event::PET_REQUEST_RIDE);
     byId(d, kDig);
     EXPECT_EQ(d.trace().texts("bus"), std::vector<std::string>{"PET_REQUEST_RIDE {silent}"});
-    std::function<void()> done = d.fm().getJumpDownHorseCompleteFun();
-    ASSERT_TRUE(done);
-    d.own().setUpHorse(false);
-    done();
+    EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 1u) << "not before the dismount completes";
+    d.frames(3);
+    EXPECT_FALSE(d.own().isUpHorse());
     EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 2u);
 }
 

@@ -13,6 +13,7 @@
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/UIFlyTextUtil.h"
+#include "game/scene/ThingInteractiveManager.h"
 #include "game/skill/SkillConst.h"
 #include "game/skill/model/vo/SkillVo.h"
 
@@ -278,6 +279,8 @@ TEST(FightPackets, ASingStopOfThePlayerEndsTheSkillAndTellsAnInterruption) {
         SCOPED_TRACE(c.name);
         FightDesk d;
         d.fm().setSkillId(c.skill);
+        ThingInteractiveManager& interaction = d.module<ThingInteractiveManager>();
+        interaction.setSelectTarget(&d.monster(301, 0, 50));
         SC_FIGHT_SING start;
         start.set_attack_id(FightPlayerStage::kRoleId);
         start.set_attack_type(LivethingConst::Player);

@@ -324,12 +324,14 @@ TEST(Loop, ASkillCastOnFootDismountsFirstAndIsUsedWhenTheDismountCompletes) {
         s.press(kRush);
         EXPECT_EQ(s.trace().texts("bus"), std::vector<std::string>{"PET_REQUEST_RIDE {silent}"});
         EXPECT_EQ(s.sentCount<CS_FIGHT_USE_SKILL>(), 0u) << "nothing cast in the pass";
-        std::function<void()> done = s.fm().getJumpDownHorseCompleteFun();
-        EXPECT_EQ(static_cast<bool>(done), !autoFight);
-        if (done) {
-            s.own().setUpHorse(false);
-            done();
-            const auto casts = s.sent<CS_FIGHT_USE_SKILL>();
+        EXPECT_EQ(static_cast<bool>(s.fm().getJumpDownHorseCompleteFun()), !autoFight);
+        // The mount service dismounts and runs the completion on the next frame.
+        s.frames(3);
+        EXPECT_FALSE(s.own().isUpHorse());
+        const auto casts = s.sent<CS_FIGHT_USE_SKILL>();
+        if (autoFight) {
+            EXPECT_TRUE(casts.empty()) << "auto-battle asks again by itself";
+        } else {
             ASSERT_EQ(casts.size(), 1u);
             EXPECT_EQ(casts[0].skill_id(), kRush);
         }

@@ -32,6 +32,7 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/ThingInteractiveManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/skill/SkillConst.h"
 #include "game/skill/model/SkillManager.h"
@@ -246,6 +247,7 @@ void FightPacketHandlers::onFightSingHandler(const FightProtocol::SC_FIGHT_SING&
         skillId == SkillConst::WHIRLWIND_SKILLID_2) {
         return;
     }
+    mCtx.modules().get<ThingInteractiveManager>().setSelectTarget(nullptr);
     if (msg.stop_type() == 1) {
         mCtx.modules().get<Message>().show(LanguageUtil::getLanguage(skillId == SkillConst::TREASURE_MAP ? 259 : 258));
     }
