@@ -13,6 +13,8 @@
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/UIFlyTextUtil.h"
+#include "game/fight/view/FightWarnView.h"
+#include "engine/ui/Label.h"
 #include "game/scene/ThingInteractiveManager.h"
 #include "game/skill/SkillConst.h"
 #include "game/skill/model/vo/SkillVo.h"
@@ -421,6 +423,11 @@ TEST(FightPackets, AWarningShowsItsTextForItsTimeAndAWarningSoundNeedsItsRow) {
     warn.set_time(3000);
     d.deliver(warn);
     ASSERT_TRUE(d.ui().isOpened("FightWarnView"));
+    auto* view = dynamic_cast<FightWarnView*>(d.ui().getOpenedUI("FightWarnView"));
+    ASSERT_NE(view, nullptr);
+    auto label = std::dynamic_pointer_cast<engine::Label>(view->getUI()->getChildByName(FightWarnView::kTextName));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getText(), LanguageUtil::getLanguage(424242)) << "an id without a row shows the fallback";
     d.advance(2.9);
     EXPECT_TRUE(d.ui().isOpened("FightWarnView"));
     d.advance(0.2);

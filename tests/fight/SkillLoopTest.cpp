@@ -8,6 +8,7 @@
 
 #include "FightDesk.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/debug/model/DebugManager.h"
 #include "game/autoFight/model/AutoFightManager.h"
 #include "game/cool/CoolManager.h"
 #include "game/fight/utils/DamageCounter.h"
@@ -76,6 +77,68 @@ TEST(Loop, ACastSendsItsPointsAndTheTargetListInTheOrderOfTheArea) {
     }
     EXPECT_EQ(d.fm().getSkillId(), kStrike);
     EXPECT_FALSE(d.fm().getIsFighting()) << "a sent cast stops fighting";
+    const auto lines = d.module<DebugManager>().getLogListByType(DebugManager::DebugLogType::Fight);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].content.find("skill 5001"), std::string::npos) << lines[0].content;
+}
+
+TEST(Loop, ATargetStandingOnThePlayerIsAimedAlongTheFacing) {
+    FightDesk d;
+    d.enemySkill(kStrike);
+    d.role().setDirection({1, 0, 0});
+    Livething& onTop = d.monster(201, 0, 0);
+    d.scene().setSelectTarget(&onTop);
+    d.press(kStrike);
+    const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
+    ASSERT_EQ(casts.size(), 1u);
+    // No direction of its own: the facing, not a NaN, reaches the area and the packet.
+    EXPECT_EQ(casts[0].target_x(), 300);
+    EXPECT_EQ(casts[0].target_z(), 0);
+    EXPECT_EQ(ids(casts[0]), std::vector<int64_t>{201});
+}
+
+TEST(Loop, RefusalsThatNameATextShowIt) {
+    struct Case {
+        const char* name;
+        std::function<Livething&(FightDesk&)> target;
+        int64_t text; // 0: none
+        bool fighting;
+    };
+    for (const Case& c : {
+             Case{"a light gate that cannot be hit",
+                  [](FightDesk& s) -> Livething& {
+                      Livething& gate = s.monster(201, 0, 100);
+                      gate.getVo().setIsLightDoor(true);
+                      gate.getVo().setCanHit(false);
+                      return gate;
+                  },
+                  20043, false},
+             Case{"the same gate for the defending camp",
+                  [](FightDesk& s) -> Livething& {
+                      s.own().setBattleCamp(4);
+                      Livething& gate = s.monster(201, 0, 100);
+                      gate.getVo().setIsLightDoor(true);
+                      gate.getVo().setCanHit(false);
+                      return gate;
+                  },
+                  0, false},
+             Case{"swimming",
+                  [](FightDesk& s) -> Livething& {
+                      s.own().setIsSwimmState(true);
+                      return s.monster(201, 0, 100);
+                  },
+                  225, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        FightDesk s;
+        s.enemySkill(kStrike);
+        s.scene().setSelectTarget(&c.target(s));
+        s.press(kStrike);
+        EXPECT_EQ(s.toasts(),
+                  c.text ? std::vector<std::string>{LanguageUtil::getLanguage(c.text)} : std::vector<std::string>{});
+        EXPECT_EQ(s.fm().getIsFighting(), c.fighting);
+        EXPECT_EQ(s.sentCount<CS_FIGHT_USE_SKILL>(), 0u);
+    }
 }
 
 TEST(Loop, ADurativeSkillPressedAgainAfterHalfASecondEndsOnce) {
