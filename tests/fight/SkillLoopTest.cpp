@@ -141,6 +141,21 @@ TEST(Loop, RefusalsThatNameATextShowIt) {
     }
 }
 
+TEST(Loop, UnderAutoBattleAHostileSkillWithoutATargetTakesTheNearestOfTheFacingFan) {
+    FightDesk d;
+    d.enemySkill(kStrike, [](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.scoutDisData = {400, 100}; });
+    d.module<AutoFightManager>().setIsAutoFight(true);
+    d.monster(202, 0, -120); // nearer, but behind
+    Livething& ahead = d.monster(201, 30, 150);
+    d.press(kStrike);
+    EXPECT_EQ(d.scene().getSelectTarget(), &ahead);
+    EXPECT_FALSE(d.scene().getTargetIsLock()) << "selected for the cast, not locked";
+    const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_GE(casts[0].target_list_size(), 1);
+    EXPECT_EQ(casts[0].target_list(0).id(), 201);
+}
+
 TEST(Loop, ADurativeSkillPressedAgainAfterHalfASecondEndsOnce) {
     FightDesk d;
     d.enemySkill(kStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) { b.type = SkillConst::SkillType::Durative; });
