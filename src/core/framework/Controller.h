@@ -9,6 +9,7 @@
 #include "core/common/Network.h"
 #include "core/common/ScriptError.h"
 #include "core/framework/GlobalHandlerList.h"
+#include "core/framework/ListenerList.h"
 
 namespace google::protobuf {
 class Message;
@@ -65,6 +66,33 @@ public:
         addPacketListener(net, net.idOf<Msg>(), netdetail::packetRef<Msg, F>(handlerOwner<F>()));
     }
 
+    // Listeners that come and go together (a controller's play in a scene): each is recorded
+    // and registered at once; the stop and start operations take all of one kind off and put
+    // them back, keeping the records.
+    template <auto F, class... A>
+    void registerEventListener(const EventName<A...>& type) {
+        mEventList.template addEvent<F>(bus(), type, handlerOwner<F>());
+    }
+    template <auto F>
+    void registerMsgListener() {
+        mMsgList.template addMsg<F>(network(), handlerOwner<F>());
+    }
+    // The same with a handler of a helper the controller owns, which lives as long as it.
+    template <auto F, class O, class... A>
+    void registerEventListener(const EventName<A...>& type, O* owner) {
+        mEventList.template addEvent<F>(bus(), type, owner);
+    }
+    template <auto F, class O>
+    void registerMsgListener(O* owner) {
+        mMsgList.template addMsg<F>(network(), owner);
+    }
+    void stopAllEventListener() { mEventList.stopAll(); }
+    void stopAllMsgListener() { mMsgList.stopAll(); }
+    void startAllEventListener() { mEventList.startAll(bus()); }
+    void startAllMsgListener() { mMsgList.startAll(network()); }
+    const ListenerList& eventList() const { return mEventList; }
+    const ListenerList& msgList() const { return mMsgList; }
+
     AppContext& ctx() const { return mCtx; }
 
     // The listed registrations, for tests and leak checks.
@@ -94,6 +122,8 @@ private:
     AppContext& mCtx;
     GlobalHandlerList mGlobalEventHandler;
     std::vector<MsgHandler> mMsgHandlers;
+    ListenerList mEventList;
+    ListenerList mMsgList;
     // What the packet handlers were registered on; it may be gone when the controller goes.
     Network* mNetwork = nullptr;
     LifetimeToken mNetworkToken;

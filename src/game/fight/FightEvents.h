@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 
 #include "core/common/EventName.h"
@@ -32,5 +34,80 @@ inline constexpr EventName<SeeFighting> SEE_FIGHTING{"SEE_FIGHTING"};
 
 // The own role showed a recovery outside a cast.
 inline constexpr EventName<> ROLE_HP_RECOVER{"ROLE_HP_RECOVER"};
+
+// A skill button's press: the skill and the HUD slot it sits in (not used by the fight).
+struct UseSkillRecord {
+    int64_t id = 0;
+    int index = 0;
+};
+// Asks the own role to use a skill, or (none) to fight on with what the fight chooses.
+inline constexpr EventName<std::optional<UseSkillRecord>> USE_SKILL{"USE_SKILL"};
+
+// A skill sent by its id alone, with the server id of its target when it has one.
+struct UseSkillOnlyIdRecord {
+    int64_t skillId = 0;
+    std::optional<int64_t> targetId;
+};
+inline constexpr EventName<UseSkillOnlyIdRecord> SEND_USE_SKILL_ONLY_SKILL_ID{"SEND_USE_SKILL_ONLY_SKILL_ID"};
+
+// A cast of an actor other than the own role: the caster's client id (none: no caster) and
+// the server id and kind of its target.
+struct CasterSkillRecord {
+    int64_t skillId = 0;
+    std::optional<int64_t> attacker;
+    int64_t targetID = 0;
+    LivethingConst::LivethingType targetType = LivethingConst::Monster;
+};
+// The own role's summoned boss casts.
+inline constexpr EventName<CasterSkillRecord> SUMMO_BOSS_USE_SKILL{"SUMMO_BOSS_USE_SKILL"};
+// A pet casts.
+inline constexpr EventName<CasterSkillRecord> PET_SEND_USE_SKILL{"PET_SEND_USE_SKILL"};
+
+// The scene's interaction service: the selection changed, or the interaction is to be left
+// alone.
+struct InteractiveThingRecord {
+    bool isChange = false;
+    bool isIgnore = false;
+    int selectSoureType = 0;
+};
+inline constexpr EventName<InteractiveThingRecord> INTERACTIVE_THING{"INTERACTIVE_THING"};
+
+// Asks the flight service to change the own role's flight; `callBack` runs when the change is
+// done. It captures ids only, and looks its owner up again when it runs.
+struct FlyStateRequest {
+    LivethingConst::FlyState state = LivethingConst::FlyState::Exit;
+    bool checkCd = true;
+    std::optional<engine::Vector3> pos;
+    std::function<void()> callBack;
+};
+inline constexpr EventName<FlyStateRequest> REQUEST_CHANGE_FLY_STATE{"REQUEST_CHANGE_FLY_STATE"};
+
+// Asks the mount service to mount or dismount; none uses a pending mount action.
+struct RideRequest {
+    bool showMessage = true;
+};
+inline constexpr EventName<std::optional<RideRequest>> PET_REQUEST_RIDE{"PET_REQUEST_RIDE"};
+// Asks the jump service to use a pending jump action.
+inline constexpr EventName<> REQUEST_USE_CACHE_ENTER_JUMP{"REQUEST_USE_CACHE_ENTER_JUMP"};
+
+// The own role walks towards a target to use a skill on it, and casts at a target: the skill,
+// the target's server id and kind.
+inline constexpr EventName<int64_t, int64_t, LivethingConst::LivethingType> ROLE_READY_TO_ATT_TARGET{
+    "ROLE_READY_TO_ATT_TARGET"};
+inline constexpr EventName<int64_t, int64_t, LivethingConst::LivethingType> ROLE_ATT_TARGET{"ROLE_ATT_TARGET"};
+
+// Ends the durative skill of the id.
+inline constexpr EventName<int64_t> CANCEL_SINGLE_SKILL{"CANCEL_SINGLE_SKILL"};
+// A skill's use request went out: the skill panel plays its press effect.
+inline constexpr EventName<int64_t> PLAY_MAIN_UI_SKILL_EFFECT{"PLAY_MAIN_UI_SKILL_EFFECT"};
+// The treasure-dig skill was used.
+inline constexpr EventName<> NOTIFI_USE_TREASURE_MAP{"NOTIFI_USE_TREASURE_MAP"};
+
+// The switch-target button.
+inline constexpr EventName<> RANDOM_SELECT_NEW_TARGET{"RANDOM_SELECT_NEW_TARGET"};
+// Stop what the own role fights.
+inline constexpr EventName<> STOP_FIGHT{"STOP_FIGHT"};
+// The own role died.
+inline constexpr EventName<> ROLE_DEAD{"ROLE_DEAD"};
 
 } // namespace Event

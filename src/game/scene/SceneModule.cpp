@@ -7,10 +7,12 @@
 #include "game/scene/PathFinder.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/ThingInteractiveManager.h"
 
 void registerScene(FeatureRegistry& r) {
     r.model<SceneManager>();
     r.model<SceneTypeManager>();
+    r.model<ThingInteractiveManager>();
     r.publish(std::make_unique<PathFinder>(r.ctx()));
     CameraController& camera = r.publish(std::make_unique<CameraController>());
     CoreHooks& hooks = r.hooks();
