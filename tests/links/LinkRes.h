@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "game/equip/EquipEvents.h"
 #include "game/event/Event.h"
 #include "game/scene/SceneConst.h"
 #include "support/BusRecorder.h"
