@@ -1,7 +1,9 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipEvolutionManager.h"
 #include "game/equip/model/EquipGemManager.h"
 #include "game/equip/model/EquipManager.h"
+#include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 
 void registerEquip(FeatureRegistry& r) {
@@ -9,4 +11,6 @@ void registerEquip(FeatureRegistry& r) {
     r.model<EquipStrengthenManager>();
     r.model<EquipEvolutionManager>();
     r.model<EquipGemManager>();
+    r.model<EquipBuildManager>();
+    r.model<EquipRebirthManager>();
 }
