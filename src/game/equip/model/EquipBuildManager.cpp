@@ -32,21 +32,29 @@ const EquipBlessingVo* EquipBuildManager::getBlessingVo(int zsLv, int pos) const
 }
 
 bool EquipBuildManager::getBlessingPosIsNeedShowThingTip(int zsLv, int pos) const {
-    const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), zsLv, pos);
+    return posThingTip(EquipCost::Reader(ctx()), zsLv, pos);
+}
+
+bool EquipBuildManager::getBlessingZsIsNeewShowThingTip(int zsLv) const {
+    return zsThingTip(EquipCost::Reader(ctx()), zsLv);
+}
+
+bool EquipBuildManager::posThingTip(const EquipCost::Reader& reader, int zsLv, int pos) const {
+    const EquipDataVo* data = reader.getWornEquipData(zsLv, pos);
     if (!data || data->getWasBlessing()) {
         return false;
     }
     const EquipBlessingVo* row = getBlessingVo(zsLv, pos);
-    return row && EquipCost::checkIsEnough(ctx(), row->getMaterialList(), {});
+    return row && reader.checkIsEnough(row->getMaterialList(), {});
 }
 
-bool EquipBuildManager::getBlessingZsIsNeewShowThingTip(int zsLv) const {
+bool EquipBuildManager::zsThingTip(const EquipCost::Reader& reader, int zsLv) const {
     auto tier = mBlessings.find(zsLv);
     if (tier == mBlessings.end()) {
         return false;
     }
     return std::any_of(tier->second.begin(), tier->second.end(),
-                       [&](const auto& e) { return getBlessingPosIsNeedShowThingTip(zsLv, e.first); });
+                       [&](const auto& e) { return posThingTip(reader, zsLv, e.first); });
 }
 
 void EquipBuildManager::checkBlessingThingTip() {
@@ -54,10 +62,11 @@ void EquipBuildManager::checkBlessingThingTip() {
     const ModuleOpenManager* open = ctx().modules().find<ModuleOpenManager>();
     const RoleManager* role = ctx().modules().find<RoleManager>();
     if (open && role && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::EquipBuildBlessing)) {
+        const EquipCost::Reader reader(ctx());
         const int64_t top = role->getRoleBaseVo().getZhuanShengLevel();
         for (int64_t zs = 0; zs <= top && !state; ++zs) {
             // Tiers above the table's have no rows and add nothing.
-            state = mBlessings.count(int(zs)) != 0 && getBlessingZsIsNeewShowThingTip(int(zs));
+            state = mBlessings.count(int(zs)) != 0 && zsThingTip(reader, int(zs));
         }
     }
     setThingTipState(int(EquipConst::BuildTabType::Blessing.type), state);

@@ -5,6 +5,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/equip/model/EquipCost.h"
 #include "game/equip/model/vo/EquipBlessingVo.h"
 
 // The blessing table with its red points, and the build window's red-point store with the
@@ -40,6 +41,9 @@ public:
     void reset() override { resetData(); }
 
 private:
+    bool posThingTip(const EquipCost::Reader& reader, int zsLv, int pos) const;
+    bool zsThingTip(const EquipCost::Reader& reader, int zsLv) const;
+
     // Tier -> position -> row.
     std::map<int, std::map<int, EquipBlessingVo>> mBlessings;
     size_t mBlessingAttMaxNum = 0;

@@ -1,5 +1,7 @@
 #include "game/equip/model/EquipCost.h"
 
+#include <algorithm>
+
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "game/bag/model/BagManager.h"
@@ -13,42 +15,44 @@
 
 namespace EquipCost {
 
-const EquipDataVo* getWornEquipData(AppContext& ctx, int zsLv, int pos) {
-    ModulesDefine& modules = ctx.modules();
-    const RoleEquipManager* worn = modules.find<RoleEquipManager>();
-    const EquipDataManager* data = modules.find<EquipDataManager>();
-    const RoleManager* role = modules.find<RoleManager>();
-    if (!worn || !data || !role) {
-        return nullptr;
+Reader::Reader(AppContext& ctx)
+    : mWorn(ctx.modules().find<RoleEquipManager>()), mData(ctx.modules().find<EquipDataManager>()),
+      mBag(ctx.modules().find<BagManager>()), mEquip(ctx.modules().find<EquipManager>()) {
+    if (const RoleManager* role = ctx.modules().find<RoleManager>()) {
+        mRoleId = role->getRoleBaseVo().getID();
     }
-    RoleEquipManager::Item item = worn->getEquipByPos(zsLv, pos);
-    if (!item) {
-        return nullptr;
-    }
-    return data->getEquipData(role->getRoleBaseVo().getID(), item->getId(), PropsConst::SourceType::Figure);
 }
 
-bool checkIsEnough(AppContext& ctx, std::span<const KeyValueVo> materials, std::span<const SynthesisEquipAddVo> adds) {
-    const BagManager* bag = ctx.modules().find<BagManager>();
-    if (!materials.empty()) {
-        if (!bag) {
+const EquipDataVo* Reader::getWornEquipData(int zsLv, int pos) const {
+    if (!mWorn || !mData) {
+        return nullptr;
+    }
+    const PropsVo* item = mWorn->findEquipByPos(zsLv, pos);
+    return item ? mData->getEquipData(mRoleId, item->getId(), PropsConst::SourceType::Figure) : nullptr;
+}
+
+bool Reader::checkIsEnough(std::span<const KeyValueVo> materials, std::span<const SynthesisEquipAddVo> adds) const {
+    for (const KeyValueVo& m : materials) {
+        if (!mBag || mBag->getPropsNumByTid(m.getKey()) < m.getValue()) {
             return false;
         }
-        for (const KeyValueVo& m : materials) {
-            if (bag->getPropsNumByTid(m.getKey()) < m.getValue()) {
-                return false;
-            }
-        }
-    }
-    if (adds.empty()) {
-        return true;
-    }
-    const EquipManager* equip = ctx.modules().find<EquipManager>();
-    if (!equip) {
-        return false;
     }
     for (const SynthesisEquipAddVo& add : adds) {
-        if (int64_t(equip->getAddMaterialListByVo(add).size()) < add.getNum()) {
+        if (!mEquip) {
+            return false;
+        }
+        auto same = [&](const auto& e) {
+            const SynthesisEquipAddVo& o = *e.first;
+            return o.getPosList() == add.getPosList() && o.getColor() == add.getColor() &&
+                   o.getHasZsLimit() == add.getHasZsLimit() && (!add.getHasZsLimit() || o.getZsLv() == add.getZsLv()) &&
+                   o.getStar() == add.getStar();
+        };
+        auto it = std::find_if(mCounted.begin(), mCounted.end(), same);
+        if (it == mCounted.end()) {
+            mCounted.emplace_back(&add, int64_t(mEquip->getAddMaterialListByVo(add).size()));
+            it = mCounted.end() - 1;
+        }
+        if (it->second < add.getNum()) {
             return false;
         }
     }

@@ -92,8 +92,18 @@ const EquipEvolutionBreakVo* EquipEvolutionManager::getBreakVoByPosAndLv(int pos
     return band;
 }
 
-bool EquipEvolutionManager::checkEquipPosThingTip(int pos) const {
-    const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), kZsLv, pos);
+bool EquipEvolutionManager::checkEquipPosThingTip(int pos) const { return canEvolve(EquipCost::Reader(ctx()), pos); }
+
+bool EquipEvolutionManager::checkViewSubTypeIsCanBreak(int subType) const {
+    return canBreak(EquipCost::Reader(ctx()), subType);
+}
+
+bool EquipEvolutionManager::checkViewSubTypeThingTip(int subType) const {
+    return subTypeThingTip(EquipCost::Reader(ctx()), subType);
+}
+
+bool EquipEvolutionManager::canEvolve(const EquipCost::Reader& reader, int pos) const {
+    const EquipDataVo* data = reader.getWornEquipData(kZsLv, pos);
     if (!data) {
         return false;
     }
@@ -101,13 +111,13 @@ bool EquipEvolutionManager::checkEquipPosThingTip(int pos) const {
     if (!next || (!data->getIsJewelryEquip() && data->getEquipStar() < next->getLimitStar())) {
         return false;
     }
-    return EquipCost::checkIsEnough(ctx(), next->getConsumeList(), next->getAddList());
+    return reader.checkIsEnough(next->getConsumeList(), next->getAddList());
 }
 
-bool EquipEvolutionManager::checkViewSubTypeIsCanBreak(int subType) const {
+bool EquipEvolutionManager::canBreak(const EquipCost::Reader& reader, int subType) const {
     const EquipEvolutionBreakVo* row = nullptr;
     for (int pos : getEquipPosListByViewSubType(subType)) {
-        const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), kZsLv, pos);
+        const EquipDataVo* data = reader.getWornEquipData(kZsLv, pos);
         if (!data) {
             continue;
         }
@@ -121,22 +131,25 @@ bool EquipEvolutionManager::checkViewSubTypeIsCanBreak(int subType) const {
         }
         row = next;
     }
-    return row && EquipCost::checkIsEnough(ctx(), row->getConsumeList(), row->getAddList());
+    return row && reader.checkIsEnough(row->getConsumeList(), row->getAddList());
 }
 
-bool EquipEvolutionManager::checkViewSubTypeThingTip(int subType) const {
+bool EquipEvolutionManager::subTypeThingTip(const EquipCost::Reader& reader, int subType) const {
     const std::vector<int> positions = getEquipPosListByViewSubType(subType);
-    if (std::any_of(positions.begin(), positions.end(), [&](int pos) { return checkEquipPosThingTip(pos); })) {
+    if (std::any_of(positions.begin(), positions.end(), [&](int pos) { return canEvolve(reader, pos); })) {
         return true;
     }
-    return checkViewSubTypeIsCanBreak(subType);
+    return canBreak(reader, subType);
 }
 
 void EquipEvolutionManager::checkTabThingTip() {
     const ModuleOpenManager* open = ctx().modules().find<ModuleOpenManager>();
-    const bool flag = open && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::EquipEvolution) &&
-                      (checkViewSubTypeThingTip(EquipConst::EvolutionSubTabType::Armor) ||
-                       checkViewSubTypeThingTip(EquipConst::EvolutionSubTabType::Weapon));
+    bool flag = false;
+    if (open && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::EquipEvolution)) {
+        const EquipCost::Reader reader(ctx());
+        flag = subTypeThingTip(reader, EquipConst::EvolutionSubTabType::Armor) ||
+               subTypeThingTip(reader, EquipConst::EvolutionSubTabType::Weapon);
+    }
     if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
         hub->setThingTipState(int(EquipConst::TabType::Evolution.type), flag);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/Model.h"
+#include "game/equip/model/EquipCost.h"
 #include "game/equip/model/vo/EquipEvolutionBreakVo.h"
 #include "game/equip/model/vo/EquipEvolutionVo.h"
 
@@ -43,6 +44,10 @@ public:
     void checkTabThingTip();
 
 private:
+    bool canEvolve(const EquipCost::Reader& reader, int pos) const;
+    bool canBreak(const EquipCost::Reader& reader, int subType) const;
+    bool subTypeThingTip(const EquipCost::Reader& reader, int subType) const;
+
     // Position -> level -> row; group -> step -> row.
     std::map<int, std::map<int, EquipEvolutionVo>> mUpgradeDic;
     std::map<int, std::map<int, EquipEvolutionBreakVo>> mBreakDic;

@@ -70,22 +70,33 @@ bool EquipGemManager::checkGemIsBetter(int64_t inlaidTid, int64_t candidateTid) 
     return inlaid && candidate && candidate->getLevel() > inlaid->getLevel();
 }
 
+EquipGemManager::Services::Services(AppContext& ctx)
+    : data(ctx.modules().find<EquipDataManager>()), worn(ctx.modules().find<RoleEquipManager>()),
+      bag(ctx.modules().find<BagManager>()), tiers(ctx.modules().find<ZhuanshengManager>()),
+      synthesis(ctx.modules().find<SynthesisManager>()), props(ctx.modules().find<PropsManager>()) {
+    if (const RoleManager* role = ctx.modules().find<RoleManager>()) {
+        roleId = role->getRoleBaseVo().getID();
+    }
+}
+
 std::vector<int64_t> EquipGemManager::getGemTidListByPos(int64_t pos, int equipType, int zsLv) const {
     std::vector<int64_t> out;
     const ZhuanshengManager* tiers = ctx().modules().find<ZhuanshengManager>();
-    const ZhuanshengInfoVo* tier = tiers ? tiers->getZsInfoByLv(zsLv) : nullptr;
-    if (!tier) {
-        return out;
+    if (const ZhuanshengInfoVo* tier = tiers ? tiers->getZsInfoByLv(zsLv) : nullptr) {
+        gemTidsByPos(out, pos, equipType, tier->getMaxGemLevel());
     }
+    return out;
+}
+
+void EquipGemManager::gemTidsByPos(std::vector<int64_t>& out, int64_t pos, int equipType, int64_t maxGemLevel) const {
     for (const auto& [tid, gem] : mGemBaseDic) {
         if (gem.getIsSacredWeapon() && equipType != EquipConst::Type::SacredWeapon) {
             continue;
         }
-        if (contains(gem.getPosList(), pos) && gem.getLevel() <= tier->getMaxGemLevel()) {
+        if (contains(gem.getPosList(), pos) && gem.getLevel() <= maxGemLevel) {
             out.push_back(tid);
         }
     }
-    return out;
 }
 
 const std::vector<int64_t>* EquipGemManager::getGemTypeByEquipPos(int64_t pos) const {
@@ -153,21 +164,18 @@ const EquipGemManager::SuitList& EquipGemManager::getArmorShieldSuitListByTypeAn
     return it->second;
 }
 
-bool EquipGemManager::checkCanUpgrade(int64_t inlaidTid, int64_t maxGemLevel) const {
+bool EquipGemManager::checkCanUpgrade(const Services& s, int64_t inlaidTid, int64_t maxGemLevel) const {
     const EquipGemBaseVo* inlaid = getGemBaseByTid(inlaidTid);
-    const SynthesisManager* synthesis = ctx().modules().find<SynthesisManager>();
-    PropsManager* props = ctx().modules().find<PropsManager>();
-    const BagManager* bag = ctx().modules().find<BagManager>();
-    if (!inlaid || !synthesis || !props || !bag) {
+    if (!inlaid || !s.synthesis || !s.props || !s.bag) {
         return false;
     }
-    const auto& tabs = synthesis->getMaterialTSListByTid(inlaidTid);
+    const auto& tabs = s.synthesis->getMaterialTSListByTid(inlaidTid);
     auto recipes = tabs.find(SynthesisConst::TabType::Props.type);
     if (recipes == tabs.end()) {
         return false;
     }
     for (const SynthesisPropsBaseVo* recipe : recipes->second) {
-        const PropsBaseVo* product = props->getPropsBaseVoByTid(recipe->getTid());
+        const PropsBaseVo* product = s.props->getPropsBaseVoByTid(recipe->getTid());
         if (!product || !product->getIsGem() || product->getSubSubType() != inlaid->getLevel() + 1 ||
             product->getSubSubType() > maxGemLevel) {
             continue;
@@ -175,7 +183,7 @@ bool EquipGemManager::checkCanUpgrade(int64_t inlaidTid, int64_t maxGemLevel) co
         // The first such recipe decides; the inlaid gem is one of its own materials.
         for (const KeyValueVo& material : recipe->getConSumeList()) {
             const int64_t need = material.getValue() - (material.getKey() == inlaidTid ? 1 : 0);
-            if (bag->getPropsNumByTid(material.getKey()) < need) {
+            if (s.bag->getPropsNumByTid(material.getKey()) < need) {
                 return false;
             }
         }
@@ -185,24 +193,28 @@ bool EquipGemManager::checkCanUpgrade(int64_t inlaidTid, int64_t maxGemLevel) co
 }
 
 bool EquipGemManager::getThingTipByZsLvAndEquip(int zsLv, const PropsVo& item) const {
-    const EquipDataManager* data = ctx().modules().find<EquipDataManager>();
-    const RoleManager* role = ctx().modules().find<RoleManager>();
-    const BagManager* bag = ctx().modules().find<BagManager>();
-    const ZhuanshengManager* tiers = ctx().modules().find<ZhuanshengManager>();
-    if (!data || !role || !bag || !tiers) {
+    return pieceThingTip(Services(ctx()), zsLv, item);
+}
+
+bool EquipGemManager::pieceThingTip(const Services& s, int zsLv, const PropsVo& item) const {
+    if (!s.data || !s.bag || !s.tiers) {
         return false;
     }
-    const EquipDataVo* record =
-        data->getEquipData(role->getRoleBaseVo().getID(), item.getId(), PropsConst::SourceType::Figure);
-    if (!record) {
+    const EquipDataVo* record = s.data->getEquipData(s.roleId, item.getId(), PropsConst::SourceType::Figure);
+    const ZhuanshengInfoVo* candidateTier = s.tiers->getZsInfoByLv(zsLv);
+    const ZhuanshengInfoVo* tier = record ? s.tiers->getZsInfoByLv(record->getZsLv()) : nullptr;
+    if (!record || !tier) {
         return false;
     }
-    const BagBaseManager::ItemList candidates =
-        bag->getListByTidList(getGemTidListByPos(item.getSubType(), record->getEquipType(), zsLv), true);
-    const ZhuanshengInfoVo* tier = tiers->getZsInfoByLv(record->getZsLv());
-    if (!tier) {
-        return false;
+    // The fitting gems the bag holds, by template: what the merged bag list would give.
+    std::vector<int64_t>& candidates = s.candidates;
+    candidates.clear();
+    if (candidateTier) {
+        gemTidsByPos(candidates, item.getSubType(), record->getEquipType(), candidateTier->getMaxGemLevel());
     }
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [&](int64_t tid) { return s.bag->getPropsNumByTid(tid) <= 0; }),
+                     candidates.end());
     const auto& gems = record->getGemList();
     for (int64_t hole = 1; hole <= tier->getGemHoleNum(); ++hole) {
         auto inlaid = gems.find(int(hole));
@@ -214,23 +226,24 @@ bool EquipGemManager::getThingTipByZsLvAndEquip(int zsLv, const PropsVo& item) c
         }
         const int64_t inlaidTid = inlaid->second;
         if (std::any_of(candidates.begin(), candidates.end(),
-                        [&](const auto& c) { return checkGemIsBetter(inlaidTid, c->getTid()); })) {
+                        [&](int64_t tid) { return checkGemIsBetter(inlaidTid, tid); })) {
             return true;
         }
-        if (checkCanUpgrade(inlaidTid, tier->getMaxGemLevel())) {
+        if (checkCanUpgrade(s, inlaidTid, tier->getMaxGemLevel())) {
             return true;
         }
     }
     return false;
 }
 
-bool EquipGemManager::getThingTipByZsLv(int zsLv) const {
-    const RoleEquipManager* worn = ctx().modules().find<RoleEquipManager>();
-    if (!worn) {
+bool EquipGemManager::getThingTipByZsLv(int zsLv) const { return zsThingTip(Services(ctx()), zsLv); }
+
+bool EquipGemManager::zsThingTip(const Services& s, int zsLv) const {
+    if (!s.worn) {
         return false;
     }
-    for (const auto& item : worn->getListByZsLv(zsLv, false)) {
-        if (getThingTipByZsLvAndEquip(zsLv, *item)) {
+    for (const auto& item : s.worn->getListByZsLv(zsLv, false)) {
+        if (pieceThingTip(s, zsLv, *item)) {
             return true;
         }
     }
@@ -242,9 +255,10 @@ bool EquipGemManager::getThingTipIsShow() const {
     if (!role) {
         return false;
     }
+    const Services s(ctx());
     const int64_t top = role->getRoleBaseVo().getZhuanShengLevel();
     for (int64_t zs = 0; zs <= top; ++zs) {
-        if (getThingTipByZsLv(int(zs))) {
+        if (zsThingTip(s, int(zs))) {
             return true;
         }
     }

@@ -8,7 +8,13 @@
 #include "game/equip/model/vo/EquipGemBaseVo.h"
 #include "game/equip/model/vo/EquipGemSuitVo.h"
 
+class BagManager;
+class EquipDataManager;
+class PropsManager;
 class PropsVo;
+class RoleEquipManager;
+class SynthesisManager;
+class ZhuanshengManager;
 
 // Gem inlay: the gem catalogue and the gem suits, read once, and the gem red points, computed
 // from the live worn pieces, their forge records, the bag and the tier records at each call.
@@ -49,8 +55,24 @@ public:
     void checkThingTip();
 
 private:
+    // The services a red-point check reads, found once per check.
+    struct Services {
+        explicit Services(AppContext& ctx);
+        const EquipDataManager* data;
+        const RoleEquipManager* worn;
+        const BagManager* bag;
+        const ZhuanshengManager* tiers;
+        const SynthesisManager* synthesis;
+        PropsManager* props;
+        int64_t roleId = 0;
+        // The fitting gems of the piece under test, kept between pieces.
+        mutable std::vector<int64_t> candidates;
+    };
+    void gemTidsByPos(std::vector<int64_t>& out, int64_t pos, int equipType, int64_t maxGemLevel) const;
+    bool pieceThingTip(const Services& s, int zsLv, const PropsVo& item) const;
+    bool zsThingTip(const Services& s, int zsLv) const;
     // The inlaid gem can be raised by its recipe with what the bag holds.
-    bool checkCanUpgrade(int64_t inlaidTid, int64_t maxGemLevel) const;
+    bool checkCanUpgrade(const Services& s, int64_t inlaidTid, int64_t maxGemLevel) const;
 
     std::map<int64_t, EquipGemBaseVo> mGemBaseDic;
     std::map<int64_t, std::vector<int64_t>> mEquipPosGemTypeList;

@@ -78,21 +78,27 @@ bool EquipRebirthManager::checkAttIsSpecial(int64_t attId) const {
 }
 
 bool EquipRebirthManager::getPosIsNeedShowThingTip(int zsLv, int pos) const {
-    const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), zsLv, pos);
+    return posThingTip(EquipCost::Reader(ctx()), zsLv, pos);
+}
+
+bool EquipRebirthManager::getZsIsNeewShowThingTip(int zsLv) const { return zsThingTip(EquipCost::Reader(ctx()), zsLv); }
+
+bool EquipRebirthManager::posThingTip(const EquipCost::Reader& reader, int zsLv, int pos) const {
+    const EquipDataVo* data = reader.getWornEquipData(zsLv, pos);
     if (!data || data->getIsMaxRebirthLv()) {
         return false;
     }
     const EquipRebirthVo* row = getConfigDataByPosAndTimes(zsLv, pos, data->getRebirthLv() + 1);
-    return row && EquipCost::checkIsEnough(ctx(), row->getMaterialList(), row->getAddList());
+    return row && reader.checkIsEnough(row->getMaterialList(), row->getAddList());
 }
 
-bool EquipRebirthManager::getZsIsNeewShowThingTip(int zsLv) const {
+bool EquipRebirthManager::zsThingTip(const EquipCost::Reader& reader, int zsLv) const {
     auto tier = mConfigDataDic.find(zsLv);
     if (tier == mConfigDataDic.end()) {
         return false;
     }
     return std::any_of(tier->second.begin(), tier->second.end(),
-                       [&](const auto& e) { return getPosIsNeedShowThingTip(zsLv, e.first); });
+                       [&](const auto& e) { return posThingTip(reader, zsLv, e.first); });
 }
 
 void EquipRebirthManager::checkThingTip() {
@@ -100,10 +106,11 @@ void EquipRebirthManager::checkThingTip() {
     const ModuleOpenManager* open = ctx().modules().find<ModuleOpenManager>();
     const RoleManager* role = ctx().modules().find<RoleManager>();
     if (open && role && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::EquipBuildRebirth)) {
+        const EquipCost::Reader reader(ctx());
         const int64_t top = role->getRoleBaseVo().getZhuanShengLevel();
         for (int64_t zs = 0; zs <= top && !state; ++zs) {
             // Tiers above the table's have no rows and add nothing.
-            state = mConfigDataDic.count(int(zs)) != 0 && getZsIsNeewShowThingTip(int(zs));
+            state = mConfigDataDic.count(int(zs)) != 0 && zsThingTip(reader, int(zs));
         }
     }
     if (EquipBuildManager* build = ctx().modules().find<EquipBuildManager>()) {

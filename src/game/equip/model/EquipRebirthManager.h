@@ -8,6 +8,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/equip/model/EquipCost.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/equip/model/vo/EquipRebirthVo.h"
 
@@ -57,6 +58,9 @@ public:
     void reset() override { resetData(); }
 
 private:
+    bool posThingTip(const EquipCost::Reader& reader, int zsLv, int pos) const;
+    bool zsThingTip(const EquipCost::Reader& reader, int zsLv) const;
+
     std::vector<std::unique_ptr<EquipRebirthVo>> mRows;
     // Tier -> position -> rebirth count -> row; a row stands under each of its positions.
     std::map<int, std::map<int, std::map<int, const EquipRebirthVo*>>> mConfigDataDic;

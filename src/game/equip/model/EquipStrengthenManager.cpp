@@ -53,8 +53,10 @@ const EquipStrengthenVo* EquipStrengthenManager::getDataByPosAndLv(int pos, int 
     return it->second[size_t(lv)].get();
 }
 
-bool EquipStrengthenManager::checkPosIsCanUpgrade(int pos) const {
-    const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), kZsLv, pos);
+bool EquipStrengthenManager::checkPosIsCanUpgrade(int pos) const { return canUpgrade(EquipCost::Reader(ctx()), pos); }
+
+bool EquipStrengthenManager::canUpgrade(const EquipCost::Reader& reader, int pos) const {
+    const EquipDataVo* data = reader.getWornEquipData(kZsLv, pos);
     if (!data) {
         return false;
     }
@@ -62,7 +64,7 @@ bool EquipStrengthenManager::checkPosIsCanUpgrade(int pos) const {
     if (!next || (!data->getIsJewelryEquip() && data->getEquipStar() < next->getLimitStar())) {
         return false;
     }
-    return EquipCost::checkIsEnough(ctx(), next->getMaterialList(), next->getAddList());
+    return reader.checkIsEnough(next->getMaterialList(), next->getAddList());
 }
 
 std::vector<int> EquipStrengthenManager::getEquipPosListByViewSubType(int subType) {
@@ -77,36 +79,37 @@ std::vector<int> EquipStrengthenManager::getEquipPosListByViewSubType(int subTyp
 }
 
 bool EquipStrengthenManager::checkViewSubTypeThingTip(int subType) const {
-    if (checkCanUpgrade(subType)) {
+    const EquipCost::Reader reader(ctx());
+    if (anyCanActive(reader, getSuitInfoListByType(subType))) {
         return true;
     }
     const std::vector<int> positions = getEquipPosListByViewSubType(subType);
-    return std::any_of(positions.begin(), positions.end(), [&](int pos) { return checkPosIsCanUpgrade(pos); });
+    return std::any_of(positions.begin(), positions.end(), [&](int pos) { return canUpgrade(reader, pos); });
 }
 
 bool EquipStrengthenManager::checkCanUpgrade(std::optional<int> subType) const {
-    if (!subType) {
-        return false;
-    }
-    for (const EquipStrengthenSuitInfoVo& step : getSuitInfoListByType(*subType)) {
-        if (getSuitIsCanActive(step.getId())) {
-            return true;
-        }
-    }
-    return false;
+    return subType && anyCanActive(EquipCost::Reader(ctx()), getSuitInfoListByType(*subType));
+}
+
+bool EquipStrengthenManager::anyCanActive(const EquipCost::Reader& reader,
+                                          std::span<const EquipStrengthenSuitInfoVo> steps) const {
+    return std::any_of(steps.begin(), steps.end(), [&](const auto& step) { return canActive(reader, step.getId()); });
 }
 
 void EquipStrengthenManager::checkTabThingTip() {
+    const EquipCost::Reader reader(ctx());
     bool flag = false;
     if (const RoleEquipManager* worn = ctx().modules().find<RoleEquipManager>()) {
         for (const auto& item : worn->getListByZsLv(kZsLv, false)) {
-            if (checkPosIsCanUpgrade(int(item->getSubType()))) {
+            if (canUpgrade(reader, int(item->getSubType()))) {
                 flag = true;
                 break;
             }
         }
     }
-    flag = flag || getSuitIsNeedShowThingTip();
+    for (auto it = mSuits.begin(); !flag && it != mSuits.end(); ++it) {
+        flag = anyCanActive(reader, it->second);
+    }
     if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
         hub->setThingTipState(int(EquipConst::TabType::Strengthen.type), flag);
     }
@@ -122,7 +125,9 @@ void EquipStrengthenManager::activeSuit(int64_t id) {
     dispatchEvent(LocalEvent::SUIT_ACTIVE_LIST_CHANGE);
 }
 
-bool EquipStrengthenManager::getSuitIsCanActive(int64_t id) const {
+bool EquipStrengthenManager::getSuitIsCanActive(int64_t id) const { return canActive(EquipCost::Reader(ctx()), id); }
+
+bool EquipStrengthenManager::canActive(const EquipCost::Reader& reader, int64_t id) const {
     if (getSuitIsActived(id)) {
         return false;
     }
@@ -131,23 +136,18 @@ bool EquipStrengthenManager::getSuitIsCanActive(int64_t id) const {
         return false;
     }
     for (int64_t pos : step->getPosList()) {
-        const EquipDataVo* data = EquipCost::getWornEquipData(ctx(), kZsLv, int(pos));
+        const EquipDataVo* data = reader.getWornEquipData(kZsLv, int(pos));
         if (!data || data->getStrengthenLv() < step->getNeedLv()) {
             return false;
         }
     }
-    return EquipCost::checkIsEnough(ctx(), step->getConsumeList(), step->getAddList());
+    return reader.checkIsEnough(step->getConsumeList(), step->getAddList());
 }
 
 bool EquipStrengthenManager::getSuitIsNeedShowThingTip() const {
-    for (const auto& [group, steps] : mSuits) {
-        for (const EquipStrengthenSuitInfoVo& step : steps) {
-            if (getSuitIsCanActive(step.getId())) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const EquipCost::Reader reader(ctx());
+    return std::any_of(mSuits.begin(), mSuits.end(),
+                       [&](const auto& group) { return anyCanActive(reader, group.second); });
 }
 
 std::span<const EquipStrengthenSuitInfoVo> EquipStrengthenManager::getSuitInfoListByType(int type) const {

@@ -12,6 +12,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/equip/model/EquipCost.h"
 #include "game/equip/model/vo/EquipStrengthenSuitInfoVo.h"
 #include "game/equip/model/vo/EquipStrengthenVo.h"
 
@@ -66,6 +67,9 @@ public:
     void reset() override { resetData(); }
 
 private:
+    bool canUpgrade(const EquipCost::Reader& reader, int pos) const;
+    bool canActive(const EquipCost::Reader& reader, int64_t id) const;
+    bool anyCanActive(const EquipCost::Reader& reader, std::span<const EquipStrengthenSuitInfoVo> steps) const;
     // The place of the step in its group's list, by need level.
     std::optional<size_t> indexOf(const EquipStrengthenSuitInfoVo& step) const;
 
