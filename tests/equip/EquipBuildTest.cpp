@@ -108,7 +108,7 @@ TEST_F(EquipBuildTest, TheBlessingTabSearchesTheTiersUpToTheRolesOnly) {
         int64_t roleZs;
         bool red;
     };
-    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{8, true}}) {
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{8, true}, Case{int64_t(1) << 40, true}}) {
         forge.setRoleZsLv(c.roleZs);
         build().checkBlessingThingTip();
         EXPECT_EQ(build().getThingTipState(kBlessing), c.red) << "role tier " << c.roleZs;
@@ -183,6 +183,9 @@ TEST_F(EquipBuildTest, TheRebirthTabIsStoredAlsoWhenLocked) {
     rebirth().checkThingTip();
     EXPECT_TRUE(build().getThingTipState(kRebirth));
     EXPECT_EQ(ear.take(), (Lines{"TIP 4", "MENU on"}));
+    forge.setRoleZsLv(int64_t(1) << 40);
+    rebirth().checkThingTip();
+    EXPECT_TRUE(build().getThingTipState(kRebirth)) << "a level past the highest tier looks at the seven tiers";
 }
 
 TEST_F(EquipBuildTest, AttributeListsAreAskedForUntilTheyCome) {

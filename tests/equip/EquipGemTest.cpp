@@ -120,6 +120,8 @@ TEST_F(EquipGemTest, TheFeatureLooksAtTheTiersUpToTheRolesOnly) {
     forge.setRoleZsLv(3);
     gems().checkThingTip();
     EXPECT_TRUE(app.module<StoneManager>().getThingTipState(StoneConst::TabType::Gem.type));
+    forge.setRoleZsLv(int64_t(1) << 40);
+    EXPECT_TRUE(gems().getThingTipIsShow()) << "a level past the highest tier looks at the seven tiers";
 }
 
 TEST_F(EquipGemTest, NextLevelAndBetterGems) {

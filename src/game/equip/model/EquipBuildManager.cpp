@@ -63,7 +63,9 @@ void EquipBuildManager::checkBlessingThingTip() {
     const RoleManager* role = ctx().modules().find<RoleManager>();
     if (open && role && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::EquipBuildBlessing)) {
         const EquipCost::Reader reader(ctx());
-        const int64_t top = role->getRoleBaseVo().getZhuanShengLevel();
+        // No tier lies above the highest, whatever level the server reports.
+        const int64_t top =
+            std::min<int64_t>(role->getRoleBaseVo().getZhuanShengLevel(), EquipConst::MAX_ZHUANSHENG_LV);
         for (int64_t zs = 0; zs <= top && !state; ++zs) {
             // Tiers above the table's have no rows and add nothing.
             state = mBlessings.count(int(zs)) != 0 && zsThingTip(reader, int(zs));

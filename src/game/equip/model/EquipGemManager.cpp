@@ -256,7 +256,8 @@ bool EquipGemManager::getThingTipIsShow() const {
         return false;
     }
     const Services s(ctx());
-    const int64_t top = role->getRoleBaseVo().getZhuanShengLevel();
+    // No tier lies above the highest, whatever level the server reports.
+    const int64_t top = std::min<int64_t>(role->getRoleBaseVo().getZhuanShengLevel(), EquipConst::MAX_ZHUANSHENG_LV);
     for (int64_t zs = 0; zs <= top; ++zs) {
         if (zsThingTip(s, int(zs))) {
             return true;
