@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +201,9 @@ TEST_F(EquipBuildTest, AttributeListsAreAskedForUntilTheyCome) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->normalList, (std::vector<KeyValueVo>{{103, 30}, {103, 10}, {104, 1}, {220, 5}}));
     EXPECT_EQ(list->maxList, (std::vector<KeyValueVo>{{102, 4}, {201, 9}})) << "201 is special";
+    std::vector<KeyValueVo> sorted = attr;
+    std::sort(sorted.begin(), sorted.end(), sortRebirthAttList);
+    EXPECT_EQ(sorted, list->normalList) << "the free order is the same";
     EXPECT_EQ(ear.take(), Lines{});
     rebirth().resetData();
     EXPECT_EQ(rebirth().getAttListByZsLvAndPos(2, 5), nullptr);

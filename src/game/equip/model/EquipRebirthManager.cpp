@@ -13,9 +13,18 @@
 #include "game/role/model/RoleManager.h"
 
 bool sortRebirthAttList(const KeyValueVo& a, const KeyValueVo& b) {
-    const EquipRebirthManager* rebirth = AppContext::current().modules().find<EquipRebirthManager>();
-    const bool specialA = rebirth && rebirth->checkAttIsSpecial(a.getKey());
-    const bool specialB = rebirth && rebirth->checkAttIsSpecial(b.getKey());
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    const EquipRebirthManager* rebirth = modules ? modules->find<EquipRebirthManager>() : nullptr;
+    if (rebirth) {
+        return rebirth->attLess(a, b);
+    }
+    // Without the show table every attribute is normal.
+    return a.getKey() != b.getKey() ? a.getKey() < b.getKey() : a.getValue() > b.getValue();
+}
+
+bool EquipRebirthManager::attLess(const KeyValueVo& a, const KeyValueVo& b) const {
+    const bool specialA = checkAttIsSpecial(a.getKey()), specialB = checkAttIsSpecial(b.getKey());
     if (specialA != specialB) {
         return !specialA;
     }
@@ -67,8 +76,9 @@ void EquipRebirthManager::saveAttList(int zsLv, int pos, std::span<const KeyValu
     AttList& list = mAttDic[zsLv][pos];
     list.normalList.assign(attr.begin(), attr.end());
     list.maxList.assign(speAttr.begin(), speAttr.end());
-    std::stable_sort(list.normalList.begin(), list.normalList.end(), sortRebirthAttList);
-    std::stable_sort(list.maxList.begin(), list.maxList.end(), sortRebirthAttList);
+    auto less = [this](const KeyValueVo& a, const KeyValueVo& b) { return attLess(a, b); };
+    std::stable_sort(list.normalList.begin(), list.normalList.end(), less);
+    std::stable_sort(list.maxList.begin(), list.maxList.end(), less);
     dispatchEvent(LocalEvent::ATT_LIST_BACK, zsLv, pos);
 }
 

@@ -46,6 +46,8 @@ public:
     void saveAttList(int zsLv, int pos, std::span<const KeyValueVo> attr, std::span<const KeyValueVo> speAttr);
     // False for an attribute the show table does not list.
     bool checkAttIsSpecial(int64_t attId) const;
+    // `sortRebirthAttList` with this manager's special attributes.
+    bool attLess(const KeyValueVo& a, const KeyValueVo& b) const;
 
     void checkThingTip();
     bool getZsIsNeewShowThingTip(int zsLv) const;
