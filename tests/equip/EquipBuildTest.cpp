@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ForgeTestSupport.h"
+#include "pt.pb.h"
 #include "core/common/Lifetime.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/equip/model/EquipBuildManager.h"
@@ -205,6 +206,19 @@ TEST_F(EquipBuildTest, AttributeListsAreAskedForUntilTheyCome) {
     std::sort(sorted.begin(), sorted.end(), sortRebirthAttList);
     EXPECT_EQ(sorted, list->normalList) << "the free order is the same";
     EXPECT_EQ(ear.take(), Lines{});
+    google::protobuf::RepeatedPtrField<pt::pt_kv> field;
+    for (const KeyValueVo& kv : attr) {
+        pt::pt_kv* r = field.Add();
+        r->set_key(int32_t(kv.getKey()));
+        r->set_value(kv.getValue());
+    }
+    const auto& records = field;
+    using Records = std::span<const pt::pt_kv* const>;
+    rebirth().saveAttList(3, 5, Records(records.data(), size_t(records.size())), Records());
+    EXPECT_EQ(ear.take(), (Lines{"BACK 3 5"}));
+    ASSERT_NE(rebirth().getAttListByZsLvAndPos(3, 5), nullptr);
+    EXPECT_EQ(rebirth().getAttListByZsLvAndPos(3, 5)->normalList, list->normalList) << "the packet's records";
+    EXPECT_TRUE(rebirth().getAttListByZsLvAndPos(3, 5)->maxList.empty());
     rebirth().resetData();
     EXPECT_EQ(rebirth().getAttListByZsLvAndPos(2, 5), nullptr);
     EXPECT_EQ(ear.take(), (Lines{"GET 2 5"}));

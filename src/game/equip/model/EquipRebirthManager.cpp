@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global/ModulesDefine.h"
+#include "pt.pb.h"
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipCost.h"
@@ -80,6 +81,19 @@ void EquipRebirthManager::saveAttList(int zsLv, int pos, std::span<const KeyValu
     std::stable_sort(list.normalList.begin(), list.normalList.end(), less);
     std::stable_sort(list.maxList.begin(), list.maxList.end(), less);
     dispatchEvent(LocalEvent::ATT_LIST_BACK, zsLv, pos);
+}
+
+void EquipRebirthManager::saveAttList(int zsLv, int pos, std::span<const pt::pt_kv* const> attr,
+                                      std::span<const pt::pt_kv* const> speAttr) {
+    auto values = [](std::span<const pt::pt_kv* const> records) {
+        std::vector<KeyValueVo> out;
+        out.reserve(records.size());
+        for (const pt::pt_kv* r : records) {
+            out.emplace_back(r->key(), r->value());
+        }
+        return out;
+    };
+    saveAttList(zsLv, pos, values(attr), values(speAttr));
 }
 
 bool EquipRebirthManager::checkAttIsSpecial(int64_t attId) const {

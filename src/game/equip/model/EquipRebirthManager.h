@@ -12,6 +12,10 @@
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/equip/model/vo/EquipRebirthVo.h"
 
+namespace pt {
+class pt_kv;
+}
+
 // The order of rebirth attribute lists: normal before special, then the lower id, then the
 // larger value.
 bool sortRebirthAttList(const KeyValueVo& a, const KeyValueVo& b);
@@ -44,6 +48,10 @@ public:
     const AttList* getAttListByZsLvAndPos(int zsLv, int pos);
     // The server's answer, in place of any earlier one.
     void saveAttList(int zsLv, int pos, std::span<const KeyValueVo> attr, std::span<const KeyValueVo> speAttr);
+    // The same from the packet's repeated records as they were decoded (the fields'
+    // `data()` and size).
+    void saveAttList(int zsLv, int pos, std::span<const pt::pt_kv* const> attr,
+                     std::span<const pt::pt_kv* const> speAttr);
     // False for an attribute the show table does not list.
     bool checkAttIsSpecial(int64_t attId) const;
     // `sortRebirthAttList` with this manager's special attributes.
