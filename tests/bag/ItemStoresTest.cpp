@@ -102,6 +102,28 @@ TEST_F(ItemStoresTest, AReplacedOrRemovedItemStaysValidForItsHolder) {
     EXPECT_EQ(bag().getPropsVoById(1), nullptr);
 }
 
+TEST_F(ItemStoresTest, TheFlatListFollowsEveryChangeOfTheStore) {
+    // The flat list is the store's items in id order after every change.
+    auto flat = [&] {
+        Ids out;
+        for (const PropsVo* item : bag().getItemList()) out.push_back(item->getId());
+        return out;
+    };
+    auto stored = [&] {
+        Ids out;
+        for (const auto& [id, item] : bag().getData()) out.push_back(item->getId());
+        return out;
+    };
+    EXPECT_TRUE(flat().empty());
+    bag().parseDataMsg(kBag, 100, {rec(5, kPotion, 1), rec(2, kScroll, 1)});
+    EXPECT_EQ(flat(), (Ids{2, 5}));
+    bag().parseDataUpdateMsg({rec(3, kPotion, 1), rec(5, kScroll, 2)}, {2}, kBag);
+    EXPECT_EQ(flat(), stored());
+    EXPECT_EQ(bag().getItemList().back(), bag().getPropsVoById(5).get()) << "the replacing object";
+    bag().clearData();
+    EXPECT_TRUE(flat().empty());
+}
+
 TEST_F(ItemStoresTest, AFullLoadAnnouncesItsSizeItsEndThenTheBagsFlags) {
     StoreRecorder r(app, bag());
     bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 5)});

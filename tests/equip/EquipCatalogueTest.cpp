@@ -103,4 +103,20 @@ TEST_F(EquipCatalogueTest, SacredWeaponsAndTheirSkillTexts) {
     EXPECT_EQ(equip().getSacredWeaponSkillDesByLv(301020210, 1), std::nullopt);
 }
 
+TEST(EquipCatalogueKeysTest, ATableKeyedOneToNIsReadToo) {
+    // Keys 1 and 2 make the table a list: its rows are still the suits 1 and 2.
+    FixtureOptions o;
+    o.files = {{"config/equip_suit_cfg.tbl",
+                "local equip_suit_cfg = {\n"
+                "    [1] = { name = \"一\", pos_list = {2, 3}, effect = { [2] = { attr = {}, skill = {} } } },\n"
+                "    [2] = { name = \"二\", pos_list = {9}, effect = {} },\n"
+                "}\nreturn equip_suit_cfg\n"}};
+    ClientFixture app{o, Start::Loaded};
+    const EquipManager& equip = app.module<EquipManager>();
+    ASSERT_NE(equip.getSuitInfoBySuitId(1), nullptr);
+    EXPECT_EQ(equip.getSuitInfoBySuitId(1)->getName(), "一");
+    ASSERT_NE(equip.getSuitInfoBySuitId(2), nullptr);
+    EXPECT_EQ(equip.getEquipSuitPosMaxNum(), 2u);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/chat/ChatEvents.h"
+#include "game/equip/EquipEvents.h"
 #include "game/event/Event.h"
 #include "game/scene/SceneConst.h"
 #include "support/BusRecorder.h"

@@ -26,6 +26,7 @@
 #include "game/campHall/model/CampHallConst.h"
 #include "game/common/URLManager.h"
 #include "game/dup/model/TowerConst.h"
+#include "game/equip/EquipEvents.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/event/Event.h"
 #include "game/figure/model/FigureConst.h"

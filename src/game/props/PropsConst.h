@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/utils/ItemQuality.h"
@@ -42,8 +43,9 @@ inline constexpr int64_t TreasureMap = 24;      // provisional
 inline constexpr int64_t VipExpCard = 25;       // provisional
 inline constexpr int64_t RoleSkillUpgrade = 26; // provisional
 inline constexpr int64_t OptionalGift = 27;     // provisional
-inline constexpr std::array kAll{TreasureBox, PetActive,  ArmorPartsLvUp,   ShieldLvUp,
-                                 TreasureMap, VipExpCard, RoleSkillUpgrade, OptionalGift};
+inline constexpr int64_t Gem = 28;              // provisional; the gem level is the `sub_subtype`
+inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, ShieldLvUp, TreasureMap,
+                                 VipExpCard,  RoleSkillUpgrade, OptionalGift,   Gem};
 } // namespace NormalSubType
 
 // Named item templates.
@@ -83,6 +85,12 @@ inline constexpr int Ring = 10;
 inline constexpr int Grail = 11;
 inline constexpr std::array kAll{Defend, Weapon, Weapon2, Clothes, Glove, Arms, Belt, Shoes, Pendant, Ring, Grail};
 } // namespace EquipSubType
+
+// Gem types (`type` of an `equip_stone_cfg` row) that only sacred weapons take.
+namespace GemType {
+inline constexpr int64_t SacredAttack = 10; // provisional
+inline constexpr int64_t SacredDefend = 11; // provisional
+} // namespace GemType
 
 // Where an item's cell sits, for its tips.
 namespace SourceType {
@@ -134,6 +142,14 @@ constexpr bool isPetEquip(int64_t type) { return type == PropsType::PetEquip; }
 constexpr bool isNormalOf(int64_t type, int64_t subType, int64_t wanted) {
     return type == PropsType::Normal && subType == wanted;
 }
+// Role equipment of an armour slot (clothes to shoes).
+constexpr bool isArmorEquip(int64_t type, int64_t subType) {
+    return type == PropsType::RoleEquip && subType >= EquipSubType::Clothes && subType <= EquipSubType::Shoes;
+}
+constexpr bool isGem(int64_t type, int64_t subType) { return isNormalOf(type, subType, NormalSubType::Gem); }
+
+// The name of equipment of a quality ("orange equipment"); empty for no known quality.
+std::string getEquipChineseNameByColor(int64_t colour);
 
 // The tip kind (`TipsConst::TipsType`) that shows an item: the equipment tip for role
 // equipment, the item tip for everything else.

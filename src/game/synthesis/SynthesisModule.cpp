@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/synthesis/model/SynthesisEquipUpQualityManager.h"
+#include "game/synthesis/model/SynthesisManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerSynthesis(FeatureRegistry&) {}
+void registerSynthesis(FeatureRegistry& r) {
+    r.model<SynthesisManager>();
+    r.model<SynthesisEquipUpQualityManager>();
+}

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/zhuansheng/model/ZhuanshengManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerZhuansheng(FeatureRegistry&) {}
+void registerZhuansheng(FeatureRegistry& r) { r.model<ZhuanshengManager>(); }

@@ -19,8 +19,21 @@ std::shared_ptr<PropsVo> BagBaseManager::makeItem(const PropsProtocol::pt_bag_pr
 
 PropsManager* BagBaseManager::catalogue() const { return ctx().modules().find<PropsManager>(); }
 
+const std::vector<const PropsVo*>& BagBaseManager::getItemList() const {
+    if (mItemListStale) {
+        mItemList.clear();
+        mItemList.reserve(mData.size());
+        for (const auto& [id, item] : mData) {
+            mItemList.push_back(item.get());
+        }
+        mItemListStale = false;
+    }
+    return mItemList;
+}
+
 void BagBaseManager::clearData() {
     mData.clear();
+    mItemListStale = true;
     mNumDic.clear();
     mLastNumDic.clear();
     mBagSize = 0;
@@ -55,6 +68,7 @@ void BagBaseManager::parseDataMsg(int bagType, int64_t bagSize, const Records& r
         it->second = std::move(item);
         saveNum(tid, count);
     }
+    mItemListStale = true;
     setBagSize(bagSize);
     dispatchEvent(EventName::INIT_COMPLETE);
 }
@@ -97,6 +111,7 @@ void BagBaseManager::parseDataUpdateMsg(const Records& records, const std::vecto
         change.del_list.push_back(it->second);
         mData.erase(it);
     }
+    mItemListStale = true;
     dispatchEvent(EventName::UPDATE_COMPLETE, change);
 }
 

@@ -61,6 +61,10 @@ public:
 
     // By instance id, in instance-id order.
     const std::map<int64_t, std::shared_ptr<PropsVo>>& getData() const { return mData; }
+    // The same items as one flat list in instance-id order, for scans that visit every item
+    // (the forge's candidate search); valid until the next change of the store. Made on the
+    // first request after a change, so loads do not pay for it.
+    const std::vector<const PropsVo*>& getItemList() const;
     virtual Item getPropsVoById(int64_t id) const;
     virtual Item getPropsVoByTid(int64_t tid) const;
     ItemList getListByTid(int64_t tid, bool merge = false) const;
@@ -99,6 +103,9 @@ protected:
     PropsManager* catalogue() const;
 
     std::map<int64_t, std::shared_ptr<PropsVo>> mData;
+    mutable std::vector<const PropsVo*> mItemList;
+    // Set by every change of `mData`.
+    mutable bool mItemListStale = false;
     std::unordered_map<int64_t, int64_t> mNumDic;
     std::unordered_map<int64_t, int64_t> mLastNumDic;
     int64_t mBagSize = 0;

@@ -103,6 +103,15 @@ RoleEquipManager::Item RoleEquipManager::getEquipByPos(std::optional<int> level,
     return it == set->end() ? nullptr : it->second;
 }
 
+const PropsVo* RoleEquipManager::findEquipByPos(int level, int slot) const {
+    const Set* set = findSet(PropsConst::getEquipBagTypeByZsLv(level));
+    if (!set) {
+        return nullptr;
+    }
+    auto it = set->find(slot);
+    return it == set->end() ? nullptr : it->second.get();
+}
+
 RoleEquipManager::ItemList RoleEquipManager::getListByZsLv(int level, bool withGuard) const {
     ItemList list;
     const Set* set = findSet(PropsConst::getEquipBagTypeByZsLv(level));

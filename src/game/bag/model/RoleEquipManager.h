@@ -36,6 +36,9 @@ public:
 
     // None when either is none, the set was never loaded or the slot is empty.
     Item getEquipByPos(std::optional<int> level, std::optional<int> slot) const;
+    // The same without sharing the item, for checks that visit many slots; valid until the
+    // set's next update.
+    const PropsVo* findEquipByPos(int level, int slot) const;
     // The level's worn items by sub-type, the guard only when asked for.
     ItemList getListByZsLv(int level, bool withGuard) const;
     // The sets of the levels 0 up to the role's rebirth level, in level order.

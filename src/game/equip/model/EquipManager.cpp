@@ -7,6 +7,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipConst.h"
+#include "game/equip/model/EquipRows.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
@@ -15,21 +16,7 @@
 #include "game/role/model/RoleManager.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 
-namespace {
-
-// Calls f(key, row) for every row of a keyed table.
-template <class F>
-void eachRow(std::string_view name, F&& f) {
-    cfg::View table = ConfigManager::getConfig(name);
-    if (!table || !table.table()) {
-        return;
-    }
-    for (const cfg::IntEntry& e : table.table()->intEntries()) {
-        f(e.key, table.getTable(e.key));
-    }
-}
-
-} // namespace
+using EquipRows::eachRow;
 
 EquipManager::EquipManager(AppContext& ctx) : Model(ctx) {
     eachRow("equip_extra_attr_cfg", [&](int64_t, cfg::View row) {
@@ -258,19 +245,19 @@ std::vector<const PropsVo*> EquipManager::getAddMaterialListByVo(const Synthesis
         return out;
     }
     const auto& positions = vo.getPosList();
-    // The same six tests, cheapest first: the career test reads the item table and the role.
-    for (const auto& [id, item] : bag->getData()) {
-        if (!item->getIsRoleEquip() || item->getColor() != vo.getColor() ||
-            std::find(positions.begin(), positions.end(), item->getSubType()) == positions.end()) {
+    // The own career, read once: an item of no career is everyone's.
+    const RoleManager* role = ctx().modules().find<RoleManager>();
+    const int64_t career = role ? role->getRoleBaseVo().getCareer() : 0;
+    for (const PropsVo* item : bag->getItemList()) {
+        const PropsVo& p = *item;
+        if (!p.getIsRoleEquip() || p.getColor() != vo.getColor() || (p.getJob() != 0 && p.getJob() != career) ||
+            std::find(positions.begin(), positions.end(), p.getSubType()) == positions.end()) {
             continue;
         }
-        const EquipBaseVo* entry = getEquipBaseVoByTid(item->getTid());
-        if (!entry || entry->getEquipStar() != vo.getStar() ||
-            (vo.getHasZsLimit() && entry->getZsLv() != vo.getZsLv())) {
-            continue;
-        }
-        if (item->getIsSelfCareer()) {
-            out.push_back(item.get());
+        const EquipBaseVo* entry = getEquipBaseVoByTid(p.getTid());
+        if (entry && entry->getEquipStar() == vo.getStar() &&
+            (!vo.getHasZsLimit() || entry->getZsLv() == vo.getZsLv())) {
+            out.push_back(&p);
         }
     }
     return out;

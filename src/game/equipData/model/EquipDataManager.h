@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/framework/Model.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
@@ -22,5 +23,13 @@ public:
     void reset() override { mRecords.clear(); }
 
 private:
-    std::map<std::tuple<int64_t, int64_t, int>, EquipDataVo> mRecords;
+    using Key = std::tuple<int64_t, int64_t, int>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const size_t a = std::hash<int64_t>()(std::get<0>(k)), b = std::hash<int64_t>()(std::get<1>(k));
+            return (a * 0x9e3779b97f4a7c15ULL) ^ b ^ (size_t(std::get<2>(k)) << 48);
+        }
+    };
+    // The red points look a record up for every worn piece they test.
+    std::unordered_map<Key, EquipDataVo, KeyHash> mRecords;
 };

@@ -4,7 +4,10 @@
 #include "game/role/model/RoleManager.h"
 
 EquipBaseVo::EquipBaseVo(int64_t tid, cfg::View row, const PropsBaseVo* props)
-    : BaseVo(std::move(row)), mTid(tid), mProps(props) {
+    : BaseVo(std::move(row)), mTid(tid), mZsLv(int(getInt("zhuansheng"))), mStar(getInt("star")),
+      mScore(getInt("equip_att")), mSuitId(getInt("suit")), mDemonsDevour(getInt("demons_devour")),
+      mEquipType(int(getInt("type"))), mSubType(props ? int(props->getSubType()) : 0),
+      mColor(props ? props->getColor() : 0), mJob(props ? props->getJob() : 0) {
     if (cfg::View list = this->row().getTable("list")) {
         mAttList.reserve(list.size());
         for (size_t i = 1; i <= list.size(); ++i) {
@@ -13,12 +16,6 @@ EquipBaseVo::EquipBaseVo(int64_t tid, cfg::View row, const PropsBaseVo* props)
         }
     }
 }
-
-int EquipBaseVo::getSubType() const { return mProps ? int(mProps->getSubType()) : 0; }
-
-int64_t EquipBaseVo::getColor() const { return mProps ? mProps->getColor() : 0; }
-
-int64_t EquipBaseVo::getJob() const { return mProps ? mProps->getJob() : 0; }
 
 bool EquipBaseVo::getIsSelfCareer() const {
     const int64_t job = getJob();

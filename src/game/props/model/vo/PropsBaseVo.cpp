@@ -3,6 +3,12 @@
 #include "game/props/PropsConst.h"
 #include "game/scene/LivethingConst.h"
 
+PropsBaseVo::PropsBaseVo(int64_t tid, cfg::View row)
+    : BaseVo(std::move(row)), mTid(tid), mName(getString("name")), mType(getInt("type")), mSubType(getInt("subtype")),
+      mSubSubType(getInt("sub_subtype")), mSort(getInt("sort")), mJob(getInt("job")), mMinLv(getInt("min_level")),
+      mMaxNum(getInt("max_num")), mBatch(getInt("is_batch") == 1), mColor(getInt("default_color")),
+      mUICode(getInt("uicode")), mBagFastUse(getInt("bag_fastuse")) {}
+
 int64_t PropsBaseVo::getIcon(int sex) const {
     cfg::View icons = row().getTable("icon");
     if (!icons || icons.size() == 0) {
@@ -27,3 +33,4 @@ bool PropsBaseVo::getIsTaskProps() const { return PropsConst::isTaskProps(getTyp
 bool PropsBaseVo::getIsNormalProps() const { return PropsConst::isNormalProps(getType()); }
 bool PropsBaseVo::getIsFigureProps() const { return PropsConst::isFigureProps(getType()); }
 bool PropsBaseVo::getIsRoleEquip() const { return PropsConst::isRoleEquip(getType()); }
+bool PropsBaseVo::getIsGem() const { return PropsConst::isGem(mType, mSubType); }

@@ -16,13 +16,15 @@ void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int 
     mCount = record.count();
     mBind = record.bind();
     mPos = record.pos();
-    mColor = record.color();
     mDeadline = record.deadline();
     mBagType = bagType;
     mBase = catalogue ? catalogue->getPropsBaseVoByTid(mTid) : nullptr;
     mType = mBase ? mBase->getType() : 0;
     mSubType = mBase ? mBase->getSubType() : 0;
     mSort = mBase ? mBase->getSort() : 0;
+    mJob = mBase ? mBase->getJob() : 0;
+    // The record's own quality when it carries one, else the template's.
+    mColor = record.color() != 0 ? record.color() : (mBase ? mBase->getColor() : 0);
 }
 
 void PropsVo::setBaseData(const PropsBaseVo& base) {
@@ -31,13 +33,8 @@ void PropsVo::setBaseData(const PropsBaseVo& base) {
     mType = base.getType();
     mSubType = base.getSubType();
     mSort = base.getSort();
-}
-
-int64_t PropsVo::getColor() const {
-    if (mColor != 0) {
-        return mColor;
-    }
-    return mBase ? mBase->getColor() : 0;
+    mJob = base.getJob();
+    mColor = base.getColor();
 }
 
 std::string_view PropsVo::getName() const { return mBase ? mBase->getName() : std::string_view(); }
@@ -56,18 +53,18 @@ int64_t PropsVo::getIcon() const {
 }
 
 bool PropsVo::getIsSelfCareer() const {
-    const int64_t job = mBase ? mBase->getJob() : 0;
-    if (job == 0) {
+    if (mJob == 0) {
         return true;
     }
     const RoleManager* role = RoleManager::find();
-    return role && role->getRoleBaseVo().getCareer() == job;
+    return role && role->getRoleBaseVo().getCareer() == mJob;
 }
 
 bool PropsVo::getIsTaskProps() const { return PropsConst::isTaskProps(getType()); }
 bool PropsVo::getIsNormalProps() const { return PropsConst::isNormalProps(getType()); }
 bool PropsVo::getIsFigureProps() const { return PropsConst::isFigureProps(getType()); }
-bool PropsVo::getIsRoleEquip() const { return PropsConst::isRoleEquip(getType()); }
+bool PropsVo::getIsArmorEquip() const { return PropsConst::isArmorEquip(getType(), getSubType()); }
+bool PropsVo::getIsGem() const { return PropsConst::isGem(getType(), getSubType()); }
 bool PropsVo::getIsPetEquip() const { return PropsConst::isPetEquip(getType()); }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "game/props/PropsConst.h"
+
 namespace PropsProtocol {
 class pt_bag_props;
 }
@@ -40,7 +42,7 @@ public:
     int getPos() const { return mPos; }
     int getBagType() const { return mBagType; }
     // The record's own quality when it carries one, else the template's.
-    int64_t getColor() const;
+    int64_t getColor() const { return mColor; }
     // The epoch second the item expires, 0 for never.
     int64_t getDeadline() const { return mDeadline; }
 
@@ -55,6 +57,8 @@ public:
     int64_t getMinLv() const;
     int64_t getUICode() const;
     bool getBatch() const;
+    // The template's career, 0 for any.
+    int64_t getJob() const { return mJob; }
     // Usable by the own role's career: true for an item of no career.
     bool getIsSelfCareer() const;
     // The item-obtained pop-up offers it.
@@ -63,7 +67,10 @@ public:
     bool getIsTaskProps() const;
     bool getIsNormalProps() const;
     bool getIsFigureProps() const;
-    bool getIsRoleEquip() const;
+    bool getIsRoleEquip() const { return PropsConst::isRoleEquip(mType); }
+    // Role equipment of an armour slot.
+    bool getIsArmorEquip() const;
+    bool getIsGem() const;
     bool getIsPetEquip() const;
     bool getIsPetActiveItem() const;
     bool getIsArmorPartsLvUpProps() const;
@@ -87,4 +94,5 @@ private:
     int64_t mType = 0;
     int64_t mSubType = 0;
     int64_t mSort = 0;
+    int64_t mJob = 0;
 };

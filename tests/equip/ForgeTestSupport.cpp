@@ -1,0 +1,116 @@
+#include "ForgeTestSupport.h"
+
+#include "PropsProtocol.pb.h"
+#include "game/bag/model/BagManager.h"
+#include "game/bag/model/RoleEquipManager.h"
+#include "game/equipData/model/EquipDataManager.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/props/PropsConst.h"
+#include "game/role/model/RoleManager.h"
+
+namespace forgetest {
+
+namespace {
+
+std::string itemRow(int64_t tid, int64_t type, int64_t subType, int64_t subSubType, int64_t colour) {
+    const std::string t = std::to_string(tid);
+    return "    [" + t + "] = { name = \"i" + t + "\", type = " + std::to_string(type) +
+           ", subtype = " + std::to_string(subType) + ", sub_subtype = " + std::to_string(subSubType) +
+           ", sort = " + t + ", job = 0, max_num = 999, default_color = " + std::to_string(colour) +
+           ", icon = {1} },\n";
+}
+
+std::string equipRow(int64_t tid, int zs, int star) {
+    return "    [" + std::to_string(tid) + "] = { star = " + std::to_string(star) +
+           ", list = {}, equip_att = 100, zhuansheng = " + std::to_string(zs) + ", suit = 0, type = 0 },\n";
+}
+
+} // namespace
+
+FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
+    using namespace PropsConst;
+    std::string items = "local item_data = {\n", equips = "local equip_attr_cfg = {\n";
+    for (int pos = EquipSubType::Weapon; pos <= EquipSubType::Grail; ++pos) {
+        items += itemRow(wornTid(pos), PropsType::RoleEquip, pos, 0, ColorType::ORANGE);
+        equips += equipRow(wornTid(pos), 0, 0);
+        for (int zs = 0; zs <= 1; ++zs) {
+            items += itemRow(spareTid(zs, pos), PropsType::RoleEquip, pos, 0, ColorType::PURPLE);
+            equips += equipRow(spareTid(zs, pos), zs, 0);
+        }
+    }
+    items += itemRow(kStarredSpare, PropsType::RoleEquip, EquipSubType::Clothes, 0, ColorType::PURPLE);
+    equips += equipRow(kStarredSpare, 0, 1);
+    for (int64_t tid : {kStrengthenStone, kMasterStone, kEvolutionStone, kEvolutionStone2, kBreakStone, kBlessStone,
+                        kRebirthStone, kRebirthJewel}) {
+        items += itemRow(tid, PropsType::Normal, 1, 0, ColorType::GREEN);
+    }
+    for (int level = 1; level <= 10; ++level) {
+        for (int type : {1, 2, 3, 11}) {
+            items += itemRow(gemTid(level, type), PropsType::Normal, NormalSubType::Gem, level, ColorType::BLUE);
+        }
+    }
+    FixtureOptions o;
+    o.files = {{"config/item_data.tbl", items + "}\nreturn item_data\n"},
+               {"config/equip_attr_cfg.tbl", equips + "}\nreturn equip_attr_cfg\n"}};
+    for (auto& file : extra) {
+        o.files.push_back(std::move(file));
+    }
+    return o;
+}
+
+Forge::Forge(ClientFixture& app) : mApp(app) {
+    RoleBaseVo& role = app.module<RoleManager>().getRoleBaseVo();
+    role.setID(kRole);
+    role.setCareer(kCareer);
+}
+
+void Forge::wear(int zs, const std::vector<int>& positions) {
+    BagBaseManager::Records records;
+    for (int pos : positions) {
+        PropsProtocol::pt_bag_props& r = records.emplace_back();
+        r.set_id(pieceId(zs, pos));
+        r.set_tid(wornTid(pos));
+        r.set_count(1);
+        r.set_pos(pos);
+    }
+    mApp.module<RoleEquipManager>().parseDataMsg(PropsConst::getEquipBagTypeByZsLv(zs), 12, records);
+}
+
+void Forge::record(int zs, int pos, const std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)>& edit) {
+    EquipDataProtocol::SC_EQUIP_DETAIL msg;
+    msg.set_player_id(kRole);
+    msg.set_id(pieceId(zs, pos));
+    msg.set_source(PropsConst::SourceType::Figure);
+    msg.set_tid(wornTid(pos));
+    msg.set_zs_lv(zs);
+    msg.set_sub_type(pos);
+    if (edit) {
+        edit(msg);
+    }
+    mApp.module<EquipDataManager>().parseEquipDetail(msg);
+}
+
+void Forge::bag(const std::vector<std::pair<int64_t, int64_t>>& contents) {
+    BagBaseManager::Records records;
+    int64_t id = 5000;
+    for (const auto& [tid, count] : contents) {
+        const bool equipment = tid >= 800000 && tid < 1000000;
+        for (int64_t i = 0; i < (equipment ? count : 1); ++i) {
+            PropsProtocol::pt_bag_props& r = records.emplace_back();
+            r.set_id(++id);
+            r.set_tid(tid);
+            r.set_count(equipment ? 1 : count);
+            r.set_pos(int(id));
+        }
+    }
+    mApp.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 500, records);
+}
+
+void Forge::open(int64_t function, bool on) { mApp.module<ModuleOpenManager>().setModuleOpen(function, on); }
+
+void Forge::mark(int64_t function, bool on) { mApp.module<NewOpenTipManager>().setFlagValue(int(function), on); }
+
+void Forge::setRoleZsLv(int64_t level) { mApp.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(level); }
+
+} // namespace forgetest

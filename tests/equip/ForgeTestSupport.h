@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EquipDataProtocol.pb.h"
+#include "support/client/ClientFixture.h"
+
+// The world of the forge model tests: the own role, its worn sets, their forge records, the
+// bag and the unlocked functions, set through the services the models read.
+namespace forgetest {
+
+inline constexpr int64_t kRole = 7001;
+inline constexpr int kCareer = 1;
+// Materials of the forge tables.
+inline constexpr int64_t kStrengthenStone = 1030001, kMasterStone = 1030014;
+inline constexpr int64_t kEvolutionStone = 1032001, kEvolutionStone2 = 1032002, kBreakStone = 1032003;
+inline constexpr int64_t kBlessStone = 1035003, kRebirthStone = 1055000, kRebirthJewel = 1055002;
+
+// The worn template of a position; the spare pieces the add-equipment rows ask for (colour 4,
+// star 0, positions 2 to 8) of tier 0 and tier 1, and one of star 1.
+constexpr int64_t wornTid(int pos) { return 900000 + pos; }
+constexpr int64_t spareTid(int zs, int pos) { return 800000 + zs * 100 + pos; }
+inline constexpr int64_t kStarredSpare = 800099;
+// A gem of the tests' gem table: level and type.
+constexpr int64_t gemTid(int level, int type) { return 4000000 + level * 1000 + type; }
+
+// The item and catalogue tables of the tests, then the extra files given.
+FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});
+
+class Forge {
+public:
+    explicit Forge(ClientFixture& app);
+
+    // Wears the template of each position in the tier's set; ids are zs x 100 + position.
+    void wear(int zs, const std::vector<int>& positions);
+    static int64_t pieceId(int zs, int pos) { return zs * 100 + pos; }
+    // Sends the forge record of the piece worn there, edited from a plain one.
+    void record(int zs, int pos, const std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)>& edit = {});
+    // The bag becomes these template ids and counts; a count of equipment makes that many items.
+    void bag(const std::vector<std::pair<int64_t, int64_t>>& contents);
+    void open(int64_t function, bool on = true);
+    void mark(int64_t function, bool on);
+    void setRoleZsLv(int64_t level);
+
+private:
+    ClientFixture& mApp;
+};
+
+} // namespace forgetest
