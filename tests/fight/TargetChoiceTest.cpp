@@ -576,3 +576,16 @@ TEST(Interaction, ACollectableIsOfferedOnlyWhileItMayBeGathered) {
     herb.getVo().setPosition({0, 0, 120});
     EXPECT_EQ(t.tc().getNearestInteractiveObj(), nullptr) << "the reach is below cast distance plus volume";
 }
+
+TEST(TargetChoice, ASearchSeesTheSceneAsItIsWhenItStarts) {
+    Targets t;
+    t.scoutSkill(1, {600, 200});
+    Livething& enemy = t.player(120, {0, 0, 100}, 2, 5);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), &enemy);
+    // A safe scene makes no player hostile: what the last search gathered is not kept.
+    t.setScene(SceneConst::SceneType::Normal, true);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), nullptr);
+    t.setScene(SceneConst::SceneType::Normal, false);
+    t.own().setCamp(2);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), nullptr) << "the same faction, the player's facts asked again";
+}
