@@ -141,6 +141,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CommonController",
                                             "JumpController",
                                             "BattleController",
+                                            "FightController",
                                             "TargetController",
                                             "MainUIController",
                                             "PetRideController",
