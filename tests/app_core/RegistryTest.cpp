@@ -143,6 +143,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BattleController",
                                             "FightController",
                                             "TargetController",
+                                            "PetFightController",
                                             "MainUIController",
                                             "ChatController",
                                             "PetRideController",
