@@ -130,4 +130,7 @@ constexpr bool isNormalOf(int64_t type, int64_t subType, int64_t wanted) {
     return type == PropsType::Normal && subType == wanted;
 }
 
+// Opens the template's item tip together with its first where-to-get hint (none without one).
+void openPropsTipsAndAccess(int64_t tid);
+
 } // namespace PropsConst

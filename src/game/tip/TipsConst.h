@@ -19,6 +19,8 @@ inline constexpr std::string_view EquipSuitActive = "EquipSuitActive";
 inline constexpr std::string_view Access = "Access";
 // The tips of an equipment item.
 inline constexpr std::string_view NormalEquips = "NormalEquips";
+// The tips of an item (an item cell's tap).
+inline constexpr std::string_view PropsTips = "PropsTips";
 // The number pad.
 inline constexpr std::string_view NumberKeyborad = "NumberKeyborad";
 // The picker of spare equipment for a forge step's add-equipment slot.
@@ -57,6 +59,12 @@ struct NormalEquipsData {
     int tipsSource = 0;
     int64_t playerId = 0;
     int sourceType = 0;
+};
+// An item's tips: the item held, else its template id.
+struct PropsTipsData {
+    std::shared_ptr<const PropsVo> item;
+    int64_t tid = 0;
+    int tipsSource = 0;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

@@ -13,7 +13,7 @@ namespace TipsHelper {
 
 // The data of a typed tip.
 using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
-                              TipsConst::NumberKeyboradData>;
+                              TipsConst::NumberKeyboradData, TipsConst::PropsTipsData>;
 
 // One typed tip asked for: its kind, anchor and data.
 struct TipsRequest {

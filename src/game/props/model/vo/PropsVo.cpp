@@ -3,7 +3,9 @@
 #include "PropsProtocol.pb.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
+#include "core/utils/Color.h"
 #include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
 void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType) {
@@ -24,6 +26,24 @@ void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int 
     mSubType = mBase ? mBase->getSubType() : 0;
     mSort = mBase ? mBase->getSort() : 0;
 }
+
+void PropsVo::setRewardBaseVo(const RewardBaseVo& award) {
+    mId = 0;
+    mTid = award.getTid();
+    mCount = award.getNum();
+    mBind = static_cast<int>(award.getBind());
+    mDeadline = award.getDeadline();
+    mPos = 0;
+    mColor = 0;
+    mBagType = 0;
+    PropsManager* catalogue = PropsManager::find();
+    mBase = catalogue ? catalogue->getPropsBaseVoByTid(mTid) : nullptr;
+    mType = mBase ? mBase->getType() : 0;
+    mSubType = mBase ? mBase->getSubType() : 0;
+    mSort = mBase ? mBase->getSort() : 0;
+}
+
+std::string PropsVo::getColorStrForLabel() const { return std::string(Color::getPropsColorStr(getColor())); }
 
 int64_t PropsVo::getColor() const {
     if (mColor != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace PropsProtocol {
@@ -8,6 +9,7 @@ class pt_bag_props;
 }
 class PropsBaseVo;
 class PropsManager;
+class RewardBaseVo;
 
 // One item the player holds: an instance of a template (`PropsBaseVo`) with its own id,
 // count, bound value, cell, quality and store. The stores share it; a copy is `clone`.
@@ -20,6 +22,10 @@ public:
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType);
     // The same with the catalogue at hand, for a store filling many items.
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue);
+    // An item made from an award row: its template, count, bound value and expiry.
+    void setRewardBaseVo(const RewardBaseVo& award);
+    // The label colour of its quality, "#" and six hex digits.
+    std::string getColorStrForLabel() const;
     // An independent copy.
     std::shared_ptr<PropsVo> clone() const { return std::make_shared<PropsVo>(*this); }
 
