@@ -1,0 +1,75 @@
+#include "BagViewSupport.h"
+
+#include <string>
+
+#include "game/bag/model/BagManager.h"
+#include "game/props/PropsConst.h"
+
+namespace bagview {
+namespace {
+
+std::string itemRow(int64_t tid, const std::string& name, int64_t type, int64_t subSub, int64_t color,
+                    const std::string& access = "") {
+    return "    [" + std::to_string(tid) + "] = { name = \"" + name + "\", type = " + std::to_string(type) +
+           ", subtype = 1, sub_subtype = " + std::to_string(subSub) + ", sort = " + std::to_string(1000 + tid) +
+           ", job = 0, min_level = 1, max_num = 999, is_batch = 0, default_color = " + std::to_string(color) +
+           ", icon = {" + std::to_string(tid % 100000) + "}, uicode = 0, bag_fastuse = 0, access = {" + access +
+           "} },\n";
+}
+
+std::string award(int64_t tid, int64_t num) {
+    return "{ tid = " + std::to_string(tid) + ", num = " + std::to_string(num) +
+           ", bind = 0, sex = 0, job = 0, deadline = 0 }";
+}
+
+} // namespace
+
+FixtureOptions options() {
+    using namespace PropsConst;
+    std::string items = "local item_data = {\n";
+    items += itemRow(kPotion, "药水", PropsType::Normal, 0, 2);
+    items += itemRow(kScroll, "卷轴", PropsType::Normal, 0, 3);
+    items += itemRow(kSimplePack, "自选礼包", PropsType::Normal, 50, 4);
+    items += itemRow(kThreePack, "三选礼包", PropsType::Normal, 51, 5);
+    items += itemRow(PropsTid::TavrinCoin, "塔林币", PropsType::Normal, 0, 5);
+    items += itemRow(PropsTid::TavrinCoinGem, "塔林宝石", PropsType::Normal, 0, 5, "107");
+    items += "}\nreturn item_data\n";
+    const std::string gifts =
+        "local gift_data = {\n    [50] = { rand_num = 1, fix_award = {}, rand_list = {}, select_list2 = { " +
+        award(kPotion, 1) + ", " + award(kScroll, 2) + " }, open_term = 0, is_expend = 1 },\n" +
+        "    [51] = { rand_num = 3, fix_award = {}, rand_list = {}, select_list2 = { " + award(kPotion, 1) + ", " +
+        award(kScroll, 1) + ", " + award(PropsTid::TavrinCoin, 10) + ", " + award(PropsTid::TavrinCoinGem, 1) +
+        " }, open_term = 0, is_expend = 1 },\n}\nreturn gift_data\n";
+    const std::string language = R"(
+local language = {
+    [2959] = { show = 1, string = "缺少{0}" },
+    [10302] = { show = 1, string = "拥有：" },
+    [202185] = { show = 1, string = "拥有{0}个" },
+    [202186] = { show = 1, string = "可选{0}个" },
+    [202187] = { show = 1, string = "可选择{0}个" },
+    [202188] = { show = 1, string = "最多选择{0}个" },
+    [202189] = { show = 1, string = "已选{0}/{1}" },
+    [202190] = { show = 1, string = "已选{0}" },
+    [202191] = { show = 1, string = "选择数量不足" },
+    [202192] = { show = 1, string = "未选择" },
+}
+return language
+)";
+    FixtureOptions o;
+    o.files = {{"config/item_data.tbl", items}, {"config/gift_data.tbl", gifts}, {"config/language.tbl", language}};
+    return o;
+}
+
+PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int64_t count) {
+    PropsProtocol::pt_bag_props r;
+    r.set_id(id);
+    r.set_tid(tid);
+    r.set_count(count);
+    return r;
+}
+
+void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size) {
+    app.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, size, records);
+}
+
+} // namespace bagview

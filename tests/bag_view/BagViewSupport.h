@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "PropsProtocol.pb.h"
+#include "game/bag/model/BagBaseManager.h"
+#include "support/client/ClientFixture.h"
+
+namespace bagview {
+
+// Item templates of the tests: 7 and 8 ordinary, 40 a pack of one pick at a time (gift 50),
+// 41 a pack of three picks (gift 51), the tavrin coin and its gem (with where-to-get 107).
+inline constexpr int64_t kPotion = 7;
+inline constexpr int64_t kScroll = 8;
+inline constexpr int64_t kSimplePack = 40;
+inline constexpr int64_t kThreePack = 41;
+
+// The item, gift and language tables of the tests.
+FixtureOptions options();
+PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int64_t count);
+// Loads the bag with the records, in a bag of that size.
+void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size = 100);
+
+} // namespace bagview
