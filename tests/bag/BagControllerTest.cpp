@@ -14,6 +14,7 @@
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/view/BagWindows.h"
+#include "game/bag/view/ExchangeOptionalGiftView.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -38,25 +39,9 @@ public:
     std::vector<std::pair<int64_t, DynValue>> tabs;
 };
 
-class TestGiftView : public View, public ExchangeOptionalGiftWindow {
-public:
-    GAME_VIEW(TestGiftView, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setData(const std::shared_ptr<const PropsVo>& item, int tipsSource) override {
-        data.emplace_back(item, tipsSource);
-    }
-    std::vector<std::pair<std::shared_ptr<const PropsVo>, int>> data;
-};
-
 struct BagControllerTest : ::testing::Test {
     ClientFixture app{options(), Start::Loaded};
-    BagControllerTest() {
-        app.uiList().add<TestBagView>("BagView", UIRow::of("", 0, std::nullopt));
-        app.uiList().add<TestGiftView>("ExchangeOptionalGiftView", UIRow::of("", 0, std::nullopt));
-        app.standInView("ExchangeTavrinCoinView");
-    }
+    BagControllerTest() { app.uiList().add<TestBagView>("BagView", UIRow::of("", 0, std::nullopt)); }
     TestBagView* bagView() { return dynamic_cast<TestBagView*>(app.ui().getOpenedUI("BagView")); }
     void hudBuilt() { app.bus().dispatchEvent(Event::MAIN_UI_FINISH, std::optional<bool>(false), false); }
     // A bag of 97 ordinary items in 100 cells: within the prompt's margin.
@@ -110,11 +95,10 @@ TEST_F(BagControllerTest, TheExchangeWindowsOpenOnTheirEvents) {
     gift->setPropsBagMsgData(rec(5, kPotion, 1), PropsConst::BagType::BAG_TYPE_BAG);
     app.bus().dispatchEvent(Event::OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW, std::shared_ptr<const PropsVo>(gift),
                             TipsConst::PropsTipsSource::Bag);
-    auto* view = dynamic_cast<TestGiftView*>(app.ui().getOpenedUI("ExchangeOptionalGiftView"));
+    auto* view = dynamic_cast<ExchangeOptionalGiftView*>(app.ui().getOpenedUI("ExchangeOptionalGiftView"));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->data.size(), 1u);
-    EXPECT_EQ(view->data[0].first, gift);
-    EXPECT_EQ(view->data[0].second, TipsConst::PropsTipsSource::Bag);
+    EXPECT_EQ(view->getRecord(), gift);
+    EXPECT_EQ(view->getSource(), std::optional<int>(TipsConst::PropsTipsSource::Bag));
 }
 
 TEST_F(BagControllerTest, TheHudsFirstBuildRunsTheChecksOnceAfterEachStart) {

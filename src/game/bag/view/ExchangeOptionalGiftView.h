@@ -37,6 +37,8 @@ public:
 
     void setData(const std::shared_ptr<const PropsVo>& item, int tipsSource) override;
 
+    const std::shared_ptr<const PropsVo>& getRecord() const { return mRecord; }
+    std::optional<int> getSource() const { return mSource; }
     bool getIsSimple() const { return mIsSimple; }
     int64_t getTotal() const { return mTotal; }
     int64_t getSelected() const { return mSelected; }
