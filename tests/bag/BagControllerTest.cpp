@@ -13,7 +13,10 @@
 #include "game/bag/BagConst.h"
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
+#include "game/bag/view/BagView.h"
 #include "game/bag/view/BagWindows.h"
+#include "game/bag/view/tab/BagMainTab.h"
+#include "game/role/model/RoleManager.h"
 #include "game/bag/view/ExchangeOptionalGiftView.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
@@ -27,22 +30,11 @@ namespace {
 
 using namespace bagtest;
 
-// The windows the controller opens, standing in for the bag and exchange windows: each keeps
-// the calls it got.
-class TestBagView : public View, public BagTabWindow {
-public:
-    GAME_VIEW(TestBagView, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setTab(int64_t tab, const DynValue& tabParam) override { tabs.emplace_back(tab, tabParam); }
-    std::vector<std::pair<int64_t, DynValue>> tabs;
-};
-
 struct BagControllerTest : ::testing::Test {
     ClientFixture app{options(), Start::Loaded};
-    BagControllerTest() { app.uiList().add<TestBagView>("BagView", UIRow::of("", 0, std::nullopt)); }
-    TestBagView* bagView() { return dynamic_cast<TestBagView*>(app.ui().getOpenedUI("BagView")); }
+    BagControllerTest() { app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true); }
+    BagView* bagView() { return dynamic_cast<BagView*>(app.ui().getOpenedUI("BagView")); }
+    BagMainTab* mainTab() { return dynamic_cast<BagMainTab*>(app.ui().getOpenedUI("BagMainTab")); }
     void hudBuilt() { app.bus().dispatchEvent(Event::MAIN_UI_FINISH, std::optional<bool>(false), false); }
     // A bag of 97 ordinary items in 100 cells: within the prompt's margin.
     void nearlyFullBag() {
@@ -58,32 +50,38 @@ struct OpenCase {
     const char* what;
     std::optional<TabRequest> request;
     int64_t tab;
-    bool paramGiven;
+    // The rebirth level the main tab shows; none for another tab.
+    std::optional<int> level;
 };
 
 TEST_F(BagControllerTest, OpenBagViewSelectsTheTabAskedForElseTheMainOne) {
+    app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
+    app.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(2);
     TabRequest paramOnly;
-    paramOnly.tabParam = DynValue(int64_t(3));
+    paramOnly.tabParam = DynValue(int64_t(1));
     TabRequest both;
-    both.tabType = BagConst::RightTabType::Warehouse.type;
-    both.tabParam = DynValue(int64_t(3));
+    both.tabType = BagConst::RightTabType::Main.type;
+    both.tabParam = DynValue(int64_t(1));
     TabRequest tabOnly;
     tabOnly.tabType = BagConst::RightTabType::Figure.type;
     const std::vector<OpenCase> cases{
-        {"no record", std::nullopt, BagConst::RightTabType::Main.type, false},
-        {"a parameter without a tab", paramOnly, BagConst::RightTabType::Main.type, false},
-        {"a tab and a parameter", both, BagConst::RightTabType::Warehouse.type, true},
-        {"a tab alone", tabOnly, BagConst::RightTabType::Figure.type, false},
+        {"no record", std::nullopt, BagConst::RightTabType::Main.type, 2},
+        {"a parameter without a tab", paramOnly, BagConst::RightTabType::Main.type, 2},
+        {"a tab and a parameter", both, BagConst::RightTabType::Main.type, 1},
+        {"a tab alone", tabOnly, BagConst::RightTabType::Figure.type, std::nullopt},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.what);
         app.bus().dispatchEvent(Event::OPEN_BAG_VIEW, c.request);
-        TestBagView* view = bagView();
+        BagView* view = bagView();
         ASSERT_NE(view, nullptr);
-        ASSERT_FALSE(view->tabs.empty());
-        EXPECT_EQ(view->tabs.back().first, c.tab);
-        EXPECT_EQ(view->tabs.back().second == DynValue(int64_t(3)), c.paramGiven);
-        EXPECT_EQ(view->tabs.back().second.isNil(), !c.paramGiven);
+        EXPECT_EQ(view->getNowTabType(), std::optional<int64_t>(c.tab));
+        if (c.level) {
+            ASSERT_NE(mainTab(), nullptr);
+            EXPECT_EQ(mainTab()->getNowSelectZsLv(), c.level);
+        } else {
+            EXPECT_EQ(mainTab(), nullptr);
+        }
         app.ui().close("BagView");
     }
 }
@@ -127,7 +125,7 @@ TEST_F(BagControllerTest, TheFigureLinkOpensTheBagOnItsFigureTab) {
     app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
     EXPECT_EQ(app.module<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::RoleInfoFigure), std::optional<bool>(true));
     ASSERT_NE(bagView(), nullptr);
-    EXPECT_EQ(bagView()->tabs.back().first, BagConst::RightTabType::Figure.type);
+    EXPECT_EQ(bagView()->getNowTabType(), std::optional<int64_t>(BagConst::RightTabType::Figure.type));
 }
 
 TEST_F(BagControllerTest, ARestartClearsTheNewLevelMarks) {

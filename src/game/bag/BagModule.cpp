@@ -7,7 +7,9 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/bag/model/WareHouseManager.h"
+#include "game/bag/view/BagView.h"
 #include "game/bag/view/ExchangeOptionalGiftView.h"
+#include "game/bag/view/tab/BagMainTab.h"
 #include "game/bag/view/ExchangeTavrinCoinView.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
@@ -20,6 +22,9 @@ void registerBag(FeatureRegistry& r) {
     r.model<WareHouseManager>();
     r.model<RoleEquipManager>();
     r.controller<BagController>();
+    r.view<BagView>(UIRow::of("game/bag/view/BagView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    // Its pages, opened as children of the window.
+    r.view<BagMainTab>(UIRow::of("game/bag/view/tab/BagMainTab", UIDefine::TAB, std::nullopt));
     // The prompt boxes close on a touch beside them.
     r.view<ExchangeTavrinCoinView>(
         UIRow::of("game/bag/view/ExchangeTavrinCoinView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
