@@ -10,6 +10,7 @@
 #include "game/bag/view/BagView.h"
 #include "game/bag/view/ExchangeOptionalGiftView.h"
 #include "game/bag/view/tab/BagMainTab.h"
+#include "game/bag/view/tab/BagWarehouseTab.h"
 #include "game/bag/view/ExchangeTavrinCoinView.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
@@ -25,6 +26,7 @@ void registerBag(FeatureRegistry& r) {
     r.view<BagView>(UIRow::of("game/bag/view/BagView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // Its pages, opened as children of the window.
     r.view<BagMainTab>(UIRow::of("game/bag/view/tab/BagMainTab", UIDefine::TAB, std::nullopt));
+    r.view<BagWarehouseTab>(UIRow::of("game/bag/view/tab/BagWarehouseTab", UIDefine::TAB, std::nullopt));
     // The prompt boxes close on a touch beside them.
     r.view<ExchangeTavrinCoinView>(
         UIRow::of("game/bag/view/ExchangeTavrinCoinView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
