@@ -4,6 +4,8 @@
 
 #include "game/bag/model/BagManager.h"
 #include "core/utils/ItemQuality.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
 #include "game/props/PropsConst.h"
 
 namespace bagview {
@@ -70,11 +72,21 @@ local language = {
 }
 return language
 )";
+    // The two tavrin-coin guides, of four steps each.
+    std::string guides = "return {\n";
+    for (int64_t tid : {GuideConst::GuideType::TavrinCoin, GuideConst::GuideType::TavrinCoin2}) {
+        guides += "    [" + std::to_string(tid) +
+                  "] = { id = 0, open_mode = 2, guide_step = { { taskword = 1, open_module = 0, item_id = {} }, "
+                  "{ taskword = 2, open_module = 0, item_id = {} }, { taskword = 3, open_module = 0, item_id = {} }, "
+                  "{ taskword = 4, open_module = 0, item_id = {} } } },\n";
+    }
+    guides += "}\n";
     FixtureOptions o;
     o.files = {{"config/item_data.tbl", items},
                {"config/gift_data.tbl", gifts},
                {"config/language.tbl", language},
                {"config/equip_attr_cfg.tbl", equips},
+               {"config/guide.tbl", guides},
                {"ui/interface/bag/ui_unlock.effect", R"({"duration": 0.5})"},
                {"ui/interface/bag/ui_wear_weapon.effect", R"({"duration": 0.5})"},
                {"ui/interface/bag/ui_wear_armour.effect", R"({"duration": 0.5})"},
@@ -89,6 +101,12 @@ PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int64_t count, int pos)
     r.set_tid(tid);
     r.set_count(count);
     return r;
+}
+
+void guideAt(ClientFixture& app, int64_t guideTid, int64_t step) {
+    GuideManager& guide = app.module<GuideManager>();
+    guide.setCurrentGuideTid(guideTid);
+    guide.setCurrentGuideStepId(step);
 }
 
 void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size) {

@@ -23,6 +23,8 @@ inline constexpr int64_t kPetCollar = 70;
 // The item, gift and language tables of the tests.
 FixtureOptions options();
 PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int64_t count, int pos = 0);
+// Puts the running guide at the step.
+void guideAt(ClientFixture& app, int64_t guideTid, int64_t step);
 // Loads the bag with the records, in a bag of that size.
 void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size = 100);
 

@@ -19,6 +19,8 @@
 #include "game/bag/view/tab/BagMainTab.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/event/Event.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/pet/model/PetEquipManager.h"
@@ -288,6 +290,24 @@ TEST_F(BagWindowTest, ACoinChangeDuringTheFlightWaitsForItsEnd) {
     EXPECT_FALSE(bag->getIsStartExchange());
     role.setTavrinCoin(55);
     EXPECT_EQ(amount(), "55");
+}
+
+TEST_F(BagWindowTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheTap) {
+    bus.listen(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
+    unlock(FunctionId::ExchangeTavrinCoin);
+    guideAt(app, GuideConst::GuideType::TavrinCoin2, GuideConst::GuideStep::Two);
+    open();
+    auto button = tab()->getWidget("btnExchangeCoin");
+    EXPECT_NE(button->getChildByName("guide/ui_guide_ring"), nullptr);
+    app.tap(*button);
+    EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"),
+              (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil"}));
+    EXPECT_TRUE(app.ui().isOpened("ExchangeTavrinCoinView"));
+    EXPECT_TRUE(tab()->isFollowingExchangeView());
+    EXPECT_TRUE(window()->getListCurrency()->isAlwaysOnTop());
+    app.ui().close("ExchangeTavrinCoinView");
+    EXPECT_FALSE(tab()->isFollowingExchangeView());
+    EXPECT_FALSE(window()->getListCurrency()->isAlwaysOnTop());
 }
 
 TEST_F(BagWindowTest, TheDevourButtonOpensTheDevourWindowOnceUnlocked) {

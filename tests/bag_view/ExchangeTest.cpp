@@ -19,7 +19,10 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/view/ExchangeOptionalGiftView.h"
 #include "game/bag/view/ExchangeTavrinCoinView.h"
+#include "core/global/CoreEvents.h"
 #include "game/event/Event.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
 #include "game/mainui/model/MainUIManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
@@ -95,6 +98,35 @@ TEST_F(ExchangeTest, NoGemShowsRedAndTheGemsTipInsteadOfARequest) {
     EXPECT_EQ(requests[before].type, TipsConst::TipsType::PropsTips);
     EXPECT_EQ(requests[before + 1].type, TipsConst::TipsType::Access);
     EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(ExchangeTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheClick) {
+    bus.listen(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
+    bus.listen(Event::CLOSE_GUIDE_VIEW);
+    gems(1);
+    for (int64_t guide : {GuideConst::GuideType::TavrinCoin, GuideConst::GuideType::TavrinCoin2}) {
+        SCOPED_TRACE(guide);
+        bus.clear();
+        guideAt(app, guide, GuideConst::GuideStep::Three);
+        open();
+        EXPECT_TRUE(view()->mGuide);
+        EXPECT_NE(view()->getWidget("btnExchange")->getChildByName("guide/ui_guide_ring"), nullptr);
+        exchange();
+        EXPECT_FALSE(view()->mGuide);
+        EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"),
+                  (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true true"}));
+        app.ui().close("ExchangeTavrinCoinView");
+    }
+    // Closed at its step without the click: the base closes the guide's arrow.
+    bus.clear();
+    guideAt(app, GuideConst::GuideType::TavrinCoin, GuideConst::GuideStep::Three);
+    open();
+    app.ui().close("ExchangeTavrinCoinView");
+    EXPECT_EQ(bus.only("CLOSE_GUIDE_VIEW").size(), 1u);
+    // At another step nothing points at the button.
+    guideAt(app, GuideConst::GuideType::TavrinCoin, GuideConst::GuideStep::Two);
+    open();
+    EXPECT_FALSE(view()->mGuide);
 }
 
 struct FlightCase {

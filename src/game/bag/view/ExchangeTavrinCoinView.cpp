@@ -16,6 +16,10 @@
 #include "game/bag/model/BagManager.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/common/URLManager.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
+#include "game/guide/model/GuideManager.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -30,6 +34,7 @@ namespace {
 constexpr int64_t kHavePrefix = 10302;
 constexpr int64_t kNoGem = 2959;
 constexpr const char* kHaveColour = "#f0d493";
+constexpr int64_t kGuideEffect = 3000;
 // The flight starts this far above the window's centre.
 constexpr double kFlyStartRise = 60;
 
@@ -66,6 +71,17 @@ void ExchangeTavrinCoinView::active(const ViewArgs& args) {
     BaseViewT104::active(args);
     mState = ExchangeState::Idle;
     setData();
+    checkGuide();
+}
+
+void ExchangeTavrinCoinView::checkGuide() {
+    const GuideManager& guide = app().modules().get<GuideManager>();
+    const int64_t tid = guide.getCurrentGuideTid();
+    if ((tid == GuideConst::GuideType::TavrinCoin || tid == GuideConst::GuideType::TavrinCoin2) &&
+        guide.getCurrentGuideStepId() == GuideConst::GuideStep::Three) {
+        mGuide = true;
+        mGuideEffect = app().modules().get<UIEffectManager>().play(kGuideEffect, mBtnExchange);
+    }
 }
 
 bool ExchangeTavrinCoinView::deactive() {
@@ -143,15 +159,21 @@ void ExchangeTavrinCoinView::onClickExchangeBtnHandler() {
     const int64_t have = getHaveNum();
     if (have <= 0) {
         showNoMessage();
-        return;
+    } else {
+        // A second request before the confirmation brackets no second flight.
+        if (mState == ExchangeState::Idle) {
+            mState = ExchangeState::Started;
+            app().globalEvents().dispatchEvent(Event::EXCHANGE_TAVRIN_COIN_EFFECT_START);
+        }
+        app().globalEvents().dispatchEvent(Event::DIRECT_USE_PROPS_BY_TID, PropsConst::PropsTid::TavrinCoinGem,
+                                           std::optional<int64_t>(have));
     }
-    // A second request before the confirmation brackets no second flight.
-    if (mState == ExchangeState::Idle) {
-        mState = ExchangeState::Started;
-        app().globalEvents().dispatchEvent(Event::EXCHANGE_TAVRIN_COIN_EFFECT_START);
+    if (mGuide) {
+        mGuide = false;
+        UIEffectManager::disposeIfLive(mGuideEffect);
+        app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Four, true,
+                                           std::optional<bool>(true));
     }
-    app().globalEvents().dispatchEvent(Event::DIRECT_USE_PROPS_BY_TID, PropsConst::PropsTid::TavrinCoinGem,
-                                       std::optional<int64_t>(have));
 }
 
 void ExchangeTavrinCoinView::onUsePropsSuccessHandler(const int64_t& tid, const int64_t&) {
@@ -183,6 +205,7 @@ void ExchangeTavrinCoinView::onSetEffectEndState() {
 void ExchangeTavrinCoinView::resetView() {
     onSetEffectEndState();
     mGuide = false;
+    UIEffectManager::disposeIfLive(mGuideEffect);
     // The pool may be gone first at shutdown.
     if (PropsGrid* grid = PropsGrid::findItem(*mMaterialArea)) {
         grid->cache();

@@ -46,6 +46,8 @@ private:
     // Sends END when a request is still waiting for its confirmation.
     void onSetEffectEndState();
     void resetView();
+    // The tutorial's step on the exchange button.
+    void checkGuide();
 
     std::shared_ptr<engine::Widget> mMaterialArea;
     std::shared_ptr<engine::Label> mLabMaterialName;
@@ -57,4 +59,5 @@ private:
     std::shared_ptr<engine::Button> mBtnGetMore;
     std::shared_ptr<engine::Button> mBtnExchange;
     ExchangeState mState = ExchangeState::Idle;
+    std::shared_ptr<engine::Widget> mGuideEffect;
 };

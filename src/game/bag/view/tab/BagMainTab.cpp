@@ -31,6 +31,9 @@
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/event/Event.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
+#include "game/guide/model/GuideManager.h"
 #include "game/message/Message.h"
 #include "game/model/ViewModelConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -53,6 +56,7 @@ constexpr int64_t kDevourLocked = 60001;
 constexpr int kLockEffect = 5120;
 constexpr int kUnlockBtnEffect = 5121;
 constexpr int kUnlockEffect = 5122;
+constexpr int kGuideEffect = 3000;
 constexpr const char* kSelectedLabel = "#ffffff";
 constexpr const char* kPlainLabel = "#a39d8e";
 constexpr double kStarSpacing = 18;
@@ -291,10 +295,31 @@ void BagMainTab::setData() {
     selectBagType(BagConst::ViewTabType::All);
     updateBagCount();
     checkExchangeCoinBtnThingTip();
+    checkGuide();
     if (app().game().ui().getOpenedUI("ExchangeTavrinCoinView")) {
         openExchangeView();
     }
     checkBtnShow();
+}
+
+void BagMainTab::checkGuide() {
+    const GuideManager& guide = app().modules().get<GuideManager>();
+    const int64_t tid = guide.getCurrentGuideTid();
+    if ((tid == GuideConst::GuideType::TavrinCoin || tid == GuideConst::GuideType::TavrinCoin2) &&
+        guide.getCurrentGuideStepId() == GuideConst::GuideStep::Two) {
+        mGuide = true;
+        mGuideEffect = app().modules().get<UIEffectManager>().play(kGuideEffect, mBtnExchangeCoin);
+    }
+}
+
+void BagMainTab::updateGuide() {
+    if (!mGuide) {
+        return;
+    }
+    mGuide = false;
+    UIEffectManager::disposeIfLive(mGuideEffect);
+    app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Three, true,
+                                       std::optional<bool>());
 }
 
 void BagMainTab::updateModel() {
@@ -543,7 +568,10 @@ void BagMainTab::updateBagCount() {
 void BagMainTab::updateBagList(bool jumpToTop) {
     mGvBag->setVisible(true);
     mNowShowBagDataList = app().modules().get<BagManager>().getDataByTabType(mNowSelectBagType);
-    mGvBag->reloadData();
+    // The cells in view take their new items in place, keeping the item cells they hold.
+    for (size_t i : mGvBag->getVisibleIndices()) {
+        onPropsItemEnterHandler(static_cast<int>(i), mGvBag->getCell(i));
+    }
     if (jumpToTop) {
         mGvBag->jumpToTop();
     }
@@ -614,7 +642,10 @@ void BagMainTab::cacheItem(engine::Widget& cell) {
     cell.removeParam("data");
 }
 
-void BagMainTab::onClickExchangeCoinBtnHandler() { openExchangeView(); }
+void BagMainTab::onClickExchangeCoinBtnHandler() {
+    updateGuide();
+    openExchangeView();
+}
 
 View* BagMainTab::getExchangeView() const {
     return mExchangeView && !mExchangeToken.expired() ? mExchangeView : nullptr;
@@ -731,6 +762,7 @@ void BagMainTab::resetView() {
     releaseExchangeView();
     disposeLockEffect();
     disposeUnlockEffect();
+    UIEffectManager::disposeIfLive(mGuideEffect);
 }
 
 void BagMainTab::disposeLockEffect() {

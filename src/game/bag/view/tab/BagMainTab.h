@@ -113,6 +113,9 @@ private:
     void checkBtnShow();
     void onClickDevourBtnHandler();
     void resetView();
+    // The tutorial's step on the exchange button, and its advance on the tap.
+    void checkGuide();
+    void updateGuide();
     void disposeLockEffect();
     void disposeUnlockEffect();
     bool isAboveRoleLv(int level) const;
@@ -146,6 +149,7 @@ private:
     std::shared_ptr<engine::Widget> mUnlockBtnEffect;
     std::shared_ptr<engine::Widget> mUnlockEffect;
     engine::ScopedConnection mUnlockDone;
+    std::shared_ptr<engine::Widget> mGuideEffect;
     // The exchange window followed, forgotten when it goes.
     View* mExchangeView = nullptr;
     LifetimeToken mExchangeToken;
