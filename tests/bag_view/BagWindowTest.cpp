@@ -97,6 +97,13 @@ TEST_F(BagWindowTest, TheLevelListFollowsTheRolesRebirthLevelUpToSix) {
     EXPECT_TRUE(tab()->getWidget("zsArea")->isVisible());
     rebirth(7);
     EXPECT_EQ(tab()->getZsItemList().size(), 7u) << "the list stops at level 6";
+    // The items outlive the opening and still answer taps at the next one.
+    app.ui().close("BagView");
+    open();
+    EXPECT_EQ(tab()->getZsItemList().size(), 7u);
+    EXPECT_EQ(tab()->getNowSelectZsLv(), std::optional<int>(7)) << "the role's own level, listed or not";
+    app.tap(*tab()->getZsItemList()[3]);
+    EXPECT_EQ(tab()->getNowSelectZsLv(), std::optional<int>(3));
 }
 
 struct ParamCase {

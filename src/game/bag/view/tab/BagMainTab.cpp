@@ -112,7 +112,7 @@ std::shared_ptr<PropsVo> mutableItem(const std::shared_ptr<const PropsVo>& item)
 
 } // namespace
 
-std::string getEquipMoreStarBgByByColor(int64_t colour) {
+std::string BagMainTab::getEquipMoreStarBgByByColor(int64_t colour) {
     if (colour == PropsConst::ColorType::PURPLE) {
         return "common2.Icon_101.png";
     }
@@ -197,6 +197,10 @@ void BagMainTab::bindAllEvents() {
     for (auto& [slot, s] : mEquipItemList) {
         bindEvent(s.widget, engine::WidgetEvents::Clicked,
                   [this, slot = slot](const engine::WidgetEvent&) { onClickEquipItemHandler(slot); });
+    }
+    // Level items made in an earlier activation; new ones are bound as they are made.
+    for (const auto& item : mZsItemList) {
+        bindZsItem(item);
     }
     for (const auto& button : mBagTypeItemList) {
         const int filter = static_cast<int>(button->getParamInt("type"));
@@ -347,10 +351,9 @@ void BagMainTab::updateZsList() {
         }
         item->setVisible(true);
         item->setTouchEnabled(true);
-        bindEvent(item, engine::WidgetEvents::Clicked,
-                  [this, level](const engine::WidgetEvent&) { onClickZsItemHandler(level); });
         mLvZs->pushBackItem(item);
         mZsItemList.push_back(item);
+        bindZsItem(item);
     }
     mLvZs->doLayout();
     for (size_t i = 0; i < mZsItemList.size(); ++i) {
@@ -360,6 +363,12 @@ void BagMainTab::updateZsList() {
     }
     const double content = mLvZs->getContentHeight();
     mLvZs->setSize({mLvZs->getSize().width, std::min(content, kZsListMaxHeight)});
+}
+
+void BagMainTab::bindZsItem(const std::shared_ptr<engine::Widget>& item) {
+    const int level = static_cast<int>(item->getParamInt("lv"));
+    bindEvent(item, engine::WidgetEvents::Clicked,
+              [this, level](const engine::WidgetEvent&) { onClickZsItemHandler(level); });
 }
 
 void BagMainTab::onClickZsItemHandler(int level) { selectZsLv(level); }

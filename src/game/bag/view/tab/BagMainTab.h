@@ -60,6 +60,9 @@ public:
     void setParam(const ViewArgs& args) override;
     std::optional<std::string> getViewTitle() override { return std::string("bag"); }
 
+    // The background of the more-stars box by the item's quality.
+    static std::string getEquipMoreStarBgByByColor(int64_t colour);
+
     std::optional<int> getNowSelectZsLv() const { return mNowSelectZsLv; }
     std::optional<int> getNowSelectBagType() const { return mNowSelectBagType; }
     const std::vector<std::shared_ptr<const PropsVo>>& getNowShowBagDataList() const { return mNowShowBagDataList; }
@@ -78,6 +81,7 @@ private:
     void onShowModelChangeHandler() { updateModel(); }
     void onZsLvChangeHandler();
     void updateZsList();
+    void bindZsItem(const std::shared_ptr<engine::Widget>& item);
     void onClickZsItemHandler(int level);
     void selectZsLv(std::optional<int> level);
     void updateEquipFight();
