@@ -317,6 +317,20 @@ TEST_F(BagWindowTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheTap) {
     EXPECT_FALSE(window()->getListCurrency()->isAlwaysOnTop());
 }
 
+TEST_F(BagWindowTest, TheMainTabsRedPointFollowsTheBagsFlagAndClosingAnnouncesIt) {
+    bus.listen(Event::OPEN_WAIT_MODULE_OPEN_LIST);
+    BagView* bag = open();
+    auto mainTab = bag->getTabButtons().front();
+    EXPECT_FALSE(hasBadge(*mainTab));
+    app.module<BagManager>().setIsNeedShowThingTip(true);
+    EXPECT_TRUE(hasBadge(*mainTab));
+    app.module<BagManager>().setIsNeedShowThingTip(false);
+    EXPECT_FALSE(hasBadge(*mainTab));
+    app.tap(*bag->getWidget("btnClose"));
+    EXPECT_FALSE(app.ui().isOpened("BagView"));
+    EXPECT_EQ(bus.only("OPEN_WAIT_MODULE_OPEN_LIST").size(), 1u);
+}
+
 TEST_F(BagWindowTest, TheDevourButtonOpensTheDevourWindowOnceUnlocked) {
     bus.listen(Event::HEART_BOSS_LEVUP_VIEW);
     open();

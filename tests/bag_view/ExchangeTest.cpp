@@ -129,10 +129,13 @@ TEST_F(ExchangeTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheClick) {
     EXPECT_FALSE(view()->mGuide);
 }
 
+// Where the coins fly: an open window's tavrin-coin counter, else the HUD head's coin icon.
+enum class Target { Window, HudHead, None };
+
 struct FlightCase {
     const char* what;
     bool closeBeforeConfirming;
-    bool target;
+    Target target;
     // END heard at once and after the flight's time.
     size_t endsAtOnce;
     size_t endsLater;
@@ -141,15 +144,18 @@ struct FlightCase {
 // Every START is followed by exactly one END, however the window goes.
 TEST_F(ExchangeTest, EveryStartIsFollowedByExactlyOneEnd) {
     const std::vector<FlightCase> cases{
-        {"closed before the confirmation", true, true, 1, 1},
-        {"confirmed: the window closes, END at the flight's end", false, true, 0, 1},
-        {"confirmed with no target known: END at once", false, false, 1, 1},
+        {"closed before the confirmation", true, Target::Window, 1, 1},
+        {"confirmed: the window closes, END at the flight's end", false, Target::Window, 0, 1},
+        {"confirmed, flying to the HUD head", false, Target::HudHead, 0, 1},
+        {"confirmed with no target known: END at once", false, Target::None, 1, 1},
     };
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.what);
         bus.clear();
-        app.module<MainUIManager>().setGemPos(c.target ? std::optional<engine::Vector2>({100, 20}) : std::nullopt);
-        app.module<BagManager>().setExchangeTavrinCoinPos(std::nullopt);
+        app.module<MainUIManager>().setGemPos(c.target == Target::Window ? std::optional<engine::Vector2>({100, 20})
+                                                                         : std::nullopt);
+        app.module<BagManager>().setExchangeTavrinCoinPos(
+            c.target == Target::HudHead ? std::optional<engine::Vector2>({40, 40}) : std::nullopt);
         gems(3);
         open();
         exchange();
@@ -167,7 +173,6 @@ TEST_F(ExchangeTest, EveryStartIsFollowedByExactlyOneEnd) {
     }
 }
 
-// The use requests heard: the pack's id and its {template id, count} entries.
 struct UseEar : Lifetime {
     std::vector<std::pair<int64_t, std::vector<std::pair<int64_t, int64_t>>>> lines;
     void on(const int64_t& id, const std::vector<KeyValueVo>& list) {
