@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ListView.h"
 #include "game/bag/BagConst.h"
 #include "game/bag/BagEvents.h"
@@ -258,6 +259,22 @@ TEST_F(BagWindowTest, OnlyTheCellsInViewHoldAnItemCell) {
     EXPECT_EQ(cellsInUse(), grid()->getVisibleIndices().size());
     app.ui().close("BagView");
     EXPECT_EQ(cellsInUse(), 0u);
+}
+
+TEST_F(BagWindowTest, ACellGivenBackComesPlainToItsNextUser) {
+    unlock(FunctionId::ExchangeTavrinCoin);
+    loadBag(app, {rec(1, kPotion, 3)});
+    // The exchange window shows its gem in a small cell without its count.
+    app.bus().dispatchEvent(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW);
+    ASSERT_TRUE(app.ui().isOpened("ExchangeTavrinCoinView"));
+    app.ui().close("ExchangeTavrinCoinView");
+    open();
+    PropsGrid* cell = PropsGrid::findItem(*grid()->getCell(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getUI()->getScale().x, 1);
+    EXPECT_TRUE(cell->getLblNum()->isVisible());
+    EXPECT_EQ(cell->getLblNum()->getText(), "3");
+    EXPECT_TRUE(cell->getIsShowEquipCom());
 }
 
 TEST_F(BagWindowTest, TheExchangeButtonsRedPointNeedsTheFeatureAndAGem) {

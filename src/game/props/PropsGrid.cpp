@@ -136,10 +136,13 @@ void PropsGrid::cache() {
             cell->removeParam(kCellParam);
         }
     }
-    mItem.reset();
-    mCallback = {};
-    mTrigger.reset();
-    mLongTouch.reset();
+    // The next user takes a plain cell: no item, no callback, nothing of this user's looks.
+    PropsGrid::reset();
+    mUI->setScale(1);
+    mUI->setOrder(0);
+    mIsShowNumLabel = true;
+    mIsShowEquipCom = false;
+    mIsShowAuctionIcon = false;
     mPool->giveBack(*this);
 }
 
