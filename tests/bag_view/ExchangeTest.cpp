@@ -219,6 +219,7 @@ TEST_F(GiftTest, OnePickAtATimeSpreadsThePacksOfTheBag) {
     EXPECT_TRUE(v->getIsSimple());
     EXPECT_EQ(v->getTotal(), 5) << "every stack of the pack counts";
     ASSERT_EQ(v->getWidget<engine::ListView>("lvItem")->getItemCount(), 2u);
+    EXPECT_GT(v->getWidget<engine::ListView>("lvItem")->getItemsMargin(), 0) << "two options spread out";
     EXPECT_TRUE(option(*v, 0)->seek<engine::Widget>("singleArea")->isVisible());
     EXPECT_FALSE(option(*v, 0)->seek<engine::Widget>("multipleArea")->isVisible());
     EXPECT_FALSE(v->getWidget("btnSure")->isVisible());
@@ -266,6 +267,7 @@ TEST_F(GiftTest, ThreePicksAreTickedExactly) {
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(v->getIsSimple());
     EXPECT_EQ(v->getTotal(), 3);
+    EXPECT_EQ(v->getWidget<engine::ListView>("lvItem")->getItemsMargin(), 0) << "four options touch";
     app.tap(*v->getWidget("btnUse"));
     EXPECT_EQ(lastToast(), "选择数量不足") << "with none, the count test comes first";
     tapIn(*v, 0, "multipleArea");

@@ -163,6 +163,10 @@ void ExchangeOptionalGiftView::setData(const std::shared_ptr<const PropsVo>& ite
         mLvItem->pushBackItem(o.item);
     }
     mShown = n;
+    // Two or three options spread over the list; more touch and scroll.
+    const double itemW = mTemplateItem->getSize().width;
+    const double room = mLvItem->getSize().width - static_cast<double>(n) * itemW;
+    mLvItem->setItemsMargin(n >= 2 && n <= 3 && room > 0 ? room / static_cast<double>(n - 1) : 0);
     mLvItem->doLayout();
     mLvItem->jumpToLeft();
     updateNowNum();
