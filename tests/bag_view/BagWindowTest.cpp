@@ -108,21 +108,38 @@ TEST_F(BagWindowTest, TheLevelListFollowsTheRolesRebirthLevelUpToSix) {
 }
 
 struct ParamCase {
-    int64_t param;
+    const char* what;
+    DynValue param;
     int shown;
 };
 
-TEST_F(BagWindowTest, ALevelParameterAboveTheRolesIsIgnored) {
+TEST_F(BagWindowTest, ALevelParameterAboveTheRolesOrNoWholeNumberIsIgnored) {
     rebirth(2);
-    for (const ParamCase& c : std::vector<ParamCase>{{3, 2}, {1, 1}, {-1, 2}}) {
-        SCOPED_TRACE(c.param);
+    const std::vector<ParamCase> cases{
+        {"above", DynValue(int64_t(3)), 2},     {"within", DynValue(int64_t(1)), 1},
+        {"negative", DynValue(int64_t(-1)), 2}, {"a text", DynValue(std::string("1")), 2},
+        {"a real", DynValue(1.5), 2},
+    };
+    for (const ParamCase& c : cases) {
+        SCOPED_TRACE(c.what);
         TabRequest request;
         request.tabType = BagConst::RightTabType::Main.type;
-        request.tabParam = DynValue(c.param);
+        request.tabParam = c.param;
         open(request);
         EXPECT_EQ(tab()->getNowSelectZsLv(), std::optional<int>(c.shown));
         app.ui().close("BagView");
     }
+}
+
+TEST_F(BagWindowTest, TheFigureTabShowsWhileUnlockedAndHasNoPageYet) {
+    BagView* bag = open();
+    ASSERT_EQ(bag->getTabButtons().size(), 3u);
+    EXPECT_FALSE(bag->getTabButtons()[2]->isVisible());
+    EXPECT_TRUE(bag->getTabButtons()[1]->isVisible()) << "the warehouse always shows";
+    unlock(FunctionId::RoleInfoFigure);
+    EXPECT_TRUE(bag->getTabButtons()[2]->isVisible());
+    bag->setTab(BagConst::RightTabType::Figure.type, DynValue{});
+    EXPECT_TRUE(app.log().contains("ui is not exists : RoleInfoFigureTab"));
 }
 
 TEST_F(BagWindowTest, ANewLevelsSetStaysLockedUntilTheUnlockHasPlayed) {
