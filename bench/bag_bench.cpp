@@ -1,6 +1,9 @@
 // A full load of the bag (200 and 500 records) with ten listeners on its INIT_COMPLETE, then
 // the sorted list of the All filter, against a plain baseline that builds a hash map of the
 // same records, a count map by template and a vector copy sorted by the templates' sort value.
+// And the bag page's full refresh (the All list, the grid's cell count, the cells in view
+// bound to pooled item cells) against copying and sorting the same records and setting the
+// icon and count of as many plain widgets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +14,17 @@
 #include "BenchClient.h"
 #include "Entry.h"
 #include "PropsProtocol.pb.h"
+#include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/bag/view/tab/BagMainTab.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "engine/app/App.h"
 #include "game/bag/BagConst.h"
 #include "game/bag/model/BagManager.h"
@@ -101,6 +114,70 @@ void BM_BagFullLoad_PlainMapsBaseline(benchmark::State& state) {
     state.counters["items"] = double(shown);
 }
 BENCHMARK(BM_BagFullLoad_PlainMapsBaseline)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_BagTabFullRefresh(benchmark::State& state) {
+    BenchClient client;
+    if (!Entry::load(client.ctx())) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
+    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
+        client.engine().app().runFrame();
+    }
+    ModulesDefine& modules = client.ctx().modules();
+    modules.get<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true);
+    BagManager& bag = modules.get<BagManager>();
+    const int n = int(state.range(0));
+    bag.parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, n, makeRecords(n));
+    client.ctx().globalEvents().dispatchEvent(Event::OPEN_BAG_VIEW, std::optional<TabRequest>());
+    View* tab = client.ctx().game().ui().getOpenedUI("BagMainTab");
+    if (!tab) {
+        state.SkipWithError("the bag page did not open");
+        return;
+    }
+    auto grid = tab->getWidget<engine::GridView>("gvBag");
+    for (auto _ : state) {
+        // The page's answer to a size change: cell count, the All list, the cells in view.
+        bag.dispatchEvent(BagBaseManager::EventName::BAG_SIZE_CHANGE);
+        benchmark::DoNotOptimize(grid->getItemCount());
+    }
+    state.counters["cells in view"] = double(grid->getVisibleIndices().size());
+}
+BENCHMARK(BM_BagTabFullRefresh)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The 25 cells a 500-wide grid of 90-unit cells shows at 600 units of height.
+constexpr size_t kCellsInView = 25;
+
+void BM_BagTabFullRefresh_PlainWidgetsBaseline(benchmark::State& state) {
+    struct Item {
+        int64_t id;
+        int64_t tid;
+        int64_t count;
+        int64_t sort;
+    };
+    const auto records = makeRecords(int(state.range(0)));
+    std::vector<std::shared_ptr<engine::Picture>> icons;
+    std::vector<std::shared_ptr<engine::Label>> counts;
+    for (size_t i = 0; i < kCellsInView; ++i) {
+        icons.push_back(engine::Picture::create("imgIcon"));
+        counts.push_back(engine::Label::create("lblNum"));
+    }
+    for (auto _ : state) {
+        std::vector<Item> sorted;
+        sorted.reserve(records.size());
+        for (const auto& r : records) {
+            sorted.push_back(Item{r.id(), r.tid(), r.count(), kSorts[r.tid() == kTids[0] ? 0 : 1]});
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) { return a.sort > b.sort; });
+        for (size_t i = 0; i < kCellsInView && i < sorted.size(); ++i) {
+            icons[i]->loadTexture("image/props/" + std::to_string(sorted[i].tid) + ".png");
+            counts[i]->setText(std::to_string(sorted[i].count));
+        }
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_BagTabFullRefresh_PlainWidgetsBaseline)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -13,7 +13,11 @@
 #include "game/bag/BagConst.h"
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
+#include "game/bag/view/BagView.h"
 #include "game/bag/view/BagWindows.h"
+#include "game/bag/view/tab/BagMainTab.h"
+#include "game/role/model/RoleManager.h"
+#include "game/bag/view/ExchangeOptionalGiftView.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -26,38 +30,11 @@ namespace {
 
 using namespace bagtest;
 
-// The windows the controller opens, standing in for the bag and exchange windows: each keeps
-// the calls it got.
-class TestBagView : public View, public BagTabWindow {
-public:
-    GAME_VIEW(TestBagView, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setTab(int64_t tab, const DynValue& tabParam) override { tabs.emplace_back(tab, tabParam); }
-    std::vector<std::pair<int64_t, DynValue>> tabs;
-};
-
-class TestGiftView : public View, public ExchangeOptionalGiftWindow {
-public:
-    GAME_VIEW(TestGiftView, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setData(const std::shared_ptr<const PropsVo>& item, int tipsSource) override {
-        data.emplace_back(item, tipsSource);
-    }
-    std::vector<std::pair<std::shared_ptr<const PropsVo>, int>> data;
-};
-
 struct BagControllerTest : ::testing::Test {
     ClientFixture app{options(), Start::Loaded};
-    BagControllerTest() {
-        app.uiList().add<TestBagView>("BagView", UIRow::of("", 0, std::nullopt));
-        app.uiList().add<TestGiftView>("ExchangeOptionalGiftView", UIRow::of("", 0, std::nullopt));
-        app.standInView("ExchangeTavrinCoinView");
-    }
-    TestBagView* bagView() { return dynamic_cast<TestBagView*>(app.ui().getOpenedUI("BagView")); }
+    BagControllerTest() { app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true); }
+    BagView* bagView() { return dynamic_cast<BagView*>(app.ui().getOpenedUI("BagView")); }
+    BagMainTab* mainTab() { return dynamic_cast<BagMainTab*>(app.ui().getOpenedUI("BagMainTab")); }
     void hudBuilt() { app.bus().dispatchEvent(Event::MAIN_UI_FINISH, std::optional<bool>(false), false); }
     // A bag of 97 ordinary items in 100 cells: within the prompt's margin.
     void nearlyFullBag() {
@@ -73,32 +50,38 @@ struct OpenCase {
     const char* what;
     std::optional<TabRequest> request;
     int64_t tab;
-    bool paramGiven;
+    // The rebirth level the main tab shows; none for another tab.
+    std::optional<int> level;
 };
 
 TEST_F(BagControllerTest, OpenBagViewSelectsTheTabAskedForElseTheMainOne) {
+    app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
+    app.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(2);
     TabRequest paramOnly;
-    paramOnly.tabParam = DynValue(int64_t(3));
+    paramOnly.tabParam = DynValue(int64_t(1));
     TabRequest both;
-    both.tabType = BagConst::RightTabType::Warehouse.type;
-    both.tabParam = DynValue(int64_t(3));
+    both.tabType = BagConst::RightTabType::Main.type;
+    both.tabParam = DynValue(int64_t(1));
     TabRequest tabOnly;
     tabOnly.tabType = BagConst::RightTabType::Figure.type;
     const std::vector<OpenCase> cases{
-        {"no record", std::nullopt, BagConst::RightTabType::Main.type, false},
-        {"a parameter without a tab", paramOnly, BagConst::RightTabType::Main.type, false},
-        {"a tab and a parameter", both, BagConst::RightTabType::Warehouse.type, true},
-        {"a tab alone", tabOnly, BagConst::RightTabType::Figure.type, false},
+        {"no record", std::nullopt, BagConst::RightTabType::Main.type, 2},
+        {"a parameter without a tab", paramOnly, BagConst::RightTabType::Main.type, 2},
+        {"a tab and a parameter", both, BagConst::RightTabType::Main.type, 1},
+        {"a tab alone", tabOnly, BagConst::RightTabType::Figure.type, std::nullopt},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.what);
         app.bus().dispatchEvent(Event::OPEN_BAG_VIEW, c.request);
-        TestBagView* view = bagView();
+        BagView* view = bagView();
         ASSERT_NE(view, nullptr);
-        ASSERT_FALSE(view->tabs.empty());
-        EXPECT_EQ(view->tabs.back().first, c.tab);
-        EXPECT_EQ(view->tabs.back().second == DynValue(int64_t(3)), c.paramGiven);
-        EXPECT_EQ(view->tabs.back().second.isNil(), !c.paramGiven);
+        EXPECT_EQ(view->getNowTabType(), std::optional<int64_t>(c.tab));
+        if (c.level) {
+            ASSERT_NE(mainTab(), nullptr);
+            EXPECT_EQ(mainTab()->getNowSelectZsLv(), c.level);
+        } else {
+            EXPECT_EQ(mainTab(), nullptr);
+        }
         app.ui().close("BagView");
     }
 }
@@ -110,11 +93,10 @@ TEST_F(BagControllerTest, TheExchangeWindowsOpenOnTheirEvents) {
     gift->setPropsBagMsgData(rec(5, kPotion, 1), PropsConst::BagType::BAG_TYPE_BAG);
     app.bus().dispatchEvent(Event::OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW, std::shared_ptr<const PropsVo>(gift),
                             TipsConst::PropsTipsSource::Bag);
-    auto* view = dynamic_cast<TestGiftView*>(app.ui().getOpenedUI("ExchangeOptionalGiftView"));
+    auto* view = dynamic_cast<ExchangeOptionalGiftView*>(app.ui().getOpenedUI("ExchangeOptionalGiftView"));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->data.size(), 1u);
-    EXPECT_EQ(view->data[0].first, gift);
-    EXPECT_EQ(view->data[0].second, TipsConst::PropsTipsSource::Bag);
+    EXPECT_EQ(view->getRecord(), gift);
+    EXPECT_EQ(view->getSource(), std::optional<int>(TipsConst::PropsTipsSource::Bag));
 }
 
 TEST_F(BagControllerTest, TheHudsFirstBuildRunsTheChecksOnceAfterEachStart) {
@@ -143,7 +125,7 @@ TEST_F(BagControllerTest, TheFigureLinkOpensTheBagOnItsFigureTab) {
     app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RoleInfoFigure, true);
     EXPECT_EQ(app.module<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::RoleInfoFigure), std::optional<bool>(true));
     ASSERT_NE(bagView(), nullptr);
-    EXPECT_EQ(bagView()->tabs.back().first, BagConst::RightTabType::Figure.type);
+    EXPECT_EQ(bagView()->getNowTabType(), std::optional<int64_t>(BagConst::RightTabType::Figure.type));
 }
 
 TEST_F(BagControllerTest, ARestartClearsTheNewLevelMarks) {

@@ -14,5 +14,8 @@ inline constexpr EventName<> CLOSE_GUIDE_EFFECT{"CLOSE_GUIDE_EFFECT"};
 inline constexpr EventName<std::optional<bool>> GUIDE_EVENT_GUIDE_UPDATE{"GUIDE_EVENT_GUIDE_UPDATE"};
 // The running guide finished.
 inline constexpr EventName<std::optional<bool>> GUIDE_MODULE_END{"GUIDE_MODULE_END"};
+// A feature moved the running guide on to the step (`GuideConst::GuideStep`).
+inline constexpr EventName<int64_t, bool, std::optional<bool>> GUIDE_EVENT_GUIDE_STEP_CHANGE{
+    "GUIDE_EVENT_GUIDE_STEP_CHANGE"};
 
 } // namespace Event

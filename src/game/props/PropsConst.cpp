@@ -1,8 +1,12 @@
 #include "game/props/PropsConst.h"
 
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 
 namespace PropsConst {
 
@@ -16,6 +20,18 @@ std::string getEquipChineseNameByColor(int64_t colour) {
         return {};
     }
     return LanguageUtil::getLanguage(70390 + colour);
+}
+
+void openPropsTipsAndAccess(int64_t tid) {
+    TipsConst::NormalPropsData tip;
+    tip.tid = tid;
+    TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
+    PropsManager* catalogue = PropsManager::find();
+    const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(tid) : nullptr;
+    const std::vector<int64_t> access = base ? base->getAccess() : std::vector<int64_t>{};
+    if (!access.empty()) {
+        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{access.front()});
+    }
 }
 
 } // namespace PropsConst

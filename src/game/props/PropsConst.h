@@ -155,4 +155,7 @@ std::string getEquipChineseNameByColor(int64_t colour);
 // equipment, the item tip for everything else.
 std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
 
+// Opens the template's item tip together with its first where-to-get hint (none without one).
+void openPropsTipsAndAccess(int64_t tid);
+
 } // namespace PropsConst

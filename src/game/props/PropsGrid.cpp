@@ -8,7 +8,11 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/URLManager.h"
+#include "core/common/ScriptError.h"
+#include "game/props/PropsConst.h"
 #include "game/props/PropsGridPool.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/tip/TipsHelper.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
@@ -26,7 +30,10 @@ std::optional<std::string> windowOf(const engine::Widget* w) {
 
 } // namespace
 
-PropsGrid::PropsGrid(PropsGridPool& pool) : mPool(&pool) { PropsGrid::configUI(); }
+PropsGrid::PropsGrid(PropsGridPool& pool) : mPool(&pool) {
+    PropsGrid::configUI();
+    bindTouches();
+}
 
 PropsGrid::PropsGrid(AppContext& ctx, engine::Widget::Ptr parent) : mCtx(&ctx), mParent(std::move(parent)) {}
 
@@ -104,7 +111,7 @@ void PropsGrid::bindTouches() {
 
 void PropsGrid::onTouchBegan() {
     mLongTouched = false;
-    Timer& timer = mCtx->game().timer();
+    Timer& timer = (mCtx ? *mCtx : AppContext::current()).game().timer();
     mLongTouch = TimerHandle(timer, timer.delayCallback(kLongTouchSeconds, &PropsGrid::onLongTouch, this));
 }
 
@@ -121,9 +128,94 @@ PropsGrid& PropsGrid::getItem(AppContext& ctx, const engine::Widget::Ptr& parent
 PropsGrid::List PropsGrid::getList(AppContext& ctx) { return ctx.modules().get<PropsGridPool>().list(); }
 
 void PropsGrid::cache() {
-    if (mPool) {
-        mPool->giveBack(*this);
+    if (!mPool) {
+        return;
     }
+    if (engine::Widget* cell = mUI->getParent()) {
+        if (findItem(*cell) == this) {
+            cell->removeParam(kCellParam);
+        }
+    }
+    // The next user takes a plain cell: no item, no callback, nothing of this user's looks.
+    PropsGrid::reset();
+    mUI->setScale(1);
+    mUI->setOrder(0);
+    mIsShowNumLabel = true;
+    mIsShowEquipCom = false;
+    mIsShowAuctionIcon = false;
+    mPool->giveBack(*this);
+}
+
+PropsGrid& PropsGrid::getItem(const engine::Widget::Ptr& listCell) {
+    GAME_ASSERT(listCell != nullptr, "PropsGrid::getItem needs a list cell");
+    if (PropsGrid* held = findItem(*listCell)) {
+        return *held;
+    }
+    PropsGrid& grid = getItem(AppContext::current(), listCell);
+    listCell->setParamObject(kCellParam, std::make_shared<CellRef>(CellRef{&grid, grid.lifetimeToken()}));
+    return grid;
+}
+
+PropsGrid* PropsGrid::findItem(const engine::Widget& listCell) {
+    auto ref = listCell.getParamObject<CellRef>(kCellParam);
+    return ref && !ref->token.expired() ? ref->grid : nullptr;
+}
+
+void PropsGrid::setDataByPropsVo(std::shared_ptr<const PropsVo> item, std::optional<int> tipsSource,
+                                 std::optional<int> trigger, MoveCallback callback) {
+    const PropsBaseVo* base = item ? item->getBaseVo() : nullptr;
+    std::optional<int64_t> num;
+    if (item && mIsShowNumLabel && item->getCount() > 1) {
+        num = item->getCount();
+    }
+    setDataByPropsBaseVo(base, num, tipsSource, trigger);
+    mItem = std::move(item);
+    mCallback = std::move(callback);
+}
+
+void PropsGrid::setTriggerType(std::optional<int> trigger, MoveCallback callback) {
+    mTrigger = trigger;
+    mCallback = std::move(callback);
+}
+
+void PropsGrid::setIsShowNumLabel(bool show) {
+    mIsShowNumLabel = show;
+    if (!show) {
+        mLblNum->setVisible(false);
+    }
+}
+
+void PropsGrid::setOrder(int order) { mUI->setOrder(order); }
+
+void PropsGrid::setScale(double scale) { mUI->setScale(scale); }
+
+void PropsGrid::onTap() {
+    if (mTrigger == PropsConst::GridTipsTriggerType::LongTouch) {
+        if (mCallback) {
+            mCallback();
+        }
+    } else {
+        openTips();
+    }
+}
+
+void PropsGrid::onHeld() {
+    if (mTrigger == PropsConst::GridTipsTriggerType::LongTouch) {
+        openTips();
+    } else if (mCallback) {
+        mCallback();
+    }
+}
+
+void PropsGrid::openTips() {
+    if (!mItem && !mVo) {
+        return;
+    }
+    TipsConst::NormalPropsData data;
+    data.item = mItem;
+    data.tid = mItem ? mItem->getTid() : mVo->getTid();
+    data.tipsSource = mTipsSource.value_or(0);
+    TipsHelper::showTips(TipsConst::TipsType::NormalProps, mIconArea, data);
 }
 
 void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num, std::optional<int> tipsSource,
@@ -146,6 +238,8 @@ void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_
 void PropsGrid::reset() {
     mLongTouch.reset();
     setDataByPropsBaseVo(nullptr);
+    mItem.reset();
+    mCallback = {};
 }
 
 void PropsGrid::attach(const engine::Widget::Ptr& parent) {

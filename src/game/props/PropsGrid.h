@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 class PropsBaseVo;
 class PropsGridPool;
+class PropsVo;
 namespace engine {
 class Label;
 class Picture;
@@ -56,22 +58,48 @@ public:
     void setUp();
     void destroy();
 
+    // The gesture a cell's item answers with the other one: see `setTriggerType`.
+    using MoveCallback = std::function<void()>;
+    // How a list cell holds its pooled cell, as its parameter "propsGrid".
+    struct CellRef {
+        PropsGrid* grid = nullptr;
+        LifetimeToken token;
+    };
+    static constexpr const char* kCellParam = "propsGrid";
+
     // A cell of the context's pool, put on the parent: an idle one first, else a new one.
     static PropsGrid& getItem(AppContext& ctx, const engine::Widget::Ptr& parent);
+    // The pooled cell a list cell holds, taken from the pool and kept on it on first use.
+    static PropsGrid& getItem(const engine::Widget::Ptr& listCell);
+    // The pooled cell the list cell holds; null when it holds none.
+    static PropsGrid* findItem(const engine::Widget& listCell);
     // The context's pool: its idle cells, its cells in use and the counts per window.
     static List getList(AppContext& ctx);
 
-    // Back to the pool, off its parent.
+    // Back to the pool, off its parent (which forgets it), its item and callback dropped.
     void cache();
 
     // Shows the item (none: an empty cell) with the count (none: no count), and keeps the
     // tip source and the trigger type for the item tip.
     void setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num = std::nullopt,
                               std::optional<int> tipsSource = std::nullopt, std::optional<int> trigger = std::nullopt);
+    // Shows the item with its count and keeps it; the trigger names the gesture that opens
+    // its tip, the other gesture runs the callback.
+    void setDataByPropsVo(std::shared_ptr<const PropsVo> item, std::optional<int> tipsSource,
+                          std::optional<int> trigger = std::nullopt, MoveCallback callback = {});
+    // `PropsConst::GridTipsTriggerType`: with `Click` a tap opens the tip and a long touch runs
+    // the callback; with `LongTouch` the reverse.
+    void setTriggerType(std::optional<int> trigger, MoveCallback callback);
+    void setIsShowEquipCom(bool show) { mIsShowEquipCom = show; }
+    void setIsShowAuctionIcon(bool show) { mIsShowAuctionIcon = show; }
+    void setIsShowNumLabel(bool show);
+    void setOrder(int order);
+    void setScale(double scale);
     // Back to an empty cell.
     virtual void reset();
-    virtual void onClickShowAreaHandler() {}
-    virtual void onLongTouchAreaHandler() {}
+    // A pooled cell opens the item's tip or runs its callback, as its trigger type says.
+    virtual void onClickShowAreaHandler() { onTap(); }
+    virtual void onLongTouchAreaHandler() { onHeld(); }
 
     const engine::Widget::Ptr& getUI() const { return mUI; }
     const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
@@ -79,6 +107,10 @@ public:
     const PropsBaseVo* getVo() const { return mVo; }
     std::optional<int> getTipsSource() const { return mTipsSource; }
     std::optional<int> getTrigger() const { return mTrigger; }
+    const std::shared_ptr<const PropsVo>& getPropsVo() const { return mItem; }
+    bool hasCallback() const { return static_cast<bool>(mCallback); }
+    bool getIsShowEquipCom() const { return mIsShowEquipCom; }
+    bool getIsShowAuctionIcon() const { return mIsShowAuctionIcon; }
 
 protected:
     // Builds the cell's widgets: the icon area `mIconArea`, its frame, its icon and the count
@@ -94,6 +126,10 @@ private:
     void bindTouches();
     void onTouchBegan();
     void onLongTouch();
+    // The pooled cell's answers to the two gestures.
+    void onTap();
+    void onHeld();
+    void openTips();
 
     PropsGridPool* mPool = nullptr;
     AppContext* mCtx = nullptr;
@@ -104,6 +140,11 @@ private:
     const PropsBaseVo* mVo = nullptr;
     std::optional<int> mTipsSource;
     std::optional<int> mTrigger;
+    std::shared_ptr<const PropsVo> mItem;
+    MoveCallback mCallback;
+    bool mIsShowEquipCom = false;
+    bool mIsShowAuctionIcon = false;
+    bool mIsShowNumLabel = true;
     TimerHandle mLongTouch;
     bool mLongTouched = false;
     // The window the cell was taken in, while it is in use.

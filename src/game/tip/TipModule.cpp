@@ -2,10 +2,14 @@
 #include "game/tip/Alert.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/AlertView.h"
+#include "game/tip/view/NumberKeyboradTipsView.h"
 
 void registerTip(FeatureRegistry& r) {
     r.controller<Alert>();
     r.publish(std::make_unique<TipsHelper::TipsRequestLog>());
     // A modal box on the tip layer: a click beside it does nothing.
     r.view<AlertView>(UIRow::of("game/tip/view/AlertView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+    // On the tip layer; a touch beside it closes it.
+    r.view<NumberKeyboradTipsView>(
+        UIRow::of("game/tip/view/NumberKeyboradTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
 }

@@ -75,9 +75,11 @@ struct NormalEquipsData {
     int64_t playerId = 0;
     int sourceType = 0;
 };
+// An item's tips: the item held; a cell showing only a template gives its template id.
 struct NormalPropsData {
     std::shared_ptr<const PropsVo> item;
     int tipsSource = 0;
+    int64_t tid = 0;
 };
 struct PetEquipTipsData {
     std::shared_ptr<const PetEquipVo> item;

@@ -238,14 +238,26 @@ BagBaseManager::ItemList BagBaseManager::getDataByTabType(std::optional<int> fil
         const PetEquipManager* pet = ctx().modules().find<PetEquipManager>();
         return pet ? pet->getBagList() : ItemList{};
     }
-    ItemList list;
-    list.reserve(mData.size());
+    // Sorted as keys, then copied once: the list refreshes whole windows at every change.
+    struct Key {
+        int64_t sort;
+        int64_t id;
+        const std::shared_ptr<PropsVo>* item;
+    };
+    std::vector<Key> keys;
+    keys.reserve(mData.size());
     for (const auto& [id, item] : mData) {
         if (checkPropIsShowInTabType(filter, item)) {
-            list.push_back(item);
+            keys.push_back({item->getSort(), id, &item});
         }
     }
-    sortList(list);
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.sort != b.sort ? a.sort > b.sort : a.id < b.id; });
+    ItemList list;
+    list.reserve(keys.size());
+    for (const Key& k : keys) {
+        list.push_back(*k.item);
+    }
     return list;
 }
 

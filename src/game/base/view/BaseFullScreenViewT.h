@@ -112,7 +112,8 @@ protected:
     void initTabBtn();
     void initCurrencyList();
     void onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item);
-    void onFsCoinChangeHandler(const CurrencyChangeRecord& record);
+    // A window may hold an amount back.
+    virtual void onFsCoinChangeHandler(const CurrencyChangeRecord& record);
     void onClickAddCurrencyHandler(ShopConst::CurrencyType type);
     void onBtnCloseClicked();
     void onBtnQsClicked();

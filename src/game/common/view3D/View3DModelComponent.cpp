@@ -94,8 +94,10 @@ void View3DModelComponent::releaseComponents() {
         return;
     }
     mReleased = true;
-    // The pool owns the components: once it has gone at shutdown, so have they.
-    ObjectPool* pool = mCtx.modules().find<ObjectPool>();
+    // The pool owns the components: once it has gone at shutdown, so have they. The services
+    // themselves may be gone before the windows that hold a stage.
+    ModulesDefine* modules = mCtx.modulesOrNull();
+    ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr;
     if (!pool) {
         return;
     }

@@ -3,7 +3,9 @@
 #include "PropsProtocol.pb.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
+#include "core/utils/Color.h"
 #include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
 void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType) {
@@ -35,6 +37,26 @@ void PropsVo::setBaseData(const PropsBaseVo& base) {
     mSort = base.getSort();
     mJob = base.getJob();
     mColor = base.getColor();
+}
+
+void PropsVo::setRewardBaseVo(const RewardBaseVo& award) {
+    mId = 0;
+    mTid = award.getTid();
+    mCount = award.getNum();
+    mBind = static_cast<int>(award.getBind());
+    mDeadline = award.getDeadline();
+    mPos = 0;
+    mBagType = 0;
+    PropsManager* catalogue = PropsManager::find();
+    mBase = catalogue ? catalogue->getPropsBaseVoByTid(mTid) : nullptr;
+    mType = mBase ? mBase->getType() : 0;
+    mSubType = mBase ? mBase->getSubType() : 0;
+    mSort = mBase ? mBase->getSort() : 0;
+    mJob = mBase ? mBase->getJob() : 0;
+    mColor = mBase ? mBase->getColor() : 0;
+}
+
+std::string PropsVo::getColorStrForLabel() const { return std::string(Color::getPropsColorStr(getColor())); }
 }
 
 std::string_view PropsVo::getName() const { return mBase ? mBase->getName() : std::string_view(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/props/PropsConst.h"
@@ -10,6 +11,7 @@ class pt_bag_props;
 }
 class PropsBaseVo;
 class PropsManager;
+class RewardBaseVo;
 
 // One item the player holds: an instance of a template (`PropsBaseVo`) with its own id,
 // count, bound value, cell, quality and store. The stores share it; a copy is `clone`.
@@ -28,6 +30,10 @@ public:
     void setId(int64_t id) { mId = id; }
     void setIsBind(int bind) { mBind = bind; }
     void setDeadline(int64_t deadline) { mDeadline = deadline; }
+    // An item made from an award row: its template, count, bound value and expiry.
+    void setRewardBaseVo(const RewardBaseVo& award);
+    // The label colour of its quality, "#" and six hex digits.
+    std::string getColorStrForLabel() const;
     // An independent copy.
     std::shared_ptr<PropsVo> clone() const { return std::make_shared<PropsVo>(*this); }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/framework/BaseVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
+
+// One gift pack: a row of `gift_data`.
+class GiftBaseVo : public BaseVo {
+public:
+    explicit GiftBaseVo(cfg::View row);
+    // The award rows of an optional pack to choose from, in order.
+    const std::vector<RewardBaseVo>& getOptionalList() const { return mOptionalList; }
+    // For an optional pack, how many items the player picks.
+    int64_t getRandNum() const { return getInt("rand_num"); }
+
+private:
+    std::vector<RewardBaseVo> mOptionalList;
+};

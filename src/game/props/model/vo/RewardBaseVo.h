@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "core/framework/BaseVo.h"
+
+// One award row: {tid, num, deadline, bind, sex, job, sort}; a missing field reads 0.
+class RewardBaseVo : public BaseVo {
+public:
+    explicit RewardBaseVo(cfg::View row) : BaseVo(std::move(row)) {}
+    int64_t getTid() const { return getInt("tid"); }
+    int64_t getNum() const { return getInt("num"); }
+    int64_t getBind() const { return getInt("bind"); }
+    int64_t getDeadline() const { return getInt("deadline"); }
+    int64_t getSex() const { return getInt("sex"); }
+    int64_t getJob() const { return getInt("job"); }
+};
