@@ -57,7 +57,6 @@ void PropsVo::setRewardBaseVo(const RewardBaseVo& award) {
 }
 
 std::string PropsVo::getColorStrForLabel() const { return std::string(Color::getPropsColorStr(getColor())); }
-}
 
 std::string_view PropsVo::getName() const { return mBase ? mBase->getName() : std::string_view(); }
 int64_t PropsVo::getSubSubType() const { return mBase ? mBase->getSubSubType() : 0; }
