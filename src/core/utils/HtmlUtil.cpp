@@ -77,9 +77,7 @@ std::string img(std::string_view imageRef) {
     return out;
 }
 
-void appendImgSize(std::string& out, std::string_view imageRef, double width, double height) {
-    out += "<img src = '";
-    out += imageRef;
+void detail::closeImgSize(std::string& out, double width, double height) {
     out += "' width = '";
     out += numberToText(width);
     out += "' height = '";

@@ -37,7 +37,8 @@ std::string escape(std::string_view outsideText);
 // A text is markup as above, or a callable `void(std::string& out)` that appends it; a link
 // value comes in pieces, each escaped as it is added.
 void appendEscaped(std::string& out, std::string_view outsideText);
-void appendImgSize(std::string& out, std::string_view imageRef, double width, double height);
+template <class Ref>
+void appendImgSize(std::string& out, const Ref& imageRef, double width, double height);
 template <class Text>
 void appendColor(std::string& out, const Text& text, std::optional<std::string_view> colour);
 template <class Text>
@@ -50,6 +51,9 @@ void openColor(std::string& out, std::string_view colour);
 void openTouchLink(std::string& out, std::initializer_list<std::string_view> value,
                    std::optional<std::string_view> colour, bool underline);
 inline constexpr std::string_view kFontEnd = "</font>";
+inline constexpr std::string_view kImgOpen = "<img src = '";
+// The rest of an image tag after its source.
+void closeImgSize(std::string& out, double width, double height);
 template <class Text>
 void appendText(std::string& out, const Text& text) {
     if constexpr (std::is_invocable_v<const Text&, std::string&>) {
@@ -59,6 +63,13 @@ void appendText(std::string& out, const Text& text) {
     }
 }
 } // namespace detail
+
+template <class Ref>
+void appendImgSize(std::string& out, const Ref& imageRef, double width, double height) {
+    out += detail::kImgOpen;
+    detail::appendText(out, imageRef);
+    detail::closeImgSize(out, width, height);
+}
 
 template <class Text>
 void appendColor(std::string& out, const Text& text, std::optional<std::string_view> colour) {

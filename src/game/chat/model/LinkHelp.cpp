@@ -163,7 +163,9 @@ size_t putFaceAt(std::string& out, std::string_view text, size_t at) {
         int face = (text[d] - '0') * 100 + (text[d + 1] - '0') * 10 + (text[d + 2] - '0');
         if (face > 0) {
             face = std::min(face, ChatConsts::CHAT_FACE_COUNT);
-            HtmlUtil::appendImgSize(out, URLManager::getChatFaceURL(numberToText(static_cast<int64_t>(face))), 28, 28);
+            const std::string index = numberToText(static_cast<int64_t>(face));
+            HtmlUtil::appendImgSize(
+                out, [&](std::string& o) { URLManager::appendChatFaceURL(o, index); }, 28, 28);
             return d + 3;
         }
     }
