@@ -53,6 +53,10 @@ struct Mat3 {
 double rad(double deg) { return deg * std::numbers::pi / 180; }
 
 Mat3 rotation(Vector3 deg) {
+    // Most nodes are not turned; the product below gives exactly the identity for them.
+    if (deg.x == 0 && deg.y == 0 && deg.z == 0) {
+        return Mat3{};
+    }
     double cy = std::cos(rad(deg.y)), sy = std::sin(rad(deg.y));
     double cx = std::cos(rad(deg.x)), sx = std::sin(rad(deg.x));
     double cz = std::cos(rad(deg.z)), sz = std::sin(rad(deg.z));

@@ -23,28 +23,41 @@ inline constexpr std::array<RichTextEntity, 7> kRichTextEntities{{
     {"&quot;", '"'},
 }};
 
+// The place + 1 in kRichTextEntities of the entity that writes a byte; 0 for a byte that needs none.
+inline constexpr std::array<unsigned char, 256> kRichTextEntityOfByte = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t k = 0; k < kRichTextEntities.size(); ++k) {
+        table[static_cast<unsigned char>(kRichTextEntities[k].ch)] = static_cast<unsigned char>(k + 1);
+    }
+    return table;
+}();
+
 // The entity that writes `c`, or empty when `c` needs none.
 inline constexpr std::string_view richTextEntityFor(char c) {
-    for (const auto& e : kRichTextEntities) {
-        if (e.ch == c) {
-            return e.name;
+    const unsigned char k = kRichTextEntityOfByte[static_cast<unsigned char>(c)];
+    return k == 0 ? std::string_view() : kRichTextEntities[k - 1].name;
+}
+
+// Appends the text with every character that the markup would read as syntax escaped; the
+// runs between those characters are copied whole.
+inline void appendEscapedRichText(std::string& out, std::string_view text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char k = kRichTextEntityOfByte[static_cast<unsigned char>(text[i])];
+        if (k != 0) {
+            out.append(text.data() + run, i - run);
+            out += kRichTextEntities[k - 1].name;
+            run = i + 1;
         }
     }
-    return {};
+    out.append(text.data() + run, text.size() - run);
 }
 
 // Escapes every character that the markup would read as syntax.
 inline std::string escapeRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        std::string_view e = richTextEntityFor(c);
-        if (e.empty()) {
-            out += c;
-        } else {
-            out += e;
-        }
-    }
+    appendEscapedRichText(out, text);
     return out;
 }
 

@@ -40,12 +40,34 @@ std::vector<Line> layoutLines(std::string_view s, double fontSize, double wrapWi
 }
 
 Size measure(std::string_view s, double fontSize, double wrapWidth) {
-    std::vector<Line> lines = layoutLines(s, fontSize, wrapWidth);
-    double widest = 0;
-    for (const Line& l : lines) {
-        widest = std::max(widest, l.width);
+    // The lines of `layoutLines`, walked without keeping them.
+    if (s.empty()) {
+        return {0, 0};
     }
-    return {widest, static_cast<double>(lines.size()) * lineHeight(fontSize)};
+    double widest = 0;
+    double width = 0;
+    bool lineHasText = false;
+    size_t lines = 1;
+    const auto newLine = [&] {
+        widest = std::max(widest, width);
+        width = 0;
+        lineHasText = false;
+        ++lines;
+    };
+    forEachChar(s, [&](std::string_view ch) {
+        if (ch == "\n") {
+            newLine();
+            return;
+        }
+        double w = charWidth(ch, fontSize);
+        if (wrapWidth > 0 && lineHasText && width + w > wrapWidth) {
+            newLine();
+        }
+        width += w;
+        lineHasText = lineHasText || !ch.empty();
+    });
+    widest = std::max(widest, width);
+    return {widest, static_cast<double>(lines) * lineHeight(fontSize)};
 }
 
 } // namespace engine::text

@@ -97,14 +97,11 @@ std::optional<engine::EaseKind> easeOf(const std::optional<int>& id) {
     return static_cast<engine::EaseKind>(*id - Ease::In);
 }
 
-} // namespace
+using OnComplete = std::function<void(const std::vector<std::any>& args)>;
 
-void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double duration,
-                   const std::optional<TweenOptions>& options) {
-    if (!target || !options) {
-        return;
-    }
-    const TweenOptions& o = *options;
+// The tween of `o`, whose completion calls `cb` with the listener and the parameters.
+void start(const std::shared_ptr<engine::ActionTarget>& target, double duration, const TweenOptions& o, OnComplete cb,
+           std::any listener, std::any params) {
     // One action per property group, in this order; a target without opacity gives no fade.
     ActionPtr parts[] = {positionAction(*target, duration, o),
                          sizeAction(*target, duration, o),
@@ -138,22 +135,42 @@ void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double d
         steps.push_back(std::move(together));
     }
     std::weak_ptr<engine::ActionTarget> weak = target;
-    steps.push_back(engine::act::call([weak, cb = o.onComplete, listener = o.listener, params = o.onCompleteParams] {
-        if (auto t = weak.lock()) {
-            t->stopAllActions();
-        }
-        if (cb) {
-            std::vector<std::any> args;
-            if (listener.has_value()) {
-                args.push_back(listener);
+    steps.push_back(
+        engine::act::call([weak, cb = std::move(cb), listener = std::move(listener), params = std::move(params)] {
+            if (auto t = weak.lock()) {
+                t->stopAllActions();
             }
-            if (params.has_value()) {
-                args.push_back(params);
+            if (cb) {
+                std::vector<std::any> args;
+                if (listener.has_value()) {
+                    args.push_back(listener);
+                }
+                if (params.has_value()) {
+                    args.push_back(params);
+                }
+                cb(args);
             }
-            cb(args);
-        }
-    }));
+        }));
     target->runAction(engine::act::sequence(std::move(steps)));
+}
+
+} // namespace
+
+void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double duration,
+                   const std::optional<TweenOptions>& options) {
+    if (!target || !options) {
+        return;
+    }
+    start(target, duration, *options, options->onComplete, options->listener, options->onCompleteParams);
+}
+
+void TweenLite::to(const std::shared_ptr<engine::ActionTarget>& target, double duration, TweenOptions&& options) {
+    if (!target) {
+        return;
+    }
+    // Only the three moved members are taken from; `start` reads the others.
+    start(target, duration, options, std::move(options.onComplete), std::move(options.listener),
+          std::move(options.onCompleteParams));
 }
 
 void TweenLite::killTweenOf(const std::shared_ptr<engine::ActionTarget>& target) {

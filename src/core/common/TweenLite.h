@@ -82,6 +82,9 @@ public:
     // Nothing happens without a target or without options.
     static void to(const std::shared_ptr<engine::ActionTarget>& target, double duration,
                    const std::optional<TweenOptions>& options);
+    // The same with options handed over: their callback and its arguments move into the
+    // tween instead of being copied.
+    static void to(const std::shared_ptr<engine::ActionTarget>& target, double duration, TweenOptions&& options);
     // Stops every action of the target at once; no completion callback runs.
     static void killTweenOf(const std::shared_ptr<engine::ActionTarget>& target);
 };

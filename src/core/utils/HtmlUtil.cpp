@@ -4,22 +4,46 @@
 #include "engine/ui/RichTextEntities.h"
 
 namespace HtmlUtil {
-namespace {
+
+namespace detail {
 
 bool hasColour(std::optional<std::string_view> colour) { return colour && !colour->empty() && *colour != "#"; }
 
-} // namespace
+void openColor(std::string& out, std::string_view colour) {
+    out += "<font color = '";
+    out += colour;
+    out += "'>";
+}
+
+void openTouchLink(std::string& out, std::initializer_list<std::string_view> value,
+                   std::optional<std::string_view> colour, bool underline) {
+    out += "<font touch = 'true' value = '";
+    for (std::string_view piece : value) {
+        appendEscaped(out, piece);
+    }
+    out += "'";
+    if (hasColour(colour)) {
+        out += " color = '";
+        out += *colour;
+        out += "'";
+    }
+    if (underline) {
+        out += " underline = 'true'";
+    }
+    out += ">";
+}
+
+} // namespace detail
 
 std::string color(std::string_view text, std::optional<std::string_view> colour) {
-    return hasColour(colour) ? colorTag(text, *colour) : std::string(text);
+    return detail::hasColour(colour) ? colorTag(text, *colour) : std::string(text);
 }
 
 std::string colorTag(std::string_view text, std::string_view colour) {
-    std::string out = "<font color = '";
-    out += colour;
-    out += "'>";
+    std::string out;
+    detail::openColor(out, colour);
     out += text;
-    out += "</font>";
+    out += detail::kFontEnd;
     return out;
 }
 
@@ -41,20 +65,8 @@ std::string u(std::string_view text) {
 
 std::string touchLink(std::string_view text, std::string_view value, std::optional<std::string_view> colour,
                       bool underline) {
-    std::string out = "<font touch = 'true' value = '";
-    out += escape(value);
-    out += "'";
-    if (hasColour(colour)) {
-        out += " color = '";
-        out += *colour;
-        out += "'";
-    }
-    if (underline) {
-        out += " underline = 'true'";
-    }
-    out += ">";
-    out += text;
-    out += "</font>";
+    std::string out;
+    appendTouchLink(out, text, {value}, colour, underline);
     return out;
 }
 
@@ -65,17 +77,22 @@ std::string img(std::string_view imageRef) {
     return out;
 }
 
-std::string imgSize(std::string_view imageRef, double width, double height) {
-    std::string out = "<img src = '";
-    out += imageRef;
+void detail::closeImgSize(std::string& out, double width, double height) {
     out += "' width = '";
     out += numberToText(width);
     out += "' height = '";
     out += numberToText(height);
     out += "' color = '#ffffff'/>";
+}
+
+std::string imgSize(std::string_view imageRef, double width, double height) {
+    std::string out;
+    appendImgSize(out, imageRef, width, height);
     return out;
 }
 
 std::string escape(std::string_view outsideText) { return engine::escapeRichText(outsideText); }
+
+void appendEscaped(std::string& out, std::string_view outsideText) { engine::appendEscapedRichText(out, outsideText); }
 
 } // namespace HtmlUtil

@@ -1,8 +1,10 @@
 #pragma once
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Builders of the rich-text label's markup. They put their arguments in as given: text that
 // comes from players or the server goes through `escape` first, so that it shows as written
@@ -30,5 +32,62 @@ std::string img(std::string_view imageRef);
 std::string imgSize(std::string_view imageRef, double width, double height);
 // The text with every character that markup reads as syntax written as its entity.
 std::string escape(std::string_view outsideText);
+
+// Appending forms, for a renderer that writes one text: the same markup as the builders above.
+// A text is markup as above, or a callable `void(std::string& out)` that appends it; a link
+// value comes in pieces, each escaped as it is added.
+void appendEscaped(std::string& out, std::string_view outsideText);
+template <class Ref>
+void appendImgSize(std::string& out, const Ref& imageRef, double width, double height);
+template <class Text>
+void appendColor(std::string& out, const Text& text, std::optional<std::string_view> colour);
+template <class Text>
+void appendTouchLink(std::string& out, const Text& text, std::initializer_list<std::string_view> value,
+                     std::optional<std::string_view> colour, bool underline);
+
+namespace detail {
+bool hasColour(std::optional<std::string_view> colour);
+void openColor(std::string& out, std::string_view colour);
+void openTouchLink(std::string& out, std::initializer_list<std::string_view> value,
+                   std::optional<std::string_view> colour, bool underline);
+inline constexpr std::string_view kFontEnd = "</font>";
+inline constexpr std::string_view kImgOpen = "<img src = '";
+// The rest of an image tag after its source.
+void closeImgSize(std::string& out, double width, double height);
+template <class Text>
+void appendText(std::string& out, const Text& text) {
+    if constexpr (std::is_invocable_v<const Text&, std::string&>) {
+        text(out);
+    } else {
+        out += std::string_view(text);
+    }
+}
+} // namespace detail
+
+template <class Ref>
+void appendImgSize(std::string& out, const Ref& imageRef, double width, double height) {
+    out += detail::kImgOpen;
+    detail::appendText(out, imageRef);
+    detail::closeImgSize(out, width, height);
+}
+
+template <class Text>
+void appendColor(std::string& out, const Text& text, std::optional<std::string_view> colour) {
+    if (!detail::hasColour(colour)) {
+        detail::appendText(out, text);
+        return;
+    }
+    detail::openColor(out, *colour);
+    detail::appendText(out, text);
+    out += detail::kFontEnd;
+}
+
+template <class Text>
+void appendTouchLink(std::string& out, const Text& text, std::initializer_list<std::string_view> value,
+                     std::optional<std::string_view> colour, bool underline) {
+    detail::openTouchLink(out, value, colour, underline);
+    detail::appendText(out, text);
+    out += detail::kFontEnd;
+}
 
 } // namespace HtmlUtil

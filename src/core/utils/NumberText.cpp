@@ -13,6 +13,11 @@ std::string numberToText(double value) {
     if (std::isinf(value)) {
         return value < 0 ? "-inf" : "inf";
     }
+    // A whole value below 10^14 is written as its integer, as the general form writes it; the
+    // integer's conversion is many times quicker. The sign of a zero is kept.
+    if (value > -1e14 && value < 1e14 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        return numberToText(static_cast<int64_t>(value));
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 14);
     return std::string(buf, res.ptr);

@@ -47,19 +47,6 @@ std::optional<std::string> cutChars(std::string_view text, size_t maxChars) {
     return out;
 }
 
-// A whole number of the placeholder keys "0", "1", ...: no leading zero, no overflow.
-std::optional<size_t> placeholderIndex(std::string_view key) {
-    if (key.size() > 1 && key.front() == '0') {
-        return std::nullopt;
-    }
-    size_t n = 0;
-    auto res = std::from_chars(key.data(), key.data() + key.size(), n);
-    if (res.ec != std::errc() || res.ptr != key.data() + key.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
-
 // floor(n / unit / step) * step, written by the number-text rule, then the unit's name.
 std::string inUnits(double n, double unit, double step, std::string_view name) {
     double value = step == 0 ? std::floor(n / unit) : std::floor(n / (unit * step)) / (1 / step);
@@ -197,6 +184,18 @@ std::optional<size_t> find_tail(std::string_view text, std::string_view characte
     return at + 1;
 }
 
+std::optional<size_t> detail::placeholderIndex(std::string_view key) {
+    if (key.size() > 1 && key.front() == '0') {
+        return std::nullopt;
+    }
+    size_t n = 0;
+    auto res = std::from_chars(key.data(), key.data() + key.size(), n);
+    if (res.ec != std::errc() || res.ptr != key.data() + key.size()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
 std::string substituteArgs(std::string_view text, std::span<const SubstituteArg> values) {
     // Entry k is the value of "{k}".
     std::vector<const SubstituteArg*> slots;
@@ -226,7 +225,7 @@ std::string substituteArgs(std::string_view text, std::span<const SubstituteArg>
         return std::string(text);
     }
     return detail::replaceBraced(text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& out) {
-        auto index = placeholderIndex(key);
+        auto index = detail::placeholderIndex(key);
         if (!index || *index >= slots.size()) {
             return false;
         }

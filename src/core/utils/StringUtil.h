@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/text/CharClass.h"
+
 // Text helpers over UTF-8 byte strings. Positions that callers see are byte positions from 1.
 // Characters are those of engine::text::forEachChar by its default rule.
 namespace ExtendString {
@@ -63,13 +65,15 @@ private:
 
 namespace detail {
 
+// The index of a placeholder key "0", "1", ...: no leading zero, no overflow.
+std::optional<size_t> placeholderIndex(std::string_view key);
+
 // One pass over the text: each "{key}" whose key is a non-empty run of bytes accepted by
 // `isKeyByte` goes to `fill(key, out)`, which appends the replacement and answers true, or
 // answers false to leave the placeholder as written. Inserted text is not scanned again.
+// Appended to `out`.
 template <class IsKeyByte, class Fill>
-std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill) {
-    std::string out;
-    out.reserve(text.size() + 16);
+void appendReplacedBraced(std::string& out, std::string_view text, IsKeyByte isKeyByte, Fill fill) {
     size_t i = 0;
     while (i < text.size()) {
         size_t open = text.find('{', i);
@@ -90,6 +94,14 @@ std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill)
         }
     }
     out.append(text, i);
+}
+
+// The same, as a new text.
+template <class IsKeyByte, class Fill>
+std::string replaceBraced(std::string_view text, IsKeyByte isKeyByte, Fill fill) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    appendReplacedBraced(out, text, isKeyByte, fill);
     return out;
 }
 
@@ -189,6 +201,23 @@ std::optional<size_t> find_tail(std::string_view text, std::string_view characte
 // filling "{0}", "{1}", ... over what earlier values gave. A placeholder without a value, or
 // written with a leading zero, stays as written.
 std::string substituteArgs(std::string_view text, std::span<const SubstituteArg> values);
+// The same for `count` values that `put(k, out)` appends where "{k}" is met, so that a value
+// is made only where it is used.
+template <class Put>
+void appendSubstitutedBy(std::string& out, std::string_view text, size_t count, Put put) {
+    if (count == 0) {
+        out += text;
+        return;
+    }
+    detail::appendReplacedBraced(out, text, engine::text::isAsciiDigit, [&](std::string_view key, std::string& o) {
+        const std::optional<size_t> index = detail::placeholderIndex(key);
+        if (!index || *index >= count) {
+            return false;
+        }
+        put(*index, o);
+        return true;
+    });
+}
 template <class... Args>
 std::string substitute(std::string_view text, const Args&... values) {
     if constexpr (sizeof...(Args) == 0) {

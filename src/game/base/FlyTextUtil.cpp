@@ -1,5 +1,7 @@
 #include "game/base/FlyTextUtil.h"
 
+#include <array>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,23 +32,39 @@ struct Phase {
     std::optional<double> alphaTo{};
 };
 
-using Phases = std::vector<Phase>;
+// A path's tweens, at most three.
+struct Phases {
+    std::array<Phase, 3> list{};
+    size_t size = 0;
+    Phases(std::initializer_list<Phase> phases) : size(phases.size()) {
+        GAME_ASSERT(phases.size() <= list.size(), "FlyTextUtil: a path of more than three tweens");
+        std::move(phases.begin(), phases.end(), list.begin());
+    }
+};
+
+// One running path, shared by the completions of its tweens: one allocation per text. The
+// label is held weakly: its own actions hold these completions.
+struct Path {
+    Path(const FlyTextUtil::Label& l, Phases p, FlyTextUtil::EndCallback cb)
+        : label(l), phases(std::move(p)), end(std::move(cb)) {}
+    std::weak_ptr<engine::Widget> label;
+    Phases phases;
+    FlyTextUtil::EndCallback end;
+};
 
 // Runs phase i, then the next from its completion; after the last the end callback runs once.
-// The label is held weakly: its own actions hold these closures.
-void runPhase(const std::weak_ptr<engine::Widget>& weak, const std::shared_ptr<const Phases>& phases, size_t i,
-              const std::shared_ptr<const FlyTextUtil::EndCallback>& end) {
-    if (i == phases->size()) {
-        if (*end) {
-            (*end)();
+void runPhase(std::shared_ptr<Path> path, size_t i) {
+    if (i == path->phases.size) {
+        if (path->end) {
+            path->end();
         }
         return;
     }
-    auto label = weak.lock();
+    auto label = path->label.lock();
     if (!label) {
         return;
     }
-    const Phase& p = (*phases)[i];
+    const Phase& p = path->phases.list[i];
     const auto part = [](const auto& opt, auto get) { return opt ? std::optional<double>(get(*opt)) : std::nullopt; };
     TweenOptions o{.delay = p.delay,
                    .offX = part(p.moveBy, [](const Vector2& v) { return v.x; }),
@@ -56,13 +74,13 @@ void runPhase(const std::weak_ptr<engine::Widget>& weak, const std::shared_ptr<c
                    .scales = p.scaleSteps,
                    .alpha = p.alphaTo,
                    .ease = p.ease};
-    o.onComplete = [weak, phases, i, end](const std::vector<std::any>&) { runPhase(weak, phases, i + 1, end); };
-    TweenLite::to(label, p.duration, o);
+    const double duration = p.duration;
+    o.onComplete = [path = std::move(path), i](const std::vector<std::any>&) { runPhase(path, i + 1); };
+    TweenLite::to(label, duration, std::move(o));
 }
 
 void run(const FlyTextUtil::Label& label, Phases phases, FlyTextUtil::EndCallback cb) {
-    runPhase(label, std::make_shared<const Phases>(std::move(phases)), 0,
-             std::make_shared<const FlyTextUtil::EndCallback>(std::move(cb)));
+    runPhase(std::make_shared<Path>(label, std::move(phases), std::move(cb)), 0);
 }
 
 std::vector<TweenScaleStep> steps(std::initializer_list<std::pair<double, double>> timeAndScale) {

@@ -281,7 +281,13 @@ std::string getLandStationMapIcon(std::string_view icon) { return png("image/cam
 std::string getLandMainCityIcon(std::string_view campId) { return png("image/campHall/mainCity/", campId); }
 
 // Chat, rebirth, soul cards and ranking lists.
-std::string getChatFaceURL(std::string_view index) { return png("image/chatFace/", index); }
+constexpr std::string_view kChatFaceFolder = "image/chatFace/";
+std::string getChatFaceURL(std::string_view index) { return png(kChatFaceFolder, index); }
+void appendChatFaceURL(std::string& out, std::string_view index) {
+    out += kChatFaceFolder;
+    out += index;
+    out += ".png";
+}
 std::string getChatChannelIconURL(std::string_view channel) { return png("image/chatChannel/", channel); }
 std::string getZhuanShengIcon(std::optional<int64_t> lv, std::string_view icon, std::optional<bool> isJpg) {
     std::string_view extension = isJpg ? ".jpg" : ".png";

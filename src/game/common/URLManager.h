@@ -172,6 +172,8 @@ std::string getLandMainCityIcon(std::string_view campId);
 
 // Chat, rebirth, soul cards and ranking lists.
 std::string getChatFaceURL(std::string_view index);
+// The same, appended to `out`.
+void appendChatFaceURL(std::string& out, std::string_view index);
 std::string getChatChannelIconURL(std::string_view channel);
 // No level folder for an absent or 0 level; ".jpg" whenever isJpg is given, false included.
 std::string getZhuanShengIcon(std::optional<int64_t> lv, std::string_view icon,

@@ -1,5 +1,7 @@
 #include "game/chat/model/LinkHelp.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -69,12 +71,22 @@ std::optional<double> wholeReal(std::string_view s) {
 
 Fields fieldsOf(std::string_view value) { return ExtendString::splitstring(value, ChatConsts::SERVER_OPERATOR); }
 
-// The same pieces as views, for rendering, which keeps none of them.
-using Views = std::vector<std::string_view>;
-Views viewsOf(std::string_view value) {
-    Views out;
+// The first fields of a value as views into it, and how many it has: rendering reads no more
+// than four and keeps none of them.
+struct FieldViews {
+    std::array<std::string_view, 4> f{};
+    size_t count = 0;
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::string_view operator[](size_t i) const { return f[i]; }
+};
+FieldViews viewsOf(std::string_view value) {
+    FieldViews out;
     for (std::string_view piece : ExtendString::split_pairs(value, ChatConsts::SERVER_OPERATOR)) {
-        out.push_back(piece);
+        if (out.count < out.f.size()) {
+            out.f[out.count] = piece;
+        }
+        ++out.count;
     }
     return out;
 }
@@ -84,38 +96,311 @@ T* service() {
     return AppContext::current().modules().find<T>();
 }
 
-std::string typeText(const ChatParam& p) { return numberToText(static_cast<int64_t>(p.type)); }
-// The link value of a type whose link carries its value.
-std::string linkWithValue(const ChatParam& p) {
-    return typeText(p) + std::string(ChatConsts::SERVER_OPERATOR) + p.value;
+// Rendering appends every piece to the one text it writes (`out`).
+
+// The parameter's type number as text, on the stack.
+class TypeText {
+public:
+    explicit TypeText(const ChatParam& p)
+        : mSize(size_t(std::to_chars(mText, mText + sizeof mText, p.type).ptr - mText)) {}
+    operator std::string_view() const { return {mText, mSize}; }
+
+private:
+    char mText[16];
+    size_t mSize;
+};
+
+// A text written escaped, as `HtmlUtil` builders take their text.
+auto escaped(std::string_view text) {
+    return [text](std::string& out) { HtmlUtil::appendEscaped(out, text); };
 }
 
-std::string green() { return std::string(Color::getEnoughGreenStr()); }
-
-std::string link(std::string_view text, std::string_view value, std::string_view colour) {
-    return HtmlUtil::touchLink(text, value, colour, false);
+// A link whose value is the type alone, or the type, "#&" and the parameter's value.
+template <class Text>
+void putLink(std::string& out, const Text& text, const ChatParam& p, bool withValue, std::string_view colour) {
+    const TypeText type(p);
+    if (withValue) {
+        HtmlUtil::appendTouchLink(out, text, {type, ChatConsts::SERVER_OPERATOR, p.value}, colour, false);
+    } else {
+        HtmlUtil::appendTouchLink(out, text, {type}, colour, false);
+    }
 }
 
-std::string unknown(std::string_view colour) { return HtmlUtil::color(kUnknown, colour); }
+void putUnknown(std::string& out, std::string_view colour) { HtmlUtil::appendColor(out, kUnknown, colour); }
 
 // "[name]" in the colour of an item link.
-std::string itemLink(const ChatParam& p, std::optional<std::string_view> name, int64_t quality, bool isSystem,
-                     bool isMain) {
+void putItemLink(std::string& out, const ChatParam& p, std::optional<std::string_view> name, int64_t quality,
+                 bool isSystem, bool isMain) {
     const std::string_view colour =
         isSystem || isMain ? Color::getPropsColorStr(quality) : Color::getPropsLinkColorStr(quality);
     if (!name) {
-        return unknown(colour);
+        putUnknown(out, colour);
+        return;
     }
-    return link(HtmlUtil::escape("[" + std::string(*name) + "]"), linkWithValue(p), colour);
+    const auto text = [&](std::string& o) {
+        HtmlUtil::appendEscaped(o, "[");
+        HtmlUtil::appendEscaped(o, *name);
+        HtmlUtil::appendEscaped(o, "]");
+    };
+    putLink(out, text, p, true, colour);
 }
 
-std::string campIcon(int64_t camp, bool isMain) {
+void putCampIcon(std::string& out, int64_t camp, bool isMain) {
     const double scale = isMain ? kMainIconScale : 1.0;
-    return HtmlUtil::imgSize(CampConst::CampIcon(camp), kCampIconWidth * scale, kCampIconHeight * scale);
+    HtmlUtil::appendImgSize(out, CampConst::CampIcon(camp), kCampIconWidth * scale, kCampIconHeight * scale);
 }
 
-std::string languageLink(int64_t text, std::string_view value) {
-    return link(LanguageUtil::getLanguage(text), value, green());
+void putLanguageLink(std::string& out, int64_t text, const ChatParam& p, bool withValue) {
+    putLink(out, LanguageUtil::getLanguage(text), p, withValue, Color::getEnoughGreenStr());
+}
+
+// The face code at `at` (the text has "/f" there) as its image; when no face follows, the
+// "/f" as text. Returns where the text goes on.
+size_t putFaceAt(std::string& out, std::string_view text, size_t at) {
+    const size_t d = at + ChatConsts::FACE_OPERATOR.size();
+    auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (isDigit(d) && isDigit(d + 1) && isDigit(d + 2)) {
+        int face = (text[d] - '0') * 100 + (text[d + 1] - '0') * 10 + (text[d + 2] - '0');
+        if (face > 0) {
+            face = std::min(face, ChatConsts::CHAT_FACE_COUNT);
+            const std::string index = numberToText(static_cast<int64_t>(face));
+            HtmlUtil::appendImgSize(
+                out, [&](std::string& o) { URLManager::appendChatFaceURL(o, index); }, 28, 28);
+            return d + 3;
+        }
+    }
+    // Not a face: the "/f" stays text and the search goes on after it.
+    out.append(ChatConsts::FACE_OPERATOR);
+    return d;
+}
+
+void putFaces(std::string& out, std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = text.find(ChatConsts::FACE_OPERATOR, i);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        out.append(text, i, at - i);
+        i = putFaceAt(out, text, at);
+    }
+    out.append(text, i);
+}
+
+void putNumber(std::string& out, std::string_view value) {
+    const FieldViews f = viewsOf(value);
+    const std::string_view text = f.empty() ? std::string_view() : f[0];
+    const IntField quality = f.size() > 1 ? wholeInt(f[1]) : IntField{};
+    const std::string_view colour = quality ? Color::getPropsColorStr(*quality) : Color::WHITE_STR;
+    HtmlUtil::appendColor(out, escaped(text), colour);
+}
+
+void putProps(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
+    const FieldViews f = viewsOf(param.value);
+    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
+    if (param.type == Param_Types::PetEquip) {
+        const PetEquipManager* pets = service<PetEquipManager>();
+        const PetEquipVo::Base* base = tid && pets ? pets->getBaseVo(*tid) : nullptr;
+        if (!base) {
+            putItemLink(out, param, std::nullopt, 0, isSystem, isMain);
+            return;
+        }
+        putItemLink(out, param, base->name, base->color, isSystem, isMain);
+        return;
+    }
+    PropsManager* props = service<PropsManager>();
+    const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
+    if (!base) {
+        putItemLink(out, param, std::nullopt, 0, isSystem, isMain);
+        return;
+    }
+    putItemLink(out, param, base->getName(), base->getColor(), isSystem, isMain);
+}
+
+void putEquip(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
+    const FieldViews f = viewsOf(param.value);
+    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
+    PropsManager* props = service<PropsManager>();
+    const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
+    // The value's own quality: an equipment item's may differ from its template's.
+    const IntField quality = f.size() > 3 ? wholeInt(f[3]) : IntField{};
+    if (!base) {
+        putItemLink(out, param, std::nullopt, quality.value_or(0), isSystem, isMain);
+        return;
+    }
+    putItemLink(out, param, base->getName(), quality.value_or(base->getColor()), isSystem, isMain);
+}
+
+void putPlayer(std::string& out, const ChatParam& param, bool isMain) {
+    const FieldViews f = viewsOf(param.value);
+    if (f.size() < 2) {
+        putUnknown(out, kPlayerColour);
+        return;
+    }
+    if (param.type == Param_Types::PlayerCamp || f.size() > 3) {
+        putCampIcon(out, f.size() > 3 ? wholeInt(f[3]).value_or(0) : 0, isMain);
+    }
+    putLink(out, escaped(f[1]), param, true, kPlayerColour);
+}
+
+void putTeamMission(std::string& out, std::string_view value) {
+    const IntField id = wholeInt(value);
+    const std::optional<std::string> text = id ? TeamConsts::getMissionStr(*id) : std::nullopt;
+    if (text) {
+        HtmlUtil::appendEscaped(out, *text);
+    } else {
+        out += kUnknown;
+    }
+}
+
+void putPlaceBossFort(std::string& out, const ChatParam& param) {
+    const PlaceBossManager* boss = service<PlaceBossManager>();
+    const IntField id = wholeInt(param.value);
+    const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
+    if (!cp) {
+        putUnknown(out, kPlaceColour);
+        return;
+    }
+    std::string text = boss->getFloorName(cp->floor).value_or(std::string(kUnknown));
+    const PlaceBossManager::FortInfo* fort = boss->getFortInfo(cp->fortId);
+    text += fort ? fort->name : LanguageUtil::getLanguage(60057);
+    putLink(out, escaped(text), param, true, kPlaceColour);
+}
+
+void putPlaceBossCheckPoint(std::string& out, const ChatParam& param) {
+    const PlaceBossManager* boss = service<PlaceBossManager>();
+    const IntField id = wholeInt(param.value);
+    const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
+    if (cp) {
+        HtmlUtil::appendColor(out, escaped(cp->name), kPlaceColour);
+    } else {
+        HtmlUtil::appendColor(out, LanguageUtil::getLanguage(60058), kPlaceColour);
+    }
+}
+
+void putCampName(std::string& out, const ChatParam& param) {
+    const FieldViews f = viewsOf(param.value);
+    if (f.size() < 2) {
+        return;
+    }
+    const IntField id = wholeInt(f[1]);
+    if (f[0] == "1") {
+        const CampManager* camp = service<CampManager>();
+        const std::string name = id && camp ? camp->getCampName(*id) : std::string();
+        HtmlUtil::appendColor(out, escaped(name), CampConst::getCampNameForLog(id.value_or(0)).colour);
+        return;
+    }
+    if (f[0] == "2" || f[0] == "3") {
+        const CampHallManager* hall = service<CampHallManager>();
+        const std::optional<std::string> name = id && hall ? hall->getStepName(*id) : std::nullopt;
+        if (name) {
+            HtmlUtil::appendEscaped(out, *name);
+        } else {
+            out += kUnknown;
+        }
+    }
+}
+
+void putCampRedPocketType(std::string& out, const ChatParam& param) {
+    namespace Kind = CampConst::RedPocketType;
+    int64_t text = 17918;
+    if (param.value == Kind::Normal) {
+        text = 17919;
+    } else if (param.value == Kind::Big) {
+        text = 17920;
+    } else if (param.value == Kind::Sobig) {
+        text = 17921;
+    }
+    putLink(out, LanguageUtil::getLanguage(text), param, false, Color::RED_STR);
+}
+
+void putSuperPet(std::string& out, const ChatParam& param) {
+    const PetInfoManager* pets = service<PetInfoManager>();
+    const IntField tid = wholeInt(param.value);
+    const PetBaseVo* pet = tid && pets ? pets->getPetBaseVoByTid(*tid) : nullptr;
+    if (!pet) {
+        putUnknown(out, Color::getPropsColorStr(0));
+        return;
+    }
+    putLink(out, escaped(pet->getName()), param, false, Color::getPropsColorStr(pet->getQuality()));
+}
+
+void putTitleName(std::string& out, const ChatParam& param) {
+    const TitleManager* titles = service<TitleManager>();
+    const IntField id = wholeInt(param.value);
+    const TitleVo* title = id && titles ? titles->getBaseVo(*id) : nullptr;
+    if (!title) {
+        putUnknown(out, Color::getEnoughGreenStr());
+        return;
+    }
+    putLink(out, escaped(title->name), param, true, Color::getEnoughGreenStr());
+}
+
+void putMapName(std::string& out, const ChatParam& param) {
+    const SceneManager* scenes = service<SceneManager>();
+    const FieldViews f = viewsOf(param.value);
+    const IntField id = f.empty() ? IntField{} : wholeInt(f[0]);
+    const SceneManager::SceneConfigData* scene = id && scenes ? scenes->getSceneConfigDataByTid(*id) : nullptr;
+    if (!scene) {
+        putUnknown(out, kPlaceColour);
+        return;
+    }
+    HtmlUtil::appendColor(out, escaped(scene->name), kPlaceColour);
+}
+
+void putParam(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
+    switch (static_cast<Param_Types>(param.type)) {
+    case Param_Types::Number: putNumber(out, param.value); return;
+    case Param_Types::Props:
+    case Param_Types::PetEquip: putProps(out, param, isSystem, isMain); return;
+    case Param_Types::Equip: putEquip(out, param, isSystem, isMain); return;
+    case Param_Types::Player:
+    case Param_Types::PlayerCamp: putPlayer(out, param, isMain); return;
+    case Param_Types::TeamMission: putTeamMission(out, param.value); return;
+    case Param_Types::TeamApply:
+    case Param_Types::BossHomeInvite: putLanguageLink(out, 60056, param, true); return;
+    case Param_Types::PlaceBossFortId: putPlaceBossFort(out, param); return;
+    case Param_Types::PlaceBossCheckPointId: putPlaceBossCheckPoint(out, param); return;
+    case Param_Types::CampName: putCampName(out, param); return;
+    case Param_Types::CampWarAwardShow: putLanguageLink(out, 60061, param, false); return;
+    case Param_Types::CampWarEnter: putLanguageLink(out, 60062, param, false); return;
+    case Param_Types::CampRedPocketType: putCampRedPocketType(out, param); return;
+    case Param_Types::CampRedPocketOpen: putLanguageLink(out, 60063, param, false); return;
+    case Param_Types::CampBoss: putLanguageLink(out, 60060, param, false); return;
+    case Param_Types::OneVsMany: putLanguageLink(out, 60059, param, false); return;
+    case Param_Types::SuperPet: putSuperPet(out, param); return;
+    case Param_Types::Title: putTitleName(out, param); return;
+    case Param_Types::MapName: putMapName(out, param); return;
+    case Param_Types::MapId:
+    case Param_Types::PlaceBoss:
+    case Param_Types::CampActivity:
+    case Param_Types::MapAndPos:
+    case Param_Types::GoMap:
+    case Param_Types::WarOrder:
+    case Param_Types::DailyLuxuryGift:
+    case Param_Types::ExtractSuperPet:
+    case Param_Types::WeekPreferential:
+    case Param_Types::MoonPreferential:
+    case Param_Types::TreasureMapDup:
+    case Param_Types::ThreeVsThree:
+    case Param_Types::CampLandPanel:
+    case Param_Types::CampLandShop:
+    case Param_Types::CampTaskPrivilege:
+    case Param_Types::FirstRecharge: putLanguageLink(out, 60059, param, true); return;
+    case Param_Types::String:
+    case Param_Types::MoonCard:
+    case Param_Types::Vip:
+    case Param_Types::Face: break;
+    }
+    // Shown as written, and as text only: a type off the table as well.
+    HtmlUtil::appendEscaped(out, param.value);
+}
+
+template <class Put>
+std::string rendered(Put put) {
+    std::string out;
+    put(out);
+    return out;
 }
 
 } // namespace
@@ -214,253 +499,97 @@ Packed packageParam(Param_Types type, const PackData& data, PackList& list) {
 }
 
 std::string decodeFace(std::string_view text) {
-    const std::string_view op = ChatConsts::FACE_OPERATOR;
-    if (text.find(op) == std::string_view::npos) {
+    if (text.find(ChatConsts::FACE_OPERATOR) == std::string_view::npos) {
         return std::string(text);
     }
     std::string out;
     out.reserve(text.size() + 128);
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = text.find(op, i);
-        if (at == std::string_view::npos) {
-            break;
-        }
-        out.append(text, i, at - i);
-        const size_t d = at + op.size();
-        auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-        if (isDigit(d) && isDigit(d + 1) && isDigit(d + 2)) {
-            int face = (text[d] - '0') * 100 + (text[d + 1] - '0') * 10 + (text[d + 2] - '0');
-            if (face > 0) {
-                face = std::min(face, ChatConsts::CHAT_FACE_COUNT);
-                out += HtmlUtil::imgSize(URLManager::getChatFaceURL(numberToText(static_cast<int64_t>(face))), 28, 28);
-                i = d + 3;
-                continue;
-            }
-        }
-        // Not a face: the "/f" stays text and the search goes on after it.
-        out.append(op);
-        i = d;
-    }
-    out.append(text, i);
+    putFaces(out, text);
     return out;
 }
 
 std::string decodeNumber(std::string_view value) {
-    const Views f = viewsOf(value);
-    const std::string_view text = f.empty() ? std::string_view() : f[0];
-    const IntField quality = f.size() > 1 ? wholeInt(f[1]) : IntField{};
-    const std::string_view colour = quality ? Color::getPropsColorStr(*quality) : Color::WHITE_STR;
-    return HtmlUtil::color(HtmlUtil::escape(text), colour);
+    return rendered([&](std::string& out) { putNumber(out, value); });
 }
-
 std::string decodeProps(const ChatParam& param, bool isSystem, bool isMain) {
-    const Views f = viewsOf(param.value);
-    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
-    if (param.type == Param_Types::PetEquip) {
-        const PetEquipManager* pets = service<PetEquipManager>();
-        const PetEquipVo::Base* base = tid && pets ? pets->getBaseVo(*tid) : nullptr;
-        if (!base) {
-            return itemLink(param, std::nullopt, 0, isSystem, isMain);
-        }
-        return itemLink(param, base->name, base->color, isSystem, isMain);
-    }
-    PropsManager* props = service<PropsManager>();
-    const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
-    if (!base) {
-        return itemLink(param, std::nullopt, 0, isSystem, isMain);
-    }
-    return itemLink(param, base->getName(), base->getColor(), isSystem, isMain);
+    return rendered([&](std::string& out) { putProps(out, param, isSystem, isMain); });
 }
-
 std::string decodeEquip(const ChatParam& param, bool isSystem, bool isMain) {
-    const Views f = viewsOf(param.value);
-    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
-    PropsManager* props = service<PropsManager>();
-    const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
-    // The value's own quality: an equipment item's may differ from its template's.
-    const IntField quality = f.size() > 3 ? wholeInt(f[3]) : IntField{};
-    if (!base) {
-        return itemLink(param, std::nullopt, quality.value_or(0), isSystem, isMain);
-    }
-    return itemLink(param, base->getName(), quality.value_or(base->getColor()), isSystem, isMain);
+    return rendered([&](std::string& out) { putEquip(out, param, isSystem, isMain); });
 }
-
 std::string decodePlayer(const ChatParam& param, bool isMain) {
-    const Views f = viewsOf(param.value);
-    if (f.size() < 2) {
-        return unknown(kPlayerColour);
-    }
-    std::string out;
-    if (param.type == Param_Types::PlayerCamp || f.size() > 3) {
-        out += campIcon(f.size() > 3 ? wholeInt(f[3]).value_or(0) : 0, isMain);
-    }
-    out += link(HtmlUtil::escape(f[1]), linkWithValue(param), kPlayerColour);
-    return out;
+    return rendered([&](std::string& out) { putPlayer(out, param, isMain); });
 }
-
 std::string decodeTeamMission(std::string_view value) {
-    const IntField id = wholeInt(value);
-    const std::optional<std::string> text = id ? TeamConsts::getMissionStr(*id) : std::nullopt;
-    return text ? HtmlUtil::escape(*text) : std::string(kUnknown);
+    return rendered([&](std::string& out) { putTeamMission(out, value); });
 }
-
-std::string decodeTeamApply(const ChatParam& param) { return languageLink(60056, linkWithValue(param)); }
-std::string decodeBossHomeInvite(const ChatParam& param) { return languageLink(60056, linkWithValue(param)); }
-
+std::string decodeTeamApply(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60056, param, true); });
+}
+std::string decodeBossHomeInvite(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60056, param, true); });
+}
 std::string decodePlaceBossFort(const ChatParam& param) {
-    const PlaceBossManager* boss = service<PlaceBossManager>();
-    const IntField id = wholeInt(param.value);
-    const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
-    if (!cp) {
-        return unknown(kPlaceColour);
-    }
-    std::string text = boss->getFloorName(cp->floor).value_or(std::string(kUnknown));
-    const PlaceBossManager::FortInfo* fort = boss->getFortInfo(cp->fortId);
-    text += fort ? fort->name : LanguageUtil::getLanguage(60057);
-    return link(HtmlUtil::escape(text), linkWithValue(param), kPlaceColour);
+    return rendered([&](std::string& out) { putPlaceBossFort(out, param); });
 }
-
 std::string decodePlaceBossCheckPoint(const ChatParam& param) {
-    const PlaceBossManager* boss = service<PlaceBossManager>();
-    const IntField id = wholeInt(param.value);
-    const PlaceBossManager::CheckPoint* cp = id && boss ? boss->getCheckPointInfo(*id) : nullptr;
-    const std::string text = cp ? HtmlUtil::escape(cp->name) : LanguageUtil::getLanguage(60058);
-    return HtmlUtil::color(text, kPlaceColour);
+    return rendered([&](std::string& out) { putPlaceBossCheckPoint(out, param); });
 }
-
 std::string decodeCampName(const ChatParam& param) {
-    const Views f = viewsOf(param.value);
-    if (f.size() < 2) {
-        return "";
-    }
-    const IntField id = wholeInt(f[1]);
-    if (f[0] == "1") {
-        const CampManager* camp = service<CampManager>();
-        const std::string name = id && camp ? camp->getCampName(*id) : std::string();
-        return HtmlUtil::color(HtmlUtil::escape(name), CampConst::getCampNameForLog(id.value_or(0)).colour);
-    }
-    if (f[0] == "2" || f[0] == "3") {
-        const CampHallManager* hall = service<CampHallManager>();
-        const std::optional<std::string> name = id && hall ? hall->getStepName(*id) : std::nullopt;
-        return name ? HtmlUtil::escape(*name) : std::string(kUnknown);
-    }
-    return "";
+    return rendered([&](std::string& out) { putCampName(out, param); });
 }
-
-std::string decodeCampWarAwardShow(const ChatParam& param) { return languageLink(60061, typeText(param)); }
-std::string decodeCampWarEnter(const ChatParam& param) { return languageLink(60062, typeText(param)); }
-
+std::string decodeCampWarAwardShow(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60061, param, false); });
+}
+std::string decodeCampWarEnter(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60062, param, false); });
+}
 std::string decodeCampRedPocketType(const ChatParam& param) {
-    namespace Kind = CampConst::RedPocketType;
-    int64_t text = 17918;
-    if (param.value == Kind::Normal) {
-        text = 17919;
-    } else if (param.value == Kind::Big) {
-        text = 17920;
-    } else if (param.value == Kind::Sobig) {
-        text = 17921;
-    }
-    return link(LanguageUtil::getLanguage(text), typeText(param), Color::RED_STR);
+    return rendered([&](std::string& out) { putCampRedPocketType(out, param); });
 }
-
-std::string decodeCampRedPocketEnter(const ChatParam& param) { return languageLink(60063, typeText(param)); }
-std::string decodeCampBossEnter(const ChatParam& param) { return languageLink(60060, typeText(param)); }
-std::string decodeOneVsManyEnter(const ChatParam& param) { return languageLink(60059, typeText(param)); }
-
+std::string decodeCampRedPocketEnter(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60063, param, false); });
+}
+std::string decodeCampBossEnter(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60060, param, false); });
+}
+std::string decodeOneVsManyEnter(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60059, param, false); });
+}
 std::string decodeSuperPet(const ChatParam& param) {
-    const PetInfoManager* pets = service<PetInfoManager>();
-    const IntField tid = wholeInt(param.value);
-    const PetBaseVo* pet = tid && pets ? pets->getPetBaseVoByTid(*tid) : nullptr;
-    if (!pet) {
-        return unknown(Color::getPropsColorStr(0));
-    }
-    const std::string_view colour = Color::getPropsColorStr(pet->getQuality());
-    return link(HtmlUtil::escape(pet->getName()), typeText(param), colour);
+    return rendered([&](std::string& out) { putSuperPet(out, param); });
 }
-
 std::string decodeTitleName(const ChatParam& param) {
-    const TitleManager* titles = service<TitleManager>();
-    const IntField id = wholeInt(param.value);
-    const TitleVo* title = id && titles ? titles->getBaseVo(*id) : nullptr;
-    if (!title) {
-        return unknown(green());
-    }
-    return link(HtmlUtil::escape(title->name), linkWithValue(param), green());
+    return rendered([&](std::string& out) { putTitleName(out, param); });
 }
-
 std::string decodeMapName(const ChatParam& param) {
-    const SceneManager* scenes = service<SceneManager>();
-    const Views f = viewsOf(param.value);
-    const IntField id = f.empty() ? IntField{} : wholeInt(f[0]);
-    const SceneManager::SceneConfigData* scene = id && scenes ? scenes->getSceneConfigDataByTid(*id) : nullptr;
-    if (!scene) {
-        return unknown(kPlaceColour);
-    }
-    return HtmlUtil::color(HtmlUtil::escape(scene->name), kPlaceColour);
+    return rendered([&](std::string& out) { putMapName(out, param); });
 }
-
-std::string decodeGoModuleEnter(const ChatParam& param) { return languageLink(60059, linkWithValue(param)); }
-
+std::string decodeGoModuleEnter(const ChatParam& param) {
+    return rendered([&](std::string& out) { putLanguageLink(out, 60059, param, true); });
+}
 std::string decodeParam(const ChatParam& param, bool isSystem, bool isMain) {
-    switch (static_cast<Param_Types>(param.type)) {
-    case Param_Types::Number: return decodeNumber(param.value);
-    case Param_Types::Props:
-    case Param_Types::PetEquip: return decodeProps(param, isSystem, isMain);
-    case Param_Types::Equip: return decodeEquip(param, isSystem, isMain);
-    case Param_Types::Player:
-    case Param_Types::PlayerCamp: return decodePlayer(param, isMain);
-    case Param_Types::TeamMission: return decodeTeamMission(param.value);
-    case Param_Types::TeamApply: return decodeTeamApply(param);
-    case Param_Types::BossHomeInvite: return decodeBossHomeInvite(param);
-    case Param_Types::PlaceBossFortId: return decodePlaceBossFort(param);
-    case Param_Types::PlaceBossCheckPointId: return decodePlaceBossCheckPoint(param);
-    case Param_Types::CampName: return decodeCampName(param);
-    case Param_Types::CampWarAwardShow: return decodeCampWarAwardShow(param);
-    case Param_Types::CampWarEnter: return decodeCampWarEnter(param);
-    case Param_Types::CampRedPocketType: return decodeCampRedPocketType(param);
-    case Param_Types::CampRedPocketOpen: return decodeCampRedPocketEnter(param);
-    case Param_Types::CampBoss: return decodeCampBossEnter(param);
-    case Param_Types::OneVsMany: return decodeOneVsManyEnter(param);
-    case Param_Types::SuperPet: return decodeSuperPet(param);
-    case Param_Types::Title: return decodeTitleName(param);
-    case Param_Types::MapName: return decodeMapName(param);
-    case Param_Types::MapId:
-    case Param_Types::PlaceBoss:
-    case Param_Types::CampActivity:
-    case Param_Types::MapAndPos:
-    case Param_Types::GoMap:
-    case Param_Types::WarOrder:
-    case Param_Types::DailyLuxuryGift:
-    case Param_Types::ExtractSuperPet:
-    case Param_Types::WeekPreferential:
-    case Param_Types::MoonPreferential:
-    case Param_Types::TreasureMapDup:
-    case Param_Types::ThreeVsThree:
-    case Param_Types::CampLandPanel:
-    case Param_Types::CampLandShop:
-    case Param_Types::CampTaskPrivilege:
-    case Param_Types::FirstRecharge: return decodeGoModuleEnter(param);
-    case Param_Types::String:
-    case Param_Types::MoonCard:
-    case Param_Types::Vip:
-    case Param_Types::Face: break;
-    }
-    // Shown as written, and as text only: a type off the table as well.
-    return HtmlUtil::escape(param.value);
+    return rendered([&](std::string& out) { putParam(out, param, isSystem, isMain); });
 }
 
 std::string parseParam(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain) {
-    const std::string faced = decodeFace(text);
-    if (params.empty()) {
-        return faced;
+    std::string out;
+    out.reserve(text.size() + 160 * params.size() + 160);
+    // Faces, then the parameters' texts for the placeholders, in one pass: a placeholder is
+    // braces and digits only, so none spans a face code, and a face's markup has no brace. A
+    // parameter is rendered where its placeholder is met (rendering is pure).
+    const auto put = [&](size_t k, std::string& o) { putParam(o, params[k], isSystem, isMain); };
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = text.find(ChatConsts::FACE_OPERATOR, i);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        ExtendString::appendSubstitutedBy(out, text.substr(i, at - i), params.size(), put);
+        i = putFaceAt(out, text, at);
     }
-    ExtendString::TextValueList shown;
-    shown.reserve(params.size());
-    for (const ChatParam& p : params) {
-        shown.emplace_back(decodeParam(p, isSystem, isMain));
-    }
-    return ExtendString::substitute(faced, shown);
+    ExtendString::appendSubstitutedBy(out, text.substr(i), params.size(), put);
+    return out;
 }
 
 namespace {

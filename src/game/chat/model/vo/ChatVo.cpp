@@ -10,8 +10,14 @@ const std::string& ChatVo::getContent(bool isMain) const {
     std::optional<std::string>& slot = mRendered[isMain ? 1 : 0];
     if (!slot) {
         // A player's text shows as typed; a notice keeps the markup the server wrote.
-        const std::string text = playerId != 0 ? HtmlUtil::escape(content) : content;
-        slot = LinkHelp::parseParam(text, params ? *params : std::vector<ChatParam>{}, isSystemMessage(), isMain);
+        std::string escaped;
+        std::string_view text = content;
+        if (playerId != 0) {
+            escaped = HtmlUtil::escape(content);
+            text = escaped;
+        }
+        static const std::vector<ChatParam> none;
+        slot = LinkHelp::parseParam(text, params ? *params : none, isSystemMessage(), isMain);
     }
     return *slot;
 }
