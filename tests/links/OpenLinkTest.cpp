@@ -122,20 +122,12 @@ TEST_F(Links, EachKindOfRowSendsItsOpenEvent) {
     EXPECT_TRUE(t.toasts().empty());
 }
 
-// The bus calls its listeners at once: the window a feature opens on its event is there when
-// the link returns.
-struct ExchangeOpener : Lifetime {
-    void onOpen() { AppContext::current().game().ui().open("ExchangeTavrinCoinView"); }
-};
-
+// The bus calls its listeners at once: the window the bag's controller opens on its event is
+// there when the link returns.
 TEST_F(Links, TheWindowAFeatureOpensOnItsEventIsOpenWhenTheLinkReturns) {
-    t.ctx().uiList().add<HudView>("ExchangeTavrinCoinView", UIRow{});
-    ExchangeOpener opener;
-    t.ctx().globalEvents().addEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW, &opener);
     open(F::ExchangeTavrinCoin);
     ASSERT_EQ(links().open(F::ExchangeTavrinCoin), Result(true));
     EXPECT_NE(t.game().ui().getOpenedUI("ExchangeTavrinCoinView"), nullptr);
-    t.ctx().globalEvents().removeEventListener<&ExchangeOpener::onOpen>(Event::OPEN_EXCHANGE_TAVRIN_COIN_VIEW, &opener);
 }
 
 // The team function has no window to link to; it only gates the team chat channel.
