@@ -24,6 +24,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/bag/view/BagView.h"
+#include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/URLManager.h"
 #include "game/common/view3D/View3DModelComponent.h"
@@ -656,42 +657,9 @@ void BagMainTab::onClickExchangeCoinBtnHandler() {
     openExchangeView();
 }
 
-View* BagMainTab::getExchangeView() const {
-    return mExchangeView && !mExchangeToken.expired() ? mExchangeView : nullptr;
-}
+void BagMainTab::openExchangeView() { mExchangeFollow.open(); }
 
-void BagMainTab::openExchangeView() {
-    if (app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::ExchangeTavrinCoin) !=
-        std::optional<bool>(true)) {
-        return;
-    }
-    if (!getExchangeView()) {
-        if (View* exchange = app().game().ui().getOpenedUI("ExchangeTavrinCoinView")) {
-            mExchangeView = exchange;
-            mExchangeToken = exchange->lifetimeToken();
-            exchange->addEventListener<&BagMainTab::onCloseExchangeViewHandler>(Event::UI_CLOSE, this);
-        }
-    }
-    if (auto* bag = dynamic_cast<BagView*>(getParent())) {
-        bag->getListCurrency()->setAlwaysOnTop(true);
-    }
-}
-
-void BagMainTab::onCloseExchangeViewHandler(const ViewTargetRecord&) { releaseExchangeView(); }
-
-void BagMainTab::releaseExchangeView() {
-    // Lowered only while the page still hangs in its window.
-    if (getUI() && getUI()->getParent()) {
-        if (auto* bag = dynamic_cast<BagView*>(getParent())) {
-            bag->getListCurrency()->setAlwaysOnTop(false);
-        }
-    }
-    if (View* exchange = getExchangeView()) {
-        exchange->removeEventListener<&BagMainTab::onCloseExchangeViewHandler>(Event::UI_CLOSE, this);
-    }
-    mExchangeView = nullptr;
-    mExchangeToken = {};
-}
+void BagMainTab::releaseExchangeView() { mExchangeFollow.release(); }
 
 void BagMainTab::updateEquipZsState() {
     disposeLockEffect();

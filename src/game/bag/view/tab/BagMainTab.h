@@ -10,6 +10,7 @@
 #include "core/framework/TwoPhase.h"
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/base/view/ITabPage.h"
 
 class PropsVo;
@@ -108,9 +109,8 @@ private:
     void cacheItem(engine::Widget& cell);
     void onClickExchangeCoinBtnHandler();
     void openExchangeView();
-    void onCloseExchangeViewHandler(const ViewTargetRecord& record);
     void releaseExchangeView();
-    View* getExchangeView() const;
+    View* getExchangeView() const { return mExchangeFollow.view(); }
     void updateEquipZsState();
     void onClickUnlockBtnHandler();
     void onUnlockFinished();
@@ -155,8 +155,7 @@ private:
     engine::ScopedConnection mUnlockDone;
     std::shared_ptr<engine::Widget> mGuideEffect;
     // The exchange window followed, forgotten when it goes.
-    View* mExchangeView = nullptr;
-    LifetimeToken mExchangeToken;
+    BagExchangeFollow mExchangeFollow{*this};
     engine::ScopedConnection mCellEnter;
     engine::ScopedConnection mCellLeave;
 };

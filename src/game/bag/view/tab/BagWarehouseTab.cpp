@@ -24,6 +24,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/WareHouseManager.h"
 #include "game/bag/view/BagView.h"
+#include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/URLManager.h"
 #include "game/event/Event.h"
@@ -519,42 +520,9 @@ void BagWarehouseTab::onClickWarehouseTidyBtnHandler() {
     }
 }
 
-View* BagWarehouseTab::getExchangeView() const {
-    return mExchangeView && !mExchangeToken.expired() ? mExchangeView : nullptr;
-}
+void BagWarehouseTab::openExchangeView() { mExchangeFollow.open(); }
 
-void BagWarehouseTab::openExchangeView() {
-    if (app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::ExchangeTavrinCoin) !=
-        std::optional<bool>(true)) {
-        return;
-    }
-    if (!getExchangeView()) {
-        if (View* exchange = app().game().ui().getOpenedUI("ExchangeTavrinCoinView")) {
-            mExchangeView = exchange;
-            mExchangeToken = exchange->lifetimeToken();
-            exchange->addEventListener<&BagWarehouseTab::onCloseExchangeViewHandler>(Event::UI_CLOSE, this);
-        }
-    }
-    if (auto* bag = dynamic_cast<BagView*>(getParent())) {
-        bag->getListCurrency()->setAlwaysOnTop(true);
-    }
-}
-
-void BagWarehouseTab::onCloseExchangeViewHandler(const ViewTargetRecord&) { releaseExchangeView(); }
-
-void BagWarehouseTab::releaseExchangeView() {
-    // Lowered only while the page still hangs in its window.
-    if (getUI() && getUI()->getParent()) {
-        if (auto* bag = dynamic_cast<BagView*>(getParent())) {
-            bag->getListCurrency()->setAlwaysOnTop(false);
-        }
-    }
-    if (View* exchange = getExchangeView()) {
-        exchange->removeEventListener<&BagWarehouseTab::onCloseExchangeViewHandler>(Event::UI_CLOSE, this);
-    }
-    mExchangeView = nullptr;
-    mExchangeToken = {};
-}
+void BagWarehouseTab::releaseExchangeView() { mExchangeFollow.release(); }
 
 void BagWarehouseTab::onClickDevourBtnHandler() {
     if (isOpen(ModuleOpenConst::FunctionId::HeartBoss)) {

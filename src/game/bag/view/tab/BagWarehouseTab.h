@@ -9,6 +9,7 @@
 
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/base/view/ITabPage.h"
 
 class BagBaseManager;
@@ -100,9 +101,8 @@ private:
     void onClickWarehouseTidyBtnHandler();
     void onClickExchangeCoinBtnHandler() { openExchangeView(); }
     void openExchangeView();
-    void onCloseExchangeViewHandler(const ViewTargetRecord& record);
     void releaseExchangeView();
-    View* getExchangeView() const;
+    View* getExchangeView() const { return mExchangeFollow.view(); }
     void onClickDevourBtnHandler();
     void resetView();
     static void updateCountText(engine::Label& label, engine::Widget& icon, const BagBaseManager& store);
@@ -130,6 +130,5 @@ private:
     Side mWarehouseSide;
     // Server seconds of the last tidy request; kept across openings of the cached view.
     int64_t mLastTidyTime = 0;
-    View* mExchangeView = nullptr;
-    LifetimeToken mExchangeToken;
+    BagExchangeFollow mExchangeFollow{*this};
 };
