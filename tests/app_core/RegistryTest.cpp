@@ -98,6 +98,9 @@ struct RegistryTest : ::testing::Test {
 
 // Model classes that are bases only: their derived models have the rows.
 const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
+// Controller classes their owner makes on first use, one per context: the auto-battle
+// strategies, made by the auto-battle controller.
+const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;
@@ -105,6 +108,9 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     for (const auto& [name, base] : classes.baseOf) {
         if (classes.derivesFrom(name, {"Controller"})) {
             ++controllers;
+            if (kControllersMadeByOwners.count(name)) {
+                continue;
+            }
             EXPECT_TRUE(modules().Controllers.contains(name)) << name << " has no controller row";
         } else if (classes.derivesFrom(name, {"Model", "NewOpenTipSource"}) && !kModelBasesOnly.count(name)) {
             ++models;
@@ -144,6 +150,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FightController",
                                             "TargetController",
                                             "MainUIController",
+                                            "AutoFightController",
                                             "PetRideController",
                                             "Message",
                                             "DemonsMessage",
