@@ -100,7 +100,9 @@ struct RegistryTest : ::testing::Test {
 const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
 // Controller classes their owner makes on first use, one per context: the auto-battle
 // strategies, made by the auto-battle controller.
-const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl"};
+const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",
+                                                     "OneVsManyAutoFightCtrl", "ThreeVsThreeAutoFightCtrl",
+                                                     "TitanDupAutoFightCtrl",  "XuanwoDupAutoFightCtrl"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;

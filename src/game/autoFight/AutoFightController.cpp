@@ -6,7 +6,12 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "game/autoFight/AutoFightEvents.h"
+#include "game/autoFight/ctrls/AsynOneVsOneAutoFightCtrl.h"
 #include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
+#include "game/autoFight/ctrls/OneVsManyAutoFightCtrl.h"
+#include "game/autoFight/ctrls/ThreeVsThreeAutoFightCtrl.h"
+#include "game/autoFight/ctrls/TitanDupAutoFightCtrl.h"
+#include "game/autoFight/ctrls/XuanwoDupAutoFightCtrl.h"
 #include "game/autoFight/model/AutoFightManager.h"
 #include "game/fight/model/CounterAttackManager.h"
 #include "game/fight/model/WatchBattleManager.h"
@@ -80,7 +85,20 @@ AutoFightRules::SceneFlags AutoFightController::sceneFlags() const {
 AutoFightBaseCtrl& AutoFightController::strategy(AutoFightRules::Strategy kind) {
     std::unique_ptr<AutoFightBaseCtrl>& slot = mStrategies[kind];
     if (!slot) {
-        slot = std::make_unique<AutoFightBaseCtrl>(ctx());
+        using AutoFightRules::Strategy;
+        switch (kind) {
+        case Strategy::AsynOneVsOne: slot = std::make_unique<AsynOneVsOneAutoFightCtrl>(ctx()); break;
+        case Strategy::OneVsMany: slot = std::make_unique<OneVsManyAutoFightCtrl>(ctx()); break;
+        case Strategy::ThreeVsThree: slot = std::make_unique<ThreeVsThreeAutoFightCtrl>(ctx()); break;
+        case Strategy::TitanDup: slot = std::make_unique<TitanDupAutoFightCtrl>(ctx()); break;
+        case Strategy::XuanwoDup: slot = std::make_unique<XuanwoDupAutoFightCtrl>(ctx()); break;
+        // The boss-mode and faction-war members are not built yet: their scenes fight with the
+        // base strategy meanwhile.
+        case Strategy::Base:
+        case Strategy::SingleBoss:
+        case Strategy::Boss:
+        case Strategy::CampWar: slot = std::make_unique<AutoFightBaseCtrl>(ctx()); break;
+        }
         slot->init();
     }
     return *slot;

@@ -36,8 +36,17 @@ namespace {
 constexpr double kApproachCells = 8;
 constexpr double kMeetPeriod = 0.1;
 
-bool alive(const Livething* t) { return t && t->getVoPtr() && !t->isDead() && !t->getVo().getIsHiding(); }
 } // namespace
+
+bool AutoFightBaseCtrl::isLivingShown(const Livething* t) {
+    return t && t->getVoPtr() && !t->isDead() && !t->getVo().getIsHiding();
+}
+
+void AutoFightBaseCtrl::meet(Livething& thing) {
+    stopMeet();
+    ctx().modules().get<RoleProxy>().stopMove();
+    ctx().modules().get<SceneManager>().setSelectTarget(&thing);
+}
 
 AutoFightBaseCtrl::AutoFightBaseCtrl(AppContext& ctx) : Controller(ctx) {}
 
@@ -95,7 +104,7 @@ void AutoFightBaseCtrl::stop() {
 
 bool AutoFightBaseCtrl::checkChangeTarget() {
     Livething* target = ctx().modules().get<SceneManager>().getSelectTarget();
-    if (!alive(target)) {
+    if (!isLivingShown(target)) {
         mPreTargetId = 0;
         mPreTargetCheckTime = 0;
         return false;
@@ -159,7 +168,7 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
 }
 
 std::pair<bool, double> AutoFightBaseCtrl::checkCanAttack(const Livething* thing) const {
-    if (!alive(thing) || ctx().modules().get<AutoFightManager>().isInBalckList(thing->getID()) ||
+    if (!isLivingShown(thing) || ctx().modules().get<AutoFightManager>().isInBalckList(thing->getID()) ||
         !ctx().modules().get<FightUtil>().isEnemyThing(&thing->getVo()) || !thing->getVo().getCanHit()) {
         return {false, -1};
     }
@@ -224,12 +233,10 @@ void AutoFightBaseCtrl::startMeet(int64_t monsterTid, double x, double z) {
 
 bool AutoFightBaseCtrl::meetCheck() {
     Livething* found = ctx().modules().get<AutoFightManager>().findMonsterByTargetId(MonsterTid(mMeetTargetID));
-    if (!alive(found)) {
+    if (!isLivingShown(found)) {
         return false;
     }
-    stopMeet();
-    ctx().modules().get<RoleProxy>().stopMove();
-    ctx().modules().get<SceneManager>().setSelectTarget(found);
+    meet(*found);
     return true;
 }
 

@@ -59,6 +59,10 @@ protected:
     void fightOrSearch();
     int64_t now() const;
     double distanceToRole(const Livething& thing) const;
+    // Has a record, lives and is not hidden.
+    static bool isLivingShown(const Livething* thing);
+    // Ends meeting, stops the walk and selects what was met.
+    void meet(Livething& thing);
 
     int64_t mPreTargetId = 0;
     int64_t mPreTargetHp = 0;

@@ -74,4 +74,6 @@ std::optional<size_t> healTarget(std::span<const Mate> mates, double ownHpRatio,
     return std::nullopt;
 }
 
+bool walksBackToStart(double dis, double outRange, double gridLength) { return dis > outRange || dis > gridLength; }
+
 } // namespace AutoFightRules

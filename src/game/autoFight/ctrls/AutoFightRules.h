@@ -62,4 +62,15 @@ struct Mate {
 // is lower than the own.
 std::optional<size_t> healTarget(std::span<const Mate> mates, double ownHpRatio, double reach);
 
+// The three-versus-three barrier: no search until this many seconds after the round began.
+inline constexpr int64_t kThreeVsThreeWait = 15;
+inline bool threeVsThreeWaits(int64_t nowSec, int64_t betTimeSec) {
+    return kThreeVsThreeWait - (nowSec - betTimeSec) > 0;
+}
+
+// Whether the growth-dungeon strategy walks back to its start point from `dis` away.
+bool walksBackToStart(double dis, double outRange, double gridLength);
+// Whether the spiral-palace player stands as near to the gate as the start point is, or nearer.
+inline bool nearTheGate(double disToGate, double startToGate) { return disToGate <= startToGate; }
+
 } // namespace AutoFightRules
