@@ -141,6 +141,21 @@ TEST(Loop, RefusalsThatNameATextShowIt) {
     }
 }
 
+TEST(Loop, UnderAutoBattleAHostileSkillWithoutATargetTakesTheNearestOfTheFacingFan) {
+    FightDesk d;
+    d.enemySkill(kStrike, [](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.scoutDisData = {400, 100}; });
+    d.module<AutoFightManager>().setIsAutoFight(true);
+    d.monster(202, 0, -120); // nearer, but behind
+    Livething& ahead = d.monster(201, 30, 150);
+    d.press(kStrike);
+    EXPECT_EQ(d.scene().getSelectTarget(), &ahead);
+    EXPECT_FALSE(d.scene().getTargetIsLock()) << "selected for the cast, not locked";
+    const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_GE(casts[0].target_list_size(), 1);
+    EXPECT_EQ(casts[0].target_list(0).id(), 201);
+}
+
 TEST(Loop, ADurativeSkillPressedAgainAfterHalfASecondEndsOnce) {
     FightDesk d;
     d.enemySkill(kStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) { b.type = SkillConst::SkillType::Durative; });
@@ -354,19 +369,39 @@ TEST(Loop, APendingSkillIsUsedWithinTwoSecondsAndDroppedAfter) {
     }
 }
 
-TEST(Loop, UnderAutoBattleAPendingMountActionIsUsedBeforeAnySkill) {
-    FightDesk d;
-    d.enemySkill(kStrike);
-    d.scene().setSelectTarget(&d.monster(201, 0, 100));
-    d.module<AutoFightManager>().setIsAutoFight(true);
-    d.fm().setCacheSkillData(FightConsts::SkillCacheKey::Horse);
-    d.listen(Event::PET_REQUEST_RIDE);
-    d.press(kStrike);
-    EXPECT_EQ(d.trace().texts("bus"), std::vector<std::string>{"PET_REQUEST_RIDE nil"});
-    EXPECT_EQ(d.fm().getCacheSkillData(), nullptr);
-    EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 0u);
-    d.press(kStrike);
-    EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 1u) << "the next request casts";
+TEST(Loop, UnderAutoBattleAPendingActionOfTheOutsideServicesIsUsedBeforeAnySkill) {
+    struct Case {
+        const char* name;
+        FightConsts::SkillCacheKey key;
+        bool whirlwind;
+        std::vector<std::string> bus;
+        bool kept;
+        size_t casts;
+        size_t shields;
+    };
+    using K = FightConsts::SkillCacheKey;
+    for (const Case& c : {
+             Case{"mount", K::Horse, false, {"PET_REQUEST_RIDE nil"}, false, 0, 0},
+             Case{"jump", K::Jump, false, {"REQUEST_USE_CACHE_ENTER_JUMP"}, true, 0, 0},
+             Case{"jump while the whirlwind spins: the skill goes on", K::Jump, true, {}, true, 1, 0},
+             Case{"god shield", K::GodShield, false, {}, false, 0, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        FightDesk d;
+        d.enemySkill(kStrike);
+        d.scene().setSelectTarget(&d.monster(201, 0, 100));
+        d.module<AutoFightManager>().setIsAutoFight(true);
+        d.own().setWhirlWindState(c.whirlwind);
+        d.fm().setCacheSkillData(c.key);
+        d.listen(Event::PET_REQUEST_RIDE);
+        d.listen(Event::REQUEST_USE_CACHE_ENTER_JUMP);
+        d.press(kStrike);
+        EXPECT_EQ(d.trace().texts("bus"), c.bus);
+        const FightManager::CacheSkillData* held = d.fm().getCacheSkillData();
+        EXPECT_EQ(held != nullptr && held->key == c.key, c.kept);
+        EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), c.casts);
+        EXPECT_EQ(d.sentCount<FightProtocol::CS_FIGHT_USE_SHIELD_SKILL>(), c.shields);
+    }
 }
 
 TEST(Loop, ASkillCastOnFootDismountsFirstAndIsUsedWhenTheDismountCompletes) {

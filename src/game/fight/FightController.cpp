@@ -186,6 +186,17 @@ void FightController::onUseSkillHandler(const std::optional<Event::UseSkillRecor
     useSkill(skillId, std::nullopt, false);
 }
 
+std::optional<int64_t> FightController::takePendingSkill() {
+    FightManager& fight = ctx().modules().get<FightManager>();
+    const FightManager::CacheSkillData* cached = fight.getCacheSkillData();
+    if (!cached || cached->key != FightConsts::SkillCacheKey::Skill) {
+        return std::nullopt;
+    }
+    const int64_t skillId = cached->skillID;
+    fight.clearCacheSkillData(FightConsts::SkillCacheKey::Skill);
+    return skillId > 0 ? std::optional<int64_t>(skillId) : std::nullopt;
+}
+
 void FightController::sendStopDurativeSkill(int64_t skillId) {
     FightProtocol::CS_FIGHT_STOP_DURATIVE_SKILL msg;
     msg.set_skill_id(skillId);
@@ -232,15 +243,8 @@ void FightController::useSkill(std::optional<int64_t> skillId, std::optional<int
     const FightUtil& util = m.get<FightUtil>();
     if (Livething* target = scene.getSelectTarget()) {
         if (!skillId) {
-            if (const FightManager::CacheSkillData* cached = fight.getCacheSkillData();
-                cached && cached->key == FightConsts::SkillCacheKey::Skill) {
-                const int64_t cachedSkill = cached->skillID;
-                fight.clearCacheSkillData(FightConsts::SkillCacheKey::Skill);
-                if (cachedSkill > 0) {
-                    skillId = cachedSkill;
-                }
-            }
-            if (!skillId || *skillId == 0) {
+            skillId = takePendingSkill();
+            if (!skillId) {
                 skillId = util.getSkillIdByTarget(target);
             }
         }
@@ -332,13 +336,8 @@ void FightController::step() {
     }
     std::optional<int64_t> skillId = fight.getWaitUseSkillId();
     if (!skillId || *skillId == 0) {
-        if (const FightManager::CacheSkillData* cached = fight.getCacheSkillData();
-            cached && cached->key == FightConsts::SkillCacheKey::Skill) {
-            const int64_t cachedSkill = cached->skillID;
-            fight.clearCacheSkillData(FightConsts::SkillCacheKey::Skill);
-            if (cachedSkill > 0) {
-                skillId = cachedSkill;
-            }
+        if (std::optional<int64_t> pending = takePendingSkill()) {
+            skillId = pending;
         }
     }
     if ((!skillId || *skillId == 0) && target) {

@@ -86,6 +86,8 @@ private:
     void clearPresentations();
     void listenRoleRecord();
     void clearApproach();
+    // Drops a pending `Skill` action and answers its skill, when above 0.
+    std::optional<int64_t> takePendingSkill();
     // The arrival of an approach walk: `targetClientId` is the object the walk began towards.
     void onArriveAttackPos(int64_t targetClientId);
     int64_t now() const;
