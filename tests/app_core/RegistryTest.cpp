@@ -152,6 +152,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BattleController",
                                             "FightController",
                                             "TargetController",
+                                            "PetFightController",
                                             "CounterAttackController",
                                             "MainUIController",
                                             "AutoFightController",

@@ -576,3 +576,37 @@ TEST(Interaction, ACollectableIsOfferedOnlyWhileItMayBeGathered) {
     herb.getVo().setPosition({0, 0, 120});
     EXPECT_EQ(t.tc().getNearestInteractiveObj(), nullptr) << "the reach is below cast distance plus volume";
 }
+
+TEST(TargetChoice, ASearchSeesTheSceneAsItIsWhenItStarts) {
+    Targets t;
+    t.scoutSkill(1, {600, 200});
+    Livething& enemy = t.player(120, {0, 0, 100}, 2, 5);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), &enemy);
+    // A safe scene makes no player hostile: what the last search gathered is not kept.
+    t.setScene(SceneConst::SceneType::Normal, true);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), nullptr);
+    t.setScene(SceneConst::SceneType::Normal, false);
+    t.own().setCamp(2);
+    EXPECT_EQ(t.tc().getNearestTarget(nullptr, 1), nullptr) << "the same faction, the player's facts asked again";
+}
+
+TEST(TargetList, AnIgnoredTargetOfAManyTargetSkillTakesNoPlace) {
+    Targets t;
+    SkillBaseVo::Data base;
+    base.tid = 1;
+    base.resultType = SkillConst::ResultType::Enemy;
+    base.needToMoveTarget = true;
+    base.moveAble = true;
+    FightSkillVo::Data fight;
+    fight.tid = 1;
+    fight.radius = 1000;
+    fight.scoutDisData = {600, 200};
+    fight.count = 3;
+    t.skill(base, fight);
+    // Behind the player, out of the dash's fan: the area still covers it.
+    Livething& behind = t.monster(130, {0, 0, -300}, 5);
+    t.monster(131, {0, 0, 400}, 5);
+    t.monster(132, {0, 0, 100}, 5);
+    EXPECT_EQ(ids(t.tc().getTargetList(1, *t.role, {0, 0, 1}, &behind, std::nullopt)),
+              (std::vector<int64_t>{132, 131}));
+}

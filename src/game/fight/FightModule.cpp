@@ -1,6 +1,7 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/fight/CounterAttackController.h"
 #include "game/fight/FightController.h"
+#include "game/fight/PetFightController.h"
 #include "game/fight/TargetController.h"
 #include "game/fight/consts/FightPlayerParams.h"
 #include "game/fight/consts/HitFlyParams.h"
@@ -51,6 +52,7 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightPlayerUtil>(r.ctx()));
     r.controller<FightController>();
     r.controller<TargetController>();
+    r.controller<PetFightController>();
     r.controller<CounterAttackController>();
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

@@ -122,6 +122,7 @@ Livething* TargetController::nearestOf(std::span<const Candidate> candidates) co
 
 Livething* TargetController::calcNearestCanAtkTarget(const Livething* attacker, std::span<const int64_t> ids,
                                                      int64_t skillId) {
+    const FightUtil::FactsHold hold(fightUtil());
     if (!attacker) {
         attacker = scene().getRole();
     }
@@ -133,6 +134,7 @@ Livething* TargetController::calcNearestCanAtkTarget(const Livething* attacker, 
 }
 
 Livething* TargetController::getNearestTarget(const Livething* attacker, int64_t skillId) {
+    const FightUtil::FactsHold hold(fightUtil());
     if (!attacker) {
         attacker = scene().getRole();
     }
@@ -171,6 +173,7 @@ Livething* TargetController::getNearestTarget(const Livething* attacker, int64_t
 std::pair<Livething*, Livething*> TargetController::getTarget(const Livething* attacker, int64_t skillId,
                                                               std::optional<double> radius,
                                                               std::optional<double> angle) {
+    const FightUtil::FactsHold hold(fightUtil());
     if (!attacker) {
         attacker = scene().getRole();
     }
@@ -235,6 +238,7 @@ std::vector<TargetController::TargetEntry> TargetController::getTargetList(int64
                                                                            const Vector3& direction,
                                                                            const Livething* target,
                                                                            std::optional<Vector3> targetPoint) {
+    const FightUtil::FactsHold hold(fightUtil());
     std::vector<TargetEntry> list;
     const auto& skills = ctx().modules().get<SkillManager>();
     const FightSkillVo* fight = skills.getFightSkillVo(skillId, true);
@@ -339,6 +343,7 @@ Livething* TargetController::getNearestLivething(FindTargetType findType, bool h
     }
     const SceneManager& scenes = scene();
     const FightUtil& fu = fightUtil();
+    const FightUtil::FactsHold hold(fu);
     Livething* found = nullptr;
     const TabStep step = walkTab(mSortData.size(), mLastIndex, [&](size_t pos) {
         Livething* thing = scenes.getLivethingByClientID(mSortData[pos - 1].id);
@@ -407,6 +412,7 @@ TargetController::InteractFacts TargetController::interactFacts(const Livething&
 }
 
 Livething* TargetController::getNearestInteractiveObj() {
+    const FightUtil::FactsHold hold(fightUtil());
     const Vector3 from = ctx().modules().get<RoleProxy>().getPosition3D();
     const SceneManager& scenes = scene();
     const std::pair<InteractPass, LivethingType> passes[] = {{InteractPass::Npc, LivethingConst::Npc},

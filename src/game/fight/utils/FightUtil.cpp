@@ -46,6 +46,28 @@ constexpr double kBodyLineWidth = 200;
 // ---- facts
 
 SceneFacts FightUtil::sceneFacts() const {
+    if (mHeldScene) {
+        return *mHeldScene;
+    }
+    SceneFacts f = gatherSceneFacts();
+    if (mHolds > 0) {
+        mHeldScene = f;
+    }
+    return f;
+}
+
+PlayerFacts FightUtil::playerFacts() const {
+    if (mHeldPlayer) {
+        return *mHeldPlayer;
+    }
+    PlayerFacts f = gatherPlayerFacts();
+    if (mHolds > 0) {
+        mHeldPlayer = f;
+    }
+    return f;
+}
+
+SceneFacts FightUtil::gatherSceneFacts() const {
     SceneFacts f;
     const auto& types = mCtx.modules().get<SceneTypeManager>();
     const auto& scene = mCtx.modules().get<SceneManager>();
@@ -65,7 +87,7 @@ bool FightUtil::onSafeCell(const Vector3& p) const {
     return (mCtx.modules().get<RoleProxy>().getGridValueByWorldPos(p.x, p.z) & GridConsts::Layers::Safe) > 0;
 }
 
-PlayerFacts FightUtil::playerFacts() const {
+PlayerFacts FightUtil::gatherPlayerFacts() const {
     const RoleBaseVo& role = mCtx.modules().get<RoleManager>().getRoleBaseVo();
     PlayerFacts f;
     f.id = role.getID();
@@ -322,6 +344,7 @@ std::vector<FightUtil::FilterEntry> FightUtil::getSkillFilterList(int64_t skillI
     if (!skill) {
         return entries;
     }
+    const FactsHold hold(*this);
     const auto& select = mCtx.modules().get<SelectTargetUtil>();
     const double r = calcSkillCalcRadius(caster.getVo(), *skill);
     const Vector3 P = caster.getPosition();

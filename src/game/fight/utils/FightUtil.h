@@ -38,6 +38,26 @@ public:
 
     explicit FightUtil(AppContext& ctx) : mCtx(ctx) {}
 
+    // While a hold lives, the scene's and the player's facts are gathered once and kept: a
+    // pass that judges many objects in one go (a target search) asks the scene type and the
+    // role once, not per object. Holds nest; the facts go with the last one. Nothing a pass
+    // does may change those facts while it holds them.
+    class FactsHold {
+    public:
+        explicit FactsHold(const FightUtil& fu) : mFu(fu) { ++mFu.mHolds; }
+        ~FactsHold() {
+            if (--mFu.mHolds == 0) {
+                mFu.mHeldScene.reset();
+                mFu.mHeldPlayer.reset();
+            }
+        }
+        FactsHold(const FactsHold&) = delete;
+        FactsHold& operator=(const FactsHold&) = delete;
+
+    private:
+        const FightUtil& mFu;
+    };
+
     bool isEnemyThing(const LivethingVo* vo) const;
     bool isFriendThing(const LivethingVo* vo) const;
     bool checkIsTargetCanAttack(const Livething* actor, int64_t skillId, bool notice = false,
@@ -71,11 +91,13 @@ public:
                                               const Livething& target) const;
     bool checkTargetCanFlyText(LivethingConst::LivethingType attackerType, const LivethingVo& target) const;
 
-    // The facts the rules read, as gathered now.
+    // The facts the rules read, as gathered now (or as a hold keeps them).
     FightRules::SceneFacts sceneFacts() const;
     FightRules::PlayerFacts playerFacts() const;
 
 private:
+    FightRules::SceneFacts gatherSceneFacts() const;
+    FightRules::PlayerFacts gatherPlayerFacts() const;
     // The object's facts with its owners, kept in `store` (whose elements stay in place).
     const FightRules::ObjectFacts* objectFacts(const LivethingVo* vo, std::deque<FightRules::ObjectFacts>& store,
                                                const FightRules::SceneFacts& scene,
@@ -86,4 +108,7 @@ private:
 
     AppContext& mCtx;
     mutable std::vector<int64_t> mIds;
+    mutable int mHolds = 0;
+    mutable std::optional<FightRules::SceneFacts> mHeldScene;
+    mutable std::optional<FightRules::PlayerFacts> mHeldPlayer;
 };
