@@ -64,7 +64,7 @@ void AutoFightBaseCtrl::onWhirlWindStateChange(bool) {
 int64_t AutoFightBaseCtrl::now() const { return ctx().game().getTimer(); }
 
 double AutoFightBaseCtrl::distanceToRole(const Livething& thing) const {
-    const engine::Vector3 from = ctx().modules().get<RoleProxy>().getPosition3D();
+    const engine::Vector3 from = mSearchFacts ? mSearchFacts->from : ctx().modules().get<RoleProxy>().getPosition3D();
     const engine::Vector3& p = thing.getPosition();
     return std::hypot(p.x - from.x, p.z - from.z);
 }
@@ -142,24 +142,30 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
     const std::vector<AutoFightVo>& wanted = afm.getTargetList();
     Livething* best = nullptr;
     double bestDis = afm.getCheckDis();
+    mSearchFacts = SearchFacts{ctx().modules().get<RoleProxy>().getPosition3D(), bestDis};
+    // The scene's and the player's facts stay the same for the whole pass.
+    const FightUtil::FactsHold hold(ctx().modules().get<FightUtil>());
     for (const auto& [id, thing] : scene.getSceneObjectDic(LivethingConst::Monster)) {
         if (!thing->getVoPtr() || thing->getVo().getIsHiding()) {
             continue;
         }
-        size_t times = 1;
+        // A monster wanted by several records is a candidate for each, with the same answer.
         if (!wanted.empty()) {
             const int64_t tid = thing->getVo().getTid();
-            times = size_t(std::count_if(wanted.begin(), wanted.end(),
-                                         [tid](const AutoFightVo& vo) { return vo.monsterTid.matches(tid); }));
-        }
-        for (size_t i = 0; i < times; ++i) {
-            const auto [ok, dis] = checkCanAttack(thing.get());
-            if (ok && dis < bestDis) {
-                bestDis = dis;
-                best = thing.get();
+            if (std::none_of(wanted.begin(), wanted.end(),
+                             [tid](const AutoFightVo& vo) { return vo.monsterTid.matches(tid); })) {
+                continue;
             }
         }
+        // The costly tests only for a candidate that would be the nearest so far.
+        const double dis = attackDistance(*thing);
+        if (dis < 0 || dis >= bestDis || !attackConditions(thing.get())) {
+            continue;
+        }
+        bestDis = dis;
+        best = thing.get();
     }
+    mSearchFacts.reset();
     if (!best) {
         return Search::NotFound;
     }
@@ -168,15 +174,22 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
 }
 
 std::pair<bool, double> AutoFightBaseCtrl::checkCanAttack(const Livething* thing) const {
-    if (!isLivingShown(thing) || ctx().modules().get<AutoFightManager>().isInBalckList(thing->getID()) ||
-        !ctx().modules().get<FightUtil>().isEnemyThing(&thing->getVo()) || !thing->getVo().getCanHit()) {
+    if (!attackConditions(thing)) {
         return {false, -1};
     }
-    const double dis = distanceToRole(*thing);
-    if (dis > ctx().modules().get<AutoFightManager>().getCheckDis()) {
-        return {false, -1};
-    }
-    return {true, dis};
+    const double dis = attackDistance(*thing);
+    return dis < 0 ? std::pair<bool, double>{false, -1} : std::pair<bool, double>{true, dis};
+}
+
+bool AutoFightBaseCtrl::attackConditions(const Livething* thing) const {
+    return isLivingShown(thing) && !ctx().modules().get<AutoFightManager>().isInBalckList(thing->getID()) &&
+           ctx().modules().get<FightUtil>().isEnemyThing(&thing->getVo()) && thing->getVo().getCanHit();
+}
+
+double AutoFightBaseCtrl::attackDistance(const Livething& thing) const {
+    const double dis = distanceToRole(thing);
+    const double reach = mSearchFacts ? mSearchFacts->checkDis : ctx().modules().get<AutoFightManager>().getCheckDis();
+    return dis > reach ? -1 : dis;
 }
 
 bool AutoFightBaseCtrl::sortMonsterPoint(const DynamicMonsterPointVo& a, const DynamicMonsterPointVo& b) {

@@ -6,6 +6,7 @@
 
 #include "core/common/Timer.h"
 #include "core/framework/Controller.h"
+#include "engine/math/Vector3.h"
 
 class Livething;
 class SkillBaseVo;
@@ -33,8 +34,13 @@ public:
 
     virtual bool checkChangeTarget();
     virtual Search findMonster();
-    // (true, planar distance) for a monster the search may take, else (false, -1).
-    virtual std::pair<bool, double> checkCanAttack(const Livething* thing) const;
+    // (true, planar distance) for a monster the search may take, else (false, -1): the
+    // conditions and the distance below together.
+    std::pair<bool, double> checkCanAttack(const Livething* thing) const;
+    // The attack test's distance, or -1 when out of reach.
+    virtual double attackDistance(const Livething& thing) const;
+    // The attack test's other conditions: alive, shown, not black-listed, hostile, hittable.
+    virtual bool attackConditions(const Livething* thing) const;
     virtual void findMonsterPoint();
     void checkMoveToTarget();
     void moveToTarget();
@@ -78,4 +84,11 @@ protected:
 
 private:
     void onWhirlWindStateChange(bool on);
+
+    // Read once per search instead of once per monster.
+    struct SearchFacts {
+        engine::Vector3 from;
+        double checkDis = 0;
+    };
+    mutable std::optional<SearchFacts> mSearchFacts;
 };

@@ -25,16 +25,10 @@ TitanDupAutoFightCtrl::TitanDupAutoFightCtrl(AppContext& ctx) : TitanDupAutoFigh
 TitanDupAutoFightCtrl::TitanDupAutoFightCtrl(AppContext& ctx, engine::Vector3 startPoint, double outRange)
     : AutoFightBaseCtrl(ctx), mStartPoint(startPoint), mOutRangel(outRange) {}
 
-std::pair<bool, double> TitanDupAutoFightCtrl::checkCanAttack(const Livething* thing) const {
-    if (!isLivingShown(thing) || ctx().modules().get<AutoFightManager>().isInBalckList(thing->getID()) ||
-        !ctx().modules().get<FightUtil>().isEnemyThing(&thing->getVo()) || !thing->getVo().getCanHit()) {
-        return {false, -1};
-    }
-    const double dis = planar(mStartPoint, thing->getPosition());
-    if (dis > mRangel) {
-        return {false, -1};
-    }
-    return {true, dis};
+// Measured from the start point, not from the player.
+double TitanDupAutoFightCtrl::attackDistance(const Livething& thing) const {
+    const double dis = planar(mStartPoint, thing.getPosition());
+    return dis > mRangel ? -1 : dis;
 }
 
 void TitanDupAutoFightCtrl::walkBackToStart() {

@@ -8,7 +8,7 @@ public:
     static constexpr std::string_view kModuleName = "TitanDupAutoFightCtrl";
     explicit TitanDupAutoFightCtrl(AppContext& ctx);
 
-    std::pair<bool, double> checkCanAttack(const Livething* thing) const override;
+    double attackDistance(const Livething& thing) const override;
     void findMonsterPoint() override;
     bool meetCheck() override;
 

@@ -20,12 +20,8 @@ XuanwoDupAutoFightCtrl::XuanwoDupAutoFightCtrl(AppContext& ctx)
     mStartToDoorDis = std::hypot(mStartPoint.x - mDoorPoint.x, mStartPoint.z - mDoorPoint.z);
 }
 
-std::pair<bool, double> XuanwoDupAutoFightCtrl::checkCanAttack(const Livething* thing) const {
-    const auto result = AutoFightBaseCtrl::checkCanAttack(thing);
-    if (!result.first || ctx().modules().get<FightUtil>().needToCancelTarget(thing)) {
-        return {false, -1};
-    }
-    return result;
+bool XuanwoDupAutoFightCtrl::attackConditions(const Livething* thing) const {
+    return AutoFightBaseCtrl::attackConditions(thing) && !ctx().modules().get<FightUtil>().needToCancelTarget(thing);
 }
 
 void XuanwoDupAutoFightCtrl::findMonsterPoint() {

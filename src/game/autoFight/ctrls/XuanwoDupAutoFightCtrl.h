@@ -8,7 +8,9 @@ public:
     static constexpr std::string_view kModuleName = "XuanwoDupAutoFightCtrl";
     explicit XuanwoDupAutoFightCtrl(AppContext& ctx);
 
-    std::pair<bool, double> checkCanAttack(const Livething* thing) const override;
+    // From the player again, as the base measures it.
+    double attackDistance(const Livething& thing) const override { return AutoFightBaseCtrl::attackDistance(thing); }
+    bool attackConditions(const Livething* thing) const override;
     void findMonsterPoint() override;
     bool meetCheck() override;
     double getStartToDoorDis() const { return mStartToDoorDis; }
