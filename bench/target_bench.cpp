@@ -6,6 +6,9 @@
 // five-target fan skill's server list, the nearest and farthest in the facing fan and one tab
 // step through `TargetController`, against the same distances, shape and flag tests, nearest
 // picks and sort over plain structs.
+// And one step of the auto-battle base strategy over 200 monsters (the keep-target check
+// with nothing selected, then the search for the nearest attackable monster), against the
+// same decision over a plain vector of the facts it reads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +22,8 @@
 #include "Entry.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/math/Shapes.h"
+#include "game/autoFight/AutoFightController.h"
+#include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
 #include "game/fight/TargetController.h"
 #include "game/fight/utils/SelectTargetUtil.h"
 #include "game/loading/LoadingController.h"
@@ -370,6 +375,99 @@ void BM_TargetFrame200_PlainLoopBaseline(benchmark::State& state) {
     state.counters["found"] = found;
 }
 BENCHMARK(BM_TargetFrame200_PlainLoopBaseline)->Unit(benchmark::kNanosecond);
+
+// A started client with the own role at the origin (camp 1) and 200 monsters of camp 2 spread
+// as the scene queries' actors, every fifth one hidden; null when it did not start.
+bool startWithMonsters(BenchClient& client, benchmark::State& state) {
+    if (!Entry::load(client.ctx())) {
+        state.SkipWithError("the client did not start");
+        return false;
+    }
+    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
+    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
+        client.engine().app().runFrame();
+    }
+    if (loading.isLoading()) {
+        state.SkipWithError("the loading did not end");
+        return false;
+    }
+    ModulesDefine& m = client.ctx().modules();
+    auto& scene = m.get<SceneManager>();
+    m.get<RoleManager>().getRoleBaseVo().setID(1);
+    m.get<RoleManager>().getRoleBaseVo().setCamp(1);
+    Livething& role = scene.addThing(std::make_shared<Livething>(m.get<RoleManager>().getRoleBaseVoPtr()));
+    role.setPosition({0, 0, 0});
+    const auto spots = makeSpots();
+    for (int i = 0; i < kActors; ++i) {
+        auto vo = std::make_unique<LivethingVo>(100 + i, LivethingConst::Monster);
+        vo->setPosition(spots[i].pos);
+        vo->setCamp(2);
+        vo->setTid(7 + i % 4);
+        vo->setIsHiding(i % 5 == 0);
+        scene.addSceneObjectData(std::move(vo), LivethingConst::Monster).setVolume(spots[i].volume);
+    }
+    return true;
+}
+
+void BM_AutoFightStep200(benchmark::State& state) {
+    BenchClient client;
+    if (!startWithMonsters(client, state)) {
+        return;
+    }
+    ModulesDefine& m = client.ctx().modules();
+    auto& scene = m.get<SceneManager>();
+    AutoFightBaseCtrl& strategy = m.get<AutoFightController>().strategy(AutoFightRules::Strategy::Base);
+    int64_t chosen = 0;
+    for (auto _ : state) {
+        scene.setSelectTarget(nullptr);
+        benchmark::DoNotOptimize(strategy.checkChangeTarget());
+        benchmark::DoNotOptimize(strategy.findMonster());
+        chosen = scene.getSelectTarget() ? scene.getSelectTarget()->getID() : 0;
+    }
+    state.counters["chosen"] = static_cast<double>(chosen);
+}
+BENCHMARK(BM_AutoFightStep200)->Unit(benchmark::kNanosecond);
+
+// The same choice over a plain vector: hidden, dead, black-listed, hostile, hittable, then the
+// planar distance strictly under the best so far.
+void BM_AutoFightStep200_PlainLoopBaseline(benchmark::State& state) {
+    struct MonsterFacts {
+        int64_t id;
+        int64_t tid;
+        engine::Vector3 pos;
+        bool hidden;
+        bool dead;
+        int camp;
+        bool canHit;
+    };
+    std::vector<MonsterFacts> monsters;
+    const auto spots = makeSpots();
+    for (int i = 0; i < kActors; ++i) {
+        monsters.push_back({100 + i, 7 + i % 4, spots[i].pos, i % 5 == 0, false, 2, true});
+    }
+    const std::vector<int64_t> blackList;
+    const int ownCamp = 1;
+    int64_t chosen = 0;
+    for (auto _ : state) {
+        const MonsterFacts* best = nullptr;
+        double bestDis = 2000;
+        for (const MonsterFacts& f : monsters) {
+            if (f.hidden || f.dead || f.camp == ownCamp || !f.canHit ||
+                std::find(blackList.begin(), blackList.end(), f.id) != blackList.end()) {
+                continue;
+            }
+            const double dis = std::hypot(f.pos.x, f.pos.z);
+            if (dis < bestDis) {
+                bestDis = dis;
+                best = &f;
+            }
+        }
+        benchmark::DoNotOptimize(best);
+        chosen = best ? best->id : -1;
+    }
+    state.counters["chosen"] = static_cast<double>(chosen);
+}
+BENCHMARK(BM_AutoFightStep200_PlainLoopBaseline)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

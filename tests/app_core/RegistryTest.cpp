@@ -98,6 +98,11 @@ struct RegistryTest : ::testing::Test {
 
 // Model classes that are bases only: their derived models have the rows.
 const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
+// Controller classes their owner makes on first use, one per context: the auto-battle
+// strategies, made by the auto-battle controller.
+const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",
+                                                     "OneVsManyAutoFightCtrl", "ThreeVsThreeAutoFightCtrl",
+                                                     "TitanDupAutoFightCtrl",  "XuanwoDupAutoFightCtrl"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;
@@ -105,6 +110,9 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     for (const auto& [name, base] : classes.baseOf) {
         if (classes.derivesFrom(name, {"Controller"})) {
             ++controllers;
+            if (kControllersMadeByOwners.count(name)) {
+                continue;
+            }
             EXPECT_TRUE(modules().Controllers.contains(name)) << name << " has no controller row";
         } else if (classes.derivesFrom(name, {"Model", "NewOpenTipSource"}) && !kModelBasesOnly.count(name)) {
             ++models;
@@ -139,14 +147,18 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "Alert",
                                             "Guide",
                                             "CommonController",
+                                            "FollowController",
                                             "JumpController",
                                             "BattleController",
                                             "FightController",
                                             "TargetController",
                                             "PetFightController",
+                                            "CounterAttackController",
                                             "MainUIController",
+                                            "AutoFightController",
                                             "ChatController",
                                             "PetRideController",
+                                            "TeamFollowController",
                                             "Message",
                                             "DemonsMessage",
                                             "BlessMessage",

@@ -12,6 +12,8 @@ namespace Event {
 inline constexpr EventName<std::optional<AutoFightVo>, std::optional<bool>> START_AUTO_FIGHT{"START_AUTO_FIGHT"};
 inline constexpr EventName<> STOP_AUTO_FIGHT{"STOP_AUTO_FIGHT"};
 // Fighting has actually begun.
-inline constexpr EventName<> REAL_START_AUTO_FIGHT{"REAL_START_AUTO_FIGHT"};
+inline constexpr EventName<std::optional<AutoFightVo>> REAL_START_AUTO_FIGHT{"REAL_START_AUTO_FIGHT"};
+// Ends a counter-attack under way and forbids new ones until they are allowed again.
+inline constexpr EventName<> STOP_COUNTERATTACK{"STOP_COUNTERATTACK"};
 
 } // namespace Event

@@ -1,4 +1,9 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/autoFight/AutoFightController.h"
 #include "game/autoFight/model/AutoFightManager.h"
 
-void registerAutoFight(FeatureRegistry& r) { r.model<AutoFightManager>(); }
+// The strategies are made by the controller on first choice, one per context.
+void registerAutoFight(FeatureRegistry& r) {
+    r.model<AutoFightManager>();
+    r.controller<AutoFightController>();
+}

@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/fight/CounterAttackController.h"
 #include "game/fight/FightController.h"
 #include "game/fight/PetFightController.h"
 #include "game/fight/TargetController.h"
@@ -52,6 +53,7 @@ void registerFight(FeatureRegistry& r) {
     r.controller<FightController>();
     r.controller<TargetController>();
     r.controller<PetFightController>();
+    r.controller<CounterAttackController>();
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.protocol("FightProtocol");

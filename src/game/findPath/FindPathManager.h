@@ -1,12 +1,15 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/findPath/FindVo.h"
 
-// The path finder's state: whether it travels for the player. Its travels (`FIND_ELEMENT`) are
-// not built yet: until they are, nothing starts one but `setIsAutoFindPath`, and it answers
-// false.
+// The path finder: travels of the own role asked by `FIND_ELEMENT`. A point in the current
+// scene is walked to in a straight line and the request's `callBack` runs once on arrival. A
+// point in another scene is only recorded: the scene-change travel is not built, so such a
+// travel never arrives and its `horseCallBack` is never called.
 class FindPathManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "FindPathManager";
@@ -15,15 +18,26 @@ public:
         static constexpr EventName<> FIND_PATH_CANCEL{"FIND_PATH_CANCEL"};
     };
 
-    explicit FindPathManager(AppContext& ctx) : Model(ctx) {}
+    explicit FindPathManager(AppContext& ctx);
 
     bool getIsAutoFindPath() const { return mIsAutoFindPath; }
     void setIsAutoFindPath(bool on) { mIsAutoFindPath = on; }
-    // Ends a travel under way and sends `FIND_PATH_CANCEL`; nothing without one.
+    // Starts a travel in place of the one under way (whose callback is then never called).
+    void findElement(const FindVo& vo);
+    // Ends a travel under way (and its walk) and sends `FIND_PATH_CANCEL`; nothing without one.
     void cancelAutoPath();
+    // The travel under way.
+    const std::optional<FindVo>& getFindVo() const { return mFindVo; }
 
-    void reset() override { mIsAutoFindPath = false; }
+    void reset() override;
 
 private:
+    void onFindElement(const FindVo& vo) { findElement(vo); }
+    void onArrive(int64_t travel);
+
     bool mIsAutoFindPath = false;
+    std::optional<FindVo> mFindVo;
+    bool mWalking = false;
+    // Numbers the travels, so the arrival of a replaced one is told apart.
+    int64_t mTravel = 0;
 };

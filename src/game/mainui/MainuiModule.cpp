@@ -3,6 +3,7 @@
 #include "core/ui/UI.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/mainui/view/sub/CounterAttackTipView.h"
 #include "game/mainui/MainUIConst.h"
 #include "game/mainui/model/JoystickManager.h"
 #include "game/mainui/model/MainMenuManager.h"
@@ -40,6 +41,9 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainBeatingIconView>(
         UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // Opened under the HUD root by the counter-attack controller.
+    r.view<CounterAttackTipView>(
+        UIRow::of("game/mainui/view/sub/CounterAttackTipView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<PlayerHeadView>(UIRow::of("game/mainui/view/sub/PlayerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TargetHeadShowView>(
         UIRow::of("game/mainui/view/sub/TargetHeadShowView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

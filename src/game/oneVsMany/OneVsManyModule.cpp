@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/oneVsMany/model/OneVsManyManager.h"
+#include "game/oneVsMany/model/ThreeVsThreeManager.h"
 
-void registerOneVsMany(FeatureRegistry& r) { r.model<OneVsManyManager>(); }
+void registerOneVsMany(FeatureRegistry& r) {
+    r.model<OneVsManyManager>();
+    r.model<ThreeVsThreeManager>();
+}

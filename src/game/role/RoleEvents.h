@@ -16,4 +16,7 @@ inline constexpr EventName<CurrencyChangeRecord> REPUTATION_CHANGE{"REPUTATION_C
 inline constexpr EventName<CurrencyChangeRecord> CAMP_PHYSICAL_CHANGE{"CAMP_PHYSICAL_CHANGE"};
 inline constexpr EventName<CurrencyChangeRecord> CAMP_TASK_FIGHT_POINT_CHANGE{"CAMP_TASK_FIGHT_POINT_CHANGE"};
 
+// The own role may move again after a lock or a stun (global).
+inline constexpr EventName<> ROLE_CAN_MOVE{"ROLE_CAN_MOVE"};
+
 } // namespace Event

@@ -1,4 +1,10 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/team/FollowController.h"
+#include "game/team/TeamFollowController.h"
 #include "game/team/model/TeamManager.h"
 
-void registerTeam(FeatureRegistry& r) { r.model<TeamManager>(); }
+void registerTeam(FeatureRegistry& r) {
+    r.model<TeamManager>();
+    r.controller<FollowController>();
+    r.controller<TeamFollowController>();
+}

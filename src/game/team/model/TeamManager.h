@@ -2,13 +2,15 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/framework/Model.h"
 
 class PlayerLivethingVo;
 
-// The team service, as far as others read it so far. It keeps no teammates until the team
-// feature fills it, so it answers none.
+// The team service, as far as others read it so far: the ids of the teammates, set by the team
+// feature (none until it does).
 class TeamManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "TeamManager";
@@ -16,4 +18,12 @@ public:
 
     // The record of a current or recent teammate, or null.
     std::shared_ptr<PlayerLivethingVo> getTeammateTotalDataById(int64_t /*playerId*/) const { return nullptr; }
+
+    // The server ids of the teammates, the own role left out, in team order.
+    const std::vector<int64_t>& getMemberIdListExcludeMyself() const { return mMemberIds; }
+    void setMemberIdListExcludeMyself(std::vector<int64_t> ids) { mMemberIds = std::move(ids); }
+    void reset() override { mMemberIds.clear(); }
+
+private:
+    std::vector<int64_t> mMemberIds;
 };

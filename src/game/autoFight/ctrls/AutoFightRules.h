@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The decisions of auto-battle over plain facts; the strategies gather the facts and act.
+namespace AutoFightRules {
+
+// The strategy members, one per kind of scene.
+enum class Strategy {
+    AsynOneVsOne,
+    OneVsMany,
+    ThreeVsThree,
+    Base,
+    SingleBoss,
+    Boss,
+    CampWar,
+    TitanDup,
+    XuanwoDup,
+};
+std::string_view strategyName(Strategy s);
+
+// What the scene kind says, as `SceneTypeManager` answers it.
+struct SceneFlags {
+    bool asynOneVsOne = false;
+    bool campMine = false;
+    bool oneVsMany = false;
+    bool threeWar = false;
+    bool treasureBoss = false;
+    bool bossSelf = false;
+    bool bossGame = false;
+    bool devilSquare = false;
+    bool demons = false;
+    bool campWar = false;
+    bool growTitan = false;
+    bool growSpiral = false;
+};
+// The first matching row of the choice wins.
+Strategy chooseStrategy(const SceneFlags& f);
+
+// A kept target's HP drop that counts as progress.
+inline constexpr int64_t kStallHpDrop = 10;
+// Whether a kept monster is given up: more than `checkTime` ms since the mark with less than
+// `kStallHpDrop` lost since then.
+bool stallFires(int64_t now, int64_t markTime, int64_t markHp, int64_t hp, int64_t checkTime);
+// Whether the mark moves on: only real progress renews it, so a stall is still seen.
+inline bool stallRenews(int64_t markHp, int64_t hp) { return markHp - hp >= kStallHpDrop; }
+
+// The candidate strictly nearer than `checkDis` and than every earlier one; of equal
+// distances the first stays. A negative distance is a candidate that failed its test.
+std::optional<size_t> nearest(std::span<const double> distances, double checkDis);
+
+// A teammate as the healing choice sees it.
+struct Mate {
+    bool present = false;
+    double distance = 0;
+    bool canAct = false;
+    double hpRatio = 0;
+};
+// The first present teammate nearer than `reach`, that the skill can act on and whose HP ratio
+// is lower than the own.
+std::optional<size_t> healTarget(std::span<const Mate> mates, double ownHpRatio, double reach);
+
+// The three-versus-three barrier: no search until this many seconds after the round began.
+inline constexpr int64_t kThreeVsThreeWait = 15;
+inline bool threeVsThreeWaits(int64_t nowSec, int64_t betTimeSec) {
+    return kThreeVsThreeWait - (nowSec - betTimeSec) > 0;
+}
+
+// Whether the growth-dungeon strategy walks back to its start point from `dis` away.
+bool walksBackToStart(double dis, double outRange, double gridLength);
+// Whether the spiral-palace player stands as near to the gate as the start point is, or nearer.
+inline bool nearTheGate(double disToGate, double startToGate) { return disToGate <= startToGate; }
+
+} // namespace AutoFightRules

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "core/common/OwnerCallBack.h"
+#include "engine/math/Vector3.h"
+
+namespace FindConst {
+// What a travel goes to.
+enum class FIND_TYPE { Find_Point = 1 };
+} // namespace FindConst
+
+// A travel request of the path finder.
+struct FindVo {
+    FindConst::FIND_TYPE type = FindConst::FIND_TYPE::Find_Point;
+    engine::Vector3 targetPos;
+    int64_t sceneTid = 0;
+    // Arrival is within this planar distance of the point, world units.
+    double range = 0;
+    bool isSprintMove = false;
+    bool useTransfer = true;
+    bool needMoveNearTransfer = false;
+    bool isMeetFight = false;
+    bool needRideHorse = false;
+    // Called once on arrival; its listener is bound in.
+    OwnerCallBack callBack;
+    // Called when the travel has mounted the role; the scene-change travel calls it.
+    OwnerCallBack horseCallBack;
+};
