@@ -126,16 +126,7 @@ std::vector<FightHurtVo> FightPacketHandlers::hurtListOf(
 }
 
 std::shared_ptr<FightResultVo> FightPacketHandlers::fillSeeSkill(const FightProtocol::SC_FIGHT_SEE_SKILL& msg) const {
-    auto record = std::make_shared<FightResultVo>();
-    record->attackID = msg.attack_id();
-    record->attackType = kindOf(msg.attack_type());
-    record->attackX = msg.attack_x();
-    record->attackZ = msg.attack_z();
-    record->targetX = msg.target_x();
-    record->targetZ = msg.target_z();
-    record->attackToX = msg.move_x();
-    record->attackToZ = msg.move_z();
-    record->skillID = msg.skill_id();
+    auto record = castRecordOf(msg);
     record->weaponModelId = msg.weapon_model_id();
     record->hurtList = hurtListOf(msg.hurt_list());
     record->targetID = idOrNone(msg.target_id());

@@ -10,6 +10,7 @@
 #include "game/effect/EffectHandle.h"
 #include "game/fight/model/vo/ExMoveVo.h"
 #include "game/fight/model/vo/FightHurtVo.h"
+#include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/hitPlayers/HitPlayer_Hurt.h"
 
 namespace FightProtocol {
@@ -80,6 +81,21 @@ public:
     std::shared_ptr<FightResultVo> fillSeeSkill(const FightProtocol::SC_FIGHT_SEE_SKILL& msg) const;
     // The struck actors of a seen cast (the pet's too), in packet order.
     static std::vector<FightHurtVo> hurtListOf(const google::protobuf::RepeatedPtrField<pt::pt_fight_hurt>& list);
+    // The fields a seen cast and a seen pet cast share, in wire order.
+    template <class Msg>
+    static std::shared_ptr<FightResultVo> castRecordOf(const Msg& msg) {
+        auto record = std::make_shared<FightResultVo>();
+        record->attackID = msg.attack_id();
+        record->attackType = static_cast<LivethingConst::LivethingType>(msg.attack_type());
+        record->attackX = msg.attack_x();
+        record->attackZ = msg.attack_z();
+        record->targetX = msg.target_x();
+        record->targetZ = msg.target_z();
+        record->attackToX = msg.move_x();
+        record->attackToZ = msg.move_z();
+        record->skillID = msg.skill_id();
+        return record;
+    }
     static ExMoveVo fillSkillResult(const FightProtocol::SC_FIGHT_SKILL_RESULT& msg);
     static std::vector<HitPlayer_Hurt::Amount> fillHurt(const FightProtocol::SC_FIGHT_HURT& msg);
     // The chain's client ids: the main target and each link the scene knows, in order.

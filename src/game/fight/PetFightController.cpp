@@ -65,16 +65,7 @@ void PetFightController::onPetSendUseSkillHandler(const Event::CasterSkillRecord
 }
 
 std::shared_ptr<FightResultVo> PetFightController::fillSeePetSkill(const FightProtocol::SC_FIGHT_SEE_PET_SKILL& msg) {
-    auto record = std::make_shared<FightResultVo>();
-    record->attackID = msg.attack_id();
-    record->attackType = kindOf(msg.attack_type());
-    record->attackX = msg.attack_x();
-    record->attackZ = msg.attack_z();
-    record->targetX = msg.target_x();
-    record->targetZ = msg.target_z();
-    record->attackToX = msg.move_x();
-    record->attackToZ = msg.move_z();
-    record->skillID = msg.skill_id();
+    auto record = FightPacketHandlers::castRecordOf(msg);
     record->hurtList = FightPacketHandlers::hurtListOf(msg.hurt_list());
     // The packet's 0 is no main target.
     if (msg.target_id() != 0) {
