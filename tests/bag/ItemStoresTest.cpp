@@ -335,6 +335,27 @@ TEST_F(ItemStoresTest, FiltersSortByTheTemplatesSortValue) {
     EXPECT_EQ(bag().getPropsVoByPos(99), nullptr);
 }
 
+TEST_F(ItemStoresTest, FilterListsFollowEveryChangeAndHandedOutListsStayAsTheyWere) {
+    bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 1), rec(2, kScroll, 1), rec(3, kQuestItem, 1)});
+    auto shared = [&](int filter) { return ids(*bag().getSharedDataByTabType(filter)); };
+    auto held = bag().getSharedDataByTabType(BagConst::ViewTabType::All);
+    EXPECT_EQ(ids(*held), ids(bag().getDataByTabType(BagConst::ViewTabType::All)));
+    EXPECT_EQ(bag().getBagDataLen(), 2);
+    bag().parseDataUpdateMsg({rec(4, kCloak, 1), rec(1, kQuestItem, 1)}, {2}, kBag);
+    EXPECT_EQ(shared(BagConst::ViewTabType::All), ids(bag().getDataByTabType(BagConst::ViewTabType::All)));
+    EXPECT_EQ(shared(BagConst::ViewTabType::All), (Ids{4}));
+    EXPECT_EQ(shared(BagConst::ViewTabType::Task), (Ids{1, 3}));
+    EXPECT_EQ(bag().getBagDataLen(), 1);
+    EXPECT_EQ(ids(*held), (Ids{2, 1})) << "the list handed out before the change";
+    bag().parseDataMsg(kBag, 100, {rec(5, kPotion, 1)});
+    EXPECT_EQ(shared(BagConst::ViewTabType::All), (Ids{5}));
+    EXPECT_TRUE(shared(BagConst::ViewTabType::Task).empty());
+    bag().clearData();
+    EXPECT_TRUE(shared(BagConst::ViewTabType::All).empty());
+    EXPECT_EQ(bag().getBagDataLen(), 0);
+    EXPECT_TRUE(bag().getSharedDataByTabType(std::nullopt)->empty());
+}
+
 TEST_F(ItemStoresTest, PetEquipmentIsThePetServicesListLeftAlone) {
     PetEquipManager& pet = app.module<PetEquipManager>();
     auto collar = std::make_shared<PropsVo>();

@@ -375,4 +375,25 @@ TEST_F(BagWindowTest, TheDevourButtonOpensTheDevourWindowOnceUnlocked) {
     EXPECT_EQ(bus.only("HEART_BOSS_LEVUP_VIEW").size(), 1u);
 }
 
+TEST_F(BagWindowTest, CellsShowTheirItemAgainAfterAChangeOrAnOutsideWrite) {
+    loadBag(app, {rec(1, kPotion, 5)}, 40);
+    open();
+    PropsGrid* cell = PropsGrid::findItem(*grid()->getCell(0));
+    ASSERT_NE(cell, nullptr);
+    auto icon = cell->getUI()->seek<engine::Picture>("imgIcon");
+    const std::string path = icon->getTexture();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(cell->getLblNum()->getText(), "5");
+    icon->loadTexture("elsewhere.png");
+    cell->getLblNum()->setText("77");
+    app.module<BagManager>().dispatchEvent(BagBaseManager::EventName::BAG_SIZE_CHANGE);
+    EXPECT_EQ(icon->getTexture(), path);
+    EXPECT_EQ(cell->getLblNum()->getText(), "5");
+    app.module<BagManager>().parseDataUpdateMsg({rec(1, kPotion, 9)}, {}, PropsConst::BagType::BAG_TYPE_BAG);
+    EXPECT_EQ(cell->getLblNum()->getText(), "9");
+    app.module<BagManager>().parseDataUpdateMsg({rec(1, kScroll, 1)}, {}, PropsConst::BagType::BAG_TYPE_BAG);
+    EXPECT_NE(icon->getTexture(), path) << "another template, another icon";
+    EXPECT_FALSE(cell->getLblNum()->isVisible());
+}
+
 } // namespace

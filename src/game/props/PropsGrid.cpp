@@ -28,7 +28,26 @@ std::optional<std::string> windowOf(const engine::Widget* w) {
     return std::nullopt;
 }
 
+// Laying out an unchanged text again leaves the label as it is: skipped for a label without
+// wrapping that has the size of its text.
+void setCountText(engine::Label& label, std::string text) {
+    if (!label.isWrapping() && label.getText() == text && label.getSize() == label.getContentSize()) {
+        return;
+    }
+    label.setText(std::move(text));
+}
+
 } // namespace
+
+template <class MakePath>
+void PropsGrid::showPath(engine::Picture& picture, ShownPath& shown, int64_t of, MakePath makePath) {
+    if (shown.of == of && picture.getTexture() == shown.path) {
+        return;
+    }
+    shown.path = makePath(of);
+    shown.of = of;
+    picture.loadTexture(shown.path);
+}
 
 PropsGrid::PropsGrid(PropsGridPool& pool) : mPool(&pool) {
     PropsGrid::configUI();
@@ -228,11 +247,12 @@ void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_
     if (vo) {
         AppContext& ctx = mCtx ? *mCtx : AppContext::current();
         const int sex = ctx.modules().get<RoleManager>().getRoleBaseVo().getSex();
-        mQuality->loadTexture("common2.PropQualityBg" + numberToText(vo->getColor()) + "_1.png");
-        mIcon->loadTexture(URLManager::getPropsIconURL(vo->getIcon(sex)));
+        showPath(*mQuality, mShownQuality, vo->getColor(),
+                 [](int64_t colour) { return "common2.PropQualityBg" + numberToText(colour) + "_1.png"; });
+        showPath(*mIcon, mShownIcon, vo->getIcon(sex), [](int64_t icon) { return URLManager::getPropsIconURL(icon); });
     }
     mLblNum->setVisible(num.has_value());
-    mLblNum->setText(num ? numberToText(*num) : std::string());
+    setCountText(*mLblNum, num ? numberToText(*num) : std::string());
 }
 
 void PropsGrid::reset() {

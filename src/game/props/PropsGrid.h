@@ -130,6 +130,14 @@ private:
     void onTap();
     void onHeld();
     void openTips();
+    // The path a picture was last given and the value it was made of.
+    struct ShownPath {
+        std::optional<int64_t> of;
+        std::string path;
+    };
+    // Gives the picture the path made of the value, building none while it shows that one.
+    template <class MakePath>
+    static void showPath(engine::Picture& picture, ShownPath& shown, int64_t of, MakePath makePath);
 
     PropsGridPool* mPool = nullptr;
     AppContext* mCtx = nullptr;
@@ -137,6 +145,8 @@ private:
     engine::Widget::Ptr mUI;
     std::shared_ptr<engine::Picture> mQuality;
     std::shared_ptr<engine::Picture> mIcon;
+    ShownPath mShownQuality;
+    ShownPath mShownIcon;
     const PropsBaseVo* mVo = nullptr;
     std::optional<int> mTipsSource;
     std::optional<int> mTrigger;

@@ -31,9 +31,15 @@ const std::vector<const PropsVo*>& BagBaseManager::getItemList() const {
     return mItemList;
 }
 
+void BagBaseManager::onItemsChanged() {
+    mItemListStale = true;
+    mTabLists.fill(nullptr);
+    mBagDataLen.reset();
+}
+
 void BagBaseManager::clearData() {
     mData.clear();
-    mItemListStale = true;
+    onItemsChanged();
     mNumDic.clear();
     mLastNumDic.clear();
     mBagSize = 0;
@@ -48,6 +54,8 @@ void BagBaseManager::parseDataMsg(int bagType, int64_t bagSize, const Records& r
     mNumDic.clear();
     mLastNumDic.clear();
     PropsManager* props = catalogue();
+    // The stacks that are not task items, counted on the way: the bag's checks ask at once.
+    int64_t shown = 0;
     for (const PropsProtocol::pt_bag_props& record : records) {
         std::shared_ptr<PropsVo> item = makeItem(record, bagType, props);
         const int64_t tid = item->getTid();
@@ -64,11 +72,14 @@ void BagBaseManager::parseDataMsg(int bagType, int64_t bagSize, const Records& r
             // A repeated id replaces the earlier record: its count goes first, so that the
             // counts stay the sums over the stored items.
             saveNum(it->second->getTid(), -it->second->getCount());
+            shown -= it->second->getIsTaskProps() ? 0 : 1;
         }
+        shown += item->getIsTaskProps() ? 0 : 1;
         it->second = std::move(item);
         saveNum(tid, count);
     }
-    mItemListStale = true;
+    onItemsChanged();
+    mBagDataLen = shown;
     setBagSize(bagSize);
     dispatchEvent(EventName::INIT_COMPLETE);
 }
@@ -111,7 +122,7 @@ void BagBaseManager::parseDataUpdateMsg(const Records& records, const std::vecto
         change.del_list.push_back(it->second);
         mData.erase(it);
     }
-    mItemListStale = true;
+    onItemsChanged();
     dispatchEvent(EventName::UPDATE_COMPLETE, change);
 }
 
@@ -233,11 +244,31 @@ BagBaseManager::Item BagBaseManager::getPropsVoByPos(int pos) const {
     return nullptr;
 }
 
+namespace {
+
+// The cache slot of a filter the store answers itself.
+std::optional<size_t> tabListSlot(std::optional<int> filter) {
+    if (!filter || *filter == BagConst::ViewTabType::PetEquip || *filter < BagConst::ViewTabType::All ||
+        *filter > BagConst::ViewTabType::Task) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(*filter - BagConst::ViewTabType::All);
+}
+
+} // namespace
+
 BagBaseManager::ItemList BagBaseManager::getDataByTabType(std::optional<int> filter) const {
     if (filter == BagConst::ViewTabType::PetEquip) {
         const PetEquipManager* pet = ctx().modules().find<PetEquipManager>();
         return pet ? pet->getBagList() : ItemList{};
     }
+    if (std::optional<size_t> slot = tabListSlot(filter); slot && mTabLists[*slot]) {
+        return *mTabLists[*slot];
+    }
+    return makeTabList(filter);
+}
+
+BagBaseManager::ItemList BagBaseManager::makeTabList(std::optional<int> filter) const {
     // Sorted as keys, then copied once: the list refreshes whole windows at every change.
     struct Key {
         int64_t sort;
@@ -259,6 +290,19 @@ BagBaseManager::ItemList BagBaseManager::getDataByTabType(std::optional<int> fil
         list.push_back(*k.item);
     }
     return list;
+}
+
+std::shared_ptr<const BagBaseManager::ItemList> BagBaseManager::getSharedDataByTabType(
+    std::optional<int> filter) const {
+    std::optional<size_t> slot = tabListSlot(filter);
+    if (!slot) {
+        return std::make_shared<const ItemList>(getDataByTabType(filter));
+    }
+    std::shared_ptr<const ItemList>& cached = mTabLists[*slot];
+    if (!cached) {
+        cached = std::make_shared<const ItemList>(makeTabList(filter));
+    }
+    return cached;
 }
 
 BagBaseManager::ItemList BagBaseManager::getDataByTabTypeAndColor(std::optional<int> filter, int64_t color) const {
@@ -291,7 +335,11 @@ void BagBaseManager::setBagSize(int64_t size) {
 }
 
 int64_t BagBaseManager::getBagDataLen() const {
-    return std::count_if(mData.begin(), mData.end(), [](const auto& e) { return !e.second->getIsTaskProps(); });
+    if (!mBagDataLen) {
+        mBagDataLen =
+            std::count_if(mData.begin(), mData.end(), [](const auto& e) { return !e.second->getIsTaskProps(); });
+    }
+    return *mBagDataLen;
 }
 
 bool BagBaseManager::getIsFull() const { return mWasInit && getBagDataLen() >= mBagSize; }

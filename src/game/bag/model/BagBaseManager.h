@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,6 +83,10 @@ public:
     Item getPropsVoByPos(int pos) const;
     // A filter of `BagConst::ViewTabType`; pet equipment is the pet-equipment list as it is.
     ItemList getDataByTabType(std::optional<int> filter) const;
+    // The same list, shared: the store keeps the list of each of its own filters until its
+    // next change, so that windows refreshing with nothing changed neither sort nor copy.
+    // A list handed out never changes.
+    std::shared_ptr<const ItemList> getSharedDataByTabType(std::optional<int> filter) const;
     ItemList getDataByTabTypeAndColor(std::optional<int> filter, int64_t color) const;
     // Highest sort value first.
     static bool sortPropList(const Item& a, const Item& b);
@@ -101,11 +106,17 @@ protected:
     std::shared_ptr<PropsVo> makeItem(const PropsProtocol::pt_bag_props& record, int bagType,
                                       PropsManager* catalogue) const;
     PropsManager* catalogue() const;
+    // The filter's sorted list, made anew.
+    ItemList makeTabList(std::optional<int> filter) const;
+    // To be called after every change of `mData`: drops what is derived from it.
+    void onItemsChanged();
 
     std::map<int64_t, std::shared_ptr<PropsVo>> mData;
     mutable std::vector<const PropsVo*> mItemList;
-    // Set by every change of `mData`.
     mutable bool mItemListStale = false;
+    // The sorted lists of the filters All to Task (pet equipment excluded), made on request.
+    mutable std::array<std::shared_ptr<const ItemList>, 5> mTabLists;
+    mutable std::optional<int64_t> mBagDataLen;
     std::unordered_map<int64_t, int64_t> mNumDic;
     std::unordered_map<int64_t, int64_t> mLastNumDic;
     int64_t mBagSize = 0;

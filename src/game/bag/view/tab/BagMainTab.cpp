@@ -125,6 +125,11 @@ std::string BagMainTab::getEquipMoreStarBgByByColor(int64_t colour) {
 
 BagMainTab::BagMainTab(const ViewInit& init) : View(init) {}
 
+const std::vector<std::shared_ptr<const PropsVo>>& BagMainTab::getNowShowBagDataList() const {
+    static const std::vector<std::shared_ptr<const PropsVo>> none;
+    return mNowShowBagDataList ? *mNowShowBagDataList : none;
+}
+
 BagMainTab::~BagMainTab() = default;
 
 void BagMainTab::configUI() {
@@ -577,7 +582,7 @@ void BagMainTab::updateBagCount() {
 
 void BagMainTab::updateBagList(bool jumpToTop) {
     mGvBag->setVisible(true);
-    mNowShowBagDataList = app().modules().get<BagManager>().getDataByTabType(mNowSelectBagType);
+    mNowShowBagDataList = app().modules().get<BagManager>().getSharedDataByTabType(mNowSelectBagType);
     // The cells in view take their new items in place, keeping the item cells they hold.
     for (size_t i : mGvBag->getVisibleIndices()) {
         onPropsItemEnterHandler(static_cast<int>(i), mGvBag->getCell(i));
@@ -627,11 +632,12 @@ void BagMainTab::onPropsItemEnterHandler(int index, const std::shared_ptr<engine
         return;
     }
     const size_t at = static_cast<size_t>(index);
-    if (at >= mNowShowBagDataList.size() || !mNowShowBagDataList[at]) {
+    const std::vector<std::shared_ptr<const PropsVo>>& list = getNowShowBagDataList();
+    if (at >= list.size() || !list[at]) {
         cacheItem(*cell);
         return;
     }
-    const std::shared_ptr<const PropsVo>& item = mNowShowBagDataList[at];
+    const std::shared_ptr<const PropsVo>& item = list[at];
     PropsGrid& grid = PropsGrid::getItem(cell);
     grid.setIsShowEquipCom(true);
     grid.setIsShowAuctionIcon(true);
@@ -730,7 +736,7 @@ void BagMainTab::resetView() {
             cacheItem(*cell);
         }
     }
-    mNowShowBagDataList.clear();
+    mNowShowBagDataList.reset();
     // The stage's parts belong to the object pool, which goes first at shutdown.
     ModulesDefine* m = liveModules();
     if (mModel && m && m->find<ObjectPool>()) {

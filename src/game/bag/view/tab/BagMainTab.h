@@ -66,7 +66,7 @@ public:
 
     std::optional<int> getNowSelectZsLv() const { return mNowSelectZsLv; }
     std::optional<int> getNowSelectBagType() const { return mNowSelectBagType; }
-    const std::vector<std::shared_ptr<const PropsVo>>& getNowShowBagDataList() const { return mNowShowBagDataList; }
+    const std::vector<std::shared_ptr<const PropsVo>>& getNowShowBagDataList() const;
     const std::vector<std::shared_ptr<engine::Widget>>& getZsItemList() const { return mZsItemList; }
     const std::vector<std::shared_ptr<engine::Button>>& getBagTypeItemList() const { return mBagTypeItemList; }
     const std::map<int, EquipSlot>& getEquipItemList() const { return mEquipItemList; }
@@ -147,7 +147,8 @@ private:
     std::map<int, EquipSlot> mEquipItemList;
     std::optional<int> mNowSelectZsLv;
     std::optional<int> mNowSelectBagType;
-    std::vector<std::shared_ptr<const PropsVo>> mNowShowBagDataList;
+    // The store's shared list: a refresh with the bag unchanged copies no items. Null: none.
+    std::shared_ptr<const std::vector<std::shared_ptr<const PropsVo>>> mNowShowBagDataList;
     framework::Owned<View3DModelComponent> mModel;
     std::shared_ptr<engine::Widget> mLockEffect;
     std::shared_ptr<engine::Widget> mUnlockBtnEffect;

@@ -7,9 +7,30 @@ PropsBaseVo::PropsBaseVo(int64_t tid, cfg::View row)
     : BaseVo(std::move(row)), mTid(tid), mName(getString("name")), mType(getInt("type")), mSubType(getInt("subtype")),
       mSubSubType(getInt("sub_subtype")), mSort(getInt("sort")), mJob(getInt("job")), mMinLv(getInt("min_level")),
       mMaxNum(getInt("max_num")), mBatch(getInt("is_batch") == 1), mColor(getInt("default_color")),
-      mUICode(getInt("uicode")), mBagFastUse(getInt("bag_fastuse")) {}
+      mUICode(getInt("uicode")), mBagFastUse(getInt("bag_fastuse")) {
+    const cfg::Value* icons = BaseVo::row().get("icon");
+    if (!icons) {
+        mIconsRead = true;
+        return;
+    }
+    if (!icons->isTable()) {
+        return;
+    }
+    const cfg::Table& list = icons->tableValue();
+    const cfg::Value* first = list.size() != 0 ? list.find(int64_t{1}) : nullptr;
+    const cfg::Value* second = list.size() >= 2 ? list.find(int64_t{2}) : nullptr;
+    if ((first && !first->isInt()) || (second && !second->isInt())) {
+        return;
+    }
+    mIconsRead = true;
+    mIcon = first ? first->intValue() : 0;
+    mWomanIcon = list.size() >= 2 ? (second ? second->intValue() : 0) : mIcon;
+}
 
 int64_t PropsBaseVo::getIcon(int sex) const {
+    if (mIconsRead) {
+        return sex == LivethingConst::Sex::Woman ? mWomanIcon : mIcon;
+    }
     cfg::View icons = row().getTable("icon");
     if (!icons || icons.size() == 0) {
         return 0;

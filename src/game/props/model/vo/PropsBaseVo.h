@@ -57,4 +57,9 @@ private:
     int64_t mColor;
     int64_t mUICode;
     int64_t mBagFastUse;
+    // The man's icon and the woman's, read once when the field is well formed (cells ask for
+    // one per item they draw); a malformed one is read, and fails, where it is asked for.
+    bool mIconsRead = false;
+    int64_t mIcon = 0;
+    int64_t mWomanIcon = 0;
 };
