@@ -77,3 +77,20 @@ std::optional<size_t> healTarget(std::span<const Mate> mates, double ownHpRatio,
 bool walksBackToStart(double dis, double outRange, double gridLength) { return dis > outRange || dis > gridLength; }
 
 } // namespace AutoFightRules
+
+std::optional<size_t> AutoFightRules::firstLivingBoss(std::span<const FloorBoss> bosses) {
+    for (size_t i = 0; i < bosses.size(); ++i) {
+        if (bosses[i].reliveCd == 0 && bosses[i].open && !bosses[i].limitLv) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+AutoFightRules::BossGoal AutoFightRules::bossGoal(std::optional<int64_t> target, int64_t targetCd, bool worldBoss) {
+    if (target && targetCd <= 0) {
+        return BossGoal::Target;
+    }
+    // The world boss player waits for the target boss to return.
+    return worldBoss ? BossGoal::Nothing : BossGoal::Floor;
+}

@@ -73,4 +73,21 @@ bool walksBackToStart(double dis, double outRange, double gridLength);
 // Whether the spiral-palace player stands as near to the gate as the start point is, or nearer.
 inline bool nearTheGate(double disToGate, double startToGate) { return disToGate <= startToGate; }
 
+// A boss of the selected floor as the boss strategy's floor choice sees it.
+struct FloorBoss {
+    int64_t reliveCd = 0;
+    bool open = false;
+    bool limitLv = false;
+};
+// The first boss that lives (relive time exactly 0), is open and not level-limited.
+std::optional<size_t> firstLivingBoss(std::span<const FloorBoss> bosses);
+
+// Where the boss strategy walks when nothing is in reach.
+enum class BossGoal { Target, Floor, Nothing };
+// `target` is the mode's target boss (nothing when none), `targetCd` its relive time.
+BossGoal bossGoal(std::optional<int64_t> target, int64_t targetCd, bool worldBoss);
+
+// The personal boss pauses this long after a kept target dies.
+inline constexpr int64_t kSingleBossLockMs = 10000;
+
 } // namespace AutoFightRules
