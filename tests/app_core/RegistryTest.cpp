@@ -104,6 +104,7 @@ const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "
                                                      "OneVsManyAutoFightCtrl", "ThreeVsThreeAutoFightCtrl",
                                                      "TitanDupAutoFightCtrl",  "XuanwoDupAutoFightCtrl",
                                                      "BossAutoFightCtrl",      "SingleBossAutoFightCtrl",
+                                                     "CampWarAutoFightCtr",
                                                      // Chosen by no scene: made where it is used.
                                                      "AsynBossAutoFightCtrl"};
 

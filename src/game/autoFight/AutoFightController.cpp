@@ -9,6 +9,7 @@
 #include "game/autoFight/ctrls/AsynOneVsOneAutoFightCtrl.h"
 #include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
 #include "game/autoFight/ctrls/BossAutoFightCtrl.h"
+#include "game/autoFight/ctrls/CampWarAutoFightCtr.h"
 #include "game/autoFight/ctrls/SingleBossAutoFightCtrl.h"
 #include "game/autoFight/ctrls/OneVsManyAutoFightCtrl.h"
 #include "game/autoFight/ctrls/ThreeVsThreeAutoFightCtrl.h"
@@ -96,9 +97,8 @@ AutoFightBaseCtrl& AutoFightController::strategy(AutoFightRules::Strategy kind) 
         case Strategy::XuanwoDup: slot = std::make_unique<XuanwoDupAutoFightCtrl>(ctx()); break;
         case Strategy::SingleBoss: slot = std::make_unique<SingleBossAutoFightCtrl>(ctx()); break;
         case Strategy::Boss: slot = std::make_unique<BossAutoFightCtrl>(ctx()); break;
-        // The faction-war member is not built yet: its scene fights with the base meanwhile.
-        case Strategy::Base:
-        case Strategy::CampWar: slot = std::make_unique<AutoFightBaseCtrl>(ctx()); break;
+        case Strategy::CampWar: slot = std::make_unique<CampWarAutoFightCtr>(ctx()); break;
+        case Strategy::Base: slot = std::make_unique<AutoFightBaseCtrl>(ctx()); break;
         }
         slot->init();
     }
