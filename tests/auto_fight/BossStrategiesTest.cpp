@@ -8,6 +8,7 @@
 #include "game/autoFight/ctrls/AsynBossAutoFightCtrl.h"
 #include "game/autoFight/ctrls/BossAutoFightCtrl.h"
 #include "game/autoFight/ctrls/SingleBossAutoFightCtrl.h"
+#include "game/boss/BossEvents.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossBaseManager.h"
 #include "game/camp/model/CampAssistManager.h"
@@ -166,6 +167,8 @@ TEST(BossStrategies, ThePersonalBossRestsTenSecondsAfterAKillUntilTheTargetChang
         s.step();
         EXPECT_EQ(d.selected() == &next, r.attacks);
         d.stop();
+        EXPECT_EQ(d.bus().listenerCount(Event::SELECT_TARGET_BOSS_CHANGE), 0u);
+        EXPECT_EQ(d.module<CampAssistManager>().listenerCount(), 0u);
     }
 }
 

@@ -4,17 +4,8 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "game/boss/BossEvents.h"
-#include "game/boss/BossUtil.h"
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampAssistManager.h"
-
-BossBaseManager::~BossBaseManager() {
-    // A mode that goes while current must not be handed out afterwards.
-    BossUtil& util = mCtx.modules().get<BossUtil>();
-    if (util.getCurManager() == this) {
-        util.setCurManager(nullptr);
-    }
-}
 
 void BossBaseManager::setTargetBossTid(int64_t tid) {
     if (mTargetBossTid == tid) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/Lifetime.h"
 #include "game/boss/model/vo/BossBaseVo.h"
 
 class AppContext;
@@ -11,10 +12,10 @@ class AppContext;
 // The data of one boss mode as auto-battle and the HUD ask about it: the target boss, the
 // bosses' relive times, the table by floor and the selected floor. The per-mode managers fill
 // it and answer `isOpen` and `isLimitLv` by their own rules.
-class BossBaseManager {
+class BossBaseManager : public Lifetime {
 public:
     explicit BossBaseManager(AppContext& ctx) : mCtx(ctx) {}
-    virtual ~BossBaseManager();
+    virtual ~BossBaseManager() = default;
     BossBaseManager(const BossBaseManager&) = delete;
     BossBaseManager& operator=(const BossBaseManager&) = delete;
 
