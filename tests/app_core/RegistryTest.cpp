@@ -102,7 +102,11 @@ const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
 // strategies, made by the auto-battle controller.
 const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",
                                                      "OneVsManyAutoFightCtrl", "ThreeVsThreeAutoFightCtrl",
-                                                     "TitanDupAutoFightCtrl",  "XuanwoDupAutoFightCtrl"};
+                                                     "TitanDupAutoFightCtrl",  "XuanwoDupAutoFightCtrl",
+                                                     "BossAutoFightCtrl",      "SingleBossAutoFightCtrl",
+                                                     "CampWarAutoFightCtr",
+                                                     // Chosen by no scene: made where it is used.
+                                                     "AsynBossAutoFightCtrl"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;

@@ -8,6 +8,9 @@
 #include "game/autoFight/AutoFightEvents.h"
 #include "game/autoFight/ctrls/AsynOneVsOneAutoFightCtrl.h"
 #include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
+#include "game/autoFight/ctrls/BossAutoFightCtrl.h"
+#include "game/autoFight/ctrls/CampWarAutoFightCtr.h"
+#include "game/autoFight/ctrls/SingleBossAutoFightCtrl.h"
 #include "game/autoFight/ctrls/OneVsManyAutoFightCtrl.h"
 #include "game/autoFight/ctrls/ThreeVsThreeAutoFightCtrl.h"
 #include "game/autoFight/ctrls/TitanDupAutoFightCtrl.h"
@@ -92,12 +95,10 @@ AutoFightBaseCtrl& AutoFightController::strategy(AutoFightRules::Strategy kind) 
         case Strategy::ThreeVsThree: slot = std::make_unique<ThreeVsThreeAutoFightCtrl>(ctx()); break;
         case Strategy::TitanDup: slot = std::make_unique<TitanDupAutoFightCtrl>(ctx()); break;
         case Strategy::XuanwoDup: slot = std::make_unique<XuanwoDupAutoFightCtrl>(ctx()); break;
-        // The boss-mode and faction-war members are not built yet: their scenes fight with the
-        // base strategy meanwhile.
-        case Strategy::Base:
-        case Strategy::SingleBoss:
-        case Strategy::Boss:
-        case Strategy::CampWar: slot = std::make_unique<AutoFightBaseCtrl>(ctx()); break;
+        case Strategy::SingleBoss: slot = std::make_unique<SingleBossAutoFightCtrl>(ctx()); break;
+        case Strategy::Boss: slot = std::make_unique<BossAutoFightCtrl>(ctx()); break;
+        case Strategy::CampWar: slot = std::make_unique<CampWarAutoFightCtr>(ctx()); break;
+        case Strategy::Base: slot = std::make_unique<AutoFightBaseCtrl>(ctx()); break;
         }
         slot->init();
     }

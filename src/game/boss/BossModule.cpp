@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/boss/BossUtil.h"
 
-// The folder holds constants only: it enters nothing.
-void registerBoss(FeatureRegistry&) {}
+void registerBoss(FeatureRegistry& r) { r.model<BossUtil>(); }

@@ -112,6 +112,11 @@ bool AutoFightBaseCtrl::checkChangeTarget() {
     if (!ctx().modules().get<FightUtil>().isEnemyThing(&target->getVo()) || !target->getCanHit()) {
         return false;
     }
+    return keepTarget(*target);
+}
+
+bool AutoFightBaseCtrl::keepTarget(Livething& t) {
+    Livething* target = &t;
     const int64_t hp = target->getVo().getHp();
     if (target->getID() != mPreTargetId) {
         mPreTargetId = target->getID();

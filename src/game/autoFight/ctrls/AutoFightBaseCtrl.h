@@ -44,7 +44,7 @@ public:
     virtual void findMonsterPoint();
     void checkMoveToTarget();
     void moveToTarget();
-    void startMeet(int64_t monsterTid, double x, double z);
+    virtual void startMeet(int64_t monsterTid, double x, double z);
     virtual bool meetCheck();
     void stopMeet();
     int64_t getMeetTargetID() const { return mMeetTargetID; }
@@ -63,6 +63,9 @@ protected:
     void useSkill(std::optional<int64_t> skillId = std::nullopt);
     // The keep-target check and the search with the points, steps 3 and 4 of a step.
     void fightOrSearch();
+    // The kept hostile target: a new one is marked, a stalled monster is given up (false),
+    // otherwise it is attacked.
+    bool keepTarget(Livething& target);
     int64_t now() const;
     double distanceToRole(const Livething& thing) const;
     // Has a record, lives and is not hidden.

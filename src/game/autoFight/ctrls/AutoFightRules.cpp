@@ -1,5 +1,9 @@
 #include "game/autoFight/ctrls/AutoFightRules.h"
 
+#include <cmath>
+
+#include "game/campWar/CampWarConst.h"
+
 namespace AutoFightRules {
 
 std::string_view strategyName(Strategy s) {
@@ -77,3 +81,66 @@ std::optional<size_t> healTarget(std::span<const Mate> mates, double ownHpRatio,
 bool walksBackToStart(double dis, double outRange, double gridLength) { return dis > outRange || dis > gridLength; }
 
 } // namespace AutoFightRules
+
+std::optional<size_t> AutoFightRules::firstLivingBoss(std::span<const FloorBoss> bosses) {
+    for (size_t i = 0; i < bosses.size(); ++i) {
+        if (bosses[i].reliveCd == 0 && bosses[i].open && !bosses[i].limitLv) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+AutoFightRules::BossGoal AutoFightRules::bossGoal(std::optional<int64_t> target, int64_t targetCd, bool worldBoss) {
+    if (target && targetCd <= 0) {
+        return BossGoal::Target;
+    }
+    // The world boss player waits for the target boss to return.
+    return worldBoss ? BossGoal::Nothing : BossGoal::Floor;
+}
+
+std::optional<engine::Vector2> AutoFightRules::collectPoint(int stage, int64_t camp, bool armorRefreshed,
+                                                            engine::Vector2 from) {
+    using namespace CampWarConst;
+    if (stage == State::Step_1) {
+        const auto row = CollectPos_1(camp);
+        return row.empty() ? std::nullopt : std::optional<engine::Vector2>(row.front());
+    }
+    if (camp == WarCamp::Camp_4) {
+        const auto row = CollectPos_2(camp);
+        return row.empty() ? std::nullopt : std::optional<engine::Vector2>(row.front());
+    }
+    std::optional<engine::Vector2> best;
+    double bestDis = 0;
+    const auto consider = [&](engine::Vector2 p) {
+        const double dis = std::hypot(p.x - from.x, p.y - from.y);
+        if (!best || dis < bestDis) {
+            best = p;
+            bestDis = dis;
+        }
+    };
+    for (int64_t c : {WarCamp::Camp_1, WarCamp::Camp_2, WarCamp::Camp_3}) {
+        for (engine::Vector2 p : CollectPos_1(c)) {
+            consider(p);
+        }
+    }
+    if (armorRefreshed) {
+        for (engine::Vector2 p : CollectPos_2(camp)) {
+            consider(p);
+        }
+    }
+    return best;
+}
+
+std::optional<engine::Vector2> AutoFightRules::warGoal(int64_t camp, const WarGoals& g) {
+    if (camp != CampWarConst::WarCamp::Camp_4) {
+        return g.tower;
+    }
+    if (g.gate4 && g.gate4Alive) {
+        return g.gate4;
+    }
+    if (g.gate5 && g.gate5Alive) {
+        return g.gate5;
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
+
 // The decisions of auto-battle over plain facts; the strategies gather the facts and act.
 namespace AutoFightRules {
 
@@ -72,5 +74,33 @@ inline bool threeVsThreeWaits(int64_t nowSec, int64_t betTimeSec) {
 bool walksBackToStart(double dis, double outRange, double gridLength);
 // Whether the spiral-palace player stands as near to the gate as the start point is, or nearer.
 inline bool nearTheGate(double disToGate, double startToGate) { return disToGate <= startToGate; }
+
+// A boss of the selected floor as the boss strategy's floor choice sees it.
+struct FloorBoss {
+    int64_t reliveCd = 0;
+    bool open = false;
+    bool limitLv = false;
+};
+// The first boss that lives (relive time exactly 0), is open and not level-limited.
+std::optional<size_t> firstLivingBoss(std::span<const FloorBoss> bosses);
+
+// Where the boss strategy walks when nothing is in reach.
+enum class BossGoal { Target, Floor, Nothing };
+// `target` is the mode's target boss (nothing when none), `targetCd` its relive time.
+BossGoal bossGoal(std::optional<int64_t> target, int64_t targetCd, bool worldBoss);
+
+// The personal boss pauses this long after a kept target dies.
+inline constexpr int64_t kSingleBossLockMs = 10000;
+
+// The faction war's armour collect point for the war camp in the stage, from where the player
+// stands; nothing for a camp without a point.
+std::optional<engine::Vector2> collectPoint(int stage, int64_t camp, bool armorRefreshed, engine::Vector2 from);
+// The faction war's walk goal: the defenders' first standing gate (4, then 5), the attackers'
+// tower; the gates and the tower as far as they exist.
+struct WarGoals {
+    std::optional<engine::Vector2> gate4, gate5, tower;
+    bool gate4Alive = false, gate5Alive = false;
+};
+std::optional<engine::Vector2> warGoal(int64_t camp, const WarGoals& g);
 
 } // namespace AutoFightRules

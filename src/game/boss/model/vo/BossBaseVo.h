@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Vector3.h"
+
+// One boss of a boss mode's table: its template, floor and position.
+class BossBaseVo {
+public:
+    BossBaseVo(int64_t bossTid, int floor, engine::Vector3 pos) : mBossTid(bossTid), mFloor(floor), mPos(pos) {}
+
+    int64_t getBossTid() const { return mBossTid; }
+    int getFloor() const { return mFloor; }
+    // x and z are the ground position.
+    const engine::Vector3& getPos() const { return mPos; }
+
+private:
+    int64_t mBossTid;
+    int mFloor;
+    engine::Vector3 mPos;
+};
