@@ -173,7 +173,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController",
-                                            "EquipDataController"};
+                                            "EquipDataController",
+                                            "OneVsManyController"};
     EXPECT_EQ(order, expected);
 }
 

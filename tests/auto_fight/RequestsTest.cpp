@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AutoFightDesk.h"
+#include "game/oneVsMany/OneVsManyController.h"
 #include "game/fight/model/WatchBattleManager.h"
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
@@ -207,6 +208,20 @@ TEST(Requests, PausedStepsLeaveAutoBattleOnAndDoNothing) {
     EXPECT_TRUE(d.afm().getIsAutoFight());
     d.advance(0.8);
     EXPECT_NE(d.selected(), nullptr) << "the pause ends 1,000 ms after it was set";
+}
+
+TEST(Requests, TheContestsLockPausesTheStepsUntilItIsLifted) {
+    AutoDesk d;
+    d.advance(1.0);
+    d.start();
+    d.module<OneVsManyController>().setLock(true);
+    d.monster(201, 100, 0);
+    d.advance(0.5);
+    EXPECT_EQ(d.selected(), nullptr);
+    EXPECT_TRUE(d.afm().getIsAutoFight());
+    d.module<OneVsManyController>().setLock(false);
+    d.advance(0.2);
+    EXPECT_NE(d.selected(), nullptr);
 }
 
 TEST(Requests, StopsAndDestructionLeaveNoTimerOrListener) {

@@ -21,6 +21,7 @@
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
 #include "game/npc/NpcInteractiveManager.h"
+#include "game/oneVsMany/OneVsManyController.h"
 #include "game/plot/PlotController.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleProxy.h"
@@ -271,6 +272,7 @@ void AutoFightController::step() {
     }
     if (ctx().modules().get<AutoFightManager>().getIgnoreAutoFight() ||
         ctx().modules().get<RoleManager>().getHorseOptionLock() || ctx().modules().get<PlotController>().isPlaying() ||
+        ctx().modules().get<OneVsManyController>().isLock() ||
         ctx().modules().get<NpcInteractiveManager>().getIsInteractiveNpc()) {
         return;
     }
