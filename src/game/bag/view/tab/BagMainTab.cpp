@@ -25,6 +25,7 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/bag/view/BagView.h"
 #include "game/bag/view/tab/BagExchangeFollow.h"
+#include "game/bag/view/tab/BagPageButtons.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/URLManager.h"
 #include "game/common/view3D/View3DModelComponent.h"
@@ -53,22 +54,17 @@
 namespace {
 
 constexpr int64_t kCountPrefix = 60000;
-constexpr int64_t kDevourLocked = 60001;
 constexpr int kLockEffect = 5120;
 constexpr int kUnlockBtnEffect = 5121;
 constexpr int kUnlockEffect = 5122;
 constexpr int kGuideEffect = 3000;
-constexpr const char* kSelectedLabel = "#ffffff";
-constexpr const char* kPlainLabel = "#a39d8e";
 constexpr double kStarSpacing = 18;
-constexpr double kBadgeInset = 8;
 
 AppContext& app() { return AppContext::current(); }
 ModulesDefine* liveModules() {
     AppContext* ctx = AppContext::currentOrNull();
     return ctx ? ctx->modulesOrNull() : nullptr;
 }
-bool isOpen(int64_t functionId) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 void playSound(const char* id) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(id)), 1, 1);
 }
@@ -558,13 +554,7 @@ void BagMainTab::selectBagType(std::optional<int> filter) {
         return;
     }
     mNowSelectBagType = filter;
-    for (const auto& button : mBagTypeItemList) {
-        const bool selected = filter && button->getParamInt("type") == *filter;
-        button->seek<engine::Picture>("imgItemBg")
-            ->loadTexture(selected ? "bag.TypeItemBg_1.png" : "bag.TypeItemBg.png");
-        button->seek<engine::Widget>("imgSelect")->setVisible(selected);
-        Color::setLabelColor(*button->seek<engine::Label>("itemLab"), selected ? kSelectedLabel : kPlainLabel);
-    }
+    BagPageButtons::showTypeSelection(mBagTypeItemList, filter);
     if (mNowSelectBagType) {
         updateBagList();
     }
@@ -618,14 +608,7 @@ void BagMainTab::onModuleOpenHandler(const std::vector<int64_t>&) {
     checkExchangeCoinBtnThingTip();
 }
 
-void BagMainTab::checkExchangeCoinBtnThingTip() {
-    if (isOpen(ModuleOpenConst::FunctionId::ExchangeTavrinCoin) &&
-        app().modules().get<BagManager>().getPropsNumByTid(PropsConst::PropsTid::TavrinCoinGem) > 0) {
-        ThingTipIcon::show(mBtnExchangeCoin, mBtnExchangeCoin->getSize().width - kBadgeInset, kBadgeInset);
-    } else {
-        ThingTipIcon::hide(mBtnExchangeCoin);
-    }
-}
+void BagMainTab::checkExchangeCoinBtnThingTip() { BagPageButtons::checkExchangeCoinTip(mBtnExchangeCoin); }
 
 void BagMainTab::onPropsItemEnterHandler(int index, const std::shared_ptr<engine::Widget>& cell) {
     if (!cell || index < 0) {
@@ -714,18 +697,9 @@ void BagMainTab::onUnlockFinished() {
     updateEquipFight();
 }
 
-void BagMainTab::checkBtnShow() {
-    mBtnDevour->setVisible(isOpen(ModuleOpenConst::FunctionId::HeartBoss));
-    mBtnExchangeCoin->setVisible(isOpen(ModuleOpenConst::FunctionId::ExchangeTavrinCoin));
-}
+void BagMainTab::checkBtnShow() { BagPageButtons::checkShow(*mBtnDevour, *mBtnExchangeCoin); }
 
-void BagMainTab::onClickDevourBtnHandler() {
-    if (isOpen(ModuleOpenConst::FunctionId::HeartBoss)) {
-        app().globalEvents().dispatchEvent(Event::HEART_BOSS_LEVUP_VIEW);
-    } else {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kDevourLocked));
-    }
-}
+void BagMainTab::onClickDevourBtnHandler() { BagPageButtons::clickDevour(); }
 
 void BagMainTab::resetView() {
     selectZsLv(std::nullopt);

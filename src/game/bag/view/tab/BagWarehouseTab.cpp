@@ -25,6 +25,7 @@
 #include "game/bag/model/WareHouseManager.h"
 #include "game/bag/view/BagView.h"
 #include "game/bag/view/tab/BagExchangeFollow.h"
+#include "game/bag/view/tab/BagPageButtons.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/URLManager.h"
 #include "game/event/Event.h"
@@ -42,18 +43,13 @@
 namespace {
 
 constexpr int64_t kCountPrefix = 60000;
-constexpr int64_t kDevourLocked = 60001;
 constexpr int64_t kTidyDone = 60002;
-constexpr const char* kSelectedLabel = "#ffffff";
-constexpr const char* kPlainLabel = "#a39d8e";
-constexpr double kBadgeInset = 8;
 
 AppContext& app() { return AppContext::current(); }
 ModulesDefine* liveModules() {
     AppContext* ctx = AppContext::currentOrNull();
     return ctx ? ctx->modulesOrNull() : nullptr;
 }
-bool isOpen(int64_t functionId) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 
 } // namespace
 
@@ -228,13 +224,7 @@ void BagWarehouseTab::selectBagType(std::optional<int> type) {
         return;
     }
     mNowSelectBagType = type;
-    for (const auto& button : mTypeButtons) {
-        const bool selected = type && button->getParamInt("type") == *type;
-        button->seek<engine::Picture>("imgItemBg")
-            ->loadTexture(selected ? "bag.TypeItemBg_1.png" : "bag.TypeItemBg.png");
-        button->seek<engine::Widget>("imgSelect")->setVisible(selected);
-        Color::setLabelColor(*button->seek<engine::Label>("itemLab"), selected ? kSelectedLabel : kPlainLabel);
-    }
+    BagPageButtons::showTypeSelection(mTypeButtons, type);
     if (mNowSelectBagType) {
         updateBagList();
         updateWarehouseList();
@@ -496,19 +486,9 @@ void BagWarehouseTab::setMode(int mode) {
 
 void BagWarehouseTab::onModuleOpenHandler(const std::vector<int64_t>&) { checkExchangeCoinBtnThingTip(); }
 
-void BagWarehouseTab::checkExchangeCoinBtnThingTip() {
-    if (isOpen(ModuleOpenConst::FunctionId::ExchangeTavrinCoin) &&
-        app().modules().get<BagManager>().getPropsNumByTid(PropsConst::PropsTid::TavrinCoinGem) > 0) {
-        ThingTipIcon::show(mBtnExchangeCoin, mBtnExchangeCoin->getSize().width - kBadgeInset, kBadgeInset);
-    } else {
-        ThingTipIcon::hide(mBtnExchangeCoin);
-    }
-}
+void BagWarehouseTab::checkExchangeCoinBtnThingTip() { BagPageButtons::checkExchangeCoinTip(mBtnExchangeCoin); }
 
-void BagWarehouseTab::checkBtnShow() {
-    mBtnDevour->setVisible(isOpen(ModuleOpenConst::FunctionId::HeartBoss));
-    mBtnExchangeCoin->setVisible(isOpen(ModuleOpenConst::FunctionId::ExchangeTavrinCoin));
-}
+void BagWarehouseTab::checkBtnShow() { BagPageButtons::checkShow(*mBtnDevour, *mBtnExchangeCoin); }
 
 void BagWarehouseTab::onClickWarehouseTidyBtnHandler() {
     app().modules().get<Message>().show(LanguageUtil::getLanguage(kTidyDone));
@@ -524,13 +504,7 @@ void BagWarehouseTab::openExchangeView() { mExchangeFollow.open(); }
 
 void BagWarehouseTab::releaseExchangeView() { mExchangeFollow.release(); }
 
-void BagWarehouseTab::onClickDevourBtnHandler() {
-    if (isOpen(ModuleOpenConst::FunctionId::HeartBoss)) {
-        app().globalEvents().dispatchEvent(Event::HEART_BOSS_LEVUP_VIEW);
-    } else {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kDevourLocked));
-    }
-}
+void BagWarehouseTab::onClickDevourBtnHandler() { BagPageButtons::clickDevour(); }
 
 void BagWarehouseTab::resetView() {
     selectBagType(std::nullopt);
