@@ -174,6 +174,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "EquipDataController",
+                                            "EquipController",
                                             "OneVsManyController"};
     EXPECT_EQ(order, expected);
 }
@@ -272,7 +273,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     ASSERT_EQ(fixedOrder.size(), 87u);
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
-                                         "web",     "move",   "findPath", "growArmor", "growShield"};
+                                         "web",     "move",   "findPath", "growArmor", "growShield",
+                                         "equipWash"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

@@ -118,6 +118,9 @@ TEST_F(EquipBuildTest, TheBlessingTabSearchesTheTiersUpToTheRolesOnly) {
 }
 
 TEST_F(EquipBuildTest, AClosedFunctionStoresFalseAndTheStoreActsOnChangesOnly) {
+    // With the forge unlocked the controller's sweep no longer answers unlocks: the store is
+    // driven by the test alone.
+    forge.open(F::Equip);
     piece(0, Sub::Weapon);
     forge.bag({{kBlessStone, 1}});
     BuildEar ear(app);

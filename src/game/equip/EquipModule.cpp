@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/equip/EquipController.h"
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipEvolutionManager.h"
 #include "game/equip/model/EquipGemManager.h"
@@ -13,4 +14,6 @@ void registerEquip(FeatureRegistry& r) {
     r.model<EquipGemManager>();
     r.model<EquipBuildManager>();
     r.model<EquipRebirthManager>();
+    r.controller<EquipController>();
+    r.protocol("EquipProtocol");
 }
