@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/common/EventName.h"
@@ -8,6 +10,20 @@
 
 // The forge's global events: the tabs' requests, the controller's success answers and the
 // open events of its windows. Material lists are instance ids of the bag pieces given up.
+class View;
+namespace engine {
+class Widget;
+}
+
+// What a list tab asks of the left-hand suit-list panel: the tab, the list's item template,
+// and what to call with an item entering and leaving the panel's list.
+struct EquipSuitListRecord {
+    View* listener = nullptr;
+    std::shared_ptr<engine::Widget> templateItem;
+    std::function<void(const std::shared_ptr<engine::Widget>&)> enterFunction;
+    std::function<void(const std::shared_ptr<engine::Widget>&)> leaveFunction;
+};
+
 namespace Event {
 
 // Open the forge, build, master-suit and breakthrough windows, optionally on a tab.
@@ -41,5 +57,9 @@ inline constexpr EventName<int64_t, std::vector<KeyValueVo>> EQUIP_BUILD_REBIRTH
 
 // The candidate picker changed the pieces chosen for an add-equipment slot.
 inline constexpr EventName<> EQUIP_MATERIAL_SELECT_LIST_CHANGE{"EQUIP_MATERIAL_SELECT_LIST_CHANGE"};
+
+// A list tab became active, and inactive again.
+inline constexpr EventName<EquipSuitListRecord> OPEN_EQUIP_SUIT_LIST_VIEW{"OPEN_EQUIP_SUIT_LIST_VIEW"};
+inline constexpr EventName<> CLOSE_EQUIP_SUIT_LIST_VIEW{"CLOSE_EQUIP_SUIT_LIST_VIEW"};
 
 } // namespace Event

@@ -1,4 +1,6 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/equip/EquipController.h"
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipEvolutionManager.h"
@@ -6,6 +8,9 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
+#include "game/equip/view/EquipBuildView.h"
+#include "game/equip/view/EquipView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 
 void registerEquip(FeatureRegistry& r) {
     r.model<EquipManager>();
@@ -16,4 +21,11 @@ void registerEquip(FeatureRegistry& r) {
     r.model<EquipRebirthManager>();
     r.controller<EquipController>();
     r.protocol("EquipProtocol");
+    // The two full-screen windows; each clears its function's new mark when it opens.
+    UIRow forge = UIRow::of("game/equip/view/EquipView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN);
+    forge.funID = int(ModuleOpenConst::FunctionId::Equip);
+    r.view<EquipView>(std::move(forge));
+    UIRow build = UIRow::of("game/equip/view/EquipBuildView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN);
+    build.funID = int(ModuleOpenConst::FunctionId::EquipBuild);
+    r.view<EquipBuildView>(std::move(build));
 }

@@ -121,7 +121,8 @@ protected:
     void onClickSubTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onFunctionOpenHandler(const std::vector<int64_t>& ids);
     void clearTabViewSelectData();
-    void showTabShowView(const ViewArgs& args);
+    // A window that dresses itself by its tab does so after the base.
+    virtual void showTabShowView(const ViewArgs& args);
     std::string getNeedShowViewName() const;
     void updateTabLineShowState();
     void updateCloseBtnState();
