@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -401,6 +402,28 @@ TEST_F(EquipAnswers, EachAnswerUpdatesItsModelOrRaisesItsSuccess) {
         if (c.check) {
             c.check(t);
         }
+    }
+}
+
+TEST_F(EquipAnswers, ARefusalDroppedWithoutAToastIsLoggedAtInfoLevel) {
+    P::SC_EQUIP_EVOLUTION evolution;
+    evolution.set_err_code(1);
+    P::SC_EQUIP_EVOLUTION_BREAK breakthrough;
+    breakthrough.set_err_code(1);
+    P::SC_EQUIP_PUT_STONE put;
+    put.set_err_code(1);
+    P::SC_EQUIP_TAKE_STONE take;
+    take.set_err_code(1);
+    P::SC_EQUIP_WISH wish;
+    wish.set_err_code(1);
+    for (const gp::Message* msg : std::vector<const gp::Message*>{&evolution, &breakthrough, &put, &take, &wish}) {
+        SCOPED_TRACE(msg->GetDescriptor()->name());
+        t.log().clear();
+        receive(*msg);
+        const std::vector<std::string> info = t.log().at(2);
+        EXPECT_TRUE(std::any_of(info.begin(), info.end(),
+                                [](const std::string& l) { return l.find("refused") != std::string::npos; }));
+        EXPECT_TRUE(t.log().at(0).empty()) << "no error";
     }
 }
 

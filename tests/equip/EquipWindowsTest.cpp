@@ -181,6 +181,18 @@ TEST_F(EquipWindows, ASecondOpenSwitchesTheTabOfTheHeldWindowAndACloseForgetsIt)
     EXPECT_EQ(forgeView()->getNowTabType(), kStrengthen);
 }
 
+TEST_F(EquipWindows, ASubTabAsksNothingOfTabsWithoutSubTabs) {
+    openForge(tab(kStrengthen));
+    EquipView& w = *forgeView();
+    t.tap(*button(w, kEvolution));
+    ASSERT_EQ(w.getNowTabType(), kEvolution);
+    TabRequest request = tab(kEvolution);
+    request.subTab = 1;
+    openForge(request);
+    EXPECT_EQ(w.getNowTabType(), kEvolution);
+    EXPECT_NE(w.getNowTabShowView(), nullptr) << "the tab's page stays open";
+}
+
 TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
     TablePtr jump = DynTable::make();
     jump->set("tid", int64_t(900004));
@@ -245,7 +257,10 @@ TEST_F(EquipWindows, TheHelpButtonShowsOnTheQuenchingTabOnly) {
     w.setTab(kExercise);
     EXPECT_TRUE(w.getBtnQs()->isVisible());
     EXPECT_EQ(w.getQsList(), std::vector<std::string>{LanguageUtil::getLanguage(EquipView::kQsText)});
+    t.standInView("HelpTipsView");
     t.tap(*w.getBtnQs());
+    EXPECT_TRUE(t.ui().isOpened("HelpTipsView")) << "the help text panel";
+    t.ui().close("HelpTipsView");
     w.setTab(kEnchant);
     EXPECT_FALSE(w.getBtnQs()->isVisible());
     EXPECT_EQ(w.getFightUpType(), int(FightUpConst::Type::Strengthen));

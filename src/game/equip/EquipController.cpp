@@ -402,7 +402,9 @@ void EquipController::onOpenViewHandler(const std::optional<TabRequest>& request
         }
     }
     view->setTab(tab, tabArgs(args));
-    if (args.subTab) {
+    // Only a tab with sub-tabs takes one: on a tab without, the base would close the tab's
+    // page after a tab click.
+    if (args.subTab && view->getIsShowSubTab()) {
         view->setSubTab(*args.subTab, tabArgs(args));
     }
 }
