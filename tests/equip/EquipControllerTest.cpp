@@ -612,6 +612,17 @@ TEST_F(EquipSweep, AfterARestartTheWorldEntryRunsNoSweepButABagUpdateDoes) {
     EXPECT_TRUE(swept([&] { bagUpdate(kStrengthenStone); }));
 }
 
+TEST_F(EquipSweep, AReconnectionClearsTheForgeStoresAndHearsUnlocksAgain) {
+    forge.open(F::Equip);
+    t.module<EquipStrengthenManager>().activeSuit(3);
+    t.module<EquipManager>().setThingTipState(1, true);
+    ASSERT_FALSE(controller().isListeningUnlock());
+    t.bus().dispatchEvent(Event::RECONNECTED);
+    EXPECT_TRUE(controller().isListeningUnlock());
+    EXPECT_FALSE(t.module<EquipStrengthenManager>().getSuitIsActived(3));
+    EXPECT_FALSE(t.module<EquipManager>().getThingTipState(1));
+}
+
 TEST_F(EquipSweep, OnlyTheOwnWornPiecesRecordsStartChecks) {
     forge.open(F::Equip);
     forge.open(F::EquipBuild);
