@@ -193,6 +193,19 @@ TEST_F(EquipWindows, ASubTabAsksNothingOfTabsWithoutSubTabs) {
     EXPECT_NE(w.getNowTabShowView(), nullptr) << "the tab's page stays open";
 }
 
+TEST_F(EquipWindows, ClosingTheWindowsLeavesNoListenerBehind) {
+    t.frames(2);
+    const size_t before = t.liveCounts().listeners;
+    openForge(tab(kEvolution));
+    ASSERT_NE(forgeView(), nullptr);
+    t.ui().close("EquipView");
+    t.bus().dispatchEvent(Event::OPEN_EQUIP_BUILD_VIEW, std::optional<TabRequest>());
+    ASSERT_NE(buildView(), nullptr);
+    t.ui().close("EquipBuildView");
+    t.frames(2);
+    EXPECT_EQ(t.liveCounts().listeners, before);
+}
+
 TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
     TablePtr jump = DynTable::make();
     jump->set("tid", int64_t(900004));
@@ -295,7 +308,7 @@ TEST_F(EquipWindows, ARedPointChangeTouchesOnlyItsButton) {
     EXPECT_EQ(badges(), (std::vector<int64_t>{kStrengthen, kEnchant}));
     t.module<EquipManager>().setThingTipState(kEnchant, false);
     EXPECT_EQ(badges(), std::vector<int64_t>{kStrengthen});
-    EXPECT_TRUE(w.getSubTabButtons().empty() || !w.getIsShowSubTab()) << "no sub-tab points";
+    EXPECT_FALSE(w.getIsShowSubTab()) << "no forge tab has sub-tabs";
 
     forge.mark(F::EquipEvolution, true);
     EXPECT_EQ(badges(), (std::vector<int64_t>{kStrengthen, kEvolution})) << "a new mark counts, on its change";
