@@ -174,7 +174,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "EquipDataController",
-                                            "OneVsManyController"};
+                                            "OneVsManyController",
+                                            "FightUpController"};
     EXPECT_EQ(order, expected);
 }
 
