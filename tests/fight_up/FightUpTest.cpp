@@ -262,6 +262,16 @@ TEST_F(FightUp, TheWordPopsOnTheFirstRiseOfEachOpeningOnly) {
     EXPECT_EQ(word->getNumberOfRunningActions(), 0u) << "the second rise of the opening";
     EXPECT_DOUBLE_EQ(word->getOpacity(), 1);
 
+    // A rise in the middle of the pop lets it run to its end.
+    t.ui().close("FightUpView");
+    change(5);
+    t.advance(0.15);
+    change(5);
+    EXPECT_GT(word->getNumberOfRunningActions(), 0u);
+    t.advance(0.3);
+    EXPECT_DOUBLE_EQ(word->getScale().x, 1);
+    EXPECT_EQ(word->getNumberOfRunningActions(), 0u);
+
     // A fall in the middle of a pop sets the word straight.
     t.ui().close("FightUpView");
     change(5);

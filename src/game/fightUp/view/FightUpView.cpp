@@ -152,16 +152,17 @@ void FightUpView::startFade() {
 void FightUpView::popWord() {
     mImgFight->setOpacity(0);
     TweenLite::killTweenOf(mImgFight);
-    const uint64_t serial = mShowSerial;
     const LifetimeToken life = lifetimeToken();
-    // Three scale steps, the first fading the word in; the z scale is left as it is.
-    auto last = [this, life, serial](const std::vector<std::any>&) {
-        if (!life.expired() && serial == mShowSerial) {
+    // Three scale steps, the first fading the word in; the z scale is left as it is. A later
+    // rise lets the pop run on; a fall or a new pop stops the word's tweens, and with them
+    // the chain.
+    auto last = [this, life](const std::vector<std::any>&) {
+        if (!life.expired()) {
             TweenLite::to(mImgFight, 0.04, TweenOptions{.scaleX = 1, .scaleY = 1, .scaleZ = mImgFight->getScale().z});
         }
     };
-    auto second = [this, life, serial, last](const std::vector<std::any>&) {
-        if (!life.expired() && serial == mShowSerial) {
+    auto second = [this, life, last](const std::vector<std::any>&) {
+        if (!life.expired()) {
             TweenLite::to(
                 mImgFight, 0.07,
                 TweenOptions{.scaleX = 0.8, .scaleY = 0.8, .scaleZ = mImgFight->getScale().z, .onComplete = last});
