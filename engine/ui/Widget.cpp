@@ -44,10 +44,10 @@ Widget::Widget(std::string name) : mName(std::move(name)) {}
 
 Widget::Widget(const Widget& o)
     : ActionTarget(o), mName(o.mName), mMasterEnabled(o.mMasterEnabled), mPosition(o.mPosition),
-      mPositionZ(o.mPositionZ), mSize(o.mSize), mAnchor(o.mAnchor), mScale(o.mScale), mRotation(o.mRotation),
-      mInheritScale(o.mInheritScale), mColor(o.mColor), mVisible(o.mVisible), mGrey(o.mGrey), mEnabled(o.mEnabled),
-      mTouchable(o.mTouchable), mSwallow(o.mSwallow), mOrder(o.mOrder), mOnTop(o.mOnTop), mParams(o.mParams),
-      mSystem(o.mSystem) {
+      mPositionZ(o.mPositionZ), mSize(o.mSize), mAnchor(o.mAnchor), mHAlign(o.mHAlign), mVAlign(o.mVAlign),
+      mScale(o.mScale), mRotation(o.mRotation), mInheritScale(o.mInheritScale), mColor(o.mColor), mVisible(o.mVisible),
+      mGrey(o.mGrey), mEnabled(o.mEnabled), mTouchable(o.mTouchable), mSwallow(o.mSwallow), mOrder(o.mOrder),
+      mOnTop(o.mOnTop), mParams(o.mParams), mSystem(o.mSystem) {
     setActionManager(o.actionManager());
 }
 
@@ -307,6 +307,24 @@ void Widget::setAnchorPoint(Vector2 a) {
     }
 }
 
+void Widget::setAlignment(HAlign h, VAlign v) {
+    if (mHAlign != h || mVAlign != v) {
+        mHAlign = h;
+        mVAlign = v;
+        markTransformDirty();
+    }
+}
+
+Vector2 Widget::alignOrigin() const {
+    if (!mParent || (mHAlign == HAlign::Left && mVAlign == VAlign::Top)) {
+        return {0, 0};
+    }
+    const Size parent = mParent->mSize;
+    const double x = mHAlign == HAlign::Left ? 0 : mHAlign == HAlign::Right ? parent.width : parent.width / 2;
+    const double y = mVAlign == VAlign::Top ? 0 : mVAlign == VAlign::Bottom ? parent.height : parent.height / 2;
+    return {x, y};
+}
+
 void Widget::setScale(Vector3 s) {
     if (mScale != s) {
         mScale = s;
@@ -332,7 +350,9 @@ void Widget::setInheritScale(bool inherit) {
 
 const Affine2& Widget::worldTransform() const {
     if (mWorldDirty) {
-        Affine2 local = localTransform(mPosition, mScale, mRotation.z, mAnchor, mSize);
+        const Vector2 origin = alignOrigin();
+        Affine2 local = localTransform({mPosition.x + origin.x, mPosition.y + origin.y}, mScale, mRotation.z, mAnchor,
+                                       mSize);
         if (mParent) {
             const Affine2& p = mParent->worldTransform();
             mWorld = (mInheritScale ? p : withoutScale(p)) * local;
@@ -368,7 +388,9 @@ void Widget::setScreenPosition(Vector2 screen) {
         return;
     }
     const Affine2& p = mParent->worldTransform();
-    setPosition((mInheritScale ? p : withoutScale(p)).inverse().apply(screen));
+    const Vector2 inParent = (mInheritScale ? p : withoutScale(p)).inverse().apply(screen);
+    const Vector2 origin = alignOrigin();
+    setPosition({inParent.x - origin.x, inParent.y - origin.y});
 }
 
 Vector2 Widget::getScreenScale() const {

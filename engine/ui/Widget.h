@@ -25,8 +25,9 @@ struct TouchInfo {
 };
 
 // A plain widget, the base of every kind. Coordinates: y grows downward; a widget's position
-// is where its anchor point sits in its parent's space, whose origin is the parent's top-left
-// corner; anchor (0, 0) is the widget's own top-left corner and (1, 1) its bottom-right.
+// is where its anchor point sits in its parent's space, measured from the point of the parent
+// that its alignment names (the parent's top-left corner by default); anchor (0, 0) is the
+// widget's own top-left corner and (1, 1) its bottom-right.
 // A positive rotation turns the widget clockwise on screen. The parent owns its children.
 class Widget : public ActionTarget {
 public:
@@ -88,6 +89,13 @@ public:
     virtual void setSize(Size s);
     Vector2 getAnchorPoint() const { return mAnchor; }
     void setAnchorPoint(Vector2 a);
+    // The point of the parent the position is measured from: its left edge, centre or right
+    // edge, and its top edge, centre or bottom edge. It follows the parent's size.
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Center, Bottom };
+    void setAlignment(HAlign h, VAlign v);
+    HAlign getHorizontalAlignment() const { return mHAlign; }
+    VAlign getVerticalAlignment() const { return mVAlign; }
     Vector3 getScale() const { return mScale; }
     void setScale(double s) { setScale(Vector3{s, s, s}); }
     void setScale(double x, double y) { setScale(Vector3{x, y, mScale.z}); }
@@ -274,6 +282,8 @@ private:
         }
     }
     void markTransformDirty();
+    // Where the alignment puts the position's origin in the parent's space.
+    Vector2 alignOrigin() const;
     void sortChildren();
     void joinSystem(UISystem* system, ActionManager* actions);
     void detachFromParentOnly();
@@ -293,6 +303,8 @@ private:
     double mPositionZ = 0;
     Size mSize;
     Vector2 mAnchor;
+    HAlign mHAlign = HAlign::Left;
+    VAlign mVAlign = VAlign::Top;
     Vector3 mScale{1, 1, 1};
     Vector3 mRotation;
     bool mInheritScale = true;

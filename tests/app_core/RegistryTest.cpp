@@ -175,7 +175,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BossBGMController",
                                             "EquipDataController",
                                             "EquipController",
-                                            "OneVsManyController"};
+                                            "OneVsManyController",
+                                            "FightUpController"};
     EXPECT_EQ(order, expected);
 }
 

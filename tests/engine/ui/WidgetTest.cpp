@@ -61,6 +61,49 @@ TEST(Widget, ScreenPositionFollowsAnchorScaleRotationAndParents) {
     EXPECT_DOUBLE_EQ(child->getScale().x, 0.5);
 }
 
+TEST(Widget, AnAlignedPositionIsAnOffsetFromThatPointOfTheParentAndFollowsItsSize) {
+    EngineFixture f;
+    auto parent = Widget::create("parent");
+    parent->setPosition({100, 50});
+    parent->setSize({200, 100});
+    f.uiSystem().getRoot()->addChild(parent);
+    auto child = Widget::create("child");
+    child->setSize({20, 10});
+    child->setAnchorPoint({0.5, 0.5});
+    child->setPosition({10, -5});
+    parent->addChild(child);
+    EXPECT_EQ(child->getHorizontalAlignment(), Widget::HAlign::Left);
+    EXPECT_EQ(child->getVerticalAlignment(), Widget::VAlign::Top);
+    expectNear(child->getScreenPosition(), {110, 45}, "from the top-left corner by default");
+
+    struct Row {
+        Widget::HAlign h;
+        Widget::VAlign v;
+        Vector2 screen;
+    };
+    const Row rows[] = {
+        {Widget::HAlign::Center, Widget::VAlign::Center, {210, 95}},
+        {Widget::HAlign::Right, Widget::VAlign::Bottom, {310, 145}},
+        {Widget::HAlign::Left, Widget::VAlign::Bottom, {110, 145}},
+        {Widget::HAlign::Right, Widget::VAlign::Top, {310, 45}},
+        {Widget::HAlign::Center, Widget::VAlign::Top, {210, 45}},
+    };
+    for (const Row& row : rows) {
+        child->setAlignment(row.h, row.v);
+        expectNear(child->getScreenPosition(), row.screen);
+        EXPECT_EQ(child->getPosition(), (Vector2{10, -5})) << "the position stays the offset";
+        EXPECT_EQ(child->clone()->getHorizontalAlignment(), row.h) << "a copy keeps it";
+    }
+
+    child->setAlignment(Widget::HAlign::Center, Widget::VAlign::Bottom);
+    parent->setSize({400, 300});
+    expectNear(child->getScreenPosition(), {310, 345}, "the anchor moves with the parent's size");
+    EXPECT_TRUE(child->containsScreenPoint({305, 342}));
+    child->setScreenPosition({300, 300});
+    expectNear(child->getPosition(), {0, -50}, "back-solved from the aligned point");
+    expectNear(child->getScreenPosition(), {300, 300});
+}
+
 TEST(Widget, AChildThatDoesNotInheritScaleKeepsItsOwn) {
     EngineFixture f;
     auto parent = Widget::create("parent");
