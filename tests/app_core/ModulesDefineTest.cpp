@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "core/global/Game.h"
 #include "GameController.h"
 #include "SysProtocol.pb.h"
@@ -146,6 +149,40 @@ TEST_F(ModulesDefineTest, NamesAndClassesThatAreNotThereAreErrors) {
     EXPECT_EQ(errorOf([&] { modules().publish("Message", std::make_unique<Message>(app.ctx())); }),
               "Message is already published");
     EXPECT_NE(modules().find<Message>(), nullptr);
+}
+
+// Two named classes for the registry's own lookups.
+struct EarlyModule {
+    static constexpr std::string_view kModuleName = "EarlyModule";
+    std::function<void()> onDestroy;
+    ~EarlyModule() {
+        if (onDestroy) {
+            onDestroy();
+        }
+    }
+};
+struct LateModule {
+    static constexpr std::string_view kModuleName = "LateModule";
+    int value = 7;
+};
+
+TEST(ModulesDefineLookup, AClassFoundOnceIsFoundAgainAndNotAfterItsRowIsGone) {
+    ClientFixture app(Start::No);
+    bool lateSeenAtTeardown = true;
+    {
+        ModulesDefine modules(app.ctx());
+        EarlyModule& early = modules.publish(std::make_unique<EarlyModule>());
+        LateModule& late = modules.publish(std::make_unique<LateModule>());
+        // Each registry keeps its own answers: a second one does not see the first's rows.
+        ModulesDefine other(app.ctx());
+        EXPECT_EQ(&modules.get<LateModule>(), &late);
+        EXPECT_EQ(other.find<LateModule>(), nullptr);
+        EXPECT_EQ(&modules.get<LateModule>(), &late);
+        EXPECT_EQ(modules.get<LateModule>().value, 7);
+        // Newest go first: when the early one goes, the late one is no longer there.
+        early.onDestroy = [&] { lateSeenAtTeardown = modules.find<LateModule>() != nullptr; };
+    }
+    EXPECT_FALSE(lateSeenAtTeardown);
 }
 
 } // namespace

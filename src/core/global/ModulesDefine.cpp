@@ -2,6 +2,9 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "core/common/Network.h"
 #include "core/framework/Controller.h"
 #include "core/framework/Model.h"
@@ -77,6 +80,22 @@ void ModulesDefine::publish(std::string name, Instance instance) {
     GAME_ASSERT(!has(name), name + " is already published");
     mIndex.emplace(name, mPublished.size());
     mPublished.emplace_back(std::move(name), std::move(instance));
+}
+
+size_t ModulesDefine::nextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void ModulesDefine::remember(size_t slot, std::string_view name) const {
+    auto it = mIndex.find(name);
+    if (it == mIndex.end()) {
+        return;
+    }
+    if (mSlots.size() <= slot) {
+        mSlots.resize(slot + 1, SIZE_MAX);
+    }
+    mSlots[slot] = it->second;
 }
 
 std::vector<std::string> ModulesDefine::publishedNames() const {

@@ -194,7 +194,20 @@ public:
     }
     template <NamedModule T>
     T* find() const {
-        return find<T>(T::kModuleName);
+        // A class looked up once is found again by its slot: the per-frame paths look the
+        // same few modules up many times, and a published row never moves.
+        const size_t slot = moduleSlot<T>();
+        if (slot < mSlots.size() && mSlots[slot] < mPublished.size()) {
+            const Instance& i = mPublished[mSlots[slot]].second;
+            if (i.type() == typeid(T)) {
+                return static_cast<T*>(i.object());
+            }
+        }
+        T* p = find<T>(T::kModuleName);
+        if (p) {
+            remember(slot, T::kModuleName);
+        }
+        return p;
     }
     // As find, an error when nothing is published under the name.
     template <class T>
@@ -205,7 +218,9 @@ public:
     }
     template <NamedModule T>
     T& get() const {
-        return get<T>(T::kModuleName);
+        T* p = find<T>();
+        GAME_ASSERT(p != nullptr, std::string(T::kModuleName) + " is not published");
+        return *p;
     }
 
     // What the core asks of the features, installed by their registrations.
@@ -217,9 +232,20 @@ private:
         return ModuleRow{className(typeid(T)), [](AppContext& ctx) { return Instance::of(std::make_unique<T>(ctx)); }};
     }
     void createOnce(std::pair<std::string, ModuleRow>& row, const char* logText, bool init);
+    // One small number per named class, the same in every registry.
+    static size_t nextModuleSlot();
+    template <class T>
+    static size_t moduleSlot() {
+        static const size_t slot = nextModuleSlot();
+        return slot;
+    }
+    void remember(size_t slot, std::string_view name) const;
 
     AppContext& mCtx;
     CoreHooks mHooks;
     std::vector<std::pair<std::string, Instance>> mPublished;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> mIndex;
+    // Published index by class slot; rows are only added at the end and removed from it, so
+    // an index below the count still names the row it was taken from.
+    mutable std::vector<size_t> mSlots;
 };

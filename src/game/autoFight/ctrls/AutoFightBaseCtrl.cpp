@@ -35,6 +35,8 @@ namespace {
 // Beyond this the whirlwind approach walks to the target (plus its body radius).
 constexpr double kApproachCells = 8;
 constexpr double kMeetPeriod = 0.1;
+// Above any rounding of a square of a planar distance.
+constexpr double kSquareSlack = 1 + 1e-9;
 
 } // namespace
 
@@ -162,7 +164,14 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
                 continue;
             }
         }
-        // The costly tests only for a candidate that would be the nearest so far.
+        // The costly tests only for a candidate that would be the nearest so far; most are
+        // passed over on the squared distance (the slack covers its rounding).
+        const engine::Vector3& p = thing->getPosition();
+        const double dx = p.x - mSearchFacts->from.x;
+        const double dz = p.z - mSearchFacts->from.z;
+        if (dx * dx + dz * dz > bestDis * bestDis * kSquareSlack) {
+            continue;
+        }
         const double dis = attackDistance(*thing);
         if (dis < 0 || dis >= bestDis || !attackConditions(thing.get())) {
             continue;

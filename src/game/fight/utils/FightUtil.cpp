@@ -176,25 +176,30 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
 
 // ---- hostility and permission
 
-bool FightUtil::isEnemyThing(const LivethingVo* vo) const {
+bool FightUtil::judge(const LivethingVo* vo,
+                      bool (*rule)(const SceneFacts&, const PlayerFacts&, const ObjectFacts*)) const {
     if (!vo) {
         return false;
     }
-    std::deque<ObjectFacts> store;
-    std::vector<const LivethingVo*> chain;
     const SceneFacts scene = sceneFacts();
-    return isEnemy(scene, playerFacts(), objectFacts(vo, store, scene, chain));
+    if (mJudging) {
+        // Asked again while judging (from a lookup the facts make): storage of its own.
+        std::deque<ObjectFacts> store;
+        std::vector<const LivethingVo*> chain;
+        return rule(scene, playerFacts(), objectFacts(vo, store, scene, chain));
+    }
+    struct Busy {
+        bool& flag;
+        ~Busy() { flag = false; }
+    } busy{mJudging = true};
+    mFactsStore.clear();
+    mFactsChain.clear();
+    return rule(scene, playerFacts(), objectFacts(vo, mFactsStore, scene, mFactsChain));
 }
 
-bool FightUtil::isFriendThing(const LivethingVo* vo) const {
-    if (!vo) {
-        return false;
-    }
-    std::deque<ObjectFacts> store;
-    std::vector<const LivethingVo*> chain;
-    const SceneFacts scene = sceneFacts();
-    return isFriend(scene, playerFacts(), objectFacts(vo, store, scene, chain));
-}
+bool FightUtil::isEnemyThing(const LivethingVo* vo) const { return judge(vo, &isEnemy); }
+
+bool FightUtil::isFriendThing(const LivethingVo* vo) const { return judge(vo, &isFriend); }
 
 bool FightUtil::needToCancelTarget(const Livething* actor) const {
     if (!actor) {

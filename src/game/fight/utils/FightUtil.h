@@ -102,6 +102,10 @@ private:
     const FightRules::ObjectFacts* objectFacts(const LivethingVo* vo, std::deque<FightRules::ObjectFacts>& store,
                                                const FightRules::SceneFacts& scene,
                                                std::vector<const LivethingVo*>& chain) const;
+    // One rule of hostility or friendship over the object's facts; the facts' storage is
+    // reused from call to call (a target search asks per candidate).
+    bool judge(const LivethingVo* vo, bool (*rule)(const FightRules::SceneFacts&, const FightRules::PlayerFacts&,
+                                                   const FightRules::ObjectFacts*)) const;
     bool onSafeCell(const engine::Vector3& p) const;
     const FightSkillVo* fightSkill(int64_t skillId, const Livething* caster) const;
     engine::Vector3 onGround(engine::Vector3 p) const;
@@ -111,4 +115,7 @@ private:
     mutable int mHolds = 0;
     mutable std::optional<FightRules::SceneFacts> mHeldScene;
     mutable std::optional<FightRules::PlayerFacts> mHeldPlayer;
+    mutable std::deque<FightRules::ObjectFacts> mFactsStore;
+    mutable std::vector<const LivethingVo*> mFactsChain;
+    mutable bool mJudging = false;
 };
