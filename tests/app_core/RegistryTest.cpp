@@ -174,7 +174,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "EquipDataController",
-                                            "OneVsManyController"};
+                                            "OneVsManyController",
+                                            "GetResNotifiController"};
     EXPECT_EQ(order, expected);
 }
 
