@@ -18,6 +18,8 @@
 #include "game/campQuestion/CampQuestionConst.h"
 #include "game/getResNotifi/GetResNotifiController.h"
 #include "game/getResNotifi/view/PropsGetView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/plot/PlotController.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
@@ -126,6 +128,22 @@ TEST(ShowDecision, EveryHoldBackReasonClosesThePopUpWithItsLine) {
             EXPECT_EQ(lines.back(), c.line);
         }
     }
+}
+
+TEST_F(ShowDecisionTest, CampfirePartyOfALockedFeatureHoldsNothingBack) {
+    auto& activities = app.module<LimitActivityManager>();
+    activities.setStateById(CampQuestionConst::ACTIVITY_ID, ActivityConst::LimitActivityState::Star);
+    activities.setActivityFunctionId(CampQuestionConst::ACTIVITY_ID, ModuleOpenConst::FunctionId::ForcesActivity);
+    EXPECT_EQ(activities.getStateById(CampQuestionConst::ACTIVITY_ID), ActivityConst::LimitActivityState::NotOpen);
+    app.module<RoleManager>().getRoleVo().setCampId(1);
+    app.module<SceneManager>().setCurSceneBaseVo({SceneConst::CampHomeSceneTidList[0], ST::Normal, false});
+    offerOnShow(*this);
+    EXPECT_NE(view(), nullptr);
+    app.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForcesActivity, true);
+    EXPECT_EQ(activities.getStateById(CampQuestionConst::ACTIVITY_ID), ActivityConst::LimitActivityState::Star);
+    app.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(propsGetLines().back(), "break by 13");
 }
 
 TEST_F(ShowDecisionTest, NamedWindowsTheSystemLacksHoldNothingBack) {
