@@ -402,3 +402,42 @@ TEST_F(AdmissionTest, DeletedEquipmentTakesEveryQueuedCopyAndTheBatchItem) {
 }
 
 } // namespace
+
+namespace {
+
+// An item refused while its condition failed is offered again when the event that can change
+// the condition comes.
+TEST(Admission, ReCheckEventsOfferTheBagAgain) {
+    struct Case {
+        const char* what;
+        int64_t tid;
+        std::function<void(GetResWorld&)> change;
+    };
+    const std::vector<Case> cases{
+        {"the feature unlocks", kLockedUse,
+         [](GetResWorld& t) { t.app.module<ModuleOpenManager>().setModuleOpen(F::Treasure, true); }},
+        {"armour information arrives", kArmorUp,
+         [](GetResWorld& t) {
+             t.app.module<GrowArmorManager>().setArmorInfo({{1, 2}});
+         }},
+        {"shield information arrives", kShieldUp,
+         [](GetResWorld& t) {
+             t.app.module<GrowShieldManager>().setShieldInfo({{1, 2}});
+         }},
+        {"the rebirth level reaches the tier", kTier1Sword,
+         [](GetResWorld& t) { t.app.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(1); }},
+        {"a rebuild after the unlock list", kLockedUse, [](GetResWorld& t) { t.loadUnlocks({F::Treasure}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetResWorld t;
+        t.ready();
+        t.enterScene();
+        t.gain({rec(1, c.tid, 1)});
+        ASSERT_TRUE(t.queueTids().empty());
+        c.change(t);
+        EXPECT_EQ(t.queueTids(), std::vector<int64_t>{c.tid});
+    }
+}
+
+} // namespace
