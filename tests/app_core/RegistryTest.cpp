@@ -176,6 +176,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "EquipDataController",
                                             "EquipController",
                                             "OneVsManyController",
+                                            "GetResNotifiController",
                                             "FightUpController"};
     EXPECT_EQ(order, expected);
 }

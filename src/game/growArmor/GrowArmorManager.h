@@ -4,13 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
 // The god-demon armour: each of the eight parts with its current star and the star's effect
-// on the showcase skeleton. The data is handed in by whoever holds the armour records.
+// on the showcase skeleton, and the parts that can level up now. The data is handed in by
+// whoever holds the armour records.
 class GrowArmorManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "GrowArmorManager";
+    struct LocalEvent {
+        // The armour information arrived.
+        static constexpr EventName<> INIT_ARMOR_INFO{"INIT_ARMOR_INFO"};
+    };
     // The numbers of the armour table's `parts` column.
     enum class PartType {
         Head = 1,
@@ -43,9 +49,22 @@ public:
         auto it = mParts.find(part);
         return it == mParts.end() ? PartEffect{} : it->second.effect;
     }
-    void reset() override { mParts.clear(); }
+    void reset() override {
+        mParts.clear();
+        mCanLvUpIdDic.clear();
+    }
+
+    // The armour information: the parts that can level up now, each with the id of its next
+    // level; sends INIT_ARMOR_INFO.
+    void setArmorInfo(std::map<int64_t, int64_t> canLvUpIdDic) {
+        mCanLvUpIdDic = std::move(canLvUpIdDic);
+        dispatchEvent(LocalEvent::INIT_ARMOR_INFO);
+    }
+    // Empty while no part can level up.
+    const std::map<int64_t, int64_t>& getCanLvUpIdDic() const { return mCanLvUpIdDic; }
 
 private:
+    std::map<int64_t, int64_t> mCanLvUpIdDic;
     struct Part {
         int star = 0;
         PartEffect effect;

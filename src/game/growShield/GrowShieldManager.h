@@ -1,18 +1,36 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string_view>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
-// The shield service. So far only its event table, whose numbers the armour stages send on
-// themselves beside their own events 1 and 2.
+// The shield service: its event table, whose numbers the armour stages send on themselves
+// beside their own events 1 and 2, and what of the shield can level up now, handed in by
+// whoever holds the shield records.
 class GrowShieldManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "GrowShieldManager";
+    struct LocalEvent {
+        // The shield information arrived.
+        static constexpr EventName<> INIT_SHIELD_INFO{"INIT_SHIELD_INFO"};
+    };
     struct ShieldEvent {
         // A piece of armour has arrived in its close-up; carries the piece index.
         static constexpr int64_t SHOW_SHIELD_INFO = 3;
     };
 
     explicit GrowShieldManager(AppContext& ctx) : Model(ctx) {}
+
+    // The shield information: what can level up now, by id; sends INIT_SHIELD_INFO.
+    void setShieldInfo(std::map<int64_t, int64_t> canLvUpData) {
+        mCanLvUpData = std::move(canLvUpData);
+        dispatchEvent(LocalEvent::INIT_SHIELD_INFO);
+    }
+    // Empty while nothing can level up.
+    const std::map<int64_t, int64_t>& getCanLvUpData() const { return mCanLvUpData; }
+
+private:
+    std::map<int64_t, int64_t> mCanLvUpData;
 };

@@ -2,16 +2,24 @@
 #include <string_view>
 
 #include "core/framework/Controller.h"
+#include "game/plot/PlotEvents.h"
 
-// The cut-scene player, as far as others ask about it: whether a cut-scene plays. The plot
-// feature sets it when it plays them; a restart ends it.
+// The cut-scene player, as far as others ask about it: whether a cut-scene plays, told on the
+// bus when it begins and ends. The plot feature sets it when it plays them; a restart ends it.
 class PlotController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "PlotController";
     explicit PlotController(AppContext& ctx) : Controller(ctx) {}
 
     bool isPlaying() const { return mPlaying; }
-    void setPlaying(bool playing) { mPlaying = playing; }
+    // A change sends PLOT_PLAY_BEGIN or PLOT_PLAY_END.
+    void setPlaying(bool playing) {
+        if (playing == mPlaying) {
+            return;
+        }
+        mPlaying = playing;
+        dispatchGlobalEvent(playing ? Event::PLOT_PLAY_BEGIN : Event::PLOT_PLAY_END);
+    }
 
     void onGameRestartedHandler() override { mPlaying = false; }
 

@@ -40,6 +40,8 @@ enum class SceneType : int {
     ThreeWarWatchBattle = 26,
     // The battlegrounds: fights by side.
     Battle = 27,
+    // A scene dressed as a dungeon that plays as an ordinary one (provisional number).
+    FakeDup = 28,
 };
 
 // The largest distance a target is searched within, and the upper bound of tab targeting,

@@ -60,10 +60,14 @@ bool SceneTypeManager::isInCampLandAtkDup() const { return isInScene(SceneType::
 bool SceneTypeManager::isInCampLandLvUpDup() const { return isInScene(SceneType::CampLandLvUpDup); }
 bool SceneTypeManager::isInColosseumDupScene() const { return isInScene(SceneType::ColosseumDup); }
 bool SceneTypeManager::isInTimeDreamlandScene() const { return isInScene(SceneType::TimeDreamland); }
+bool SceneTypeManager::isInFakeDup() const { return isInScene(SceneType::FakeDup); }
 bool SceneTypeManager::isInCampMine() const { return isInScene(SceneType::CampMine); }
 bool SceneTypeManager::isInOneVsManyWaitingScene() const { return isInScene(SceneType::OneVsManyWaiting); }
 bool SceneTypeManager::isInOneVsManyBattleScene() const { return isInScene(SceneType::OneVsMany); }
 bool SceneTypeManager::isInOneVsManyWatchBattleScene() const { return isInScene(SceneType::OneVsManyWatchBattle); }
+bool SceneTypeManager::isInOneVsManyActivityScene() const {
+    return isInOneVsManyWaitingScene() || isInOneVsManyBattleScene() || isInOneVsManyWatchBattleScene();
+}
 bool SceneTypeManager::isInThreeVsThreeBattleScene() const { return isInScene(SceneType::ThreeWar); }
 bool SceneTypeManager::isInThreeVsThreeWatchBattleScene() const { return isInScene(SceneType::ThreeWarWatchBattle); }
 

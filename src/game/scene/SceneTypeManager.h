@@ -39,10 +39,13 @@ public:
     bool isInCampLandLvUpDup() const;
     bool isInColosseumDupScene() const;
     bool isInTimeDreamlandScene() const;
+    bool isInFakeDup() const;
     bool isInCampMine() const;
     bool isInOneVsManyWaitingScene() const;
     bool isInOneVsManyBattleScene() const;
     bool isInOneVsManyWatchBattleScene() const;
+    // Any scene of the one-versus-many activity: waiting, battle and watching.
+    bool isInOneVsManyActivityScene() const;
     bool isInThreeVsThreeBattleScene() const;
     bool isInThreeVsThreeWatchBattleScene() const;
     // A battleground, where players fight by side.

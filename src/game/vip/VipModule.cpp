@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/vip/model/VipManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerVip(FeatureRegistry&) {}
+void registerVip(FeatureRegistry& r) { r.model<VipManager>(); }

@@ -22,12 +22,16 @@ public:
 
     explicit LimitActivityManager(AppContext& ctx) : Model(ctx) {}
 
-    // `NotStar` for an activity no state has named.
+    // `NotStar` for an activity no state has named; `NotOpen` while the activity's feature is
+    // locked.
     ActivityConst::LimitActivityState getStateById(int64_t id) const;
+    // The function id of the feature an activity belongs to, as the activity rows give it.
+    void setActivityFunctionId(int64_t id, int64_t functionId) { mFunctionIds[id] = functionId; }
     // The state the server's list gives an activity; the list's own handling comes with the
     // activity controller.
     void setStateById(int64_t id, ActivityConst::LimitActivityState state) { mStates[id] = state; }
 
 private:
     std::map<int64_t, ActivityConst::LimitActivityState> mStates;
+    std::map<int64_t, int64_t> mFunctionIds;
 };

@@ -8,3 +8,9 @@ std::string CampManager::getCampName(std::optional<int64_t> campId) const {
     auto it = mNames.find(id);
     return it == mNames.end() ? std::string() : it->second;
 }
+
+void CampManager::setCampInfo(int64_t level) {
+    mWasInitData = true;
+    mCampLevel = level;
+    dispatchEvent(LocalEvent::CAMP_INFO_UPDATE);
+}

@@ -17,6 +17,12 @@ void ModuleOpenManager::setModuleOpen(int64_t functionId, bool open) {
     }
 }
 
+void ModuleOpenManager::setModuleOpenList(const std::vector<int64_t>& functionIds) {
+    mOpened = std::unordered_set<int64_t>(functionIds.begin(), functionIds.end());
+    mDataWasInit = true;
+    dispatchEvent(LocalEvent::MODULE_OPEN_LIST_UPDATE);
+}
+
 void ModuleOpenManager::setModuleOpenCfg(ModuleOpenVo record) {
     int64_t tid = record.getTid();
     mCfgDic.insert_or_assign(tid, std::move(record));

@@ -18,7 +18,7 @@ public:
     struct LocalEvent {
         // Features became unlocked: the ids newly opened.
         static constexpr EventName<std::vector<int64_t>> MODULE_OPEN_ADD{"MODULE_OPEN_ADD"};
-        // The unlock records were replaced.
+        // The unlock list was replaced.
         static constexpr EventName<> MODULE_OPEN_LIST_UPDATE{"MODULE_OPEN_LIST_UPDATE"};
     };
     explicit ModuleOpenManager(AppContext& ctx) : Model(ctx) {}
@@ -28,6 +28,11 @@ public:
 
     // Sends MODULE_OPEN_ADD when the feature was not open before.
     void setModuleOpen(int64_t functionId, bool open);
+    // The whole unlock list, as the server sends it after login: replaces the open features
+    // and sends MODULE_OPEN_LIST_UPDATE.
+    void setModuleOpenList(const std::vector<int64_t>& functionIds);
+    // True once a whole unlock list has arrived since the last reset.
+    bool getDataWasInit() const { return mDataWasInit; }
     // A second record of the same feature replaces the first.
     void setModuleOpenCfg(ModuleOpenVo record);
 
@@ -40,9 +45,13 @@ public:
     const ModuleOpenVo* getNextOpenModuleVo() const;
 
     // The unlock list goes with the player; the records stay.
-    void reset() override { mOpened.clear(); }
+    void reset() override {
+        mOpened.clear();
+        mDataWasInit = false;
+    }
 
 private:
+    bool mDataWasInit = false;
     std::unordered_set<int64_t> mOpened;
     std::unordered_map<int64_t, ModuleOpenVo> mCfgDic;
 };

@@ -113,8 +113,22 @@ int64_t SkillManager::getSkillIdByPos(int pos) const {
     return slot ? slot->getTid() : 0;
 }
 
+int64_t SkillManager::getSkillIdByUpgradePropsTid(int64_t propsTid) const {
+    auto it = mUpgradePropsSkill.find(propsTid);
+    return it == mUpgradePropsSkill.end() ? 0 : it->second;
+}
+
+void SkillManager::setSkillIdCanUpgrade(int64_t skillId, bool can) {
+    if (can) {
+        mCanUpgrade.insert(skillId);
+    } else {
+        mCanUpgrade.erase(skillId);
+    }
+}
+
 void SkillManager::reset() {
     mSkillVos.clear();
+    mCanUpgrade.clear();
     mOwnFightVos.clear();
     mFightSkillList.clear();
     mActiveSkillList.clear();

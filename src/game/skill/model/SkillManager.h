@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -63,6 +64,14 @@ public:
     // 0 for an empty slot.
     int64_t getSkillIdByPos(int pos) const;
 
+    // The skill an upgrade item raises, by the item's template, as the skill records give it;
+    // 0 for an item that raises none.
+    void setUpgradePropsSkill(int64_t propsTid, int64_t skillId) { mUpgradePropsSkill[propsTid] = skillId; }
+    int64_t getSkillIdByUpgradePropsTid(int64_t propsTid) const;
+    // Whether the own role can upgrade the skill now, as the skill service last judged it.
+    void setSkillIdCanUpgrade(int64_t skillId, bool can);
+    bool checkSkillIdCanUpgrade(int64_t skillId) const { return mCanUpgrade.count(skillId) != 0; }
+
     // Empties the own role's skills, lists and slots.
     void reset() override;
 
@@ -77,4 +86,6 @@ private:
     std::vector<int64_t> mFightSkillList;
     std::vector<int64_t> mActiveSkillList;
     std::map<int, ShortCutVo> mShortCuts;
+    std::unordered_map<int64_t, int64_t> mUpgradePropsSkill;
+    std::set<int64_t> mCanUpgrade;
 };

@@ -1,0 +1,14 @@
+#include "game/auction/model/AuctionManager.h"
+
+#include "core/global/ConfigManager.h"
+
+const AuctionItemBaseVo* AuctionManager::getBaseVoByTid(int64_t tid) {
+    if (auto it = mBaseVos.find(tid); it != mBaseVos.end()) {
+        return &it->second;
+    }
+    cfg::View row = ConfigManager::getConfig("auction_item_cfg", tid);
+    if (!row) {
+        return nullptr;
+    }
+    return &mBaseVos.emplace(tid, AuctionItemBaseVo(tid, std::move(row))).first->second;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/framework/Model.h"
+#include "game/auction/model/vo/AuctionItemBaseVo.h"
+
+// The auction house, as far as other features ask about it: whether the player can put up
+// another lot, and which templates can be auctioned. The sell limit and the player's selling
+// counts are handed in by whoever receives the auction packets.
+class AuctionManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "AuctionManager";
+    explicit AuctionManager(AppContext& ctx) : Model(ctx) {}
+
+    // The server's limit of lots per channel, 0 for none.
+    void setSellLimit(int64_t limit) { mSellLimit = limit; }
+    // The player's lots now on sale in the world channel and in the faction channel.
+    void setSellingNum(int64_t world, int64_t camp) {
+        mWorldSellingNum = world;
+        mCampSellingNum = camp;
+    }
+    // Both channels hold as many of the player's lots as the limit allows.
+    bool getSellIsFull() const {
+        return mSellLimit != 0 && mWorldSellingNum >= mSellLimit && mCampSellingNum >= mSellLimit;
+    }
+    // The template's catalogue entry; null when it cannot be auctioned.
+    const AuctionItemBaseVo* getBaseVoByTid(int64_t tid);
+
+private:
+    int64_t mSellLimit = 0;
+    int64_t mWorldSellingNum = 0;
+    int64_t mCampSellingNum = 0;
+    std::unordered_map<int64_t, AuctionItemBaseVo> mBaseVos;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "core/framework/Model.h"
+#include "game/vip/model/vo/VipBaseVo.h"
+
+// The VIP levels. No VIP table ships: whoever reads the level records hands them in, and a
+// level without one answers none.
+class VipManager : public Model {
+public:
+    static constexpr std::string_view kModuleName = "VipManager";
+    explicit VipManager(AppContext& ctx) : Model(ctx) {}
+
+    void addVipBase(int64_t lv) { mLevels.insert_or_assign(lv, VipBaseVo(lv)); }
+    // Null for a level without a record (above the highest).
+    const VipBaseVo* getVipBaseByLv(int64_t lv) const {
+        auto it = mLevels.find(lv);
+        return it == mLevels.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<int64_t, VipBaseVo> mLevels;
+};
