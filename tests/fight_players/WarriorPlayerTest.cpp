@@ -527,3 +527,24 @@ TEST(WarriorRecords, AWarriorSkillWithoutARecordLogsAndPlaysItsHitOnly) {
     EXPECT_EQ(s.trace().count("played", "1032"), 1u) << "its own hit player";
     EXPECT_TRUE(s.runUntilFree());
 }
+
+TEST_F(Warrior, AHundredMorePlaysOfEveryMemberMakeNoNewInstance) {
+    s.weapons(*caster, kRight, kLeft);
+    Livething& pet = struck(201);
+    auto round = [&] {
+        for (int64_t skill : {1302, 1323, 1022, 1024, 1031, 1032, 1042, 1044, 1052, 1054}) {
+            s.seen(s.result(skill, *caster).target(pet).build(), &pet);
+        }
+        for (int64_t skill : {1302, 1323, 1324, 1022, 1024, 1031, 1032, 1043, 1045, 1053, 1055}) {
+            s.play(s.result(skill, *caster).target(pet).hurt(pet, 900, {{1, 10}, {1, 11}}).build());
+        }
+        ASSERT_TRUE(s.runUntilFree());
+    };
+    round();
+    const size_t made = s.instances().size();
+    EXPECT_EQ(made, 21u);
+    for (int i = 0; i < 100; ++i) {
+        round();
+    }
+    EXPECT_EQ(s.instances().size(), made);
+}

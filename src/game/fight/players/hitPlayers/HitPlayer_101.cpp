@@ -11,7 +11,12 @@ void HitPlayer_101::execute() { showHitAfter(getPlayEffectDelay()); }
 int64_t HitPlayer_101::getPlayEffectDelay() { return hitDelayByCasterAndMount(); }
 
 int64_t HitPlayer_101::getHitEffectId() {
-    if (!activeCaster() || combo() <= 0) {
+    mCombo = combo();
+    mHitAudioNames.clear();
+    if (const std::optional<ModelVo> struck = FightPlayerKit::weaponRecord(getWeaponModelID())) {
+        mHitAudioNames = FightPlayerKit::soundNames(struck->getHitAudio());
+    }
+    if (!activeCaster() || mCombo <= 0) {
         return 0;
     }
     const std::optional<ModelVo> weapon = FightPlayerKit::weaponRecord(mWeaponModelId.value_or(0));
@@ -65,14 +70,8 @@ void HitPlayer_101::playSkillHitAudio(Livething* target, bool /*isRight*/) {
         }
     }
     Livething* on = target ? target : caster;
-    if (!on || !on->isActived() || !caster) {
+    if (!on || !on->isActived() || !caster || mCombo < 1 || static_cast<size_t>(mCombo) > mHitAudioNames.size()) {
         return;
     }
-    const std::optional<ModelVo> weapon = FightPlayerKit::weaponRecord(getWeaponModelID());
-    if (!weapon) {
-        return;
-    }
-    if (std::optional<std::string> name = FightPlayerKit::nthSound(weapon->getHitAudio(), combo())) {
-        on->playAudioEffect(*name);
-    }
+    on->playAudioEffect(mHitAudioNames[static_cast<size_t>(mCombo - 1)]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/fight/players/FightPlayerKit.h"
 
@@ -36,4 +38,8 @@ public:
 private:
     int combo();
     FightPlayerKit::OncePerDisplay mHasPlayHitAudio;
+    // Taken at play (with the hit effect): the position in the combo and the hit sounds of the
+    // weapon that struck, which every text of the display reads.
+    int mCombo = 0;
+    std::vector<std::string> mHitAudioNames;
 };
