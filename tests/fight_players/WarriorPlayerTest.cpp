@@ -548,3 +548,50 @@ TEST_F(Warrior, AHundredMorePlaysOfEveryMemberMakeNoNewInstance) {
     }
     EXPECT_EQ(s.instances().size(), made);
 }
+
+TEST_F(Warrior, CastEffectsOfTheRunesStandWhereTheirTableSays) {
+    struct Case {
+        int64_t skill;
+        bool riding;
+        std::string played;
+    };
+    for (const Case& c :
+         {Case{1031, false, "1031 on Root"}, Case{1031, true, "1037 on Root"}, Case{1032, false, "1034 on Root"},
+          Case{1032, true, "1038 on Root"}, Case{1044, false, "1058 on foot Player:101"},
+          Case{1044, true, "1058 on foot Player:101"}, Case{1052, false, ""}, Case{1054, false, ""}}) {
+        SCOPED_TRACE(std::to_string(c.skill) + (c.riding ? " riding" : " on foot"));
+        s.mount(*caster, c.riding);
+        s.place(*caster, 1000, 1000);
+        s.trace().clear();
+        ASSERT_TRUE(s.seen(s.result(c.skill, *caster).aim(1000, 1400).moveTo(1000, 1300).build()));
+        std::vector<std::string> played;
+        for (const std::string& t : s.texts("played")) {
+            if (t.rfind("1054", 0) != 0 && t.rfind("1062", 0) != 0 && t.rfind("1057", 0) != 0) {
+                played.push_back(t.substr(0, t.find(" for ")));
+            }
+        }
+        EXPECT_EQ(played, c.played.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.played});
+        // The whirlwind opens no request: it has no cast effect.
+        EXPECT_EQ(s.trace().count("request"), c.played.empty() ? 0u : 1u);
+        ASSERT_TRUE(s.runUntilFree());
+    }
+}
+
+TEST_F(Warrior, HitEffectsOfTheRunesStandWhereTheirTableSays) {
+    struct Case {
+        int64_t skill;
+        std::string played;
+    };
+    for (const Case& c : {Case{1022, "1021 on Root"}, Case{1024, "1023 on Root"}, Case{1031, "1032 on bosom Pet:201"},
+                          Case{1043, "1055 on Root"}, Case{1045, "1061 on Root"}, Case{1053, "1043 on bosom Pet:201"},
+                          Case{1055, "1045 on bosom Pet:201"}}) {
+        SCOPED_TRACE(c.skill);
+        Livething& pet = struck(201);
+        s.trace().clear();
+        s.play(s.result(c.skill, *caster).target(pet).hurt(pet, 900, {{1, 10}}).build());
+        ASSERT_TRUE(s.runUntilFree());
+        EXPECT_EQ(s.trace().count("played", c.played), 1u);
+        EXPECT_EQ(s.textsOn(pet), (std::vector<int64_t>{10}));
+        s.remove(pet);
+    }
+}
