@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -161,6 +162,17 @@ TEST_F(Warrior, NormalAttackEffectsStandAtTheFeetFacingAwayFromTheSkillPoint) {
     const engine::Vector3 d = e->getWorldDirection();
     EXPECT_NEAR(d.x, 0, 1e-9);
     EXPECT_NEAR(d.z, -1, 1e-9);
+    ASSERT_TRUE(s.runUntilFree());
+
+    // Aimed at its own point: away from where it faces, never a direction of no length.
+    caster->setDirection({1, 0, 0});
+    ASSERT_TRUE(s.seen(s.result(1301, *caster).aim(1000, 1000).build()));
+    e = HitStage::lastEffectUnder(s.sceneRoot());
+    ASSERT_NE(e, nullptr);
+    const engine::Vector3 away = e->getWorldDirection();
+    EXPECT_FALSE(std::isnan(away.x) || std::isnan(away.z));
+    EXPECT_NEAR(away.x, -1, 1e-9);
+    EXPECT_NEAR(away.z, 0, 1e-9);
     ASSERT_TRUE(s.runUntilFree());
 }
 
