@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "game/effect/FightEffectManager.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/PetBaseHitPlayer.h"
 #include "game/scene/SceneManager.h"
@@ -310,6 +311,30 @@ public:
     }
 };
 
+// What a member needs beyond the standard set-up, by name: a member whose play lasts until an
+// outside signal gets that signal at 1,000 ms (before its reset timer would end it).
+struct MemberSetup {
+    std::function<void(PlayerStage&, int64_t skill, Livething& caster)> before;
+    std::function<void(PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo)> end;
+};
+
+std::map<std::string, MemberSetup> memberSetups() {
+    std::map<std::string, MemberSetup> m;
+    // The whirlwind spins while its caster's record is in the whirlwind state.
+    const MemberSetup whirlwind{[](PlayerStage& p, int64_t skill, Livething& caster) {
+                                    p.s.skill(skill, [](SkillBaseVo::Data&, FightSkillVo::Data& fight) {
+                                        fight.continueTime = 8000;
+                                    });
+                                    p.s.whirlwind(caster, true);
+                                },
+                                [](PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo) {
+                                    casterVo->setWhirlWindState(false);
+                                }};
+    m["AttackPlayer_1052"] = whirlwind;
+    m["AttackPlayer_1054"] = whirlwind;
+    return m;
+}
+
 // The table's own members: a class and a setting line of each side.
 void registerTableMembers(PlayerStage& p) {
     p.registry().add<AttackPlayer_880001>();
@@ -357,9 +382,16 @@ void runCase(const std::string& member, const Scenario& sc) {
 
     Livething& caster = p.s.actor(101, LivethingConst::Player, 1000, 1000);
     std::shared_ptr<LivethingVo> casterVo = caster.getVoPtr();
+    // The own role's pets: targets whose hit-point texts show whoever strikes them.
+    constexpr LivethingType kTarget = LivethingConst::Pet;
     std::vector<Livething*> targets;
     for (int i = 0; i < sc.targets; ++i) {
-        targets.push_back(&p.s.actor(201 + i, LivethingConst::Monster, 1000 + 100 * i, 700));
+        targets.push_back(&p.s.ownedBy(201 + i, kTarget, p.s.role(), 1000 + 100 * i, 700));
+    }
+    const std::map<std::string, MemberSetup> setups = memberSetups();
+    const auto setup = setups.find(member);
+    if (setup != setups.end() && setup->second.before) {
+        setup->second.before(p, skill, caster);
     }
     ResultBuilder r = p.s.result(skill, caster).aim(1000, 700);
     for (Livething* t : targets) {
@@ -399,7 +431,7 @@ void runCase(const std::string& member, const Scenario& sc) {
         steps.push_back({sc.removeCasterAt, [&] { p.s.remove(101, LivethingConst::Player); }});
     }
     if (sc.removeTargetAt >= 0 && main) {
-        steps.push_back({sc.removeTargetAt, [&] { p.s.remove(mainId, LivethingConst::Monster); }});
+        steps.push_back({sc.removeTargetAt, [&] { p.s.remove(mainId, kTarget); }});
     }
     if (sc.invalidateAt >= 0) {
         steps.push_back({sc.invalidateAt, [&] { p.fm().clearAttackIngAndHitIngPlayer(); }});
@@ -407,11 +439,11 @@ void runCase(const std::string& member, const Scenario& sc) {
     if (sc.againAt >= 0) {
         steps.push_back({sc.againAt, [&] {
                              Livething* c = p.s.find(101, LivethingConst::Player);
-                             Livething* t = p.s.find(mainId, LivethingConst::Monster);
+                             Livething* t = p.s.find(mainId, kTarget);
                              if (c) {
                                  ResultBuilder again = p.s.result(skill, *c).aim(1000, 700);
                                  if (t) {
-                                     again.target(*t).hurt(*t, 600, {{1, 100}});
+                                     again.target(*t).hurt(*t, 600, {{1, 150}});
                                  }
                                  driver->second.start(p, skill, *c, t, again.build());
                              }
@@ -419,6 +451,9 @@ void runCase(const std::string& member, const Scenario& sc) {
     }
     if (driver->second.end) {
         steps.push_back({1000, [&] { driver->second.end(p, casterVo); }});
+    }
+    if (setup != setups.end() && setup->second.end) {
+        steps.push_back({1000, [&] { setup->second.end(p, casterVo); }});
     }
     std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     for (const Step& st : steps) {
@@ -452,6 +487,42 @@ void runCase(const std::string& member, const Scenario& sc) {
     std::vector<std::string> texts = p.s.trace().texts("text");
     std::set<std::string> unique(texts.begin(), texts.end());
     EXPECT_EQ(unique.size(), texts.size()) << "a hit-point text shown twice";
+
+    // Every hit-point text of a target still there shows once, whenever its player shows it.
+    if (cls.kind == Kind::Hit) {
+        std::multiset<std::string> expected;
+        std::multiset<std::string> shown;
+        for (int i = 0; i < sc.targets; ++i) {
+            const int64_t id = 201 + i;
+            if (!p.s.find(id, kTarget)) {
+                continue;
+            }
+            const std::string prefix = "Pet:" + std::to_string(id) + " ";
+            for (const std::string& t : texts) {
+                if (t.starts_with(prefix)) {
+                    shown.insert(t);
+                }
+            }
+            for (int j = 0; j < sc.results; ++j) {
+                expected.insert("Pet:" + std::to_string(id) + " " + std::to_string(100 + j));
+            }
+            if (i == 0 && sc.againAt >= 0) {
+                expected.insert("Pet:" + std::to_string(id) + " 150");
+            }
+        }
+        EXPECT_EQ(shown, expected);
+    }
+
+    // The layer's 30-s stop: by then no effect plays, and the budget's slots are free again.
+    while (p.s.now() - t0 < 30500) {
+        p.s.frames(1);
+    }
+    FightEffectManager& fx = p.s.module<FightEffectManager>();
+    EXPECT_EQ(fx.getPlayerIngEffectCount(), 0u) << "an effect still plays after 30 s";
+    EXPECT_EQ(fx.getSlotTableSize(), 0u);
+    EXPECT_TRUE(fx.getCanPlaySkillEffectPlayerList().empty());
+    EXPECT_TRUE(fx.getCanPlaySkillEffectPetList().empty());
+    EXPECT_TRUE(fx.getCanPlaySkillEffectMonsterList().empty());
 }
 
 } // namespace
@@ -465,10 +536,11 @@ TEST(PlayerLifecycle, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPo
             members.push_back(cls->name);
         }
     }
-    // The bases, the pet base, the sing and the table's own two at least.
+    // The bases, the pet base, the sing, the table's own two and the families' members at least.
     for (const char* name :
          {"BaseAttackPlayer", "PetBaseAttackPlayer", "SingSkill_602019", "AttackPlayer_880001", "AttackPlayer_880007",
-          "BaseHitPlayer", "PetBaseHitPlayer", "HitPlayer_880101", "HitPlayer_880107"}) {
+          "BaseHitPlayer", "PetBaseHitPlayer", "HitPlayer_880101", "HitPlayer_880107", "AttackPlayer_1052",
+          "AttackPlayer_1054", "HitPlayer_1053", "HitPlayer_1055"}) {
         EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
     }
     for (const std::string& member : members) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/math/Vector3.h"
+#include "game/role/RoleEvents.h"
 #include "game/scene/LivethingConst.h"
 
 #include "core/common/EventName.h"
@@ -107,7 +108,5 @@ inline constexpr EventName<> NOTIFI_USE_TREASURE_MAP{"NOTIFI_USE_TREASURE_MAP"};
 inline constexpr EventName<> RANDOM_SELECT_NEW_TARGET{"RANDOM_SELECT_NEW_TARGET"};
 // Stop what the own role fights.
 inline constexpr EventName<> STOP_FIGHT{"STOP_FIGHT"};
-// The own role died.
-inline constexpr EventName<> ROLE_DEAD{"ROLE_DEAD"};
 
 } // namespace Event

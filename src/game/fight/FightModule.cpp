@@ -13,9 +13,11 @@
 #include "game/fight/model/PetFightManager.h"
 #include "game/fight/model/WatchBattleManager.h"
 #include "game/fight/players/BaseAttackPlayer.h"
+#include "game/fight/players/FactionWarPlayers.h"
 #include "game/fight/players/FightPlayerUtil.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/UIFlyTextUtil.h"
+#include "game/fight/players/WarriorPlayers.h"
 #include "game/fight/players/attackPlayers/AttackPlayers.h"
 #include "game/fight/players/hitPlayers/HitPlayerList.h"
 #include "game/fight/players/sing/SingPlayers.h"
@@ -34,13 +36,16 @@ void registerFight(FeatureRegistry& r) {
     r.model<CounterAttackManager>();
     r.model<PetFightManager>();
     r.model<WatchBattleManager>();
-    r.publish(std::make_unique<PlayerDefine>());
+    PlayerDefine& define = r.publish(std::make_unique<PlayerDefine>());
     FightPlayerClassRegistry& players = r.publish(std::make_unique<FightPlayerClassRegistry>());
     players.add<BaseAttackPlayer>();
     players.add<PetBaseAttackPlayer>();
     registerAttackPlayers(players);
     registerHitPlayers(players);
     registerSingPlayers(players);
+    // The skill families, each after the bases it builds on.
+    registerWarriorPlayers(players, define);
+    registerFactionWarPlayers(players, define);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());

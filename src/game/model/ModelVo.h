@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/BaseVo.h"
 #include "engine/math/Vector3.h"
@@ -33,7 +34,27 @@ public:
     engine::Vector3 getLeftTransformRotation() const { return vector("left_rotation"); }
     engine::Vector3 getLeftTransformPosition() const { return vector("left_position"); }
 
+    // A weapon's presentation in a fight (provisional columns): its cast effects by
+    // normal-attack position on foot (atk_effect) and riding (ride_atk_effect), its hit effect
+    // (hit_effect) and projectile (fly_effect), and its sounds, names between commas by
+    // position: cast on foot (atk_audio), cast riding (ride_atk_audio), hit (hit_audio).
+    std::vector<int64_t> getAtkEffectIds() const { return ids("atk_effect"); }
+    std::vector<int64_t> getRideAtkEffectIds() const { return ids("ride_atk_effect"); }
+    int64_t getHitEffectId() const { return getInt("hit_effect"); }
+    int64_t getFlyEffectId() const { return getInt("fly_effect"); }
+    std::string_view getAtkAudio(bool mounted) const { return getString(mounted ? "ride_atk_audio" : "atk_audio"); }
+    std::string_view getHitAudio() const { return getString("hit_audio"); }
+
 private:
+    std::vector<int64_t> ids(std::string_view field) const {
+        std::vector<int64_t> out;
+        if (cfg::View v = row().getTable(field)) {
+            for (size_t i = 1; i <= v.size(); ++i) {
+                out.push_back(v.getInt(static_cast<int64_t>(i)));
+            }
+        }
+        return out;
+    }
     // (0, 0, 0) when the field is missing.
     engine::Vector3 vector(std::string_view field) const {
         cfg::View v = row().getTable(field);

@@ -18,5 +18,7 @@ inline constexpr EventName<CurrencyChangeRecord> CAMP_TASK_FIGHT_POINT_CHANGE{"C
 
 // The own role may move again after a lock or a stun (global).
 inline constexpr EventName<> ROLE_CAN_MOVE{"ROLE_CAN_MOVE"};
+// The own role died (global; the role service sends it).
+inline constexpr EventName<> ROLE_DEAD{"ROLE_DEAD"};
 
 } // namespace Event

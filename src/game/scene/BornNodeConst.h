@@ -11,4 +11,8 @@ inline constexpr std::string_view TOP_NODE = "top_node";
 // Provisional: the node of a weapon model that carries its glow.
 inline constexpr std::string_view WEAPON_EFFECT_NODE = "weapon_effect_node";
 
+// Provisional: where a tower's shots leave it, and where a directed impact lands on a body.
+inline constexpr std::string_view FIRE_NODE = "fire_node";
+inline constexpr std::string_view HIT_NODE = "hit_node";
+
 } // namespace BornNodeConst

@@ -58,6 +58,10 @@ Livething::Livething(std::shared_ptr<LivethingVo> vo) : mVo(std::move(vo)) {}
 
 Livething::~Livething() {
     leaveHitShapes();
+    if (mJumpCut) {
+        mJumpCut->timerId = 0;
+        finishJumpCut(true);
+    }
     // Whoever waits on a turn hears of its end even when the actor goes first.
     if (mTurn) {
         // The timer drops a registration whose owner is gone: nothing to kill.
@@ -292,6 +296,9 @@ void Livething::refreshHitShape() {
 
 void Livething::leaveScene() {
     mInScene = false;
+    if (mJumpCut) {
+        finishJumpCut(true);
+    }
     if (mTurn) {
         finishTurn();
     }
@@ -437,6 +444,59 @@ void Livething::unlockAttack() {
     OwnerCallBack unlock = std::move(mUnlock);
     mUnlock = {};
     unlock();
+}
+
+std::shared_ptr<engine::Node> Livething::getNodeByName(std::string_view name) const {
+    return mBodyNode ? mBodyNode->getChild(name, true) : nullptr;
+}
+
+std::shared_ptr<engine::Node> Livething::getFireNode(bool isRight) const {
+    return getNodeByName(isRight ? kRightFireNode : kLeftFireNode);
+}
+
+void Livething::doJumpCut(int64_t skillId, const engine::Vector3& /*point*/, const engine::Vector3& movePoint,
+                          std::function<void(bool)> callback) {
+    if (mJumpCut) {
+        finishJumpCut(true);
+    }
+    noteAction("doJumpCut", skillId);
+    mJumpCut = JumpCut{movePoint, std::move(callback), 0};
+    if (!mInScene || mCtx == nullptr) {
+        finishJumpCut(true);
+        return;
+    }
+    mActionState = StateConsts::States::Jump;
+    mJumpCut->timerId = mCtx->game().timer().delayCallback(
+        JUMP_CUT_TIME / 1000.0,
+        [](Livething& self) {
+            self.mJumpCut->timerId = 0;
+            self.finishJumpCut(false);
+        },
+        this);
+}
+
+void Livething::finishJumpCut(bool broken) {
+    if (!mJumpCut) {
+        return;
+    }
+    JumpCut jump = std::move(*mJumpCut);
+    mJumpCut.reset();
+    if (jump.timerId != 0 && mCtx != nullptr) {
+        mCtx->game().timer().killTimer(jump.timerId);
+    }
+    if (mActionState == StateConsts::States::Jump) {
+        mActionState = StateConsts::States::Idle;
+    }
+    if (!broken) {
+        setPosition(jump.movePoint);
+        if (mBodyNode) {
+            mBodyNode->setPosition(jump.movePoint);
+        }
+    }
+    noteAction("landJumpCut", broken ? 1 : 0);
+    if (jump.callback) {
+        jump.callback(broken);
+    }
 }
 
 void Livething::showCalcAreaEffect(int64_t skillId, const engine::Vector3&) {

@@ -104,6 +104,27 @@ public:
         mBosomNode = std::move(bosom);
     }
 
+    // The model's feet (its root when it names none); a node of the model by name, searched
+    // below the root (none without a model or such a node); the fire node of a hand
+    // ("fire_point_R", "fire_point_L").
+    std::shared_ptr<engine::Node> getFootNode() const { return mFootNode ? mFootNode : mBodyNode; }
+    void setFootNode(std::shared_ptr<engine::Node> node) { mFootNode = std::move(node); }
+    std::shared_ptr<engine::Node> getNodeByName(std::string_view name) const;
+    std::shared_ptr<engine::Node> getFireNode(bool isRight) const;
+    static constexpr std::string_view kRightFireNode = "fire_point_R";
+    static constexpr std::string_view kLeftFireNode = "fire_point_L";
+
+    // The jump of a jump slash: from where it stands to `movePoint` in `JUMP_CUT_TIME` ms, aimed
+    // at `point`. The callback runs once with whether the jump was broken: at the landing
+    // (false), or when the actor leaves the scene or goes, or a new jump replaces it (true).
+    // Out of the scene it is broken at once.
+    void doJumpCut(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
+                   std::function<void(bool isBroken)> callback);
+    bool isJumpCutting() const { return mJumpCut.has_value(); }
+    // Ends the jump under way now: landed where it aimed, or broken where it is.
+    void finishJumpCut(bool broken);
+    static constexpr int64_t JUMP_CUT_TIME = 400;
+
     // What the actor does now. The own role's proxy keeps its actor's state with its own.
     StateConsts::States getActionState() const { return mActionState; }
     void setActionState(StateConsts::States state) { mActionState = state; }
@@ -227,6 +248,13 @@ private:
     int64_t mHitShape = 0;
     std::shared_ptr<engine::Node> mBodyNode;
     std::shared_ptr<engine::Node> mBosomNode;
+    std::shared_ptr<engine::Node> mFootNode;
+    struct JumpCut {
+        engine::Vector3 movePoint;
+        std::function<void(bool)> callback;
+        int64_t timerId = 0;
+    };
+    std::optional<JumpCut> mJumpCut;
 
     struct Walk {
         std::vector<engine::Vector3> path;

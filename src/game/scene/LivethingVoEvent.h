@@ -54,8 +54,9 @@ inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
 inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
 inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 
-// The own character's actor: its new action state; whether the whirlwind now spins.
+// The own character's actor: its new action state.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};
+// Any record (and the own role's proxy after it): whether the whirlwind now spins.
 inline constexpr EventName<bool> WHIRL_WIND_STATE_CHANGE{"WHIRL_WIND_STATE_CHANGE"};
 // Any actor: a rotation it made while going on with what it does has ended.
 inline constexpr EventName<> TURN_COMPLETE{"TURN_COMPLETE"};

@@ -10,6 +10,8 @@ inline constexpr int JumpUp = 2;
 inline constexpr int JumpDown = 3;
 // A walk back to where the server saw the actor.
 inline constexpr int Revise = 4;
+// The landing of a jump slash, reported before its second settlement.
+inline constexpr int JumpCut = 5;
 } // namespace MoveType
 
 // The pace of an actor on foot.

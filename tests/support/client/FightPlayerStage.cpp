@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/global/Game.h"
 #include "core/utils/NumberText.h"
@@ -14,6 +15,8 @@
 #include "game/effect/FightEffectManager.h"
 #include "game/effect/vo/SkillEffectRequestVo.h"
 #include "game/fight/model/FightManager.h"
+#include "game/role/RoleProxy.h"
+#include "game/scene/components/MakeUpMacheComponent.h"
 #include "game/fight/players/FightPlayer.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
@@ -39,6 +42,26 @@ std::string effectTable(const std::string& extraRows) {
     return "return {\n" + rows + extraRows + "\n}";
 }
 
+std::string idList(const std::vector<int64_t>& ids) {
+    std::string out = "{";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        out += (i ? ", " : "") + std::to_string(ids[i]);
+    }
+    return out + "}";
+}
+
+std::string weaponTable(const std::vector<WeaponRow>& rows) {
+    std::string out = "return {\n";
+    for (const WeaponRow& w : rows) {
+        out += "[" + std::to_string(w.id) + "] = { res = \"weapon/" + std::to_string(w.id) +
+               "\", atk_effect = " + idList(w.atkEffects) + ", ride_atk_effect = " + idList(w.rideAtkEffects) +
+               ", hit_effect = " + std::to_string(w.hitEffect) + ", fly_effect = " + std::to_string(w.flyEffect) +
+               ", atk_audio = \"" + w.atkAudio + "\", ride_atk_audio = \"" + w.rideAtkAudio + "\", hit_audio = \"" +
+               w.hitAudio + "\" },\n";
+    }
+    return out + "}";
+}
+
 FixtureOptions stageRes(const StageOptions& options) {
     FixtureOptions o;
     o.files = {
@@ -50,6 +73,9 @@ FixtureOptions stageRes(const StageOptions& options) {
         {"effect/bin/common/empty.effect", R"({"duration": 0})"},
         {"config/effect.tbl", effectTable(options.effectRows)},
     };
+    if (!options.weapons.empty()) {
+        o.files.emplace_back("config/weapon_model.tbl", weaponTable(options.weapons));
+    }
     o.files.insert(o.files.end(), options.files.begin(), options.files.end());
     return o;
 }
@@ -291,6 +317,9 @@ void FightPlayerStage::watch(Livething& a) {
     body->addChild(bosom);
     body->addChild(hit);
     body->addChild(mountedHit);
+    auto foot = engine::Node::create("foot " + nameOf(a));
+    body->addChild(foot);
+    a.setFootNode(foot);
     game().getScene()->getRoot()->addChild(body);
     a.setBodyNodes(body, bosom);
     a.setHitNodes(hit, mountedHit);
@@ -332,6 +361,57 @@ Livething* FightPlayerStage::find(int64_t id, LivethingConst::LivethingType type
 
 std::string FightPlayerStage::nameOf(const Livething& a) {
     return typeName(a.getType()) + ":" + std::to_string(a.getID());
+}
+
+std::shared_ptr<engine::Node> FightPlayerStage::node(Livething& a, const std::string& name, const engine::Vector3& at) {
+    auto n = engine::Node::create(name);
+    n->setPosition(at);
+    a.getBodyNode()->addChild(n);
+    return n;
+}
+
+void FightPlayerStage::weapons(Livething& a, int64_t right, int64_t left) {
+    a.getVo().setShowWeaponModelIds(right, left);
+}
+
+void FightPlayerStage::mount(Livething& a, bool riding) {
+    a.setUpHorse(riding);
+    if (a.isRole()) {
+        module<RoleManager>().getRoleBaseVo().setUpHorse(riding);
+    }
+}
+
+void FightPlayerStage::career(Livething& a, int c) {
+    auto* player = dynamic_cast<PlayerLivethingVo*>(&a.getVo());
+    if (!player) {
+        throw std::runtime_error(nameOf(a) + " has no career");
+    }
+    player->setCareer(c);
+}
+
+void FightPlayerStage::combo(int c, std::vector<int64_t> skillIds) {
+    module<SkillManager>().setNormalSkillIdList(c, std::move(skillIds));
+}
+
+void FightPlayerStage::hitDelay(int64_t skillId, FightPlayerParams::HitDelayRow row) {
+    module<FightPlayerParams>().HitDelay[skillId] = row;
+}
+
+MakeUpMacheComponent& FightPlayerStage::machine(Livething& a) {
+    if (!a.getMakeUpMacheComponent()) {
+        a.setMakeUpMacheComponent(std::make_shared<MakeUpMacheComponent>());
+    }
+    return *a.getMakeUpMacheComponent();
+}
+
+void FightPlayerStage::land(Livething& a, bool broken) { a.finishJumpCut(broken); }
+
+void FightPlayerStage::whirlwind(Livething& a, bool on) {
+    if (a.isRole()) {
+        module<RoleProxy>().setWhirlWindState(on);
+        return;
+    }
+    a.getVo().setWhirlWindState(on);
 }
 
 void FightPlayerStage::skill(int64_t id, const SkillEdit& edit) {

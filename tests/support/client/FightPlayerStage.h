@@ -13,6 +13,7 @@
 #include "core/common/Lifetime.h"
 #include "core/global/GlobalEventSet.h"
 #include "engine/math/Vector3.h"
+#include "game/fight/consts/FightPlayerParams.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/scene/LivethingConst.h"
 #include "game/skill/model/vo/FightSkillVo.h"
@@ -22,6 +23,7 @@
 
 class FightEffectManager;
 class FightManager;
+class MakeUpMacheComponent;
 class FightPlayer;
 class Livething;
 class LivethingVo;
@@ -57,10 +59,25 @@ private:
     std::vector<TraceLine> mLines;
 };
 
+// A weapon model record of the stage: its cast effects by normal-attack position (on foot,
+// riding), hit effect, projectile and sound lists (names between commas).
+struct WeaponRow {
+    int64_t id = 0;
+    std::vector<int64_t> atkEffects;
+    std::vector<int64_t> rideAtkEffects;
+    int64_t hitEffect = 0;
+    int64_t flyEffect = 0;
+    std::string atkAudio;
+    std::string rideAtkAudio;
+    std::string hitAudio;
+};
+
 // What a stage adds to its fixture resources.
 struct StageOptions {
     // Rows added to the stage's effect table, in the table's syntax ("[7001] = {...},").
     std::string effectRows;
+    // The weapon model table; without rows it has none.
+    std::vector<WeaponRow> weapons;
     std::vector<std::pair<std::string, std::string>> files;
 };
 
@@ -93,7 +110,8 @@ private:
 // one trace of what the players did.
 //
 // Effect table: 1001-1009 once 0.5 s, 2001-2009 looping, 3001-3009 projectiles, the beams
-// 10013, 10014, 10016, 10017, 10018 (looping, with the element "hit_001").
+// 10013, 10014, 10016, 10017, 10018 (looping, with the element "hit_001"). Every actor's model
+// has a body (its root), a chest, hit nodes and feet ("foot <name>").
 class FightPlayerStage : public ClientFixture {
 public:
     static constexpr int64_t kRoleId = 1;
@@ -120,6 +138,26 @@ public:
     Livething* find(int64_t id, LivethingConst::LivethingType type) const;
     // "Monster:201" and so on.
     static std::string nameOf(const Livething& actor);
+    // A named node of the actor's model ("fire_point_R", "fire_node", "hit_node" ...) at the
+    // point relative to its feet; its name in the trace is the name given.
+    std::shared_ptr<engine::Node> node(Livething& actor, const std::string& name, const engine::Vector3& at = {});
+    // The weapon models shown in each hand (0: none), on the record (a result built after it
+    // carries them).
+    void weapons(Livething& actor, int64_t right, int64_t left);
+    // The actor rides (or not): the actor's flag and, for the own role, its record's.
+    void mount(Livething& actor, bool riding);
+    // The actor's record is of the career (players and the own role).
+    void career(Livething& actor, int career);
+    // The normal-attack combo of a career, in position order.
+    void combo(int career, std::vector<int64_t> skillIds);
+    // A `HitDelay` row.
+    void hitDelay(int64_t skillId, FightPlayerParams::HitDelayRow row);
+    // The actor gets a machine component (kept on the actor); the one it has.
+    MakeUpMacheComponent& machine(Livething& actor);
+    // The jump under way ends now: landed, or broken.
+    void land(Livething& actor, bool broken = false);
+    // The actor's record enters or leaves the whirlwind state (the own role's through its proxy).
+    void whirlwind(Livething& actor, bool on);
 
     // ---- records
     using SkillEdit = std::function<void(SkillBaseVo::Data&, FightSkillVo::Data&)>;

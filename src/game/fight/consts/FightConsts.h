@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Forward.h"
 
@@ -87,6 +90,12 @@ const SkillCacheData& getSkillCacheData(SkillCacheKey key);
 // the amount. A kind without a word of its own shows the amount; an empty font is the default.
 const std::string& getFontName(bool isRoleRelate, int targetType, int hurtType, int64_t value);
 std::string getHurtText(bool isRoleRelate, int targetType, int hurtType, int64_t value);
+
+// Hit sounds shared by skills, by entry (names as a skill record's sound names); entry 1 is
+// the mounted warrior's normal attack. Provisional names until the sound set is known.
+inline const std::map<int, std::vector<std::string_view>> HitAudios{
+    {1, {"hit_mount_1", "hit_mount_2", "hit_mount_3"}},
+};
 
 // A fresh hurt id, unique within the running client (counted per context, from 1).
 int64_t createHurtVoId();

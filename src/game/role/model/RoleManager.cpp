@@ -22,6 +22,9 @@ void RoleManager::clear() {
     mLockTime.reset();
     mMoveLockEnd = 0;
     mAttackLockEnd = 0;
+    mAutoAttackLockEnd = 0;
+    mAttackHeld = false;
+    mAutoAttackHeld = false;
     mActionStates.clear();
     mStun = false;
     mSkillSeal = false;
@@ -36,7 +39,21 @@ int64_t RoleManager::now() const { return ctx().hasGame() ? ctx().game().getTime
 
 void RoleManager::lockMove(int64_t ms) { mMoveLockEnd = std::max(mMoveLockEnd, now() + ms); }
 
-void RoleManager::lockAttack(int64_t ms) { mAttackLockEnd = std::max(mAttackLockEnd, now() + ms); }
+void RoleManager::lockAttack(int64_t ms) {
+    if (ms < 0) {
+        mAttackHeld = true;
+        return;
+    }
+    mAttackLockEnd = std::max(mAttackLockEnd, now() + ms);
+}
+
+void RoleManager::lockAutoAttack(int64_t ms) {
+    if (ms < 0) {
+        mAutoAttackHeld = true;
+        return;
+    }
+    mAutoAttackLockEnd = std::max(mAutoAttackLockEnd, now() + ms);
+}
 
 bool RoleManager::setActionState(StateConsts::States state, bool on) {
     return on ? mActionStates.insert(state).second : mActionStates.erase(state) != 0;
@@ -46,11 +63,13 @@ bool RoleManager::getCanMove() const {
     return !mRoleBaseVo->isDead() && !mStun && !isLocked() && now() >= mMoveLockEnd;
 }
 
-bool RoleManager::getIsLockAttack() const { return isLocked() || now() < mAttackLockEnd; }
+bool RoleManager::getIsLockAttack() const { return isLocked() || mAttackHeld || now() < mAttackLockEnd; }
 
 bool RoleManager::getCanAttack(bool) const { return !mRoleBaseVo->isDead() && !mStun && !getIsLockAttack(); }
 
-bool RoleManager::getCanAutoAttack(bool notice) const { return getCanAttack(notice); }
+bool RoleManager::getCanAutoAttack(bool notice) const {
+    return getCanAttack(notice) && !mAutoAttackHeld && now() >= mAutoAttackLockEnd;
+}
 
 bool RoleManager::getCanUseSkill(int64_t) const { return getCanAttack(false) && !mSkillSeal; }
 

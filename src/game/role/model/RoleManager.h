@@ -38,9 +38,13 @@ public:
     void clear();
 
     // Locks movement or attacks for that many milliseconds from now; a later lock that ends
-    // sooner does not shorten one under way.
+    // sooner does not shorten one under way. `lockAttack(-1)` and `lockAutoAttack(-1)` hold
+    // until `unLockAttack` / `unLockAutoAttack` lift them (the timed locks run on apart).
     void lockMove(int64_t ms);
     void lockAttack(int64_t ms);
+    void unLockAttack() { mAttackHeld = false; }
+    void lockAutoAttack(int64_t ms);
+    void unLockAutoAttack() { mAutoAttackHeld = false; }
     // Holds the own character's control until unlock(); -1 holds without end. One hold: a
     // second lock replaces the first, and unlock is harmless when nothing is held.
     void lock(int64_t time) { mLockTime = time; }
@@ -92,6 +96,9 @@ private:
     // Engine milliseconds until which moves or attacks are locked.
     int64_t mMoveLockEnd = 0;
     int64_t mAttackLockEnd = 0;
+    int64_t mAutoAttackLockEnd = 0;
+    bool mAttackHeld = false;
+    bool mAutoAttackHeld = false;
     std::set<StateConsts::States> mActionStates;
     bool mStun = false;
     bool mSkillSeal = false;

@@ -47,6 +47,14 @@ void LivethingVo::setMakeUpID(int64_t id) {
     dispatchEvent(LivethingVoEvent::MAKE_UP_CHANGE);
 }
 
+void LivethingVo::setWhirlWindState(bool on) {
+    if (on == mD.mWhirlWind) {
+        return;
+    }
+    mD.mWhirlWind = on;
+    dispatchEvent(LivethingVoEvent::WHIRL_WIND_STATE_CHANGE, on);
+}
+
 void LivethingVo::setShowWeaponModelIds(int64_t right, int64_t left) {
     if (right == mD.mShowRightWeapon && left == mD.mShowLeftWeapon) {
         return;

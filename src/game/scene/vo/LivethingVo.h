@@ -234,6 +234,13 @@ public:
     LivethingConst::LivethingType getSingTargetType() const { return mD.mSingTargetType; }
     int getSingStopType() const { return mD.mSingStopType; }
 
+    // The whirlwind spins; a change sends `WHIRL_WIND_STATE_CHANGE` on the record.
+    bool isWhirlWindState() const { return mD.mWhirlWind; }
+    void setWhirlWindState(bool on);
+    // The skill the actor is using now (none between skills).
+    std::optional<int64_t> getCurUseSkill() const { return mD.mCurUseSkill; }
+    void setCurUseSkill(std::optional<int64_t> skillId) { mD.mCurUseSkill = skillId; }
+
     // The frame-rate governor's mark: false while the governor hides the model. The
     // governor's interface names it setIsFrameOptHideModel / getIsFrameOptHideModel, with
     // true meaning shown; a record it never touched reads shown.
@@ -298,6 +305,8 @@ private:
         engine::Vector3 mPosition;
         int64_t mHp = 0;
         int64_t mMaxHp = 0;
+        bool mWhirlWind = false;
+        std::optional<int64_t> mCurUseSkill;
         bool mIsDead = false;
         // Few at a time: the hit player holds only what waits for its text.
         std::vector<std::shared_ptr<HurtResultVo>> mDelayHurt;

@@ -4,6 +4,7 @@
 
 #include "core/global/ModulesDefine.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/skill/SkillEvents.h"
 
 SkillManager::SkillManager(AppContext& ctx) : Model(ctx) {}
@@ -78,6 +79,19 @@ bool SkillManager::isNormalSkill(int64_t id) const { return isNormalSkillWithCar
 bool SkillManager::isNormalSkillWithCareer(int64_t id, int career) const {
     auto it = mNormalSkills.find(career);
     return it != mNormalSkills.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+}
+
+int SkillManager::getNormalSkillIndex(int64_t skillId, const LivethingVo* casterVo) const {
+    const auto* player = dynamic_cast<const PlayerLivethingVo*>(casterVo);
+    if (!player) {
+        return 0;
+    }
+    auto it = mNormalSkills.find(player->getCareer());
+    if (it == mNormalSkills.end()) {
+        return 0;
+    }
+    auto at = std::find(it->second.begin(), it->second.end(), skillId);
+    return at == it->second.end() ? 0 : static_cast<int>(at - it->second.begin()) + 1;
 }
 
 void SkillManager::setShortCutList(std::map<int, ShortCutVo> slots) {

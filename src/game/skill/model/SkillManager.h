@@ -19,6 +19,8 @@
 // attacks per career, its fight and active lists and its shortcut slots. No skill table ships:
 // whoever receives the records (the skill packets, tests) hands them in, and a skill without
 // one answers none. `reset` empties the own role's part; the records of the skills stay.
+class LivethingVo;
+
 class SkillManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "SkillManager";
@@ -47,6 +49,9 @@ public:
     const std::vector<int64_t>& getNormalSkillIdList() const;
     bool isNormalSkill(int64_t id) const;
     bool isNormalSkillWithCareer(int64_t id, int career) const;
+    // The skill's position (1-based) in the caster's normal-attack combo, the list of its
+    // career; 0 when it is none of them or the caster is no player.
+    int getNormalSkillIndex(int64_t skillId, const LivethingVo* casterVo) const;
 
     // The own role's fight skills in HUD order, and its active skills.
     void setFightSkillList(std::vector<int64_t> ids) { mFightSkillList = std::move(ids); }

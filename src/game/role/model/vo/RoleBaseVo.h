@@ -36,8 +36,6 @@ public:
     double getModelScale() const override { return mD.mModelScale; }
     void setModelScale(double s) { mD.mModelScale = s; }
     // The whirlwind skill spins; the role's actor sends the change.
-    bool isWhirlWindState() const { return mD.mWhirlWind; }
-    void setWhirlWindState(bool on) { mD.mWhirlWind = on; }
     // Carrying a heavy object; a change sends `PICK_HEAVY_STATE_CHANGE`.
     bool getIsPickHeavyState() const { return mD.mPickHeavy; }
     void setIsPickHeavyState(bool on);
@@ -79,7 +77,6 @@ private:
         bool mUpHorse = false;
         double mBodyRadius = 0;
         double mModelScale = 1;
-        bool mWhirlWind = false;
         bool mPickHeavy = false;
         int mGodArmor = 0;
         int64_t mExp = 0;

@@ -30,6 +30,9 @@ public:
         bool isLock = false;
         int64_t calcSkill = 0;
         std::string hitAudioName;
+        // The cast sounds (names between commas) and the speed its cast effects play at.
+        std::string audioName;
+        double speedRate = 1;
         int shakeScreen = 0;
         bool needPlayAttack = true;
         // The quality colour number of the skill's background, and the icon name its path is
@@ -60,6 +63,8 @@ public:
     bool getIsLock() const { return mD.isLock; }
     int64_t getCalcSkill() const { return mD.calcSkill; }
     const std::string& getHitAudioName() const { return mD.hitAudioName; }
+    const std::string& getAudioName() const { return mD.audioName; }
+    double getSpeedRate() const { return mD.speedRate; }
     int getShakeScreen() const { return mD.shakeScreen; }
     bool getNeedPlayAttack() const { return mD.needPlayAttack; }
     int64_t getColor() const { return mD.quality; }

@@ -1,0 +1,262 @@
+// One seen warrior normal attack from `playHit` to its reset: the own role strikes five
+// monsters with three results each; its hit player (`HitPlayer_101`) finds the weapon that
+// struck, its hit effect and sound from the weapon records, and shows every text with its hit
+// effect and sound. Against the base hit player (`BaseHitPlayer`) on the same record under a
+// skill without a class of its own. Between iterations (untimed) the texts go back to their
+// pool, the effects are stopped and leave the scene in one frame, and the targets' hit points
+// are restored, so every iteration starts from the same state.
+#include <benchmark/benchmark.h>
+#include <spdlog/sinks/null_sink.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Entry.h"
+#include "core/common/AppContext.h"
+#include "core/common/TweenLite.h"
+#include "core/global/Game.h"
+#include "core/global/GameScene.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "engine/app/Clock.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/base/view/FlyText.h"
+#include "game/base/view/FlyTextLayer.h"
+#include "game/effect/FightEffectManager.h"
+#include "game/fight/consts/FightConsts.h"
+#include "game/fight/model/FightManager.h"
+#include "game/fight/model/vo/FightResultVo.h"
+#include "game/fight/players/BaseHitPlayer.h"
+#include "game/loading/LoadingController.h"
+#include "game/role/model/RoleManager.h"
+#include "game/role/model/vo/RoleBaseVo.h"
+#include "game/scene/Livething.h"
+#include "game/scene/LivethingConst.h"
+#include "game/scene/SceneManager.h"
+#include "game/scene/vo/LivethingVo.h"
+#include "game/skill/model/SkillManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTargets = 5;
+constexpr int kResults = 3;
+// A warrior normal attack at position 2 of the combo, and a skill the base presents.
+constexpr int64_t kNormal = 1302;
+constexpr int64_t kBase = 4302;
+constexpr int64_t kRight = 501;
+constexpr int64_t kLeft = 502;
+
+// The shipped resources with a weapon table and an effect table of the bench's own.
+void makeRes(const fs::path& dir) {
+    const fs::path shipped = CLIENT_RES_DIR;
+    fs::create_directories(dir / "config");
+    for (const auto& e : fs::directory_iterator(shipped)) {
+        if (e.path().filename() != "config" && e.path().filename() != "effect") {
+            fs::create_directory_symlink(e.path(), dir / e.path().filename());
+        }
+    }
+    for (const auto& e : fs::directory_iterator(shipped / "config")) {
+        if (e.path().filename() != "weapon_model.tbl" && e.path().filename() != "effect.tbl") {
+            fs::create_symlink(e.path(), dir / "config" / e.path().filename());
+        }
+    }
+    std::ofstream(dir / "config" / "effect.tbl") << "return {\n"
+                                                    "[7001] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
+                                                    "[7002] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
+                                                    "[7003] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
+                                                    "[7004] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
+                                                    "}\n";
+    fs::create_directories(dir / "effect" / "bin" / "bench");
+    std::ofstream(dir / "effect" / "bin" / "bench" / "fx.effect") << R"({"duration": 0.5})";
+    std::ofstream(dir / "config" / "weapon_model.tbl")
+        << "return {\n"
+           "[501] = { res = \"w\", atk_effect = {7001, 7002, 7003}, ride_atk_effect = {7001, 7002, 7003}, "
+           "hit_effect = 7004, atk_audio = \"a1,a2,a3\", ride_atk_audio = \"a1,a2,a3\", hit_audio = \"h1,h2,h3\" },\n"
+           "[502] = { res = \"w\", atk_effect = {7001, 7002, 7003}, ride_atk_effect = {7001, 7002, 7003}, "
+           "hit_effect = 7004, atk_audio = \"a1,a2,a3\", ride_atk_audio = \"a1,a2,a3\", hit_audio = \"h1,h2,h3\" },\n"
+           "}\n";
+}
+
+// A started client whose own role, a warrior with a weapon in each hand, faces five monsters
+// the camera shows.
+class SkillPlayerClient {
+public:
+    SkillPlayerClient() {
+        mDir = fs::temp_directory_path() / ("client-skill-player-bench-" + std::to_string(::getpid()));
+        fs::remove_all(mDir);
+        makeRes(mDir / "res");
+        fs::create_directories(mDir / "data");
+        engine::EngineOptions o;
+        o.clock = &mClock;
+        o.resDir = (mDir / "res").string();
+        o.writableDir = (mDir / "data").string();
+        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
+        o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};
+        mEngine = std::make_unique<engine::Engine>(std::move(o));
+        mCtx = std::make_unique<AppContext>(*mEngine);
+        mStarted = Entry::load(*mCtx);
+        auto& loading = mCtx->modules().get<LoadingController>("LoadingController");
+        for (int i = 0; mStarted && loading.isLoading() && i < 10000; ++i) {
+            mEngine->app().runFrame();
+        }
+        mStarted = mStarted && !loading.isLoading();
+        if (mStarted) {
+            setUp();
+        }
+    }
+    ~SkillPlayerClient() {
+        mCtx.reset();
+        mEngine.reset();
+        std::error_code ec;
+        fs::remove_all(mDir, ec);
+    }
+    bool started() const { return mStarted; }
+    AppContext& ctx() { return *mCtx; }
+
+    // The record of one hit, with every monster back at full hit points.
+    std::shared_ptr<FightResultVo> record(int64_t skill) {
+        auto vo = std::make_shared<FightResultVo>();
+        vo->attackID = 1;
+        vo->attackType = LivethingConst::Player;
+        vo->attackX = 0;
+        vo->attackZ = 0;
+        vo->skillID = skill;
+        vo->weaponModelId = kRight;
+        vo->rightWeaponModelId = kRight;
+        vo->leftWeaponModelId = kLeft;
+        for (Livething* m : mMonsters) {
+            m->getVo().setHp(1000, 1000);
+            FightHurtVo& h = vo->hurtList.emplace_back();
+            h.id = m->getID();
+            h.type = LivethingConst::Monster;
+            h.hp = 700;
+            for (int k = 0; k < kResults; ++k) {
+                auto r = std::make_shared<HurtResultVo>();
+                r->type = FightConsts::HurtType::HP;
+                r->value = 100;
+                r->index = k + 1;
+                h.hurt_result_list.push_back(std::move(r));
+            }
+        }
+        return vo;
+    }
+    void recycle() {
+        FlyTextPool& pool = mCtx->modules().get<FlyTextPool>();
+        const std::vector<std::shared_ptr<FlyText>> inUse = pool.inUse;
+        for (const auto& item : inUse) {
+            TweenLite::killTweenOf(item->getText());
+            FlyTextLayer::cache(item);
+        }
+    }
+    // The effects the hit left stop and leave the scene, as the layer's own stop would.
+    void settle() {
+        mCtx->modules().get<FightEffectManager>().clearAllEffect();
+        mClock.advanceMicros(16000);
+        mEngine->app().runFrame();
+    }
+    size_t labelsInUse() { return mCtx->modules().get<FlyTextPool>().inUse.size(); }
+
+private:
+    void setUp() {
+        auto& scene = mCtx->modules().get<SceneManager>();
+        RoleManager& roles = mCtx->modules().get<RoleManager>();
+        RoleBaseVo& own = roles.getRoleBaseVo();
+        own.setID(1);
+        own.setCareer(LivethingConst::Career::Warrior);
+        own.setShowWeaponModelIds(kRight, kLeft);
+        Livething& role = scene.addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()));
+        auto root = mCtx->game().getScene()->getRoot();
+        auto roleBody = engine::Node::create("role");
+        root->addChild(roleBody);
+        role.setBodyNodes(roleBody, roleBody);
+        const auto& camera = mCtx->game().scene().getMainCamera();
+        camera->setWorldPosition({0, 100, -500});
+        camera->setDirection({0, 0, 1});
+        camera->setFov(90);
+        camera->setAspect(1280.0 / 720.0);
+        for (int i = 0; i < kTargets; ++i) {
+            Livething& m = scene.addSceneObjectData(std::make_unique<LivethingVo>(1000 + i, LivethingConst::Monster),
+                                                    LivethingConst::Monster);
+            const engine::Vector3 at{-100.0 + 50 * i, 0, 300};
+            m.setPosition(at);
+            auto body = engine::Node::create("body");
+            auto bosom = engine::Node::create("bosom");
+            bosom->setPosition({0, 100, 0});
+            body->addChild(bosom);
+            body->setPosition(at);
+            root->addChild(body);
+            m.setBodyNodes(body, bosom);
+            m.setHitNodes(bosom);
+            mMonsters.push_back(&m);
+        }
+        SkillManager& skills = mCtx->modules().get<SkillManager>();
+        skills.setNormalSkillIdList(LivethingConst::Career::Warrior, {1301, kNormal, 1303});
+        for (int64_t id : {kNormal, kBase}) {
+            SkillBaseVo::Data base;
+            base.tid = id;
+            base.hitAudioName = "h1,h2,h3";
+            skills.addSkillBaseVo(base);
+        }
+    }
+
+    engine::ManualClock mClock;
+    fs::path mDir;
+    std::unique_ptr<engine::Engine> mEngine;
+    std::unique_ptr<AppContext> mCtx;
+    std::vector<Livething*> mMonsters;
+    bool mStarted = false;
+};
+
+void playToReset(benchmark::State& state, int64_t skill) {
+    SkillPlayerClient client;
+    if (!client.started()) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    FightManager& fights = client.ctx().modules().get<FightManager>();
+    // A warm-up play, so that the pools hold the player and the labels before timing.
+    auto* player = dynamic_cast<BaseHitPlayer*>(fights.getHitPlayer(skill));
+    player->play(client.record(skill));
+    player->reset();
+    client.recycle();
+    client.settle();
+    size_t shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<FightResultVo> vo = client.record(skill);
+        state.ResumeTiming();
+        auto* p = static_cast<BaseHitPlayer*>(fights.getHitPlayer(skill));
+        p->play(vo);
+        state.PauseTiming();
+        shown = client.labelsInUse();
+        state.ResumeTiming();
+        p->reset();
+        state.PauseTiming();
+        client.recycle();
+        client.settle();
+        state.ResumeTiming();
+    }
+    if (shown != kTargets * kResults) {
+        state.SkipWithError("not every result showed its text");
+    }
+    state.counters["texts"] = static_cast<double>(shown);
+}
+
+void BM_WarriorNormalAttackHit(benchmark::State& state) { playToReset(state, kNormal); }
+BENCHMARK(BM_WarriorNormalAttackHit)->Unit(benchmark::kMicrosecond);
+
+void BM_BaseHitPlayerBaseline(benchmark::State& state) { playToReset(state, kBase); }
+BENCHMARK(BM_BaseHitPlayerBaseline)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
