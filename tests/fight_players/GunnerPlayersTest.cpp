@@ -8,6 +8,8 @@
 
 #include "GunMageStage.h"
 #include "core/utils/MathUtil.h"
+#include "game/role/model/RoleManager.h"
+#include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/GridConsts.h"
 #include "game/scene/vo/LivethingVo.h"
 
@@ -91,9 +93,19 @@ TEST_F(Gunner, TwoWeaponsFireRightLeftRightOneProjectilePerResultEachTextOnLandi
 
 TEST_F(Gunner, ALeftWeaponOnlyFiresOneMuzzleAt230AndEveryProjectileFromTheLeft) {
     Livething& a = gunner(0, kLeftGun);
+    s.module<RoleManager>().getRoleBaseVo().setModelScale(1.5);
     Livething& t = monster();
     const int64_t t0 = s.now();
     ASSERT_TRUE(attack(s.result(2014, a).target(t)));
+    // Placed at the fire node, at the caster's scale.
+    while (made(1405).empty() && s.now() - t0 < 1000) {
+        s.frames(1);
+    }
+    const engine::Effect* muzzle = effect(1405);
+    ASSERT_NE(muzzle, nullptr);
+    EXPECT_TRUE(near(muzzle->getWorldPosition(), a.getFireNode(false)->getWorldPosition()));
+    EXPECT_DOUBLE_EQ(muzzle->getScale().x, 1.5);
+    EXPECT_FALSE(muzzle->getInheritScale());
     hit(s.result(2014, a).target(t).hurt(t, 700, amounts(2)));
     ASSERT_TRUE(s.runUntilFree());
 
@@ -338,4 +350,30 @@ TEST_F(Gunner, TheImpactOnlyShotOnNoKnownTargetShowsItsHitAt80AndReturns) {
     ASSERT_EQ(back.size(), 1u);
     // Its hit at 80, its reset 2000 later.
     EXPECT_TRUE(near(back[0].ms - t0, 2080)) << back[0];
+}
+
+TEST_F(Gunner, ABoltLandingAfterItsPlayReusedItsPlayerShowsNothingOfTheNewerPlay) {
+    Livething& a = gunner(kRightGun, 0);
+    Livething& far = monster(201, 1000, 7000);
+    // 6,000 away at 2,000 a second: the bolt is still flying when the invalidated player resets.
+    hit(s.result(2021, a).target(far).hurt(far, 700, amounts(1)));
+    s.advance(0.1);
+    fm().clearAttackIngAndHitIngPlayer();
+    const int64_t invalidated = s.now();
+    while (lines("pool", "back hit 2021").empty()) {
+        s.frames(1);
+    }
+    ASSERT_LT(s.now() - invalidated, 2100);
+    // The reset showed the held text; the same instance now plays a cast on a near target.
+    ASSERT_EQ(textsOn(far).size(), 1u);
+    Livething& near = monster(202, 1000, 1200);
+    s.place(far, 1000, 7000);
+    hit(s.result(2021, a).target(near).hurt(near, 700, amounts(1)));
+    EXPECT_EQ(fm().freePlayerCount(2021), 0u);
+    const size_t before = made(1112).size();
+    // The old bolt lands meanwhile: no hit and no impact of the newer play come with it.
+    ASSERT_TRUE(s.runUntilFree());
+    EXPECT_EQ(textsOn(near).size(), 1u);
+    EXPECT_EQ(made(1112).size(), before + 1);
+    EXPECT_EQ(s.instances().size(), 1u);
 }

@@ -302,7 +302,14 @@ TEST_F(Mage, OneArrowToTheFirstTargetPresentBringsEveryText) {
                           .hurt(second, 700, amounts(1))
                           .hurt(third, 700, amounts(1));
     s.remove(gone);
-    hit(r);
+    const int64_t t0 = hit(r);
+    while (textsOn(first).empty() && s.now() - t0 < 5000) {
+        s.frames(1);
+    }
+    // It landed on the first target present, where it lingers.
+    const engine::Effect* arrow = effect(kFlyStaff);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_LT((arrow->getWorldPosition() - first.getPosition()).length(), 150);
     ASSERT_TRUE(s.runUntilFree());
     ASSERT_EQ(flown(kFlyStaff).size(), 1u);
     ASSERT_EQ(textsOn(first).size(), 1u);
