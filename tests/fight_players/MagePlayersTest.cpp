@@ -238,6 +238,10 @@ TEST_F(Mage, HandsInTurnWithOneWeaponKeepItAndTheCountersWithNoneAdvanceThem) {
     }
     EXPECT_EQ(made(1409).size(), 2u);
     EXPECT_EQ(counters.otherUseIndex, 0);
+    // It stands 150 ahead of the caster, 100 above its feet.
+    const engine::Effect* cast = effect(1409);
+    ASSERT_NE(cast, nullptr);
+    EXPECT_TRUE(near(cast->getWorldPosition(), {1000, FightPlayerStage::kGround + 100, 1150}));
     Livething& none = mage(0, 0, LivethingConst::Sex::Man, 103);
     ASSERT_TRUE(attack(s.result(3104, none).aim(1000, 1500)));
     ASSERT_TRUE(s.runUntilFree());
@@ -351,6 +355,19 @@ TEST_F(Mage, TheBlizzardShowsItsAreaOnlyWhenItStruckNobody) {
     ASSERT_TRUE(s.runUntilFree());
     EXPECT_TRUE(lines("effect").empty());
     EXPECT_EQ(textsOn(t).size(), 1u);
+}
+
+TEST_F(Mage, TheHealingRainOnNobodyFallsOnTheMainTargetAndWithoutOneNowhere) {
+    Livething& a = mage(kStaff, 0);
+    Livething& t = monster();
+    hit(s.result(3034, a).target(t));
+    ASSERT_EQ(made(1226).size(), 1u);
+    EXPECT_NE(made(1226)[0].text.find("body Monster:201"), std::string::npos) << made(1226)[0];
+    ASSERT_TRUE(s.runUntilFree());
+    s.trace().clear();
+    hit(s.result(3034, a).aim(1200, 1300).noTarget());
+    ASSERT_TRUE(s.runUntilFree());
+    EXPECT_TRUE(made(1226).empty());
 }
 
 TEST_F(Mage, TheBlizzardsSecondStageShowsItsAreaAtOnceAndOneSoundPerRun) {
