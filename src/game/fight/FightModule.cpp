@@ -15,6 +15,8 @@
 #include "game/fight/players/BaseAttackPlayer.h"
 #include "game/fight/players/FactionWarPlayers.h"
 #include "game/fight/players/FightPlayerUtil.h"
+#include "game/fight/players/GunnerPlayers.h"
+#include "game/fight/players/MagePlayers.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/players/WarriorPlayers.h"
@@ -46,6 +48,9 @@ void registerFight(FeatureRegistry& r) {
     // The skill families, each after the bases it builds on.
     registerWarriorPlayers(players, define);
     registerFactionWarPlayers(players, define);
+    // The gunner's and the mage's.
+    registerGunnerPlayers(players, define);
+    registerMagePlayers(players, define);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());

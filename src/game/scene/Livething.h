@@ -82,6 +82,8 @@ public:
     const engine::Vector3& getNeedToTrunDir() const { return mTurn ? mTurn->dir : mDirection; }
     // The facing as an angle about the up axis, degrees clockwise from +z seen from above.
     double getRotation() const;
+    // The point `distance` ahead of where the actor stands, along its facing.
+    engine::Vector3 getForwardPos(double distance) const { return getPosition() + mDirection * distance; }
 
     // Turns to `dir` in `seconds` and then calls back, exactly once: at the end of the turn,
     // at once when the turn takes no time, or when the actor leaves the scene or goes before

@@ -444,3 +444,11 @@ bool FightManager::getShakeScreenSkillCache(int64_t skillId) {
     }
     return true;
 }
+
+FightManager::UseIndex& FightManager::getUseIndex(std::string_view className) {
+    auto it = mUseIndex.find(className);
+    if (it == mUseIndex.end()) {
+        it = mUseIndex.emplace(std::string(className), UseIndex{}).first;
+    }
+    return it->second;
+}

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,14 @@ public:
     // until it gives them, one provisional row serves every position.
     void setStrikerNormalSkillRandom(std::vector<StrikerRepeat> rows) { mStrikerNormalSkillRandom = std::move(rows); }
 
+    // The hand counters of a player class that takes the hands in turn, by its class name: the
+    // own role's casts and everyone else's, never reset while the context lives.
+    struct UseIndex {
+        int64_t roleUseIndex = 0;
+        int64_t otherUseIndex = 0;
+    };
+    UseIndex& getUseIndex(std::string_view className);
+
     // What tests and the debug tools look at.
     // Told of every player handed out (`out`) and given back, with its kind (1 attack, 2 hit,
     // 3 sing, as the class registry numbers them) and skill id.
@@ -156,4 +165,6 @@ private:
     std::map<int64_t, StrikerCount> mStrikerNomalCache;
     size_t mStrinkerNomalIndex = 1;
     std::vector<StrikerRepeat> mStrikerNormalSkillRandom;
+
+    std::map<std::string, UseIndex, std::less<>> mUseIndex;
 };

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "game/fight/players/FightPlayerKit.h"
+
+namespace engine {
+class Node;
+}
+
+// The mage's the blizzard (and, with its own id, the healing rain): the cast effect rides on the weapon's fire node,
+// 200 ms after the turn.
+class AttackPlayer_3032 : public PlayerKit<BaseAttackPlayer> {
+public:
+    GAME_FIGHT_PLAYER(AttackPlayer_3032, PlayerKit<BaseAttackPlayer>);
+    explicit AttackPlayer_3032(AppContext& ctx);
+
+    void playAttackEffect() override;
+    // The fire node of the weapon hand by the caster's sex; null for none.
+    std::shared_ptr<engine::Node> getWeaponNode() const;
+};
