@@ -87,6 +87,13 @@ size_t ModulesDefine::nextModuleSlot() {
     return next++;
 }
 
+const ModulesDefine::Instance* ModulesDefine::cachedAt(size_t slot) const {
+    if (slot >= mSlots.size() || mSlots[slot] >= mPublished.size()) {
+        return nullptr;
+    }
+    return &mPublished[mSlots[slot]].second;
+}
+
 void ModulesDefine::remember(size_t slot, std::string_view name) const {
     auto it = mIndex.find(name);
     if (it == mIndex.end()) {

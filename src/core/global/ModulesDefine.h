@@ -197,11 +197,8 @@ public:
         // A class looked up once is found again by its slot: the per-frame paths look the
         // same few modules up many times, and a published row never moves.
         const size_t slot = moduleSlot<T>();
-        if (slot < mSlots.size() && mSlots[slot] < mPublished.size()) {
-            const Instance& i = mPublished[mSlots[slot]].second;
-            if (i.type() == typeid(T)) {
-                return static_cast<T*>(i.object());
-            }
+        if (const Instance* i = cachedAt(slot); i && i->type() == typeid(T)) {
+            return static_cast<T*>(i->object());
         }
         T* p = find<T>(T::kModuleName);
         if (p) {
@@ -239,6 +236,8 @@ private:
         static const size_t slot = nextModuleSlot();
         return slot;
     }
+    // The row a slot was last found at, while it is still there; null otherwise.
+    const Instance* cachedAt(size_t slot) const;
     void remember(size_t slot, std::string_view name) const;
 
     AppContext& mCtx;

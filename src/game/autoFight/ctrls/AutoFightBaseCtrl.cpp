@@ -152,6 +152,7 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
     mSearchFacts = SearchFacts{ctx().modules().get<RoleProxy>().getPosition3D(), bestDis};
     // The scene's and the player's facts stay the same for the whole pass.
     const FightUtil::FactsHold hold(ctx().modules().get<FightUtil>());
+    const engine::Vector3 origin = attackDistanceOrigin();
     for (const auto& [id, thing] : scene.getSceneObjectDic(LivethingConst::Monster)) {
         if (!thing->getVoPtr() || thing->getVo().getIsHiding()) {
             continue;
@@ -167,8 +168,8 @@ AutoFightBaseCtrl::Search AutoFightBaseCtrl::findMonster() {
         // The costly tests only for a candidate that would be the nearest so far; most are
         // passed over on the squared distance (the slack covers its rounding).
         const engine::Vector3& p = thing->getPosition();
-        const double dx = p.x - mSearchFacts->from.x;
-        const double dz = p.z - mSearchFacts->from.z;
+        const double dx = p.x - origin.x;
+        const double dz = p.z - origin.z;
         if (dx * dx + dz * dz > bestDis * bestDis * kSquareSlack) {
             continue;
         }
@@ -204,6 +205,10 @@ double AutoFightBaseCtrl::attackDistance(const Livething& thing) const {
     const double dis = distanceToRole(thing);
     const double reach = mSearchFacts ? mSearchFacts->checkDis : ctx().modules().get<AutoFightManager>().getCheckDis();
     return dis > reach ? -1 : dis;
+}
+
+engine::Vector3 AutoFightBaseCtrl::attackDistanceOrigin() const {
+    return mSearchFacts ? mSearchFacts->from : ctx().modules().get<RoleProxy>().getPosition3D();
 }
 
 bool AutoFightBaseCtrl::sortMonsterPoint(const DynamicMonsterPointVo& a, const DynamicMonsterPointVo& b) {

@@ -39,6 +39,9 @@ public:
     std::pair<bool, double> checkCanAttack(const Livething* thing) const;
     // The attack test's distance, or -1 when out of reach.
     virtual double attackDistance(const Livething& thing) const;
+    // The point that distance is measured from, in the plane; the search passes over a monster
+    // whose squared distance from it cannot beat the nearest so far.
+    virtual engine::Vector3 attackDistanceOrigin() const;
     // The attack test's other conditions: alive, shown, not black-listed, hostile, hittable.
     virtual bool attackConditions(const Livething* thing) const;
     virtual void findMonsterPoint();

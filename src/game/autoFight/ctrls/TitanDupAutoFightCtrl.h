@@ -9,6 +9,7 @@ public:
     explicit TitanDupAutoFightCtrl(AppContext& ctx);
 
     double attackDistance(const Livething& thing) const override;
+    engine::Vector3 attackDistanceOrigin() const override { return mStartPoint; }
     void findMonsterPoint() override;
     bool meetCheck() override;
 

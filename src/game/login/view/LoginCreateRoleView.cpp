@@ -718,7 +718,7 @@ void LoginCreateRoleView::setSelectCampItem(int camp) {
         o.scaleX = scale;
         o.scaleY = scale;
         o.ease = Ease::ExponentialOut;
-        TweenLite::to(w, kCampTweenSeconds, o);
+        TweenLite::to(w, kCampTweenSeconds, std::move(o));
         w->setOrder(slot == 2 ? 2 : 1);
     }
     mSelectCamp = camp;
