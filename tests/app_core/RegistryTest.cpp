@@ -174,7 +174,9 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "EquipDataController",
-                                            "OneVsManyController"};
+                                            "OneVsManyController",
+                                            "GuideController",
+                                            "TaskDupGuideController"};
     EXPECT_EQ(order, expected);
 }
 
@@ -271,8 +273,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
                                               "holidayActivity"};
     ASSERT_EQ(fixedOrder.size(), 87u);
     // Folders the order does not name, in this order, after its last entry.
-    const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
-                                         "web",     "move",   "findPath", "growArmor", "growShield"};
+    const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",    "sdk",
+                                         "web",     "move",   "findPath", "growArmor", "growShield", "singleBoss"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

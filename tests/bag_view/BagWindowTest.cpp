@@ -342,7 +342,7 @@ TEST_F(BagWindowTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheTap) {
     EXPECT_NE(button->getChildByName("guide/ui_guide_ring"), nullptr);
     app.tap(*button);
     EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"),
-              (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil"}));
+              (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil nil"}));
     EXPECT_TRUE(app.ui().isOpened("ExchangeTavrinCoinView"));
     EXPECT_TRUE(tab()->isFollowingExchangeView());
     EXPECT_TRUE(window()->getListCurrency()->isAlwaysOnTop());

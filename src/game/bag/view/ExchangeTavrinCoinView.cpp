@@ -172,7 +172,7 @@ void ExchangeTavrinCoinView::onClickExchangeBtnHandler() {
         mGuide = false;
         UIEffectManager::disposeIfLive(mGuideEffect);
         app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Four, true,
-                                           std::optional<bool>(true));
+                                           true, std::nullopt);
     }
 }
 

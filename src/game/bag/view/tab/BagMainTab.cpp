@@ -325,7 +325,7 @@ void BagMainTab::updateGuide() {
     mGuide = false;
     UIEffectManager::disposeIfLive(mGuideEffect);
     app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Three, true,
-                                       std::optional<bool>());
+                                       std::nullopt, std::nullopt);
 }
 
 void BagMainTab::updateModel() {

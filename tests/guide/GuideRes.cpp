@@ -1,0 +1,33 @@
+#include "guide/GuideRes.h"
+
+#include <utility>
+
+std::string busText(const BusRecorder&, const Event::DoTaskRecord& r) {
+    return "{taskId=" + std::to_string(r.taskId) + "}";
+}
+
+std::string busText(const BusRecorder&, const ExitParams& p) {
+    return "{time=" + (p.time ? std::to_string(*p.time) : std::string("nil")) + (p.callBack ? " callBack}" : "}");
+}
+
+std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
+
+FixtureOptions guideRes(const std::vector<GuideRow>& rows) {
+    std::string table = "return {\n";
+    for (const GuideRow& r : rows) {
+        std::string steps;
+        for (int i = 1; i <= r.steps; ++i) {
+            const int64_t word = r.firstWord == 0 ? 0 : r.firstWord + i;
+            steps += "{ taskword = " + std::to_string(word) + ", open_module = 0, item_id = {} }, ";
+        }
+        table += "[" + std::to_string(r.guideId) + "] = { id = " + std::to_string(r.taskId) +
+                 ", open_mode = " + std::to_string(r.openMode) + ", task_state = " + std::to_string(r.taskState) +
+                 ", is_restart = 1, module_id = 0, relevance = " + (r.relevance ? "1" : "0") +
+                 ", open_trigger = " + (r.openTrigger ? "1" : "0") + ", is_endguide = " + (r.endGuide ? "1" : "0") +
+                 ", next_guide = 0, guide_step = { " + steps + "} },\n";
+    }
+    table += "}";
+    FixtureOptions options;
+    options.files.emplace_back("config/guide.tbl", std::move(table));
+    return options;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/autoFight/model/vo/AutoFightVo.h"
+#include "game/common/ExitParams.h"
+#include "game/task/TaskEvents.h"
+#include "support/BusRecorder.h"
+#include "support/client/ClientFixture.h"
+
+std::string busText(const BusRecorder&, const Event::DoTaskRecord& r);
+std::string busText(const BusRecorder&, const ExitParams& p);
+std::string busText(const BusRecorder&, const AutoFightVo&);
+
+// A row of the test guide table.
+struct GuideRow {
+    int64_t guideId;
+    int64_t taskId = 0;
+    int64_t openMode = 1;
+    int steps = 3;
+    bool relevance = false;
+    bool openTrigger = false;
+    bool endGuide = false;
+    int64_t firstWord = 0;
+    int64_t taskState = 2;
+};
+
+// The guide table of the tests: the rows given, each step's text id `firstWord` + its index
+// (or 0 when `firstWord` is 0), with row 2023 of the effects table kept.
+FixtureOptions guideRes(const std::vector<GuideRow>& rows);
