@@ -31,3 +31,28 @@ FixtureOptions guideRes(const std::vector<GuideRow>& rows) {
     options.files.emplace_back("config/guide.tbl", std::move(table));
     return options;
 }
+
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
+
+void addHostRes(FixtureOptions& options) {
+    options.files.emplace_back("ui/test/guideHost.ui", R"({
+  "name": "guideHost", "size": [1280, 720],
+  "children": [
+    {"name": "btnA", "kind": "Button", "position": [100, 100], "size": [80, 40]},
+    {"name": "btnB", "kind": "Button", "position": [900, 300], "size": [120, 200]},
+    {"name": "btnC", "kind": "Button", "position": [1200, 20], "size": [60, 60]},
+    {"name": "wtStage", "position": [400, 400], "size": [200, 200]}
+  ]
+})");
+    std::string language = "return {\n";
+    for (int i = 1; i <= 7; ++i) {
+        language += "[" + std::to_string(8300 + i) + "] = { show = 1, string = \"第" + std::to_string(i) + "步\" },\n";
+    }
+    language += "[9001] = { show = 1, string = \"另一句\" },\n}";
+    options.files.emplace_back("config/language.tbl", std::move(language));
+}
+
+void registerHost(ClientFixture& t) {
+    t.uiList().add<GuideHostView>(UIRow::of("test/GuideHostView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+}
