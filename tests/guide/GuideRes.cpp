@@ -24,7 +24,7 @@ FixtureOptions guideRes(const std::vector<GuideRow>& rows) {
                  ", open_mode = " + std::to_string(r.openMode) + ", task_state = " + std::to_string(r.taskState) +
                  ", is_restart = 1, module_id = 0, relevance = " + (r.relevance ? "1" : "0") +
                  ", open_trigger = " + (r.openTrigger ? "1" : "0") + ", is_endguide = " + (r.endGuide ? "1" : "0") +
-                 ", next_guide = 0, guide_step = { " + steps + "} },\n";
+                 ", next_guide = " + std::to_string(r.nextGuide) + ", guide_step = { " + steps + "} },\n";
     }
     table += "}";
     FixtureOptions options;

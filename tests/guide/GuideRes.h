@@ -24,6 +24,7 @@ struct GuideRow {
     bool endGuide = false;
     int64_t firstWord = 0;
     int64_t taskState = 2;
+    int64_t nextGuide = 0;
 };
 
 // The guide table of the tests: the rows given, each step's text id `firstWord` + its index
