@@ -161,7 +161,7 @@ TEST_F(GuideParticipantTest, TheTapMovesTheStepAndTheWindowPointsAtTheNext) {
     t.tap(*v->a);
     EXPECT_EQ(v->taps, Lines{"btnA"}) << "the tap does what it does";
     EXPECT_EQ(guide.getCurrentGuideStepId(), 2);
-    EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"), (Lines{"GUIDE_EVENT_GUIDE_STEP_CHANGE 2 true false false"}));
+    EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"), (Lines{"GUIDE_EVENT_GUIDE_STEP_CHANGE 2 true nil nil"}));
     // The update pointed at step 2; the controller's close then took the arrow (no noClose).
     EXPECT_TRUE(v->part.shown());
     EXPECT_EQ(v->part.shown()->step, 2);
@@ -241,7 +241,7 @@ TEST_F(GuideParticipantTest, AForcedStepHoldsTheCharacterUntilItIsDone) {
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "START_AUTO_FIGHT nil true");
     EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE").size(), 0u);
-    EXPECT_NE(std::find(after.begin(), after.end(), "GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true false false"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil nil"), after.end());
     EXPECT_EQ(guide.getCurrentGuideStepId(), 3);
 }
 

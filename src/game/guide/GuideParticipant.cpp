@@ -9,6 +9,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Picture.h"
 #include "game/autoFight/AutoFightEvents.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/fight/FightEvents.h"
 #include "game/findPath/FindPathManager.h"
 #include "game/guide/GuideEvents.h"
@@ -26,6 +27,9 @@ AppContext& app() { return AppContext::current(); }
 GuideParticipant::GuideParticipant(View& window, std::vector<Step> steps) : mWindow(window), mSteps(std::move(steps)) {}
 
 GuideParticipant::~GuideParticipant() {
+    if (mEffect) {
+        mEffect->removeFromParent();
+    }
     if (mMask) {
         mMask->removeFromParent();
     }
@@ -38,6 +42,7 @@ void GuideParticipant::onActive() {
 
 void GuideParticipant::onDeactive() {
     // The window base has cleared the mark and closed the arrow.
+    hideEffect();
     lift(false);
     mShown.reset();
 }
@@ -63,6 +68,7 @@ void GuideParticipant::check(std::optional<bool> successor) {
     for (size_t i = 0; i < mSteps.size(); ++i) {
         if (carries(mSteps[i]) && mSteps[i].step == step) {
             if (mShown && *mShown != i) {
+                hideEffect();
                 lift(false);
             }
             mShown = i;
@@ -73,6 +79,7 @@ void GuideParticipant::check(std::optional<bool> successor) {
     if (mShown) {
         mShown.reset();
         mWindow.mGuide = false;
+        hideEffect();
         lift(false);
     }
 }
@@ -84,6 +91,9 @@ void GuideParticipant::point(const Step& step) {
         return;
     }
     mWindow.mGuide = true;
+    if (step.effect && !mEffect) {
+        mEffect = app().modules().get<UIEffectManager>().play(*step.effect, target);
+    }
     Guide& display = app().modules().get<Guide>();
     display.showGuideView(target, step.direction, false, std::nullopt, false, std::nullopt, step.languageId,
                           step.hideEffectView);
@@ -162,6 +172,7 @@ bool GuideParticipant::onTap(const engine::Widget* widget) {
     const Step s = *step;
     mShown.reset();
     mWindow.mGuide = false;
+    hideEffect();
     lift(true);
     GuideManager& guide = app().modules().get<GuideManager>();
     const int64_t next = s.next.value_or(guide.getCurrentGuideStepId() + 1);
@@ -173,6 +184,8 @@ bool GuideParticipant::onTap(const engine::Widget* widget) {
     }
     return true;
 }
+
+void GuideParticipant::hideEffect() { UIEffectManager::disposeIfLive(mEffect); }
 
 bool GuideParticipant::refuse(const engine::Widget* widget) {
     const Step* step = shown();

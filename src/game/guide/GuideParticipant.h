@@ -32,13 +32,15 @@ public:
         GuideConst::DirectionType direction = GuideConst::DirectionType::Right;
         std::optional<int64_t> languageId{};
         bool hideEffectView = false;
+        // A UI effect played on the target while the step shows.
+        std::optional<int64_t> effect{};
         // The tap moves to this step; none: the current step + 1.
         std::optional<int64_t> next{};
-        // Off where the window must not end the guide itself.
-        bool isContinue = true;
-        // The same window points again at once.
-        bool noClose = false;
-        bool keepEffect = false;
+        // False where the window must not end the guide itself.
+        std::optional<bool> isContinue = true;
+        // True when the same window points again at once.
+        std::optional<bool> noClose{};
+        std::optional<bool> keepEffect{};
         // Moves through the model directly, closing no arrow.
         bool direct = false;
         // Taps on the window's other controls are refused while the step shows.
@@ -87,12 +89,14 @@ private:
     void layOwnMask(const std::shared_ptr<engine::Widget>& target);
     // Lifts the masks; a completed own-mask step restarts auto-battle.
     void lift(bool stepDone);
+    void hideEffect();
 
     View& mWindow;
     std::vector<Step> mSteps;
     std::optional<size_t> mShown;
     std::shared_ptr<engine::Widget> mMask;
     std::weak_ptr<engine::Widget> mRaised;
+    std::shared_ptr<engine::Widget> mEffect;
     bool mRaisedWasOnTop = false;
     bool mForceMask = false;
 };
