@@ -89,7 +89,12 @@ public:
               .target = [this] { return b; },
               .direction = GuideConst::DirectionType::Left,
               .ownMask = true},
-         Step{.guides = {kGuide}, .step = 3, .target = [this] { return a; }, .isContinue = false, .forceMask = true},
+         Step{.guides = {kGuide},
+              .step = 3,
+              .target = [this] { return a; },
+              .isContinue = false,
+              .forceMask = true,
+              .closeButton = [this] { return c; }},
          Step{.guides = {kGuide}, .step = 4, .target = [this] { return b; }, .refuseOthers = true},
          Step{.guides = {kSuccessor}, .step = 2, .target = [this] { return b; }, .takeOverAtOne = true}}};
 };
@@ -186,7 +191,9 @@ TEST_F(GuideParticipantTest, AMoveOntoTheLastStepWithoutContinueIsRefused) {
     at(kGuide, 3);
     auto* v = open();
     EXPECT_TRUE(t.ui().isOpened("ForceGuideView"));
+    EXPECT_TRUE(v->c->isAlwaysOnTop()) << "the close button above the mask";
     t.tap(*v->a);
+    EXPECT_FALSE(v->c->isAlwaysOnTop());
     EXPECT_EQ(guide.getCurrentGuideStepId(), 3) << "the guide stays";
     EXPECT_FALSE(t.ui().isOpened("ForceGuideView"));
     EXPECT_FALSE(t.ui().isOpened("GuideRightView"));

@@ -102,6 +102,11 @@ void GuideParticipant::point(const Step& step) {
         const engine::Size size = target->getSize();
         display.showForceGuide(&mWindow, {at.x, at.y, size.width, size.height});
         mForceMask = true;
+        if (auto close = step.closeButton ? step.closeButton() : nullptr; close && mCloseButton.expired()) {
+            mCloseButton = close;
+            mCloseWasOnTop = close->isAlwaysOnTop();
+            close->setAlwaysOnTop(true);
+        }
     }
     if (step.ownMask && !mMask) {
         layOwnMask(target);
@@ -133,6 +138,10 @@ void GuideParticipant::layOwnMask(const std::shared_ptr<engine::Widget>& target)
 }
 
 void GuideParticipant::lift(bool stepDone) {
+    if (auto close = mCloseButton.lock()) {
+        close->setAlwaysOnTop(mCloseWasOnTop);
+    }
+    mCloseButton.reset();
     if (mForceMask) {
         mForceMask = false;
         if (ModulesDefine* modules = app().modulesOrNull()) {

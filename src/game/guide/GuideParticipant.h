@@ -45,8 +45,9 @@ public:
         bool direct = false;
         // Taps on the window's other controls are refused while the step shows.
         bool refuseOthers = false;
-        // The forced-guide mask over the target.
+        // The forced-guide mask over the target, with the window's close button above it.
         bool forceMask = false;
+        std::function<std::shared_ptr<engine::Widget>()> closeButton{};
         // The window's own mask, which also holds the character until the step is done.
         bool ownMask = false;
         // At step 1 just after a successor guide took over, the window moves it here itself.
@@ -99,4 +100,6 @@ private:
     std::shared_ptr<engine::Widget> mEffect;
     bool mRaisedWasOnTop = false;
     bool mForceMask = false;
+    std::weak_ptr<engine::Widget> mCloseButton;
+    bool mCloseWasOnTop = false;
 };
