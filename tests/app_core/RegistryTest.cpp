@@ -176,6 +176,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "EquipDataController",
                                             "EquipController",
                                             "OneVsManyController",
+                                            "GuideController",
+                                            "TaskDupGuideController",
                                             "GetResNotifiController",
                                             "FightUpController"};
     EXPECT_EQ(order, expected);
@@ -276,7 +278,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
                                          "web",     "move",   "findPath", "growArmor", "growShield",
-                                         "equipWash"};
+                                         "equipWash", "singleBoss"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

@@ -22,6 +22,9 @@
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/pet/model/PetEquipManager.h"
@@ -333,6 +336,36 @@ TEST_F(BagWindowTest, ACoinChangeDuringTheFlightWaitsForItsEnd) {
     EXPECT_EQ(amount(), "55");
 }
 
+// The tab points at its button when the guide reaches step 2 while the window is open; the tap
+// opens the exchange window, which points at its own button at step 3.
+TEST_F(BagWindowTest, TheTutorialsArrowMovesFromTheBagTabToTheExchangeWindow) {
+    unlock(FunctionId::ExchangeTavrinCoin);
+    GuideManager& guide = app.module<GuideManager>();
+    guide.setCurrentGuideTid(GuideConst::GuideType::TavrinCoin);
+    guide.setCurrentGuideStepId(1, true);
+    open();
+    auto button = tab()->getWidget("btnExchangeCoin");
+    EXPECT_FALSE(tab()->mGuide);
+    guide.setCurrentGuideStepId(2, true);
+    EXPECT_TRUE(tab()->mGuide);
+    GuideView* arrow = app.module<Guide>().getGuideView();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getName(), "GuideRightView");
+    EXPECT_EQ(arrow->getArrowBox()->getParent(), button.get());
+    EXPECT_NE(button->getChildByName("guide/ui_guide_ring"), nullptr);
+
+    app.tap(*button);
+    EXPECT_EQ(guide.getCurrentGuideStepId(), 3);
+    EXPECT_FALSE(tab()->mGuide);
+    EXPECT_EQ(button->getChildByName("guide/ui_guide_ring"), nullptr);
+    auto* exchange = dynamic_cast<View*>(app.ui().getOpenedUI("ExchangeTavrinCoinView"));
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->mGuide);
+    arrow = app.module<Guide>().getGuideView();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getArrowBox()->getParent(), exchange->getWidget("btnExchange").get());
+}
+
 TEST_F(BagWindowTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheTap) {
     bus.listen(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
     unlock(FunctionId::ExchangeTavrinCoin);
@@ -342,7 +375,7 @@ TEST_F(BagWindowTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheTap) {
     EXPECT_NE(button->getChildByName("guide/ui_guide_ring"), nullptr);
     app.tap(*button);
     EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"),
-              (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil"}));
+              (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil nil"}));
     EXPECT_TRUE(app.ui().isOpened("ExchangeTavrinCoinView"));
     EXPECT_TRUE(tab()->isFollowingExchangeView());
     EXPECT_TRUE(window()->getListCurrency()->isAlwaysOnTop());

@@ -114,7 +114,7 @@ TEST_F(ExchangeTest, TheTutorialsStepOnTheExchangeButtonMovesOnAtTheClick) {
         exchange();
         EXPECT_FALSE(view()->mGuide);
         EXPECT_EQ(bus.only("GUIDE_EVENT_GUIDE_STEP_CHANGE"),
-                  (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true true"}));
+                  (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true true nil"}));
         app.ui().close("ExchangeTavrinCoinView");
     }
     // Closed at its step without the click: the base closes the guide's arrow.

@@ -16,6 +16,7 @@
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/fight/model/WatchBattleManager.h"
 #include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
 #include "game/guide/view/IGuideStepView.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/MainuiEvents.h"
@@ -199,9 +200,11 @@ TEST_F(MainUIControllerTest, ExitParametersFromBeforeTheServerEntryAreDropped) {
 }
 
 TEST_F(MainUIControllerTest, TheHudHideKeepsAGuideThatIsPastItsFirstStep) {
+    // The test views take the place of the tutorial's arrow windows.
+    UIList scratch;
     for (std::string_view name : MainUIConst::GuideViewList) {
-        t.uiList().add<TestGuideView>(std::string(name),
-                                      UIRow::of("test/guide", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+        scratch.add<TestGuideView>(std::string(name), UIRow::of("test/guide", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+        *t.uiList().find(name) = *scratch.find(name);
     }
     auto& guide = t.module<GuideManager>();
     guide.setCurrentGuideTid(1); // six steps
@@ -232,6 +235,28 @@ TEST_F(MainUIControllerTest, TheHudHideKeepsAGuideThatIsPastItsFirstStep) {
     EXPECT_FALSE(open("PlayerHeadView"));
     EXPECT_FALSE(open("GuideRightView"));
     EXPECT_TRUE(bus.only("CLOSE_GUIDE_VIEW").empty());
+}
+
+TEST_F(MainUIControllerTest, TheHudHideReadsTheStepOfTheTutorialsOwnArrowWindow) {
+    auto& guide = t.module<GuideManager>();
+    guide.setCurrentGuideTid(1); // six steps
+    guide.setCurrentGuideStepId(3, true);
+    enter();
+    auto& display = t.module<Guide>();
+    display.showGuideView(root()->getUI(), GuideConst::DirectionType::Right);
+    ASSERT_TRUE(open("GuideRightView"));
+    bus.clear();
+    t.bus().dispatchEvent(Event::MAIN_HIDE);
+    EXPECT_TRUE(bus.only("CLOSE_GUIDE_VIEW").empty());
+    EXPECT_TRUE(open("GuideRightView"));
+
+    t.bus().dispatchEvent(Event::MAIN_SHOW);
+    guide.setCurrentGuideStepId(1, true);
+    display.showGuideView(root()->getUI(), GuideConst::DirectionType::Right);
+    bus.clear();
+    t.bus().dispatchEvent(Event::MAIN_HIDE);
+    EXPECT_EQ(bus.only("CLOSE_GUIDE_VIEW"), (Lines{"CLOSE_GUIDE_VIEW nil"}));
+    EXPECT_FALSE(open("GuideRightView"));
 }
 
 TEST_F(MainUIControllerTest, TheChatGroupStaysAwayUnderAFullScreenWindow) {

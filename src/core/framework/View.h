@@ -100,6 +100,11 @@ public:
         GAME_ASSERT(self != nullptr, "the handler belongs to another view class");
         mGlobalEventHandler.template add<F>(type, self);
     }
+    // The same with a handler of a helper the view owns, which lives as long as it.
+    template <auto F, class O, class... A>
+    void addGlobalEventHandler(const EventName<A...>& type, O* owner) {
+        mGlobalEventHandler.template add<F>(type, owner);
+    }
     size_t globalHandlerCount() const { return mGlobalEventHandler.size(); }
 
     // Widget events; an event that fires while input is off is dropped. A missing widget

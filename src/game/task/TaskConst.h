@@ -15,12 +15,14 @@ enum class NodeType : int {
     Exit = 1, // the exit button of scenes with an exit
 };
 
-// A quest's state, in the order of its life: accepted, goals done, failed. Provisional values
-// until the task feature fixes them.
+// A quest's state, in the order of its life: accepted, goals done (not handed in), then the
+// states after it: failed, handed in. Provisional values until the task feature fixes them;
+// the guide table's trigger state 2 is the accepted one.
 enum class TaskState : int {
-    Revice = 1,
-    Finish = 2,
-    Fail = 3,
+    Revice = 2,
+    Finish = 3,
+    Fail = 4,
+    Submit = 5,
 };
 
 // What makes a quest a guide quest; values below `FirstTask` are no guide quest. Provisional
@@ -44,7 +46,7 @@ enum class TaskEvent : int {
 };
 
 // The tutorial reads only the order of the states and of the guide kinds.
-static_assert(TaskState::Revice < TaskState::Finish);
+static_assert(TaskState::Revice < TaskState::Finish && TaskState::Finish < TaskState::Submit);
 static_assert(TaskGuideType::None < TaskGuideType::FirstTask && TaskGuideType::FirstTask < TaskGuideType::NormalTask &&
               TaskGuideType::NormalTask < TaskGuideType::RepeatGuide);
 

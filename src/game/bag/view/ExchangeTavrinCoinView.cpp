@@ -18,8 +18,6 @@
 #include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/guide/GuideConst.h"
-#include "game/guide/GuideEvents.h"
-#include "game/guide/model/GuideManager.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -67,21 +65,21 @@ void ExchangeTavrinCoinView::ctor() {
     setTitle("exchange");
 }
 
+ExchangeTavrinCoinView::ExchangeTavrinCoinView(const ViewInit& init)
+    : BaseViewT104(init), mGuidePart(*this, {GuideParticipant::Step{.guides = {GuideConst::GuideType::TavrinCoin,
+                                                                               GuideConst::GuideType::TavrinCoin2},
+                                                                    .step = GuideConst::GuideStep::Three,
+                                                                    .target = [this] { return mBtnExchange; },
+                                                                    .direction = GuideConst::DirectionType::Right,
+                                                                    .effect = kGuideEffect,
+                                                                    .next = GuideConst::GuideStep::Four,
+                                                                    .noClose = true}}) {}
+
 void ExchangeTavrinCoinView::active(const ViewArgs& args) {
     BaseViewT104::active(args);
     mState = ExchangeState::Idle;
     setData();
-    checkGuide();
-}
-
-void ExchangeTavrinCoinView::checkGuide() {
-    const GuideManager& guide = app().modules().get<GuideManager>();
-    const int64_t tid = guide.getCurrentGuideTid();
-    if ((tid == GuideConst::GuideType::TavrinCoin || tid == GuideConst::GuideType::TavrinCoin2) &&
-        guide.getCurrentGuideStepId() == GuideConst::GuideStep::Three) {
-        mGuide = true;
-        mGuideEffect = app().modules().get<UIEffectManager>().play(kGuideEffect, mBtnExchange);
-    }
+    mGuidePart.onActive();
 }
 
 bool ExchangeTavrinCoinView::deactive() {
@@ -168,12 +166,7 @@ void ExchangeTavrinCoinView::onClickExchangeBtnHandler() {
         app().globalEvents().dispatchEvent(Event::DIRECT_USE_PROPS_BY_TID, PropsConst::PropsTid::TavrinCoinGem,
                                            std::optional<int64_t>(have));
     }
-    if (mGuide) {
-        mGuide = false;
-        UIEffectManager::disposeIfLive(mGuideEffect);
-        app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Four, true,
-                                           std::optional<bool>(true));
-    }
+    mGuidePart.onTap(mBtnExchange.get());
 }
 
 void ExchangeTavrinCoinView::onUsePropsSuccessHandler(const int64_t& tid, const int64_t&) {
@@ -204,8 +197,7 @@ void ExchangeTavrinCoinView::onSetEffectEndState() {
 
 void ExchangeTavrinCoinView::resetView() {
     onSetEffectEndState();
-    mGuide = false;
-    UIEffectManager::disposeIfLive(mGuideEffect);
+    mGuidePart.onDeactive();
     // The pool may be gone first at shutdown.
     if (PropsGrid* grid = PropsGrid::findItem(*mMaterialArea)) {
         grid->cache();

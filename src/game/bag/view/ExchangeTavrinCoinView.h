@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/base/view/BaseViewT104.h"
+#include "game/guide/GuideParticipant.h"
 
 // Turns every tavrin-coin gem of the bag into tavrin coins in one request, and on the
 // confirmation flies the coins to the currency counter and closes. Every
@@ -21,7 +22,7 @@ public:
     // Where the exchange stands: nothing asked, asked and not confirmed, coins flying.
     enum class ExchangeState { Idle, Started, Flying };
 
-    using BaseViewT104::BaseViewT104;
+    explicit ExchangeTavrinCoinView(const ViewInit& init);
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -46,8 +47,6 @@ private:
     // Sends END when a request is still waiting for its confirmation.
     void onSetEffectEndState();
     void resetView();
-    // The tutorial's step on the exchange button.
-    void checkGuide();
 
     std::shared_ptr<engine::Widget> mMaterialArea;
     std::shared_ptr<engine::Label> mLabMaterialName;
@@ -59,5 +58,6 @@ private:
     std::shared_ptr<engine::Button> mBtnGetMore;
     std::shared_ptr<engine::Button> mBtnExchange;
     ExchangeState mState = ExchangeState::Idle;
-    std::shared_ptr<engine::Widget> mGuideEffect;
+    // The tutorial's step 3 of the tavrin-coin guides on the exchange button.
+    GuideParticipant mGuidePart;
 };

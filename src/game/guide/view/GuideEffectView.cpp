@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "game/guide/view/GuideGeometry.h"
 
 void GuideEffectView::configUI() {
     mCornerTemplate = getWidget("showArea");
@@ -24,17 +25,7 @@ void GuideEffectView::show(const GuideEffectData& data, const std::shared_ptr<en
     if (!node) {
         return;
     }
-    const engine::Size size = node->getSize();
-    std::array<engine::Vector2, 5> at{{{70, 60},
-                                       {size.width + 40, 60},
-                                       {size.width + 40, size.height + 40},
-                                       {70, size.height + 40},
-                                       {-10, size.height / 2}}};
-    for (size_t i = 0; i < at.size(); ++i) {
-        if (const auto& adjust = data.adjustSize[i]) {
-            at[i] = {at[i].x + adjust->x, at[i].y + adjust->y};
-        }
-    }
+    const std::array<engine::Vector2, 5> at = GuideGeometry::highlightPositions(node->getSize(), data);
 
     if (!mCorners) {
         mCorners = mCornerTemplate->clone();

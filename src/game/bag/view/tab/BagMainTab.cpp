@@ -34,8 +34,6 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
-#include "game/guide/GuideEvents.h"
-#include "game/guide/model/GuideManager.h"
 #include "game/message/Message.h"
 #include "game/model/ViewModelConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -119,7 +117,14 @@ std::string BagMainTab::getEquipMoreStarBgByByColor(int64_t colour) {
     return "common2.Icon_103.png";
 }
 
-BagMainTab::BagMainTab(const ViewInit& init) : View(init) {}
+BagMainTab::BagMainTab(const ViewInit& init)
+    : View(init), mGuidePart(*this, {GuideParticipant::Step{.guides = {GuideConst::GuideType::TavrinCoin,
+                                                                       GuideConst::GuideType::TavrinCoin2},
+                                                            .step = GuideConst::GuideStep::Two,
+                                                            .target = [this] { return mBtnExchangeCoin; },
+                                                            .direction = GuideConst::DirectionType::Right,
+                                                            .effect = kGuideEffect,
+                                                            .next = GuideConst::GuideStep::Three}}) {}
 
 const std::vector<std::shared_ptr<const PropsVo>>& BagMainTab::getNowShowBagDataList() const {
     static const std::vector<std::shared_ptr<const PropsVo>> none;
@@ -190,6 +195,7 @@ void BagMainTab::active(const ViewArgs& args) {
 
 bool BagMainTab::deactive() {
     bool was = View::deactive();
+    mGuidePart.onDeactive();
     resetView();
     return was;
 }
@@ -301,32 +307,15 @@ void BagMainTab::setData() {
     selectBagType(BagConst::ViewTabType::All);
     updateBagCount();
     checkExchangeCoinBtnThingTip();
-    checkGuide();
+    mGuidePart.onActive();
     if (app().game().ui().getOpenedUI("ExchangeTavrinCoinView")) {
         openExchangeView();
     }
     checkBtnShow();
 }
 
-void BagMainTab::checkGuide() {
-    const GuideManager& guide = app().modules().get<GuideManager>();
-    const int64_t tid = guide.getCurrentGuideTid();
-    if ((tid == GuideConst::GuideType::TavrinCoin || tid == GuideConst::GuideType::TavrinCoin2) &&
-        guide.getCurrentGuideStepId() == GuideConst::GuideStep::Two) {
-        mGuide = true;
-        mGuideEffect = app().modules().get<UIEffectManager>().play(kGuideEffect, mBtnExchangeCoin);
-    }
-}
-
-void BagMainTab::updateGuide() {
-    if (!mGuide) {
-        return;
-    }
-    mGuide = false;
-    UIEffectManager::disposeIfLive(mGuideEffect);
-    app().globalEvents().dispatchEvent(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, GuideConst::GuideStep::Three, true,
-                                       std::optional<bool>());
-}
+// The tap moves the guide before the exchange window opens, so that it finds its step.
+void BagMainTab::updateGuide() { mGuidePart.onTap(mBtnExchangeCoin.get()); }
 
 void BagMainTab::updateModel() {
     if (!mModel->isActived()) {
@@ -719,7 +708,6 @@ void BagMainTab::resetView() {
     releaseExchangeView();
     disposeLockEffect();
     disposeUnlockEffect();
-    UIEffectManager::disposeIfLive(mGuideEffect);
 }
 
 void BagMainTab::disposeLockEffect() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Connection.h"
 #include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/base/view/ITabPage.h"
+#include "game/guide/GuideParticipant.h"
 
 class PropsVo;
 class View3DModelComponent;
@@ -117,8 +118,7 @@ private:
     void checkBtnShow();
     void onClickDevourBtnHandler();
     void resetView();
-    // The tutorial's step on the exchange button, and its advance on the tap.
-    void checkGuide();
+    // The tutorial's advance on the exchange button's tap.
     void updateGuide();
     void disposeLockEffect();
     void disposeUnlockEffect();
@@ -154,7 +154,8 @@ private:
     std::shared_ptr<engine::Widget> mUnlockBtnEffect;
     std::shared_ptr<engine::Widget> mUnlockEffect;
     engine::ScopedConnection mUnlockDone;
-    std::shared_ptr<engine::Widget> mGuideEffect;
+    // The tutorial's step 2 of the tavrin-coin guides on the exchange button.
+    GuideParticipant mGuidePart;
     // The exchange window followed, forgotten when it goes.
     BagExchangeFollow mExchangeFollow{*this};
     engine::ScopedConnection mCellEnter;

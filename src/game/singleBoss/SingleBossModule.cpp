@@ -1,0 +1,3 @@
+#include "core/global/FeatureRegistry.h"
+
+void registerSingleBoss(FeatureRegistry& r) { r.protocol("SingleBossProtocol"); }
