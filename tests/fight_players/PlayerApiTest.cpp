@@ -525,17 +525,18 @@ void runCase(const std::string& member, const Scenario& sc) {
     EXPECT_TRUE(fx.getCanPlaySkillEffectMonsterList().empty());
 }
 
-} // namespace
-
-TEST(PlayerLifecycle, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPool) {
+std::vector<std::string> registeredMembers() {
     std::vector<std::string> members;
-    {
-        PlayerStage probe;
-        registerTableMembers(probe);
-        for (const auto* cls : probe.registry().list()) {
-            members.push_back(cls->name);
-        }
+    PlayerStage probe;
+    registerTableMembers(probe);
+    for (const auto* cls : probe.registry().list()) {
+        members.push_back(cls->name);
     }
+    return members;
+}
+
+TEST(PlayerLifecycle, TheTableCoversTheBasesTheSingAndTheFamilies) {
+    const std::vector<std::string> members = registeredMembers();
     // The bases, the pet base, the sing, the table's own two and the families' members at least.
     for (const char* name :
          {"BaseAttackPlayer", "PetBaseAttackPlayer", "SingSkill_602019", "AttackPlayer_880001", "AttackPlayer_880007",
@@ -543,10 +544,25 @@ TEST(PlayerLifecycle, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPo
           "AttackPlayer_1054", "HitPlayer_1053", "HitPlayer_1055"}) {
         EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
     }
-    for (const std::string& member : members) {
+}
+
+// Every registered member through every scenario, the members dealt out over shards so that
+// each shard is a test of its own (the whole table is too long for one).
+constexpr int kLifecycleShards = 24;
+
+class PlayerLifecycleShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayerLifecycleShard, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPool) {
+    const std::vector<std::string> members = registeredMembers();
+    ASSERT_GT(members.size(), static_cast<size_t>(kLifecycleShards));
+    for (size_t m = static_cast<size_t>(GetParam()); m < members.size(); m += kLifecycleShards) {
         for (const Scenario& sc : scenarios()) {
-            SCOPED_TRACE(member + ": " + sc.name);
-            runCase(member, sc);
+            SCOPED_TRACE(members[m] + ": " + sc.name);
+            runCase(members[m], sc);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerLifecycle, PlayerLifecycleShard, ::testing::Range(0, kLifecycleShards));
+
+} // namespace
