@@ -16,6 +16,7 @@
 #include "game/fight/players/FactionWarPlayers.h"
 #include "game/fight/players/FightPlayerUtil.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
+#include "game/fight/players/PetPlayers.h"
 #include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/players/WarriorPlayers.h"
 #include "game/fight/players/attackPlayers/AttackPlayers.h"
@@ -46,6 +47,8 @@ void registerFight(FeatureRegistry& r) {
     // The skill families, each after the bases it builds on.
     registerWarriorPlayers(players, define);
     registerFactionWarPlayers(players, define);
+    // The pets' members.
+    registerPetPlayers(players, define);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());
