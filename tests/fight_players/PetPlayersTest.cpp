@@ -197,7 +197,6 @@ std::vector<MemberRow> memberRows() {
     return rows;
 }
 
-
 } // namespace
 
 TEST(PetMemberTable, EachMembersHitComesAtItsTimeWithItsEffectsAndItsBolt) {
@@ -221,7 +220,8 @@ TEST(PetMemberTable, EachMembersHitComesAtItsTimeWithItsEffectsAndItsBolt) {
         }
         const std::optional<int64_t> text = s.firstTextAfter(target, start);
         ASSERT_TRUE(text.has_value());
-        EXPECT_TRUE(row.comes == Comes::Wait ? HitStage::near(*text, due) : nearFlight(*text, due)) << *text << " for " << due;
+        EXPECT_TRUE(row.comes == Comes::Wait ? HitStage::near(*text, due) : nearFlight(*text, due))
+            << *text << " for " << due;
         if (row.hitEffect > 0) {
             const std::string on = std::to_string(row.hitEffect) + " on " + row.node + " Monster:201";
             EXPECT_EQ(s.trace().count("played", on), 1u) << on;

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Out of the templates: there the two scale setters of a handle read as one.
+// Outside the templates, where the compiler tells the handle's two scale setters apart.
 void scaleBolt(const EffectHandle<MoveEffect>& bolt, double scale) { bolt.setScale(scale); }
 
 } // namespace
