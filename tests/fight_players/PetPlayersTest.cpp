@@ -37,12 +37,13 @@ StageOptions petEffects() {
                         "\", dirtype = " + std::to_string(dirType) + ", loop = " + std::to_string(loop) + " },\n";
     };
     for (int64_t id :
-         {67,  506, 507, 508, 509, 520, 522, 523, 535, 536, 537, 546, 548, 549, 550, 555, 557, 559, 560, 565, 566,
-          567, 568, 569, 575, 577, 578, 580, 680, 682, 683, 684, 690, 692, 693, 695, 700, 704, 707, 709, 711, 715,
+         {67,  507, 509, 520, 522, 523, 535, 536, 537, 546, 548, 549, 550, 555, 557, 559, 560, 565, 566, 567,
+          568, 569, 575, 577, 578, 580, 680, 682, 683, 684, 690, 692, 693, 695, 700, 704, 707, 709, 711, 715,
           716, 717, 718, 720, 721, 722, 723, 724, 725, 726, 728, 730, 731, 733, 734, 735, 736, 737, 739, 1202}) {
         row(id, "stage/fx_once", 1, 0);
     }
-    for (int64_t id : {552, 576, 579, 681, 691, 694, 708, 727, 732}) {
+    // 506 and 508 are casts too: a flight outlasts them.
+    for (int64_t id : {506, 508, 552, 576, 579, 681, 691, 694, 708, 727, 732}) {
         row(id, "stage/fx_ball", 2, 1);
     }
     row(521, "stage/fx_link", 1, 1);
@@ -322,7 +323,7 @@ TEST(PetHits, TheBoltToEachTargetFliesThreeTimesAndEveryArrivalShowsTheWholeList
     }
 }
 
-TEST(PetHits, TheSecondBirdAttacksBolt508FliesAt350AndItsCastShowsNothing) {
+TEST(PetHits, TheSecondBirdAttacksBolt508FollowsItsTargetAndItsCastShowsNothing) {
     PetStage s;
     Livething& target = *s.monsters.front();
     std::shared_ptr<FightResultVo> record = s.cast(20015, *s.pet).build();
@@ -335,13 +336,15 @@ TEST(PetHits, TheSecondBirdAttacksBolt508FliesAt350AndItsCastShowsNothing) {
     s.advance(0.42);
     ASSERT_EQ(s.trace().count("projectile", "508 on Root for Pet:301"), 1u);
     EXPECT_TRUE(HitStage::near(*s.when("projectile", "508") - start, 350));
-    // Aimed at the target's hit node at a bomb's speed.
-    ASSERT_TRUE(s.runUntilFree());
-    const double flight =
+    // Aimed at the target's hit node at a bomb's speed, it follows the target that steps back,
+    // landing well after it would have reached the old place.
+    const double toOld =
         distance(s.pet->getFireNode()->getWorldPosition(), target.getHitNode()->getWorldPosition()) / 1200 * 1000;
+    s.place(target, 1000, 2200);
+    ASSERT_TRUE(s.runUntilFree());
     const std::optional<int64_t> text = s.firstTextAfter(target, start);
     ASSERT_TRUE(text.has_value());
-    EXPECT_TRUE(nearFlight(*text, 350 + std::lround(flight))) << *text;
+    EXPECT_GT(*text, 350 + std::lround(toOld) + 300) << *text;
     EXPECT_EQ(s.textsOn(target), (std::vector<int64_t>{100}));
 }
 
