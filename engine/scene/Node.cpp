@@ -268,6 +268,27 @@ Connection Node::subscribeBeginFrame(std::function<void(double)> fn) {
     return Connection(state);
 }
 
+void Node::setAdopter(const std::shared_ptr<Node>& node) {
+    mAdopter = node;
+    mAdoptedAt = mPosition;
+    if (!node) {
+        mFollow.disconnect();
+        return;
+    }
+    if (!mFollow.connected()) {
+        mFollow = subscribeBeginFrame([this](double) { followAdopter(); });
+    }
+}
+
+void Node::followAdopter() {
+    const Ptr adopter = mAdopter.lock();
+    if (!adopter) {
+        mFollow.disconnect();
+        return;
+    }
+    setWorldPosition(adopter->localToWorld(mAdoptedAt));
+}
+
 void Node::joinSystem(SceneSystem* system, ActionManager* actions) {
     mSystem = system;
     setActionManager(actions);

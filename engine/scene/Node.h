@@ -75,9 +75,12 @@ public:
     // With descendants, every node below takes the same state as well.
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on, bool withDescendants = false);
-    // The node this one follows (keeps its place relative to); held weakly.
+    // The node this one follows (keeps its place relative to); held weakly. From the next
+    // frame on, each frame's node stage puts this node where its position at the adoption
+    // stands in the adopter's space; once either node is gone the following ends and the node
+    // stays where it was. Null ends the following.
     std::shared_ptr<Node> getAdopter() const { return mAdopter.lock(); }
-    void setAdopter(const std::shared_ptr<Node>& node) { mAdopter = node; }
+    void setAdopter(const std::shared_ptr<Node>& node);
 
     // Named components; a second one under a name replaces the first.
     void addComponent(const std::string& name, std::shared_ptr<Component> c);
@@ -131,6 +134,7 @@ private:
     friend class SceneSystem;
     friend class Scene;
     void joinSystem(SceneSystem* system, ActionManager* actions);
+    void followAdopter();
 
     std::string mName;
     Node* mParent = nullptr;
@@ -141,6 +145,8 @@ private:
     uint32_t mViewMask = 0xffffffffu;
     bool mEnabled = true;
     std::weak_ptr<Node> mAdopter;
+    Vector3 mAdoptedAt;
+    Connection mFollow;
     std::vector<std::pair<std::string, std::shared_ptr<Component>>> mComponents;
     // The node owns the state of the subscriptions made on it, so they end with it.
     std::vector<std::shared_ptr<detail::SlotState>> mSlots;

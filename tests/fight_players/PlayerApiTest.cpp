@@ -332,6 +332,21 @@ std::map<std::string, MemberSetup> memberSetups() {
                                 }};
     m["AttackPlayer_1052"] = whirlwind;
     m["AttackPlayer_1054"] = whirlwind;
+    // The locked links hold until their target dies: it dies at 1,000 ms unless the players
+    // were invalidated, whose reset 8,000 ms later ends the link; a target gone before the
+    // impact ends it there.
+    const MemberSetup lockedLink{nullptr, [](PlayerStage& p, const std::shared_ptr<LivethingVo>&) {
+                                     for (const auto& [player, i] : p.s.instances()) {
+                                         if (i.outs > i.backs && player->getInvalid()) {
+                                             return;
+                                         }
+                                     }
+                                     if (Livething* target = p.s.find(201, LivethingConst::Pet)) {
+                                         target->getVo().setDead(true);
+                                     }
+                                 }};
+    m["HitPlayer_20186"] = lockedLink;
+    m["HitPlayer_20196"] = lockedLink;
     return m;
 }
 

@@ -167,8 +167,10 @@ TEST(PlaceBossMap, ALineAddedTwiceKeepsOneEffectAndAnotherIdReplacesIt) {
     // Loaded: the end sticks to the second fort, the body tiles along the length.
     engine::Node::Ptr end = first.getChild("hit_001");
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->getPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(end->getAdopter(), m->getScene()->findNode("point4"));
+    r.app.frames(1);
+    const engine::Vector3 fort = m->getScene()->findNode("point4")->getWorldPosition();
+    EXPECT_LT((end->getWorldPosition() - fort).length(), 1e-6) << "on the second fort";
     auto particles =
         first.getChild("line")->getComponent<engine::ParticleSystem>(engine::ParticleSystem::kComponentName);
     EXPECT_NEAR(particles->getTechnique(0)->renderer->uvRepeat.x, scale, 1e-9);

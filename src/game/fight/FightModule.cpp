@@ -18,6 +18,7 @@
 #include "game/fight/players/GunnerPlayers.h"
 #include "game/fight/players/MagePlayers.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
+#include "game/fight/players/PetPlayers.h"
 #include "game/fight/players/UIFlyTextUtil.h"
 #include "game/fight/players/WarriorPlayers.h"
 #include "game/fight/players/attackPlayers/AttackPlayers.h"
@@ -51,6 +52,8 @@ void registerFight(FeatureRegistry& r) {
     // The gunner's and the mage's.
     registerGunnerPlayers(players, define);
     registerMagePlayers(players, define);
+    // The pets' members.
+    registerPetPlayers(players, define);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());

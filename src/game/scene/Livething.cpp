@@ -499,6 +499,34 @@ void Livething::finishJumpCut(bool broken) {
     }
 }
 
+void Livething::doRush(int64_t skillId, const engine::Vector3& /*point*/, const engine::Vector3& movePoint,
+                       std::function<void()> onComplete, double speed) {
+    noteAction("doRush", skillId);
+    if (!mInScene || mCtx == nullptr || speed <= 0) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    const engine::Vector3 from = getPosition();
+    const double seconds = std::hypot(movePoint.x - from.x, movePoint.z - from.z) / speed;
+    mCtx->game().timer().delayCallback(
+        seconds,
+        [movePoint, onComplete = std::move(onComplete)](Livething& self) {
+            if (self.mInScene) {
+                self.setPosition(movePoint);
+                if (self.mBodyNode) {
+                    self.mBodyNode->setPosition(movePoint);
+                }
+            }
+            self.noteAction("rushEnd");
+            if (onComplete) {
+                onComplete();
+            }
+        },
+        this);
+}
+
 void Livething::showCalcAreaEffect(int64_t skillId, const engine::Vector3&) {
     noteAction("showCalcAreaEffect", skillId);
 }

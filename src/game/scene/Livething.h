@@ -115,6 +115,14 @@ public:
     std::shared_ptr<engine::Node> getFireNode(bool isRight) const;
     static constexpr std::string_view kRightFireNode = "fire_point_R";
     static constexpr std::string_view kLeftFireNode = "fire_point_L";
+    // A pet's one fire node (the right hand's name).
+    std::shared_ptr<engine::Node> getFireNode() const { return getFireNode(true); }
+
+    // A rush of the skill to `movePoint` at `speed` (world units per second), aimed at `point`:
+    // the actor stands at the move point when the distance is covered, then `onComplete` (may be
+    // empty) runs. Out of the scene it completes at once where it is.
+    void doRush(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
+                std::function<void()> onComplete, double speed);
 
     // The jump of a jump slash: from where it stands to `movePoint` in `JUMP_CUT_TIME` ms, aimed
     // at `point`. The callback runs once with whether the jump was broken: at the landing
@@ -176,6 +184,8 @@ public:
     // The hit node as a hit player chooses it: with `hitNode` the node above (`attackerIsUpHorse`
     // choosing the ridden one), without it the chest node; null when the actor has none.
     std::shared_ptr<engine::Node> getHitNode(bool hitNode, bool attackerIsUpHorse) const;
+    // The hit node of a caster on foot.
+    std::shared_ptr<engine::Node> getHitNode() const { return getHitNode(false); }
 
     // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
     // combat text of a hurt kind and value from the source point to the target point (world

@@ -33,5 +33,7 @@ inline constexpr int Jump = 3;
 inline constexpr double DEFAULT_MOVE_SPEED = 350;
 inline constexpr double DEFAULT_INTERACTIVE_CHECK_DIS = 150;
 inline constexpr double MOVE_SPEED_JUMP_CUT = 1200;
+// Ours: the speed of a rush, as fast as a rider.
+inline constexpr double MOVE_SPEED_HORSE = 700;
 
 } // namespace MoveConst

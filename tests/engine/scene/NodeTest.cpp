@@ -120,3 +120,50 @@ TEST(Viewport, RenderSwitchAndResolution) {
     vp->setCamera(other);
     EXPECT_EQ(vp->getCamera(), other);
 }
+
+TEST(Scene, AnAdoptedNodeKeepsItsPlaceInTheAdoptersSpaceEachFrameUntilEitherGoes) {
+    EngineFixture f;
+    auto scene = f.engine().scenes().createScene();
+    auto link = Node::create("link");
+    auto end = Node::create("end");
+    auto target = Node::create("target");
+    auto other = Node::create("other");
+    link->setPosition({100, 0, 0});
+    link->addChild(end);
+    target->setPosition({0, 50, 400});
+    other->setPosition({0, 0, -500});
+    for (const auto& n : {link, target, other}) {
+        scene->getRoot()->addChild(n);
+    }
+
+    end->setPosition({0, 0, 0});
+    end->setAdopter(target);
+    f.engine().app().runFrame();
+    expectNear(end->getWorldPosition(), {0, 50, 400}, "on the adopter");
+    EXPECT_EQ(end->getParent(), link.get()) << "still its parent's child";
+    target->setPosition({-200, 50, 600});
+    f.engine().app().runFrame();
+    expectNear(end->getWorldPosition(), {-200, 50, 600}, "followed");
+
+    // Its place at the adoption counts in the adopter's space.
+    auto marker = Node::create("marker");
+    marker->setPosition({0, 10, 0});
+    link->addChild(marker);
+    marker->setAdopter(other);
+    f.engine().app().runFrame();
+    expectNear(marker->getWorldPosition(), {0, 10, -500}, "offset");
+
+    // The adopter gone: the node stays where it was, as its parent's child.
+    scene->getRoot()->removeChild(target);
+    target.reset();
+    f.engine().app().runFrame();
+    link->setPosition({300, 0, 0});
+    f.engine().app().runFrame();
+    EXPECT_EQ(end->getAdopter(), nullptr);
+    expectNear(end->getWorldPosition(), {0, 50, 600}, "moved with its parent only");
+    // The adopted node gone: its following goes with it.
+    const size_t subs = f.engine().scenes().frameSubscriptionCount();
+    link->removeChild(marker);
+    marker.reset();
+    EXPECT_EQ(f.engine().scenes().frameSubscriptionCount(), subs - 1);
+}

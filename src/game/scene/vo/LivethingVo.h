@@ -196,6 +196,15 @@ public:
     void setDiedEffectParam(DiedEffectParam param) { mD.mDiedEffectParam = std::move(param); }
     const std::optional<DiedEffectParam>& getDiedEffectParam() const { return mD.mDiedEffectParam; }
 
+    // A pet's attacks held back by a skill of its own, and for how long (ms) from when the lock
+    // was set; the pet's behaviour reads both.
+    void setIsAttackLock(bool lock, int64_t time) {
+        mD.mIsAttackLock = lock;
+        mD.mAttackLockTime = time;
+    }
+    bool getIsAttackLock() const { return mD.mIsAttackLock; }
+    int64_t getAttackLockTime() const { return mD.mAttackLockTime; }
+
     bool getCanMove() const { return mD.mCanMove; }
     bool getCanUseSkill() const { return mD.mCanUseSkill; }
     bool getCanHit() const { return mD.mCanBeHit; }
@@ -321,6 +330,8 @@ private:
         LivethingConst::LivethingType mSingTargetType = LivethingConst::Player;
         int mSingStopType = 0;
         bool mFrameOptShown = true;
+        bool mIsAttackLock = false;
+        int64_t mAttackLockTime = 0;
     };
     Data mD;
     std::function<void()> mPositionObserver;
