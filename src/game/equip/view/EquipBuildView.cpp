@@ -7,9 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipConst.h"
+#include "game/equip/view/EquipWindowTabs.h"
 #include "game/fightUp/FightUpConst.h"
-#include "game/moduleOpen/model/ModuleOpenManager.h"
-#include "game/moduleOpen/model/NewOpenTipManager.h"
 
 namespace {
 
@@ -52,21 +51,12 @@ void EquipBuildView::removeAllGlobalEventHandler() {
 std::optional<int> EquipBuildView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Strengthen); }
 
 const std::vector<TabEntry>& EquipBuildView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> tabs;
-        for (const TabDescriptor& d : EquipConst::getBuildTabShowList()) {
-            TabEntry& e = tabs.emplace_back();
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-        }
-        return tabs;
-    }();
+    static const std::vector<TabEntry> kTabs = EquipWindowTabs::entriesOf(EquipConst::getBuildTabShowList());
     return kTabs;
 }
 
 bool EquipBuildView::checkTabBtnIsShow(int64_t type) {
-    const std::optional<int64_t> functionId = EquipConst::getBuildModuleOpenIdByType(type);
-    return functionId && app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(*functionId);
+    return EquipWindowTabs::isShown(EquipConst::getBuildModuleOpenIdByType(type));
 }
 
 void EquipBuildView::checkThingTip() {
@@ -80,14 +70,7 @@ void EquipBuildView::checkTabThingTip(int64_t type) {
         hideTabThingTip(type);
         return;
     }
-    BadgeValue label;
-    if (std::optional<int64_t> functionId = EquipConst::getBuildModuleOpenIdByType(type)) {
-        std::string mark = app().modules().get<NewOpenTipManager>().getNewStr(int(*functionId));
-        if (!mark.empty()) {
-            label = std::move(mark);
-        }
-    }
-    showTabThingTip(type, 0, 0, label);
+    showTabThingTip(type, 0, 0, EquipWindowTabs::newMarkOf(EquipConst::getBuildModuleOpenIdByType(type)));
 }
 
 void EquipBuildView::onTabThingTipChangeHandler(const int& type) { checkTabThingTip(type); }

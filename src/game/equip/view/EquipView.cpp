@@ -6,11 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "game/equip/model/EquipConst.h"
+#include "game/equip/view/EquipWindowTabs.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/view/EquipZsLvPage.h"
 #include "game/fightUp/FightUpConst.h"
-#include "game/moduleOpen/model/ModuleOpenManager.h"
-#include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/role/model/RoleManager.h"
 
 namespace {
@@ -57,21 +56,12 @@ void EquipView::removeAllGlobalEventHandler() {
 std::optional<int> EquipView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Strengthen); }
 
 const std::vector<TabEntry>& EquipView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> tabs;
-        for (const TabDescriptor& d : EquipConst::getTabShowList()) {
-            TabEntry& e = tabs.emplace_back();
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-        }
-        return tabs;
-    }();
+    static const std::vector<TabEntry> kTabs = EquipWindowTabs::entriesOf(EquipConst::getTabShowList());
     return kTabs;
 }
 
 bool EquipView::checkTabBtnIsShow(int64_t type) {
-    const std::optional<int64_t> functionId = EquipConst::getModuleOpenIdByType(type);
-    return functionId && app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(*functionId);
+    return EquipWindowTabs::isShown(EquipConst::getModuleOpenIdByType(type));
 }
 
 std::vector<std::string> EquipView::getQsList() {
@@ -105,14 +95,7 @@ void EquipView::checkTabThingTip(int64_t type) {
         hideTabThingTip(type);
         return;
     }
-    BadgeValue label;
-    if (std::optional<int64_t> functionId = EquipConst::getModuleOpenIdByType(type)) {
-        std::string mark = app().modules().get<NewOpenTipManager>().getNewStr(int(*functionId));
-        if (!mark.empty()) {
-            label = std::move(mark);
-        }
-    }
-    showTabThingTip(type, 0, 0, label);
+    showTabThingTip(type, 0, 0, EquipWindowTabs::newMarkOf(EquipConst::getModuleOpenIdByType(type)));
 }
 
 void EquipView::checkSubTabThingTip() {

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/base/TabDescriptor.h"
+#include "game/base/view/TabEntry.h"
+#include "game/common/ThingTipIcon.h"
+
+// What the forge and the build window do alike with their tabs: each a function that unlocks
+// it and whose new mark labels its red point.
+namespace EquipWindowTabs {
+
+std::vector<TabEntry> entriesOf(std::span<const TabDescriptor> tabs);
+// A tab shows once its function is unlocked; one without a function never does.
+bool isShown(std::optional<int64_t> functionId);
+// The function's new mark ("新") as the red point's label, or none.
+BadgeValue newMarkOf(std::optional<int64_t> functionId);
+
+} // namespace EquipWindowTabs
