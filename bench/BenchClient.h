@@ -3,12 +3,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "Entry.h"
 #include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "game/loading/LoadingController.h"
 
 // A client context on a manual clock, with no log output, for the benchmarks.
 class BenchClient {
@@ -16,14 +20,15 @@ public:
     explicit BenchClient(std::string resDir = CLIENT_RES_DIR) {
         mDir = std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(mDir);
-        engine::EngineOptions o;
-        o.clock = &mClock;
-        o.resDir = std::move(resDir);
-        o.writableDir = mDir.string();
-        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
-        o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};
-        mEngine = std::make_unique<engine::Engine>(std::move(o));
-        mCtx = std::make_unique<AppContext>(*mEngine);
+        make(std::move(resDir), mDir);
+    }
+    // Over resources of its own, which `makeRes` writes into the folder it is given.
+    explicit BenchClient(const std::function<void(const std::filesystem::path&)>& makeRes) {
+        mDir = std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        makeRes(mDir / "res");
+        std::filesystem::create_directories(mDir / "data");
+        make((mDir / "res").string(), mDir / "data");
     }
     ~BenchClient() {
         mCtx.reset();
@@ -31,11 +36,33 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(mDir, ec);
     }
+    // The program's start-up and its loading run to the end; false when either did not.
+    bool startAndLoad() {
+        if (!Entry::load(*mCtx)) {
+            return false;
+        }
+        auto& loading = mCtx->modules().get<LoadingController>("LoadingController");
+        for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
+            mEngine->app().runFrame();
+        }
+        return !loading.isLoading();
+    }
     engine::ManualClock& clock() { return mClock; }
     engine::Engine& engine() { return *mEngine; }
     AppContext& ctx() { return *mCtx; }
 
 private:
+    void make(std::string resDir, const std::filesystem::path& writableDir) {
+        engine::EngineOptions o;
+        o.clock = &mClock;
+        o.resDir = std::move(resDir);
+        o.writableDir = writableDir.string();
+        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
+        o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};
+        mEngine = std::make_unique<engine::Engine>(std::move(o));
+        mCtx = std::make_unique<AppContext>(*mEngine);
+    }
+
     engine::ManualClock mClock;
     std::filesystem::path mDir;
     std::unique_ptr<engine::Engine> mEngine;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "BenchClient.h"
-#include "Entry.h"
 #include "PropsProtocol.pb.h"
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
@@ -28,7 +27,6 @@
 #include "engine/app/App.h"
 #include "game/bag/BagConst.h"
 #include "game/bag/model/BagManager.h"
-#include "game/loading/LoadingController.h"
 #include "game/props/PropsConst.h"
 
 namespace {
@@ -55,13 +53,9 @@ struct Listener : Lifetime {
 
 void BM_BagFullLoad(benchmark::State& state) {
     BenchClient client;
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return;
-    }
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
     }
     BagManager& bag = client.ctx().modules().get<BagManager>();
     std::vector<Listener> listeners(10);
@@ -117,13 +111,9 @@ BENCHMARK(BM_BagFullLoad_PlainMapsBaseline)->Arg(200)->Arg(500)->Unit(benchmark:
 
 void BM_BagTabFullRefresh(benchmark::State& state) {
     BenchClient client;
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return;
-    }
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
     }
     ModulesDefine& modules = client.ctx().modules();
     modules.get<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Bag, true);

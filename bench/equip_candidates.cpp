@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "BenchClient.h"
-#include "Entry.h"
 #include "PropsProtocol.pb.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/app/App.h"
 #include "game/bag/model/BagManager.h"
 #include "game/equip/model/EquipManager.h"
-#include "game/loading/LoadingController.h"
 #include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
@@ -76,13 +74,9 @@ std::vector<PropsProtocol::pt_bag_props> makeRecords() {
 void BM_EquipCandidates(benchmark::State& state) {
     BenchRes res;
     BenchClient client(res.dir.string());
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return;
-    }
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
     }
     client.ctx().modules().get<RoleManager>().getRoleBaseVo().setCareer(1);
     client.ctx().modules().get<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 1000, makeRecords());

@@ -15,7 +15,6 @@
 
 #include "BenchClient.h"
 #include "EquipDataProtocol.pb.h"
-#include "Entry.h"
 #include "PropsProtocol.pb.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/app/App.h"
@@ -28,7 +27,6 @@
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equipData/model/EquipDataManager.h"
-#include "game/loading/LoadingController.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
@@ -166,12 +164,8 @@ struct Sweep {
     BenchClient client{res.dir.string()};
     bool ok = false;
     Sweep() {
-        if (!Entry::load(client.ctx())) {
+        if (!client.startAndLoad()) {
             return;
-        }
-        auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-        for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-            client.engine().app().runFrame();
         }
         ModulesDefine& m = client.ctx().modules();
         RoleBaseVo& role = m.get<RoleManager>().getRoleBaseVo();

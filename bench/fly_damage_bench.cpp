@@ -5,15 +5,12 @@
 // `TweenLite::to` each. Between iterations (untimed) the labels go back to the pool and the
 // hit player resets, so every iteration starts from the same state.
 #include <benchmark/benchmark.h>
-#include <spdlog/sinks/null_sink.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Entry.h"
+#include "BenchClient.h"
 #include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
 #include "core/global/Game.h"
@@ -33,15 +30,12 @@
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
-#include "game/loading/LoadingController.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/skill/model/SkillManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,35 +60,14 @@ public:
 class FlyDamageClient {
 public:
     FlyDamageClient() {
-        mDir = fs::temp_directory_path() / ("client-fly-damage-bench-" + std::to_string(::getpid()));
-        fs::create_directories(mDir);
-        engine::EngineOptions o;
-        o.clock = &mClock;
-        o.resDir = CLIENT_RES_DIR;
-        o.writableDir = mDir.string();
-        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
-        o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};
-        mEngine = std::make_unique<engine::Engine>(std::move(o));
-        mCtx = std::make_unique<AppContext>(*mEngine);
-        mStarted = Entry::load(*mCtx);
-        auto& loading = mCtx->modules().get<LoadingController>("LoadingController");
-        for (int i = 0; mStarted && loading.isLoading() && i < 10000; ++i) {
-            mEngine->app().runFrame();
-        }
-        mStarted = mStarted && !loading.isLoading();
+        mStarted = mClient.startAndLoad();
         if (mStarted) {
             setUp();
         }
     }
-    ~FlyDamageClient() {
-        mCtx.reset();
-        mEngine.reset();
-        std::error_code ec;
-        fs::remove_all(mDir, ec);
-    }
     bool started() const { return mStarted; }
-    AppContext& ctx() { return *mCtx; }
-    engine::Engine& engine() { return *mEngine; }
+    AppContext& ctx() { return mClient.ctx(); }
+    engine::Engine& engine() { return mClient.engine(); }
 
     // The record of one burst, with every monster back at full hit points.
     std::shared_ptr<FightResultVo> burst() {
@@ -119,27 +92,27 @@ public:
     }
     // Every label moving goes back to the pool.
     void recycle() {
-        FlyTextPool& pool = mCtx->modules().get<FlyTextPool>();
+        FlyTextPool& pool = ctx().modules().get<FlyTextPool>();
         const std::vector<std::shared_ptr<FlyText>> inUse = pool.inUse;
         for (const auto& item : inUse) {
             TweenLite::killTweenOf(item->getText());
             FlyTextLayer::cache(item);
         }
     }
-    size_t labelsInUse() { return mCtx->modules().get<FlyTextPool>().inUse.size(); }
+    size_t labelsInUse() { return ctx().modules().get<FlyTextPool>().inUse.size(); }
 
 private:
     void setUp() {
-        auto& scene = mCtx->modules().get<SceneManager>();
-        RoleManager& roles = mCtx->modules().get<RoleManager>();
+        auto& scene = ctx().modules().get<SceneManager>();
+        RoleManager& roles = ctx().modules().get<RoleManager>();
         roles.getRoleBaseVo().setID(1);
         scene.addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()));
-        const auto& camera = mCtx->game().scene().getMainCamera();
+        const auto& camera = ctx().game().scene().getMainCamera();
         camera->setWorldPosition({0, 100, -500});
         camera->setDirection({0, 0, 1});
         camera->setFov(90);
         camera->setAspect(1280.0 / 720.0);
-        auto root = mCtx->game().getScene()->getRoot();
+        auto root = ctx().game().getScene()->getRoot();
         for (int i = 0; i < kTargets; ++i) {
             Livething& m = scene.addSceneObjectData(std::make_unique<LivethingVo>(1000 + i, LivethingConst::Monster),
                                                     LivethingConst::Monster);
@@ -157,15 +130,12 @@ private:
         }
         SkillBaseVo::Data base;
         base.tid = kSkill;
-        mCtx->modules().get<SkillManager>().addSkillBaseVo(base);
-        mCtx->modules().get<FightPlayerClassRegistry>().add<HitPlayer_4301>();
-        mCtx->modules().get<PlayerDefine>().Players[kSkill] = PlayerDefine::Entry{"", "4301"};
+        ctx().modules().get<SkillManager>().addSkillBaseVo(base);
+        ctx().modules().get<FightPlayerClassRegistry>().add<HitPlayer_4301>();
+        ctx().modules().get<PlayerDefine>().Players[kSkill] = PlayerDefine::Entry{"", "4301"};
     }
 
-    engine::ManualClock mClock;
-    fs::path mDir;
-    std::unique_ptr<engine::Engine> mEngine;
-    std::unique_ptr<AppContext> mCtx;
+    BenchClient mClient;
     std::vector<Livething*> mMonsters;
     bool mStarted = false;
 };

@@ -6,8 +6,6 @@
 // pool, the effects are stopped and leave the scene in one frame, and the targets' hit points
 // are restored, so every iteration starts from the same state.
 #include <benchmark/benchmark.h>
-#include <spdlog/sinks/null_sink.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Entry.h"
+#include "BenchClient.h"
 #include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
 #include "core/global/Game.h"
@@ -34,7 +32,6 @@
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/BaseHitPlayer.h"
-#include "game/loading/LoadingController.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
@@ -90,37 +87,14 @@ void makeRes(const fs::path& dir) {
 // the camera shows.
 class SkillPlayerClient {
 public:
-    SkillPlayerClient() {
-        mDir = fs::temp_directory_path() / ("client-skill-player-bench-" + std::to_string(::getpid()));
-        fs::remove_all(mDir);
-        makeRes(mDir / "res");
-        fs::create_directories(mDir / "data");
-        engine::EngineOptions o;
-        o.clock = &mClock;
-        o.resDir = (mDir / "res").string();
-        o.writableDir = (mDir / "data").string();
-        o.facts = engine::PlatformFacts{"Windows", 4, 8, 4ull << 30, "bench", "bench", "BenchOS"};
-        o.logSinks = {std::make_shared<spdlog::sinks::null_sink_st>()};
-        mEngine = std::make_unique<engine::Engine>(std::move(o));
-        mCtx = std::make_unique<AppContext>(*mEngine);
-        mStarted = Entry::load(*mCtx);
-        auto& loading = mCtx->modules().get<LoadingController>("LoadingController");
-        for (int i = 0; mStarted && loading.isLoading() && i < 10000; ++i) {
-            mEngine->app().runFrame();
-        }
-        mStarted = mStarted && !loading.isLoading();
+    SkillPlayerClient() : mClient(&makeRes) {
+        mStarted = mClient.startAndLoad();
         if (mStarted) {
             setUp();
         }
     }
-    ~SkillPlayerClient() {
-        mCtx.reset();
-        mEngine.reset();
-        std::error_code ec;
-        fs::remove_all(mDir, ec);
-    }
     bool started() const { return mStarted; }
-    AppContext& ctx() { return *mCtx; }
+    AppContext& ctx() { return mClient.ctx(); }
 
     // The record of one hit, with every monster back at full hit points.
     std::shared_ptr<FightResultVo> record(int64_t skill) {
@@ -150,7 +124,7 @@ public:
         return vo;
     }
     void recycle() {
-        FlyTextPool& pool = mCtx->modules().get<FlyTextPool>();
+        FlyTextPool& pool = ctx().modules().get<FlyTextPool>();
         const std::vector<std::shared_ptr<FlyText>> inUse = pool.inUse;
         for (const auto& item : inUse) {
             TweenLite::killTweenOf(item->getText());
@@ -159,26 +133,26 @@ public:
     }
     // The effects the hit left stop and leave the scene, as the layer's own stop would.
     void settle() {
-        mCtx->modules().get<FightEffectManager>().clearAllEffect();
-        mClock.advanceMicros(16000);
-        mEngine->app().runFrame();
+        ctx().modules().get<FightEffectManager>().clearAllEffect();
+        mClient.clock().advanceMicros(16000);
+        mClient.engine().app().runFrame();
     }
-    size_t labelsInUse() { return mCtx->modules().get<FlyTextPool>().inUse.size(); }
+    size_t labelsInUse() { return ctx().modules().get<FlyTextPool>().inUse.size(); }
 
 private:
     void setUp() {
-        auto& scene = mCtx->modules().get<SceneManager>();
-        RoleManager& roles = mCtx->modules().get<RoleManager>();
+        auto& scene = ctx().modules().get<SceneManager>();
+        RoleManager& roles = ctx().modules().get<RoleManager>();
         RoleBaseVo& own = roles.getRoleBaseVo();
         own.setID(1);
         own.setCareer(LivethingConst::Career::Warrior);
         own.setShowWeaponModelIds(kRight, kLeft);
         Livething& role = scene.addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()));
-        auto root = mCtx->game().getScene()->getRoot();
+        auto root = ctx().game().getScene()->getRoot();
         auto roleBody = engine::Node::create("role");
         root->addChild(roleBody);
         role.setBodyNodes(roleBody, roleBody);
-        const auto& camera = mCtx->game().scene().getMainCamera();
+        const auto& camera = ctx().game().scene().getMainCamera();
         camera->setWorldPosition({0, 100, -500});
         camera->setDirection({0, 0, 1});
         camera->setFov(90);
@@ -198,7 +172,7 @@ private:
             m.setHitNodes(bosom);
             mMonsters.push_back(&m);
         }
-        SkillManager& skills = mCtx->modules().get<SkillManager>();
+        SkillManager& skills = ctx().modules().get<SkillManager>();
         skills.setNormalSkillIdList(LivethingConst::Career::Warrior, {1301, kNormal, 1303});
         for (int64_t id : {kNormal, kBase}) {
             SkillBaseVo::Data base;
@@ -208,10 +182,7 @@ private:
         }
     }
 
-    engine::ManualClock mClock;
-    fs::path mDir;
-    std::unique_ptr<engine::Engine> mEngine;
-    std::unique_ptr<AppContext> mCtx;
+    BenchClient mClient;
     std::vector<Livething*> mMonsters;
     bool mStarted = false;
 };

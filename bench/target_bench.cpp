@@ -19,14 +19,12 @@
 
 #include "BenchClient.h"
 #include "engine/app/App.h"
-#include "Entry.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/math/Shapes.h"
 #include "game/autoFight/AutoFightController.h"
 #include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
 #include "game/fight/TargetController.h"
 #include "game/fight/utils/SelectTargetUtil.h"
-#include "game/loading/LoadingController.h"
 #include "game/role/PkModeConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
@@ -62,17 +60,9 @@ std::vector<Spot> makeSpots() {
 
 void BM_SceneQueries200(benchmark::State& state) {
     BenchClient client;
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
-        return;
-    }
     // The features load in the loading steps.
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
-    }
-    if (loading.isLoading()) {
-        state.SkipWithError("the loading did not end");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return;
     }
     ModulesDefine& m = client.ctx().modules();
@@ -171,16 +161,8 @@ Flags flagsOf(int i) {
 
 void BM_TargetFrame200(benchmark::State& state) {
     BenchClient client;
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
-        return;
-    }
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
-    }
-    if (loading.isLoading()) {
-        state.SkipWithError("the loading did not end");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return;
     }
     ModulesDefine& m = client.ctx().modules();
@@ -379,16 +361,8 @@ BENCHMARK(BM_TargetFrame200_PlainLoopBaseline)->Unit(benchmark::kNanosecond);
 // A started client with the own role at the origin (camp 1) and 200 monsters of camp 2 spread
 // as the scene queries' actors, every fifth one hidden; null when it did not start.
 bool startWithMonsters(BenchClient& client, benchmark::State& state) {
-    if (!Entry::load(client.ctx())) {
-        state.SkipWithError("the client did not start");
-        return false;
-    }
-    auto& loading = client.ctx().modules().get<LoadingController>("LoadingController");
-    for (int i = 0; i < 10000 && loading.isLoading(); ++i) {
-        client.engine().app().runFrame();
-    }
-    if (loading.isLoading()) {
-        state.SkipWithError("the loading did not end");
+    if (!client.startAndLoad()) {
+        state.SkipWithError("the client did not start or its loading did not end");
         return false;
     }
     ModulesDefine& m = client.ctx().modules();
