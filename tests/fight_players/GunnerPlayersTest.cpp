@@ -50,14 +50,6 @@ struct Gunner : ::testing::Test, GunMageStage {
     }
 };
 
-std::vector<std::pair<int, double>> amounts(int n) {
-    std::vector<std::pair<int, double>> out;
-    for (int i = 0; i < n; ++i) {
-        out.emplace_back(1, 100 + i);
-    }
-    return out;
-}
-
 } // namespace
 
 // ---- the normal shot
@@ -65,7 +57,7 @@ std::vector<std::pair<int, double>> amounts(int n) {
 TEST_F(Gunner, TwoWeaponsFireRightLeftRightOneProjectilePerResultEachTextOnLanding) {
     Livething& a = gunner(kRightGun, kLeftGun);
     Livething& t = monster();
-    const int64_t t0 = hit(s.result(2014, a).target(t).hurt(t, 700, amounts(3)));
+    const int64_t t0 = hit(s.result(2014, a).target(t).hurt(t, 700, hpAmounts(3)));
     ASSERT_TRUE(s.runUntilFree());
 
     std::vector<TraceLine> shots = lines("projectile");
@@ -106,7 +98,7 @@ TEST_F(Gunner, ALeftWeaponOnlyFiresOneMuzzleAt230AndEveryProjectileFromTheLeft) 
     EXPECT_TRUE(near(muzzle->getWorldPosition(), a.getFireNode(false)->getWorldPosition()));
     EXPECT_DOUBLE_EQ(muzzle->getScale().x, 1.5);
     EXPECT_FALSE(muzzle->getInheritScale());
-    hit(s.result(2014, a).target(t).hurt(t, 700, amounts(2)));
+    hit(s.result(2014, a).target(t).hurt(t, 700, hpAmounts(2)));
     ASSERT_TRUE(s.runUntilFree());
 
     std::vector<TraceLine> muzzles;
@@ -171,7 +163,7 @@ TEST(GunnerTable, WithoutProjectilesEveryTextShowsAtItsShotWithoutWaiting) {
         g.s.refuseEffects(c.refuse);
         const int64_t t0 = g.s.now();
         EXPECT_TRUE(g.attack(g.s.result(2014, a).target(t)));
-        g.hit(g.s.result(2014, a).target(t).hurt(t, 700, amounts(3)));
+        g.hit(g.s.result(2014, a).target(t).hurt(t, 700, hpAmounts(3)));
         ASSERT_TRUE(g.s.runUntilFree());
         std::vector<TraceLine> texts = g.textsOn(t);
         ASSERT_EQ(texts.size(), 3u);
@@ -195,7 +187,7 @@ TEST_F(Gunner, ALaserWhoseTargetsLeftFliesToTheAimPointRaisedByEightDegrees) {
     Livething& a = gunner(kRightGun, 0);
     Livething& gone = monster();
     const engine::Vector3 aim{1300, FightPlayerStage::kGround, 1800};
-    ResultBuilder r = s.result(2021, a).hurt(gone, 700, amounts(1)).aim(aim.x, aim.z).noTarget();
+    ResultBuilder r = s.result(2021, a).hurt(gone, 700, hpAmounts(1)).aim(aim.x, aim.z).noTarget();
     s.remove(gone);
     const engine::Vector3 from = a.getFireNode(true)->getWorldPosition();
     const double d = ExtendMath::get_distance_by_two_point(from, aim);
@@ -224,7 +216,7 @@ TEST_F(Gunner, ALaserWhoseTargetsLeftFliesToTheAimPointRaisedByEightDegrees) {
 TEST_F(Gunner, ALaserOfACasterThatLeftShowsItsHitAtOnceAndNothingElse) {
     Livething& a = gunner(kRightGun, 0);
     Livething& t = monster();
-    ResultBuilder r = s.result(2021, a).target(t).hurt(t, 700, amounts(2));
+    ResultBuilder r = s.result(2021, a).target(t).hurt(t, 700, hpAmounts(2));
     s.remove(a);
     const int64_t t0 = s.now();
     util().playHit(nullptr, r.build());
@@ -277,7 +269,7 @@ TEST_F(Gunner, ASnipingShotStaggersEachTargetsTextsWithOneImpactAndOneSound) {
     Livething& a = gunner(kRightGun, 0);
     Livething& t1 = monster(201);
     Livething& t2 = monster(202, 1100, 1500);
-    const int64_t t0 = hit(s.result(2042, a).target(t1).hurt(t1, 700, amounts(2)).hurt(t2, 700, amounts(2)));
+    const int64_t t0 = hit(s.result(2042, a).target(t1).hurt(t1, 700, hpAmounts(2)).hurt(t2, 700, hpAmounts(2)));
     ASSERT_TRUE(s.runUntilFree());
     for (const Livething* t : {&t1, &t2}) {
         std::vector<TraceLine> texts = textsOn(*t);
@@ -328,7 +320,7 @@ TEST(GunnerTable, TheAreaPartShowsItsTextsAt100WithoutAnImpact) {
         g.s.skill(skill, [](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.hitAudioName = "area_hit"; });
         Livething& a = g.caster(FightPlayerStage::kRoleId, Career::Striker, kRightGun, 0);
         Livething& t = g.s.actor(201, LivethingConst::Monster, 1000, 1500);
-        const int64_t t0 = g.hit(g.s.result(skill, a).target(t).hurt(t, 700, amounts(2)));
+        const int64_t t0 = g.hit(g.s.result(skill, a).target(t).hurt(t, 700, hpAmounts(2)));
         ASSERT_TRUE(g.s.runUntilFree());
         std::vector<TraceLine> texts = g.textsOn(t);
         ASSERT_EQ(texts.size(), 2u);
@@ -342,7 +334,7 @@ TEST(GunnerTable, TheAreaPartShowsItsTextsAt100WithoutAnImpact) {
 TEST_F(Gunner, TheImpactOnlyShotOnNoKnownTargetShowsItsHitAt80AndReturns) {
     Livething& a = gunner(kRightGun, 0);
     Livething& gone = monster();
-    ResultBuilder r = s.result(2013, a).target(gone).hurt(gone, 700, amounts(1));
+    ResultBuilder r = s.result(2013, a).target(gone).hurt(gone, 700, hpAmounts(1));
     s.remove(gone);
     const int64_t t0 = hit(r);
     ASSERT_TRUE(s.runUntilFree());
@@ -356,7 +348,7 @@ TEST_F(Gunner, ABoltLandingAfterItsPlayReusedItsPlayerShowsNothingOfTheNewerPlay
     Livething& a = gunner(kRightGun, 0);
     Livething& far = monster(201, 1000, 7000);
     // 6,000 away at 2,000 a second: the bolt is still flying when the invalidated player resets.
-    hit(s.result(2021, a).target(far).hurt(far, 700, amounts(1)));
+    hit(s.result(2021, a).target(far).hurt(far, 700, hpAmounts(1)));
     s.advance(0.1);
     fm().clearAttackIngAndHitIngPlayer();
     const int64_t invalidated = s.now();
@@ -368,7 +360,7 @@ TEST_F(Gunner, ABoltLandingAfterItsPlayReusedItsPlayerShowsNothingOfTheNewerPlay
     ASSERT_EQ(textsOn(far).size(), 1u);
     Livething& near = monster(202, 1000, 1200);
     s.place(far, 1000, 7000);
-    hit(s.result(2021, a).target(near).hurt(near, 700, amounts(1)));
+    hit(s.result(2021, a).target(near).hurt(near, 700, hpAmounts(1)));
     EXPECT_EQ(fm().freePlayerCount(2021), 0u);
     const size_t before = made(1112).size();
     // The old bolt lands meanwhile: no hit and no impact of the newer play come with it.

@@ -57,14 +57,6 @@ struct Mage : ::testing::Test, GunMageStage {
     }
 };
 
-std::vector<std::pair<int, double>> amounts(int n) {
-    std::vector<std::pair<int, double>> out;
-    for (int i = 0; i < n; ++i) {
-        out.emplace_back(1, 100 + i);
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(MageAndGunnerRegistry, EveryMemberIsRegisteredAndNamedByItsOwnRow) {
@@ -185,7 +177,7 @@ TEST_F(Mage, AMagicArrowWithoutACastEffectStillFliesTheWeaponsProjectile) {
     EXPECT_TRUE(lines("effect").empty());
     EXPECT_TRUE(sounds("p_atk1").empty());
     EXPECT_TRUE(lines("request").empty());
-    hit(s.result(3100, a).target(t).hurt(t, 700, amounts(1)));
+    hit(s.result(3100, a).target(t).hurt(t, 700, hpAmounts(1)));
     ASSERT_TRUE(s.runUntilFree());
     EXPECT_EQ(flown(kFlyStaff).size(), 1u);
     EXPECT_EQ(textsOn(t).size(), 1u);
@@ -219,7 +211,7 @@ TEST_F(Mage, HandsInTurnAlternateForTheOwnRoleAndForEveryoneElseTogether) {
     s.trace().clear();
     Livething& t = monster();
     for (Livething* who : {&b, &c}) {
-        hit(s.result(3104, *who).target(t).hurt(t, 900, amounts(1)));
+        hit(s.result(3104, *who).target(t).hurt(t, 900, hpAmounts(1)));
         s.advance(3.0);
     }
     std::vector<TraceLine> arrows = lines("projectile");
@@ -283,7 +275,7 @@ TEST(MageTable, TheBlankArrowClimbsToGroundALittleAboveTheChestAndFliesLevelOthe
 TEST_F(Mage, AnArrowWhoseTargetsLeftFliesNothingAndResets) {
     Livething& a = mage(kStaff, 0);
     Livething& gone = monster();
-    ResultBuilder r = s.result(3100, a).target(gone).hurt(gone, 700, amounts(1));
+    ResultBuilder r = s.result(3100, a).target(gone).hurt(gone, 700, hpAmounts(1));
     s.remove(gone);
     const int64_t t0 = hit(r);
     ASSERT_TRUE(s.runUntilFree());
@@ -301,10 +293,10 @@ TEST_F(Mage, OneArrowToTheFirstTargetPresentBringsEveryText) {
     Livething& third = monster(204, 400, 1900);
     ResultBuilder r = s.result(3100, a)
                           .target(first)
-                          .hurt(gone, 700, amounts(1))
-                          .hurt(first, 700, amounts(1))
-                          .hurt(second, 700, amounts(1))
-                          .hurt(third, 700, amounts(1));
+                          .hurt(gone, 700, hpAmounts(1))
+                          .hurt(first, 700, hpAmounts(1))
+                          .hurt(second, 700, hpAmounts(1))
+                          .hurt(third, 700, hpAmounts(1));
     s.remove(gone);
     const int64_t t0 = hit(r);
     while (textsOn(first).empty() && s.now() - t0 < 5000) {
@@ -327,13 +319,13 @@ TEST_F(Mage, OneArrowToTheFirstTargetPresentBringsEveryText) {
 TEST_F(Mage, AReusedArrowOfACastWithoutWeaponRecordFliesNothing) {
     Livething& a = mage(kStaff, 0);
     Livething& t = monster();
-    hit(s.result(3100, a).target(t).hurt(t, 800, amounts(1)));
+    hit(s.result(3100, a).target(t).hurt(t, 800, hpAmounts(1)));
     ASSERT_TRUE(s.runUntilFree());
     ASSERT_EQ(flown(kFlyStaff).size(), 1u);
     // No longer a normal attack of the caster: the same instance looks up nothing.
     s.combo(Career::Mage, {3104});
     s.trace().clear();
-    const int64_t t0 = hit(s.result(3100, a).target(t).hurt(t, 600, amounts(1)));
+    const int64_t t0 = hit(s.result(3100, a).target(t).hurt(t, 600, hpAmounts(1)));
     ASSERT_TRUE(s.runUntilFree());
     EXPECT_TRUE(lines("projectile").empty());
     ASSERT_EQ(textsOn(t).size(), 1u);
@@ -351,7 +343,7 @@ TEST_F(Mage, TheBlizzardShowsItsAreaOnlyWhenItStruckNobody) {
     ASSERT_TRUE(s.runUntilFree());
     s.trace().clear();
     Livething& t = monster();
-    hit(s.result(3032, a).target(t).hurt(t, 700, amounts(1)));
+    hit(s.result(3032, a).target(t).hurt(t, 700, hpAmounts(1)));
     ASSERT_TRUE(s.runUntilFree());
     EXPECT_TRUE(lines("effect").empty());
     EXPECT_EQ(textsOn(t).size(), 1u);
@@ -374,7 +366,7 @@ TEST_F(Mage, TheBlizzardsSecondStageShowsItsAreaAtOnceAndOneSoundPerRun) {
     Livething& a = mage(kStaff, 0);
     Livething& t1 = monster(201);
     Livething& t2 = monster(202, 1100, 1500);
-    const int64_t t0 = hit(s.result(3033, a).aim(1000, 1500).hurt(t1, 700, amounts(2)).hurt(t2, 700, amounts(1)));
+    const int64_t t0 = hit(s.result(3033, a).aim(1000, 1500).hurt(t1, 700, hpAmounts(2)).hurt(t2, 700, hpAmounts(1)));
     ASSERT_EQ(made(1223).size(), 1u);
     EXPECT_EQ(made(1223)[0].ms, t0);
     ASSERT_TRUE(s.runUntilFree());
@@ -392,7 +384,7 @@ TEST_F(Mage, TheBlizzardsSecondStageShowsItsAreaAtOnceAndOneSoundPerRun) {
 TEST_F(Mage, TheDispelShowsItsEffectAtTheMainTargetsFeetAndOnItsChest) {
     Livething& a = mage(kStaff, 0);
     Livething& t = monster();
-    hit(s.result(3042, a).target(t).hurt(t, 700, amounts(1)));
+    hit(s.result(3042, a).target(t).hurt(t, 700, hpAmounts(1)));
     ASSERT_TRUE(s.runUntilFree());
     std::vector<TraceLine> made1213 = made(1213);
     ASSERT_EQ(made1213.size(), 2u);
@@ -408,7 +400,7 @@ TEST(MageTable, TheImpactsFirstRuneWaitsTheHitDelayAndShowsItsBlankShotTheSecond
         g.s.hitDelay(skill, FightPlayerParams::ByCaster{300, 300});
         Livething& a = g.caster(FightPlayerStage::kRoleId, Career::Mage, kStaff, 0);
         Livething& t = g.s.actor(201, LivethingConst::Monster, 1000, 1500);
-        const int64_t t0 = g.hit(g.s.result(skill, a).target(t).hurt(t, 700, amounts(1)));
+        const int64_t t0 = g.hit(g.s.result(skill, a).target(t).hurt(t, 700, hpAmounts(1)));
         ASSERT_TRUE(g.s.runUntilFree());
         ASSERT_EQ(g.textsOn(t).size(), 1u);
         if (skill == 3021) {
@@ -434,7 +426,7 @@ TEST_F(Mage, EachIceConeTargetGetsItsOwnRandomAirPoint) {
     s.skill(3041);
     // The first text's own draws (its offsets) come between the two cones'.
     s.script({90, 2, 0, 0, 0, 0, 180, 3});
-    hit(s.result(3041, a).target(t1).hurt(t1, 700, amounts(1)).hurt(t2, 700, amounts(1)));
+    hit(s.result(3041, a).target(t1).hurt(t1, 700, hpAmounts(1)).hurt(t2, 700, hpAmounts(1)));
     std::vector<std::string> coneDraws;
     for (const std::string& d : s.trace().texts("draw")) {
         if (d.starts_with("R(1, 360)") || d.starts_with("R(1, 5)")) {

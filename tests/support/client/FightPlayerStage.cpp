@@ -138,6 +138,14 @@ size_t FightTrace::count(std::string_view kind, std::string_view textPrefix) con
 
 // ---- the result builder
 
+std::vector<std::pair<int, double>> hpAmounts(int n) {
+    std::vector<std::pair<int, double>> out;
+    for (int i = 0; i < n; ++i) {
+        out.emplace_back(1, 100 + i);
+    }
+    return out;
+}
+
 ResultBuilder::ResultBuilder(int64_t skillId, const Livething& caster) : mVo(std::make_shared<FightResultVo>()) {
     const engine::Vector3& p = caster.getPosition();
     mVo->attackID = caster.getID();

@@ -81,6 +81,10 @@ struct StageOptions {
     std::vector<std::pair<std::string, std::string>> files;
 };
 
+// `n` hit-point amounts {1, 100}, {1, 101}, ...: values that differ, so that a text shown twice
+// is seen as such.
+std::vector<std::pair<int, double>> hpAmounts(int n);
+
 // Builds the record of one seen cast as the fight controller fills it.
 class ResultBuilder {
 public:
