@@ -5,11 +5,13 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/chat/ChatLinkActions.h"
+#include "game/chat/view/ChatView.h"
 
 void registerChat(FeatureRegistry& r) {
     r.model<ChatManager>();
     r.controller<ChatController>();
     r.protocol("ChatProtocol");
+    r.view<ChatView>(UIRow::of("game/chat/view/ChatView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     LinkHandlers& links = r.publish(std::make_unique<LinkHandlers>());
     enterChatLinkActions(links);
 }
