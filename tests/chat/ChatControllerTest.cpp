@@ -398,7 +398,10 @@ TEST_F(ChatController, TheChatWindowOpensOnceAndTheHudStripFollowsIt) {
 }
 
 TEST_F(ChatController, TheOpenWindowIsRetargetedOnlyWithAChannelAndTakesLinks) {
-    t.uiList().add<TestChatView>("ChatView", UIRow::of("", 0, std::nullopt));
+    // The real window is registered: its row takes the recording window's in its place.
+    UIList scratch;
+    scratch.add<TestChatView>("ChatView", UIRow::of("", 0, std::nullopt));
+    *t.uiList().find("ChatView") = *scratch.find("ChatView");
     bus.listen(Event::HIDE_MAIN_CHAT_VIEW);
     t.bus().dispatchEvent(Event::GUIDE_CAMP_CHAT_FACE);
     auto* view = dynamic_cast<TestChatView*>(controller().getChatView());

@@ -56,8 +56,10 @@ inline constexpr int64_t TreasureMapNormal = 90000003; // provisional
 inline constexpr int64_t CampBuildingExp1 = 90000004;  // provisional
 inline constexpr int64_t CampBuildingExp2 = 90000005;  // provisional
 inline constexpr int64_t CampBuildingExp3 = 90000006;  // provisional
-inline constexpr std::array kAll{TavrinCoin,       TavrinCoinGem,    TreasureMapNormal,
-                                 CampBuildingExp1, CampBuildingExp2, CampBuildingExp3};
+// The loudspeaker that a loudspeaker chat message uses up.
+inline constexpr int64_t Laba = 90000007; // provisional
+inline constexpr std::array kAll{TavrinCoin,       TavrinCoinGem, TreasureMapNormal, CampBuildingExp1, CampBuildingExp2,
+                                 CampBuildingExp3, Laba};
 } // namespace PropsTid
 
 // The stores an item lives in; every rebirth level has its own worn-equipment store above

@@ -46,6 +46,8 @@ public:
     // Team voice messages of others play as they arrive; talk bubbles show over players.
     bool getTeamVoiceAutoPlay() const { return mTeamVoiceAutoPlay; }
     void setTeamVoiceAutoPlay(bool on) { mTeamVoiceAutoPlay = on; }
+    // The chat window's name for the same setter.
+    void setTeamVocieAutoPlay(bool on) { setTeamVoiceAutoPlay(on); }
     bool getIsShowPlayerTalkBubble() const { return mShowPlayerTalkBubble; }
     void setIsShowPlayerTalkBubble(bool on) { mShowPlayerTalkBubble = on; }
 

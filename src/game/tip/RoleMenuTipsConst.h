@@ -7,6 +7,8 @@ namespace RoleMenuTipsConst {
 namespace Module {
 // Another player's head, or a link naming one.
 inline constexpr int TargetHead = 1; // provisional
+// A name or head in the chat window.
+inline constexpr int Chat = 2; // provisional
 } // namespace Module
 
 } // namespace RoleMenuTipsConst

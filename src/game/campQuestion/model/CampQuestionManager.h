@@ -22,8 +22,13 @@ public:
     // it. The campfire feature sets it; every report sends CAMP_PARTY_STATE_CHANGE.
     bool isPartyLiving() const { return mPartyLiving; }
     void setPartyLiving(bool living);
+    // The chat input box's screen Y, handed over by the chat window; the quiz panel sits
+    // above the raised keyboard by it.
+    void setKeyboardUpPosition(double y) { mKeyboardUpPosition = y; }
+    double getKeyboardUpPosition() const { return mKeyboardUpPosition; }
     void reset() override { mPartyLiving = false; }
 
 private:
     bool mPartyLiving = false;
+    double mKeyboardUpPosition = 0;
 };

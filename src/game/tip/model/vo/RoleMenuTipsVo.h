@@ -7,4 +7,6 @@ struct RoleMenuTipsVo {
     // A `RoleMenuTipsConst::Module`.
     int module = 0;
     int64_t playerId = 0;
+    // The player's faction rank, 0 for none.
+    int64_t campKnighthood = 0;
 };
