@@ -13,7 +13,9 @@
 #include "PropsProtocol.pb.h"
 #include "game/bag/model/BagManager.h"
 #include "game/common/ThingTipIcon.h"
+#include "core/utils/LanguageUtil.h"
 #include "game/equip/EquipEvents.h"
+#include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 #include "game/equip/OpenEquipArgs.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equip/view/EquipView.h"
@@ -33,6 +35,22 @@ namespace Sub = PropsConst::EquipSubType;
 namespace F = ModuleOpenConst::FunctionId;
 constexpr int kArmor = 1, kWeapon = 2;
 
+// Gloves at level 3 also ask for one purple spare glove and one red star-4 one; level 4 for two
+// purple ones.
+std::string addsOf(int pos, int lv) {
+    if (pos != PropsConst::EquipSubType::Glove) {
+        return "{}";
+    }
+    if (lv == 3) {
+        return "{ { pos = {5}, default_color = 4, zhuansheng = 0, star = 0, num = 1 }, "
+               "{ pos = {5}, default_color = 6, zhuansheng = 0, star = 4, num = 1 } }";
+    }
+    if (lv == 4) {
+        return "{ { pos = {5}, default_color = 4, zhuansheng = 0, star = 3, num = 2 } }";
+    }
+    return "{}";
+}
+
 // Positions 2 to 11 to level 20: 4 stones a level, star 1 from level 6.
 std::string strengthenTable() {
     std::string t = "local equip_strengthen = {\n";
@@ -42,7 +60,7 @@ std::string strengthenTable() {
                  ", strengthen_level = " + std::to_string(lv) + ", limit_star = " + (lv >= 6 ? "1" : "0") +
                  ", attr = { { type1 = 103, val1 = " + std::to_string(lv * 10) +
                  " } }, consume = " + (lv == 0 ? "{}" : "{ { tid = 1030001, num = 4 } }") +
-                 ", add = {}, rare_attr_num = 1, rare_attr_change = 0 },\n";
+                 ", add = " + addsOf(pos, lv) + ", rare_attr_num = 1, rare_attr_change = 0 },\n";
         }
     }
     return t + "}\nreturn equip_strengthen\n";
@@ -118,12 +136,12 @@ TEST(StrengthenTabOpening, TheGroupAndPieceChosenOnOpening) {
         {"nothing worn", {}, 0, kArmor, Sub::Clothes, true},
         {"both groups red", {{Sub::Weapon, 3}, {Sub::Shoes, 3}}, 40, kArmor, Sub::Shoes, false},
         {"lowest level that can go up",
-         {{Sub::Clothes, 4}, {Sub::Glove, 2}, {Sub::Arms, 3}},
+         {{Sub::Clothes, 4}, {Sub::Arms, 2}, {Sub::Belt, 3}},
          40,
          kArmor,
-         Sub::Glove,
+         Sub::Arms,
          false},
-        {"equal levels keep the earlier", {{Sub::Belt, 2}, {Sub::Glove, 2}}, 40, kArmor, Sub::Glove, false},
+        {"equal levels keep the earlier", {{Sub::Shoes, 2}, {Sub::Arms, 2}}, 40, kArmor, Sub::Arms, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,6 +367,90 @@ TEST_F(StrengthenTab, OpeningStrengtheningAndClosingLeaveNothingBehind) {
     EXPECT_EQ(after.views, before.views);
     EXPECT_EQ(after.timers, before.timers);
     EXPECT_EQ(after.listeners, before.listeners);
+}
+
+TEST_F(StrengthenTab, AddEquipmentSlotsFollowTheRowsRequirements) {
+    struct Case {
+        int lv;
+        size_t slots;
+        std::vector<bool> badge;
+        std::vector<size_t> stars;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, {}, {}}, {2, 2, {false, true}, {0, 0}}, {3, 1, {false}, {3}}}) {
+        SCOPED_TRACE(c.lv);
+        piece(Sub::Glove, c.lv);
+        EquipStrengthenTab* tab = open(Sub::Glove);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(tab->getNowSelectPos(), Sub::Glove);
+        const AddEquipSlotRow& row = tab->getAddRow();
+        ASSERT_EQ(row.shownCount(), c.slots);
+        for (size_t i = 0; i < c.slots; ++i) {
+            const auto& ui = row.getSlots()[i].ui;
+            EXPECT_EQ(ui->seekByName("starBadge")->isVisible(), c.badge[i]);
+            size_t stars = 0;
+            for (int k = 1; k <= 3; ++k) {
+                stars += ui->seekByName("star" + std::to_string(k))->isVisible();
+            }
+            EXPECT_EQ(stars, c.stars[i]);
+        }
+        if (c.lv == 2) {
+            const std::string red = row.getSlots()[1].ui->seek<engine::Label>("labName")->getText();
+            const std::string purple = row.getSlots()[0].ui->seek<engine::Label>("labName")->getText();
+            EXPECT_EQ(red.rfind("4" + LanguageUtil::getLanguage(AddEquipSlotRow::kStarWordText), 0), 0u) << red;
+            EXPECT_EQ(purple.find(LanguageUtil::getLanguage(AddEquipSlotRow::kStarWordText)), std::string::npos);
+            EXPECT_GT(row.getSlots()[1].ui->getPosition().x, row.getSlots()[0].ui->getPosition().x);
+        }
+        t.ui().close("EquipView");
+    }
+}
+
+TEST_F(StrengthenTab, ChosenPiecesTravelInSlotOrderAndAShortSlotSendsNothing) {
+    piece(Sub::Glove, 2);
+    piece(Sub::Clothes, 5, 1);
+    // Stones, two purple spare gloves (ids 5002, 5003); no red star-4 piece.
+    forge.bag({{kStrengthenStone, 40}, {spareTid(0, Sub::Glove), 2}});
+    EquipStrengthenTab* tab = open(Sub::Glove);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getNowSelectPos(), Sub::Glove);
+    StrengthenEar ear(t.bus());
+    AddEquipSlotRow& row = tab->getAddRow();
+    row.getSlots()[0].selection->push_back(5002);
+
+    // A bag update keeps the choice; selecting another slot and back drops it.
+    BagBaseManager::Records more(1);
+    more[0].set_id(5001);
+    more[0].set_tid(kStrengthenStone);
+    more[0].set_count(39);
+    more[0].set_pos(5001);
+    t.module<BagManager>().parseDataUpdateMsg(more, {}, PropsConst::BagType::BAG_TYPE_BAG);
+    EXPECT_EQ(*row.getSlots()[0].selection, std::vector<int64_t>{5002});
+    t.tap(w(*tab, "listSlot1"));
+    t.tap(w(*tab, "listSlot2"));
+    EXPECT_TRUE(row.getSlots()[0].selection->empty());
+    row.getSlots()[0].selection->push_back(5002);
+
+    tips().clear();
+    t.tap(w(*tab, "btnStrengthen"));
+    EXPECT_TRUE(ear.sent.empty()) << "the red slot has nothing";
+    ASSERT_EQ(tips().size(), 1u) << "no fitting piece: where to get one";
+    EXPECT_EQ(std::get<TipsConst::AccessData>(tips()[0].data).accessId, row.getSlots()[1].vo->getAccessId());
+    EXPECT_EQ(row.getNowSelectMaterial(), std::nullopt) << "the access tip leaves the current slot";
+}
+
+TEST_F(StrengthenTab, AChosenPieceThatLeftTheBagCountsAsMissing) {
+    piece(Sub::Glove, 3);
+    forge.bag({{kStrengthenStone, 40}, {spareTid(0, Sub::Glove), 2}});
+    EquipStrengthenTab* tab = open(Sub::Glove);
+    ASSERT_NE(tab, nullptr);
+    StrengthenEar ear(t.bus());
+    AddEquipSlotRow& row = tab->getAddRow();
+    ASSERT_EQ(row.shownCount(), 1u);
+    // Star 3 is asked: the spare gloves of star 0 do not fit, so a stale choice cannot be sent.
+    row.getSlots()[0].selection->assign({5002, 9999});
+    tips().clear();
+    t.tap(w(*tab, "btnStrengthen"));
+    EXPECT_TRUE(ear.sent.empty());
+    EXPECT_EQ(tips().size(), 1u);
 }
 
 } // namespace

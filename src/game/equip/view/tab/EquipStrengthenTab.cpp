@@ -376,6 +376,7 @@ void EquipStrengthenTab::refreshSlot(size_t index) {
         if (fresh) {
             grid.setScale(kGridScale);
             grid.getUI()->setTouchEnabled(false);
+            grid.getIconArea()->setTouchEnabled(false);
         }
         grid.setDataByPropsVo(slot.item, std::nullopt);
         name->setVisible(true);
