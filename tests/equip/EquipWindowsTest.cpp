@@ -207,6 +207,9 @@ TEST_F(EquipWindows, ClosingTheWindowsLeavesNoListenerBehind) {
 }
 
 TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
+    // The strengthen page is a real one now: with its function locked the window opens on the
+    // evolution stand-in, which notes every parameter it is handed.
+    forge.open(F::EquipStrengthen, false);
     TablePtr jump = DynTable::make();
     jump->set("tid", int64_t(900004));
     jump->set("jumpNext", true);
@@ -218,10 +221,10 @@ TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
     };
     const std::vector<Case> cases{
         {"a position with the tab", tab(kEvolution, int64_t(6)), kEvolution, "pos 6"},
-        {"a parameter without a tab", tab(std::nullopt, int64_t(6)), kStrengthen, "none"},
-        {"a piece to jump to", tab(kStrengthen, jump), kStrengthen, "tid 900004 next"},
-        {"a text is no parameter", tab(kStrengthen, "x"), kStrengthen, "none"},
-        {"no record", std::nullopt, kStrengthen, "none"},
+        {"a parameter without a tab", tab(std::nullopt, int64_t(6)), kEvolution, "none"},
+        {"a piece to jump to", tab(kEvolution, jump), kEvolution, "tid 900004 next"},
+        {"a text is no parameter", tab(kEvolution, "x"), kEvolution, "none"},
+        {"no record", std::nullopt, kEvolution, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

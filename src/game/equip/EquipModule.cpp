@@ -10,6 +10,7 @@
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equip/view/EquipBuildView.h"
 #include "game/equip/view/EquipView.h"
+#include "game/equip/view/tab/EquipStrengthenTab.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 
 void registerEquip(FeatureRegistry& r) {
@@ -28,4 +29,5 @@ void registerEquip(FeatureRegistry& r) {
     UIRow build = UIRow::of("game/equip/view/EquipBuildView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN);
     build.funID = int(ModuleOpenConst::FunctionId::EquipBuild);
     r.view<EquipBuildView>(std::move(build));
+    r.view<EquipStrengthenTab>(UIRow::of("game/equip/view/tab/EquipStrengthenTab", UIDefine::TAB, std::nullopt));
 }
