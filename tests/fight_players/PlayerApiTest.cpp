@@ -563,7 +563,7 @@ TEST(PlayerLifecycle, TheTableCoversTheBasesTheSingAndTheFamilies) {
 
 // Every registered member through every scenario, the members dealt out over shards so that
 // each shard is a test of its own (the whole table is too long for one).
-constexpr int kLifecycleShards = 24;
+constexpr int kLifecycleShards = 64;
 
 class PlayerLifecycleShard : public ::testing::TestWithParam<int> {};
 
