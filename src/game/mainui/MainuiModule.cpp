@@ -1,6 +1,7 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
+#include "game/mainui/MainIconController.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
 #include "game/mainui/view/sub/CounterAttackTipView.h"
@@ -26,6 +27,7 @@
 
 void registerMainui(FeatureRegistry& r) {
     r.controller<MainUIController>();
+    r.controller<MainIconController>();
     r.model<MainUIManager>();
     r.model<MainMenuManager>();
     r.model<JoystickManager>();
