@@ -14,6 +14,9 @@
 #include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/chat/model/ChatManager.h"
+#include "game/friend/model/FriendManager.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -243,6 +246,29 @@ TEST_F(MainIconControllerTest, TheSubPackageStateIsKeptWhateverIsOpen) {
     EXPECT_TRUE(hud.getDownSubPackageState());
     t.bus().dispatchEvent(Event::HIDE_DOWN_SUB_PACKAGE);
     EXPECT_FALSE(hud.getDownSubPackageState());
+}
+
+TEST_F(MainIconControllerTest, FriendRequestsAndUnreadPrivateChatsFeedTheirTipIcons) {
+    using Tip = MainUIConst::MianTipIconType;
+    const auto state = [this](Tip type) {
+        const auto& states = hud.getMainTipIconStateList();
+        auto it = states.find(type);
+        return it != states.end() && it->second;
+    };
+    auto& friends = t.module<FriendManager>();
+    friends.setApplyList({std::make_shared<PlayerLivethingVo>()});
+    EXPECT_TRUE(state(Tip::FriendAdd));
+    EXPECT_FALSE(state(Tip::FriendChat));
+    friends.setApplyList({});
+    EXPECT_FALSE(state(Tip::FriendAdd));
+    // Each of the three events sets both.
+    friends.setApplyList({std::make_shared<PlayerLivethingVo>()});
+    hud.setMainTipIconState(Tip::FriendAdd, false);
+    t.module<ChatManager>().dispatchEvent(ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE);
+    EXPECT_TRUE(state(Tip::FriendAdd));
+    hud.setMainTipIconState(Tip::FriendAdd, false);
+    friends.setFriendData(std::make_shared<PlayerLivethingVo>());
+    EXPECT_TRUE(state(Tip::FriendAdd));
 }
 
 TEST(MainIconControllerRules, TheFullRefreshRule) {

@@ -8,7 +8,9 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
 #include "game/common/URLManager.h"
+#include "game/chat/model/ChatManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/friend/model/FriendManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -72,6 +74,11 @@ void MainIconController::listNotification() {
     unlock.addEventListener<&MainIconController::onModuleOpenListUpdate>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
     unlock.addEventListener<&MainIconController::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
+    auto& friends = ctx().modules().get<FriendManager>();
+    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::FRIEND_LIST_CHANGE, this);
+    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
+    ctx().modules().get<ChatManager>().addEventListener<&MainIconController::onFriendTips>(
+        ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE, this);
     hud().addEventListener<&MainIconController::onIconShowChange>(MainUIManager::LocalEvent::MAIN_ICON_SHOW_CHANGE,
                                                                   this);
 }
@@ -160,6 +167,14 @@ void MainIconController::applyLayout(const std::vector<MainUIManager::IconEntry>
         // Registering again records the new screen point that flying icons aim at.
         model.registerMainUIItem(p.functionId, button);
     }
+}
+
+void MainIconController::onFriendTips() {
+    MainUIManager& model = hud();
+    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendAdd,
+                              !ctx().modules().get<FriendManager>().getApplyList().empty());
+    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendChat,
+                              ctx().modules().get<ChatManager>().checkPrivateHasUnread());
 }
 
 void MainIconController::onShowDownSubPackage() { hud().setDownSubPackageState(true); }

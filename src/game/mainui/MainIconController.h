@@ -58,6 +58,8 @@ private:
     void onRemoveIcon(const int64_t& functionId);
     void onFlyEnd(const int64_t& functionId);
     void onIconShowChange(const MainUIManager::IconLines& lines);
+    // The friend requests and the unread private messages, on any of their three events.
+    void onFriendTips();
     void onShowDownSubPackage();
     void onHideDownSubPackage();
 };
