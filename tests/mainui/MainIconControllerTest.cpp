@@ -17,6 +17,7 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
+#include "game/title/TitleManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -269,6 +270,15 @@ TEST_F(MainIconControllerTest, FriendRequestsAndUnreadPrivateChatsFeedTheirTipIc
     hud.setMainTipIconState(Tip::FriendAdd, false);
     friends.setFriendData(std::make_shared<PlayerLivethingVo>());
     EXPECT_TRUE(state(Tip::FriendAdd));
+}
+
+TEST_F(MainIconControllerTest, ExpiredTitlesFeedTheirTipIcon) {
+    using Tip = MainUIConst::MianTipIconType;
+    auto& titles = t.module<TitleManager>();
+    titles.setExpiredIdList({7, 8});
+    EXPECT_TRUE(hud.getMainTipIconStateList().at(Tip::TitleExpire));
+    titles.setExpiredIdList({});
+    EXPECT_FALSE(hud.getMainTipIconStateList().at(Tip::TitleExpire));
 }
 
 TEST(MainIconControllerRules, TheFullRefreshRule) {

@@ -14,6 +14,7 @@
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/title/TitleManager.h"
 
 const char* MainIconController::viewOfLine(int line) {
     return line == MainUIManager::lineThree ? kRightTopMenuView : kLeftTopView;
@@ -79,6 +80,8 @@ void MainIconController::listNotification() {
     friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
     ctx().modules().get<ChatManager>().addEventListener<&MainIconController::onFriendTips>(
         ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE, this);
+    ctx().modules().get<TitleManager>().addEventListener<&MainIconController::onTitleExpired>(
+        TitleManager::LocalEvent::TITLE_EXPIRED, this);
     hud().addEventListener<&MainIconController::onIconShowChange>(MainUIManager::LocalEvent::MAIN_ICON_SHOW_CHANGE,
                                                                   this);
 }
@@ -175,6 +178,11 @@ void MainIconController::onFriendTips() {
                               !ctx().modules().get<FriendManager>().getApplyList().empty());
     model.setMainTipIconState(MainUIConst::MianTipIconType::FriendChat,
                               ctx().modules().get<ChatManager>().checkPrivateHasUnread());
+}
+
+void MainIconController::onTitleExpired() {
+    hud().setMainTipIconState(MainUIConst::MianTipIconType::TitleExpire,
+                              !ctx().modules().get<TitleManager>().getExpiredIdList().empty());
 }
 
 void MainIconController::onShowDownSubPackage() { hud().setDownSubPackageState(true); }

@@ -60,6 +60,7 @@ private:
     void onIconShowChange(const MainUIManager::IconLines& lines);
     // The friend requests and the unread private messages, on any of their three events.
     void onFriendTips();
+    void onTitleExpired();
     void onShowDownSubPackage();
     void onHideDownSubPackage();
 };
