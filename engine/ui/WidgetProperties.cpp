@@ -152,6 +152,7 @@ void ProgressBar::loadProperties(const json& e, LayoutReader& r) {
     if (auto v = r.number(e, "max")) setMaxValue(*v);
     if (auto v = r.number(e, "value")) setValue(*v);
     if (auto v = r.number(e, "percent")) setPercent(*v);
+    if (auto v = r.number(e, "speed")) setAnimationSpeed(*v);
 }
 
 void EditBox::loadProperties(const json& e, LayoutReader& r) {

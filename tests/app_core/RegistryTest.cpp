@@ -159,6 +159,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "PetFightController",
                                             "CounterAttackController",
                                             "MainUIController",
+                                            "MainIconController",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",

@@ -73,6 +73,13 @@ inline constexpr EventName<std::optional<bool>, bool> MAIN_UI_FINISH{"MAIN_UI_FI
 inline constexpr EventName<> SHOW_MAIN_UI_LEFT_VIEW{"SHOW_MAIN_UI_LEFT_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_UI_RIGHT_VIEW{"SHOW_MAIN_UI_RIGHT_VIEW"};
 
+// A feature switches its own HUD icon on or off (function id).
+inline constexpr EventName<int64_t> ADD_MAIN_UI_ICON{"ADD_MAIN_UI_ICON"};
+inline constexpr EventName<int64_t> REMOVE_MAIN_UI_ICON{"REMOVE_MAIN_UI_ICON"};
+// The sub-package download button comes and goes.
+inline constexpr EventName<> SHOW_DOWN_SUB_PACKAGE{"SHOW_DOWN_SUB_PACKAGE"};
+inline constexpr EventName<> HIDE_DOWN_SUB_PACKAGE{"HIDE_DOWN_SUB_PACKAGE"};
+
 // The root view's touch layer passes the engine's touch record on.
 inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHBEGIN{"ALPHA_TOUCHBEGIN"};
 inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHMOVE{"ALPHA_TOUCHMOVE"};

@@ -1,6 +1,7 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
+#include "game/mainui/MainIconController.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/AttFlyUpView.h"
 #include "game/mainui/view/sub/CounterAttackTipView.h"
@@ -11,6 +12,7 @@
 #include "game/mainui/model/NoticeManager.h"
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
+#include "game/mainui/view/MainBottomView.h"
 #include "game/mainui/view/MainNoticeView.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
@@ -26,6 +28,7 @@
 
 void registerMainui(FeatureRegistry& r) {
     r.controller<MainUIController>();
+    r.controller<MainIconController>();
     r.model<MainUIManager>();
     r.model<MainMenuManager>();
     r.model<JoystickManager>();
@@ -40,6 +43,7 @@ void registerMainui(FeatureRegistry& r) {
         UIRow::of("game/mainui/view/MainTaskShowDisView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainBeatingIconView>(
         UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainBottomView>(UIRow::of("game/mainui/view/MainBottomView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(

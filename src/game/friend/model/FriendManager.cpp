@@ -5,7 +5,13 @@
 void FriendManager::setFriendData(std::shared_ptr<PlayerLivethingVo> record) {
     if (record) {
         mFriends[record->getID()] = std::move(record);
+        dispatchEvent(LocalEvent::FRIEND_LIST_CHANGE);
     }
+}
+
+void FriendManager::setApplyList(std::vector<std::shared_ptr<PlayerLivethingVo>> list) {
+    mApplyList = std::move(list);
+    dispatchEvent(LocalEvent::APPLY_LIST_CHANGE);
 }
 
 std::shared_ptr<PlayerLivethingVo> FriendManager::getFriendDataById(int64_t playerId) const {

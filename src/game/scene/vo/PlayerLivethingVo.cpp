@@ -33,6 +33,7 @@ void PlayerLivethingVo::setLevel(int64_t level) {
     if (level == mD.mLevel) {
         return;
     }
+    mD.mLastLevel = mD.mLevel;
     mD.mLevel = level;
     dispatchEvent(LivethingVoEvent::LEVEL_CHANGE);
 }

@@ -35,6 +35,8 @@ public:
     void setCareer(int career) { mD.mCareer = career; }
     // A change sends `LEVEL_CHANGE`.
     int64_t getLevel() const { return mD.mLevel; }
+    // The level before the last change.
+    int64_t getLastLevel() const { return mD.mLastLevel; }
     void setLevel(int64_t level);
     // The rebirth level, from 0; a change sends `ZHUANSHENG_LEVEL_CHANGE`.
     int64_t getZhuanShengLevel() const { return mD.mZhuanShengLevel; }
@@ -94,6 +96,7 @@ private:
         int mSex = 0;
         int mCareer = 0;
         int64_t mLevel = 0;
+        int64_t mLastLevel = 0;
         int64_t mZhuanShengLevel = 0;
         double mSpeed = 0;
         bool mIsFly = false;

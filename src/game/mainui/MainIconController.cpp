@@ -1,0 +1,190 @@
+#include "game/mainui/MainIconController.h"
+
+#include <algorithm>
+
+#include "core/common/AppContext.h"
+#include "core/global/Audio.h"
+#include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "game/common/URLManager.h"
+#include "game/chat/model/ChatManager.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/friend/model/FriendManager.h"
+#include "game/mainui/MainuiEvents.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/title/TitleManager.h"
+
+const char* MainIconController::viewOfLine(int line) {
+    return line == MainUIManager::lineThree ? kRightTopMenuView : kLeftTopView;
+}
+
+std::vector<MainIconController::Placement> MainIconController::layoutLine(
+    const std::vector<MainUIManager::IconEntry>& entries, const SlotLookup& slot) {
+    std::vector<Placement> out;
+    std::vector<const MainUIManager::IconEntry*> shown;
+    for (const auto& e : entries) {
+        if (!e.isOpen) {
+            out.push_back({e.moduleId, Placement::Act::Hide, 0, false});
+        } else if (e.initialIndex) {
+            // An entry without a slot index has no place to be packed into.
+            shown.push_back(&e);
+        }
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+        return std::pair(*a->initialIndex, a->moduleId) < std::pair(*b->initialIndex, b->moduleId);
+    });
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const auto* e = shown[k];
+        const auto record = slot(e->initialLine, static_cast<int>(k) + 1);
+        if (record && record->X) {
+            out.push_back({e->moduleId, Placement::Act::Show, *record->X, e->isPriorityFly});
+        }
+    }
+    return out;
+}
+
+std::optional<bool> MainIconController::refreshState(bool unlocked, bool directShow, bool storedShow) {
+    if (unlocked) {
+        return directShow || storedShow;
+    }
+    // A locked function switched on by a feature stays on.
+    if (storedShow) {
+        return std::nullopt;
+    }
+    return false;
+}
+
+MainUIManager& MainIconController::hud() const { return ctx().modules().get<MainUIManager>(); }
+
+bool MainIconController::lineViewOpen(int line) const {
+    return ctx().game().ui().getOpenedUI(viewOfLine(line)) != nullptr;
+}
+
+void MainIconController::listNotification() {
+    addGlobalEventHandler<&MainIconController::onMainUiFinish>(Event::MAIN_UI_FINISH);
+    addGlobalEventHandler<&MainIconController::onShowGroup>(Event::SHOW_MAIN_UI_LEFT_VIEW);
+    addGlobalEventHandler<&MainIconController::onShowGroup>(Event::SHOW_MAIN_UI_RIGHT_VIEW);
+    addGlobalEventHandler<&MainIconController::onAddIcon>(Event::ADD_MAIN_UI_ICON);
+    addGlobalEventHandler<&MainIconController::onRemoveIcon>(Event::REMOVE_MAIN_UI_ICON);
+    addGlobalEventHandler<&MainIconController::onFlyEnd>(Event::MODULE_ICON_FLY_END);
+    addGlobalEventHandler<&MainIconController::onShowDownSubPackage>(Event::SHOW_DOWN_SUB_PACKAGE);
+    addGlobalEventHandler<&MainIconController::onHideDownSubPackage>(Event::HIDE_DOWN_SUB_PACKAGE);
+    auto& unlock = ctx().modules().get<ModuleOpenManager>();
+    unlock.addEventListener<&MainIconController::onModuleOpenListUpdate>(
+        ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
+    unlock.addEventListener<&MainIconController::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
+    auto& friends = ctx().modules().get<FriendManager>();
+    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::FRIEND_LIST_CHANGE, this);
+    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
+    ctx().modules().get<ChatManager>().addEventListener<&MainIconController::onFriendTips>(
+        ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE, this);
+    ctx().modules().get<TitleManager>().addEventListener<&MainIconController::onTitleExpired>(
+        TitleManager::LocalEvent::TITLE_EXPIRED, this);
+    hud().addEventListener<&MainIconController::onIconShowChange>(MainUIManager::LocalEvent::MAIN_ICON_SHOW_CHANGE,
+                                                                  this);
+}
+
+void MainIconController::fullRefresh() {
+    auto& unlock = ctx().modules().get<ModuleOpenManager>();
+    MainUIManager& model = hud();
+    for (const ModuleOpenVo* record : unlock.getShowMainUIModuleList()) {
+        const int64_t id = record->getTid();
+        const auto state = refreshState(unlock.getIsModuleOpenByTid(id), record->getDirectShow(),
+                                        model.getMainIconShowStateByModuleId(id));
+        if (state) {
+            model.setMainIconShowState(id, *state);
+        }
+    }
+}
+
+void MainIconController::onMainUiFinish(const std::optional<bool>&, const bool&) { fullRefresh(); }
+
+void MainIconController::onModuleOpenAdd(const std::vector<int64_t>& functionIds) {
+    auto& unlock = ctx().modules().get<ModuleOpenManager>();
+    MainUIManager& model = hud();
+    for (int64_t id : functionIds) {
+        const ModuleOpenVo* record = unlock.getShowMainUIModuleByModuleId(id);
+        if (!record || !unlock.getIsModuleOpenByTid(id)) {
+            continue;
+        }
+        if (record->getDirectShow() || model.getMainIconShowStateByModuleId(id)) {
+            model.setMainIconShowState(id, true, record->getOnFlyIcon());
+        }
+    }
+}
+
+void MainIconController::onAddIcon(const int64_t& functionId) { hud().setMainIconShowState(functionId, true); }
+
+void MainIconController::onRemoveIcon(const int64_t& functionId) { hud().setMainIconShowState(functionId, false); }
+
+void MainIconController::onFlyEnd(const int64_t& functionId) {
+    const ModuleOpenVo* record = ctx().modules().get<ModuleOpenManager>().getModuleOpenTidCfgDic(functionId);
+    if (!record || record->getAreaSort() == 0) {
+        return;
+    }
+    MainUIManager& model = hud();
+    // The state is kept whatever is open, so the icon lands when its line's view next opens.
+    model.setMainIconShowState(functionId, true);
+    const auto [line, index] = MainUIManager::splitAreaSort(record->getAreaSort());
+    engine::Widget::Ptr button = model.getMainUIItemByModuleID(functionId);
+    if (!button || !lineViewOpen(line)) {
+        return;
+    }
+    button->setVisible(true);
+    ctx().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(kFlyEndSound)), 1, 1);
+    if (record->getOnFlyIcon()) {
+        auto effect = ctx().modules().get<UIEffectManager>().play(kFlyEndEffect, button);
+        if (effect) {
+            const auto size = button->getSize();
+            effect->setPosition(size.width / 2, size.height / 2 + 2);
+        }
+    }
+}
+
+void MainIconController::onIconShowChange(const MainUIManager::IconLines& lines) {
+    for (const auto& entries : lines) {
+        applyLayout(entries);
+    }
+}
+
+void MainIconController::applyLayout(const std::vector<MainUIManager::IconEntry>& entries) {
+    if (entries.empty() || !lineViewOpen(entries.front().initialLine)) {
+        return;
+    }
+    MainUIManager& model = hud();
+    const auto placements =
+        layoutLine(entries, [&model](int line, int index) { return model.getMainIconPosByLineAndIndex(line, index); });
+    for (const Placement& p : placements) {
+        engine::Widget::Ptr button = model.getMainUIItemByModuleID(p.functionId);
+        if (!button) {
+            continue;
+        }
+        if (p.act == Placement::Act::Hide) {
+            button->setVisible(false);
+            continue;
+        }
+        button->setVisible(!p.waitsForFly);
+        button->setPosition(p.x, button->getPositionY());
+        // Registering again records the new screen point that flying icons aim at.
+        model.registerMainUIItem(p.functionId, button);
+    }
+}
+
+void MainIconController::onFriendTips() {
+    MainUIManager& model = hud();
+    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendAdd,
+                              !ctx().modules().get<FriendManager>().getApplyList().empty());
+    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendChat,
+                              ctx().modules().get<ChatManager>().checkPrivateHasUnread());
+}
+
+void MainIconController::onTitleExpired() {
+    hud().setMainTipIconState(MainUIConst::MianTipIconType::TitleExpire,
+                              !ctx().modules().get<TitleManager>().getExpiredIdList().empty());
+}
+
+void MainIconController::onShowDownSubPackage() { hud().setDownSubPackageState(true); }
+
+void MainIconController::onHideDownSubPackage() { hud().setDownSubPackageState(false); }
