@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -406,6 +407,37 @@ TEST(FlyTextEndPoint, TheEndPointLiesBeyondTheTargetTurnedOffTheAttackLine) {
         (deg > 0 ? right : left) = true;
     }
     EXPECT_TRUE(left && right);
+}
+
+TEST(FlyTextDraws, TheGeneratorCoversEachRangeAndNeverLeavesIt) {
+    ClientFixture app;
+    app.ctx().random().seed(5);
+    FlyTextUtil& u = app.ctx().modules().get<FlyTextUtil>();
+    struct Range {
+        int64_t a;
+        int64_t b;
+    };
+    for (const Range r : {Range{0, 1}, Range{1, 15}, Range{-30, -20}, Range{7, 7}, Range{-3, 3}}) {
+        SCOPED_TRACE(std::to_string(r.a) + ".." + std::to_string(r.b));
+        std::vector<int> seen(static_cast<size_t>(r.b - r.a + 1), 0);
+        for (int i = 0; i < 2000; ++i) {
+            const int64_t v = u.random(r.a, r.b);
+            ASSERT_GE(v, r.a);
+            ASSERT_LE(v, r.b);
+            ++seen[static_cast<size_t>(v - r.a)];
+        }
+        for (int count : seen) {
+            EXPECT_GT(count, 0);
+        }
+    }
+    // The whole range of the type: every value allowed, both signs drawn.
+    bool negative = false;
+    bool positive = false;
+    for (int i = 0; i < 64; ++i) {
+        const int64_t v = u.random(INT64_MIN, INT64_MAX);
+        (v < 0 ? negative : positive) = true;
+    }
+    EXPECT_TRUE(negative && positive);
 }
 
 TEST(FlyTextPresets, TheFourRowsShipAndOnlyTheyAreFound) {

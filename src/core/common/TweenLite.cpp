@@ -1,5 +1,6 @@
 #include "core/common/TweenLite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Actions.h"
@@ -115,7 +116,12 @@ void start(const std::shared_ptr<engine::ActionTarget>& target, double duration,
             group.push_back(std::move(a));
         }
     }
-    if (auto kind = easeOf(o.ease)) {
+    const std::optional<engine::EaseKind> kind = easeOf(o.ease);
+    // When every part lasts the whole tween, easing the parts together is the same curve as
+    // easing each one, with one wrapper instead of one per part.
+    const bool easeTogether =
+        kind && std::all_of(group.begin(), group.end(), [&](const ActionPtr& a) { return a->duration() == duration; });
+    if (kind && !easeTogether) {
         // The rated curves take the tween's duration as their rate.
         for (ActionPtr& a : group) {
             a = engine::act::ease(std::move(a), *kind, duration);
@@ -125,6 +131,9 @@ void start(const std::shared_ptr<engine::ActionTarget>& target, double duration,
     ActionPtr together;
     for (ActionPtr& a : group) {
         together = together ? engine::act::spawn(std::move(together), std::move(a)) : std::move(a);
+    }
+    if (easeTogether && together) {
+        together = engine::act::ease(std::move(together), *kind, duration);
     }
 
     std::vector<ActionPtr> steps;

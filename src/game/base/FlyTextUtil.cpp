@@ -21,6 +21,8 @@ using engine::Vector3;
 
 namespace {
 
+__extension__ using Wide = unsigned __int128;
+
 // One tween of a path: its parts run together over the duration, after the delay.
 struct Phase {
     double duration = 0;
@@ -118,7 +120,21 @@ int64_t FlyTextUtil::random(int64_t a, int64_t b) {
     if (mDraw) {
         return mDraw(a, b);
     }
-    return std::uniform_int_distribution<int64_t>(a, b)(mCtx.random());
+    // Lemire's multiply-and-reject: uniform like the standard distribution, without its
+    // divisions; a burst of damage texts draws about eleven numbers per strike.
+    std::mt19937_64& rng = mCtx.random();
+    const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a) + 1;
+    if (span == 0) {
+        return static_cast<int64_t>(rng());
+    }
+    Wide m = static_cast<Wide>(rng()) * span;
+    if (static_cast<uint64_t>(m) < span) {
+        const uint64_t floor = -span % span;
+        while (static_cast<uint64_t>(m) < floor) {
+            m = static_cast<Wide>(rng()) * span;
+        }
+    }
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(m >> 64));
 }
 
 int FlyTextUtil::randomSign() { return random(0, 1) == 1 ? 1 : -1; }
