@@ -18,7 +18,11 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/bag/view/BagView.h"
 #include "game/bag/view/tab/BagMainTab.h"
+#include "core/utils/Color.h"
 #include "game/common/ThingTipIcon.h"
+#include "game/common/view3D/View3DModelComponent.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
+#include "core/utils/ItemQuality.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -33,6 +37,7 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/TipsHelper.h"
+#include "stage/StageRes.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -223,6 +228,41 @@ TEST_F(BagWindowTest, AnUpdateRedrawsTheTouchedSlotsWithThePutOnEffect) {
         app.advance(1.0);
     }
     EXPECT_EQ(childrenNamed(*slot(Slot::Ring), "bag/ui_wear_jewel"), 0u) << "played once and gone";
+}
+
+// The bag's stage with the fixture avatars, so that the role's model loads and its rim light
+// can be seen.
+FixtureOptions withAvatars() {
+    FixtureOptions o = options();
+    for (auto& folder : stageRes().folders) {
+        o.folders.push_back(folder);
+    }
+    return o;
+}
+
+TEST(BagWindowStage, OneWornSlotLightsTheRimInItsColourAndAnUpdateOfTwoKeepsTheLight) {
+    ClientFixture app{withAvatars(), Start::Loaded};
+    app.module<ModuleOpenManager>().setModuleOpen(FunctionId::Bag, true);
+    app.advance(1.0);
+    app.bus().dispatchEvent(Event::OPEN_BAG_VIEW, std::optional<TabRequest>{});
+    auto* tab = dynamic_cast<BagMainTab*>(app.ui().getOpenedUI("BagMainTab"));
+    ASSERT_NE(tab, nullptr);
+    app.frames(3);
+    ASSERT_NE(tab->getModel(), nullptr);
+    const auto& avatar = tab->getModel()->getBorn().getAvatar();
+    ASSERT_NE(avatar, nullptr) << "the role's model is loaded";
+    EXPECT_EQ(avatar->getRimColor(), std::nullopt);
+    RoleEquipManager& worn = app.module<RoleEquipManager>();
+    const int bag = PropsConst::getEquipBagTypeByZsLv(0);
+    worn.parseDataUpdateMsg({rec(1, kSword, 1, Slot::Weapon)}, {}, bag);
+    EXPECT_EQ(avatar->getRimColor(), std::optional(Color::getPropsColor(ItemQuality::ORANGE)));
+    // Two slots at once: the white ring does not take the light over.
+    worn.parseDataUpdateMsg({rec(2, kRing, 1, Slot::Ring), rec(3, kClothes, 1, Slot::Clothes)}, {}, bag);
+    EXPECT_EQ(avatar->getRimColor(), std::optional(Color::getPropsColor(ItemQuality::ORANGE)));
+    app.advance(1.1);
+    EXPECT_EQ(avatar->getRimColor(), std::nullopt) << "the light lasts a second";
+    worn.parseDataUpdateMsg({rec(4, kSword, 1, Slot::Weapon), rec(5, kRing, 1, Slot::Ring)}, {}, bag);
+    EXPECT_EQ(avatar->getRimColor(), std::nullopt);
 }
 
 TEST_F(BagWindowTest, FiltersAndTheCounter) {
