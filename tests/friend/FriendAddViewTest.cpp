@@ -132,6 +132,17 @@ TEST_F(AddWindow, SearchingShowsResultsAndEmptyingTheBoxReturnsToTheRecommendati
     EXPECT_FALSE(v->getIsSearch());
     EXPECT_EQ(names(*v, "gvAdd"), std::vector<std::string>{"荐三"});
     EXPECT_EQ(sent<P::CS_FRIEND_RECOMMEND>(), asked) << "no new request";
+    // A refresh leaves the search at once and shows its reply when it comes.
+    type(*v, "某");
+    t.tap(*w(*v, "btnSearch"));
+    found({{9, false, 1, "某人"}});
+    t.advance(3.5);
+    t.tap(*w(*v, "btnRefreshRecommend"));
+    EXPECT_FALSE(v->getIsSearch());
+    EXPECT_EQ(w<engine::EditBox>(*v, "editBoxSearch")->getText(), "");
+    EXPECT_EQ(names(*v, "gvAdd"), std::vector<std::string>{"某人"});
+    recommend({{4, false, 1, "荐四"}});
+    EXPECT_EQ(names(*v, "gvAdd"), std::vector<std::string>{"荐四"});
 }
 
 TEST_F(AddWindow, OnlyPlayersOfTheOwnFactionCanBeAsked) {

@@ -123,7 +123,12 @@ TEST_F(FriendRequests, TheAddWindowIsKeptOnceAndForgottenWhenItCloses) {
     t.advance(1.0);
     EXPECT_EQ(c.getFriendAddView(), nullptr);
     t.bus().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(2), std::optional<int64_t>());
-    ASSERT_NE(c.getFriendView(), nullptr);
+    View* window = c.getFriendView();
+    ASSERT_NE(window, nullptr);
+    const size_t views = t.liveCounts().views;
+    t.bus().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(1), std::optional<int64_t>(5));
+    EXPECT_EQ(c.getFriendView(), window) << "the kept window is activated again";
+    EXPECT_EQ(t.liveCounts().views, views);
     t.ui().close(FriendController::kFriendView);
     t.advance(1.0);
     EXPECT_EQ(c.getFriendView(), nullptr);

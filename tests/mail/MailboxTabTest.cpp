@@ -92,6 +92,21 @@ TEST_F(MailboxTab, AnEmptyMailboxShowsItsAreaAndAsksNoMore) {
     EXPECT_EQ(sentOf<P::CS_MAIL_LIST>().size(), 1u) << "all fetched";
 }
 
+TEST_F(MailboxTab, ScrollingToTheBottomAsksTheNextPageUntilAllAreFetched) {
+    page({{8, 800}, {7, 700}, {6, 600}, {5, 500}, {4, 400}, {3, 300}, {2, 200}});
+    FriendMailTab* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(sentOf<P::CS_MAIL_LIST>().empty()) << "a list held asks nothing";
+    auto list = w<engine::GridView>(*v, "gvList");
+    list->jumpToBottom();
+    ASSERT_EQ(sentOf<P::CS_MAIL_LIST>().size(), 1u);
+    EXPECT_EQ(sentOf<P::CS_MAIL_LIST>()[0].last_id(), 2) << "after the oldest held";
+    page({});
+    list->jumpToTop();
+    list->jumpToBottom();
+    EXPECT_EQ(sentOf<P::CS_MAIL_LIST>().size(), 1u) << "all fetched: nothing more";
+}
+
 TEST_F(MailboxTab, DeletingTheSelectedMailSelectsTheOneNowInItsPlace) {
     struct Case {
         size_t selected;
