@@ -61,6 +61,12 @@ void FriendAddView::configUI() {
     }
     mLabNoBeAdd->setText(LanguageUtil::getLanguage(kNoRequestText));
     mImgAddCantFind->setVisible(false);
+    // Rows are filled by the grid's own notice, not by input: it must not be dropped while
+    // input is off.
+    mAddEnter =
+        mGvAdd->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onAddItemEnter(e); });
+    mBeAddEnter = mGvBeAdd->connect(engine::WidgetEvents::ItemEnter,
+                                    [this](const engine::WidgetEvent& e) { onBeAddItemEnter(e); });
     setTitle("addFriend");
 }
 
@@ -77,8 +83,6 @@ void FriendAddView::bindAllEvents() {
               [this](const engine::WidgetEvent&) { replyAll(FriendConsts::FriendReplyType::Refuse); });
     bindEvent(mBtnAllConfirm, engine::WidgetEvents::Clicked,
               [this](const engine::WidgetEvent&) { replyAll(FriendConsts::FriendReplyType::Confirm); });
-    bindEvent<&FriendAddView::onAddItemEnter>(mGvAdd, engine::WidgetEvents::ItemEnter);
-    bindEvent<&FriendAddView::onBeAddItemEnter>(mGvBeAdd, engine::WidgetEvents::ItemEnter);
 }
 
 void FriendAddView::addAllGlobalEventHandler() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Connection.h"
 #include "game/base/view/BaseViewT102.h"
 #include "game/friend/model/FriendManager.h"
 
@@ -75,6 +76,8 @@ private:
     engine::Widget::Ptr mBtnAllRefuse;
     engine::Widget::Ptr mBtnAllConfirm;
 
+    engine::ScopedConnection mAddEnter;
+    engine::ScopedConnection mBeAddEnter;
     bool mIsSearch = false;
     FriendManager::List mRecommendList;
     FriendManager::List mSearchList;

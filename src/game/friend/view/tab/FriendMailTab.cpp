@@ -89,15 +89,21 @@ void FriendMailTab::configUI() {
     const double height = mBtnAllGet->getPositionY() - kListGap - mGvList->getPositionY();
     mGvList->setSize({mGvList->getSize().width, std::max(0.0, height)});
     mMidArea->setVisible(false);
+    // Rows and cells are filled and released by the grids' own notices, not by input: they
+    // must not be dropped while input is off.
+    mGridConnections.push_back(mGvList->connect(engine::WidgetEvents::ItemEnter,
+                                                [this](const engine::WidgetEvent& e) { onListItemEnter(e); }));
+    mGridConnections.push_back(mGvList->connect(engine::WidgetEvents::ItemLeave,
+                                                [this](const engine::WidgetEvent& e) { onListItemLeave(e); }));
+    mGridConnections.push_back(mGvAttach->connect(engine::WidgetEvents::ItemEnter,
+                                                  [this](const engine::WidgetEvent& e) { onAttachItemEnter(e); }));
+    mGridConnections.push_back(mGvAttach->connect(engine::WidgetEvents::ItemLeave,
+                                                  [this](const engine::WidgetEvent& e) { onAttachItemLeave(e); }));
 }
 
 void FriendMailTab::bindAllEvents() {
     View::bindAllEvents();
-    bindEvent<&FriendMailTab::onListItemEnter>(mGvList, engine::WidgetEvents::ItemEnter);
-    bindEvent<&FriendMailTab::onListItemLeave>(mGvList, engine::WidgetEvents::ItemLeave);
     bindEvent<&FriendMailTab::onScrollToBottom>(mGvList, engine::WidgetEvents::ScrollToBottom);
-    bindEvent<&FriendMailTab::onAttachItemEnter>(mGvAttach, engine::WidgetEvents::ItemEnter);
-    bindEvent<&FriendMailTab::onAttachItemLeave>(mGvAttach, engine::WidgetEvents::ItemLeave);
     bindEvent<&FriendMailTab::onClickAllGet>(mBtnAllGet, engine::WidgetEvents::Clicked);
     bindEvent<&FriendMailTab::onClickAllDelete>(mBtnAllDelete, engine::WidgetEvents::Clicked);
     bindEvent<&FriendMailTab::onClickGet>(mBtnGet, engine::WidgetEvents::Clicked);
@@ -130,10 +136,8 @@ void FriendMailTab::active(const ViewArgs& args) {
 }
 
 bool FriendMailTab::deactive() {
-    // The item cells go back to their pool while the grid still hears its cells leave.
-    if (isActived()) {
-        mGvAttach->setItemCount(0);
-    }
+    // The item cells go back to their pool.
+    mGvAttach->setItemCount(0);
     bool was = View::deactive();
     setSelect(nullptr);
     mSelectId.reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "engine/ui/Connection.h"
 #include "game/base/view/ITabPage.h"
 
 class MailVo;
@@ -82,4 +83,5 @@ private:
     engine::Widget::Ptr mSelectRow;
     std::shared_ptr<MailVo> mSelectVo;
     std::map<int64_t, engine::Widget::Ptr> mVisibleRows;
+    std::vector<engine::ScopedConnection> mGridConnections;
 };
