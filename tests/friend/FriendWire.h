@@ -130,6 +130,7 @@ struct FriendWire : ::testing::Test {
         }
         return n;
     }
+    // Sends the packet and returns once the client has handled it.
     template <class Msg>
     void receive(const Msg& msg) {
         t.server().send(msg);

@@ -117,6 +117,7 @@ struct MailWire : ::testing::Test {
         }
         return out;
     }
+    // Sends the packet and returns once the client has handled it.
     template <class Msg>
     void receive(const Msg& msg) {
         t.server().send(msg);

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/common/AppContext.h"
+#include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/friend/model/FriendConsts.h"
 #include "game/friend/model/vo/FriendVo.h"
 #include "game/team/model/TeamManager.h"
-#include "core/global/GameManager.h"
 #include "pt.pb.h"
 
 namespace {
