@@ -10,6 +10,7 @@
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/friend/model/FriendManager.h"
+#include "game/friend/model/vo/FriendVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/sdk/Sdk.h"
 #include "game/sdk/XunfeiUtil.h"
@@ -226,7 +227,7 @@ TEST_F(ChatStore, ResetKeepsTheBlockListAndStoresTheWelcome) {
 }
 
 TEST_F(ChatStore, TheOwnPrivateMessageMovesThePartnerToTheFrontAsTheFriendRecord) {
-    auto friendVo = std::make_shared<PlayerLivethingVo>();
+    auto friendVo = std::make_shared<FriendVo>();
     friendVo->setID(200);
     friendVo->setName("好友");
     t.module<FriendManager>().setFriendData(friendVo);
@@ -254,7 +255,7 @@ TEST_F(ChatStore, TheOwnPrivateMessageMovesThePartnerToTheFrontAsTheFriendRecord
 }
 
 TEST_F(ChatStore, TheGreetingCountsAsUnread) {
-    auto friendVo = std::make_shared<PlayerLivethingVo>();
+    auto friendVo = std::make_shared<FriendVo>();
     friendVo->setID(200);
     friendVo->setName("好友");
     t.module<FriendManager>().setFriendData(friendVo);

@@ -30,13 +30,13 @@ std::string busText(const BusRecorder& rec, const std::optional<T>& o) {
     return o ? busText(rec, *o) : "nil";
 }
 
-// Records the bus events it listens to, in order, one line each: the event's name and then
-// its arguments ("OPEN_UI_LIST_CHANGE \"A\"", "REQUEST_OPEN_BOSS WorldBoss P"); a string
-// shows quoted, nil as "nil", a table as "{table}" or the name given to it.
+// Records the events it listens to on the bus (or on any event set, a model's), in order, one line each: the event's
+// name and then its arguments ("OPEN_UI_LIST_CHANGE \"A\"", "REQUEST_OPEN_BOSS WorldBoss P"); a string shows quoted,
+// nil as "nil", a table as "{table}" or the name given to it.
 class BusRecorder {
 public:
     template <class... Events>
-    explicit BusRecorder(GlobalEventSet& bus, const Events&... events) : mBus(bus) {
+    explicit BusRecorder(EventSet& bus, const Events&... events) : mBus(bus) {
         (listen(events), ...);
     }
     BusRecorder(const BusRecorder&) = delete;
@@ -54,7 +54,7 @@ public:
     void clear() { lines.clear(); }
 
 private:
-    GlobalEventSet& mBus;
+    EventSet& mBus;
     std::vector<std::pair<TablePtr, std::string>> mNamed;
     std::vector<std::shared_ptr<Lifetime>> mEars;
 };

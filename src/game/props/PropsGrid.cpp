@@ -102,7 +102,19 @@ void PropsGrid::configUI() {
     mLblNum->setPosition({kCellSize - 4, kCellSize - 2});
     mLblNum->setVisible(false);
     mIconArea->addChild(mLblNum, 3);
+    mTopMask = engine::Picture::create("imgTopMask");
+    mTopMask->setSize({kCellSize, kCellSize});
+    mTopMask->setVisible(false);
+    mIconArea->addChild(mTopMask, 4);
 }
+
+void PropsGrid::setIsShowTopMask(bool show) {
+    if (mTopMask) {
+        mTopMask->setVisible(show);
+    }
+}
+
+bool PropsGrid::getIsShowTopMask() const { return mTopMask && mTopMask->isVisible(); }
 
 void PropsGrid::bindTouches() {
     mIconArea->setTouchEnabled(true);
@@ -257,6 +269,7 @@ void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_
 
 void PropsGrid::reset() {
     mLongTouch.reset();
+    setIsShowTopMask(false);
     setDataByPropsBaseVo(nullptr);
     mItem.reset();
     mCallback = {};

@@ -93,6 +93,9 @@ public:
     void setIsShowEquipCom(bool show) { mIsShowEquipCom = show; }
     void setIsShowAuctionIcon(bool show) { mIsShowAuctionIcon = show; }
     void setIsShowNumLabel(bool show);
+    // A mask drawn over the item, as over one already taken.
+    void setIsShowTopMask(bool show);
+    bool getIsShowTopMask() const;
     void setOrder(int order);
     void setScale(double scale);
     // Back to an empty cell.
@@ -145,6 +148,7 @@ private:
     engine::Widget::Ptr mUI;
     std::shared_ptr<engine::Picture> mQuality;
     std::shared_ptr<engine::Picture> mIcon;
+    std::shared_ptr<engine::Picture> mTopMask;
     ShownPath mShownQuality;
     ShownPath mShownIcon;
     const PropsBaseVo* mVo = nullptr;

@@ -1,47 +1,82 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "core/common/EventName.h"
-
 #include "core/framework/Model.h"
+#include "game/friend/FriendEvents.h"
+// Readers take the records as the player records they are.
+#include "game/friend/model/vo/FriendVo.h"
 
-class PlayerLivethingVo;
+namespace pt {
+class pt_friend;
+class pt_friend_ex_info;
+} // namespace pt
+namespace google::protobuf {
+template <typename T>
+class RepeatedPtrField;
+}
 
-// The friend service, as far as the chat and the HUD read it so far: the friend records, the
-// friend requests and the black list, handed in by whoever receives them.
+// The role's friends (online ones first), black list and friend requests as the server sends
+// them. Recommendations and search results are not kept: each reply goes to the listeners as a
+// fresh list. Clearing raises no event.
 class FriendManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "FriendManager";
-    struct LocalEvent {
-        static constexpr EventName<> FRIEND_LIST_CHANGE{"FRIEND_LIST_CHANGE"};
-        static constexpr EventName<> APPLY_LIST_CHANGE{"APPLY_LIST_CHANGE"};
-    };
+    using LocalEvent = FriendEvents::LocalEvent;
+    using List = std::vector<std::shared_ptr<FriendVo>>;
+    using Records = google::protobuf::RepeatedPtrField<pt::pt_friend>;
+
     explicit FriendManager(AppContext& ctx) : Model(ctx) {}
 
-    // A record of the same id replaces the first; sends FRIEND_LIST_CHANGE.
+    // From the server.
+    void parseFriendList(const Records& records);
+    void parseUpdateFriend(int updateType, const Records& records);
+    void parseBlackList(const Records& records);
+    void parseUpdateBlack(int updateType, const Records& records);
+    void parseApplyList(int updateType, const Records& records);
+    void parseRecommendList(const Records& records);
+    void parseFindPlayerMsg(const Records& records);
+    void setFriendIsOnline(int64_t playerId, bool online);
+    void parseFriendExInfoMsg(const google::protobuf::RepeatedPtrField<pt::pt_friend_ex_info>& list);
+    void parseFriendDataChangeMsg(int64_t friendId, int key, const std::string& value);
+
+    // Records entered directly rather than by a packet. A friend of a held id replaces that
+    // one; a record that is not a `FriendVo` is copied into one. Each raises its list's event.
     void setFriendData(std::shared_ptr<PlayerLivethingVo> record);
-    std::shared_ptr<PlayerLivethingVo> getFriendDataById(int64_t playerId) const;
-
-    // The players asking to become friends; replacing the list sends APPLY_LIST_CHANGE.
-    const std::vector<std::shared_ptr<PlayerLivethingVo>>& getApplyList() const { return mApplyList; }
     void setApplyList(std::vector<std::shared_ptr<PlayerLivethingVo>> list);
-
+    // Puts a bare entry of the id on the black list, or takes the id off it; raises nothing.
     void setBlack(int64_t playerId, bool black);
-    bool checkWasBlack(int64_t playerId) const { return mBlack.count(playerId) != 0; }
 
-    void reset() override {
-        mFriends.clear();
-        mBlack.clear();
-        mApplyList.clear();
-    }
+    const List& getFriendList() const { return mFriendList; }
+    std::shared_ptr<FriendVo> getFriendDataById(int64_t playerId) const;
+    bool checkIsFriend(int64_t playerId) const { return mFriendIndex.count(playerId) != 0; }
+    bool checkFriendIsOnline(int64_t playerId) const;
+    int64_t getTotalOnlineFriend() const;
+    // Friend: the friend list; RecentTeammate: the team's recent teammates; Black: the black
+    // list; none for any other group.
+    std::vector<std::shared_ptr<PlayerLivethingVo>> getListByGroup(int group) const;
+    const List& getBlackList() const { return mBlackList; }
+    bool checkWasBlack(int64_t playerId) const;
+    const List& getApplyList() const { return mApplyList; }
+    void setNoRemindClear(bool on) { mNoRemindClear = on; }
+    bool getNoRemindClear() const { return mNoRemindClear; }
+
+    void resetAllData();
+    void reset() override { resetAllData(); }
 
 private:
-    std::map<int64_t, std::shared_ptr<PlayerLivethingVo>> mFriends;
-    std::set<int64_t> mBlack;
-    std::vector<std::shared_ptr<PlayerLivethingVo>> mApplyList;
+    static std::shared_ptr<FriendVo> makeVo(const pt::pt_friend& record);
+    static List makeList(const Records& records);
+    void sortListByOnline();
+    void removeFriend(int64_t playerId);
+
+    List mFriendList;
+    std::unordered_map<int64_t, std::shared_ptr<FriendVo>> mFriendIndex;
+    List mBlackList;
+    List mApplyList;
+    bool mNoRemindClear = false;
 };

@@ -18,6 +18,8 @@ public:
 
     // The record of a current or recent teammate, or null.
     std::shared_ptr<PlayerLivethingVo> getTeammateTotalDataById(int64_t /*playerId*/) const { return nullptr; }
+    // The current and recent teammates; none until the team feature keeps them.
+    std::vector<std::shared_ptr<PlayerLivethingVo>> getTeammateTotalList() const { return {}; }
 
     // The server ids of the teammates, the own role left out, in team order.
     const std::vector<int64_t>& getMemberIdListExcludeMyself() const { return mMemberIds; }
