@@ -686,7 +686,9 @@ void EquipEvolutionTab::onClickUpStarBtnHandler() {
         return;
     }
     const Cell& cell = mCells[*mNowSelectItem];
-    if (cell.item->getColor() >= PropsConst::ColorType::ORANGE) {
+    // The colour the page shows: the record's, once it has come.
+    const EquipDataVo* record = recordOf(cell.item);
+    if ((record ? record->getColor() : cell.item->getColor()) >= PropsConst::ColorType::ORANGE) {
         TablePtr params = DynTable::make();
         params->set("tid", cell.item->getTid());
         params->set("jumpNext", true);
