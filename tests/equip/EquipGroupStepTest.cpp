@@ -11,10 +11,12 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "game/base/view/BaseViewT102.h"
+#include "game/common/ThingTipIcon.h"
 #include "game/equip/EquipEvents.h"
 #include "game/equip/OpenEquipArgs.h"
 #include "game/equip/model/EquipEvolutionManager.h"
@@ -457,6 +459,90 @@ TEST_F(Pages, TheBreakthroughPopUpTexts) {
         EXPECT_GT(pop->shownRowCount(), 0u);
         t.ui().close("EquipEvolutionBreakSuccessView");
     }
+}
+
+} // namespace
+
+namespace {
+
+bool badged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
+
+TEST_F(Pages, TheWindowsMarkTheGroupsThatCanGoOn) {
+    struct Case {
+        const char* what;
+        std::function<void(Pages&)> world;
+        std::vector<bool> suit;   // armour, weapons
+        std::vector<bool> breaks; // armour, weapons
+    };
+    const std::vector<Case> cases{
+        {"nothing worn", [](Pages&) {}, {false, false}, {false, false}},
+        {"armour at the first master step with its stone",
+         [](Pages& p) {
+             p.wearAt(0, kArmour, 2);
+             p.forge.bag({{kMasterStone, 1}});
+         },
+         {true, false},
+         {false, false}},
+        {"armour at the first breakthrough with its costs",
+         [](Pages& p) {
+             p.wearAt(1, kArmour, 2, 0);
+             p.forge.bag({{kBreakStone, 10}, {kEvolutionStone, 20}});
+         },
+         {false, false},
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.world(*this);
+        for (const char* name : {"EquipStrengthenSuitView", "EquipEvolutionBreakView"}) {
+            const bool isSuit = std::string(name) == "EquipStrengthenSuitView";
+            if (isSuit) {
+                suit();
+            } else {
+                breakPage();
+            }
+            auto* window = dynamic_cast<BaseViewT102*>(t.ui().getOpenedUI(name));
+            ASSERT_NE(window, nullptr);
+            const auto& buttons = window->getTabButtons();
+            ASSERT_EQ(buttons.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(badged(*buttons[i]), (isSuit ? c.suit : c.breaks)[i]) << name << " " << i;
+            }
+            t.ui().close(name);
+        }
+        // Start from nothing again.
+        forge.bag({});
+    }
+}
+
+TEST_F(Pages, TheWindowsLeaveNothingBehind) {
+    wearAt(0, kArmour, 2);
+    wearAt(1, kArmour, 2, 1);
+    t.advance(1.0);
+    const auto openAll = [&] {
+        suit();
+        t.tap(*dynamic_cast<BaseViewT102*>(t.ui().getOpenedUI("EquipStrengthenSuitView"))->getTabButtons()[1]);
+        t.tap(*t.ui().getOpenedUI("EquipStrengthenSuitView")->getUI()->seekByName("btnUpgrade"));
+        t.ui().close("EquipStrengthenSuitView");
+        breakPage();
+        t.ui().close("EquipEvolutionBreakView");
+        t.ui().open("EquipStrengthenSuitSuccessView");
+        t.ui().close("EquipStrengthenSuitSuccessView");
+        t.ui().open("EquipEvolutionBreakSuccessView");
+        t.ui().close("EquipEvolutionBreakSuccessView");
+    };
+    // A first opening starts what the window system keeps for good (its cache sweep).
+    openAll();
+    t.advance(double(UI::kCacheSeconds) + 60);
+    t.frames(2);
+    const LiveCounts before = t.liveCounts();
+    openAll();
+    t.advance(double(UI::kCacheSeconds) + 60);
+    t.frames(3);
+    const LiveCounts after = t.liveCounts();
+    EXPECT_EQ(after.views, before.views);
+    EXPECT_EQ(after.timers, before.timers);
+    EXPECT_EQ(after.listeners, before.listeners);
 }
 
 } // namespace
