@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "EquipProtocol.pb.h"
 #include "ForgeTestSupport.h"
+#include "core/common/Network.h"
+#include "core/common/Lifetime.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
@@ -23,6 +28,8 @@
 #include "game/guide/view/Guide.h"
 #include "game/guide/view/GuideView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+#include "support/FakeGameServer.h"
 #include "game/props/PropsConst.h"
 
 namespace {
@@ -265,6 +272,81 @@ TEST_F(Panel, TheStrengthenGuidePointsAndPicksAPieceBelowItsLevel) {
         t.ui().close("EquipView");
         guide.setCurrentGuideTid(0);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct SuccessEar : Lifetime {
+    explicit SuccessEar(GlobalEventSet& bus) : bus(bus) {
+        bus.addEventListener<&SuccessEar::on>(Event::EQUIP_STRENGTHEN_SUCCESS, this);
+    }
+    ~SuccessEar() { bus.removeEventListener<&SuccessEar::on>(Event::EQUIP_STRENGTHEN_SUCCESS, this); }
+    void on(const int64_t&, const int& lv) { levels.push_back(lv); }
+    GlobalEventSet& bus;
+    std::vector<int> levels;
+};
+
+// Through the wire: the link opens the forge, the button's request reaches the server, its
+// answer and the new record come back, and closing leaves nothing behind.
+TEST_F(Panel, AStrengthenThroughTheServerLeavesNothingBehind) {
+    piece(Sub::Clothes, 4);
+    forge.bag({{kStrengthenStone, 40}});
+    t.game().network().connect("127.0.0.1", t.server().port());
+    const auto pump = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            t.frames(1);
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
+    t.advance(1.0);
+    // A first opening starts what the window system keeps for good (its cache sweep).
+    t.module<OpenLinkUtil>().open(F::EquipStrengthen);
+    t.ui().close("EquipView");
+    t.advance(double(UI::kCacheSeconds) + 60);
+    t.frames(2);
+    const LiveCounts before = t.liveCounts();
+
+    t.module<OpenLinkUtil>().open(F::EquipStrengthen);
+    auto* view = dynamic_cast<EquipView*>(t.ui().getOpenedUI("EquipView"));
+    ASSERT_NE(view, nullptr);
+    auto* tab = dynamic_cast<EquipStrengthenTab*>(view->getNowTabShowView());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getNowSelectPos(), Sub::Clothes);
+    t.tap(*w(*tab, "btnStrengthen"));
+    ASSERT_TRUE(pump([&] { return t.server().lastOf<EquipProtocol::CS_EQUIP_STRENGTHEN>().has_value(); }));
+    EXPECT_EQ(t.server().lastOf<EquipProtocol::CS_EQUIP_STRENGTHEN>()->equip_id(), Forge::pieceId(0, Sub::Clothes));
+
+    EquipDataProtocol::SC_EQUIP_DETAIL detail;
+    detail.set_player_id(kRole);
+    detail.set_id(Forge::pieceId(0, Sub::Clothes));
+    detail.set_source(PropsConst::SourceType::Figure);
+    detail.set_tid(wornTid(Sub::Clothes));
+    detail.set_sub_type(Sub::Clothes);
+    detail.set_strengthen_lv(5);
+    t.server().send(detail);
+    EquipProtocol::SC_EQUIP_STRENGTHEN answer;
+    answer.set_equip_id(Forge::pieceId(0, Sub::Clothes));
+    answer.set_equip_level(5);
+    t.server().send(answer);
+    // The one-shot effects come and go within frames: the success is seen on the bus.
+    {
+        SuccessEar ear(t.bus());
+        ASSERT_TRUE(pump([&] { return !ear.levels.empty(); }));
+        EXPECT_EQ(ear.levels, std::vector<int>{5});
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(w(*tab, "itemArea")->getChildByName("labLv"))->getText(), "5");
+
+    t.ui().close("EquipView");
+    // Closed windows stay cached for a while before they are dropped.
+    t.advance(double(UI::kCacheSeconds) + 60);
+    t.frames(3);
+    const LiveCounts after = t.liveCounts();
+    EXPECT_EQ(after.views, before.views);
+    EXPECT_EQ(after.timers, before.timers);
+    EXPECT_EQ(after.listeners, before.listeners);
 }
 
 } // namespace
