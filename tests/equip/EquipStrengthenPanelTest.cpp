@@ -350,3 +350,44 @@ TEST_F(Panel, AStrengthenThroughTheServerLeavesNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Panel, TheMasterSuitLineByTheGroupsSteps) {
+    struct Case {
+        const char* what;
+        int lv;
+        std::vector<int64_t> active;
+        std::string text;
+        size_t bars;
+    };
+    const std::vector<Case> cases{
+        {"no step yet", 1, {}, LanguageUtil::getLanguage(60103) + "2", 0},
+        {"no step yet, all past the first", 3, {}, LanguageUtil::getLanguage(60103) + "2", 5},
+        {"every step, every piece at the last",
+         kTop,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         LanguageUtil::getLanguage(86006),
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> armour{Sub::Clothes, Sub::Glove, Sub::Arms, Sub::Belt, Sub::Shoes};
+        forge.wear(0, armour);
+        for (int pos : armour) {
+            forge.record(0, pos, [&](auto& m) { m.set_strengthen_lv(c.lv); });
+        }
+        t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(c.active);
+        EquipStrengthenTab* tab = open();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(w<engine::Label>(*tab, "labSuit")->getText(), c.text);
+        size_t bars = 0;
+        for (int k = 1; k <= 5; ++k) {
+            bars += w(*tab, "bar" + std::to_string(k))->isVisible();
+        }
+        EXPECT_EQ(bars, c.bars);
+        t.ui().close("EquipView");
+    }
+}
+
+} // namespace
