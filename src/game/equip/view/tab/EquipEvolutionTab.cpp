@@ -313,26 +313,16 @@ void EquipEvolutionTab::selectEquipTab(std::optional<int> group, bool flourish) 
 }
 
 void EquipEvolutionTab::checkAutoSelect() {
-    std::optional<size_t> candidate, firstWorn;
-    int candidateLv = 0;
+    std::array<EquipGroupCell, kSlotCount> cells;
     for (size_t i = 0; i < mCells.size(); ++i) {
         const Cell& cell = mCells[i];
-        if (!cell.item) {
-            continue;
-        }
         const EquipDataVo* record = recordOf(cell.item);
-        if (!record) {
-            return;
-        }
-        if (model().checkEquipPosThingTip(cell.pos) && (!candidate || record->getEvolutionLv() < candidateLv)) {
-            candidate = i;
-            candidateLv = record->getEvolutionLv();
-        }
-        if (!firstWorn) {
-            firstWorn = i;
-        }
+        cells[i] = {cell.item != nullptr, record != nullptr, record && model().checkEquipPosThingTip(cell.pos),
+                    record ? record->getEvolutionLv() : 0};
     }
-    selectCell(candidate.value_or(firstWorn.value_or(0)));
+    if (const std::optional<size_t> chosen = chooseEquipGroupCell(cells)) {
+        selectCell(*chosen);
+    }
 }
 
 void EquipEvolutionTab::onTapCell(size_t index) {

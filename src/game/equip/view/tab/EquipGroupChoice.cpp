@@ -26,3 +26,23 @@ int chooseEquipGroup(int zsLv, const std::function<bool(int)>& red,
     }
     return equipped.value_or(EquipConst::EvolutionSubTabType::Armor);
 }
+
+std::optional<size_t> chooseEquipGroupCell(std::span<const EquipGroupCell> cells) {
+    std::optional<size_t> candidate, firstWorn;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const EquipGroupCell& cell = cells[i];
+        if (!cell.worn) {
+            continue;
+        }
+        if (!cell.hasRecord) {
+            return std::nullopt;
+        }
+        if (cell.red && (!candidate || cell.level < cells[*candidate].level)) {
+            candidate = i;
+        }
+        if (!firstWorn) {
+            firstWorn = i;
+        }
+    }
+    return candidate.value_or(firstWorn.value_or(0));
+}

@@ -386,26 +386,16 @@ void EquipStrengthenTab::clearGroup() {
 }
 
 void EquipStrengthenTab::autoSelect() {
-    std::optional<size_t> candidate, firstWorn;
-    int candidateLv = 0;
+    std::array<EquipGroupCell, kSlotCount> cells;
     for (size_t i = 0; i < mListSlots.size(); ++i) {
         const ListSlot& slot = mListSlots[i];
-        if (!slot.item) {
-            continue;
-        }
         const EquipDataVo* record = recordOf(slot.item);
-        if (!record) {
-            return;
-        }
-        if (model().checkPosIsCanUpgrade(slot.pos) && (!candidate || record->getStrengthenLv() < candidateLv)) {
-            candidate = i;
-            candidateLv = record->getStrengthenLv();
-        }
-        if (!firstWorn) {
-            firstWorn = i;
-        }
+        cells[i] = {slot.item != nullptr, record != nullptr, record && model().checkPosIsCanUpgrade(slot.pos),
+                    record ? record->getStrengthenLv() : 0};
     }
-    selectSlot(candidate.value_or(firstWorn.value_or(0)));
+    if (const std::optional<size_t> chosen = chooseEquipGroupCell(cells)) {
+        selectSlot(*chosen);
+    }
 }
 
 void EquipStrengthenTab::refreshSlot(size_t index) {
