@@ -235,15 +235,22 @@ TEST_F(Evolution, TheRareLineBeforeAndAfterItsChange) {
 
 TEST_F(Evolution, TheRareRiseEffectFollowsTheKnownLevel) {
     struct Case {
+        const char* what;
         int known;
+        int64_t id;
         size_t effects;
     };
-    for (const Case& c : std::vector<Case>{{5, 1}, {4, 0}}) {
-        SCOPED_TRACE(c.known);
+    const std::vector<Case> cases{
+        {"known at 5", 5, Forge::pieceId(1, Sub::Weapon), 1},
+        {"still known at 4", 4, Forge::pieceId(1, Sub::Weapon), 0},
+        {"another piece", 5, Forge::pieceId(1, Sub::Ring), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         wearAt({{Sub::Weapon, c.known}});
         EquipEvolutionTab* tab = open();
         ASSERT_NE(tab, nullptr);
-        t.bus().dispatchEvent(Event::EQUIP_EVOLUTION_UPGRADE_SUCCESS, Forge::pieceId(1, Sub::Weapon));
+        t.bus().dispatchEvent(Event::EQUIP_EVOLUTION_UPGRADE_SUCCESS, c.id);
         EXPECT_EQ(countNamed(*tab->getUI(), "eff8017"), c.effects);
         t.ui().close("EquipView");
     }
