@@ -29,7 +29,8 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
-#include "game/equip/view/EquipWindows.h"
+#include "game/equip/view/EquipEvolutionBreakSuccessView.h"
+#include "game/equip/view/EquipStrengthenSuitSuccessView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/scene/SceneEvents.h"
 #include "support/BusRecorder.h"
@@ -42,41 +43,6 @@ std::string busText(const BusRecorder&, const std::vector<KeyValueVo>& list) {
     }
     return out + "]";
 }
-
-// The medium windows the controller offers, as far as it drives them: their tab.
-class OfferWindow : public BaseViewT102 {
-public:
-    GAME_VIEW(OfferWindow, BaseViewT102);
-    static constexpr const char* UI_FILENAME = "ui/base/baseViewT102.ui";
-    using BaseViewT102::BaseViewT102;
-    void active(const ViewArgs& args) override { BaseViewT102::active(args); }
-    bool deactive() override { return BaseViewT102::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override {
-        static const std::vector<TabEntry> kTabs = [] {
-            std::vector<TabEntry> tabs(2);
-            for (int64_t type : {1, 2}) {
-                tabs[size_t(type - 1)].type = type;
-                tabs[size_t(type - 1)].viewName = "OfferPage";
-            }
-            return tabs;
-        }();
-        return kTabs;
-    }
-};
-
-// The two success pop-ups: what they were handed.
-class SuccessWindow : public View, public StrengthenSuitSuccessWindow, public EvolutionBreakSuccessWindow {
-public:
-    GAME_VIEW(SuccessWindow, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setData(int64_t suitId) override { data.push_back("suit " + std::to_string(suitId)); }
-    void setData(int group, int step) override {
-        data.push_back("break " + std::to_string(group) + " " + std::to_string(step));
-    }
-    std::vector<std::string> data;
-};
 
 namespace {
 
@@ -115,16 +81,6 @@ struct EquipWire : ::testing::Test {
     int64_t marker = 0;
 
     void SetUp() override {
-        for (const char* name : {kSuitView, kBreakView}) {
-            if (!t.uiList().has(name)) {
-                t.uiList().add<OfferWindow>(name, UIRow::of("test/OfferWindow", 0, std::nullopt));
-            }
-        }
-        for (const char* name : {kSuitSuccess, kBreakSuccess}) {
-            if (!t.uiList().has(name)) {
-                t.uiList().add<SuccessWindow>(name, UIRow::of("test/SuccessWindow", 0, std::nullopt));
-            }
-        }
         t.game().network().connect("127.0.0.1", t.server().port());
         ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
         t.advance(1.0);
@@ -391,11 +347,14 @@ TEST_F(EquipAnswers, EachAnswerUpdatesItsModelOrRaisesItsSuccess) {
         EXPECT_EQ(std::vector<std::string>(shownToasts.begin() + long(toasts), shownToasts.end()),
                   c.toast ? std::vector<std::string>{refused} : std::vector<std::string>{});
         Lines popUp;
-        for (const char* name : {kSuitSuccess, kBreakSuccess}) {
-            if (auto* w = dynamic_cast<SuccessWindow*>(shown(name))) {
-                popUp.insert(popUp.end(), w->data.begin(), w->data.end());
-                t.ui().close(name);
-            }
+        if (auto* w = dynamic_cast<EquipStrengthenSuitSuccessView*>(shown(kSuitSuccess))) {
+            popUp.push_back("suit " + std::to_string(w->getSuitId().value_or(-1)));
+            t.ui().close(kSuitSuccess);
+        }
+        if (auto* w = dynamic_cast<EquipEvolutionBreakSuccessView*>(shown(kBreakSuccess))) {
+            const auto [group, step] = w->getGroupStep().value_or(std::pair{-1, -1});
+            popUp.push_back("break " + std::to_string(group) + " " + std::to_string(step));
+            t.ui().close(kBreakSuccess);
         }
         EXPECT_EQ(popUp, c.popUp);
         EXPECT_EQ(shown(kSuitView), nullptr) << "no offer";

@@ -24,6 +24,7 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/view/EquipBuildView.h"
 #include "game/equip/view/EquipView.h"
+#include "game/equip/view/tab/EquipEvolutionTab.h"
 #include "game/equip/view/EquipZsLvPage.h"
 #include "game/equip/view/tab/EquipBaseListTab.h"
 #include "game/fightUp/FightUpConst.h"
@@ -207,8 +208,8 @@ TEST_F(EquipWindows, ClosingTheWindowsLeavesNoListenerBehind) {
 }
 
 TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
-    // The strengthen page is a real one now: with its function locked the window opens on the
-    // evolution stand-in, which notes every parameter it is handed.
+    // With the strengthen function locked the window opens on the evolution page, which keeps a
+    // position it is handed until a building of its group selects it; nothing is worn here.
     forge.open(F::EquipStrengthen, false);
     TablePtr jump = DynTable::make();
     jump->set("tid", int64_t(900004));
@@ -222,7 +223,7 @@ TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
     const std::vector<Case> cases{
         {"a position with the tab", tab(kEvolution, int64_t(6)), kEvolution, "pos 6"},
         {"a parameter without a tab", tab(std::nullopt, int64_t(6)), kEvolution, "none"},
-        {"a piece to jump to", tab(kEvolution, jump), kEvolution, "tid 900004 next"},
+        {"a piece to jump to is no position", tab(kEvolution, jump), kEvolution, "none"},
         {"a text is no parameter", tab(kEvolution, "x"), kEvolution, "none"},
         {"no record", std::nullopt, kEvolution, "none"},
     };
@@ -237,6 +238,9 @@ TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
             params = p0->params;
         } else if (auto* p1 = dynamic_cast<ForgePage<1>*>(page)) {
             params = p1->params;
+        } else if (auto* evolution = dynamic_cast<EquipEvolutionTab*>(page)) {
+            const std::optional<int> pos = evolution->getReadySelectType();
+            params.push_back(pos ? "pos " + std::to_string(*pos) : "none");
         }
         // A page may come back from the cache: the last parameter is this opening's.
         ASSERT_FALSE(params.empty());

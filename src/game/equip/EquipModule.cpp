@@ -9,7 +9,14 @@
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equip/view/EquipBuildView.h"
+#include "game/equip/view/EquipEvolutionBreakSuccessView.h"
+#include "game/equip/view/EquipEvolutionBreakView.h"
+#include "game/equip/view/EquipStrengthenSuitSuccessView.h"
+#include "game/equip/view/EquipStrengthenSuitView.h"
 #include "game/equip/view/EquipView.h"
+#include "game/equip/view/tab/EquipEvolutionBreakTab.h"
+#include "game/equip/view/tab/EquipEvolutionTab.h"
+#include "game/equip/view/tab/EquipStrengthenSuitTab.h"
 #include "game/equip/view/tab/EquipStrengthenTab.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 
@@ -30,4 +37,19 @@ void registerEquip(FeatureRegistry& r) {
     build.funID = int(ModuleOpenConst::FunctionId::EquipBuild);
     r.view<EquipBuildView>(std::move(build));
     r.view<EquipStrengthenTab>(UIRow::of("game/equip/view/tab/EquipStrengthenTab", UIDefine::TAB, std::nullopt));
+    r.view<EquipEvolutionTab>(UIRow::of("game/equip/view/tab/EquipEvolutionTab", UIDefine::TAB, std::nullopt));
+    // The two medium windows over the forge, each with its group pages.
+    r.view<EquipStrengthenSuitView>(
+        UIRow::of("game/equip/view/EquipStrengthenSuitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<EquipEvolutionBreakView>(
+        UIRow::of("game/equip/view/EquipEvolutionBreakView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<EquipStrengthenSuitTab>(
+        UIRow::of("game/equip/view/tab/EquipStrengthenSuitTab", UIDefine::TAB, std::nullopt));
+    r.view<EquipEvolutionBreakTab>(
+        UIRow::of("game/equip/view/tab/EquipEvolutionBreakTab", UIDefine::TAB, std::nullopt));
+    // The success pop-ups have no close control: a tap beside them closes them.
+    r.view<EquipStrengthenSuitSuccessView>(
+        UIRow::of("game/equip/view/EquipStrengthenSuitSuccessView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<EquipEvolutionBreakSuccessView>(
+        UIRow::of("game/equip/view/EquipEvolutionBreakSuccessView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
 }

@@ -22,9 +22,11 @@ std::string getEquipChineseNameByColor(int64_t colour) {
     return LanguageUtil::getLanguage(70390 + colour);
 }
 
-void openPropsTipsAndAccess(int64_t tid) {
+void openPropsTipsAndAccess(int64_t tid, int64_t need, bool flag) {
     TipsConst::NormalPropsData tip;
     tip.tid = tid;
+    tip.needNum = need;
+    tip.flag = flag;
     TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
     PropsManager* catalogue = PropsManager::find();
     const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(tid) : nullptr;

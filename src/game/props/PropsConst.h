@@ -158,6 +158,7 @@ std::string getEquipChineseNameByColor(int64_t colour);
 std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
 
 // Opens the template's item tip together with its first where-to-get hint (none without one).
-void openPropsTipsAndAccess(int64_t tid);
+// The needed count and the flag go to the item tip as they are.
+void openPropsTipsAndAccess(int64_t tid, int64_t need = 0, bool flag = false);
 
 } // namespace PropsConst

@@ -2,6 +2,7 @@
 #include "game/tip/Alert.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/AlertView.h"
+#include "game/tip/view/EquipMaterialAddTipsView.h"
 #include "game/tip/view/NumberKeyboradTipsView.h"
 
 void registerTip(FeatureRegistry& r) {
@@ -12,4 +13,7 @@ void registerTip(FeatureRegistry& r) {
     // On the tip layer; a touch beside it closes it.
     r.view<NumberKeyboradTipsView>(
         UIRow::of("game/tip/view/NumberKeyboradTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // On the tip layer; a touch beside it closes it.
+    r.view<EquipMaterialAddTipsView>(
+        UIRow::of("game/tip/view/EquipMaterialAddTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
 }

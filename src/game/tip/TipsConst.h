@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class PetEquipVo;
 class PropsVo;
@@ -80,10 +81,23 @@ struct NormalPropsData {
     std::shared_ptr<const PropsVo> item;
     int tipsSource = 0;
     int64_t tid = 0;
+    // The count a caller needs, and its flag, both for the item tip to use.
+    int64_t needNum = 0;
+    bool flag = false;
 };
 struct PetEquipTipsData {
     std::shared_ptr<const PetEquipVo> item;
     int tipsSource = 0;
+};
+// The picker's candidates (bag instance ids), the requirement's rebirth tier, colour, star
+// count and needed count, and the slot's selection, edited in place.
+struct EquipMaterialAddData {
+    std::vector<int64_t> candidateIds;
+    int zsLv = 0;
+    int color = 0;
+    int star = 0;
+    int num = 0;
+    std::shared_ptr<std::vector<int64_t>> selection;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

@@ -15,7 +15,7 @@ namespace TipsHelper {
 // The data of a typed tip.
 using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
                               TipsConst::NumberKeyboradData, TipsConst::NormalPropsData, TipsConst::PetEquipTipsData,
-                              RoleMenuTipsVo>;
+                              TipsConst::EquipMaterialAddData, RoleMenuTipsVo>;
 
 // One typed tip asked for: its kind, anchor and data.
 struct TipsRequest {

@@ -16,6 +16,7 @@
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -122,6 +123,17 @@ void AddEquipSlotRow::onTap(size_t index) {
         return;
     }
     mNowSelectMaterial = index;
+    TipsConst::EquipMaterialAddData data;
+    data.candidateIds.reserve(candidates.size());
+    for (const PropsVo* item : candidates) {
+        data.candidateIds.push_back(item->getId());
+    }
+    data.zsLv = int(slot.vo->getZsLv());
+    data.color = int(slot.vo->getColor());
+    data.star = int(slot.vo->getStar());
+    data.num = int(slot.vo->getNum());
+    data.selection = slot.selection;
+    TipsHelper::showTips(TipsConst::TipsType::EquipMaterialAdd, slot.ui, std::move(data));
     refresh(index);
 }
 
@@ -164,6 +176,15 @@ void AddEquipSlotRow::checkThingTip(const std::function<bool()>& canUpgrade) {
 void AddEquipSlotRow::onSelectListChange() {
     if (mNowSelectMaterial) {
         refresh(*mNowSelectMaterial);
+    }
+}
+
+void AddEquipSlotRow::dropGone() {
+    const BagManager& bag = app().modules().get<BagManager>();
+    for (size_t i = 0; i < mSlots.size(); ++i) {
+        if (std::erase_if(*mSlots[i].selection, [&bag](int64_t id) { return bag.getPropsVoById(id) == nullptr; }) > 0) {
+            refresh(i);
+        }
     }
 }
 

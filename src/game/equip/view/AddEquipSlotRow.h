@@ -50,6 +50,8 @@ public:
     // The red point of each short slot while the predicate holds; off everywhere otherwise.
     void checkThingTip(const std::function<bool()>& canUpgrade);
     void onSelectListChange();
+    // A bag update: chosen pieces that left the bag leave their slot's selection.
+    void dropGone();
 
     const std::vector<Slot>& getSlots() const { return mSlots; }
     std::optional<size_t> getNowSelectMaterial() const { return mNowSelectMaterial; }

@@ -9,13 +9,16 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/DynTable.h"
+#include "core/utils/HtmlUtil.h"
 #include "core/utils/ItemQuality.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/bag/model/BagManager.h"
+#include "game/att/AttConst.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/URLManager.h"
@@ -24,8 +27,12 @@
 #include "game/equip/OpenEquipArgs.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipStrengthenManager.h"
+#include "game/equip/view/tab/EquipGroupChoice.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
+#include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/PropsConst.h"
@@ -51,6 +58,47 @@ constexpr double kGridScale = 0.9;
 constexpr const char* kGroupOnColor = "#cab77a";
 constexpr const char* kGroupOffColor = "#c6c4bb";
 constexpr const char* kUpStarColor = "#c6c3ba";
+constexpr const char* kTopValueColor = "#fff396";
+
+bool strengthenGuideRuns() {
+    const int64_t tid = app().modules().get<GuideManager>().getCurrentGuideTid();
+    return tid == GuideConst::GuideType::StrengThen || tid == GuideConst::GuideType::StrengThen1 ||
+           tid == GuideConst::GuideType::StrengThen2;
+}
+int64_t guideStep() { return app().modules().get<GuideManager>().getCurrentGuideStepId(); }
+
+// The special attribute of a row: its entry at the row's 1-based special index.
+const KeyValueVo* rareOf(const EquipStrengthenVo& row) {
+    const int64_t r = row.getRareAttrIndex();
+    const auto& list = row.getAttList();
+    return r >= 1 && size_t(r) <= list.size() ? &list[size_t(r) - 1] : nullptr;
+}
+std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
+std::string attValue(const KeyValueVo& kv) {
+    return AttConst::autoConvertAttValueStr(kv.getKey(), double(kv.getValue()));
+}
+
+std::vector<GuideParticipant::Step> guideSteps(EquipStrengthenTab& tab,
+                                               std::function<std::shared_ptr<engine::Widget>()> button) {
+    const std::vector<int64_t> guides{GuideConst::GuideType::StrengThen, GuideConst::GuideType::StrengThen1,
+                                      GuideConst::GuideType::StrengThen2};
+    std::vector<GuideParticipant::Step> steps;
+    for (int64_t step = GuideConst::GuideStep::One; step <= GuideConst::GuideStep::Seven; ++step) {
+        GuideParticipant::Step s;
+        s.guides = guides;
+        s.step = step;
+        if (step == GuideConst::GuideStep::Three) {
+            s.target = button;
+        } else {
+            s.target = [&tab]() -> std::shared_ptr<engine::Widget> {
+                View* host = tab.getParent();
+                return host && host->getUI() ? host->getUI()->seekByName("imgClose") : nullptr;
+            };
+        }
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
 
 std::string posPicture(int pos) { return "common2.EquipTypeIcon" + std::to_string(pos) + "_2.png"; }
 int suitGroupOf(int pos) {
@@ -81,6 +129,10 @@ PropsGrid& take(PropsGrid::CellRef& ref, const std::shared_ptr<engine::Widget>& 
 
 } // namespace
 
+EquipStrengthenTab::EquipStrengthenTab(const ViewInit& init)
+    : View(init),
+      mGuidePart(*this, guideSteps(*this, [this] { return std::shared_ptr<engine::Widget>(mBtnStrengthen); })) {}
+
 int EquipStrengthenTab::getZsLv() const { return kZs; }
 
 void EquipStrengthenTab::configUI() {
@@ -105,9 +157,17 @@ void EquipStrengthenTab::configUI() {
     mImgNoItemPos = getWidget<engine::Picture>("imgNoItemPos");
     mBtnGetEquip = getWidget<engine::Button>("btnGetEquip");
     mItemArea = getWidget("itemArea");
-    mItemCon = getWidget("itemCon");
-    mLabItemName = getWidget<engine::Label>("labItemName");
-    mLabLv = getWidget<engine::Label>("labLv");
+    // The list template has widgets of the same names: these are the panel's own.
+    mItemCon = mItemArea->getChildByName("itemCon");
+    mLabItemName = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labItemName"));
+    mLabLv = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labLv"));
+    mImgLvName = getWidget<engine::Picture>("imgLvName");
+    mImgLvName2 = getWidget<engine::Picture>("imgLvName2");
+    mAttrArea = getWidget("attrArea");
+    mRlblAttr[0] = getWidget<engine::RichLabel>("rlblAttr1");
+    mRlblAttr[1] = getWidget<engine::RichLabel>("rlblAttr2");
+    mRlblRare = getWidget<engine::RichLabel>("rlblRare");
+    mRlblTop = getWidget<engine::RichLabel>("rlblTop");
     getWidget<engine::Label>("labNote")->setText(LanguageUtil::getLanguage(kNoteText));
     for (int i = 0; i < kPointCount; ++i) {
         mPoints[i] = getWidget("point" + std::to_string(i + 1));
@@ -155,6 +215,7 @@ void EquipStrengthenTab::addAllGlobalEventHandler() {
     addGlobalEventHandler<&EquipStrengthenTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
     addGlobalEventHandler<&EquipStrengthenTab::onStrengthenSuccessHandler>(Event::EQUIP_STRENGTHEN_SUCCESS);
     addGlobalEventHandler<&EquipStrengthenTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
+    addGlobalEventHandler<&EquipStrengthenTab::onGuideUpdateHandler>(Event::GUIDE_EVENT_GUIDE_UPDATE);
     ModulesDefine& m = app().modules();
     m.get<BagManager>().addEventListener<&EquipStrengthenTab::onBagUpdateHandler>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
@@ -187,6 +248,7 @@ void EquipStrengthenTab::removeAllGlobalEventHandler() {
 void EquipStrengthenTab::active(const ViewArgs& args) {
     View::active(args);
     drawPanel();
+    checkGuide();
     if (!mNowSelectEquipTab) {
         chooseGroup();
     }
@@ -201,6 +263,7 @@ void EquipStrengthenTab::active(const ViewArgs& args) {
 
 bool EquipStrengthenTab::deactive() {
     const bool done = View::deactive();
+    mGuidePart.onDeactive();
     for (auto& effect : mPointEffList) {
         UIEffectManager::disposeIfLive(effect);
     }
@@ -256,23 +319,10 @@ const EquipDataVo* EquipStrengthenTab::recordOf(const std::shared_ptr<const Prop
 }
 
 void EquipStrengthenTab::chooseGroup() {
-    const RoleEquipManager& worn = app().modules().get<RoleEquipManager>();
-    std::optional<int> red, equipped;
-    for (int group : {EquipConst::EvolutionSubTabType::Armor, EquipConst::EvolutionSubTabType::Weapon}) {
-        if (model().checkViewSubTypeThingTip(group)) {
-            red = group;
-            break;
-        }
-        if (!equipped) {
-            for (int pos : EquipStrengthenManager::getEquipPosListByViewSubType(group)) {
-                if (worn.findEquipByPos(kZs, pos)) {
-                    equipped = group;
-                    break;
-                }
-            }
-        }
-    }
-    buildGroup(red.value_or(equipped.value_or(EquipConst::EvolutionSubTabType::Armor)), false);
+    buildGroup(chooseEquipGroup(
+                   kZs, [](int group) { return model().checkViewSubTypeThingTip(group); },
+                   [](int group) { return EquipStrengthenManager::getEquipPosListByViewSubType(group); }),
+               false);
 }
 
 void EquipStrengthenTab::buildGroup(int group, bool clicked) {
@@ -336,26 +386,16 @@ void EquipStrengthenTab::clearGroup() {
 }
 
 void EquipStrengthenTab::autoSelect() {
-    std::optional<size_t> candidate, firstWorn;
-    int candidateLv = 0;
+    std::array<EquipGroupCell, kSlotCount> cells;
     for (size_t i = 0; i < mListSlots.size(); ++i) {
         const ListSlot& slot = mListSlots[i];
-        if (!slot.item) {
-            continue;
-        }
         const EquipDataVo* record = recordOf(slot.item);
-        if (!record) {
-            return;
-        }
-        if (model().checkPosIsCanUpgrade(slot.pos) && (!candidate || record->getStrengthenLv() < candidateLv)) {
-            candidate = i;
-            candidateLv = record->getStrengthenLv();
-        }
-        if (!firstWorn) {
-            firstWorn = i;
-        }
+        cells[i] = {slot.item != nullptr, record != nullptr, record && model().checkPosIsCanUpgrade(slot.pos),
+                    record ? record->getStrengthenLv() : 0};
     }
-    selectSlot(candidate.value_or(firstWorn.value_or(0)));
+    if (const std::optional<size_t> chosen = chooseEquipGroupCell(cells)) {
+        selectSlot(*chosen);
+    }
 }
 
 void EquipStrengthenTab::refreshSlot(size_t index) {
@@ -439,6 +479,9 @@ void EquipStrengthenTab::drawPanel() {
     mItemArea->setVisible(true);
     const EquipDataVo* record = recordOf(slot.item);
     mLabLv->setVisible(record != nullptr);
+    mImgLvName->setVisible(record != nullptr);
+    mImgLvName2->setVisible(record != nullptr);
+    mAttrArea->setVisible(false);
     mStrengthenArea->setVisible(false);
     mUpStarArea->setVisible(false);
     mTopArea->setVisible(false);
@@ -447,12 +490,26 @@ void EquipStrengthenTab::drawPanel() {
         return;
     }
     const int lv = record->getStrengthenLv();
+    const int64_t colour = model().getSuitColorByPosAndStrengthenLv(slot.pos, lv);
     mLabLv->setText(std::to_string(lv));
+    mLabLv->setFontName(std::string(EquipConst::getFontNameByColor(colour)));
+    mImgLvName->loadTexture("equip.StrengthenName" + std::to_string(colour) + ".png");
+    mImgLvName2->loadTexture("equip.StrengthenName" + std::to_string(colour) + "_2.png");
     drawPoints(lv);
+    const EquipStrengthenVo* cur = model().getDataByPosAndLv(slot.pos, lv);
     const EquipStrengthenVo* next = model().getDataByPosAndLv(slot.pos, lv + 1);
+    mAttrArea->setVisible(next != nullptr);
     if (!next) {
         mTopArea->setVisible(true);
+        if (cur) {
+            drawTop(*cur);
+        } else {
+            mRlblTop->setText("");
+        }
         return;
+    }
+    if (cur) {
+        drawAttributes(slot.pos, *cur, *next);
     }
     if (record->getEquipStar() >= next->getLimitStar() || record->getIsJewelryEquip()) {
         mStrengthenArea->setVisible(true);
@@ -470,6 +527,115 @@ void EquipStrengthenTab::drawPanel() {
         mBtnUpStar->seek<engine::Label>("lab")->setText(LanguageUtil::getLanguage(kUpStarBtnText));
     }
     Color::setLabelColor(*mLabUpStar, kUpStarColor);
+}
+
+void EquipStrengthenTab::drawAttributes(int pos, const EquipStrengthenVo& cur, const EquipStrengthenVo& next) {
+    for (size_t i = 0; i < mRlblAttr.size(); ++i) {
+        const auto& list = cur.getAttList();
+        if (i >= list.size()) {
+            mRlblAttr[i]->setText("");
+            continue;
+        }
+        const KeyValueVo& kv = list[i];
+        std::string line = HtmlUtil::color(attName(kv), AttConst::getTypeColorByType(kv.getKey())) + " " +
+                           HtmlUtil::color(attValue(kv), AttConst::getValueColorByType(kv.getKey()));
+        if (i < next.getAttList().size()) {
+            line += " " + attValue(next.getAttList()[i]);
+        }
+        mRlblAttr[i]->setText(line);
+    }
+    const KeyValueVo* a = rareOf(cur);
+    mRlblRare->setVisible(a != nullptr);
+    if (!a) {
+        return;
+    }
+    const std::string aColour = AttConst::getTypeColorByType(a->getKey());
+    std::string line = HtmlUtil::color(attName(*a) + "：", aColour);
+    // A change level without a row, or a row without that entry, shows the attribute alone.
+    const int64_t n = cur.getNextLv();
+    const EquipStrengthenVo* at = n > 0 ? model().getDataByPosAndLv(pos, int(n)) : nullptr;
+    const size_t r = size_t(cur.getRareAttrIndex());
+    const KeyValueVo* b = at && r <= at->getAttList().size() ? &at->getAttList()[r - 1] : nullptr;
+    const bool off = a->getValue() == 0;
+    if (!b) {
+        line += HtmlUtil::color(attValue(*a), aColour);
+    } else if (off) {
+        line += HtmlUtil::color(attValue(*b), AttConst::getTypeColorByType(b->getKey())) +
+                LanguageUtil::getLanguage(kRareOffText, std::to_string(n));
+    } else {
+        line += HtmlUtil::color(attValue(*a), aColour) +
+                LanguageUtil::getLanguage(kRareOnText, std::to_string(n), attValue(*b));
+    }
+    mRlblRare->setText(line);
+    mRlblRare->setOpacity(off ? kRareOffAlpha : 1.0);
+}
+
+void EquipStrengthenTab::drawTop(const EquipStrengthenVo& cur) {
+    const KeyValueVo* rare = rareOf(cur);
+    std::string text;
+    for (const KeyValueVo& kv : cur.getAttList()) {
+        const std::string typeColour = AttConst::getTypeColorByType(kv.getKey());
+        if (!text.empty()) {
+            text += "<br/>";
+        }
+        text += HtmlUtil::color(attName(kv), typeColour) + " " +
+                HtmlUtil::color(attValue(kv), &kv == rare ? typeColour : kTopValueColor);
+    }
+    mRlblTop->setText(text);
+}
+
+void EquipStrengthenTab::playRareUp(int pos, int lv) {
+    if (lv <= 0) {
+        return;
+    }
+    const EquipStrengthenVo* cur = model().getDataByPosAndLv(pos, lv);
+    const EquipStrengthenVo* prev = model().getDataByPosAndLv(pos, lv - 1);
+    const KeyValueVo* now = cur ? rareOf(*cur) : nullptr;
+    const KeyValueVo* before = prev ? rareOf(*prev) : nullptr;
+    if (!now || !before || now->getKey() != before->getKey() || now->getValue() <= before->getValue()) {
+        return;
+    }
+    if (mAttrArea->isVisible()) {
+        playNamed(kRareUpEffect, mRlblRare);
+    } else {
+        playNamed(kRareUpEffect, mRlblTop);
+    }
+}
+
+void EquipStrengthenTab::checkGuide() {
+    if (!strengthenGuideRuns()) {
+        return;
+    }
+    if (guideStep() == GuideConst::GuideStep::Three) {
+        guideItemChange();
+    }
+    mGuidePart.check();
+}
+
+void EquipStrengthenTab::guideItemChange() {
+    if (mNowSelectItem) {
+        const ListSlot& slot = mListSlots[*mNowSelectItem];
+        if (slot.item) {
+            const EquipDataVo* record = recordOf(slot.item);
+            if (!record || record->getStrengthenLv() < GuideConst::EQUIP_STRENGTHEN_GUIDE_LVL) {
+                return;
+            }
+        }
+    }
+    for (size_t i = 0; i < mListSlots.size(); ++i) {
+        const ListSlot& slot = mListSlots[i];
+        if (!slot.item) {
+            continue;
+        }
+        const EquipDataVo* record = recordOf(slot.item);
+        if (!record) {
+            return;
+        }
+        if (record->getStrengthenLv() < GuideConst::EQUIP_STRENGTHEN_GUIDE_LVL) {
+            selectSlot(i);
+            return;
+        }
+    }
 }
 
 void EquipStrengthenTab::drawPoints(int lv) {
@@ -656,7 +822,7 @@ void EquipStrengthenTab::onClickStrengthenBtnHandler() {
     const BagManager& bag = app().modules().get<BagManager>();
     for (const KeyValueVo& m : next->getMaterialList()) {
         if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
-            PropsConst::openPropsTipsAndAccess(m.getKey());
+            PropsConst::openPropsTipsAndAccess(m.getKey(), m.getValue(), true);
             return;
         }
     }
@@ -710,10 +876,15 @@ void EquipStrengthenTab::onEquipDetailHandler(const EquipDataVo& vo) {
     }
     for (size_t i = 0; i < mListSlots.size(); ++i) {
         if (mListSlots[i].item && mListSlots[i].item->getId() == vo.getId()) {
+            if (mNowSelectItem == i && strengthenGuideRuns() &&
+                (guideStep() == GuideConst::GuideStep::Three || guideStep() == GuideConst::GuideStep::Four)) {
+                guideItemChange();
+            }
             refreshSlot(i);
         }
     }
     drawSuit(true);
+    checkGuide();
 }
 
 void EquipStrengthenTab::onStrengthenSuccessHandler(const int64_t& id, const int& lv) {
@@ -729,9 +900,11 @@ void EquipStrengthenTab::onStrengthenSuccessHandler(const int64_t& id, const int
     if (lv > 1 && i == 1) {
         playNamed(kBandEffect, mItemArea);
     }
-    if (!recordOf(slot.item)) {
+    const EquipDataVo* record = recordOf(slot.item);
+    if (!record) {
         return;
     }
+    playRareUp(slot.pos, record->getStrengthenLv());
     mAddRow->clearSelections();
 }
 
@@ -739,6 +912,7 @@ void EquipStrengthenTab::onBagUpdateHandler() {
     for (size_t i = 0; i < mListSlots.size(); ++i) {
         checkSlotThingTip(i);
     }
+    mAddRow->dropGone();
     updateMaterialCounts();
     checkAddThingTip();
     checkSuitGlow();

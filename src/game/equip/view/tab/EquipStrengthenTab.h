@@ -11,6 +11,7 @@
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipZsLvPage.h"
+#include "game/guide/GuideParticipant.h"
 #include "game/props/PropsGrid.h"
 
 class EquipDataVo;
@@ -21,6 +22,7 @@ namespace engine {
 class Button;
 class Label;
 class Picture;
+class RichLabel;
 } // namespace engine
 
 // The strengthen page of the forge window: the worn tier-0 pieces of one group, the chosen
@@ -35,12 +37,13 @@ public:
     static constexpr int kPointCount = 5;
     static constexpr int64_t kPointEffect = 7101, kPointUpEffect = 7102, kBandEffect = 7103, kSuitGlowEffect = 7104,
                              kSuitRiseEffect = 7107, kGroupMarkEffect = 8104, kWeaponListEffect = 8129,
-                             kArmorListEffect = 8130;
+                             kArmorListEffect = 8130, kRareUpEffect = 8017;
     static constexpr int64_t kNoteText = 2196, kUpStarOrangeText = 2194, kUpStarText = 2195, kLevelText = 60098,
                              kUpStarOrangeBtnText = 60100, kUpStarBtnText = 60101, kSuitNeedText = 60103,
-                             kSuitDoneText = 86006;
+                             kSuitDoneText = 86006, kRareOffText = 2198, kRareOnText = 2199;
+    static constexpr double kRareOffAlpha = 0.5;
 
-    using View::View;
+    explicit EquipStrengthenTab(const ViewInit& init);
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -86,6 +89,11 @@ private:
     void drawPanel();
     void drawPoints(int lv);
     void drawMaterials(const EquipStrengthenVo& next);
+    void drawAttributes(int pos, const EquipStrengthenVo& cur, const EquipStrengthenVo& next);
+    void drawTop(const EquipStrengthenVo& cur);
+    void playRareUp(int pos, int lv);
+    void checkGuide();
+    void guideItemChange();
     void updateMaterialCounts();
     void resetMaterialSlots();
     void drawSuit(bool rise);
@@ -107,6 +115,7 @@ private:
     void onBagUpdateHandler();
     void onEquipUpdateHandler(const EquipUpdateRecord& record);
     void onSuitChangeHandler();
+    void onGuideUpdateHandler(const std::optional<bool>&) { checkGuide(); }
 
     std::array<std::shared_ptr<engine::Button>, 2> mBtnGroups;
     std::array<ListSlot, kSlotCount> mListSlots;
@@ -118,6 +127,12 @@ private:
     std::shared_ptr<engine::Widget> mItemCon;
     std::shared_ptr<engine::Label> mLabItemName;
     std::shared_ptr<engine::Label> mLabLv;
+    std::shared_ptr<engine::Picture> mImgLvName;
+    std::shared_ptr<engine::Picture> mImgLvName2;
+    std::shared_ptr<engine::Widget> mAttrArea;
+    std::array<std::shared_ptr<engine::RichLabel>, 2> mRlblAttr;
+    std::shared_ptr<engine::RichLabel> mRlblRare;
+    std::shared_ptr<engine::RichLabel> mRlblTop;
     std::array<std::shared_ptr<engine::Widget>, kPointCount> mPoints;
     std::shared_ptr<engine::Widget> mStrengthenArea;
     std::shared_ptr<engine::Widget> mMaterialArea;
@@ -140,4 +155,6 @@ private:
     std::array<std::shared_ptr<engine::Widget>, kPointCount> mPointEffList;
     std::shared_ptr<engine::Widget> mSuitGlow;
     std::shared_ptr<engine::Widget> mGroupMark;
+    // The strengthen guide: the button at its third step, the host's close button at the others.
+    GuideParticipant mGuidePart;
 };
