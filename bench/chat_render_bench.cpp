@@ -1,8 +1,9 @@
 // Rendering one chat message into rich text, and the chat window's merged All list.
 //
 // The message: 30 characters of a player's text with two face codes and two item links (the
-// shipped item 100001), rendered as its record does on first use (escape, faces, parameters,
-// placeholders), against a baseline that copies the text and runs one `find` per face code.
+// shipped item 100001), rendered as its record does on first use (escaped on the way, faces,
+// parameters, placeholders), against a baseline that copies the text and runs one `find` per
+// face code.
 // The merged list: 6 channels of 200 messages each, built and sorted by send time, against a
 // baseline that only concatenates the six lists. The messages arrive in time order, as they
 // do from the server.
@@ -15,7 +16,6 @@
 
 #include "BenchClient.h"
 #include "core/global/ModulesDefine.h"
-#include "core/utils/HtmlUtil.h"
 #include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
@@ -46,7 +46,7 @@ struct ChatClient {
 void BM_Render(benchmark::State& state) {
     ChatClient c;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LinkHelp::parseParam(HtmlUtil::escape(kText), kParams, false, false));
+        benchmark::DoNotOptimize(LinkHelp::parsePlayerText(kText, kParams, false, false));
     }
 }
 BENCHMARK(BM_Render);

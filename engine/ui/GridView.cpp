@@ -6,6 +6,11 @@
 namespace engine {
 
 void GridView::setItemModel(const Ptr& model) {
+    if (model != mModel) {
+        // Cells of the old model are not reused for the new one.
+        mSpare.clear();
+        mStaleLive = !mLive.empty();
+    }
     mModel = model;
     if (mModel) {
         mModel->removeFromParent();
@@ -159,7 +164,12 @@ void GridView::refresh(bool all) {
             mLive.erase(it);
             emit({.name = WidgetEvents::ItemLeave, .index = static_cast<int>(i), .item = cell});
             getInnerContainer()->removeChild(cell);
-            mSpare.push_back(cell);
+            if (!mStaleLive) {
+                mSpare.push_back(cell);
+            }
+        }
+        if (everything) {
+            mStaleLive = false;
         }
         const Ptr& inner = getInnerContainer();
         for (size_t i : want) {

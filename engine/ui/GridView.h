@@ -9,11 +9,11 @@ namespace engine {
 // A vertical grid of cells made lazily: only the cells of the rows in view exist. A cell is
 // a copy of the item model; it enters with ItemEnter (index from 0, the cell as `item`) when
 // its row comes into view and leaves with ItemLeave when it goes, and its widget is then kept
-// for reuse. Cell i sits in row i / columns and column i % columns, after the margins, with
-// the spacing between cells; the content is as high as its rows. Without an item model no
-// cells are made. The cells in view hold at most kMaxCellWidgets widgets together, a cell
-// weighing as many as its model holds (its own cells included); the first cells in index order
-// are made, and at least one.
+// for reuse by cells of the same model (a new model makes new cells). Cell i sits in row
+// i / columns and column i % columns, after the margins, with the spacing between cells; the
+// content is as high as its rows. Without an item model no cells are made. The cells in view
+// hold at most kMaxCellWidgets widgets together, a cell weighing as many as its model holds
+// (its own cells included); the first cells in index order are made, and at least one.
 class GridView : public ScrollView {
 public:
     // More than a screen can show; keeps a layout of tiny cells, or of grids in grids, from
@@ -82,7 +82,8 @@ private:
     bool mRefreshing = false;
     bool mRefreshAgain = false;
     bool mRefreshAll = false;
-    bool mHolding = false; // resizing the content: no refresh until done
+    bool mHolding = false;   // resizing the content: no refresh until done
+    bool mStaleLive = false; // the cells in view are of a model given up since
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/HtmlUtil.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RichTextEntities.h"
 #include "game/chat/model/LinkHelp.h"
@@ -64,6 +65,34 @@ TEST_F(ChatEscape, ANoticeKeepsItsMarkupAndEscapesItsValues) {
 TEST_F(ChatEscape, PlaceholdersAndFacesInAPlayersTextStillWork) {
     const std::string markup = message(5, "'{0}' /f001", {param(PT::String, "&")})->getContent(false);
     EXPECT_EQ(shown(markup), "'&' [image/chatFace/1.png 28*28]");
+}
+
+TEST_F(ChatEscape, EscapingOnTheWayWritesWhatEscapingFirstDoes) {
+    const std::vector<ChatParam> two = {param(PT::Props, "100001#&1#&0"), param(PT::String, "<b>&</b>")};
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<ChatParam> params;
+    };
+    const std::vector<Case> cases = {
+        {"syntax around a face", "</f007>[/f153]&/f001'\"", two},
+        {"syntax around placeholders", "&{0}&<{1}>", two},
+        {"syntax inside braces", "{<0>}{0'}{1&}", two},
+        {"braces that are not placeholders", "{{0}{00}{5}{}{x}", two},
+        {"no params keeps placeholders", "{0}<{1}>", {}},
+        {"face code and placeholder meet", "/f{0}{0/f001}/f&/f000<", two},
+        {"entities typed as text", "&lb;&amp;&#91;/f0&gt;", two},
+        {"only syntax", "<>[]&'\"", {}},
+        {"text without syntax", "大家好一起去打怪", two},
+        {"empty", "", two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool isMain : {false, true}) {
+            EXPECT_EQ(LinkHelp::parsePlayerText(c.text, c.params, false, isMain),
+                      LinkHelp::parseParam(HtmlUtil::escape(c.text), c.params, false, isMain));
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/utils/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -74,6 +78,55 @@ TEST(HtmlUtil, EscapeOutsideText) {
     }
     EXPECT_EQ(HtmlUtil::escape("[a]<b>&'"), "&lb;a&rb;&lt;b&gt;&amp;&apos;");
     EXPECT_EQ(HtmlUtil::color(HtmlUtil::escape("<b>"), "#ffffff"), "<font color = '#ffffff'>&lt;b&gt;</font>");
+}
+
+// The appending forms write what the plain ones write, on short texts and on texts too long
+// for their stack buffer, after text already in the output.
+TEST(HtmlUtil, AppendingFormsMatchThePlainOnes) {
+    std::string everySyntaxByte;
+    for (int i = 0; i < 120; ++i) {
+        everySyntaxByte += "[]<>&'\"";
+    }
+    std::string longPlain;
+    for (int i = 0; i < 200; ++i) {
+        longPlain += "字a";
+    }
+    const std::string cases[] = {
+        "",
+        "plain",
+        "&",
+        "#&",
+        "100001#&1#&0",
+        "经验药水",
+        "经验药水经验药水<",
+        "<font color='#f00'>x</font>",
+        "a' touch = 'true' value = 'evil",
+        everySyntaxByte,
+        longPlain,
+        longPlain + "&" + everySyntaxByte,
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::string out = "head";
+        HtmlUtil::appendEscaped(out, text);
+        EXPECT_EQ(out, "head" + engine::escapeRichText(text));
+        for (bool underline : {false, true}) {
+            for (std::optional<std::string_view> colour :
+                 {std::optional<std::string_view>(), std::optional<std::string_view>("#ff8604")}) {
+                std::string link = "head";
+                HtmlUtil::appendTouchLink(link, "x", {text, "#&", text}, colour, underline);
+                std::string expected =
+                    "head<font touch = 'true' value = '" + engine::escapeRichText(text + "#&" + text) + "'";
+                if (colour) {
+                    expected += " color = '#ff8604'";
+                }
+                if (underline) {
+                    expected += " underline = 'true'";
+                }
+                EXPECT_EQ(link, expected + ">x</font>");
+            }
+        }
+    }
 }
 
 TEST(Color, ConvertsTextsAndNumbers) {

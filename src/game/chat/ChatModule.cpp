@@ -5,6 +5,7 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/chat/ChatLinkActions.h"
+#include "game/chat/view/ChatFaceView.h"
 #include "game/chat/view/ChatLabaView.h"
 #include "game/chat/view/ChatView.h"
 
@@ -13,6 +14,7 @@ void registerChat(FeatureRegistry& r) {
     r.controller<ChatController>();
     r.protocol("ChatProtocol");
     r.view<ChatView>(UIRow::of("game/chat/view/ChatView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<ChatFaceView>(UIRow::of("game/chat/view/ChatFaceView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<ChatLabaView>(UIRow::of("game/chat/view/ChatLabaView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     LinkHandlers& links = r.publish(std::make_unique<LinkHandlers>());
     enterChatLinkActions(links);

@@ -134,6 +134,10 @@ static_assert(BagType::BAG_TYPE_FIGURE > BagType::BAG_TYPE_WAREHOUSE);
 // The worn-equipment store of a rebirth level, and back.
 constexpr int getEquipBagTypeByZsLv(int level) { return BagType::BAG_TYPE_FIGURE + level; }
 constexpr int getZsLvByEquipBagType(int bagType) { return bagType - BagType::BAG_TYPE_FIGURE; }
+// The store is one of the worn-equipment sets (rebirth levels 0 to 6).
+constexpr bool checkBagTypeIsEquip(int bagType) {
+    return bagType >= getEquipBagTypeByZsLv(0) && bagType <= getEquipBagTypeByZsLv(6);
+}
 
 // The kind tests every caller shares, by an item's type and sub-type.
 constexpr bool isTaskProps(int64_t type) { return type == PropsType::Task; }

@@ -44,7 +44,9 @@ inline constexpr int Auction = 4;          // provisional
 inline constexpr int JustLook = 5; // provisional
 // The same, beside the own item it can be compared with.
 inline constexpr int JustLookHaveCom = 6; // provisional
-inline constexpr std::array kAll{Bag, RoleInfoEquipTab, Warehouse, Auction, JustLook, JustLookHaveCom};
+// An item of the own bag or worn set, in the chat's picker.
+inline constexpr int Chat = 7; // provisional
+inline constexpr std::array kAll{Bag, RoleInfoEquipTab, Warehouse, Auction, JustLook, JustLookHaveCom, Chat};
 consteval bool distinct() {
     for (size_t i = 0; i < kAll.size(); ++i) {
         for (size_t j = i + 1; j < kAll.size(); ++j) {

@@ -12,12 +12,12 @@ void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anch
     AppContext::current().game().ui().open(type, nullptr, anchor, texts);
 }
 
-void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data) {
+View* showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data) {
     AppContext& ctx = AppContext::current();
     if (TipsRequestLog* log = ctx.modules().find<TipsRequestLog>()) {
         log->requests.push_back({std::string(type), anchor, data});
     }
-    ctx.game().ui().open(type, nullptr, anchor, std::move(data));
+    return ctx.game().ui().open(type, nullptr, anchor, std::move(data));
 }
 
 } // namespace TipsHelper

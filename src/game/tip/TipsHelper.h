@@ -9,6 +9,8 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/model/vo/RoleMenuTipsVo.h"
 
+class View;
+
 // Floating tips shown near the widget they explain.
 namespace TipsHelper {
 
@@ -36,6 +38,7 @@ public:
 void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor,
               const std::vector<std::string>& texts);
 // Opens the view of the tip kind with the anchor and the kind's data, and notes the request.
-void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data);
+// Answers the tip's view, for a caller that places it; null when the kind has no view.
+View* showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data);
 
 } // namespace TipsHelper

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,37 @@ TEST(GridView, MakesOnlyTheCellsOfRowsInViewCountingFromZero) {
     gv->reloadData();
     EXPECT_EQ(log.take(), (std::vector<std::string>{"-0", "-1", "-2", "-3", "+0", "+1", "+2", "+3"}));
     EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), 4u) << "cells left are kept aside, not in the grid";
+}
+
+TEST(GridView, ANewModelMakesNewCellsAndTheOldOnesLeave) {
+    Lists l;
+    auto gv = l.root->seek<GridView>("gvItem");
+    gv->setItemCount(3);
+    const std::vector<Widget::Ptr> oldCells = {gv->getCell(0), gv->getCell(1), gv->getCell(2)};
+    gv->setItemCount(0);
+    GridLog log(*gv);
+    gv->setItemCount(2);
+    auto isOld = [&](const Widget::Ptr& cell) {
+        return std::find(oldCells.begin(), oldCells.end(), cell) != oldCells.end();
+    };
+    EXPECT_TRUE(isOld(gv->getCell(0))) << "a cell of the same model is reused";
+
+    auto other = Widget::create("otherModel");
+    other->setSize({100, 100});
+    auto mark = Label::create("lblNum");
+    other->addChild(mark);
+    auto tag = Widget::create("onlyInTheNewModel");
+    other->addChild(tag);
+    log.take();
+    gv->setItemModel(other);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"-0", "-1", "+0", "+1"}));
+    for (size_t i : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(gv->getCell(i));
+        EXPECT_FALSE(isOld(gv->getCell(i)));
+        EXPECT_TRUE(gv->getCell(i)->seekByName("onlyInTheNewModel")) << "made of the new model, spares and all";
+    }
+    EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), 2u);
 }
 
 TEST(GridView, ACloneCopiesTheModelNotTheCells) {

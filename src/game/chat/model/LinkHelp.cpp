@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/common/AppContext.h"
@@ -14,6 +15,7 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/StringUtil.h"
+#include "engine/ui/RichTextEntities.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/campHall/model/CampHallManager.h"
@@ -41,6 +43,9 @@ constexpr std::string_view kUnknown = "?";
 constexpr double kCampIconWidth = 58;
 constexpr double kCampIconHeight = 27;
 constexpr double kMainIconScale = 0.9;
+// An item link's "[" and "]", escaped.
+constexpr std::string_view kOpenBracket = engine::richTextEntityFor('[');
+constexpr std::string_view kCloseBracket = engine::richTextEntityFor(']');
 
 // A field read as a whole decimal number, or not (a plain pair: optimised builds take an
 // optional of a number read this way for one that may be used unset).
@@ -55,6 +60,21 @@ struct IntField {
 
 IntField wholeInt(std::string_view s) {
     IntField out;
+    // Ids of up to 18 digits cannot overflow: read here, the rest by the general reader.
+    const bool negative = !s.empty() && s.front() == '-';
+    const std::string_view digits = negative ? s.substr(1) : s;
+    if (!digits.empty() && digits.size() <= 18) {
+        int64_t v = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') {
+                return out;
+            }
+            v = v * 10 + (c - '0');
+        }
+        out.v = negative ? -v : v;
+        out.ok = true;
+        return out;
+    }
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out.v);
     out.ok = !s.empty() && ec == std::errc() && end == s.data() + s.size();
     return out;
@@ -91,22 +111,67 @@ FieldViews viewsOf(std::string_view value) {
     return out;
 }
 
+// The first field of a value, as the split gives it: the first run of bytes that are not
+// separators. Item links read only this one.
+std::string_view firstFieldOf(std::string_view value) {
+    const auto isSeparator = [](char c) {
+        for (char s : ChatConsts::SERVER_OPERATOR) {
+            if (c == s) {
+                return true;
+            }
+        }
+        return false;
+    };
+    size_t b = 0;
+    while (b < value.size() && isSeparator(value[b])) {
+        ++b;
+    }
+    size_t e = b;
+    while (e < value.size() && !isSeparator(value[e])) {
+        ++e;
+    }
+    return value.substr(b, e - b);
+}
+
 template <class T>
 T* service() {
     return AppContext::current().modules().find<T>();
 }
 
+// The item service, looked up once for all the links of one message.
+class ItemService {
+public:
+    PropsManager* get() {
+        if (!mLooked) {
+            mProps = service<PropsManager>();
+            mLooked = true;
+        }
+        return mProps;
+    }
+
+private:
+    PropsManager* mProps = nullptr;
+    bool mLooked = false;
+};
+
 // Rendering appends every piece to the one text it writes (`out`).
 
-// The parameter's type number as text, on the stack.
+// The parameter's type number as text, on the stack; with the separator after it for a link
+// value that goes on with the parameter's value.
 class TypeText {
 public:
-    explicit TypeText(const ChatParam& p)
-        : mSize(size_t(std::to_chars(mText, mText + sizeof mText, p.type).ptr - mText)) {}
+    explicit TypeText(const ChatParam& p, bool withSeparator = false)
+        : mSize(size_t(std::to_chars(mText, mText + kDigits, p.type).ptr - mText)) {
+        if (withSeparator) {
+            ChatConsts::SERVER_OPERATOR.copy(mText + mSize, ChatConsts::SERVER_OPERATOR.size());
+            mSize += ChatConsts::SERVER_OPERATOR.size();
+        }
+    }
     operator std::string_view() const { return {mText, mSize}; }
 
 private:
-    char mText[16];
+    static constexpr size_t kDigits = 16;
+    char mText[kDigits + ChatConsts::SERVER_OPERATOR.size()];
     size_t mSize;
 };
 
@@ -118,9 +183,9 @@ auto escaped(std::string_view text) {
 // A link whose value is the type alone, or the type, "#&" and the parameter's value.
 template <class Text>
 void putLink(std::string& out, const Text& text, const ChatParam& p, bool withValue, std::string_view colour) {
-    const TypeText type(p);
+    const TypeText type(p, withValue);
     if (withValue) {
-        HtmlUtil::appendTouchLink(out, text, {type, ChatConsts::SERVER_OPERATOR, p.value}, colour, false);
+        HtmlUtil::appendTouchLink(out, text, {type, p.value}, colour, false);
     } else {
         HtmlUtil::appendTouchLink(out, text, {type}, colour, false);
     }
@@ -138,9 +203,9 @@ void putItemLink(std::string& out, const ChatParam& p, std::optional<std::string
         return;
     }
     const auto text = [&](std::string& o) {
-        HtmlUtil::appendEscaped(o, "[");
+        o += kOpenBracket;
         HtmlUtil::appendEscaped(o, *name);
-        HtmlUtil::appendEscaped(o, "]");
+        o += kCloseBracket;
     };
     putLink(out, text, p, true, colour);
 }
@@ -154,18 +219,32 @@ void putLanguageLink(std::string& out, int64_t text, const ChatParam& p, bool wi
     putLink(out, LanguageUtil::getLanguage(text), p, withValue, Color::getEnoughGreenStr());
 }
 
+// The image markup of face n (1 to CHAT_FACE_COUNT). The faces are a fixed set of paths, so
+// each markup is made once, by the builders, on first use.
+const std::string& faceMarkup(int face) {
+    using Table = std::array<std::string, ChatConsts::CHAT_FACE_COUNT>;
+    static const Table table = [] {
+        Table t;
+        for (int n = 1; n <= ChatConsts::CHAT_FACE_COUNT; ++n) {
+            const std::string index = numberToText(static_cast<int64_t>(n));
+            HtmlUtil::appendImgSize(
+                t[static_cast<size_t>(n - 1)], [&](std::string& o) { URLManager::appendChatFaceURL(o, index); }, 28,
+                28);
+        }
+        return t;
+    }();
+    return table[static_cast<size_t>(face - 1)];
+}
+
 // The face code at `at` (the text has "/f" there) as its image; when no face follows, the
 // "/f" as text. Returns where the text goes on.
 size_t putFaceAt(std::string& out, std::string_view text, size_t at) {
     const size_t d = at + ChatConsts::FACE_OPERATOR.size();
     auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
     if (isDigit(d) && isDigit(d + 1) && isDigit(d + 2)) {
-        int face = (text[d] - '0') * 100 + (text[d + 1] - '0') * 10 + (text[d + 2] - '0');
+        const int face = (text[d] - '0') * 100 + (text[d + 1] - '0') * 10 + (text[d + 2] - '0');
         if (face > 0) {
-            face = std::min(face, ChatConsts::CHAT_FACE_COUNT);
-            const std::string index = numberToText(static_cast<int64_t>(face));
-            HtmlUtil::appendImgSize(
-                out, [&](std::string& o) { URLManager::appendChatFaceURL(o, index); }, 28, 28);
+            out += faceMarkup(std::min(face, ChatConsts::CHAT_FACE_COUNT));
             return d + 3;
         }
     }
@@ -195,9 +274,8 @@ void putNumber(std::string& out, std::string_view value) {
     HtmlUtil::appendColor(out, escaped(text), colour);
 }
 
-void putProps(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
-    const FieldViews f = viewsOf(param.value);
-    const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
+void putProps(std::string& out, const ChatParam& param, bool isSystem, bool isMain, ItemService& items) {
+    const IntField tid = wholeInt(firstFieldOf(param.value));
     if (param.type == Param_Types::PetEquip) {
         const PetEquipManager* pets = service<PetEquipManager>();
         const PetEquipVo::Base* base = tid && pets ? pets->getBaseVo(*tid) : nullptr;
@@ -208,7 +286,7 @@ void putProps(std::string& out, const ChatParam& param, bool isSystem, bool isMa
         putItemLink(out, param, base->name, base->color, isSystem, isMain);
         return;
     }
-    PropsManager* props = service<PropsManager>();
+    PropsManager* props = items.get();
     const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
     if (!base) {
         putItemLink(out, param, std::nullopt, 0, isSystem, isMain);
@@ -217,10 +295,10 @@ void putProps(std::string& out, const ChatParam& param, bool isSystem, bool isMa
     putItemLink(out, param, base->getName(), base->getColor(), isSystem, isMain);
 }
 
-void putEquip(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
+void putEquip(std::string& out, const ChatParam& param, bool isSystem, bool isMain, ItemService& items) {
     const FieldViews f = viewsOf(param.value);
     const IntField tid = f.empty() ? IntField{} : wholeInt(f[0]);
-    PropsManager* props = service<PropsManager>();
+    PropsManager* props = items.get();
     const PropsBaseVo* base = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;
     // The value's own quality: an equipment item's may differ from its template's.
     const IntField quality = f.size() > 3 ? wholeInt(f[3]) : IntField{};
@@ -348,12 +426,12 @@ void putMapName(std::string& out, const ChatParam& param) {
     HtmlUtil::appendColor(out, escaped(scene->name), kPlaceColour);
 }
 
-void putParam(std::string& out, const ChatParam& param, bool isSystem, bool isMain) {
+void putParam(std::string& out, const ChatParam& param, bool isSystem, bool isMain, ItemService& items) {
     switch (static_cast<Param_Types>(param.type)) {
     case Param_Types::Number: putNumber(out, param.value); return;
     case Param_Types::Props:
-    case Param_Types::PetEquip: putProps(out, param, isSystem, isMain); return;
-    case Param_Types::Equip: putEquip(out, param, isSystem, isMain); return;
+    case Param_Types::PetEquip: putProps(out, param, isSystem, isMain, items); return;
+    case Param_Types::Equip: putEquip(out, param, isSystem, isMain, items); return;
     case Param_Types::Player:
     case Param_Types::PlayerCamp: putPlayer(out, param, isMain); return;
     case Param_Types::TeamMission: putTeamMission(out, param.value); return;
@@ -512,10 +590,12 @@ std::string decodeNumber(std::string_view value) {
     return rendered([&](std::string& out) { putNumber(out, value); });
 }
 std::string decodeProps(const ChatParam& param, bool isSystem, bool isMain) {
-    return rendered([&](std::string& out) { putProps(out, param, isSystem, isMain); });
+    ItemService items;
+    return rendered([&](std::string& out) { putProps(out, param, isSystem, isMain, items); });
 }
 std::string decodeEquip(const ChatParam& param, bool isSystem, bool isMain) {
-    return rendered([&](std::string& out) { putEquip(out, param, isSystem, isMain); });
+    ItemService items;
+    return rendered([&](std::string& out) { putEquip(out, param, isSystem, isMain, items); });
 }
 std::string decodePlayer(const ChatParam& param, bool isMain) {
     return rendered([&](std::string& out) { putPlayer(out, param, isMain); });
@@ -569,27 +649,138 @@ std::string decodeGoModuleEnter(const ChatParam& param) {
     return rendered([&](std::string& out) { putLanguageLink(out, 60059, param, true); });
 }
 std::string decodeParam(const ChatParam& param, bool isSystem, bool isMain) {
-    return rendered([&](std::string& out) { putParam(out, param, isSystem, isMain); });
+    ItemService items;
+    return rendered([&](std::string& out) { putParam(out, param, isSystem, isMain, items); });
 }
 
-std::string parseParam(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain) {
-    std::string out;
-    out.reserve(text.size() + 160 * params.size() + 160);
-    // Faces, then the parameters' texts for the placeholders, in one pass: a placeholder is
-    // braces and digits only, so none spans a face code, and a face's markup has no brace. A
-    // parameter is rendered where its placeholder is met (rendering is pure).
-    const auto put = [&](size_t k, std::string& o) { putParam(o, params[k], isSystem, isMain); };
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = text.find(ChatConsts::FACE_OPERATOR, i);
-        if (at == std::string_view::npos) {
+namespace {
+
+// What the pass over a message's text stops at: a byte the markup reads as syntax (when the
+// text is escaped on the way), the "/" of a face code, the "{" of a placeholder.
+enum Stop : unsigned char { kPlain = 0, kSyntax, kSlash, kBrace };
+template <bool Escape>
+constexpr std::array<unsigned char, 256> kStops = [] {
+    std::array<unsigned char, 256> table{};
+    if (Escape) {
+        for (const engine::RichTextEntity& e : engine::kRichTextEntities) {
+            table[static_cast<unsigned char>(e.ch)] = kSyntax;
+        }
+    }
+    table[static_cast<unsigned char>(ChatConsts::FACE_OPERATOR[0])] = kSlash;
+    table[static_cast<unsigned char>('{')] = kBrace;
+    return table;
+}();
+static_assert(kStops<true>[static_cast<unsigned char>(ChatConsts::FACE_OPERATOR[0])] == kSlash &&
+                  kStops<true>[static_cast<unsigned char>('{')] == kBrace,
+              "no syntax byte starts a face code or a placeholder");
+
+// Where the run of bytes of 0x80 and above that starts at `i` ends.
+size_t skipHighBytes(std::string_view text, size_t i) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    while (i + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & kHigh) != kHigh) {
             break;
         }
-        ExtendString::appendSubstitutedBy(out, text.substr(i, at - i), params.size(), put);
-        i = putFaceAt(out, text, at);
+        i += 8;
     }
-    ExtendString::appendSubstitutedBy(out, text.substr(i), params.size(), put);
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+// The parameter index of a placeholder's digits, as `substitute` reads it (no leading zero);
+// the short keys every message has are read here, longer ones by the general reader.
+std::optional<size_t> placeholderOf(std::string_view digits) {
+    if (digits.size() > 1 && digits.front() == '0') {
+        return std::nullopt;
+    }
+    if (digits.size() > 9) {
+        return ExtendString::detail::placeholderIndex(digits);
+    }
+    size_t n = 0;
+    for (char c : digits) {
+        n = n * 10 + static_cast<size_t>(c - '0');
+    }
+    return n;
+}
+
+// Faces, then the parameters' texts for the placeholders, in one pass: a placeholder is
+// braces and digits only, so none spans a face code, and a face's markup has no brace. A
+// parameter is rendered where its placeholder is met (rendering is pure). Escaping on the way
+// writes what escaping the whole text first would: the syntax bytes are none of "/", "f",
+// "{", "}" or the digits, and their entities hold none of them either.
+template <bool Escape>
+std::string renderText(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain) {
+    std::string out;
+    out.reserve(text.size() + 160 * params.size() + 160);
+    const std::array<unsigned char, 256>& stops = kStops<Escape>;
+    ItemService items;
+    const size_t n = text.size();
+    size_t run = 0; // the start of the text not written yet
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            // Bytes of characters beyond ASCII are never stops: a run of them is passed over
+            // eight at a time.
+            i = skipHighBytes(text, i);
+            continue;
+        }
+        const unsigned char stop = stops[byte];
+        if (stop == kPlain) {
+            ++i;
+            continue;
+        }
+        if (stop == kSyntax) {
+            out.append(text.data() + run, i - run);
+            out += engine::richTextEntityFor(text[i]);
+            run = ++i;
+            continue;
+        }
+        if (stop == kSlash) {
+            if (text.substr(i).starts_with(ChatConsts::FACE_OPERATOR)) {
+                out.append(text.data() + run, i - run);
+                i = putFaceAt(out, text, i);
+                run = i;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        // A placeholder of a parameter, or a "{" of the text.
+        if (!params.empty()) {
+            size_t k = i + 1;
+            while (k < n && text[k] >= '0' && text[k] <= '9') {
+                ++k;
+            }
+            if (k > i + 1 && k < n && text[k] == '}') {
+                const std::optional<size_t> index = placeholderOf(text.substr(i + 1, k - i - 1));
+                if (index && *index < params.size()) {
+                    out.append(text.data() + run, i - run);
+                    putParam(out, params[*index], isSystem, isMain, items);
+                    i = k + 1;
+                    run = i;
+                    continue;
+                }
+            }
+        }
+        ++i;
+    }
+    out.append(text.data() + run, n - run);
     return out;
+}
+
+} // namespace
+
+std::string parseParam(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain) {
+    return renderText<false>(text, params, isSystem, isMain);
+}
+
+std::string parsePlayerText(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain) {
+    return renderText<true>(text, params, isSystem, isMain);
 }
 
 namespace {

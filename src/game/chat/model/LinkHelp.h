@@ -43,6 +43,9 @@ std::string packageFace(int64_t index);
 // The rich text of a message. The text must already be safe markup: the record escapes a
 // player's text before it comes here; parameter values are escaped here.
 std::string parseParam(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain);
+// The same for a player's raw text, escaped as it is rendered: what
+// `parseParam(HtmlUtil::escape(text), ...)` gives, in one pass.
+std::string parsePlayerText(std::string_view text, const std::vector<ChatParam>& params, bool isSystem, bool isMain);
 // Face codes to face images; a code of face 0 stays text.
 std::string decodeFace(std::string_view text);
 // One parameter's display text, by its type.

@@ -422,7 +422,10 @@ void ChatView::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
         vo.module = RoleMenuTipsConst::Module::Chat;
         vo.playerId = message->playerId;
         vo.campKnighthood = message->campKnighthood;
-        TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, vo);
+        // The menu opens without an anchor and is then put where the window keeps its place.
+        if (View* menu = TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, vo); menu && menu->getUI()) {
+            menu->getUI()->setScreenPosition(mRoleMenuArea->getScreenPosition());
+        }
     };
     for (const char* name : {"imgHeadIcon", "labName"}) {
         if (auto w = part(*cell, name)) {
