@@ -168,6 +168,14 @@ TEST_F(ActivityEntryTest, CountsShowDoneOverAllowedInTwoLines) {
     EXPECT_DOUBLE_EQ(labelBg(), Entry::kOneLine);
 }
 
+TEST_F(ActivityEntryTest, TheEntryIsChosenOnceTheHudIsBuilt) {
+    running(2001, 0, 3, 10);
+    EXPECT_FALSE(entry()->isVisible() && !label().empty());
+    enter(SceneConst::SceneType::Normal);
+    ASSERT_TRUE(entry()->isVisible());
+    EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
+}
+
 TEST_F(ActivityEntryTest, TheFactionWarsSecondStageShowsItsTextInsteadOfCounts) {
     running(L::CampWar, 5, 1, 3);
     running(2001, 1);

@@ -166,6 +166,32 @@ TEST_F(MenuTest, UnlockedRowsFillTheGridsInTheirOrderAndTheSeparatorFollowsTheBo
     EXPECT_FALSE(entry(2020)->seekByName("imgLock")->isVisible());
 }
 
+TEST_F(MenuTest, TheButtonsOfItsMapAreInTheLayoutAndShowOnlyUnlocked) {
+    open();
+    for (const auto& [f, name] : ModuleOpenConst::MainRightTopViewOpen) {
+        auto button = menu()->getUI()->seekByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isVisible()) << name;
+    }
+    unlock({F::Bag});
+    EXPECT_TRUE(w("btnBag")->isVisible());
+    EXPECT_FALSE(w("btnDaily")->isVisible());
+}
+
+TEST_F(MenuTest, TheMenuHidesTheRightGroupWhileOpenAndCollapsingBringsItBack) {
+    ASSERT_TRUE(t.ui().isOpened("MainRightTopMenuView"));
+    open();
+    EXPECT_FALSE(t.ui().isOpened("MainRightTopMenuView"));
+    EXPECT_FALSE(t.ui().isOpened("RadarView"));
+    EXPECT_FALSE(w("btnDetail")->isVisible());
+    EXPECT_TRUE(w("btnClose")->isVisible());
+    t.tap(*w("btnClose"));
+    t.advance(0.15);
+    EXPECT_FALSE(t.ui().isOpened("MainRightTopView"));
+    EXPECT_TRUE(t.ui().isOpened("MainRightTopMenuView"));
+    EXPECT_TRUE(t.ui().isOpened("RadarView"));
+}
+
 TEST(MenuLayoutTest, ThePanelGrowsByTheRowsOfEachGrid) {
     const auto l = MainRightTopView::panelLayout(100, 80, 5, 1);
     EXPECT_DOUBLE_EQ(l.topGridHeight, 204);
