@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@
 #include "game/mainui/model/MainUIManager.h"
 #include "game/mainui/model/NoticeManager.h"
 #include "game/mainui/subCtr/CollectViewController.h"
+#include "game/mainui/subCtr/MainRightTopController.h"
+#include "game/mainui/subCtr/RadarController.h"
+#include "game/mainui/subCtr/SkillHoldController.h"
+#include "game/mainui/subCtr/TargetHeadController.h"
 #include "game/mainui/subCtr/NoticeController.h"
 #include "game/mainui/view/sub/CollectView.h"
 #include "game/mainui/view/sub/SingBar.h"
@@ -290,6 +295,36 @@ TEST_F(SubControllerTest, NoticesFollowTheSwitchAndTheModesDynamicList) {
     notices.setIsShowNotice(false);
     notices.setIsShowNotice(true);
     EXPECT_FALSE(open("NoticeView")) << "switched off for the run";
+}
+
+TEST_F(SubControllerTest, TheViewControllersOpenAndCloseTheirViewsByName) {
+    enter();
+    View* root = t.module<MainUIController>().getView();
+    struct Case {
+        const char* view;
+        std::function<void(View*)> open;
+        std::function<void()> close;
+    };
+    auto& radar = t.module<RadarController>();
+    auto& skills = t.module<SkillHoldController>();
+    auto& heads = t.module<TargetHeadController>();
+    const std::vector<Case> cases{
+        {"RadarView", [&](View* p) { radar.open(p); }, [&] { radar.close(); }},
+        {"SkillHoldView", [&](View* p) { skills.open(p); }, [&] { skills.close(); }},
+        {"TargetHeadShowView", [&](View* p) { heads.open(p); }, [&] { heads.close(); }},
+    };
+    for (const Case& c : cases) {
+        c.close();
+        EXPECT_FALSE(open(c.view)) << c.view;
+        c.close(); // closing a closed view does nothing
+        c.open(root);
+        ASSERT_TRUE(open(c.view)) << c.view;
+        EXPECT_EQ(t.ui().getOpenedUI(c.view)->getParent(), root) << c.view;
+    }
+    // The menu stands under the HUD root whatever parent is passed.
+    t.module<MainRightTopController>().open(nullptr);
+    ASSERT_TRUE(open("MainRightTopView"));
+    EXPECT_EQ(t.ui().getOpenedUI("MainRightTopView")->getParent(), root);
 }
 
 // ---- the gathering button
