@@ -16,6 +16,7 @@
 #include "game/camp/CampEvents.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/common/ThingTipIcon.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -307,6 +308,14 @@ TEST_F(StripGuideTest, TheGeneralCheckPointsAtARightTopEntranceAndStoresIt) {
     t.bus().dispatchEvent(Event::SHOW_MAIN_RIGHT_VIEW);
     EXPECT_EQ(strip()->guideState().mGuideFunctionId, F::Menu);
     EXPECT_EQ(pointed(), w("btnDetail").get());
+    // Checked again, the button keeps one ring.
+    t.bus().dispatchEvent(Event::SHOW_MAIN_RIGHT_VIEW);
+    t.advance(0.02);
+    size_t rings = 0;
+    for (const auto& child : w("btnDetail")->getChildren()) {
+        rings += child->hasParam(UIEffectManager::kEffectTypeParam) ? 1 : 0;
+    }
+    EXPECT_EQ(rings, 1u);
     // Closing the strip takes its arrow and its state.
     t.ui().close("MainRightTopMenuView");
     EXPECT_EQ(pointed(), nullptr);

@@ -286,6 +286,11 @@ void MainRightTopMenuView::checkGuide() {
 }
 
 void MainRightTopMenuView::pointAt(const engine::Widget::Ptr& button) {
+    // One arrow at a time: a ring of an earlier pointing goes.
+    for (auto& old : mPointEffects) {
+        UIEffectManager::disposeIfLive(old);
+    }
+    mPointEffects.clear();
     if (auto effect = app().modules().get<UIEffectManager>().play(kPointEffect, button)) {
         effect->setPosition(button->getSize().width / 2, button->getSize().height / 2);
         mPointEffects.push_back(std::move(effect));

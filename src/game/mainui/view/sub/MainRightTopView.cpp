@@ -549,6 +549,11 @@ void MainRightTopView::raisePointer(const engine::Widget::Ptr& entry) {
 }
 
 void MainRightTopView::pointEffect(const engine::Widget::Ptr& widget) {
+    // One arrow at a time: a ring of an earlier pointing goes.
+    for (auto& old : mPointEffects) {
+        UIEffectManager::disposeIfLive(old);
+    }
+    mPointEffects.clear();
     auto effect = app().modules().get<UIEffectManager>().play(kPointEffect, widget);
     centre(effect, *widget);
     if (effect) {
