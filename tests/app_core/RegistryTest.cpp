@@ -98,6 +98,8 @@ struct RegistryTest : ::testing::Test {
 
 // Model classes that are bases only: their derived models have the rows.
 const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
+// Controller classes that are bases only: the HUD's sub-controllers derive from it.
+const std::set<std::string> kControllerBasesOnly{"SubUIBaseController"};
 // Controller classes their owner makes on first use, one per context: the auto-battle
 // strategies, made by the auto-battle controller.
 const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",
@@ -114,7 +116,7 @@ TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     for (const auto& [name, base] : classes.baseOf) {
         if (classes.derivesFrom(name, {"Controller"})) {
             ++controllers;
-            if (kControllersMadeByOwners.count(name)) {
+            if (kControllersMadeByOwners.count(name) || kControllerBasesOnly.count(name)) {
                 continue;
             }
             EXPECT_TRUE(modules().Controllers.contains(name)) << name << " has no controller row";
@@ -160,6 +162,15 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CounterAttackController",
                                             "MainUIController",
                                             "MainIconController",
+                                            "CollectViewController",
+                                            "SingBarController",
+                                            "JoystickController",
+                                            "NoticeController",
+                                            "PlayerHeadController",
+                                            "RadarController",
+                                            "MainRightTopController",
+                                            "SkillHoldController",
+                                            "TargetHeadController",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",
@@ -178,6 +189,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BossBGMController",
                                             "EquipDataController",
                                             "EquipController",
+                                            "LimitActivityController",
                                             "OneVsManyController",
                                             "GuideController",
                                             "TaskDupGuideController",

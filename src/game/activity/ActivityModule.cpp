@@ -1,4 +1,7 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/activity/LimitActivityController.h"
+#include "game/activity/model/DailyManager.h"
+#include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
@@ -7,4 +10,7 @@ void registerActivity(FeatureRegistry& r) {
     r.model<FirstRechargeManager>();
     r.model<LimitActivityManager>();
     r.model<SevenDayActivityManager>();
+    r.model<DailyManager>();
+    r.model<TavrinManager>();
+    r.controller<LimitActivityController>();
 }

@@ -224,7 +224,8 @@ void FightPacketHandlers::onFightSingHandler(const FightProtocol::SC_FIGHT_SING&
     }
     const int64_t skillId = msg.skill_id();
     if (msg.sing_time() > 0) {
-        vo->setSingSkillId(skillId, msg.sing_time(), msg.target_id(), kindOf(msg.target_type()));
+        vo->setSingSkillId(skillId, msg.sing_time(), msg.target_id(), kindOf(msg.target_type()),
+                           mCtx.game().getTimer());
         mCtx.modules().get<FightPlayerUtil>().playSing(skillId, msg.attack_id(), casterType, msg.target_id(),
                                                        kindOf(msg.target_type()));
         return;

@@ -90,4 +90,10 @@ inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHLEAVE{"ALPHA_TOUCHLEA
 inline constexpr EventName<int64_t, int64_t> MAIN_UI_EXP_CHANGE{"MAIN_UI_EXP_CHANGE"};
 inline constexpr EventName<int64_t, int64_t> MAIN_UI_PET_EXP_CHANGE{"MAIN_UI_PET_EXP_CHANGE"};
 
+// The HUD's sub-controllers and the gathering button: where the button's top centre stands on
+// screen; a request to close every interaction view; the boss-watch mark of the player head.
+inline constexpr EventName<engine::Vector2> SAVE_GATHER_POS{"SAVE_GATHER_POS"};
+inline constexpr EventName<> CLOSE_ALL_THING_INTERACTIVE_VIEW{"CLOSE_ALL_THING_INTERACTIVE_VIEW"};
+inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATCH_BOSS_BORN"};
+
 } // namespace Event

@@ -23,6 +23,19 @@
 #include "game/mainui/view/sub/SkillHoldView.h"
 #include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
+#include "game/mainui/subCtr/CollectViewController.h"
+#include "game/mainui/subCtr/JoystickController.h"
+#include "game/mainui/subCtr/MainRightTopController.h"
+#include "game/mainui/subCtr/NoticeController.h"
+#include "game/mainui/subCtr/PlayerHeadController.h"
+#include "game/mainui/subCtr/RadarController.h"
+#include "game/mainui/subCtr/SingBarController.h"
+#include "game/mainui/subCtr/SkillHoldController.h"
+#include "game/mainui/subCtr/TargetHeadController.h"
+#include "game/mainui/view/sub/CollectView.h"
+#include "game/mainui/view/sub/MainRightTopMenuView.h"
+#include "game/mainui/view/sub/NoticeView.h"
+#include "game/mainui/view/sub/SingBar.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
@@ -58,6 +71,23 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainRightTopView>(std::move(menu));
     // Over the HUD, under the windows; it closes itself when its lines have flown.
     r.view<AttFlyUpView>(UIRow::of("game/mainui/view/sub/AttFlyUpView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The HUD's sub-controllers and the views they open on demand: the gathering button and the
+    // notices under the HUD root, the cast bar at top level.
+    r.controller<CollectViewController>();
+    r.controller<SingBarController>();
+    r.controller<JoystickController>();
+    r.controller<NoticeController>();
+    r.controller<PlayerHeadController>();
+    r.controller<RadarController>();
+    r.controller<MainRightTopController>();
+    r.controller<SkillHoldController>();
+    r.controller<TargetHeadController>();
+    r.view<CollectView>(UIRow::of("game/mainui/view/sub/CollectView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<NoticeView>(UIRow::of("game/mainui/view/sub/NoticeView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<SingBar>(UIRow::of("game/mainui/view/sub/SingBar", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The right-top strip, opened under the HUD root by the mode lists.
+    r.view<MainRightTopMenuView>(
+        UIRow::of("game/mainui/view/sub/MainRightTopMenuView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Without the HUD the menu opens on its own.
     r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::Menu,
                                           [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {

@@ -224,7 +224,13 @@ inline constexpr std::array<int64_t, 8> SevenActivityFuncIDList = {
 // while locked, and in the expanded menu. Each view that holds such buttons enters its own.
 using ButtonNameMap = std::map<int64_t, std::string_view>;
 inline const ButtonNameMap MainLeftTopIcon{};
-inline const ButtonNameMap MainRightTopUnopen{};
-inline const ButtonNameMap MainRightTopViewOpen{};
+inline const ButtonNameMap MainRightTopUnopen{
+    {FunctionId::Bag, "btnBag"},      {FunctionId::Daily, "btnDaily"},     {FunctionId::Boss, "btnBoss"},
+    {FunctionId::Forces, "btnPower"}, {FunctionId::Auction, "btnAuction"},
+};
+inline const ButtonNameMap MainRightTopViewOpen{
+    {FunctionId::Bag, "btnBag"},      {FunctionId::Daily, "btnDaily"},     {FunctionId::Boss, "btnBoss"},
+    {FunctionId::Forces, "btnPower"}, {FunctionId::Auction, "btnAuction"},
+};
 
 } // namespace ModuleOpenConst

@@ -12,7 +12,8 @@ enum class TaskType : int {
 // The screen widgets whose extent the task service keeps. Provisional values until the task
 // feature fixes them.
 enum class NodeType : int {
-    Exit = 1, // the exit button of scenes with an exit
+    Exit = 1,           // the exit button of scenes with an exit
+    NoticeActivity = 2, // the HUD's activity entry
 };
 
 // A quest's state, in the order of its life: accepted, goals done (not handed in), then the

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/vo/LimitActivityBaseVo.h"
+#include "game/activity/model/vo/LimitActivityVo.h"
 
 // The limited-time activities of the day, as far as other features ask about them: the state
 // of an activity and the event that tells a new set of states.
@@ -31,7 +35,28 @@ public:
     // activity controller.
     void setStateById(int64_t id, ActivityConst::LimitActivityState state) { mStates[id] = state; }
 
+    // The configuration rows, handed in by whoever reads them; null for an unknown id.
+    void addBaseVo(LimitActivityBaseVo::Data data);
+    const LimitActivityBaseVo* getBaseVoById(int64_t id) const;
+    // The live record, made on first use.
+    LimitActivityVo& getVoById(int64_t id) const;
+    // The running activities by weight, highest first.
+    std::vector<int64_t> getRunningIds() const;
+    // The running activity to show: the heaviest, or the second when the heaviest is a
+    // contest (one-versus-many, 3v3) and a second runs; 0 when none runs.
+    int64_t getCurActivityId() const;
+    // The activity in preparation until the server time `endTime` (epoch seconds); 0: none.
+    void setPerpare(int64_t id, int64_t endTime);
+    int64_t getPerpareId() const { return mPerpareId; }
+    // Seconds until the preparation ends; once it has passed the preparation is dropped and
+    // the answer is 0.
+    int64_t getPrepareEndTime();
+
 private:
+    std::map<int64_t, std::unique_ptr<LimitActivityBaseVo>> mBaseVos;
+    mutable std::map<int64_t, LimitActivityVo> mVos;
+    int64_t mPerpareId = 0;
+    int64_t mPerpareEndTime = 0;
     std::map<int64_t, ActivityConst::LimitActivityState> mStates;
     std::map<int64_t, int64_t> mFunctionIds;
 };

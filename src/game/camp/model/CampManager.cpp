@@ -14,3 +14,5 @@ void CampManager::setCampInfo(int64_t level) {
     mCampLevel = level;
     dispatchEvent(LocalEvent::CAMP_INFO_UPDATE);
 }
+
+bool CampManager::isJoinCamp() const { return ctx().modules().get<RoleManager>().getRoleBaseVo().getCampId() > 0; }

@@ -18,6 +18,8 @@ public:
     struct LocalEvent {
         // The faction information arrived, or was updated.
         static constexpr EventName<> CAMP_INFO_UPDATE{"CAMP_INFO_UPDATE"};
+        // The faction activity window selects that tab.
+        static constexpr EventName<int64_t> UPDATE_DEFAULT_ACTIVITY{"UPDATE_DEFAULT_ACTIVITY"};
     };
     explicit CampManager(AppContext& ctx) : Model(ctx) {}
 
@@ -38,6 +40,9 @@ public:
     }
 
     void setCampName(int64_t campId, std::string name) { mNames[campId] = std::move(name); }
+    // Whether the player belongs to a faction: its faction number is above 0.
+    bool isJoinCamp() const;
+
     // The own faction's when no id is given; "" for an id without a record.
     std::string getCampName(std::optional<int64_t> campId = std::nullopt) const;
 

@@ -26,6 +26,8 @@ public:
     explicit PetEquipManager(AppContext& ctx) : Model(ctx) {}
 
     const List& getBagList() const { return mBagList; }
+    // Whether the player owns any pet equipment.
+    bool getIsHasEquip() const { return !mBagList.empty(); }
     // Replaces the list and sends UPDATE_BAG.
     void setBagList(List list);
 

@@ -146,9 +146,11 @@ int64_t LivethingVo::getShowHP() const {
 }
 
 void LivethingVo::setSingSkillId(int64_t skillId, int64_t singTime, int64_t targetId,
-                                 LivethingConst::LivethingType targetType) {
+                                 LivethingConst::LivethingType targetType, int64_t startTime, int64_t lastTime) {
     mD.mSingSkillId = skillId;
     mD.mSingTime = singTime;
+    mD.mSingStartTime = startTime;
+    mD.mSingLastTime = lastTime;
     mD.mSingTargetId = targetId;
     mD.mSingTargetType = targetType;
     mD.mSingStopType = 0;
@@ -161,6 +163,8 @@ void LivethingVo::clearSingSkill(int stopType) {
     }
     mD.mSingSkillId = 0;
     mD.mSingTime = 0;
+    mD.mSingStartTime = 0;
+    mD.mSingLastTime = 0;
     mD.mSingTargetId = 0;
     mD.mSingStopType = stopType;
     dispatchEvent(LivethingVoEvent::STOP_SING);

@@ -233,8 +233,10 @@ public:
     void setPositionObserver(std::function<void()> observer) { mPositionObserver = std::move(observer); }
 
     // The skill being sung, with its time (ms) and target; `clearSingSkill` ends it with the
-    // way it stopped. Each sends `START_SING` or `STOP_SING`.
-    void setSingSkillId(int64_t skillId, int64_t singTime, int64_t targetId, LivethingConst::LivethingType targetType);
+    // way it stopped. Each sends `START_SING` or `STOP_SING`. `startTime` is the game clock
+    // (ms) the sing began at and `lastTime` the part of it already spent when it was reported.
+    void setSingSkillId(int64_t skillId, int64_t singTime, int64_t targetId, LivethingConst::LivethingType targetType,
+                        int64_t startTime = 0, int64_t lastTime = 0);
     void clearSingSkill(int stopType);
     bool isSinging() const { return mD.mSingSkillId != 0; }
     int64_t getSingSkillId() const { return mD.mSingSkillId; }
@@ -242,6 +244,10 @@ public:
     int64_t getSingTargetId() const { return mD.mSingTargetId; }
     LivethingConst::LivethingType getSingTargetType() const { return mD.mSingTargetType; }
     int getSingStopType() const { return mD.mSingStopType; }
+    // The running sing on the game clock (ms); all 0 without one.
+    int64_t getSingStartTime() const { return mD.mSingStartTime; }
+    int64_t getSingEndTime() const { return mD.mSingStartTime + mD.mSingTime; }
+    int64_t getSingLastTime() const { return mD.mSingLastTime; }
 
     // The whirlwind spins; a change sends `WHIRL_WIND_STATE_CHANGE` on the record.
     bool isWhirlWindState() const { return mD.mWhirlWind; }
@@ -326,6 +332,8 @@ private:
         bool mCanBeHit = true;
         int64_t mSingSkillId = 0;
         int64_t mSingTime = 0;
+        int64_t mSingStartTime = 0;
+        int64_t mSingLastTime = 0;
         int64_t mSingTargetId = 0;
         LivethingConst::LivethingType mSingTargetType = LivethingConst::Player;
         int mSingStopType = 0;
