@@ -76,8 +76,6 @@ inline constexpr EventName<> OPEN_TASK_VIEW{"OPEN_TASK_VIEW"};
 inline constexpr EventName<> CAMP_LEVEL_UP_PROPS_VIEW{"CAMP_LEVEL_UP_PROPS_VIEW"};
 inline constexpr EventName<> OPEN_HOLIDAY_ACTIVITY_VIEW{"OPEN_HOLIDAY_ACTIVITY_VIEW"};
 inline constexpr TabEvent OPEN_BAG_VIEW{"OPEN_BAG_VIEW"};
-// Opens the friends window.
-inline constexpr EventName<> OPEN_FRIEND_VIEW{"OPEN_FRIEND_VIEW"};
 // Opens the heart-demon boss's devour window.
 inline constexpr EventName<> HEART_BOSS_LEVUP_VIEW{"HEART_BOSS_LEVUP_VIEW"};
 inline constexpr TabEvent OPEN_SKILL_VIEW{"OPEN_SKILL_VIEW"};

@@ -26,6 +26,7 @@
 #include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/event/Event.h"
+#include "game/friend/FriendEvents.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -702,7 +703,7 @@ void MainRightTopView::onDailyClick() {
 
 void MainRightTopView::onFriendClick() {
     collapse();
-    app().globalEvents().dispatchEvent(Event::OPEN_FRIEND_VIEW);
+    app().globalEvents().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(), std::optional<int64_t>());
 }
 
 void MainRightTopView::onRankClick() {
