@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@
 #include "game/sdk/XunfeiUtil.h"
 #include "support/BusRecorder.h"
 #include "support/OggWriter.h"
+#include "game/friend/model/FriendConsts.h"
+#include "game/friend/model/FriendManager.h"
 #include "support/client/ClientFixture.h"
 #include "chat/ChatTestSupport.h"
 
@@ -285,15 +289,33 @@ TEST_F(ChatViewTest, ClosingWhileAVoicePlaysStopsItAndLeavesNothingBehind) {
     EXPECT_EQ(v->getMaskViewUI(), nullptr);
 }
 
-TEST_F(ChatViewTest, ABlockedSendersCellsGoBackToTheirPool) {
-    ChatView* v = open(ch(Ch::World));
-    ASSERT_NE(v, nullptr);
-    store(msg(Ch::World, 7, "a"));
-    store(msg(Ch::World, 8, "b"));
-    store(msg(Ch::World, 7, "c"));
-    chat().dispatchEvent(ChatManager::LocalEvent::BLOCK_PLAYER, int64_t{7});
-    EXPECT_EQ(shownTexts(*v), std::vector<std::string>{"b"});
-    EXPECT_EQ(v->pooledCount(Kind::Other), 2u);
+TEST_F(ChatViewTest, ABlockedOrBlackListedSendersCellsGoBackToTheirPool) {
+    const std::pair<const char*, std::function<void(ClientFixture&)>> sources[] = {
+        {"blocked in the chat", [](ClientFixture& app) {
+             app.module<ChatManager>().dispatchEvent(ChatManager::LocalEvent::BLOCK_PLAYER, int64_t{7});
+         }},
+        {"added to the black list", [](ClientFixture& app) {
+             pt::pt_friend record;
+             record.set_player_id(7);
+             FriendManager::Records records;
+             *records.Add() = record;
+             app.module<FriendManager>().parseUpdateBlack(FriendConsts::MsgUpdateType::Add, records);
+         }},
+    };
+    for (const auto& [what, block] : sources) {
+        SCOPED_TRACE(what);
+        ChatView* v = open(ch(Ch::World));
+        ASSERT_NE(v, nullptr);
+        chat().clearMessageByChannel(ch(Ch::World));
+        const size_t pooled = v->pooledCount(Kind::Other);
+        store(msg(Ch::World, 7, "a"));
+        store(msg(Ch::World, 8, "b"));
+        store(msg(Ch::World, 7, "c"));
+        block(t);
+        EXPECT_EQ(shownTexts(*v), std::vector<std::string>{"b"});
+        EXPECT_EQ(v->pooledCount(Kind::Other), pooled + 2);
+        t.ui().close("ChatView");
+    }
 }
 
 TEST_F(ChatViewTest, AReusedTeamCellActsOnTheTeamItShows) {

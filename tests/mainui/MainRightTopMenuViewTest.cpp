@@ -37,6 +37,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/BusRecorder.h"
+#include "game/mail/model/MailManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(StripTest, TheMenuButtonIsRedForAnUnlockedRedRowOrTheSocialSources) {
     EXPECT_TRUE(detail());
     t.module<NewOpenTipManager>().setFlagValue(static_cast<int>(F::GodEn), false);
     EXPECT_FALSE(detail());
+}
+
+// Without a red row or a social source, mail lights the menu button: unread or with
+// attachments not yet taken.
+TEST_F(StripTest, UnreadMailOrUntakenAttachmentsLightTheMenuButton) {
+    enter();
+    auto& mail = t.module<MailManager>();
+    struct Case {
+        int64_t unread;
+        int64_t unreceived;
+        bool red;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{3, 0, true}, Case{0, 0, false}, Case{0, 2, true}, Case{1, 1, true},
+                         Case{0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.unread) + " unread, " + std::to_string(c.unreceived) + " with attachments");
+        mail.setUnReadNum(c.unread);
+        mail.setUnReceiveNum(c.unreceived);
+        EXPECT_EQ(badged(*w("btnDetail")), c.red);
+    }
 }
 
 TEST_F(StripTest, TheFactionWarsSimpleModeHidesTheFeatureButtons) {

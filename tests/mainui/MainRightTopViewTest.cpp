@@ -36,6 +36,9 @@
 #include "game/scene/SceneManager.h"
 #include "game/task/model/TaskManager.h"
 #include "support/BusRecorder.h"
+#include "game/friend/model/FriendManager.h"
+#include "game/mail/model/MailManager.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -251,6 +254,37 @@ TEST_F(MenuTest, AFullBagShowsItsTextOnTheBagButton) {
     EXPECT_EQ(badgeText(*w("btnBag")), LanguageUtil::getLanguage(50017));
     t.module<MainMenuManager>().setMainMenuRedPointState(F::Bag, false);
     EXPECT_FALSE(badged(*w("btnBag")));
+}
+
+// The friend button's badge: a waiting request, unread mail or untaken attachments, each alone.
+TEST_F(MenuTest, TheFriendButtonIsRedForARequestOrMailEachAlone) {
+    open();
+    auto& mail = t.module<MailManager>();
+    auto& friends = t.module<FriendManager>();
+    struct Case {
+        const char* what;
+        bool request;
+        int64_t unread;
+        int64_t unreceived;
+        bool red;
+    };
+    const Case cases[] = {
+        {"nothing", false, 0, 0, false},     {"a request", true, 0, 0, true},
+        {"request gone", false, 0, 0, false}, {"unread mail", false, 2, 0, true},
+        {"attachments", false, 0, 1, true},  {"mail both", false, 1, 1, true},
+        {"all read", false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<PlayerLivethingVo>> applies;
+        if (c.request) {
+            applies.push_back(std::make_shared<PlayerLivethingVo>());
+        }
+        friends.setApplyList(applies);
+        mail.setUnReadNum(c.unread);
+        mail.setUnReceiveNum(c.unreceived);
+        EXPECT_EQ(badged(*w("btnFriend")), c.red);
+    }
 }
 
 struct MenuGuideTest : MenuTest {

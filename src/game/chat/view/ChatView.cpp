@@ -1,3 +1,4 @@
+#include "game/friend/model/FriendManager.h"
 #include "game/chat/view/ChatView.h"
 
 #include <algorithm>
@@ -233,6 +234,8 @@ void ChatView::active(const ViewArgs& args) {
     chat.addEventListener<&ChatView::onNewMessage>(ChatManager::LocalEvent::NEW_MESSAGE, this);
     chat.addEventListener<&ChatView::checkLaba>(ChatManager::LocalEvent::NEW_LABA, this);
     chat.addEventListener<&ChatView::onBlockPlayer>(ChatManager::LocalEvent::BLOCK_PLAYER, this);
+    ctx.modules().get<FriendManager>().addEventListener<&ChatView::onBlockPlayer>(FriendManager::LocalEvent::BLACK_PLAYER,
+                                                                                  this);
     chat.addEventListener<&ChatView::onClearChannel>(ChatManager::LocalEvent::CLEAR_CHANNEL_MESSAGE, this);
     chat.addEventListener<&ChatView::onNowPlayVoiceChange>(ChatManager::LocalEvent::NOW_PLAY_VOICE_CHANGE, this);
     ctx.modules().get<RoleManager>().getRoleBaseVo().addEventListener<&ChatView::onTeamIdChange>(
@@ -281,6 +284,8 @@ bool ChatView::deactive() {
     store.removeEventListener<&ChatView::onNewMessage>(ChatManager::LocalEvent::NEW_MESSAGE, this);
     store.removeEventListener<&ChatView::checkLaba>(ChatManager::LocalEvent::NEW_LABA, this);
     store.removeEventListener<&ChatView::onBlockPlayer>(ChatManager::LocalEvent::BLOCK_PLAYER, this);
+    ctx.modules().get<FriendManager>().removeEventListener<&ChatView::onBlockPlayer>(
+        FriendManager::LocalEvent::BLACK_PLAYER, this);
     store.removeEventListener<&ChatView::onClearChannel>(ChatManager::LocalEvent::CLEAR_CHANNEL_MESSAGE, this);
     store.removeEventListener<&ChatView::onNowPlayVoiceChange>(ChatManager::LocalEvent::NOW_PLAY_VOICE_CHANGE, this);
     ctx.modules().get<RoleManager>().getRoleBaseVo().removeEventListener<&ChatView::onTeamIdChange>(

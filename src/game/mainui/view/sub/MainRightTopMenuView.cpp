@@ -24,6 +24,7 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/event/Event.h"
 #include "game/friend/model/FriendManager.h"
+#include "game/mail/model/MailManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
@@ -189,6 +190,8 @@ void MainRightTopMenuView::listenModels(bool on) {
     both(m.get<ModuleOpenManager>(), ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD);
     both(m.get<ChatManager>(), ChatEvents::LocalEvent::PRIVATE_UNREAD_CHANGE);
     both(m.get<FriendManager>(), FriendManager::LocalEvent::APPLY_LIST_CHANGE);
+    both(m.get<MailManager>(), MailManager::LocalEvent::UNREAD_NUM_CHANGE);
+    both(m.get<MailManager>(), MailManager::LocalEvent::UNRECEIVE_NUM_CHANGE);
     both(m.get<NewOpenTipManager>(), NewOpenTipManager::LocalEvent::FlagValueChange);
     auto& hud = m.get<MainUIManager>();
     if (on) {
@@ -220,9 +223,12 @@ void MainRightTopMenuView::checkRedPoints() {
         }
     }
     const auto detail = getWidget("btnDetail");
-    // Mail joins these once the mailbox's store exists.
     if (!red) {
         red = m.get<ChatManager>().checkPrivateHasUnread() || !m.get<FriendManager>().getApplyList().empty();
+    }
+    if (!red) {
+        const auto& mail = m.get<MailManager>();
+        red = mail.getUnReadNum() > 0 || mail.getUnReceiveNum() > 0;
     }
     if (red) {
         showBadge(detail);

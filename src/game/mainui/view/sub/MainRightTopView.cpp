@@ -28,6 +28,7 @@
 #include "game/event/Event.h"
 #include "game/friend/FriendEvents.h"
 #include "game/friend/model/FriendManager.h"
+#include "game/mail/model/MailManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
@@ -229,6 +230,8 @@ void MainRightTopView::listenModels(bool on) {
     };
     friends(m.get<ChatManager>(), ChatEvents::LocalEvent::PRIVATE_UNREAD_CHANGE);
     friends(m.get<FriendManager>(), FriendManager::LocalEvent::APPLY_LIST_CHANGE);
+    friends(m.get<MailManager>(), MailManager::LocalEvent::UNREAD_NUM_CHANGE);
+    friends(m.get<MailManager>(), MailManager::LocalEvent::UNRECEIVE_NUM_CHANGE);
     if (on) {
         unlock.addEventListener<&V::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
         unlock.addEventListener<&V::onModuleListUpdate>(ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
@@ -356,11 +359,12 @@ void MainRightTopView::checkRedPoints() {
     }
 }
 
-// Mail joins these once the mailbox's store exists.
 void MainRightTopView::onFriendNumChange() {
     auto& m = app().modules();
     const auto w = getWidget("btnFriend");
-    if (m.get<ChatManager>().checkPrivateHasUnread() || !m.get<FriendManager>().getApplyList().empty()) {
+    const auto& mail = m.get<MailManager>();
+    if (m.get<ChatManager>().checkPrivateHasUnread() || !m.get<FriendManager>().getApplyList().empty() ||
+        mail.getUnReadNum() > 0 || mail.getUnReceiveNum() > 0) {
         ThingTipIcon::show(w, w->getSize().width - 10, 10);
     } else {
         ThingTipIcon::hide(w);
