@@ -36,6 +36,10 @@ using ParamsEvent = EventName<DynValue>;
 using NumberEvent = EventName<std::optional<int64_t>>;
 
 inline constexpr EventName<> OPEN_SETTINGS{"OPEN_SETTINGS"};
+// The friend window on a tab (the HUD's prompts ask for its friend and mail tabs) and its
+// add-friend page.
+inline constexpr TabEvent OPEN_FRIEND_VIEW{"OPEN_FRIEND_VIEW"};
+inline constexpr EventName<> OPEN_FRIEND_ADD_VIEW{"OPEN_FRIEND_ADD_VIEW"};
 inline constexpr TabEvent OPEN_ROLE_INFO_VIEW{"OPEN_ROLE_INFO_VIEW"};
 inline constexpr EventName<> OPEN_EXCHANGE_TAVRIN_COIN_VIEW{"OPEN_EXCHANGE_TAVRIN_COIN_VIEW"};
 inline constexpr EventName<> REQ_NVN_ENTER{"REQ_NVN_ENTER"};

@@ -14,6 +14,7 @@
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainBottomView.h"
 #include "game/mainui/view/MainChatView.h"
+#include "game/mainui/view/MainModuleOpenIcon.h"
 #include "game/mainui/view/MainNoticeView.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
@@ -45,8 +46,10 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainBeatingIconView>(
         UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainBottomView>(UIRow::of("game/mainui/view/MainBottomView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
-    // The chat strip.
+    // The chat strip and the unlock preview.
     r.view<MainChatView>(UIRow::of("game/mainui/view/MainChatView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainModuleOpenIcon>(
+        UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(
