@@ -1,10 +1,16 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
+#include "game/activity/model/MoonCardManager.h"
+#include "game/activity/model/TodayMoneyManager.h"
+#include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
 void registerActivity(FeatureRegistry& r) {
     r.model<FirstRechargeManager>();
     r.model<LimitActivityManager>();
     r.model<SevenDayActivityManager>();
+    r.model<TodayMoneyManager>();
+    r.model<TowersActivityManager>();
+    r.model<MoonCardManager>();
 }
