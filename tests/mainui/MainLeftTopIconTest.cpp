@@ -5,6 +5,7 @@
 
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
+#include "game/event/Event.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/EffectWidget.h"
 #include "engine/ui/Label.h"
@@ -263,6 +264,31 @@ TEST(MainLeftTopIconGuide, APlaceBossTapAtTheGuidesFirstStepMovesItOnBeforeTheWi
     rec.clear();
     t.tap(*w("btnPlaceBoss"));
     EXPECT_TRUE(rec.only("GUIDE_EVENT_GUIDE_STEP_CHANGE").empty());
+}
+
+// The later time-dreamland guides open their first step's function, unless it is the menu.
+TEST(MainLeftTopIconGuide, TheLaterTimeDreamlandGuidesOpenTheirFirstStepsFunction) {
+    const auto row = [](int64_t guide, int64_t autoOpen, int64_t function) {
+        const std::string step = "{ taskword = 0, open_module = " + std::to_string(function) + ", item_id = {} }";
+        return "[" + std::to_string(guide) +
+               "] = { id = 0, open_mode = 2, auto_openMenu = " + std::to_string(autoOpen) + ", guide_step = { " + step +
+               ", " + step + " } },";
+    };
+    namespace G = GuideConst::GuideType;
+    FixtureOptions options{.files = {{"config/guide.tbl", "return { " + row(G::TimeDreamlandDup2, 1, Fn::Welfare) +
+                                                              row(G::TimeDreamlandDup3, 0, Fn::Welfare) + " }"}}};
+    ClientFixture t(std::move(options), Start::NoWindows);
+    t.module<ModuleOpenManager>().setModuleOpen(Fn::Welfare, true);
+    t.ui().open<MainLeftTopIcon>();
+    BusRecorder rec(t.bus());
+    rec.listen(Event::OPEN_WELFARE_VIEW);
+    auto& guide = t.module<GuideManager>();
+    for (int64_t tid : {G::TimeDreamlandDup3, G::TimeDreamlandDup2}) {
+        guide.setCurrentGuideTid(tid);
+        guide.setCurrentGuideStepId(GuideConst::GuideStep::One);
+        t.bus().dispatchEvent(Event::GUIDE_EVENT_TIME_DREAM_LANG_DUP);
+    }
+    EXPECT_EQ(rec.only("OPEN_WELFARE_VIEW").size(), 1u) << "only the guide with auto-open on";
 }
 
 TEST_F(MainLeftTopIconTest, AMissingWidgetOfTheRedPointMapIsSkipped) {

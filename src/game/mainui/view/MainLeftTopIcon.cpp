@@ -626,8 +626,24 @@ void MainLeftTopIcon::onGuideTimeDream() {
     if (app().modules().get<SceneTypeManager>().isInTimeDreamlandScene()) {
         return;
     }
-    if (app().modules().get<GuideManager>().getCurrentGuideStepId() == GuideConst::GuideStep::One) {
+    GuideManager& guide = app().modules().get<GuideManager>();
+    if (guide.getCurrentGuideStepId() != GuideConst::GuideStep::One) {
+        return;
+    }
+    const int64_t tid = guide.getCurrentGuideTid();
+    if (tid != GuideConst::GuideType::TimeDreamlandDup2 && tid != GuideConst::GuideType::TimeDreamlandDup3) {
         mGuide->check();
+        return;
+    }
+    // The later time-dreamland guides start in the window their first step names.
+    const GuideManager::Row row = guide.getGuideBaseDicByGuideTid(tid);
+    if (!row || !row->getAutoOpenMenu() || row->getGuideStepCount() <= 1) {
+        return;
+    }
+    const cfg::View step = row->getGuideStep(GuideConst::GuideStep::One);
+    const int64_t function = step ? step.getInt("open_module") : 0;
+    if (function != 0 && function != Fn::Menu) {
+        app().modules().get<OpenLinkUtil>().open(function);
     }
 }
 
