@@ -206,6 +206,11 @@ TEST_F(MainModuleOpenIconTest, ThePreviewShowsTheNextFunctionAndClosesWhenNoneIs
     unlock.setModuleOpenList(all);
     t.advance(1);
     EXPECT_EQ(t.ui().getOpenedUI(MainModuleOpenIcon::kModuleName), nullptr);
+    // Opened again with nothing left, it closes by itself.
+    auto* again = t.ui().open<MainModuleOpenIcon>();
+    t.advance(1);
+    EXPECT_EQ(t.ui().getOpenedUI(MainModuleOpenIcon::kModuleName), nullptr);
+    EXPECT_EQ(again->timerCount(), 0u);
 }
 
 } // namespace

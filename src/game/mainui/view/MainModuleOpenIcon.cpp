@@ -30,6 +30,14 @@ void MainModuleOpenIcon::active(const ViewArgs& args) {
     View::active(args);
     app().modules().get<ModuleOpenManager>().addEventListener<&MainModuleOpenIcon::fill>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
+    // Opened with nothing left to unlock: it goes once the opening is over.
+    if (!app().modules().get<ModuleOpenManager>().getNextOpenModuleVo()) {
+        mCloseTimer = setTimer(0, [this] {
+            killTimer(*mCloseTimer);
+            mCloseTimer.reset();
+            close();
+        });
+    }
 }
 
 bool MainModuleOpenIcon::deactive() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/framework/View.h"
@@ -28,4 +30,5 @@ private:
 
     std::shared_ptr<engine::Button> mIcon;
     std::shared_ptr<engine::Label> mLabel;
+    std::optional<int64_t> mCloseTimer;
 };
