@@ -168,7 +168,9 @@ TEST(BossStrategies, ThePersonalBossRestsTenSecondsAfterAKillUntilTheTargetChang
         EXPECT_EQ(d.selected() == &next, r.attacks);
         d.stop();
         EXPECT_EQ(d.bus().listenerCount(Event::SELECT_TARGET_BOSS_CHANGE), 0u);
-        EXPECT_EQ(d.module<CampAssistManager>().listenerCount(), 0u);
+        EXPECT_EQ(d.module<CampAssistManager>().listenerCount(
+                      EventType::number(CampAssistManager::LocalEvent::ASSIST_TARGET_CHANGE)),
+                  0u);
     }
 }
 

@@ -138,7 +138,10 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
             missing.emplace_back(e.name);
         }
     }
-    EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team"}));
+    // The HUD's own ids after the team's: the left column's fold button, two of its buttons and
+    // its download button, and the cumulative recharge's red point; no link opens them.
+    EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
+                              "TowerAcitvity", "DownSubPackage", "AccumulationRecharge"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {

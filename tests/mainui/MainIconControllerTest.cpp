@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,10 +15,18 @@
 #include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/auction/model/AuctionManager.h"
+#include "game/camp/model/CampAssistManager.h"
+#include "game/camp/model/CampMineManager.h"
+#include "game/camp/model/CampRedPocketManager.h"
+#include "game/campLand/model/CampLandManager.h"
 #include "game/chat/model/ChatManager.h"
+#include "game/fashion/model/FashionManager.h"
+#include "game/warOrder/model/WarOrderManager.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/title/TitleManager.h"
+#include "game/mail/model/MailManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -279,6 +288,106 @@ TEST_F(MainIconControllerTest, ExpiredTitlesFeedTheirTipIcon) {
     EXPECT_TRUE(hud.getMainTipIconStateList().at(Tip::TitleExpire));
     titles.setExpiredIdList({});
     EXPECT_FALSE(hud.getMainTipIconStateList().at(Tip::TitleExpire));
+}
+
+// Each store switches its tip icon on and off through its own API.
+TEST_F(MainIconControllerTest, EachStoreFeedsItsTipIcon) {
+    using Tip = MainUIConst::MianTipIconType;
+    struct Case {
+        const char* name;
+        Tip type;
+        std::function<void(ClientFixture&, bool)> set;
+    };
+    const std::vector<Case> cases{
+        {"assist letters", Tip::CampAssist,
+         [](ClientFixture& f, bool on) {
+             f.module<CampAssistManager>().setLetterList(on ? std::vector<CampAssistManager::ThanksLetter>{{4, "甲"}}
+                                                            : std::vector<CampAssistManager::ThanksLetter>{});
+         }},
+        {"auction reminder", Tip::Auction,
+         [](ClientFixture& f, bool on) {
+             f.module<AuctionManager>().setRemindParam(
+                 on ? std::optional<AuctionManager::RemindParam>(AuctionManager::RemindParam{1, 100, 500})
+                    : std::nullopt);
+         }},
+        {"mine reward", Tip::CampMine,
+         [](ClientFixture& f, bool on) { f.module<CampMineManager>().setMainIsRemind(on); }},
+        {"mine log", Tip::CampMineLog,
+         [](ClientFixture& f, bool on) {
+             f.module<CampMineManager>().setMainLogRemindParam(
+                 on ? std::optional<CampMineManager::LogRemind>(CampMineManager::LogRemind{2}) : std::nullopt);
+         }},
+        {"red envelope", Tip::CampRedPocket,
+         [](ClientFixture& f, bool on) { f.module<CampRedPocketManager>().setHasNew(on); }},
+        {"stations taken", Tip::CampLandComplete,
+         [](ClientFixture& f, bool on) {
+             auto& land = f.module<CampLandManager>();
+             if (on) {
+                 land.addCompleteStation(31);
+             } else {
+                 while (land.getCompleteStationId()) {
+                 }
+             }
+         }},
+        {"station awards", Tip::CampLandAward,
+         [](ClientFixture& f, bool on) {
+             f.module<CampLandManager>().setStationAwardInfo(on ? std::map<int64_t, int64_t>{{31, 5}}
+                                                                : std::map<int64_t, int64_t>{});
+         }},
+        {"costume expiry", Tip::FashionExpire,
+         [](ClientFixture& f, bool on) {
+             f.module<FashionManager>().setExpireRemindTid(on ? std::optional<int64_t>(3001) : std::nullopt);
+         }},
+        {"unread mail", Tip::Mail, [](ClientFixture& f, bool on) { f.module<MailManager>().setUnReadNum(on ? 3 : 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto state = [&] {
+            const auto& states = hud.getMainTipIconStateList();
+            auto it = states.find(c.type);
+            return it != states.end() && it->second;
+        };
+        EXPECT_FALSE(state());
+        c.set(t, true);
+        EXPECT_TRUE(state());
+        c.set(t, false);
+        EXPECT_FALSE(state());
+    }
+}
+
+TEST_F(MainIconControllerTest, AStoreReportingTrueTwiceAnnouncesItsTipOnce) {
+    int announced = 0;
+    struct Counter : Lifetime {
+        int* n;
+        void on() { ++*n; }
+    } counter;
+    counter.n = &announced;
+    hud.addEventListener<&Counter::on>(MainUIManager::LocalEvent::MAIN_TIP_ICON_SHOW_CHANGE, &counter);
+    auto& pockets = t.module<CampRedPocketManager>();
+    pockets.setHasNew(true);
+    pockets.setHasNew(true);
+    EXPECT_EQ(announced, 1);
+    hud.removeEventListener<&Counter::on>(MainUIManager::LocalEvent::MAIN_TIP_ICON_SHOW_CHANGE, &counter);
+}
+
+// The war order's icon follows its stage and its function, without touching the stored state.
+TEST_F(MainIconControllerTest, TheWarOrderIconShowsWhileItsOrderIsOpenAndItsFunctionUnlocked) {
+    constexpr int64_t id = ModuleOpenConst::FunctionId::WarOrder;
+    record(id, 11, /*directShow=*/false);
+    button(id);
+    auto& order = t.module<WarOrderManager>();
+    order.setState(WarOrderConst::State::Open);
+    EXPECT_FALSE(shown(id)) << "locked";
+    unlock.setModuleOpen(id, true);
+    order.setState(WarOrderConst::State::Open);
+    EXPECT_TRUE(shown(id));
+    EXPECT_FALSE(hud.getMainIconShowStateByModuleId(id));
+    order.setState(WarOrderConst::State::Close);
+    EXPECT_FALSE(shown(id));
+    // The full refresh applies its own rule again.
+    order.setState(WarOrderConst::State::Open);
+    finish();
+    EXPECT_FALSE(shown(id));
 }
 
 TEST(MainIconControllerRules, TheFullRefreshRule) {

@@ -443,7 +443,8 @@ TEST_F(MainUIControllerTest, TheExpandedMenuClosesOnRequestWhileInAScene) {
     t.bus().dispatchEvent(Event::MAIN_HIDE_RIGHT_TOP_VIEW);
     EXPECT_FALSE(open("MainRightTopView"));
     EXPECT_EQ(t.module<MainUIController>().getCurModeShowList(Mode::Tower),
-              (Lines{"PlayerHeadView", "TargetHeadShowView", "SkillHoldView", "JoystickView"}));
+              (Lines{"PlayerHeadView", "TargetHeadShowView", "SkillHoldView", "JoystickView", "MainLeftTopIcon",
+                     "MainChatView", "MainModuleOpenIcon", "MainBottomView"}));
     EXPECT_TRUE(t.module<MainUIController>().getMainIsVisible());
 }
 

@@ -33,6 +33,7 @@ FixtureOptions windowBasesRes() {
         [2023] = { type = 1, resource = "common/ui_loading_glow", circulation = 1, width = 100, height = 100 },
         [7305] = { type = 1, resource = "common/ui_title_glow", circulation = 0, width = 100, height = 100 },
         [6001] = { type = 1, resource = "common/ui_title_glow", circulation = 1, width = 100, height = 50 },
+        [2302] = { type = 1, resource = "main/ui_icon_attention", circulation = 1, width = 100, height = 100 },
     })"},
                 {"config/audio.tbl", R"(return {
         ["ui_button"] = { res = "ui/ui_button" },

@@ -4,6 +4,9 @@
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
+#include "game/activity/model/MoonCardManager.h"
+#include "game/activity/model/TodayMoneyManager.h"
+#include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
 void registerActivity(FeatureRegistry& r) {
@@ -13,4 +16,7 @@ void registerActivity(FeatureRegistry& r) {
     r.model<DailyManager>();
     r.model<TavrinManager>();
     r.controller<LimitActivityController>();
+    r.model<TodayMoneyManager>();
+    r.model<TowersActivityManager>();
+    r.model<MoonCardManager>();
 }

@@ -4,8 +4,16 @@
 // The auction house's constants, as far as other features use them.
 namespace AuctionConst {
 
+// The kinds of the HUD reminder.
+namespace RemindType {
+// Another player bid over the role.
+inline constexpr int64_t OutBid = 1;
+} // namespace RemindType
+
 // The tabs of the auction window.
 namespace TabType {
+// The lots the role bids on; its number is ours until the auction window lands.
+inline constexpr TabDescriptor Bidding{3, "AuctionBiddingTab"};
 // The player's own lots.
 inline constexpr TabDescriptor Selling{5, "AuctionSellingTab"};
 } // namespace TabType

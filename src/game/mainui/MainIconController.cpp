@@ -8,13 +8,81 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
 #include "game/common/URLManager.h"
+#include "game/auction/model/AuctionManager.h"
+#include "game/camp/model/CampAssistManager.h"
+#include "game/camp/model/CampMineManager.h"
+#include "game/camp/model/CampRedPocketManager.h"
+#include "game/campLand/model/CampLandManager.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/fashion/model/FashionManager.h"
 #include "game/friend/model/FriendManager.h"
+#include "game/mail/model/MailManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/title/TitleManager.h"
+#include "game/warOrder/model/WarOrderManager.h"
+
+namespace {
+
+template <class M>
+EventSet& store(AppContext& ctx) {
+    return ctx.modules().get<M>();
+}
+
+template <class M>
+M& get(AppContext& ctx) {
+    return ctx.modules().get<M>();
+}
+
+using Tip = MainUIConst::MianTipIconType;
+using Source = MainIconController::TipFeed::Source;
+
+const Source kFriendList{&store<FriendManager>, &FriendManager::LocalEvent::FRIEND_LIST_CHANGE};
+const Source kApplyList{&store<FriendManager>, &FriendManager::LocalEvent::APPLY_LIST_CHANGE};
+const Source kPrivateUnread{&store<ChatManager>, &ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE};
+
+} // namespace
+
+const std::array<MainIconController::TipFeed, 12> MainIconController::kTipFeeds{{
+    {Tip::CampAssist,
+     [](AppContext& c) { return get<CampAssistManager>(c).getLetterInfo() != nullptr; },
+     {Source{&store<CampAssistManager>, &CampAssistManager::LocalEvent::ASSIST_THANKS_LIST_CHANGE}}},
+    {Tip::Auction,
+     [](AppContext& c) { return get<AuctionManager>(c).getRemindParam().has_value(); },
+     {Source{&store<AuctionManager>, &AuctionManager::LocalEvent::REMIND_PARAM_CHANGE}}},
+    {Tip::CampMine,
+     [](AppContext& c) { return get<CampMineManager>(c).getMainIsRemind(); },
+     {Source{&store<CampMineManager>, &CampMineManager::LocalEvent::MAIN_REMIND_STATE_CHANGE}}},
+    {Tip::CampMineLog,
+     [](AppContext& c) { return get<CampMineManager>(c).getMainLogRemindParam().has_value(); },
+     {Source{&store<CampMineManager>, &CampMineManager::LocalEvent::MAIN_REMIND_LOG_PARAM_CHANGE}}},
+    {Tip::FriendAdd,
+     [](AppContext& c) { return !get<FriendManager>(c).getApplyList().empty(); },
+     {kFriendList, kApplyList, kPrivateUnread}},
+    {Tip::FriendChat,
+     [](AppContext& c) { return get<ChatManager>(c).checkPrivateHasUnread(); },
+     {kFriendList, kApplyList, kPrivateUnread}},
+    {Tip::CampRedPocket,
+     [](AppContext& c) { return get<CampRedPocketManager>(c).getHasNew(); },
+     {Source{&store<CampRedPocketManager>, &CampRedPocketManager::LocalEvent::RED_POCKET_NEW}}},
+    {Tip::CampLandComplete,
+     [](AppContext& c) { return !get<CampLandManager>(c).getCompleteStationList().empty(); },
+     {Source{&store<CampLandManager>, &CampLandManager::LocalEvent::STATION_COMPLETE_NUM_CHANAGE}}},
+    {Tip::CampLandAward,
+     [](AppContext& c) { return !get<CampLandManager>(c).getStationAwardInfo().empty(); },
+     {Source{&store<CampLandManager>, &CampLandManager::LocalEvent::AWARD_STATION_CHANGE}}},
+    {Tip::FashionExpire,
+     [](AppContext& c) { return get<FashionManager>(c).getExpireRemindTid().has_value(); },
+     {Source{&store<FashionManager>, &FashionManager::LocalEvent::EXPIRE_REMIND_TID_CHANGE}}},
+    {Tip::Mail,
+     [](AppContext& c) { return get<MailManager>(c).getUnReadNum() > 0; },
+     {Source{&store<MailManager>, &MailManager::LocalEvent::UNREAD_NUM_CHANGE}}},
+    {Tip::TitleExpire,
+     [](AppContext& c) { return !get<TitleManager>(c).getExpiredIdList().empty(); },
+     {Source{&store<TitleManager>, &TitleManager::LocalEvent::TITLE_EXPIRED}}},
+}};
 
 const char* MainIconController::viewOfLine(int line) {
     return line == MainUIManager::lineThree ? kRightTopMenuView : kLeftTopView;
@@ -75,13 +143,9 @@ void MainIconController::listNotification() {
     unlock.addEventListener<&MainIconController::onModuleOpenListUpdate>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
     unlock.addEventListener<&MainIconController::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
-    auto& friends = ctx().modules().get<FriendManager>();
-    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::FRIEND_LIST_CHANGE, this);
-    friends.addEventListener<&MainIconController::onFriendTips>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
-    ctx().modules().get<ChatManager>().addEventListener<&MainIconController::onFriendTips>(
-        ChatManager::LocalEvent::PRIVATE_UNREAD_CHANGE, this);
-    ctx().modules().get<TitleManager>().addEventListener<&MainIconController::onTitleExpired>(
-        TitleManager::LocalEvent::TITLE_EXPIRED, this);
+    ctx().modules().get<WarOrderManager>().addEventListener<&MainIconController::onWarOrderUpdate>(
+        WarOrderManager::LocalEvent::UPDATE_INFO, this);
+    listenTipFeeds(std::make_index_sequence<kTipFeeds.size()>());
     hud().addEventListener<&MainIconController::onIconShowChange>(MainUIManager::LocalEvent::MAIN_ICON_SHOW_CHANGE,
                                                                   this);
 }
@@ -172,17 +236,30 @@ void MainIconController::applyLayout(const std::vector<MainUIManager::IconEntry>
     }
 }
 
-void MainIconController::onFriendTips() {
-    MainUIManager& model = hud();
-    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendAdd,
-                              !ctx().modules().get<FriendManager>().getApplyList().empty());
-    model.setMainTipIconState(MainUIConst::MianTipIconType::FriendChat,
-                              ctx().modules().get<ChatManager>().checkPrivateHasUnread());
+template <size_t... Rows>
+void MainIconController::listenTipFeeds(std::index_sequence<Rows...>) {
+    const auto listen = [this]<size_t Row>(std::integral_constant<size_t, Row>) {
+        for (const auto& source : kTipFeeds[Row].sources) {
+            if (source) {
+                source->store(ctx()).template addEventListener<&MainIconController::onTipFeed<Row>>(*source->event,
+                                                                                                    this);
+            }
+        }
+    };
+    (listen(std::integral_constant<size_t, Rows>()), ...);
 }
 
-void MainIconController::onTitleExpired() {
-    hud().setMainTipIconState(MainUIConst::MianTipIconType::TitleExpire,
-                              !ctx().modules().get<TitleManager>().getExpiredIdList().empty());
+template <size_t Row>
+void MainIconController::onTipFeed() {
+    const TipFeed& feed = kTipFeeds[Row];
+    hud().setMainTipIconState(feed.type, feed.state(ctx()));
+}
+
+void MainIconController::onWarOrderUpdate() {
+    const bool shown =
+        ctx().modules().get<WarOrderManager>().getState() == WarOrderConst::State::Open &&
+        ctx().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::WarOrder);
+    hud().setMainUiIconVisibleState(ModuleOpenConst::FunctionId::WarOrder, shown);
 }
 
 void MainIconController::onShowDownSubPackage() { hud().setDownSubPackageState(true); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "game/mainui/model/MainUIManager.h"
 
 class ModuleOpenVo;
+class EventSet;
 
 // Decides which function icons the HUD shows and where each sits in its icon line; it owns no
 // widget: the buttons the icon views registered are moved only while their view is open.
@@ -44,6 +47,18 @@ public:
     // What the full refresh asks for one function: its new show state, or none to leave it.
     static std::optional<bool> refreshState(bool unlocked, bool directShow, bool storedShow);
 
+    // One tip icon: its state query and the stores' events after which it is asked again.
+    struct TipFeed {
+        struct Source {
+            EventSet& (*store)(AppContext&);
+            const EventName<>* event;
+        };
+        MainUIConst::MianTipIconType type;
+        bool (*state)(AppContext&);
+        std::array<std::optional<Source>, 3> sources;
+    };
+    static const std::array<TipFeed, 12> kTipFeeds;
+
 private:
     MainUIManager& hud() const;
     bool lineViewOpen(int line) const;
@@ -58,9 +73,11 @@ private:
     void onRemoveIcon(const int64_t& functionId);
     void onFlyEnd(const int64_t& functionId);
     void onIconShowChange(const MainUIManager::IconLines& lines);
-    // The friend requests and the unread private messages, on any of their three events.
-    void onFriendTips();
-    void onTitleExpired();
+    template <size_t Row>
+    void onTipFeed();
+    template <size_t... Rows>
+    void listenTipFeeds(std::index_sequence<Rows...>);
+    void onWarOrderUpdate();
     void onShowDownSubPackage();
     void onHideDownSubPackage();
 };

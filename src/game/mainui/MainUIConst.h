@@ -83,11 +83,14 @@ public:
     // The tutorial's arrow windows, asked for their step when the HUD hides.
     static constexpr std::array<std::string_view, 3> GuideViewList{"GuideLeftView", "GuideRightView",
                                                                    "GuideSingleBossView"};
-    // The functions whose red points light the left column's fold sign, in order.
-    static constexpr std::array<int64_t, 4> LeftItemModuleIdList{ModuleOpenConst::FunctionId::Welfare,
+    // The functions whose red points light the left column's fold sign, in order: the column's
+    // menu red-point buttons (ours).
+    static constexpr std::array<int64_t, 6> LeftItemModuleIdList{ModuleOpenConst::FunctionId::Recharge,
+                                                                 ModuleOpenConst::FunctionId::Welfare,
                                                                  ModuleOpenConst::FunctionId::FirstRecharge,
+                                                                 ModuleOpenConst::FunctionId::PlaceBoss,
                                                                  ModuleOpenConst::FunctionId::SevenActivity,
-                                                                 ModuleOpenConst::FunctionId::Limit};
+                                                                 ModuleOpenConst::FunctionId::InvestmentActivity};
 
     // The tip icons; each value also names the picture "main.IconItem<value>.png".
     enum class MianTipIconType : int {

@@ -80,6 +80,9 @@ inline constexpr EventName<int64_t> REMOVE_MAIN_UI_ICON{"REMOVE_MAIN_UI_ICON"};
 inline constexpr EventName<> SHOW_DOWN_SUB_PACKAGE{"SHOW_DOWN_SUB_PACKAGE"};
 inline constexpr EventName<> HIDE_DOWN_SUB_PACKAGE{"HIDE_DOWN_SUB_PACKAGE"};
 
+// The left column's buttons that other features answer: a tap's function id.
+inline constexpr EventName<int64_t> MAIN_UI_CLICK{"MAIN_UI_CLICK"};
+
 // The root view's touch layer passes the engine's touch record on.
 inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHBEGIN{"ALPHA_TOUCHBEGIN"};
 inline constexpr EventName<engine::WidgetEvent> ALPHA_TOUCHMOVE{"ALPHA_TOUCHMOVE"};

@@ -13,6 +13,9 @@
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainBottomView.h"
+#include "game/mainui/view/MainChatView.h"
+#include "game/mainui/view/MainLeftTopIcon.h"
+#include "game/mainui/view/MainModuleOpenIcon.h"
 #include "game/mainui/view/MainNoticeView.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
@@ -57,6 +60,11 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainBeatingIconView>(
         UIRow::of("game/mainui/view/MainBeatingIconView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainBottomView>(UIRow::of("game/mainui/view/MainBottomView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The icon lines' column, the tip strip's preview and the chat strip.
+    r.view<MainLeftTopIcon>(UIRow::of("game/mainui/view/MainLeftTopIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainChatView>(UIRow::of("game/mainui/view/MainChatView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<MainModuleOpenIcon>(
+        UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(

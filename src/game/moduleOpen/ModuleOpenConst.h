@@ -167,7 +167,12 @@ namespace ModuleOpenConst {
     X(WingSoul, 90116) \
     X(ZhuanShengLight, 90117) \
     X(Team, 90118) \
-    X(RoleInfoFigure, 90119)
+    X(RoleInfoFigure, 90119) \
+    X(ShrinkBtn, 90201) \
+    X(SkyPreferential, 90202) \
+    X(TowerAcitvity, 90203) \
+    X(DownSubPackage, 90204) \
+    X(AccumulationRecharge, 90205)
 
 namespace FunctionId {
 #define MODULE_OPEN_DECLARE_ID(name, value) inline constexpr int64_t name = value;
@@ -223,7 +228,12 @@ inline constexpr std::array<int64_t, 8> SevenActivityFuncIDList = {
 // Function id to the name of its button widget: in the HUD's left column, in the right-top strip
 // while locked, and in the expanded menu. Each view that holds such buttons enters its own.
 using ButtonNameMap = std::map<int64_t, std::string_view>;
-inline const ButtonNameMap MainLeftTopIcon{};
+// The left column's buttons that show their function's menu red point (ours).
+inline const ButtonNameMap MainLeftTopIcon{
+    {FunctionId::Recharge, "btnRechange"},           {FunctionId::Welfare, "btnWelfare"},
+    {FunctionId::FirstRecharge, "btnFirstRecharge"}, {FunctionId::PlaceBoss, "btnPlaceBoss"},
+    {FunctionId::SevenActivity, "btnSevenActivity"}, {FunctionId::InvestmentActivity, "btnInvestment"},
+};
 inline const ButtonNameMap MainRightTopUnopen{
     {FunctionId::Bag, "btnBag"},      {FunctionId::Daily, "btnDaily"},     {FunctionId::Boss, "btnBoss"},
     {FunctionId::Forces, "btnPower"}, {FunctionId::Auction, "btnAuction"},

@@ -22,7 +22,13 @@ public:
     void queryVersionChanged() { ++mVersionQueries; }
     int versionQueries() const { return mVersionQueries; }
 
+    // A download reward can be taken.
+    bool getCanGet() const { return mCanGet; }
+    // The download service sends SUB_PACKAGE_AWARD_STATE_CHANGE after setting it.
+    void setCanGet(bool canGet) { mCanGet = canGet; }
+
 private:
     int mVersionQueries = 0;
+    bool mCanGet = false;
     std::set<std::string, std::less<>> mMissing;
 };

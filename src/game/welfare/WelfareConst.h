@@ -5,6 +5,11 @@
 // fixes them; links refer to them by name only.
 namespace WelfareConst {
 
+// The kinds of the welfare red points; `All` asks for any.
+namespace RedPoints {
+inline constexpr int All = 0;
+} // namespace RedPoints
+
 namespace TabType {
 inline constexpr TabDescriptor UpLvWelfareTab{1};
 inline constexpr TabDescriptor Blessing{2};

@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/welfare/model/WelfareManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerWelfare(FeatureRegistry&) {}
+void registerWelfare(FeatureRegistry& r) { r.model<WelfareManager>(); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/auction/model/vo/AuctionItemBaseVo.h"
 
@@ -12,6 +14,15 @@
 class AuctionManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "AuctionManager";
+    struct LocalEvent {
+        static constexpr EventName<> REMIND_PARAM_CHANGE{"REMIND_PARAM_CHANGE"};
+    };
+    // The HUD's reminder: its kind (`AuctionConst::RemindType`), the item and the price.
+    struct RemindParam {
+        int64_t type = 0;
+        int64_t tid = 0;
+        int64_t price = 0;
+    };
     explicit AuctionManager(AppContext& ctx) : Model(ctx) {}
 
     // The server's limit of lots per channel, 0 for none.
@@ -28,9 +39,17 @@ public:
     // The template's catalogue entry; null when it cannot be auctioned.
     const AuctionItemBaseVo* getBaseVoByTid(int64_t tid);
 
+    const std::optional<RemindParam>& getRemindParam() const { return mRemindParam; }
+    // Sends REMIND_PARAM_CHANGE on every set; none clears it.
+    void setRemindParam(std::optional<RemindParam> param = std::nullopt) {
+        mRemindParam = param;
+        dispatchEvent(LocalEvent::REMIND_PARAM_CHANGE);
+    }
+
 private:
     int64_t mSellLimit = 0;
     int64_t mWorldSellingNum = 0;
     int64_t mCampSellingNum = 0;
     std::unordered_map<int64_t, AuctionItemBaseVo> mBaseVos;
+    std::optional<RemindParam> mRemindParam;
 };

@@ -10,3 +10,27 @@ void CampAssistManager::setAssistTarget(AssistState state, int64_t targetTid, in
     mTargetTid = targetTid;
     dispatchEvent(LocalEvent::ASSIST_TARGET_CHANGE, oldState, oldTid, reason);
 }
+
+void CampAssistManager::setLetterList(std::vector<ThanksLetter> letters) {
+    mLetters = std::move(letters);
+    dispatchEvent(LocalEvent::ASSIST_THANKS_LIST_CHANGE);
+}
+
+bool CampAssistManager::getRedPointState(RedPointType type) const {
+    return type == RedPointType::HasData ? mHasData : mAward;
+}
+
+void CampAssistManager::setRedPointState(RedPointType type, bool state) {
+    bool& flag = type == RedPointType::HasData ? mHasData : mAward;
+    if (flag == state) {
+        return;
+    }
+    flag = state;
+    dispatchEvent(LocalEvent::ASSIST_REPPOINT_CHANGE);
+}
+
+void CampAssistManager::reset() {
+    mLetters.clear();
+    mHasData = false;
+    mAward = false;
+}

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
 // The faction assist as the boss modes and auto-battle see it: whether the player assists and
@@ -13,6 +16,17 @@ public:
     struct LocalEvent {
         // (old state, old target tid, reason).
         static constexpr int64_t ASSIST_TARGET_CHANGE = 11;
+        // The queue of thank-you letters changed.
+        static constexpr EventName<> ASSIST_THANKS_LIST_CHANGE{"ASSIST_THANKS_LIST_CHANGE"};
+        // The waiting requests or the count award changed.
+        static constexpr EventName<> ASSIST_REPPOINT_CHANGE{"ASSIST_REPPOINT_CHANGE"};
+    };
+    // What the assist window's badges stand for.
+    enum class RedPointType : int { HasData = 1, Award = 2 };
+    // A thank-you letter from a player the role assisted.
+    struct ThanksLetter {
+        int64_t roleId = 0;
+        std::string roleName;
     };
     enum class AssistState { None = 0, Assist = 1 };
 
@@ -24,7 +38,21 @@ public:
     // A different state or target raises ASSIST_TARGET_CHANGE with the old ones.
     void setAssistTarget(AssistState state, int64_t targetTid, int reason);
 
+    // The first waiting letter, or none.
+    const ThanksLetter* getLetterInfo() const { return mLetters.empty() ? nullptr : &mLetters.front(); }
+    // Sends ASSIST_THANKS_LIST_CHANGE.
+    void setLetterList(std::vector<ThanksLetter> letters);
+
+    bool getRedPointState(RedPointType type) const;
+    // Sends ASSIST_REPPOINT_CHANGE when the flag changes.
+    void setRedPointState(RedPointType type, bool state);
+
+    void reset() override;
+
 private:
     AssistState mState = AssistState::None;
     int64_t mTargetTid = 0;
+    std::vector<ThanksLetter> mLetters;
+    bool mHasData = false;
+    bool mAward = false;
 };

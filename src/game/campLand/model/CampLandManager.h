@@ -1,16 +1,47 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
-// The faction territory, as far as others reach it so far: the event its window hears.
+// The faction territory, as far as others reach it so far: the stations newly taken and the
+// station awards to claim, as the territory feature sets them, and the events of its windows.
 class CampLandManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "CampLandManager";
     struct LocalEvent {
         // The territory window puts an effect on its shop button.
         static constexpr EventName<> ADD_SHOP_EFFECT{"ADD_SHOP_EFFECT"};
+        static constexpr EventName<> STATION_COMPLETE_NUM_CHANAGE{"STATION_COMPLETE_NUM_CHANAGE"};
+        static constexpr EventName<> AWARD_STATION_CHANGE{"AWARD_STATION_CHANGE"};
+        // The territory controller shows the station-finished window for the station, if any.
+        static constexpr EventName<std::optional<int64_t>> NEW_STATION_COMPLETE{"NEW_STATION_COMPLETE"};
+        static constexpr EventName<> OPEN_STATION_AWARD_VIEW{"OPEN_STATION_AWARD_VIEW"};
     };
     explicit CampLandManager(AppContext& ctx) : Model(ctx) {}
+
+    // Newly taken stations, oldest first.
+    const std::vector<int64_t>& getCompleteStationList() const { return mCompleteStations; }
+    // Sends STATION_COMPLETE_NUM_CHANAGE.
+    void addCompleteStation(int64_t stationId);
+    // Takes the most recently taken station off the list; sends STATION_COMPLETE_NUM_CHANAGE.
+    std::optional<int64_t> getCompleteStationId();
+
+    // Station id to its claimable award.
+    const std::map<int64_t, int64_t>& getStationAwardInfo() const { return mStationAwards; }
+    // Sends AWARD_STATION_CHANGE.
+    void setStationAwardInfo(std::map<int64_t, int64_t> awards);
+
+    void reset() override {
+        mCompleteStations.clear();
+        mStationAwards.clear();
+    }
+
+private:
+    std::vector<int64_t> mCompleteStations;
+    std::map<int64_t, int64_t> mStationAwards;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/EventName.h"
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,7 +23,37 @@ public:
         int64_t id = 0;
         std::string name;
     };
+    struct LocalEvent {
+        static constexpr EventName<> TOTAL_TIME_CHANGE{"TOTAL_TIME_CHANGE"};
+        static constexpr EventName<> MAX_TIME_CHANGE{"MAX_TIME_CHANGE"};
+        static constexpr EventName<> NEW_OPEN_FORT{"NEW_OPEN_FORT"};
+    };
+    // The accumulated seconds, and the server time they were counted at (none: not counting).
+    struct TotalTime {
+        int64_t accumulated = 0;
+        std::optional<int64_t> stamp;
+    };
     explicit PlaceBossManager(AppContext& ctx) : Model(ctx) {}
+
+    int64_t getMaxTime() const { return mMaxTime; }
+    // Sends MAX_TIME_CHANGE.
+    void setMaxTime(int64_t seconds) {
+        mMaxTime = seconds;
+        dispatchEvent(LocalEvent::MAX_TIME_CHANGE);
+    }
+    const TotalTime& getTotalTime() const { return mTotalTime; }
+    // Sends TOTAL_TIME_CHANGE.
+    void setTotalTime(TotalTime total) {
+        mTotalTime = total;
+        dispatchEvent(LocalEvent::TOTAL_TIME_CHANGE);
+    }
+    // A new chapter opened and its glow was not seen yet.
+    bool isShowNewOpenFortEffect() const { return mNewFort; }
+    // Sends NEW_OPEN_FORT.
+    void setShowNewOpenFortEffect(bool show) {
+        mNewFort = show;
+        dispatchEvent(LocalEvent::NEW_OPEN_FORT);
+    }
 
     void addCheckPoint(CheckPoint c) { mCheckPoints[c.id] = std::move(c); }
     void addFortInfo(FortInfo f) { mForts[f.id] = std::move(f); }
@@ -37,4 +68,7 @@ private:
     std::map<int64_t, CheckPoint> mCheckPoints;
     std::map<int64_t, FortInfo> mForts;
     std::map<int64_t, std::string> mFloorNames;
+    int64_t mMaxTime = 0;
+    TotalTime mTotalTime;
+    bool mNewFort = false;
 };

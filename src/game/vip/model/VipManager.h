@@ -20,6 +20,11 @@ public:
         return it == mLevels.end() ? nullptr : &it->second;
     }
 
+    // A VIP reward waits.
+    bool getRedPointState() const { return mRedPoint; }
+    void setRedPointState(bool on) { mRedPoint = on; }
+
 private:
     std::map<int64_t, VipBaseVo> mLevels;
+    bool mRedPoint = false;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/EventName.h"
+#include <string>
 #include <string_view>
 #include <cstdint>
 #include <optional>
@@ -15,13 +17,25 @@ public:
     struct Record {
         int64_t id = 0;
         std::vector<int64_t> subFuncIdList;
+        // The HUD icon's picture under image/mainMenu.
+        std::string mainIconRes{};
+        const std::string& getMainIconRes() const { return mainIconRes; }
+    };
+    struct LocalEvent {
+        static constexpr EventName<> ACTIVITY_UPDATE{"ACTIVITY_UPDATE"};
     };
 
     // The sub-function gate: a record with a non-zero id is held and the id is among its
     // sub-functions, or is the event's own function id.
     bool getIsOpenByFuncId(int64_t functionId) const;
 
-    void setRecord(std::optional<Record> record) { mRecord = std::move(record); }
+    // Sends ACTIVITY_UPDATE.
+    void setRecord(std::optional<Record> record) {
+        mRecord = std::move(record);
+        dispatchEvent(LocalEvent::ACTIVITY_UPDATE);
+    }
+    // The current event record, or none.
+    const Record* getSevenDayActivityInfo() const { return mRecord ? &*mRecord : nullptr; }
     const std::optional<Record>& getRecord() const { return mRecord; }
     void reset() override { mRecord.reset(); }
 

@@ -1,0 +1,14 @@
+#include "game/camp/model/CampMineManager.h"
+
+void CampMineManager::setMainIsRemind(bool remind) {
+    if (mRemind == remind) {
+        return;
+    }
+    mRemind = remind;
+    dispatchEvent(LocalEvent::MAIN_REMIND_STATE_CHANGE);
+}
+
+void CampMineManager::setMainLogRemindParam(std::optional<LogRemind> param) {
+    mLogRemind = param;
+    dispatchEvent(LocalEvent::MAIN_REMIND_LOG_PARAM_CHANGE);
+}
