@@ -30,6 +30,7 @@
 #include "game/setting/SettingsManager.h"
 #include "game/sdk/Sdk.h"
 #include "game/sdk/XunfeiUtil.h"
+#include "pt.pb.h"
 #include "support/BusRecorder.h"
 #include "support/OggWriter.h"
 #include "game/friend/model/FriendConsts.h"

@@ -247,6 +247,8 @@ TEST_F(Governor, PetsHideInTheOwnFactionHomeWhileTheCampfirePartyRuns) {
     activities.setStateById(CampQuestionConst::ACTIVITY_ID, State::Star);
     enter(2111);
     EXPECT_FALSE(petsShown());
+    // The governor's own listener among the others that stay (the HUD's activity entry).
+    const size_t inHome = activities.listenerCount();
     activities.setStateById(CampQuestionConst::ACTIVITY_ID, State::Over);
     update();
     EXPECT_TRUE(petsShown()) << "back when the party ends";
@@ -263,7 +265,7 @@ TEST_F(Governor, PetsHideInTheOwnFactionHomeWhileTheCampfirePartyRuns) {
     activities.setStateById(CampQuestionConst::ACTIVITY_ID, State::Star);
     update();
     EXPECT_TRUE(petsShown()) << "no longer listening outside the homes";
-    EXPECT_EQ(activities.listenerCount(), 0u);
+    EXPECT_EQ(activities.listenerCount(), inHome - 1);
 }
 
 TEST_F(Governor, TheCrowdAidMadeTwiceLeavesExactly110FakePlayers) {

@@ -176,6 +176,20 @@ TEST_F(ActivityEntryTest, TheEntryIsChosenOnceTheHudIsBuilt) {
     EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
 }
 
+TEST_F(ActivityEntryTest, EveryStateUpdateOnceTheHudIsBuiltChoosesTheEntryAgain) {
+    enter(SceneConst::SceneType::Normal);
+    EXPECT_FALSE(entry()->isVisible()) << "nothing runs";
+    running(2001, 0, 3, 10);
+    limits().dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{2001},
+                           std::vector<int64_t>{});
+    ASSERT_TRUE(entry()->isVisible());
+    EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
+    limits().setStateById(2001, State::Over);
+    limits().dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{},
+                           std::vector<int64_t>{2001});
+    EXPECT_FALSE(entry()->isVisible());
+}
+
 TEST_F(ActivityEntryTest, TheFactionWarsSecondStageShowsItsTextInsteadOfCounts) {
     running(L::CampWar, 5, 1, 3);
     running(2001, 1);

@@ -26,6 +26,14 @@ void LimitActivityController::listNotification() {
 }
 
 void LimitActivityController::onMainUIFinish(const std::optional<bool>&, const bool&) {
+    // From the first built HUD on, every state update picks the entry again; registering
+    // again at a later build adds no second listener.
+    ctx().modules().get<LimitActivityManager>().addEventListener<&LimitActivityController::onActiveStateUpdate>(
+        LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
+    dispatchGlobalEvent(Event::UPDATE_ACTIVITY_ENTER_ICON);
+}
+
+void LimitActivityController::onActiveStateUpdate(const std::vector<int64_t>&, const std::vector<int64_t>&) {
     dispatchGlobalEvent(Event::UPDATE_ACTIVITY_ENTER_ICON);
 }
 

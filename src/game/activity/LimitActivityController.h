@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -32,4 +34,5 @@ private:
     // The HUD's entry is chosen again once the HUD is built; the server's state lists, which
     // also ask for it, come with the activity feature.
     void onMainUIFinish(const std::optional<bool>& isModeChange, const bool& second);
+    void onActiveStateUpdate(const std::vector<int64_t>& started, const std::vector<int64_t>& ended);
 };
