@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/queryInfo/QueryInfoEvents.h"
 #include "game/sdk/Sdk.h"
 #include "game/sdk/XunfeiUtil.h"
+#include "game/team/model/TeamManager.h"
 #include "game/tip/Alert.h"
 #include "support/OggWriter.h"
 
@@ -265,6 +267,54 @@ TEST_F(FriendChatTabTest, BlackListingTheCurrentPartnerClearsAndUnblackingReturn
     friends().dispatchEvent(FriendManager::LocalEvent::UNBLACK_PLAYER, int64_t{7});
     EXPECT_EQ(tab->getNowPage(), std::optional<int>(Page::Recent));
     EXPECT_TRUE(w(*tab, "chatArea")->isVisible());
+}
+
+TEST_F(FriendChatTabTest, TheHeaderNamesThePartnerAsWrittenAndColoursItsOnlineState) {
+    const std::string name = "<font color='#ff0000'>坏</font>";
+    auto m = message(7, kOwnId, "在吗");
+    m->playerName = name;
+    chat().saveNewMessage(m);
+    FriendChatTab* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    auto header = w<engine::Label>(*tab, "labChatPlayerName");
+    EXPECT_EQ(header->getText(), name) << "a plain label";
+    EXPECT_EQ(rowOf(*tab, 7)->seek<engine::Label>("labName")->getText(), name);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string colour;
+    };
+    const std::vector<Case> cases{
+        {"the partner went offline",
+         [&] {
+             chat().parsePrivatePlayerOnlineState({{7, 0}});
+         },
+         "#aeaeae"},
+        {"back online",
+         [&] {
+             chat().parsePrivatePlayerOnlineState({{7, 1}});
+         },
+         "#f1d593"},
+        {"found in no list of the page shown",
+         [&] {
+             chat().parsePrivatePlayerOnlineState({{7, 0}});
+             t.tap(*w(*tab, "btnPageContact"));
+             t.module<TeamManager>().dispatchEvent(TeamManager::LocalEvent::TEAMMATE_ONLINE_STATE_CHANGE);
+         },
+         "#f1d593"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(chattest::hex(header->getTextColor()), c.colour);
+    }
+    // Becoming a friend adds the prefix and keeps the input.
+    auto box = w<engine::EditBox>(*tab, "editBoxChat");
+    box->setText("草稿");
+    friendList({{7, false, 1, "七"}});
+    friends().dispatchEvent(FriendManager::LocalEvent::FRIEND_INFO_CHANGE, int64_t{7});
+    EXPECT_EQ(header->getText(), lang(60118) + "七");
+    EXPECT_EQ(box->getText(), "草稿");
 }
 
 // The pane.
