@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "friend/FriendWindow.h"
+#include "core/common/Lifetime.h"
+#include "core/global/CoreEvents.h"
 #include "game/friend/model/FriendConsts.h"
 
 namespace {
@@ -91,6 +93,21 @@ TEST_F(FriendViewTest, ASecondRequestReopensTheTabAndItsControlsActOnce) {
     bus.listen(Event::OPEN_FRIEND_ADD_VIEW);
     t.tap(*w(*tab, "btnAddFriend"));
     EXPECT_EQ(bus.lines.size(), 1u) << "bound once";
+    // The window's own controls too: one tap on the close button closes once.
+    int closes = 0;
+    struct Ear : Lifetime {
+        int* n = nullptr;
+        void on(const ViewTargetRecord&) { ++*n; }
+    } ear;
+    ear.n = &closes;
+    v->addEventListener<&Ear::on>(Event::UI_CLOSE, &ear);
+    const size_t sounds = t.soundsPlayed().size();
+    auto close = w(*v, "btnClose");
+    close->emit(engine::WidgetEvent{.name = engine::WidgetEvents::Clicked, .sender = close});
+    t.advance(1.0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(t.soundsPlayed().size() - sounds, 1u) << "one button sound";
+    EXPECT_EQ(t.module<FriendController>().getFriendView(), nullptr);
 }
 
 TEST_F(FriendViewTest, ClosingLeavesNoTimersOrListenersBehind) {
