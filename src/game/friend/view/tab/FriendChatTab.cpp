@@ -46,6 +46,8 @@ constexpr const char* kOtherFactionName = "#aa0000";
 constexpr const char* kOwnFactionName = "#d6c1a5";
 constexpr int64_t kNoRecentText = 2223;
 constexpr int64_t kOfflineSuffixText = 60034;
+// Above every other child of the left area.
+constexpr int kPageEffectOrder = 999;
 
 AppContext& app() { return AppContext::current(); }
 
@@ -308,7 +310,7 @@ void FriendChatTab::setPage(const std::shared_ptr<engine::Button>& button, bool 
             app().modules().get<UIEffectManager>().play(*page == Page::Contact ? kToContactEffect : kToRecentEffect,
                                                         mLeftArea);
         if (mPageEffect) {
-            mPageEffect->setOrder(ThingTipIcon::kAreaOrder);
+            mPageEffect->setOrder(kPageEffectOrder);
         }
     }
 }
