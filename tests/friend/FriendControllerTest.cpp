@@ -122,7 +122,7 @@ TEST_F(FriendRequests, TheAddWindowIsKeptOnceAndForgottenWhenItCloses) {
     t.ui().close(FriendController::kFriendAddView);
     t.advance(1.0);
     EXPECT_EQ(c.getFriendAddView(), nullptr);
-    t.bus().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(2), std::optional<int64_t>());
+    t.bus().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(1), std::optional<int64_t>());
     View* window = c.getFriendView();
     ASSERT_NE(window, nullptr);
     const size_t views = t.liveCounts().views;

@@ -9,6 +9,8 @@ namespace Module {
 inline constexpr int TargetHead = 1; // provisional
 // A name or head in the chat window.
 inline constexpr int Chat = 2; // provisional
+// A row or a message of the friend window.
+inline constexpr int Friend = 3; // provisional
 } // namespace Module
 
 } // namespace RoleMenuTipsConst

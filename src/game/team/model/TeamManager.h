@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
 class PlayerLivethingVo;
@@ -14,6 +15,12 @@ class PlayerLivethingVo;
 class TeamManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "TeamManager";
+    struct LocalEvent {
+        // The recent-teammate list changed.
+        static constexpr EventName<> TEAMMATE_TOTAL_LIST_CHANGE{"TEAMMATE_TOTAL_LIST_CHANGE"};
+        // The online states of the recent teammates arrived.
+        static constexpr EventName<> TEAMMATE_ONLINE_STATE_CHANGE{"TEAMMATE_ONLINE_STATE_CHANGE"};
+    };
     explicit TeamManager(AppContext& ctx) : Model(ctx) {}
 
     // The record of a current or recent teammate, or null.

@@ -1,0 +1,664 @@
+// The conversation pane of the private chat tab.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/common/AppContext.h"
+#include "core/global/CoreEvents.h"
+#include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "core/utils/Color.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/StringUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "game/chat/model/LinkPlaceholders.h"
+#include "game/common/URLManager.h"
+#include "game/friend/model/FriendConsts.h"
+#include "game/friend/model/FriendManager.h"
+#include "game/friend/view/tab/FriendChatTab.h"
+#include "game/message/Message.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
+#include "game/roleInfo/model/RoleInfoManager.h"
+#include "game/sdk/Sdk.h"
+#include "game/sdk/SdkXunfei.h"
+#include "game/sdk/XunfeiUtil.h"
+#include "game/team/model/TeamManager.h"
+#include "game/tip/Alert.h"
+
+namespace {
+
+namespace WE = engine::WidgetEvents;
+namespace Page = FriendConsts::FriendPage;
+using ChatConsts::Channels;
+
+constexpr const char* kHelloColour = "c6c4bb";
+constexpr const char* kTextColour = "3a372e";
+constexpr const char* kOnlineName = "f1d593";
+constexpr const char* kOfflineName = "aeaeae";
+constexpr const char* kRestingVoiceIcon = "common2.Icon_84.png";
+constexpr const char* kTextStyle = "component2.Btn_23.png";
+constexpr const char* kVoiceStyle = "component2.Btn_80.png";
+constexpr double kVoiceBarMin = 70;
+constexpr int64_t kNoPartnerText = 60116;
+constexpr int64_t kBlackText = 60117;
+constexpr int64_t kFriendPrefixText = 60118;
+constexpr int64_t kEmptyInputText = 2219;
+constexpr int64_t kTooLongText = 2303;
+constexpr int64_t kClearAskText = 2217;
+constexpr int64_t kNoRemindText = 202;
+constexpr int64_t kNoMicText = 60044;
+
+AppContext& app() { return AppContext::current(); }
+
+engine::Color4F colourOf(std::string_view text) {
+    const Color::RGB c = Color::convertToRGB(std::string(text));
+    return engine::Color4F{c.r, c.g, c.b, 1};
+}
+
+template <class T = engine::Widget>
+std::shared_ptr<T> part(const engine::Widget& w, std::string_view name) {
+    return w.seek<T>(name);
+}
+
+ChatManager& chat() { return app().modules().get<ChatManager>(); }
+FriendManager& friends() { return app().modules().get<FriendManager>(); }
+int64_t ownId() { return app().modules().get<RoleManager>().getRoleBaseVo().getID(); }
+
+// Whole seconds as the sender wrote them; anything else counts as 0.
+int64_t voiceSeconds(const ChatVo& message) {
+    if (!message.params || message.params->size() < 3) {
+        return 0;
+    }
+    const std::string& text = (*message.params)[2].value;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+FriendChatTab::CellKind kindOf(const ChatVo& message) {
+    if (message.playerId == ChatConsts::SAY_HELLO_ID) {
+        return FriendChatTab::CellKind::Hello;
+    }
+    return message.playerId == ownId() ? FriendChatTab::CellKind::My : FriendChatTab::CellKind::Other;
+}
+
+const char* templateName(FriendChatTab::CellKind kind) {
+    switch (kind) {
+    case FriendChatTab::CellKind::My: return "templateChatMyItem";
+    case FriendChatTab::CellKind::Other: return "templateChatOtherItem";
+    case FriendChatTab::CellKind::Hello: return "templateChatHelloItem";
+    }
+    return "";
+}
+
+} // namespace
+
+ChatManager::Record FriendChatTab::recordOfCell(const engine::Widget& cell) {
+    return cell.getParamObject<ChatVo>("data");
+}
+
+void FriendChatTab::configPaneUI() {
+    mMidArea = getWidget("midArea");
+    mChatArea = getWidget("chatArea");
+    mNoChatArea = getWidget("noChatArea");
+    mLabNoChat = getWidget<engine::Label>("labNoChat");
+    mLabChatPlayerName = getWidget<engine::Label>("labChatPlayerName");
+    mLvChat = getWidget<engine::ListView>("lvChat");
+    for (size_t k = 0; k < kCellKinds; ++k) {
+        mTemplates[k] = getWidget(templateName(static_cast<CellKind>(k)));
+        mTemplates[k]->setVisible(false);
+    }
+    mHistoryItem = getWidget("historyItem");
+    mSendArea = getWidget("sendArea");
+    mEditBoxChat = getWidget<engine::EditBox>("editBoxChat");
+    mLabChatWordCount = getWidget<engine::Label>("labChatWordCount");
+    mBtnChatFace = getWidget("btnChatFace");
+    mBtnChatSend = getWidget("btnChatSend");
+    mBtnChatClear = getWidget("btnChatClear");
+    mBtnChatMic = getWidget<engine::Button>("btnChatMic");
+    mVoiceArea = getWidget("voiceArea");
+    mBtnVoice = getWidget("btnVoice");
+    mRecordingArea = getWidget("recordingArea");
+    mImgVoiceSize = getWidget<engine::Picture>("imgVoiceSize");
+    // The list ends at the line above the input.
+    const double line = getWidget("imgLine1")->getScreenPosition().y;
+    mLvChat->setSize({mLvChat->getSize().width, std::max(0.0, line - mLvChat->getScreenPosition().y)});
+    mEditBoxChat->setMaxLength(FriendConsts::CHAT_WORD_COUNT);
+    mHistoryItem->setVisible(false);
+    mHistoryItem->removeFromParent();
+    mRecordingArea->setVisible(false);
+    refreshWordCount();
+}
+
+void FriendChatTab::bindPaneEvents() {
+    bindEvent<&FriendChatTab::onClickSend>(mBtnChatSend, WE::Clicked);
+    bindEvent<&FriendChatTab::onClickFace>(mBtnChatFace, WE::Clicked);
+    bindEvent<&FriendChatTab::onClickClear>(mBtnChatClear, WE::Clicked);
+    bindEvent<&FriendChatTab::onClickMic>(mBtnChatMic, WE::Clicked);
+    bindEvent<&FriendChatTab::onVoiceBegan>(mBtnVoice, WE::TouchBegan);
+    bindEvent<&FriendChatTab::onVoiceEnded>(mBtnVoice, WE::TouchEnded);
+    bindEvent<&FriendChatTab::onVoiceLeaved>(mBtnVoice, WE::TouchLeaved);
+    bindEvent<&FriendChatTab::refreshWordCount>(mEditBoxChat, WE::TextChanged);
+}
+
+void FriendChatTab::resetPane() {
+    stopVoiceTimer();
+    cacheChatList();
+    stopRecording(false);
+    stopPlayingVoice();
+    closeFaceView();
+}
+
+// Showing the conversation.
+
+void FriendChatTab::setChatShow(bool cusNeedResetText, bool cusShowHistroyItem) {
+    mHistoryItem->setVisible(false);
+    mHistoryItem->removeFromParent();
+    const bool black = mNowChatPlayerId && friends().checkWasBlack(*mNowChatPlayerId);
+    if (!mNowChatPlayerId || black) {
+        cacheChatList();
+        mChatArea->setVisible(false);
+        mNoChatArea->setVisible(true);
+        mLabNoChat->setText(LanguageUtil::getLanguage(black ? kBlackText : kNoPartnerText));
+        closeFaceView();
+        return;
+    }
+    const int64_t id = *mNowChatPlayerId;
+    std::shared_ptr<PlayerLivethingVo> record;
+    std::string prefix;
+    if (auto friendVo = friends().getFriendDataById(id)) {
+        record = friendVo;
+        prefix = LanguageUtil::getLanguage(kFriendPrefixText);
+    } else if (auto partner = chat().getPrivatePlayerById(id)) {
+        record = partner;
+    } else {
+        record = app().modules().get<TeamManager>().getTeammateTotalDataById(id);
+    }
+    if (!record) {
+        setChatId(std::nullopt);
+        return;
+    }
+    mNoChatArea->setVisible(false);
+    mChatArea->setVisible(true);
+    // A plain label: the partner's name shows as written.
+    mLabChatPlayerName->setText(prefix + record->getName());
+    setChatPlayerIsOnline(record->getIsOnline());
+
+    cacheChatList();
+    // A copy: showing a message may not change the list under the walk.
+    const ChatManager::MessageList messages = chat().getPrivateMessageById(id);
+    bool settled = !cusShowHistroyItem;
+    std::optional<size_t> separator;
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+        const ChatManager::Record& message = *it;
+        if (!settled && !message->wasShow) {
+            settled = true;
+            const size_t index = mChatShowList.size();
+            if (index > 0 && recordOfCell(*mChatShowList.back())->playerId != ChatConsts::SAY_HELLO_ID) {
+                separator = index;
+            }
+        }
+        setMessage(message, false);
+    }
+    if (!settled &&
+        (messages.size() >= 2 || (messages.size() == 1 && messages.front()->playerId != ChatConsts::SAY_HELLO_ID))) {
+        separator = mChatShowList.size();
+    }
+    if (separator) {
+        placeHistoryItem(*separator);
+    }
+    mLvChat->jumpToBottom();
+    if (cusNeedResetText) {
+        resetInput();
+    }
+    refreshWordCount();
+    closeFaceView();
+}
+
+void FriendChatTab::placeHistoryItem(size_t index) {
+    mHistoryItem->setVisible(true);
+    mLvChat->insertItem(mHistoryItem, index);
+    mLvChat->doLayout();
+}
+
+engine::Widget::Ptr FriendChatTab::takeCell(CellKind kind) {
+    auto& pool = mChatCachePool[static_cast<size_t>(kind)];
+    if (!pool.empty()) {
+        engine::Widget::Ptr cell = pool.back();
+        pool.pop_back();
+        return cell;
+    }
+    engine::Widget::Ptr cell = mTemplates[static_cast<size_t>(kind)]->clone();
+    cell->setVisible(true);
+    cell->setParam("type", static_cast<int64_t>(kind));
+    bindCell(cell, kind);
+    return cell;
+}
+
+void FriendChatTab::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
+    if (auto content = part<engine::RichLabel>(*cell, "labContent")) {
+        cell->setParam("contentWidth", content->getSize().width);
+    }
+    if (kind == CellKind::Hello) {
+        return;
+    }
+    std::weak_ptr<engine::Widget> weak = cell;
+    if (auto content = part<engine::RichLabel>(*cell, "labContent")) {
+        content->setTouchEnabled(true);
+        mWidgetConnections.push_back(
+            content->connect(WE::LinkTouched, [](const engine::WidgetEvent& e) { LinkHelp::parseLinkValue(e.value); }));
+    }
+    if (auto toText = part<engine::RichLabel>(*cell, "labVoiceToText")) {
+        cell->setParam("toTextWidth", toText->getSize().width);
+    }
+    if (auto head = part(*cell, "imgHead")) {
+        head->setParam("scale_disabled", int64_t{1});
+        if (kind == CellKind::Other) {
+            head->setTouchEnabled(true);
+            mWidgetConnections.push_back(head->connect(WE::Clicked, [this, weak](const engine::WidgetEvent&) {
+                auto c = weak.lock();
+                if (const ChatManager::Record message = c ? recordOfCell(*c) : nullptr) {
+                    showRoleMenu(message->playerId, mRoleMenuMidArea);
+                }
+            }));
+        }
+    }
+    if (auto bar = part(*cell, "imgVoice")) {
+        bar->setTouchEnabled(true);
+        cell->setParam("voiceWidth", bar->getSize().width);
+        mWidgetConnections.push_back(bar->connect(WE::Clicked, [weak](const engine::WidgetEvent&) {
+            auto c = weak.lock();
+            const ChatManager::Record message = c ? recordOfCell(*c) : nullptr;
+            if (!message || !message->isVoice) {
+                return;
+            }
+            chat().markPlayed(message);
+            // The controller fetches the file by its checked name; nothing is read here.
+            app().globalEvents().dispatchEvent(Event::CHAT_PLAY_VOICE, message->params);
+        }));
+    }
+}
+
+void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew) {
+    if (!record) {
+        return;
+    }
+    bool follow = false;
+    if (cusIsNew) {
+        const double below = mLvChat->getContentHeight() - mLvChat->getScrollOffset().y - mLvChat->getVisibleHeight();
+        follow = record->playerId == ownId() || below <= mLvChat->getVisibleHeight() / 2;
+    }
+    const CellKind kind = kindOf(*record);
+    engine::Widget::Ptr cell = takeCell(kind);
+    // Held as const everywhere; the widget parameter only stores it.
+    cell->setParamObject<ChatVo>("data", std::const_pointer_cast<ChatVo>(record));
+    chat().markShown(record);
+    if (kind == CellKind::Hello) {
+        auto content = part<engine::RichLabel>(*cell, "labContent");
+        content->setSize({cell->getParamReal("contentWidth"), content->getSize().height});
+        content->setTextColor(colourOf(kHelloColour));
+        content->setText(record->getContent(false));
+        const double h = std::max(content->getContentSize().height, content->getSize().height);
+        cell->setSize({cell->getSize().width, content->getPosition().y + h + 10});
+    } else {
+        fillPlayerCell(cell, *record);
+    }
+    mLvChat->pushBackItem(cell);
+    mChatShowList.push_back(cell);
+    mLvChat->doLayout();
+    if (follow) {
+        mLvChat->jumpToBottom();
+    }
+    if (cusIsNew && mNowChatPlayerId) {
+        chat().readPrivateMessage(*mNowChatPlayerId);
+    }
+}
+
+void FriendChatTab::fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo& record) {
+    auto content = part<engine::RichLabel>(*cell, "labContent");
+    auto voiceArea = part(*cell, "voiceInfoArea");
+    auto bubble = part(*cell, "imgBubble");
+    voiceArea->setVisible(record.isVoice);
+    content->setVisible(!record.isVoice);
+    part<engine::Picture>(*cell, "imgHead")
+        ->loadTexture(URLManager::getHeadIconURL(
+            app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(record.playerHeadId)));
+    double bubbleW = 0;
+    double bubbleH = 0;
+    if (record.isVoice) {
+        const double full = cell->getParamReal("voiceWidth");
+        const int64_t seconds = voiceSeconds(record);
+        const double width =
+            std::max(kVoiceBarMin, static_cast<double>(seconds) / 60.0 * (full - kVoiceBarMin) + kVoiceBarMin);
+        auto bar = part(*cell, "imgVoice");
+        bar->setSize({width, bar->getSize().height});
+        part<engine::Label>(*cell, "labVoiceTime")->setText(std::to_string(seconds) + "''");
+        auto toText = part<engine::RichLabel>(*cell, "labVoiceToText");
+        toText->setSize({cell->getParamReal("toTextWidth"), toText->getSize().height});
+        toText->setText(record.getContent(false));
+        if (auto icon = part<engine::Picture>(*cell, "imgVoiceIcon")) {
+            const ChatParamList& playing = chat().getNowVoiceParam();
+            if (!(playing && playing == record.params)) {
+                icon->loadTexture(kRestingVoiceIcon);
+            }
+        }
+        bubbleW = std::max(width, toText->getPosition().x + toText->getContentSize().width) + 11;
+        bubbleH = toText->getPosition().y + toText->getContentSize().height + 12;
+    } else {
+        content->setSize({cell->getParamReal("contentWidth"), content->getSize().height});
+        content->setTextColor(colourOf(kTextColour));
+        content->setText(record.getContent(false));
+        const engine::Size size = content->getContentSize();
+        content->setSize({size.width, content->getSize().height});
+        bubbleW = size.width + 30;
+        bubbleH = size.height + 19;
+    }
+    bubble->setSize({bubbleW, bubbleH});
+    cell->setSize({cell->getSize().width, bubble->getPosition().y + bubbleH + 10});
+}
+
+void FriendChatTab::cacheChatItem(const engine::Widget::Ptr& cell) {
+    mLvChat->removeChild(cell);
+    cell->setParam("data", engine::WidgetParam{});
+    mChatCachePool[static_cast<size_t>(cell->getParamInt("type"))].push_back(cell);
+}
+
+void FriendChatTab::cacheChatList() {
+    for (auto it = mChatShowList.rbegin(); it != mChatShowList.rend(); ++it) {
+        cacheChatItem(*it);
+    }
+    mChatShowList.clear();
+    mLvChat->doLayout();
+}
+
+void FriendChatTab::onNewPrivateMessage(const ChatManager::Record& record) {
+    if (!record || !mNowChatPlayerId) {
+        return;
+    }
+    const bool toOther = record->playerId == ownId() || record->playerId == ChatConsts::SAY_HELLO_ID;
+    const int64_t conversation = toOther ? record->targetId : record->playerId;
+    if (conversation == *mNowChatPlayerId) {
+        setMessage(record, true);
+    }
+}
+
+// The header.
+
+void FriendChatTab::setChatPlayerIsOnline(bool online) {
+    mLabChatPlayerName->setTextColor(colourOf(online ? kOnlineName : kOfflineName));
+}
+
+void FriendChatTab::checkChatPlayerIsOnline() {
+    if (!mNowChatPlayerId || !getNowPage() || friends().checkIsFriend(*mNowChatPlayerId)) {
+        return;
+    }
+    bool online = true;
+    for (const auto& vo : pageList()) {
+        if (vo->getID() == *mNowChatPlayerId) {
+            online = vo->getIsOnline();
+            break;
+        }
+    }
+    setChatPlayerIsOnline(online);
+}
+
+// The input line.
+
+void FriendChatTab::refreshWordCount() {
+    mLabChatWordCount->setText(std::to_string(ExtendString::GetStringLen(mEditBoxChat->getText())) + "/" +
+                               std::to_string(FriendConsts::CHAT_WORD_COUNT));
+}
+
+void FriendChatTab::resetInput() {
+    mEditBoxChat->setText("");
+    mEditBoxParamList.clear();
+    refreshWordCount();
+}
+
+void FriendChatTab::addLink(int type, const ShareData& data) {
+    LinkHelp::PackData packData;
+    if (const auto* n = std::get_if<int64_t>(&data)) {
+        packData = *n;
+    } else if (const auto* s = std::get_if<std::string>(&data)) {
+        packData = *s;
+    } else if (const auto* p = std::get_if<std::shared_ptr<const PropsVo>>(&data)) {
+        packData = p->get();
+    } else if (const auto* e = std::get_if<std::shared_ptr<const PetEquipVo>>(&data)) {
+        packData = e->get();
+    }
+    const LinkHelp::Packed packed =
+        LinkHelp::packageParam(static_cast<ChatConsts::Param_Types>(type), packData, mEditBoxParamList);
+    const std::string text = mEditBoxChat->getText() + packed.display;
+    if (ExtendString::GetStringLen(text) > FriendConsts::CHAT_WORD_COUNT) {
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kTooLongText));
+        return;
+    }
+    mEditBoxChat->setText(text);
+    if (packed.param && !packed.param->value.empty()) {
+        mEditBoxParamList[packed.display] = *packed.param;
+    }
+    refreshWordCount();
+}
+
+void FriendChatTab::onClickSend() {
+    const std::string text = mEditBoxChat->getText();
+    if (text.empty()) {
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kEmptyInputText));
+        return;
+    }
+    if (!mNowChatPlayerId) {
+        return;
+    }
+    PlaceholderText out = replaceLinksWithPlaceholders(text, mEditBoxParamList);
+    ChatPrivateArgs send;
+    send.isVoice = ChatConsts::id(ChatConsts::ChatType::Normal);
+    send.playerId = *mNowChatPlayerId;
+    send.content = std::move(out.text);
+    send.params = std::make_shared<const std::vector<ChatParam>>(std::move(out.params));
+    resetInput();
+    app().globalEvents().dispatchEvent(Event::CHAT_SEND_PRIVATE_MESSAGE, send);
+}
+
+void FriendChatTab::onClickFace() {
+    if (mFaceView && !mFaceViewToken.expired()) {
+        return;
+    }
+    View* face = app().game().ui().open("ChatFaceView", nullptr, mMidArea);
+    if (!face) {
+        return;
+    }
+    mFaceView = face;
+    mFaceViewToken = face->lifetimeToken();
+    face->addEventListener<&FriendChatTab::onFaceViewClose>(Event::UI_CLOSE, this);
+    face->addEventListener<&FriendChatTab::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
+}
+
+void FriendChatTab::onFaceViewClose(const ViewTargetRecord& record) {
+    if (record.target == mFaceView) {
+        forgetFaceView();
+    }
+}
+
+void FriendChatTab::forgetFaceView() {
+    if (mFaceView && !mFaceViewToken.expired()) {
+        mFaceView->removeEventListener<&FriendChatTab::onFaceViewClose>(Event::UI_CLOSE, this);
+        mFaceView->removeEventListener<&FriendChatTab::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
+    }
+    mFaceView = nullptr;
+    mFaceViewToken = LifetimeToken();
+}
+
+void FriendChatTab::closeFaceView() {
+    if (View* face = mFaceView && !mFaceViewToken.expired() ? mFaceView : nullptr) {
+        forgetFaceView();
+        face->close();
+    } else {
+        forgetFaceView();
+    }
+}
+
+// Clearing.
+
+void FriendChatTab::onClickClear() {
+    if (friends().getNoRemindClear()) {
+        clearConversation();
+        return;
+    }
+    AlertData data;
+    data.type = 2;
+    data.content = LanguageUtil::getLanguage(kClearAskText);
+    data.showCheckbox = true;
+    data.checkBoxLabel = LanguageUtil::getLanguage(kNoRemindText);
+    data.sender = this;
+    data.yesCallback = [this] { clearConversation(); };
+    data.checkBoxCallback = [](bool ticked) {
+        if (ticked) {
+            friends().setNoRemindClear(true);
+        }
+    };
+    app().modules().get<Alert>().show(std::move(data));
+}
+
+void FriendChatTab::clearConversation() {
+    if (!mNowChatPlayerId) {
+        return;
+    }
+    chat().clearPrivateMessageById(*mNowChatPlayerId);
+    setChatShow(false);
+}
+
+// Text or voice.
+
+void FriendChatTab::onClickMic() { setNowSendType(mNowSendType == SendType::Text ? SendType::Voice : SendType::Text); }
+
+void FriendChatTab::setNowSendType(int type) {
+    mNowSendType = type;
+    const bool text = type == SendType::Text;
+    mSendArea->setVisible(text);
+    mVoiceArea->setVisible(!text);
+    mBtnChatMic->loadTextures(text ? kTextStyle : kVoiceStyle);
+}
+
+// Recording.
+
+void FriendChatTab::onVoiceBegan() {
+    if (!SdkXunfei::hasRecordPermission()) {
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kNoMicText));
+        return;
+    }
+    if (!mNowChatPlayerId) {
+        return;
+    }
+    ChatManager::RecordingParam param;
+    param.channel = ChatConsts::id(Channels::Private);
+    // The model writes the id as a whole number into the recogniser's sign.
+    param.friendId = *mNowChatPlayerId;
+    chat().setIsRecording(true, param);
+    mRecording = true;
+    mRecordingArea->setVisible(true);
+    if (!mVoiceTimer) {
+        mVoiceTimer = setTimer(kVoiceMeterSeconds, [this] { voiceLevelTick(); });
+    }
+    voiceLevelTick();
+    mMute.start(VoiceMute::Reason::Recording);
+}
+
+void FriendChatTab::voiceLevelTick() {
+    const double level = Sdk::xunfeiUtil().getVolume();
+    mImgVoiceSize->setVisible(level > 0);
+    if (level > 0) {
+        mImgVoiceSize->loadTexture("friend.VoiceSize" +
+                                   std::to_string(static_cast<int64_t>(std::ceil(level / 30 * 6))) + ".png");
+    }
+}
+
+void FriendChatTab::stopRecording(bool send) {
+    if (!mRecording) {
+        return;
+    }
+    mRecording = false;
+    if (send) {
+        chat().setIsRecording(false);
+    } else {
+        chat().cancelRecording();
+    }
+    if (mVoiceTimer) {
+        killTimer(*mVoiceTimer);
+        mVoiceTimer.reset();
+    }
+    mRecordingArea->setVisible(false);
+    mMute.end(VoiceMute::Reason::Recording);
+}
+
+// Playback.
+
+void FriendChatTab::onNowPlayVoiceChange() {
+    if (chat().getNowPlayVoice()) {
+        if (!mCheckVoiceStateTimer) {
+            mCheckVoiceStateTimer = setTimer(kVoiceCheckSeconds, [this] { voiceTick(); });
+        }
+        mMute.start(VoiceMute::Reason::Playback);
+        voiceTick();
+    } else {
+        stopVoiceTimer();
+        for (const engine::Widget::Ptr& cell : mChatShowList) {
+            if (auto icon = part<engine::Picture>(*cell, "imgVoiceIcon")) {
+                icon->loadTexture(kRestingVoiceIcon);
+            }
+        }
+        mMute.end(VoiceMute::Reason::Playback);
+    }
+}
+
+void FriendChatTab::voiceTick() {
+    ChatManager& c = chat();
+    const auto& handle = c.getNowPlayVoice();
+    if (!handle) {
+        return;
+    }
+    if (!app().game().audio().isPlaying(*handle)) {
+        c.setNowPlayVoice();
+        return;
+    }
+    const ChatParamList& playing = c.getNowVoiceParam();
+    for (const engine::Widget::Ptr& cell : mChatShowList) {
+        const ChatManager::Record message = recordOfCell(*cell);
+        auto area = part(*cell, "voiceInfoArea");
+        auto icon = part<engine::Picture>(*cell, "imgVoiceIcon");
+        if (!message || !area || !area->isVisible() || !icon || !icon->isVisible()) {
+            continue;
+        }
+        int64_t frame = 3;
+        if (playing && message->params == playing) {
+            const int64_t was = cell->getParam("voiceIconIndex") ? cell->getParamInt("voiceIconIndex") : 3;
+            frame = was >= 3 ? 1 : was + 1;
+        }
+        cell->setParam("voiceIconIndex", frame);
+        icon->loadTexture(frame == 3 ? std::string(kRestingVoiceIcon)
+                                     : "friend.VoiceIcon" + std::to_string(frame) + ".png");
+    }
+}
+
+void FriendChatTab::stopVoiceTimer() {
+    if (mCheckVoiceStateTimer) {
+        killTimer(*mCheckVoiceStateTimer);
+        mCheckVoiceStateTimer.reset();
+    }
+}
+
+void FriendChatTab::stopPlayingVoice() {
+    ChatManager& c = chat();
+    if (const auto& handle = c.getNowPlayVoice()) {
+        app().game().audio().stop(*handle);
+    }
+    c.setNowPlayVoice();
+    mMute.end(VoiceMute::Reason::Playback);
+}
