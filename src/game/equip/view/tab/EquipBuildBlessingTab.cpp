@@ -27,6 +27,7 @@
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/model/vo/EquipBaseVo.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/props/PropsConst.h"
@@ -40,6 +41,8 @@
 
 namespace {
 
+using namespace EquipTierCells;
+
 AppContext& app() { return AppContext::current(); }
 ModulesDefine* liveModules() {
     AppContext* ctx = AppContext::currentOrNull();
@@ -51,61 +54,12 @@ constexpr double kGridScale = 0.9;
 constexpr const char* kGreyColor = "#858585";
 constexpr const char* kBlessedColor = "#f1d593";
 
-std::string posPicture(int pos) { return "common2.EquipTypeIcon" + std::to_string(pos) + "_2.png"; }
-std::string zsPicture(int zs, bool selected) {
-    return "common2.ZsIcon" + std::to_string(zs) + (selected ? "_1.png" : ".png");
-}
-std::array<int, EquipBuildBlessingTab::kCellCount> cellPositions() {
-    std::array<int, EquipBuildBlessingTab::kCellCount> out{};
-    size_t i = 0;
-    for (int p : EquipConst::getWeaponTypeList()) {
-        out[i++] = p;
-    }
-    for (int p : EquipConst::getArmorTypeList()) {
-        out[i++] = p;
-    }
-    for (int p : EquipConst::getJewelryTypeList()) {
-        out[i++] = p;
-    }
-    return out;
-}
-int cappedRoleZs() {
-    const int64_t lv = app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
-    return int(std::clamp<int64_t>(lv, 0, EquipConst::MAX_ZHUANSHENG_LV));
-}
-void giveBack(PropsGrid::CellRef& ref) {
-    if (ref.grid && !ref.token.expired()) {
-        ref.grid->cache();
-    }
-    ref = {};
-}
-PropsGrid& take(PropsGrid::CellRef& ref, const std::shared_ptr<engine::Widget>& parent, bool& fresh) {
-    fresh = !ref.grid || ref.token.expired();
-    if (fresh) {
-        ref.grid = &PropsGrid::getItem(app(), parent);
-        ref.token = ref.grid->lifetimeToken();
-    }
-    return *ref.grid;
-}
 std::shared_ptr<engine::Widget> playCentred(int64_t id, const std::shared_ptr<engine::Widget>& parent) {
     auto effect = app().modules().get<UIEffectManager>().play(id, parent);
     effect->setName("eff" + std::to_string(id));
     effect->setPosition(parent->getSize().width / 2, parent->getSize().height / 2);
     return effect;
 }
-// Scrolls the list just enough for the child to be wholly in view.
-void scrollIntoView(engine::ScrollView& list, const engine::Widget& child) {
-    const double top = child.getPosition().y;
-    const double bottom = top + child.getSize().height;
-    engine::Vector2 offset = list.getScrollOffset();
-    if (top < offset.y) {
-        offset.y = top;
-    } else if (bottom > offset.y + list.getSize().height) {
-        offset.y = bottom - list.getSize().height;
-    }
-    list.setScrollOffset(offset);
-}
-
 } // namespace
 
 void EquipBuildBlessingTab::configUI() {
@@ -115,11 +69,11 @@ void EquipBuildBlessingTab::configUI() {
     mSvEquip = getWidget<engine::ScrollView>("svEquip");
     auto templ = getWidget("templateEquipItem");
     templ->setVisible(false);
-    const auto positions = cellPositions();
+    constexpr auto kPositions = positions();
     const double height = templ->getSize().height;
     for (size_t i = 0; i < mCells.size(); ++i) {
         Cell& cell = mCells[i];
-        cell.pos = positions[i];
+        cell.pos = kPositions[i];
         cell.ui = templ->clone();
         cell.ui->setName("equipItem" + std::to_string(i + 1));
         cell.ui->setVisible(true);
