@@ -402,4 +402,36 @@ TEST_F(Rebirth, OpeningAndClosingLeavesNothingBehind) {
     EXPECT_EQ(t.liveCounts(), before);
 }
 
+// The weapon's first rebirth also asks for one orange clothes piece of star 2.
+TEST(RebirthAddSlots, TheSlotsNameTheStarsWithTheRebirthWordAndAShortSlotStopsTheRequest) {
+    const std::string consume =
+        "local equip_rebirth_consume = {\n    [1] = { zhuansheng = 0, poslist = {2}, times = 1, consume = { { "
+        "consume_item = 1055000, consume_num = 4 } }, add = { { pos = {4}, default_color = 5, zhuansheng = 0, "
+        "star = 2, num = 1 } } },\n}\nreturn equip_rebirth_consume\n";
+    ClientFixture t{options({{"config/equip_rebirth_consume.tbl", consume}}), Start::Loaded};
+    Forge forge{t};
+    forge.open(F::EquipBuildRebirth);
+    forge.wear(0, {Sub::Weapon});
+    forge.record(0, Sub::Weapon);
+    t.module<EquipRebirthManager>().saveAttList(0, Sub::Weapon, kvs(kNormal), kvs(kBonus));
+    forge.bag({{kRebirthStone, kNeed}});
+    TabRequest r;
+    r.tabType = 4;
+    t.bus().dispatchEvent(Event::OPEN_EQUIP_BUILD_VIEW, std::optional<TabRequest>(r));
+    auto* view = dynamic_cast<EquipBuildView*>(t.ui().getOpenedUI("EquipBuildView"));
+    ASSERT_NE(view, nullptr);
+    auto* tab = dynamic_cast<EquipBuildRebirthTab*>(view->getNowTabShowView());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getNowSelectPos(), Sub::Weapon);
+    ASSERT_EQ(tab->getAddRow().shownCount(), 1u);
+    const auto& slot = tab->getAddRow().getSlots()[0];
+    EXPECT_EQ(slot.ui->seek<engine::Label>("labName")->getText(),
+              "2" + LanguageUtil::getLanguage(60087) + PropsConst::getEquipChineseNameByColor(5));
+    RebirthEar ear(t.bus());
+    t.tap(*tab->getUI()->seekByName("btnRebirth"));
+    EXPECT_TRUE(ear.sent.empty());
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(t.module<TipsHelper::TipsRequestLog>().requests.empty()) << "the slot acts as tapped";
+}
+
 } // namespace
