@@ -178,6 +178,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BossBGMController",
                                             "EquipDataController",
                                             "EquipController",
+                                            "StoneController",
                                             "OneVsManyController",
                                             "GuideController",
                                             "TaskDupGuideController",
