@@ -74,6 +74,8 @@ struct RebirthWorld {
     Forge forge{t};
 
     RebirthWorld() { forge.open(F::EquipBuildRebirth); }
+    // Whatever a case did, input is on again when it ends.
+    ~RebirthWorld() { EXPECT_TRUE(inputOn()); }
     void piece(int zs, int pos, const Atts& have = {}, bool max = false) {
         forge.wear(zs, {pos});
         record(zs, pos, have, max);
@@ -140,9 +142,7 @@ struct RebirthWorld {
     }
 };
 
-struct Rebirth : ::testing::Test, RebirthWorld {
-    void TearDown() override { EXPECT_TRUE(inputOn()); }
-};
+struct Rebirth : ::testing::Test, RebirthWorld {};
 
 TEST_F(Rebirth, TheTierColumnFollowsTheRolesRebirthLevelCappedAtSix) {
     struct Case {
@@ -432,6 +432,7 @@ TEST(RebirthAddSlots, TheSlotsNameTheStarsWithTheRebirthWordAndAShortSlotStopsTh
     EXPECT_TRUE(ear.sent.empty());
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(t.module<TipsHelper::TipsRequestLog>().requests.empty()) << "the slot acts as tapped";
+    EXPECT_TRUE(inputOn());
 }
 
 } // namespace
