@@ -190,6 +190,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "EquipDataController",
                                             "EquipController",
                                             "LimitActivityController",
+                                            "StoneController",
                                             "OneVsManyController",
                                             "GuideController",
                                             "TaskDupGuideController",

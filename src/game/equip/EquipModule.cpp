@@ -14,6 +14,8 @@
 #include "game/equip/view/EquipStrengthenSuitSuccessView.h"
 #include "game/equip/view/EquipStrengthenSuitView.h"
 #include "game/equip/view/EquipView.h"
+#include "game/equip/view/tab/EquipBuildBlessingTab.h"
+#include "game/equip/view/tab/EquipBuildRebirthTab.h"
 #include "game/equip/view/tab/EquipEvolutionBreakTab.h"
 #include "game/equip/view/tab/EquipEvolutionTab.h"
 #include "game/equip/view/tab/EquipStrengthenSuitTab.h"
@@ -38,6 +40,8 @@ void registerEquip(FeatureRegistry& r) {
     r.view<EquipBuildView>(std::move(build));
     r.view<EquipStrengthenTab>(UIRow::of("game/equip/view/tab/EquipStrengthenTab", UIDefine::TAB, std::nullopt));
     r.view<EquipEvolutionTab>(UIRow::of("game/equip/view/tab/EquipEvolutionTab", UIDefine::TAB, std::nullopt));
+    r.view<EquipBuildBlessingTab>(UIRow::of("game/equip/view/tab/EquipBuildBlessingTab", UIDefine::TAB, std::nullopt));
+    r.view<EquipBuildRebirthTab>(UIRow::of("game/equip/view/tab/EquipBuildRebirthTab", UIDefine::TAB, std::nullopt));
     // The two medium windows over the forge, each with its group pages.
     r.view<EquipStrengthenSuitView>(
         UIRow::of("game/equip/view/EquipStrengthenSuitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));

@@ -1,0 +1,735 @@
+#include "game/equip/view/tab/EquipBuildRebirthTab.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/global/Audio.h"
+#include "core/global/CoreEvents.h"
+#include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/Color.h"
+#include "core/utils/HtmlUtil.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/LogUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/att/AttConst.h"
+#include "game/bag/model/BagManager.h"
+#include "game/bag/model/RoleEquipManager.h"
+#include "game/common/ThingTipIcon.h"
+#include "game/common/URLManager.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/equip/EquipEvents.h"
+#include "game/equip/model/EquipRebirthManager.h"
+#include "game/equip/view/tab/EquipTierCells.h"
+#include "game/equipData/EquipDataEvents.h"
+#include "game/equipData/model/EquipDataManager.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/LivethingVoEvent.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+
+namespace {
+
+using namespace EquipTierCells;
+
+AppContext& app() { return AppContext::current(); }
+ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
+EquipRebirthManager& model() { return app().modules().get<EquipRebirthManager>(); }
+
+constexpr double kGridScale = 0.9;
+constexpr const char* kGreyColor = "#858585";
+constexpr const char* kGoldColor = "#f1d593";
+constexpr const char* kBonusColor = "#c6c4bb";
+constexpr const char* kBonusAttColor = "#ff8604";
+constexpr const char* kSpecialColor = "#ff8603";
+constexpr const char* kNormalColor = "#a9abff";
+
+bool sameAtt(const KeyValueVo& a, const KeyValueVo& b) {
+    return a.getKey() == b.getKey() && a.getValue() == b.getValue();
+}
+bool gained(const std::vector<KeyValueVo>& list, const KeyValueVo& att) {
+    return std::any_of(list.begin(), list.end(), [&](const KeyValueVo& g) { return sameAtt(g, att); });
+}
+
+} // namespace
+
+void EquipBuildRebirthTab::configUI() {
+    mSvSuit = getWidget<engine::ScrollView>("svSuit");
+    mTemplateSuitBtn = getWidget("templateSuitBtn");
+    mTemplateSuitBtn->setVisible(false);
+    mSvEquip = getWidget<engine::ScrollView>("svEquip");
+    auto templ = getWidget("templateEquipItem");
+    templ->setVisible(false);
+    constexpr auto kPositions = positions();
+    const double height = templ->getSize().height;
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        Cell& cell = mCells[i];
+        cell.pos = kPositions[i];
+        cell.ui = templ->clone();
+        cell.ui->setName("equipItem" + std::to_string(i + 1));
+        cell.ui->setVisible(true);
+        cell.ui->setPosition(0, double(i) * height);
+        cell.ui->seekByName("imgSelect")->setVisible(false);
+        cell.ui->seek<engine::Picture>("imgPos")->loadTexture(posPicture(cell.pos));
+        mSvEquip->addChild(cell.ui);
+    }
+    mSvEquip->setInnerContainerSize({mSvEquip->getSize().width, double(mCells.size()) * height});
+    auto target = getWidget("targetArea");
+    mTargetItemCon = target->getChildByName("targetItemCon");
+    mImgTargetPos = getWidget<engine::Picture>("imgTargetPos");
+    mLabRebirthNum = getWidget<engine::Label>("labRebirthNum");
+    mGetEquipArea = getWidget("getEquipArea");
+    mBtnGetEquip = getWidget<engine::Button>("btnGetEquip");
+    mAttArea = getWidget("attArea");
+    mCurArea = getWidget("curArea");
+    mCurAreaX = mCurArea->getPosition().x;
+    mImgNoAtt = getWidget("imgNoAtt");
+    mImgArrow = getWidget("imgArrow");
+    mNextArea = getWidget("nextArea");
+    mImgNextTitle = getWidget<engine::Picture>("imgNextTitle");
+    mRlblBonus = getWidget<engine::RichLabel>("rlblBonus");
+    mTemplateAtt = getWidget("templateAtt");
+    mTemplateAtt->setVisible(false);
+    mCostArea = getWidget("costArea");
+    mMaterialCon = getWidget("materialCon");
+    auto material = getWidget("templateMaterial");
+    material->setVisible(false);
+    for (size_t i = 0; i < model().getMaterialMaxNum(); ++i) {
+        MaterialCell& m = mMaterialCells.emplace_back();
+        m.ui = material->clone();
+        m.ui->setName("material" + std::to_string(i + 1));
+        m.ui->setPosition(double(i) * material->getSize().width, 0);
+        mMaterialCon->addChild(m.ui);
+    }
+    mAddRow = std::make_unique<AddEquipSlotRow>(*this, getWidget("templateAddSlot"), true, kStarWordText);
+    mBtnRebirth = getWidget<engine::Button>("btnRebirth");
+    mMaxArea = getWidget("maxArea");
+    mGetEquipArea->setVisible(false);
+    mAttArea->setVisible(false);
+    mCostArea->setVisible(false);
+    mMaxArea->setVisible(false);
+    mSvSuit->setVisible(false);
+}
+
+void EquipBuildRebirthTab::bindAllEvents() {
+    View::bindAllEvents();
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        bindEvent(mCells[i].ui, engine::WidgetEvents::Clicked,
+                  [this, i](const engine::WidgetEvent&) { selectEquipItem(i); });
+    }
+    bindEvent<&EquipBuildRebirthTab::onClickRebirthBtnHandler>(mBtnRebirth, engine::WidgetEvents::Clicked);
+    bindEvent<&EquipBuildRebirthTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
+}
+
+void EquipBuildRebirthTab::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    addGlobalEventHandler<&EquipBuildRebirthTab::onEquipDataBackHandler>(Event::UPDATE_EQUIP_DETAIL);
+    addGlobalEventHandler<&EquipBuildRebirthTab::onEquipMaterialSelectListChangeHandler>(
+        Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
+    addGlobalEventHandler<&EquipBuildRebirthTab::onRebirthSuccessHandler>(Event::EQUIP_BUILD_REBIRTH_SUCCESS);
+    addGlobalEventHandler<&EquipBuildRebirthTab::onGameRestartedHandler>(Event::GAME_RESTARTED);
+    ModulesDefine& m = app().modules();
+    m.get<RoleManager>().getRoleBaseVo().addEventListener<&EquipBuildRebirthTab::onZsLvChangeHandler>(
+        LivethingVoEvent::ZHUANSHENG_LEVEL_CHANGE, this);
+    m.get<BagManager>().addEventListener<&EquipBuildRebirthTab::onBagUpdateHandler>(
+        BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    m.get<EquipRebirthManager>().addEventListener<&EquipBuildRebirthTab::onAttListBackHandler>(
+        EquipRebirthManager::LocalEvent::ATT_LIST_BACK, this);
+}
+
+void EquipBuildRebirthTab::removeAllGlobalEventHandler() {
+    View::removeAllGlobalEventHandler();
+    ModulesDefine* m = liveModules();
+    if (auto* role = m ? m->find<RoleManager>() : nullptr) {
+        role->getRoleBaseVo().removeEventListener<&EquipBuildRebirthTab::onZsLvChangeHandler>(
+            LivethingVoEvent::ZHUANSHENG_LEVEL_CHANGE, this);
+    }
+    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
+        bag->removeEventListener<&EquipBuildRebirthTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
+                                                                            this);
+    }
+    if (auto* rebirth = m ? m->find<EquipRebirthManager>() : nullptr) {
+        rebirth->removeEventListener<&EquipBuildRebirthTab::onAttListBackHandler>(
+            EquipRebirthManager::LocalEvent::ATT_LIST_BACK, this);
+    }
+}
+
+void EquipBuildRebirthTab::active(const ViewArgs& args) {
+    View::active(args);
+    setData();
+}
+
+bool EquipBuildRebirthTab::deactive() {
+    const bool done = View::deactive();
+    resetView();
+    return done;
+}
+
+void EquipBuildRebirthTab::resetView() {
+    // A kept instance must not run the answer's steps while hidden.
+    stopSteps();
+    mLock.release();
+}
+
+void EquipBuildRebirthTab::stopSteps() {
+    if (!AppContext::currentOrNull() || !app().hasGame()) {
+        mSteps.clear();
+        mGuardTimer = 0;
+        return;
+    }
+    Timer& timer = app().game().timer();
+    for (int64_t id : mSteps) {
+        timer.stopDelayCallback(id);
+    }
+    mSteps.clear();
+    timer.stopDelayCallback(mGuardTimer);
+    mGuardTimer = 0;
+}
+
+void EquipBuildRebirthTab::after(double delay, std::function<void()> step) {
+    mSteps.push_back(app().game().timer().delayCallback(delay, std::move(step), this));
+}
+
+std::shared_ptr<engine::Widget> EquipBuildRebirthTab::playOn(int64_t id,
+                                                             const std::shared_ptr<engine::Widget>& widget) {
+    auto effect = app().modules().get<UIEffectManager>().play(id, widget);
+    effect->setName("eff" + std::to_string(id));
+    effect->setPosition(widget->getSize().width / 2, widget->getSize().height / 2);
+    effect->setOrder(ThingTipIcon::kAreaOrder + 1);
+    return effect;
+}
+
+void EquipBuildRebirthTab::clearSelectData() {
+    mNowSelectZs.reset();
+    clearEquipSelection();
+    mAddRow->clearSelections();
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        updateEquipItemData(i);
+    }
+}
+
+std::optional<int> EquipBuildRebirthTab::getNowSelectPos() const {
+    if (!mNowSelectItem) {
+        return std::nullopt;
+    }
+    return mCells[*mNowSelectItem].pos;
+}
+
+const EquipDataVo* EquipBuildRebirthTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
+    if (!item) {
+        return nullptr;
+    }
+    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
+    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+}
+
+const EquipDataVo* EquipBuildRebirthTab::selectedRecord() const {
+    return mNowSelectItem ? recordOf(mCells[*mNowSelectItem].item) : nullptr;
+}
+
+void EquipBuildRebirthTab::setData() {
+    updateSuitBtnList();
+    checkThingTip();
+}
+
+void EquipBuildRebirthTab::updateSuitBtnList() {
+    const int top = cappedRoleZs();
+    const double height = mTemplateSuitBtn->getSize().height;
+    for (int zs = int(mSuitBtns.size()); zs <= top; ++zs) {
+        auto button = std::static_pointer_cast<engine::Button>(mTemplateSuitBtn->clone());
+        button->setName("suitBtn" + std::to_string(zs));
+        button->setParam("scale_disabled", int64_t(1));
+        button->setVisible(true);
+        button->setPosition(0, double(zs) * height);
+        button->seek<engine::Picture>("imgZs")->loadTexture(zsPicture(zs, mNowSelectZs == zs));
+        mSvSuit->addChild(button);
+        bindEvent(button, engine::WidgetEvents::Clicked, [this, zs](const engine::WidgetEvent&) { selectSuitBtn(zs); });
+        mSuitBtns.push_back(button);
+    }
+    mSvSuit->setInnerContainerSize({mSvSuit->getSize().width, double(mSuitBtns.size()) * height});
+    mSvSuit->setVisible(top > 0);
+    if (mNowSelectZs) {
+        updateEquipItemList();
+    }
+}
+
+void EquipBuildRebirthTab::selectSuitBtn(int zs) {
+    if (mNowSelectZs == zs || zs < 0 || size_t(zs) >= mSuitBtns.size()) {
+        return;
+    }
+    mNowSelectZs = zs;
+    for (size_t i = 0; i < mSuitBtns.size(); ++i) {
+        mSuitBtns[i]->seek<engine::Picture>("imgZs")->loadTexture(zsPicture(int(i), int(i) == zs));
+    }
+    scrollIntoView(*mSvSuit, *mSuitBtns[size_t(zs)]);
+    mSvEquip->jumpToTop();
+    if (mNowSelectItem) {
+        mAddRow->clearSelections();
+    }
+    clearEquipSelection();
+    updateEquipItemList();
+}
+
+void EquipBuildRebirthTab::updateEquipItemList() {
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        updateEquipItemData(i);
+    }
+    if (mNowSelectItem) {
+        return;
+    }
+    size_t first = 0;
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].item) {
+            first = i;
+            break;
+        }
+    }
+    selectEquipItem(first);
+}
+
+void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
+    Cell& cell = mCells[index];
+    cell.item = mNowSelectZs ? app().modules().get<RoleEquipManager>().getEquipByPos(*mNowSelectZs, cell.pos) : nullptr;
+    auto name = cell.ui->seek<engine::Label>("labName");
+    auto state = cell.ui->seek<engine::Label>("labState");
+    if (!cell.item) {
+        giveBack(cell.grid);
+        cell.ui->seekByName("imgPos")->setVisible(true);
+        name->setVisible(false);
+        state->setText(LanguageUtil::getLanguage(kNoItemText));
+        Color::setLabelColor(*state, kGreyColor);
+        checkEquipItemThingTip(index);
+        return;
+    }
+    cell.ui->seekByName("imgPos")->setVisible(false);
+    bool fresh = false;
+    PropsGrid& grid = take(cell.grid, cell.ui->seekByName("itemCon"), fresh);
+    if (fresh) {
+        grid.setScale(kGridScale);
+        grid.getUI()->setTouchEnabled(false);
+        grid.getIconArea()->setTouchEnabled(false);
+    }
+    grid.setDataByPropsVo(cell.item, std::nullopt);
+    name->setVisible(true);
+    name->setText(std::string(cell.item->getName()));
+    Color::setLabelColor(*name, cell.item->getColorStrForLabel());
+    if (const EquipDataVo* record = recordOf(cell.item)) {
+        state->setText(LanguageUtil::getLanguage(kCountText, std::to_string(record->getRebirthLv())));
+        Color::setLabelColor(*state, kGoldColor);
+        checkEquipItemThingTip(index);
+        checkAddItemThingTip();
+    }
+}
+
+void EquipBuildRebirthTab::selectEquipItem(size_t index) {
+    if (index >= mCells.size() || mNowSelectItem == index) {
+        return;
+    }
+    clearEquipSelection();
+    mNowSelectItem = index;
+    mCells[index].ui->seekByName("imgSelect")->setVisible(true);
+    scrollIntoView(*mSvEquip, *mCells[index].ui);
+    updateMidEquipData();
+    mAddRow->clearSelections();
+}
+
+void EquipBuildRebirthTab::clearEquipSelection() {
+    for (const Cell& cell : mCells) {
+        cell.ui->seekByName("imgSelect")->setVisible(false);
+    }
+    mNowSelectItem.reset();
+}
+
+void EquipBuildRebirthTab::updateMidEquipData() {
+    if (!mNowSelectItem) {
+        return;
+    }
+    const Cell& cell = mCells[*mNowSelectItem];
+    mMaxArea->setVisible(false);
+    mCostArea->setVisible(false);
+    if (!cell.item) {
+        mGetEquipArea->setVisible(true);
+        mAttArea->setVisible(false);
+        mImgTargetPos->setVisible(true);
+        mImgTargetPos->loadTexture(posPicture(cell.pos));
+        mTargetItemCon->setVisible(false);
+        mLabRebirthNum->setVisible(false);
+        giveBack(mTargetGrid);
+        return;
+    }
+    mGetEquipArea->setVisible(false);
+    mAttArea->setVisible(true);
+    const EquipDataVo* record = recordOf(cell.item);
+    if (!record) {
+        return;
+    }
+    mImgTargetPos->setVisible(false);
+    mTargetItemCon->setVisible(true);
+    bool fresh = false;
+    PropsGrid& grid = take(mTargetGrid, mTargetItemCon, fresh);
+    if (fresh) {
+        grid.setIsShowNumLabel(false);
+    }
+    grid.setDataByPropsVo(cell.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
+    mLabRebirthNum->setVisible(true);
+    mLabRebirthNum->setText(std::to_string(record->getRebirthLv()));
+    mImgNoAtt->setVisible(record->getRebirthLv() == 0);
+    const bool max = record->getIsMaxRebirthLv();
+    // At the maximum the gained attributes stand alone in the middle of the area.
+    mCurArea->setPosition(max ? (mAttArea->getSize().width - mCurArea->getSize().width) / 2 : mCurAreaX,
+                          mCurArea->getPosition().y);
+    mImgArrow->setVisible(!max);
+    mNextArea->setVisible(!max);
+    mRlblBonus->setVisible(!max);
+    mMaxArea->setVisible(max);
+    updateAttShow();
+    if (max) {
+        return;
+    }
+    mCostArea->setVisible(true);
+    const EquipRebirthVo* row =
+        model().getConfigDataByPosAndTimes(record->getZsLv(), record->getSubType(), record->getRebirthLv() + 1);
+    PropsManager& props = app().modules().get<PropsManager>();
+    double right = 0;
+    for (size_t i = 0; i < mMaterialCells.size(); ++i) {
+        MaterialCell& m = mMaterialCells[i];
+        if (!row || i >= row->getMaterialList().size()) {
+            giveBack(m.grid);
+            m.tid = m.need = 0;
+            m.enough = false;
+            m.ui->setVisible(false);
+            continue;
+        }
+        m.tid = row->getMaterialList()[i].getKey();
+        m.need = row->getMaterialList()[i].getValue();
+        m.ui->setVisible(true);
+        right = m.ui->getPosition().x + m.ui->getSize().width;
+        bool freshCell = false;
+        PropsGrid& mg = take(m.grid, m.ui->seekByName("itemCon"), freshCell);
+        if (freshCell) {
+            mg.setScale(kGridScale);
+            mg.setIsShowNumLabel(false);
+        }
+        const PropsBaseVo* vo = props.getPropsBaseVoByTid(m.tid);
+        mg.setDataByPropsBaseVo(vo);
+        auto name = m.ui->seek<engine::Label>("labName");
+        name->setText(vo ? std::string(vo->getName()) : std::string());
+        if (vo) {
+            Color::setLabelColor(*name, Color::getPropsColorStr(vo->getColor()));
+        }
+    }
+    static const std::vector<SynthesisEquipAddVo> kNoAdds;
+    mAddRow->build(row ? std::span<const SynthesisEquipAddVo>(row->getAddList())
+                       : std::span<const SynthesisEquipAddVo>(kNoAdds),
+                   right, 0);
+    setMaterialNumLabel();
+    checkAddItemThingTip();
+}
+
+void EquipBuildRebirthTab::updateAttShow() {
+    if (mLock.isHeld()) {
+        return;
+    }
+    const EquipDataVo* record = selectedRecord();
+    if (!record) {
+        return;
+    }
+    const EquipRebirthManager::AttList* list = model().getAttListByZsLvAndPos(record->getZsLv(), record->getSubType());
+    if (!list) {
+        return;
+    }
+    const std::vector<KeyValueVo>& have = record->getRebirthTipsShowAttList();
+    setAttList(mCurRows, mCurArea, have);
+    if (record->getIsMaxRebirthLv()) {
+        return;
+    }
+    std::vector<KeyValueVo> remaining;
+    for (const KeyValueVo& att : list->normalList) {
+        if (!gained(have, att)) {
+            remaining.push_back(att);
+        }
+    }
+    mImgNextTitle->loadTexture(remaining.size() > 1 ? "equipBuildRebirth.NextAttTitle.png"
+                                                    : "equipBuildRebirth.NextAttTitle2.png");
+    // An empty bonus list from the server leaves the bonus out rather than reading past it.
+    const KeyValueVo* bonus = list->maxList.empty() ? nullptr : &list->maxList.front();
+    if (remaining.size() == 1 && bonus) {
+        remaining.push_back(*bonus);
+    }
+    setAttList(mNextRows, mNextArea, remaining);
+    if (!bonus) {
+        mRlblBonus->setVisible(false);
+        return;
+    }
+    mRlblBonus->setVisible(true);
+    mRlblBonus->setText(
+        HtmlUtil::color(LanguageUtil::getLanguage(kCountText, std::to_string(list->normalList.size())) +
+                            LanguageUtil::getLanguage(kBonusText),
+                        kBonusColor) +
+        HtmlUtil::color("(" + AttConst::getAttStr(bonus->getKey()) + " +" +
+                            AttConst::autoConvertAttValueStr(bonus->getKey(), double(bonus->getValue())) + ")",
+                        kBonusAttColor));
+}
+
+void EquipBuildRebirthTab::setAttList(std::vector<AttRow>& rows, const std::shared_ptr<engine::Widget>& area,
+                                      const std::vector<KeyValueVo>& list) {
+    for (AttRow& row : rows) {
+        row.ui->setVisible(false);
+        row.att.reset();
+    }
+    const double height = mTemplateAtt->getSize().height;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i == rows.size()) {
+            AttRow& made = rows.emplace_back();
+            made.ui = mTemplateAtt->clone();
+            made.ui->setName("att" + std::to_string(i + 1));
+            area->addChild(made.ui);
+        }
+        AttRow& row = rows[i];
+        row.att = list[i];
+        row.ui->setVisible(true);
+        row.ui->setPosition(mTemplateAtt->getPosition().x, mTemplateAtt->getPosition().y + double(i) * height);
+        const char* colour = model().checkAttIsSpecial(list[i].getKey()) ? kSpecialColor : kNormalColor;
+        auto name = row.ui->seek<engine::Label>("labName");
+        auto value = row.ui->seek<engine::Label>("labValue");
+        name->setText(AttConst::getAttStr(list[i].getKey()));
+        value->setText(AttConst::autoConvertAttValueStr(list[i].getKey(), double(list[i].getValue())));
+        for (auto* label : {name.get(), value.get()}) {
+            label->setVisible(true);
+            label->setOpacity(1.0);
+            Color::setLabelColor(*label, colour);
+        }
+    }
+}
+
+void EquipBuildRebirthTab::setMaterialNumLabel() {
+    const BagManager& bag = app().modules().get<BagManager>();
+    for (MaterialCell& m : mMaterialCells) {
+        if (!m.tid) {
+            continue;
+        }
+        const int64_t have = bag.getPropsNumByTid(m.tid);
+        m.enough = have >= m.need;
+        m.ui->seek<engine::RichLabel>("rlblNum")->setText(
+            HtmlUtil::color(std::to_string(have), m.enough ? Color::getEnoughGreenStr() : Color::getNotEnoughRedStr()) +
+            "/" + std::to_string(m.need));
+    }
+}
+
+void EquipBuildRebirthTab::checkThingTip() {
+    std::optional<int> firstWorn;
+    RoleEquipManager& worn = app().modules().get<RoleEquipManager>();
+    for (size_t i = 0; i < mSuitBtns.size(); ++i) {
+        const int zs = int(i);
+        const auto& button = mSuitBtns[i];
+        if (model().getZsIsNeewShowThingTip(zs)) {
+            ThingTipIcon::show(button, button->getSize().width, 0);
+            if (!mNowSelectZs) {
+                selectSuitBtn(zs);
+            }
+        } else {
+            ThingTipIcon::hide(button);
+        }
+        if (!firstWorn &&
+            std::any_of(mCells.begin(), mCells.end(), [&](const Cell& c) { return worn.getEquipByPos(zs, c.pos); })) {
+            firstWorn = zs;
+        }
+    }
+    if (!mNowSelectZs && !mSuitBtns.empty()) {
+        selectSuitBtn(firstWorn.value_or(int(mSuitBtns.size()) - 1));
+    }
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        checkEquipItemThingTip(i);
+    }
+    checkAddItemThingTip();
+}
+
+void EquipBuildRebirthTab::checkEquipItemThingTip(size_t index) {
+    if (!mNowSelectZs) {
+        return;
+    }
+    const Cell& cell = mCells[index];
+    if (model().getPosIsNeedShowThingTip(*mNowSelectZs, cell.pos)) {
+        ThingTipIcon::show(cell.ui, cell.ui->getSize().width, 0);
+        if (!mNowSelectItem) {
+            selectEquipItem(index);
+        }
+    } else {
+        ThingTipIcon::hide(cell.ui);
+    }
+}
+
+void EquipBuildRebirthTab::checkAddItemThingTip() {
+    const EquipDataVo* record = selectedRecord();
+    if (!record) {
+        mAddRow->checkThingTip([] { return false; });
+        return;
+    }
+    const int zs = record->getZsLv();
+    const int pos = record->getSubType();
+    mAddRow->checkThingTip([zs, pos] { return model().getPosIsNeedShowThingTip(zs, pos); });
+}
+
+void EquipBuildRebirthTab::onClickRebirthBtnHandler() {
+    const EquipDataVo* record = selectedRecord();
+    if (!record || record->getIsMaxRebirthLv() || mLock.isHeld()) {
+        return;
+    }
+    for (const MaterialCell& m : mMaterialCells) {
+        if (m.tid && !m.enough) {
+            PropsConst::openPropsTipsAndAccess(m.tid, m.need, true);
+            return;
+        }
+    }
+    std::optional<std::vector<int64_t>> ids = mAddRow->collectOrOpenFirstShort();
+    if (!ids) {
+        return;
+    }
+    mLock.lock();
+    app().game().timer().stopDelayCallback(mGuardTimer);
+    mGuardTimer = app().game().timer().delayCallback(
+        kLockGuard, [this] { onLockGuardHandler(); }, this);
+    app().globalEvents().dispatchEvent(Event::EQUIP_BUILD_REBIRTH, mCells[*mNowSelectItem].item->getId(), *ids);
+}
+
+void EquipBuildRebirthTab::onLockGuardHandler() {
+    mGuardTimer = 0;
+    if (!mLock.isHeld()) {
+        return;
+    }
+    log_info(kLockTimeoutLog);
+    mLock.release();
+    updateAttShow();
+}
+
+void EquipBuildRebirthTab::onGameRestartedHandler() {
+    stopSteps();
+    mLock.release();
+}
+
+void EquipBuildRebirthTab::onClickGetEquipBtnHandler() {
+    if (!mNowSelectItem || !mNowSelectZs) {
+        return;
+    }
+    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
+                         TipsConst::AccessData{1000 + *mNowSelectZs * 100 + mCells[*mNowSelectItem].pos});
+}
+
+void EquipBuildRebirthTab::onEquipDataBackHandler(const EquipDataVo& vo) {
+    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
+        vo.getSource() != PropsConst::SourceType::Figure) {
+        return;
+    }
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].item && mCells[i].item->getId() == vo.getId()) {
+            updateEquipItemData(i);
+            if (mNowSelectItem == i) {
+                updateMidEquipData();
+                if (!vo.getIsMaxRebirthLv()) {
+                    mAddRow->clearSelections();
+                }
+            }
+        }
+    }
+    checkThingTip();
+}
+
+void EquipBuildRebirthTab::onEquipMaterialSelectListChangeHandler() {
+    mAddRow->onSelectListChange();
+    checkAddItemThingTip();
+}
+
+void EquipBuildRebirthTab::onRebirthSuccessHandler(const int64_t& id, const std::vector<KeyValueVo>& attrs) {
+    const EquipDataVo* record = selectedRecord();
+    if (!record || mCells[*mNowSelectItem].item->getId() != id) {
+        // Nothing on show to animate: only give input back.
+        app().game().timer().stopDelayCallback(mGuardTimer);
+        mGuardTimer = 0;
+        mLock.release();
+        return;
+    }
+    app().game().timer().stopDelayCallback(mGuardTimer);
+    mGuardTimer = 0;
+    app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>("ui_dz_zaisheng")), 1, 1);
+    if (record->getIsMaxRebirthLv()) {
+        mLock.release();
+        updateMidEquipData();
+        playOn(kMaxEffect, mAttArea);
+        size_t i = 0;
+        for (const AttRow& row : mCurRows) {
+            if (!row.att) {
+                continue;
+            }
+            auto ui = row.ui;
+            if (i == 0) {
+                playOn(kMaxRowEffect, ui);
+            } else {
+                after(kMaxRowStep * double(i), [this, ui] { playOn(kMaxRowEffect, ui); });
+            }
+            ++i;
+        }
+        return;
+    }
+    for (const MaterialCell& m : mMaterialCells) {
+        if (m.tid) {
+            playOn(kMaterialEffect, m.ui);
+        }
+    }
+    for (const AttRow& row : mNextRows) {
+        if (!row.att || !gained(attrs, *row.att)) {
+            continue;
+        }
+        playOn(model().checkAttIsSpecial(row.att->getKey()) ? kSpecialGoneEffect : kNormalGoneEffect, row.ui);
+        auto ui = row.ui;
+        after(kHideDelay, [ui] {
+            ui->seekByName("labName")->setVisible(false);
+            ui->seekByName("labValue")->setVisible(false);
+        });
+    }
+    after(kRefillDelay, [this, attrs] {
+        const EquipDataVo* now = selectedRecord();
+        if (!now) {
+            return;
+        }
+        setAttList(mCurRows, mCurArea, now->getRebirthTipsShowAttList());
+        for (const AttRow& row : mCurRows) {
+            if (row.att && gained(attrs, *row.att)) {
+                playOn(model().checkAttIsSpecial(row.att->getKey()) ? kSpecialGainEffect : kNormalGainEffect, row.ui);
+            }
+        }
+    });
+    after(kUnlockDelay, [this] {
+        mLock.release();
+        updateMidEquipData();
+    });
+}
+
+void EquipBuildRebirthTab::onZsLvChangeHandler() { updateSuitBtnList(); }
+
+void EquipBuildRebirthTab::onBagUpdateHandler() {
+    mAddRow->dropGone();
+    setMaterialNumLabel();
+    checkThingTip();
+}
+
+void EquipBuildRebirthTab::onAttListBackHandler(const int& zs, const int& pos) {
+    if (mNowSelectZs != zs || !mNowSelectItem || !mCells[*mNowSelectItem].item || mCells[*mNowSelectItem].pos != pos) {
+        return;
+    }
+    updateAttShow();
+}
