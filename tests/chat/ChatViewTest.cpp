@@ -308,10 +308,10 @@ TEST_F(ChatViewTest, ABlockedOrBlackListedSendersCellsGoBackToTheirPool) {
         ChatView* v = open(ch(Ch::World));
         ASSERT_NE(v, nullptr);
         chat().clearMessageByChannel(ch(Ch::World));
-        const size_t pooled = v->pooledCount(Kind::Other);
         store(msg(Ch::World, 7, "a"));
         store(msg(Ch::World, 8, "b"));
         store(msg(Ch::World, 7, "c"));
+        const size_t pooled = v->pooledCount(Kind::Other);
         block(t);
         EXPECT_EQ(shownTexts(*v), std::vector<std::string>{"b"});
         EXPECT_EQ(v->pooledCount(Kind::Other), pooled + 2);

@@ -429,6 +429,8 @@ TEST_F(FriendChatTabTest, OneItemLinkedTwiceSendsOneParamAndTheNextMessageNone) 
     const std::string label = box->getText().substr(0, box->getText().find("/f005"));
     EXPECT_EQ(box->getText(), label + "/f005" + label);
     bus.listen(Event::CHAT_SEND_PRIVATE_MESSAGE);
+    // The picker's close area lies over the pane while it is open.
+    t.ui().close("ChatFaceView");
     t.tap(*w(*tab, "btnChatSend"));
     ASSERT_EQ(bus.lines.size(), 1u);
     EXPECT_EQ(bus.lines[0], "CHAT_SEND_PRIVATE_MESSAGE 7 0 \"{0}/f005{0}\" 2:100001#&0#&0");
