@@ -13,6 +13,8 @@
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/host/HostBridge.h"
+#include "engine/Engine.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
@@ -62,7 +64,10 @@ int ch(Ch c) { return ChatConsts::id(c); }
 // A started client with the own role 5000001 of faction 1, the server clock at kNow and a
 // ten-second voice file.
 struct ChatViewFixture : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"sound/voice.ogg", oggfile::vorbisSeconds(10)}}}, Start::NoWindows};
+    explicit ChatViewFixture(std::string platform = "Windows")
+        : t(FixtureOptions{.platform = std::move(platform), .files = {{"sound/voice.ogg", oggfile::vorbisSeconds(10)}}},
+            Start::NoWindows) {}
+    ClientFixture t;
     BusRecorder bus{t.bus()};
 
     void SetUp() override {
@@ -435,6 +440,32 @@ TEST_F(ChatInput, SlidingOffCancelsAndLiftingSends) {
     t.release(*talk);
     EXPECT_FALSE(chat().getIsRecording());
     EXPECT_NE(Sdk::xunfeiUtil().getSign(), "") << "the lifted recording goes to its channel";
+}
+
+// On a phone whose host refuses the microphone.
+struct ChatInputOnAndroid : ChatViewFixture {
+    ChatInputOnAndroid() : ChatViewFixture("Android") {}
+};
+
+TEST_F(ChatInputOnAndroid, ADeniedMicrophoneToastsAndNeitherRecordsNorMutes) {
+    t.engine().host().scriptAnswer("hasRecordPermission", engine::HostResult{true, nlohmann::json("no")});
+    AudioManager& audio = t.module<AudioManager>();
+    audio.setAudioVolume(0.8);
+    ChatView* v = open(ch(Ch::World));
+    ASSERT_NE(v, nullptr);
+    t.tap(*w(*v, "btnMic"));
+    auto talk = w(*v, "btnVoice");
+    t.press(*talk);
+    EXPECT_EQ(t.toasts().back(), lang(60044));
+    EXPECT_FALSE(chat().getIsRecording());
+    EXPECT_DOUBLE_EQ(audio.getAudioVolume(), 0.8);
+    t.release(*talk);
+    EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "") << "nothing recorded, nothing sent";
+    // Granted, the same press records and mutes.
+    t.engine().host().scriptAnswer("hasRecordPermission", engine::HostResult{true, nlohmann::json("yes")});
+    t.press(*talk);
+    EXPECT_TRUE(chat().getIsRecording());
+    EXPECT_EQ(audio.getAudioVolume(), 0);
 }
 
 TEST_F(ChatInput, TheTeamTabWithoutATeamOffersTeamCreation) {
