@@ -195,7 +195,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GuideController",
                                             "TaskDupGuideController",
                                             "GetResNotifiController",
-                                            "FightUpController"};
+                                            "FightUpController",
+                                            "SuperPetController"};
     EXPECT_EQ(order, expected);
 }
 
@@ -294,7 +295,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
                                          "web",     "move",   "findPath", "growArmor", "growShield",
-                                         "equipWash", "singleBoss"};
+                                         "equipWash", "singleBoss", "superPet"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

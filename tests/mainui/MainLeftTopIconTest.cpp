@@ -28,6 +28,7 @@
 #include "game/scene/SceneManager.h"
 #include "game/vip/model/VipManager.h"
 #include "support/BusRecorder.h"
+#include "game/superPet/SuperPetController.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -236,6 +237,14 @@ TEST_F(MainLeftTopIconTest, TheFirstRechargeRedPointFollowsTheFlagItsEventCarrie
     EXPECT_FALSE(first.getShowMainIconEffect());
     t.advance(0.1);
     EXPECT_EQ(effects(w("btnFirstRecharge"), "main/ui_icon_attention"), 0u);
+}
+
+TEST_F(MainLeftTopIconTest, TheDivineBeastButtonOpensTheCardPool) {
+    t.standInView(std::string(SuperPetController::kCardPoolView));
+    open();
+    w("btnSuperPet")->setVisible(true);
+    t.tap(*w("btnSuperPet"));
+    EXPECT_TRUE(t.ui().isOpened(SuperPetController::kCardPoolView));
 }
 
 // The place-boss guide of two steps.

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/Controller.h"
 

@@ -1,3 +1,4 @@
+#include "game/superPet/SuperPetController.h"
 #include "game/mainui/view/MainLeftTopIcon.h"
 
 #include <algorithm>
@@ -712,6 +713,7 @@ void MainLeftTopIcon::onTap(std::string_view name) {
         m.get<ZhuanshengManager>().setIsShowZhuanShengBtnEffect(false);
     } else if (name == "btnDownload") {
         bus.dispatchEvent(Event::MAIN_UI_CLICK, Fn::DownSubPackage);
+    } else if (name == "btnSuperPet") {
+        m.get<SuperPetController>().openPetCardPoolView();
     }
-    // The divine-beast card pool's button waits for its feature's window.
 }
