@@ -282,3 +282,19 @@ void PropsGrid::attach(const engine::Widget::Ptr& parent) {
         mIconArea->setParam("parentUIName", *mModule);
     }
 }
+
+PropsGrid& PropsGrid::CellRef::take(AppContext& ctx, const engine::Widget::Ptr& parent, bool& fresh) {
+    fresh = !grid || token.expired();
+    if (fresh) {
+        grid = &PropsGrid::getItem(ctx, parent);
+        token = grid->lifetimeToken();
+    }
+    return *grid;
+}
+
+void PropsGrid::CellRef::giveBack() {
+    if (grid && !token.expired()) {
+        grid->cache();
+    }
+    *this = {};
+}

@@ -64,6 +64,11 @@ public:
     struct CellRef {
         PropsGrid* grid = nullptr;
         LifetimeToken token;
+        // The held cell; a new one of the pool on first need or once the pool let it go
+        // (`fresh` says which).
+        PropsGrid& take(AppContext& ctx, const engine::Widget::Ptr& parent, bool& fresh);
+        // Back to the pool while the pool lives (it may go first at shutdown), then forgotten.
+        void giveBack();
     };
     static constexpr const char* kCellParam = "propsGrid";
 

@@ -244,7 +244,7 @@ void EquipBuildBlessingTab::updateEquipItemData(size_t index) {
     auto name = cell.ui->seek<engine::Label>("labName");
     auto state = cell.ui->seek<engine::Label>("labState");
     if (!cell.item) {
-        giveBack(cell.grid);
+        cell.grid.giveBack();
         cell.ui->seekByName("imgEmpty")->setVisible(true);
         name->setVisible(false);
         state->setText(LanguageUtil::getLanguage(kNoItemText));
@@ -254,7 +254,7 @@ void EquipBuildBlessingTab::updateEquipItemData(size_t index) {
     }
     cell.ui->seekByName("imgEmpty")->setVisible(false);
     bool fresh = false;
-    PropsGrid& grid = take(cell.grid, cell.ui->seekByName("itemCon"), fresh);
+    PropsGrid& grid = cell.grid.take(AppContext::current(), cell.ui->seekByName("itemCon"), fresh);
     if (fresh) {
         grid.setScale(kGridScale);
         grid.getUI()->setTouchEnabled(false);
@@ -310,7 +310,7 @@ void EquipBuildBlessingTab::updateMidEquipData() {
     mTargetItemCon->setVisible(cell.item != nullptr);
     mImgTargetPos->setVisible(!cell.item);
     if (!cell.item) {
-        giveBack(mTargetGrid);
+        mTargetGrid.giveBack();
         mImgTargetPos->loadTexture(posPicture(cell.pos));
         mLabTargetName->setVisible(false);
         resetAttItem();
@@ -332,7 +332,7 @@ void EquipBuildBlessingTab::updateMidEquipData() {
         }
     }
     bool fresh = false;
-    PropsGrid& grid = take(mTargetGrid, mTargetItemCon, fresh);
+    PropsGrid& grid = mTargetGrid.take(AppContext::current(), mTargetItemCon, fresh);
     if (fresh) {
         grid.setIsShowNumLabel(false);
     }
@@ -348,7 +348,7 @@ void EquipBuildBlessingTab::updateMidEquipData() {
 
 void EquipBuildBlessingTab::fillMaterials(const EquipBlessingVo& row) {
     for (MaterialCell& m : mMaterialCells) {
-        giveBack(m.grid);
+        m.grid.giveBack();
         m.tid = m.need = 0;
         m.enough = false;
         m.ui->setVisible(false);
@@ -369,7 +369,7 @@ void EquipBuildBlessingTab::fillMaterials(const EquipBlessingVo& row) {
         m.ui->setVisible(true);
         m.ui->setPosition(double(i) * width, 0);
         bool fresh = false;
-        PropsGrid& grid = take(m.grid, m.ui->seekByName("itemCon"), fresh);
+        PropsGrid& grid = m.grid.take(AppContext::current(), m.ui->seekByName("itemCon"), fresh);
         if (fresh) {
             grid.setScale(kGridScale);
             grid.setIsShowNumLabel(false);

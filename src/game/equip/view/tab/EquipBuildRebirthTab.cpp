@@ -308,7 +308,7 @@ void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
     auto name = cell.ui->seek<engine::Label>("labName");
     auto state = cell.ui->seek<engine::Label>("labState");
     if (!cell.item) {
-        giveBack(cell.grid);
+        cell.grid.giveBack();
         cell.ui->seekByName("imgPos")->setVisible(true);
         name->setVisible(false);
         state->setText(LanguageUtil::getLanguage(kNoItemText));
@@ -318,7 +318,7 @@ void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
     }
     cell.ui->seekByName("imgPos")->setVisible(false);
     bool fresh = false;
-    PropsGrid& grid = take(cell.grid, cell.ui->seekByName("itemCon"), fresh);
+    PropsGrid& grid = cell.grid.take(AppContext::current(), cell.ui->seekByName("itemCon"), fresh);
     if (fresh) {
         grid.setScale(kGridScale);
         grid.getUI()->setTouchEnabled(false);
@@ -369,7 +369,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
         mImgTargetPos->loadTexture(posPicture(cell.pos));
         mTargetItemCon->setVisible(false);
         mLabRebirthNum->setVisible(false);
-        giveBack(mTargetGrid);
+        mTargetGrid.giveBack();
         return;
     }
     mGetEquipArea->setVisible(false);
@@ -381,7 +381,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
     mImgTargetPos->setVisible(false);
     mTargetItemCon->setVisible(true);
     bool fresh = false;
-    PropsGrid& grid = take(mTargetGrid, mTargetItemCon, fresh);
+    PropsGrid& grid = mTargetGrid.take(AppContext::current(), mTargetItemCon, fresh);
     if (fresh) {
         grid.setIsShowNumLabel(false);
     }
@@ -409,7 +409,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
     for (size_t i = 0; i < mMaterialCells.size(); ++i) {
         MaterialCell& m = mMaterialCells[i];
         if (!row || i >= row->getMaterialList().size()) {
-            giveBack(m.grid);
+            m.grid.giveBack();
             m.tid = m.need = 0;
             m.enough = false;
             m.ui->setVisible(false);
@@ -420,7 +420,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
         m.ui->setVisible(true);
         right = m.ui->getPosition().x + m.ui->getSize().width;
         bool freshCell = false;
-        PropsGrid& mg = take(m.grid, m.ui->seekByName("itemCon"), freshCell);
+        PropsGrid& mg = m.grid.take(AppContext::current(), m.ui->seekByName("itemCon"), freshCell);
         if (freshCell) {
             mg.setScale(kGridScale);
             mg.setIsShowNumLabel(false);

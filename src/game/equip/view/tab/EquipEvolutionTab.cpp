@@ -61,20 +61,6 @@ std::shared_ptr<engine::Widget> playNamed(int64_t id, const std::shared_ptr<engi
     effect->setName("eff" + std::to_string(id));
     return effect;
 }
-void giveBack(PropsGrid::CellRef& ref) {
-    if (ref.grid && !ref.token.expired()) {
-        ref.grid->cache();
-    }
-    ref = {};
-}
-PropsGrid& take(PropsGrid::CellRef& ref, const std::shared_ptr<engine::Widget>& parent, bool& fresh) {
-    fresh = !ref.grid || ref.token.expired();
-    if (fresh) {
-        ref.grid = &PropsGrid::getItem(app(), parent);
-        ref.token = ref.grid->lifetimeToken();
-    }
-    return *ref.grid;
-}
 // The rare attribute of a row: its entry at the row's 1-based rare index.
 const KeyValueVo* rareOf(const EquipEvolutionVo& row) {
     const int64_t r = row.getSpeAttIndex();
@@ -354,7 +340,7 @@ void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
     if (cell.item) {
         cell.ui->seekByName("imgPos")->setVisible(false);
         bool fresh = false;
-        PropsGrid& grid = take(cell.grid, cell.ui->seekByName("itemCon"), fresh);
+        PropsGrid& grid = cell.grid.take(app(), cell.ui->seekByName("itemCon"), fresh);
         if (fresh) {
             grid.setScale(kGridScale);
             grid.getUI()->setTouchEnabled(false);
@@ -365,7 +351,7 @@ void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
         cell.ui->seekByName("imgPos")->setVisible(true);
         name->setVisible(false);
         lv->setVisible(false);
-        giveBack(cell.grid);
+        cell.grid.giveBack();
     }
     if (mNowSelectItem == index) {
         updateMidInfo();
@@ -383,7 +369,7 @@ void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
 void EquipEvolutionTab::updateMidInfo() {
     mNoItemArea->setVisible(false);
     mItemArea->setVisible(false);
-    giveBack(mBigGrid);
+    mBigGrid.giveBack();
     if (!mNowSelectItem) {
         return;
     }
@@ -399,7 +385,7 @@ void EquipEvolutionTab::updateMidInfo() {
     }
     mItemArea->setVisible(true);
     bool fresh = false;
-    take(mBigGrid, mItemCon, fresh).setDataByPropsVo(cell.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
+    mBigGrid.take(app(), mItemCon, fresh).setDataByPropsVo(cell.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
     mLabItemName->setText(std::string(cell.item->getName()));
     Color::setLabelColor(*mLabItemName, cell.item->getColorStrForLabel());
     const int lv = record->getEvolutionLv();
@@ -535,7 +521,7 @@ void EquipEvolutionTab::drawMaterials(const EquipEvolutionVo& next) {
         if (i >= consume.size()) {
             slot.ui->setVisible(false);
             slot.tid = slot.need = 0;
-            giveBack(slot.grid);
+            slot.grid.giveBack();
             continue;
         }
         slot.tid = consume[i].getKey();
@@ -544,7 +530,7 @@ void EquipEvolutionTab::drawMaterials(const EquipEvolutionVo& next) {
         slot.ui->setPosition(x, 0);
         x += slot.ui->getSize().width;
         bool fresh = false;
-        PropsGrid& grid = take(slot.grid, slot.ui->seekByName("itemCon"), fresh);
+        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
         if (fresh) {
             grid.setScale(kGridScale);
             grid.setIsShowNumLabel(false);

@@ -36,12 +36,6 @@ constexpr double kGridScale = 0.9;
 // Rows below a column's title; the single list has none.
 constexpr double kColumnRowsTop = 40;
 
-void giveBack(PropsGrid::CellRef& ref) {
-    if (ref.grid && !ref.token.expired()) {
-        ref.grid->cache();
-    }
-    ref = {};
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ bool EquipGroupStepPage::deactive() {
     for (MaterialCell& cell : mMaterials) {
         cell.ui->setVisible(false);
         cell.tid = cell.need = 0;
-        giveBack(cell.grid);
+        cell.grid.giveBack();
     }
     resetView();
     return done;
@@ -270,7 +264,7 @@ void EquipGroupStepPage::drawMaterials(const StepShow& show) {
         if (i >= consume.size()) {
             cell.ui->setVisible(false);
             cell.tid = cell.need = 0;
-            giveBack(cell.grid);
+            cell.grid.giveBack();
             continue;
         }
         cell.tid = consume[i].getKey();

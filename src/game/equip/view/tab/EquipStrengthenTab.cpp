@@ -111,22 +111,6 @@ std::shared_ptr<engine::Widget> playNamed(int64_t id, const std::shared_ptr<engi
     return effect;
 }
 
-// The pool may be gone first at shutdown.
-void giveBack(PropsGrid::CellRef& ref) {
-    if (ref.grid && !ref.token.expired()) {
-        ref.grid->cache();
-    }
-    ref = {};
-}
-PropsGrid& take(PropsGrid::CellRef& ref, const std::shared_ptr<engine::Widget>& parent, bool& fresh) {
-    fresh = !ref.grid || ref.token.expired();
-    if (fresh) {
-        ref.grid = &PropsGrid::getItem(app(), parent);
-        ref.token = ref.grid->lifetimeToken();
-    }
-    return *ref.grid;
-}
-
 } // namespace
 
 EquipStrengthenTab::EquipStrengthenTab(const ViewInit& init)
@@ -407,12 +391,12 @@ void EquipStrengthenTab::refreshSlot(size_t index) {
         slot.ui->seekByName("imgPos")->setVisible(true);
         name->setVisible(false);
         lv->setVisible(false);
-        giveBack(slot.grid);
+        slot.grid.giveBack();
         checkSlotThingTip(index);
     } else {
         slot.ui->seekByName("imgPos")->setVisible(false);
         bool fresh = false;
-        PropsGrid& grid = take(slot.grid, slot.ui->seekByName("itemCon"), fresh);
+        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
         if (fresh) {
             grid.setScale(kGridScale);
             grid.getUI()->setTouchEnabled(false);
@@ -462,7 +446,7 @@ void EquipStrengthenTab::selectSlot(size_t index) {
 void EquipStrengthenTab::drawPanel() {
     mNoItemArea->setVisible(false);
     mItemArea->setVisible(false);
-    giveBack(mBigGrid);
+    mBigGrid.giveBack();
     if (!mNowSelectItem) {
         return;
     }
@@ -473,7 +457,7 @@ void EquipStrengthenTab::drawPanel() {
         return;
     }
     bool fresh = false;
-    take(mBigGrid, mItemCon, fresh).setDataByPropsVo(slot.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
+    mBigGrid.take(app(), mItemCon, fresh).setDataByPropsVo(slot.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
     mLabItemName->setText(std::string(slot.item->getName()));
     Color::setLabelColor(*mLabItemName, Color::getPropsColorStr(slot.item->getColor()));
     mItemArea->setVisible(true);
@@ -660,7 +644,7 @@ void EquipStrengthenTab::drawMaterials(const EquipStrengthenVo& next) {
         if (i >= materials.size()) {
             slot.ui->setVisible(false);
             slot.tid = slot.need = 0;
-            giveBack(slot.grid);
+            slot.grid.giveBack();
             continue;
         }
         slot.tid = materials[i].getKey();
@@ -669,7 +653,7 @@ void EquipStrengthenTab::drawMaterials(const EquipStrengthenVo& next) {
         slot.ui->setPosition(x, 0);
         x += slot.ui->getSize().width;
         bool fresh = false;
-        PropsGrid& grid = take(slot.grid, slot.ui->seekByName("itemCon"), fresh);
+        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
         if (fresh) {
             grid.setScale(kGridScale);
             grid.setIsShowNumLabel(false);
@@ -705,7 +689,7 @@ void EquipStrengthenTab::resetMaterialSlots() {
     for (MaterialSlot& slot : mMaterialSlots) {
         slot.ui->setVisible(false);
         slot.tid = slot.need = 0;
-        giveBack(slot.grid);
+        slot.grid.giveBack();
     }
 }
 

@@ -43,22 +43,6 @@ inline int cappedRoleZs() {
     return int(std::clamp<int64_t>(lv, 0, EquipConst::MAX_ZHUANSHENG_LV));
 }
 
-inline void giveBack(PropsGrid::CellRef& ref) {
-    if (ref.grid && !ref.token.expired()) {
-        ref.grid->cache();
-    }
-    ref = {};
-}
-
-inline PropsGrid& take(PropsGrid::CellRef& ref, const std::shared_ptr<engine::Widget>& parent, bool& fresh) {
-    fresh = !ref.grid || ref.token.expired();
-    if (fresh) {
-        ref.grid = &PropsGrid::getItem(AppContext::current(), parent);
-        ref.token = ref.grid->lifetimeToken();
-    }
-    return *ref.grid;
-}
-
 // Scrolls the list just enough for the child to be wholly in view.
 inline void scrollIntoView(engine::ScrollView& list, const engine::Widget& child) {
     const double top = child.getPosition().y;
