@@ -1,3 +1,4 @@
+#include "game/equip/view/EquipMaterialSlots.h"
 #include "game/equip/view/tab/EquipEvolutionTab.h"
 
 #include <algorithm>
@@ -513,36 +514,7 @@ void EquipEvolutionTab::drawRare(int pos, const EquipEvolutionVo& cur) {
 }
 
 void EquipEvolutionTab::drawMaterials(const EquipEvolutionVo& next) {
-    const auto& consume = next.getConsumeList();
-    PropsManager& props = app().modules().get<PropsManager>();
-    double x = 0;
-    for (size_t i = 0; i < mMaterialSlots.size(); ++i) {
-        MaterialSlot& slot = mMaterialSlots[i];
-        if (i >= consume.size()) {
-            slot.ui->setVisible(false);
-            slot.tid = slot.need = 0;
-            slot.grid.giveBack();
-            continue;
-        }
-        slot.tid = consume[i].getKey();
-        slot.need = consume[i].getValue();
-        slot.ui->setVisible(true);
-        slot.ui->setPosition(x, 0);
-        x += slot.ui->getSize().width;
-        bool fresh = false;
-        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kGridScale);
-            grid.setIsShowNumLabel(false);
-        }
-        const PropsBaseVo* vo = props.getPropsBaseVoByTid(slot.tid);
-        grid.setDataByPropsBaseVo(vo);
-        auto name = slot.ui->seek<engine::Label>("labName");
-        name->setText(vo ? std::string(vo->getName()) : std::string());
-        if (vo) {
-            Color::setLabelColor(*name, Color::getPropsColorStr(vo->getColor()));
-        }
-    }
+    const double x = EquipMaterialSlots::draw(app(), mMaterialSlots, next.getConsumeList(), kGridScale);
     const double right = mAddRow->build(next.getAddList(), x, 0);
     mMaterialArea->setSize({right, mMaterialArea->getSize().height});
     setMaterialNumLabel();

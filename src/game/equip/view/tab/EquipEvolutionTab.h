@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/equip/view/EquipMaterialSlots.h"
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipZsLvPage.h"
@@ -68,12 +69,7 @@ private:
         std::shared_ptr<const PropsVo> item;
         PropsGrid::CellRef grid;
     };
-    struct MaterialSlot {
-        std::shared_ptr<engine::Widget> ui;
-        int64_t tid = 0;
-        int64_t need = 0;
-        PropsGrid::CellRef grid;
-    };
+    using MaterialSlot = EquipMaterialSlots::Slot;
 
     const EquipDataVo* recordOf(const std::shared_ptr<const PropsVo>& item) const;
     int64_t bandColour(int pos, int lv) const;

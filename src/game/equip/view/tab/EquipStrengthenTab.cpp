@@ -1,3 +1,4 @@
+#include "game/equip/view/EquipMaterialSlots.h"
 #include "game/equip/view/tab/EquipStrengthenTab.h"
 
 #include <algorithm>
@@ -636,36 +637,7 @@ void EquipStrengthenTab::drawPoints(int lv) {
 }
 
 void EquipStrengthenTab::drawMaterials(const EquipStrengthenVo& next) {
-    const auto& materials = next.getMaterialList();
-    PropsManager& props = app().modules().get<PropsManager>();
-    double x = 0;
-    for (size_t i = 0; i < mMaterialSlots.size(); ++i) {
-        MaterialSlot& slot = mMaterialSlots[i];
-        if (i >= materials.size()) {
-            slot.ui->setVisible(false);
-            slot.tid = slot.need = 0;
-            slot.grid.giveBack();
-            continue;
-        }
-        slot.tid = materials[i].getKey();
-        slot.need = materials[i].getValue();
-        slot.ui->setVisible(true);
-        slot.ui->setPosition(x, 0);
-        x += slot.ui->getSize().width;
-        bool fresh = false;
-        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kGridScale);
-            grid.setIsShowNumLabel(false);
-        }
-        const PropsBaseVo* vo = props.getPropsBaseVoByTid(slot.tid);
-        grid.setDataByPropsBaseVo(vo);
-        auto name = slot.ui->seek<engine::Label>("labName");
-        name->setText(vo ? std::string(vo->getName()) : std::string());
-        if (vo) {
-            Color::setLabelColor(*name, Color::getPropsColorStr(vo->getColor()));
-        }
-    }
+    const double x = EquipMaterialSlots::draw(app(), mMaterialSlots, next.getMaterialList(), kGridScale);
     const double right = mAddRow->build(next.getAddList(), x, 0);
     mMaterialArea->setSize({right, mMaterialArea->getSize().height});
     updateMaterialCounts();
