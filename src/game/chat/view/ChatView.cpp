@@ -1,4 +1,5 @@
 #include "game/friend/model/FriendManager.h"
+#include "game/chat/view/PushToTalk.h"
 #include "game/chat/view/ChatView.h"
 
 #include <algorithm>
@@ -155,6 +156,7 @@ void ChatView::configUI() {
     mBtnLaba = getWidget("btnLaba");
     mRecordingArea = getWidget("recordingArea");
     mImgVoiceSize = getWidget<engine::Picture>("imgVoiceSize");
+    mTalk = std::make_unique<PushToTalk>(*this, mMute, "chat.VoiceSize", mRecordingArea, mImgVoiceSize);
     mTemplateChannelBtn->setVisible(false);
 
     const std::vector<Channels> channels = ChatConsts::getViewShowList();
@@ -936,48 +938,18 @@ void ChatView::onTeamIdChange() {
 }
 
 void ChatView::onVoiceBegan() {
-    AppContext& ctx = AppContext::current();
-    if (!SdkXunfei::hasRecordPermission()) {
-        ctx.modules().get<Message>().show(LanguageUtil::getLanguage(60044));
+    if (!PushToTalk::permitted(AppContext::current())) {
         return;
     }
-    ChatManager& chat = ctx.modules().get<ChatManager>();
     ChatManager::RecordingParam param;
     param.channel = getNowChannel().value_or(0);
-    chat.setIsRecording(true, param);
-    mRecordingArea->setVisible(true);
-    if (!mVoiceTimer) {
-        mVoiceTimer = setTimer(0.1, [this] { voiceLevelTick(); });
-    }
-    voiceLevelTick();
-    mMute.start(VoiceMute::Reason::Recording);
-}
-
-void ChatView::voiceLevelTick() {
-    const double level = Sdk::xunfeiUtil().getVolume();
-    mImgVoiceSize->setVisible(level > 0);
-    if (level > 0) {
-        mImgVoiceSize->loadTexture("chat.VoiceSize" + std::to_string(static_cast<int64_t>(std::ceil(level / 30 * 6))) +
-                                   ".png");
-    }
+    mTalk->start(param);
 }
 
 void ChatView::stopRecording(bool send) {
-    if (!mVoiceTimer && !mMute.isOn(VoiceMute::Reason::Recording)) {
-        return;
+    if (mTalk) {
+        mTalk->stop(send);
     }
-    ChatManager& chat = AppContext::current().modules().get<ChatManager>();
-    if (send) {
-        chat.setIsRecording(false);
-    } else {
-        chat.cancelRecording();
-    }
-    if (mVoiceTimer) {
-        killTimer(*mVoiceTimer);
-        mVoiceTimer.reset();
-    }
-    mRecordingArea->setVisible(false);
-    mMute.end(VoiceMute::Reason::Recording);
 }
 
 void ChatView::onVoiceEnded() { stopRecording(true); }

@@ -10,6 +10,7 @@
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
+#include "game/chat/view/PushToTalk.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/chat/model/VoiceMute.h"
@@ -104,7 +105,6 @@ private:
     void onVoiceLeaved();
     void onInputBegan();
     void onInputEnded();
-    void voiceLevelTick();
     void stopRecording(bool send);
     void onFaceViewClose(const ViewTargetRecord& record);
     void onFaceViewLink(const int& type, const ShareData& data);
@@ -158,7 +158,7 @@ private:
     std::map<int64_t, LinkHelp::PackList> mEditBoxParamList;
     View* mFaceView = nullptr;
     LifetimeToken mFaceViewToken;
-    std::optional<int64_t> mVoiceTimer;
+    std::unique_ptr<PushToTalk> mTalk;
     // The taps of the pooled cells, bound once per cell for the life of the window.
     std::vector<engine::ScopedConnection> mCellConnections;
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
+#include "game/chat/view/PushToTalk.h"
 #include "game/chat/model/LinkPlaceholders.h"
 #include "game/common/URLManager.h"
 #include "game/friend/model/FriendConsts.h"
@@ -54,7 +55,6 @@ constexpr int64_t kEmptyInputText = 2219;
 constexpr int64_t kTooLongText = 2303;
 constexpr int64_t kClearAskText = 2217;
 constexpr int64_t kNoRemindText = 202;
-constexpr int64_t kNoMicText = 60044;
 
 AppContext& app() { return AppContext::current(); }
 
@@ -128,6 +128,7 @@ void FriendChatTab::configPaneUI() {
     mBtnVoice = getWidget("btnVoice");
     mRecordingArea = getWidget("recordingArea");
     mImgVoiceSize = getWidget<engine::Picture>("imgVoiceSize");
+    mTalk = std::make_unique<PushToTalk>(*this, mMute, "friend.VoiceSize", mRecordingArea, mImgVoiceSize);
     // The list ends at the line above the input.
     const double line = getWidget("imgLine1")->getScreenPosition().y;
     mLvChat->setSize({mLvChat->getSize().width, std::max(0.0, line - mLvChat->getScreenPosition().y)});
@@ -550,52 +551,20 @@ void FriendChatTab::setNowSendType(int type) {
 // Recording.
 
 void FriendChatTab::onVoiceBegan() {
-    if (!SdkXunfei::hasRecordPermission()) {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kNoMicText));
-        return;
-    }
-    if (!mNowChatPlayerId) {
+    if (!PushToTalk::permitted(app()) || !mNowChatPlayerId) {
         return;
     }
     ChatManager::RecordingParam param;
     param.channel = ChatConsts::id(Channels::Private);
     // The model writes the id as a whole number into the recogniser's sign.
     param.friendId = *mNowChatPlayerId;
-    chat().setIsRecording(true, param);
-    mRecording = true;
-    mRecordingArea->setVisible(true);
-    if (!mVoiceTimer) {
-        mVoiceTimer = setTimer(kVoiceMeterSeconds, [this] { voiceLevelTick(); });
-    }
-    voiceLevelTick();
-    mMute.start(VoiceMute::Reason::Recording);
-}
-
-void FriendChatTab::voiceLevelTick() {
-    const double level = Sdk::xunfeiUtil().getVolume();
-    mImgVoiceSize->setVisible(level > 0);
-    if (level > 0) {
-        mImgVoiceSize->loadTexture("friend.VoiceSize" +
-                                   std::to_string(static_cast<int64_t>(std::ceil(level / 30 * 6))) + ".png");
-    }
+    mTalk->start(param);
 }
 
 void FriendChatTab::stopRecording(bool send) {
-    if (!mRecording) {
-        return;
+    if (mTalk) {
+        mTalk->stop(send);
     }
-    mRecording = false;
-    if (send) {
-        chat().setIsRecording(false);
-    } else {
-        chat().cancelRecording();
-    }
-    if (mVoiceTimer) {
-        killTimer(*mVoiceTimer);
-        mVoiceTimer.reset();
-    }
-    mRecordingArea->setVisible(false);
-    mMute.end(VoiceMute::Reason::Recording);
 }
 
 // Playback.

@@ -11,6 +11,7 @@
 #include "core/common/Lifetime.h"
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/chat/view/PushToTalk.h"
 #include "game/base/view/ITabPage.h"
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatManager.h"
@@ -50,7 +51,6 @@ public:
     enum class CellKind { My, Other, Hello };
     static constexpr size_t kCellKinds = 3;
     static constexpr double kOnlineQuerySeconds = 30;
-    static constexpr double kVoiceMeterSeconds = 0.1;
     static constexpr double kVoiceCheckSeconds = 0.5;
     static constexpr int64_t kToContactEffect = 8129;
     static constexpr int64_t kToRecentEffect = 8130;
@@ -155,7 +155,6 @@ private:
     void onVoiceEnded() { stopRecording(true); }
     void onVoiceLeaved() { stopRecording(false); }
     void stopRecording(bool send);
-    void voiceLevelTick();
     void voiceTick();
     void stopVoiceTimer();
     void stopPlayingVoice();
@@ -215,10 +214,9 @@ private:
     View* mFaceView = nullptr;
     LifetimeToken mFaceViewToken;
     int mNowSendType = SendType::Text;
-    std::optional<int64_t> mVoiceTimer;
+    std::unique_ptr<PushToTalk> mTalk;
     std::optional<int64_t> mCheckVoiceStateTimer;
     VoiceMute mMute;
-    bool mRecording = false;
     // The taps of pooled rows and cells, bound once per widget for the life of the tab.
     std::vector<engine::ScopedConnection> mWidgetConnections;
 };
