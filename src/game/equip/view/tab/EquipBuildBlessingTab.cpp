@@ -51,7 +51,6 @@ ModulesDefine* liveModules() {
 EquipBuildManager& model() { return app().modules().get<EquipBuildManager>(); }
 
 constexpr double kGridScale = 0.9;
-constexpr const char* kGreyColor = "#858585";
 constexpr const char* kBlessedColor = "#f1d593";
 
 std::shared_ptr<engine::Widget> playCentred(int64_t id, const std::shared_ptr<engine::Widget>& parent) {
@@ -228,42 +227,15 @@ void EquipBuildBlessingTab::updateEquipItemList() {
     if (mNowSelectItem) {
         return;
     }
-    size_t first = 0;
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        if (mCells[i].item) {
-            first = i;
-            break;
-        }
-    }
-    selectEquipItem(first);
+    selectEquipItem(firstWorn(mCells));
 }
 
 void EquipBuildBlessingTab::updateEquipItemData(size_t index) {
     Cell& cell = mCells[index];
-    cell.item = mNowSelectZs ? app().modules().get<RoleEquipManager>().getEquipByPos(*mNowSelectZs, cell.pos) : nullptr;
-    auto name = cell.ui->seek<engine::Label>("labName");
-    auto state = cell.ui->seek<engine::Label>("labState");
-    if (!cell.item) {
-        cell.grid.giveBack();
-        cell.ui->seekByName("imgEmpty")->setVisible(true);
-        name->setVisible(false);
-        state->setText(LanguageUtil::getLanguage(kNoItemText));
-        Color::setLabelColor(*state, kGreyColor);
+    if (!drawWorn(cell, mNowSelectZs, "imgEmpty", kGridScale, kNoItemText)) {
         checkEquipItemThingTip(index);
         return;
     }
-    cell.ui->seekByName("imgEmpty")->setVisible(false);
-    bool fresh = false;
-    PropsGrid& grid = cell.grid.take(AppContext::current(), cell.ui->seekByName("itemCon"), fresh);
-    if (fresh) {
-        grid.setScale(kGridScale);
-        grid.getUI()->setTouchEnabled(false);
-        grid.getIconArea()->setTouchEnabled(false);
-    }
-    grid.setDataByPropsVo(cell.item, std::nullopt);
-    name->setVisible(true);
-    name->setText(std::string(cell.item->getName()));
-    Color::setLabelColor(*name, cell.item->getColorStrForLabel());
     setEquipItemDynamicData(index);
 }
 

@@ -52,7 +52,6 @@ ModulesDefine* liveModules() {
 EquipRebirthManager& model() { return app().modules().get<EquipRebirthManager>(); }
 
 constexpr double kGridScale = 0.9;
-constexpr const char* kGreyColor = "#858585";
 constexpr const char* kGoldColor = "#f1d593";
 constexpr const char* kBonusColor = "#c6c4bb";
 constexpr const char* kBonusAttColor = "#ff8604";
@@ -292,42 +291,16 @@ void EquipBuildRebirthTab::updateEquipItemList() {
     if (mNowSelectItem) {
         return;
     }
-    size_t first = 0;
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        if (mCells[i].item) {
-            first = i;
-            break;
-        }
-    }
-    selectEquipItem(first);
+    selectEquipItem(firstWorn(mCells));
 }
 
 void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
     Cell& cell = mCells[index];
-    cell.item = mNowSelectZs ? app().modules().get<RoleEquipManager>().getEquipByPos(*mNowSelectZs, cell.pos) : nullptr;
-    auto name = cell.ui->seek<engine::Label>("labName");
-    auto state = cell.ui->seek<engine::Label>("labState");
-    if (!cell.item) {
-        cell.grid.giveBack();
-        cell.ui->seekByName("imgPos")->setVisible(true);
-        name->setVisible(false);
-        state->setText(LanguageUtil::getLanguage(kNoItemText));
-        Color::setLabelColor(*state, kGreyColor);
+    if (!drawWorn(cell, mNowSelectZs, "imgPos", kGridScale, kNoItemText)) {
         checkEquipItemThingTip(index);
         return;
     }
-    cell.ui->seekByName("imgPos")->setVisible(false);
-    bool fresh = false;
-    PropsGrid& grid = cell.grid.take(AppContext::current(), cell.ui->seekByName("itemCon"), fresh);
-    if (fresh) {
-        grid.setScale(kGridScale);
-        grid.getUI()->setTouchEnabled(false);
-        grid.getIconArea()->setTouchEnabled(false);
-    }
-    grid.setDataByPropsVo(cell.item, std::nullopt);
-    name->setVisible(true);
-    name->setText(std::string(cell.item->getName()));
-    Color::setLabelColor(*name, cell.item->getColorStrForLabel());
+    auto state = cell.ui->seek<engine::Label>("labState");
     if (const EquipDataVo* record = recordOf(cell.item)) {
         state->setText(LanguageUtil::getLanguage(kCountText, std::to_string(record->getRebirthLv())));
         Color::setLabelColor(*state, kGoldColor);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
@@ -62,12 +63,7 @@ public:
     void selectEquipItem(size_t index);
 
 private:
-    struct Cell {
-        std::shared_ptr<engine::Widget> ui;
-        int pos = 0;
-        std::shared_ptr<const PropsVo> item;
-        PropsGrid::CellRef grid;
-    };
+    using Cell = EquipTierCells::Cell;
     struct MaterialCell {
         std::shared_ptr<engine::Widget> ui;
         int64_t tid = 0;

@@ -2,13 +2,19 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/ScrollView.h"
+#include "core/utils/Color.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/Label.h"
+#include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/props/PropsGrid.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 
 // What the build window's tier pages share: the ten positions in list order, the tier and
@@ -41,6 +47,57 @@ inline std::string zsPicture(int zs, bool selected) {
 inline int cappedRoleZs() {
     const int64_t lv = AppContext::current().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
     return int(std::clamp<int64_t>(lv, 0, EquipConst::MAX_ZHUANSHENG_LV));
+}
+
+// One of the ten cells: its position and the worn piece shown.
+struct Cell {
+    std::shared_ptr<engine::Widget> ui;
+    int pos = 0;
+    std::shared_ptr<const PropsVo> item;
+    PropsGrid::CellRef grid;
+};
+
+inline constexpr const char* kGreyColor = "#858585";
+
+// Shows the piece of the tier worn at the cell's position — its pooled item cell (taps go
+// to the cell) and its name in its colour — or, with none, the empty marker and the text on
+// the state line in grey. Answers whether a piece is worn there.
+inline bool drawWorn(Cell& cell, std::optional<int> zs, const char* emptyMarker, double gridScale,
+                     int64_t noItemText) {
+    cell.item = zs ? AppContext::current().modules().get<RoleEquipManager>().getEquipByPos(*zs, cell.pos) : nullptr;
+    auto name = cell.ui->seek<engine::Label>("labName");
+    if (!cell.item) {
+        cell.grid.giveBack();
+        cell.ui->seekByName(emptyMarker)->setVisible(true);
+        name->setVisible(false);
+        auto state = cell.ui->seek<engine::Label>("labState");
+        state->setText(LanguageUtil::getLanguage(noItemText));
+        Color::setLabelColor(*state, kGreyColor);
+        return false;
+    }
+    cell.ui->seekByName(emptyMarker)->setVisible(false);
+    bool fresh = false;
+    PropsGrid& grid = cell.grid.take(AppContext::current(), cell.ui->seekByName("itemCon"), fresh);
+    if (fresh) {
+        grid.setScale(gridScale);
+        grid.getUI()->setTouchEnabled(false);
+        grid.getIconArea()->setTouchEnabled(false);
+    }
+    grid.setDataByPropsVo(cell.item, std::nullopt);
+    name->setVisible(true);
+    name->setText(std::string(cell.item->getName()));
+    Color::setLabelColor(*name, cell.item->getColorStrForLabel());
+    return true;
+}
+
+// The first cell holding a piece, else the first.
+inline size_t firstWorn(const std::array<Cell, kCount>& cells) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].item) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 // Scrolls the list just enough for the child to be wholly in view.
