@@ -487,38 +487,23 @@ void MainRightTopMenuView::startShopGuide() {
     }
 }
 
-void MainRightTopMenuView::startSingleBossGuide() {
+// A guide whose first step is a strip button: marked as running, the button pointed at.
+void MainRightTopMenuView::startButtonGuide(bool& running, const char* button) {
     const Current c = current();
     if (!c.row) {
         return;
     }
-    mGuideState.mIsSingleBossGuide = true;
+    running = true;
     if (c.step == S::One) {
-        pointAt(getWidget("btnBoss"));
+        pointAt(getWidget(button));
     }
 }
 
-void MainRightTopMenuView::startDemonsGuide() {
-    const Current c = current();
-    if (!c.row) {
-        return;
-    }
-    mGuideState.mIsDemonsGuide = true;
-    if (c.step == S::One) {
-        pointAt(getWidget("btnBoss"));
-    }
-}
+void MainRightTopMenuView::startSingleBossGuide() { startButtonGuide(mGuideState.mIsSingleBossGuide, "btnBoss"); }
 
-void MainRightTopMenuView::startTavrinCoinGuide() {
-    const Current c = current();
-    if (!c.row) {
-        return;
-    }
-    mGuideState.mTavrinCoinGuide = true;
-    if (c.step == S::One) {
-        pointAt(getWidget("btnBag"));
-    }
-}
+void MainRightTopMenuView::startDemonsGuide() { startButtonGuide(mGuideState.mIsDemonsGuide, "btnBoss"); }
+
+void MainRightTopMenuView::startTavrinCoinGuide() { startButtonGuide(mGuideState.mTavrinCoinGuide, "btnBag"); }
 
 void MainRightTopMenuView::startAuctionGuide() {
     const Current c = current();

@@ -71,6 +71,7 @@ private:
     void startCommonGuide();
     void startMenuGuide();
     void startShopGuide();
+    void startButtonGuide(bool& running, const char* button);
     void startSingleBossGuide();
     void startDemonsGuide();
     void startTavrinCoinGuide();
