@@ -181,6 +181,47 @@ TEST(GemTabChoice, TheTierAndPositionChosenOnOpening) {
     }
 }
 
+TEST_F(GemTab, ARebirthRiseAddsTierButtonsAndKeepsTheChoice) {
+    forge.setRoleZsLv(1);
+    piece(1, Sub::Belt);
+    EquipGemInlayTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getZsBtnCount(), 2u);
+    EXPECT_EQ(tab->getEquipItemList().count(Sub::Ring), 0u) << "below the list's end: no cell yet";
+    auto cell = tab->getEquipItemList().at(Sub::Belt).lock();
+    ASSERT_NE(cell, nullptr);
+    t.tap(*cell);
+    ASSERT_EQ(tab->getNowSelectEquipType(), Sub::Belt);
+    EXPECT_TRUE(cell->seekByName("imgSelect")->isVisible());
+    forge.setRoleZsLv(3);
+    EXPECT_EQ(tab->getZsBtnCount(), 4u);
+    EXPECT_TRUE(w(*tab, "zsBtn3").isVisible());
+    EXPECT_FALSE(w(*tab, "zsBtn3").seekByName("imgLine")->isVisible()) << "no line below the last";
+    EXPECT_TRUE(w(*tab, "zsBtn2").seekByName("imgLine")->isVisible());
+    EXPECT_EQ(tab->getNowSelectZsLv(), 1);
+    EXPECT_EQ(tab->getNowSelectEquipType(), Sub::Belt);
+    t.tap(w(*tab, "zsBtn3"));
+    EXPECT_EQ(tab->getNowSelectZsLv(), 3);
+    EXPECT_EQ(tab->getNowSelectEquipType(), Sub::Weapon2);
+}
+
+TEST_F(GemTab, ScrolledOutCellsGiveBackTheirItemCells) {
+    piece(0, Sub::Weapon2, {{1, gemTid(1, 2)}});
+    piece(0, Sub::Grail, {{1, gemTid(1, 2)}});
+    EquipGemInlayTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    auto& list = *tab->getUI()->seek<engine::GridView>("gvEquip");
+    const size_t inUse = PropsGrid::getList(t.ctx()).inUse.size();
+    ASSERT_EQ(tab->getEquipItemList().count(Sub::Grail), 0u);
+    list.jumpToBottom();
+    EXPECT_EQ(tab->getEquipItemList().count(Sub::Weapon2), 0u);
+    auto grail = tab->getEquipItemList().at(Sub::Grail).lock();
+    ASSERT_NE(grail, nullptr);
+    EXPECT_NE(PropsGrid::findItem(*grail->seekByName("itemCon")), nullptr);
+    EXPECT_NE(PropsGrid::findItem(*grail->seekByName("gemCon1")), nullptr);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse) << "the weapon's two cells went back, the grail's came";
+}
+
 TEST_F(GemTab, OneHoleHidesTheSecondInThePanelAndTheCells) {
     forge.setRoleZsLv(1);
     piece(0, Sub::Weapon2);
