@@ -22,7 +22,6 @@ struct StoneWindow : ::testing::Test {
     Forge forge{t};
 
     StoneWindow() {
-        t.standInView("EquipGemInlayTab");
         forge.open(F::Stone);
         forge.open(F::EquipGemInlay);
     }

@@ -18,6 +18,7 @@
 #include "game/equip/view/tab/EquipBuildRebirthTab.h"
 #include "game/equip/view/tab/EquipEvolutionBreakTab.h"
 #include "game/equip/view/tab/EquipEvolutionTab.h"
+#include "game/equip/view/tab/EquipGemInlayTab.h"
 #include "game/equip/view/tab/EquipStrengthenSuitTab.h"
 #include "game/equip/view/tab/EquipStrengthenTab.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -42,6 +43,8 @@ void registerEquip(FeatureRegistry& r) {
     r.view<EquipEvolutionTab>(UIRow::of("game/equip/view/tab/EquipEvolutionTab", UIDefine::TAB, std::nullopt));
     r.view<EquipBuildBlessingTab>(UIRow::of("game/equip/view/tab/EquipBuildBlessingTab", UIDefine::TAB, std::nullopt));
     r.view<EquipBuildRebirthTab>(UIRow::of("game/equip/view/tab/EquipBuildRebirthTab", UIDefine::TAB, std::nullopt));
+    // The stone window's gem page.
+    r.view<EquipGemInlayTab>(UIRow::of("game/equip/view/tab/EquipGemInlayTab", UIDefine::TAB, std::nullopt));
     // The two medium windows over the forge, each with its group pages.
     r.view<EquipStrengthenSuitView>(
         UIRow::of("game/equip/view/EquipStrengthenSuitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
