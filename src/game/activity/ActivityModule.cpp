@@ -1,5 +1,7 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/activity/ActivityController.h"
 #include "game/activity/LimitActivityController.h"
+#include "game/activity/model/ActivityManager.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
@@ -10,11 +12,14 @@
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
 void registerActivity(FeatureRegistry& r) {
+    r.protocol("ActivityProtocol");
+    r.model<ActivityManager>();
     r.model<FirstRechargeManager>();
     r.model<LimitActivityManager>();
     r.model<SevenDayActivityManager>();
     r.model<DailyManager>();
     r.model<TavrinManager>();
+    r.controller<ActivityController>();
     r.controller<LimitActivityController>();
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();

@@ -1,0 +1,14 @@
+#include "game/activity/ActivityController.h"
+
+#include "ActivityProtocol.pb.h"
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "game/activity/model/ActivityManager.h"
+
+void ActivityController::registerMsgHandler() { addMsgListener<&ActivityController::onActivityStateHandler>(); }
+
+void ActivityController::onGameRestartedHandler() { ctx().modules().get<ActivityManager>().resetData(); }
+
+void ActivityController::onActivityStateHandler(const ActivityProtocol::SC_ACTIVITY_STATE& msg) {
+    ctx().modules().get<ActivityManager>().parseActivityState(msg.state_list());
+}
