@@ -2,6 +2,7 @@
 #include "game/activity/ActivityController.h"
 #include "game/activity/LimitActivityController.h"
 #include "game/activity/model/ActivityManager.h"
+#include "game/activity/model/CalendarManager.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
@@ -16,6 +17,7 @@ void registerActivity(FeatureRegistry& r) {
     r.model<ActivityManager>();
     r.model<FirstRechargeManager>();
     r.model<LimitActivityManager>();
+    r.model<CalendarManager>();
     r.model<SevenDayActivityManager>();
     r.model<DailyManager>();
     r.model<TavrinManager>();
