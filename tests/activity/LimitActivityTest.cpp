@@ -7,6 +7,7 @@
 
 #include "activity/ActivityWire.h"
 #include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/DailyManager.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "support/BusRecorder.h"
@@ -135,6 +136,43 @@ TEST_F(Limits, AnActivityOutsideTodaysPlanIsAppendedOnceAndAnIdWithoutARowIsSkip
     const auto notCompleted = m().getOpenIdList().notCompleted;
     EXPECT_EQ(std::count(notCompleted.begin(), notCompleted.end(), 1006), 1);
     EXPECT_TRUE(m().hasLimitVo(1006));
+}
+
+} // namespace
+
+namespace {
+
+using namespace activitytest;
+using State = ActivityConst::LimitActivityState;
+namespace Sub = ActivityConst::LimitSubState;
+
+struct RedPointCase {
+    std::string what;
+    std::vector<Entry> entries;
+    bool redPoint;
+    bool oneVsNSignedUp;
+};
+
+TEST_F(Limits, TheLimitedTabsRedPointCountsWhatThePlayerMayStillJoin) {
+    const RedPointCase cases[] = {
+        {"nothing runs", {{1001, State::Over}, {1006, State::NotStar}}, false, false},
+        {"one runs", {{1001, State::Star}}, true, false},
+        {"1vN signing up, not signed", {{1005, State::Star, Sub::SignUp, 0}}, true, false},
+        {"1vN signed up", {{1005, State::Star, Sub::SignUp, 1}}, false, true},
+        // 1vN's record keeps the last entry that named it.
+        {"3v3 signed up, 1006 runs", {{1004, State::Star, Sub::SignUp, 1}, {1006, State::Star}}, true, true},
+        {"1vN fighting, done flag", {{1005, State::Star, Sub::Fight, 1}}, true, false},
+        {"a running locked activity", {{1002, State::Star}}, false, false},
+        {"a running id without a row", {{4242, State::Star}}, false, false},
+    };
+    today({1001, 1002, 1004, 1005, 1006});
+    for (const RedPointCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        states(c.entries);
+        EXPECT_EQ(t.module<DailyManager>().getRedPointByKey(2), c.redPoint);
+        EXPECT_EQ(m().getIsSignUpedState(1005), c.oneVsNSignedUp);
+        EXPECT_FALSE(m().getIsSignUpedState(1006));
+    }
 }
 
 } // namespace

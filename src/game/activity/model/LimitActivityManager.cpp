@@ -8,6 +8,7 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "core/global/ModulesDefine.h"
+#include "game/activity/model/DailyManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "pt.pb.h"
 
@@ -164,8 +165,10 @@ void LimitActivityManager::parseOpenState(const google::protobuf::RepeatedPtrFie
     }
     std::vector<int64_t> started;
     std::vector<int64_t> others;
+    mStateList.clear();
     for (const pt::pt_activity_state& e : stateList) {
         const int64_t id = e.id();
+        mStateList.emplace_back(id, State(e.state()));
         if (!knows(id)) {
             continue;
         }
@@ -189,6 +192,7 @@ void LimitActivityManager::parseOpenState(const google::protobuf::RepeatedPtrFie
     }
     classifyIdList();
     calNextActivityId();
+    calRedPoint();
     dispatchEvent(LocalEvent::UPDATE_ACTIVE_STATE, started, others);
 }
 
@@ -241,4 +245,25 @@ void LimitActivityManager::resetData() {
 int64_t LimitActivityManager::getActivityFinishTime(int64_t id) const {
     auto it = mFinishTimeDic.find(id);
     return it == mFinishTimeDic.end() ? ctx().gameManager().getClientTime() : it->second;
+}
+
+bool LimitActivityManager::getIsSignUpedState(int64_t id) const {
+    namespace L = ActivityConst::LimitActivityId;
+    if (id != L::OneVsN && id != L::ThreeVsThree) {
+        return false;
+    }
+    auto it = mLimitVoDic.find(id);
+    return it != mLimitVoDic.end() && getStateById(id) == State::Star &&
+           it->second->getSubState() == ActivityConst::LimitSubState::SignUp && it->second->getIsFinish();
+}
+
+void LimitActivityManager::calRedPoint() {
+    size_t count = 0;
+    for (const auto& [id, state] : mStateList) {
+        const LimitBaseVo* base = getLimitBaseVoById(id);
+        if (state == State::Star && base && isFunctionOpen(base->getFunctionId()) && !getIsSignUpedState(id)) {
+            ++count;
+        }
+    }
+    ctx().modules().get<DailyManager>().setRedPointByKey(ActivityConst::TabType::LimitActivityTab.type, count > 0);
 }

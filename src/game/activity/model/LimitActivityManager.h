@@ -59,6 +59,11 @@ public:
     // The live record; made from its row when missing; null for an id without a row.
     LimitVo* getLimitVoById(int64_t id);
     bool hasLimitVo(int64_t id) const { return mLimitVoDic.count(id) != 0; }
+    // Only the 1vN and 3v3 contests: running, in sign-up, and the player signed up.
+    bool getIsSignUpedState(int64_t id) const;
+    // The limited tab's red point: a running, unlocked activity of the last state list that
+    // the player may still join.
+    void calRedPoint();
     // The end time from the state entries, or now.
     int64_t getActivityFinishTime(int64_t id) const;
 
@@ -99,6 +104,7 @@ private:
     std::map<int64_t, std::unique_ptr<LimitVo>> mLimitVoDic;
     std::vector<int64_t> mNotCmpList, mCmpList, mNotOpenList;
     std::map<int64_t, int64_t> mFinishTimeDic;
+    std::vector<std::pair<int64_t, ActivityConst::LimitActivityState>> mStateList;
     int64_t mNextActivityId = 0;
     std::set<int64_t> mToldMissing;
     std::map<int64_t, std::unique_ptr<LimitActivityBaseVo>> mBaseVos;
