@@ -189,6 +189,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "BossBGMController",
                                             "EquipDataController",
                                             "EquipController",
+                                            "ActivityController",
                                             "LimitActivityController",
                                             "StoneController",
                                             "OneVsManyController",

@@ -1,5 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/activity/ActivityController.h"
 #include "game/activity/LimitActivityController.h"
+#include "game/activity/model/ActivityManager.h"
+#include "game/activity/model/CalendarManager.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
@@ -10,11 +13,15 @@
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
 void registerActivity(FeatureRegistry& r) {
+    r.protocol("ActivityProtocol");
+    r.model<ActivityManager>();
     r.model<FirstRechargeManager>();
     r.model<LimitActivityManager>();
+    r.model<CalendarManager>();
     r.model<SevenDayActivityManager>();
     r.model<DailyManager>();
     r.model<TavrinManager>();
+    r.controller<ActivityController>();
     r.controller<LimitActivityController>();
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ActivityProtocol.pb.h"
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
@@ -24,6 +25,23 @@ using State = ActivityConst::LimitActivityState;
 void LimitActivityController::listNotification() {
     addGlobalEventHandler<&LimitActivityController::onMainUIFinish>(Event::MAIN_UI_FINISH);
 }
+
+void LimitActivityController::registerMsgHandler() {
+    addMsgListener<&LimitActivityController::onTodayOpenHandler>();
+    addMsgListener<&LimitActivityController::onOpenStateHandler>();
+    addMsgListener<&LimitActivityController::onAddOpenHandler>();
+}
+
+void LimitActivityController::onTodayOpenHandler(const ActivityProtocol::SC_ACTIVITY_TODAY_OPEN& msg) {
+    ctx().modules().get<LimitActivityManager>().parseToDayOpenActivity({msg.id_list().begin(), msg.id_list().end()});
+}
+
+void LimitActivityController::onOpenStateHandler(const ActivityProtocol::SC_ACTIVITY_OPEN_STATE& msg) {
+    ctx().modules().get<LimitActivityManager>().parseOpenState(msg.state_list());
+}
+
+// Heard so that the packet is known; it changes nothing.
+void LimitActivityController::onAddOpenHandler(const ActivityProtocol::SC_ACTIVITY_ADD_OPEN&) {}
 
 void LimitActivityController::onMainUIFinish(const std::optional<bool>&, const bool&) {
     // From the first built HUD on, every state update picks the entry again; registering

@@ -6,6 +6,12 @@
 
 #include "core/framework/Controller.h"
 
+namespace ActivityProtocol {
+class SC_ACTIVITY_TODAY_OPEN;
+class SC_ACTIVITY_OPEN_STATE;
+class SC_ACTIVITY_ADD_OPEN;
+} // namespace ActivityProtocol
+
 // The limited activities' controller, as far as the HUD's entry asks: whether an activity's
 // entry may show, and the link that acts on one.
 class LimitActivityController : public Controller {
@@ -15,6 +21,7 @@ public:
 
     explicit LimitActivityController(AppContext& ctx) : Controller(ctx) {}
     void listNotification() override;
+    void registerMsgHandler() override;
 
     // Running, its function unlocked, in a normal scene not banned for it, and its
     // configuration asks for an icon.
@@ -29,6 +36,9 @@ public:
     void linkToActivity(int64_t id, bool fromEntry = false);
 
 private:
+    void onTodayOpenHandler(const ActivityProtocol::SC_ACTIVITY_TODAY_OPEN& msg);
+    void onOpenStateHandler(const ActivityProtocol::SC_ACTIVITY_OPEN_STATE& msg);
+    void onAddOpenHandler(const ActivityProtocol::SC_ACTIVITY_ADD_OPEN& msg);
     bool allowedHere(int64_t id) const;
     // The HUD's entry is chosen again once the HUD is built; the server's state lists, which
     // also ask for it, come with the activity feature.

@@ -6,6 +6,8 @@
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/model/TavrinManager.h"
+#include "game/mainui/model/MainMenuManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
 namespace {
@@ -47,4 +49,23 @@ std::vector<DailyManager::Ptr> DailyManager::getEnterIconList() const {
         list.push_back(tavrin);
     }
     return list;
+}
+
+void DailyManager::setRedPointByKey(int64_t key, bool flag) {
+    auto it = mRedPointDic.find(key);
+    if (it == mRedPointDic.end() || it->second != flag) {
+        mRedPointDic[key] = flag;
+        dispatchEvent(LocalEvent::UPDATE_REDPOINT, key, flag);
+    }
+    ctx().modules().get<MainMenuManager>().setMainMenuRedPointState(ModuleOpenConst::FunctionId::Daily,
+                                                                    getIsDailyRedPoint());
+}
+
+bool DailyManager::getRedPointByKey(int64_t key) const {
+    auto it = mRedPointDic.find(key);
+    return it != mRedPointDic.end() && it->second;
+}
+
+bool DailyManager::getIsDailyRedPoint() const {
+    return std::any_of(mRedPointDic.begin(), mRedPointDic.end(), [](const auto& e) { return e.second; });
 }
