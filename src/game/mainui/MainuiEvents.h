@@ -99,4 +99,7 @@ inline constexpr EventName<engine::Vector2> SAVE_GATHER_POS{"SAVE_GATHER_POS"};
 inline constexpr EventName<> CLOSE_ALL_THING_INTERACTIVE_VIEW{"CLOSE_ALL_THING_INTERACTIVE_VIEW"};
 inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATCH_BOSS_BORN"};
 
+// Skills newly activated in the shortcut slots: their 1-based positions.
+inline constexpr EventName<std::vector<int>> ACTIVE_NEW_SKILL_EFFECT{"ACTIVE_NEW_SKILL_EFFECT"};
+
 } // namespace Event
