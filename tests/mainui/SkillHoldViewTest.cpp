@@ -28,7 +28,17 @@
 #include "game/skill/SkillConst.h"
 #include "game/skill/SkillEvents.h"
 #include "game/skill/model/SkillManager.h"
+#include "core/utils/LanguageUtil.h"
+#include "game/role/model/RoleManager.h"
+#include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
+
+std::string busText(const BusRecorder&, const Event::UseSkillRecord& r) {
+    return std::to_string(r.id) + "@" + std::to_string(r.index);
+}
+std::string busText(const BusRecorder&, const Event::SkillCalcAreaRecord& r) {
+    return std::to_string(r.id) + "@" + std::to_string(r.index);
+}
 
 namespace {
 
@@ -36,12 +46,13 @@ using Pos = SkillConst::SkillPos;
 constexpr int64_t kFree = 7001;
 constexpr int64_t kLockedActive = 7002;
 constexpr int64_t kLocked = 7003;
+constexpr int64_t kNormal = 7000;
 
 struct SkillHoldViewTest : ::testing::Test {
     SkillHoldViewTest() : t(Start::NoWindows) {
         t.advance(1.0);
         std::vector<SkillVo> list;
-        for (int64_t id : {kFree, kLockedActive, kLocked}) {
+        for (int64_t id : {kNormal, kFree, kLockedActive, kLocked}) {
             // The free skill's cooldown group is its slot's position.
             list.push_back(SkillVo{id, 1, id == kFree ? 2 : 0, 10000, id == kLockedActive});
         }
@@ -330,6 +341,83 @@ TEST_F(SkillHoldViewTest, AClosedOrCachedPanelLeavesNoTimerListenerOrEffect) {
         t.advance(0.05);
         EXPECT_EQ(t.liveCounts(), without);
     }
+}
+
+// A press shows the area only after half a second; every release hides it and asks for the
+// skill with its slot, the normal attack before the hiding and a slot after it.
+TEST_F(SkillHoldViewTest, HoldsShowTheAreaAndReleasesAskForTheSkill) {
+    skills().setShortCut(int(Pos::Normal), slot(kNormal, "n", false, Pos::Normal));
+    enter();
+    BusRecorder bus{t.bus(), Event::SHOW_SKILL_CALC_AREA, Event::HIDE_SKILL_CALC_AREA, Event::USE_SKILL};
+    struct Case {
+        const char* button;
+        double hold;
+        std::vector<std::string> lines;
+    };
+    const std::string normal = std::to_string(kNormal) + "@0";
+    const std::string free = std::to_string(kFree) + "@2";
+    for (const Case& c : {
+             Case{"btnSkill1", 0.45, {"HIDE_SKILL_CALC_AREA", "USE_SKILL " + free}},
+             Case{"btnSkill1", 0.55, {"SHOW_SKILL_CALC_AREA " + free, "HIDE_SKILL_CALC_AREA", "USE_SKILL " + free}},
+             Case{"btnGeneralAttack", 0.1, {"USE_SKILL " + normal, "HIDE_SKILL_CALC_AREA"}},
+             Case{"btnGeneralAttack",
+                  0.6,
+                  {"SHOW_SKILL_CALC_AREA " + normal, "USE_SKILL " + normal, "HIDE_SKILL_CALC_AREA"}},
+         }) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.hold));
+        bus.clear();
+        t.press(*w(c.button));
+        t.advance(c.hold);
+        t.release(*w(c.button));
+        EXPECT_EQ(bus.lines, c.lines);
+        EXPECT_FALSE(panel()->hasPendingRangle());
+    }
+    // Sliding off a slot casts it too.
+    bus.clear();
+    t.press(*w("btnSkill1"));
+    t.uiSystem().touchMoved(1, {5, 5});
+    EXPECT_EQ(bus.lines, (std::vector<std::string>{"HIDE_SKILL_CALC_AREA", "USE_SKILL " + free}));
+    t.uiSystem().touchEnded(1, {5, 5});
+    // The normal attack asks on every release, even while it cools; a cooling slot does not.
+    cool().coolSkill(kNormal);
+    cool().coolSkill(kFree);
+    bus.clear();
+    t.tap(*w("btnGeneralAttack"));
+    t.tap(*w("btnSkill1"));
+    EXPECT_EQ(bus.lines,
+              (std::vector<std::string>{"USE_SKILL " + normal, "HIDE_SKILL_CALC_AREA", "HIDE_SKILL_CALC_AREA"}));
+}
+
+TEST_F(SkillHoldViewTest, RefusedSlotsToastAndAskForNothing) {
+    skills().setShortCut(5, slot(kLockedActive, "b", true, Pos::Skill_5));
+    enter();
+    BusRecorder bus{t.bus(), Event::USE_SKILL};
+    struct Case {
+        const char* button;
+        std::optional<int64_t> text; // none: silent
+    };
+    for (const Case& c : {Case{"btnSkill2", 3013}, Case{"btnSkill3", 223}, Case{"btnSkill4", 3013}}) {
+        SCOPED_TRACE(c.button);
+        t.advance(3.0); // the last toast has gone
+        const size_t before = t.toasts().size();
+        t.tap(*w(c.button));
+        t.advance(0.1);
+        const auto toasts = t.toasts();
+        ASSERT_EQ(toasts.size(), before + (c.text ? 1 : 0));
+        if (c.text) {
+            EXPECT_EQ(toasts.back(), LanguageUtil::getLanguage(*c.text));
+        }
+    }
+    // An empty slot and a cooling one: neither text nor request.
+    skills().setShortCutList({{2, slot(kFree, "a", false, Pos::Skill_2)}});
+    cool().coolSkill(kFree);
+    t.advance(3.0);
+    const size_t before = t.toasts().size();
+    t.tap(*w("btnSkill1"));
+    t.tap(*w("btnSkill2"));
+    t.advance(0.1);
+    EXPECT_EQ(t.toasts().size(), before);
+    EXPECT_TRUE(bus.lines.empty());
 }
 
 } // namespace

@@ -102,4 +102,12 @@ inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATC
 // Skills newly activated in the shortcut slots: their 1-based positions.
 inline constexpr EventName<std::vector<int>> ACTIVE_NEW_SKILL_EFFECT{"ACTIVE_NEW_SKILL_EFFECT"};
 
+// The skill panel's ground area of a held button: the slot's skill and position.
+struct SkillCalcAreaRecord {
+    int64_t id = 0;
+    int index = 0;
+};
+inline constexpr EventName<SkillCalcAreaRecord> SHOW_SKILL_CALC_AREA{"SHOW_SKILL_CALC_AREA"};
+inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
+
 } // namespace Event

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/AppContext.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/PlatformUtil.h"
@@ -17,6 +18,11 @@
 #include "game/fight/FightEvents.h"
 #include "game/growArmor/GrowArmorManager.h"
 #include "game/growShield/GrowShieldManager.h"
+#include "game/makeUp/model/MakeUpManager.h"
+#include "game/makeUp/model/vo/MakeUpBaseVo.h"
+#include "game/message/Message.h"
+#include "game/role/model/RoleManager.h"
+#include "core/utils/LanguageUtil.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -31,6 +37,11 @@ CoolManager& cools() { return app().modules().get<CoolManager>(); }
 UIEffectManager& effects() { return app().modules().get<UIEffectManager>(); }
 
 constexpr double kSlotDialMax = 600;
+// The refusals of a slot's request.
+constexpr int64_t kLockedActiveText = 3013;
+constexpr int64_t kLockedText = 223;
+constexpr int64_t kCannotUseText = 24008;
+constexpr int64_t kMakeUpText = 255;
 
 template <class T>
 std::shared_ptr<T> child(const engine::Widget::Ptr& w, std::string_view name) {
@@ -128,6 +139,7 @@ void SkillHoldView::configUI() {
 
 void SkillHoldView::active(const ViewArgs& args) {
     View::active(args);
+    addViewEventListener();
     addCoolListeners();
     setSkillData();
     onSkillCoolHandler();
@@ -135,6 +147,8 @@ void SkillHoldView::active(const ViewArgs& args) {
 
 bool SkillHoldView::deactive() {
     const bool done = View::deactive();
+    removeViewEventListener();
+    clearDelayShowSkillRangleCallBack();
     removeCoolListeners();
     disposeActiveEffects();
     killSkillTimer();
@@ -142,6 +156,7 @@ bool SkillHoldView::deactive() {
 }
 
 void SkillHoldView::dtor() {
+    clearDelayShowSkillRangleCallBack();
     removeCoolListeners();
     disposeActiveEffects();
     killSkillTimer();
@@ -156,6 +171,115 @@ void SkillHoldView::addAllGlobalEventHandler() {
     addGlobalEventHandler<&SkillHoldView::onShowFirstActiveSkillEffectHandler>(Event::ACTIVE_NEW_SKILL_EFFECT);
     addGlobalEventHandler<&SkillHoldView::onPlayMainUISkillEffectHandler>(Event::PLAY_MAIN_UI_SKILL_EFFECT);
 }
+
+void SkillHoldView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&SkillHoldView::onTouchBeganGeneralAttack>(mBtnGeneralAttack, "TouchBegan");
+    bindEvent<&SkillHoldView::onTouchEndGeneralAttack>(mBtnGeneralAttack, "TouchEnded");
+    bindEvent<&SkillHoldView::onTouchEndGeneralAttack>(mBtnGeneralAttack, "TouchLeaved");
+    for (const auto& [pos, button] : mBtnSkillList) {
+        bindEvent<&SkillHoldView::onTouchBeganSkillHandler>(button, "TouchBegan");
+        bindEvent<&SkillHoldView::onTouchMoveSkillHandler>(button, "TouchMoved");
+        bindEvent<&SkillHoldView::onTouchEndSkillHandler>(button, "TouchEnded");
+        bindEvent<&SkillHoldView::onTouchEndSkillHandler>(button, "TouchLeaved");
+    }
+}
+
+void SkillHoldView::addViewEventListener() {
+    using E = SkillHoldManager::LocalEvent;
+    addEventListener<&SkillHoldView::onUseSkillHandler>(E::USE_SKILL, this);
+    addEventListener<&SkillHoldView::onShowSkillAreaHandler>(E::SHOW_SKILL_CALC_AREA, this);
+    addEventListener<&SkillHoldView::onHideSkillAreaHandler>(E::HIDE_SKILL_CALC_AREA, this);
+}
+
+void SkillHoldView::removeViewEventListener() {
+    using E = SkillHoldManager::LocalEvent;
+    removeEventListener<&SkillHoldView::onUseSkillHandler>(E::USE_SKILL, this);
+    removeEventListener<&SkillHoldView::onShowSkillAreaHandler>(E::SHOW_SKILL_CALC_AREA, this);
+    removeEventListener<&SkillHoldView::onHideSkillAreaHandler>(E::HIDE_SKILL_CALC_AREA, this);
+}
+
+void SkillHoldView::clearDelayShowSkillRangleCallBack() {
+    if (mDelayShowSkillRangleIndex != 0) {
+        app().game().timer().stopDelayCallback(mDelayShowSkillRangleIndex);
+        mDelayShowSkillRangleIndex = 0;
+    }
+}
+
+void SkillHoldView::showSkillRangle(int index) {
+    mDelayShowSkillRangleIndex = 0;
+    dispatchEvent(SkillHoldManager::LocalEvent::SHOW_SKILL_CALC_AREA, SkillHoldManager::SkillIndex{index});
+}
+
+void SkillHoldView::pressed(const engine::WidgetEvent& e) {
+    clearDelayShowSkillRangleCallBack();
+    const int index = int(e.sender ? e.sender->getParamInt("index") : 0);
+    mDelayShowSkillRangleIndex = app().game().timer().delayCallback(
+        0.5, [this, index] { showSkillRangle(index); }, this);
+}
+
+void SkillHoldView::onTouchBeganGeneralAttack(const engine::WidgetEvent& e) { pressed(e); }
+
+void SkillHoldView::onTouchBeganSkillHandler(const engine::WidgetEvent& e) { pressed(e); }
+
+void SkillHoldView::onTouchEndGeneralAttack(const engine::WidgetEvent& e) {
+    const int index = int(e.sender ? e.sender->getParamInt("index") : 0);
+    // The normal attack is asked for on every release, cooling or not.
+    dispatchEvent(SkillHoldManager::LocalEvent::USE_SKILL, SkillHoldManager::SkillIndex{index});
+    clearDelayShowSkillRangleCallBack();
+    dispatchEvent(SkillHoldManager::LocalEvent::HIDE_SKILL_CALC_AREA);
+}
+
+void SkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
+    clearDelayShowSkillRangleCallBack();
+    dispatchEvent(SkillHoldManager::LocalEvent::HIDE_SKILL_CALC_AREA);
+    if (!e.sender) {
+        return;
+    }
+    cleartActiveSKillEffect(e.sender);
+    const int index = int(e.sender->getParamInt("index"));
+    if (coolingRecord(skills().getSkillIdByPos(index)) != nullptr) {
+        return;
+    }
+    dispatchEvent(SkillHoldManager::LocalEvent::USE_SKILL, SkillHoldManager::SkillIndex{index});
+}
+
+void SkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& param) {
+    const int index = int(param.index);
+    const ShortCutVo* s = skills().getShortCutVoByPos(index);
+    if (s == nullptr) {
+        return;
+    }
+    auto& message = app().modules().get<Message>();
+    if (s->getIsLock()) {
+        const SkillVo* skill = skills().getSkillVoById(s->getTid());
+        message.show(LanguageUtil::getLanguage(skill && skill->getActive() ? kLockedActiveText : kLockedText));
+        return;
+    }
+    auto& roles = app().modules().get<RoleManager>();
+    if (!roles.getCanUseSkill(s->getTid())) {
+        message.show(LanguageUtil::getLanguage(kCannotUseText));
+        return;
+    }
+    const int64_t makeUp = roles.getRoleBaseVo().getMakeUpID();
+    if (makeUp != 0) {
+        const MakeUpBaseVo* row = app().modules().get<MakeUpManager>().getMakeUpBaseVo(makeUp);
+        if (row != nullptr && !row->getGatherAble()) {
+            message.show(LanguageUtil::getLanguage(kMakeUpText));
+            return;
+        }
+    }
+    app().globalEvents().dispatchEvent(Event::USE_SKILL,
+                                       std::optional<Event::UseSkillRecord>(Event::UseSkillRecord{s->getTid(), index}));
+}
+
+void SkillHoldView::onShowSkillAreaHandler(const SkillHoldManager::SkillIndex& param) {
+    const int index = int(param.index);
+    app().globalEvents().dispatchEvent(Event::SHOW_SKILL_CALC_AREA,
+                                       Event::SkillCalcAreaRecord{skills().getSkillIdByPos(index), index});
+}
+
+void SkillHoldView::onHideSkillAreaHandler() { app().globalEvents().dispatchEvent(Event::HIDE_SKILL_CALC_AREA); }
 
 void SkillHoldView::addCoolListeners() {
     if (mCoolListening) {

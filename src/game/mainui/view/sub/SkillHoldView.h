@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/mainui/model/SkillHoldManager.h"
 
 struct CoolEntry;
 namespace engine {
@@ -33,6 +34,7 @@ public:
     void active(const ViewArgs& args) override;
     bool deactive() override;
     void addAllGlobalEventHandler() override;
+    void bindAllEvents() override;
 
     void setSkillData();
     void updateShortcutItem(int pos);
@@ -44,6 +46,19 @@ public:
     void onSkillCoolEndHandler(int64_t key);
     // One pass over every dial.
     void onTimerCallBackHandler();
+
+    // Presses and releases of the normal attack and the slots, and the requests they lead to.
+    void clearDelayShowSkillRangleCallBack();
+    void showSkillRangle(int index);
+    void onTouchBeganGeneralAttack(const engine::WidgetEvent& e);
+    void onTouchEndGeneralAttack(const engine::WidgetEvent& e);
+    void onTouchBeganSkillHandler(const engine::WidgetEvent& e);
+    void onTouchMoveSkillHandler(const engine::WidgetEvent&) {}
+    void onTouchEndSkillHandler(const engine::WidgetEvent& e);
+    void onUseSkillHandler(const SkillHoldManager::SkillIndex& param);
+    void onShowSkillAreaHandler(const SkillHoldManager::SkillIndex& param);
+    void onHideSkillAreaHandler();
+    bool hasPendingRangle() const { return mDelayShowSkillRangleIndex != 0; }
 
     bool hasSkillTimer() const { return mSkillTimer != 0; }
     const std::map<int, engine::Widget::Ptr>& slotButtons() const { return mBtnSkillList; }
@@ -66,6 +81,9 @@ private:
     void onSkillShortcutUpdateHandler() { setSkillData(); }
     void onSkillShortcutItemUpdateHandler(int pos) { updateShortcutItem(pos); }
     void onFrame(double) { onTimerCallBackHandler(); }
+    void addViewEventListener();
+    void removeViewEventListener();
+    void pressed(const engine::WidgetEvent& e);
     void addCoolListeners();
     void removeCoolListeners();
     void killSkillTimer();
@@ -92,4 +110,5 @@ private:
     std::array<Dial, 4> mSlotDials;
     Dial mArmorDial, mShieldDial, mBossDial;
     bool mCoolListening = false;
+    int64_t mDelayShowSkillRangleIndex = 0;
 };
