@@ -13,7 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ProgressBar.h"
+#include "core/global/GameConfig.h"
 #include "game/cool/CoolEntry.h"
+#include "game/debug/model/DebugManager.h"
 #include "game/cool/CoolManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/fight/FightEvents.h"
@@ -418,6 +420,35 @@ TEST_F(SkillHoldViewTest, RefusedSlotsToastAndAskForNothing) {
     t.advance(0.1);
     EXPECT_EQ(t.toasts().size(), before);
     EXPECT_TRUE(bus.lines.empty());
+}
+
+// The GM button is no right of its own: hidden and inert unless the role is a GM or the build
+// shows the GM tools; the rights are read at each opening.
+TEST_F(SkillHoldViewTest, TheGmButtonShowsAndActsOnlyWithGmRights) {
+    enter();
+    auto& holder = t.module<SkillHoldController>();
+    View* hud = t.module<MainUIController>().getView();
+    BusRecorder bus{t.bus(), Event::DEBUG_OPEN_DEBUG_VIEW};
+    struct Case {
+        bool isGm;
+        bool showGm;
+        bool allowed;
+    };
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.isGm) + std::to_string(c.showGm));
+        holder.close();
+        t.module<DebugManager>().isGm = c.isGm;
+        t.ctx().config().SHOW_GM = c.showGm;
+        holder.open(hud);
+        bus.clear();
+        EXPECT_EQ(w("btnGm")->isVisible(), c.allowed);
+        t.tap(*w("btnGm"));
+        EXPECT_EQ(bus.lines.size(), c.allowed ? 1u : 0u);
+        // A press that reaches the handler without the rights does nothing either.
+        panel()->onClickedGMHandler();
+        EXPECT_EQ(bus.lines.size(), c.allowed ? 2u : 0u);
+    }
 }
 
 } // namespace

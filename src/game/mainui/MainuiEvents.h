@@ -110,4 +110,7 @@ struct SkillCalcAreaRecord {
 inline constexpr EventName<SkillCalcAreaRecord> SHOW_SKILL_CALC_AREA{"SHOW_SKILL_CALC_AREA"};
 inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
 
+// The skill panel's GM button asks for the debug view.
+inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
+
 } // namespace Event

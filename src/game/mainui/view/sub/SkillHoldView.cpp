@@ -6,6 +6,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/Game.h"
+#include "core/global/GameConfig.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,7 @@
 #include "game/common/URLManager.h"
 #include "game/cool/CoolEntry.h"
 #include "game/cool/CoolManager.h"
+#include "game/debug/model/DebugManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/fight/FightEvents.h"
 #include "game/growArmor/GrowArmorManager.h"
@@ -141,6 +143,7 @@ void SkillHoldView::active(const ViewArgs& args) {
     View::active(args);
     addViewEventListener();
     addCoolListeners();
+    getWidget("btnGm")->setVisible(gmAllowed());
     setSkillData();
     onSkillCoolHandler();
 }
@@ -183,6 +186,20 @@ void SkillHoldView::bindAllEvents() {
         bindEvent<&SkillHoldView::onTouchEndSkillHandler>(button, "TouchEnded");
         bindEvent<&SkillHoldView::onTouchEndSkillHandler>(button, "TouchLeaved");
     }
+    bindEvent<&SkillHoldView::onClickedGMHandler>(getWidget("btnGm"), "Clicked");
+}
+
+bool SkillHoldView::gmAllowed() {
+    const auto* debug = app().modules().find<DebugManager>();
+    return (debug && debug->isGm) || app().config().SHOW_GM;
+}
+
+void SkillHoldView::onClickedGMHandler() {
+    // The layout's button alone is no right to the debug tools.
+    if (!gmAllowed()) {
+        return;
+    }
+    app().globalEvents().dispatchEvent(Event::DEBUG_OPEN_DEBUG_VIEW);
 }
 
 void SkillHoldView::addViewEventListener() {

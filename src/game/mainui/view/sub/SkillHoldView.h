@@ -58,6 +58,9 @@ public:
     void onUseSkillHandler(const SkillHoldManager::SkillIndex& param);
     void onShowSkillAreaHandler(const SkillHoldManager::SkillIndex& param);
     void onHideSkillAreaHandler();
+    // Shown, and acting, only for a GM or on a build that shows the GM tools.
+    void onClickedGMHandler();
+    static bool gmAllowed();
     bool hasPendingRangle() const { return mDelayShowSkillRangleIndex != 0; }
 
     bool hasSkillTimer() const { return mSkillTimer != 0; }
