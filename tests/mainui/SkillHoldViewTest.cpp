@@ -410,6 +410,26 @@ TEST_F(SkillHoldViewTest, RefusedSlotsToastAndAskForNothing) {
             EXPECT_EQ(toasts.back(), LanguageUtil::getLanguage(*c.text));
         }
     }
+    // A free slot refused by the role's state: a seal, then a transformation without gathering.
+    auto& roles = t.module<RoleManager>();
+    struct State {
+        bool seal;
+        int64_t makeUp;
+        int64_t text;
+    };
+    for (const State& c : {State{true, 0, 24008}, State{false, 101, 255}}) {
+        SCOPED_TRACE(c.text);
+        roles.setIsSkillSeal(c.seal);
+        roles.getRoleBaseVo().setMakeUpID(c.makeUp);
+        t.advance(3.0);
+        const size_t before = t.toasts().size();
+        t.tap(*w("btnSkill1"));
+        t.advance(0.1);
+        const auto toasts = t.toasts();
+        ASSERT_EQ(toasts.size(), before + 1);
+        EXPECT_EQ(toasts.back(), LanguageUtil::getLanguage(c.text));
+    }
+    roles.getRoleBaseVo().setMakeUpID(0);
     // An empty slot and a cooling one: neither text nor request.
     skills().setShortCutList({{2, slot(kFree, "a", false, Pos::Skill_2)}});
     cool().coolSkill(kFree);
