@@ -63,7 +63,12 @@ public:
     // Empty while no part can level up.
     const std::map<int64_t, int64_t>& getCanLvUpIdDic() const { return mCanLvUpIdDic; }
 
+    // How long the armour lasts once cast, seconds; handed in by whoever holds its table.
+    void setLastTime(double seconds) { mLastTime = seconds; }
+    double getLastTime() const { return mLastTime; }
+
 private:
+    double mLastTime = 0;
     std::map<int64_t, int64_t> mCanLvUpIdDic;
     struct Part {
         int star = 0;

@@ -31,6 +31,11 @@ public:
     // Empty while nothing can level up.
     const std::map<int64_t, int64_t>& getCanLvUpData() const { return mCanLvUpData; }
 
+    // How long the shield lasts once cast, seconds; handed in by whoever holds its table.
+    void setLastTime(double seconds) { mLastTime = seconds; }
+    double getLastTime() const { return mLastTime; }
+
 private:
+    double mLastTime = 0;
     std::map<int64_t, int64_t> mCanLvUpData;
 };

@@ -99,4 +99,18 @@ inline constexpr EventName<engine::Vector2> SAVE_GATHER_POS{"SAVE_GATHER_POS"};
 inline constexpr EventName<> CLOSE_ALL_THING_INTERACTIVE_VIEW{"CLOSE_ALL_THING_INTERACTIVE_VIEW"};
 inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATCH_BOSS_BORN"};
 
+// Skills newly activated in the shortcut slots: their 1-based positions.
+inline constexpr EventName<std::vector<int>> ACTIVE_NEW_SKILL_EFFECT{"ACTIVE_NEW_SKILL_EFFECT"};
+
+// The skill panel's ground area of a held button: the slot's skill and position.
+struct SkillCalcAreaRecord {
+    int64_t id = 0;
+    int index = 0;
+};
+inline constexpr EventName<SkillCalcAreaRecord> SHOW_SKILL_CALC_AREA{"SHOW_SKILL_CALC_AREA"};
+inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
+
+// The skill panel's GM button asks for the debug view.
+inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
+
 } // namespace Event

@@ -1,17 +1,117 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/View.h"
+#include "game/mainui/model/SkillHoldManager.h"
 
-// A placeholder under the registry name the HUD's mode lists open and close: its layout holds
-// its root only and it does nothing, until the panel itself takes its place.
+struct CoolEntry;
+namespace engine {
+class Label;
+class ProgressBar;
+} // namespace engine
+
+// The role's combat controls on the HUD: the normal attack, four shortcut slots with their
+// lock overlays, the god buttons, and one cooldown dial per skill button, all driven by a
+// single frame timer that runs only while something cools.
 class SkillHoldView : public View {
 public:
     GAME_VIEW(SkillHoldView, View);
     static constexpr std::string_view kModuleName = "SkillHoldView";
     static constexpr const char* UI_FILENAME = "ui/main/skillHold.ui";
+    // The activation effect of a slot, held on its button.
+    static constexpr const char* kEffectParam = "effect";
+    static constexpr int64_t kActiveSkillEffect = 8002;
+    static constexpr int64_t kCastEffect = 2003;
+    static constexpr int64_t kReadyEffect = 5026;
 
     using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
+    void configUI() override;
+    void active(const ViewArgs& args) override;
+    bool deactive() override;
+    void addAllGlobalEventHandler() override;
+    void bindAllEvents() override;
+
+    void setSkillData();
+    void updateShortcutItem(int pos);
+    void onShowFirstActiveSkillEffectHandler(const std::vector<int>& positions);
+    void cleartActiveSKillEffect(const engine::Widget::Ptr& button);
+    void onPlayMainUISkillEffectHandler(int64_t skillId);
+    void onSkillCoolHandler();
+    void onSkillCoolStart(const CoolEntry& record, int64_t key);
+    void onSkillCoolEndHandler(int64_t key);
+    // One pass over every dial.
+    void onTimerCallBackHandler();
+
+    // Presses and releases of the normal attack and the slots, and the requests they lead to.
+    void clearDelayShowSkillRangleCallBack();
+    void showSkillRangle(int index);
+    void onTouchBeganGeneralAttack(const engine::WidgetEvent& e);
+    void onTouchEndGeneralAttack(const engine::WidgetEvent& e);
+    void onTouchBeganSkillHandler(const engine::WidgetEvent& e);
+    void onTouchMoveSkillHandler(const engine::WidgetEvent&) {}
+    void onTouchEndSkillHandler(const engine::WidgetEvent& e);
+    void onUseSkillHandler(const SkillHoldManager::SkillIndex& param);
+    void onShowSkillAreaHandler(const SkillHoldManager::SkillIndex& param);
+    void onHideSkillAreaHandler();
+    // Shown, and acting, only for a GM or on a build that shows the GM tools.
+    void onClickedGMHandler();
+    static bool gmAllowed();
+    bool hasPendingRangle() const { return mDelayShowSkillRangleIndex != 0; }
+
+    bool hasSkillTimer() const { return mSkillTimer != 0; }
+    const std::map<int, engine::Widget::Ptr>& slotButtons() const { return mBtnSkillList; }
+    double skillPoX5() const { return mBtnSkillPoX5; }
+    double skillPoX6() const { return mBtnSkillPoX6; }
+
+protected:
+    void dtor() override;
+
+private:
+    // What a dial shows, remembered so that a pass writes a widget only when it changes.
+    struct Dial {
+        engine::Widget::Ptr button;
+        std::shared_ptr<engine::ProgressBar> cd;
+        std::shared_ptr<engine::ProgressBar> bar;
+        std::shared_ptr<engine::Label> label;
+        int64_t shownSeconds = -1;
+        bool labelShown = false;
+    };
+    void onSkillShortcutUpdateHandler() { setSkillData(); }
+    void onSkillShortcutItemUpdateHandler(int pos) { updateShortcutItem(pos); }
+    void onFrame(double) { onTimerCallBackHandler(); }
+    void addViewEventListener();
+    void removeViewEventListener();
+    void pressed(const engine::WidgetEvent& e);
+    void addCoolListeners();
+    void removeCoolListeners();
+    void killSkillTimer();
+    // Every dial once; true while any of them cools.
+    bool dialPass();
+    // The record of a cooling skill, or null when the skill does not cool.
+    CoolEntry* coolingRecord(int64_t skillId);
+    // Steps 1 and 4 of the pass: a plain dial; true while it cools.
+    bool passSlot(Dial& dial, int64_t skillId);
+    // Steps 2 and 3: a god button with a duration phase before the recharge.
+    bool passGod(Dial& dial, int64_t skillId, double lastSeconds);
+    void showLabel(Dial& dial, int64_t seconds);
+    void hideLabel(Dial& dial);
+    void playReady(const engine::Widget::Ptr& on, const engine::Widget::Ptr& button);
+    void disposeActiveEffects();
+
+    engine::Widget::Ptr mShowArea, mSkillArea, mBtnGeneralAttack, mBtnHorse, mBtnSkill5, mBtnSkill6, mBtnSkill7,
+        mQuickMoveBtn, mImgCancel, mBtnExchangeTarget, mBtnJump, mImgAutoFight, mBtnAutoFight;
+    std::map<int, engine::Widget::Ptr> mBtnSkillList;
+    double mBtnSkillPoX5 = 0;
+    double mBtnSkillPoX6 = 0;
+    int64_t mSkillTimer = 0;
+    // The four slots by position 2 to 5, then the armour, shield and summon buttons.
+    std::array<Dial, 4> mSlotDials;
+    Dial mArmorDial, mShieldDial, mBossDial;
+    bool mCoolListening = false;
+    int64_t mDelayShowSkillRangleIndex = 0;
 };
