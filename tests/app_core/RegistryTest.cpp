@@ -195,6 +195,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "OneVsManyController",
                                             "GuideController",
                                             "TaskDupGuideController",
+                                            "CampController",
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "SuperPetController"};

@@ -8,7 +8,6 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
-#include "game/camp/model/CampManager.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/LinkHelp.h"
@@ -51,7 +50,6 @@ struct ChatRender : ::testing::Test {
         boss.addCheckPoint({8, 2, 4, "无名"});
         boss.addFortInfo({3, "东堡"});
         boss.setFloorName(2, "二层");
-        t.module<CampManager>().setCampName(2, "雷霆之城");
         t.module<CampHallManager>().setStepName(5, "骑士");
         SceneManager::SceneConfigData city;
         city.tid = 1001;
@@ -108,7 +106,7 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::Props, "99#&1#&0"), "(#ffffff:?)"},
         {param(PT::Equip, "100001#&77#&501#&4"), "{3#&100001#&77#&501#&4|#a422a9:[经验药水]}"},
         {param(PT::Player, "5#&阿明#&1"), "{4#&5#&阿明#&1|#6ed1ff:阿明}"},
-        {param(PT::Player, "5#&阿明#&1#&2"), "[camp_icon_2 58*27]{4#&5#&阿明#&1#&2|#6ed1ff:阿明}"},
+        {param(PT::Player, "5#&阿明#&1#&2"), "[common2.Icon_70.png 58*27]{4#&5#&阿明#&1#&2|#6ed1ff:阿明}"},
         {param(PT::String, "hi"), "hi"},
         {param(PT::TeamMission, "3"), "?"},
         {param(PT::TeamApply, "12#&8"), "{7#&12#&8|" + green + ":" + lang(60056) + "}"},
@@ -118,7 +116,7 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::PlaceBossFortId, "6"), "(#fff396:?)"},
         {param(PT::PlaceBossCheckPointId, "7"), "(#fff396:龙穴)"},
         {param(PT::PlaceBossCheckPointId, "6"), "(#fff396:" + lang(60058) + ")"},
-        {param(PT::CampName, "1#&2"), "(#ff78f0:雷霆之城)"},
+        {param(PT::CampName, "1#&2"), "(#ff78f0:无双战盟)"},
         {param(PT::CampName, "2#&5"), "骑士"},
         {param(PT::CampName, "3#&6"), "?"},
         {param(PT::CampName, "9#&1"), ""},
@@ -137,8 +135,8 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::SuperPet, "501"), "{33|#f372ff:小龙}"},
         {param(PT::CampBoss, ""), "{34|" + green + ":" + lang(60060) + "}"},
         {param(PT::OneVsMany, ""), "{36|" + green + ":" + go + "}"},
-        {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[camp_icon_3 58*27]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}"},
-        {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[camp_icon_3 52.2*24.3]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}", false,
+        {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[common2.Icon_71.png 58*27]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}"},
+        {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[common2.Icon_71.png 52.2*24.3]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}", false,
          true},
         {param(PT::MapName, "1001#&9"), "(#fff396:主城)"},
         {param(PT::MapName, "1002"), "(#fff396:?)"},

@@ -33,7 +33,7 @@ struct CampWarTest : ::testing::Test {
 TEST_F(CampWarTest, TheStageIsToldWhenItChanges) {
     Ear ear;
     war().addEventListener<&Ear::onChange>(CampWarManager::LocalEvent::StateChange, &ear);
-    EXPECT_EQ(war().getState(), CampWarConst::State::Ready);
+    EXPECT_EQ(war().getState(), CampWarConst::State::End) << "until the server tells otherwise";
     war().setState(CampWarConst::State::Step_1);
     war().setState(CampWarConst::State::Step_1);
     war().setState(CampWarConst::State::Step_2);

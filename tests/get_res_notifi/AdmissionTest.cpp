@@ -152,7 +152,7 @@ TEST(Admission, ReadinessNeedsItsFourParts) {
             t.loadUnlocks(c.forcesOpen ? std::vector<int64_t>{F::Forces} : std::vector<int64_t>{});
         }
         if (c.camp) {
-            t.app.module<CampManager>().setCampInfo(3);
+            t.app.module<CampManager>().parseCampInfo(1, 3, 0, "", 0, 0);
         }
         EXPECT_EQ(t.model().getWasInitComplete(), c.expected);
         EXPECT_EQ(t.offer(1, kScroll) == R::NotReady, !c.expected);
@@ -253,20 +253,20 @@ TEST(Admission, FactionBuildingTokensNeedTheirCountBelowTheTopLevel) {
         SCOPED_TRACE(c.what);
         GetResWorld t;
         CampManager& camp = t.app.module<CampManager>();
-        camp.setCampMaxLevel(5);
-        camp.setCampInfo(c.atMax ? 5 : 4);
+        const int64_t top = camp.getCampMaxLevel();
+        camp.parseCampInfo(1, c.atMax ? top : top - 1, 0, "", 0, 0);
         t.ready();
         t.gain({rec(1, CampBuildingExp1, c.count)});
         EXPECT_EQ(t.queueTids().size(), c.offered ? 1u : 0u);
     }
 }
 
-TEST_F(AdmissionTest, FactionIsNeverAtTopWithoutTheUpgradeTable) {
+TEST_F(AdmissionTest, FactionIsAtTopFromTheUpgradeTablesHighestLevelOnly) {
     CampManager& camp = app.module<CampManager>();
+    EXPECT_FALSE(camp.getCampIsMaxLevel()) << "without faction information";
+    camp.parseCampInfo(1, camp.getCampMaxLevel() - 1, 0, "", 0, 0);
     EXPECT_FALSE(camp.getCampIsMaxLevel());
-    camp.setCampInfo(99);
-    EXPECT_FALSE(camp.getCampIsMaxLevel());
-    camp.setCampMaxLevel(99);
+    camp.parseCampInfo(1, camp.getCampMaxLevel(), 0, "", 0, 0);
     EXPECT_TRUE(camp.getCampIsMaxLevel());
 }
 

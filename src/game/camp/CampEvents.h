@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/common/EventName.h"
 
@@ -13,6 +14,26 @@ inline constexpr EventName<int, int64_t> CAMP_ASSIST_TARGET_CHANGE{"CAMP_ASSIST_
 
 // Asks the faction service for a recommended faction to join.
 inline constexpr EventName<> CAMP_REQ_RECOMMEND{"CAMP_REQ_RECOMMEND"};
+// The own faction rose to a level above 1.
+inline constexpr EventName<> CAMP_LEVEL_UP{"CAMP_LEVEL_UP"};
+
+// The faction windows, opened by the faction controller: the main window on a tab type of
+// `CampConst::TabType`; the notice editor (after the server allows it); the event log; the
+// choice (by way of the server's recommendation); the change confirmation for a faction id.
+inline constexpr EventName<int64_t> CAMP_OPEN_MAIN_VIEW{"CAMP_OPEN_MAIN_VIEW"};
+inline constexpr EventName<> CAMP_OPEN_EDIT_NOTICE_VIEW{"CAMP_OPEN_EDIT_NOTICE_VIEW"};
+inline constexpr EventName<> CAMP_OPEN_EVENT_VIEW{"CAMP_OPEN_EVENT_VIEW"};
+inline constexpr EventName<> CAMP_OPEN_CHOOSE_CAMP_VIEW{"CAMP_OPEN_CHOOSE_CAMP_VIEW"};
+inline constexpr EventName<int> CAMP_OPEN_CHANGE_CAMP_VIEW{"CAMP_OPEN_CHANGE_CAMP_VIEW"};
+
+// Requests the faction controller sends: join or change to the faction id; the notice text;
+// a member page (sort order, page from 1); an event page (day 1 to 7, page from 1); the own
+// experience rank.
+inline constexpr EventName<int> CAMP_REQ_CHOOSE{"CAMP_REQ_CHOOSE"};
+inline constexpr EventName<std::string> CAMP_REQ_EDIT_NOTICE{"CAMP_REQ_EDIT_NOTICE"};
+inline constexpr EventName<int, int> CAMP_REQ_MEMBER_LIST{"CAMP_REQ_MEMBER_LIST"};
+inline constexpr EventName<int, int> CAMP_REQ_EVENT_INFO{"CAMP_REQ_EVENT_INFO"};
+inline constexpr EventName<> CAMP_REQ_MY_EXP_RANK{"CAMP_REQ_MY_EXP_RANK"};
 // Heard by the windows' owners: the assist thank-you letters, the mine's rewards and log.
 inline constexpr EventName<> OPEN_CAMP_ASSIST_TANKS{"OPEN_CAMP_ASSIST_TANKS"};
 inline constexpr EventName<> OPEN_CAMP_MINE_GET_AWARD_VIEW{"OPEN_CAMP_MINE_GET_AWARD_VIEW"};

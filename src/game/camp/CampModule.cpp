@@ -1,12 +1,20 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
+#include "game/camp/CampController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
+#include "game/camp/view/CampChangeView.h"
+#include "game/camp/view/CampChooseView.h"
 
 void registerCamp(FeatureRegistry& r) {
     r.model<CampManager>();
     r.model<CampAssistManager>();
     r.model<CampMineManager>();
     r.model<CampRedPocketManager>();
+    r.controller<CampController>();
+    r.protocol("CampProtocol");
+    r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampChangeView>(UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
 }

@@ -1,11 +1,20 @@
 #pragma once
+#include <cstdint>
+
 #include "core/common/EventName.h"
+
+// What a cut-scene's end reports: the plot that ended.
+struct PlotPlayEndRecord {
+    int64_t plotId = 0;
+};
 
 // The cut-scene player's global events.
 namespace Event {
 
 // A cut-scene began, and ended.
 inline constexpr EventName<> PLOT_PLAY_BEGIN{"PLOT_PLAY_BEGIN"};
-inline constexpr EventName<> PLOT_PLAY_END{"PLOT_PLAY_END"};
+inline constexpr EventName<PlotPlayEndRecord> PLOT_PLAY_END{"PLOT_PLAY_END"};
+// Asks the cut-scene player to play the plot of that id.
+inline constexpr EventName<int64_t> REQUEST_PLOT_PLAY{"REQUEST_PLOT_PLAY"};
 
 } // namespace Event

@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/plot/PlotController.h"
+#include "game/plot/model/PlotManager.h"
 
-void registerPlot(FeatureRegistry& r) { r.controller<PlotController>(); }
+void registerPlot(FeatureRegistry& r) {
+    r.model<PlotManager>();
+    r.controller<PlotController>();
+}

@@ -54,5 +54,8 @@ static_assert(TaskGuideType::None < TaskGuideType::FirstTask && TaskGuideType::F
 // Quests the tutorial knows by id. Provisional ids until the task table fixes them.
 inline constexpr int64_t Guide_GrowArmor = 100070;
 inline constexpr int64_t QuickGuide_TaskId = 100020;
+// The first quest of a new role, whose opening plot follows the recommended faction's award.
+// Provisional id until the task table fixes it.
+inline constexpr int64_t FirstTask = 100010;
 
 } // namespace TaskConst

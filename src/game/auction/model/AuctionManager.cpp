@@ -12,3 +12,9 @@ const AuctionItemBaseVo* AuctionManager::getBaseVoByTid(int64_t tid) {
     }
     return &mBaseVos.emplace(tid, AuctionItemBaseVo(tid, std::move(row))).first->second;
 }
+
+const std::vector<AuctionVo>& AuctionManager::getMyDataListByType(int type) const {
+    static const std::vector<AuctionVo> kNone;
+    auto it = mMyDataList.find(type);
+    return it == mMyDataList.end() ? kNone : it->second;
+}

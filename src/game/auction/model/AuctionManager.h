@@ -3,10 +3,12 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/auction/model/vo/AuctionItemBaseVo.h"
+#include "game/auction/model/vo/AuctionVo.h"
 
 // The auction house, as far as other features ask about it: whether the player can put up
 // another lot, and which templates can be auctioned. The sell limit and the player's selling
@@ -39,6 +41,11 @@ public:
     // The template's catalogue entry; null when it cannot be auctioned.
     const AuctionItemBaseVo* getBaseVoByTid(int64_t tid);
 
+    // The role's listings of a `MsgMyDataType` (as the auction packets hand them in); empty
+    // when none.
+    const std::vector<AuctionVo>& getMyDataListByType(int type) const;
+    void setMyDataList(int type, std::vector<AuctionVo> list) { mMyDataList[type] = std::move(list); }
+
     const std::optional<RemindParam>& getRemindParam() const { return mRemindParam; }
     // Sends REMIND_PARAM_CHANGE on every set; none clears it.
     void setRemindParam(std::optional<RemindParam> param = std::nullopt) {
@@ -52,4 +59,5 @@ private:
     int64_t mCampSellingNum = 0;
     std::unordered_map<int64_t, AuctionItemBaseVo> mBaseVos;
     std::optional<RemindParam> mRemindParam;
+    std::unordered_map<int, std::vector<AuctionVo>> mMyDataList;
 };

@@ -25,7 +25,8 @@ public:
 
     explicit CampWarManager(AppContext& ctx) : Model(ctx) {}
 
-    // A `State` of CampWarConst; Ready at creation. A new stage sends StateChange.
+    // A `State` of CampWarConst; End until the server reports another. A new stage sends
+    // StateChange.
     int getState() const { return mState; }
     void setState(int state);
 
@@ -51,7 +52,7 @@ public:
     Livething* getDoorByGatherTid(int64_t monsterTid) const;
 
 private:
-    int mState = CampWarConst::State::Ready;
+    int mState = CampWarConst::State::End;
     bool mAutoMakeUp = false;
     bool mArmorState = false;
     std::map<int64_t, CampWarElementVo> mDoorDic;

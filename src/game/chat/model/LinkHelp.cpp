@@ -365,7 +365,9 @@ void putCampName(std::string& out, const ChatParam& param) {
     if (f[0] == "1") {
         const CampManager* camp = service<CampManager>();
         const std::string name = id && camp ? camp->getCampName(*id) : std::string();
-        HtmlUtil::appendColor(out, escaped(name), CampConst::getCampNameForLog(id.value_or(0)).colour);
+        const CampConst::CampLogName log = CampConst::getCampNameForLog(id.value_or(0));
+        HtmlUtil::appendColor(out, escaped(name),
+                              log.colour ? std::optional<std::string_view>(*log.colour) : std::nullopt);
         return;
     }
     if (f[0] == "2" || f[0] == "3") {

@@ -5,7 +5,7 @@
 #include "core/framework/Model.h"
 
 // The three-versus-three contest as far as others read it so far: when the current round
-// began, epoch seconds (the contest feature sets it).
+// began, epoch seconds, and whether the role is signed up (the contest feature sets both).
 class ThreeVsThreeManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "ThreeVsThreeManager";
@@ -13,8 +13,14 @@ public:
 
     int64_t getCurBetTime() const { return mCurBetTime; }
     void setCurBetTime(int64_t epochSec) { mCurBetTime = epochSec; }
-    void reset() override { mCurBetTime = 0; }
+    bool isRegister() const { return mIsRegister; }
+    void setIsRegister(bool registered) { mIsRegister = registered; }
+    void reset() override {
+        mCurBetTime = 0;
+        mIsRegister = false;
+    }
 
 private:
     int64_t mCurBetTime = 0;
+    bool mIsRegister = false;
 };

@@ -62,6 +62,9 @@ public:
     int64_t getTeamId() const { return mD.mTeamId; }
     void setTeamId(int64_t id);
     bool getHasTeam() const { return mD.mTeamId != 0; }
+    // The fight state of the role's attributes; any value but 0 is in combat.
+    void setFightState(int state) { mD.mFightState = state; }
+    bool isInFightState() const { return mD.mFightState != 0; }
 
 protected:
     void clearFields() override {
@@ -86,6 +89,7 @@ private:
         bool mSwimming = false;
         int mWeaponType = 0;
         int64_t mTeamId = 0;
+        int mFightState = 0;
     };
     Data mD;
 };
