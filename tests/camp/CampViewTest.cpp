@@ -40,7 +40,7 @@ struct CampWindows : CampWire {
     // A swipe over a free part of the swipe area, by dx.
     void swipe(CampChooseView& v, double dx) {
         const auto area = v.getWidget("campItemTouchArea");
-        const engine::Vector2 from = area->convertToScreen({20, 20});
+        const engine::Vector2 from = area->convertToScreen({400, 20});
         t.uiSystem().touchBegan(3, from);
         t.uiSystem().touchMoved(3, {from.x + dx, from.y});
         t.uiSystem().touchEnded(3, {from.x + dx, from.y});
@@ -131,6 +131,9 @@ TEST_F(CampWindows, TheRulesMustBeReadAndAgreedTo) {
     t.tap(*v->getWidget("btnExit"));
     EXPECT_FALSE(t.ui().isOpened(CampChangeView::kModuleName));
     v = change(2);
+    ASSERT_NE(v, nullptr);
+    box = v->getWidget<engine::CheckBox>("cbChange");
+    rules = v->getWidget<engine::ScrollView>("svContext");
     EXPECT_FALSE(v->getIsRead()) << "reopened: unread again";
     EXPECT_FALSE(box->isSelected());
     rules->jumpToBottom();

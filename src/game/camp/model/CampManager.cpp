@@ -151,12 +151,11 @@ void CampManager::ensureCampDesc() const {
         return;
     }
     std::map<int64_t, CampDescCfgVo> rows;
-    cfg::View table = ConfigManager::getCampDescConfig();
-    for (const cfg::IntEntry& e : table.table()->intEntries()) {
-        if (e.value.isTable()) {
-            rows.emplace(e.key, CampDescCfgVo(e.key, table.getTable(e.key)));
+    ConfigManager::forEachRow("camp_introduce", [&](const ConfigManager::RowKey& key, const cfg::View& row) {
+        if (const auto camp = key.asNumber()) {
+            rows.emplace(*camp, CampDescCfgVo(*camp, row));
         }
-    }
+    });
     mCampDesc = std::move(rows);
 }
 
@@ -185,18 +184,11 @@ void CampManager::ensureCampUpgrade() const {
         return;
     }
     std::map<int64_t, CampUpgradeCfgVo> rows;
-    cfg::View table = ConfigManager::getCampUpgradeConfig();
-    const cfg::Table& t = *table.table();
-    // A list of levels 1..n reads as a list; a map by its integer keys.
-    for (size_t i = 0; i < t.list().size(); ++i) {
-        const int64_t level = static_cast<int64_t>(i) + 1;
-        rows.emplace(level, CampUpgradeCfgVo(level, table.getTable(level)));
-    }
-    for (const cfg::IntEntry& e : t.intEntries()) {
-        if (e.value.isTable()) {
-            rows.emplace(e.key, CampUpgradeCfgVo(e.key, table.getTable(e.key)));
+    ConfigManager::forEachRow("camp_union", [&](const ConfigManager::RowKey& key, const cfg::View& row) {
+        if (const auto level = key.asNumber()) {
+            rows.emplace(*level, CampUpgradeCfgVo(*level, row));
         }
-    }
+    });
     mCampMaxLevel = rows.empty() ? 0 : rows.rbegin()->first;
     mCampUpgrade = std::move(rows);
 }
