@@ -125,6 +125,7 @@ TEST_F(CampWindows, TheRulesMustBeReadAndAgreedTo) {
     t.tap(*box);
     EXPECT_EQ(agree->getText(), lang(17056));
     t.tap(*v->getWidget("btnSure"));
+    t.advance(1.0);
     EXPECT_EQ(t.toasts().back(), lang(17059));
     EXPECT_TRUE(bus.lines.empty()) << "nothing sent without the tick";
 

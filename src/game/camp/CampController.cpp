@@ -78,8 +78,6 @@ const std::array<CampController::ChooseCheck, 7> kChooseChecks{{
 
 } // namespace
 
-CampController::~CampController() { listenToModels(false); }
-
 std::optional<int64_t> CampController::firstChooseRefusal(AppContext& ctx) {
     for (const ChooseCheck& check : kChooseChecks) {
         if (check.refuses(ctx)) {
@@ -107,36 +105,22 @@ void CampController::listNotification() {
     addGlobalEventHandler<&CampController::onEnterSceneSuccessHandler>(Event::ENTER_SCENE_SUCCESS);
     addGlobalEventHandler<&CampController::onCommonExitHandler>(Event::COMMON_EXIT);
     addGlobalEventHandler<&CampController::onCampLevelUpHandler>(Event::CAMP_LEVEL_UP);
-    listenToModels(true);
+    listenToModels();
 }
 
-void CampController::listenToModels(bool on) {
-    auto* m = ctx().modules().find<CampManager>();
-    auto* unlock = ctx().modules().find<ModuleOpenManager>();
+// The models outlive the controller, and a listener goes with its owner.
+void CampController::listenToModels() {
+    auto& m = ctx().modules().get<CampManager>();
+    auto& unlock = ctx().modules().get<ModuleOpenManager>();
     using E = CampManager::LocalEvent;
-    if (on) {
-        m->addEventListener<&CampController::refreshMainMenuRedPoint>(E::FLAG_VALUE_CHANGE, this);
-        m->addEventListener<&CampController::onArmorViewHandler>(E::CAMP_ARMOR_VIEW, this);
-        m->addEventListener<&CampController::onWarRuleViewHandler>(E::OPEN_WAR_RULE_VIEW, this);
-        m->addEventListener<&CampController::onLandPrivilegeReqHandler>(E::CS_LAND_PRIVILEGE, this);
-        m->addEventListener<&CampController::onCanNoticeReqHandler>(E::CS_CAN_NOTICE, this);
-        m->addEventListener<&CampController::onGetOldAwardReqHandler>(E::CS_CAMP_GET_OLD_AWARD, this);
-        unlock->addEventListener<&CampController::refreshMainMenuRedPoint>(
-            ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
-        return;
-    }
-    if (m) {
-        m->removeEventListener<&CampController::refreshMainMenuRedPoint>(E::FLAG_VALUE_CHANGE, this);
-        m->removeEventListener<&CampController::onArmorViewHandler>(E::CAMP_ARMOR_VIEW, this);
-        m->removeEventListener<&CampController::onWarRuleViewHandler>(E::OPEN_WAR_RULE_VIEW, this);
-        m->removeEventListener<&CampController::onLandPrivilegeReqHandler>(E::CS_LAND_PRIVILEGE, this);
-        m->removeEventListener<&CampController::onCanNoticeReqHandler>(E::CS_CAN_NOTICE, this);
-        m->removeEventListener<&CampController::onGetOldAwardReqHandler>(E::CS_CAMP_GET_OLD_AWARD, this);
-    }
-    if (unlock) {
-        unlock->removeEventListener<&CampController::refreshMainMenuRedPoint>(
-            ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
-    }
+    m.addEventListener<&CampController::refreshMainMenuRedPoint>(E::FLAG_VALUE_CHANGE, this);
+    m.addEventListener<&CampController::onArmorViewHandler>(E::CAMP_ARMOR_VIEW, this);
+    m.addEventListener<&CampController::onWarRuleViewHandler>(E::OPEN_WAR_RULE_VIEW, this);
+    m.addEventListener<&CampController::onLandPrivilegeReqHandler>(E::CS_LAND_PRIVILEGE, this);
+    m.addEventListener<&CampController::onCanNoticeReqHandler>(E::CS_CAN_NOTICE, this);
+    m.addEventListener<&CampController::onGetOldAwardReqHandler>(E::CS_CAMP_GET_OLD_AWARD, this);
+    unlock.addEventListener<&CampController::refreshMainMenuRedPoint>(
+        ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
 }
 
 void CampController::registerMsgHandler() {

@@ -30,7 +30,6 @@ class CampController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "CampController";
     explicit CampController(AppContext& ctx) : Controller(ctx) {}
-    ~CampController() override;
 
     // A check before the choice window: the first that holds refuses with its text.
     struct ChooseCheck {
@@ -86,7 +85,7 @@ private:
     void onLandPrivilegeHandler(const CampProtocol::SC_CAMP_LAND_PRIVILEGE& msg);
     void onCanEditNoticeHandler(const CampProtocol::SC_CAMP_CAN_EDIT_NOTICE& msg);
 
-    void listenToModels(bool on);
+    void listenToModels();
     void stopPlotWait();
 
     // The opening plot of the first quest, awaited; 0 when none.
