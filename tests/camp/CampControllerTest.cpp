@@ -130,7 +130,8 @@ TEST_F(CampControl, EachChooseCheckRefusesAloneWithItsText) {
     const size_t before = t.toasts().size();
     recommend();
     const std::vector<std::string> shown = t.toasts();
-    EXPECT_EQ(std::vector<std::string>(shown.begin() + long(before), shown.end()), std::vector<std::string>{lang(17065)});
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + long(before), shown.end()),
+              std::vector<std::string>{lang(17065)});
     cases[0].set(false);
     cases[1].set(false);
     recommend();

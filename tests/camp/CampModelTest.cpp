@@ -162,7 +162,8 @@ TEST_F(CampModel, InformationUpdatesFollowTheServer) {
     EXPECT_EQ(ear.lines, std::vector<std::string>{"CAMP_INFO_UPDATE"}) << "keys 4 and 8 change nothing, raise once";
     EXPECT_EQ(camp().getCampInfoVo()->getLevel(), 4);
 
-    update({kv(Key::Level, 5), kv(Key::CurExp, 300)}, {text(Key::Notice, "新公告")}, {kv(Key::YesterdayExp, 9000000000)});
+    update({kv(Key::Level, 5), kv(Key::CurExp, 300)}, {text(Key::Notice, "新公告")},
+           {kv(Key::YesterdayExp, 9000000000)});
     EXPECT_EQ(bus.lines, std::vector<std::string>{"CAMP_LEVEL_UP"});
     const CampInfoVo& vo = *camp().getCampInfoVo();
     EXPECT_EQ(vo.getLevel(), 5);

@@ -30,12 +30,12 @@ TEST(CampChooseSlots, TheSelectedFactionTakesTheCentre) {
 struct CampWindows : CampWire {
     BusRecorder bus{t.bus(), Event::CAMP_OPEN_CHANGE_CAMP_VIEW, Event::CAMP_REQ_CHOOSE};
     CampChooseView* choose() {
-        return dynamic_cast<CampChooseView*>(t.ui().openWith(CampChooseView::kModuleName, nullptr,
-                                                             ViewArgs::typed(CampChooseView::Args{1})));
+        return dynamic_cast<CampChooseView*>(
+            t.ui().openWith(CampChooseView::kModuleName, nullptr, ViewArgs::typed(CampChooseView::Args{1})));
     }
     CampChangeView* change(int campId) {
-        return dynamic_cast<CampChangeView*>(t.ui().openWith(CampChangeView::kModuleName, nullptr,
-                                                             ViewArgs::typed(CampChangeView::Args{campId})));
+        return dynamic_cast<CampChangeView*>(
+            t.ui().openWith(CampChangeView::kModuleName, nullptr, ViewArgs::typed(CampChangeView::Args{campId})));
     }
     // A swipe over a free part of the swipe area, by dx.
     void swipe(CampChooseView& v, double dx) {

@@ -228,7 +228,7 @@ void CampController::refreshMainMenuRedPoint() {
         return;
     }
     ctx().modules().get<MainMenuManager>().setMainMenuRedPointState(ModuleOpenConst::FunctionId::Forces,
-                                                                     m.checkNeedShowRedPoint());
+                                                                    m.checkNeedShowRedPoint());
 }
 
 void CampController::onArmorViewHandler() { ctx().game().ui().open(kArmorPreSaleView); }
@@ -246,8 +246,7 @@ void CampController::onRecommendHandler(const P::SC_CAMP_RECOMMEND& msg) {
         toast(ctx(), *refusal);
         return;
     }
-    ctx().game().ui().openWith(CampChooseView::kModuleName, nullptr,
-                               ViewArgs::typed(CampChooseView::Args{msg.camp()}));
+    ctx().game().ui().openWith(CampChooseView::kModuleName, nullptr, ViewArgs::typed(CampChooseView::Args{msg.camp()}));
 }
 
 void CampController::onChooseHandler(const P::SC_CAMP_CHOOSE&) {
@@ -283,8 +282,8 @@ void CampController::onChangeAlertHandler(const P::SC_CAMP_CHANGE_ALERT& msg) {
     data.type = 1;
     data.showCheckbox = false;
     data.hideClose = true;
-    data.content = LanguageUtil::getLanguage(kChangeAlertText, m.getCampName(msg.old_camp()),
-                                             m.getCampName(m.isJoinCamp().camp));
+    data.content =
+        LanguageUtil::getLanguage(kChangeAlertText, m.getCampName(msg.old_camp()), m.getCampName(m.isJoinCamp().camp));
     ctx().modules().get<Alert>().show(std::move(data));
 }
 

@@ -16,5 +16,6 @@ void registerCamp(FeatureRegistry& r) {
     r.controller<CampController>();
     r.protocol("CampProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
-    r.view<CampChangeView>(UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampChangeView>(
+        UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
 }

@@ -54,8 +54,8 @@ CampManager::CampManager(AppContext& ctx) : Model(ctx) {}
 
 CampManager::~CampManager() = default;
 
-void CampManager::parseCampInfo(int64_t camp, int64_t level, int64_t curExp, std::string notice,
-                                int64_t yesterdayExp, int64_t memberNum) {
+void CampManager::parseCampInfo(int64_t camp, int64_t level, int64_t curExp, std::string notice, int64_t yesterdayExp,
+                                int64_t memberNum) {
     auto info = std::make_unique<CampInfoVo>(ctx().globalEvents());
     info->parseServerData(camp, level, curExp, std::move(notice), yesterdayExp, memberNum);
     mCampInfo = std::move(info);
@@ -253,7 +253,8 @@ const CampArmorPreSaleVo* CampManager::getShowArmorVo() const {
         return nullptr;
     }
     const int64_t level = mCampInfo ? mCampInfo->getLevel() : 0;
-    auto it = std::find_if(list.begin(), list.end(), [&](const CampArmorPreSaleVo& vo) { return vo.getCampLev() > level; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const CampArmorPreSaleVo& vo) { return vo.getCampLev() > level; });
     return it == list.end() ? &list.back() : &*it;
 }
 

@@ -53,7 +53,8 @@ void CampChangeView::active(const ViewArgs& args) {
     const engine::Size text = mRichContext->getContentSize();
     mRichContext->setSize({mRichContext->getSize().width, text.height});
     mRichContext->setPosition(0, 0);
-    mSvContext->setInnerContainerSize({mSvContext->getSize().width, std::max(text.height, mSvContext->getSize().height)});
+    mSvContext->setInnerContainerSize(
+        {mSvContext->getSize().width, std::max(text.height, mSvContext->getSize().height)});
     mSvContext->jumpToTop();
     // Rules that fit the view show their end at once; the view never reports a scroll then.
     if (mSvContext->getContentHeight() <= mSvContext->getVisibleHeight()) {

@@ -31,7 +31,9 @@ int nextCamp(int camp) { return camp == CampConst::CAMP_3 ? CampConst::CAMP_1 : 
 
 } // namespace
 
-std::array<int, 3> CampChooseView::slotsFor(int selected) { return {previousCamp(selected), selected, nextCamp(selected)}; }
+std::array<int, 3> CampChooseView::slotsFor(int selected) {
+    return {previousCamp(selected), selected, nextCamp(selected)};
+}
 
 void CampChooseView::configUI() {
     for (int i = 0; i < 3; ++i) {

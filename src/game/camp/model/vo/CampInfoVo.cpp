@@ -3,8 +3,8 @@
 #include "core/global/GlobalEventSet.h"
 #include "game/camp/CampEvents.h"
 
-void CampInfoVo::parseServerData(int64_t camp, int64_t level, int64_t curExp, std::string notice,
-                                 int64_t yesterdayExp, int64_t memberNum) {
+void CampInfoVo::parseServerData(int64_t camp, int64_t level, int64_t curExp, std::string notice, int64_t yesterdayExp,
+                                 int64_t memberNum) {
     mCamp = camp;
     mLevel = level;
     mCurExp = curExp;
