@@ -9,6 +9,7 @@
 #include "core/global/CoreEvents.h"
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
+#include "game/guide/model/GuideManager.h"
 
 namespace CampConst {
 inline std::string busText(const BusRecorder&, FlagKey k) { return std::to_string(static_cast<int>(k)); }
@@ -248,6 +249,20 @@ TEST_F(CampModel, PagesAreStoredByNumberAndEventTextsFillWhatTheyHave) {
     camp().clearEventDic();
     EXPECT_EQ(camp().getEventList(3), nullptr);
     EXPECT_EQ(camp().getEventTotalNum(), 41);
+}
+
+TEST_F(CampModel, TheGuideMovesOnOnlyFromTheStepItStandsAt) {
+    GuideManager& guide = t.module<GuideManager>();
+    EXPECT_FALSE(camp().goToNextGuide(1, 2, 1)) << "no guide runs";
+    guide.setCurrentGuideTid(1);
+    guide.setCurrentGuideStepId(1);
+    EXPECT_FALSE(camp().goToNextGuide(2, 3, 1)) << "another step";
+    EXPECT_FALSE(camp().goToNextGuide(1, 2, 4)) << "another guide";
+    EXPECT_EQ(guide.getCurrentGuideStepId(), 1);
+    EXPECT_TRUE(camp().goToNextGuide(1, 2, 1));
+    EXPECT_EQ(guide.getCurrentGuideStepId(), 2);
+    guide.setCurrentGuideTid(77);
+    EXPECT_FALSE(camp().goToNextGuide(guide.getCurrentGuideStepId(), 3, 77)) << "a guide without a record";
 }
 
 } // namespace
