@@ -144,4 +144,22 @@ TEST_F(CampWindows, TheRulesMustBeReadAndAgreedTo) {
     EXPECT_FALSE(t.ui().isOpened(CampChangeView::kModuleName));
 }
 
+TEST_F(CampWindows, ClosedWindowsLeaveNothingBehind) {
+    // One round of both windows; the window cache and its sweep stay from the first.
+    auto round = [&] {
+        CampChooseView* v = choose();
+        ASSERT_NE(v, nullptr);
+        tapItem(*v, 2);
+        t.tap(*v->getWidget("btnExit"));
+        CampChangeView* c = change(1);
+        ASSERT_NE(c, nullptr);
+        t.tap(*c->getWidget("btnExit"));
+        t.advance(1.0);
+    };
+    round();
+    const LiveCounts before = t.liveCounts();
+    round();
+    EXPECT_EQ(t.liveCounts(), before);
+}
+
 } // namespace
