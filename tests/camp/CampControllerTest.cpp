@@ -25,6 +25,7 @@
 #include "game/oneVsMany/model/ThreeVsThreeManager.h"
 #include "game/plot/PlotEvents.h"
 #include "game/plot/model/PlotManager.h"
+#include "game/scene/SceneEvents.h"
 #include "game/task/TaskConst.h"
 #include "game/tip/Alert.h"
 
@@ -274,6 +275,17 @@ TEST_F(CampControl, WindowsOfLaterFeaturesAreOpenedByName) {
     t.bus().dispatchEvent(Event::CAMP_OPEN_ACTIVITY_VIEW, std::optional<int64_t>(4));
     EXPECT_TRUE(t.log().contains("ui is not exists : CampMainView")) << "the main window is not registered yet";
     EXPECT_EQ(ear.lines, std::vector<std::string>{"UPDATE_DEFAULT_ACTIVITY 4"});
+    camp().dispatchEvent(CampManager::LocalEvent::OPEN_WAR_RULE_VIEW);
+    EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityWarRuleView"));
+    camp().dispatchEvent(CampManager::LocalEvent::CAMP_ARMOR_VIEW);
+    EXPECT_TRUE(t.log().contains("ui is not exists : CampArmorPreSaleView"));
+
+    t.standInView("CampMainView");
+    t.bus().dispatchEvent(Event::CAMP_OPEN_MAIN_VIEW, CampConst::TabType::CAMP_STUDY.type);
+    EXPECT_TRUE(ui().isOpened("CampMainView"));
+    t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    t.advance(1.0);
+    EXPECT_FALSE(ui().isOpened("CampMainView")) << "entering a scene closes it";
     t.standInView("CampLevelUpView");
     info(1, 4);
     P::SC_CAMP_INFO_UPDATE up;
