@@ -19,7 +19,10 @@
 #include "game/cool/CoolManager.h"
 #include "game/growArmor/GrowArmorManager.h"
 #include "game/growShield/GrowShieldManager.h"
+#include "game/bag/model/BagManager.h"
+#include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/mainui/model/MainUIManager.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -37,6 +40,8 @@
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 #include "hud_heads/HeadsKit.h"
+
+std::string busText(const BusRecorder&, const TabRequest& r) { return r.tabType ? std::to_string(*r.tabType) : "-"; }
 
 namespace {
 
@@ -252,8 +257,19 @@ TEST_F(PlayerHeadViewTest, TheOverviewTipIsToggled) {
     EXPECT_EQ(open->getOverViewType(), int(TransType::Shield)) << "the other overview asks for this one";
 }
 
-TEST_F(PlayerHeadViewTest, VipAreaAndBossWarning) {
+TEST_F(PlayerHeadViewTest, PortraitVipAndBossWarning) {
     open();
+    // The flying icons' targets, published once.
+    MainUIManager& hud = t.module<MainUIManager>();
+    engine::Widget& head = w("imgHead");
+    ASSERT_TRUE(hud.getHeadIconPos());
+    EXPECT_EQ(*hud.getHeadIconPos(), head.getParent()->convertToScreen(head.getPosition()));
+    EXPECT_TRUE(hud.getVipIconGemPos());
+    EXPECT_TRUE(t.module<BagManager>().getExchangeTavrinCoinPos());
+    BusRecorder bus(t.bus(), Event::OPEN_ROLE_INFO_VIEW);
+    t.tap(w("headArea"));
+    EXPECT_EQ(bus.lines.size(), 1u);
+
     EXPECT_FALSE(w("vipArea").isVisible());
     t.module<ModuleOpenManager>().setModuleOpen(F::Vip, true);
     EXPECT_TRUE(w("vipArea").isVisible());

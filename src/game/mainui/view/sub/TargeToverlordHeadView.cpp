@@ -12,12 +12,9 @@
 #include "game/mainui/view/sub/OneVSManyHpStepAward.h"
 #include "game/mainui/view/sub/TargetRoleHeadUtil.h"
 #include "game/scene/LivethingVoEvent.h"
-#include "game/scene/SceneConst.h"
-#include "game/scene/SceneTypeManager.h"
 #include "game/scene/vo/LivethingVo.h"
 
 namespace {
-constexpr double kCampWarRise = 25;
 constexpr double kTrailDelay = 0.1;
 constexpr const char* kNameColour = "c6c4bb";
 } // namespace
@@ -58,11 +55,7 @@ void TargeToverlordHeadView::bindAllEvents() {
     bindEvent<&TargeToverlordHeadView::onClickHeadAreaHandler>(mHeadArea, engine::WidgetEvents::Clicked);
 }
 
-double TargeToverlordHeadView::getPositionY() const {
-    const bool campWar =
-        AppContext::current().modules().get<SceneTypeManager>().isInScene(SceneConst::SceneType::CampWar);
-    return campWar ? mPosY + kCampWarRise : mPosY;
-}
+double TargeToverlordHeadView::getPositionY() const { return TargetRoleHeadUtil::positionY(mPosY); }
 
 void TargeToverlordHeadView::stopDelay() {
     if (mDelayTimeId != 0) {
@@ -106,15 +99,7 @@ void TargeToverlordHeadView::removeVoEvent() {
 bool TargeToverlordHeadView::getIsShowBuff() const { return !TargetRoleHeadUtil::isOverlord(getVo().get()); }
 
 void TargeToverlordHeadView::checkShowOneVsManyAward() {
-    auto vo = getVo();
-    if (TargetRoleHeadUtil::isOverlord(vo.get())) {
-        if (!mHpStepAward) {
-            mHpStepAward = std::make_unique<OneVSManyHpStepAward>();
-        }
-        mHpStepAward->active(mPbHp1, vo, mPbHp1, mPbHp1->getSize().width);
-    } else if (mHpStepAward && mHpStepAward->isActived()) {
-        mHpStepAward->deactive();
-    }
+    TargetRoleHeadUtil::checkShowOneVsManyAward(mHpStepAward, getVo(), mPbHp1, mPbHp1);
 }
 
 void TargeToverlordHeadView::setName() {

@@ -14,14 +14,11 @@
 #include "game/mainui/view/sub/TargetRoleHeadUtil.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
-#include "game/scene/SceneConst.h"
-#include "game/scene/SceneTypeManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 
 namespace {
 constexpr double kHostilityPeriod = 0.3;
-constexpr double kCampWarRise = 25;
 constexpr const char* kHostileColour = "ff5f5f";
 constexpr const char* kFriendColour = "c6c4bb";
 
@@ -66,10 +63,7 @@ void TargetPlayerHeadView::bindAllEvents() {
     bindEvent<&TargetPlayerHeadView::onClickHeadAreaHandler>(mHeadArea, engine::WidgetEvents::Clicked);
 }
 
-double TargetPlayerHeadView::getPositionY() const {
-    const bool campWar = app().modules().get<SceneTypeManager>().isInScene(SceneConst::SceneType::CampWar);
-    return campWar ? mPosY + kCampWarRise : mPosY;
-}
+double TargetPlayerHeadView::getPositionY() const { return TargetRoleHeadUtil::positionY(mPosY); }
 
 void TargetPlayerHeadView::setData(const std::shared_ptr<LivethingVo>& vo) {
     TargetHeadBaseView::setData(vo);
@@ -137,15 +131,7 @@ void TargetPlayerHeadView::removeVoEvent() {
 bool TargetPlayerHeadView::getIsShowBuff() const { return !TargetRoleHeadUtil::isOverlord(getVo().get()); }
 
 void TargetPlayerHeadView::checkShowOneVsManyAward() {
-    auto vo = getVo();
-    if (TargetRoleHeadUtil::isOverlord(vo.get())) {
-        if (!mHpStepAward) {
-            mHpStepAward = std::make_unique<OneVSManyHpStepAward>();
-        }
-        mHpStepAward->active(mLabHp->getParentPtr(), vo, mPbHp, mPbHp->getSize().width);
-    } else if (mHpStepAward && mHpStepAward->isActived()) {
-        mHpStepAward->deactive();
-    }
+    TargetRoleHeadUtil::checkShowOneVsManyAward(mHpStepAward, getVo(), mLabHp->getParentPtr(), mPbHp);
 }
 
 void TargetPlayerHeadView::setName() {

@@ -5,11 +5,14 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/ui/Widget.h"
 #include "game/camp/model/CampConst.h"
+#include "game/mainui/view/sub/OneVSManyHpStepAward.h"
 #include "game/common/URLManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/roleInfo/model/RoleInfoManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/SceneConst.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
@@ -70,6 +73,26 @@ void openRoleMenu(const LivethingVo& vo) {
     }
     menu.playerId = vo.getID();
     TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, menu);
+}
+
+double positionY(double layoutY) {
+    constexpr double kCampWarRise = 25;
+    const bool campWar =
+        AppContext::current().modules().get<SceneTypeManager>().isInScene(SceneConst::SceneType::CampWar);
+    return campWar ? layoutY + kCampWarRise : layoutY;
+}
+
+void checkShowOneVsManyAward(std::unique_ptr<OneVSManyHpStepAward>& award, const std::shared_ptr<LivethingVo>& vo,
+                             const std::shared_ptr<engine::Widget>& parent,
+                             const std::shared_ptr<engine::Widget>& bar) {
+    if (isOverlord(vo.get())) {
+        if (!award) {
+            award = std::make_unique<OneVSManyHpStepAward>();
+        }
+        award->active(parent, vo, bar, bar->getSize().width);
+    } else if (award && award->isActived()) {
+        award->deactive();
+    }
 }
 
 } // namespace TargetRoleHeadUtil
