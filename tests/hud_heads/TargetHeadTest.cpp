@@ -156,6 +156,9 @@ TEST_F(TargetHeadTest, BossToBossKeepsTheHeadAndDropsTheFirst) {
     select(&add(second));
     EXPECT_EQ(page->getInfoView(), view) << "the same variant, moved";
     EXPECT_EQ(as<engine::Label>("labName").getText(), "two");
+    auto& lv = as<engine::Label>("labLv");
+    EXPECT_EQ(lv.getText(), "0 级");
+    EXPECT_EQ(w("labName").getPositionX(), lv.getPositionX() + lv.getContentSize().width + 5) << "after the level";
     EXPECT_LT(first->listenerCount(), before);
     first->setHp(10, 100);
     first->setBuffShowList({buffs.make(1, 5000, kNow + 5)}, {});

@@ -82,8 +82,9 @@ void TargetBossHeadView::setData(const std::shared_ptr<LivethingVo>& vo) {
         return;
     }
     mLabLv->setText(std::to_string(levelOf(*vo)) + " " + LanguageUtil::getLanguage(kLevelUnitText));
+    mLabLv->adjustLayout();
     mLabName->setText(nameOf(*vo));
-    mLabName->setPosition(mLabLv->getPositionX() + mLabLv->getSize().width + kNameGap, mLabName->getPositionY());
+    mLabName->setPosition(mLabLv->getPositionX() + mLabLv->getContentSize().width + kNameGap, mLabName->getPositionY());
     setHp(true);
 }
 

@@ -43,7 +43,9 @@ void TargetTreasureMapBossHeadView::removeAllGlobalEventHandler() {
 void TargetTreasureMapBossHeadView::setData(const std::shared_ptr<LivethingVo>& vo) {
     TargetBossHeadView::setData(vo);
     mLabName->setPosition(mLabLv->getPositionX(), mLabName->getPositionY());
-    mImgFirstBg->setPosition(mLabName->getPositionX() + mLabName->getSize().width + kGap, mImgFirstBg->getPositionY());
+    mLabName->adjustLayout();
+    mImgFirstBg->setPosition(mLabName->getPositionX() + mLabName->getContentSize().width + kGap,
+                             mImgFirstBg->getPositionY());
     updateFirst();
 }
 
