@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/mainui/MainUIConst.h"
 #include "game/task/model/vo/TaskVo.h"
+
+class LivethingVo;
 
 // An item icon to fly across the HUD; `speed` is the flight time in seconds.
 struct FlyPropsRecord {
@@ -56,6 +59,16 @@ inline constexpr EventName<> SHOW_MAIN_RIGHT_VIEW{"SHOW_MAIN_RIGHT_VIEW"};
 inline constexpr EventName<> HIDE_MAIN_RIGHT_VIEW{"HIDE_MAIN_RIGHT_VIEW"};
 inline constexpr EventName<> MAIN_HIDE_RIGHT_TOP_VIEW{"MAIN_HIDE_RIGHT_TOP_VIEW"};
 inline constexpr EventName<> MAIN_HIDE_PLAYER_VIEW{"MAIN_HIDE_PLAYER_VIEW"};
+// The player head: the pet lineup window is asked for, a PK mode is chosen, a flying VIP
+// icon reached the head.
+inline constexpr EventName<> OPEN_PET_ARRAY_VIEW{"OPEN_PET_ARRAY_VIEW"};
+inline constexpr EventName<int> CHANGE_PK_MODEL{"CHANGE_PK_MODEL"};
+inline constexpr EventName<> VIP_ICON_FLY_OVER{"VIP_ICON_FLY_OVER"};
+// The target heads: a teammate tapped in the team list (its record); the faction-war tower's
+// damage asked for (tower id) and its answer (id, player count, damage).
+inline constexpr EventName<std::shared_ptr<LivethingVo>> SELECT_TEAM_ITEM_CHANGE{"SELECT_TEAM_ITEM_CHANGE"};
+inline constexpr EventName<int64_t> GET_CAMP_WAR_TOWER_HURT{"GET_CAMP_WAR_TOWER_HURT"};
+inline constexpr EventName<int64_t, int64_t, int64_t> CAMP_WAR_TOWER_HURT_BACK{"CAMP_WAR_TOWER_HURT_BACK"};
 inline constexpr EventName<FlyPropsRecord> FLY_PROPS{"FLY_PROPS"};
 inline constexpr EventName<FlyEffectRecord> FLY_EFFECT{"FLY_EFFECT"};
 inline constexpr EventName<> MAIN_PLAY_FINISH_TASK_EFFECT{"MAIN_PLAY_FINISH_TASK_EFFECT"};

@@ -24,7 +24,14 @@
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/mainui/view/sub/SkillHoldView.h"
+#include "game/mainui/view/sub/OneVSManyHpStepAward.h"
+#include "game/mainui/view/sub/TargeToverlordHeadView.h"
+#include "game/mainui/view/sub/TargetBossHeadView.h"
+#include "game/mainui/view/sub/TargetCampWarTowerHeadView.h"
+#include "game/mainui/view/sub/TargetEliteHeadView.h"
 #include "game/mainui/view/sub/TargetHeadShowView.h"
+#include "game/mainui/view/sub/TargetPlayerHeadView.h"
+#include "game/mainui/view/sub/TargetTreasureMapBossHeadView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/mainui/subCtr/CollectViewController.h"
 #include "game/mainui/subCtr/JoystickController.h"
@@ -72,6 +79,21 @@ void registerMainui(FeatureRegistry& r) {
     r.view<PlayerHeadView>(UIRow::of("game/mainui/view/sub/PlayerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TargetHeadShowView>(
         UIRow::of("game/mainui/view/sub/TargetHeadShowView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The target head's variants, children of its host page; and the award marks' class,
+    // one instance per player or overlord head.
+    r.view<TargetPlayerHeadView>(
+        UIRow::of("game/mainui/view/sub/TargetPlayerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargeToverlordHeadView>(
+        UIRow::of("game/mainui/view/sub/TargeToverlordHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetEliteHeadView>(
+        UIRow::of("game/mainui/view/sub/TargetEliteHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetBossHeadView>(
+        UIRow::of("game/mainui/view/sub/TargetBossHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetCampWarTowerHeadView>(
+        UIRow::of("game/mainui/view/sub/TargetCampWarTowerHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TargetTreasureMapBossHeadView>(
+        UIRow::of("game/mainui/view/sub/TargetTreasureMapBossHeadView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.publish(std::make_unique<OneVSManyHpStepAward>());
     r.view<JoystickView>(UIRow::of("game/mainui/view/sub/JoystickView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<RadarView>(UIRow::of("game/mainui/view/sub/RadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     UIRow menu;

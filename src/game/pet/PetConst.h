@@ -11,6 +11,8 @@ namespace PetConst {
 inline constexpr int64_t MAX_BEYOND = 10;
 // The formation slot (1 to 4) of the flying pet; provisional until the pet feature fixes it.
 inline constexpr int FLY_PET_POS = 4;
+// The pet buttons of the player head: the fighting pet and the other lineup pets.
+inline constexpr int BATTLE_COUNT = 4;
 
 // How a pet or a mount moves: on the ground or in the air. Ours.
 namespace MoveType {

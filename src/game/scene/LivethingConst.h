@@ -24,6 +24,7 @@ enum class MonsterType : int {
     Collect = 1,
     Crash = 2,
     Boss = 3,
+    Elite = 4,
 };
 
 // Flight of the own character.
@@ -53,6 +54,10 @@ inline constexpr int64_t Monster_2004 = 2004;
 inline constexpr int64_t Monster_2011 = 2011;
 inline constexpr int64_t Monster_2007 = 2007;
 inline constexpr int64_t Monster_2012 = 2012;
+// The faction war's two towers, and two monsters shown with the boss head.
+inline constexpr int64_t Monster_2001 = 2001;
+inline constexpr int64_t Monster_2002 = 2002;
+inline constexpr int64_t Monster_2003 = 2003;
 
 // What an actor shows, as bits; 0 means the actor is not shown.
 namespace ViewMask {

@@ -54,6 +54,22 @@ inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
 inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
 inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 
+// The records the HUD heads draw: a player's (name, pet shield, PK mode) and the own role's
+// (colosseum hit points, career, portrait, VIP, god armour and shield, mount), each sent
+// after the new value is readable.
+inline constexpr EventName<> NAME_CHANGE{"NAME_CHANGE"};
+inline constexpr EventName<> PET_SHIELD_CHANGE{"PET_SHIELD_CHANGE"};
+inline constexpr EventName<> PET_MAX_SHIELD_CHANGE{"PET_MAX_SHIELD_CHANGE"};
+inline constexpr EventName<> PK_MODE_CHANGE{"PK_MODE_CHANGE"};
+inline constexpr EventName<> ACTIVITY_MAX_HP_CHANGE{"ACTIVITY_MAX_HP_CHANGE"};
+inline constexpr EventName<> ACTIVITY_HP_CHANGE{"ACTIVITY_HP_CHANGE"};
+inline constexpr EventName<> CAREER_CHANGE{"CAREER_CHANGE"};
+inline constexpr EventName<> HEAD_ICON_CHANGE{"HEAD_ICON_CHANGE"};
+inline constexpr EventName<> VIP_CHANGE{"VIP_CHANGE"};
+inline constexpr EventName<> GOD_ARMOR_CHANGE{"GOD_ARMOR_CHANGE"};
+inline constexpr EventName<> GOD_SHIELD_CHANGE{"GOD_SHIELD_CHANGE"};
+inline constexpr EventName<> HORSE_STATE_CHANGE{"HORSE_STATE_CHANGE"};
+
 // The own character's actor: its new action state.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};
 // Any record (and the own role's proxy after it): whether the whirlwind now spins.

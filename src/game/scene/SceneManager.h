@@ -91,6 +91,9 @@ public:
     struct SceneConfigData {
         int64_t tid = 0;
         std::string name;
+        // The PK modes the scene allows.
+        std::vector<int> mapModeList;
+        const std::vector<int>& getMapModeList() const { return mapModeList; }
     };
     void addSceneConfigData(SceneConfigData data) { mSceneConfigData[data.tid] = std::move(data); }
     // Null for a scene without a record.

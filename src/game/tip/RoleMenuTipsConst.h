@@ -11,6 +11,9 @@ inline constexpr int TargetHead = 1; // provisional
 inline constexpr int Chat = 2; // provisional
 // A row or a message of the friend window.
 inline constexpr int Friend = 3; // provisional
+// The target head of a teammate, and of the player's own character.
+inline constexpr int Team = 4;     // provisional
+inline constexpr int TeamSelf = 5; // provisional
 } // namespace Module
 
 } // namespace RoleMenuTipsConst

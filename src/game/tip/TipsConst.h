@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class BuffVo;
+class LivethingVo;
 class PetEquipVo;
 class PropsVo;
 
@@ -32,6 +34,11 @@ inline constexpr std::string_view PetEquipMaterialView = "PetEquipMaterialView";
 inline constexpr std::string_view NumberKeyborad = "NumberKeyborad";
 // The picker of spare equipment for a forge step's add-equipment slot.
 inline constexpr std::string_view EquipMaterialAdd = "EquipMaterialAdd";
+// The HUD heads' tips: the detail of an actor's buffs, the armour and shield overview, and
+// the award of a one-vs-many hit-point step.
+inline constexpr std::string_view BuffDetailView = "BuffDetailView";
+inline constexpr std::string_view ArmorShiledOverView = "ArmorShiledOverView";
+inline constexpr std::string_view OneVsManyHpAwardBox = "OneVsManyHpAwardBox";
 } // namespace TipsType
 
 // Where an item's tips were opened from.
@@ -100,6 +107,24 @@ struct EquipMaterialAddData {
     int star = 0;
     int num = 0;
     std::shared_ptr<std::vector<int64_t>> selection;
+};
+// The actor whose buffs are listed (held weakly: it may leave the scene), whether the
+// debuffs are meant, and the one debuff tapped (none for the list).
+struct BuffDetailData {
+    std::weak_ptr<const LivethingVo> vo;
+    bool isDebuff = false;
+    std::shared_ptr<const BuffVo> buff;
+};
+// Which transformation the overview shows, and where it was opened from (the values of
+// `TransformConst::TransType` and `SourceType`).
+struct ArmorShieldOverViewData {
+    int overViewType = 0;
+    int source = 0;
+};
+// A one-vs-many hit-point step: its threshold in per cent and its award.
+struct OneVsManyHpAwardData {
+    int64_t hp = 0;
+    int64_t award = 0;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

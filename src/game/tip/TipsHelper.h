@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,13 +18,30 @@ namespace TipsHelper {
 // The data of a typed tip.
 using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
                               TipsConst::NumberKeyboradData, TipsConst::NormalPropsData, TipsConst::PetEquipTipsData,
-                              TipsConst::EquipMaterialAddData, RoleMenuTipsVo>;
+                              TipsConst::EquipMaterialAddData, RoleMenuTipsVo, TipsConst::BuffDetailData,
+                              TipsConst::ArmorShieldOverViewData, TipsConst::OneVsManyHpAwardData>;
 
-// One typed tip asked for: its kind, anchor and data.
+// Where a caller placed a tip: the point, its alignments and the tip service's two last
+// values, passed through as given.
+struct TipsPos {
+    double x = 0;
+    double y = 0;
+    int hAlign = 0; // engine::Widget::HAlign
+    int vAlign = 0; // engine::Widget::VAlign
+    double a = 0;
+    double b = 0;
+};
+
+// One typed tip asked for: its kind, anchor and data; where its caller placed it, and
+// whether it is still open (a tip its caller closes by kind).
 struct TipsRequest {
     std::string type;
     std::shared_ptr<engine::Widget> anchor;
     TipsData data;
+    std::optional<TipsPos> pos;
+    bool opened = true;
+    // The overview's transformation, for an armour and shield overview; 0 for other kinds.
+    int getOverViewType() const;
 };
 
 // The typed tips asked for in this run, oldest first.
@@ -40,5 +58,10 @@ void showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anch
 // Opens the view of the tip kind with the anchor and the kind's data, and notes the request.
 // Answers the tip's view, for a caller that places it; null when the kind has no view.
 View* showTips(std::string_view type, const std::shared_ptr<engine::Widget>& anchor, TipsData data);
+// Places the last tip of the kind opened: on its view when it has one, and in its request.
+void setPos(std::string_view type, const TipsPos& pos);
+// The open tip of the kind, or null; and closing it.
+const TipsRequest* getOpenedTipsByType(std::string_view type);
+void hideTips(std::string_view type);
 
 } // namespace TipsHelper

@@ -11,6 +11,8 @@ inline constexpr TabDescriptor Step{1};
 
 // The transformations a role can wear; the values only need to differ.
 enum class TransType : int { Shield = 1, Armor = 2 };
+// Where the armour and shield overview tip was opened from; the values only need to differ.
+enum class SourceType : int { MainUI = 1 };
 
 namespace ArmorTabType {
 inline constexpr TabDescriptor Step{1};

@@ -28,3 +28,32 @@ const PetVo* PetInfoManager::getPetVoByTid(int64_t tid) const {
     auto it = mPets.find(tid);
     return it == mPets.end() ? nullptr : &it->second;
 }
+
+void PetInfoManager::setFightId(int64_t id) {
+    mFightId = id;
+    dispatchEvent(LocalEvent::UPDATE_FIGHT_PET);
+}
+
+void PetInfoManager::setBattleData(std::map<int, int64_t> battle) {
+    mBattleData = std::move(battle);
+    dispatchEvent(LocalEvent::UPDATE_BATTLE_ID);
+}
+
+const PetVo* PetInfoManager::getPetVoById(int64_t id) const {
+    for (const auto& [tid, pet] : mPets) {
+        if (pet.getId() == id) {
+            return &pet;
+        }
+    }
+    return nullptr;
+}
+
+void PetInfoManager::setPetHp(int64_t id, int64_t hp, int64_t reliveTime) {
+    for (auto& [tid, pet] : mPets) {
+        if (pet.getId() == id) {
+            pet.setHp(hp);
+            pet.setReliveTime(reliveTime);
+        }
+    }
+    dispatchEvent(LocalEvent::PET_HP_CHANGE, id);
+}

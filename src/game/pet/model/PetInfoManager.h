@@ -20,6 +20,12 @@ public:
         static constexpr EventName<> INIT_PET_LIST_COMPLETE{"INIT_PET_LIST_COMPLETE"};
         // A pet joined the owned ones.
         static constexpr EventName<> UPDATE_NEW_PET{"UPDATE_NEW_PET"};
+        // An owned pet's data, the battle lineup or the fighting pet changed; a pet's hit
+        // points changed (its id).
+        static constexpr EventName<> UPDATE_PET_DATA{"UPDATE_PET_DATA"};
+        static constexpr EventName<> UPDATE_BATTLE_ID{"UPDATE_BATTLE_ID"};
+        static constexpr EventName<> UPDATE_FIGHT_PET{"UPDATE_FIGHT_PET"};
+        static constexpr EventName<int64_t> PET_HP_CHANGE{"PET_HP_CHANGE"};
     };
     explicit PetInfoManager(AppContext& ctx) : Model(ctx) {}
 
@@ -35,7 +41,26 @@ public:
     // The owned pet of the template, or null.
     const PetVo* getPetVoByTid(int64_t tid) const;
 
+    // The fighting pet and the battle lineup (battle slot number to pet id), as the pet
+    // packets hand them in; each setter sends its event.
+    int64_t getFightId() const { return mFightId; }
+    void setFightId(int64_t id);
+    bool checkHasFightPet() const { return mFightId != 0 && getPetVoById(mFightId) != nullptr; }
+    const std::map<int, int64_t>& getBattleData() const { return mBattleData; }
+    void setBattleData(std::map<int, int64_t> battle);
+    // The owned pet of that instance id, or null.
+    const PetVo* getPetVoById(int64_t id) const;
+    // A pet's hit points and relive time changed; sends PET_HP_CHANGE with its id.
+    void setPetHp(int64_t id, int64_t hp, int64_t reliveTime);
+    // The request that the pet fight, noted for whoever sends it; the fighting pet changes
+    // when the server answers.
+    void changeFightPetById(int64_t id) { mChangeFightRequests.push_back(id); }
+    const std::vector<int64_t>& getChangeFightRequests() const { return mChangeFightRequests; }
+
 private:
+    int64_t mFightId = 0;
+    std::map<int, int64_t> mBattleData;
+    std::vector<int64_t> mChangeFightRequests;
     std::map<int64_t, PetBaseVo> mTemplates;
     std::map<int64_t, PetVo> mPets;
 };

@@ -6,3 +6,9 @@ int64_t RoleInfoManager::getPlayerAvatarHeadIconResIdByTid(int64_t headIconId) c
     cfg::View row = ConfigManager::getConfig("head_base", headIconId);
     return row ? row.getInt("icon") : 0;
 }
+
+int64_t RoleInfoManager::getInitialHeadBycusSex(int sex) const {
+    // Keys are sex * 1000 + running number; the initial portrait is number 1.
+    cfg::View row = ConfigManager::getConfig("head_base", static_cast<int64_t>(sex) * 1000 + 1);
+    return row ? row.getInt("icon") : 0;
+}

@@ -13,4 +13,7 @@ public:
     // The image id of a portrait (the `icon` of its `head_base` row); 0 for an id without a
     // row.
     int64_t getPlayerAvatarHeadIconResIdByTid(int64_t headIconId) const;
+    // The image id of the initial portrait of a sex (robot opponents show it); 0 when the
+    // table has none.
+    int64_t getInitialHeadBycusSex(int sex) const;
 };

@@ -13,6 +13,7 @@
 #include "game/scene/MoveConst.h"
 
 struct HurtResultVo;
+class BuffVo;
 namespace SkillConst {
 enum class DiedEffectType : int;
 }
@@ -256,6 +257,19 @@ public:
     std::optional<int64_t> getCurUseSkill() const { return mD.mCurUseSkill; }
     void setCurUseSkill(std::optional<int64_t> skillId) { mD.mCurUseSkill = skillId; }
 
+    // The buffs and debuffs the heads show, in display order; whoever holds the actor's buffs
+    // hands them in and sends the buff events.
+    using BuffShowList = std::vector<std::shared_ptr<const BuffVo>>;
+    const BuffShowList& getBuffShowList() const { return mBuffShowList; }
+    const BuffShowList& getDebuffShowList() const { return mDebuffShowList; }
+    void setBuffShowList(BuffShowList buffs, BuffShowList debuffs) {
+        mBuffShowList = std::move(buffs);
+        mDebuffShowList = std::move(debuffs);
+    }
+    // The gauge bars of a boss's hit points (0 for other actors).
+    int64_t getHpBarCount() const { return mHpBarCount; }
+    void setHpBarCount(int64_t n) { mHpBarCount = n; }
+
     // The frame-rate governor's mark: false while the governor hides the model. The
     // governor's interface names it setIsFrameOptHideModel / getIsFrameOptHideModel, with
     // true meaning shown; a record it never touched reads shown.
@@ -266,6 +280,9 @@ protected:
     // Every field back to its start value; the listeners stay.
     virtual void clearFields() {
         mD = Data{};
+        mBuffShowList.clear();
+        mDebuffShowList.clear();
+        mHpBarCount = 0;
         movedNotice();
     }
 
@@ -342,5 +359,8 @@ private:
         int64_t mAttackLockTime = 0;
     };
     Data mD;
+    BuffShowList mBuffShowList;
+    BuffShowList mDebuffShowList;
+    int64_t mHpBarCount = 0;
     std::function<void()> mPositionObserver;
 };

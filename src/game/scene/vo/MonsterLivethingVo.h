@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/MonsterBaseVo.h"
@@ -20,10 +21,24 @@ public:
     void setBaseData(const MonsterBaseVo* data) { mBaseData = data; }
     double getModelScale() const override { return mModelScale; }
     void setModelScale(double scale) { mModelScale = scale; }
+    // What a head shows of a monster: its name and level, and a robot player's sex and
+    // portrait.
+    const std::string& getName() const { return mName; }
+    void setName(std::string name) { mName = std::move(name); }
+    int64_t getLevel() const { return mLevel; }
+    void setLevel(int64_t level) { mLevel = level; }
+    int getSex() const { return mSex; }
+    void setSex(int sex) { mSex = sex; }
+    int64_t getHeadIcon() const { return mHeadIcon; }
+    void setHeadIcon(int64_t icon) { mHeadIcon = icon; }
 
 private:
     bool mIsUIModel = false;
     bool mForbidPosition = false;
     const MonsterBaseVo* mBaseData = nullptr;
     double mModelScale = 1;
+    std::string mName;
+    int64_t mLevel = 0;
+    int mSex = 0;
+    int64_t mHeadIcon = 0;
 };

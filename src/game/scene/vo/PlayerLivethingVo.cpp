@@ -61,3 +61,17 @@ void PlayerLivethingVo::setModelId(int64_t Appearance::*part, int64_t id) {
     mD.mAppearance.*part = id;
     dispatchEvent(LivethingVoEvent::SHOW_MODEL_CHANGE);
 }
+
+void PlayerLivethingVo::setPetShield(int64_t v) {
+    if (mD.mPetShield != v) {
+        mD.mPetShield = v;
+        dispatchEvent(LivethingVoEvent::PET_SHIELD_CHANGE);
+    }
+}
+
+void PlayerLivethingVo::setPetMaxShield(int64_t v) {
+    if (mD.mPetMaxShield != v) {
+        mD.mPetMaxShield = v;
+        dispatchEvent(LivethingVoEvent::PET_MAX_SHIELD_CHANGE);
+    }
+}

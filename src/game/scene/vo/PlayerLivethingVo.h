@@ -76,6 +76,13 @@ public:
     void setLeftGrowWeaponId(int64_t id) { setModelId(&Appearance::growLeftWeapon, id); }
     void setRightGrowWeaponId(int64_t id) { setModelId(&Appearance::growRightWeapon, id); }
     void setGrowWingId(int64_t id) { setModelId(&Appearance::growWing, id); }
+    // The fighting pet's shield (the mount shield while riding) and its maximum; a change of
+    // either sends PET_SHIELD_CHANGE or PET_MAX_SHIELD_CHANGE.
+    int64_t getPetShield() const { return mD.mPetShield; }
+    void setPetShield(int64_t v);
+    int64_t getPetMaxShield() const { return mD.mPetMaxShield; }
+    void setPetMaxShield(int64_t v);
+
     // The actor stays where it is put rather than where the scene would place it.
     bool getForbidPos() const { return mD.mForbidPos; }
     void setForbidPos(bool on) { mD.mForbidPos = on; }
@@ -109,6 +116,8 @@ private:
         std::optional<engine::Vector3> mFixedPosition;
         int64_t mWingId = 0;
         bool mForbidPos = false;
+        int64_t mPetShield = 0;
+        int64_t mPetMaxShield = 0;
     };
     Data mD;
 };

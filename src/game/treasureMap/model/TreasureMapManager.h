@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
 // The treasure maps, as far as others ask about them: the dig under way, handed in by
@@ -16,7 +18,20 @@ public:
         int64_t propsTid = 0;
     };
 
+    struct LocalEvent {
+        // The factions' damage on the treasure-map boss changed.
+        static constexpr EventName<> CAMP_HURT_CHANGE{"CAMP_HURT_CHANGE"};
+    };
+
     explicit TreasureMapManager(AppContext& ctx) : Model(ctx) {}
+
+    // The damage each faction has dealt to the treasure-map boss (faction id to damage), as
+    // the boss packets hand it in; sends CAMP_HURT_CHANGE.
+    const std::map<int64_t, int64_t>& getBossCampHurtList() const { return mBossCampHurt; }
+    void setBossCampHurtList(std::map<int64_t, int64_t> hurt) {
+        mBossCampHurt = std::move(hurt);
+        dispatchEvent(LocalEvent::CAMP_HURT_CHANGE);
+    }
 
     // None while no dig is under way.
     const std::optional<TreasureMapInfo>& getTreasureMapInfo() const { return mInfo; }
@@ -25,4 +40,5 @@ public:
 
 private:
     std::optional<TreasureMapInfo> mInfo;
+    std::map<int64_t, int64_t> mBossCampHurt;
 };

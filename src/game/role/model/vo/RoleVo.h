@@ -21,6 +21,7 @@ public:
 
     // The amount of gold; 0 before the role's data arrives.
     int64_t getGold() const { return getAmount(ShopConst::CurrencyType::Gold); }
+    int64_t getTavrinCoin() const { return getAmount(ShopConst::CurrencyType::TavrinCoin); }
     // Every amount back to 0 (each change sent), no faction, no endurance, no cooldown and no
     // combat attributes; the listeners stay.
     void clear();
