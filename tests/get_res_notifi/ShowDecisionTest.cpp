@@ -87,6 +87,7 @@ TEST(ShowDecision, EveryHoldBackReasonClosesThePopUpWithItsLine) {
              t.app.module<RoleManager>().getRoleVo().setCampId(1);
              t.app.module<LimitActivityManager>().setStateById(CampQuestionConst::ACTIVITY_ID,
                                                                ActivityConst::LimitActivityState::Star);
+             t.app.module<ModuleOpenManager>().setModuleOpen(CampQuestionConst::ACTIVITY_ID, true);
              inScene(t, ST::Normal, SceneConst::CampHomeSceneTidList[0]);
          },
          "break by 13"},
