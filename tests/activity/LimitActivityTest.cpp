@@ -259,3 +259,29 @@ TEST_F(Limits, ThePreviewListHoldsItsRowUnlessItRuns) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace activitytest;
+using State = ActivityConst::LimitActivityState;
+
+TEST_F(Limits, TheHudListHoldsTheRunningThenThePreviewThenTheEncounters) {
+    at(19, 50, 10);
+    today({1001, 1006});
+    states({{1001, State::Star}});
+    auto& daily = t.module<DailyManager>();
+    EXPECT_EQ(daily.getEnterIconList().size(), 1u) << "one running activity alone";
+    at(19, 50, 10);
+    m().calPerpareId();
+    ASSERT_EQ(m().getPerpareId(), 1006);
+    const auto list = daily.getEnterIconList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->getId(), 1001);
+    EXPECT_EQ(list[1]->getId(), 1006);
+    EXPECT_EQ(list[1]->getType(), ActivityConst::TabType::LimitActivityTab.type);
+    // The list is the HUD's own: a new state list leaves it as it was.
+    states({});
+    EXPECT_EQ(list[0]->getState(), int64_t(State::Star));
+}
+
+} // namespace

@@ -11,6 +11,7 @@ class DailyMainView : public BaseViewT101 {
 public:
     GAME_VIEW(DailyMainView, BaseViewT101);
     static constexpr std::string_view kModuleName = "DailyMainView";
+    static constexpr const char* UI_FILENAME = "ui/activity/dailyMain.ui";
     struct Args {};
 
     using BaseViewT101::BaseViewT101;
