@@ -22,6 +22,7 @@ LimitActivityManager::LimitActivityManager(AppContext& ctx) : Model(ctx) {
             mBaseDic[*id] = std::make_unique<LimitBaseVo>(*id, row);
         }
     });
+    log_info("timelimit_activity_base loaded: ", mBaseDic.size(), " activities");
 }
 
 ActivityConst::LimitActivityState LimitActivityManager::getStateById(int64_t id) const {
