@@ -21,7 +21,9 @@
 #include "game/campWar/model/CampWarManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/loading/LoadingEvents.h"
+#include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/oneVsMany/model/OneVsManyManager.h"
 #include "game/oneVsMany/model/ThreeVsThreeManager.h"
 #include "game/role/model/RoleManager.h"
@@ -270,20 +272,22 @@ TEST_F(LimitFlow, TheOneVsManyClickFollowsItsStageAndThePlayersPart) {
         BS role;
         bool isIcon;
         bool canEnter;
-        std::string event; // "" for the contest's window, "-" for nothing
+        std::string event; // "" for nothing
     };
     const Case cases[] = {
-        {"sign-up", Sub::SignUp, 1, BS::None, true, false, ""},
+        {"sign-up", Sub::SignUp, 1, BS::None, true, false, "OPEN_ONE_VS_MANY_ENTER_VIEW"},
         {"betting, signed up", Sub::JingCai, 1, BS::None, true, false, "ENTER_1VN_WAIT_ROOM"},
-        {"betting, not signed up", Sub::JingCai, 0, BS::None, true, false, ""},
+        {"betting, not signed up", Sub::JingCai, 0, BS::None, true, false, "OPEN_ONE_VS_MANY_ENTER_VIEW"},
         {"challenger from the HUD", Sub::Fight, 0, BS::Challenger, true, true, "ENTER_1VN_WAIT_ROOM"},
         {"challenger from the prompt", Sub::Fight, 0, BS::Challenger, false, true, "ENTER_1VN_FIGHT_SCENE"},
         {"challenger, no entry", Sub::Fight, 0, BS::Challenger, false, false, "ENTER_1VN_WAIT_ROOM"},
         {"another role, signed up", Sub::Fight, 1, BS::Challenged, true, false, "ENTER_1VN_WAIT_ROOM"},
-        {"another role, not signed up", Sub::Fight, 0, BS::Challenged, false, true, ""},
-        {"no stage", Sub::None, 1, BS::Challenger, false, true, "-"},
+        {"another role, not signed up", Sub::Fight, 0, BS::Challenged, false, true, "OPEN_ONE_VS_MANY_ENTER_VIEW"},
+        {"no stage", Sub::None, 1, BS::Challenger, false, true, ""},
     };
-    BusRecorder ear{t.bus(), Event::ENTER_1VN_WAIT_ROOM, Event::ENTER_1VN_FIGHT_SCENE};
+    BusRecorder ear{t.bus(), Event::ENTER_1VN_WAIT_ROOM, Event::ENTER_1VN_FIGHT_SCENE,
+                    Event::OPEN_ONE_VS_MANY_ENTER_VIEW};
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::OneVsMany, true);
     today({1005});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,12 +297,50 @@ TEST_F(LimitFlow, TheOneVsManyClickFollowsItsStageAndThePlayersPart) {
         ear.clear();
         t.log().clear();
         ctrl().linkToActivity(1005, c.isIcon);
-        if (c.event == "-" || c.event.empty()) {
-            EXPECT_TRUE(ear.lines.empty());
-        } else {
-            EXPECT_EQ(ear.lines, (std::vector<std::string>{c.event}));
-        }
+        EXPECT_EQ(ear.lines, c.event.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.event});
     }
+}
+
+TEST_F(LimitFlow, TheThreeVsThreeAndFactionWarClicksAndTheThreeVsThreeCancel) {
+    struct Case {
+        std::string what;
+        int32_t id;
+        int64_t sub;
+        bool isIcon;
+        bool canEnter;
+        std::string event;
+    };
+    const Case cases[] = {
+        {"3v3 sign-up", 1004, Sub::SignUp, true, true, "OPEN_THREE_WAR_ENTER_VIEW"},
+        {"3v3 betting", 1004, Sub::JingCai, false, true, "OPEN_THREE_WAR_ENTER_VIEW"},
+        {"3v3 fight from the prompt", 1004, Sub::Fight, false, true, "REQ_ENTER_THREE_WAR"},
+        {"3v3 fight from the HUD", 1004, Sub::Fight, true, true, "OPEN_THREE_WAR_ENTER_VIEW"},
+        {"3v3 fight, no entry", 1004, Sub::Fight, false, false, "OPEN_THREE_WAR_ENTER_VIEW"},
+        {"3v3 no stage", 1004, Sub::None, false, true, ""},
+        {"the faction war", 1006, Sub::None, true, false, "CAMP_WAR_REQ_ENTER"},
+    };
+    namespace F = ModuleOpenConst::FunctionId;
+    for (int64_t f : {F::ThreeWar, F::ForcesWar}) {
+        t.module<ModuleOpenManager>().setModuleOpen(f, true);
+    }
+    BusRecorder ear{t.bus(), Event::OPEN_THREE_WAR_ENTER_VIEW, Event::REQ_ENTER_THREE_WAR, Event::CAMP_WAR_REQ_ENTER};
+    today({1004, 1006});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        states({{c.id, State::Star, c.sub}});
+        t.module<ThreeVsThreeManager>().setCanEnterBattleScene(c.canEnter);
+        ear.clear();
+        ctrl().linkToActivity(c.id, c.isIcon);
+        EXPECT_EQ(ear.lines, c.event.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.event});
+    }
+    // Cancelling the 3v3 prompt gives up the battle scene.
+    hudAndLoading();
+    states({{1004, State::Star, Sub::SignUp, 0}});
+    ASSERT_TRUE(prompt());
+    t.module<ThreeVsThreeManager>().setCanEnterBattleScene(true);
+    t.tap(*notifi().getUI()->seekByName("btnCancel"));
+    EXPECT_FALSE(prompt());
+    EXPECT_FALSE(t.module<ThreeVsThreeManager>().getCanEnterBattleScene());
 }
 
 TEST_F(LimitFlow, TheStepTimerSetsThePreviewAndRefreshesTheHudEverySecond) {
