@@ -111,6 +111,14 @@ TEST_F(LimitFlow, AnActivitysPromptShowsOnceAndAContestsOnEveryList) {
     EXPECT_FALSE(takePrompt());
     states({{1007, State::Star}});
     EXPECT_TRUE(takePrompt());
+    // A reconnection forgets the last prompt and waits for the loading view again.
+    t.bus().dispatchEvent(Event::GAME_RESTARTED);
+    EXPECT_EQ(ctrl().getLastNotifiId(), 0);
+    states({{1007, State::Star}});
+    EXPECT_FALSE(prompt());
+    t.bus().dispatchEvent(Event::CLOSE_LOADING_VIEW);
+    ASSERT_TRUE(prompt());
+    EXPECT_EQ(notifi().getId(), 1007);
 }
 
 TEST_F(LimitFlow, TheFactionWarPromptsOnlyOutsideItsSecondStageWithRoomLeft) {
