@@ -385,6 +385,13 @@ TEST_F(LimitFlow, UnlockChangesWithoutACurrentActivityAnnounceNothing) {
     t.module<ModuleOpenManager>().setModuleOpen(1007, true);
     EXPECT_EQ(ear.lines, (std::vector<std::string>{"UDDATE_ACTIVITY_STATE"}));
     EXPECT_TRUE(t.module<DailyManager>().getRedPointByKey(2));
+    // A whole unlock list without 1007: locked again, no red point, and the HUD told.
+    ear.clear();
+    t.module<ModuleOpenManager>().setModuleOpenList({1001});
+    EXPECT_EQ(m().getOpenIdList().locked, (std::vector<int64_t>{1007}));
+    EXPECT_EQ(m().getCurActivityId(), 0);
+    EXPECT_FALSE(t.module<DailyManager>().getRedPointByKey(2));
+    EXPECT_EQ(ear.lines, (std::vector<std::string>{"UDDATE_ACTIVITY_STATE"}));
 }
 
 TEST_F(LimitFlow, StateChangesRefreshTheHudEntryOnlyWhileTheHudIsUp) {
