@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityWire.h"
+#include "activity/LimitWire.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/activity/model/LimitActivityManager.h"
@@ -25,48 +25,6 @@ namespace {
 using namespace activitytest;
 namespace AC = ActivityConst;
 using State = AC::LimitActivityState;
-
-// kNow is midnight UTC; with the device at UTC+8 the clock reads 08:00 then.
-constexpr int64_t kDeviceOffset = 8 * 3600;
-constexpr int64_t kMidnight = kNow - kDeviceOffset;
-
-struct Entry {
-    int32_t id;
-    State state;
-    int64_t subState = AC::LimitSubState::None;
-    int32_t info1 = 0;
-};
-
-struct Limits : ActivityWire {
-    void SetUp() override {
-        ActivityWire::SetUp();
-        t.clock().setLocalOffset(kDeviceOffset);
-        for (int64_t f : {1001, 1004, 1005, 1006, 1007}) {
-            t.module<ModuleOpenManager>().setModuleOpen(f, true);
-        }
-    }
-    LimitActivityManager& m() { return t.module<LimitActivityManager>(); }
-    void at(int h, int min, int s = 0) { t.ctx().gameManager().setServerTime(kMidnight + h * 3600 + min * 60 + s); }
-    void today(const std::vector<int32_t>& ids) {
-        P::SC_ACTIVITY_TODAY_OPEN msg;
-        for (int32_t id : ids) {
-            msg.add_id_list(id);
-        }
-        receive(msg);
-    }
-    void states(const std::vector<Entry>& entries) {
-        P::SC_ACTIVITY_OPEN_STATE msg;
-        for (const Entry& e : entries) {
-            auto* s = msg.add_state_list();
-            s->set_id(e.id);
-            s->set_state(int32_t(e.state));
-            s->set_time(kNow + 1800);
-            s->set_sub_state(int32_t(e.subState));
-            s->set_info1(e.info1);
-        }
-        receive(msg);
-    }
-};
 
 TEST_F(Limits, TodaysActivitiesByStartTimeAndTheNextOneByTheClock) {
     struct Case {
@@ -173,6 +131,157 @@ TEST_F(Limits, TheLimitedTabsRedPointCountsWhatThePlayerMayStillJoin) {
         EXPECT_EQ(m().getIsSignUpedState(1005), c.oneVsNSignedUp);
         EXPECT_FALSE(m().getIsSignUpedState(1006));
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace activitytest;
+using State = ActivityConst::LimitActivityState;
+namespace Sub = ActivityConst::LimitSubState;
+
+std::vector<int64_t> ids(const std::vector<LimitVo*>& list) {
+    std::vector<int64_t> out;
+    for (const LimitVo* vo : list) {
+        out.push_back(vo->getId());
+    }
+    return out;
+}
+
+TEST_F(Limits, TheHeaviestRunningActivityIsCurrentAndAContestGivesWay) {
+    struct Case {
+        std::string what;
+        std::vector<Entry> entries;
+        int64_t current;
+        std::vector<int64_t> running;
+    };
+    // Weights: 1001 and 1006 5, 1007 3, 1004 and 1005 9.
+    const Case cases[] = {
+        {"nothing runs", {{1001, State::NotStar}}, 0, {}},
+        {"weights 3 and 5", {{1007, State::Star}, {1001, State::Star}}, 1001, {1001, 1007}},
+        {"1vN alone", {{1005, State::Star, Sub::SignUp}}, 1005, {1005}},
+        {"1vN and the faction war", {{1005, State::Star, Sub::SignUp}, {1006, State::Star}}, 1006, {1005, 1006}},
+        {"an ended activity leaves", {{1005, State::Over}, {1006, State::Star}}, 1006, {1006}},
+        {"a locked running one is no entry", {{1002, State::Star}}, 0, {}},
+    };
+    at(8, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        today({1001, 1002, 1005, 1006, 1007});
+        states(c.entries);
+        EXPECT_EQ(m().getCurActivityId(), c.current);
+        EXPECT_EQ(ids(m().getOpenIngVoList()), c.running);
+    }
+    // A reset empties the running list; the current id stays until the next computation.
+    states({{1006, State::Star}});
+    m().resetData();
+    EXPECT_TRUE(m().getOpenIngVoList().empty());
+    EXPECT_EQ(m().getCurActivityId(), 1006);
+}
+
+TEST_F(Limits, ThePreviewStartsOnlyInTheMinuteItsLeadTimeBeforeTheOpening) {
+    struct Case {
+        int h, min, s;
+        int64_t preview;
+        int64_t endsAt; // 0: no preview
+    };
+    // 1006 opens at 20:00 with a preview of 10 minutes.
+    const Case cases[] = {{19, 49, 59, 0, 0}, {19, 50, 0, 1006, clock(20, 0)}, {19, 50, 59, 1006, clock(20, 0)},
+                          {19, 51, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + ":" + std::to_string(c.min) + ":" + std::to_string(c.s));
+        at(c.h, c.min, c.s);
+        today({1006});
+        m().getPrepareEndTime(); // an earlier case's preview ends by time
+        at(c.h, c.min, c.s);
+        m().calPerpareId();
+        EXPECT_EQ(m().getPerpareId(), c.preview);
+        EXPECT_EQ(m().getPrepareEndTime(), c.endsAt == 0 ? 0 : c.endsAt - clock(c.h, c.min, c.s));
+        // Ended, so that the next case starts without one.
+        t.ctx().gameManager().setServerTime(clock(23, 0));
+        EXPECT_EQ(m().getPrepareEndTime(), 0);
+        EXPECT_EQ(m().getPerpareId(), 0);
+    }
+}
+
+TEST_F(Limits, TheSecondCountdownRunsForSignedUpContestsOnly) {
+    struct Case {
+        int h, min, s;
+        int32_t info1;
+        int64_t preview;
+    };
+    // 1005 opens at 20:30; its second countdown runs 20:25 to 20:29:59.
+    const Case cases[] = {{20, 24, 59, 1, 0},  {20, 25, 0, 1, 1005}, {20, 27, 30, 1, 1005},
+                          {20, 29, 59, 1, 1005}, {20, 30, 0, 1, 0},  {20, 27, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + ":" + std::to_string(c.min) + ":" + std::to_string(c.s) +
+                     (c.info1 ? " signed up" : " not signed up"));
+        at(c.h, c.min, c.s);
+        today({1005});
+        states({{1005, State::Star, Sub::SignUp, c.info1}});
+        ASSERT_EQ(m().getNextActivityId(), 1005);
+        at(c.h, c.min, c.s); // the packet's round trip moved the clock
+        m().calPerpareId();
+        EXPECT_EQ(m().getPerpareId(), c.preview);
+        if (c.preview != 0) {
+            // Now plus five minutes, down to the minute.
+            const int64_t end = clock(c.h, c.min + 5, 0);
+            EXPECT_EQ(m().getPrepareEndTime(), end - clock(c.h, c.min, c.s));
+            // A state entry of the activity ends its preview.
+            states({{1005, State::Star, Sub::SignUp, c.info1}});
+            EXPECT_EQ(m().getPerpareId(), 0);
+        }
+    }
+}
+
+TEST_F(Limits, ThePreviewListHoldsItsRowUnlessItRuns) {
+    at(19, 50, 10);
+    today({1001, 1006});
+    m().calPerpareId();
+    ASSERT_EQ(m().getPerpareId(), 1006);
+    ASSERT_EQ(m().getPerpareList().size(), 1u);
+    EXPECT_EQ(m().getPerpareList()[0]->getId(), 1006);
+    // 1001 running leaves the preview in the list; 1006 itself running takes it out.
+    states({{1001, State::Star}});
+    EXPECT_EQ(m().getPerpareList().size(), 1u);
+    states({{1001, State::Star}, {1006, State::Star}});
+    EXPECT_EQ(m().getPerpareId(), 0) << "a state entry of the activity ends its preview";
+    at(19, 50, 20);
+    m().calPerpareId();
+    ASSERT_EQ(m().getPerpareId(), 1006);
+    EXPECT_TRUE(m().getPerpareList().empty());
+    // The HUD's list holds the running activities once each, and no preview entry.
+    const auto entries = t.module<DailyManager>().getEnterIconList();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->getId(), 1001);
+    EXPECT_EQ(entries[1]->getId(), 1006);
+}
+
+} // namespace
+
+namespace {
+
+using namespace activitytest;
+using State = ActivityConst::LimitActivityState;
+
+TEST_F(Limits, TheHudListHoldsTheRunningThenThePreviewThenTheEncounters) {
+    at(19, 50, 10);
+    today({1001, 1006});
+    states({{1001, State::Star}});
+    auto& daily = t.module<DailyManager>();
+    EXPECT_EQ(daily.getEnterIconList().size(), 1u) << "one running activity alone";
+    at(19, 50, 10);
+    m().calPerpareId();
+    ASSERT_EQ(m().getPerpareId(), 1006);
+    const auto list = daily.getEnterIconList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->getId(), 1001);
+    EXPECT_EQ(list[1]->getId(), 1006);
+    EXPECT_EQ(list[1]->getType(), ActivityConst::TabType::LimitActivityTab.type);
+    // The list is the HUD's own: a new state list leaves it as it was.
+    states({});
+    EXPECT_EQ(list[0]->getState(), int64_t(State::Star));
 }
 
 } // namespace

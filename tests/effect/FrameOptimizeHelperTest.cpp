@@ -15,6 +15,7 @@
 #include "game/common/CommonEvents.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/effect/FightEffectManager.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
@@ -244,6 +245,8 @@ TEST_F(Governor, PetsHideInTheOwnFactionHomeWhileTheCampfirePartyRuns) {
         EXPECT_EQ(scene.isRoleVisible(LivethingConst::RolePet), others) << "the own pet goes with the others'";
         return others;
     };
+    // The party's row gates it by its own function.
+    app.module<ModuleOpenManager>().setModuleOpen(CampQuestionConst::ACTIVITY_ID, true);
     activities.setStateById(CampQuestionConst::ACTIVITY_ID, State::Star);
     enter(2111);
     EXPECT_FALSE(petsShown());

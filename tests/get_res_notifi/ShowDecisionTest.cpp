@@ -87,6 +87,7 @@ TEST(ShowDecision, EveryHoldBackReasonClosesThePopUpWithItsLine) {
              t.app.module<RoleManager>().getRoleVo().setCampId(1);
              t.app.module<LimitActivityManager>().setStateById(CampQuestionConst::ACTIVITY_ID,
                                                                ActivityConst::LimitActivityState::Star);
+             t.app.module<ModuleOpenManager>().setModuleOpen(CampQuestionConst::ACTIVITY_ID, true);
              inScene(t, ST::Normal, SceneConst::CampHomeSceneTidList[0]);
          },
          "break by 13"},
@@ -149,7 +150,7 @@ TEST_F(ShowDecisionTest, CampfirePartyOfALockedFeatureHoldsNothingBack) {
 TEST_F(ShowDecisionTest, NamedWindowsTheSystemLacksHoldNothingBack) {
     for (const auto& reason : GetResNotifiController::holdBackReasons()) {
         if (reason.kind == GetResNotifiController::HoldBack::Kind::Window &&
-            reason.window != "ExchangeTavrinCoinView") {
+            reason.window != "ExchangeTavrinCoinView" && reason.window != "ActivityNotifiView") {
             EXPECT_FALSE(app.uiList().has(std::string(reason.window))) << reason.window;
         }
     }

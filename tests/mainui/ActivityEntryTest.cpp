@@ -18,6 +18,7 @@
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/model/TavrinManager.h"
+#include "pt.pb.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/event/Event.h"
@@ -45,6 +46,26 @@ std::string green(std::string_view s) { return HtmlUtil::color(s, Entry::kGreen)
 std::string grey(std::string_view s) { return HtmlUtil::color(s, Entry::kGrey); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
+// Activities of our own: 2001 to 2006 by falling weight, 2007 with a preview of three minutes
+// before 20:00, and the contest and the faction war heavier than all.
+FixtureOptions entryRes() {
+    std::string rows;
+    const auto row = [&](int64_t id, int64_t weight, int64_t start, int64_t preview) {
+        rows += "    [" + std::to_string(id) + "] = { icon = " + std::to_string(id) +
+                ", name_c = \"a\", start_time = " + std::to_string(start) +
+                ", btn_fun = { 1, 90054 }, weights = " + std::to_string(weight) +
+                ", preview_time = " + std::to_string(preview) +
+                ", show_icon = 1, show_popup = 0, ban_map = {}, module_id = 0 },\n";
+    };
+    for (int64_t i = 0; i < 6; ++i) {
+        row(2001 + i, 10 - i, 720, 0);
+    }
+    row(2007, 0, 1200, 3);
+    row(L::OneVsN, 30, 1230, 0);
+    row(L::CampWar, 20, 1200, 0);
+    return FixtureOptions{.files = {{"config/timelimit_activity_base.tbl", "return {\n" + rows + "}\n"}}};
+}
+
 struct EntryEars : Lifetime {
     int dailies = 0;
     void onDaily(const std::optional<TabRequest>&) { ++dailies; }
@@ -67,20 +88,18 @@ struct ActivityEntryTest : ::testing::Test {
         t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     }
     LimitActivityManager& limits() { return t.module<LimitActivityManager>(); }
-    // A running activity with its counts.
-    void running(int64_t id, int64_t weight = 0, int64_t cur = 0, int64_t max = 0) {
-        limits().addBaseVo(base(id, weight));
-        limits().setStateById(id, State::Star);
-        limits().getVoById(id).curCount = cur;
-        limits().getVoById(id).maxCount = max;
-    }
-    static LimitActivityBaseVo::Data base(int64_t id, int64_t weight = 0, int64_t previewTime = 0) {
-        LimitActivityBaseVo::Data d;
-        d.id = id;
-        d.icon = id;
-        d.weight = weight;
-        d.previewTime = previewTime;
-        return d;
+    // A state entry of a running activity with its counts, as the server sends it.
+    void running(int64_t id, int64_t cur = 0, int64_t max = 0, int64_t sub = Sub::None, int32_t info1 = 0,
+                 State state = State::Star) {
+        google::protobuf::RepeatedPtrField<pt::pt_activity_state> list;
+        pt::pt_activity_state* e = list.Add();
+        e->set_id(int32_t(id));
+        e->set_state(int32_t(state));
+        e->set_sub_state(int32_t(sub));
+        e->set_info1(info1);
+        e->set_cur_count(int32_t(cur));
+        e->set_max_count(int32_t(max));
+        limits().parseOpenState(list);
     }
     void update() { t.bus().dispatchEvent(Event::UPDATE_ACTIVITY_ENTER_ICON); }
     MainRightTopMenuView& strip() {
@@ -103,7 +122,7 @@ struct ActivityEntryTest : ::testing::Test {
         return cell ? cell->seek<engine::RichLabel>(name)->getText() : "<no cell>";
     }
 
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t{entryRes(), Start::NoWindows};
     EntryEars ears;
     engine::Widget::Ptr mPanel;
 };
@@ -118,7 +137,7 @@ struct ActivityPanelTest : ActivityEntryTest, ::testing::WithParamInterface<Pane
 TEST_P(ActivityPanelTest, ThePanelIsShortUpToTwoAndScrollsFromFour) {
     const PanelCase& c = GetParam();
     for (int i = 0; i < c.elements; ++i) {
-        running(2001 + i, 10 - i);
+        running(2001 + i);
     }
     update();
     tapEntry();
@@ -154,22 +173,22 @@ TEST_F(ActivityEntryTest, OneElementActsAtOnceAndATouchOutsideTheListClosesIt) {
 }
 
 TEST_F(ActivityEntryTest, CountsShowDoneOverAllowedInTwoLines) {
-    running(2001, 0, 3, 10);
+    running(2001, 3, 10);
     update();
     EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
     EXPECT_DOUBLE_EQ(labelBg(), Entry::kTwoLines);
-    limits().getVoById(2001).curCount = 10;
+    running(2001, 10, 10);
     update();
     EXPECT_EQ(label(), grey(lang(19112)) + "<br/>" + HtmlUtil::color("10", Entry::kRed) + grey("/10"));
     // Without a daily count one line.
-    limits().getVoById(2001).maxCount = 0;
+    running(2001, 10, 0);
     update();
     EXPECT_EQ(label(), green(lang(14033)));
     EXPECT_DOUBLE_EQ(labelBg(), Entry::kOneLine);
 }
 
 TEST_F(ActivityEntryTest, TheEntryIsChosenOnceTheHudIsBuilt) {
-    running(2001, 0, 3, 10);
+    running(2001, 3, 10);
     EXPECT_FALSE(entry()->isVisible() && !label().empty());
     enter(SceneConst::SceneType::Normal);
     ASSERT_TRUE(entry()->isVisible());
@@ -179,20 +198,19 @@ TEST_F(ActivityEntryTest, TheEntryIsChosenOnceTheHudIsBuilt) {
 TEST_F(ActivityEntryTest, EveryStateUpdateOnceTheHudIsBuiltChoosesTheEntryAgain) {
     enter(SceneConst::SceneType::Normal);
     EXPECT_FALSE(entry()->isVisible()) << "nothing runs";
-    running(2001, 0, 3, 10);
-    limits().dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{2001},
-                           std::vector<int64_t>{});
+    // As the limited controller announces each state list.
+    running(2001, 3, 10);
+    t.bus().dispatchEvent(Event::UDDATE_ACTIVITY_STATE);
     ASSERT_TRUE(entry()->isVisible());
     EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
-    limits().setStateById(2001, State::Over);
-    limits().dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{},
-                           std::vector<int64_t>{2001});
+    running(2001, 3, 10, Sub::None, 0, State::Over);
+    t.bus().dispatchEvent(Event::UDDATE_ACTIVITY_STATE);
     EXPECT_FALSE(entry()->isVisible());
 }
 
 TEST_F(ActivityEntryTest, TheFactionWarsSecondStageShowsItsTextInsteadOfCounts) {
-    running(L::CampWar, 5, 1, 3);
-    running(2001, 1);
+    running(L::CampWar, 1, 3);
+    running(2001);
     t.module<CampWarManager>().setState(CampWarConst::State::Step_2);
     EXPECT_EQ(label(), lang(20091)) << "the stage change updates the entry";
     tapEntry();
@@ -202,29 +220,32 @@ TEST_F(ActivityEntryTest, TheFactionWarsSecondStageShowsItsTextInsteadOfCounts) 
 }
 
 TEST_F(ActivityEntryTest, TheContestRowsAndEntryFollowTheSubState) {
-    running(L::OneVsN, 9);
-    limits().getVoById(L::OneVsN).subState = Sub::SignUp;
+    running(L::OneVsN, 0, 0, Sub::SignUp);
     update();
     ASSERT_TRUE(entry()->isVisible());
     EXPECT_EQ(label(), green(lang(10356)));
     // Signed up while sign-up still runs: no entry.
-    limits().getVoById(L::OneVsN).isSignUp = true;
+    running(L::OneVsN, 0, 0, Sub::SignUp, 1);
     update();
     EXPECT_FALSE(entry()->isVisible());
     // In the list the sign-up stage is gold and the fight green.
-    running(2001, 1);
+    running(2001);
     update();
     tapEntry();
     EXPECT_EQ(rowText(0, "lblState"), HtmlUtil::color(lang(10356), Entry::kGold));
     t.tap(5, 700);
-    limits().getVoById(L::OneVsN).subState = Sub::Fight;
+    running(L::OneVsN, 0, 0, Sub::Fight);
     tapEntry();
     EXPECT_EQ(rowText(0, "lblState"), green(lang(10358)));
 }
 
 TEST_F(ActivityEntryTest, APreparationCountsDownEverySecond) {
-    limits().addBaseVo(base(2001, 0, 600));
-    limits().setPerpare(2001, kServerNow + 125);
+    // 19:57:55 on the device clock: 2007's preview, two minutes and five seconds before 20:00.
+    t.clock().setLocalOffset(0);
+    t.ctx().gameManager().setServerTime(kServerNow - kServerNow % 86400 + 19 * 3600 + 57 * 60 + 55);
+    limits().parseToDayOpenActivity({2007});
+    limits().calPerpareId();
+    ASSERT_EQ(limits().getPerpareId(), 2007);
     update();
     ASSERT_TRUE(entry()->isVisible());
     EXPECT_EQ(label(), green("02:05") + lang(70258));

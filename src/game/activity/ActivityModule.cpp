@@ -11,6 +11,9 @@
 #include "game/activity/model/TodayMoneyManager.h"
 #include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/activity/view/ActivityNotifiView.h"
+#include "game/activity/view/ActivityOddTimeNotifiView.h"
+#include "game/activity/view/DailyMainView.h"
 
 void registerActivity(FeatureRegistry& r) {
     r.protocol("ActivityProtocol");
@@ -23,6 +26,11 @@ void registerActivity(FeatureRegistry& r) {
     r.model<TavrinManager>();
     r.controller<ActivityController>();
     r.controller<LimitActivityController>();
+    r.view<ActivityNotifiView>(
+        UIRow::of("game/activity/view/ActivityNotifiView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+    r.view<ActivityOddTimeNotifiView>(
+        UIRow::of("game/activity/view/ActivityOddTimeNotifiView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
+    r.view<DailyMainView>(UIRow::of("game/activity/view/DailyMainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();
     r.model<MoonCardManager>();

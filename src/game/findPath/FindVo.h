@@ -6,7 +6,7 @@
 
 namespace FindConst {
 // What a travel goes to.
-enum class FIND_TYPE { Find_Point = 1 };
+enum class FIND_TYPE { Find_Point = 1, Find_Transfer = 2 };
 } // namespace FindConst
 
 // A travel request of the path finder.
@@ -14,12 +14,16 @@ struct FindVo {
     FindConst::FIND_TYPE type = FindConst::FIND_TYPE::Find_Point;
     engine::Vector3 targetPos;
     int64_t sceneTid = 0;
+    // The element gone to (a teleport point's layout id).
+    int64_t thingId = 0;
     // Arrival is within this planar distance of the point, world units.
     double range = 0;
     bool isSprintMove = false;
     bool useTransfer = true;
     bool needMoveNearTransfer = false;
     bool isMeetFight = false;
+    // Tell the player when the travel cannot start.
+    bool needAlert = true;
     bool needRideHorse = false;
     // Called once on arrival; its listener is bound in.
     OwnerCallBack callBack;

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/framework/Model.h"
+#include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/vo/DynamicMonsterPointVo.h"
@@ -102,6 +104,20 @@ public:
         return it == mSceneConfigData.end() ? nullptr : &it->second;
     }
 
+    // A teleport point's place in a scene's layout.
+    struct TransferLayoutBaseVo {
+        int64_t id = 0;
+        engine::Vector3 pos;
+    };
+    void addTransferLayout(int64_t sceneTid, TransferLayoutBaseVo layout) {
+        mTransferLayouts[{sceneTid, layout.id}] = layout;
+    }
+    // Null for a point the scene's layout does not hold.
+    const TransferLayoutBaseVo* getTransferLayoutBaseVo(int64_t sceneTid, int64_t pointId) const {
+        auto it = mTransferLayouts.find({sceneTid, pointId});
+        return it == mTransferLayouts.end() ? nullptr : &it->second;
+    }
+
     const MonsterBaseVo* getMonsterBaseDataByTid(int64_t tid) const;
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
 
@@ -133,6 +149,7 @@ private:
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int64_t, SceneConfigData> mSceneConfigData;
+    std::map<std::pair<int64_t, int64_t>, TransferLayoutBaseVo> mTransferLayouts;
     std::map<int, bool> mGlobalVisible;
     std::map<int, bool> mRoleVisible;
     bool mAllThingVisible = true;

@@ -8,11 +8,13 @@
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/ThingInteractiveManager.h"
+#include "game/scene/TransferManager.h"
 
 void registerScene(FeatureRegistry& r) {
     r.model<SceneManager>();
     r.model<SceneTypeManager>();
     r.model<ThingInteractiveManager>();
+    r.model<TransferManager>();
     r.publish(std::make_unique<PathFinder>(r.ctx()));
     CameraController& camera = r.publish(std::make_unique<CameraController>());
     CoreHooks& hooks = r.hooks();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/global/ConfigManager.h"
+#include "core/utils/LogUtil.h"
 #include "pt.pb.h"
 
 CalendarManager::CalendarManager(AppContext& ctx) : Model(ctx) {
@@ -14,6 +15,7 @@ CalendarManager::CalendarManager(AppContext& ctx) : Model(ctx) {
         mBaseList.emplace_back(row.getString("time_str"));
         mCalenderTimeList.push_back(row.getInt("time"));
     }
+    log_info("activity_calendar loaded: ", mBaseList.size(), " slots");
 }
 
 void CalendarManager::parseActivityCalenderMsg(

@@ -1,6 +1,7 @@
 #include "game/activity/model/DailyManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/global/ModulesDefine.h"
 #include "game/activity/model/ActivityConst.h"
@@ -8,42 +9,17 @@
 #include "game/activity/model/TavrinManager.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
-#include "game/moduleOpen/model/ModuleOpenManager.h"
-
-namespace {
-MainUIActivityVo::Data entryOf(const LimitActivityBaseVo& base, const LimitActivityVo* live) {
-    MainUIActivityVo::Data d;
-    d.type = ActivityConst::TabType::LimitActivityTab.type;
-    d.id = base.getId();
-    d.icon = base.getIcon();
-    if (live) {
-        d.subState = live->getSubState();
-        d.curCount = live->getCurCount();
-        d.maxCount = live->getMaxCount();
-    }
-    return d;
-}
-} // namespace
 
 std::vector<DailyManager::Ptr> DailyManager::getEnterIconList() const {
     auto& m = ctx().modules();
     auto& limits = m.get<LimitActivityManager>();
-    const auto& unlock = m.get<ModuleOpenManager>();
     std::vector<Ptr> list;
-    const std::vector<int64_t> running = limits.getRunningIds();
-    for (int64_t id : running) {
-        const LimitActivityBaseVo* base = limits.getBaseVoById(id);
-        if (!base || !base->getShowIcon() ||
-            (base->getFunctionId() != 0 && !unlock.getIsModuleOpenByTid(base->getFunctionId()))) {
-            continue;
-        }
-        list.push_back(std::make_shared<MainUIActivityVo>(entryOf(*base, &limits.getVoById(id))));
+    // Copies: the HUD keeps its list while the server's next packets replace the records.
+    for (const LimitVo* vo : limits.getOpenIngVoList()) {
+        list.push_back(std::make_shared<LimitVo>(vo->clone()));
     }
-    const int64_t prepare = limits.getPerpareId();
-    if (prepare != 0 && std::find(running.begin(), running.end(), prepare) == running.end()) {
-        if (const LimitActivityBaseVo* base = limits.getBaseVoById(prepare)) {
-            list.push_back(std::make_shared<MainUIActivityVo>(entryOf(*base, nullptr)));
-        }
+    for (const LimitBaseVo* base : limits.getPerpareList()) {
+        list.push_back(std::make_shared<LimitBaseVo>(base->getId(), base->row()));
     }
     for (const auto& tavrin : m.get<TavrinManager>().getCanDoTavrniList()) {
         list.push_back(tavrin);

@@ -28,9 +28,8 @@ public:
     const std::map<int64_t, bool>& getRedPointData() const { return mRedPointDic; }
 
     using Ptr = std::shared_ptr<const MainUIActivityVo>;
-    // The running limited activities whose function is unlocked and whose configuration asks
-    // for an icon, heaviest first; then the one in preparation unless it runs; then the
-    // random encounters that can still be done.
+    // The running limited activities that show an icon, heaviest first; then the one in its
+    // preview unless it runs; then the random encounters that can still be done.
     std::vector<Ptr> getEnterIconList() const;
 
 private:

@@ -22,91 +22,25 @@ LimitActivityManager::LimitActivityManager(AppContext& ctx) : Model(ctx) {
             mBaseDic[*id] = std::make_unique<LimitBaseVo>(*id, row);
         }
     });
+    log_info("timelimit_activity_base loaded: ", mBaseDic.size(), " activities");
 }
 
 ActivityConst::LimitActivityState LimitActivityManager::getStateById(int64_t id) const {
     // An id without a configuration row never runs.
-    if (mBaseDic.count(id) == 0 && mBaseVos.count(id) == 0 && mStates.count(id) == 0) {
+    if (mBaseDic.count(id) == 0 && mStates.count(id) == 0) {
         return State::NotOpen;
     }
     if (auto live = mLimitVoDic.find(id); live != mLimitVoDic.end()) {
         return isFunctionOpen(live->second->getFunctionId()) ? State(live->second->getState()) : State::NotOpen;
     }
-    if (auto f = mFunctionIds.find(id); f != mFunctionIds.end()) {
-        const auto* open = ctx().modules().find<ModuleOpenManager>();
-        if (!open || !open->getIsModuleOpenByTid(f->second)) {
-            return ActivityConst::LimitActivityState::NotOpen;
-        }
+    const auto f = mFunctionIds.find(id);
+    const LimitBaseVo* base = getBaseVoById(id);
+    const int64_t functionId = f != mFunctionIds.end() ? f->second : base ? base->getFunctionId() : 0;
+    if (!isFunctionOpen(functionId)) {
+        return State::NotOpen;
     }
     auto it = mStates.find(id);
-    return it == mStates.end() ? ActivityConst::LimitActivityState::NotStar : it->second;
-}
-
-void LimitActivityManager::addBaseVo(LimitActivityBaseVo::Data data) {
-    const int64_t id = data.id;
-    if (data.functionId != 0) {
-        mFunctionIds[id] = data.functionId;
-    }
-    mBaseVos[id] = std::make_unique<LimitActivityBaseVo>(std::move(data));
-}
-
-const LimitActivityBaseVo* LimitActivityManager::getBaseVoById(int64_t id) const {
-    auto it = mBaseVos.find(id);
-    return it == mBaseVos.end() ? nullptr : it->second.get();
-}
-
-LimitActivityVo& LimitActivityManager::getVoById(int64_t id) const {
-    auto [it, made] = mVos.try_emplace(id);
-    if (made) {
-        it->second.id = id;
-    }
-    return it->second;
-}
-
-std::vector<int64_t> LimitActivityManager::getRunningIds() const {
-    std::vector<const LimitActivityBaseVo*> running;
-    for (const auto& [id, base] : mBaseVos) {
-        if (getStateById(id) == ActivityConst::LimitActivityState::Star) {
-            running.push_back(base.get());
-        }
-    }
-    std::stable_sort(running.begin(), running.end(),
-                     [](const auto* a, const auto* b) { return a->getWeight() > b->getWeight(); });
-    std::vector<int64_t> ids;
-    for (const auto* base : running) {
-        ids.push_back(base->getId());
-    }
-    return ids;
-}
-
-int64_t LimitActivityManager::getCurActivityId() const {
-    const std::vector<int64_t> running = getRunningIds();
-    if (running.empty()) {
-        return 0;
-    }
-    namespace L = ActivityConst::LimitActivityId;
-    if ((running[0] == L::OneVsN || running[0] == L::ThreeVsThree) && running.size() > 1) {
-        return running[1];
-    }
-    return running[0];
-}
-
-void LimitActivityManager::setPerpare(int64_t id, int64_t endTime) {
-    mPerpareId = id;
-    mPerpareEndTime = id == 0 ? 0 : endTime;
-}
-
-int64_t LimitActivityManager::getPrepareEndTime() {
-    if (mPerpareId == 0) {
-        return 0;
-    }
-    const int64_t left = mPerpareEndTime - ctx().gameManager().getClientTime();
-    if (left <= 0) {
-        mPerpareId = 0;
-        mPerpareEndTime = 0;
-        return 0;
-    }
-    return left;
+    return it == mStates.end() ? State::NotStar : it->second;
 }
 
 bool LimitActivityManager::isFunctionOpen(int64_t functionId) const {
@@ -127,16 +61,16 @@ bool LimitActivityManager::knows(int64_t id) {
     return false;
 }
 
-const LimitBaseVo* LimitActivityManager::getLimitBaseVoById(int64_t id) const {
+const LimitBaseVo* LimitActivityManager::getBaseVoById(int64_t id) const {
     auto it = mBaseDic.find(id);
     return it == mBaseDic.end() ? nullptr : it->second.get();
 }
 
-LimitVo* LimitActivityManager::getLimitVoById(int64_t id) {
+LimitVo* LimitActivityManager::getVoById(int64_t id) {
     if (auto it = mLimitVoDic.find(id); it != mLimitVoDic.end()) {
         return it->second.get();
     }
-    const LimitBaseVo* base = getLimitBaseVoById(id);
+    const LimitBaseVo* base = getBaseVoById(id);
     if (!base) {
         return nullptr;
     }
@@ -145,13 +79,14 @@ LimitVo* LimitActivityManager::getLimitVoById(int64_t id) {
 
 void LimitActivityManager::parseToDayOpenActivity(const std::vector<int64_t>& idList) {
     mOpenIdList.clear();
+    mOpenIngVoList.clear();
     mLimitVoDic.clear();
     mNextActivityId = 0;
     for (int64_t id : idList) {
         // An id without a row would be a record without data: it is left out of every list.
         if (knows(id)) {
             mOpenIdList.push_back(id);
-            getLimitVoById(id);
+            getVoById(id);
         }
     }
     classifyIdList();
@@ -160,6 +95,7 @@ void LimitActivityManager::parseToDayOpenActivity(const std::vector<int64_t>& id
 
 void LimitActivityManager::parseOpenState(const google::protobuf::RepeatedPtrField<pt::pt_activity_state>& stateList) {
     if (stateList.empty()) {
+        mOpenIngVoList.clear();
         mLimitVoDic.clear();
         mFinishTimeDic.clear();
     }
@@ -176,7 +112,7 @@ void LimitActivityManager::parseOpenState(const google::protobuf::RepeatedPtrFie
         if (!hasLimitVo(id) && std::find(mOpenIdList.begin(), mOpenIdList.end(), id) == mOpenIdList.end()) {
             mOpenIdList.push_back(id);
         }
-        LimitVo& vo = *getLimitVoById(id);
+        LimitVo& vo = *getVoById(id);
         const int64_t lastSub = vo.getSubState();
         vo.parseActivityState(e);
         vo.setLastSubState(lastSub);
@@ -191,6 +127,7 @@ void LimitActivityManager::parseOpenState(const google::protobuf::RepeatedPtrFie
         }
     }
     classifyIdList();
+    calCurActivityId();
     calNextActivityId();
     calRedPoint();
     dispatchEvent(LocalEvent::UPDATE_ACTIVE_STATE, started, others);
@@ -204,7 +141,7 @@ void LimitActivityManager::classifyIdList() {
     mCmpList.clear();
     mNotOpenList.clear();
     for (int64_t id : mOpenIdList) {
-        const LimitVo& vo = *getLimitVoById(id);
+        const LimitVo& vo = *getVoById(id);
         if (!isFunctionOpen(vo.getFunctionId())) {
             mNotOpenList.push_back(id);
         } else if (State(vo.getState()) == State::Over) {
@@ -213,10 +150,125 @@ void LimitActivityManager::classifyIdList() {
             mNotCmpList.push_back(id);
         }
     }
+    sortNotCompleted();
+    dispatchEvent(LocalEvent::SORT_ID_CHANGE);
+}
+
+void LimitActivityManager::sortNotCompleted() {
     std::stable_sort(mNotCmpList.begin(), mNotCmpList.end(), [&](int64_t a, int64_t b) {
         return mBaseDic.at(a)->getStarTime() < mBaseDic.at(b)->getStarTime();
     });
+}
+
+void LimitActivityManager::sortIdList() {
+    mNotCmpList.clear();
+    mCmpList.clear();
+    mNotOpenList.clear();
+    for (int64_t id : mOpenIdList) {
+        auto it = mLimitVoDic.find(id);
+        const LimitVo* vo = it == mLimitVoDic.end() ? nullptr : it->second.get();
+        const int64_t functionId = vo ? vo->getFunctionId() : mBaseDic.at(id)->getFunctionId();
+        if (!isFunctionOpen(functionId)) {
+            mNotOpenList.push_back(id);
+        } else if (vo && State(vo->getState()) == State::Over) {
+            mCmpList.push_back(id);
+        } else {
+            mNotCmpList.push_back(id);
+        }
+    }
+    sortNotCompleted();
     dispatchEvent(LocalEvent::SORT_ID_CHANGE);
+}
+
+void LimitActivityManager::calCurActivityId() {
+    mOpenIngVoList.clear();
+    for (int64_t id : mNotCmpList) {
+        auto it = mLimitVoDic.find(id);
+        if (it != mLimitVoDic.end() && it->second->getIsShowIcon() && State(it->second->getState()) == State::Star) {
+            mOpenIngVoList.push_back(it->second.get());
+        }
+    }
+    std::stable_sort(mOpenIngVoList.begin(), mOpenIngVoList.end(),
+                     [](const LimitVo* a, const LimitVo* b) { return a->getWidghts() > b->getWidghts(); });
+    mCurActivityId = mOpenIngVoList.empty() ? 0 : mOpenIngVoList.front()->getId();
+    namespace L = ActivityConst::LimitActivityId;
+    // A contest gives way to another running activity; it stays in the running list.
+    if ((mCurActivityId == L::OneVsN || mCurActivityId == L::ThreeVsThree) && mOpenIngVoList.size() > 1) {
+        mCurActivityId = mOpenIngVoList[1]->getId();
+    }
+}
+
+void LimitActivityManager::calPerpareId() {
+    const int64_t id = mNextActivityId;
+    if (id == 0 || mPerpareId != 0) {
+        return;
+    }
+    const LimitBaseVo* base = getBaseVoById(id);
+    if (!base || base->getPreViewTime() == 0 || !isFunctionOpen(base->getFunctionId())) {
+        return;
+    }
+    const int64_t now = ctx().gameManager().getClientTime();
+    const auto clock = [](int64_t t) { return TimeUtil::timeConversion(t, TimeUtil::Zone::Device); };
+    // Only during the one minute that lies `preview_time` before the opening.
+    const int64_t t = now + base->getPreViewTime() * 60;
+    const auto at = clock(t);
+    if (at.hour == base->getOpenHour() && at.minute == base->getOpenMin()) {
+        mPerpareId = id;
+        mPerpareEndTime = t - at.second;
+    }
+    const auto cur = clock(now);
+    if (cur.hour == base->getSecPreHour() && cur.minute >= base->getSecPreMin() &&
+        cur.minute < base->getSecPreMin() + base->getSecLastTime()) {
+        namespace L = ActivityConst::LimitActivityId;
+        const bool contest = id == L::OneVsN || id == L::ThreeVsThree;
+        if (!contest || getIsSignUpedState(id)) {
+            const int64_t end = now + base->getSecLastTime() * 60;
+            mPerpareId = id;
+            mPerpareEndTime = end - clock(end).second;
+        }
+    }
+}
+
+int64_t LimitActivityManager::getPrepareEndTime() {
+    if (mPerpareId == 0) {
+        return 0;
+    }
+    const int64_t left = mPerpareEndTime - ctx().gameManager().getClientTime();
+    if (left <= 0) {
+        mPerpareId = 0;
+        mPerpareEndTime = 0;
+        return 0;
+    }
+    return left;
+}
+
+std::vector<const LimitBaseVo*> LimitActivityManager::getPerpareList() const {
+    const bool running = std::any_of(mOpenIngVoList.begin(), mOpenIngVoList.end(),
+                                     [&](const LimitVo* vo) { return vo->getId() == mPerpareId; });
+    const LimitBaseVo* base = getBaseVoById(mPerpareId);
+    if (running || !base) {
+        return {};
+    }
+    return {base};
+}
+
+LimitVo LimitActivityManager::getFullStateById(int64_t id) const {
+    const LimitBaseVo* base = getBaseVoById(id);
+    LimitVo fresh;
+    if (base && !isFunctionOpen(base->getFunctionId())) {
+        fresh.setState(int64_t(State::NotOpen));
+        return fresh;
+    }
+    if (auto it = mLimitVoDic.find(id); it != mLimitVoDic.end()) {
+        return it->second->clone();
+    }
+    fresh.setState(int64_t(State::NotStar));
+    return fresh;
+}
+
+bool LimitActivityManager::isShowEnterIcon(int64_t id) const {
+    auto it = mLimitVoDic.find(id);
+    return it != mLimitVoDic.end() && it->second->getIsShowIcon() && State(it->second->getState()) == State::Star;
 }
 
 void LimitActivityManager::calNextActivityId() {
@@ -235,6 +287,7 @@ void LimitActivityManager::calNextActivityId() {
 }
 
 void LimitActivityManager::resetData() {
+    mOpenIngVoList.clear();
     mLimitVoDic.clear();
     dispatchEvent(LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{}, std::vector<int64_t>{});
     mNotCmpList.clear();
@@ -260,7 +313,7 @@ bool LimitActivityManager::getIsSignUpedState(int64_t id) const {
 void LimitActivityManager::calRedPoint() {
     size_t count = 0;
     for (const auto& [id, state] : mStateList) {
-        const LimitBaseVo* base = getLimitBaseVoById(id);
+        const LimitBaseVo* base = getBaseVoById(id);
         if (state == State::Star && base && isFunctionOpen(base->getFunctionId()) && !getIsSignUpedState(id)) {
             ++count;
         }

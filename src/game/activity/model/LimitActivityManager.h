@@ -10,8 +10,6 @@
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/activity/model/ActivityConst.h"
-#include "game/activity/model/vo/LimitActivityBaseVo.h"
-#include "game/activity/model/vo/LimitActivityVo.h"
 #include "game/activity/model/vo/LimitBaseVo.h"
 #include "game/activity/model/vo/LimitVo.h"
 
@@ -23,8 +21,8 @@ template <class T>
 class RepeatedPtrField;
 }
 
-// The limited-time activities of the day, as far as other features ask about them: the state
-// of an activity and the event that tells a new set of states.
+// The limited-time activities of the day: their rows, today's list split for the limited tab,
+// the live records with their end times, and the current, next and preview activity.
 class LimitActivityManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "LimitActivityManager";
@@ -46,58 +44,62 @@ public:
     void parseOpenState(const google::protobuf::RepeatedPtrField<pt::pt_activity_state>& stateList);
     // Drops the live records and the split lists; today's list and the ids stay.
     void resetData();
+    // The split again after an unlock change, over the records there are.
+    void sortIdList();
     // Walks the not-completed list for the first activity that opens now or later today.
     void calNextActivityId();
     int64_t getNextActivityId() const { return mNextActivityId; }
+    // The running list (running, icon shown, heaviest first) and the current activity from it.
+    void calCurActivityId();
+    int64_t getCurActivityId() const { return mCurActivityId; }
+    const std::vector<LimitVo*>& getOpenIngVoList() const { return mOpenIngVoList; }
+    // Once a second while no preview is set: the next activity enters its preview in the one
+    // minute `preview_time` before its opening, or in its second countdown window.
+    void calPerpareId();
+    int64_t getPerpareId() const { return mPerpareId; }
+    // Seconds until the preview ends; once it has passed the preview is dropped and the answer
+    // is 0.
+    int64_t getPrepareEndTime();
+    // The preview activity's row, unless it runs; empty without a preview.
+    std::vector<const LimitBaseVo*> getPerpareList() const;
     // Not completed (by start time), completed, locked.
     struct OpenIdLists {
         std::vector<int64_t> notCompleted, completed, locked;
     };
     OpenIdLists getOpenIdList() const { return {mNotCmpList, mCmpList, mNotOpenList}; }
     const std::vector<int64_t>& getToDayIdList() const { return mOpenIdList; }
-    const LimitBaseVo* getLimitBaseVoById(int64_t id) const;
+    const LimitBaseVo* getBaseVoById(int64_t id) const;
     // The live record; made from its row when missing; null for an id without a row.
-    LimitVo* getLimitVoById(int64_t id);
+    LimitVo* getVoById(int64_t id);
+    const std::map<int64_t, std::unique_ptr<LimitVo>>& getStateDic() const { return mLimitVoDic; }
     bool hasLimitVo(int64_t id) const { return mLimitVoDic.count(id) != 0; }
+    // The stored record; an unstored one reading `NotOpen` while the function is locked, or
+    // `NotStar` when nothing is stored.
+    LimitVo getFullStateById(int64_t id) const;
     // Only the 1vN and 3v3 contests: running, in sign-up, and the player signed up.
     bool getIsSignUpedState(int64_t id) const;
+    // Its row asks for an entry icon and it runs.
+    bool isShowEnterIcon(int64_t id) const;
     // The limited tab's red point: a running, unlocked activity of the last state list that
     // the player may still join.
     void calRedPoint();
     // The end time from the state entries, or now.
     int64_t getActivityFinishTime(int64_t id) const;
+    bool isFunctionOpen(int64_t functionId) const;
 
     // `NotStar` for an activity no state has named; `NotOpen` while the activity's feature is
     // locked.
     ActivityConst::LimitActivityState getStateById(int64_t id) const;
-    // The function id of the feature an activity belongs to, as the activity rows give it.
+    // For the features that only ask whether an activity runs, before any record exists: the
+    // state and the gating function id an activity reads while it has no live record.
     void setActivityFunctionId(int64_t id, int64_t functionId) { mFunctionIds[id] = functionId; }
-    // The state the server's list gives an activity; the list's own handling comes with the
-    // activity controller.
     void setStateById(int64_t id, ActivityConst::LimitActivityState state) { mStates[id] = state; }
 
-    // The configuration rows, handed in by whoever reads them; null for an unknown id.
-    void addBaseVo(LimitActivityBaseVo::Data data);
-    const LimitActivityBaseVo* getBaseVoById(int64_t id) const;
-    // The live record, made on first use.
-    LimitActivityVo& getVoById(int64_t id) const;
-    // The running activities by weight, highest first.
-    std::vector<int64_t> getRunningIds() const;
-    // The running activity to show: the heaviest, or the second when the heaviest is a
-    // contest (one-versus-many, 3v3) and a second runs; 0 when none runs.
-    int64_t getCurActivityId() const;
-    // The activity in preparation until the server time `endTime` (epoch seconds); 0: none.
-    void setPerpare(int64_t id, int64_t endTime);
-    int64_t getPerpareId() const { return mPerpareId; }
-    // Seconds until the preparation ends; once it has passed the preparation is dropped and
-    // the answer is 0.
-    int64_t getPrepareEndTime();
-
 private:
-    bool isFunctionOpen(int64_t functionId) const;
     // An id without a configuration row gets no record; it is told once.
     bool knows(int64_t id);
     void classifyIdList();
+    void sortNotCompleted();
 
     std::map<int64_t, std::unique_ptr<LimitBaseVo>> mBaseDic;
     std::vector<int64_t> mOpenIdList;
@@ -105,12 +107,12 @@ private:
     std::vector<int64_t> mNotCmpList, mCmpList, mNotOpenList;
     std::map<int64_t, int64_t> mFinishTimeDic;
     std::vector<std::pair<int64_t, ActivityConst::LimitActivityState>> mStateList;
+    std::vector<LimitVo*> mOpenIngVoList;
+    int64_t mCurActivityId = 0;
     int64_t mNextActivityId = 0;
-    std::set<int64_t> mToldMissing;
-    std::map<int64_t, std::unique_ptr<LimitActivityBaseVo>> mBaseVos;
-    mutable std::map<int64_t, LimitActivityVo> mVos;
     int64_t mPerpareId = 0;
     int64_t mPerpareEndTime = 0;
+    std::set<int64_t> mToldMissing;
     std::map<int64_t, ActivityConst::LimitActivityState> mStates;
     std::map<int64_t, int64_t> mFunctionIds;
 };

@@ -6,9 +6,20 @@
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
+namespace OneVsManyConst {
+// The player's part in the contest's fight.
+enum class BattleStatus : int {
+    None = 0,
+    Challenger = 1, // the one who faces the many
+    Challenged = 2,
+};
+} // namespace OneVsManyConst
+
 // The model of the one-versus-many event: the event's private box event, which the event's
-// windows send and its podium hears, and the overlord's hit-point steps: the awards that
-// drop as the overlord's hit points fall past the thresholds of `hp_award`.
+// windows send and its podium hears; the overlord's hit-point steps (the awards that drop as
+// the overlord's hit points fall past the thresholds of `hp_award`); the fight stage's start,
+// the player's part in the fight and whether the battle scene may be entered (the contest
+// sets them).
 class OneVsManyManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "OneVsManyManager";
@@ -17,6 +28,8 @@ public:
         static constexpr int OPEN_CLOSE_BOX = 1;
         // The steps dropped changed; the awards that flew out, if any.
         static constexpr EventName<std::vector<int64_t>> HP_STEP_AWARD_STATE_CHANGE{"HP_STEP_AWARD_STATE_CHANGE"};
+        // The server announced the fight stage.
+        static constexpr EventName<> ENTER_BATTLE{"ENTER_BATTLE"};
     };
     // One step's row: its threshold in per cent of the overlord's maximum, and its award.
     struct HpStepAward {
@@ -35,8 +48,18 @@ public:
         mDropNum = dropped;
         dispatchEvent(LocalEvent::HP_STEP_AWARD_STATE_CHANGE, flown);
     }
-    void reset() override { mDropNum = 0; }
+    OneVsManyConst::BattleStatus get1VNBattleStatus() const { return mBattleStatus; }
+    void set1VNBattleStatus(OneVsManyConst::BattleStatus status) { mBattleStatus = status; }
+    bool getCanEnterBattleScene() const { return mCanEnterBattleScene; }
+    void setCanEnterBattleScene(bool can) { mCanEnterBattleScene = can; }
+    void reset() override {
+        mDropNum = 0;
+        mBattleStatus = OneVsManyConst::BattleStatus::None;
+        mCanEnterBattleScene = false;
+    }
 
 private:
     int64_t mDropNum = 0;
+    OneVsManyConst::BattleStatus mBattleStatus = OneVsManyConst::BattleStatus::None;
+    bool mCanEnterBattleScene = false;
 };

@@ -16,6 +16,14 @@ public:
     explicit LimitVo(const LimitBaseVo& base) : LimitVo() { setBaseData(base); }
 
     void setBaseData(const LimitBaseVo& base) { LimitBaseVo::setBaseData(base); }
+    // Another record with the same row and the same live state.
+    LimitVo clone() const {
+        LimitVo c;
+        c.setBaseData(*this);
+        c.mInfo1 = mInfo1;
+        c.mLastSubState = mLastSubState;
+        return c;
+    }
     // Applies one state entry; the open time becomes the configured start.
     void parseActivityState(const pt::pt_activity_state& entry);
     void setInfo(int64_t info) { mInfo1 = info; }

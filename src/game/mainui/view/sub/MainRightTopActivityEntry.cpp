@@ -189,7 +189,7 @@ void MainRightTopActivityEntry::setConActivityVisible(bool visible) {
 }
 
 void MainRightTopActivityEntry::setEnterIconInfo(int64_t id) {
-    if (const LimitActivityBaseVo* base = app().modules().get<LimitActivityManager>().getBaseVoById(id)) {
+    if (const LimitBaseVo* base = app().modules().get<LimitActivityManager>().getBaseVoById(id)) {
         setImages(mConActivity, false, base->getIcon());
     }
 }
@@ -208,11 +208,11 @@ void MainRightTopActivityEntry::showEnterIcon(int64_t id) {
             setConActivityVisible(false);
             return;
         }
-        const LimitActivityVo& vo = m.get<LimitActivityManager>().getVoById(id);
+        const LimitVo& vo = *m.get<LimitActivityManager>().getVoById(id);
         setLabel(green(ActivityConst::getSubStateStr(vo.getSubState()).value_or("")), kOneLine);
         return;
     }
-    const LimitActivityVo& vo = m.get<LimitActivityManager>().getVoById(id);
+    const LimitVo& vo = *m.get<LimitActivityManager>().getVoById(id);
     if (vo.getMaxCount() > 0) {
         setLabel(countLabel(vo.getCurCount(), vo.getMaxCount(), id == L::CampWar && campWarSecondStage()), kTwoLines);
     } else {
