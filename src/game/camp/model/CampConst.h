@@ -48,4 +48,9 @@ inline constexpr std::string_view Big = "3";
 inline constexpr std::string_view Sobig = "4";
 } // namespace RedPocketType
 
+// The keys of the faction's red-point flags, as far as they are read so far.
+enum class FlagKey : int {
+    TaskAccept = 4, // a faction task can be accepted
+};
+
 } // namespace CampConst

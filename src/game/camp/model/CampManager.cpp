@@ -16,3 +16,17 @@ void CampManager::setCampInfo(int64_t level) {
 }
 
 bool CampManager::isJoinCamp() const { return ctx().modules().get<RoleManager>().getRoleBaseVo().getCampId() > 0; }
+
+bool CampManager::getFlagValue(CampConst::FlagKey key) const {
+    auto it = mFlags.find(key);
+    return it != mFlags.end() && it->second;
+}
+
+void CampManager::setFlagValue(CampConst::FlagKey key, bool value) {
+    auto it = mFlags.find(key);
+    if (it != mFlags.end() && it->second == value) {
+        return;
+    }
+    mFlags[key] = value;
+    dispatchEvent(LocalEvent::FLAG_VALUE_CHANGE, std::optional<CampConst::FlagKey>(key));
+}

@@ -7,6 +7,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/camp/model/CampConst.h"
 
 // The faction data, as far as it is read so far: the full names of the factions, handed in
 // from the faction introduction rows by whoever reads them; the own faction's level, handed
@@ -20,6 +21,8 @@ public:
         static constexpr EventName<> CAMP_INFO_UPDATE{"CAMP_INFO_UPDATE"};
         // The faction activity window selects that tab.
         static constexpr EventName<int64_t> UPDATE_DEFAULT_ACTIVITY{"UPDATE_DEFAULT_ACTIVITY"};
+        // A red-point flag changed: its key.
+        static constexpr EventName<std::optional<CampConst::FlagKey>> FLAG_VALUE_CHANGE{"FLAG_VALUE_CHANGE"};
     };
     explicit CampManager(AppContext& ctx) : Model(ctx) {}
 
@@ -46,7 +49,13 @@ public:
     // The own faction's when no id is given; "" for an id without a record.
     std::string getCampName(std::optional<int64_t> campId = std::nullopt) const;
 
+    // The red-point flag under the key, false when never set.
+    bool getFlagValue(CampConst::FlagKey key) const;
+    // Sends FLAG_VALUE_CHANGE with the key when the flag is new or changed.
+    void setFlagValue(CampConst::FlagKey key, bool value);
+
 private:
+    std::map<CampConst::FlagKey, bool> mFlags;
     std::map<int64_t, std::string> mNames;
     bool mWasInitData = false;
     int64_t mCampLevel = 0;
