@@ -192,36 +192,39 @@ TEST_F(DailyDo, AnUpdateKeepsTheClaimsAndBeforeAnyInformationUsesTierZero) {
     // 7 needs 160: the update recomputed the flag against tier 1, claims unchanged.
     EXPECT_FALSE(daily().getIsHasScoreAward());
     EXPECT_EQ(daily().getAwardList().second, (std::vector<int64_t>{6}));
-    update({Id::ForcesTask, 3, 0}, 155);
+    // The update carries its own limited score (none here).
+    update({Id::ForcesTask, 3, 0}, 160);
     EXPECT_TRUE(daily().getIsHasScoreAward());
+    EXPECT_EQ(daily().getLimitScore(), 0);
 }
 
 TEST_F(DailyDo, OpenedActivitiesGroupByEqualityWhileTheStateTestsTheCount) {
     for (int64_t fn : {Id::AsynOneVsOne, Id::Treasure, Id::ForcesMine, Id::ForcesTask, Id::BlessingTab}) {
         unlock(fn);
     }
-    // The arena counts 5: with 6 it is unfinished in the list but finished by its state.
-    info({{Id::AsynOneVsOne, 6, 0}, {Id::Treasure, 2, 0}, {Id::ForcesTask, 5, 0}, {Id::BlessingTab, 1, 0}}, {}, 0);
-    std::vector<int64_t> order;
-    for (const DailyDoBaseVo* vo : daily().getOpenedActivityList()) {
-        order.push_back(vo->getFunctionId());
-    }
-    // Treasure, faction task and blessing are unlimited: never finished. Mine loot and the
-    // other activities are locked; must-do entries never show.
-    EXPECT_EQ(order, (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesMine, Id::ForcesTask,
-                                           Id::BlessingTab}));
-    const auto& arena = *daily().getBaseVoByFunctionId(Id::AsynOneVsOne);
-    EXPECT_EQ(daily().getActiveState(arena), ActivityConst::DailyDoStateType::Finish);
-    EXPECT_EQ(daily().getActiveState(*daily().getBaseVoByFunctionId(Id::Treasure)),
+    const auto opened = [&] {
+        std::vector<int64_t> order;
+        for (const DailyDoBaseVo* vo : daily().getOpenedActivityList()) {
+            order.push_back(vo->getFunctionId());
+        }
+        return order;
+    };
+    // The mine counts 999 and is the one limited activity: above its count it stays among the
+    // unfinished while its state says finished. The others are unlimited; mine loot and the
+    // rest are locked; must-do entries never show.
+    info({{Id::ForcesMine, 1000, 0}, {Id::AsynOneVsOne, 5, 0}, {Id::BlessingTab, 1, 0}}, {}, 0);
+    EXPECT_EQ(opened(), (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesMine, Id::ForcesTask,
+                                              Id::BlessingTab}));
+    const auto& mine = *daily().getBaseVoByFunctionId(Id::ForcesMine);
+    EXPECT_EQ(daily().getActiveState(mine), ActivityConst::DailyDoStateType::Finish);
+    EXPECT_EQ(daily().getActiveState(*daily().getBaseVoByFunctionId(Id::AsynOneVsOne)),
               ActivityConst::DailyDoStateType::Ongoing);
 
-    info({{Id::AsynOneVsOne, 5, 0}}, {}, 0);
-    order.clear();
-    for (const DailyDoBaseVo* vo : daily().getOpenedActivityList()) {
-        order.push_back(vo->getFunctionId());
-    }
-    EXPECT_EQ(order, (std::vector<int64_t>{Id::Treasure, Id::ForcesMine, Id::ForcesTask, Id::BlessingTab,
-                                           Id::AsynOneVsOne}));
+    info({{Id::ForcesMine, 999, 0}}, {}, 0);
+    EXPECT_EQ(opened(), (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesTask, Id::BlessingTab,
+                                              Id::ForcesMine}));
+    info({{Id::ForcesMine, 998, 0}}, {}, 0);
+    EXPECT_EQ(daily().getActiveState(mine), ActivityConst::DailyDoStateType::Ongoing);
 }
 
 TEST_F(DailyDo, AClaimIsSentAsAskedAndOnlyTheNextInformationShowsIt) {
@@ -464,6 +467,7 @@ TabRequest request(std::optional<int64_t> tabType, std::optional<int64_t> showTy
 class HubWindow : public BaseViewT101 {
 public:
     GAME_VIEW(HubWindow, BaseViewT101);
+    static constexpr const char* UI_FILENAME = "ui/base/baseViewT101.ui";
     using BaseViewT101::BaseViewT101;
     void active(const ViewArgs& args) override { BaseViewT101::active(args); }
     bool deactive() override { return BaseViewT101::deactive(); }
@@ -476,6 +480,7 @@ public:
 class FakeHubWindow : public BaseViewT101 {
 public:
     GAME_VIEW(FakeHubWindow, BaseViewT101);
+    static constexpr const char* UI_FILENAME = "ui/base/baseViewT101.ui";
     using BaseViewT101::BaseViewT101;
     void active(const ViewArgs& args) override { BaseViewT101::active(args); }
     bool deactive() override { return BaseViewT101::deactive(); }

@@ -43,9 +43,20 @@ DailyDoManager::DailyDoManager(AppContext& ctx) : Model(ctx) {
     ConfigManager::forEachRow(kAwardTable, [&](const ConfigManager::RowKey&, const cfg::View& row) {
         std::vector<DailyDoAwardBaseVo> list;
         const cfg::View reward = row.getTable("reward");
-        for (const cfg::IntEntry& e : reward ? reward.table()->intEntries() : std::span<const cfg::IntEntry>()) {
-            const cfg::View award = reward.getTable(e.key);
-            list.emplace_back(e.key, award.getInt("points"), award.getInt("awardID"), award.getInt("award_num"));
+        // Tier 0's ids 1 to 5 read as a list, the other tiers' as a map.
+        std::vector<int64_t> ids;
+        if (reward && reward.isList()) {
+            for (size_t i = 1; i <= reward.size(); ++i) {
+                ids.push_back(static_cast<int64_t>(i));
+            }
+        } else if (reward) {
+            for (const cfg::IntEntry& e : reward.table()->intEntries()) {
+                ids.push_back(e.key);
+            }
+        }
+        for (int64_t id : ids) {
+            const cfg::View award = reward.getTable(id);
+            list.emplace_back(id, award.getInt("points"), award.getInt("awardID"), award.getInt("award_num"));
         }
         std::sort(list.begin(), list.end(),
                   [](const auto& a, const auto& b) { return a.getIndex() < b.getIndex(); });
