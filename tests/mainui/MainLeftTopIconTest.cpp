@@ -227,6 +227,8 @@ TEST_F(MainLeftTopIconTest, TheRechargeBadgeShowsTheNewGiftText) {
 }
 
 TEST_F(MainLeftTopIconTest, TheFirstRechargeRedPointFollowsTheFlagItsEventCarries) {
+    // The offer's menu red point follows the flag only while the function is on.
+    t.module<ModuleOpenManager>().setModuleOpen(Fn::FirstRecharge, true);
     open();
     auto& first = t.module<FirstRechargeManager>();
     first.setIsHasCanGet(true);
