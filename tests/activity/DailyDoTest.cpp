@@ -31,6 +31,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
+#include "game/activity/view/BeStrongTab.h"
 #include "game/activity/view/IDailyDoTab.h"
 #include "game/base/view/BaseViewT101.h"
 #include "game/base/view/ITabPage.h"
@@ -477,20 +478,7 @@ public:
         return tabs;
     }
 };
-class FakeHubWindow : public BaseViewT101 {
-public:
-    GAME_VIEW(FakeHubWindow, BaseViewT101);
-    static constexpr const char* UI_FILENAME = "ui/base/baseViewT101.ui";
-    using BaseViewT101::BaseViewT101;
-    void active(const ViewArgs& args) override { BaseViewT101::active(args); }
-    bool deactive() override { return BaseViewT101::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override {
-        static const std::vector<TabEntry> tabs{tabOf(6, "FakeBeStrongTab")};
-        return tabs;
-    }
-};
 std::vector<int64_t> gEffects;
-std::vector<int64_t> gTabIds;
 class MustDoTab : public View, public IDailyDoTab {
 public:
     GAME_VIEW(MustDoTab, View);
@@ -499,33 +487,21 @@ public:
     bool deactive() override { return View::deactive(); }
     void showEffectType(int64_t showType) override { gEffects.push_back(showType); }
 };
-class GuideTab : public View, public ITabPage {
-public:
-    GAME_VIEW(GuideTab, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setParam(const ViewArgs& args) override {
-        if (const auto* r = args.find<TabRequest>(0)) {
-            gTabIds.push_back(r->tabId.value_or(0));
-        }
-    }
-};
-
 struct DailyDoWindows : DailyDo {
     void SetUp() override {
         DailyDo::SetUp();
         gEffects.clear();
-        gTabIds.clear();
         auto& list = t.uiList();
         list.add<HubWindow>("DailyMainView", UIRow::of("", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
-        list.add<FakeHubWindow>("FakeBeStrongView", UIRow::of("", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
         list.add<MustDoTab>("DailyDoView", UIRow::of("", UIDefine::TAB, std::nullopt));
-        list.add<GuideTab>("BeStrongTab", UIRow::of("", UIDefine::TAB, std::nullopt));
-        list.add<GuideTab>("FakeBeStrongTab", UIRow::of("", UIDefine::TAB, std::nullopt));
         t.standInView("LimitActivityTab", UIDefine::TAB);
     }
     void open(const TabRequest& r) { t.bus().dispatchEvent(Event::OPEN_DAILY_DO_VIEW, std::optional<TabRequest>(r)); }
+    template <class T>
+    T* page(const char* window) {
+        auto* w = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI(window));
+        return w ? dynamic_cast<T*>(w->getNowTabShowView()) : nullptr;
+    }
     std::optional<int64_t> tab() {
         auto* w = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("DailyMainView"));
         return w ? w->getNowTabType() : std::nullopt;
@@ -543,7 +519,8 @@ TEST_F(DailyDoWindows, TheHubOpensOnTheAskedTabAndOnlyTheMustDoTabPlaysTheEffect
     EXPECT_EQ(gEffects, std::vector<int64_t>{4});
     open(request(5, std::nullopt, 3));
     EXPECT_EQ(tab(), 5);
-    EXPECT_EQ(gTabIds, std::vector<int64_t>{3});
+    ASSERT_NE(page<BeStrongTab>("DailyMainView"), nullptr);
+    EXPECT_EQ(page<BeStrongTab>("DailyMainView")->getSelectGroupId(), 3);
     // Without a tab only the window opens.
     t.bus().dispatchEvent(Event::OPEN_DAILY_DO_VIEW, std::optional<TabRequest>());
     EXPECT_EQ(tab(), 5);
@@ -554,7 +531,8 @@ TEST_F(DailyDoWindows, TheStandAloneGuideOpensOnItsTabWithTheGroup) {
     auto* w = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getNowTabType(), 6);
-    EXPECT_EQ(gTabIds, std::vector<int64_t>{2});
+    ASSERT_NE(page<FakeBeStrongTab>("FakeBeStrongView"), nullptr);
+    EXPECT_EQ(page<FakeBeStrongTab>("FakeBeStrongView")->getSelectGroupId(), 2);
 }
 
 } // namespace

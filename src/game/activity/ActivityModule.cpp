@@ -21,6 +21,8 @@
 #include "game/activity/model/TodayMoneyManager.h"
 #include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/activity/view/BeStrongTab.h"
+#include "game/activity/view/FakeBeStrongView.h"
 #include "game/activity/view/FirstRechargeView.h"
 #include "game/activity/view/TowersActivityView.h"
 
@@ -50,4 +52,8 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     r.view<TowersActivityView>(
         UIRow::of("game/activity/view/TowersActivityView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
+    r.view<FakeBeStrongView>(
+        UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
+    r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
 }
