@@ -124,7 +124,8 @@ TEST_F(DailyDo, TheShippedTablesGiveFifteenEntriesAndSevenTiersOfFiveAwards) {
 }
 
 TEST_F(DailyDo, FullInformationReplacesCountsClaimsAndScores) {
-    BusRecorder ear{daily(), DailyDoManager::LocalEvent::UDPAETE_DAILY_DO_INFO, DailyDoManager::LocalEvent::UPDATE_SCORE};
+    BusRecorder ear{daily(), DailyDoManager::LocalEvent::UDPAETE_DAILY_DO_INFO,
+                    DailyDoManager::LocalEvent::UPDATE_SCORE};
     info({{Id::SingleBoss, 3, 0}, {Id::BlessingTab, 0, std::nullopt}}, {11, 13, 99}, 150, 2, 40);
     EXPECT_EQ(ear.lines, Lines{"UDPAETE_DAILY_DO_INFO"});
     EXPECT_EQ(daily().getCompleteCountByFunctionId(Id::SingleBoss), 3);
@@ -166,9 +167,13 @@ TEST_F(DailyDo, TheReachableFlagLooksAtTheFirstUnclaimedAwardOnly) {
         bool reachable;
     };
     const Case cases[] = {
-        {{}, 74, false}, {{}, 75, true}, {{1}, 155, true}, {{1, 2}, 155, false},
+        {{}, 74, false},
+        {{}, 75, true},
+        {{1}, 155, true},
+        {{1, 2}, 155, false},
         // 1 unclaimed and out of reach: 2 is not looked at.
-        {{2}, 70, false}, {{1, 2, 3, 4, 5}, 900, false},
+        {{2}, 70, false},
+        {{1, 2, 3, 4, 5}, 900, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -178,7 +183,8 @@ TEST_F(DailyDo, TheReachableFlagLooksAtTheFirstUnclaimedAwardOnly) {
 }
 
 TEST_F(DailyDo, AnUpdateKeepsTheClaimsAndBeforeAnyInformationUsesTierZero) {
-    BusRecorder ear{daily(), DailyDoManager::LocalEvent::UDPAETE_DAILY_DO_INFO, DailyDoManager::LocalEvent::UPDATE_SCORE};
+    BusRecorder ear{daily(), DailyDoManager::LocalEvent::UDPAETE_DAILY_DO_INFO,
+                    DailyDoManager::LocalEvent::UPDATE_SCORE};
     update({Id::ForcesTask, 2, std::nullopt}, 80, 12);
     EXPECT_EQ(ear.lines, Lines{"UPDATE_SCORE"});
     EXPECT_EQ(daily().getZs(), 0);
@@ -214,16 +220,16 @@ TEST_F(DailyDo, OpenedActivitiesGroupByEqualityWhileTheStateTestsTheCount) {
     // unfinished while its state says finished. The others are unlimited; mine loot and the
     // rest are locked; must-do entries never show.
     info({{Id::ForcesMine, 1000, 0}, {Id::AsynOneVsOne, 5, 0}, {Id::BlessingTab, 1, 0}}, {}, 0);
-    EXPECT_EQ(opened(), (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesMine, Id::ForcesTask,
-                                              Id::BlessingTab}));
+    EXPECT_EQ(opened(),
+              (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesMine, Id::ForcesTask, Id::BlessingTab}));
     const auto& mine = *daily().getBaseVoByFunctionId(Id::ForcesMine);
     EXPECT_EQ(daily().getActiveState(mine), ActivityConst::DailyDoStateType::Finish);
     EXPECT_EQ(daily().getActiveState(*daily().getBaseVoByFunctionId(Id::AsynOneVsOne)),
               ActivityConst::DailyDoStateType::Ongoing);
 
     info({{Id::ForcesMine, 999, 0}}, {}, 0);
-    EXPECT_EQ(opened(), (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesTask, Id::BlessingTab,
-                                              Id::ForcesMine}));
+    EXPECT_EQ(opened(),
+              (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesTask, Id::BlessingTab, Id::ForcesMine}));
     info({{Id::ForcesMine, 998, 0}}, {}, 0);
     EXPECT_EQ(daily().getActiveState(mine), ActivityConst::DailyDoStateType::Ongoing);
 }
@@ -268,20 +274,22 @@ TEST_F(DailyDo, EachEntryRuleAsksTheFeatureBehindIt) {
         {Id::WorldBoss, [&](DailyDo&) { m.get<MainMenuManager>().setMainMenuRedPointState(Fn::WorldBoss, true); }},
         {Id::SingleBoss, [&](DailyDo&) { m.get<SingleBossManager>().setRedPoint(true); }},
         {Id::GrowDup,
-         [&](DailyDo&) {
-             m.get<TowerMainManager>().setThingTipStateByType(TowerConst::TabType::GrowDup.type, true);
-         }},
+         [&](DailyDo&) { m.get<TowerMainManager>().setThingTipStateByType(TowerConst::TabType::GrowDup.type, true); }},
         {Id::TimeDreamlandDup, [&](DailyDo& f) { f.info({}, {}, 0, 0, 60); }},
         {Id::Tower, [&](DailyDo&) { m.get<TowersManager>().setTowerFloorRedState(true); }},
         {Id::ForcesTask, [&](DailyDo&) { m.get<CampManager>().setFlagValue(CampConst::FlagKey::TaskAccept, true); }},
         {Id::AsynOneVsOne,
-         [&](DailyDo&) {
-             m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true);
-         }},
+         [&](DailyDo&) { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); }},
         {Id::TreasureBoss, [&](DailyDo&) { m.get<TreasureBossManager>().setCanFight(true); }},
         {Id::ForcesMine, [&](DailyDo&) { m.get<CampMineManager>().setDigInfo(2, false); }},
-        {Id::ForcesMineLoot, [&](DailyDo& f) { f.info({{Id::ForcesMineLoot, 3, 1}}, {}, 0); }},
-        {Id::BlessingTab, [&](DailyDo& f) { f.info({{Id::BlessingTab, 0, std::nullopt}}, {}, 0); }},
+        {Id::ForcesMineLoot,
+         [&](DailyDo& f) {
+             f.info({{Id::ForcesMineLoot, 3, 1}}, {}, 0);
+         }},
+        {Id::BlessingTab,
+         [&](DailyDo& f) {
+             f.info({{Id::BlessingTab, 0, std::nullopt}}, {}, 0);
+         }},
         // Others set it from outside.
         {Id::HeartBoss, [&](DailyDo& f) { f.daily().setRedPointState(Id::HeartBoss, true); }},
         {Fn::ForceLand, [&](DailyDo& f) { f.daily().setRedPointState(Fn::ForceLand, true); }},
@@ -527,7 +535,8 @@ TEST_F(DailyDoWindows, TheHubOpensOnTheAskedTabAndOnlyTheMustDoTabPlaysTheEffect
 }
 
 TEST_F(DailyDoWindows, TheStandAloneGuideOpensOnItsTabWithTheGroup) {
-    t.bus().dispatchEvent(Event::OPEN_FAKE_BE_STRONG, std::optional<TabRequest>(request(std::nullopt, std::nullopt, 2)));
+    t.bus().dispatchEvent(Event::OPEN_FAKE_BE_STRONG,
+                          std::optional<TabRequest>(request(std::nullopt, std::nullopt, 2)));
     auto* w = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getNowTabType(), 6);

@@ -58,8 +58,7 @@ DailyDoManager::DailyDoManager(AppContext& ctx) : Model(ctx) {
             const cfg::View award = reward.getTable(id);
             list.emplace_back(id, award.getInt("points"), award.getInt("awardID"), award.getInt("award_num"));
         }
-        std::sort(list.begin(), list.end(),
-                  [](const auto& a, const auto& b) { return a.getIndex() < b.getIndex(); });
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.getIndex() < b.getIndex(); });
         mAwardsByTier[row.getInt("zhuansheng")] = std::move(list);
     });
     std::sort(mDailyDoList.begin(), mDailyDoList.end(), bySortId);
@@ -124,7 +123,8 @@ std::vector<const DailyDoBaseVo*> DailyDoManager::getOpenedActivityList() const 
             continue;
         }
         // Equality on purpose: a count above `all_count` stays among the unfinished.
-        const bool done = getCompleteCountByFunctionId(vo->getFunctionId()) == vo->getAllCount() && !vo->getIsUnlimited();
+        const bool done =
+            getCompleteCountByFunctionId(vo->getFunctionId()) == vo->getAllCount() && !vo->getIsUnlimited();
         (done ? finished : unfinished).push_back(vo);
     }
     std::sort(unfinished.begin(), unfinished.end(), bySortId);
