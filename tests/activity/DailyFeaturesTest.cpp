@@ -445,6 +445,20 @@ TEST_F(FirstRecharge, AnOpenWindowIsNotOpenedTwiceAndTheAutoTasksComeBackOnce) {
     EXPECT_TRUE(bus.lines.empty());
 }
 
+TEST_F(FirstRecharge, TheWindowsClaimButtonTakesTheFirstDayReachedAndNotClaimed) {
+    status(AwardStatus::Enable, 2, {1});
+    t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
+    View* view = t.ui().getOpenedUI(FirstRechargeController::kView);
+    ASSERT_NE(view, nullptr);
+    t.tap(*view->getWidget("btnGet"));
+    ASSERT_EQ(sent<P::CS_GET_RECHARGE>(), 1u);
+    EXPECT_EQ(t.server().lastOf<P::CS_GET_RECHARGE>()->day(), 2);
+    // Everything reached is claimed: nothing to send.
+    status(AwardStatus::Enable, 2, {2});
+    t.tap(*view->getWidget("btnGet"));
+    EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 1u);
+}
+
 TEST_F(FirstRecharge, UnlockingBeforeAnyClaimOpensTheWindowOverTheAutoTasks) {
     t.standInView(std::string(FirstRechargeController::kView));
     BusRecorder bus{t.bus(), Event::STOP_AUTO_TASK};
