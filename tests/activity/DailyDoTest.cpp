@@ -32,6 +32,7 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "game/activity/view/BeStrongTab.h"
+#include "game/activity/view/FakeBeStrongTab.h"
 #include "game/activity/view/IDailyDoTab.h"
 #include "game/base/view/BaseViewT101.h"
 #include "game/base/view/ITabPage.h"

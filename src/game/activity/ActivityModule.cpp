@@ -22,6 +22,7 @@
 #include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/activity/view/BeStrongTab.h"
+#include "game/activity/view/FakeBeStrongTab.h"
 #include "game/activity/view/FakeBeStrongView.h"
 #include "game/activity/view/FirstRechargeView.h"
 #include "game/activity/view/TowersActivityView.h"
@@ -55,5 +56,5 @@ void registerActivity(FeatureRegistry& r) {
     r.view<FakeBeStrongView>(
         UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
-    r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
+    r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
 }
