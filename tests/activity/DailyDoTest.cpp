@@ -9,6 +9,7 @@
 #include "activity/DailyWire.h"
 #include "core/common/ScriptError.h"
 #include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/BeStrongManager.h"
 #include "game/activity/model/DailyDoManager.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
@@ -526,8 +527,11 @@ TEST_F(DailyDoWindows, TheHubOpensOnTheAskedTabAndOnlyTheMustDoTabPlaysTheEffect
     EXPECT_EQ(gEffects, std::vector<int64_t>{4});
     open(request(1, std::nullopt, std::nullopt));
     EXPECT_EQ(gEffects, std::vector<int64_t>{4});
+    // The guide's tab clears its red point as it opens.
+    t.module<BeStrongManager>().setBeStrongRedPont(true);
     open(request(5, std::nullopt, 3));
     EXPECT_EQ(tab(), 5);
+    EXPECT_FALSE(t.module<DailyManager>().getRedPointByKey(ActivityConst::TabType::BeStrongTab.type));
     ASSERT_NE(page<BeStrongTab>("DailyMainView"), nullptr);
     EXPECT_EQ(page<BeStrongTab>("DailyMainView")->getSelectGroupId(), 3);
     // Without a tab only the window opens.

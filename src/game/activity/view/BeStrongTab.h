@@ -15,7 +15,8 @@ public:
     static constexpr const char* UI_FILENAME = "ui/activity/beStrongTab.ui";
 
     using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
+    // Opening afresh clears the tab's red point in the daily hub.
+    void active(const ViewArgs& args) override;
     bool deactive() override { return View::deactive(); }
     // Selects the group of the arguments' `tabId` (a `TabRequest`).
     void setParam(const ViewArgs& args) override;
@@ -25,4 +26,3 @@ public:
 private:
     int64_t mGroupId = 1;
 };
-
