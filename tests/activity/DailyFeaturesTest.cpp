@@ -20,6 +20,8 @@
 #include "game/activity/model/TowersActivityManager.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/chat/ChatEvents.h"
+#include "game/dup/model/TowerConst.h"
+#include "game/dup/model/TowerMainManager.h"
 #include "game/dup/model/TowersManager.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
@@ -505,7 +507,10 @@ TEST_F(TowersActivity, TheIconShowsWhileTimeRemainsAndTheFunctionIsUnlocked) {
 TEST_F(TowersActivity, TheRewardStateDrivesTheMenuPointAndTheTowersPoint) {
     auto& menu = t.module<MainMenuManager>();
     unlock(Fn::TowerAcitvity);
+    BusRecorder tower{t.module<TowerMainManager>(), TowerMainManager::LocalEvent::RED_POINT_CHANGE};
     panel(now() + 60, 1);
+    EXPECT_EQ(tower.lines, Lines{"RED_POINT_CHANGE"});
+    EXPECT_TRUE(t.module<TowerMainManager>().getThingTipStateByType(TowerConst::TabType::Towers.type));
     EXPECT_TRUE(menu.getMainMenuRedPointState(Fn::TowerAcitvity));
     EXPECT_TRUE(t.module<TowersManager>().towerLimitTimeActivityRedState());
     EXPECT_TRUE(t.module<TowersManager>().getRedPointTower());
