@@ -21,6 +21,7 @@
 #include "support/BusRecorder.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/SettleSent.h"
 
 namespace friendtest {
 
@@ -99,17 +100,7 @@ struct FriendWire : ::testing::Test {
         t.game().network().poll(0);
     }
     // Everything the client sent so far has reached the server: a marker sent last arrived.
-    void settle() {
-        TestProtocol::CS_TEST_ECHO out;
-        out.set_num(++mMarkers);
-        t.game().network().sendMsg(out);
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                auto last = t.server().lastOf<TestProtocol::CS_TEST_ECHO>();
-                return last && last->num() == mMarkers;
-            },
-            [&] { pumpNet(); }));
-    }
+    void settle() { ASSERT_TRUE(settleSent(t, ++mMarkers)); }
     // The packet and everything before it has been handled: a marker sent after it was.
     void arrived() {
         TestProtocol::SC_TEST_ECHO m;
@@ -123,12 +114,7 @@ struct FriendWire : ::testing::Test {
     template <class Msg>
     size_t sent() {
         settle();
-        const uint32_t id = packetIdOf(Msg::descriptor());
-        size_t n = 0;
-        for (const FakeGameServer::Frame& f : t.server().received()) {
-            n += f.id == id;
-        }
-        return n;
+        return t.server().countOf<Msg>();
     }
     // Sends the packet and returns once the client has handled it.
     template <class Msg>

@@ -13,6 +13,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "engine/ui/Picture.h"
+#include "ActivityProtocol.pb.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
@@ -139,9 +140,10 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
         }
     }
     // The HUD's own ids after the team's: the left column's fold button, two of its buttons and
-    // its download button, and the cumulative recharge's red point; no link opens them.
+    // its download button, and the cumulative recharge's red point; no link opens them. The
+    // ancient boss and the encounters are routed by the random encounters themselves.
     EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
-                              "TowerAcitvity", "DownSubPackage", "AccumulationRecharge"}));
+                              "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "AncientBat", "Tavrin"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
@@ -164,8 +166,10 @@ TEST_F(Links, RowsThatAskAServiceFirst) {
     open(F::FirstRecharge);
     auto& recharge = t.module<FirstRechargeManager>();
     EXPECT_EQ(links().open(F::FirstRecharge), Result(true));
-    EXPECT_EQ(spy.lines, (Lines{"OPEN_FIRST_RECHARGE_VIEW"}));
-    recharge.setStatus(ActivityConst::AwardStatus::Finish);
+    EXPECT_EQ(spy.lines, (Lines{"OPEN_FIRST_RECHARGE_VIEW nil"}));
+    ActivityProtocol::SC_FIRST_RECHARGE_STATUS finished;
+    finished.set_status(static_cast<int32_t>(ActivityConst::AwardStatus::Finish));
+    recharge.parseFirstRechargeStatus(finished);
     spy.lines.clear();
     EXPECT_EQ(links().open(F::FirstRecharge), Result(true)) << "a toast in place of the window still counts";
     EXPECT_TRUE(spy.lines.empty());

@@ -20,6 +20,7 @@
 #include "support/BusRecorder.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/SettleSent.h"
 
 namespace mailtest {
 
@@ -84,17 +85,7 @@ struct MailWire : ::testing::Test {
         t.game().network().poll(0);
     }
     // Everything the client sent so far has reached the server: a marker sent last arrived.
-    void settle() {
-        TestProtocol::CS_TEST_ECHO out;
-        out.set_num(++mMarkers);
-        t.game().network().sendMsg(out);
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                auto last = t.server().lastOf<TestProtocol::CS_TEST_ECHO>();
-                return last && last->num() == mMarkers;
-            },
-            [&] { pumpNet(); }));
-    }
+    void settle() { ASSERT_TRUE(settleSent(t, ++mMarkers)); }
     // The packet and everything before it has been handled: a marker sent after it was.
     void arrived() {
         TestProtocol::SC_TEST_ECHO m;

@@ -17,6 +17,7 @@
 #include "game/activity/ActivityEvents.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
+#include "ActivityProtocol.pb.h"
 #include "game/activity/model/TavrinManager.h"
 #include "pt.pb.h"
 #include "game/campWar/CampWarConst.h"
@@ -276,8 +277,9 @@ TEST_F(ActivityEntryTest, ThePreparationTimeShowsHoursFromAnHourOn) {
 }
 
 TEST_F(ActivityEntryTest, ARandomEncounterShowsOnlyInANormalScene) {
-    t.module<TavrinManager>().setCanDoTavrniList(
-        {std::make_shared<MainUIActivityVo>(MainUIActivityVo::Data{.type = 4, .id = 7, .icon = 7})});
+    ActivityProtocol::SC_ACTIVITY_RAND_INFO encounters;
+    encounters.add_event_list()->set_id(7);
+    t.module<TavrinManager>().parseRandInfoMsg(encounters);
     update();
     EXPECT_TRUE(entry()->isVisible());
     EXPECT_EQ(label(), green(lang(14033)));

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
+#include "ActivityProtocol.pb.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/MoonCardManager.h"
 #include "game/activity/model/TowersActivityManager.h"
@@ -140,9 +141,12 @@ TEST_F(MainLeftTopIconTest, APlaceBossWithoutAMaximumHidesItsBarsAndCountsNothin
 }
 
 TEST_F(MainLeftTopIconTest, TheTowerCountdownReachingZeroRemovesItsIcon) {
+    t.module<ModuleOpenManager>().setModuleOpen(Fn::TowerAcitvity, true);
     BusRecorder rec(t.bus());
     rec.listen(Event::REMOVE_MAIN_UI_ICON);
-    t.module<TowersActivityManager>().setEndTime(t.ctx().gameManager().getClientTime() + 2);
+    ActivityProtocol::SC_TOWER_ACTIVITY_PANEL panel;
+    panel.set_end_time(t.ctx().gameManager().getClientTime() + 2);
+    t.module<TowersActivityManager>().parseData(panel);
     open();
     EXPECT_TRUE(rec.only("REMOVE_MAIN_UI_ICON").empty());
     t.advance(3.1);
@@ -223,6 +227,8 @@ TEST_F(MainLeftTopIconTest, TheRechargeBadgeShowsTheNewGiftText) {
 }
 
 TEST_F(MainLeftTopIconTest, TheFirstRechargeRedPointFollowsTheFlagItsEventCarries) {
+    // The offer's menu red point follows the flag only while the function is on.
+    t.module<ModuleOpenManager>().setModuleOpen(Fn::FirstRecharge, true);
     open();
     auto& first = t.module<FirstRechargeManager>();
     first.setIsHasCanGet(true);

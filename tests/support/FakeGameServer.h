@@ -74,6 +74,16 @@ public:
         }
         return std::nullopt;
     }
+    // How many packets of the type were received.
+    template <class Msg>
+    size_t countOf() const {
+        const uint32_t id = packetIdOf(Msg::descriptor());
+        size_t n = 0;
+        for (const Frame& f : received()) {
+            n += f.id == id;
+        }
+        return n;
+    }
 
 private:
     struct Impl;

@@ -1,9 +1,19 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/activity/ActivityController.h"
+#include "game/activity/DailyDoController.h"
+#include "game/activity/FindResourcesController.h"
+#include "game/activity/FirstRechargeController.h"
 #include "game/activity/LimitActivityController.h"
+#include "game/activity/TavrinController.h"
+#include "game/activity/TowersActivityController.h"
 #include "game/activity/model/ActivityManager.h"
+#include "game/activity/model/BeStrongManager.h"
 #include "game/activity/model/CalendarManager.h"
+#include "game/activity/model/DailyDoManager.h"
 #include "game/activity/model/DailyManager.h"
+#include "game/activity/model/FindResourcesManager.h"
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
@@ -14,6 +24,11 @@
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 #include "game/activity/view/DailyMainView.h"
+#include "game/activity/view/BeStrongTab.h"
+#include "game/activity/view/FakeBeStrongTab.h"
+#include "game/activity/view/FakeBeStrongView.h"
+#include "game/activity/view/FirstRechargeView.h"
+#include "game/activity/view/TowersActivityView.h"
 
 void registerActivity(FeatureRegistry& r) {
     r.protocol("ActivityProtocol");
@@ -34,4 +49,20 @@ void registerActivity(FeatureRegistry& r) {
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();
     r.model<MoonCardManager>();
+    r.model<DailyDoManager>();
+    r.model<BeStrongManager>();
+    r.model<FindResourcesManager>();
+    r.controller<DailyDoController>();
+    r.controller<TavrinController>();
+    r.controller<FindResourcesController>();
+    r.controller<FirstRechargeController>();
+    r.controller<TowersActivityController>();
+    r.view<FirstRechargeView>(
+        UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
+    r.view<TowersActivityView>(
+        UIRow::of("game/activity/view/TowersActivityView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
+    r.view<FakeBeStrongView>(
+        UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
+    r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
 }

@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/boss/BossUtil.h"
+#include "game/boss/model/BossManager.h"
 
-void registerBoss(FeatureRegistry& r) { r.model<BossUtil>(); }
+void registerBoss(FeatureRegistry& r) {
+    r.model<BossUtil>();
+    r.model<BossManager>();
+}

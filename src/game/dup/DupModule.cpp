@@ -1,4 +1,8 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/dup/model/TowerMainManager.h"
+#include "game/dup/model/TowersManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerDup(FeatureRegistry&) {}
+void registerDup(FeatureRegistry& r) {
+    r.model<TowerMainManager>();
+    r.model<TowersManager>();
+}

@@ -95,7 +95,8 @@ inline constexpr ParamsEvent OPEN_AUCTION_VIEW{"OPEN_AUCTION_VIEW"};
 inline constexpr ParamsEvent CAMP_OPTN_TASK_VIEW{"CAMP_OPTN_TASK_VIEW"};
 inline constexpr ParamsEvent OPEN_PLACE_BOSS_VIEW{"OPEN_PLACE_BOSS_VIEW"};
 inline constexpr ParamsEvent CAMP_OPEN_LAND_VIEW{"CAMP_OPEN_LAND_VIEW"};
-inline constexpr EventName<> OPEN_FIRST_RECHARGE_VIEW{"OPEN_FIRST_RECHARGE_VIEW"};
+// Whether to stop the automatic tasks while the window is open (none: no).
+inline constexpr EventName<std::optional<bool>> OPEN_FIRST_RECHARGE_VIEW{"OPEN_FIRST_RECHARGE_VIEW"};
 // The window's tab, 2 for the world-boss count card.
 inline constexpr NumberEvent OPEN_DAY_FIRST_RECHARGE_VIEW{"OPEN_DAY_FIRST_RECHARGE_VIEW"};
 inline constexpr NumberEvent CAMP_STUDY_VIEW{"CAMP_STUDY_VIEW"};

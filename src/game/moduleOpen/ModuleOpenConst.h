@@ -172,7 +172,9 @@ namespace ModuleOpenConst {
     X(SkyPreferential, 90202) \
     X(TowerAcitvity, 90203) \
     X(DownSubPackage, 90204) \
-    X(AccumulationRecharge, 90205)
+    X(AccumulationRecharge, 90205) \
+    X(AncientBat, 90230) \
+    X(Tavrin, 90231)
 
 namespace FunctionId {
 #define MODULE_OPEN_DECLARE_ID(name, value) inline constexpr int64_t name = value;

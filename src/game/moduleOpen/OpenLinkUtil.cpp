@@ -537,7 +537,7 @@ void OpenLinkUtil::buildRoutes() {
         if (recharge && recharge->getStatus() == ActivityConst::AwardStatus::Finish) {
             self.toast(LanguageUtil::getLanguage(kFirstRechargeDone));
         } else {
-            self.mCtx.globalEvents().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW);
+            self.mCtx.globalEvents().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
         }
         return true;
     });

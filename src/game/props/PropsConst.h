@@ -58,8 +58,9 @@ inline constexpr int64_t CampBuildingExp2 = 90000005;  // provisional
 inline constexpr int64_t CampBuildingExp3 = 90000006;  // provisional
 // The loudspeaker that a loudspeaker chat message uses up.
 inline constexpr int64_t Laba = 90000007; // provisional
+inline constexpr int64_t TreasureMapValuable = 90000008; // provisional
 inline constexpr std::array kAll{TavrinCoin,       TavrinCoinGem, TreasureMapNormal, CampBuildingExp1, CampBuildingExp2,
-                                 CampBuildingExp3, Laba};
+                                 CampBuildingExp3, Laba,          TreasureMapValuable};
 } // namespace PropsTid
 
 // The stores an item lives in; every rebirth level has its own worn-equipment store above

@@ -12,3 +12,9 @@ void CampMineManager::setMainLogRemindParam(std::optional<LogRemind> param) {
     mLogRemind = param;
     dispatchEvent(LocalEvent::MAIN_REMIND_LOG_PARAM_CHANGE);
 }
+
+void CampMineManager::setDigInfo(int64_t leftDigTimes, bool digging) {
+    mLeftDigTimes = leftDigTimes;
+    mDigging = digging;
+    dispatchEvent(LocalEvent::INFO_CHANGE);
+}

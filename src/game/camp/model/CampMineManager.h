@@ -13,6 +13,8 @@ public:
     struct LocalEvent {
         static constexpr EventName<> MAIN_REMIND_STATE_CHANGE{"MAIN_REMIND_STATE_CHANGE"};
         static constexpr EventName<> MAIN_REMIND_LOG_PARAM_CHANGE{"MAIN_REMIND_LOG_PARAM_CHANGE"};
+        // The mine information changed.
+        static constexpr EventName<> INFO_CHANGE{"INFO_CHANGE"};
     };
     // A new entry of the mine log: the log kind as the mine feature numbers it.
     struct LogRemind {
@@ -29,12 +31,22 @@ public:
     // Sends MAIN_REMIND_LOG_PARAM_CHANGE on every set.
     void setMainLogRemindParam(std::optional<LogRemind> param = std::nullopt);
 
+    // The mine information as the mine feature receives it: the digs left today and whether
+    // the player is digging now. Sends INFO_CHANGE.
+    void setDigInfo(int64_t leftDigTimes, bool digging);
+    // Digs remain today and the player is not digging now.
+    bool getDigThingTip() const { return mLeftDigTimes > 0 && !mDigging; }
+
     void reset() override {
         mRemind = false;
         mLogRemind.reset();
+        mLeftDigTimes = 0;
+        mDigging = false;
     }
 
 private:
     bool mRemind = false;
     std::optional<LogRemind> mLogRemind;
+    int64_t mLeftDigTimes = 0;
+    bool mDigging = false;
 };

@@ -666,7 +666,7 @@ void MainLeftTopIcon::onTap(std::string_view name) {
         bus.dispatchEvent(Event::OPEN_WELFARE_VIEW, false, std::optional<int64_t>());
     } else if (name == "btnFirstRecharge") {
         recharge();
-        bus.dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW);
+        bus.dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
         m.get<FirstRechargeManager>().setShowMainIconEffect(false);
     } else if (name == "btnDayFirstRecharge") {
         recharge();

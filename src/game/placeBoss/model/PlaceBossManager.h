@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/framework/Model.h"
+#include "game/placeBoss/PlaceBossConst.h"
 
 // The place-boss records, as far as chat links read them so far: checkpoints, forts and
 // floor names, handed in by whoever reads their rows.
@@ -27,6 +28,8 @@ public:
         static constexpr EventName<> TOTAL_TIME_CHANGE{"TOTAL_TIME_CHANGE"};
         static constexpr EventName<> MAX_TIME_CHANGE{"MAX_TIME_CHANGE"};
         static constexpr EventName<> NEW_OPEN_FORT{"NEW_OPEN_FORT"};
+        // A red-point flag changed: its key.
+        static constexpr EventName<PlaceBossConst::RedPointKey> FLAG_VALUE_CHANGE{"FLAG_VALUE_CHANGE"};
     };
     // The accumulated seconds, and the server time they were counted at (none: not counting).
     struct TotalTime {
@@ -55,6 +58,19 @@ public:
         dispatchEvent(LocalEvent::NEW_OPEN_FORT);
     }
 
+    // The red-point flag under the key, false until the place-boss packets set it.
+    bool getFlagValue(PlaceBossConst::RedPointKey key) const {
+        auto it = mFlags.find(key);
+        return it != mFlags.end() && it->second;
+    }
+    // Sends FLAG_VALUE_CHANGE when the flag changes.
+    void setFlagValue(PlaceBossConst::RedPointKey key, bool value) {
+        if (getFlagValue(key) != value) {
+            mFlags[key] = value;
+            dispatchEvent(LocalEvent::FLAG_VALUE_CHANGE, key);
+        }
+    }
+
     void addCheckPoint(CheckPoint c) { mCheckPoints[c.id] = std::move(c); }
     void addFortInfo(FortInfo f) { mForts[f.id] = std::move(f); }
     void setFloorName(int64_t floor, std::string name) { mFloorNames[floor] = std::move(name); }
@@ -65,6 +81,7 @@ public:
     std::optional<std::string> getFloorName(int64_t floor) const;
 
 private:
+    std::map<PlaceBossConst::RedPointKey, bool> mFlags;
     std::map<int64_t, CheckPoint> mCheckPoints;
     std::map<int64_t, FortInfo> mForts;
     std::map<int64_t, std::string> mFloorNames;

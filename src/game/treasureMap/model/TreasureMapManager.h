@@ -36,6 +36,12 @@ public:
     // None while no dig is under way.
     const std::optional<TreasureMapInfo>& getTreasureMapInfo() const { return mInfo; }
     void setTreasureMapInfo(std::optional<TreasureMapInfo> info) { mInfo = info; }
+    // Whether a treasure can be dug now (`dailyCheck`: asked for the daily must-do). The dig
+    // rules come with the treasure-map feature; until then nothing can be dug.
+    bool getCanDigThingTip(bool dailyCheck) const {
+        (void)dailyCheck;
+        return false;
+    }
     void reset() override { mInfo.reset(); }
 
 private:
