@@ -171,6 +171,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MainRightTopController",
                                             "SkillHoldController",
                                             "TargetHeadController",
+                                            "DupMainController",
+                                            "DupPlotCtroller",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",
@@ -296,7 +298,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
                                          "web",     "move",   "findPath", "growArmor", "growShield",
-                                         "equipWash", "singleBoss", "superPet"};
+                                         "equipWash", "singleBoss", "superPet", "dailyDo"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

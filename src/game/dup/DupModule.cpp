@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/dup/DupPlotCtroller.h"
 
-// The folder holds constants only: it enters nothing.
-void registerDup(FeatureRegistry&) {}
+void registerDup(FeatureRegistry& r) { r.controller<DupPlotCtroller>(); }

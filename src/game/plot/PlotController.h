@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "core/framework/Controller.h"
@@ -12,13 +13,17 @@ public:
     explicit PlotController(AppContext& ctx) : Controller(ctx) {}
 
     bool isPlaying() const { return mPlaying; }
-    // A change sends PLOT_PLAY_BEGIN or PLOT_PLAY_END.
-    void setPlaying(bool playing) {
+    // A change sends PLOT_PLAY_BEGIN, or PLOT_PLAY_END with the plot that ended.
+    void setPlaying(bool playing, int64_t plotId = 0) {
         if (playing == mPlaying) {
             return;
         }
         mPlaying = playing;
-        dispatchGlobalEvent(playing ? Event::PLOT_PLAY_BEGIN : Event::PLOT_PLAY_END);
+        if (playing) {
+            dispatchGlobalEvent(Event::PLOT_PLAY_BEGIN);
+        } else {
+            dispatchGlobalEvent(Event::PLOT_PLAY_END, plotId);
+        }
     }
 
     void onGameRestartedHandler() override { mPlaying = false; }

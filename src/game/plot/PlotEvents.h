@@ -1,11 +1,15 @@
 #pragma once
+#include <cstdint>
+
 #include "core/common/EventName.h"
 
 // The cut-scene player's global events.
 namespace Event {
 
-// A cut-scene began, and ended.
+// A cut-scene began, and ended: the plot id of the one that ended (0 when not known).
 inline constexpr EventName<> PLOT_PLAY_BEGIN{"PLOT_PLAY_BEGIN"};
-inline constexpr EventName<> PLOT_PLAY_END{"PLOT_PLAY_END"};
+inline constexpr EventName<int64_t> PLOT_PLAY_END{"PLOT_PLAY_END"};
+// Plays that scripted plot; PLOT_PLAY_END follows when it ends.
+inline constexpr EventName<int64_t> REQUEST_PLOT_PLAY{"REQUEST_PLOT_PLAY"};
 
 } // namespace Event

@@ -1,4 +1,9 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
 #include "game/plot/PlotController.h"
+#include "game/plot/view/MiddleDialogView.h"
 
-void registerPlot(FeatureRegistry& r) { r.controller<PlotController>(); }
+void registerPlot(FeatureRegistry& r) {
+    r.controller<PlotController>();
+    r.view<MiddleDialogView>(UIRow::of("game/plot/view/MiddleDialogView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+}

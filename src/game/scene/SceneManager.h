@@ -84,6 +84,7 @@ public:
     void setCurSceneBaseVo(const SceneBaseVo& scene) { mCurScene = scene; }
     // The current scene's template id, 0 before the first scene.
     int64_t curSceneTid() const { return mCurScene.getTid(); }
+    SceneConst::SceneType getSceneType() const { return mCurScene.getType(); }
 
     // The configuration of a scene by template id, as far as it is read so far: its name.
     struct SceneConfigData {
