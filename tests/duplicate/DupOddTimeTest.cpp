@@ -37,12 +37,15 @@ struct OddTime : ::testing::Test {
 };
 
 TEST_F(OddTime, CountsDownOneASecondThenCallsBackAndCloses) {
+    // A first window starts the window cache's own sweep timer.
+    show(0, {});
+    t.advance(1.1);
     const LiveCounts before = t.liveCounts();
     DupOddTimeNotifiView* v = show(10, OwnerCallBack(&Finish::first, &f));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->timeLabel()->getText(), "10");
     EXPECT_EQ(v->timeLabel()->getScale().x, DupOddTimeNotifiView::kPopScale) << "each number pops in large";
-    EXPECT_EQ(starts(), 1u);
+    EXPECT_EQ(starts(), 2u);
     t.advance(1.05);
     EXPECT_EQ(v->timeLabel()->getText(), "9");
     t.advance(8.0);
@@ -54,7 +57,7 @@ TEST_F(OddTime, CountsDownOneASecondThenCallsBackAndCloses) {
     EXPECT_FALSE(open());
     t.advance(2.0);
     EXPECT_EQ(f.runs.size(), 1u) << "once";
-    t.advance(200); // past the window cache
+    EXPECT_EQ(v->timerCount(), 0u);
     EXPECT_EQ(t.liveCounts().timers, before.timers) << "its timer went with it";
 }
 
