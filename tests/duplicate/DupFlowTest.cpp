@@ -278,3 +278,34 @@ TEST_F(DupFlow, RestartClosesTheFlowsWindowsAndResets) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace duptest;
+
+TEST_F(DupFlow, TheMiddleDialogueReportsWhenItIsOver) {
+    moveTo(kEquipScene, SceneConst::SceneType::Duplicate);
+    const DupPlotVo* plot = model().getDupPlotVo(3);
+    ASSERT_NE(plot, nullptr);
+    controller().onShowMiddleDialogView(*plot, 66);
+    View* view = controller().getMiddleDialogView();
+    ASSERT_NE(view, nullptr);
+    controller().onShowMiddleDialogView(*plot, 66);
+    EXPECT_EQ(controller().getMiddleDialogView(), view) << "one window";
+    EXPECT_EQ(sent<P::CS_DUP_CLIENT_TRIGGER>(), 0u);
+    t.tap(*view->getWidget("btnNext"));
+    const P::CS_DUP_CLIENT_TRIGGER r = last<P::CS_DUP_CLIENT_TRIGGER>();
+    EXPECT_EQ(r.scene_id(), kEquipScene);
+    EXPECT_EQ(r.trigger_id(), 66);
+    EXPECT_EQ(r.plot_id(), 3);
+    EXPECT_EQ(sent<P::CS_DUP_CLIENT_TRIGGER>(), 1u) << "once";
+    EXPECT_EQ(controller().getMiddleDialogView(), nullptr);
+
+    // Unattended, the plot's own time ends it.
+    controller().onShowMiddleDialogView(*plot, 67);
+    t.advance(double(plot->getDurationTime()) / 1000 + 0.1);
+    EXPECT_EQ(last<P::CS_DUP_CLIENT_TRIGGER>().trigger_id(), 67);
+    EXPECT_EQ(controller().getMiddleDialogView(), nullptr);
+}
+
+} // namespace

@@ -89,8 +89,8 @@ void DupMainController::registerMsgHandler() {
 
 void DupMainController::onGameRestartedHandler() {
     dups(ctx()).reset();
-    closeOddTimeView();
-    closeMiddleDialogView();
+    closeHeld(mOddTimeView);
+    closeHeld(mMiddleDialogView);
     ctx().game().ui().close(kCommonExitView);
     mFirstEggChange = true;
     mPreSceneIsDup = false;
@@ -186,7 +186,7 @@ void DupMainController::onLeaveScene() {
         dispatchGlobalEvent(Event::DUP_SCENE_EXIT, mLastDupType);
     }
     model.reset();
-    closeOddTimeView();
+    closeHeld(mOddTimeView);
 }
 
 void DupMainController::onEnterSceneSuccess() {
@@ -200,44 +200,52 @@ void DupMainController::onEnterSceneSuccess() {
     mPreSceneIsDup = isDup;
 }
 
-// The start countdown.
+// Held windows.
 
-View* DupMainController::getOddTimeView() const {
-    return mOddTimeView && !mOddTimeViewToken.expired() && !mOddTimeView->isDestroyed() ? mOddTimeView : nullptr;
+View* DupMainController::HeldView::get() const {
+    return view && !token.expired() && !view->isDestroyed() ? view : nullptr;
 }
 
-void DupMainController::onOddTimeView(const OddTimeRequest& request) {
-    View* view = getOddTimeView();
+View* DupMainController::openHeld(HeldView& held, std::string_view name) {
+    if (View* view = held.get()) {
+        return view;
+    }
+    View* view = ctx().game().ui().open(name);
     if (!view) {
-        view = ctx().game().ui().open(kOddTimeView);
-        if (!view) {
-            return;
+        return nullptr;
+    }
+    held = HeldView{view, view->lifetimeToken()};
+    view->addEventListener<&DupMainController::onHeldViewClose>(Event::UI_CLOSE, this);
+    return view;
+}
+
+void DupMainController::onHeldViewClose(const ViewTargetRecord& record) {
+    for (HeldView* held : {&mOddTimeView, &mMiddleDialogView}) {
+        if (record.target && record.target == held->get()) {
+            held->view->removeEventListener<&DupMainController::onHeldViewClose>(Event::UI_CLOSE, this);
+            *held = HeldView{};
         }
-        mOddTimeView = view;
-        mOddTimeViewToken = view->lifetimeToken();
-        view->addEventListener<&DupMainController::onOddTimeViewClose>(Event::UI_CLOSE, this);
-    }
-    if (auto* countdown = dynamic_cast<DupOddTimeNotifiView*>(view)) {
-        countdown->showNotifi(request.oddTime, request.finishCB);
     }
 }
 
-void DupMainController::onOddTimeViewClose(const ViewTargetRecord& record) {
-    if (record.target != getOddTimeView()) {
-        return;
-    }
-    mOddTimeView->removeEventListener<&DupMainController::onOddTimeViewClose>(Event::UI_CLOSE, this);
-    mOddTimeView = nullptr;
-    mOddTimeViewToken = LifetimeToken();
-}
-
-void DupMainController::closeOddTimeView() {
-    if (View* view = getOddTimeView()) {
+void DupMainController::closeHeld(const HeldView& held) {
+    if (View* view = held.get()) {
         view->close();
     }
 }
 
-void DupMainController::onCancelOddTime() { closeOddTimeView(); }
+View* DupMainController::getOddTimeView() const { return mOddTimeView.get(); }
+View* DupMainController::getMiddleDialogView() const { return mMiddleDialogView.get(); }
+
+// The start countdown.
+
+void DupMainController::onOddTimeView(const OddTimeRequest& request) {
+    if (auto* countdown = dynamic_cast<DupOddTimeNotifiView*>(openHeld(mOddTimeView, kOddTimeView))) {
+        countdown->showNotifi(request.oddTime, request.finishCB);
+    }
+}
+
+void DupMainController::onCancelOddTime() { closeHeld(mOddTimeView); }
 
 // Exit, relive, sweep and reset.
 
@@ -326,42 +334,11 @@ void DupMainController::sendClientTrigger(int64_t triggerId, int64_t plotId) {
     sendNetMsg(out);
 }
 
-View* DupMainController::getMiddleDialogView() const {
-    return mMiddleDialogView && !mMiddleDialogViewToken.expired() && !mMiddleDialogView->isDestroyed()
-               ? mMiddleDialogView
-               : nullptr;
-}
-
 void DupMainController::onShowMiddleDialogView(const DupPlotVo& dupPlotVo, int64_t posId) {
-    View* view = getMiddleDialogView();
-    if (!view) {
-        view = ctx().game().ui().open(kMiddleDialogView);
-        if (!view) {
-            return;
-        }
-        mMiddleDialogView = view;
-        mMiddleDialogViewToken = view->lifetimeToken();
-        view->addEventListener<&DupMainController::onMiddleDialogViewClose>(Event::UI_CLOSE, this);
-    }
-    if (auto* dialog = dynamic_cast<MiddleDialogView*>(view)) {
+    if (auto* dialog = dynamic_cast<MiddleDialogView*>(openHeld(mMiddleDialogView, kMiddleDialogView))) {
         const int64_t plotId = dupPlotVo.getId();
         dialog->showDialogList(dupPlotVo, OwnerCallBack([this, posId, plotId] { sendClientTrigger(posId, plotId); },
                                                         static_cast<Lifetime*>(this)));
-    }
-}
-
-void DupMainController::onMiddleDialogViewClose(const ViewTargetRecord& record) {
-    if (record.target != getMiddleDialogView()) {
-        return;
-    }
-    mMiddleDialogView->removeEventListener<&DupMainController::onMiddleDialogViewClose>(Event::UI_CLOSE, this);
-    mMiddleDialogView = nullptr;
-    mMiddleDialogViewToken = LifetimeToken();
-}
-
-void DupMainController::closeMiddleDialogView() {
-    if (View* view = getMiddleDialogView()) {
-        view->close();
     }
 }
 

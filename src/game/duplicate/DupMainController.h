@@ -89,10 +89,15 @@ private:
     void onDupExitPromptHandler(const DupProtocol::SC_DUP_EXIT_PROMPT& msg);
     void onDupPlayerPlotHandler(const DupProtocol::SC_DUP_PLAYER_PLOT& msg);
 
-    void onOddTimeViewClose(const ViewTargetRecord& record);
-    void onMiddleDialogViewClose(const ViewTargetRecord& record);
-    void closeOddTimeView();
-    void closeMiddleDialogView();
+    // A window the controller opened and holds until it reports closing.
+    struct HeldView {
+        View* view = nullptr;
+        LifetimeToken token;
+        View* get() const;
+    };
+    View* openHeld(HeldView& held, std::string_view name);
+    void onHeldViewClose(const ViewTargetRecord& record);
+    static void closeHeld(const HeldView& held);
     void showRefusal(int64_t result);
     void sendExit();
     void sendClientTrigger(int64_t triggerId, int64_t plotId);
@@ -103,10 +108,8 @@ private:
     bool mPreSceneIsDup = false;
     std::optional<int> mLastDupType;
     bool mFirstEggChange = true;
-    View* mOddTimeView = nullptr;
-    LifetimeToken mOddTimeViewToken;
-    View* mMiddleDialogView = nullptr;
-    LifetimeToken mMiddleDialogViewToken;
+    HeldView mOddTimeView;
+    HeldView mMiddleDialogView;
     // Plots sent while no presenter listens, logged once each.
     std::set<int64_t> mUnshownPlots;
 };
