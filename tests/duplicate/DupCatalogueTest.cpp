@@ -146,8 +146,8 @@ TEST_F(Catalogue, TeamConfirmationTexts) {
         int64_t text;
         const char* color;
     };
-    const std::vector<Case> cases{{0, 1147, "#ffff00"}, {1, 11476, "#74fd54"}, {2, 11478, "#ff5f5f"},
-                                  {3, 11475, "#b3b2bf"}, {4, 11477, "#b3b2bf"}, {7, 1148, "#b3b2bf"},
+    const std::vector<Case> cases{{0, 1147, "#ffff00"},           {1, 11476, "#74fd54"}, {2, 11478, "#ff5f5f"},
+                                  {3, 11475, "#b3b2bf"},          {4, 11477, "#b3b2bf"}, {7, 1148, "#b3b2bf"},
                                   {std::nullopt, 1148, "#b3b2bf"}};
     for (const Case& c : cases) {
         const DupConst::TeamDupConfirmTxt got = DupConst::getTeamDupConfirmTxtData(c.state);

@@ -322,7 +322,8 @@ void DupMainController::playNextPlot() {
     if (ctx().globalEvents().listenerCount(Event::START_DUP_PLOT) == 0 && mUnshownPlots.insert(vo->getId()).second) {
         log_info("dungeon plot", vo->getId(), "has no presenter: it is reported, not shown");
     }
-    dispatchGlobalEvent(Event::START_DUP_PLOT, DupPlotRequest{vo, OwnerCallBack(&DupMainController::playNextPlot, this)});
+    dispatchGlobalEvent(Event::START_DUP_PLOT,
+                        DupPlotRequest{vo, OwnerCallBack(&DupMainController::playNextPlot, this)});
     sendClientTrigger(model.getTriggerId(vo->getId()), vo->getId());
 }
 

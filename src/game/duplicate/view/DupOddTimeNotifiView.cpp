@@ -29,8 +29,9 @@ void DupOddTimeNotifiView::showNotifi(int64_t seconds, OwnerCallBack finishCB) {
     mFinishCB = std::move(finishCB);
     stopTimer();
     mCount = seconds;
-    AppContext::current().game().audio().playEffect(
-        URLManager::getAudioURL(std::optional<std::string_view>(kStartSound)), 1, 1);
+    AppContext::current().game().audio().playEffect(URLManager::getAudioURL(
+                                                        std::optional<std::string_view>(kStartSound)),
+                                                    1, 1);
     mTimerId = setTimer(kPeriod, [this] { tick(); });
     showCount();
 }
