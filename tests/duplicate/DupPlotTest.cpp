@@ -99,6 +99,7 @@ TEST_F(ClientPlot, TheCastleWalksTalksAndReportsWhenClosedEarly) {
     ASSERT_TRUE(t.ui().isOpened(DupPlotCtroller::kLetterboxView));
     auto* letterbox = t.ui().getView<UpAndDownMaskView>(DupPlotCtroller::kLetterboxView);
     ASSERT_NE(letterbox, nullptr);
+    EXPECT_EQ(letterbox->linesLeft(), size_t(DupPlotCtroller::kLineCount - 1)) << "the first of eight lines shows";
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(npc->getVo().getViewMask(), LivethingConst::ViewMask::SelectNpc);
     EXPECT_EQ(sent<P::CS_DUP_CLIENT_PLOT>(), 0u);
