@@ -38,6 +38,7 @@ struct ClientPlot : DupWire {
     void SetUp() override {
         DupWire::SetUp();
         t.module<RoleManager>().getRoleBaseVo().setID(1);
+        t.module<RoleManager>().getRoleBaseVo().setSpeed(200);
         scene().addThing(std::make_shared<Livething>(t.module<RoleManager>().getRoleBaseVoPtr()));
         bus().addEventListener<&PlotEar::request>(Event::REQUEST_PLOT_PLAY, &ear);
         bus().addEventListener<&PlotEar::stop>(Event::STOP_AUTO_FIGHT, &ear);
@@ -91,7 +92,7 @@ TEST_F(ClientPlot, PlotsThatCannotPlayShowAndSendNothing) {
 TEST_F(ClientPlot, TheCastleWalksTalksAndReportsWhenClosedEarly) {
     setScene(kCastleScene, SceneType::Duplicate);
     dupInfo(kCastleDup, 3, 5);
-    addNpc(0);
+    addNpc(150); // a short walk: 50 units to within reach
     clientPlot(kNpcTid, 1);
     EXPECT_EQ(ear.stopAuto, 1);
     EXPECT_FALSE(inputOn()) << "no input during the walk";

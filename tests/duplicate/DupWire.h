@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DupProtocol.pb.h"
-#include "TestProtocol.pb.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Network.h"
 #include "core/global/Game.h"
@@ -23,6 +22,7 @@
 #include "support/BusRecorder.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/ServerWire.h"
 
 inline std::string busText(const BusRecorder&, const std::vector<DupStarEntry>& list) {
     std::string out = "[";
@@ -45,72 +45,27 @@ constexpr int64_t kTaskDup = 5001, kTaskScene = 15001;
 constexpr int64_t kColosseumDup = 6011, kColosseumScene = 16011;
 constexpr int64_t kCastleDup = 4307, kCastleScene = 14307;
 
-// Counts the server's markers the client has handled.
-struct Marker : Lifetime {
-    int32_t seen = 0;
-    void on(const TestProtocol::SC_TEST_ECHO& m) { seen = m.num(); }
-};
-
 // A loaded client connected to the fake game server, standing in the world scene.
 struct DupWire : ::testing::Test {
     explicit DupWire(FixtureOptions options = {}) : t(std::move(options), Start::NoWindows) {}
     ClientFixture t;
-    Marker marker;
-    int32_t mMarkers = 0;
+    ServerWire wire{t};
 
     void SetUp() override {
-        t.game().network().registerProto(TestProtocol::CS_TEST_ECHO::descriptor()->file());
-        t.game().network().addMsgListener<&Marker::on>(&marker);
-        t.game().network().connect("127.0.0.1", t.server().port());
-        ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
+        ASSERT_TRUE(wire.connect());
         t.advance(1.0);
         setScene(kWorldScene, SceneConst::SceneType::Normal);
         t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
         t.log().clear();
     }
-    bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            t.frames(1);
-        }
-        return done();
-    }
-    void pumpNet() {
-        t.server().poll();
-        t.game().network().poll(0);
-    }
-    // Everything the client sent so far has reached the server.
-    void settle() {
-        TestProtocol::CS_TEST_ECHO out;
-        out.set_num(++mMarkers);
-        t.game().network().sendMsg(out);
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                auto last = t.server().lastOf<TestProtocol::CS_TEST_ECHO>();
-                return last && last->num() == mMarkers;
-            },
-            [&] { pumpNet(); }));
-    }
-    // The packet and everything before it has been handled.
-    void arrived() {
-        TestProtocol::SC_TEST_ECHO m;
-        m.set_num(++mMarkers);
-        t.server().send(m);
-        ASSERT_TRUE(pumpUntil([&] { return marker.seen == mMarkers; }, [&] { pumpNet(); }));
-    }
+    void settle() { wire.settle(); }
     template <class Msg>
     void receive(const Msg& msg) {
-        t.server().send(msg);
-        arrived();
+        wire.receive(msg);
     }
     template <class Msg>
     size_t sent() {
-        settle();
-        const uint32_t id = packetIdOf(Msg::descriptor());
-        size_t n = 0;
-        for (const FakeGameServer::Frame& f : t.server().received()) {
-            n += f.id == id;
-        }
-        return n;
+        return wire.sent<Msg>();
     }
     template <class Msg>
     Msg last() {
