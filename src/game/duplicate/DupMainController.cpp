@@ -192,10 +192,10 @@ void DupMainController::onLeaveScene() {
 void DupMainController::onEnterSceneSuccess() {
     SceneTypeManager& types = sceneTypes(ctx());
     const bool isDup = types.isInDuplicateScene();
-    if (isDup || mPreSceneIsDup) {
-        if (!(isDup && !types.isTaskDupScene())) {
-            dispatchGlobalEvent(Event::DUP_SCENE_EXIT_OPEN_VIEW, mLastDupType);
-        }
+    // Straight into another dungeon that is not a task dungeon there is nothing to reopen yet.
+    const bool intoPlainDup = isDup && !types.isTaskDupScene();
+    if ((isDup || mPreSceneIsDup) && !intoPlainDup) {
+        dispatchGlobalEvent(Event::DUP_SCENE_EXIT_OPEN_VIEW, mLastDupType);
     }
     mPreSceneIsDup = isDup;
 }
