@@ -117,6 +117,23 @@ TEST_F(ClientPlot, TheCastleWalksTalksAndReportsWhenClosedEarly) {
     EXPECT_FALSE(plots().isStarted());
 }
 
+TEST_F(ClientPlot, TheCastleConversationReportsAfterItsLastLine) {
+    setScene(kCastleScene, SceneType::Duplicate);
+    addNpc(150);
+    clientPlot(kNpcTid, 1);
+    t.advance(0.5);
+    ASSERT_TRUE(t.ui().isOpened(DupPlotCtroller::kLetterboxView));
+    t.advance(DupPlotCtroller::kLineCount * UpAndDownMaskView::kLineSeconds - 1.0);
+    EXPECT_EQ(sent<P::CS_DUP_CLIENT_PLOT>(), 0u) << "the last line still shows";
+    t.advance(3.0);
+    EXPECT_FALSE(t.ui().isOpened(DupPlotCtroller::kLetterboxView));
+    ASSERT_EQ(sent<P::CS_DUP_CLIENT_PLOT>(), 1u);
+    EXPECT_FALSE(last<P::CS_DUP_CLIENT_PLOT>().has_dup_id()) << "no dungeon was announced";
+    EXPECT_EQ(npc->getVo().getViewMask(), LivethingConst::ViewMask::Npc);
+    bus().dispatchEvent(Event::CLOSE_ALL_THING_INTERACTIVE_VIEW);
+    EXPECT_EQ(sent<P::CS_DUP_CLIENT_PLOT>(), 1u) << "reported once";
+}
+
 TEST_F(ClientPlot, ARestartDuringTheWalkGivesInputBack) {
     setScene(kCastleScene, SceneType::Duplicate);
     addNpc(100000);
