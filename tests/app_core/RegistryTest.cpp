@@ -171,6 +171,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MainRightTopController",
                                             "SkillHoldController",
                                             "TargetHeadController",
+                                            "DupMainController",
+                                            "DupPlotCtroller",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",

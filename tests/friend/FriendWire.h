@@ -21,7 +21,7 @@
 #include "support/BusRecorder.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
-#include "support/client/SettleSent.h"
+#include "support/client/ServerWire.h"
 
 namespace friendtest {
 
@@ -63,22 +63,14 @@ std::vector<int64_t> ids(const List& list) {
     return out;
 }
 
-// Counts the server's markers the client has handled.
-struct Marker : Lifetime {
-    int32_t seen = 0;
-    void on(const TestProtocol::SC_TEST_ECHO& m) { seen = m.num(); }
-};
-
 // A started client connected to the fake game server, the own role kOwnId of faction 1 and
 // the server clock at kNow.
 struct FriendWire : ::testing::Test {
     ClientFixture t{Start::NoWindows};
+    ServerWire wire{t};
 
     void SetUp() override {
-        t.game().network().registerProto(TestProtocol::CS_TEST_ECHO::descriptor()->file());
-        t.game().network().addMsgListener<&Marker::on>(&marker);
-        t.game().network().connect("127.0.0.1", t.server().port());
-        ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
+        ASSERT_TRUE(wire.connect());
         RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
         role.setID(kOwnId);
         role.setName("我");
@@ -87,40 +79,16 @@ struct FriendWire : ::testing::Test {
         t.advance(1.0);
         t.log().clear();
     }
-    bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            t.frames(1);
-        }
-        return done();
-    }
     FriendManager& friends() { return t.module<FriendManager>(); }
-    // Loopback rounds, the clocks left alone.
-    void pumpNet() {
-        t.server().poll();
-        t.game().network().poll(0);
-    }
-    // Everything the client sent so far has reached the server: a marker sent last arrived.
-    void settle() { ASSERT_TRUE(settleSent(t, ++mMarkers)); }
-    // The packet and everything before it has been handled: a marker sent after it was.
-    void arrived() {
-        TestProtocol::SC_TEST_ECHO m;
-        m.set_num(++mMarkers);
-        t.server().send(m);
-        ASSERT_TRUE(pumpUntil([&] { return marker.seen == mMarkers; }, [&] { pumpNet(); }));
-        t.frames(1);
-    }
-    Marker marker;
-    int32_t mMarkers = 0;
+    void settle() { wire.settle(); }
     template <class Msg>
     size_t sent() {
-        settle();
-        return t.server().countOf<Msg>();
+        return wire.sent<Msg>();
     }
     // Sends the packet and returns once the client has handled it.
     template <class Msg>
     void receive(const Msg& msg) {
-        t.server().send(msg);
-        arrived();
+        wire.receive(msg);
     }
     void friendList(std::initializer_list<Player> players) {
         P::SC_FRIEND_LIST m;

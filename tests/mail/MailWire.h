@@ -20,7 +20,7 @@
 #include "support/BusRecorder.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
-#include "support/client/SettleSent.h"
+#include "support/client/ServerWire.h"
 
 namespace mailtest {
 
@@ -56,63 +56,26 @@ inline std::vector<int64_t> ids(const MailManager::List& list) {
     return out;
 }
 
-// Counts the server's markers the client has handled.
-struct Marker : Lifetime {
-    int32_t seen = 0;
-    void on(const TestProtocol::SC_TEST_ECHO& m) { seen = m.num(); }
-};
-
 // A started client connected to the fake game server, the server clock at kNow.
 struct MailWire : ::testing::Test {
     ClientFixture t{Start::NoWindows};
+    ServerWire wire{t};
 
     void SetUp() override {
-        t.game().network().registerProto(TestProtocol::CS_TEST_ECHO::descriptor()->file());
-        t.game().network().addMsgListener<&Marker::on>(&marker);
-        t.game().network().connect("127.0.0.1", t.server().port());
-        for (int i = 0; i < 600 && t.server().accepted() != 1; ++i) {
-            t.frames(1);
-        }
-        ASSERT_EQ(t.server().accepted(), 1);
+        ASSERT_TRUE(wire.connect());
         t.ctx().gameManager().setServerTime(kNow);
         t.advance(1.0);
         t.log().clear();
     }
     MailManager& mail() { return t.module<MailManager>(); }
-    // Loopback rounds, the clocks left alone.
-    void pumpNet() {
-        t.server().poll();
-        t.game().network().poll(0);
-    }
-    // Everything the client sent so far has reached the server: a marker sent last arrived.
-    void settle() { ASSERT_TRUE(settleSent(t, ++mMarkers)); }
-    // The packet and everything before it has been handled: a marker sent after it was.
-    void arrived() {
-        TestProtocol::SC_TEST_ECHO m;
-        m.set_num(++mMarkers);
-        t.server().send(m);
-        ASSERT_TRUE(pumpUntil([&] { return marker.seen == mMarkers; }, [&] { pumpNet(); }));
-        t.frames(1);
-    }
-    Marker marker;
-    int32_t mMarkers = 0;
     template <class Msg>
     std::vector<Msg> sentOf() {
-        settle();
-        const uint32_t id = packetIdOf(Msg::descriptor());
-        std::vector<Msg> out;
-        for (const FakeGameServer::Frame& f : t.server().received()) {
-            if (f.id == id) {
-                out.emplace_back().ParseFromString(f.body);
-            }
-        }
-        return out;
+        return wire.sentOf<Msg>();
     }
     // Sends the packet and returns once the client has handled it.
     template <class Msg>
     void receive(const Msg& msg) {
-        t.server().send(msg);
-        arrived();
+        wire.receive(msg);
     }
     void page(std::initializer_list<Mail> mails) {
         P::SC_MAIL_LIST m;

@@ -6,7 +6,7 @@
 
 #include "BadProtocol.pb.h"
 #include "ConnectProtocol.pb.h"
-#include "DupProtocol.pb.h"
+#include "DupIdProtocol.pb.h"
 #include "core/global/Game.h"
 #include "SysProtocol.pb.h"
 #include "TestProtocol.pb.h"
@@ -102,7 +102,7 @@ TEST_F(NetworkTest, APacketWithoutIdFailsWithItsNameAndThoseBeforeItStay) {
 }
 
 TEST_F(NetworkTest, AnIdTakenTwiceFailsNamingBothPackets) {
-    std::string err = errorOf([&] { net->registerProto(DupProtocol::SC_DUP_PING::descriptor()->file()); });
+    std::string err = errorOf([&] { net->registerProto(DupIdProtocol::SC_DUP_PING::descriptor()->file()); });
     EXPECT_NE(err.find("SC_DUP_PING"), std::string::npos) << err;
     EXPECT_NE(err.find("SC_SYS_PING"), std::string::npos) << err;
     EXPECT_EQ(net->packetId("SC_DUP_PING"), std::nullopt);

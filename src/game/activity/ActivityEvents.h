@@ -37,8 +37,6 @@ inline constexpr EventName<> PREFERENTIAL_NEW_GIFT_UPDATE{"PREFERENTIAL_NEW_GIFT
 inline constexpr EventName<> DAILY_DEAL_BUY_UPDAYE{"DAILY_DEAL_BUY_UPDAYE"};
 // Heard by the tower activity: its window (the page to show).
 inline constexpr EventName<std::optional<int64_t>> OPEN_TOWER_ACTIVITY_VIEW{"OPEN_TOWER_ACTIVITY_VIEW"};
-// An activity state changed (the random encounters arrived); the HUD's entry follows.
-inline constexpr EventName<> UDDATE_ACTIVITY_STATE{"UDDATE_ACTIVITY_STATE"};
 // A window opened over the automatic tasks stops them, and starts them again as it closes.
 inline constexpr EventName<> STOP_AUTO_TASK{"STOP_AUTO_TASK"};
 inline constexpr EventName<> RECOVER_AUTO_TASK{"RECOVER_AUTO_TASK"};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -22,6 +23,18 @@ bool roleMoveTo(AppContext& ctx, const engine::Vector3& point, double range, int
 template <class F, class C>
 bool roleMoveTo(AppContext& ctx, const engine::Vector3& point, double range, int moveType, F&& onArrive, C* context) {
     return roleMoveTo(ctx, point, range, moveType, OwnerCallBack(std::forward<F>(onArrive), context));
+}
+
+// Walks the own character to the NPC of that template in that scene, stopping within
+// `kNpcRange` cells of it; `onArrive` runs on arrival as `roleMoveTo` runs it. Only the current
+// scene is walked in: false for another scene, an NPC that is not there or a walk that cannot
+// start.
+inline constexpr double kNpcRange = 2;
+bool moveToNPC(AppContext& ctx, int64_t sceneId, int64_t npcTid, OwnerCallBack onArrive);
+
+template <class F, class C>
+bool moveToNPC(AppContext& ctx, int64_t sceneId, int64_t npcTid, F&& onArrive, C* context) {
+    return moveToNPC(ctx, sceneId, npcTid, OwnerCallBack(std::forward<F>(onArrive), context));
 }
 
 // Walks the actor along the points (`Livething::movePath`) with the kind of move given (the

@@ -13,7 +13,8 @@ public:
     explicit PlotController(AppContext& ctx) : Controller(ctx) {}
 
     bool isPlaying() const { return mPlaying; }
-    // A change sends PLOT_PLAY_BEGIN, or PLOT_PLAY_END with the plot that began.
+    // A change sends PLOT_PLAY_BEGIN, or PLOT_PLAY_END with the plot that ended: the id handed
+    // in at the end, else the one handed in when it began.
     void setPlaying(bool playing, int64_t plotId = 0) {
         if (playing == mPlaying) {
             return;
@@ -23,7 +24,7 @@ public:
             mPlotId = plotId;
             dispatchGlobalEvent(Event::PLOT_PLAY_BEGIN);
         } else {
-            dispatchGlobalEvent(Event::PLOT_PLAY_END, PlotPlayEndRecord{mPlotId});
+            dispatchGlobalEvent(Event::PLOT_PLAY_END, PlotPlayEndRecord{plotId != 0 ? plotId : mPlotId});
         }
     }
 

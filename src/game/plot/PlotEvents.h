@@ -11,10 +11,10 @@ struct PlotPlayEndRecord {
 // The cut-scene player's global events.
 namespace Event {
 
-// A cut-scene began, and ended.
+// A cut-scene began, and ended: the plot id of the one that ended (0 when not known).
 inline constexpr EventName<> PLOT_PLAY_BEGIN{"PLOT_PLAY_BEGIN"};
 inline constexpr EventName<PlotPlayEndRecord> PLOT_PLAY_END{"PLOT_PLAY_END"};
-// Asks the cut-scene player to play the plot of that id.
+// Plays that scripted plot; PLOT_PLAY_END follows when it ends.
 inline constexpr EventName<int64_t> REQUEST_PLOT_PLAY{"REQUEST_PLOT_PLAY"};
 
 } // namespace Event

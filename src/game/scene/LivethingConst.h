@@ -64,6 +64,9 @@ namespace ViewMask {
 inline constexpr int64_t FightEffect = 1 << 0;
 inline constexpr int64_t UIActorLivething = 1 << 1;
 inline constexpr int64_t All = 0xFFFF;
+// An NPC shown as in conversation with the player, and shown normally.
+inline constexpr int64_t SelectNpc = 1 << 2;
+inline constexpr int64_t Npc = All;
 } // namespace ViewMask
 
 namespace ZoneMask {

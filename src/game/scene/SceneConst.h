@@ -42,6 +42,8 @@ enum class SceneType : int {
     Battle = 27,
     // A scene dressed as a dungeon that plays as an ordinary one (provisional number).
     FakeDup = 28,
+    // A dungeon without a kind of its own (the equipment dungeons).
+    Duplicate = 29,
 };
 
 // The largest distance a target is searched within, and the upper bound of tab targeting,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global/ModulesDefine.h"
+#include "game/duplicate/model/DupMainManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
 
@@ -70,6 +71,33 @@ bool SceneTypeManager::isInOneVsManyActivityScene() const {
 }
 bool SceneTypeManager::isInThreeVsThreeBattleScene() const { return isInScene(SceneType::ThreeWar); }
 bool SceneTypeManager::isInThreeVsThreeWatchBattleScene() const { return isInScene(SceneType::ThreeWarWatchBattle); }
+
+bool SceneTypeManager::isDuplicateType(SceneType type) {
+    switch (type) {
+    case SceneType::Duplicate:
+    case SceneType::TreasureMapDup:
+    case SceneType::Tower:
+    case SceneType::GrowTitanDup:
+    case SceneType::GrowSpiralDup:
+    case SceneType::TaskDup:
+    case SceneType::CampTaskDup:
+    case SceneType::CampStepDup:
+    case SceneType::CampLandAtkDup:
+    case SceneType::CampLandLvUpDup:
+    case SceneType::ColosseumDup:
+    case SceneType::TimeDreamland: return true;
+    default: return false;
+    }
+}
+
+bool SceneTypeManager::isInDuplicateScene() const {
+    if (isDuplicateType(currentType())) {
+        return true;
+    }
+    auto* dups = ctx().modules().find<DupMainManager>();
+    const int64_t tid = currentSceneTid(ctx());
+    return dups && tid != 0 && dups->isDupScene(tid);
+}
 
 bool SceneTypeManager::isInSafeScene() const {
     const SceneBaseVo* scene = currentScene(ctx());

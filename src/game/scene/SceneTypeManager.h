@@ -50,6 +50,9 @@ public:
     bool isInThreeVsThreeWatchBattleScene() const;
     // A battleground, where players fight by side.
     bool isInBattle() const;
+    // Any dungeon scene: one of the dungeon kinds, or a scene the dungeon catalogue names.
+    bool isInDuplicateScene() const;
+    static bool isDuplicateType(SceneConst::SceneType type);
     // The current scene is a safe scene (no fighting).
     bool isInSafeScene() const;
 

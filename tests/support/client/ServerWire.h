@@ -1,36 +1,34 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "TestProtocol.pb.h"
 #include "core/common/Lifetime.h"
-#include "core/common/Network.h"
-#include "core/global/Game.h"
 #include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
 
-// A started client's link to the fake game server, for the tests of a feature's packets:
-// `connect` once, then `receive` a server packet (it returns once the client handled it) and
-// `sentOf` the packets the client sent (all of them have reached the server by then). Markers
-// of the test protocol order the two ways.
+namespace TestProtocol {
+class SC_TEST_ECHO;
+}
+
+// A client fixture's link to its fake game server, with the marker round trips that tell when
+// everything sent or received so far has been handled: a marker the client sends last has
+// reached the server, a marker the server sends last has been handled.
 class ServerWire : public Lifetime {
 public:
     explicit ServerWire(ClientFixture& t) : mT(t) {}
 
-    // Answers whether the server accepted the link.
-    bool connect() {
-        mT.game().network().registerProto(TestProtocol::CS_TEST_ECHO::descriptor()->file());
-        mT.game().network().addMsgListener<&ServerWire::onMarker>(this);
-        mT.game().network().connect("127.0.0.1", mT.server().port());
-        for (int i = 0; i < 600 && mT.server().accepted() != 1; ++i) {
-            mT.frames(1);
-        }
-        return mT.server().accepted() == 1;
-    }
-    // Sends the packet and returns once the client has handled it and run a frame.
+    // Registers the marker packets and connects; false when the server did not accept.
+    bool connect();
+    // Loopback rounds, the clocks left alone.
+    void pumpNet();
+    // Everything the client sent so far has reached the server.
+    void settle();
+    // Every packet the server sent so far has been handled, and one frame has run.
+    void arrived();
+
     template <class Msg>
     void receive(const Msg& msg) {
         mT.server().send(msg);
@@ -55,29 +53,7 @@ public:
     }
 
 private:
-    void onMarker(const TestProtocol::SC_TEST_ECHO& m) { mSeen = m.num(); }
-    void pumpNet() {
-        mT.server().poll();
-        mT.game().network().poll(0);
-    }
-    void settle() {
-        TestProtocol::CS_TEST_ECHO out;
-        out.set_num(++mMarkers);
-        mT.game().network().sendMsg(out);
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                auto last = mT.server().lastOf<TestProtocol::CS_TEST_ECHO>();
-                return last && last->num() == mMarkers;
-            },
-            [&] { pumpNet(); }));
-    }
-    void arrived() {
-        TestProtocol::SC_TEST_ECHO m;
-        m.set_num(++mMarkers);
-        mT.server().send(m);
-        ASSERT_TRUE(pumpUntil([&] { return mSeen == mMarkers; }, [&] { pumpNet(); }));
-        mT.frames(1);
-    }
+    void onMarker(const TestProtocol::SC_TEST_ECHO& m);
 
     ClientFixture& mT;
     int32_t mSeen = 0;

@@ -8,7 +8,7 @@
 #include "game/activity/model/DailyManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
-#include "game/scene/SceneTypeManager.h"
+#include "game/duplicate/model/DupTypeManager.h"
 
 const std::vector<BeStrongManager::Group>& BeStrongManager::getBeStrongTypeList() {
     if (!mRead) {
@@ -51,7 +51,8 @@ void BeStrongManager::setBeStrongRedPont(bool state) {
 }
 
 int64_t BeStrongManager::getRecommendID() const {
-    if (ctx().modules().get<SceneTypeManager>().isTowerScene()) {
+    const auto* dups = ctx().modules().find<DupTypeManager>();
+    if (dups && dups->isInTowerDup()) {
         return kFightGroup;
     }
     const int64_t level = ctx().modules().get<RoleManager>().getRoleBaseVo().getLevel();

@@ -24,6 +24,8 @@ public:
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType);
     // The same with the catalogue at hand, for a store filling many items.
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue);
+    // An item of a packet that belongs to no store (a dungeon's temporary bag).
+    void setPropsMsgData(const PropsProtocol::pt_bag_props& record) { setPropsBagMsgData(record, 0); }
     // An item known only by its template, and what a link carries of it set one by one. The
     // template must outlive the record (the catalogue keeps its templates).
     void setBaseData(const PropsBaseVo& base);
