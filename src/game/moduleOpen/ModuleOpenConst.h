@@ -172,7 +172,8 @@ namespace ModuleOpenConst {
     X(SkyPreferential, 90202) \
     X(TowerAcitvity, 90203) \
     X(DownSubPackage, 90204) \
-    X(AccumulationRecharge, 90205)
+    X(AccumulationRecharge, 90205) \
+    X(RidePet, 90206)
 
 namespace FunctionId {
 #define MODULE_OPEN_DECLARE_ID(name, value) inline constexpr int64_t name = value;

@@ -48,6 +48,10 @@ inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
 inline constexpr EventName<FightChangeRecord> FIGHT_CHANGE{"FIGHT_CHANGE"};
 // The role joined, left or changed its team.
 inline constexpr EventName<> TEAM_ID_CHANGE{"TEAM_ID_CHANGE"};
+// The own role mounted or dismounted, took off or landed, or changed its pace.
+inline constexpr EventName<> HORSE_STATE_CHANGE{"HORSE_STATE_CHANGE"};
+inline constexpr EventName<> FLYING_STATE_CHANGE{"FLYING_STATE_CHANGE"};
+inline constexpr EventName<> MOVE_MODE_CHANGE{"MOVE_MODE_CHANGE"};
 
 // A player's record, each after the new value is readable.
 inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
