@@ -24,6 +24,7 @@
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/mainui/view/sub/SkillHoldView.h"
+#include "game/mainui/view/sub/MakeUpSkillHoldView.h"
 #include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/mainui/subCtr/CollectViewController.h"
@@ -66,6 +67,9 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainModuleOpenIcon>(
         UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // In the skill panel's place while the own role drives a mech.
+    r.view<MakeUpSkillHoldView>(
+        UIRow::of("game/mainui/view/sub/MakeUpSkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(
         UIRow::of("game/mainui/view/sub/CounterAttackTipView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

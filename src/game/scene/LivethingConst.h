@@ -24,6 +24,10 @@ enum class MonsterType : int {
     Collect = 1,
     Crash = 2,
     Boss = 3,
+    // The faction war's towers and gates; provisional numbers until the monster table fixes them.
+    Normal_Tower = 4,
+    Speical_Tower = 5,
+    Door = 6,
 };
 
 // Flight of the own character.
