@@ -223,15 +223,13 @@ bool MakeUpSkillHoldView::dialPass() {
     const int64_t id = skills().getSkillIdByPos(kSkillSlot);
     const CoolEntry* record = id != 0 && cools().isCoolSkill(id) ? cools().getCoolData(id) : nullptr;
     if (record == nullptr) {
-        mCdIcon->setValue(kDialMax);
+        mCdIcon->setFraction(1);
         mCdBg->setVisible(false);
         return false;
     }
     const double r = double(record->endTime - app().game().getTimer());
     // A record without length has nothing to fill: it shows complete.
-    double f = record->coolTime > 0 ? 1.0 - r / double(record->coolTime) : 1.0;
-    f = f < 0 ? 0 : f > 1 ? 1 : f;
-    mCdIcon->setValue(f * kDialMax);
+    mCdIcon->setFraction(record->coolTime > 0 ? 1.0 - r / double(record->coolTime) : 1.0);
     mCdBg->setVisible(true);
     return true;
 }
