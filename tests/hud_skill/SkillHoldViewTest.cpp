@@ -800,7 +800,7 @@ TEST_F(SkillHoldViewTest, TheSprintBarDrainsAndColoursByItsFill) {
         const char* colour;
     };
     for (const Row& r : {Row{85, "#97d4d3"}, Row{85.01, "#6bd0ff"}, Row{10, "#c7463f"}, Row{11, "#ff7e6b"},
-                         Row{16.6, "#ff7e6b"}, Row{25, "#ffad6b"}, Row{35, "#ffdc6b"}, Row{100, "#6bd0ff"}}) {
+                         Row{16, "#ff7e6b"}, Row{25, "#ffad6b"}, Row{35, "#ffdc6b"}, Row{100, "#6bd0ff"}}) {
         SCOPED_TRACE(r.value);
         bar->setValue(r.value);
         EXPECT_EQ(colour(), Color::convertToColor(r.colour));
@@ -827,7 +827,11 @@ TEST_F(SkillHoldViewTest, TheSprintBarDrainsAndColoursByItsFill) {
         EXPECT_TRUE(std::isfinite(bar->getValue()));
         roleBase().setMoveMode(MoveConst::MoveModeType::Move);
     }
-    // With a maximum of 0 only an empty bar takes the first row.
+    // With a maximum endurance of 0 only an empty bar takes the first row.
+    ASSERT_EQ(roleVo().getMaxEndurance(), 0);
+    bar->setMaxValue(100);
+    bar->setValue(1);
+    EXPECT_EQ(colour(), Color::convertToColor("#ff7e6b"));
     bar->setValue(0);
     EXPECT_EQ(colour(), Color::convertToColor("#c7463f"));
 }
