@@ -27,9 +27,8 @@
 #include "game/tip/Alert.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
+#include "hud_skill/HudSkillSupport.h"
 
-std::string busText(const BusRecorder&, const Event::UseSkillRecord& r);
-std::string busText(const BusRecorder&, const AutoFightVo&);
 
 namespace {
 
@@ -50,12 +49,7 @@ struct MakeUpSkillHoldViewTest : ::testing::Test {
     // Into the faction war, driving a mech.
     void enter(int camp = 1) {
         role().setBattleCamp(camp);
-        SceneBaseVo scene;
-        scene.tid = 1001;
-        scene.type = SceneConst::SceneType::CampWar;
-        t.module<SceneManager>().setCurSceneBaseVo(scene);
-        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+        hudskill::enterScene(t, SceneConst::SceneType::CampWar);
         role().setMakeUpID(kMech);
     }
     MakeUpSkillHoldView* bar() {
@@ -65,14 +59,7 @@ struct MakeUpSkillHoldViewTest : ::testing::Test {
     std::string icon(const std::string& button) {
         return std::dynamic_pointer_cast<engine::Picture>(w(button)->seekByName("imgSkillIcon"))->getTexture();
     }
-    std::vector<std::string> toastsOf(const std::function<void()>& act) {
-        t.advance(3.0);
-        const size_t before = t.toasts().size();
-        act();
-        t.advance(0.1);
-        const auto all = t.toasts();
-        return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
-    }
+    std::vector<std::string> toastsOf(const std::function<void()>& act) { return hudskill::toastsOf(t, act); }
 
     ClientFixture t;
 };

@@ -51,6 +51,7 @@
 #include "game/role/model/RoleManager.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
+#include "hud_skill/HudSkillSupport.h"
 
 std::string busText(const BusRecorder&, const Event::UseSkillRecord& r) {
     return std::to_string(r.id) + "@" + std::to_string(r.index);
@@ -92,14 +93,7 @@ struct SkillHoldViewTest : ::testing::Test {
     }
     SkillManager& skills() { return t.module<SkillManager>(); }
     CoolManager& cool() { return t.module<CoolManager>(); }
-    void enter() {
-        SceneBaseVo scene;
-        scene.tid = 1001;
-        scene.type = SceneConst::SceneType::Normal;
-        t.module<SceneManager>().setCurSceneBaseVo(scene);
-        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
-    }
+    void enter() { hudskill::enterScene(t, SceneConst::SceneType::Normal); }
     SkillHoldView* panel() { return dynamic_cast<SkillHoldView*>(t.ui().getOpenedUI("SkillHoldView")); }
     engine::Widget::Ptr w(const std::string& name) { return panel()->getWidget(name); }
     engine::Widget::Ptr in(const std::string& button, const char* name) { return w(button)->seekByName(name); }
@@ -136,15 +130,7 @@ struct SkillHoldViewTest : ::testing::Test {
     std::shared_ptr<engine::ProgressBar> sprintBar() {
         return std::dynamic_pointer_cast<engine::ProgressBar>(in("quickMove", "barTime"));
     }
-    // The toasts shown from now on, after the last ones have gone.
-    std::vector<std::string> toastsOf(const std::function<void()>& act) {
-        t.advance(3.0);
-        const size_t before = t.toasts().size();
-        act();
-        t.advance(0.1);
-        const auto all = t.toasts();
-        return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
-    }
+    std::vector<std::string> toastsOf(const std::function<void()>& act) { return hudskill::toastsOf(t, act); }
 
     ClientFixture t;
 };

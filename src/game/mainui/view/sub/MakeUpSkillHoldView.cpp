@@ -21,6 +21,7 @@
 #include "game/fight/FightEvents.h"
 #include "game/fight/TargetController.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/mainui/view/sub/SkillBarParts.h"
 #include "game/message/Message.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
@@ -47,12 +48,7 @@ constexpr int64_t kLeaveText = 20083;
 constexpr int64_t kNoMechText = 20087;
 constexpr int64_t kNoTowerText = 20088;
 
-template <class T>
-std::shared_ptr<T> child(const engine::Widget::Ptr& w, std::string_view name) {
-    auto found = std::dynamic_pointer_cast<T>(w->seekByName(name));
-    GAME_ASSERT(found != nullptr, "the widget is nil!");
-    return found;
-}
+using SkillBarParts::child;
 
 int buttonSlot(const engine::WidgetEvent& e) { return int(e.sender ? e.sender->getParamInt("index") : 0); }
 } // namespace
@@ -198,8 +194,7 @@ void MakeUpSkillHoldView::onTouchEndGeneralAttack(const engine::WidgetEvent& e) 
 
 void MakeUpSkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
     const int slot = buttonSlot(e);
-    const int64_t id = skills().getSkillIdByPos(slot);
-    if (id != 0 && cools().isCoolSkill(id) && cools().getCoolData(id) != nullptr) {
+    if (SkillBarParts::coolingRecord(skills().getSkillIdByPos(slot)) != nullptr) {
         return;
     }
     dispatchEvent(SkillHoldManager::LocalEvent::USE_SKILL, SkillHoldManager::SkillIndex{slot});
@@ -220,8 +215,7 @@ void MakeUpSkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& 
 }
 
 bool MakeUpSkillHoldView::dialPass() {
-    const int64_t id = skills().getSkillIdByPos(kSkillSlot);
-    const CoolEntry* record = id != 0 && cools().isCoolSkill(id) ? cools().getCoolData(id) : nullptr;
+    const CoolEntry* record = SkillBarParts::coolingRecord(skills().getSkillIdByPos(kSkillSlot));
     if (record == nullptr) {
         mCdIcon->setFraction(1);
         mCdBg->setVisible(false);
@@ -262,29 +256,14 @@ void MakeUpSkillHoldView::onClickJoyStickHandler() {
     if (autoFight.getIsAutoFight()) {
         toast(kAutoFightStopText);
         app().globalEvents().dispatchEvent(Event::STOP_AUTO_FIGHT);
-    } else {
-        autoFight.setIgnoreAutoFight(false);
-        app().globalEvents().dispatchEvent(Event::START_AUTO_FIGHT, std::nullopt, std::optional<bool>(true));
-        // The bus is synchronous: the state now tells whether the start took effect.
-        if (autoFight.getIsAutoFight()) {
-            toast(kAutoFightStartText);
-        }
+    } else if (SkillBarParts::startAutoFight()) {
+        toast(kAutoFightStartText);
     }
     onAutoFightStateChangeHandler();
 }
 
 void MakeUpSkillHoldView::onAutoFightStateChangeHandler() {
-    const bool on = app().modules().get<AutoFightManager>().getIsAutoFight();
-    if (auto picture = std::dynamic_pointer_cast<engine::StatePicture>(mImgAutoFight)) {
-        picture->setState(on ? 1 : 0);
-    }
-    if (!on) {
-        deleteAutoFightEffectGuide();
-    } else if (!mImgAutoFightEffect) {
-        mImgAutoFightEffect = app().modules().get<UIEffectManager>().play(kAutoFightEffect, mBtnAutoFight);
-        const auto size = mBtnAutoFight->getSize();
-        mImgAutoFightEffect->setPosition(size.width / 2, size.height / 2);
-    }
+    SkillBarParts::showAutoFight(mImgAutoFight, mBtnAutoFight, mImgAutoFightEffect);
 }
 
 void MakeUpSkillHoldView::deleteAutoFightEffectGuide() { UIEffectManager::disposeIfLive(mImgAutoFightEffect); }

@@ -48,6 +48,7 @@
 #include "game/role/model/RoleManager.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/mainui/view/sub/SkillBarParts.h"
 #include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/skill/SkillConst.h"
@@ -80,12 +81,8 @@ constexpr const char* kHorseDownIcon = "main.SkillHoldHorseDownBtn.png";
 constexpr const char* kPipCharged = "main.jumpEnergy1.png";
 constexpr const char* kPipEmpty = "main.jumpEnergy2.png";
 
-template <class T>
-std::shared_ptr<T> child(const engine::Widget::Ptr& w, std::string_view name) {
-    auto found = std::dynamic_pointer_cast<T>(w->seekByName(name));
-    GAME_ASSERT(found != nullptr, "the widget is nil!");
-    return found;
-}
+using SkillBarParts::centre;
+using SkillBarParts::child;
 
 void setVisibleIfChanged(const engine::Widget::Ptr& w, bool visible) {
     if (w && w->isVisible() != visible) {
@@ -108,11 +105,6 @@ void setFraction(const std::shared_ptr<engine::ProgressBar>& bar, double f) {
 
 void setX(const engine::Widget::Ptr& w, double x) { w->setPosition(x, w->getPositionY()); }
 
-// Centres an effect on its holder.
-void centre(const engine::Widget::Ptr& effect, const engine::Widget::Ptr& holder) {
-    const auto size = holder->getSize();
-    effect->setPosition(size.width / 2, size.height / 2);
-}
 } // namespace
 
 void SkillHoldView::configUI() {
@@ -592,12 +584,7 @@ void SkillHoldView::onPlayMainUISkillEffectHandler(int64_t skillId) {
     }
 }
 
-CoolEntry* SkillHoldView::coolingRecord(int64_t skillId) {
-    if (skillId == 0 || !cools().isCoolSkill(skillId)) {
-        return nullptr;
-    }
-    return cools().getCoolData(skillId);
-}
+CoolEntry* SkillHoldView::coolingRecord(int64_t skillId) { return SkillBarParts::coolingRecord(skillId); }
 
 void SkillHoldView::showLabel(Dial& dial, int64_t seconds) {
     if (dial.shownSeconds != seconds) {
@@ -1173,23 +1160,13 @@ void SkillHoldView::onClickJoyStickHandler() {
     if (autoFight.getIsAutoFight()) {
         app().globalEvents().dispatchEvent(Event::STOP_AUTO_FIGHT);
     } else {
-        autoFight.setIgnoreAutoFight(false);
-        app().globalEvents().dispatchEvent(Event::START_AUTO_FIGHT, std::nullopt, std::optional<bool>(true));
+        SkillBarParts::startAutoFight();
     }
     onAutoFightStateChangeHandler();
 }
 
 void SkillHoldView::onAutoFightStateChangeHandler() {
-    const bool on = app().modules().get<AutoFightManager>().getIsAutoFight();
-    if (auto picture = std::dynamic_pointer_cast<engine::StatePicture>(mImgAutoFight)) {
-        picture->setState(on ? 1 : 0);
-    }
-    if (!on) {
-        deleteAutoFightEffectGuide();
-    } else if (!mImgAutoFightEffect) {
-        mImgAutoFightEffect = effects().play(kAutoFightEffect, mBtnAutoFight);
-        centre(mImgAutoFightEffect, mBtnAutoFight);
-    }
+    SkillBarParts::showAutoFight(mImgAutoFight, mBtnAutoFight, mImgAutoFightEffect);
 }
 
 void SkillHoldView::deleteAutoFightEffectGuide() { UIEffectManager::disposeIfLive(mImgAutoFightEffect); }
