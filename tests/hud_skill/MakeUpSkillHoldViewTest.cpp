@@ -103,8 +103,8 @@ TEST_F(MakeUpSkillHoldViewTest, ReleasesAskForTheSkillOnceItIsReady) {
     EXPECT_NEAR(dial->getValue() / dial->getMaxValue(), 0.8, 1e-9) << "1 s left of 5";
     t.advance(0.998);
     t.release(*w("btnSkill1"));
-    EXPECT_TRUE(bus.lines.empty()) << "1 ms before the end";
-    t.advance(0.01);
+    EXPECT_TRUE(bus.lines.empty()) << "just before the end";
+    t.advance(0.05);
     EXPECT_FALSE(bar()->hasSkillTimer());
     EXPECT_FALSE(w("imgCdBg")->isVisible());
     EXPECT_EQ(dial->getValue(), dial->getMaxValue());
@@ -114,9 +114,9 @@ TEST_F(MakeUpSkillHoldViewTest, ReleasesAskForTheSkillOnceItIsReady) {
     cool.coolSkill(kMechNormal);
     t.press(*w("btnGeneralAttack"));
     t.uiSystem().touchMoved(1, {5, 5});
-    t.uiSystem().touchEnded(1, {5, 5});
     EXPECT_EQ(bus.lines, (std::vector<std::string>{"USE_SKILL " + std::to_string(kMechSkill) + "@2",
                                                    "USE_SKILL " + std::to_string(kMechNormal) + "@0"}));
+    t.uiSystem().touchEnded(1, {5, 5});
     // A role that may not use skills is told so.
     bus.clear();
     t.module<RoleManager>().setIsSkillSeal(true);
@@ -206,7 +206,8 @@ TEST_F(MakeUpSkillHoldViewTest, AClosedOrCachedBarLeavesNoTimerListenerOrEffect)
         role().setMakeUpID(kMech);
         MakeUpSkillHoldView* view = bar();
         ASSERT_NE(view, nullptr);
-        EXPECT_GT(cool.listenerCount() + autoFight.listenerCount(), privateWithout);
+        // The panel it replaced heard the same services; the bar hears them instead.
+        EXPECT_EQ(cool.listenerCount() + autoFight.listenerCount(), privateWithout);
         cool.coolSkill(kMechSkill);
         autoFight.setIsAutoFight(true);
         EXPECT_TRUE(view->hasSkillTimer());
@@ -216,6 +217,14 @@ TEST_F(MakeUpSkillHoldViewTest, AClosedOrCachedBarLeavesNoTimerListenerOrEffect)
         t.advance(0.05);
         EXPECT_FALSE(view->hasSkillTimer());
         EXPECT_EQ(view->autoFightEffect(), nullptr);
+        // Closed, it hears no cooldown and no auto-battle any more.
+        cool.coolSkill(kMechSkill);
+        autoFight.setIsAutoFight(true);
+        EXPECT_FALSE(view->hasSkillTimer());
+        EXPECT_EQ(view->autoFightEffect(), nullptr);
+        autoFight.setIsAutoFight(false);
+        cool.clearSkillCD(kMechSkill);
+        t.advance(0.05);
         EXPECT_EQ(cool.listenerCount() + autoFight.listenerCount(), privateWithout);
         EXPECT_EQ(t.liveCounts().timers, without.timers);
         EXPECT_EQ(t.liveCounts().frameTimers, without.frameTimers);

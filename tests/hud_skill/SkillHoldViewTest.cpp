@@ -73,7 +73,7 @@ constexpr int64_t kLocked = 7003;
 constexpr int64_t kNormal = 7000;
 
 struct SkillHoldViewTest : ::testing::Test {
-    SkillHoldViewTest() : t(Start::NoWindows) {
+    explicit SkillHoldViewTest(FixtureOptions options = {}) : t(std::move(options), Start::NoWindows) {
         t.advance(1.0);
         std::vector<SkillVo> list;
         for (int64_t id : {kNormal, kFree, kLockedActive, kLocked}) {
@@ -571,12 +571,15 @@ TEST_F(SkillHoldViewTest, TheGodButtonsRefuseWhatThePanelSees) {
     EXPECT_FALSE(in("btnSkill6", "imgSkillLock2")->isVisible());
     EXPECT_EQ(effects(in("btnSkill6", "conEffect"), SkillHoldView::kShieldGlowEffect), 1u);
 
-    // The armour and shield do not check their cooldown; the summon does, silently.
-    cool().coolSkill(SkillConst::SKILL_ID_GOD_ARMOR_TAKE);
+    // The summon checks its cooldown, silently; the armour and shield leave theirs to the fight.
+    t.module<SouldCardManager>().setShowBossBtn(true);
+    ASSERT_TRUE(w("btnSkill7")->isVisible());
     cool().coolSkill(SkillConst::SKILL_ID_CALL_BOSS);
-    EXPECT_TRUE(pressShown("btnSkill5").empty());
-    EXPECT_TRUE(pressShown("btnSkill6").empty());
-    EXPECT_TRUE(pressShown("btnSkill7").empty());
+    t.tap(*w("btnSkill7"));
+    EXPECT_TRUE(bus.lines.empty());
+    cool().coolSkill(SkillConst::SKILL_ID_GOD_ARMOR_TAKE);
+    t.tap(*w("btnSkill5"));
+    t.tap(*w("btnSkill6"));
     EXPECT_EQ(bus.lines, (std::vector<std::string>{
                              "SEND_USE_SKILL_ONLY_SKILL_ID " + std::to_string(SkillConst::SKILL_ID_GOD_ARMOR_TAKE),
                              "SEND_USE_SKILL_ONLY_SKILL_ID " + std::to_string(SkillConst::SKILL_ID_GOD_SHIELD)}));
@@ -647,13 +650,19 @@ TEST_F(SkillHoldViewTest, TheGrowArmorGuidePointsAtTheArmourButton) {
     t.bus().dispatchEvent(Event::GUIDE_GROWARMOR);
     EXPECT_TRUE(panel()->isGuidingGrowArmor());
     t.tap(*w("btnSkill5"));
-    EXPECT_FALSE(panel()->isGuidingGrowArmor());
     const std::string start = "GUIDE_MODULE_START " + std::to_string(GuideConst::GuideType::GrowArmor) + " 2";
     EXPECT_EQ(bus.lines, (std::vector<std::string>{start, "SEND_USE_SKILL_ONLY_SKILL_ID " +
                                                               std::to_string(SkillConst::SKILL_ID_GOD_ARMOR_TAKE)}));
+    // The guide's second step points again, unless the armour cools by then; without the arrow a
+    // press only asks for the skill.
+    EXPECT_TRUE(panel()->isGuidingGrowArmor());
+    cool().coolSkill(SkillConst::SKILL_ID_GOD_ARMOR_TAKE);
+    panel()->onClickedGodArmorTakeHandler();
     bus.clear();
+    ASSERT_FALSE(panel()->isGuidingGrowArmor());
     t.tap(*w("btnSkill5"));
-    EXPECT_EQ(bus.only("GUIDE_MODULE_START").size(), 0u) << "once";
+    EXPECT_EQ(bus.only("GUIDE_MODULE_START").size(), 0u);
+    cool().clearSkillCD(SkillConst::SKILL_ID_GOD_ARMOR_TAKE);
     // Opening the panel while the guide runs points again.
     auto& holder = t.module<SkillHoldController>();
     View* hud = t.module<MainUIController>().getView();
@@ -904,9 +913,29 @@ TEST_F(SkillHoldViewTest, TheAutoBattleSwitchShowsTheStateWithoutAToast) {
     EXPECT_FALSE(autoFight.getIgnoreAutoFight());
 }
 
+// The guide table with the sprint, mount and armour guides, two steps each.
+FixtureOptions sprintGuides() {
+    std::string table = "return {\n";
+    for (int64_t id : {GuideConst::GuideType::QuickMove, GuideConst::GuideType::QuickMove2,
+                       GuideConst::GuideType::QuickMove3, GuideConst::GuideType::RidingHorse}) {
+        table += "[" + std::to_string(id) +
+                 "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 0, relevance = 0, "
+                 "open_trigger = 0, is_endguide = 0, next_guide = 0, guide_step = { "
+                 "{ taskword = 0, open_module = 0, item_id = {} }, { taskword = 0, open_module = 0, item_id = {} }, "
+                 "} },\n";
+    }
+    FixtureOptions options;
+    options.files.emplace_back("config/guide.tbl", table + "}");
+    return options;
+}
+
+struct SkillHoldGuideTest : SkillHoldViewTest {
+    SkillHoldGuideTest() : SkillHoldViewTest(sprintGuides()) {}
+};
+
 // The sprint guide points only at a full bar in its first step; the mount guide reports the
 // first mount press once; the ride-pet effect goes only with a mount press or the panel.
-TEST_F(SkillHoldViewTest, TutorialHooksOfTheSprintAndMountButtons) {
+TEST_F(SkillHoldGuideTest, TutorialHooksOfTheSprintAndMountButtons) {
     namespace F = ModuleOpenConst::FunctionId;
     unlock().setModuleOpenList({F::Sprint, F::RidePet});
     enter();
