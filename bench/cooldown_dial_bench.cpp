@@ -107,7 +107,8 @@ void BM_CooldownDialPass7_PlainBaseline(benchmark::State& state) {
     };
     const int64_t now0 = client.ctx().game().getTimer();
     std::vector<Plain> dials;
-    for (const char* name : {"btnSkill1", "btnSkill2", "btnSkill3", "btnSkill4", "btnSkill5", "btnSkill6", "btnSkill7"}) {
+    for (const char* name :
+         {"btnSkill1", "btnSkill2", "btnSkill3", "btnSkill4", "btnSkill5", "btnSkill6", "btnSkill7"}) {
         auto button = panel->getWidget(name);
         dials.push_back(Plain{kCoolTime, now0 + kCoolTime,
                               std::dynamic_pointer_cast<engine::ProgressBar>(button->seekByName("imgCdIcon")),

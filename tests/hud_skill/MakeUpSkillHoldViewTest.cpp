@@ -29,7 +29,6 @@
 #include "support/client/ClientFixture.h"
 #include "hud_skill/HudSkillSupport.h"
 
-
 namespace {
 
 using Pos = SkillConst::SkillPos;
@@ -52,9 +51,7 @@ struct MakeUpSkillHoldViewTest : ::testing::Test {
         hudskill::enterScene(t, SceneConst::SceneType::CampWar);
         role().setMakeUpID(kMech);
     }
-    MakeUpSkillHoldView* bar() {
-        return dynamic_cast<MakeUpSkillHoldView*>(t.ui().getOpenedUI("MakeUpSkillHoldView"));
-    }
+    MakeUpSkillHoldView* bar() { return dynamic_cast<MakeUpSkillHoldView*>(t.ui().getOpenedUI("MakeUpSkillHoldView")); }
     engine::Widget::Ptr w(const std::string& name) { return bar()->getWidget(name); }
     std::string icon(const std::string& button) {
         return std::dynamic_pointer_cast<engine::Picture>(w(button)->seekByName("imgSkillIcon"))->getTexture();

@@ -170,7 +170,8 @@ void MakeUpSkillHoldView::setSkillData() {
     const auto& list = sm.getShortCutList();
     for (const auto& [slot, button] : mBtnSkillList) {
         if (auto it = list.find(slot); it != list.end()) {
-            child<engine::Picture>(button, "imgSkillIcon")->loadTexture(URLManager::getSkillIconURL(it->second.getIcon()));
+            child<engine::Picture>(button, "imgSkillIcon")
+                ->loadTexture(URLManager::getSkillIconURL(it->second.getIcon()));
         }
     }
 }
@@ -305,6 +306,7 @@ void MakeUpSkillHoldView::onTargetBtn1ClickHandler() {
 
 void MakeUpSkillHoldView::onTargetBtn2ClickHandler() {
     static constexpr std::array kDefences{LivethingConst::MonsterType::Normal_Tower,
-                                          LivethingConst::MonsterType::Speical_Tower, LivethingConst::MonsterType::Door};
+                                          LivethingConst::MonsterType::Speical_Tower,
+                                          LivethingConst::MonsterType::Door};
     selectTarget(app().modules().get<TargetController>().getNearestMonsterBySubType(kDefences), kNoTowerText);
 }
