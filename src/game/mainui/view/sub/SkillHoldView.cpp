@@ -142,6 +142,7 @@ void SkillHoldView::configUI() {
         button->setParam("effect_enable", int64_t(0));
         mBtnSkillList[i + 1] = button;
         mSlotDials[size_t(i - 1)] = Dial{button, cd, nullptr, label};
+        mSlotDials[size_t(i - 1)].pos = i + 1;
     }
     for (const auto& god : {mBtnSkill5, mBtnSkill6, mBtnSkill7}) {
         god->setParam("audio_enable", int64_t(0));
@@ -199,6 +200,7 @@ void SkillHoldView::active(const ViewArgs& args) {
 
 bool SkillHoldView::deactive() {
     const bool done = View::deactive();
+    forgetDialRecords();
     removeViewEventListener();
     clearDelayShowSkillRangleCallBack();
     removeServiceListeners();
@@ -484,6 +486,7 @@ void SkillHoldView::onModuleListUpdate() { updateGrowArmorAndShieldSkill(); }
 void SkillHoldView::onModuleListAdd(const std::vector<int64_t>& list) { onModuleOpenHandler(list); }
 
 void SkillHoldView::setSkillData() {
+    forgetDialRecords();
     auto& sm = skills();
     const auto& list = sm.getShortCutList();
     for (const auto& [pos, button] : mBtnSkillList) {
@@ -521,6 +524,7 @@ void SkillHoldView::setSkillData() {
 }
 
 void SkillHoldView::updateShortcutItem(int pos) {
+    forgetDialRecords();
     if (pos == int(SkillConst::SkillPos::Skill_6) || pos == int(SkillConst::SkillPos::Normal)) {
         return;
     }
@@ -609,9 +613,41 @@ void SkillHoldView::playReady(const engine::Widget::Ptr& on, const engine::Widge
     centre(effect, button);
 }
 
-bool SkillHoldView::passSlot(Dial& dial, int64_t skillId) {
-    if (CoolEntry* record = coolingRecord(skillId)) {
-        const int64_t r = record->endTime - app().game().getTimer();
+SkillHoldView::PassClock SkillHoldView::passClock() {
+    auto& m = app().modules();
+    const auto* debug = m.find<DebugManager>();
+    // The cooldown service's own test of a cooling skill, made once for the pass.
+    return PassClock{m.get<CoolManager>(), app().game().getTimer(), !(debug && !debug->CheckCD),
+                     m.get<GrowShieldManager>().getLastTime(), m.get<GrowArmorManager>().getLastTime()};
+}
+
+CoolEntry* SkillHoldView::PassClock::record(int64_t skillId) const {
+    return skillId == 0 ? nullptr : cool.getCoolData(skillId);
+}
+
+bool SkillHoldView::PassClock::cooling(const CoolEntry* record) const {
+    return record != nullptr && checkCd && record->endTime > now;
+}
+
+void SkillHoldView::forgetDialRecords() {
+    for (Dial& d : mSlotDials) {
+        d.resolved = false;
+    }
+    for (Dial* d : {&mArmorDial, &mShieldDial, &mBossDial}) {
+        d->resolved = false;
+    }
+}
+
+void SkillHoldView::resolve(Dial& dial, int64_t skillId, const PassClock& clock) {
+    dial.skillId = skillId;
+    dial.record = clock.record(skillId);
+    dial.resolved = true;
+}
+
+bool SkillHoldView::passSlot(Dial& dial, const PassClock& clock) {
+    CoolEntry* record = dial.record;
+    if (clock.cooling(record)) {
+        const int64_t r = record->endTime - clock.now;
         // A record without length has nothing to fill: it shows complete.
         setFraction(dial.cd, record->coolTime > 0 ? 1.0 - double(r) / double(record->coolTime) : 1.0);
         showLabel(dial, int64_t(std::ceil(double(r) / 1000.0)));
@@ -619,18 +655,17 @@ bool SkillHoldView::passSlot(Dial& dial, int64_t skillId) {
     }
     setFraction(dial.cd, 1);
     hideLabel(dial);
-    if (skillId != 0) {
-        if (CoolEntry* record = cools().getCoolData(skillId); record && !record->isEnd) {
-            record->isEnd = true;
-            playReady(dial.button, dial.button);
-        }
+    if (record != nullptr && !record->isEnd) {
+        record->isEnd = true;
+        playReady(dial.button, dial.button);
     }
     return false;
 }
 
-bool SkillHoldView::passGod(Dial& dial, int64_t skillId, double lastSeconds, void (SkillHoldView::*glow)()) {
-    if (CoolEntry* record = coolingRecord(skillId)) {
-        const int64_t r = record->endTime - app().game().getTimer();
+bool SkillHoldView::passGod(Dial& dial, double lastSeconds, void (SkillHoldView::*glow)(), const PassClock& clock) {
+    CoolEntry* record = dial.record;
+    if (clock.cooling(record)) {
+        const int64_t r = record->endTime - clock.now;
         const double d = lastSeconds * 1000.0;
         const double passed = double(record->coolTime - r);
         // Without a duration there is no duration phase to divide by.
@@ -653,7 +688,7 @@ bool SkillHoldView::passGod(Dial& dial, int64_t skillId, double lastSeconds, voi
     setFraction(dial.cd, 1);
     hideLabel(dial);
     setVisibleIfChanged(dial.bar, false);
-    if (CoolEntry* record = cools().getCoolData(skillId); record && !record->isEnd) {
+    if (record != nullptr && !record->isEnd) {
         record->isEnd = true;
         playReady(child<engine::Widget>(dial.button, "conEffect"), dial.button);
         (this->*glow)();
@@ -668,19 +703,24 @@ void SkillHoldView::onTimerCallBackHandler() {
 }
 
 bool SkillHoldView::dialPass() {
-    auto& sm = skills();
+    const PassClock clock = passClock();
     bool busy = false;
-    size_t i = 0;
-    for (const auto& [pos, button] : mBtnSkillList) {
-        busy = passSlot(mSlotDials[i++], sm.getSkillIdByPos(pos)) || busy;
+    for (Dial& dial : mSlotDials) {
+        if (!dial.resolved) {
+            resolve(dial, skills().getSkillIdByPos(dial.pos), clock);
+        }
+        busy = passSlot(dial, clock) || busy;
     }
-    busy = passGod(mShieldDial, SkillConst::SKILL_ID_GOD_SHIELD, app().modules().get<GrowShieldManager>().getLastTime(),
-                   &SkillHoldView::playCanUseShieldEffect) ||
-           busy;
-    busy = passGod(mArmorDial, SkillConst::SKILL_ID_GOD_ARMOR_TAKE,
-                   app().modules().get<GrowArmorManager>().getLastTime(), &SkillHoldView::playCanUseArmorEffect) ||
-           busy;
-    busy = passSlot(mBossDial, SkillConst::SKILL_ID_CALL_BOSS) || busy;
+    for (auto [dial, id] : {std::pair{&mShieldDial, SkillConst::SKILL_ID_GOD_SHIELD},
+                            std::pair{&mArmorDial, SkillConst::SKILL_ID_GOD_ARMOR_TAKE},
+                            std::pair{&mBossDial, SkillConst::SKILL_ID_CALL_BOSS}}) {
+        if (!dial->resolved) {
+            resolve(*dial, id, clock);
+        }
+    }
+    busy = passGod(mShieldDial, clock.shieldLast, &SkillHoldView::playCanUseShieldEffect, clock) || busy;
+    busy = passGod(mArmorDial, clock.armorLast, &SkillHoldView::playCanUseArmorEffect, clock) || busy;
+    busy = passSlot(mBossDial, clock) || busy;
     return busy;
 }
 
@@ -701,6 +741,7 @@ void SkillHoldView::onSkillCoolHandler() {
 }
 
 void SkillHoldView::onSkillCoolStart(const CoolEntry& record, int64_t key) {
+    forgetDialRecords();
     onSkillCoolHandler();
     if (auto it = mBtnSkillList.find(int(key)); it != mBtnSkillList.end()) {
         cleartActiveSKillEffect(it->second);
@@ -709,7 +750,10 @@ void SkillHoldView::onSkillCoolStart(const CoolEntry& record, int64_t key) {
 }
 
 void SkillHoldView::onSkillCoolEndHandler(int64_t key) {
+    // The record may be gone already (a cleared cooldown), or go right after this event.
+    forgetDialRecords();
     onTimerCallBackHandler();
+    forgetDialRecords();
     checkArmorShieldEffect(key);
 }
 

@@ -11,6 +11,7 @@
 #include "game/mainui/model/SkillHoldManager.h"
 
 struct CoolEntry;
+class CoolManager;
 namespace engine {
 class Label;
 class ProgressBar;
@@ -161,7 +162,18 @@ private:
         std::shared_ptr<engine::Label> label;
         int64_t shownSeconds = -1;
         bool labelShown = false;
+        // The skill and its cooldown record as last looked up. Records change only with a
+        // cooldown's start or end and the skills with the shortcut and skill events, which
+        // drop these; the service ends every record with COOL_SKILL_END.
+        bool resolved = false;
+        // The slot position of a slot dial.
+        int pos = 0;
+        int64_t skillId = 0;
+        CoolEntry* record = nullptr;
     };
+    // Drops what the dials looked up.
+    void forgetDialRecords();
+
     void onSkillShortcutUpdateHandler() { setSkillData(); }
     void onSkillShortcutItemUpdateHandler(int pos) { updateShortcutItem(pos); }
     void onFrame(double) { onTimerCallBackHandler(); }
@@ -180,10 +192,26 @@ private:
     bool dialPass();
     // The record of a cooling skill, or null when the skill does not cool.
     CoolEntry* coolingRecord(int64_t skillId);
-    // Steps 1 and 4 of the pass: a plain dial; true while it cools.
-    bool passSlot(Dial& dial, int64_t skillId);
-    // Steps 2 and 3: a god button with a duration phase before the recharge.
-    bool passGod(Dial& dial, int64_t skillId, double lastSeconds, void (SkillHoldView::*glow)());
+    // What a pass reads once: the cooldowns, the time, and whether cooldowns count at all.
+    struct PassClock {
+        CoolManager& cool;
+        int64_t now;
+        bool checkCd;
+        // The god shield's and armour's durations, seconds.
+        double shieldLast;
+        double armorLast;
+        // The skill's record, cooling or at rest; null for no skill.
+        CoolEntry* record(int64_t skillId) const;
+        // What the cooldown service's isCoolSkill answers, for the record of that skill.
+        bool cooling(const CoolEntry* record) const;
+    };
+    PassClock passClock();
+    // The dial's skill and record, looked up again after they were dropped.
+    void resolve(Dial& dial, int64_t skillId, const PassClock& clock);
+    // A plain dial; true while it cools.
+    bool passSlot(Dial& dial, const PassClock& clock);
+    // A god button with a duration phase before the recharge.
+    bool passGod(Dial& dial, double lastSeconds, void (SkillHoldView::*glow)(), const PassClock& clock);
     void showLabel(Dial& dial, int64_t seconds);
     void hideLabel(Dial& dial);
     void playReady(const engine::Widget::Ptr& on, const engine::Widget::Ptr& button);
