@@ -84,7 +84,10 @@ constexpr const char* kPipEmpty = "main.jumpEnergy2.png";
 using SkillBarParts::centre;
 using SkillBarParts::child;
 
-void setVisibleIfChanged(const engine::Widget::Ptr& w, bool visible) {
+// By reference to the widget's own pointer: a converted copy would cost two atomic counts a
+// call, every frame.
+template <class W>
+void setVisibleIfChanged(const std::shared_ptr<W>& w, bool visible) {
     if (w && w->isVisible() != visible) {
         w->setVisible(visible);
     }
@@ -178,6 +181,9 @@ void SkillHoldView::configUI() {
 
 void SkillHoldView::active(const ViewArgs& args) {
     View::active(args);
+    auto& m = app().modules();
+    mPass = PassServices{&m.get<CoolManager>(), m.find<DebugManager>(), &m.get<GrowShieldManager>(),
+                         &m.get<GrowArmorManager>(), &app().game()};
     addViewEventListener();
     addServiceListeners();
     getWidget("btnGm")->setVisible(gmAllowed());
@@ -614,11 +620,9 @@ void SkillHoldView::playReady(const engine::Widget::Ptr& on, const engine::Widge
 }
 
 SkillHoldView::PassClock SkillHoldView::passClock() {
-    auto& m = app().modules();
-    const auto* debug = m.find<DebugManager>();
     // The cooldown service's own test of a cooling skill, made once for the pass.
-    return PassClock{m.get<CoolManager>(), app().game().getTimer(), !(debug && !debug->CheckCD),
-                     m.get<GrowShieldManager>().getLastTime(), m.get<GrowArmorManager>().getLastTime()};
+    return PassClock{*mPass.cool, mPass.game->getTimer(), !(mPass.debug && !mPass.debug->CheckCD),
+                     mPass.shield->getLastTime(), mPass.armor->getLastTime()};
 }
 
 CoolEntry* SkillHoldView::PassClock::record(int64_t skillId) const {
@@ -641,16 +645,19 @@ void SkillHoldView::forgetDialRecords() {
 void SkillHoldView::resolve(Dial& dial, int64_t skillId, const PassClock& clock) {
     dial.skillId = skillId;
     dial.record = clock.record(skillId);
+    dial.invCoolTime = dial.record && dial.record->coolTime > 0 ? 1.0 / double(dial.record->coolTime) : 0;
+    dial.rechargeFor = -1;
     dial.resolved = true;
 }
 
 bool SkillHoldView::passSlot(Dial& dial, const PassClock& clock) {
     CoolEntry* record = dial.record;
     if (clock.cooling(record)) {
+        // Above 0 while it cools; the label's whole seconds are rounded up.
         const int64_t r = record->endTime - clock.now;
         // A record without length has nothing to fill: it shows complete.
-        setFraction(dial.cd, record->coolTime > 0 ? 1.0 - double(r) / double(record->coolTime) : 1.0);
-        showLabel(dial, int64_t(std::ceil(double(r) / 1000.0)));
+        setFraction(dial.cd, dial.invCoolTime > 0 ? 1.0 - double(r) * dial.invCoolTime : 1.0);
+        showLabel(dial, (r + 999) / 1000);
         return true;
     }
     setFraction(dial.cd, 1);
@@ -676,11 +683,15 @@ bool SkillHoldView::passGod(Dial& dial, double lastSeconds, void (SkillHoldView:
             showLabel(dial, int64_t(std::ceil((d - passed) / 1000.0)));
         } else {
             setVisibleIfChanged(dial.cd, true);
-            const double recharge = double(record->coolTime) - d;
-            // A cooldown no longer than the duration has no recharge to show.
-            setFraction(dial.cd, recharge > 0 ? 1.0 - double(r) / recharge : 1.0);
+            if (dial.rechargeFor != d) {
+                const double recharge = double(record->coolTime) - d;
+                // A cooldown no longer than the duration has no recharge to show.
+                dial.invRecharge = recharge > 0 ? 1.0 / recharge : 0;
+                dial.rechargeFor = d;
+            }
+            setFraction(dial.cd, dial.invRecharge > 0 ? 1.0 - double(r) * dial.invRecharge : 1.0);
             setVisibleIfChanged(dial.bar, false);
-            showLabel(dial, int64_t(std::ceil(double(r) / 1000.0)));
+            showLabel(dial, (r + 999) / 1000);
         }
         return true;
     }

@@ -12,6 +12,10 @@
 
 struct CoolEntry;
 class CoolManager;
+class DebugManager;
+class Game;
+class GrowArmorManager;
+class GrowShieldManager;
 namespace engine {
 class Label;
 class ProgressBar;
@@ -170,6 +174,12 @@ private:
         int pos = 0;
         int64_t skillId = 0;
         CoolEntry* record = nullptr;
+        // 1 / the record's cool time, 0 when it has none; the cool time changes only with a
+        // new start.
+        double invCoolTime = 0;
+        // A god button's duration (ms) as last seen, and 1 / its recharge time then (0: none).
+        double rechargeFor = -1;
+        double invRecharge = 0;
     };
     // Drops what the dials looked up.
     void forgetDialRecords();
@@ -206,6 +216,15 @@ private:
         bool cooling(const CoolEntry* record) const;
     };
     PassClock passClock();
+    // The services a pass reads, taken again at each activation; a pass runs only while the
+    // panel is active.
+    struct PassServices {
+        CoolManager* cool = nullptr;
+        const DebugManager* debug = nullptr;
+        const GrowShieldManager* shield = nullptr;
+        const GrowArmorManager* armor = nullptr;
+        const Game* game = nullptr;
+    } mPass;
     // The dial's skill and record, looked up again after they were dropped.
     void resolve(Dial& dial, int64_t skillId, const PassClock& clock);
     // A plain dial; true while it cools.
