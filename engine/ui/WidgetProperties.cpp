@@ -153,6 +153,16 @@ void ProgressBar::loadProperties(const json& e, LayoutReader& r) {
     if (auto v = r.number(e, "value")) setValue(*v);
     if (auto v = r.number(e, "percent")) setPercent(*v);
     if (auto v = r.number(e, "speed")) setAnimationSpeed(*v);
+    if (auto v = r.string(e, "barType")) {
+        if (*v == "radial") {
+            setBarType(BarType::Radial);
+        } else if (*v == "linear") {
+            setBarType(BarType::Linear);
+        } else {
+            r.fail("'barType' must be \"linear\" or \"radial\"");
+        }
+    }
+    if (auto v = r.boolean(e, "reverse")) setReverse(*v);
 }
 
 void EditBox::loadProperties(const json& e, LayoutReader& r) {

@@ -126,4 +126,13 @@ inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
 // The skill panel's GM button asks for the debug view.
 inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
 
+// The skill panel's movement and mode requests: a jump, a sprint, the growth titan dungeon's
+// rune bag, the campfire dance camera (its index 0 to 3), and leaving the mech.
+inline constexpr EventName<> REQUEST_ENTER_JUMP{"REQUEST_ENTER_JUMP"};
+enum class SprintMove : int { Enter = 1, Exit = 2 };
+inline constexpr EventName<SprintMove> REQUEST_ENTER_OR_EXIT_SPRINT_MOVE{"REQUEST_ENTER_OR_EXIT_SPRINT_MOVE"};
+inline constexpr EventName<> OPEN_RUNE_BAG_VIEW{"OPEN_RUNE_BAG_VIEW"};
+inline constexpr EventName<int> CAMP_FIRE_DANCE_CHANGE_CAMERA{"CAMP_FIRE_DANCE_CHANGE_CAMERA"};
+inline constexpr EventName<> CANCEL_MAKE_UP{"CANCEL_MAKE_UP"};
+
 } // namespace Event

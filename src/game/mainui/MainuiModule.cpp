@@ -29,6 +29,7 @@
 #include "game/mainui/view/sub/TargetBossHeadView.h"
 #include "game/mainui/view/sub/TargetCampWarTowerHeadView.h"
 #include "game/mainui/view/sub/TargetEliteHeadView.h"
+#include "game/mainui/view/sub/MakeUpSkillHoldView.h"
 #include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/TargetPlayerHeadView.h"
 #include "game/mainui/view/sub/TargetTreasureMapBossHeadView.h"
@@ -73,6 +74,9 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainModuleOpenIcon>(
         UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // In the skill panel's place while the own role drives a mech.
+    r.view<MakeUpSkillHoldView>(
+        UIRow::of("game/mainui/view/sub/MakeUpSkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(
         UIRow::of("game/mainui/view/sub/CounterAttackTipView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

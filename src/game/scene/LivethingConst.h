@@ -25,6 +25,10 @@ enum class MonsterType : int {
     Crash = 2,
     Boss = 3,
     Elite = 4,
+    // The faction war's towers and gates; provisional numbers until the monster table fixes them.
+    Normal_Tower = 5,
+    Speical_Tower = 6,
+    Door = 7,
 };
 
 // Flight of the own character.

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scene/LivethingVoEvent.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
+#include "game/skill/SkillConst.h"
 
 // The own role's base record: the player record of the own character, shared with its scene
 // actor while it is in a scene. It is one object for the whole run: a restart clears its
@@ -29,7 +31,17 @@ public:
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
 
     bool isUpHorse() const { return mD.mUpHorse; }
-    void setUpHorse(bool up) { mD.mUpHorse = up; }
+    // A change sends `HORSE_STATE_CHANGE`.
+    void setUpHorse(bool up) {
+        if (up != mD.mUpHorse) {
+            mD.mUpHorse = up;
+            dispatchEvent(LivethingVoEvent::HORSE_STATE_CHANGE);
+        }
+    }
+    SkillConst::HorseState getHorseState() const {
+        return mD.mUpHorse ? SkillConst::HorseState::Up : SkillConst::HorseState::Down;
+    }
+
     // The body radius in world units, and the model's scale.
     double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
