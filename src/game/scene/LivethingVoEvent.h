@@ -51,6 +51,8 @@ inline constexpr EventName<> TEAM_ID_CHANGE{"TEAM_ID_CHANGE"};
 
 // A player's record, each after the new value is readable.
 inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
+// The player took off or landed.
+inline constexpr EventName<> FLYING_STATE_CHANGE{"FLYING_STATE_CHANGE"};
 inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
 inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 

@@ -62,6 +62,9 @@ public:
     int64_t getTeamId() const { return mD.mTeamId; }
     void setTeamId(int64_t id);
     bool getHasTeam() const { return mD.mTeamId != 0; }
+    // Climbing, sinking or level flight, as the flight slider holds it.
+    LivethingConst::FlyStep getFlyStep() const { return mD.mFlyStep; }
+    void setFlyStep(LivethingConst::FlyStep step) { mD.mFlyStep = step; }
 
 protected:
     void clearFields() override {
@@ -78,6 +81,7 @@ private:
         double mBodyRadius = 0;
         double mModelScale = 1;
         bool mPickHeavy = false;
+        LivethingConst::FlyStep mFlyStep = LivethingConst::FlyStep::None;
         int mGodArmor = 0;
         int64_t mExp = 0;
         int64_t mMaxExp = 0;

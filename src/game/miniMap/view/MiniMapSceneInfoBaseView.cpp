@@ -1,0 +1,214 @@
+#include "game/miniMap/view/MiniMapSceneInfoBaseView.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/common/AppContext.h"
+#include "core/common/Timer.h"
+#include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LogUtil.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "core/global/GlobalEventSet.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/common/URLManager.h"
+#include "game/findPath/FindPathEvents.h"
+#include "game/miniMap/model/MiniMapManager.h"
+#include "game/scene/Livething.h"
+#include "game/scene/vo/LivethingVo.h"
+#include "game/miniMap/model/MiniMapGeometry.h"
+#include "game/role/RoleProxy.h"
+#include "game/scene/SceneManager.h"
+
+namespace {
+AppContext& app() { return AppContext::current(); }
+SceneManager& scenes() { return app().modules().get<SceneManager>(); }
+
+// The left (or top) edge of a view of `visible` units centred on `at` in `content` units,
+// held inside the content; 0 when the content is no larger than the view.
+double viewEdge(double at, double visible, double content) {
+    if (content <= visible) {
+        return 0;
+    }
+    if (at - visible / 2 < 0) {
+        return 0;
+    }
+    if (at + visible / 2 > content) {
+        return content - visible;
+    }
+    return std::ceil(at - visible / 2);
+}
+} // namespace
+
+void MiniMapSceneInfoBaseView::configUI() {
+    mShowArea = getWidget<engine::ScrollView>("showArea");
+    mImgMap = getWidget<engine::Picture>("imgMap");
+    mImgPlayerPos = getWidget("imgPlayerPos");
+    mLivethingArea = getWidget("livethingArea");
+    mImgTargetPoint = getWidget("imgTargetPoint");
+    mImgTargetItem = getWidget("imgTargetItem");
+    mTouchArea = getWidget("touchArea");
+    mTemplateEnemyBtn = getWidget("templateEnemyBtn");
+    mNowMapId.reset();
+    mTimer = 0;
+    mIsInTouch = false;
+    mWasMoved = false;
+}
+
+void MiniMapSceneInfoBaseView::active(const ViewArgs& args) {
+    View::active(args);
+    const Args& a = args.as<Args>();
+    const engine::Vector3 scale = mShowArea->getScale();
+    mWidth = a.width / scale.x;
+    mHeight = a.height / scale.y;
+    // The arrow keeps its screen size whatever the area's own scale.
+    mImgPlayerPos->setScale(1 / scale.x, 1 / scale.y);
+    mShowArea->setAlignment(a.horizontalAlignment, a.verticalAlignment);
+    mShowArea->setAnchorPoint(a.anchorPoint);
+    mShowArea->setPosition(a.x, a.y);
+    mShowArea->setSize({mWidth, mHeight});
+    mShowArea->setBounceEnabled(false);
+    mShowArea->setDirection(isCanMove() ? engine::ScrollView::Direction::Both : engine::ScrollView::Direction::None);
+    mWasMoved = false;
+}
+
+bool MiniMapSceneInfoBaseView::deactive() {
+    const bool done = View::deactive();
+    if (mTimer != 0) {
+        app().game().timer().killTimer(mTimer);
+        mTimer = 0;
+    }
+    return done;
+}
+
+void MiniMapSceneInfoBaseView::setMapId(int64_t sceneId) {
+    mNowMapId = sceneId;
+    mImgPlayerPos->setVisible(sceneId == scenes().curSceneTid());
+    setMapInfo();
+    if (mTimer == 0) {
+        mTimer = app().game().timer().addTimer(
+            kRefreshPeriod, [](MiniMapSceneInfoBaseView& self) { self.onTimerCallBackHandler(); }, this);
+    }
+    mWasMoved = false;
+    checkPos();
+}
+
+void MiniMapSceneInfoBaseView::setMapInfo() {
+    const SceneBaseVo& scene = scenes().curSceneData();
+    if (!mNowMapId || scene.getTid() != *mNowMapId) {
+        return;
+    }
+    mImgMap->loadTexture(URLManager::getMiniMapSceneURL(scene.getMapResId()));
+    mImgMap->sizeToImage();
+    const engine::Size size = mImgMap->getSize();
+    mLivethingArea->setSize(size);
+    mTouchArea->setSize(size);
+    mShowArea->setInnerContainerSize(size);
+}
+
+const SceneBaseVo* MiniMapSceneInfoBaseView::drawableScene() {
+    const SceneBaseVo& scene = scenes().curSceneData();
+    if (!mNowMapId || scene.getTid() != *mNowMapId) {
+        return nullptr;
+    }
+    if (!MiniMapGeometry::hasArea(scene)) {
+        if (mWarnedScenes.insert(scene.getTid()).second) {
+            log_warn("mini-map of scene without a mapped area: ", scene.getTid());
+        }
+        return nullptr;
+    }
+    return &scene;
+}
+
+engine::Vector2 MiniMapSceneInfoBaseView::getShowPosByRealPos(double x, double z) const {
+    return MiniMapGeometry::getShowPosByRealPos(scenes().curSceneData(), mImgMap->getSize(), x, z);
+}
+
+engine::Vector2 MiniMapSceneInfoBaseView::getRealPosByShowPos(double x, double y) const {
+    return MiniMapGeometry::getRealPosByShowPos(scenes().curSceneData(), mImgMap->getSize(), x, y);
+}
+
+void MiniMapSceneInfoBaseView::checkPos() {
+    auto& role = app().modules().get<RoleProxy>();
+    if (!role.hasRole()) {
+        return;
+    }
+    const SceneBaseVo* scene = drawableScene();
+    if (!scene) {
+        mImgPlayerPos->setVisible(false);
+        return;
+    }
+    const engine::Vector3 p = role.getPosition3D();
+    const engine::Vector2 at = getShowPosByRealPos(p.x, p.z);
+    mImgPlayerPos->setPosition(at);
+    const engine::Vector3 d = role.getDirection();
+    double angle = 180;
+    if (d.z >= -1 && d.z <= 1) {
+        angle = std::acos(d.z) * 180 / std::numbers::pi;
+        if (d.x < 0) {
+            angle = -angle;
+        }
+    }
+    mImgPlayerPos->setRotation(angle + scene->getMiniMapRotation());
+    if (!mIsInTouch && !mWasMoved) {
+        const engine::Size content = mImgMap->getSize();
+        mShowArea->setScrollOffset({viewEdge(at.x, mWidth, content.width), viewEdge(at.y, mHeight, content.height)});
+    }
+    updateEnemyThing();
+}
+
+void MiniMapSceneInfoBaseView::updateEnemyThing() {
+    const std::vector<Livething*> enemies = app().modules().get<MiniMapManager>().getEnemyThingList();
+    const engine::Vector3 areaScale = mShowArea->getScale();
+    const engine::Vector2 scale =
+        areaScale.x == 1 ? engine::Vector2{1, 1} : engine::Vector2{0.7 / areaScale.x, 0.7 / areaScale.y};
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (i == mEnemyThingList.size()) {
+            engine::Widget::Ptr copy = mTemplateEnemyBtn->clone();
+            copy->setParam("scale_disabled", int64_t{1});
+            // Copies stand in the template's own layer.
+            if (auto* layer = mTemplateEnemyBtn->getParent()) {
+                layer->addChild(copy);
+            }
+            mEnemyThingList.push_back(copy);
+            mEnemyThingIds.push_back(0);
+        }
+        const Livething& thing = *enemies[i];
+        const engine::Widget::Ptr& w = mEnemyThingList[i];
+        // Bound again after a deactivation dropped the view's bindings; the widgets stay.
+        if (!w->hasHandlers(engine::WidgetEvents::Clicked)) {
+            bindEvent(w, engine::WidgetEvents::Clicked, [this, i](const engine::WidgetEvent&) { onClickEnemyHandler(i); });
+        }
+        mEnemyThingIds[i] = thing.getClientID();
+        const engine::Vector3& p = thing.getPosition();
+        w->setPosition(getShowPosByRealPos(p.x, p.z));
+        w->setScale(scale.x, scale.y);
+        if (auto picture = std::dynamic_pointer_cast<engine::Picture>(w)) {
+            const bool boss = thing.getVo().getMonsterType() == LivethingConst::MonsterType::Boss;
+            picture->loadTexture(boss ? kBossEnemyIcon : kEnemyIcon);
+            picture->sizeToImage();
+        }
+        w->setVisible(true);
+    }
+    for (size_t i = enemies.size(); i < mEnemyThingList.size(); ++i) {
+        mEnemyThingList[i]->setVisible(false);
+    }
+}
+
+void MiniMapSceneInfoBaseView::onClickEnemyHandler(size_t place) {
+    if (place >= mEnemyThingIds.size() || !mNowMapId) {
+        return;
+    }
+    Livething* thing = scenes().getLivethingByClientID(mEnemyThingIds[place]);
+    if (!thing) {
+        return;
+    }
+    FindVo vo;
+    vo.type = FindConst::FIND_TYPE::Find_Point;
+    vo.sceneTid = *mNowMapId;
+    vo.targetPos = engine::Vector3{thing->getPosition().x, 0, thing->getPosition().z};
+    vo.useTransfer = *mNowMapId != scenes().curSceneTid();
+    app().globalEvents().dispatchEvent(Event::FIND_ELEMENT, vo);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "core/framework/View.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+class ScrollView;
+class Picture;
+} // namespace engine
+struct SceneBaseVo;
+
+// The base of the map pages: one scene's mini-map picture in a scrolling area with the
+// player's arrow, kept centred on the player by a 0.05 s refresh. Its host opens it as a child
+// view over a placeholder of its own layout, whose geometry is the page's arguments.
+class MiniMapSceneInfoBaseView : public View {
+public:
+    GAME_VIEW_BASE(MiniMapSceneInfoBaseView, View);
+    static constexpr double kRefreshPeriod = 0.05;
+    static constexpr const char* kEnemyIcon = "miniMap.LivethingIcon7.png";
+    static constexpr const char* kBossEnemyIcon = "miniMap.LivethingIcon4.png";
+    // Where and how big the scrolling area is, taken from the host's placeholder.
+    struct Args {
+        double x = 0;
+        double y = 0;
+        engine::Widget::HAlign horizontalAlignment = engine::Widget::HAlign::Left;
+        engine::Widget::VAlign verticalAlignment = engine::Widget::VAlign::Top;
+        double width = 0;
+        double height = 0;
+        engine::Vector2 anchorPoint{};
+    };
+
+    using View::View;
+    void configUI() override;
+    void active(const ViewArgs& args) override;
+    bool deactive() override;
+
+    void setMapId(int64_t sceneId);
+    void setMapInfo();
+    void onTimerCallBackHandler() { checkPos(); }
+    void checkPos();
+    // Marks the enemies of `getEnemyThingList` of the map model, one reused widget per place.
+    void updateEnemyThing();
+
+    // The scene shown and its conversions, by the picture's current size.
+    std::optional<int64_t> getNowMapId() const { return mNowMapId; }
+    engine::Vector2 getShowPosByRealPos(double x, double z) const;
+    engine::Vector2 getRealPosByShowPos(double x, double y) const;
+    bool checkShowPosIsOutside(double, double) const { return false; }
+
+    virtual bool isCanMove() const { return false; }
+    virtual double getEffectPointScale() const { return 1; }
+
+    const std::vector<engine::Widget::Ptr>& getEnemyThingWidgets() const { return mEnemyThingList; }
+    double getAreaWidth() const { return mWidth; }
+    double getAreaHeight() const { return mHeight; }
+
+protected:
+    std::shared_ptr<engine::ScrollView> mShowArea;
+    std::shared_ptr<engine::Picture> mImgMap;
+    engine::Widget::Ptr mImgPlayerPos;
+    engine::Widget::Ptr mLivethingArea;
+    engine::Widget::Ptr mImgTargetPoint;
+    engine::Widget::Ptr mImgTargetItem;
+    engine::Widget::Ptr mTouchArea;
+
+private:
+    // The shown scene's record when it maps a rectangle of some size; a scene without one is
+    // logged once and draws nothing that needs the conversion.
+    const SceneBaseVo* drawableScene();
+    // A tap on an enemy walks to where that actor stands now.
+    void onClickEnemyHandler(size_t place);
+
+    std::optional<int64_t> mNowMapId;
+    int64_t mTimer = 0;
+    bool mIsInTouch = false;
+    bool mWasMoved = false;
+    double mWidth = 0;
+    double mHeight = 0;
+    std::set<int64_t> mWarnedScenes;
+    engine::Widget::Ptr mTemplateEnemyBtn;
+    std::vector<engine::Widget::Ptr> mEnemyThingList;
+    // The client id of the actor each enemy widget marks.
+    std::vector<int64_t> mEnemyThingIds;
+};

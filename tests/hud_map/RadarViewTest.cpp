@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/global/Game.h"
+#include "core/global/GameManager.h"
+#include "core/ui/UI.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "game/debug/model/DebugManager.h"
+#include "game/mainui/MainUIController.h"
+#include "game/mainui/view/sub/RadarView.h"
+#include "game/miniMap/MiniMapEvents.h"
+#include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/Livething.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneManager.h"
+#include "support/BusRecorder.h"
+#include "support/client/ClientFixture.h"
+
+namespace {
+
+SceneBaseVo scene3422() {
+    SceneBaseVo s;
+    s.tid = 3422;
+    s.type = SceneConst::SceneType::Normal;
+    s.name = "落日荒原";
+    s.resid = "3422";
+    s.startPos = {76800, 77175};
+    s.endPos = {89600, 88946};
+    s.miniStartPos = {238, 0};
+    s.miniEndPos = {1021, 720};
+    return s;
+}
+
+struct RadarViewTest : ::testing::Test {
+    RadarViewTest() : t(Start::NoWindows) {
+        t.advance(1.0);
+        auto& roles = t.module<RoleManager>();
+        roles.getRoleBaseVo().setID(1);
+        role = &t.module<SceneManager>().addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()));
+        role->setPosition({(76800 + 89600) / 2.0, 0, (77175 + 88946) / 2.0});
+        role->setDirection({0, 0, 1});
+    }
+    void enter(const SceneBaseVo& scene) {
+        t.module<SceneManager>().setCurSceneBaseVo(scene);
+        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
+        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+        t.frames(1);
+    }
+    RadarView* radar() { return dynamic_cast<RadarView*>(t.ui().getOpenedUI("RadarView")); }
+    MiniMapSceneInfoRadarView* page() { return radar() ? radar()->getMap() : nullptr; }
+    std::string text(const char* name) { return radar()->getWidget<engine::Label>(name)->getText(); }
+    void reopen() {
+        t.ui().close("RadarView");
+        t.ui().open("RadarView", t.module<MainUIController>().getView());
+        t.frames(1);
+    }
+
+    ClientFixture t;
+    Livething* role = nullptr;
+};
+
+TEST_F(RadarViewTest, ThePageLiesOverTheMapAreaUnderTheFrameAndFollowsThePlayer) {
+    enter(scene3422());
+    ASSERT_NE(radar(), nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(text("labMapName"), "落日荒原");
+    EXPECT_EQ(page()->getNowMapId(), 3422);
+    EXPECT_EQ(page()->getOrder(), radar()->getWidget("radarArea")->getOrder() - 1);
+    auto area = page()->getWidget<engine::ScrollView>("showArea");
+    EXPECT_EQ(area->getPosition(), (engine::Vector2{1085, 95}));
+    // The layout shrinks the map to half: the area covers twice the placeholder in map units.
+    EXPECT_DOUBLE_EQ(page()->getAreaWidth(), 360);
+    EXPECT_EQ(area->getDirection(), engine::ScrollView::Direction::None);
+    EXPECT_FALSE(area->isBounceEnabled());
+    EXPECT_FALSE(page()->getWidget("livethingArea")->isVisible());
+    auto arrow = page()->getWidget("imgPlayerPos");
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getPosition(), (engine::Vector2{629.5, 360}));
+    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{450, 180}));
+    // The arrow turns with the facing; the view holds at the map's edge.
+    struct Case {
+        engine::Vector3 facing;
+        double rotation;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, 90}, Case{{-1, 0, 0}, -90}, Case{{0, 0, 1}, 0}}) {
+        role->setDirection(c.facing);
+        t.advance(0.06);
+        EXPECT_NEAR(arrow->getRotation(), c.rotation, 1e-9);
+    }
+    role->setPosition({76800, 0, 77175});
+    t.advance(0.06);
+    EXPECT_EQ(arrow->getPosition(), (engine::Vector2{238, 720}));
+    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{58, 360}));
+}
+
+TEST_F(RadarViewTest, CoordinatesShowOnlyForGmAndRoundDown) {
+    enter(scene3422());
+    role->setPosition({12.7, 5.2, -2.1});
+    t.advance(0.5);
+    EXPECT_FALSE(radar()->getWidget("labMapPos")->isVisible());
+    EXPECT_EQ(text("labMapPos"), "");
+    t.module<DebugManager>().isGm = true;
+    reopen();
+    EXPECT_TRUE(radar()->getWidget("labMapPos")->isVisible());
+    EXPECT_EQ(text("labMapPos"), "（12, 5, -3）");
+    // Refreshed every 0.1 s.
+    role->setPosition({100.5, 0, 7});
+    t.advance(0.11);
+    EXPECT_EQ(text("labMapPos"), "（100, 0, 7）");
+    // A tap hides them, a second shows them.
+    auto pos = radar()->getWidget("labMapPos");
+    t.tap(*pos);
+    EXPECT_EQ(pos->getOpacity(), 0);
+    t.tap(*pos);
+    EXPECT_EQ(pos->getOpacity(), 1);
+    // Leaving the scene stops the refresh until the next scene.
+    t.bus().dispatchEvent(Event::LEAVE_SCENE);
+    EXPECT_FALSE(radar()->hasPosTimer());
+}
+
+TEST_F(RadarViewTest, ATapOnTheMapOrTheNameAsksForTheSceneMap) {
+    enter(scene3422());
+    BusRecorder bus(t.bus(), Event::OPEN_SCENE_MAP_VIEW);
+    t.tap(*radar()->getWidget("mapArea"));
+    t.tap(*radar()->getWidget("labMapName"));
+    EXPECT_EQ(bus.only("OPEN_SCENE_MAP_VIEW"), (std::vector<std::string>{"OPEN_SCENE_MAP_VIEW nil",
+                                                                         "OPEN_SCENE_MAP_VIEW nil"}));
+}
+
+TEST_F(RadarViewTest, ANewSceneChangesMapAndNameWithoutReopeningAndAReopenMakesAFreshPage) {
+    enter(scene3422());
+    MiniMapSceneInfoRadarView* first = page();
+    SceneBaseVo other = scene3422();
+    other.tid = 101;
+    other.name = "新手村";
+    other.resid = "101";
+    enter(other);
+    EXPECT_EQ(page(), first);
+    EXPECT_EQ(page()->getNowMapId(), 101);
+    EXPECT_EQ(text("labMapName"), "新手村");
+    EXPECT_EQ(page()->getWidget<engine::Picture>("imgMap")->getTexture(), "image/miniMap/scene/101.jpg");
+    reopen();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(page()->isActived());
+    EXPECT_EQ(page()->getNowMapId(), 101);
+    EXPECT_EQ(page()->getParent(), radar());
+}
+
+TEST_F(RadarViewTest, ASceneWithoutAMappedAreaDrawsNoArrow) {
+    SceneBaseVo flat = scene3422();
+    flat.endPos.x = flat.startPos.x;
+    enter(flat);
+    t.advance(0.2);
+    EXPECT_FALSE(page()->getWidget("imgPlayerPos")->isVisible());
+    size_t warnings = 0;
+    for (const auto& line : t.log().lines) {
+        warnings += line.text.find("mini-map of scene without a mapped area") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1u);
+}
+
+} // namespace
