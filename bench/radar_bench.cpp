@@ -63,6 +63,7 @@ void BM_RadarTick400(benchmark::State& state) {
     auto& own = m.get<RoleManager>().getRoleBaseVo();
     own.setID(1);
     own.setCamp(1);
+    own.setBattleCamp(1);
     own.setPkMode(PkModeConst::PK_MODE_ALL);
     Livething& role = scene.addThing(std::make_shared<Livething>(m.get<RoleManager>().getRoleBaseVoPtr()));
     role.setPosition({83000, 0, 83000});
@@ -71,6 +72,7 @@ void BM_RadarTick400(benchmark::State& state) {
         auto vo = std::make_unique<PlayerLivethingVo>();
         vo->setID(100 + i);
         vo->setCamp(2);
+        vo->setBattleCamp(2);
         vo->setPosition(spots[i]);
         scene.addSceneObjectData(std::move(vo), LivethingConst::Player);
     }
@@ -78,6 +80,7 @@ void BM_RadarTick400(benchmark::State& state) {
         auto vo = std::make_unique<MonsterLivethingVo>();
         vo->setID(1000 + i);
         vo->setCamp(2);
+        vo->setBattleCamp(2);
         vo->setIsRobot(true);
         vo->setPosition(spots[kPlayers + i]);
         scene.addSceneObjectData(std::move(vo), LivethingConst::Monster);

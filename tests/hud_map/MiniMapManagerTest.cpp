@@ -90,19 +90,23 @@ TEST_F(MiniMapManagerTest, EnemiesAreMarkedOnlyInTheBattleScenes) {
     auto& own = t.module<RoleManager>().getRoleBaseVo();
     own.setID(1);
     own.setCamp(1);
+    own.setBattleCamp(1);
     own.setPkMode(PkModeConst::PK_MODE_ALL);
     auto player = std::make_unique<PlayerLivethingVo>();
     player->setID(2);
     player->setCamp(2);
+    player->setBattleCamp(2);
     scene.addSceneObjectData(std::move(player), LivethingConst::Player);
     auto robot = std::make_unique<MonsterLivethingVo>();
     robot->setID(3);
     robot->setCamp(2);
+    robot->setBattleCamp(2);
     robot->setIsRobot(true);
     scene.addSceneObjectData(std::move(robot), LivethingConst::Monster);
     auto monster = std::make_unique<MonsterLivethingVo>();
     monster->setID(4);
     monster->setCamp(2);
+    monster->setBattleCamp(2);
     scene.addSceneObjectData(std::move(monster), LivethingConst::Monster);
     struct Case {
         SceneConst::SceneType type;

@@ -1,5 +1,7 @@
 #include "game/findPath/FindPathManager.h"
 
+#include <string>
+
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
@@ -41,7 +43,8 @@ void FindPathManager::findElement(const FindVo& vo) {
     // The first point is where the role stands.
     mNext = mPoints.empty() ? 0 : 1;
     if (!here) {
-        log_info("travel to another scene recorded: ", vo.sceneTid);
+        // It cannot arrive until travel between scenes exists.
+        log_warn("travel to another scene recorded: " + std::to_string(vo.sceneTid));
     }
     setIsAutoFindPath(true);
     dispatchEvent(LocalEvent::FIND_PATH_POINTS_CHANGE);
