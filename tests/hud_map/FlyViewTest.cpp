@@ -23,6 +23,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/BusRecorder.h"
+#include "hud_map/HudMapSupport.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -51,22 +52,13 @@ struct FlyViewTest : ::testing::Test {
         t.module<FlyController>().setCanShowFlyView(true);
         enter();
     }
-    void enter() {
-        SceneBaseVo scene;
-        scene.tid = 1001;
-        scene.type = SceneConst::SceneType::Normal;
-        t.module<SceneManager>().setCurSceneBaseVo(scene);
-        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
-        t.frames(1);
-    }
+    void enter() { enterScene(t, fieldScene()); }
     FlyView* view() { return dynamic_cast<FlyView*>(t.ui().getOpenedUI("FlyView")); }
     RoleBaseVo& role() { return t.module<RoleManager>().getRoleBaseVo(); }
     int yDir() { return t.module<RoleMoveOperateManager>().getYMoveDirection(); }
-    engine::InputSystem& input() { return t.engine().input(); }
-    void down(int x, int y) { input().touchBegan(1, x, y); }
-    void move(int x, int y) { input().touchMoved(1, x, y, 0, 0); }
-    void up(int x, int y) { input().touchEnded(1, x, y); }
+    void down(int x, int y) { finger.down(x, y); }
+    void move(int x, int y) { finger.move(x, y); }
+    void up(int x, int y) { finger.up(x, y); }
     engine::Vector2 knob() { return HudStickDrag::originOf(*view()->getWidget("imgStick")); }
     void fly() {
         role().setIsFly(true);
@@ -75,6 +67,7 @@ struct FlyViewTest : ::testing::Test {
 
     ClientFixture t;
     FlyEar ear;
+    Finger finger{t};
 };
 
 TEST_F(FlyViewTest, TheAreasFollowTheFlightPermissionAndTheRolesFlight) {

@@ -23,6 +23,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/BusRecorder.h"
+#include "hud_map/HudMapSupport.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -53,27 +54,18 @@ constexpr engine::Vector2 kKnobRest{110, 420};
 constexpr double kTravel = 50; // base radius 80 less knob radius 30
 
 struct JoystickViewTest : ::testing::Test {
-    JoystickViewTest()
-        : t(Start::NoWindows),
-          bus(t.bus(), Event::FOLLOW_STOP, Event::CAMP_FIRE_DANCE_REQUEST_EXIT) {
+    JoystickViewTest() : t(Start::NoWindows), bus(t.bus(), Event::FOLLOW_STOP, Event::CAMP_FIRE_DANCE_REQUEST_EXIT) {
         t.advance(1.0);
         auto& m = t.module<JoystickManager>();
         m.addEventListener<&StickEar::onBegan>(JoystickManager::LocalEvent::BEGAN, &ear);
         m.addEventListener<&StickEar::onMove>(JoystickManager::LocalEvent::MOVE, &ear);
         m.addEventListener<&StickEar::onStop>(JoystickManager::LocalEvent::STOP, &ear);
-        SceneBaseVo scene;
-        scene.tid = 1001;
-        scene.type = SceneConst::SceneType::Normal;
-        t.module<SceneManager>().setCurSceneBaseVo(scene);
-        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
-        t.frames(1);
+        enterScene(t, fieldScene());
     }
     JoystickView* view() { return dynamic_cast<JoystickView*>(t.ui().getOpenedUI("JoystickView")); }
-    engine::InputSystem& input() { return t.engine().input(); }
-    void down(int x, int y) { input().touchBegan(1, x, y); }
-    void move(int x, int y) { input().touchMoved(1, x, y, 0, 0); }
-    void up(int x, int y) { input().touchEnded(1, x, y); }
+    void down(int x, int y) { finger.down(x, y); }
+    void move(int x, int y) { finger.move(x, y); }
+    void up(int x, int y) { finger.up(x, y); }
     engine::Vector2 knobCentre() {
         auto knob = view()->getWidget("imgJoyStick");
         return HudStickDrag::originOf(*knob) + HudStickDrag::screenSizeOf(*knob) / 2;
@@ -83,6 +75,7 @@ struct JoystickViewTest : ::testing::Test {
     ClientFixture t;
     StickEar ear;
     BusRecorder bus;
+    Finger finger{t};
 };
 
 TEST_F(JoystickViewTest, TheHudOpensTheRealStick) {

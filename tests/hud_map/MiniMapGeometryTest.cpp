@@ -2,18 +2,9 @@
 
 #include "game/miniMap/model/MiniMapGeometry.h"
 #include "game/scene/vo/SceneBaseVo.h"
+#include "hud_map/HudMapSupport.h"
 
 namespace {
-
-SceneBaseVo scene3422() {
-    SceneBaseVo s;
-    s.tid = 3422;
-    s.startPos = {76800, 77175};
-    s.endPos = {89600, 88946};
-    s.miniStartPos = {238, 0};
-    s.miniEndPos = {1021, 720};
-    return s;
-}
 
 SceneBaseVo scene101() {
     SceneBaseVo s;

@@ -19,22 +19,10 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/BusRecorder.h"
+#include "hud_map/HudMapSupport.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
-
-SceneBaseVo scene3422() {
-    SceneBaseVo s;
-    s.tid = 3422;
-    s.type = SceneConst::SceneType::Normal;
-    s.name = "落日荒原";
-    s.resid = "3422";
-    s.startPos = {76800, 77175};
-    s.endPos = {89600, 88946};
-    s.miniStartPos = {238, 0};
-    s.miniEndPos = {1021, 720};
-    return s;
-}
 
 struct RadarViewTest : ::testing::Test {
     RadarViewTest() : t(Start::NoWindows) {
@@ -45,12 +33,7 @@ struct RadarViewTest : ::testing::Test {
         role->setPosition({(76800 + 89600) / 2.0, 0, (77175 + 88946) / 2.0});
         role->setDirection({0, 0, 1});
     }
-    void enter(const SceneBaseVo& scene) {
-        t.module<SceneManager>().setCurSceneBaseVo(scene);
-        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
-        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
-        t.frames(1);
-    }
+    void enter(const SceneBaseVo& scene) { enterScene(t, scene); }
     RadarView* radar() { return dynamic_cast<RadarView*>(t.ui().getOpenedUI("RadarView")); }
     MiniMapSceneInfoRadarView* page() { return radar() ? radar()->getMap() : nullptr; }
     std::string text(const char* name) { return radar()->getWidget<engine::Label>(name)->getText(); }
@@ -128,8 +111,8 @@ TEST_F(RadarViewTest, ATapOnTheMapOrTheNameAsksForTheSceneMap) {
     BusRecorder bus(t.bus(), Event::OPEN_SCENE_MAP_VIEW);
     t.tap(*radar()->getWidget("mapArea"));
     t.tap(*radar()->getWidget("labMapName"));
-    EXPECT_EQ(bus.only("OPEN_SCENE_MAP_VIEW"), (std::vector<std::string>{"OPEN_SCENE_MAP_VIEW nil",
-                                                                         "OPEN_SCENE_MAP_VIEW nil"}));
+    EXPECT_EQ(bus.only("OPEN_SCENE_MAP_VIEW"),
+              (std::vector<std::string>{"OPEN_SCENE_MAP_VIEW nil", "OPEN_SCENE_MAP_VIEW nil"}));
 }
 
 TEST_F(RadarViewTest, ANewSceneChangesMapAndNameWithoutReopeningAndAReopenMakesAFreshPage) {

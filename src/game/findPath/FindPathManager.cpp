@@ -61,8 +61,8 @@ void FindPathManager::walkNext(int64_t travel) {
     const bool last = mNext + 1 == mPoints.size();
     const double range = last && mFindVo ? mFindVo->range / GridConsts::GridLength : 0;
     mWalking = MoveUtil::roleMoveTo(
-        ctx(), mPoints[mNext], range, MoveConst::MoveType::Move,
-        [travel](FindPathManager& m) { m.onStep(travel); }, this);
+        ctx(), mPoints[mNext], range, MoveConst::MoveType::Move, [travel](FindPathManager& m) { m.onStep(travel); },
+        this);
 }
 
 void FindPathManager::onStep(int64_t travel) {

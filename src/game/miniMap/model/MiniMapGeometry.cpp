@@ -16,8 +16,15 @@ Frame frameOf(const SceneBaseVo& s) {
     const engine::Vector2 end = s.getEndPos();
     const engine::Vector2 qs = s.getMiniMapStartPos();
     const engine::Vector2 qe = s.getMiniMapEndPos();
-    return Frame{start.x,     start.y,     std::abs(end.x - start.x), std::abs(end.y - start.y), qs.x, qs.y,
-                 qe.x - qs.x, qe.y - qs.y, static_cast<int>(s.getMiniMapRotation())};
+    return Frame{start.x,
+                 start.y,
+                 std::abs(end.x - start.x),
+                 std::abs(end.y - start.y),
+                 qs.x,
+                 qs.y,
+                 qe.x - qs.x,
+                 qe.y - qs.y,
+                 static_cast<int>(s.getMiniMapRotation())};
 }
 } // namespace
 
@@ -32,14 +39,10 @@ engine::Vector2 getShowPosByRealPos(const SceneBaseVo& scene, engine::Size pictu
     // World z grows toward the top of the picture.
     const double v = f.h - (z - f.sz) / f.worldH * f.h + f.qy;
     switch (f.rotation) {
-    case 90:
-        return {picture.width - v, u};
-    case 180:
-        return {picture.width - u, picture.height - v};
-    case 270:
-        return {v, picture.height - u};
-    default:
-        return {u, v};
+    case 90: return {picture.width - v, u};
+    case 180: return {picture.width - u, picture.height - v};
+    case 270: return {v, picture.height - u};
+    default: return {u, v};
     }
 }
 
@@ -60,8 +63,7 @@ engine::Vector2 getRealPosByShowPos(const SceneBaseVo& scene, engine::Size pictu
         u = picture.height - b;
         v = a;
         break;
-    default:
-        break;
+    default: break;
     }
     return {(u - f.qx) / f.w * f.worldW + f.sx, (f.h - (v - f.qy)) / f.h * f.worldH + f.sz};
 }

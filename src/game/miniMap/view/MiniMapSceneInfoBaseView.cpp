@@ -179,7 +179,8 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
         const engine::Widget::Ptr& w = mEnemyThingList[i];
         // Bound again after a deactivation dropped the view's bindings; the widgets stay.
         if (!w->hasHandlers(engine::WidgetEvents::Clicked)) {
-            bindEvent(w, engine::WidgetEvents::Clicked, [this, i](const engine::WidgetEvent&) { onClickEnemyHandler(i); });
+            bindEvent(w, engine::WidgetEvents::Clicked,
+                      [this, i](const engine::WidgetEvent&) { onClickEnemyHandler(i); });
         }
         mEnemyThingIds[i] = thing.getClientID();
         const engine::Vector3& p = thing.getPosition();
@@ -187,8 +188,12 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
         w->setScale(scale.x, scale.y);
         if (auto picture = std::dynamic_pointer_cast<engine::Picture>(w)) {
             const bool boss = thing.getVo().getMonsterType() == LivethingConst::MonsterType::Boss;
-            picture->loadTexture(boss ? kBossEnemyIcon : kEnemyIcon);
-            picture->sizeToImage();
+            const char* icon = boss ? kBossEnemyIcon : kEnemyIcon;
+            // A marker keeps its picture from tick to tick; only a change reloads it.
+            if (picture->getTexture() != icon) {
+                picture->loadTexture(icon);
+                picture->sizeToImage();
+            }
         }
         w->setVisible(true);
     }

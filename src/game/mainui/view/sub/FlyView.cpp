@@ -194,10 +194,7 @@ void FlyView::update(double dt) {
             setStep(LivethingConst::FlyStep::FlyDownIng, -1);
         }
         break;
-    case HudStickDrag::Tick::Stop:
-        setStep(LivethingConst::FlyStep::FlyIng, 0);
-        break;
-    case HudStickDrag::Tick::Idle:
-        break;
+    case HudStickDrag::Tick::Stop: setStep(LivethingConst::FlyStep::FlyIng, 0); break;
+    case HudStickDrag::Tick::Idle: break;
     }
 }

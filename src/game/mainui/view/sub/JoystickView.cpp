@@ -178,11 +178,8 @@ void JoystickView::update(double dt) {
         joystick().dispatchEvent(JoystickManager::LocalEvent::MOVE,
                                  JoystickManager::JoystickPoint{0, {mMoveDir.x, -mMoveDir.y}});
         break;
-    case HudStickDrag::Tick::Stop:
-        joystick().dispatchEvent(JoystickManager::LocalEvent::STOP);
-        break;
-    case HudStickDrag::Tick::Idle:
-        break;
+    case HudStickDrag::Tick::Stop: joystick().dispatchEvent(JoystickManager::LocalEvent::STOP); break;
+    case HudStickDrag::Tick::Idle: break;
     }
 }
 
