@@ -10,6 +10,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "game/debug/model/DebugManager.h"
+#include "game/findPath/FindPathEvents.h"
+#include "game/findPath/FindPathManager.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/miniMap/MiniMapEvents.h"
@@ -145,6 +147,43 @@ TEST_F(RadarViewTest, ASceneWithoutAMappedAreaDrawsNoArrow) {
         warnings += line.text.find("mini-map of scene without a mapped area") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(warnings, 1u);
+}
+
+} // namespace
+
+namespace {
+
+struct RadarPathTest : RadarViewTest {
+    // A walk along x from a cell centre: the path has one point per cell.
+    void walk(int cells) {
+        FindVo vo;
+        vo.sceneTid = 3422;
+        vo.targetPos = kStart + engine::Vector3{50.0 * cells, 0, 0};
+        t.bus().dispatchEvent(Event::FIND_ELEMENT, vo);
+    }
+    static constexpr engine::Vector3 kStart{76825, 0, 77225};
+};
+
+TEST_F(RadarPathTest, DotsStandAtEveryThirdPointAndTheLastAndGoAsTheWalkEnds) {
+    role->setPosition(kStart);
+    enter(scene3422());
+    struct Case {
+        int points;
+        size_t dots;
+    };
+    for (const Case& c : {Case{7, 4}, Case{6, 2}, Case{5, 3}}) {
+        walk(c.points - 1);
+        ASSERT_EQ(t.module<FindPathManager>().getFindPathPoints().size(), static_cast<size_t>(c.points));
+        EXPECT_EQ(page()->getFindPointList().size(), c.dots) << c.points;
+        auto mark = page()->getWidget("imgTargetPoint");
+        EXPECT_TRUE(mark->isVisible());
+        const engine::Vector2 target = page()->getShowPosByRealPos(kStart.x + 50.0 * (c.points - 1), kStart.z);
+        EXPECT_EQ(mark->getPosition(), target);
+        t.advance(5.0);
+        EXPECT_TRUE(page()->getFindPointList().empty());
+        EXPECT_FALSE(mark->isVisible());
+        role->setPosition(kStart);
+    }
 }
 
 } // namespace

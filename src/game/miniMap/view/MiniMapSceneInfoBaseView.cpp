@@ -15,6 +15,7 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/URLManager.h"
 #include "game/findPath/FindPathEvents.h"
+#include "game/findPath/FindPathManager.h"
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/vo/LivethingVo.h"
@@ -51,6 +52,7 @@ void MiniMapSceneInfoBaseView::configUI() {
     mImgTargetItem = getWidget("imgTargetItem");
     mTouchArea = getWidget("touchArea");
     mTemplateEnemyBtn = getWidget("templateEnemyBtn");
+    mTemplateImgPoint = getWidget("templateImgPoint");
     mNowMapId.reset();
     mTimer = 0;
     mIsInTouch = false;
@@ -106,6 +108,80 @@ void MiniMapSceneInfoBaseView::setMapInfo() {
     mLivethingArea->setSize(size);
     mTouchArea->setSize(size);
     mShowArea->setInnerContainerSize(size);
+    checkFindState();
+}
+
+void MiniMapSceneInfoBaseView::checkFindState() {
+    for (const engine::Widget::Ptr& dot : std::vector<engine::Widget::Ptr>(mFindPointList)) {
+        cacheFindPoint(dot);
+    }
+    mFindPointList.clear();
+    mImgTargetPoint->setVisible(false);
+    mImgTargetItem->setVisible(false);
+    const auto& path = app().modules().get<FindPathManager>();
+    if (!path.getIsAutoFindPath() || !drawableScene()) {
+        return;
+    }
+    const std::vector<engine::Vector3>& points = path.getFindPathPoints();
+    const size_t n = points.size();
+    if (n == 0) {
+        return;
+    }
+    for (size_t i = 0; i < n; i += 3) {
+        const engine::Vector2 at = getShowPosByRealPos(points[i].x, points[i].z);
+        showFindPoint(at.x, at.y);
+    }
+    if (n % 3 != 0) {
+        const engine::Vector2 at = getShowPosByRealPos(points.back().x, points.back().z);
+        showFindPoint(at.x, at.y);
+    }
+    // No scene markers are drawn yet, so no marker stands on the target: the point mark shows.
+    if (path.findVo()) {
+        const engine::Vector3& target = path.findVo()->targetPos;
+        mImgTargetPoint->setPosition(getShowPosByRealPos(target.x, target.z));
+        mImgTargetPoint->setVisible(true);
+    }
+}
+
+void MiniMapSceneInfoBaseView::showFindPoint(double x, double y) {
+    engine::Widget::Ptr dot;
+    if (!mFindPointCachePool.empty()) {
+        dot = mFindPointCachePool.back();
+        mFindPointCachePool.pop_back();
+    } else {
+        dot = mTemplateImgPoint->clone();
+    }
+    dot->setPosition(x, y);
+    dot->setVisible(mNowMapId && *mNowMapId == scenes().curSceneTid());
+    mLivethingArea->addChild(dot);
+    mFindPointList.push_back(dot);
+}
+
+void MiniMapSceneInfoBaseView::removeFindPoint(const engine::Vector3& point) {
+    if (!drawableScene()) {
+        return;
+    }
+    const engine::Vector2 at = getShowPosByRealPos(point.x, point.z);
+    const engine::Vector2 reached{std::floor(at.x), std::floor(at.y)};
+    for (size_t i = 0; i < mFindPointList.size(); ++i) {
+        const engine::Vector2 p = mFindPointList[i]->getPosition();
+        if ((engine::Vector2{std::floor(p.x), std::floor(p.y)} - reached).length() < kStepReachDistance) {
+            for (size_t k = 0; k <= i; ++k) {
+                cacheFindPoint(mFindPointList[k]);
+            }
+            mFindPointList.erase(mFindPointList.begin(), mFindPointList.begin() + static_cast<long>(i) + 1);
+            break;
+        }
+    }
+    if (mFindPointList.empty()) {
+        mImgTargetPoint->setVisible(false);
+    }
+}
+
+void MiniMapSceneInfoBaseView::cacheFindPoint(const engine::Widget::Ptr& dot) {
+    dot->setVisible(false);
+    dot->removeFromParent();
+    mFindPointCachePool.push_back(dot);
 }
 
 const SceneBaseVo* MiniMapSceneInfoBaseView::drawableScene() {

@@ -22,6 +22,8 @@ class MiniMapSceneInfoBaseView : public View {
 public:
     GAME_VIEW_BASE(MiniMapSceneInfoBaseView, View);
     static constexpr double kRefreshPeriod = 0.05;
+    // A walk step takes off the first dot this near it, in picture units.
+    static constexpr double kStepReachDistance = 10;
     static constexpr const char* kEnemyIcon = "miniMap.LivethingIcon7.png";
     static constexpr const char* kBossEnemyIcon = "miniMap.LivethingIcon4.png";
     // Where and how big the scrolling area is, taken from the host's placeholder.
@@ -46,6 +48,14 @@ public:
     void checkPos();
     // Marks the enemies of `getEnemyThingList` of the map model, one reused widget per place.
     void updateEnemyThing();
+
+    // The path being walked: a dot at every third point and at the last one, the target mark.
+    void checkFindState();
+    void showFindPoint(double x, double y);
+    // A walk step reached the point: its dot and every dot before it go.
+    void removeFindPoint(const engine::Vector3& point);
+    void cacheFindPoint(const engine::Widget::Ptr& dot);
+    const std::vector<engine::Widget::Ptr>& getFindPointList() const { return mFindPointList; }
 
     // The scene shown and its conversions, by the picture's current size.
     std::optional<int64_t> getNowMapId() const { return mNowMapId; }
@@ -87,4 +97,8 @@ private:
     std::vector<engine::Widget::Ptr> mEnemyThingList;
     // The client id of the actor each enemy widget marks.
     std::vector<int64_t> mEnemyThingIds;
+    engine::Widget::Ptr mTemplateImgPoint;
+    // The dots on show in path order, and the pooled ones (the last pooled is reused first).
+    std::vector<engine::Widget::Ptr> mFindPointList;
+    std::vector<engine::Widget::Ptr> mFindPointCachePool;
 };
