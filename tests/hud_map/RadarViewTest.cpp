@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIDefine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
@@ -15,7 +17,9 @@
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/miniMap/MiniMapEvents.h"
+#include "game/miniMap/model/MiniMapManager.h"
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
+#include "game/miniMap/view/MiniMapSceneInfoSceneView.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
@@ -184,6 +188,66 @@ TEST_F(RadarPathTest, DotsStandAtEveryThirdPointAndTheLastAndGoAsTheWalkEnds) {
         EXPECT_FALSE(mark->isVisible());
         role->setPosition(kStart);
     }
+}
+
+} // namespace
+
+std::string busText(const BusRecorder&, const FindVo& vo) {
+    return std::to_string(vo.sceneTid) + " " + std::to_string(static_cast<int64_t>(std::lround(vo.targetPos.x))) + "," +
+           std::to_string(static_cast<int64_t>(std::lround(vo.targetPos.z))) + (vo.useTransfer ? " transfer" : "");
+}
+
+namespace {
+
+struct ScenePageTest : RadarViewTest {
+    MiniMapSceneInfoSceneView* open() {
+        MiniMapSceneInfoSceneView::Args a;
+        a.x = 100;
+        a.y = 100;
+        a.width = 600;
+        a.height = 400;
+        auto* page = t.ui().open<MiniMapSceneInfoSceneView>(a);
+        // Where the scene map window would hold it: over the HUD.
+        page->setOrder(UIDefine::UI_ORDER_FRAME);
+        page->setMapId(3422);
+        return page;
+    }
+};
+
+TEST_F(ScenePageTest, ATapWalksToTheTappedPointAndTheRadarsPageSendsNothing) {
+    enter(scene3422());
+    BusRecorder bus(t.bus(), Event::FIND_ELEMENT);
+    t.tap(*page()->getWidget("showArea"));
+    EXPECT_TRUE(bus.lines.empty());
+    MiniMapSceneInfoSceneView* scenePage = open();
+    const engine::Vector2 screen{400, 300};
+    const engine::Vector2 local = scenePage->getWidget("touchArea")->convertFromScreen(screen);
+    const engine::Vector2 world = scenePage->getRealPosByShowPos(local.x, local.y);
+    t.tap(screen.x, screen.y);
+    FindVo want;
+    want.sceneTid = 3422;
+    want.targetPos = {world.x, 0, world.y};
+    want.useTransfer = false;
+    EXPECT_EQ(bus.lines, (std::vector<std::string>{"FIND_ELEMENT " + busText(bus, want)}));
+    EXPECT_EQ(t.module<MiniMapManager>().getFindTargetPoint(), world);
+}
+
+TEST_F(ScenePageTest, ADragStopsTheFollowUntilTheSceneIsSetAgain) {
+    enter(scene3422());
+    MiniMapSceneInfoSceneView* scenePage = open();
+    auto area = scenePage->getWidget<engine::ScrollView>("showArea");
+    const engine::Vector2 followed = area->getScrollOffset();
+    t.engine().input().touchBegan(1, 400, 300);
+    t.engine().input().touchMoved(1, 300, 250, -100, -50);
+    t.engine().input().touchEnded(1, 300, 250);
+    EXPECT_FALSE(scenePage->isFollowingPlayer());
+    const engine::Vector2 dragged = area->getScrollOffset();
+    EXPECT_NE(dragged, followed);
+    t.advance(0.2);
+    EXPECT_EQ(area->getScrollOffset(), dragged);
+    scenePage->setMapId(3422);
+    EXPECT_TRUE(scenePage->isFollowingPlayer());
+    EXPECT_EQ(area->getScrollOffset(), followed);
 }
 
 } // namespace

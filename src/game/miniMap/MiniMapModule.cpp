@@ -5,6 +5,7 @@
 #include "game/miniMap/MiniMapConsts.h"
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
+#include "game/miniMap/view/MiniMapSceneInfoSceneView.h"
 
 void registerMiniMap(FeatureRegistry& r) {
     r.model<MiniMapManager>();
@@ -12,4 +13,7 @@ void registerMiniMap(FeatureRegistry& r) {
     // The radar's page, a child of the HUD radar.
     r.view<MiniMapSceneInfoRadarView>(
         UIRow::of("game/miniMap/view/MiniMapSceneInfoRadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The scene map window's page, a child of the window.
+    r.view<MiniMapSceneInfoSceneView>(
+        UIRow::of("game/miniMap/view/MiniMapSceneInfoSceneView", UIDefine::NONE, std::nullopt));
 }

@@ -16,6 +16,9 @@
 #include "game/common/URLManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
+#include "game/message/Message.h"
+#include "game/scene/MoveConst.h"
+#include "core/utils/LanguageUtil.h"
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/vo/LivethingVo.h"
@@ -74,6 +77,81 @@ void MiniMapSceneInfoBaseView::active(const ViewArgs& args) {
     mShowArea->setBounceEnabled(false);
     mShowArea->setDirection(isCanMove() ? engine::ScrollView::Direction::Both : engine::ScrollView::Direction::None);
     mWasMoved = false;
+}
+
+void MiniMapSceneInfoBaseView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&MiniMapSceneInfoBaseView::onClickTouchAreaHandler>(mTouchArea, engine::WidgetEvents::Clicked);
+    bindEvent<&MiniMapSceneInfoBaseView::onTouchBeganAreaHandler>(mShowArea, engine::WidgetEvents::TouchBegan);
+    bindEvent<&MiniMapSceneInfoBaseView::onTouchEndedHandler>(mShowArea, engine::WidgetEvents::TouchEnded);
+    bindEvent<&MiniMapSceneInfoBaseView::onTouchMovedHandler>(mShowArea, engine::WidgetEvents::TouchMoved);
+    auto& path = app().modules().get<FindPathManager>();
+    using E = FindPathManager::LocalEvent;
+    path.addEventListener<&MiniMapSceneInfoBaseView::onFindPointsChangeHandler>(E::FIND_PATH_POINTS_CHANGE, this);
+    path.addEventListener<&MiniMapSceneInfoBaseView::onFindStateChangeHandler>(E::FIND_PATH_STATE_CHAGNE, this);
+    path.addEventListener<&MiniMapSceneInfoBaseView::onMovePointComplateHandler>(E::MOVE_STEP_COMPLETE, this);
+    mListening = true;
+}
+
+void MiniMapSceneInfoBaseView::unbindAllEvents() {
+    View::unbindAllEvents();
+    if (!mListening) {
+        return;
+    }
+    mListening = false;
+    // At shutdown the path finder may be gone already, its listeners with it.
+    if (auto* path = app().modules().find<FindPathManager>()) {
+        using E = FindPathManager::LocalEvent;
+        path->removeEventListener<&MiniMapSceneInfoBaseView::onFindPointsChangeHandler>(E::FIND_PATH_POINTS_CHANGE,
+                                                                                        this);
+        path->removeEventListener<&MiniMapSceneInfoBaseView::onFindStateChangeHandler>(E::FIND_PATH_STATE_CHAGNE, this);
+        path->removeEventListener<&MiniMapSceneInfoBaseView::onMovePointComplateHandler>(E::MOVE_STEP_COMPLETE, this);
+    }
+}
+
+void MiniMapSceneInfoBaseView::onFindStateChangeHandler() {
+    if (!app().modules().get<FindPathManager>().getIsAutoFindPath()) {
+        checkFindState();
+    }
+}
+
+void MiniMapSceneInfoBaseView::onClickTouchAreaHandler(const engine::WidgetEvent& e) {
+    if (!isCanMove() || !drawableScene()) {
+        return;
+    }
+    const engine::Vector2 local = mTouchArea->convertFromScreen(e.point);
+    const engine::Vector2 world = getRealPosByShowPos(local.x, local.y);
+    findElement(world.x, world.y);
+}
+
+void MiniMapSceneInfoBaseView::findElement(double x, double z) {
+    if (!mNowMapId) {
+        return;
+    }
+    FindVo vo;
+    vo.type = FindConst::FIND_TYPE::Find_Point;
+    vo.sceneTid = *mNowMapId;
+    app().modules().get<MiniMapManager>().setFindTargetPoint({x, z});
+    vo.targetPos = engine::Vector3{x, 0, z};
+    vo.useTransfer = *mNowMapId != scenes().curSceneTid();
+    const engine::Vector3 at = app().modules().get<RoleProxy>().getPosition3D();
+    if (std::hypot(at.x - x, at.z - z) < MoveConst::DEFAULT_INTERACTIVE_CHECK_DIS) {
+        // The walk is asked all the same.
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kTooNearText));
+    }
+    app().globalEvents().dispatchEvent(Event::FIND_ELEMENT, vo);
+}
+
+void MiniMapSceneInfoBaseView::onTouchBeganAreaHandler() {
+    if (isCanMove()) {
+        mIsInTouch = true;
+    }
+}
+
+void MiniMapSceneInfoBaseView::onTouchMovedHandler() {
+    if (isCanMove()) {
+        mWasMoved = true;
+    }
 }
 
 bool MiniMapSceneInfoBaseView::deactive() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Geometry.h"
 
 namespace engine {
+struct WidgetEvent;
 class ScrollView;
 class Picture;
 } // namespace engine
@@ -22,6 +23,8 @@ class MiniMapSceneInfoBaseView : public View {
 public:
     GAME_VIEW_BASE(MiniMapSceneInfoBaseView, View);
     static constexpr double kRefreshPeriod = 0.05;
+    // Told when the tapped point is already within reach.
+    static constexpr int64_t kTooNearText = 10213;
     // A walk step takes off the first dot this near it, in picture units.
     static constexpr double kStepReachDistance = 10;
     static constexpr const char* kEnemyIcon = "miniMap.LivethingIcon7.png";
@@ -41,6 +44,9 @@ public:
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
+    // The taps and drags of the map, and the path finder's events, while active.
+    void bindAllEvents() override;
+    void unbindAllEvents() override;
 
     void setMapId(int64_t sceneId);
     void setMapInfo();
@@ -56,6 +62,18 @@ public:
     void removeFindPoint(const engine::Vector3& point);
     void cacheFindPoint(const engine::Widget::Ptr& dot);
     const std::vector<engine::Widget::Ptr>& getFindPointList() const { return mFindPointList; }
+
+    void onFindPointsChangeHandler() { checkFindState(); }
+    void onFindStateChangeHandler();
+    void onMovePointComplateHandler(const engine::Vector3& point) { removeFindPoint(point); }
+
+    // Tap-to-move on a movable page: the tapped picture point, as a world point, is walked to.
+    void onClickTouchAreaHandler(const engine::WidgetEvent& e);
+    void findElement(double x, double z);
+    void onTouchBeganAreaHandler();
+    void onTouchEndedHandler() { mIsInTouch = false; }
+    void onTouchMovedHandler();
+    bool isFollowingPlayer() const { return !mWasMoved; }
 
     // The scene shown and its conversions, by the picture's current size.
     std::optional<int64_t> getNowMapId() const { return mNowMapId; }
@@ -101,4 +119,5 @@ private:
     // The dots on show in path order, and the pooled ones (the last pooled is reused first).
     std::vector<engine::Widget::Ptr> mFindPointList;
     std::vector<engine::Widget::Ptr> mFindPointCachePool;
+    bool mListening = false;
 };

@@ -14,13 +14,4 @@ public:
     void active(const ViewArgs& args) override;
     bool deactive() override { return MiniMapSceneInfoBaseView::deactive(); }
     double getEffectPointScale() const override { return 0.3; }
-    void bindAllEvents() override;
-    void unbindAllEvents() override;
-
-    void onFindPointsChangeHandler() { checkFindState(); }
-    void onFindStateChangeHandler();
-    void onMovePointComplateHandler(const engine::Vector3& point) { removeFindPoint(point); }
-
-private:
-    bool mListening = false;
 };
