@@ -7,7 +7,6 @@
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
-#include "core/ui/UIDefine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
@@ -20,6 +19,9 @@
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
 #include "game/miniMap/view/MiniMapSceneInfoSceneView.h"
+#include "game/miniMap/view/MiniMapSceneView.h"
+#include "game/task/TaskEvents.h"
+#include "core/common/Lifetime.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
@@ -116,6 +118,7 @@ TEST_F(RadarViewTest, ATapOnTheMapOrTheNameAsksForTheSceneMap) {
     enter(scene3422());
     BusRecorder bus(t.bus(), Event::OPEN_SCENE_MAP_VIEW);
     t.tap(*radar()->getWidget("mapArea"));
+    t.ui().close("MiniMapSceneView");
     t.tap(*radar()->getWidget("labMapName"));
     EXPECT_EQ(bus.only("OPEN_SCENE_MAP_VIEW"),
               (std::vector<std::string>{"OPEN_SCENE_MAP_VIEW nil", "OPEN_SCENE_MAP_VIEW nil"}));
@@ -200,26 +203,23 @@ std::string busText(const BusRecorder&, const FindVo& vo) {
 namespace {
 
 struct ScenePageTest : RadarViewTest {
+    // The scene map window's page, on the current scene.
     MiniMapSceneInfoSceneView* open() {
-        MiniMapSceneInfoSceneView::Args a;
-        a.x = 100;
-        a.y = 100;
-        a.width = 600;
-        a.height = 400;
-        auto* page = t.ui().open<MiniMapSceneInfoSceneView>(a);
-        // Where the scene map window would hold it: over the HUD.
-        page->setOrder(UIDefine::UI_ORDER_FRAME);
-        page->setMapId(3422);
-        return page;
+        t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{3422});
+        auto* window = dynamic_cast<MiniMapSceneView*>(t.ui().getOpenedUI("MiniMapSceneView"));
+        return window ? window->getMap() : nullptr;
     }
 };
 
 TEST_F(ScenePageTest, ATapWalksToTheTappedPointAndTheRadarsPageSendsNothing) {
     enter(scene3422());
     BusRecorder bus(t.bus(), Event::FIND_ELEMENT);
+    // A tap on the radar's map opens the scene map and walks nowhere.
     t.tap(*page()->getWidget("showArea"));
     EXPECT_TRUE(bus.lines.empty());
+    EXPECT_TRUE(t.ui().isOpened("MiniMapSceneView"));
     MiniMapSceneInfoSceneView* scenePage = open();
+    ASSERT_NE(scenePage, nullptr);
     const engine::Vector2 screen{400, 300};
     const engine::Vector2 local = scenePage->getWidget("touchArea")->convertFromScreen(screen);
     const engine::Vector2 world = scenePage->getRealPosByShowPos(local.x, local.y);
@@ -235,12 +235,15 @@ TEST_F(ScenePageTest, ATapWalksToTheTappedPointAndTheRadarsPageSendsNothing) {
 TEST_F(ScenePageTest, ADragStopsTheFollowUntilTheSceneIsSetAgain) {
     enter(scene3422());
     MiniMapSceneInfoSceneView* scenePage = open();
+    ASSERT_NE(scenePage, nullptr);
     auto area = scenePage->getWidget<engine::ScrollView>("showArea");
     const engine::Vector2 followed = area->getScrollOffset();
     t.engine().input().touchBegan(1, 400, 300);
     t.engine().input().touchMoved(1, 300, 250, -100, -50);
     t.engine().input().touchEnded(1, 300, 250);
     EXPECT_FALSE(scenePage->isFollowingPlayer());
+    // A drag is no tap: nobody walks.
+    EXPECT_FALSE(t.module<FindPathManager>().getIsAutoFindPath());
     const engine::Vector2 dragged = area->getScrollOffset();
     EXPECT_NE(dragged, followed);
     t.advance(0.2);
@@ -248,6 +251,68 @@ TEST_F(ScenePageTest, ADragStopsTheFollowUntilTheSceneIsSetAgain) {
     scenePage->setMapId(3422);
     EXPECT_TRUE(scenePage->isFollowingPlayer());
     EXPECT_EQ(area->getScrollOffset(), followed);
+}
+
+} // namespace
+
+namespace {
+
+struct SceneWindowTest : RadarViewTest {
+    MiniMapSceneView* window() { return dynamic_cast<MiniMapSceneView*>(t.ui().getOpenedUI("MiniMapSceneView")); }
+    std::string name() { return window()->getWidget<engine::Label>("labName")->getText(); }
+};
+
+TEST_F(SceneWindowTest, TheRadarOpensTheCurrentSceneAndAnotherSceneHidesTheArrow) {
+    enter(scene3422());
+    t.tap(*radar()->getWidget("mapArea"));
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(t.module<MiniMapManager>().getNowMapTid(), 3422);
+    EXPECT_EQ(name(), "落日荒原");
+    ASSERT_NE(window()->getMap(), nullptr);
+    EXPECT_EQ(window()->getMap()->getNowMapId(), 3422);
+    EXPECT_TRUE(window()->getMap()->getWidget("imgPlayerPos")->isVisible());
+    t.module<SceneManager>().addSceneConfigData({2002, "雪原"});
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{2002});
+    EXPECT_EQ(name(), "雪原");
+    EXPECT_FALSE(window()->getIsShowCurMap());
+    EXPECT_FALSE(window()->getMap()->getWidget("imgPlayerPos")->isVisible());
+}
+
+TEST_F(SceneWindowTest, AfterASceneChangeAWindowOnTheOldSceneFollowsAndOneOnAThirdSceneStays) {
+    enter(scene3422());
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
+    SceneBaseVo next = scene3422();
+    next.tid = 101;
+    next.name = "新手村";
+    enter(next);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getMap()->getNowMapId(), 101);
+    EXPECT_EQ(name(), "新手村");
+    t.module<SceneManager>().addSceneConfigData({2002, "雪原"});
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{2002});
+    enter(scene3422());
+    EXPECT_EQ(window()->getMap()->getNowMapId(), 2002);
+    EXPECT_EQ(name(), "雪原");
+}
+
+TEST_F(SceneWindowTest, TheWorldMapIsAskedForAndTaskEventsReachTheModel) {
+    enter(scene3422());
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
+    t.tap(*window()->getWidget("btnJumpWorld"));
+    EXPECT_TRUE(t.log().contains("MiniMapWorldView"));
+    struct Ear : Lifetime {
+        int icons = 0;
+        void on() { ++icons; }
+    } ear;
+    t.module<MiniMapManager>().addEventListener<&Ear::on>(MiniMapManager::LocalEvent::UPDATE_TASK_ICON, &ear);
+    t.bus().dispatchEvent(Event::TASK_UPDATE, TaskVo(7));
+    t.bus().dispatchEvent(Event::TASK_LIST_CHANGE, std::vector<TaskVo>{});
+    EXPECT_EQ(ear.icons, 2);
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW_TASK, TaskVo(9));
+    ASSERT_TRUE(t.module<MiniMapManager>().getTaskInfo().has_value());
+    EXPECT_EQ(t.module<MiniMapManager>().getTaskInfo()->getTaskId(), 9);
+    t.tap(*window()->getWidget("btnClose"));
+    EXPECT_EQ(window(), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/miniMap/MiniMapConsts.h"
+#include "game/task/model/vo/TaskVo.h"
 
 class Livething;
 
@@ -68,6 +69,10 @@ public:
     std::optional<int64_t> getNowMapTid() const { return mNowMapTid; }
 
     void updateTaskIconData() { dispatchEvent(LocalEvent::UPDATE_TASK_ICON); }
+    // The task whose path the next map refresh draws; the page that draws it clears it.
+    void setTaskInfo(const TaskVo& task) { mTaskVo = task; }
+    const std::optional<TaskVo>& getTaskInfo() const { return mTaskVo; }
+    void resetTaskInfo() { mTaskVo.reset(); }
 
     void setFindTargetPoint(engine::Vector2 point);
     const std::optional<engine::Vector2>& getFindTargetPoint() const { return mFindTargetPoint; }
@@ -92,6 +97,7 @@ private:
     std::optional<int64_t> mNowMapTid;
     std::map<BigButtonType, bool> mBigTypeIsShowDic;
     std::optional<engine::Vector2> mFindTargetPoint;
+    std::optional<TaskVo> mTaskVo;
     std::map<int64_t, std::vector<EffectPoint>> mEffectPointList;
     int64_t mCheakEffectTimer = 0;
 };

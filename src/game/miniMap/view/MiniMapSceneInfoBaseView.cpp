@@ -116,7 +116,8 @@ void MiniMapSceneInfoBaseView::onFindStateChangeHandler() {
 }
 
 void MiniMapSceneInfoBaseView::onClickTouchAreaHandler(const engine::WidgetEvent& e) {
-    if (!isCanMove() || !drawableScene()) {
+    // A touch that dragged the map ends inside the tap layer too; only a tap walks.
+    if (!isCanMove() || mDraggedThisTouch || !drawableScene()) {
         return;
     }
     const engine::Vector2 local = mTouchArea->convertFromScreen(e.point);
@@ -143,6 +144,7 @@ void MiniMapSceneInfoBaseView::findElement(double x, double z) {
 }
 
 void MiniMapSceneInfoBaseView::onTouchBeganAreaHandler() {
+    mDraggedThisTouch = false;
     if (isCanMove()) {
         mIsInTouch = true;
     }
@@ -151,6 +153,7 @@ void MiniMapSceneInfoBaseView::onTouchBeganAreaHandler() {
 void MiniMapSceneInfoBaseView::onTouchMovedHandler() {
     if (isCanMove()) {
         mWasMoved = true;
+        mDraggedThisTouch = true;
     }
 }
 

@@ -108,6 +108,7 @@ private:
     int64_t mTimer = 0;
     bool mIsInTouch = false;
     bool mWasMoved = false;
+    bool mDraggedThisTouch = false;
     double mWidth = 0;
     double mHeight = 0;
     std::set<int64_t> mWarnedScenes;
