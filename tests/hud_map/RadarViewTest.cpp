@@ -316,3 +316,30 @@ TEST_F(SceneWindowTest, TheWorldMapIsAskedForAndTaskEventsReachTheModel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RadarViewTest, EffectMarkersOfTheShownSceneAreDrawnSmallOnTheRadar) {
+    enter(scene3422());
+    auto& map = t.module<MiniMapManager>();
+    const engine::Vector2 where{(76800 + 89600) / 2.0, (77175 + 88946) / 2.0};
+    map.showEffectPoint(3422, where, "2023", MiniMapConsts::EffectPointType::Effect);
+    map.showEffectPoint(3422, {76800, 77175}, "miniMap.guide.png", MiniMapConsts::EffectPointType::Picture);
+    ASSERT_EQ(page()->getEffectWidgets().size(), 1u);
+    const auto& effect = page()->getEffectWidgets()[0];
+    EXPECT_EQ(effect->getParent(), page()->getWidget("imgMap").get());
+    EXPECT_EQ(effect->getPosition(), (engine::Vector2{629.5, 360}));
+    // 0.3 of their size on an area drawn at half scale.
+    EXPECT_DOUBLE_EQ(effect->getScale().x, 0.6);
+    ASSERT_EQ(page()->getEffectPictures().size(), 1u);
+    EXPECT_EQ(page()->getEffectPictures()[0]->getPosition(), (engine::Vector2{238, 720}));
+    // Another scene's markers leave the page alone.
+    map.showEffectPoint(2002, where, "2023", MiniMapConsts::EffectPointType::Effect);
+    EXPECT_EQ(page()->effectPointCount(), 2u);
+    EXPECT_EQ(page()->getEffectWidgets()[0], effect);
+    map.hideEffectPoint(3422, where);
+    EXPECT_EQ(page()->effectPointCount(), 1u);
+    EXPECT_TRUE(page()->getEffectWidgets().empty());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game/miniMap/view/MiniMapSceneInfoBaseView.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/global/GlobalEventSet.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/URLManager.h"
+#include "game/effect/UIEffectManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
 #include "game/message/Message.h"
@@ -90,6 +92,8 @@ void MiniMapSceneInfoBaseView::bindAllEvents() {
     path.addEventListener<&MiniMapSceneInfoBaseView::onFindPointsChangeHandler>(E::FIND_PATH_POINTS_CHANGE, this);
     path.addEventListener<&MiniMapSceneInfoBaseView::onFindStateChangeHandler>(E::FIND_PATH_STATE_CHAGNE, this);
     path.addEventListener<&MiniMapSceneInfoBaseView::onMovePointComplateHandler>(E::MOVE_STEP_COMPLETE, this);
+    app().modules().get<MiniMapManager>().addEventListener<&MiniMapSceneInfoBaseView::onEffectPointChangeHandler>(
+        MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
     mListening = true;
 }
 
@@ -106,6 +110,10 @@ void MiniMapSceneInfoBaseView::unbindAllEvents() {
                                                                                         this);
         path->removeEventListener<&MiniMapSceneInfoBaseView::onFindStateChangeHandler>(E::FIND_PATH_STATE_CHAGNE, this);
         path->removeEventListener<&MiniMapSceneInfoBaseView::onMovePointComplateHandler>(E::MOVE_STEP_COMPLETE, this);
+    }
+    if (auto* map = app().modules().find<MiniMapManager>()) {
+        map->removeEventListener<&MiniMapSceneInfoBaseView::onEffectPointChangeHandler>(
+            MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
     }
 }
 
@@ -163,6 +171,7 @@ bool MiniMapSceneInfoBaseView::deactive() {
         app().game().timer().killTimer(mTimer);
         mTimer = 0;
     }
+    removeAllEffectPoint();
     return done;
 }
 
@@ -190,6 +199,54 @@ void MiniMapSceneInfoBaseView::setMapInfo() {
     mTouchArea->setSize(size);
     mShowArea->setInnerContainerSize(size);
     checkFindState();
+    updateEffectPoint();
+}
+
+void MiniMapSceneInfoBaseView::updateEffectPoint() {
+    removeAllEffectPoint();
+    if (!mNowMapId || !drawableScene()) {
+        return;
+    }
+    const engine::Vector3 areaScale = mShowArea->getScale();
+    const double k = getEffectPointScale();
+    for (const MiniMapManager::EffectPoint& p :
+         app().modules().get<MiniMapManager>().getEffectPointListByMapId(*mNowMapId)) {
+        const engine::Vector2 at = getShowPosByRealPos(p.pos.x, p.pos.y);
+        if (p.type == MiniMapConsts::EffectPointType::Effect) {
+            int64_t id = 0;
+            std::from_chars(p.effectId.data(), p.effectId.data() + p.effectId.size(), id);
+            engine::Widget::Ptr effect = app().modules().get<UIEffectManager>().play(id, mImgMap);
+            effect->setPosition(at);
+            effect->setScale(k / areaScale.x, k / areaScale.y);
+            mEffects.push_back(std::move(effect));
+        } else {
+            auto picture = engine::Picture::create();
+            picture->setAnchorPoint({0.5, 0.5});
+            picture->setAlignment(engine::Widget::HAlign::Left, engine::Widget::VAlign::Top);
+            picture->loadTexture(p.effectId);
+            picture->sizeToImage();
+            picture->setPosition(at);
+            mImgMap->addChild(picture);
+            mEffectPictures.push_back(std::move(picture));
+        }
+    }
+}
+
+void MiniMapSceneInfoBaseView::removeAllEffectPoint() {
+    for (engine::Widget::Ptr& effect : mEffects) {
+        UIEffectManager::disposeIfLive(effect);
+    }
+    mEffects.clear();
+    for (const engine::Widget::Ptr& picture : mEffectPictures) {
+        picture->removeFromParent();
+    }
+    mEffectPictures.clear();
+}
+
+void MiniMapSceneInfoBaseView::onEffectPointChangeHandler(const int64_t& sceneId) {
+    if (mNowMapId && *mNowMapId == sceneId) {
+        updateEffectPoint();
+    }
 }
 
 void MiniMapSceneInfoBaseView::checkFindState() {

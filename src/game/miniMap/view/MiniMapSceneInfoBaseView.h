@@ -63,6 +63,14 @@ public:
     void cacheFindPoint(const engine::Widget::Ptr& dot);
     const std::vector<engine::Widget::Ptr>& getFindPointList() const { return mFindPointList; }
 
+    // The effect markers pinned on the shown scene, as effects or pictures on the map picture.
+    void updateEffectPoint();
+    void removeAllEffectPoint();
+    void onEffectPointChangeHandler(const int64_t& sceneId);
+    size_t effectPointCount() const { return mEffects.size() + mEffectPictures.size(); }
+    const std::vector<engine::Widget::Ptr>& getEffectWidgets() const { return mEffects; }
+    const std::vector<engine::Widget::Ptr>& getEffectPictures() const { return mEffectPictures; }
+
     void onFindPointsChangeHandler() { checkFindState(); }
     void onFindStateChangeHandler();
     void onMovePointComplateHandler(const engine::Vector3& point) { removeFindPoint(point); }
@@ -121,4 +129,6 @@ private:
     std::vector<engine::Widget::Ptr> mFindPointList;
     std::vector<engine::Widget::Ptr> mFindPointCachePool;
     bool mListening = false;
+    std::vector<engine::Widget::Ptr> mEffects;
+    std::vector<engine::Widget::Ptr> mEffectPictures;
 };
