@@ -14,6 +14,7 @@
 #include "game/scene/vo/DynamicMonsterPointVo.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/scene/vo/SceneBaseVo.h"
+#include "game/scene/vo/SceneLayoutVo.h"
 
 class Livething;
 namespace engine {
@@ -98,6 +99,18 @@ public:
     }
 
     const MonsterBaseVo* getMonsterBaseDataByTid(int64_t tid) const;
+
+    // The scene's layout record (the table "maps/" + id), read once; null for a scene without one.
+    const SceneLayoutVo* getSceneLayoutConfigData(int64_t sceneId);
+    // The transfer circle of the scene whose transfer id is that one; null when none.
+    const SceneLayoutEntry* getTransferLayoutBaseVo(int64_t sceneId, int64_t transferId);
+    // The rows the layouts point to, handed in by whoever receives them.
+    void addTransferBaseData(SceneNamedBaseVo row) { mTransferBaseData[row.tid] = std::move(row); }
+    void addExitBaseData(SceneNamedBaseVo row) { mExitBaseData[row.tid] = std::move(row); }
+    void addNpcBaseVo(SceneNamedBaseVo row) { mNpcBaseData[row.tid] = std::move(row); }
+    const SceneNamedBaseVo* getTransferBaseDataById(int64_t tid) const { return findRow(mTransferBaseData, tid); }
+    const SceneNamedBaseVo* getExitBaseDataById(int64_t tid) const { return findRow(mExitBaseData, tid); }
+    const SceneNamedBaseVo* getNpcBaseVoByTid(int64_t tid) const { return findRow(mNpcBaseData, tid); }
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
 
     // Whether the actors of a kind belonging to other players are shown, and whether the own
@@ -128,6 +141,15 @@ private:
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int64_t, SceneConfigData> mSceneConfigData;
+    // A scene without a layout file keeps a null entry.
+    std::map<int64_t, std::unique_ptr<SceneLayoutVo>> mLayouts;
+    std::map<int64_t, SceneNamedBaseVo> mTransferBaseData;
+    std::map<int64_t, SceneNamedBaseVo> mExitBaseData;
+    std::map<int64_t, SceneNamedBaseVo> mNpcBaseData;
+    static const SceneNamedBaseVo* findRow(const std::map<int64_t, SceneNamedBaseVo>& rows, int64_t tid) {
+        auto it = rows.find(tid);
+        return it == rows.end() ? nullptr : &it->second;
+    }
     std::map<int, bool> mGlobalVisible;
     std::map<int, bool> mRoleVisible;
     bool mAllThingVisible = true;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/common/Timer.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
+#include "engine/Engine.h"
+#include "engine/storage/FileSystem.h"
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
@@ -33,6 +37,131 @@ void MiniMapManager::flyMap(int64_t sceneId, bool alert, std::optional<engine::V
     r.useTransfer = true;
     r.alert = alert;
     dispatchEvent(LocalEvent::FIND_PATH_REQUEST, r);
+}
+
+void MiniMapManager::parseSceneMapConfig() {
+    // The map configuration is design data: a build without it has no scene to parse.
+    if (!ctx().engine().files().isResFile(std::string("config/") + kMapConfigTable + ConfigTables::kExtension)) {
+        return;
+    }
+    ConfigManager::forEachRow(kMapConfigTable, [this](const ConfigManager::RowKey& key, const cfg::View&) {
+        if (auto id = key.asNumber()) {
+            parseSceneMapConfigById(*id);
+        }
+    });
+}
+
+void MiniMapManager::parseSceneMapConfigById(int64_t sceneId) {
+    if (mDataDic.count(sceneId)) {
+        return;
+    }
+    auto& kinds = mDataDic[sceneId];
+    auto& scene = ctx().modules().get<SceneManager>();
+    const SceneLayoutVo* layout = scene.getSceneLayoutConfigData(sceneId);
+    if (!layout) {
+        return;
+    }
+    auto marker = [](int64_t index, BigButtonType type, std::string label, const engine::Vector3& p) {
+        MiniMapSceneThingVo vo;
+        vo.index = index;
+        vo.type = type;
+        vo.label = std::move(label);
+        vo.posX = p.x;
+        vo.posY = p.z;
+        return vo;
+    };
+    for (const auto& [id, e] : layout->getTransferDic()) {
+        const SceneNamedBaseVo* row = e.getShowAtMiniMap() ? scene.getTransferBaseDataById(e.getTid()) : nullptr;
+        if (row) {
+            MiniMapSceneThingVo vo = marker(e.getId(), BigButtonType::Transfer, row->getName(), e.getPosition());
+            vo.tid = e.getTid();
+            vo.campId = e.getCampId();
+            kinds[BigButtonType::Exit].push_back(std::move(vo));
+        }
+    }
+    for (const auto& [id, e] : layout->getExitDic()) {
+        const SceneNamedBaseVo* row = e.getShowAtMiniMap() ? scene.getExitBaseDataById(e.getTid()) : nullptr;
+        if (row) {
+            MiniMapSceneThingVo vo = marker(e.getId(), BigButtonType::Exit, row->getName(), e.getPosition());
+            vo.tid = e.getTid();
+            kinds[BigButtonType::Exit].push_back(std::move(vo));
+        }
+    }
+    for (const auto& [id, e] : layout->getSceneNpcDic()) {
+        if (const SceneNamedBaseVo* row = scene.getNpcBaseVoByTid(e.getTid())) {
+            kinds[BigButtonType::Npc].push_back(marker(e.getTid(), BigButtonType::Npc, row->getName(), e.getPosition()));
+        }
+    }
+    for (const auto& [id, e] : layout->getMonsterPointDic()) {
+        if (!e.getIsMiniMapShow()) {
+            continue;
+        }
+        const MonsterBaseVo* monster = scene.getMonsterBaseDataByTid(e.getMonsterGroupId());
+        const bool boss = monster && monster->getMonsterType() == LivethingConst::MonsterType::Boss;
+        const BigButtonType type = boss ? BigButtonType::Boss : BigButtonType::Monster;
+        MiniMapSceneThingVo vo = marker(e.getMonsterGroupId(), type, monster ? monster->getName() : "", e.getPosition());
+        vo.exportOrder = e.getMiniMapExportOrder();
+        vo.lv = monster ? monster->getLevel() : 0;
+        kinds[type].push_back(std::move(vo));
+    }
+    for (BigButtonType type : {BigButtonType::Boss, BigButtonType::Monster}) {
+        if (auto it = kinds.find(type); it != kinds.end()) {
+            std::stable_sort(it->second.begin(), it->second.end(),
+                             [](const auto& a, const auto& b) { return a.exportOrder < b.exportOrder; });
+        }
+    }
+    // The layout's own bosses stand before the spawn points' ones.
+    for (const SceneLayoutEntry& e : layout->getBossDic()) {
+        const MonsterBaseVo* monster = scene.getMonsterBaseDataByTid(e.getBossId());
+        MiniMapSceneThingVo vo =
+            marker(e.getBossId(), BigButtonType::Boss, monster ? monster->getName() : "", e.getPosition());
+        vo.lv = monster ? monster->getLevel() : 0;
+        auto& list = kinds[BigButtonType::Boss];
+        list.insert(list.begin(), std::move(vo));
+    }
+    mBigTypeIsShowDic[BigButtonType::Exit] = true;
+    mBigTypeIsShowDic[BigButtonType::Monster] = false;
+    mBigTypeIsShowDic[BigButtonType::Boss] = true;
+}
+
+std::vector<MiniMapManager::BigButtonType> MiniMapManager::getBigTypeListByMapId(int64_t sceneId) const {
+    std::vector<BigButtonType> out;
+    auto it = mDataDic.find(sceneId);
+    if (it == mDataDic.end()) {
+        return out;
+    }
+    for (const auto& [kind, list] : it->second) {
+        if (!list.empty()) {
+            out.push_back(kind);
+        }
+    }
+    return out;
+}
+
+const std::vector<MiniMapSceneThingVo>* MiniMapManager::getSmallBtnDataList(int64_t sceneId, BigButtonType kind) const {
+    auto it = mDataDic.find(sceneId);
+    if (it == mDataDic.end()) {
+        return nullptr;
+    }
+    auto list = it->second.find(kind);
+    if (list == it->second.end()) {
+        log_error("此类型没有配数据 cusBigType = " + std::to_string(static_cast<int>(kind)));
+        return nullptr;
+    }
+    return &list->second;
+}
+
+const MiniMapSceneThingVo* MiniMapManager::getSmallBtnData(int64_t sceneId, BigButtonType kind, int64_t index) const {
+    const std::vector<MiniMapSceneThingVo>* list = getSmallBtnDataList(sceneId, kind);
+    if (!list) {
+        return nullptr;
+    }
+    for (const MiniMapSceneThingVo& vo : *list) {
+        if (vo.index == index) {
+            return &vo;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<bool> MiniMapManager::getBigTypeIsShow(BigButtonType kind) const {

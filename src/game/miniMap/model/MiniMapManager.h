@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/miniMap/MiniMapConsts.h"
+#include "game/miniMap/model/vo/MiniMapSceneThingVo.h"
 #include "game/task/model/vo/TaskVo.h"
 
 class Livething;
@@ -54,8 +55,18 @@ public:
     };
     static constexpr int64_t kPointNotActivated = 60134;
     static constexpr double kEffectCheckPeriod = 1.0;
+    static constexpr const char* kMapConfigTable = "map_config";
 
     explicit MiniMapManager(AppContext& ctx) : Model(ctx) {}
+
+    // Builds the markers of every scene of the map configuration, each scene once.
+    void parseSceneMapConfig();
+    void parseSceneMapConfigById(int64_t sceneId);
+    // The kinds of the scene with at least one marker; none for a scene never parsed.
+    std::vector<BigButtonType> getBigTypeListByMapId(int64_t sceneId) const;
+    // The scene's markers of the kind; null for a scene never parsed or a kind it lacks.
+    const std::vector<MiniMapSceneThingVo>* getSmallBtnDataList(int64_t sceneId, BigButtonType kind) const;
+    const MiniMapSceneThingVo* getSmallBtnData(int64_t sceneId, BigButtonType kind, int64_t index) const;
 
     void setTransferPoint(int64_t sceneId, TransferPoint point) { mPoints[sceneId] = point; }
     // A scene whose point is missing or not activated answers with a toast.
@@ -94,6 +105,7 @@ public:
 
 private:
     std::map<int64_t, TransferPoint> mPoints;
+    std::map<int64_t, std::map<BigButtonType, std::vector<MiniMapSceneThingVo>>> mDataDic;
     std::optional<int64_t> mNowMapTid;
     std::map<BigButtonType, bool> mBigTypeIsShowDic;
     std::optional<engine::Vector2> mFindTargetPoint;

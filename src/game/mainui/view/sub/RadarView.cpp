@@ -13,6 +13,7 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/miniMap/MiniMapEvents.h"
+#include "game/miniMap/model/MiniMapManager.h"
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
 #include "game/role/RoleProxy.h"
 #include "game/scene/SceneEvents.h"
@@ -28,6 +29,7 @@ void RadarView::configUI() { getWidget("mapArea")->setParam("scale_disabled", in
 
 void RadarView::active(const ViewArgs& args) {
     View::active(args);
+    app().modules().get<MiniMapManager>().parseSceneMapConfig();
     showMap();
     auto pos = getWidget("labMapPos");
     pos->setVisible(false);
