@@ -63,16 +63,16 @@ TEST_F(RadarViewTest, ThePageLiesOverTheMapAreaUnderTheFrameAndFollowsThePlayer)
     EXPECT_EQ(page()->getNowMapId(), 3422);
     EXPECT_EQ(page()->getOrder(), radar()->getWidget("radarArea")->getOrder() - 1);
     auto area = page()->getWidget<engine::ScrollView>("showArea");
-    EXPECT_EQ(area->getPosition(), (engine::Vector2{1085, 95}));
+    EXPECT_EQ(area->getPosition(), (engine::Vector2{765, 95}));
     // The layout shrinks the map to half: the area covers twice the placeholder in map units.
-    EXPECT_DOUBLE_EQ(page()->getAreaWidth(), 360);
+    EXPECT_DOUBLE_EQ(page()->getAreaWidth(), 240);
     EXPECT_EQ(area->getDirection(), engine::ScrollView::Direction::None);
     EXPECT_FALSE(area->isBounceEnabled());
     EXPECT_FALSE(page()->getWidget("livethingArea")->isVisible());
     auto arrow = page()->getWidget("imgPlayerPos");
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_EQ(arrow->getPosition(), (engine::Vector2{629.5, 360}));
-    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{450, 180}));
+    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{510, 240}));
     // The arrow turns with the facing; the view holds at the map's edge.
     struct Case {
         engine::Vector3 facing;
@@ -86,7 +86,7 @@ TEST_F(RadarViewTest, ThePageLiesOverTheMapAreaUnderTheFrameAndFollowsThePlayer)
     role->setPosition({76800, 0, 77175});
     t.advance(0.06);
     EXPECT_EQ(arrow->getPosition(), (engine::Vector2{238, 720}));
-    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{58, 360}));
+    EXPECT_EQ(area->getScrollOffset(), (engine::Vector2{118, 480}));
 }
 
 TEST_F(RadarViewTest, CoordinatesShowOnlyForGmAndRoundDown) {

@@ -191,7 +191,8 @@ const SceneLayoutVo* SceneManager::getSceneLayoutConfigData(int64_t sceneId) {
         std::unique_ptr<SceneLayoutVo> layout;
         // No layout ships for most scenes: a scene without its file has no layout record.
         if (ctx().engine().files().isResFile("config/maps/" + std::to_string(sceneId) + ConfigTables::kExtension)) {
-            layout = std::make_unique<SceneLayoutVo>(SceneLayoutVo::parse(ConfigManager::getSceneLayoutConfigData(sceneId)));
+            const cfg::View record = ConfigManager::getSceneLayoutConfigData(sceneId);
+            layout = std::make_unique<SceneLayoutVo>(SceneLayoutVo::parse(record));
         }
         it = mLayouts.emplace(sceneId, std::move(layout)).first;
     }

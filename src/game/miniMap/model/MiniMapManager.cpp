@@ -89,7 +89,8 @@ void MiniMapManager::parseSceneMapConfigById(int64_t sceneId) {
     }
     for (const auto& [id, e] : layout->getSceneNpcDic()) {
         if (const SceneNamedBaseVo* row = scene.getNpcBaseVoByTid(e.getTid())) {
-            kinds[BigButtonType::Npc].push_back(marker(e.getTid(), BigButtonType::Npc, row->getName(), e.getPosition()));
+            kinds[BigButtonType::Npc].push_back(
+                marker(e.getTid(), BigButtonType::Npc, row->getName(), e.getPosition()));
         }
     }
     for (const auto& [id, e] : layout->getMonsterPointDic()) {
@@ -99,7 +100,8 @@ void MiniMapManager::parseSceneMapConfigById(int64_t sceneId) {
         const MonsterBaseVo* monster = scene.getMonsterBaseDataByTid(e.getMonsterGroupId());
         const bool boss = monster && monster->getMonsterType() == LivethingConst::MonsterType::Boss;
         const BigButtonType type = boss ? BigButtonType::Boss : BigButtonType::Monster;
-        MiniMapSceneThingVo vo = marker(e.getMonsterGroupId(), type, monster ? monster->getName() : "", e.getPosition());
+        const std::string name = monster ? monster->getName() : "";
+        MiniMapSceneThingVo vo = marker(e.getMonsterGroupId(), type, name, e.getPosition());
         vo.exportOrder = e.getMiniMapExportOrder();
         vo.lv = monster ? monster->getLevel() : 0;
         kinds[type].push_back(std::move(vo));

@@ -48,6 +48,18 @@ double viewEdge(double at, double visible, double content) {
 }
 } // namespace
 
+MiniMapSceneInfoBaseView::Args MiniMapSceneInfoBaseView::argsOf(const engine::Widget& placeholder) {
+    Args a;
+    a.x = placeholder.getPosition().x;
+    a.y = placeholder.getPosition().y;
+    a.horizontalAlignment = placeholder.getHorizontalAlignment();
+    a.verticalAlignment = placeholder.getVerticalAlignment();
+    a.width = placeholder.getSize().width;
+    a.height = placeholder.getSize().height;
+    a.anchorPoint = placeholder.getAnchorPoint();
+    return a;
+}
+
 void MiniMapSceneInfoBaseView::configUI() {
     mShowArea = getWidget<engine::ScrollView>("showArea");
     mImgMap = getWidget<engine::Picture>("imgMap");

@@ -39,6 +39,8 @@ public:
         double height = 0;
         engine::Vector2 anchorPoint{};
     };
+    // The geometry of a host's placeholder widget.
+    static Args argsOf(const engine::Widget& placeholder);
 
     using View::View;
     void configUI() override;

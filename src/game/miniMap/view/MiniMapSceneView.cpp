@@ -24,15 +24,7 @@ void MiniMapSceneView::configUI() { getWidget("btnJumpWorld")->setParam("scale_d
 void MiniMapSceneView::active(const ViewArgs& args) {
     View::active(args);
     auto area = getWidget("mapArea");
-    MiniMapSceneInfoSceneView::Args a;
-    a.x = area->getPosition().x;
-    a.y = area->getPosition().y;
-    a.horizontalAlignment = area->getHorizontalAlignment();
-    a.verticalAlignment = area->getVerticalAlignment();
-    a.width = area->getSize().width;
-    a.height = area->getSize().height;
-    a.anchorPoint = area->getAnchorPoint();
-    mMap = app().game().ui().open<MiniMapSceneInfoSceneView>(this, a);
+    mMap = app().game().ui().open<MiniMapSceneInfoSceneView>(this, MiniMapSceneInfoBaseView::argsOf(*area));
     if (mMap) {
         mMap->setOrder(area->getOrder());
     }

@@ -66,15 +66,7 @@ void RadarView::addAllGlobalEventHandler() {
 void RadarView::showMap() {
     auto area = getWidget("mapArea");
     if (!mMap) {
-        MiniMapSceneInfoRadarView::Args a;
-        a.x = area->getPosition().x;
-        a.y = area->getPosition().y;
-        a.horizontalAlignment = area->getHorizontalAlignment();
-        a.verticalAlignment = area->getVerticalAlignment();
-        a.width = area->getSize().width;
-        a.height = area->getSize().height;
-        a.anchorPoint = area->getAnchorPoint();
-        mMap = app().game().ui().open<MiniMapSceneInfoRadarView>(this, a);
+        mMap = app().game().ui().open<MiniMapSceneInfoRadarView>(this, MiniMapSceneInfoBaseView::argsOf(*area));
         setMapId();
     }
     if (mMap) {
