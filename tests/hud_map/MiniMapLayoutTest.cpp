@@ -3,7 +3,22 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "core/common/Lifetime.h"
+#include "core/ui/UI.h"
+#include "engine/ui/Label.h"
+#include "game/autoFight/AutoFightEvents.h"
+#include "game/findPath/FindPathEvents.h"
+#include "game/miniMap/MiniMapEvents.h"
 #include "game/miniMap/model/MiniMapManager.h"
+#include "game/miniMap/view/MiniMapSceneInfoSceneView.h"
+#include "game/miniMap/view/MiniMapSceneView.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/Livething.h"
+#include "hud_map/HudMapSupport.h"
 #include "game/scene/SceneManager.h"
 #include "support/client/ClientFixture.h"
 
@@ -110,6 +125,86 @@ TEST_F(MiniMapLayoutTest, AScenesWithoutALayoutHasNoKindsAndAParsedSceneIsNeverB
     map().parseSceneMapConfig();
     EXPECT_EQ(map().getBigTypeIsShow(Kind::Boss), false);
     EXPECT_EQ(labels(Kind::Exit).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+std::string fightText(const std::optional<AutoFightVo>& vo) {
+    return vo ? std::to_string(vo->sceneTid) + " " + std::to_string(vo->monsterTid.single()) +
+                    (vo->isMeetFight ? " meet" : "")
+              : "nil";
+}
+
+struct FightEar : Lifetime {
+    std::vector<std::string> lines;
+    void on(const std::optional<AutoFightVo>& vo, const std::optional<bool>&) { lines.push_back(fightText(vo)); }
+    void onFind(const FindVo&) { lines.emplace_back("FIND"); }
+};
+
+// A scene whose picture is its world: picture (x, 720 - z) for world (x, z).
+SceneBaseVo plainScene() {
+    SceneBaseVo s = fieldScene(3422);
+    s.name = "落日荒原";
+    s.endPos = {1280, 720};
+    s.miniEndPos = {1280, 720};
+    return s;
+}
+
+struct MapMarkersTest : MiniMapLayoutTest {
+    MapMarkersTest() {
+        auto& roles = t.module<RoleManager>();
+        roles.getRoleBaseVo().setID(1);
+        roles.getRoleBaseVo().setCamp(1);
+        t.module<SceneManager>()
+            .addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()))
+            .setPosition({310, 0, 410});
+        enterScene(t, plainScene());
+        t.bus().addEventListener<&FightEar::on>(Event::START_AUTO_FIGHT, &ear);
+        t.bus().addEventListener<&FightEar::onFind>(Event::FIND_ELEMENT, &ear);
+        t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
+    }
+    MiniMapSceneInfoSceneView* page() {
+        auto* w = dynamic_cast<MiniMapSceneView*>(t.ui().getOpenedUI("MiniMapSceneView"));
+        return w ? w->getMap() : nullptr;
+    }
+    size_t count(Kind kind) {
+        const auto* list = page()->getMarkerList(kind);
+        return list ? list->size() : 0;
+    }
+    FightEar ear;
+};
+
+TEST_F(MapMarkersTest, MarkersFollowTheirSwitchesAndAnotherFactionsCircleIsNotDrawn) {
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(count(Kind::Exit), 1u) << "the faction 2 circle is left out";
+    EXPECT_EQ(count(Kind::Boss), 2u);
+    EXPECT_TRUE((*page()->getMarkerList(Kind::Boss))[0]->isVisible());
+    EXPECT_FALSE((*page()->getMarkerList(Kind::Monster))[0]->isVisible());
+    EXPECT_FALSE((*page()->getMarkerList(Kind::Npc))[0]->isVisible());
+    auto label =
+        std::dynamic_pointer_cast<engine::Label>((*page()->getMarkerList(Kind::Boss))[0]->getChildByName("btnLab"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getText(), "火魔");
+    t.module<MiniMapManager>().setBigTypeIsShow(Kind::Boss, false);
+    EXPECT_FALSE((*page()->getMarkerList(Kind::Boss))[0]->isVisible());
+    // A second switch of the scene reuses the pooled markers.
+    const engine::Widget::Ptr first = (*page()->getMarkerList(Kind::Boss))[0];
+    page()->setMapId(3422);
+    page()->setMapId(3422);
+    const auto& bosses = *page()->getMarkerList(Kind::Boss);
+    EXPECT_NE(std::find(bosses.begin(), bosses.end(), first), bosses.end());
+}
+
+TEST_F(MapMarkersTest, ABossMarkerStartsAutoBattleOnly) {
+    ASSERT_NE(page(), nullptr);
+    // The two bosses overlap; the later drawn one takes the tap.
+    const engine::Widget::Ptr boss = (*page()->getMarkerList(Kind::Boss))[1];
+    t.tap(*boss);
+    EXPECT_EQ(ear.lines, (std::vector<std::string>{"3422 501 meet"}));
+    // The boss stands where the role does: the nearness toast, the request all the same.
+    EXPECT_FALSE(t.toasts().empty());
 }
 
 } // namespace

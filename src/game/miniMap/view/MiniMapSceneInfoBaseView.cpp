@@ -15,7 +15,10 @@
 #include "core/global/GlobalEventSet.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/URLManager.h"
+#include "engine/ui/Label.h"
+#include "game/autoFight/AutoFightEvents.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/role/model/RoleManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
 #include "game/message/Message.h"
@@ -104,8 +107,11 @@ void MiniMapSceneInfoBaseView::bindAllEvents() {
     path.addEventListener<&MiniMapSceneInfoBaseView::onFindPointsChangeHandler>(E::FIND_PATH_POINTS_CHANGE, this);
     path.addEventListener<&MiniMapSceneInfoBaseView::onFindStateChangeHandler>(E::FIND_PATH_STATE_CHAGNE, this);
     path.addEventListener<&MiniMapSceneInfoBaseView::onMovePointComplateHandler>(E::MOVE_STEP_COMPLETE, this);
-    app().modules().get<MiniMapManager>().addEventListener<&MiniMapSceneInfoBaseView::onEffectPointChangeHandler>(
+    auto& map = app().modules().get<MiniMapManager>();
+    map.addEventListener<&MiniMapSceneInfoBaseView::onEffectPointChangeHandler>(
         MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
+    map.addEventListener<&MiniMapSceneInfoBaseView::onShowStateChangeHanlder>(
+        MiniMapManager::LocalEvent::SHOW_STATE_CHANGE, this);
     mListening = true;
 }
 
@@ -126,6 +132,8 @@ void MiniMapSceneInfoBaseView::unbindAllEvents() {
     if (auto* map = app().modules().find<MiniMapManager>()) {
         map->removeEventListener<&MiniMapSceneInfoBaseView::onEffectPointChangeHandler>(
             MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
+        map->removeEventListener<&MiniMapSceneInfoBaseView::onShowStateChangeHanlder>(
+            MiniMapManager::LocalEvent::SHOW_STATE_CHANGE, this);
     }
 }
 
@@ -183,6 +191,7 @@ bool MiniMapSceneInfoBaseView::deactive() {
         app().game().timer().killTimer(mTimer);
         mTimer = 0;
     }
+    clearLivething();
     removeAllEffectPoint();
     return done;
 }
@@ -210,8 +219,113 @@ void MiniMapSceneInfoBaseView::setMapInfo() {
     mLivethingArea->setSize(size);
     mTouchArea->setSize(size);
     mShowArea->setInnerContainerSize(size);
+    showLivething();
     checkFindState();
     updateEffectPoint();
+}
+
+void MiniMapSceneInfoBaseView::showLivething() {
+    clearLivething();
+    if (!mNowMapId || !drawableScene()) {
+        return;
+    }
+    using Kind = MiniMapConsts::BigButtonType;
+    auto& map = app().modules().get<MiniMapManager>();
+    const int64_t camp = app().modules().get<RoleManager>().getRoleBaseVo().getCamp();
+    for (Kind kind : map.getBigTypeListByMapId(*mNowMapId)) {
+        const std::vector<MiniMapSceneThingVo>* list = map.getSmallBtnDataList(*mNowMapId, kind);
+        if (!list) {
+            continue;
+        }
+        for (const MiniMapSceneThingVo& vo : *list) {
+            // Another faction's transfer circle is not shown.
+            if (vo.type == Kind::Transfer && vo.campId != 0 && vo.campId != camp) {
+                continue;
+            }
+            auto& pool = mLivethingCachePool[vo.type];
+            engine::Widget::Ptr w;
+            if (!pool.empty()) {
+                w = pool.back();
+                pool.pop_back();
+            } else {
+                w = getWidget("templateBtn" + std::to_string(static_cast<int>(vo.type)))->clone();
+                w->setParam("scale_disabled", int64_t{1});
+            }
+            if (auto label = std::dynamic_pointer_cast<engine::Label>(w->getChildByName("btnLab"))) {
+                label->setText(vo.label);
+            }
+            w->setPosition(getShowPosByRealPos(vo.posX, vo.posY));
+            mLivethingArea->addChild(w);
+            const size_t place = mLivethingList[kind].size();
+            bindEvent(w, engine::WidgetEvents::Clicked,
+                      [this, kind, place](const engine::WidgetEvent&) { onClickLivethingHandler(kind, place); });
+            mLivethingList[kind].push_back(w);
+            mLivethingData[kind].push_back(vo);
+        }
+        checkTypeIsShow(kind);
+    }
+}
+
+void MiniMapSceneInfoBaseView::checkTypeIsShow(MiniMapConsts::BigButtonType kind) {
+    auto it = mLivethingList.find(kind);
+    if (it == mLivethingList.end()) {
+        return;
+    }
+    // NPC markers have no switch and stay hidden.
+    const bool shown = app().modules().get<MiniMapManager>().getBigTypeIsShow(kind).value_or(false);
+    for (const engine::Widget::Ptr& w : it->second) {
+        w->setVisible(shown);
+    }
+}
+
+void MiniMapSceneInfoBaseView::clearLivething() {
+    for (auto& [kind, list] : mLivethingList) {
+        const auto& data = mLivethingData[kind];
+        for (size_t i = 0; i < list.size(); ++i) {
+            unbindEvent(list[i], engine::WidgetEvents::Clicked);
+            list[i]->removeFromParent();
+            mLivethingCachePool[data[i].type].push_back(list[i]);
+        }
+    }
+    mLivethingList.clear();
+    mLivethingData.clear();
+}
+
+void MiniMapSceneInfoBaseView::onShowStateChangeHanlder(const MiniMapConsts::BigButtonType& kind) {
+    checkTypeIsShow(kind == MiniMapConsts::BigButtonType::Transfer ? MiniMapConsts::BigButtonType::Exit : kind);
+}
+
+const std::vector<engine::Widget::Ptr>* MiniMapSceneInfoBaseView::getMarkerList(
+    MiniMapConsts::BigButtonType kind) const {
+    auto it = mLivethingList.find(kind);
+    return it == mLivethingList.end() ? nullptr : &it->second;
+}
+
+void MiniMapSceneInfoBaseView::onClickLivethingHandler(MiniMapConsts::BigButtonType list, size_t place) {
+    auto it = mLivethingData.find(list);
+    if (it == mLivethingData.end() || place >= it->second.size()) {
+        return;
+    }
+    const MiniMapSceneThingVo vo = it->second[place];
+    if (vo.type == MiniMapConsts::BigButtonType::Boss) {
+        autoFindBoss(vo.posX, vo.posY, vo.index);
+        return;
+    }
+    findElement(vo.posX, vo.posY);
+}
+
+void MiniMapSceneInfoBaseView::autoFindBoss(double x, double z, int64_t thingId) {
+    AutoFightVo vo;
+    vo.sceneTid = app().modules().get<MiniMapManager>().getNowMapTid().value_or(mNowMapId.value_or(0));
+    vo.isMeetFight = true;
+    vo.xPos = x;
+    vo.yPos = z;
+    vo.monsterTid = MonsterTid(thingId);
+    const engine::Vector3 at = app().modules().get<RoleProxy>().getPosition3D();
+    if (std::hypot(at.x - x, at.z - z) < MoveConst::DEFAULT_INTERACTIVE_CHECK_DIS) {
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kTooNearText));
+    }
+    app().globalEvents().dispatchEvent(Event::START_AUTO_FIGHT, std::optional<AutoFightVo>{vo}, std::optional<bool>{});
 }
 
 void MiniMapSceneInfoBaseView::updateEffectPoint() {

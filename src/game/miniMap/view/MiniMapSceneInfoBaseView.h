@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/miniMap/model/vo/MiniMapSceneThingVo.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Geometry.h"
 
@@ -56,6 +58,16 @@ public:
     void checkPos();
     // Marks the enemies of `getEnemyThingList` of the map model, one reused widget per place.
     void updateEnemyThing();
+
+    // The scene's markers, per kind of the map's lists (transfer circles with the exits).
+    void showLivething();
+    void checkTypeIsShow(MiniMapConsts::BigButtonType kind);
+    void clearLivething();
+    void onShowStateChangeHanlder(const MiniMapConsts::BigButtonType& kind);
+    // A marker's tap: a boss starts auto-battle against it, any other marker is walked to.
+    void onClickLivethingHandler(MiniMapConsts::BigButtonType list, size_t place);
+    void autoFindBoss(double x, double z, int64_t thingId);
+    const std::vector<engine::Widget::Ptr>* getMarkerList(MiniMapConsts::BigButtonType kind) const;
 
     // The path being walked: a dot at every third point and at the last one, the target mark.
     void checkFindState();
@@ -131,6 +143,10 @@ private:
     std::vector<engine::Widget::Ptr> mFindPointList;
     std::vector<engine::Widget::Ptr> mFindPointCachePool;
     bool mListening = false;
+    // The markers on show per list, with their records, and the pooled ones per own kind.
+    std::map<MiniMapConsts::BigButtonType, std::vector<engine::Widget::Ptr>> mLivethingList;
+    std::map<MiniMapConsts::BigButtonType, std::vector<MiniMapSceneThingVo>> mLivethingData;
+    std::map<MiniMapConsts::BigButtonType, std::vector<engine::Widget::Ptr>> mLivethingCachePool;
     std::vector<engine::Widget::Ptr> mEffects;
     std::vector<engine::Widget::Ptr> mEffectPictures;
 };
