@@ -55,8 +55,6 @@ inline constexpr EventName<> MOVE_MODE_CHANGE{"MOVE_MODE_CHANGE"};
 
 // A player's record, each after the new value is readable.
 inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
-// The player took off or landed.
-inline constexpr EventName<> FLYING_STATE_CHANGE{"FLYING_STATE_CHANGE"};
 inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
 inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 
