@@ -42,7 +42,8 @@ ScrollView::Direction direction(const std::string& s, const LayoutReader& r) {
     if (s == "vertical") return ScrollView::Direction::Vertical;
     if (s == "horizontal") return ScrollView::Direction::Horizontal;
     if (s == "both") return ScrollView::Direction::Both;
-    r.fail("'direction' must be \"vertical\", \"horizontal\" or \"both\"");
+    if (s == "none") return ScrollView::Direction::None;
+    r.fail("'direction' must be \"vertical\", \"horizontal\", \"both\" or \"none\"");
 }
 
 size_t count(int64_t v, const char* key, const LayoutReader& r) {

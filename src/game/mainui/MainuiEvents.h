@@ -123,6 +123,9 @@ struct SkillCalcAreaRecord {
 inline constexpr EventName<SkillCalcAreaRecord> SHOW_SKILL_CALC_AREA{"SHOW_SKILL_CALC_AREA"};
 inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
 
+// The put-down button asks to put the carried object down.
+inline constexpr EventName<> REQUEST_PICK_DOWN_HEAVY{"REQUEST_PICK_DOWN_HEAVY"};
+
 // The skill panel's GM button asks for the debug view.
 inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
 

@@ -20,7 +20,9 @@
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/PetStateFlyUtil.h"
+#include "game/mainui/view/sub/FlyView.h"
 #include "game/mainui/view/sub/JoystickView.h"
+#include "game/mainui/view/sub/PickHeavyView.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/mainui/view/sub/SkillHoldView.h"
@@ -100,6 +102,8 @@ void registerMainui(FeatureRegistry& r) {
     r.publish(std::make_unique<OneVSManyHpStepAward>());
     r.view<JoystickView>(UIRow::of("game/mainui/view/sub/JoystickView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<RadarView>(UIRow::of("game/mainui/view/sub/RadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<FlyView>(UIRow::of("game/mainui/view/sub/FlyView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<PickHeavyView>(UIRow::of("game/mainui/view/sub/PickHeavyView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));

@@ -39,6 +39,14 @@ enum class FlyState : int {
     Exit = 3,
 };
 
+// What the own role does in the air: level flight, climbing, sinking.
+enum class FlyStep : int {
+    None = 0,
+    FlyIng = 1,
+    FlyUpIng = 2,
+    FlyDownIng = 3,
+};
+
 // The hit shapes of the actors in the scene index: the drawable flag they carry, the integer
 // parameter holding the actor's client id, and their height (world units, ours).
 inline constexpr uint32_t HIT_SHAPE_FLAG = 16;

@@ -46,12 +46,7 @@ public:
     void setSpeed(double speed) { mD.mSpeed = speed; }
     bool getIsFly() const { return mD.mIsFly; }
     // A change sends `FLYING_STATE_CHANGE`.
-    void setIsFly(bool fly) {
-        if (fly != mD.mIsFly) {
-            mD.mIsFly = fly;
-            dispatchEvent(LivethingVoEvent::FLYING_STATE_CHANGE);
-        }
-    }
+    void setIsFly(bool fly);
     bool getIsFlying() const override { return getIsFly(); }
     int64_t getHeadIcon() const { return mD.mHeadIcon; }
     void setHeadIcon(int64_t icon) { mD.mHeadIcon = icon; }

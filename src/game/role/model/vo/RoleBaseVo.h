@@ -86,6 +86,9 @@ public:
     // Whether the god-armour button shows; handed in by whoever holds the armour's state.
     bool canShowGodArmor() const { return mD.mCanShowGodArmor; }
     void setCanShowGodArmor(bool on) { mD.mCanShowGodArmor = on; }
+    // Climbing, sinking or level flight, as the flight slider holds it.
+    LivethingConst::FlyStep getFlyStep() const { return mD.mFlyStep; }
+    void setFlyStep(LivethingConst::FlyStep step) { mD.mFlyStep = step; }
 
 protected:
     void clearFields() override {
@@ -102,6 +105,7 @@ private:
         double mBodyRadius = 0;
         double mModelScale = 1;
         bool mPickHeavy = false;
+        LivethingConst::FlyStep mFlyStep = LivethingConst::FlyStep::None;
         int mGodArmor = 0;
         int64_t mExp = 0;
         int64_t mMaxExp = 0;
