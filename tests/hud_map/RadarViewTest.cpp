@@ -271,7 +271,7 @@ TEST_F(SceneWindowTest, TheRadarOpensTheCurrentSceneAndAnotherSceneHidesTheArrow
     ASSERT_NE(window()->getMap(), nullptr);
     EXPECT_EQ(window()->getMap()->getNowMapId(), 3422);
     EXPECT_TRUE(window()->getMap()->getWidget("imgPlayerPos")->isVisible());
-    t.module<SceneManager>().addSceneConfigData({2002, "雪原"});
+    t.module<SceneManager>().addSceneConfigData({2002, "雪原", {}});
     t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{2002});
     EXPECT_EQ(name(), "雪原");
     EXPECT_FALSE(window()->getIsShowCurMap());
@@ -288,7 +288,7 @@ TEST_F(SceneWindowTest, AfterASceneChangeAWindowOnTheOldSceneFollowsAndOneOnAThi
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->getMap()->getNowMapId(), 101);
     EXPECT_EQ(name(), "新手村");
-    t.module<SceneManager>().addSceneConfigData({2002, "雪原"});
+    t.module<SceneManager>().addSceneConfigData({2002, "雪原", {}});
     t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{2002});
     enter(scene3422());
     EXPECT_EQ(window()->getMap()->getNowMapId(), 2002);
