@@ -173,6 +173,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "TargetHeadController",
                                             "DupMainController",
                                             "DupPlotCtroller",
+                                            "TowerMainController",
+                                            "TowersController",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",
