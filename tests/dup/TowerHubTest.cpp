@@ -15,6 +15,7 @@
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "support/client/ClientFixture.h"
 
@@ -106,7 +107,8 @@ std::string colosseumGuideTable() {
     const std::string step = "{ taskword = 8200, open_module = 0, item_id = {} }";
     return "return { [" + std::to_string(GuideConst::GuideType::Colosseum) +
            "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 90012, next_guide = 0, "
-           "guide_step = { " + step + ", " + step + ", " + step + " }, view = \"\" } }";
+           "guide_step = { " +
+           step + ", " + step + ", " + step + " }, view = \"\" } }";
 }
 
 struct TowerHubGuide : TowerHub {
@@ -127,6 +129,20 @@ TEST_F(TowerHubGuide, TheColosseumGuideFingerAndItsAdvance) {
     open(tab(3));
     EXPECT_FALSE(view->hasGuideMark());
     EXPECT_NE(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Two);
+}
+
+TEST_F(TowerHub, FunctionLinksReachTheHub) {
+    for (int64_t id : {Fn::Tower, Fn::Colosseum}) {
+        unlock().setModuleOpen(id, true);
+    }
+    t.module<OpenLinkUtil>().open(Fn::Colosseum, DynValue(int64_t(6013)));
+    t.frames(1);
+    TowerMainView* view = t.module<TowerMainController>().getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getNowTabType(), 3);
+    t.module<OpenLinkUtil>().open(Fn::Tower);
+    t.frames(1);
+    EXPECT_EQ(view->getNowTabType(), 1);
 }
 
 TEST_F(TowerHub, RestartForgetsTheTabPoints) {

@@ -159,8 +159,14 @@ TEST_F(TowerModel, ServerFloorsAreKeptInFloorOrderAndEmptyListGivesNextFloor) {
 }
 
 TEST_F(TowerModel, SettersSendOnlyOnChange) {
-    BusRecorder bus{m(), LE::HISTORY_STAR_CHANGE, LE::CUR_STAR_CHANGE, LE::MAX_FLOOR_CHANGE,
-                    LE::FLOOR_CHANGE, LE::ATT_SELECT_CHANGE, LE::ATT_FIGHT_NUM_CHANGE, LE::DAY_AWARD_CHANGE};
+    BusRecorder bus{m(),
+                    LE::HISTORY_STAR_CHANGE,
+                    LE::CUR_STAR_CHANGE,
+                    LE::MAX_FLOOR_CHANGE,
+                    LE::FLOOR_CHANGE,
+                    LE::ATT_SELECT_CHANGE,
+                    LE::ATT_FIGHT_NUM_CHANGE,
+                    LE::DAY_AWARD_CHANGE};
     m().setHistoryStar(0);
     m().setCurStar(0);
     m().setMaxFloor(0);
@@ -180,10 +186,10 @@ TEST_F(TowerModel, SettersSendOnlyOnChange) {
 
 TEST_F(TowerModel, AttributeRecordsOfTheFullList) {
     list(10, {},
-         {attr(102, 5, 1, 0, 1),     // highest level
-          attr(103, 0, 0, 3, 20),    // locked
-          attr(104, 9, 2, 3, 50),    // locked but levelled: owned
-          attr(105, 1, 1, 2, 5)},    // open
+         {attr(102, 5, 1, 0, 1),  // highest level
+          attr(103, 0, 0, 3, 20), // locked
+          attr(104, 9, 2, 3, 50), // locked but levelled: owned
+          attr(105, 1, 1, 2, 5)}, // open
          3);
     const auto& dic = m().getAttDic();
     EXPECT_TRUE(dic.at(102)->isMaxLevel());
@@ -246,10 +252,12 @@ TEST_F(TowerModel, SettlementAwardsAreSortedByColourAndAwardListsMultiply) {
 }
 
 TEST_F(TowerModel, AnAwardMultiplierCopiesTheItemsWithTheirCountsMultiplied) {
-    ClientFixture local{FixtureOptions{.files = {{"config/dup_tower_config.tbl",
-                                                  "return { [3101] = { next_dup_id = 0, floor = 1, awards = { {1, 400011, 2} }, stars = {} },"
-                                                  " [3102] = { next_dup_id = 0, floor = 2, awards = 0, stars = {} } }"}}},
-                        Start::NoWindows};
+    ClientFixture local{
+        FixtureOptions{
+            .files = {{"config/dup_tower_config.tbl",
+                       "return { [3101] = { next_dup_id = 0, floor = 1, awards = { {1, 400011, 2} }, stars = {} },"
+                       " [3102] = { next_dup_id = 0, floor = 2, awards = 0, stars = {} } }"}}},
+        Start::NoWindows};
     auto& model = local.module<TowersManager>();
     const auto& one = model.getFloorData(1)->getAwardList(1);
     ASSERT_EQ(one.size(), 1u);

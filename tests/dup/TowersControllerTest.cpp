@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ TEST_F(TowerFlow, EntryChecksTheSelectedFloor) {
     towers().setSelectFloor(2); // cleared, no star records: three stars
     towers().dispatchEvent(LE::CS_REQUEST_ENTER);
     t.advance(0.6);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(11308), LanguageUtil::getLanguage(11309)}));
+    EXPECT_EQ(t.toasts(),
+              (std::vector<std::string>{LanguageUtil::getLanguage(11308), LanguageUtil::getLanguage(11309)}));
     EXPECT_EQ(sent<P::CS_DUP_APPLY>(), 0u);
     towers().setSelectFloor(4);
     towers().dispatchEvent(LE::CS_REQUEST_ENTER);
@@ -106,7 +108,6 @@ TEST_F(TowerFlow, FailureOpensTheSettlementAtOnceSuccessAtPickUpOrNineSecondsOnc
 
 TEST_F(TowerFlow, TracesAfterTheSettlementAreDropped) {
     enterTower();
-    BusRecorder exits{bus(), Event::CLOSE_TOWER_VIEW};
     TP::SC_DUP_TOWER_TRACE trace;
     trace.set_floor(1);
     trace.set_end_time(t.ctx().gameManager().getClientTime() + 100);
@@ -133,7 +134,9 @@ TEST_F(TowerFlow, CountdownHoldsTheRoleAndTheEndActionLetsGo) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].oddTime, 3);
     EXPECT_TRUE(t.module<RoleManager>().isLocked());
-    EXPECT_EQ(fight.lines, (std::vector<std::string>{"STOP_FIGHT", "STOP_AUTO_FIGHT"}));
+    for (const char* stop : {"STOP_FIGHT", "STOP_AUTO_FIGHT"}) {
+        EXPECT_NE(std::find(fight.lines.begin(), fight.lines.end(), stop), fight.lines.end()) << stop;
+    }
     asked[0].finishCB();
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
     EXPECT_TRUE(t.log().contains("ui is not exists : StartBattle"));

@@ -92,8 +92,8 @@ void TowersController::listNotification() {
     model.addEventListener<&TowersController::onOpenDayView>(LE::OPEN_DAY_VIEW, this);
     m.get<TowerShopRedPointManager>().addEventListener<&TowersController::onRedPointChange>(
         TowerShopRedPointManager::LocalEvent::RED_POINT_CHANGE, this);
-    m.get<RoleManager>().getRoleBaseVo().addEventListener<&TowersController::onFightChange>(LivethingVoEvent::FIGHT_CHANGE,
-                                                                                           this);
+    m.get<RoleManager>().getRoleBaseVo().addEventListener<&TowersController::onFightChange>(
+        LivethingVoEvent::FIGHT_CHANGE, this);
 }
 
 void TowersController::registerMsgHandler() {
@@ -401,7 +401,8 @@ void TowersController::onTowerTraceHandler(const P::SC_DUP_TOWER_TRACE& msg) {
 void TowersController::onResMissionCompleteHandler(const P::SC_DUP_TOWER_REPORT& msg) {
     mBossAngle = 0;
     mComplete = true;
-    const auto& monsters = ctx().modules().get<SceneManager>().getSceneObjectDic(LivethingConst::LivethingType::Monster);
+    const auto& monsters =
+        ctx().modules().get<SceneManager>().getSceneObjectDic(LivethingConst::LivethingType::Monster);
     if (!monsters.empty() && monsters.begin()->second) {
         const engine::Vector3& dir = monsters.begin()->second->getDirection();
         mBossAngle = double(facingAngle(dir.x, dir.y, dir.z));
@@ -429,7 +430,9 @@ void TowersController::onTowerAttrUpdateHandler(const P::SC_DUP_TOWER_ATTR_UPDAT
     towers(ctx()).parseTowerAttrUpdataMsg(msg.fight(), msg.attr());
 }
 
-void TowersController::onTowerStarUpdateHandler(const P::SC_DUP_TOWER_STAR_UPDATE& msg) { towers(ctx()).setCurStar(msg.cur_star()); }
+void TowersController::onTowerStarUpdateHandler(const P::SC_DUP_TOWER_STAR_UPDATE& msg) {
+    towers(ctx()).setCurStar(msg.cur_star());
+}
 
 void TowersController::onTowerRankAwardHandler(const P::SC_DUP_TOWER_RANK_AWARD& msg) {
     towers(ctx()).parseTowerDayAwardMsg(msg.state());

@@ -167,15 +167,16 @@ void TowerMainView::onSceneChange(const std::string& url, int64_t effectId, cons
     update.effectId = effectId;
     update.isPlayShowAction = true;
     const bool onAvatar = effectId == kSceneEffectOnAvatar;
-    update.effectNodeType =
-        onAvatar ? View3DSimpleModelComponent::EffectNodeType::Avatar : View3DSimpleModelComponent::EffectNodeType::SceneNode;
+    update.effectNodeType = onAvatar ? View3DSimpleModelComponent::EffectNodeType::Avatar
+                                     : View3DSimpleModelComponent::EffectNodeType::SceneNode;
     if (!onAvatar) {
         update.effectNode = node;
     }
     mSceneStage->update(update);
     mSceneStage->initListener();
     if (onAvatar) {
-        mSceneStage->playOnceEffect(kSceneOnceEffect, View3DSimpleModelComponent::EffectNodeType::SceneNode, std::nullopt);
+        mSceneStage->playOnceEffect(kSceneOnceEffect, View3DSimpleModelComponent::EffectNodeType::SceneNode,
+                                    std::nullopt);
     } else {
         mSceneStage->removeOnceEffect();
     }

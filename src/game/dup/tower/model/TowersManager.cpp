@@ -82,7 +82,9 @@ void TowersManager::setMaxFloor(int64_t floor) {
     dispatchEvent(LocalEvent::MAX_FLOOR_CHANGE);
 }
 
-void TowersManager::setMaxCompleteFloor(int64_t floor) { mNextFloor = std::min<int64_t>(floor, int64_t(mFloors.size())); }
+void TowersManager::setMaxCompleteFloor(int64_t floor) {
+    mNextFloor = std::min<int64_t>(floor, int64_t(mFloors.size()));
+}
 
 int64_t TowersManager::getMinCompleteFloor() const {
     for (const auto& record : mServerFloors) {
@@ -158,7 +160,8 @@ void TowersManager::parseTowerInfoListMsg(int64_t historyStar, int64_t curStar, 
     dispatchEvent(LocalEvent::FLOOR_LIST_UPDATE);
 }
 
-void TowersManager::parseTowerInfoMsg(int64_t historyStar, int64_t curStar, int64_t maxFloor, const P::pt_tower_floor& info) {
+void TowersManager::parseTowerInfoMsg(int64_t historyStar, int64_t curStar, int64_t maxFloor,
+                                      const P::pt_tower_floor& info) {
     setHistoryStar(historyStar);
     setMaxFloor(maxFloor);
     setMaxCompleteFloor(maxFloor + 1);

@@ -88,7 +88,8 @@ public:
     void parseTowerInfoListMsg(int64_t historyStar, int64_t curStar, int64_t maxFloor,
                                const Repeated<TowerProtocol::pt_tower_floor>& list, int64_t fight,
                                const Repeated<TowerProtocol::pt_tower_attr>& attrList);
-    void parseTowerInfoMsg(int64_t historyStar, int64_t curStar, int64_t maxFloor, const TowerProtocol::pt_tower_floor& info);
+    void parseTowerInfoMsg(int64_t historyStar, int64_t curStar, int64_t maxFloor,
+                           const TowerProtocol::pt_tower_floor& info);
     void parseTowerTraceMsg(int64_t endTime, int64_t floor, int64_t starCount, int64_t starTime);
     void parseTowerCompleteMsg(int64_t historyStar, const Repeated<TowerProtocol::pt_tower_star>& list,
                                const Repeated<TowerProtocol::pt_tower_award>& awards, int64_t res);
