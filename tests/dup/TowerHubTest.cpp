@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -112,6 +114,14 @@ std::string colosseumGuideTable() {
 }
 
 struct TowerHubGuide : TowerHub {
+    void openAtStepTwo() {
+        unlock().setModuleOpen(Fn::Tower, true);
+        unlock().setModuleOpen(Fn::Colosseum, true);
+        auto& guide = t.module<GuideManager>();
+        guide.setCurrentGuideTid(GuideConst::GuideType::Colosseum);
+        guide.setCurrentGuideStepId(GuideConst::GuideStep::Two, true);
+        open();
+    }
     TowerHubGuide() : TowerHub(FixtureOptions{.files = {{"config/guide.tbl", colosseumGuideTable()}}}) {}
 };
 
@@ -126,6 +136,8 @@ TEST_F(TowerHubGuide, TheColosseumGuideFingerAndItsAdvance) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(step, GuideConst::GuideStep::Two);
     EXPECT_TRUE(view->hasGuideMark());
+    open(tab(1));
+    EXPECT_TRUE(view->hasGuideMark()) << "another tab leaves the mark";
     open(tab(3));
     EXPECT_FALSE(view->hasGuideMark());
     EXPECT_NE(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Two);
@@ -149,6 +161,22 @@ TEST_F(TowerHub, RestartForgetsTheTabPoints) {
     t.module<TowerMainManager>().setThingTipState(2, true);
     t.bus().dispatchEvent(Event::GAME_RESTARTED);
     EXPECT_FALSE(t.module<TowerMainManager>().getThingTipStateByType(2));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TowerHubGuide, ClosingTheHubDuringTheGuideClosesTheGuideView) {
+    openAtStepTwo();
+    TowerMainView* view = t.module<TowerMainController>().getView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->hasGuideMark());
+    BusRecorder bus{t.bus(), Event::CLOSE_GUIDE_VIEW};
+    view->close();
+    t.frames(1);
+    EXPECT_EQ(bus.lines.size(), 1u);
+    EXPECT_EQ(t.module<GuideManager>().getCurrentGuideStepId(), GuideConst::GuideStep::Two);
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_F(TowerModel, SettlementAwardsAreSortedByColourAndAwardListsMultiply) {
     EXPECT_TRUE(floor1->getAwardList(4).empty());
 }
 
-TEST_F(TowerModel, AnAwardMultiplierCopiesTheItemsWithTheirCountsMultiplied) {
+TEST(TowerAwards, AMultiplierCopiesTheItemsWithTheirCountsMultiplied) {
     ClientFixture local{
         FixtureOptions{
             .files = {{"config/dup_tower_config.tbl",

@@ -15,9 +15,15 @@
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/event/Event.h"
+#include "game/fight/FightEvents.h"
 #include "game/plot/PlotController.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
+
+// The hub's tab of an opening request.
+static std::string busText(const BusRecorder&, const TabRequest& r) {
+    return r.tabType ? std::to_string(*r.tabType) : "nil";
+}
 
 namespace {
 
@@ -26,9 +32,6 @@ namespace TP = TowerProtocol;
 using SceneType = SceneConst::SceneType;
 using LE = TowersManager::LocalEvent;
 
-std::string busText(const BusRecorder&, const std::optional<TabRequest>& r) {
-    return r && r->tabType ? std::to_string(*r->tabType) : "nil";
-}
 
 struct TowerFlow : DupWire {
     TowersManager& towers() { return t.module<TowersManager>(); }
@@ -113,7 +116,7 @@ TEST_F(TowerFlow, TracesAfterTheSettlementAreDropped) {
     trace.set_end_time(t.ctx().gameManager().getClientTime() + 100);
     receive(trace);
     ASSERT_TRUE(towers().getTraceSceneInfo());
-    report(1);
+    report(0); // won: the settlement window is still to come
     EXPECT_TRUE(towers().getTraceSceneInfo()->isFinish);
     trace.set_floor(5);
     receive(trace);
@@ -139,7 +142,7 @@ TEST_F(TowerFlow, CountdownHoldsTheRoleAndTheEndActionLetsGo) {
     }
     asked[0].finishCB();
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
-    EXPECT_TRUE(t.log().contains("ui is not exists : StartBattle"));
+    EXPECT_TRUE(t.ctx().game().ui().isOpened(TowersController::kStartBattleView));
 
     // Next floor: the notice instead of the countdown window.
     towers().dispatchEvent(LE::CS_REQUEST_NEXT);

@@ -208,14 +208,16 @@ void TowersController::onOpenDayAwardView() {
 
 void TowersController::onOpenDayView() { log_info("tower: the daily award preview has no window"); }
 
-void TowersController::onShowOddStarDescViewHandler(const OddTimeRequest& request) {
+void TowersController::onShowOddStarDescViewHandler(const OddTimeRequest&) {
     if (!ctx().modules().get<SceneTypeManager>().isInDuplicateScene()) {
         return;
     }
+    // The warning's time and end action go to the window, which comes with the in-dungeon
+    // notices; until then it is opened by name.
     UI& ui = ctx().game().ui();
-    View* view = ui.isOpened(kStarWarmingView) ? ui.getView<View>(kStarWarmingView) : ui.open(kStarWarmingView);
-    (void)view; // the star warning itself comes with the in-dungeon notices
-    (void)request;
+    if (!ui.isOpened(kStarWarmingView)) {
+        ui.open(kStarWarmingView);
+    }
 }
 
 void TowersController::onShopUpdate(int shopType) {
@@ -283,8 +285,11 @@ void TowersController::enterSceneOddTime(int64_t seconds) {
     if (mNextFloor) {
         mNextFloor = false;
         UI& ui = ctx().game().ui();
+        // The notice's seconds and end action (releaseRole, then auto-battle) go to the window,
+        // which comes with the in-dungeon notices; until then it is opened by name and the
+        // role is let go when the tower scene is left.
         if (!ui.isOpened(kOddDescView)) {
-            ui.open(kOddDescView); // the notice calls the end action below at zero
+            ui.open(kOddDescView);
         }
     } else {
         OwnerCallBack finish(

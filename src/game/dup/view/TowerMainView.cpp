@@ -65,7 +65,6 @@ bool TowerMainView::deactive() {
         mSceneStage->deactive();
     }
     disposeGuideEffect();
-    mGuideMark = false;
     return result;
 }
 
@@ -205,7 +204,7 @@ void TowerMainView::checkGuide() {
     if (!button) {
         return;
     }
-    mGuideMark = true;
+    mGuide = true;
     auto* effects = app().modules().find<UIEffectManager>();
     if (!mGuideEffect && effects) {
         mGuideEffect = effects->play(kGuideFingerEffect, button);
@@ -227,7 +226,7 @@ void TowerMainView::disposeGuideEffect() {
 }
 
 bool TowerMainView::finishColosseumGuide(int64_t tabType) {
-    if (tabType != TowerConst::TabType::Colosseum.type || !mGuideMark) {
+    if (tabType != TowerConst::TabType::Colosseum.type || !mGuide) {
         return false;
     }
     auto& guide = app().modules().get<GuideManager>();
@@ -235,7 +234,7 @@ bool TowerMainView::finishColosseumGuide(int64_t tabType) {
         return false;
     }
     disposeGuideEffect();
-    mGuideMark = false;
+    mGuide = false;
     guide.setCurrentGuideStepId(guide.getCurrentGuideStepId() + 1, true);
     return true;
 }

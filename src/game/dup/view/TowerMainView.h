@@ -48,7 +48,8 @@ public:
     void selectTab(const Args& args);
     void refreshTabBadges();
 
-    bool hasGuideMark() const { return mGuideMark; }
+    // The view base's guide flag: closing the hub while it is set closes the guide view.
+    bool hasGuideMark() const { return mGuide; }
     View3DSimpleModelComponent* bossStage() const { return mBossStage.get(); }
     View3DSimpleModelComponentWithUrl* sceneStage() const { return mSceneStage.get(); }
 
@@ -69,5 +70,4 @@ private:
     framework::Owned<View3DSimpleModelComponent> mBossStage;
     framework::Owned<View3DSimpleModelComponentWithUrl> mSceneStage;
     std::shared_ptr<engine::Widget> mGuideEffect;
-    bool mGuideMark = false;
 };
