@@ -19,6 +19,8 @@
 #include "game/plot/PlotController.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/shop/ShopConst.h"
+#include "game/shop/ShopEvents.h"
 
 // The hub's tab of an opening request.
 static std::string busText(const BusRecorder&, const TabRequest& r) {
@@ -196,6 +198,15 @@ TEST_F(TowerFlow, BackToTheWorldReopensTheHubOnTheTowerTab) {
     enterTower();
     moveTo(kWorldScene, SceneType::Normal);
     EXPECT_EQ(opens.lines, (std::vector<std::string>{"OPEN_TOWER_VIEW 1"}));
+}
+
+TEST_F(TowerFlow, OnlyTheTowerShopsUpdatesRecomputeTheRedPoint) {
+    const TowerVo* floor = towers().getFloorData(1);
+    t.module<RoleManager>().setRoleAtt(floor->getRecommendType(), floor->getRecommendValue());
+    bus().dispatchEvent(Event::SHOP_ITEM_UPDATE, int(ShopConst::ShopType::BOSS_SCORE));
+    EXPECT_EQ(towers().getFlagState(), std::nullopt);
+    bus().dispatchEvent(Event::SHOP_ITEM_UPDATE, int(ShopConst::ShopType::TOWER));
+    EXPECT_EQ(towers().getFlagState(), true);
 }
 
 TEST_F(TowerFlow, AttributeLevelUpNeedsTheStars) {
