@@ -11,6 +11,11 @@
 #include "game/dup/DupEvents.h"
 #include "game/dup/TowerMainController.h"
 #include "game/dup/model/TowerMainManager.h"
+#include "core/framework/View.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
+#include "game/base/view/ITabPage.h"
+#include "game/dup/view/IHubPage.h"
 #include "game/dup/view/TowerMainView.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
@@ -25,10 +30,44 @@ namespace {
 
 namespace Fn = ModuleOpenConst::FunctionId;
 
+// A stand-in for the hub's pages: records the arguments it is handed and its help requests.
+struct PageRecord {
+    std::vector<TowerMainView::Args> params;
+    int helps = 0;
+};
+PageRecord& pageRecord() {
+    static PageRecord record;
+    return record;
+}
+
+class HubPage : public View, public ITabPage, public IHubPage {
+public:
+    GAME_VIEW(HubPage, View);
+    static constexpr const char* UI_FILENAME = "ui/test/hubPage.ui";
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void setParam(const ViewArgs& args) override { pageRecord().params.push_back(args.as<TowerMainView::Args>()); }
+    void showQs(engine::Widget&) override { ++pageRecord().helps; }
+};
+
+constexpr const char* kPageLayout =
+    R"({"name": "hubPage", "size": [600, 500], "children": [{"name": "conContent", "size": [600, 500]}]})";
+
 struct TowerHub : ::testing::Test {
     TowerHub() : TowerHub(FixtureOptions{}) {}
-    explicit TowerHub(FixtureOptions options) : t(std::move(options), Start::NoWindows) {}
+    explicit TowerHub(FixtureOptions options) : t(withPage(std::move(options)), Start::NoWindows) {}
+    static FixtureOptions withPage(FixtureOptions options) {
+        options.files.emplace_back("ui/test/hubPage.ui", kPageLayout);
+        return options;
+    }
     ClientFixture t;
+    void SetUp() override {
+        pageRecord() = {};
+        for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
+            t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+        }
+    }
     ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }
     TowerMainView* open(std::optional<TabRequest> request = std::nullopt) {
         t.bus().dispatchEvent(Event::OPEN_TOWER_VIEW, request);
@@ -68,6 +107,27 @@ TEST_F(TowerHub, OpensOnTheAskedTabAsFarAsUnlocked) {
     t.bus().dispatchEvent(Event::CLOSE_TOWER_VIEW);
     t.frames(1);
     EXPECT_EQ(t.module<TowerMainController>().getView(), nullptr);
+}
+
+TEST_F(TowerHub, AutoOpenReachesThePageOnlyOnItsOwnOpening) {
+    unlock().setModuleOpen(Fn::GrowDup, true);
+    TabRequest growth = tab(2);
+    growth.subTabType = 4;
+    growth.autoOpen = true;
+    TowerMainView* view = open(growth);
+    ASSERT_NE(view, nullptr);
+    open(tab(2));
+    const auto& params = pageRecord().params;
+    ASSERT_GE(params.size(), 2u);
+    EXPECT_EQ(params.front().subTabType, 4);
+    EXPECT_EQ(params.front().autoOpen, true);
+    EXPECT_EQ(params.back().subTabType, std::nullopt);
+    EXPECT_EQ(params.back().autoOpen, std::nullopt);
+
+    // The help button asks the page.
+    t.tap(*view->getWidget<engine::Button>("btnQs"));
+    t.frames(1);
+    EXPECT_EQ(pageRecord().helps, 1);
 }
 
 TEST_F(TowerHub, TheTowerLockedOpensTheGrowthTabAndAllLockedNoPage) {

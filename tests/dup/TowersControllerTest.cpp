@@ -34,7 +34,6 @@ namespace TP = TowerProtocol;
 using SceneType = SceneConst::SceneType;
 using LE = TowersManager::LocalEvent;
 
-
 struct TowerFlow : DupWire {
     TowersManager& towers() { return t.module<TowersManager>(); }
     void towerList(int64_t maxFloor, std::vector<TP::pt_tower_floor> floors = {}) {
