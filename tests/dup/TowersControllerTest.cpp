@@ -20,6 +20,7 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/shop/ShopConst.h"
+#include "game/tip/Alert.h"
 #include "game/shop/ShopEvents.h"
 
 // The hub's tab of an opening request.
@@ -206,6 +207,19 @@ TEST_F(TowerFlow, OnlyTheTowerShopsUpdatesRecomputeTheRedPoint) {
     EXPECT_EQ(towers().getFlagState(), std::nullopt);
     bus().dispatchEvent(Event::SHOP_ITEM_UPDATE, int(ShopConst::ShopType::TOWER));
     EXPECT_EQ(towers().getFlagState(), true);
+}
+
+TEST_F(TowerFlow, TheExitAsksFirstInsideTheTowerOnly) {
+    bus().dispatchEvent(Event::COMMON_EXIT);
+    EXPECT_TRUE(t.alerts().empty()) << "outside the tower";
+    enterTower();
+    bus().dispatchEvent(Event::COMMON_EXIT);
+    EXPECT_EQ(t.alerts(), (std::vector<std::string>{LanguageUtil::getLanguage(11483)}));
+    const AlertData* shown = t.module<Alert>().shown();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->yesCallback);
+    shown->yesCallback();
+    EXPECT_EQ(sent<P::CS_DUP_EXIT>(), 1u);
 }
 
 TEST_F(TowerFlow, AttributeLevelUpNeedsTheStars) {
