@@ -20,7 +20,8 @@
 #include "game/dup/DupEvents.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/model/TowerMainManager.h"
-#include "game/dup/model/TowersManager.h"
+#include "game/dup/tower/model/TowersManager.h"
+#include "game/role/model/RoleManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -276,9 +277,14 @@ TEST_F(DailyDo, EachEntryRuleAsksTheFeatureBehindIt) {
         {Id::WorldBoss, [&](DailyDo&) { m.get<MainMenuManager>().setMainMenuRedPointState(Fn::WorldBoss, true); }},
         {Id::SingleBoss, [&](DailyDo&) { m.get<SingleBossManager>().setRedPoint(true); }},
         {Id::GrowDup,
-         [&](DailyDo&) { m.get<TowerMainManager>().setThingTipStateByType(TowerConst::TabType::GrowDup.type, true); }},
+         [&](DailyDo&) { m.get<TowerMainManager>().setThingTipState(TowerConst::TabType::GrowDup.type, true); }},
         {Id::TimeDreamlandDup, [&](DailyDo& f) { f.info({}, {}, 0, 0, 60); }},
-        {Id::Tower, [&](DailyDo&) { m.get<TowersManager>().setTowerFloorRedState(true); }},
+        {Id::Tower,
+         [&](DailyDo&) {
+             // The first floor's recommended attribute reached.
+             const TowerVo* floor = m.get<TowersManager>().getFloorData(1);
+             m.get<RoleManager>().setRoleAtt(floor->getRecommendType(), floor->getRecommendValue());
+         }},
         {Id::ForcesTask, [&](DailyDo&) { m.get<CampManager>().setFlagValue(CampConst::FlagKey::TaskAccept, true); }},
         {Id::AsynOneVsOne,
          [&](DailyDo&) { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); }},

@@ -22,7 +22,7 @@
 #include "game/chat/ChatEvents.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/model/TowerMainManager.h"
-#include "game/dup/model/TowersManager.h"
+#include "game/dup/tower/model/TowersManager.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/model/MainMenuManager.h"
@@ -514,11 +514,11 @@ TEST_F(TowersActivity, TheRewardStateDrivesTheMenuPointAndTheTowersPoint) {
     EXPECT_TRUE(t.module<TowerMainManager>().getThingTipStateByType(TowerConst::TabType::Towers.type));
     EXPECT_TRUE(menu.getMainMenuRedPointState(Fn::TowerAcitvity));
     EXPECT_TRUE(t.module<TowersManager>().towerLimitTimeActivityRedState());
-    EXPECT_TRUE(t.module<TowersManager>().getRedPointTower());
+    EXPECT_EQ(t.module<TowersManager>().getFlagState(), true);
     BusRecorder bus{t.bus(), Event::ADD_MAIN_UI_ICON, Event::REMOVE_MAIN_UI_ICON};
     panel(now() + 60, 2);
     EXPECT_FALSE(menu.getMainMenuRedPointState(Fn::TowerAcitvity));
-    EXPECT_FALSE(t.module<TowersManager>().getRedPointTower());
+    EXPECT_EQ(t.module<TowersManager>().getFlagState(), false);
     EXPECT_EQ(bus.lines, Lines{"ADD_MAIN_UI_ICON " + icon});
 }
 

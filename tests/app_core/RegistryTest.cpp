@@ -174,6 +174,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MiniMapController",
                                             "DupMainController",
                                             "DupPlotCtroller",
+                                            "TowerMainController",
+                                            "TowersController",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",

@@ -6,5 +6,9 @@ namespace Event {
 
 // A red point of a dungeon-hub tab changed.
 inline constexpr EventName<> DUP_RED_UPDATE{"DUP_RED_UPDATE"};
+// Closes the dungeon hub.
+inline constexpr EventName<> CLOSE_TOWER_VIEW{"CLOSE_TOWER_VIEW"};
+// Every drop of the scene has been picked up.
+inline constexpr EventName<> REQUEST_PICK_UP_FINISH{"REQUEST_PICK_UP_FINISH"};
 
 } // namespace Event

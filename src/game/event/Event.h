@@ -24,6 +24,7 @@ struct TabRequest {
     std::optional<int64_t> tid; // a template id, mostly of an item
     std::optional<int64_t> tabId;
     std::optional<int64_t> showType;
+    std::optional<bool> autoOpen; // the growth page returns to the player's last choice
 };
 
 namespace Event {

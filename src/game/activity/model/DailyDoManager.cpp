@@ -14,7 +14,7 @@
 #include "game/camp/model/CampMineManager.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/model/TowerMainManager.h"
-#include "game/dup/model/TowersManager.h"
+#include "game/dup/tower/model/TowersManager.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"

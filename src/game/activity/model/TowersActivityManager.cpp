@@ -3,7 +3,7 @@
 #include "ActivityProtocol.pb.h"
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
-#include "game/dup/model/TowersManager.h"
+#include "game/dup/tower/model/TowersManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"

@@ -116,8 +116,8 @@ protected:
     virtual void onFsCoinChangeHandler(const CurrencyChangeRecord& record);
     void onClickAddCurrencyHandler(ShopConst::CurrencyType type);
     void onBtnCloseClicked();
-    void onBtnQsClicked();
-    void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
+    virtual void onBtnQsClicked();
+    virtual void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onClickSubTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onFunctionOpenHandler(const std::vector<int64_t>& ids);
     void clearTabViewSelectData();

@@ -18,6 +18,15 @@ public:
         auto it = mTaskStartPlots.find(taskId);
         return it == mTaskStartPlots.end() ? nullptr : &it->second;
     }
+    // The active record of a plot, or null.
+    const PlotActiveVo* getPlotActiveVo(int64_t plotId) const {
+        for (const auto& [taskId, vo] : mTaskStartPlots) {
+            if (vo.getTid() == plotId) {
+                return &vo;
+            }
+        }
+        return nullptr;
+    }
     void setTaskStartPlot(int64_t taskId, int64_t plotId) {
         mTaskStartPlots.insert_or_assign(taskId, PlotActiveVo(plotId, taskId));
     }

@@ -20,6 +20,7 @@ void RoleManager::clear() {
     mRoleBaseVo->clear();
     mRoleVo.clear();
     mLockTime.reset();
+    mAtts.clear();
     mMoveLockEnd = 0;
     mAttackLockEnd = 0;
     mAutoAttackLockEnd = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -87,8 +88,18 @@ public:
     // The instance published as "RoleManager"; null before the model is created.
     static RoleManager* find();
 
+    // The own role's value of an attribute id, 0 while unknown. The role's attribute packets
+    // set the values; until they arrive nothing does.
+    int64_t getRoleAttByType(int64_t type) const {
+        auto it = mAtts.find(type);
+        return it == mAtts.end() ? 0 : it->second;
+    }
+    void setRoleAtt(int64_t type, int64_t value) { mAtts[type] = value; }
+
 private:
     int64_t now() const;
+
+    std::map<int64_t, int64_t> mAtts;
 
     std::shared_ptr<RoleBaseVo> mRoleBaseVo;
     RoleVo mRoleVo;

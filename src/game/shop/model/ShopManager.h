@@ -1,8 +1,14 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string_view>
-#include "core/framework/Model.h"
+#include <vector>
 
-// The shops, as far as they are known so far.
+#include "core/framework/Model.h"
+#include "game/shop/model/vo/ShopItemVo.h"
+
+// The shops, as far as they are known so far: the guided diamond tab, and the goods lists
+// by shop type that the shop's packets fill (nothing fills them yet, so every list is empty).
 class ShopManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "ShopManager";
@@ -11,8 +17,22 @@ public:
     // its copy function although the diamond shop itself is still locked.
     bool getGuideItemTabShowList() const { return mGuideItemTabShow; }
     void setGuideItemTabShowList(bool show) { mGuideItemTabShow = show; }
-    void reset() override { mGuideItemTabShow = false; }
+
+    // Replaces a shop's goods list and sends ALL_SHOP_ITEM_UPDATE with its type.
+    void setShopItemList(int64_t shopType, std::vector<ShopItemVo> list);
+    // The goods of a shop (`ShopConst::ShopType`), in order; empty when unknown.
+    const std::vector<ShopItemVo>& getSelecteItemList(int64_t shopType) const;
+    // A goods of a shop, or null.
+    const ShopItemVo* getShopItemDataById(int64_t shopType, int64_t goodsId) const;
+    // The goods is in the tower shop and can be bought now.
+    bool isCanBuyTowerGoods(int64_t goodsId) const;
+
+    void reset() override {
+        mGuideItemTabShow = false;
+        mItems.clear();
+    }
 
 private:
     bool mGuideItemTabShow = false;
+    std::map<int64_t, std::vector<ShopItemVo>> mItems;
 };

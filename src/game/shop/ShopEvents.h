@@ -1,0 +1,12 @@
+#pragma once
+#include "core/common/EventName.h"
+
+// The shops' global events.
+namespace Event {
+
+// One goods of a shop changed; the shop type.
+inline constexpr EventName<int> SHOP_ITEM_UPDATE{"SHOP_ITEM_UPDATE"};
+// A shop's whole goods list changed; the shop type.
+inline constexpr EventName<int> ALL_SHOP_ITEM_UPDATE{"ALL_SHOP_ITEM_UPDATE"};
+
+} // namespace Event
