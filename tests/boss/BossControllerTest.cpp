@@ -14,6 +14,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/Livething.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/tip/Alert.h"
 
@@ -193,11 +194,14 @@ TEST_F(BossControl, TheHubRedPointIsSetOnTheFirstEventThenOnlyOnChange) {
     menu.setMainMenuRedPointState(FunctionId::Boss, true);
     boss().dispatchEvent(BossManager::LocalEvent::RED_POINT_CHANGE);
     EXPECT_TRUE(menu.getMainMenuRedPointState(FunctionId::Boss)) << "no change: not set again";
+    menu.setMainMenuRedPointState(FunctionId::Boss, false);
     menu.setMainMenuRedPointState(FunctionId::SingleBoss, true);
+    open.setModuleOpen(FunctionId::SingleBoss, false);
     boss().dispatchEvent(BossManager::LocalEvent::RED_POINT_CHANGE);
-    EXPECT_TRUE(menu.getMainMenuRedPointState(FunctionId::Boss) ==
-                open.getIsModuleOpenByTid(FunctionId::SingleBoss))
-        << "a locked function does not count";
+    EXPECT_FALSE(menu.getMainMenuRedPointState(FunctionId::Boss)) << "a locked function does not count";
+    open.setModuleOpen(FunctionId::SingleBoss, true);
+    boss().dispatchEvent(BossManager::LocalEvent::RED_POINT_CHANGE);
+    EXPECT_TRUE(menu.getMainMenuRedPointState(FunctionId::Boss));
 }
 
 TEST_F(BossControl, TheBelongPacketSetsTheDropOwnerOfAMonsterItHolds) {

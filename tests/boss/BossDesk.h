@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "BossProtocol.pb.h"
+#include "core/framework/View.h"
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UI.h"
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "game/boss/BossModes.h"
@@ -94,15 +96,29 @@ inline void registerTestBossModes(FeatureRegistry& r) {
     addBossMode<StrayController>(r);
 }
 
+// Starts the client with the test folder registered after the shipped ones, before loading
+// creates the models and controllers.
+inline void startWithTestModes(ClientFixture& t) {
+    ASSERT_TRUE(t.start());
+    FeatureRegistry r(t.ctx());
+    registerTestBossModes(r);
+    // The shipped models are made by now; the test folder's are made here.
+    t.ctx().modules().initModel(TestWorldBossManager::kModuleName);
+    t.ctx().modules().initModel(TestDevilSquareManager::kModuleName);
+    t.finishLoading();
+    for (View* v : std::vector<View*>(t.ui().topUIList())) {
+        v->destroy();
+    }
+    t.advance(0.02);
+}
+
 // A started client with the two test modes on the fake game server, its role in a field scene.
 struct BossDesk : ::testing::Test {
     ClientFixture t{Start::No};
     std::unique_ptr<ServerWire> wire;
 
     void SetUp() override {
-        FeatureRegistry r(t.ctx());
-        registerTestBossModes(r);
-        ASSERT_TRUE(t.start());
+        startWithTestModes(t);
         wire = std::make_unique<ServerWire>(t);
         ASSERT_TRUE(wire->connect());
         t.module<RoleManager>().getRoleBaseVo().setID(kRoleId);

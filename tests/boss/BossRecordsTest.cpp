@@ -7,6 +7,7 @@
 #include "BossDesk.h"
 #include "core/common/UserStorage.h"
 #include "core/global/Game.h"
+#include "game/boss/BossEvents.h"
 #include "support/CaptureSink.h"
 
 using namespace bosstest;

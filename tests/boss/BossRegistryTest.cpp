@@ -61,9 +61,7 @@ TEST_F(BossDesk, ATestFolderModeIsCreatedPublishedAndEntered) {
 
 TEST(BossRegistry, ARowOutsideTheTableIsOneErrorLine) {
     ClientFixture t{Start::No};
-    FeatureRegistry r(t.ctx());
-    registerTestBossModes(r);
-    ASSERT_TRUE(t.start());
+    startWithTestModes(t);
     size_t lines = 0;
     for (const CaptureSink::Line& line : t.log().lines) {
         lines += line.text.find("StrayController") != std::string::npos;
@@ -86,7 +84,7 @@ TEST_F(BossDesk, MinionToBossStageKeepsTheModeAndDoesNotExit) {
     enter(SceneType::DevilSquare_Boss);
     EXPECT_EQ(util().getCurCtrl(), ctrl);
     EXPECT_EQ(util().getCurManager(), manager);
-    EXPECT_EQ(devilCtrl().calls, (std::vector<std::string>{"load", "load", "enter 0", "enter 30"}));
+    EXPECT_EQ(devilCtrl().calls, (std::vector<std::string>{"load", "load", "enter none", "enter 30"}));
 }
 
 TEST_F(BossDesk, TheTargetOnEntryFollowsTheAssistTheOldTargetOrTheSelection) {

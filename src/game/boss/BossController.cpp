@@ -60,16 +60,16 @@ BossController::BossController(AppContext& ctx) : Controller(ctx) {
     ctx.modules().get<BossUtil>().init();
 }
 
+// The timers are this controller's: they go with it.
 BossController::~BossController() {
-    Timer& timer = ctx().game().timer();
-    timer.killTimer(mWatchTimer);
-    timer.killTimer(mFightTimer);
-    timer.killTimer(mDelayTimer);
     listenRole(false);
-    BossManager& boss = ctx().modules().get<BossManager>();
-    boss.removeEventListener<&BossController::onOpenAllDropView>(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, this);
-    boss.removeEventListener<&BossController::onOpenDropShowView>(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW, this);
-    boss.removeEventListener<&BossController::onRedPointChange>(BossManager::LocalEvent::RED_POINT_CHANGE, this);
+    if (mBoss && !mBossToken.expired()) {
+        mBoss->removeEventListener<&BossController::onOpenAllDropView>(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
+                                                                       this);
+        mBoss->removeEventListener<&BossController::onOpenDropShowView>(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW,
+                                                                        this);
+        mBoss->removeEventListener<&BossController::onRedPointChange>(BossManager::LocalEvent::RED_POINT_CHANGE, this);
+    }
 }
 
 void BossController::listNotification() {
@@ -86,6 +86,8 @@ void BossController::listNotification() {
     registerEventListener<&BossController::onInteractiveThing>(Event::INTERACTIVE_THING);
     stopAllEventListener();
     BossManager& boss = ctx().modules().get<BossManager>();
+    mBoss = &boss;
+    mBossToken = boss.lifetimeToken();
     boss.addEventListener<&BossController::onOpenAllDropView>(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, this);
     boss.addEventListener<&BossController::onOpenDropShowView>(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW, this);
     boss.addEventListener<&BossController::onRedPointChange>(BossManager::LocalEvent::RED_POINT_CHANGE, this);
@@ -166,18 +168,21 @@ void BossController::restart() {
 }
 
 void BossController::listenRole(bool on) {
-    if (on == mRoleListened) {
+    if (mRole) {
+        if (!mRoleToken.expired()) {
+            mRole->removeEventListener<&BossController::onFightStateChange>(LivethingVoEvent::FIGHT_STATE_CHANGE, this);
+            mRole->removeEventListener<&BossController::onRelived>(LivethingVoEvent::RELIVED, this);
+        }
+        mRole = nullptr;
+    }
+    if (!on) {
         return;
     }
-    mRoleListened = on;
     RoleBaseVo& role = ctx().modules().get<RoleManager>().getRoleBaseVo();
-    if (on) {
-        role.addEventListener<&BossController::onFightStateChange>(LivethingVoEvent::FIGHT_STATE_CHANGE, this);
-        role.addEventListener<&BossController::onRelived>(LivethingVoEvent::RELIVED, this);
-    } else {
-        role.removeEventListener<&BossController::onFightStateChange>(LivethingVoEvent::FIGHT_STATE_CHANGE, this);
-        role.removeEventListener<&BossController::onRelived>(LivethingVoEvent::RELIVED, this);
-    }
+    mRole = &role;
+    mRoleToken = role.lifetimeToken();
+    role.addEventListener<&BossController::onFightStateChange>(LivethingVoEvent::FIGHT_STATE_CHANGE, this);
+    role.addEventListener<&BossController::onRelived>(LivethingVoEvent::RELIVED, this);
 }
 
 void BossController::onEnterBossArea(const int64_t& bossTid) {

@@ -89,10 +89,15 @@ private:
 
     void listenRole(bool on);
 
+    // What the listeners were put on, which may go before this controller.
+    BossManager* mBoss = nullptr;
+    LifetimeToken mBossToken;
+    EventSet* mRole = nullptr;
+    LifetimeToken mRoleToken;
+
     std::optional<SceneType> mPreSceneType;
     bool mWatchListRead = false;
     bool mInBossScene = false;
-    bool mRoleListened = false;
     int64_t mWatchTimer = 0;
     int64_t mFightTimer = 0;
     int64_t mDelayTimer = 0;
