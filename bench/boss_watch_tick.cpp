@@ -72,7 +72,8 @@ void BM_WatchTick_VectorBaseline(benchmark::State& state) {
     for (auto _ : state) {
         std::optional<Entry> candidate;
         for (const Entry& e : list) {
-            if (e.reliveTime > 0 && e.reliveTime - kNow <= 300 && (!candidate || e.reliveTime < candidate->reliveTime)) {
+            if (e.reliveTime > 0 && e.reliveTime - kNow <= 300 &&
+                (!candidate || e.reliveTime < candidate->reliveTime)) {
                 candidate = e;
             }
         }

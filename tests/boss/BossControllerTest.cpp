@@ -146,8 +146,8 @@ TEST_F(BossControl, AutoBattlePicksTheFirstFreeBossOrTheNearestRevival) {
         t.bus().dispatchEvent(Event::REQUEST_BOSS_AUTO_FIGHT, std::optional<int64_t>{}, false);
         EXPECT_EQ(world().getTargetBossTid(), r.picked);
         const std::string x = std::to_string(r.picked * 10);
-        EXPECT_EQ(rec.lines, std::vector<std::string>{"START_AUTO_FIGHT {tid " + std::to_string(r.picked) + " x " +
-                                                      x + "} nil"});
+        EXPECT_EQ(rec.lines,
+                  std::vector<std::string>{"START_AUTO_FIGHT {tid " + std::to_string(r.picked) + " x " + x + "} nil"});
         enter(SceneType::Normal);
     }
 }

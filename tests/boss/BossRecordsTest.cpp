@@ -57,7 +57,8 @@ TEST_F(BossDesk, AKillLogExpiresAfterTwoMinutesAndIsAskedForAgain) {
 
 TEST_F(BossDesk, StatesReplaceAllOrOneAndAnAbsentReliveTimeIsZero) {
     TestWorldBossManager& m = world();
-    BusRecorder rec(boss(), BossManager::LocalEvent::BOSS_STATE_LIST_CHANGE, BossManager::LocalEvent::BOSS_STATE_CHANGE);
+    BusRecorder rec(boss(), BossManager::LocalEvent::BOSS_STATE_LIST_CHANGE,
+                    BossManager::LocalEvent::BOSS_STATE_CHANGE);
     m.setBossStateCd(9, 77);
     m.parseBossStateInfoListMsg({{{{1, kNow + 50, 1}, {2, std::nullopt, 0}}}, {{{3, 0, 0}}}});
     EXPECT_EQ(m.getBossStateCd(1), kNow + 50);

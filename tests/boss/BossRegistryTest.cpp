@@ -23,7 +23,7 @@ TEST(BossConstants, StoredSceneTypeValuesAndTheTablesStand) {
         tabs.push_back(tab.type);
     }
     EXPECT_EQ(tabs, (std::vector<BossType>{BossType::SINGLEBOSS, BossType::DEMONS, BossType::WORLDBOSS,
-                                          BossType::TREASUREBOSS}));
+                                           BossType::TREASUREBOSS}));
 
     struct Row {
         BossType type;
@@ -102,8 +102,9 @@ TEST_F(BossDesk, TheTargetOnEntryFollowsTheAssistTheOldTargetOrTheSelection) {
              {"no target, nothing selected: unset", false, std::nullopt, 0, std::nullopt},
          }) {
         SCOPED_TRACE(r.name);
-        t.module<CampAssistManager>().setAssistTarget(
-            r.assisting ? CampAssistManager::AssistState::Assist : CampAssistManager::AssistState::None, 99, 0);
+        t.module<CampAssistManager>().setAssistTarget(r.assisting ? CampAssistManager::AssistState::Assist
+                                                                  : CampAssistManager::AssistState::None,
+                                                      99, 0);
         world().setTargetBossTid(r.before);
         world().selectBoss = r.select;
         enter(SceneType::WorldBoss);

@@ -205,13 +205,13 @@ void BossController::onLeaveBossArea(const int64_t& bossTid) {
     }
 }
 
-void BossController::onRequestOpenBoss(const SceneType& sceneType, const DynValue&) {
+void BossController::onRequestOpenBoss(const SceneType&, const DynValue&) {
     if (!ctx().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(FunctionId::Boss)) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kHubLockedText));
         return;
     }
-    // The tab (the boss kind of the scene type) is the hub window's to select.
-    (void)BossConst::bossTypeOfScene(sceneType);
+    // Selecting the tab of the scene type (BossConst::bossTypeOfScene) comes with the hub
+    // window's class; until then the window opens by name only.
     if (mHub.isOpen()) {
         return;
     }
@@ -397,7 +397,8 @@ void BossController::restartWatchTimer() {
     if (scene.curSceneTid() == 0 || BossConst::isNoneWatchSceneType(scene.getSceneType())) {
         return;
     }
-    mWatchTimer = ctx().game().timer().addTimer(kWatchPeriod, [](BossController& c) { c.watchTick(); }, this);
+    mWatchTimer = ctx().game().timer().addTimer(
+        kWatchPeriod, [](BossController& c) { c.watchTick(); }, this);
 }
 
 void BossController::watchTick() {
@@ -495,8 +496,7 @@ void BossController::onRedPointChange() {
 }
 
 void BossController::onBossBelongUpdate(const BossProtocol::SC_BOSS_BELONG_UPDATE& msg) {
-    LivethingVo* vo =
-        ctx().modules().get<SceneManager>().getLivethingVoByID(msg.boss_id(), LivethingConst::Monster);
+    LivethingVo* vo = ctx().modules().get<SceneManager>().getLivethingVoByID(msg.boss_id(), LivethingConst::Monster);
     if (auto* monster = dynamic_cast<MonsterLivethingVo*>(vo)) {
         monster->setDropBelong(msg.boss_belong());
     }
