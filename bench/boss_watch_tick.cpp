@@ -34,10 +34,14 @@ int64_t reliveOf(int i) { return i == 150 ? kNow + 100 : kNow + 1000 + i; }
 
 void BM_WatchTick_BossManager(benchmark::State& state) {
     BenchClient client;
-    FeatureRegistry r(client.ctx());
-    r.model<WorldModel>();
-    r.model<WildModel>();
-    if (!client.startAndLoad()) {
+    const bool started = client.startAndLoad([](AppContext& ctx) {
+        FeatureRegistry r(ctx);
+        r.model<WorldModel>();
+        r.model<WildModel>();
+        ctx.modules().initModel(WorldModel::kModuleName);
+        ctx.modules().initModel(WildModel::kModuleName);
+    });
+    if (!started) {
         state.SkipWithError("the client did not start");
         return;
     }

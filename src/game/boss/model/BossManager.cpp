@@ -131,8 +131,14 @@ std::optional<BossManager::WatchCandidate> BossManager::updateLastBornWatchInfo(
     const int64_t now = ctx().gameManager().getClientTime();
     const BossUtil& util = ctx().modules().get<BossUtil>();
     std::optional<WatchCandidate> candidate;
+    // Entries of one mode mostly follow each other: its manager is looked up once per run.
+    std::optional<int> lastMode;
+    const BossBaseManager* manager = nullptr;
     for (const auto& [tid, mode] : mBornWatchBossDic) {
-        const BossBaseManager* manager = util.getManager(SceneConst::SceneType(mode));
+        if (lastMode != mode) {
+            lastMode = mode;
+            manager = util.getManager(SceneConst::SceneType(mode));
+        }
         if (manager == nullptr) {
             continue;
         }
