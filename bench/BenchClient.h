@@ -37,9 +37,13 @@ public:
         std::filesystem::remove_all(mDir, ec);
     }
     // The program's start-up and its loading run to the end; false when either did not.
-    bool startAndLoad() {
+    // `beforeLoading` runs after start-up, before the loading steps make the controllers.
+    bool startAndLoad(const std::function<void(AppContext&)>& beforeLoading = {}) {
         if (!Entry::load(*mCtx)) {
             return false;
+        }
+        if (beforeLoading) {
+            beforeLoading(*mCtx);
         }
         auto& loading = mCtx->modules().get<LoadingController>("LoadingController");
         for (int i = 0; i < 10000 && loading.isLoading(); ++i) {

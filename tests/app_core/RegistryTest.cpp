@@ -97,7 +97,7 @@ struct RegistryTest : ::testing::Test {
 } // namespace
 
 // Model classes that are bases only: their derived models have the rows.
-const std::set<std::string> kModelBasesOnly{"BagBaseManager"};
+const std::set<std::string> kModelBasesOnly{"BagBaseManager", "BossBaseManager"};
 // Controller classes that are bases only: the HUD's sub-controllers derive from it.
 const std::set<std::string> kControllerBasesOnly{"SubUIBaseController"};
 // Controller classes their owner makes on first use, one per context: the auto-battle
@@ -108,7 +108,11 @@ const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "
                                                      "BossAutoFightCtrl",      "SingleBossAutoFightCtrl",
                                                      "CampWarAutoFightCtr",
                                                      // Chosen by no scene: made where it is used.
-                                                     "AsynBossAutoFightCtrl"};
+                                                     "AsynBossAutoFightCtrl",
+                                                     // The boss modes, made by the boss mode registry.
+                                                     "BossModeController", "PersonalBossController",
+                                                     "SingleBossController", "DemonsController",
+                                                     "TreasureBossController"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;
@@ -192,6 +196,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController",
+                                            "BossController",
                                             "EquipDataController",
                                             "EquipController",
                                             "ActivityController",

@@ -134,12 +134,12 @@ TEST_F(MusicStack, ABossTrackPlaysAtOnceAndTheAreaMusicComesBackWithAFadeRandomS
     ASSERT_EQ(plays(), (std::vector<std::string>{kArea}));
 
     const std::string boss = nextBossDraw();
-    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA);
+    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(1));
     EXPECT_EQ(ids(), (std::vector<std::string>{boss, "101"}));
     EXPECT_EQ(lastPlay(), path(("boss_" + boss.substr(boss.size() - 1)).c_str())) << "forced: at once";
     EXPECT_FALSE(player().isFading());
 
-    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA);
+    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(1));
     EXPECT_EQ(ids(), (std::vector<std::string>{"101"}));
     for (int k = 1; k <= 6; ++k) {
         tick();
@@ -345,12 +345,16 @@ TEST_F(MusicStack, TwoBossAreasHoldOneBossTrackAndLeavingFallsBackToTheEntryBelo
     stack().insertBGM("102", true);
     for (int i = 0; i < 12; ++i) {
         const std::string boss = nextBossDraw();
-        t.bus().dispatchEvent(i % 2 ? Event::UPDATE_BOSS_MUSIC : Event::ENTER_BOSS_AREA);
+        if (i % 2) {
+            t.bus().dispatchEvent(Event::UPDATE_BOSS_MUSIC);
+        } else {
+            t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(1));
+        }
         EXPECT_EQ(stack().getCusBGM()->getId(), boss) << "entry " << i;
         EXPECT_EQ(playingId(), boss) << "entry " << i;
         EXPECT_EQ(bossTracksOnStack(), 1u) << "entry " << i;
     }
-    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA);
+    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(1));
     EXPECT_EQ(ids(), (std::vector<std::string>{"102"}));
     for (int k = 0; k < 7; ++k) {
         tick();
@@ -360,14 +364,14 @@ TEST_F(MusicStack, TwoBossAreasHoldOneBossTrackAndLeavingFallsBackToTheEntryBelo
 
 TEST_F(MusicStack, InTheOwnFactionSceneOnlyTheStopEventTakesTheBossTrackOff) {
     stack().insertBGM("102", true);
-    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA);
+    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(1));
     ASSERT_EQ(bossTracksOnStack(), 1u);
 
     t.module<RoleManager>().getRoleVo().setCampId(2);
     t.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{2112});
     const std::vector<std::string> before = ids();
-    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA);
-    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA);
+    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(1));
+    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(1));
     t.bus().dispatchEvent(Event::UPDATE_BOSS_MUSIC);
     EXPECT_EQ(ids(), before);
 
@@ -378,6 +382,6 @@ TEST_F(MusicStack, InTheOwnFactionSceneOnlyTheStopEventTakesTheBossTrackOff) {
 
     // Another faction's base is not the own scene.
     t.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{2111});
-    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA);
+    t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(1));
     EXPECT_EQ(bossTracksOnStack(), 1u);
 }

@@ -189,7 +189,7 @@ TEST(SceneService, PetVisibilityAndMonsterTemplates) {
     EXPECT_TRUE(scene.isGlobalVisible(LivethingType::Player));
 
     EXPECT_EQ(scene.getMonsterBaseDataByTid(3001), nullptr);
-    scene.addMonsterBaseData(MonsterBaseVo{3001, 88, 12, 0});
+    scene.addMonsterBaseData(MonsterBaseVo{3001, 88, 12, 0, "", LivethingConst::MonsterType::Normal, 0});
     ASSERT_NE(scene.getMonsterBaseDataByTid(3001), nullptr);
     EXPECT_EQ(scene.getMonsterBaseDataByTid(3001)->getModelId(), 88);
     EXPECT_EQ(scene.getMonsterBaseDataByTid(3001)->getRightWeapon(), 12);

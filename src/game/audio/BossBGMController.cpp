@@ -11,9 +11,9 @@
 #include "game/scene/SceneTypeManager.h"
 
 void BossBGMController::listNotification() {
-    addGlobalEventHandler<&BossBGMController::onEnterBossArea>(Event::ENTER_BOSS_AREA);
+    addGlobalEventHandler<&BossBGMController::onEnterBossAreaOf>(Event::ENTER_BOSS_AREA);
     addGlobalEventHandler<&BossBGMController::onEnterBossArea>(Event::UPDATE_BOSS_MUSIC);
-    addGlobalEventHandler<&BossBGMController::onLeaveBossArea>(Event::LEAVE_BOSS_AREA);
+    addGlobalEventHandler<&BossBGMController::onLeaveBossAreaOf>(Event::LEAVE_BOSS_AREA);
     addGlobalEventHandler<&BossBGMController::onStopBossMusic>(Event::STOP_BOSS_MUSIC);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
 private:
     void onEnterBossArea();
     void onLeaveBossArea();
+    void onEnterBossAreaOf(int64_t) { onEnterBossArea(); }
+    void onLeaveBossAreaOf(int64_t) { onLeaveBossArea(); }
     void onStopBossMusic();
     bool inSelfCampScene() const;
     void removeCusBGM();

@@ -72,6 +72,9 @@ inline constexpr EventName<> HEAD_ICON_CHANGE{"HEAD_ICON_CHANGE"};
 inline constexpr EventName<> VIP_CHANGE{"VIP_CHANGE"};
 inline constexpr EventName<> GOD_ARMOR_CHANGE{"GOD_ARMOR_CHANGE"};
 inline constexpr EventName<> GOD_SHIELD_CHANGE{"GOD_SHIELD_CHANGE"};
+// The own role's record: it entered or left combat; it came back to life.
+inline constexpr EventName<> FIGHT_STATE_CHANGE{"FIGHT_STATE_CHANGE"};
+inline constexpr EventName<> RELIVED{"RELIVED"};
 
 // The own character's actor: its new action state.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};

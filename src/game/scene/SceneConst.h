@@ -44,6 +44,8 @@ enum class SceneType : int {
     FakeDup = 28,
     // A dungeon without a kind of its own (the equipment dungeons).
     Duplicate = 29,
+    // The wild lands' minion stage (its final-boss stage is DevilSquare_Boss).
+    DevilSquare_Minion = 30,
 };
 
 // The largest distance a target is searched within, and the upper bound of tab targeting,

@@ -33,18 +33,25 @@ bool SceneTypeManager::isInWorldBossScene() const { return isInScene(SceneType::
 bool SceneTypeManager::isInBossSelfScene() const { return isInScene(SceneType::BossSelf); }
 
 bool SceneTypeManager::isInBossGameScene() const {
-    switch (currentType()) {
+    const SceneType type = currentType();
+    return isBossGameScene(type) || type == SceneType::PlaceBoss;
+}
+
+bool SceneTypeManager::isBossGameScene(SceneType type) {
+    switch (type) {
     case SceneType::BossSelf:
     case SceneType::WorldBoss:
     case SceneType::HeartBoss:
+    case SceneType::DevilSquare_Minion:
     case SceneType::DevilSquare_Boss:
-    case SceneType::TreasureBoss:
-    case SceneType::PlaceBoss: return true;
+    case SceneType::TreasureBoss: return true;
     default: return false;
     }
 }
 
-bool SceneTypeManager::isInDevilSquareScene() const { return isInScene(SceneType::DevilSquare_Boss); }
+bool SceneTypeManager::isInDevilSquareScene() const {
+    return isInScene(SceneType::DevilSquare_Boss) || isInScene(SceneType::DevilSquare_Minion);
+}
 bool SceneTypeManager::isInDemonsScene() const { return isInScene(SceneType::HeartBoss); }
 bool SceneTypeManager::isInTreasureBossScene() const { return isInScene(SceneType::TreasureBoss); }
 bool SceneTypeManager::isInPlaceBossScene() const { return isInScene(SceneType::PlaceBoss); }

@@ -20,6 +20,10 @@ public:
     // Any boss-mode scene: personal, world, heart-demon, devil-square, treasure-hunting and
     // place boss.
     bool isInBossGameScene() const;
+    // A scene type of the boss-mode registry: world, both wild-lands stages, personal,
+    // heart-demon and treasure-hunting.
+    static bool isBossGameScene(SceneConst::SceneType type);
+    // Either stage of the wild lands.
     bool isInDevilSquareScene() const;
     // The heart-demon boss.
     bool isInDemonsScene() const;

@@ -1,30 +1,82 @@
 #include "game/boss/model/BossBaseManager.h"
 
+#include <algorithm>
+
 #include "core/common/AppContext.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/TimeUtil.h"
 #include "game/boss/BossEvents.h"
+#include "game/boss/model/BossManager.h"
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/SceneManager.h"
 
-void BossBaseManager::setTargetBossTid(int64_t tid) {
+namespace {
+
+constexpr int64_t kKillLogLifeMs = 120000;
+constexpr int64_t kKillLogText = 10800;
+
+} // namespace
+
+void BossBaseManager::reStart() {
+    mMyHurtDic.clear();
+    mHurtDic.clear();
+    mBossStateDic.clear();
+}
+
+void BossBaseManager::setTargetBossTid(std::optional<int64_t> tid) {
     if (mTargetBossTid == tid) {
         return;
     }
     mTargetBossTid = tid;
-    if (const BossBaseVo* vo = getBossBaseVo(tid)) {
-        mSelectFloor = vo->getFloor();
+    ctx().globalEvents().dispatchEvent(Event::SELECT_TARGET_BOSS_CHANGE);
+    if (!tid) {
+        return;
     }
-    mCtx.globalEvents().dispatchEvent(Event::SELECT_TARGET_BOSS_CHANGE);
-    if (!mCtx.modules().get<CampAssistManager>().getIsAssist()) {
-        mCtx.globalEvents().dispatchEvent(Event::CAMP_ASSIST_TARGET_CHANGE, int(CampAssistManager::AssistState::Assist),
-                                          tid);
+    if (!ctx().modules().get<CampAssistManager>().isAssistState()) {
+        ctx().globalEvents().dispatchEvent(Event::CAMP_ASSIST_TARGET_CHANGE,
+                                           int(CampAssistManager::AssistState::Assist), *tid);
+    }
+    if (const BossBaseVo* vo = getBossBaseVo(*tid)) {
+        setSelectFloor(vo->getFloor());
     }
 }
 
 int64_t BossBaseManager::getBossStateCd(int64_t tid) const {
-    auto it = mBossStateCd.find(tid);
-    return it == mBossStateCd.end() ? 0 : it->second;
+    const BossState* s = getBossState(tid);
+    return s ? s->reliveTime : 0;
+}
+
+const BossBaseManager::BossState* BossBaseManager::getBossState(int64_t tid) const {
+    auto it = mBossStateDic.find(tid);
+    return it == mBossStateDic.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+BossBaseManager::BossState stateOf(const BossStateRecord& r) {
+    return {r.relive_time.value_or(0) > 0 ? *r.relive_time : 0, r.is_double == 1};
+}
+
+} // namespace
+
+void BossBaseManager::parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups) {
+    mBossStateDic.clear();
+    for (const BossStateGroup& g : groups) {
+        for (const BossStateRecord& r : g.list) {
+            mBossStateDic[r.boss_tid] = stateOf(r);
+        }
+    }
+    ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_LIST_CHANGE, mBossType);
+}
+
+void BossBaseManager::parseBossStateInfoMsg(const BossStateRecord& state) {
+    mBossStateDic[state.boss_tid] = stateOf(state);
+    ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_CHANGE, mBossType);
 }
 
 const BossBaseVo* BossBaseManager::getBossBaseVo(int64_t tid) const {
@@ -36,6 +88,16 @@ const BossBaseVo* BossBaseManager::getBossBaseVo(int64_t tid) const {
     return nullptr;
 }
 
+void BossBaseManager::setBossList(std::vector<BossBaseVo> list) {
+    mBossList = std::move(list);
+    mMaxFloor = 0;
+    for (const BossBaseVo& vo : mBossList) {
+        mMaxFloor = std::max(mMaxFloor, vo.getFloor());
+    }
+}
+
+int BossBaseManager::getOpenFloor() const { return std::min(mActiveFloor, mMaxFloor); }
+
 std::vector<const BossBaseVo*> BossBaseManager::getBossListByFloor(int floor) const {
     std::vector<const BossBaseVo*> out;
     for (const BossBaseVo& vo : mBossList) {
@@ -44,4 +106,121 @@ std::vector<const BossBaseVo*> BossBaseManager::getBossListByFloor(int floor) co
         }
     }
     return out;
+}
+
+std::optional<int64_t> BossBaseManager::getSceneId(std::optional<int> floor) const {
+    const std::vector<const BossBaseVo*> list = getBossListByFloor(floor.value_or(mSelectFloor));
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    return list.front()->getSceneTid();
+}
+
+std::optional<int> BossBaseManager::getFloorByScene(std::optional<int64_t> sceneTid) const {
+    const int64_t scene = sceneTid ? *sceneTid : ctx().modules().get<SceneManager>().curSceneTid();
+    for (int floor = 1; floor <= mMaxFloor; ++floor) {
+        if (getSceneId(floor) == scene) {
+            return floor;
+        }
+    }
+    return std::nullopt;
+}
+
+void BossBaseManager::checkFloor() {
+    const std::optional<int> floor = getFloorByScene();
+    if (floor && *floor != mSelectFloor) {
+        mSelectFloor = *floor;
+    }
+}
+
+const std::vector<BossHurtRecord>* BossBaseManager::getBossHurtList(std::optional<int64_t> tid) const {
+    if (!tid) {
+        return nullptr;
+    }
+    auto it = mHurtDic.find(*tid);
+    return it == mHurtDic.end() ? nullptr : &it->second;
+}
+
+const BossHurtRecord& BossBaseManager::getMyHurt(std::optional<int64_t> tid) {
+    const int64_t key = tid.value_or(0);
+    auto it = mMyHurtDic.find(key);
+    if (it == mMyHurtDic.end()) {
+        BossHurtRecord own;
+        own.player_name = ctx().modules().get<RoleManager>().getRoleBaseVo().getName();
+        own.rank = 999;
+        own.hurt = 0;
+        it = mMyHurtDic.emplace(key, std::move(own)).first;
+    }
+    return it->second;
+}
+
+void BossBaseManager::parseBossHurtMsg(int64_t tid, std::vector<BossHurtRecord> list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const BossHurtRecord& a, const BossHurtRecord& b) { return a.rank < b.rank; });
+    const int64_t self = ctx().modules().get<RoleManager>().getRoleBaseVo().getID();
+    std::optional<BossHurtRecord> own;
+    for (const BossHurtRecord& r : list) {
+        if (r.player_id == self) {
+            own = r;
+            break;
+        }
+    }
+    mHurtDic[tid] = std::move(list);
+    if (own) {
+        parseMyHurtMsg(*own, tid);
+    }
+}
+
+void BossBaseManager::parseBossKillLogMsg(int64_t tid, const std::vector<BossKillRecord>& list) {
+    KillLog log;
+    log.time = ctx().game().getTimer() + kKillLogLifeMs;
+    for (const BossKillRecord& r : list) {
+        log.log += LanguageUtil::getLanguage(kKillLogText,
+                                             TimeUtil::timeConversion(r.time, "hh:MM:ss", TimeUtil::Zone::Device),
+                                             r.player_name) +
+                   "\n";
+        log.lastKillName = r.player_name;
+    }
+    mKillLogDic[tid] = std::move(log);
+}
+
+std::optional<std::string> BossBaseManager::getBossKillLog(int64_t tid) {
+    auto it = mKillLogDic.find(tid);
+    if (it == mKillLogDic.end() || ctx().game().getTimer() > it->second.time) {
+        requestBossKillLog(tid);
+        return std::nullopt;
+    }
+    return it->second.log;
+}
+
+const BossBaseManager::KillLog* BossBaseManager::getKillLogRecord(int64_t tid) const {
+    auto it = mKillLogDic.find(tid);
+    return it == mKillLogDic.end() ? nullptr : &it->second;
+}
+
+void BossBaseManager::addBossBornWatch(int64_t tid) {
+    ctx().modules().get<BossManager>().onAddBornWatchHandler(BossManager::WatchParams{tid, mBossType});
+}
+
+void BossBaseManager::removeBossBornWatch(int64_t tid) {
+    ctx().modules().get<BossManager>().onRemoveBornWatchHandler(tid);
+}
+
+bool BossBaseManager::getHasWatchBossBorn(int64_t tid) const {
+    return ctx().modules().get<BossManager>().isBossBornWatch(tid);
+}
+
+std::vector<int64_t> BossBaseManager::getWatchBornBossList() const {
+    std::vector<int64_t> out;
+    for (const auto& [tid, mode] : ctx().modules().get<BossManager>().getBornWatchDic()) {
+        if (getBossBaseVo(tid) != nullptr) {
+            out.push_back(tid);
+        }
+    }
+    return out;
+}
+
+void BossBaseManager::setBelogName(std::string name) {
+    mBelongName = std::move(name);
+    ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BELONG_NAME_CHANGE);
 }

@@ -2,52 +2,138 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "core/common/Lifetime.h"
+#include "core/framework/Model.h"
 #include "game/boss/model/vo/BossBaseVo.h"
 
-class AppContext;
+// A damage record of the server: `rank`, `player_id`, `player_name`, `hurt`.
+struct BossHurtRecord {
+    int64_t rank = 0;
+    int64_t player_id = 0;
+    std::string player_name;
+    int64_t hurt = 0;
+};
+// A kill record: when (epoch seconds) and by whom.
+struct BossKillRecord {
+    int64_t time = 0;
+    std::string player_name;
+};
+// A boss state record: `relive_time` (epoch seconds) is absent or 0 while the boss lives.
+struct BossStateRecord {
+    int64_t boss_tid = 0;
+    std::optional<int64_t> relive_time;
+    int is_double = 0;
+};
+struct BossStateGroup {
+    std::vector<BossStateRecord> list;
+};
 
-// The data of one boss mode as auto-battle and the HUD ask about it: the target boss, the
-// bosses' relive times, the table by floor and the selected floor. The per-mode managers fill
-// it and answer `isOpen` and `isLimitLv` by their own rules.
-class BossBaseManager : public Lifetime {
+// The base of the boss modes' data managers (world boss, wild lands, ancient prison): the
+// bosses by floor, damage lists, kill logs, revival states, the selected floor and the
+// target boss of the current scene. A subclass fills the floors from its table and
+// overrides what its mode does differently.
+class BossBaseManager : public Model {
 public:
-    explicit BossBaseManager(AppContext& ctx) : mCtx(ctx) {}
-    virtual ~BossBaseManager() = default;
-    BossBaseManager(const BossBaseManager&) = delete;
-    BossBaseManager& operator=(const BossBaseManager&) = delete;
+    // A kill log: its lines, when it expires (local clock, ms) and the last killer.
+    struct KillLog {
+        std::string log;
+        int64_t time = 0;
+        std::string lastKillName;
+    };
+    struct BossState {
+        int64_t reliveTime = 0;
+        bool isDouble = false;
+    };
+
+    explicit BossBaseManager(AppContext& ctx) : Model(ctx) {}
+
+    // The mode's key in the watch list (a scene type value; 0 for the ancient prison).
+    int getBossType() const { return mBossType; }
+
+    // Clears the own damage records, the damage lists and the boss states.
+    virtual void reStart();
+    void reset() override { reStart(); }
 
     std::optional<int64_t> getTargetBossTid() const { return mTargetBossTid; }
     // A new target raises `SELECT_TARGET_BOSS_CHANGE` and, unless assisting,
-    // `CAMP_ASSIST_TARGET_CHANGE`; a boss of the table also selects its floor.
-    void setTargetBossTid(int64_t tid);
+    // `CAMP_ASSIST_TARGET_CHANGE`; a boss of this mode also selects its floor. None clears it
+    // without a word.
+    void setTargetBossTid(std::optional<int64_t> tid);
+    // The boss selected in the mode's window; 0 when none.
+    virtual int64_t getSelectBossTid() const { return 0; }
+    // The player walked into the area of a boss.
+    virtual void enterBossTrigger(int64_t) {}
 
-    // The relive time last reported, 0 while the boss lives.
+    // The relive time last reported, 0 while the boss lives or has no state.
     virtual int64_t getBossStateCd(int64_t tid) const;
-    void setBossStateCd(int64_t tid, int64_t cd) { mBossStateCd[tid] = cd; }
+    void setBossStateCd(int64_t tid, int64_t cd) { mBossStateDic[tid].reliveTime = cd; }
+    const BossState* getBossState(int64_t tid) const;
+    virtual void parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups);
+    virtual void parseBossStateInfoMsg(const BossStateRecord& state);
 
-    // The boss's row, or null.
+    // The boss's record, or null.
     const BossBaseVo* getBossBaseVo(int64_t tid) const;
-    // The table in its order; replaces the previous one.
-    void setBossList(std::vector<BossBaseVo> list) { mBossList = std::move(list); }
+    // The table in its order; replaces the previous one and sets the number of floors.
+    void setBossList(std::vector<BossBaseVo> list);
+    int getMaxFloor() const { return mMaxFloor; }
+    void setActiveFloor(int floor) { mActiveFloor = floor; }
+    // The highest unlocked floor, at most the number of floors.
+    int getOpenFloor() const;
 
     int getSelectFloor() const { return mSelectFloor; }
-    void setSelectFloor(int floor) { mSelectFloor = floor; }
-    // The floor's rows in table order.
+    virtual void setSelectFloor(int floor) { mSelectFloor = floor; }
+    // Selects the floor of the current scene, when it has one.
+    virtual void checkFloor();
+    // The floor's rows in table order; empty for a floor the mode does not hold.
     std::vector<const BossBaseVo*> getBossListByFloor(int floor) const;
+    // The scene of the floor's first boss (the selected floor when none); none without bosses.
+    std::optional<int64_t> getSceneId(std::optional<int> floor = std::nullopt) const;
+    // The floor whose first boss lives in the scene (the current one when none).
+    std::optional<int> getFloorByScene(std::optional<int64_t> sceneTid = std::nullopt) const;
 
+    // Damage.
+    const std::vector<BossHurtRecord>* getBossHurtList(std::optional<int64_t> tid) const;
+    // The own record; a default {own name, 999, 0} is made and kept when there is none.
+    const BossHurtRecord& getMyHurt(std::optional<int64_t> tid);
+    virtual void deleteBossHurt(int64_t tid) { mHurtDic.erase(tid); }
+    virtual void parseBossHurtMsg(int64_t tid, std::vector<BossHurtRecord> list);
+    virtual void parseMyHurtMsg(const BossHurtRecord& record, int64_t tid) { mMyHurtDic[tid] = record; }
+
+    // Kill logs expire 120 s after they came; an absent or expired one is asked for again.
+    virtual void parseBossKillLogMsg(int64_t tid, const std::vector<BossKillRecord>& list);
+    std::optional<std::string> getBossKillLog(int64_t tid);
+    const KillLog* getKillLogRecord(int64_t tid) const;
+    virtual void requestBossKillLog(int64_t) {}
+
+    // The watch list, kept by BossManager under this mode's key.
+    virtual void addBossBornWatch(int64_t tid);
+    virtual void removeBossBornWatch(int64_t tid);
+    bool getHasWatchBossBorn(int64_t tid) const;
+    std::vector<int64_t> getWatchBornBossList() const;
+
+    virtual void startBoss(int64_t) {}
+    virtual bool isCanAttack(int64_t) const { return true; }
+    virtual bool isLimitWeak() const { return false; }
+    virtual bool isLimitLv(std::optional<int64_t>) const { return false; }
     virtual bool isOpen(int64_t) const { return true; }
-    virtual bool isLimitLv(int64_t) const { return false; }
+
+    void setBelogName(std::string name);
+    const std::string& getBelongName() const { return mBelongName; }
 
 protected:
-    AppContext& ctx() const { return mCtx; }
+    int mBossType = 0;
+    int mMaxFloor = 0;
+    int mActiveFloor = 0;
 
 private:
-    AppContext& mCtx;
     std::optional<int64_t> mTargetBossTid;
-    std::map<int64_t, int64_t> mBossStateCd;
+    std::map<int64_t, BossState> mBossStateDic;
     std::vector<BossBaseVo> mBossList;
-    int mSelectFloor = 0;
+    int mSelectFloor = 1;
+    std::map<int64_t, std::vector<BossHurtRecord>> mHurtDic;
+    std::map<int64_t, BossHurtRecord> mMyHurtDic;
+    std::map<int64_t, KillLog> mKillLogDic;
+    std::string mBelongName;
 };

@@ -1,6 +1,7 @@
 #include "game/camp/model/CampAssistManager.h"
 
 void CampAssistManager::setAssistTarget(AssistState state, int64_t targetTid, int reason) {
+    mStateInfo = StateInfo{state, targetTid};
     if (state == mState && targetTid == mTargetTid) {
         return;
     }

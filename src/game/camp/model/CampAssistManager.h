@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,13 @@ public:
     explicit CampAssistManager(AppContext& ctx) : Model(ctx) {}
 
     bool getIsAssist() const { return mState == AssistState::Assist; }
+    bool isAssistState() const { return getIsAssist(); }
+    // The state and target of the last assist-state packet.
+    struct StateInfo {
+        AssistState state = AssistState::None;
+        int64_t targetTid = 0;
+    };
+    std::optional<StateInfo> getStateInfo() const { return mStateInfo; }
     AssistState getAssistState() const { return mState; }
     int64_t getAssistTargetTid() const { return mTargetTid; }
     // A different state or target raises ASSIST_TARGET_CHANGE with the old ones.
@@ -52,6 +60,7 @@ public:
 private:
     AssistState mState = AssistState::None;
     int64_t mTargetTid = 0;
+    std::optional<StateInfo> mStateInfo;
     std::vector<ThanksLetter> mLetters;
     bool mHasData = false;
     bool mAward = false;

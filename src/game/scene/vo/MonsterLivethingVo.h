@@ -31,6 +31,9 @@ public:
     void setSex(int sex) { mSex = sex; }
     int64_t getHeadIcon() const { return mHeadIcon; }
     void setHeadIcon(int64_t icon) { mHeadIcon = icon; }
+    // Who owns the boss's drops, as the server last reported it.
+    const std::string& getDropBelong() const { return mDropBelong; }
+    void setDropBelong(std::string belong) { mDropBelong = std::move(belong); }
 
 private:
     bool mIsUIModel = false;
@@ -38,6 +41,7 @@ private:
     const MonsterBaseVo* mBaseData = nullptr;
     double mModelScale = 1;
     std::string mName;
+    std::string mDropBelong;
     int64_t mLevel = 0;
     int mSex = 0;
     int64_t mHeadIcon = 0;

@@ -15,6 +15,9 @@ public:
     explicit TreasureBossManager(AppContext& ctx) : Model(ctx) {}
 
     bool getCanFight() const { return mCanFight; }
+    // Whether a treasure level has a red point (and, with checkCanGet, a gift can be
+    // claimed); no level holds one until the levels come with the mode.
+    bool getHasRedPoint(bool /*checkCanGet*/ = true) const { return false; }
     // Sends CanFightStateChange when the flag changes.
     void setCanFight(bool canFight) {
         if (mCanFight != canFight) {

@@ -35,6 +35,14 @@ void RoleBaseVo::setTeamId(int64_t id) {
     dispatchEvent(LivethingVoEvent::TEAM_ID_CHANGE);
 }
 
+void RoleBaseVo::setFightState(int state) {
+    if (state == mD.mFightState) {
+        return;
+    }
+    mD.mFightState = state;
+    dispatchEvent(LivethingVoEvent::FIGHT_STATE_CHANGE);
+}
+
 void RoleBaseVo::setActivityHp(int64_t hp) {
     if (hp != mD.mActivityHp) {
         mD.mActivityHp = hp;

@@ -74,8 +74,10 @@ public:
     int64_t getTeamId() const { return mD.mTeamId; }
     void setTeamId(int64_t id);
     bool getHasTeam() const { return mD.mTeamId != 0; }
-    // The fight state of the role's attributes; any value but 0 is in combat.
-    void setFightState(int state) { mD.mFightState = state; }
+    // The fight state of the role's attributes; any value but 0 is in combat. A change sends
+    // FIGHT_STATE_CHANGE.
+    void setFightState(int state);
+    int getFightState() const { return mD.mFightState; }
     bool isInFightState() const { return mD.mFightState != 0; }
     // The hit points of a colosseum dungeon and their maximum; a change sends
     // ACTIVITY_HP_CHANGE or ACTIVITY_MAX_HP_CHANGE.

@@ -1,0 +1,141 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BossProtocol.pb.h"
+#include "core/framework/View.h"
+#include "core/global/FeatureRegistry.h"
+#include "core/ui/UI.h"
+#include "core/global/GameManager.h"
+#include "core/global/ModulesDefine.h"
+#include "game/boss/BossModes.h"
+#include "game/boss/BossUtil.h"
+#include "game/boss/model/BossBaseManager.h"
+#include "game/boss/model/BossManager.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/SceneConst.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneManager.h"
+#include "game/scene/vo/SceneBaseVo.h"
+#include "support/BusRecorder.h"
+#include "support/client/ClientFixture.h"
+#include "support/client/ServerWire.h"
+
+namespace bosstest {
+
+using SceneConst::SceneType;
+constexpr int64_t kNow = 1767225600;
+constexpr int64_t kRoleId = 7001;
+
+inline std::string sceneName(SceneType t) { return std::to_string(int(t)); }
+
+// A mode controller of a test folder that records what the registry asks of it.
+struct RecordingMode : BossModeController {
+    explicit RecordingMode(AppContext& ctx) : BossModeController(ctx) { init(); }
+    std::vector<std::string> calls;
+    void enterBoss(std::optional<SceneType> pre) override {
+        calls.push_back("enter " + (pre ? sceneName(*pre) : std::string("none")));
+    }
+    void exitBoss() override { calls.push_back("exit"); }
+    bool offersLoadingData() const override { return true; }
+    bool offersOpenView() const override { return true; }
+    bool offersExitHandler() const override { return true; }
+    void loadingData() override { calls.push_back("load"); }
+    void openView(SceneType t) override { calls.push_back("open " + sceneName(t)); }
+    void onExitBossHandler() override { calls.push_back("exitHandler"); }
+};
+struct TestWorldBossController : RecordingMode {
+    static constexpr std::string_view kModuleName = "WorldBossController";
+    using RecordingMode::RecordingMode;
+};
+struct TestDevilSquareController : RecordingMode {
+    static constexpr std::string_view kModuleName = "DevilSquareController";
+    using RecordingMode::RecordingMode;
+};
+// A name the registry table does not hold.
+struct StrayController : RecordingMode {
+    static constexpr std::string_view kModuleName = "StrayController";
+    using RecordingMode::RecordingMode;
+};
+
+// A world-boss data manager whose rules the test sets.
+struct TestWorldBossManager : BossBaseManager {
+    static constexpr std::string_view kModuleName = "WorldBossManager";
+    explicit TestWorldBossManager(AppContext& ctx) : BossBaseManager(ctx) { mBossType = int(SceneType::WorldBoss); }
+    int64_t selectBoss = 0;
+    std::set<int64_t> suppressed;
+    bool limitWeak = false;
+    bool canAttack = true;
+    std::vector<int64_t> started, killLogAsked, triggered;
+    int64_t getSelectBossTid() const override { return selectBoss; }
+    bool isLimitLv(std::optional<int64_t> tid) const override { return tid ? suppressed.count(*tid) != 0 : limitWeak; }
+    bool isLimitWeak() const override { return limitWeak; }
+    bool isCanAttack(int64_t) const override { return canAttack; }
+    void startBoss(int64_t tid) override { started.push_back(tid); }
+    void requestBossKillLog(int64_t tid) override { killLogAsked.push_back(tid); }
+    void enterBossTrigger(int64_t tid) override { triggered.push_back(tid); }
+};
+struct TestDevilSquareManager : BossBaseManager {
+    static constexpr std::string_view kModuleName = "DevilSquareManager";
+    explicit TestDevilSquareManager(AppContext& ctx) : BossBaseManager(ctx) {
+        mBossType = int(SceneType::DevilSquare_Minion);
+    }
+};
+
+inline void registerTestBossModes(FeatureRegistry& r) {
+    r.model<TestWorldBossManager>();
+    r.model<TestDevilSquareManager>();
+    addBossMode<TestWorldBossController>(r);
+    addBossMode<TestDevilSquareController>(r);
+    addBossMode<StrayController>(r);
+}
+
+// Starts the client with the test folder registered after the shipped ones, before loading
+// creates the models and controllers.
+inline void startWithTestModes(ClientFixture& t) {
+    ASSERT_TRUE(t.start());
+    FeatureRegistry r(t.ctx());
+    registerTestBossModes(r);
+    // The shipped models are made by now; the test folder's are made here.
+    t.ctx().modules().initModel(TestWorldBossManager::kModuleName);
+    t.ctx().modules().initModel(TestDevilSquareManager::kModuleName);
+    t.finishLoading();
+    for (View* v : std::vector<View*>(t.ui().topUIList())) {
+        v->destroy();
+    }
+    t.advance(0.02);
+}
+
+// A started client with the two test modes on the fake game server, its role in a field scene.
+struct BossDesk : ::testing::Test {
+    ClientFixture t{Start::No};
+    std::unique_ptr<ServerWire> wire;
+
+    void SetUp() override {
+        startWithTestModes(t);
+        wire = std::make_unique<ServerWire>(t);
+        ASSERT_TRUE(wire->connect());
+        t.module<RoleManager>().getRoleBaseVo().setID(kRoleId);
+        t.module<RoleManager>().getRoleBaseVo().setName("我");
+        t.ctx().gameManager().setServerTime(kNow);
+        t.advance(1.0);
+    }
+    BossUtil& util() { return t.module<BossUtil>(); }
+    BossManager& boss() { return t.module<BossManager>(); }
+    TestWorldBossManager& world() { return t.module<TestWorldBossManager>(); }
+    TestWorldBossController& worldCtrl() { return t.module<TestWorldBossController>(); }
+    TestDevilSquareController& devilCtrl() { return t.module<TestDevilSquareController>(); }
+    // The scene service enters a scene of that type.
+    void enter(SceneType type, int64_t tid = 1001) {
+        t.module<SceneManager>().setCurSceneBaseVo({tid, type, false});
+        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    }
+};
+
+} // namespace bosstest
