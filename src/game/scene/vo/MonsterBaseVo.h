@@ -22,5 +22,4 @@ struct MonsterBaseVo {
     int64_t getModelId() const { return modelId; }
     int64_t getRightWeapon() const { return rightWeapon; }
     int64_t getLeftWeapon() const { return leftWeapon; }
-    const std::string& getName() const { return name; }
 };
