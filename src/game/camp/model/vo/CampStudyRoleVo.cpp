@@ -1,0 +1,7 @@
+#include "game/camp/model/vo/CampStudyRoleVo.h"
+
+#include "game/camp/model/vo/CampStudyVoRows.h"
+
+CampStudyRoleVo::CampStudyRoleVo(int64_t id, cfg::View row)
+    : BaseVo(std::move(row)), mId(id), mUnlock(CampStudyVoRows::idList(this->row(), "unlock")),
+      mAttrList(CampStudyVoRows::attrList(this->row())) {}
