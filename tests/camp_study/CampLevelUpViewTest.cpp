@@ -12,6 +12,7 @@
 #include "game/camp/view/CampLevelUpView.h"
 #include "game/growArmor/GrowArmorManager.h"
 #include "game/props/PropsGrid.h"
+#include "game/props/model/vo/PropsVo.h"
 
 namespace {
 
