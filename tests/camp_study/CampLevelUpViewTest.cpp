@@ -122,17 +122,18 @@ TEST_F(CampArmorPreSale, ARowScrolledOffAndBackGetsAFreshCell) {
     CampArmorPreSaleView* v = open(12);
     ASSERT_NE(v, nullptr);
     auto grid = v->getWidget<engine::GridView>("gvList");
-    const engine::Widget::Ptr first = row(*v, 0);
-    ASSERT_NE(PropsGrid::findItem(*first->seekByName("wtItem")), nullptr);
+    const size_t inUse = PropsGrid::getList(t.ctx()).inUse.size();
+    ASSERT_GT(inUse, 0u);
     grid->jumpToItem(7);
     t.advance(0.1);
-    EXPECT_EQ(PropsGrid::findItem(*first->seekByName("wtItem")), nullptr) << "the cell went back to the pool";
     grid->jumpToItem(0);
     t.advance(0.1);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse) << "cells of rows that left went back to the pool";
     PropsGrid* cell = PropsGrid::findItem(*row(*v, 0)->seekByName("wtItem"));
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getPropsVo(), nullptr);
     EXPECT_EQ(cell->getPropsVo()->getTid(), 1060005);
+    EXPECT_EQ(row(*v, 0)->seek<engine::Label>("labName")->getText(), "神魔武装：雷霆之怒");
 }
 
 } // namespace

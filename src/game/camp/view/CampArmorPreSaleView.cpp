@@ -70,7 +70,7 @@ void CampArmorPreSaleView::onItemEnter(const engine::WidgetEvent& e) {
     row->setVisible(true);
     const engine::Widget::Ptr cellSlot = row->seekByName("wtItem");
     const bool fresh = PropsGrid::findItem(*cellSlot) == nullptr;
-    PropsGrid& cell = PropsGrid::getItem(app(), cellSlot);
+    PropsGrid& cell = PropsGrid::getItem(cellSlot);
     if (fresh) {
         cell.setScale(0.9);
         cell.setIsShowNumLabel(false);
