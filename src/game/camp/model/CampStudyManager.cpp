@@ -61,18 +61,12 @@ std::vector<int> nodesOf(const std::vector<int>& maxLev, const auto& byNode) {
 }
 
 // Every learned node's entries, by attribute id from high to low; equal ids in learning order.
-template <class Map>
-std::vector<KeyValueVo> mergedAttr(const std::vector<std::optional<int64_t>>& learned, const std::vector<int>& order,
-                                   const Map& byId) {
+template <class Vo>
+std::vector<KeyValueVo> mergedAttr(const std::vector<const Vo*>& learned, const std::vector<int>& order) {
     std::vector<KeyValueVo> list;
     for (int node : order) {
-        const auto& id = learned[static_cast<size_t>(node)];
-        if (!id) {
-            continue;
-        }
-        auto it = byId.find(*id);
-        if (it != byId.end()) {
-            const auto& attrs = it->second.getAttrList();
+        if (const Vo* vo = learned[static_cast<size_t>(node)]) {
+            const auto& attrs = vo->getAttrList();
             list.insert(list.end(), attrs.begin(), attrs.end());
         }
     }
@@ -87,16 +81,31 @@ void learnInOrder(std::vector<int>& order, int node) {
 }
 
 template <class Vo>
-void record(std::vector<std::optional<int64_t>>& learned, std::vector<int>& order, const Vo& vo) {
+void record(std::vector<const Vo*>& learned, std::vector<int>& order, const Vo& vo) {
     const auto node = static_cast<size_t>(vo.getType());
     if (learned.size() <= node) {
-        learned.resize(node + 1);
+        learned.resize(node + 1, nullptr);
     }
-    learned[node] = vo.getId();
+    learned[node] = &vo;
     learnInOrder(order, vo.getType());
 }
 
 } // namespace
+
+// Both live as long as the context; the red points run on every bag change.
+CampManager& CampStudyManager::campManager() const {
+    if (!mCamp) {
+        mCamp = &ctx().modules().get<CampManager>();
+    }
+    return *mCamp;
+}
+
+BagManager& CampStudyManager::bag() const {
+    if (!mBag) {
+        mBag = &ctx().modules().get<BagManager>();
+    }
+    return *mBag;
+}
 
 CampStudyManager::CampStudyManager(AppContext& ctx) : Model(ctx) {
     parseRoleConfig();
@@ -117,7 +126,7 @@ void CampStudyManager::parseRoleConfig() {
         }
     }
     mRoleNodes = nodesOf(mRoleMaxLev, mRoleByNode);
-    mRoleLearned.assign(mRoleByNode.size(), std::nullopt);
+    mRoleLearned.assign(mRoleByNode.size(), nullptr);
 }
 
 void CampStudyManager::parsePetConfig() {
@@ -130,14 +139,14 @@ void CampStudyManager::parsePetConfig() {
         file(mPetByNode, mPetMaxLev, it->second);
     }
     mPetNodes = nodesOf(mPetMaxLev, mPetByNode);
-    mPetLearned.assign(mPetByNode.size(), std::nullopt);
+    mPetLearned.assign(mPetByNode.size(), nullptr);
     if (const CampStudyPetVo* first = petRow(1, 1)) {
         mSelectPetId = first->getId();
     }
 }
 
 void CampStudyManager::parseStudyInfomsg(const std::vector<int64_t>& roleIds, const std::vector<int64_t>& petIds) {
-    mRoleLearned.assign(mRoleByNode.size(), std::nullopt);
+    mRoleLearned.assign(mRoleByNode.size(), nullptr);
     mRoleLearnOrder.clear();
     for (int64_t id : roleIds) {
         if (const CampStudyRoleVo* vo = getSkillCfgVo(id)) {
@@ -146,7 +155,7 @@ void CampStudyManager::parseStudyInfomsg(const std::vector<int64_t>& roleIds, co
             log_error("技能不存在：" + std::to_string(id));
         }
     }
-    mPetLearned.assign(mPetByNode.size(), std::nullopt);
+    mPetLearned.assign(mPetByNode.size(), nullptr);
     mPetLearnOrder.clear();
     for (int64_t id : petIds) {
         if (const CampStudyPetVo* vo = getPetSkillCfgVo(id)) {
@@ -192,7 +201,14 @@ void CampStudyManager::setStudyType(int64_t type) {
     dispatchEvent(LocalEvent::TYPE_CHANGE);
 }
 
+// Ids are node x 10000 + level: the by-node table answers first.
+constexpr int64_t kNodeStep = 10000;
+
 const CampStudyRoleVo* CampStudyManager::getSkillCfgVo(int64_t id) const {
+    if (const CampStudyRoleVo* vo = roleRow(static_cast<int>(id / kNodeStep), static_cast<int>(id % kNodeStep));
+        vo && vo->getId() == id) {
+        return vo;
+    }
     auto it = mRoleById.find(id);
     return it == mRoleById.end() ? nullptr : &it->second;
 }
@@ -207,6 +223,10 @@ const CampStudyRoleVo* CampStudyManager::getSkillCfgVo(std::string_view id) cons
 }
 
 const CampStudyPetVo* CampStudyManager::getPetSkillCfgVo(int64_t id) const {
+    if (const CampStudyPetVo* vo = petRow(static_cast<int>(id / kNodeStep), static_cast<int>(id % kNodeStep));
+        vo && vo->getId() == id) {
+        return vo;
+    }
     auto it = mPetById.find(id);
     return it == mPetById.end() ? nullptr : &it->second;
 }
@@ -222,16 +242,12 @@ int CampStudyManager::getPetMaxLev(int node) const {
 }
 
 const CampStudyRoleVo* CampStudyManager::getActiveSkillVo(int node) const {
-    if (node < 0 || static_cast<size_t>(node) >= mRoleLearned.size() || !mRoleLearned[static_cast<size_t>(node)]) {
-        return nullptr;
-    }
-    return getSkillCfgVo(*mRoleLearned[static_cast<size_t>(node)]);
+    return node >= 0 && static_cast<size_t>(node) < mRoleLearned.size() ? mRoleLearned[static_cast<size_t>(node)]
+                                                                         : nullptr;
 }
 const CampStudyPetVo* CampStudyManager::getActivePetSkillVo(int node) const {
-    if (node < 0 || static_cast<size_t>(node) >= mPetLearned.size() || !mPetLearned[static_cast<size_t>(node)]) {
-        return nullptr;
-    }
-    return getPetSkillCfgVo(*mPetLearned[static_cast<size_t>(node)]);
+    return node >= 0 && static_cast<size_t>(node) < mPetLearned.size() ? mPetLearned[static_cast<size_t>(node)]
+                                                                       : nullptr;
 }
 const CampStudyRoleVo* CampStudyManager::getSkillVo(int node) const {
     const CampStudyRoleVo* vo = getActiveSkillVo(node);
@@ -251,7 +267,7 @@ int CampStudyManager::getPetLearnedLev(int node) const {
 }
 
 std::optional<int64_t> CampStudyManager::ownCampLevel() const {
-    const CampInfoVo* info = ctx().modules().get<CampManager>().getCampInfoVo();
+    const CampInfoVo* info = campManager().getCampInfoVo();
     return info ? std::optional<int64_t>(info->getLevel()) : std::nullopt;
 }
 
@@ -312,7 +328,7 @@ int64_t CampStudyManager::getCampMaxLev(std::optional<int64_t> campLevel) const 
     if (!campLevel) {
         return 0;
     }
-    const CampUpgradeCfgVo* row = ctx().modules().get<CampManager>().getCampUpgradeCfgVo(*campLevel);
+    const CampUpgradeCfgVo* row = campManager().getCampUpgradeCfgVo(*campLevel);
     return row ? row->getStudyPetMaxLev() : 0;
 }
 
@@ -361,8 +377,8 @@ void CampStudyManager::setCusSkillItemType(int node) {
     dispatchEvent(LocalEvent::ROLE_SELECT_CHANGE);
 }
 
-void CampStudyManager::rebuildRoleAttr() { mRoleAttr = mergedAttr(mRoleLearned, mRoleLearnOrder, mRoleById); }
-void CampStudyManager::rebuildPetAttr() { mPetAttr = mergedAttr(mPetLearned, mPetLearnOrder, mPetById); }
+void CampStudyManager::rebuildRoleAttr() { mRoleAttr = mergedAttr(mRoleLearned, mRoleLearnOrder); }
+void CampStudyManager::rebuildPetAttr() { mPetAttr = mergedAttr(mPetLearned, mPetLearnOrder); }
 
 void CampStudyManager::setPetFightTotal(int64_t fight) {
     if (mPetFight == fight) {
@@ -383,7 +399,7 @@ std::vector<std::string> CampStudyManager::getRoleNewSkillName(int64_t campLevel
 }
 
 bool CampStudyManager::isRedPointByRole() {
-    const int64_t count = ctx().modules().get<BagManager>().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM);
+    const int64_t count = bag().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM);
     bool on = false;
     for (int node : mRoleNodes) {
         const int64_t price = getRoleNextCast(node);
@@ -392,7 +408,7 @@ bool CampStudyManager::isRedPointByRole() {
             break;
         }
     }
-    ctx().modules().get<CampManager>().setFlagValue(CampConst::FlagKey::CampStudyRole, on);
+    campManager().setFlagValue(CampConst::FlagKey::CampStudyRole, on);
     return on;
 }
 
@@ -401,16 +417,16 @@ bool CampStudyManager::isRedPointByPet() {
     if (const CampStudyPetVo* row = getPetSkillCfgVo(nextPetSkillId().id); row && ownCampLevel()) {
         const int node = row->getType();
         const int level = getPetLearnedLev(node);
-        on = ctx().modules().get<BagManager>().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() &&
+        on = bag().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() &&
              level < getCampMaxLev() && level < getPetMaxLev(node);
     }
-    ctx().modules().get<CampManager>().setFlagValue(CampConst::FlagKey::CampStudyPet, on);
+    campManager().setFlagValue(CampConst::FlagKey::CampStudyPet, on);
     return on;
 }
 
 void CampStudyManager::clearLearned() {
-    mRoleLearned.assign(mRoleByNode.size(), std::nullopt);
-    mPetLearned.assign(mPetByNode.size(), std::nullopt);
+    mRoleLearned.assign(mRoleByNode.size(), nullptr);
+    mPetLearned.assign(mPetByNode.size(), nullptr);
     mRoleLearnOrder.clear();
     mPetLearnOrder.clear();
     mRoleAttr.clear();

@@ -16,6 +16,8 @@
 namespace engine {
 class Widget;
 }
+class BagManager;
+class CampManager;
 
 // The faction academy: the role and pet trees from their tables, the levels the server says
 // are learned, what is open and what the next level costs, the merged bonuses, and the two
@@ -135,6 +137,8 @@ private:
     const CampStudyRoleVo* roleRow(int node, int level) const;
     const CampStudyPetVo* petRow(int node, int level) const;
     std::optional<int64_t> ownCampLevel() const;
+    CampManager& campManager() const;
+    BagManager& bag() const;
     void rebuildRoleAttr();
     void rebuildPetAttr();
 
@@ -142,13 +146,13 @@ private:
     std::unordered_map<int64_t, CampStudyRoleVo> mRoleById;
     RoleDic mRoleByNode;
     std::vector<int> mRoleMaxLev;
-    std::vector<std::optional<int64_t>> mRoleLearned;
+    std::vector<const CampStudyRoleVo*> mRoleLearned;
     std::vector<int> mRoleNodes;
     std::vector<std::pair<int64_t, std::string>> mRoleNamesByCampLv;
     std::unordered_map<int64_t, CampStudyPetVo> mPetById;
     PetDic mPetByNode;
     std::vector<int> mPetMaxLev;
-    std::vector<std::optional<int64_t>> mPetLearned;
+    std::vector<const CampStudyPetVo*> mPetLearned;
     std::vector<int> mPetNodes;
     // In the order the rows were learned, for equal attribute ids.
     std::vector<int> mRoleLearnOrder;
@@ -159,4 +163,6 @@ private:
     int64_t mSelectPetId = 0;
     std::optional<int64_t> mPetFight;
     ScreenX mScreenX;
+    mutable CampManager* mCamp = nullptr;
+    mutable BagManager* mBag = nullptr;
 };
