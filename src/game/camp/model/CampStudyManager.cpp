@@ -14,7 +14,6 @@
 namespace {
 
 // The tables' rows by ascending key, whatever order the table was written in.
-template <class Vo>
 std::map<int64_t, cfg::View> rowsOf(std::string_view table) {
     std::map<int64_t, cfg::View> rows;
     ConfigManager::forEachRow(table, [&](const ConfigManager::RowKey& key, const cfg::View& row) {
@@ -49,14 +48,13 @@ const Vo* at(const std::vector<std::vector<const Vo*>>& byNode, int node, int le
     return static_cast<size_t>(level) < levels.size() ? levels[static_cast<size_t>(level)] : nullptr;
 }
 
-std::vector<int> nodesOf(const std::vector<int>& maxLev, const auto& byNode) {
+std::vector<int> nodesOf(const auto& byNode) {
     std::vector<int> nodes;
     for (size_t n = 0; n < byNode.size(); ++n) {
         if (!byNode[n].empty()) {
             nodes.push_back(static_cast<int>(n));
         }
     }
-    (void)maxLev;
     return nodes;
 }
 
@@ -117,7 +115,7 @@ void CampStudyManager::parseRoleConfig() {
     mRoleByNode.clear();
     mRoleMaxLev.clear();
     mRoleNamesByCampLv.clear();
-    for (auto& [id, row] : rowsOf<CampStudyRoleVo>("academy_body")) {
+    for (auto& [id, row] : rowsOf("academy_body")) {
         auto [it, added] = mRoleById.emplace(id, CampStudyRoleVo(id, row));
         (void)added;
         file(mRoleByNode, mRoleMaxLev, it->second);
@@ -125,7 +123,7 @@ void CampStudyManager::parseRoleConfig() {
             mRoleNamesByCampLv.emplace_back(it->second.getCampLv(), std::string(it->second.getName()));
         }
     }
-    mRoleNodes = nodesOf(mRoleMaxLev, mRoleByNode);
+    mRoleNodes = nodesOf(mRoleByNode);
     mRoleLearned.assign(mRoleByNode.size(), nullptr);
 }
 
@@ -133,12 +131,12 @@ void CampStudyManager::parsePetConfig() {
     mPetById.clear();
     mPetByNode.clear();
     mPetMaxLev.clear();
-    for (auto& [id, row] : rowsOf<CampStudyPetVo>("academy_pet")) {
+    for (auto& [id, row] : rowsOf("academy_pet")) {
         auto [it, added] = mPetById.emplace(id, CampStudyPetVo(id, row));
         (void)added;
         file(mPetByNode, mPetMaxLev, it->second);
     }
-    mPetNodes = nodesOf(mPetMaxLev, mPetByNode);
+    mPetNodes = nodesOf(mPetByNode);
     mPetLearned.assign(mPetByNode.size(), nullptr);
     if (const CampStudyPetVo* first = petRow(1, 1)) {
         mSelectPetId = first->getId();
