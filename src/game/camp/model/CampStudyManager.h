@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -116,9 +117,11 @@ public:
 
     struct ScreenX {
         double width = 0;
-        engine::Widget* widget = nullptr;
+        std::weak_ptr<engine::Widget> widget;
     };
-    void setScreenXByRole(double width, engine::Widget* widget) { mScreenX = {width, widget}; }
+    void setScreenXByRole(double width, std::weak_ptr<engine::Widget> widget) {
+        mScreenX = {width, std::move(widget)};
+    }
     const ScreenX& getScreenXByRole() const { return mScreenX; }
 
     // Back to login: the learned levels, both bonus lists and the pet combat-power bonus go,
