@@ -91,10 +91,8 @@ struct RotationCase {
 
 TEST_F(CampStudyModel, PetRotationGivesTheNextRowAndForcesTheLastWhenAllIsLearned) {
     const std::vector<RotationCase> cases{
-        {"nothing learned", {}, 10001, false},
-        {"after 10001", {10001}, 20001, false},
-        {"after 50001", petsAt(1), 10002, false},
-        {"mid level", {10003, 20003, 30002, 40002, 50002}, 30003, false},
+        {"nothing learned", {}, 10001, false},    {"after 10001", {10001}, 20001, false},
+        {"after 50001", petsAt(1), 10002, false}, {"mid level", {10003, 20003, 30002, 40002, 50002}, 30003, false},
         {"all learned", petsAt(60), 50060, true},
     };
     info(1, 40);

@@ -72,9 +72,10 @@ void CampStudyController::refreshRedPoints() {
 }
 
 void CampStudyController::onPanelInfoHandler(const P::SC_CAMP_LAB_PANEL_INFO& msg) {
-    study(ctx()).parseStudyInfomsg(
-        std::vector<int64_t>(msg.player_skill_id_list().begin(), msg.player_skill_id_list().end()),
-        std::vector<int64_t>(msg.pet_skill_id_list().begin(), msg.pet_skill_id_list().end()));
+    study(ctx()).parseStudyInfomsg(std::vector<int64_t>(msg.player_skill_id_list().begin(),
+                                                        msg.player_skill_id_list().end()),
+                                   std::vector<int64_t>(msg.pet_skill_id_list().begin(),
+                                                        msg.pet_skill_id_list().end()));
 }
 
 void CampStudyController::onLearnResultHandler(const P::SC_CAMP_LAB_LEARN_SKILL_RESULT& msg) {

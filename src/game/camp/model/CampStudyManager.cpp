@@ -241,7 +241,7 @@ int CampStudyManager::getPetMaxLev(int node) const {
 
 const CampStudyRoleVo* CampStudyManager::getActiveSkillVo(int node) const {
     return node >= 0 && static_cast<size_t>(node) < mRoleLearned.size() ? mRoleLearned[static_cast<size_t>(node)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 const CampStudyPetVo* CampStudyManager::getActivePetSkillVo(int node) const {
     return node >= 0 && static_cast<size_t>(node) < mPetLearned.size() ? mPetLearned[static_cast<size_t>(node)]
@@ -415,8 +415,8 @@ bool CampStudyManager::isRedPointByPet() {
     if (const CampStudyPetVo* row = getPetSkillCfgVo(nextPetSkillId().id); row && ownCampLevel()) {
         const int node = row->getType();
         const int level = getPetLearnedLev(node);
-        on = bag().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() &&
-             level < getCampMaxLev() && level < getPetMaxLev(node);
+        on = bag().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() && level < getCampMaxLev() &&
+             level < getPetMaxLev(node);
     }
     campManager().setFlagValue(CampConst::FlagKey::CampStudyPet, on);
     return on;

@@ -119,9 +119,7 @@ public:
         double width = 0;
         std::weak_ptr<engine::Widget> widget;
     };
-    void setScreenXByRole(double width, std::weak_ptr<engine::Widget> widget) {
-        mScreenX = {width, std::move(widget)};
-    }
+    void setScreenXByRole(double width, std::weak_ptr<engine::Widget> widget) { mScreenX = {width, std::move(widget)}; }
     const ScreenX& getScreenXByRole() const { return mScreenX; }
 
     // Back to login: the learned levels, both bonus lists and the pet combat-power bonus go,

@@ -42,8 +42,10 @@ void CampArmorPreSaleView::configUI() {
     mGvList = getWidget<engine::GridView>("gvList");
     mGvList->setItemModel(templ);
     // Rows are drawn on the grid's own notice, which must not be dropped while input is off.
-    mEnter = mGvList->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGvList->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
+    mEnter =
+        mGvList->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
+    mLeave =
+        mGvList->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
 }
 
 void CampArmorPreSaleView::active(const ViewArgs& args) {

@@ -9,7 +9,7 @@
 namespace engine {
 struct WidgetEvent;
 class GridView;
-}
+} // namespace engine
 
 // The armour pieces the faction shop sells from given faction levels, each with its state
 // for the player; leads on to the armour growth or to the faction shop.

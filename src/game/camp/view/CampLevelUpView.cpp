@@ -52,8 +52,8 @@ void CampLevelUpView::active(const ViewArgs& args) {
     if (!mEffect) {
         const CampInfoVo* info = app().modules().get<CampManager>().getCampInfoVo();
         const auto icon = getWidget("imgCampIcon");
-        mEffect = app().modules().get<UIEffectManager>().play(effectIdOf(info ? info->getCamp() : CampConst::CAMP_1),
-                                                              icon);
+        mEffect =
+            app().modules().get<UIEffectManager>().play(effectIdOf(info ? info->getCamp() : CampConst::CAMP_1), icon);
         if (mEffect) {
             mEffect->setPosition(icon->getSize().width / 2, icon->getSize().height / 2);
         }
