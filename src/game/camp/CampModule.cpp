@@ -11,6 +11,7 @@
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
 #include "game/camp/view/CampLevelUpView.h"
+#include "game/camp/view/study/CampStudyPetView.h"
 #include "game/camp/view/study/CampStudyView.h"
 
 void registerCamp(FeatureRegistry& r) {
@@ -30,4 +31,6 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampArmorPreSaleView>(
         UIRow::of("game/camp/view/CampArmorPreSaleView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyView>(UIRow::of("game/camp/view/study/CampStudyView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStudyPetView>(
+        UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
 }
