@@ -25,7 +25,7 @@ TEST_F(CampStudyTab, OpensTheTreeOfTheStudyTypeAndTheSideButtonsSwitchIt) {
     study().setStudyType(Type::Pet);
     CampStudyView* v = open();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampStudyPetView")) << "the tree page is opened by name";
+    EXPECT_TRUE(t.ui().isOpened("CampStudyPetView")) << "the tree page is opened by name";
     EXPECT_EQ(v->getViewTitle(), "campStudyPet");
     EXPECT_FALSE(v->getWidget("roleBtnBg")->isVisible());
     EXPECT_TRUE(v->getWidget("petBtnBg")->isVisible());
@@ -35,6 +35,8 @@ TEST_F(CampStudyTab, OpensTheTreeOfTheStudyTypeAndTheSideButtonsSwitchIt) {
     t.tap(*v->getWidget("rbRole"));
     EXPECT_EQ(study().getStudyType(), Type::Role);
     EXPECT_TRUE(t.log().contains("ui is not exists : CampStudyRoleView"));
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampStudyPetView")) << "one tree page at a time";
     EXPECT_EQ(v->getViewTitle(), "campStudyRole");
     EXPECT_TRUE(v->getWidget("roleBtnBg")->isVisible());
     EXPECT_FALSE(v->getWidget("petBtnBg")->isVisible());
