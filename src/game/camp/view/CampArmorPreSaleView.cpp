@@ -26,14 +26,6 @@ constexpr int64_t kNotHaveText = 70236;
 
 AppContext& app() { return AppContext::current(); }
 
-std::string replaced(int64_t langId, const std::string& value) {
-    std::string text = LanguageUtil::getLanguage(langId);
-    if (auto at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, value);
-    }
-    return text;
-}
-
 } // namespace
 
 void CampArmorPreSaleView::configUI() {
@@ -93,14 +85,14 @@ void CampArmorPreSaleView::onItemEnter(const engine::WidgetEvent& e) {
         state->setVisible(false);
         return;
     }
-    richLev->setText(replaced(kLevText, std::to_string(vo.getCampLev())));
+    richLev->setText(LanguageUtil::getLanguage(kLevText, vo.getCampLev()));
     state->setVisible(true);
     const CampInfoVo* info = app().modules().get<CampManager>().getCampInfoVo();
     const int64_t own = info ? info->getLevel() : 0;
     const auto& armour = app().modules().get<GrowArmorManager>();
     const auto part = static_cast<GrowArmorManager::PartType>(vo.getPartyId());
     if (own < vo.getCampLev()) {
-        state->setText(replaced(kShortText, std::to_string(vo.getCampLev() - own)));
+        state->setText(LanguageUtil::getLanguage(kShortText, vo.getCampLev() - own));
         Color::setLabelColor(*state, "#ff3636");
     } else if (armour.getArmorVoByParts(part) || armour.getIsCanActiveByParts(part)) {
         state->setText(LanguageUtil::getLanguage(kHaveText));

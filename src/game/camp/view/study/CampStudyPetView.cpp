@@ -46,16 +46,6 @@ int64_t campLevel() {
     const CampInfoVo* info = camp().getCampInfoVo();
     return info ? info->getLevel() : 0;
 }
-std::string fill(int64_t langId, const std::vector<std::string>& values) {
-    std::string text = LanguageUtil::getLanguage(langId);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        if (auto at = text.find(mark); at != std::string::npos) {
-            text.replace(at, mark.size(), values[i]);
-        }
-    }
-    return text;
-}
 std::string costText(int64_t count, int64_t cost) {
     char buf[160];
     std::snprintf(buf, sizeof buf,
@@ -212,8 +202,8 @@ void CampStudyPetView::drawDetail() {
         show("wtunLock", false), show("iconMax", false), show("wtLevUp", false), show("wtLevMax", true);
         wtUp->setVisible(false);
         getWidget<engine::Label>("labAdvLev")
-            ->setText(fill(kCapText, {std::to_string(learned->getNextCampLv()),
-                                      std::to_string(study().getCampMaxLev(learned->getNextCampLv()))}));
+            ->setText(LanguageUtil::getLanguage(kCapText, learned->getNextCampLv(),
+                                                study().getCampMaxLev(learned->getNextCampLv())));
     } else if (learned || study().isPetOpen(n)) {
         next = study().getPetRow(n, level + 1);
         show("wtunLock", false), show("iconMax", false), show("wtLevMax", false), show("wtLevUp", true);
@@ -253,8 +243,8 @@ void CampStudyPetView::drawCost(const CampStudyPetVo& next) {
 void CampStudyPetView::drawLock(const CampStudyPetVo& first) {
     const auto panel = getWidget("wtunLock");
     label(panel, "labTarget1")
-        .setText(fill(campLevel() >= first.getCampLv() ? kCampMetText : kCampShortText,
-                      {std::to_string(first.getCampLv())}));
+        .setText(LanguageUtil::getLanguage(campLevel() >= first.getCampLv() ? kCampMetText : kCampShortText,
+                                           first.getCampLv()));
     const auto& unlock = first.getUnLockArr();
     for (size_t line = 2; line <= 4; ++line) {
         const auto text = panel->seekByName("labTarget" + std::to_string(line));
@@ -265,7 +255,8 @@ void CampStudyPetView::drawLock(const CampStudyPetVo& first) {
         if (p) {
             const bool met = study().getPetLearnedLev(p->getType()) >= p->getLv();
             std::dynamic_pointer_cast<engine::Label>(text)->setText(
-                fill(met ? kSkillMetText : kSkillShortText, {std::string(p->getName()), std::to_string(p->getLv())}));
+                LanguageUtil::getLanguage(met ? kSkillMetText : kSkillShortText, std::string(p->getName()),
+                                          p->getLv()));
         }
     }
     const size_t count = std::min<size_t>(unlock.size(), 3) + 1;
