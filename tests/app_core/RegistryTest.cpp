@@ -211,6 +211,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GuideController",
                                             "TaskDupGuideController",
                                             "CampController",
+                                            "CampStudyController",
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "SuperPetController"};

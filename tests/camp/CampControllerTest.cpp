@@ -278,7 +278,7 @@ TEST_F(CampControl, WindowsOfLaterFeaturesAreOpenedByName) {
     camp().dispatchEvent(CampManager::LocalEvent::OPEN_WAR_RULE_VIEW);
     EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityWarRuleView"));
     camp().dispatchEvent(CampManager::LocalEvent::CAMP_ARMOR_VIEW);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampArmorPreSaleView"));
+    EXPECT_TRUE(ui().isOpened("CampArmorPreSaleView"));
 
     t.standInView("CampMainView");
     t.bus().dispatchEvent(Event::CAMP_OPEN_MAIN_VIEW, CampConst::TabType::CAMP_STUDY.type);

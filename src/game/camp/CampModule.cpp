@@ -1,21 +1,36 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
+#include "game/camp/CampStudyController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
+#include "game/camp/model/CampStudyManager.h"
+#include "game/camp/view/CampArmorPreSaleView.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
+#include "game/camp/view/CampLevelUpView.h"
+#include "game/camp/view/study/CampStudyPetView.h"
+#include "game/camp/view/study/CampStudyView.h"
 
 void registerCamp(FeatureRegistry& r) {
     r.model<CampManager>();
     r.model<CampAssistManager>();
     r.model<CampMineManager>();
     r.model<CampRedPocketManager>();
+    r.model<CampStudyManager>();
     r.controller<CampController>();
+    r.controller<CampStudyController>();
     r.protocol("CampProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLevelUpView>(
+        UIRow::of("game/camp/view/CampLevelUpView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampArmorPreSaleView>(
+        UIRow::of("game/camp/view/CampArmorPreSaleView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStudyView>(UIRow::of("game/camp/view/study/CampStudyView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStudyPetView>(
+        UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
 }

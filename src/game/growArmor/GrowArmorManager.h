@@ -1,15 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/common/EventName.h"
+#include "core/framework/BaseVo.h"
 #include "core/framework/Model.h"
 
 // The god-demon armour: each of the eight parts with its current star and the star's effect
-// on the showcase skeleton, and the parts that can level up now. The data is handed in by
-// whoever holds the armour records.
+// on the showcase skeleton, and the parts that can level up now (handed in by whoever holds
+// the armour records); the parts' names and the level cap by faction level from the tables.
 class GrowArmorManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "GrowArmorManager";
@@ -35,7 +37,37 @@ public:
         bool operator==(const PartEffect&) const = default;
     };
 
+    // A part's armour (`grow_armor_base`).
+    class ArmorBaseVo : public BaseVo {
+    public:
+        ArmorBaseVo(PartType part, cfg::View row) : BaseVo(std::move(row)), mPart(part) {}
+        PartType getParts() const { return mPart; }
+        std::string_view getName() const { return getString("name"); }
+
+    private:
+        PartType mPart;
+    };
+    // What the player has of a part.
+    struct Part {
+        int star = 0;
+        PartEffect effect;
+    };
+
     explicit GrowArmorManager(AppContext& ctx) : Model(ctx) {}
+
+    // The armour level cap at that faction level; 0 below the first step.
+    int64_t getUpperLvByCampLv(int64_t campLv) const;
+    // None for a part without a row.
+    const ArmorBaseVo* getBaseVoByParts(PartType part) const;
+    // The player's part, or none while the player does not have it.
+    const Part* getArmorVoByParts(PartType part) const {
+        auto it = mParts.find(part);
+        return it == mParts.end() ? nullptr : &it->second;
+    }
+    // A part the player does not have yet that can level up now can be activated.
+    bool getIsCanActiveByParts(PartType part) const {
+        return !getArmorVoByParts(part) && mCanLvUpIdDic.contains(static_cast<int64_t>(part));
+    }
 
     // Replaces what the part had.
     void setPart(PartType part, int star, PartEffect effect) { mParts[part] = {star, std::move(effect)}; }
@@ -70,9 +102,6 @@ public:
 private:
     double mLastTime = 0;
     std::map<int64_t, int64_t> mCanLvUpIdDic;
-    struct Part {
-        int star = 0;
-        PartEffect effect;
-    };
     std::map<PartType, Part> mParts;
+    mutable std::optional<std::map<PartType, ArmorBaseVo>> mBase;
 };

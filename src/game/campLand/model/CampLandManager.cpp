@@ -1,5 +1,9 @@
 #include "game/campLand/model/CampLandManager.h"
 
+#include "core/global/ModulesDefine.h"
+#include "game/camp/model/CampConst.h"
+#include "game/camp/model/CampManager.h"
+
 void CampLandManager::addCompleteStation(int64_t stationId) {
     mCompleteStations.push_back(stationId);
     dispatchEvent(LocalEvent::STATION_COMPLETE_NUM_CHANAGE);
@@ -18,4 +22,14 @@ std::optional<int64_t> CampLandManager::getCompleteStationId() {
 void CampLandManager::setStationAwardInfo(std::map<int64_t, int64_t> awards) {
     mStationAwards = std::move(awards);
     dispatchEvent(LocalEvent::AWARD_STATION_CHANGE);
+}
+
+std::vector<int64_t> CampLandManager::getNewStationList(int64_t campLevel) const {
+    const CampInfoVo* info = ctx().modules().get<CampManager>().getCampInfoVo();
+    auto camp = mStationsByLevel.find(info ? info->getCamp() : CampConst::CAMP_1);
+    if (camp == mStationsByLevel.end()) {
+        return {};
+    }
+    auto level = camp->second.find(campLevel);
+    return level == camp->second.end() ? std::vector<int64_t>{} : level->second;
 }

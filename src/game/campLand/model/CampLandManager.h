@@ -36,6 +36,15 @@ public:
     // Sends AWARD_STATION_CHANGE.
     void setStationAwardInfo(std::map<int64_t, int64_t> awards);
 
+    // The stations of a faction by the faction level that opens them, as the territory
+    // feature hands them in.
+    void setStationOpenLevels(int64_t camp, std::map<int64_t, std::vector<int64_t>> byLevel) {
+        mStationsByLevel[camp] = std::move(byLevel);
+    }
+    // The stations of the own faction (faction 1 before its information arrives) that open at
+    // that faction level; empty for none.
+    std::vector<int64_t> getNewStationList(int64_t campLevel) const;
+
     void reset() override {
         mCompleteStations.clear();
         mStationAwards.clear();
@@ -44,4 +53,5 @@ public:
 private:
     std::vector<int64_t> mCompleteStations;
     std::map<int64_t, int64_t> mStationAwards;
+    std::map<int64_t, std::map<int64_t, std::vector<int64_t>>> mStationsByLevel;
 };

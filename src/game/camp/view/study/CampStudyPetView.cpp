@@ -1,0 +1,402 @@
+#include "game/camp/view/study/CampStudyPetView.h"
+
+#include <cstdio>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/StringUtil.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/att/AttConst.h"
+#include "game/bag/model/BagManager.h"
+#include "game/camp/model/CampConst.h"
+#include "game/camp/model/CampManager.h"
+#include "game/camp/model/CampStudyManager.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/message/Message.h"
+#include "game/props/PropsConst.h"
+#include "game/props/PropsGrid.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+
+namespace {
+
+constexpr int64_t kLevelText = 2031;
+constexpr int64_t kCapText = 17002;
+constexpr int64_t kOutOfTurnText = 17010;
+constexpr int64_t kCampMetText = 70358;
+constexpr int64_t kCampShortText = 70095;
+constexpr int64_t kSkillMetText = 70359;
+constexpr int64_t kSkillShortText = 70094;
+constexpr int64_t kSelectEffect = 100304;
+constexpr int64_t kLearnEffect = 100300;
+constexpr int64_t kGetAccess = 117;
+constexpr double kLockLine = 27;
+
+AppContext& app() { return AppContext::current(); }
+CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
+CampManager& camp() { return app().modules().get<CampManager>(); }
+int64_t campLevel() {
+    const CampInfoVo* info = camp().getCampInfoVo();
+    return info ? info->getLevel() : 0;
+}
+std::string costText(int64_t count, int64_t cost) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  count >= cost ? "<font color='#74fd54'>%lld</font><font color='#ffffff'>/%lld</font>"
+                                : "<font color='#f85d5d'>%lld</font><font color='#ffffff'>/%lld</font>",
+                  static_cast<long long>(count), static_cast<long long>(cost));
+    return buf;
+}
+engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
+
+} // namespace
+
+void CampStudyPetView::configUI() {
+    const auto templ = getWidget("attrTemplete");
+    templ->setVisible(false);
+    mSelect = getWidget("iconSelect");
+    auto grid = getWidget<engine::GridView>("gvAttr");
+    grid->setItemModel(templ);
+    // Grid items are drawn on the grid's own notice, which must not be dropped while input is off.
+    mAttrEnter = grid->connect(engine::WidgetEvents::ItemEnter, [](const engine::WidgetEvent& e) {
+        const auto& list = study().getPetAttr();
+        if (e.index < 0 || static_cast<size_t>(e.index) >= list.size() || !e.item) {
+            return;
+        }
+        const KeyValueVo& kv = list[static_cast<size_t>(e.index)];
+        e.item->setVisible(true);
+        label(e.item, "labItemName").setText(AttConst::getAttStr(kv.getKey()));
+        label(e.item, "labAttrValue")
+            .setText(AttConst::autoConvertAttValueStr(kv.getKey(), static_cast<double>(kv.getValue())));
+    });
+}
+
+void CampStudyPetView::active(const ViewArgs& args) {
+    View::active(args);
+    camp().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyPet"));
+    study().dispatchEvent(CampStudyManager::LocalEvent::CS_STUDY_INFO);
+    mSelectEffect = app().modules().get<UIEffectManager>().play(kSelectEffect, mSelect);
+    if (mSelectEffect) {
+        mSelectEffect->setScale(1.7);
+    }
+    drawNodes();
+    closeAttrPanel();
+    drawDetail();
+    drawPower();
+}
+
+bool CampStudyPetView::deactive() {
+    UIEffectManager::disposeIfLive(mSelectEffect);
+    for (ExtraRow& row : mExtraRows) {
+        row.base->removeFromParent();
+        row.up->removeFromParent();
+    }
+    mExtraRows.clear();
+    // Found through its slot: a cell whose pool is gone is not touched.
+    if (PropsGrid* cell = PropsGrid::findItem(*getWidget("wtItem"))) {
+        cell->cache();
+    }
+    return View::deactive();
+}
+
+void CampStudyPetView::bindAllEvents() {
+    View::bindAllEvents();
+    for (int n = 1; n <= kNodes; ++n) {
+        bindEvent(node(n), engine::WidgetEvents::Clicked, [this, n](const engine::WidgetEvent&) { onNodeClick(n); });
+    }
+    bindEvent<&CampStudyPetView::onLevUpClick>(getWidget("btnLevUp"), engine::WidgetEvents::Clicked);
+    bindEvent<&CampStudyPetView::onGetExpClick>(getWidget("btnGetExp"), engine::WidgetEvents::Clicked);
+    bindEvent<&CampStudyPetView::onAttrClick>(getWidget("btnAttr"), engine::WidgetEvents::Clicked);
+    bindEvent<&CampStudyPetView::closeAttrPanel>(getWidget("wtHidden"), engine::WidgetEvents::Clicked);
+}
+
+void CampStudyPetView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    using E = CampStudyManager::LocalEvent;
+    study().addEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
+    study().addEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    study().addEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
+    study().addEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
+    app().modules().get<BagManager>().addEventListener<&CampStudyPetView::onBagUpdate>(
+        BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    camp().addEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+}
+
+void CampStudyPetView::removeAllGlobalEventHandler() {
+    using E = CampStudyManager::LocalEvent;
+    study().removeEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
+    study().removeEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    study().removeEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
+    study().removeEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
+    app().modules().get<BagManager>().removeEventListener<&CampStudyPetView::onBagUpdate>(
+        BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    camp().removeEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    View::removeAllGlobalEventHandler();
+}
+
+void CampStudyPetView::showQs() { closeAttrPanel(); }
+
+void CampStudyPetView::drawNodes() {
+    const int64_t cap = study().getCampMaxLev();
+    for (int n = 1; n <= kNodes; ++n) {
+        const auto item = node(n);
+        item->seekByName("iconUp")->setVisible(false);
+        const CampStudyPetVo* shown = study().getActivePetSkillVo(n);
+        if (!shown) {
+            shown = study().getPetRow(n, 1);
+        }
+        item->setColor(study().isPetOpen(n) ? engine::Color4F{1, 1, 1, 1} : engine::Color4F{0.5, 0.5, 0.5, 1});
+        label(item, "labLev").setText(std::to_string(study().getPetLearnedLev(n)) + "/" + std::to_string(cap));
+        if (shown) {
+            item->seek<engine::Picture>("icon")->loadTexture("image/campStudy/" + std::string(shown->getIcon()) +
+                                                             ".png");
+        }
+    }
+    checkUpState();
+}
+
+// Only the rotation's next node can carry the arrow.
+void CampStudyPetView::checkUpState() {
+    const CampStudyPetVo* row = study().getPetSkillCfgVo(study().checkActiveSkillId(false));
+    for (int n = 1; n <= kNodes; ++n) {
+        bool up = false;
+        if (row && row->getType() == n) {
+            const int level = study().getPetLearnedLev(n);
+            up = study().isPetOpen(n) &&
+                 app().modules().get<BagManager>().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() &&
+                 level < study().getCampMaxLev() && level < study().getPetMaxLev(n);
+        }
+        node(n)->seekByName("iconUp")->setVisible(up);
+    }
+}
+
+void CampStudyPetView::drawDetail() {
+    const CampStudyPetVo* selected = study().getPetSkillCfgVo(study().getSelectPetSkillId());
+    if (!selected) {
+        return;
+    }
+    const int n = selected->getType();
+    getWidget("wtSkillInfo")->setVisible(true);
+    mSelect->setPosition(node(n)->getPosition());
+    mSelect->setVisible(true);
+    const CampStudyPetVo* learned = study().getActivePetSkillVo(n);
+    const CampStudyPetVo* current = learned ? learned : study().getPetRow(n, 0);
+    getWidget<engine::Label>("labSkillName")->setText(current ? std::string(current->getName()) : std::string());
+    const auto wtUp = getWidget("wtUp");
+    wtUp->setVisible(true);
+    const int64_t cap = study().getCampMaxLev();
+    const int level = learned ? learned->getLv() : 0;
+    const CampStudyPetVo* next = nullptr;
+    const auto show = [this](std::string_view name, bool on) { getWidget(name)->setVisible(on); };
+    if (learned && level >= study().getPetMaxLev(n)) {
+        show("wtunLock", false), show("iconMax", true), show("wtLevUp", false), show("wtLevMax", false);
+        wtUp->setVisible(false);
+    } else if (learned && level >= cap) {
+        show("wtunLock", false), show("iconMax", false), show("wtLevUp", false), show("wtLevMax", true);
+        wtUp->setVisible(false);
+        getWidget<engine::Label>("labAdvLev")
+            ->setText(LanguageUtil::getLanguage(kCapText, learned->getNextCampLv(),
+                                                study().getCampMaxLev(learned->getNextCampLv())));
+    } else if (learned || study().isPetOpen(n)) {
+        next = study().getPetRow(n, level + 1);
+        show("wtunLock", false), show("iconMax", false), show("wtLevMax", false), show("wtLevUp", true);
+        if (next) {
+            drawCost(*next);
+        }
+    } else {
+        next = study().getPetRow(n, 1);
+        show("wtunLock", true), show("iconMax", false), show("wtLevUp", false), show("wtLevMax", false);
+        if (current) {
+            drawLock(*current);
+        }
+    }
+    const std::string lv = LanguageUtil::getLanguage(kLevelText);
+    getWidget<engine::Label>("labSKillLv")->setText(std::to_string(level) + lv);
+    getWidget<engine::Label>("labNextLv")->setText(next ? std::to_string(level + 1) + lv : std::string());
+    wtUp->seekByName("iconUp")->setVisible(next != nullptr);
+    drawAttrRows(current, next);
+}
+
+void CampStudyPetView::drawCost(const CampStudyPetVo& next) {
+    const int64_t count = app().modules().get<BagManager>().getPropsNumByTid(next.getCastItemTid());
+    getWidget<engine::RichLabel>("rhNum")->setText(costText(count, next.getCastItemValue()));
+    const auto slot = getWidget("wtItem");
+    const bool fresh = PropsGrid::findItem(*slot) == nullptr;
+    PropsGrid& cell = PropsGrid::getItem(slot);
+    if (fresh) {
+        cell.setIsShowNumLabel(false);
+    }
+    auto item = std::make_shared<PropsVo>();
+    if (const PropsBaseVo* base = app().modules().get<PropsManager>().getPropsBaseVoByTid(next.getCastItemTid())) {
+        item->setBaseData(*base);
+    }
+    cell.setDataByPropsVo(item, std::nullopt);
+}
+
+void CampStudyPetView::drawLock(const CampStudyPetVo& first) {
+    const auto panel = getWidget("wtunLock");
+    label(panel, "labTarget1")
+        .setText(LanguageUtil::getLanguage(campLevel() >= first.getCampLv() ? kCampMetText : kCampShortText,
+                                           first.getCampLv()));
+    const auto& unlock = first.getUnLockArr();
+    for (size_t line = 2; line <= 4; ++line) {
+        const auto text = panel->seekByName("labTarget" + std::to_string(line));
+        const auto icon = panel->seekByName("iconTarget" + std::to_string(line));
+        const CampStudyPetVo* p = line - 2 < unlock.size() ? study().getPetSkillCfgVo(unlock[line - 2]) : nullptr;
+        text->setVisible(p != nullptr);
+        icon->setVisible(p != nullptr);
+        if (p) {
+            const bool met = study().getPetLearnedLev(p->getType()) >= p->getLv();
+            std::dynamic_pointer_cast<engine::Label>(text)->setText(
+                LanguageUtil::getLanguage(met ? kSkillMetText : kSkillShortText, std::string(p->getName()),
+                                          p->getLv()));
+        }
+    }
+    const size_t count = std::min<size_t>(unlock.size(), 3) + 1;
+    const double top = (panel->getSize().height - kLockLine * static_cast<double>(count)) / 2 + kLockLine / 2;
+    for (size_t line = 1; line <= count; ++line) {
+        const double y = top + kLockLine * static_cast<double>(line - 1);
+        const auto text = panel->seekByName("labTarget" + std::to_string(line));
+        text->setPosition(text->getPosition().x, y);
+        const auto icon = panel->seekByName("iconTarget" + std::to_string(line));
+        icon->setPosition(icon->getPosition().x, y + 1);
+    }
+}
+
+void CampStudyPetView::drawAttrRows(const CampStudyPetVo* current, const CampStudyPetVo* next) {
+    for (ExtraRow& row : mExtraRows) {
+        row.base->setVisible(false);
+        row.up->setVisible(false);
+    }
+    const CampStudyPetVo* shown = next ? next : current;
+    if (!shown) {
+        return;
+    }
+    const auto base = getWidget("wtbaseSkill");
+    const auto up = getWidget("wtUpSkill");
+    const auto& attrs = shown->getAttrList();
+    for (size_t i = 0; i < attrs.size(); ++i) {
+        engine::Widget::Ptr b = base, u = up;
+        if (i > 0) {
+            if (mExtraRows.size() < i) {
+                ExtraRow row{base->clone(), up->clone()};
+                base->getParent()->addChild(row.base);
+                up->getParent()->addChild(row.up);
+                mExtraRows.push_back(std::move(row));
+            }
+            b = mExtraRows[i - 1].base;
+            u = mExtraRows[i - 1].up;
+            b->setPosition(base->getPosition().x, base->getPosition().y + kAttrRowStep * static_cast<double>(i));
+            u->setPosition(up->getPosition().x, up->getPosition().y + kAttrRowStep * static_cast<double>(i));
+        }
+        b->setVisible(true);
+        const int64_t id = attrs[i].getKey();
+        label(b, "labAttrName").setText(AttConst::getAttStr(id));
+        if (next) {
+            int64_t now = 0;
+            if (current && i < current->getAttrList().size()) {
+                now = current->getAttrList()[i].getValue();
+            }
+            label(b, "labAttr").setText(AttConst::autoConvertAttValueStr(id, static_cast<double>(now)));
+            label(u, "labAttrUp")
+                .setText(AttConst::autoConvertAttValueStr(id, static_cast<double>(attrs[i].getValue())));
+            u->setVisible(true);
+        } else {
+            label(b, "labAttr").setText(AttConst::autoConvertAttValueStr(id, static_cast<double>(attrs[i].getValue())));
+            u->setVisible(false);
+        }
+    }
+}
+
+void CampStudyPetView::drawPower() {
+    getWidget<engine::Label>("labPower")
+        ->setText(ExtendString::convertFightNumber(static_cast<double>(study().getPetFightTotal())));
+}
+
+void CampStudyPetView::closeAttrPanel() {
+    getWidget("wtAttr")->setVisible(false);
+    getWidget("wtHidden")->setVisible(false);
+}
+
+void CampStudyPetView::onAttrClick() {
+    getWidget("wtAttr")->setVisible(true);
+    getWidget("wtHidden")->setVisible(true);
+    const auto& list = study().getPetAttr();
+    getWidget("wtNoneAtt")->setVisible(list.empty());
+    auto grid = getWidget<engine::GridView>("gvAttr");
+    grid->setVisible(!list.empty());
+    grid->setItemCount(list.size());
+    grid->reloadData();
+}
+
+void CampStudyPetView::onNodeClick(int n) {
+    const CampStudyPetVo* learned = study().getActivePetSkillVo(n);
+    const CampStudyPetVo* row = nullptr;
+    if (!learned) {
+        row = study().getPetRow(n, 1);
+    } else {
+        row = learned->getLv() + 1 <= study().getPetMaxLev(n) ? study().getPetRow(n, learned->getLv() + 1) : learned;
+    }
+    if (row) {
+        study().setSelectPetSkillId(row->getId());
+    }
+}
+
+void CampStudyPetView::onLevUpClick() {
+    const int64_t selected = study().getSelectPetSkillId();
+    if (study().checkActiveSkillId(false) != selected) {
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kOutOfTurnText));
+        return;
+    }
+    const CampStudyPetVo* row = study().getPetSkillCfgVo(selected);
+    if (!row) {
+        return;
+    }
+    const int n = row->getType();
+    const int level = study().getPetLearnedLev(n);
+    if (level >= study().getPetMaxLev(n) || level >= study().getCampMaxLev()) {
+        return;
+    }
+    const CampStudyPetVo* next = study().getPetRow(n, level + 1);
+    if (!next) {
+        return;
+    }
+    if (app().modules().get<BagManager>().getPropsNumByTid(next->getCastItemTid()) < next->getCastItemValue()) {
+        PropsConst::openPropsTipsAndAccess(next->getCastItemTid());
+        return;
+    }
+    study().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Pet, next->getId());
+}
+
+void CampStudyPetView::onGetExpClick() {
+    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{kGetAccess});
+}
+
+void CampStudyPetView::onActiveSkill(const int& n) {
+    const auto item = node(n);
+    item->setColor({1, 1, 1, 1});
+    label(item, "labLev")
+        .setText(std::to_string(study().getPetLearnedLev(n)) + "/" + std::to_string(study().getCampMaxLev()));
+    checkUpState();
+    app().modules().get<UIEffectManager>().play(kLearnEffect, item->seekByName("itembg"));
+    if (getWidget("wtAttr")->isVisible()) {
+        onAttrClick();
+    }
+}
+
+void CampStudyPetView::onBagUpdate(const BagUpdateRecord&) {
+    drawDetail();
+    checkUpState();
+}
+
+void CampStudyPetView::onStudyInfo() {
+    drawDetail();
+    drawPower();
+}
