@@ -203,6 +203,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GuideController",
                                             "TaskDupGuideController",
                                             "CampController",
+                                            "CampRedPacketController",
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "SuperPetController"};

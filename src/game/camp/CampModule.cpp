@@ -1,12 +1,16 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
+#include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
+#include "game/camp/view/CampMainView.h"
+#include "game/camp/view/redpacket/CampNewRedPocket.h"
+#include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 
 void registerCamp(FeatureRegistry& r) {
     r.model<CampManager>();
@@ -14,8 +18,15 @@ void registerCamp(FeatureRegistry& r) {
     r.model<CampMineManager>();
     r.model<CampRedPocketManager>();
     r.controller<CampController>();
+    r.controller<CampRedPacketController>();
     r.protocol("CampProtocol");
+    r.protocol("CampRedPacketProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampNewRedPocket>(UIRow::of("game/camp/view/redpacket/CampNewRedPocket", UIDefine::MODAL_POP_UP,
+                                       UIDefine::UI_ORDER_FRAME));
+    r.view<CampRedPocketOpenView>(UIRow::of("game/camp/view/redpacket/CampRedPocketOpenView",
+                                            UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
 }
