@@ -12,6 +12,11 @@
 #include "game/common/ThingTipIcon.h"
 #include "game/event/Event.h"
 #include "game/camp/view/CampMainView.h"
+#include "game/camp/view/CampEditNoticeView.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/RichLabel.h"
+#include <optional>
+#include "core/utils/HtmlUtil.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
@@ -108,6 +113,61 @@ TEST_F(CampMainWindow, TabsOfLaterFeaturesOpenNothingAndSceneEntryCloses) {
     t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened(CampMainView::kModuleName));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CampNoticeChecks, RefusalsComeInTheirOrder) {
+    using V = CampEditNoticeView;
+    const std::string cn80 = [] {
+        std::string s;
+        for (int i = 0; i < 80; ++i) {
+            s += "字";
+        }
+        return s;
+    }();
+    struct Case {
+        std::string text;
+        bool banned;
+        std::optional<int64_t> refusal;
+    };
+    const std::vector<Case> cases{
+        {"", false, 70118},
+        {"abcde", true, 60157}, // banned before length
+        {"abcde", false, 70119},
+        {"abcdef", false, std::nullopt},
+        {std::string(80, 'a'), false, std::nullopt},
+        {std::string(81, 'a'), false, 70117},
+        {cn80, false, std::nullopt},
+        {cn80 + "字", false, 70117},
+        {"abc\xff\xfe" "def", false, 70118}, // not UTF-8: never sent
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(V::refusal(c.text, c.banned), c.refusal) << c.text;
+    }
+    EXPECT_EQ(V::charCount(cn80), 80u);
+    EXPECT_EQ(V::charCount("ab\xff"), 3u);
+}
+
+TEST_F(CampMainWindow, TheNoticeEditorCountsWhatIsLeftAndSendsAValidNotice) {
+    BusRecorder bus{t.bus(), Event::CAMP_REQ_EDIT_NOTICE};
+    auto* v = dynamic_cast<CampEditNoticeView*>(t.ui().open(CampEditNoticeView::kModuleName));
+    ASSERT_NE(v, nullptr);
+    auto box = v->getWidget<engine::EditBox>("eb_notice");
+    EXPECT_EQ(box->getText(), "公告");
+    box->setText(std::string(79, 'a'));
+    box->beginInput();
+    box->insertText("a");
+    EXPECT_EQ(v->getWidget<engine::RichLabel>("labLastCount")->getText(),
+              LanguageUtil::getLanguage(40041, HtmlUtil::color("0", "#ff5f5f")));
+    box->endInput();
+    t.tap(*v->getWidget("btn_sure"));
+    t.advance(0.5);
+    ASSERT_EQ(bus.lines.size(), 1u);
+    EXPECT_EQ(bus.lines[0], "CAMP_REQ_EDIT_NOTICE " + std::string(80, 'a'));
+    EXPECT_FALSE(t.ui().isOpened(CampEditNoticeView::kModuleName));
 }
 
 } // namespace

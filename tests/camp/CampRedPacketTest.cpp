@@ -15,6 +15,13 @@
 #include "engine/ui/RichLabel.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
+#include "game/camp/view/redpacket/CampRedPacketMainView.h"
+#include "game/camp/view/CampMainView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "engine/ui/GridView.h"
+#include "game/camp/CampEvents.h"
+#include "game/event/Event.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/effect/UIEffectManager.h"
@@ -424,6 +431,72 @@ TEST_F(RedPacket, OpeningAnUnopenedEnvelopeAsksForItsGrabs) {
     t.ui().close(CampRedPocketOpenView::kModuleName);
     t.advance(1.0);
     EXPECT_EQ(t.module<UIEffectManager>().trackedCount(w), 0u);
+}
+
+struct RedPacketTab : RedPacket {
+    void SetUp() override {
+        RedPacket::SetUp();
+        setOwnCamp(1);
+        CampWire::info(1, 3);
+        t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForcesRedPacket, true);
+    }
+    CampRedPacketMainView* openTab() {
+        t.bus().dispatchEvent(Event::CAMP_OPEN_REDPOCKET_VIEW);
+        t.advance(0.5);
+        return t.ui().getView<CampRedPacketMainView>(CampRedPacketMainView::kModuleName);
+    }
+};
+
+TEST_F(RedPacketTab, BecomingActiveClearsTheNewFlagAndListsTheEnvelopes) {
+    full({unposted(1, 2)}, {posted(10, 3), posted(11, 1)}, 2, 7);
+    ASSERT_TRUE(pockets().getHasNew());
+    CampRedPacketMainView* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(pockets().getHasNew());
+    EXPECT_TRUE(redBag()) << "the tab's red point stays while an envelope can be grabbed";
+    ASSERT_EQ(tab->getList().size(), 3u);
+    EXPECT_EQ(tab->getList()[1].id, 11);
+    EXPECT_FALSE(tab->getWidget("wtNoPacket")->isVisible());
+    EXPECT_EQ(tab->getWidget<engine::Label>("labPayNum")->getText(), LanguageUtil::getLanguage(17190, int64_t(2)));
+    EXPECT_EQ(tab->getWidget<engine::Label>("labGetName")->getText(), LanguageUtil::getLanguage(17191, int64_t(7)));
+    auto cell = tab->getWidget<engine::GridView>("gvRedPacket")->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->seek<engine::Picture>("imgText")->getTexture(), "camp.redpacketfont0.png");
+    EXPECT_FALSE(cell->seek<engine::Widget>("labName")->isVisible());
+    EXPECT_EQ(tab->cellEffectCount(), 1u);
+    EXPECT_EQ(tab->getPayEffect(), nullptr);
+
+    // Taps: an unposted envelope is posted; one to grab opens unopened; another asks for grabs.
+    tab->onCellTapped(0);
+    EXPECT_EQ(postedIds(), (std::vector<int32_t>{1}));
+    tab->onCellTapped(2);
+    ASSERT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 1u);
+    EXPECT_EQ(wire.sentOf<R::CS_CAMP_ENVELOPE_GET>()[0].id(), 10);
+    tab->onCellTapped(1);
+    auto* open = t.ui().getView<CampRedPocketOpenView>(CampRedPocketOpenView::kModuleName);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->getWidget("wtnoopen")->isVisible());
+    EXPECT_EQ(open->getId(), 11);
+}
+
+TEST_F(RedPacketTab, TheBuyButtonGlowsWhileAnEnvelopeCanBeBought) {
+    CampRedPacketMainView* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->getWidget("wtNoPacket")->isVisible());
+    EXPECT_EQ(tab->getPayEffect(), nullptr);
+    goodsInfo({goods(1, 0, 1), goods(2, 1, 1), goods(3, 1, 1), goods(4, 1, 1)});
+    R::SC_CAMP_ENVELOPE_NUM n;
+    n.set_send_num(1);
+    wire.receive(n);
+    EXPECT_NE(tab->getPayEffect(), nullptr);
+    arrive(posted(12, 1));
+    EXPECT_EQ(tab->getList().size(), 1u);
+    EXPECT_EQ(tab->cellEffectCount(), 1u);
+    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(tab), 2u);
+    t.ui().close(CampMainView::kModuleName);
+    t.advance(1.0);
+    // Only compared, never read: the page may be gone.
+    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(tab), 0u);
 }
 
 } // namespace

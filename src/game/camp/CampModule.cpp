@@ -8,6 +8,7 @@
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
+#include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
@@ -25,6 +26,8 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampEditNoticeView>(
+        UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampRedPacketMainView>(
         UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
