@@ -9,6 +9,7 @@
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
 #include "game/camp/view/CampEditNoticeView.h"
+#include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
@@ -28,6 +29,7 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampEditNoticeView>(
         UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampRedPacketMainView>(
         UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
