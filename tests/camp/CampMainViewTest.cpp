@@ -11,6 +11,7 @@
 #include "game/camp/model/CampConst.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/event/Event.h"
+#include "game/scene/SceneEvents.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "engine/ui/EditBox.h"
@@ -166,7 +167,7 @@ TEST_F(CampMainWindow, TheNoticeEditorCountsWhatIsLeftAndSendsAValidNotice) {
     t.tap(*v->getWidget("btn_sure"));
     t.advance(0.5);
     ASSERT_EQ(bus.lines.size(), 1u);
-    EXPECT_EQ(bus.lines[0], "CAMP_REQ_EDIT_NOTICE " + std::string(80, 'a'));
+    EXPECT_EQ(bus.lines[0], "CAMP_REQ_EDIT_NOTICE \"" + std::string(80, 'a') + "\"");
     EXPECT_FALSE(t.ui().isOpened(CampEditNoticeView::kModuleName));
 }
 

@@ -192,7 +192,7 @@ void CampEventView::drawRow(size_t index, const std::shared_ptr<engine::Widget>&
         std::string text = LanguageUtil::getLanguageArgs(vo.getLangId(), args);
         if (vo.getEventType() == CampConst::EventFuncType::CampLand && !vo.getEventTypeParams().empty()) {
             text += HtmlUtil::touchLink("[" + LanguageUtil::getLanguage(kLinkText) + "]",
-                                        std::to_string(vo.getEventTypeParams().front()), getEnoughGreenStr(), false);
+                                        std::to_string(vo.getEventTypeParams().front()), Color::getEnoughGreenStr(), false);
         }
         content->setText(text);
         if (!mLinkTaps.contains(content.get())) {

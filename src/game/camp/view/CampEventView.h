@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Connection.h"
+#include "engine/ui/GridView.h"
 #include "game/base/view/BaseViewT102.h"
 #include "game/camp/model/vo/CampEventInfoVo.h"
 

@@ -15,6 +15,7 @@ class CampMainView : public BaseFullScreenViewT {
 public:
     GAME_VIEW(CampMainView, BaseFullScreenViewT);
     static constexpr std::string_view kModuleName = "CampMainView";
+    static constexpr const char* UI_FILENAME = "ui/base/baseFullScreenViewT.ui";
     static constexpr const char* kBackground = "unpack/campBg2.jpg";
 
     // The flags that light each tab's red point; a tab without flags never shows one.

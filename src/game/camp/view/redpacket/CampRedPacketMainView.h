@@ -8,6 +8,7 @@
 #include "core/framework/View.h"
 #include "engine/Forward.h"
 #include "engine/ui/Connection.h"
+#include "engine/ui/GridView.h"
 #include "game/base/view/ITabPage.h"
 #include "game/camp/model/vo/CampRedPocketVo.h"
 
