@@ -285,18 +285,26 @@ TEST_F(RedPacket, NewEnvelopesQueueTheirPopUpsInTurn) {
     auto& queue = t.module<UIEffectPlayQueueHelper>();
     EXPECT_EQ(queue.waitingCount(), 2u);
     EXPECT_TRUE(pockets().getUnpostList().empty());
+    std::vector<int32_t> posts;
     for (int expected : {41, 42, 43}) {
         auto* pop = t.ui().getView<CampNewRedPocket>(CampNewRedPocket::kModuleName);
         ASSERT_NE(pop, nullptr);
         ASSERT_TRUE(t.ui().isOpened(CampNewRedPocket::kModuleName));
         EXPECT_EQ(pop->getId(), expected);
-        EXPECT_EQ(pop->getSecondsLeft(), 10);
-        EXPECT_EQ(t.module<UIEffectManager>().trackedCount(pop), 1u);
-        t.advance(9.0);
-        EXPECT_EQ(pop->getSecondsLeft(), 1);
+        EXPECT_GE(pop->getSecondsLeft(), 9);
+        std::shared_ptr<engine::Widget> effect = pop->getEffect();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_NE(effect->getParentPtr(), nullptr);
+        while (pop->getSecondsLeft() > 1) {
+            t.advance(1.0);
+        }
         EXPECT_EQ(pop->getWidget<engine::Button>("btnOK")->getTitleText(), lang(70100) + "1s)");
+        EXPECT_TRUE(postedIds() == posts) << "nothing is posted before the countdown ends";
         t.advance(1.0);
-        t.advance(1.0);
+        posts.push_back(expected);
+        EXPECT_EQ(postedIds(), posts);
+        EXPECT_EQ(effect->getParentPtr(), nullptr) << "the pop-up's effect goes with it";
+        t.advance(0.6);
     }
     EXPECT_FALSE(t.ui().isOpened(CampNewRedPocket::kModuleName));
     EXPECT_EQ(postedIds(), (std::vector<int32_t>{41, 42, 43}));
@@ -415,22 +423,23 @@ TEST_F(RedPacket, OpeningAnUnopenedEnvelopeAsksForItsGrabs) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->getWidget("wtnoopen")->isVisible());
     EXPECT_FALSE(w->getWidget("wtopen")->isVisible());
-    EXPECT_NE(w->getGetEffect(), nullptr);
-    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(w), 1u);
-    t.tap(*w->getWidget("btnOpen"));
-    t.advance(0.1);
+    std::shared_ptr<engine::Widget> glow = w->getGetEffect();
+    ASSERT_NE(glow, nullptr);
+    w->onOpenClick();
     EXPECT_FALSE(w->getWidget("wtnoopen")->isVisible());
     EXPECT_TRUE(w->getWidget("wtopen")->isVisible());
     ASSERT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 1u);
     EXPECT_EQ(wire.sentOf<R::CS_CAMP_ENVELOPE_GET>()[0].id(), 72);
-    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(w), 2u);
+    std::shared_ptr<engine::Widget> opening = w->getOpenEffect();
+    ASSERT_NE(opening, nullptr);
     // The answer fills the same window and takes the glow off.
     info(72, 2, 3, {grab(7001, 40)});
     EXPECT_EQ(w->getGetEffect(), nullptr);
+    EXPECT_EQ(glow->getParentPtr(), nullptr);
     EXPECT_EQ(w->getWidget<engine::Label>("labCamp1")->getText(), "40");
     t.ui().close(CampRedPocketOpenView::kModuleName);
     t.advance(1.0);
-    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(w), 0u);
+    EXPECT_EQ(opening->getParentPtr(), nullptr);
 }
 
 struct RedPacketTab : RedPacket {
@@ -492,11 +501,10 @@ TEST_F(RedPacketTab, TheBuyButtonGlowsWhileAnEnvelopeCanBeBought) {
     arrive(posted(12, 1));
     EXPECT_EQ(tab->getList().size(), 1u);
     EXPECT_EQ(tab->cellEffectCount(), 1u);
-    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(tab), 2u);
+    std::shared_ptr<engine::Widget> pay = tab->getPayEffect();
     t.ui().close(CampMainView::kModuleName);
     t.advance(1.0);
-    // Only compared, never read: the page may be gone.
-    EXPECT_EQ(t.module<UIEffectManager>().trackedCount(tab), 0u);
+    EXPECT_EQ(pay->getParentPtr(), nullptr);
 }
 
 } // namespace

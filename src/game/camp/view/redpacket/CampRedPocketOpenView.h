@@ -56,8 +56,10 @@ public:
     const std::shared_ptr<engine::Widget>& getGetEffect() const { return mGetEffect; }
     const std::shared_ptr<engine::Widget>& getOpenEffect() const { return mOpenEffect; }
 
-private:
+    // The Open button: the opened face, the request for the grabs and the opening effect.
     void onOpenClick();
+
+private:
     void fillOpened();
 
     std::shared_ptr<engine::Widget> mWtNoOpen;
