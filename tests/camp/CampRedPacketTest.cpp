@@ -16,6 +16,8 @@
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
+#include "game/camp/view/redpacket/CampRedPocketBuyView.h"
+#include "game/vip/VipEvents.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -505,6 +507,34 @@ TEST_F(RedPacketTab, TheBuyButtonGlowsWhileAnEnvelopeCanBeBought) {
     t.ui().close(CampMainView::kModuleName);
     t.advance(1.0);
     EXPECT_EQ(pay->getParentPtr(), nullptr);
+}
+
+TEST_F(RedPacket, TheBuyWindowHidesTypesWithoutGoodsOrPurchasesLeft) {
+    BusRecorder pay{t.bus(), Event::REQUEST_RECHARGE_MONEY};
+    goodsInfo({goods(1, 0, 2), goods(2, 1, 1), goods(3, 3, 2)});
+    auto* v = dynamic_cast<CampRedPocketBuyView*>(t.ui().open(CampRedPocketBuyView::kModuleName));
+    ASSERT_NE(v, nullptr);
+    auto part = [&](int type, const char* name) {
+        return v->getWidget("wtpocekt" + std::to_string(type))->seek<engine::Widget>(name);
+    };
+    EXPECT_TRUE(part(1, "btnBuy")->isVisible());
+    EXPECT_EQ(std::static_pointer_cast<engine::Label>(part(1, "labNumTips"))->getText(), lang(70098) + "2次");
+    EXPECT_EQ(std::static_pointer_cast<engine::Label>(part(4, "labMoney"))->getText(), "328" + lang(70099));
+    EXPECT_FALSE(part(2, "btnBuy")->isVisible());
+    EXPECT_TRUE(part(2, "lblHasBuy")->isVisible());
+    // No goods for type 4: no button, no count, and no crash.
+    EXPECT_FALSE(part(4, "btnBuy")->isVisible());
+    EXPECT_FALSE(part(4, "labNumTips")->isVisible());
+    v->onBuyClick(4);
+    v->onBuyClick(1);
+    EXPECT_EQ(pay.lines, (std::vector<std::string>{"REQUEST_RECHARGE_MONEY 501"}));
+    // Bought beyond the limit: refused with a toast.
+    v->onBuyClick(3);
+    EXPECT_EQ(pay.lines.size(), 1u);
+    EXPECT_EQ(t.toasts().back(), lang(17196));
+    // New goods data refresh the panels.
+    goodsInfo({goods(4, 0, 1)});
+    EXPECT_TRUE(part(4, "btnBuy")->isVisible());
 }
 
 } // namespace

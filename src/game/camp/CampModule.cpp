@@ -13,6 +13,7 @@
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
+#include "game/camp/view/redpacket/CampRedPocketBuyView.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 
 void registerCamp(FeatureRegistry& r) {
@@ -33,6 +34,8 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampRedPacketMainView>(
         UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
+    r.view<CampRedPocketBuyView>(UIRow::of("game/camp/view/redpacket/CampRedPocketBuyView", UIDefine::MODAL_POP_UP,
+                                           UIDefine::UI_ORDER_FRAME));
     r.view<CampNewRedPocket>(UIRow::of("game/camp/view/redpacket/CampNewRedPocket", UIDefine::MODAL_POP_UP,
                                        UIDefine::UI_ORDER_FRAME));
     r.view<CampRedPocketOpenView>(UIRow::of("game/camp/view/redpacket/CampRedPocketOpenView",
