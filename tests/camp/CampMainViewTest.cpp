@@ -143,7 +143,9 @@ TEST(CampNoticeChecks, RefusalsComeInTheirOrder) {
         {std::string(81, 'a'), false, 70117},
         {cn80, false, std::nullopt},
         {cn80 + "字", false, 70117},
-        {"abc\xff\xfe" "def", false, 70118}, // not UTF-8: never sent
+        {"abc\xff\xfe"
+         "def",
+         false, 70118}, // not UTF-8: never sent
     };
     for (const Case& c : cases) {
         EXPECT_EQ(V::refusal(c.text, c.banned), c.refusal) << c.text;

@@ -74,8 +74,8 @@ struct RedPacket : CampWire {
                     PE::RED_POCKET_NEW};
     BusRecorder flags{camp(), CampManager::LocalEvent::FLAG_VALUE_CHANGE};
 
-    void full(std::vector<R::pt_camp_unposted_envelope> unsend, std::vector<R::pt_camp_envelope> send,
-              int sendNum = 1, int getNum = 2) {
+    void full(std::vector<R::pt_camp_unposted_envelope> unsend, std::vector<R::pt_camp_envelope> send, int sendNum = 1,
+              int getNum = 2) {
         R::SC_CAMP_ENVELOPE m;
         m.set_send_num(sendNum);
         m.set_get_num(getNum);
@@ -261,7 +261,8 @@ TEST_F(RedPacket, TheGrabbedAmountIsAToastWithTheDiamondImage) {
     m.set_reputation(5);
     wire.receive(m);
     ASSERT_FALSE(t.toasts().empty());
-    EXPECT_EQ(t.toasts().back(), lang(17916).empty() ? "" : LanguageUtil::getLanguage(17916, HtmlUtil::img("common2.Icon_11.png") + "66"));
+    EXPECT_EQ(t.toasts().back(),
+              lang(17916).empty() ? "" : LanguageUtil::getLanguage(17916, HtmlUtil::img("common2.Icon_11.png") + "66"));
 }
 
 TEST_F(RedPacket, RequestsGoOutWithTheirIds) {
@@ -402,7 +403,8 @@ TEST_F(RedPacket, TheOpenWindowShowsProgressAndNoShare) {
     EXPECT_FALSE(w->getWidget("wtNoGetDesc")->isVisible());
     EXPECT_TRUE(w->getWidget("wtGetNum")->isVisible());
     EXPECT_EQ(w->getWidget<engine::Label>("labNum")->getText(), "300/15000");
-    EXPECT_EQ(w->getWidget<engine::RichLabel>("richNum")->getText(), LanguageUtil::getLanguage(17192, std::string("4/15")));
+    EXPECT_EQ(w->getWidget<engine::RichLabel>("richNum")->getText(),
+              LanguageUtil::getLanguage(17192, std::string("4/15")));
     EXPECT_TRUE(w->getWidget("imgMore")->isVisible());
     EXPECT_FALSE(w->getWidget("wtGet1")->isVisible());
     EXPECT_TRUE(w->getWidget("wtNoGet")->isVisible());

@@ -92,8 +92,8 @@ void CampRedPocketManager::changeState(int64_t id, int64_t state) {
 }
 
 void CampRedPocketManager::removeSendRedPocket(int64_t id) {
-    auto it = std::find_if(mUnpost.begin(), mUnpost.end(),
-                           [id](const CampUnpostRedPocketVo& vo) { return vo.id() == id; });
+    auto it =
+        std::find_if(mUnpost.begin(), mUnpost.end(), [id](const CampUnpostRedPocketVo& vo) { return vo.id() == id; });
     if (it != mUnpost.end()) {
         mUnpost.erase(it);
     }

@@ -83,8 +83,8 @@ void CampEditNoticeView::updateLastCount() {
     const int64_t left =
         int64_t(CampConst::NOTICE_MESSAGE_MAX_CHAT) - static_cast<int64_t>(charCount(mEbNotice->getText()));
     const std::string number = std::to_string(left);
-    mLabLastCount->setText(LanguageUtil::getLanguage(kLastCountText, left <= 0 ? HtmlUtil::color(number, kNoneLeftColour)
-                                                                               : number));
+    mLabLastCount->setText(
+        LanguageUtil::getLanguage(kLastCountText, left <= 0 ? HtmlUtil::color(number, kNoneLeftColour) : number));
 }
 
 void CampEditNoticeView::onSureClick() {

@@ -191,8 +191,9 @@ void CampEventView::drawRow(size_t index, const std::shared_ptr<engine::Widget>&
         std::vector<ExtendString::SubstituteArg> args(escaped.begin(), escaped.end());
         std::string text = LanguageUtil::getLanguageArgs(vo.getLangId(), args);
         if (vo.getEventType() == CampConst::EventFuncType::CampLand && !vo.getEventTypeParams().empty()) {
-            text += HtmlUtil::touchLink("[" + LanguageUtil::getLanguage(kLinkText) + "]",
-                                        std::to_string(vo.getEventTypeParams().front()), Color::getEnoughGreenStr(), false);
+            text +=
+                HtmlUtil::touchLink("[" + LanguageUtil::getLanguage(kLinkText) + "]",
+                                    std::to_string(vo.getEventTypeParams().front()), Color::getEnoughGreenStr(), false);
         }
         content->setText(text);
         if (!mLinkTaps.contains(content.get())) {

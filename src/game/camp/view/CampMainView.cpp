@@ -58,7 +58,8 @@ const std::vector<TabEntry>& CampMainView::getTabBtnList() {
 
 bool CampMainView::checkTabBtnIsShow(int64_t type) {
     if (type == Tab::CAMP_RED_PACKET.type) {
-        return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForcesRedPacket);
+        return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(
+            ModuleOpenConst::FunctionId::ForcesRedPacket);
     }
     return true;
 }
@@ -122,8 +123,8 @@ void CampMainView::checkRedPoints() {
         return;
     }
     for (const TabFlags& tab : tabFlags()) {
-        const bool lit = std::any_of(tab.flags.begin(), tab.flags.end(),
-                                     [](FlagKey key) { return camp().getFlagValue(key); });
+        const bool lit =
+            std::any_of(tab.flags.begin(), tab.flags.end(), [](FlagKey key) { return camp().getFlagValue(key); });
         if (lit) {
             showTabThingTip(tab.type);
         } else {

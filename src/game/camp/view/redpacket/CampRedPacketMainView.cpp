@@ -48,9 +48,8 @@ void CampRedPacketMainView::active(const ViewArgs& args) {
     View::active(args);
     disposeCellEffects();
     mCellTaps.clear();
-    mEnter = mGvRedPacket->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) {
-        onCellEnter(e.index, e.item);
-    });
+    mEnter = mGvRedPacket->connect(engine::WidgetEvents::ItemEnter,
+                                   [this](const engine::WidgetEvent& e) { onCellEnter(e.index, e.item); });
     if (!mGvRedPacket->getItemModel()) {
         engine::Widget::Ptr model = mTemplate->clone();
         model->setVisible(true);
@@ -125,12 +124,13 @@ void CampRedPacketMainView::onCellEnter(int index, const std::shared_ptr<engine:
     cell->setParam(kIndexParam, int64_t(index));
     if (!mCellTaps.contains(cell.get())) {
         cell->setTouchEnabled(true);
-        mCellTaps[cell.get()] = cell->connect(
-            engine::WidgetEvents::Clicked, [this, weak = std::weak_ptr<engine::Widget>(cell)](const engine::WidgetEvent&) {
-                if (auto c = weak.lock()) {
-                    onCellTapped(static_cast<size_t>(c->getParamInt(kIndexParam)));
-                }
-            });
+        mCellTaps[cell.get()] =
+            cell->connect(engine::WidgetEvents::Clicked,
+                          [this, weak = std::weak_ptr<engine::Widget>(cell)](const engine::WidgetEvent&) {
+                              if (auto c = weak.lock()) {
+                                  onCellTapped(static_cast<size_t>(c->getParamInt(kIndexParam)));
+                              }
+                          });
     }
     cell->seek<engine::Picture>("imgName")->loadTexture(RedPocketImages::namePlate(e.type));
     cell->seek<engine::Picture>("imgBg")->loadTexture(RedPocketImages::body(e.type));
@@ -144,8 +144,8 @@ void CampRedPacketMainView::onCellEnter(int index, const std::shared_ptr<engine:
     text->loadTexture(RedPocketImages::lettering(e.isSend ? e.state : CampRedPocketManager::State::Unposted));
     text->sizeToImage();
     name->setVisible(e.isSend);
-    mask->setVisible(e.isSend && (e.state == CampRedPocketManager::State::Grabbed ||
-                                  e.state == CampRedPocketManager::State::Empty));
+    mask->setVisible(
+        e.isSend && (e.state == CampRedPocketManager::State::Grabbed || e.state == CampRedPocketManager::State::Empty));
     if (e.isSend) {
         name->setText(e.name);
         if (e.state == CampRedPocketManager::State::CanGrab) {

@@ -36,10 +36,10 @@ public:
 
     // What the opened face shows of the grabs.
     struct Summary {
-        bool full = false;             // as many grabs as shares
-        bool more = false;             // 4 grabs or more
-        std::optional<size_t> mine;    // the last grab of the player's own
-        std::optional<size_t> best;    // the first of the largest amounts above 0
+        bool full = false;          // as many grabs as shares
+        bool more = false;          // 4 grabs or more
+        std::optional<size_t> mine; // the last grab of the player's own
+        std::optional<size_t> best; // the first of the largest amounts above 0
         int64_t goldSum = 0;
     };
     static Summary summarize(const std::vector<GrabRecord>& grabs, int64_t shares, int64_t ownId);
