@@ -42,6 +42,11 @@ double ProgressBar::getPercent() const {
     return std::clamp(mValue / mMax * 100, 0.0, 100.0);
 }
 
+void ProgressBar::setFraction(double f) {
+    // NaN reads as empty.
+    setValue((f >= 0 ? std::min(f, 1.0) : 0.0) * std::max(mMax, 0.0));
+}
+
 void ProgressBar::setAnimationEnabled(bool on) {
     mAnimated = on;
     if (!on) {

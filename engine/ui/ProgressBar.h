@@ -25,6 +25,17 @@ public:
     // 0 to 100.
     double getPercent() const;
     void setPercent(double p) { setValue(p / 100 * mMax); }
+    // The filled share, 0 to 1 (0 for a maximum of 0 or less); a share outside is held to it.
+    double getFraction() const { return getPercent() / 100; }
+    void setFraction(double f);
+
+    // How the fill is drawn: along the bar, or round the middle as a dial (layout "barType":
+    // "radial"). Reversed, it fills from the other end, or the other way round.
+    enum class BarType { Linear, Radial };
+    BarType getBarType() const { return mBarType; }
+    void setBarType(BarType t) { mBarType = t; }
+    bool isReverse() const { return mReverse; }
+    void setReverse(bool on) { mReverse = on; }
     const std::string& getTexture() const { return mTexture; }
     void loadTexture(std::string t) { mTexture = std::move(t); }
 
@@ -58,6 +69,8 @@ private:
     std::string mTexture;
     bool mAnimated = true;
     double mSpeed = 0;
+    BarType mBarType = BarType::Linear;
+    bool mReverse = false;
     std::optional<double> mTarget;
     std::optional<ActionId> mAnimation;
 };

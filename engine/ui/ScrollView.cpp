@@ -98,10 +98,10 @@ void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
     Vector2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0,
               scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
     Vector2 to = mOffset;
-    if (mDirection != Direction::Vertical) {
+    if (mDirection == Direction::Horizontal || mDirection == Direction::Both) {
         to.x -= d.x;
     }
-    if (mDirection != Direction::Horizontal) {
+    if (mDirection == Direction::Vertical || mDirection == Direction::Both) {
         to.y -= d.y;
     }
     setScrollOffset(to);

@@ -10,7 +10,8 @@ namespace engine {
 // taller than the view sends ScrollToBottom.
 class ScrollView : public Widget {
 public:
-    enum class Direction { Vertical, Horizontal, Both };
+    // `None` scrolls only by code.
+    enum class Direction { Vertical, Horizontal, Both, None };
 
     static std::shared_ptr<ScrollView> create(std::string name = {}) {
         return std::shared_ptr<ScrollView>(new ScrollView(std::move(name)));
@@ -19,6 +20,9 @@ public:
 
     Direction getDirection() const { return mDirection; }
     void setDirection(Direction d) { mDirection = d; }
+    // Whether a drag may pull the content past its edges; state only, dragging stops at them.
+    bool isBounceEnabled() const { return mBounce; }
+    void setBounceEnabled(bool on) { mBounce = on; }
     const Ptr& getInnerContainer() const { return mInner; }
     Size getInnerContainerSize() const { return mInner->getSize(); }
     void setInnerContainerSize(Size s);
@@ -53,7 +57,7 @@ public:
 protected:
     explicit ScrollView(std::string name);
     // The copy gets its inner container in cloneChildrenInto.
-    ScrollView(const ScrollView& o) : Widget(o), mDirection(o.mDirection), mOffset(o.mOffset) {}
+    ScrollView(const ScrollView& o) : Widget(o), mDirection(o.mDirection), mBounce(o.mBounce), mOffset(o.mOffset) {}
     Ptr cloneSelf() const override { return Ptr(new ScrollView(*this)); }
     void cloneChildrenInto(Widget& copy) const override;
     void onSizeChanged() override;
@@ -64,6 +68,7 @@ protected:
 private:
     void placeInner();
     Direction mDirection = Direction::Vertical;
+    bool mBounce = true;
     Vector2 mOffset;
     Ptr mInner;
 };

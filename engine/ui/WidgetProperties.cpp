@@ -42,7 +42,8 @@ ScrollView::Direction direction(const std::string& s, const LayoutReader& r) {
     if (s == "vertical") return ScrollView::Direction::Vertical;
     if (s == "horizontal") return ScrollView::Direction::Horizontal;
     if (s == "both") return ScrollView::Direction::Both;
-    r.fail("'direction' must be \"vertical\", \"horizontal\" or \"both\"");
+    if (s == "none") return ScrollView::Direction::None;
+    r.fail("'direction' must be \"vertical\", \"horizontal\", \"both\" or \"none\"");
 }
 
 size_t count(int64_t v, const char* key, const LayoutReader& r) {
@@ -153,6 +154,16 @@ void ProgressBar::loadProperties(const json& e, LayoutReader& r) {
     if (auto v = r.number(e, "value")) setValue(*v);
     if (auto v = r.number(e, "percent")) setPercent(*v);
     if (auto v = r.number(e, "speed")) setAnimationSpeed(*v);
+    if (auto v = r.string(e, "barType")) {
+        if (*v == "radial") {
+            setBarType(BarType::Radial);
+        } else if (*v == "linear") {
+            setBarType(BarType::Linear);
+        } else {
+            r.fail("'barType' must be \"linear\" or \"radial\"");
+        }
+    }
+    if (auto v = r.boolean(e, "reverse")) setReverse(*v);
 }
 
 void EditBox::loadProperties(const json& e, LayoutReader& r) {

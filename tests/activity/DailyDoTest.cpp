@@ -459,12 +459,6 @@ TEST_F(DailyDoSources, BothPacketsRunTheCheck) {
     EXPECT_EQ(checksBy([&] { update({Id::Tower, 1, 0}, 0); }), 1);
 }
 
-TabEntry tabOf(int64_t type, const char* view) {
-    TabEntry e;
-    e.type = type;
-    e.viewName = view;
-    return e;
-}
 TabRequest request(std::optional<int64_t> tabType, std::optional<int64_t> showType, std::optional<int64_t> tabId) {
     TabRequest r;
     r.tabType = tabType;
@@ -475,19 +469,6 @@ TabRequest request(std::optional<int64_t> tabType, std::optional<int64_t> showTy
 
 // The daily hub's windows, as the opener sees them: a tabbed window whose must-do tab plays
 // effects and whose be-strong tabs take the opener's arguments.
-class HubWindow : public BaseViewT101 {
-public:
-    GAME_VIEW(HubWindow, BaseViewT101);
-    static constexpr const char* UI_FILENAME = "ui/base/baseViewT101.ui";
-    using BaseViewT101::BaseViewT101;
-    void active(const ViewArgs& args) override { BaseViewT101::active(args); }
-    bool deactive() override { return BaseViewT101::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override {
-        static const std::vector<TabEntry> tabs{tabOf(1, "DailyDoView"), tabOf(2, "LimitActivityTab"),
-                                                tabOf(5, "BeStrongTab")};
-        return tabs;
-    }
-};
 std::vector<int64_t> gEffects;
 class MustDoTab : public View, public IDailyDoTab {
 public:
@@ -502,7 +483,6 @@ struct DailyDoWindows : DailyDo {
         DailyDo::SetUp();
         gEffects.clear();
         auto& list = t.uiList();
-        list.add<HubWindow>("DailyMainView", UIRow::of("", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
         list.add<MustDoTab>("DailyDoView", UIRow::of("", UIDefine::TAB, std::nullopt));
         t.standInView("LimitActivityTab", UIDefine::TAB);
     }

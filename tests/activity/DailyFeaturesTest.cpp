@@ -161,9 +161,10 @@ struct BeStrong : DailyWire {
         }
         return ids;
     }
-    void scene(SceneConst::SceneType type) {
+    // Scene 13101 is the trial tower's first floor in the shipped dungeon catalogue.
+    void scene(SceneConst::SceneType type, int64_t tid = 1001) {
         SceneBaseVo s;
-        s.tid = 1001;
+        s.tid = tid;
         s.type = type;
         t.module<SceneManager>().setCurSceneBaseVo(s);
     }
@@ -204,7 +205,7 @@ TEST_F(BeStrong, TheRecommendationFollowsTheLevelOutsideTheTower) {
         role.setLevel(c.level);
         EXPECT_EQ(guide().getRecommendID(), c.group) << c.level;
     }
-    scene(SceneConst::SceneType::Tower);
+    scene(SceneConst::SceneType::Tower, 13101);
     role.setLevel(10);
     EXPECT_EQ(guide().getRecommendID(), 2);
 }

@@ -193,7 +193,7 @@ TEST_F(LimitFlow, ThePromptConfirmsItselfAfterTenSeconds) {
     t.module<RoleManager>().getRoleVo().setCampId(2);
     t.module<TransferManager>().setDefaultTransfer(3002, 77);
     t.module<TransferManager>().setActivedTransfer(77);
-    t.module<SceneManager>().addTransferLayout(3002, {77, {10, 0, 20}});
+    t.module<SceneManager>().addTransferLayout(3002, 77, {10, 0, 20});
     hudAndLoading();
     today({1001});
     states({{1001, State::Star}});
@@ -225,7 +225,7 @@ TEST_F(LimitFlow, ACampSceneClickWalksToTheFactionsSceneOrSaysWhyNot) {
     states({{1001, State::Star}});
     auto& transfers = t.module<TransferManager>();
     transfers.setDefaultTransfer(3002, 77);
-    t.module<SceneManager>().addTransferLayout(3002, {77, {10, 0, 20}});
+    t.module<SceneManager>().addTransferLayout(3002, 77, {10, 0, 20});
     // No faction: element 1 is no scene.
     ctrl().linkToActivity(1001, true);
     EXPECT_TRUE(walks.seen.empty());
@@ -247,10 +247,10 @@ TEST_F(LimitFlow, AClickInThePreviewGoesEarlyOnlyWhereTheActivityAllowsIt) {
     t.module<RoleManager>().getRoleVo().setCampId(1);
     t.module<TransferManager>().setDefaultTransfer(4001, 5);
     t.module<TransferManager>().setActivedTransfer(5);
-    t.module<SceneManager>().addTransferLayout(4001, {5, {1, 0, 1}});
+    t.module<SceneManager>().addTransferLayout(4001, 5, {1, 0, 1});
     t.module<TransferManager>().setDefaultTransfer(3001, 6);
     t.module<TransferManager>().setActivedTransfer(6);
-    t.module<SceneManager>().addTransferLayout(3001, {6, {1, 0, 1}});
+    t.module<SceneManager>().addTransferLayout(3001, 6, {1, 0, 1});
     // 1001 (12:00, 10 minutes ahead) may be entered early.
     at(11, 50, 0);
     today({1001});

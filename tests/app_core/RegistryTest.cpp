@@ -171,6 +171,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MainRightTopController",
                                             "SkillHoldController",
                                             "TargetHeadController",
+                                            "MiniMapController",
                                             "DupMainController",
                                             "DupPlotCtroller",
                                             "AutoFightController",

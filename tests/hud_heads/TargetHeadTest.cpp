@@ -400,9 +400,7 @@ TEST_F(TargetHeadTest, TheTowerAsksOnceASecondWhileOpen) {
 
 TEST_F(TargetHeadTest, TheTreasureLeader) {
     inScene(SceneType::TreasureMapBoss);
-    CampManager& camps = t.module<CampManager>();
-    camps.setCampName(1, "天");
-    camps.setCampName(2, "地");
+    // The shipped faction names: 1 "赤焰战盟", 2 "无双战盟".
     t.module<RoleManager>().getRoleVo().setCampId(1);
     open();
     auto boss = make(1001);
@@ -413,9 +411,9 @@ TEST_F(TargetHeadTest, TheTreasureLeader) {
     EXPECT_EQ(as<engine::Label>("labFirst").getText(), "伤害第一：") << "no damage names no faction";
     TreasureMapManager& treasure = t.module<TreasureMapManager>();
     treasure.setBossCampHurtList({{1, 50}, {2, 80}});
-    EXPECT_EQ(as<engine::Label>("labFirst").getText(), "伤害第一：地");
+    EXPECT_EQ(as<engine::Label>("labFirst").getText(), "伤害第一：无双战盟");
     treasure.setBossCampHurtList({{1, 80}, {2, 80}});
-    EXPECT_EQ(as<engine::Label>("labFirst").getText(), "伤害第一：天") << "a tie goes to the lowest id";
+    EXPECT_EQ(as<engine::Label>("labFirst").getText(), "伤害第一：赤焰战盟") << "a tie goes to the lowest id";
 }
 
 TEST_F(TargetHeadTest, AnEliteNameWithMarkupShowsAsText) {

@@ -140,10 +140,12 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
         }
     }
     // The HUD's own ids after the team's: the left column's fold button, two of its buttons and
-    // its download button, and the cumulative recharge's red point; no link opens them. The
+    // its download button, the cumulative recharge's red point and the skill panel's ride-pet
+    // button; no link opens them. The
     // ancient boss and the encounters are routed by the random encounters themselves.
     EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
-                              "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "AncientBat", "Tavrin"}));
+                              "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "RidePet", "AncientBat",
+                              "Tavrin"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {

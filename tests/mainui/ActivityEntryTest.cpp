@@ -161,6 +161,9 @@ TEST_F(ActivityEntryTest, OneElementActsAtOnceAndATouchOutsideTheListClosesIt) {
     tapEntry();
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_EQ(ears.dailies, 1);
+    // The daily hub that the tap opened would take the next touches.
+    t.ui().close("DailyMainView");
+    t.frames(1);
     // Two elements: a list, put away by a touch outside it.
     running(2002);
     update();

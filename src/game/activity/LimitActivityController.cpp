@@ -353,8 +353,8 @@ void LimitActivityController::goToScene(int64_t mapId) {
     FindVo vo;
     vo.type = FindConst::FIND_TYPE::Find_Transfer;
     vo.sceneTid = mapId;
-    vo.targetPos = layout->pos;
-    vo.thingId = layout->id;
+    vo.targetPos = layout->getPosition();
+    vo.thingId = layout->getTid();
     vo.useTransfer = true;
     vo.needAlert = false;
     dispatchGlobalEvent(Event::FIND_ELEMENT, vo);

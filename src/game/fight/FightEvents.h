@@ -80,6 +80,8 @@ struct FlyStateRequest {
     bool checkCd = true;
     std::optional<engine::Vector3> pos;
     std::function<void()> callBack;
+    // Asked by a tap on the HUD's flight button.
+    bool isClick = false;
 };
 inline constexpr EventName<FlyStateRequest> REQUEST_CHANGE_FLY_STATE{"REQUEST_CHANGE_FLY_STATE"};
 

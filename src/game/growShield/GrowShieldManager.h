@@ -15,6 +15,8 @@ public:
     struct LocalEvent {
         // The shield information arrived.
         static constexpr EventName<> INIT_SHIELD_INFO{"INIT_SHIELD_INFO"};
+        // The number of activated shields changed.
+        static constexpr EventName<> UPDATE_ACTIVE_NEW_GROW_SHIELD{"UPDATE_ACTIVE_NEW_GROW_SHIELD"};
     };
     struct ShieldEvent {
         // A piece of armour has arrived in its close-up; carries the piece index.
@@ -34,8 +36,15 @@ public:
     // How long the shield lasts once cast, seconds; handed in by whoever holds its table.
     void setLastTime(double seconds) { mLastTime = seconds; }
     double getLastTime() const { return mLastTime; }
+    // How many shields the player has activated; sends UPDATE_ACTIVE_NEW_GROW_SHIELD.
+    void setActivedShieldCount(int64_t count) {
+        mActivedShieldCount = count;
+        dispatchEvent(LocalEvent::UPDATE_ACTIVE_NEW_GROW_SHIELD);
+    }
+    int64_t getActivedShieldCount() const { return mActivedShieldCount; }
 
 private:
     double mLastTime = 0;
+    int64_t mActivedShieldCount = 0;
     std::map<int64_t, int64_t> mCanLvUpData;
 };

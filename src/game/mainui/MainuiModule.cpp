@@ -20,7 +20,9 @@
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/PetStateFlyUtil.h"
+#include "game/mainui/view/sub/FlyView.h"
 #include "game/mainui/view/sub/JoystickView.h"
+#include "game/mainui/view/sub/PickHeavyView.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/mainui/view/sub/RadarView.h"
 #include "game/mainui/view/sub/SkillHoldView.h"
@@ -29,6 +31,7 @@
 #include "game/mainui/view/sub/TargetBossHeadView.h"
 #include "game/mainui/view/sub/TargetCampWarTowerHeadView.h"
 #include "game/mainui/view/sub/TargetEliteHeadView.h"
+#include "game/mainui/view/sub/MakeUpSkillHoldView.h"
 #include "game/mainui/view/sub/TargetHeadShowView.h"
 #include "game/mainui/view/sub/TargetPlayerHeadView.h"
 #include "game/mainui/view/sub/TargetTreasureMapBossHeadView.h"
@@ -73,6 +76,9 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainModuleOpenIcon>(
         UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // In the skill panel's place while the own role drives a mech.
+    r.view<MakeUpSkillHoldView>(
+        UIRow::of("game/mainui/view/sub/MakeUpSkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // Opened under the HUD root by the counter-attack controller.
     r.view<CounterAttackTipView>(
         UIRow::of("game/mainui/view/sub/CounterAttackTipView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
@@ -96,6 +102,8 @@ void registerMainui(FeatureRegistry& r) {
     r.publish(std::make_unique<OneVSManyHpStepAward>());
     r.view<JoystickView>(UIRow::of("game/mainui/view/sub/JoystickView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<RadarView>(UIRow::of("game/mainui/view/sub/RadarView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<FlyView>(UIRow::of("game/mainui/view/sub/FlyView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<PickHeavyView>(UIRow::of("game/mainui/view/sub/PickHeavyView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     UIRow menu;
     menu.filename = "game/mainui/view/sub/MainRightTopView";
     r.view<MainRightTopView>(std::move(menu));

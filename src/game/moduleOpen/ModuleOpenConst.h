@@ -173,6 +173,7 @@ namespace ModuleOpenConst {
     X(TowerAcitvity, 90203) \
     X(DownSubPackage, 90204) \
     X(AccumulationRecharge, 90205) \
+    X(RidePet, 90206) \
     X(AncientBat, 90230) \
     X(Tavrin, 90231)
 

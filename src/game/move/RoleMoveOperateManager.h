@@ -20,15 +20,20 @@ public:
     void save2DMoveDirection(double x, double y, double z) { mDirection = engine::Vector3{x, y, z}; }
     void clear2DMoveDirection() { mDirection.reset(); }
     const std::optional<engine::Vector3>& get2DMoveDirection() const { return mDirection; }
+    // The flight slider's climb (1), sink (-1) or neither (0).
+    void saveYMoveDirection(int y) { mYDirection = y; }
+    int getYMoveDirection() const { return mYDirection; }
 
     void reset() override {
         mJoystickMove = false;
         mClickMove = false;
         mDirection.reset();
+        mYDirection = 0;
     }
 
 private:
     bool mJoystickMove = false;
     bool mClickMove = false;
     std::optional<engine::Vector3> mDirection;
+    int mYDirection = 0;
 };

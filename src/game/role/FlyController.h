@@ -15,4 +15,11 @@ public:
     void listNotification() override;
 
     void onRequestChangeFlyStateHandler(const Event::FlyStateRequest& request);
+
+    // Whether the HUD offers the flight controls; the flight feature allows them (off at start).
+    bool canShowFlyView() const { return mCanShowFlyView; }
+    void setCanShowFlyView(bool on) { mCanShowFlyView = on; }
+
+private:
+    bool mCanShowFlyView = false;
 };

@@ -12,6 +12,8 @@ public:
     void setOffset(double v) { mOffset = v; }
     double getOffsetHeight() const { return mOffsetHeight; }
     void setOffsetHeight(double v) { mOffsetHeight = v; }
+    // The camera height buttons raise or lower the offset height by the step.
+    void updateCameraHeight(double step) { mOffsetHeight += step; }
 
     const engine::Vector3& getDirection() const { return mDirection; }
     // The camera's turn about the up axis, degrees.

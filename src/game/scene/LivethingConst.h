@@ -25,6 +25,10 @@ enum class MonsterType : int {
     Crash = 2,
     Boss = 3,
     Elite = 4,
+    // The faction war's towers and gates; provisional numbers until the monster table fixes them.
+    Normal_Tower = 5,
+    Speical_Tower = 6,
+    Door = 7,
 };
 
 // Flight of the own character.
@@ -33,6 +37,14 @@ enum class FlyState : int {
     Enter = 1,
     Flying = 2,
     Exit = 3,
+};
+
+// What the own role does in the air: level flight, climbing, sinking.
+enum class FlyStep : int {
+    None = 0,
+    FlyIng = 1,
+    FlyUpIng = 2,
+    FlyDownIng = 3,
 };
 
 // The hit shapes of the actors in the scene index: the drawable flag they carry, the integer

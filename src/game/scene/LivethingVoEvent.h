@@ -48,6 +48,10 @@ inline constexpr EventName<> MAX_EXP_CHANGE{"MAX_EXP_CHANGE"};
 inline constexpr EventName<FightChangeRecord> FIGHT_CHANGE{"FIGHT_CHANGE"};
 // The role joined, left or changed its team.
 inline constexpr EventName<> TEAM_ID_CHANGE{"TEAM_ID_CHANGE"};
+// The own role mounted or dismounted, took off or landed, or changed its pace.
+inline constexpr EventName<> HORSE_STATE_CHANGE{"HORSE_STATE_CHANGE"};
+inline constexpr EventName<> FLYING_STATE_CHANGE{"FLYING_STATE_CHANGE"};
+inline constexpr EventName<> MOVE_MODE_CHANGE{"MOVE_MODE_CHANGE"};
 
 // A player's record, each after the new value is readable.
 inline constexpr EventName<> LEVEL_CHANGE{"LEVEL_CHANGE"};
@@ -55,7 +59,7 @@ inline constexpr EventName<> ZHUANSHENG_LEVEL_CHANGE{"ZHUANSHENG_LEVEL_CHANGE"};
 inline constexpr EventName<> SHOW_MODEL_CHANGE{"SHOW_MODEL_CHANGE"};
 
 // The records the HUD heads draw: a player's (name, pet shield, PK mode) and the own role's
-// (colosseum hit points, career, portrait, VIP, god armour and shield, mount), each sent
+// (colosseum hit points, career, portrait, VIP, god armour and shield; the mount's above), each sent
 // after the new value is readable.
 inline constexpr EventName<> NAME_CHANGE{"NAME_CHANGE"};
 inline constexpr EventName<> PET_SHIELD_CHANGE{"PET_SHIELD_CHANGE"};
@@ -68,7 +72,6 @@ inline constexpr EventName<> HEAD_ICON_CHANGE{"HEAD_ICON_CHANGE"};
 inline constexpr EventName<> VIP_CHANGE{"VIP_CHANGE"};
 inline constexpr EventName<> GOD_ARMOR_CHANGE{"GOD_ARMOR_CHANGE"};
 inline constexpr EventName<> GOD_SHIELD_CHANGE{"GOD_SHIELD_CHANGE"};
-inline constexpr EventName<> HORSE_STATE_CHANGE{"HORSE_STATE_CHANGE"};
 
 // The own character's actor: its new action state.
 inline constexpr EventName<StateConsts::States> STATE_CHANGE{"STATE_CHANGE"};

@@ -1,9 +1,13 @@
 #include "game/scene/SceneManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/common/AppContext.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
+#include "engine/Engine.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/scene/Pather.h"
 #include "engine/scene/Scene.h"
 #include "game/scene/Livething.h"
@@ -179,6 +183,46 @@ void SceneManager::setSelectTarget(Livething* target, bool ignoreEvent, bool loc
 const MonsterBaseVo* SceneManager::getMonsterBaseDataByTid(int64_t tid) const {
     auto it = mMonsterBaseData.find(tid);
     return it == mMonsterBaseData.end() ? nullptr : &it->second;
+}
+
+const SceneLayoutVo* SceneManager::getSceneLayoutConfigData(int64_t sceneId) {
+    auto it = mLayouts.find(sceneId);
+    if (it == mLayouts.end()) {
+        std::unique_ptr<SceneLayoutVo> layout;
+        // No layout ships for most scenes: a scene without its file has no layout record.
+        if (ctx().engine().files().isResFile("config/maps/" + std::to_string(sceneId) + ConfigTables::kExtension)) {
+            const cfg::View record = ConfigManager::getSceneLayoutConfigData(sceneId);
+            layout = std::make_unique<SceneLayoutVo>(SceneLayoutVo::parse(record));
+        }
+        it = mLayouts.emplace(sceneId, std::move(layout)).first;
+    }
+    return it->second.get();
+}
+
+const SceneLayoutEntry* SceneManager::getTransferLayoutBaseVo(int64_t sceneId, int64_t transferId) {
+    const SceneLayoutVo* layout = getSceneLayoutConfigData(sceneId);
+    if (!layout) {
+        return nullptr;
+    }
+    for (const auto& [id, entry] : layout->getTransferDic()) {
+        if (entry.getTid() == transferId) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void SceneManager::addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos) {
+    getSceneLayoutConfigData(sceneId);
+    std::unique_ptr<SceneLayoutVo>& layout = mLayouts[sceneId];
+    if (!layout) {
+        layout = std::make_unique<SceneLayoutVo>();
+    }
+    SceneLayoutEntry entry;
+    entry.id = transferId;
+    entry.tid = transferId;
+    entry.position = pos;
+    layout->addTransfer(entry);
 }
 
 void SceneManager::setGlobalVisible(LivethingConst::LivethingType type, bool visible, SceneConst::ThingVisibleMode) {

@@ -16,6 +16,7 @@
 #include "game/scene/vo/DynamicMonsterPointVo.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/scene/vo/SceneBaseVo.h"
+#include "game/scene/vo/SceneLayoutVo.h"
 
 class Livething;
 namespace engine {
@@ -104,21 +105,21 @@ public:
         return it == mSceneConfigData.end() ? nullptr : &it->second;
     }
 
-    // A teleport point's place in a scene's layout.
-    struct TransferLayoutBaseVo {
-        int64_t id = 0;
-        engine::Vector3 pos;
-    };
-    void addTransferLayout(int64_t sceneTid, TransferLayoutBaseVo layout) {
-        mTransferLayouts[{sceneTid, layout.id}] = layout;
-    }
-    // Null for a point the scene's layout does not hold.
-    const TransferLayoutBaseVo* getTransferLayoutBaseVo(int64_t sceneTid, int64_t pointId) const {
-        auto it = mTransferLayouts.find({sceneTid, pointId});
-        return it == mTransferLayouts.end() ? nullptr : &it->second;
-    }
-
     const MonsterBaseVo* getMonsterBaseDataByTid(int64_t tid) const;
+
+    // The scene's layout record (the table "maps/" + id), read once; null for a scene without one.
+    const SceneLayoutVo* getSceneLayoutConfigData(int64_t sceneId);
+    // The transfer circle of the scene whose transfer id is that one; null when none.
+    const SceneLayoutEntry* getTransferLayoutBaseVo(int64_t sceneId, int64_t transferId);
+    // Adds a transfer circle to the scene's layout (the scene feature, and tests, hand them in).
+    void addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos);
+    // The rows the layouts point to, handed in by whoever receives them.
+    void addTransferBaseData(SceneNamedBaseVo row) { mTransferBaseData[row.tid] = std::move(row); }
+    void addExitBaseData(SceneNamedBaseVo row) { mExitBaseData[row.tid] = std::move(row); }
+    void addNpcBaseVo(SceneNamedBaseVo row) { mNpcBaseData[row.tid] = std::move(row); }
+    const SceneNamedBaseVo* getTransferBaseDataById(int64_t tid) const { return findRow(mTransferBaseData, tid); }
+    const SceneNamedBaseVo* getExitBaseDataById(int64_t tid) const { return findRow(mExitBaseData, tid); }
+    const SceneNamedBaseVo* getNpcBaseVoByTid(int64_t tid) const { return findRow(mNpcBaseData, tid); }
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
 
     // Whether the actors of a kind belonging to other players are shown, and whether the own
@@ -149,7 +150,15 @@ private:
     SceneBaseVo mCurScene;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int64_t, SceneConfigData> mSceneConfigData;
-    std::map<std::pair<int64_t, int64_t>, TransferLayoutBaseVo> mTransferLayouts;
+    // A scene without a layout file keeps a null entry.
+    std::map<int64_t, std::unique_ptr<SceneLayoutVo>> mLayouts;
+    std::map<int64_t, SceneNamedBaseVo> mTransferBaseData;
+    std::map<int64_t, SceneNamedBaseVo> mExitBaseData;
+    std::map<int64_t, SceneNamedBaseVo> mNpcBaseData;
+    static const SceneNamedBaseVo* findRow(const std::map<int64_t, SceneNamedBaseVo>& rows, int64_t tid) {
+        auto it = rows.find(tid);
+        return it == rows.end() ? nullptr : &it->second;
+    }
     std::map<int, bool> mGlobalVisible;
     std::map<int, bool> mRoleVisible;
     bool mAllThingVisible = true;

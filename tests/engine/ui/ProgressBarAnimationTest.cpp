@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineFixture.h"
@@ -79,6 +81,43 @@ TEST(ProgressBarAnimation, OutsideAnEngineTreeATargetIsSetAtOnce) {
     bar->setTargetValue(60);
     EXPECT_EQ(bar->getValue(), 60);
     EXPECT_FALSE(bar->isAnimating());
+}
+
+} // namespace
+
+namespace {
+
+// The filled share is held to 0 to 1 whatever is asked, and a bar without a maximum reads empty;
+// the layout names a dial and the direction.
+TEST(ProgressBarFraction, TheShareStaysWithinTheBarAndTheLayoutNamesADial) {
+    EngineFixture f;
+    auto bar = ProgressBar::create("pb");
+    bar->setMaxValue(600);
+    struct Case {
+        double asked, value, fraction;
+    };
+    for (const Case& c : {Case{0.25, 150, 0.25}, Case{1.5, 600, 1}, Case{-0.5, 0, 0}, Case{std::nan(""), 0, 0}}) {
+        SCOPED_TRACE(c.asked);
+        bar->setFraction(c.asked);
+        EXPECT_EQ(bar->getValue(), c.value);
+        EXPECT_EQ(bar->getFraction(), c.fraction);
+    }
+    bar->setMaxValue(0);
+    EXPECT_EQ(bar->getFraction(), 0);
+    EXPECT_EQ(bar->getBarType(), ProgressBar::BarType::Linear);
+    EXPECT_FALSE(bar->isReverse());
+
+    auto loaded = std::dynamic_pointer_cast<ProgressBar>(f.uiSystem().layouts().loadText(
+        R"({"name": "cd", "kind": "ProgressBar", "max": 100, "barType": "radial", "reverse": true})", "ui/dial.ui"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getBarType(), ProgressBar::BarType::Radial);
+    EXPECT_TRUE(loaded->isReverse());
+    // The copy a template makes keeps them.
+    auto copy = std::dynamic_pointer_cast<ProgressBar>(loaded->clone());
+    EXPECT_EQ(copy->getBarType(), ProgressBar::BarType::Radial);
+    EXPECT_THROW(f.uiSystem().layouts().loadText(R"({"name": "cd", "kind": "ProgressBar", "barType": "round"})",
+                                                  "ui/dial.ui"),
+                 LayoutError);
 }
 
 } // namespace

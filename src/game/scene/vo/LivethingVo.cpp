@@ -47,6 +47,14 @@ void LivethingVo::setMakeUpID(int64_t id) {
     dispatchEvent(LivethingVoEvent::MAKE_UP_CHANGE);
 }
 
+void LivethingVo::setMoveMode(int mode) {
+    if (mode == mD.mMoveMode) {
+        return;
+    }
+    mD.mMoveMode = mode;
+    dispatchEvent(LivethingVoEvent::MOVE_MODE_CHANGE);
+}
+
 void LivethingVo::setWhirlWindState(bool on) {
     if (on == mD.mWhirlWind) {
         return;

@@ -140,7 +140,8 @@ public:
     int64_t getViewMask() const { return mD.mViewMask; }
     void setViewMask(int64_t mask) { mD.mViewMask = mask; }
     int getMoveMode() const { return mD.mMoveMode; }
-    void setMoveMode(int mode) { mD.mMoveMode = mode; }
+    // A change sends `MOVE_MODE_CHANGE`.
+    void setMoveMode(int mode);
     // Above 0 while transformed; a change sends `MAKE_UP_CHANGE`.
     int64_t getMakeUpID() const { return mD.mMakeUpID; }
     void setMakeUpID(int64_t id);

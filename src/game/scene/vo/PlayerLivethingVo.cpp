@@ -29,6 +29,14 @@ bool PlayerLivethingVo::applyAtt(AttSetter setter, const AttArg& arg) {
     return applyAttFrom(kSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
 }
 
+void PlayerLivethingVo::setIsFly(bool fly) {
+    if (fly == mD.mIsFly) {
+        return;
+    }
+    mD.mIsFly = fly;
+    dispatchEvent(LivethingVoEvent::FLYING_STATE_CHANGE);
+}
+
 void PlayerLivethingVo::setLevel(int64_t level) {
     if (level == mD.mLevel) {
         return;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/scene/LivethingVoEvent.h"
 #include "game/scene/vo/LivethingVo.h"
 
 // The record of a player in the scene. The scene service fills it from the server's
@@ -44,7 +45,8 @@ public:
     double getSpeed() const { return mD.mSpeed; }
     void setSpeed(double speed) { mD.mSpeed = speed; }
     bool getIsFly() const { return mD.mIsFly; }
-    void setIsFly(bool fly) { mD.mIsFly = fly; }
+    // A change sends `FLYING_STATE_CHANGE`.
+    void setIsFly(bool fly);
     bool getIsFlying() const override { return getIsFly(); }
     int64_t getHeadIcon() const { return mD.mHeadIcon; }
     void setHeadIcon(int64_t icon) { mD.mHeadIcon = icon; }

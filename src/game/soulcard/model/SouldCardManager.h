@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/framework/Model.h"
+#include "game/soulcard/SoulCardEvents.h"
 
 // The player's soul cards, as far as they are asked about so far: whether a card of a rebirth
 // tier is held, handed in by whoever reads them until the soul-card feature fills them.
@@ -20,8 +21,19 @@ public:
             mTiers.erase(zsLevel);
         }
     }
-    void reset() override { mTiers.clear(); }
+    // Whether the summoned boss's skill button stands on the HUD; a change sends
+    // SHOW_SOULDBOSS_BTN.
+    bool isShowBossBtn() const { return mShowBossBtn; }
+    void setShowBossBtn(bool show) {
+        mShowBossBtn = show;
+        dispatchGlobalEvent(Event::SHOW_SOULDBOSS_BTN);
+    }
+    void reset() override {
+        mTiers.clear();
+        mShowBossBtn = false;
+    }
 
 private:
     std::set<int64_t> mTiers;
+    bool mShowBossBtn = false;
 };

@@ -1,17 +1,47 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "core/framework/View.h"
 
-// A placeholder under the registry name the HUD's mode lists open and close: its layout holds
-// its root only and it does nothing, until the panel itself takes its place.
+class MiniMapSceneInfoRadarView;
+
+// The HUD radar: the current scene's name over a small live map (the radar page of the scene
+// map, opened as this view's child over `mapArea`), and for GM accounts the player's position
+// in whole numbers. A tap on the map or the name opens the scene map.
 class RadarView : public View {
 public:
     GAME_VIEW(RadarView, View);
     static constexpr std::string_view kModuleName = "RadarView";
     static constexpr const char* UI_FILENAME = "ui/main/radar.ui";
+    static constexpr double kPosPeriod = 0.1;
 
     using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
+    void configUI() override;
+    void active(const ViewArgs& args) override;
+    bool deactive() override;
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+
+    void onEnterWorldCompServerHanlder() { setMapId(); }
+    void setMapId();
+    void onPosChangeHander();
+    void showMap();
+    void hideMap();
+    void onLeaveSceneHandle() { stopTimer(); }
+    void stopTimer();
+    void onClickBgHandler();
+    void updateMapName();
+    void onClickMapNameHandler() { onClickBgHandler(); }
+    void onClickMapPosHandler();
+
+    MiniMapSceneInfoRadarView* getMap() const { return mMap; }
+    bool hasPosTimer() const { return mPosTimer != 0; }
+
+protected:
+    void dtor() override;
+
+private:
+    MiniMapSceneInfoRadarView* mMap = nullptr;
+    int64_t mPosTimer = 0;
 };

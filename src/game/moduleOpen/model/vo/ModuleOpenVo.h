@@ -29,6 +29,8 @@ public:
         int64_t entrance = 0;
         // The guide to start after the icon's flight; 0: none.
         int64_t guideTid = 0;
+        // The function's HUD control shows as soon as it unlocks.
+        bool rightNowShow = false;
     };
 
     explicit ModuleOpenVo(Fields f) : mFields(std::move(f)) {}
@@ -47,6 +49,7 @@ public:
     const std::string& getIcon() const { return mHud.icon; }
     int64_t getEntrance() const { return mHud.entrance; }
     int64_t getGuideTid() const { return mHud.guideTid; }
+    bool getRightNowShow() const { return mHud.rightNowShow; }
 
 private:
     Fields mFields;

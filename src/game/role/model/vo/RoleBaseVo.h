@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scene/LivethingVoEvent.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
+#include "game/skill/SkillConst.h"
 
 // The own role's base record: the player record of the own character, shared with its scene
 // actor while it is in a scene. It is one object for the whole run: a restart clears its
@@ -29,7 +31,17 @@ public:
     void setVipLv(int64_t lv) { mD.mVipLv = lv; }
 
     bool isUpHorse() const { return mD.mUpHorse; }
-    void setUpHorse(bool up) { mD.mUpHorse = up; }
+    // A change sends `HORSE_STATE_CHANGE`.
+    void setUpHorse(bool up) {
+        if (up != mD.mUpHorse) {
+            mD.mUpHorse = up;
+            dispatchEvent(LivethingVoEvent::HORSE_STATE_CHANGE);
+        }
+    }
+    SkillConst::HorseState getHorseState() const {
+        return mD.mUpHorse ? SkillConst::HorseState::Up : SkillConst::HorseState::Down;
+    }
+
     // The body radius in world units, and the model's scale.
     double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
@@ -74,6 +86,9 @@ public:
     // Whether the god-armour button shows; handed in by whoever holds the armour's state.
     bool canShowGodArmor() const { return mD.mCanShowGodArmor; }
     void setCanShowGodArmor(bool on) { mD.mCanShowGodArmor = on; }
+    // Climbing, sinking or level flight, as the flight slider holds it.
+    LivethingConst::FlyStep getFlyStep() const { return mD.mFlyStep; }
+    void setFlyStep(LivethingConst::FlyStep step) { mD.mFlyStep = step; }
 
 protected:
     void clearFields() override {
@@ -90,6 +105,7 @@ private:
         double mBodyRadius = 0;
         double mModelScale = 1;
         bool mPickHeavy = false;
+        LivethingConst::FlyStep mFlyStep = LivethingConst::FlyStep::None;
         int mGodArmor = 0;
         int64_t mExp = 0;
         int64_t mMaxExp = 0;

@@ -19,6 +19,8 @@ constexpr std::array kSetters{
     attEntry<RoleVo, AttSetter::setCampTaskFightPoint, &RoleVo::setCampTaskFightPoint>(),
     attEntry<RoleVo, AttSetter::setEndurance, static_cast<void (RoleVo::*)(int64_t)>(&RoleVo::setEndurance)>(),
     attEntry<RoleVo, AttSetter::setMaxEndurance, &RoleVo::setMaxEndurance>(),
+    attEntry<RoleVo, AttSetter::setJumpDodge, &RoleVo::setJumpDodge>(),
+    attEntry<RoleVo, AttSetter::setMaxJumpDodge, &RoleVo::setMaxJumpDodge>(),
     attEntry<RoleVo, AttSetter::setCdDec, &RoleVo::setCdDec>(),
     attEntry<RoleVo, AttSetter::setCdInc, &RoleVo::setCdInc>(),
 };
@@ -44,6 +46,27 @@ void RoleVo::setAmount(ShopConst::CurrencyType type, int64_t amount) {
     dispatchEvent(changeEventOf(type), CurrencyChangeRecord{type});
 }
 
+void RoleVo::setEndurance(int64_t endurance) {
+    mEndurance = endurance;
+    dispatchEvent(LocalEvent::CHANGE_ENDURANCE_VAL);
+}
+
+void RoleVo::setMaxEndurance(int64_t maxEndurance) {
+    mMaxEndurance = maxEndurance;
+    dispatchEvent(LocalEvent::CHANGE_ENDURANCE_VAL_MAX);
+}
+
+void RoleVo::setJumpDodge(int64_t value) {
+    mLastJumpDodge = mJumpDodge;
+    mJumpDodge = value;
+    dispatchEvent(LocalEvent::CHANGE_JUMP_DODGE_VAL);
+}
+
+void RoleVo::setMaxJumpDodge(int64_t value) {
+    mMaxJumpDodge = value;
+    dispatchEvent(LocalEvent::CHANGE_JUMP_DODGE_VAL_MAX);
+}
+
 void RoleVo::clear() {
     std::map<ShopConst::CurrencyType, int64_t> held = mAmounts;
     for (const auto& [type, amount] : held) {
@@ -53,6 +76,12 @@ void RoleVo::clear() {
     mCampId = 0;
     mEndurance = 0;
     mMaxEndurance = 0;
+    mEnduranceLimit = 0;
+    mEnduranceDecValue = 0;
+    mEnduranceDecInterVal = 0;
+    mJumpDodge = 0;
+    mLastJumpDodge = 0;
+    mMaxJumpDodge = 0;
     mCdDec = 0;
     mCdInc = 0;
     mCrit = 0;

@@ -53,15 +53,39 @@ public:
     void setReputation(int64_t v) { setAmount(ShopConst::CurrencyType::Reputation, v); }
     void setCampTaskFightPoint(int64_t v) { setAmount(ShopConst::CurrencyType::CampTaskFightPoint, v); }
 
-    // Sprint endurance.
+    // The changes of endurance and jump dodge energy the record sends on itself.
+    struct LocalEvent {
+        static constexpr EventName<> CHANGE_ENDURANCE_VAL{"CHANGE_ENDURANCE_VAL"};
+        static constexpr EventName<> CHANGE_ENDURANCE_VAL_MAX{"CHANGE_ENDURANCE_VAL_MAX"};
+        static constexpr EventName<> CHANGE_JUMP_DODGE_VAL{"CHANGE_JUMP_DODGE_VAL"};
+        static constexpr EventName<> CHANGE_JUMP_DODGE_VAL_MAX{"CHANGE_JUMP_DODGE_VAL_MAX"};
+    };
+
+    // Sprint endurance; a change sends CHANGE_ENDURANCE_VAL or CHANGE_ENDURANCE_VAL_MAX.
     int64_t getEndurance() const { return mEndurance; }
     int64_t getMaxEndurance() const { return mMaxEndurance; }
     void setEndurance(int64_t endurance, int64_t maxEndurance) {
-        mEndurance = endurance;
-        mMaxEndurance = maxEndurance;
+        setEndurance(endurance);
+        setMaxEndurance(maxEndurance);
     }
-    void setEndurance(int64_t endurance) { mEndurance = endurance; }
-    void setMaxEndurance(int64_t maxEndurance) { mMaxEndurance = maxEndurance; }
+    void setEndurance(int64_t endurance);
+    void setMaxEndurance(int64_t maxEndurance);
+    // The least endurance a sprint starts with, and its drain: endurance per step, ms per step.
+    int64_t getEnduranceLimit() const { return mEnduranceLimit; }
+    void setEnduranceLimit(int64_t limit) { mEnduranceLimit = limit; }
+    int64_t getEnduranceDecValue() const { return mEnduranceDecValue; }
+    int64_t getEnduranceDecInterVal() const { return mEnduranceDecInterVal; }
+    void setEnduranceDrain(int64_t decValue, int64_t decInterVal) {
+        mEnduranceDecValue = decValue;
+        mEnduranceDecInterVal = decInterVal;
+    }
+    // Jump dodge energy, the value before its last change, and the maximum; a change sends
+    // CHANGE_JUMP_DODGE_VAL or CHANGE_JUMP_DODGE_VAL_MAX.
+    int64_t getJumpDodge() const { return mJumpDodge; }
+    int64_t getLastJumpDodge() const { return mLastJumpDodge; }
+    int64_t getMaxJumpDodge() const { return mMaxJumpDodge; }
+    void setJumpDodge(int64_t value);
+    void setMaxJumpDodge(int64_t value);
 
     // The cooldown decrease and increase attributes, in ten-thousandths.
     int64_t getCdDec() const { return mCdDec; }
@@ -81,6 +105,12 @@ private:
     int64_t mCampId = 0;
     int64_t mEndurance = 0;
     int64_t mMaxEndurance = 0;
+    int64_t mEnduranceLimit = 0;
+    int64_t mEnduranceDecValue = 0;
+    int64_t mEnduranceDecInterVal = 0;
+    int64_t mJumpDodge = 0;
+    int64_t mLastJumpDodge = 0;
+    int64_t mMaxJumpDodge = 0;
     int64_t mCdDec = 0;
     int64_t mCdInc = 0;
     int64_t mCrit = 0;
