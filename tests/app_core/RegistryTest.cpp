@@ -212,6 +212,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "TaskDupGuideController",
                                             "CampController",
                                             "CampStudyController",
+                                            "CampRedPacketController",
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "SuperPetController"};

@@ -273,14 +273,16 @@ TEST_F(CampControl, BackToLoginDropsTheFactionAndAReconnectionKeepsIt) {
 TEST_F(CampControl, WindowsOfLaterFeaturesAreOpenedByName) {
     BusRecorder ear{camp(), CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY};
     t.bus().dispatchEvent(Event::CAMP_OPEN_ACTIVITY_VIEW, std::optional<int64_t>(4));
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampMainView")) << "the main window is not registered yet";
+    EXPECT_TRUE(ui().isOpened("CampMainView"));
+    EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityView")) << "the activity page is not built yet";
+    ui().close("CampMainView");
+    t.advance(1.0);
     EXPECT_EQ(ear.lines, std::vector<std::string>{"UPDATE_DEFAULT_ACTIVITY 4"});
     camp().dispatchEvent(CampManager::LocalEvent::OPEN_WAR_RULE_VIEW);
     EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityWarRuleView"));
     camp().dispatchEvent(CampManager::LocalEvent::CAMP_ARMOR_VIEW);
     EXPECT_TRUE(ui().isOpened("CampArmorPreSaleView"));
 
-    t.standInView("CampMainView");
     t.bus().dispatchEvent(Event::CAMP_OPEN_MAIN_VIEW, CampConst::TabType::CAMP_STUDY.type);
     EXPECT_TRUE(ui().isOpened("CampMainView"));
     t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);

@@ -2,6 +2,7 @@
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
 #include "game/camp/CampStudyController.h"
+#include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
@@ -13,6 +14,13 @@
 #include "game/camp/view/CampLevelUpView.h"
 #include "game/camp/view/study/CampStudyPetView.h"
 #include "game/camp/view/study/CampStudyView.h"
+#include "game/camp/view/CampEditNoticeView.h"
+#include "game/camp/view/CampEventView.h"
+#include "game/camp/view/CampMainView.h"
+#include "game/camp/view/redpacket/CampNewRedPocket.h"
+#include "game/camp/view/redpacket/CampRedPacketMainView.h"
+#include "game/camp/view/redpacket/CampRedPocketBuyView.h"
+#include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 
 void registerCamp(FeatureRegistry& r) {
     r.model<CampManager>();
@@ -22,7 +30,9 @@ void registerCamp(FeatureRegistry& r) {
     r.model<CampStudyManager>();
     r.controller<CampController>();
     r.controller<CampStudyController>();
+    r.controller<CampRedPacketController>();
     r.protocol("CampProtocol");
+    r.protocol("CampRedPacketProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
@@ -33,4 +43,16 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampStudyView>(UIRow::of("game/camp/view/study/CampStudyView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyPetView>(
         UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampEditNoticeView>(
+        UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampRedPacketMainView>(
+        UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
+    r.view<CampRedPocketBuyView>(UIRow::of("game/camp/view/redpacket/CampRedPocketBuyView", UIDefine::MODAL_POP_UP,
+                                           UIDefine::UI_ORDER_FRAME));
+    r.view<CampNewRedPocket>(UIRow::of("game/camp/view/redpacket/CampNewRedPocket", UIDefine::MODAL_POP_UP,
+                                       UIDefine::UI_ORDER_FRAME));
+    r.view<CampRedPocketOpenView>(UIRow::of("game/camp/view/redpacket/CampRedPocketOpenView",
+                                            UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
 }

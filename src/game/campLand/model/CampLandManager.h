@@ -21,6 +21,8 @@ public:
         // The territory controller shows the station-finished window for the station, if any.
         static constexpr EventName<std::optional<int64_t>> NEW_STATION_COMPLETE{"NEW_STATION_COMPLETE"};
         static constexpr EventName<> OPEN_STATION_AWARD_VIEW{"OPEN_STATION_AWARD_VIEW"};
+        // The territory map centres the station (station id, whether to select it).
+        static constexpr EventName<int64_t, bool> ADJUST_STATION_POSITION{"ADJUST_STATION_POSITION"};
     };
     explicit CampLandManager(AppContext& ctx) : Model(ctx) {}
 
@@ -44,14 +46,23 @@ public:
     // The stations of the own faction (faction 1 before its information arrives) that open at
     // that faction level; empty for none.
     std::vector<int64_t> getNewStationList(int64_t campLevel) const;
+    // The station the territory map opens on, and whether it opens the station's window.
+    void setSelectStationId(std::optional<int64_t> stationId) { mSelectStationId = stationId; }
+    std::optional<int64_t> getSelectStationId() const { return mSelectStationId; }
+    void setAutoOpenStationView(bool open) { mAutoOpenStationView = open; }
+    bool getAutoOpenStationView() const { return mAutoOpenStationView; }
 
     void reset() override {
         mCompleteStations.clear();
         mStationAwards.clear();
+        mSelectStationId.reset();
+        mAutoOpenStationView = false;
     }
 
 private:
     std::vector<int64_t> mCompleteStations;
     std::map<int64_t, int64_t> mStationAwards;
     std::map<int64_t, std::map<int64_t, std::vector<int64_t>>> mStationsByLevel;
+    std::optional<int64_t> mSelectStationId;
+    bool mAutoOpenStationView = false;
 };

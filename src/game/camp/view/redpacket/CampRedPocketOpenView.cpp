@@ -1,0 +1,176 @@
+#include "game/camp/view/redpacket/CampRedPocketOpenView.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/HtmlUtil.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/TimeUtil.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/camp/CampRedPacketController.h"
+#include "game/camp/model/CampRedPocketManager.h"
+#include "game/camp/view/redpacket/RedPocketImages.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/role/model/RoleManager.h"
+
+namespace {
+
+constexpr int64_t kGlowEffect = 8808;
+constexpr int64_t kOpenEffect = 8809;
+constexpr double kGlowScale = 2;
+constexpr int64_t kProgressText = 17192;
+constexpr int64_t kEmptiedText = 17193;
+constexpr size_t kMoreFrom = 4;
+
+AppContext& app() { return AppContext::current(); }
+
+template <class T = engine::Widget>
+std::shared_ptr<T> child(const engine::Widget::Ptr& face, std::string_view name) {
+    std::shared_ptr<T> w = face->seek<T>(name);
+    GAME_ASSERT(w != nullptr, "the widget is nil! " + std::string(name));
+    return w;
+}
+
+} // namespace
+
+CampRedPocketOpenView::Summary CampRedPocketOpenView::summarize(const std::vector<GrabRecord>& grabs, int64_t shares,
+                                                                int64_t ownId) {
+    Summary s;
+    s.full = shares > 0 && static_cast<int64_t>(grabs.size()) == shares;
+    s.more = grabs.size() >= kMoreFrom;
+    int64_t bestGold = 0;
+    for (size_t i = 0; i < grabs.size(); ++i) {
+        const GrabRecord& g = grabs[i];
+        if (ownId != 0 && g.getPlayerId() == ownId) {
+            s.mine = i;
+        }
+        if (g.getGold() > bestGold) {
+            bestGold = g.getGold();
+            s.best = i;
+        }
+        s.goldSum += g.getGold();
+    }
+    return s;
+}
+
+void CampRedPocketOpenView::configUI() {
+    mWtNoOpen = getWidget("wtnoopen");
+    mNoOpenBg = child<engine::Picture>(mWtNoOpen, "imgbg");
+    mNoOpenRedName = child<engine::Picture>(mWtNoOpen, "imgRedName");
+    mNoOpenName = child<engine::Label>(mWtNoOpen, "labName");
+    mWtOpen = getWidget("wtopen");
+    mOpenBg = child<engine::Picture>(mWtOpen, "imgbg");
+    mImgMore = child(mWtOpen, "imgMore");
+    mLabDesc = child<engine::Label>(mWtOpen, "labDesc");
+    mOpenName = child<engine::Label>(mWtOpen, "labName");
+    mWtNoGetDesc = child(mWtOpen, "wtNoGetDesc");
+    mRichDesc = child<engine::RichLabel>(mWtOpen, "richDesc");
+    mWtGetNum = child(mWtOpen, "wtGetNum");
+    mLabNum = child<engine::Label>(mWtGetNum, "labNum");
+    mImgGold = child(mWtGetNum, "imgGold");
+    mRichNum = child<engine::RichLabel>(mWtGetNum, "richNum");
+    mWtGet1 = child(mWtOpen, "wtGet1");
+    mLabCamp1 = child<engine::Label>(mWtGet1, "labCamp1");
+    mWtNoGet = child(mWtOpen, "wtNoGet");
+    mBtnOpen = getWidget("btnOpen");
+    mBtnGet = getWidget("btnGet");
+    mImgRedName = getWidget<engine::Picture>("imgRedNameOuter");
+    mLvPlayer = getWidget<engine::ListView>("lvPlayer");
+    mTemplatePlayer = getWidget("templatePlayer");
+    mWtEffect = getWidget("wtEffect");
+    mTemplatePlayer->setVisible(false);
+}
+
+void CampRedPocketOpenView::active(const ViewArgs& args) {
+    View::active(args);
+    if (!args.none()) {
+        setParm(args.as<Args>());
+    }
+}
+
+bool CampRedPocketOpenView::deactive() {
+    UIEffectManager::disposeIfLive(mGetEffect);
+    UIEffectManager::disposeIfLive(mOpenEffect);
+    return View::deactive();
+}
+
+void CampRedPocketOpenView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent<&CampRedPocketOpenView::onOpenClick>(mBtnOpen, engine::WidgetEvents::Clicked);
+}
+
+void CampRedPocketOpenView::setParm(Args args) {
+    mArgs = std::move(args);
+    const EnvelopeRecord& r = mArgs.record;
+    mNoOpenBg->loadTexture(RedPocketImages::body(r.type));
+    mNoOpenRedName->loadTexture(RedPocketImages::namePlate(r.type));
+    mNoOpenName->setText(r.name);
+    mLvPlayer->removeAllItems();
+    mLvPlayer->jumpToTop();
+    mOpenBg->loadTexture(RedPocketImages::openedBackground(r.type));
+    const bool unopened = r.state == CampRedPocketManager::State::CanGrab;
+    mWtNoOpen->setVisible(unopened);
+    mBtnOpen->setVisible(unopened);
+    mWtOpen->setVisible(!unopened);
+    if (unopened) {
+        if (!mGetEffect) {
+            mGetEffect = app().modules().get<UIEffectManager>().play(kGlowEffect, mBtnGet);
+            mGetEffect->setScale(kGlowScale);
+        }
+        return;
+    }
+    UIEffectManager::disposeIfLive(mGetEffect);
+    fillOpened();
+}
+
+void CampRedPocketOpenView::fillOpened() {
+    const EnvelopeRecord& r = mArgs.record;
+    mImgRedName->loadTexture(RedPocketImages::namePlate(r.type));
+    const CampRedPocketCfgVo* cfg = app().modules().get<CampRedPocketManager>().getRedPocketCfg(r.type);
+    const int64_t shares = cfg ? cfg->getQuality() : 0;
+    const int64_t ownId = app().modules().get<RoleManager>().getRoleBaseVo().getID();
+    const Summary s = summarize(mArgs.grabs, shares, ownId);
+    const std::string grabCount = std::to_string(mArgs.grabs.size());
+    mImgMore->setVisible(s.more);
+    mLabDesc->setText(cfg ? LanguageUtil::getLanguage(cfg->getLanguage()) : std::string());
+    mOpenName->setText(r.name);
+    mWtNoGetDesc->setVisible(s.full);
+    mWtGetNum->setVisible(!s.full);
+    if (s.full) {
+        mRichDesc->setText(LanguageUtil::getLanguage(kEmptiedText, grabCount, TimeUtil::secondChineseTime3(r.outTime)));
+    } else {
+        mLabNum->setText(std::to_string(s.goldSum) + "/" + std::to_string(cfg ? cfg->getOtherDiamond() : 0));
+        mImgGold->setPosition(mLabNum->getPositionX() - mLabNum->getContentSize().width, mImgGold->getPosition().y);
+        mRichNum->setText(LanguageUtil::getLanguage(kProgressText, grabCount + "/" + std::to_string(shares)));
+    }
+    mWtGet1->setVisible(s.mine.has_value());
+    mWtNoGet->setVisible(!s.mine.has_value());
+    if (s.mine) {
+        mLabCamp1->setText(std::to_string(mArgs.grabs[*s.mine].getGold()));
+    }
+    for (size_t i = 0; i < mArgs.grabs.size(); ++i) {
+        const GrabRecord& g = mArgs.grabs[i];
+        engine::Widget::Ptr row = mTemplatePlayer->clone();
+        row->setVisible(true);
+        child<engine::RichLabel>(row, "labGold")
+            ->setText(HtmlUtil::img(RedPocketImages::kDiamondIcon) + std::to_string(g.getGold()));
+        child<engine::Label>(row, "labName")->setText(g.getName());
+        child(row, "imgBest")->setVisible(s.full && s.best && g.getPlayerId() == mArgs.grabs[*s.best].getPlayerId());
+        child<engine::Label>(row, "labTime")
+            ->setText(TimeUtil::timeConversion(g.getTime(), "hh:MM:ss", TimeUtil::Zone::Utc));
+        mLvPlayer->pushBackItem(row);
+    }
+}
+
+void CampRedPocketOpenView::onOpenClick() {
+    mWtNoOpen->setVisible(false);
+    mBtnOpen->setVisible(false);
+    mWtOpen->setVisible(true);
+    app().modules().get<CampRedPacketController>().reqOpenCampRedPocket(mArgs.record.id);
+    UIEffectManager::disposeIfLive(mOpenEffect);
+    mOpenEffect = app().modules().get<UIEffectManager>().play(kOpenEffect, mWtEffect);
+    mOpenEffect->setAlwaysOnTop(true);
+}
