@@ -108,9 +108,9 @@ TEST_F(CampMainWindow, TheTitleAreaFollowsTheAcademy) {
 }
 
 TEST_F(CampMainWindow, TabsOfLaterFeaturesOpenNothingAndSceneEntryCloses) {
-    CampMainView* v = open(Tab::CAMP_STUDY.type);
+    CampMainView* v = open(Tab::CAMP_SHOP.type);
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampStudyView"));
+    EXPECT_TRUE(t.log().contains("ui is not exists : CampShopTabView"));
     t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened(CampMainView::kModuleName));

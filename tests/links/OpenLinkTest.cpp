@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/LanguageUtil.h"
 #include "core/global/ConfigParser.h"
 #include "core/global/Game.h"
 #include "LinkRes.h"
@@ -120,7 +121,8 @@ TEST_F(Links, EachKindOfRowSendsItsOpenEvent) {
         EXPECT_EQ(links().open(c.id, c.params), Result(true)) << c.what;
         EXPECT_EQ(spy.lines, c.events) << c.what;
     }
-    EXPECT_TRUE(t.toasts().empty());
+    // Only the academy's: it opens for a faction member, and this player has no faction.
+    EXPECT_EQ(t.toasts(), std::vector<std::string>{LanguageUtil::getLanguage(70161)});
 }
 
 // The bus calls its listeners at once: the window the bag's controller opens on its event is
