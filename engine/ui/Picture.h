@@ -21,6 +21,10 @@ public:
     // Takes the size of its image (ResourceCache::imageSize); an image that cannot be found,
     // or a picture outside a UI system, keeps its size.
     void sizeToImage();
+    // Keeps its own size (the one its layout gave it) and scales the image to show at that
+    // size: each axis by the picture's size over the image's. An image whose size cannot be
+    // found, or of no width or height, shows unscaled.
+    void fitToStyleSize();
 
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Lifetime.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
@@ -21,7 +22,10 @@
 #include "game/mainui/view/sub/MakeUpSkillHoldView.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/LivethingConst.h"
+#include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/skill/SkillConst.h"
 #include "game/skill/model/SkillManager.h"
 #include "game/tip/Alert.h"
@@ -188,6 +192,52 @@ TEST_F(MakeUpSkillHoldViewTest, TargetingWithoutATargetSaysSo) {
     EXPECT_EQ(toastsOf([&] { t.tap(*w("btnTarget1")); }), std::vector<std::string>{LanguageUtil::getLanguage(20087)});
     EXPECT_EQ(toastsOf([&] { t.tap(*w("btnTarget2")); }), std::vector<std::string>{LanguageUtil::getLanguage(20088)});
     EXPECT_TRUE(bus.lines.empty());
+}
+
+// A targeting button that changes the target first cancels the sing under way; the target
+// already selected changes nothing and cancels nothing.
+TEST_F(MakeUpSkillHoldViewTest, ANewTargetCancelsTheSingFirst) {
+    enter();
+    auto& scene = t.module<SceneManager>();
+    auto tower = [&](int64_t id, double z) -> Livething& {
+        auto vo = std::make_unique<MonsterLivethingVo>();
+        vo->setID(id);
+        vo->setType(LivethingConst::Monster);
+        vo->setHp(1000, 1000);
+        vo->setMonsterType(LivethingConst::MonsterType::Normal_Tower);
+        Livething& m = scene.addSceneObjectData(std::move(vo), LivethingConst::Monster);
+        m.setPosition({0, 0, z});
+        return m;
+    };
+    Livething& near = tower(501, 100);
+    tower(502, 300);
+    struct Ear : Lifetime {
+        SceneManager* scene = nullptr;
+        std::vector<std::string> lines;
+        // What was selected when each cancel went out.
+        void on(int64_t skill) {
+            Livething* at = scene->getSelectTarget();
+            lines.push_back(std::to_string(skill) + (at ? " from " + std::to_string(at->getID()) : " from none"));
+        }
+    } ear;
+    ear.scene = &scene;
+    t.bus().addEventListener<&Ear::on>(Event::CANCEL_SINGLE_SKILL, &ear);
+
+    role().setSingSkillId(kMechSkill, 2000, 0, LivethingConst::Monster);
+    ASSERT_TRUE(role().isSinging());
+    t.tap(*w("btnTarget2"));
+    EXPECT_EQ(ear.lines, std::vector<std::string>{std::to_string(kMechSkill) + " from none"});
+    EXPECT_EQ(scene.getSelectTarget(), &near);
+    t.tap(*w("btnTarget2"));
+    EXPECT_EQ(ear.lines.size(), 1u) << "the nearest tower is already the target";
+
+    // Not singing: the target changes without a cancel.
+    scene.setSelectTarget(nullptr);
+    role().clearSingSkill(0);
+    t.tap(*w("btnTarget2"));
+    EXPECT_EQ(ear.lines.size(), 1u);
+    EXPECT_EQ(scene.getSelectTarget(), &near);
+    t.bus().removeEventListener<&Ear::on>(Event::CANCEL_SINGLE_SKILL, &ear);
 }
 
 TEST_F(MakeUpSkillHoldViewTest, AClosedOrCachedBarLeavesNoTimerListenerOrEffect) {

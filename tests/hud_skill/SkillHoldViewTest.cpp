@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Lifetime.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
@@ -49,7 +50,11 @@
 #include "game/skill/model/SkillManager.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/role/model/RoleManager.h"
+#include "game/move/RoleMoveOperateManager.h"
+#include "game/role/FlyController.h"
+#include "game/scene/LivethingConst.h"
 #include "support/BusRecorder.h"
+#include "support/PngWriter.h"
 #include "support/client/ClientFixture.h"
 #include "hud_skill/HudSkillSupport.h"
 
@@ -537,6 +542,28 @@ TEST_F(SkillHoldViewTest, TheGodButtonsStandByTheirOpenFunctions) {
               "image/skillHold/" + std::to_string(SkillConst::SKILL_ID_GOD_SHIELD) + ".png");
 }
 
+// The god icons are fitted to their pictures' layout size (60 by 60) from the size of their image.
+struct SkillHoldIconTest : SkillHoldViewTest {
+    SkillHoldIconTest()
+        : SkillHoldViewTest(FixtureOptions{
+              .files = {{"image/skillHold/" + std::to_string(SkillConst::SKILL_ID_GOD_ARMOR_TAKE) + ".png",
+                         pngfile::png(120, 120)},
+                        {"image/skillHold/" + std::to_string(SkillConst::SKILL_ID_GOD_SHIELD) + ".png",
+                         pngfile::png(30, 40)}}}) {}
+};
+
+TEST_F(SkillHoldIconTest, TheGodIconsAreFittedToTheirPictures) {
+    namespace F = ModuleOpenConst::FunctionId;
+    unlock().setModuleOpenList({F::GrowArmor, F::GrowShield});
+    enter();
+    auto icon = [&](const char* button) { return std::dynamic_pointer_cast<engine::Picture>(in(button, "imgSkillIcon")); };
+    EXPECT_EQ(icon("btnSkill5")->getSize(), (engine::Size{60, 60}));
+    EXPECT_DOUBLE_EQ(icon("btnSkill5")->getScale().x, 0.5);
+    EXPECT_DOUBLE_EQ(icon("btnSkill5")->getScale().y, 0.5);
+    EXPECT_DOUBLE_EQ(icon("btnSkill6")->getScale().x, 2);
+    EXPECT_DOUBLE_EQ(icon("btnSkill6")->getScale().y, 1.5);
+}
+
 // The god buttons check what the panel sees (function open, a shield activated, the summon's
 // cooldown) and leave the rest to the fight.
 TEST_F(SkillHoldViewTest, TheGodButtonsRefuseWhatThePanelSees) {
@@ -853,6 +880,61 @@ TEST_F(SkillHoldViewTest, FlightSlidesTheSkillAreaAndHidesTheJump) {
     EXPECT_EQ(area->getPositionY(), 7 - h / 2);
     unlock().setModuleOpenList({});
     EXPECT_FALSE(w("btnJump")->isVisible()) << "the function closed";
+}
+
+// The flight button clears the vertical steering, then asks to land while flying and to take
+// off (as a tap) otherwise; its icon shows the landing picture only while the flight controls
+// are allowed and the role flies, refreshed by flight, level and make-up changes.
+TEST_F(SkillHoldViewTest, TheFlightButtonAsksToTakeOffOrLandAndShowsItsIcon) {
+    unlock().setModuleOpenList({ModuleOpenConst::FunctionId::RidePet});
+    enter();
+    struct Ear : Lifetime {
+        std::vector<Event::FlyStateRequest> heard;
+        void on(const Event::FlyStateRequest& r) { heard.push_back(r); }
+    } ear;
+    t.bus().addEventListener<&Ear::on>(Event::REQUEST_CHANGE_FLY_STATE, &ear);
+    auto& steer = t.module<RoleMoveOperateManager>();
+    auto& fly = t.module<FlyController>();
+    auto icon = [&] { return std::dynamic_pointer_cast<engine::Picture>(in("btnFlyBtn", "imgIcon"))->getTexture(); };
+    ASSERT_TRUE(w("btnFlyBtn")->isVisible());
+    EXPECT_EQ(icon(), "main.FlyBtn.png");
+
+    // Each tap clears the steering first, then asks: "Enter" or "Exit", with the cooldown check,
+    // and whether it came from a tap.
+    auto tapWhileSteering = [&](int y) {
+        steer.saveYMoveDirection(y);
+        ear.heard.clear();
+        t.tap(*w("btnFlyBtn"));
+        EXPECT_EQ(steer.getYMoveDirection(), 0);
+        if (ear.heard.size() != 1) {
+            return std::string("heard ") + std::to_string(ear.heard.size());
+        }
+        const Event::FlyStateRequest& r = ear.heard[0];
+        return std::string(r.state == LivethingConst::FlyState::Enter ? "Enter" : "Exit") + (r.checkCd ? " cd" : "") +
+               (r.isClick ? " click" : "");
+    };
+    EXPECT_EQ(tapWhileSteering(1), "Enter cd click");
+    // Flying without the flight controls keeps the take-off picture.
+    roleBase().setIsFly(true);
+    EXPECT_EQ(icon(), "main.FlyBtn.png");
+    EXPECT_EQ(tapWhileSteering(-1), "Exit cd");
+
+    // The landing request put the role on the ground.
+    EXPECT_FALSE(roleBase().getIsFlying());
+    roleBase().setIsFly(true);
+    // The permission has no event of its own: a level or make-up change shows it.
+    fly.setCanShowFlyView(true);
+    EXPECT_EQ(icon(), "main.FlyBtn.png");
+    roleBase().setLevel(roleBase().getLevel() + 1);
+    EXPECT_EQ(icon(), "main.FlyUpBtn.png");
+    roleBase().setIsFly(false);
+    EXPECT_EQ(icon(), "main.FlyBtn.png");
+    roleBase().setIsFly(true);
+    EXPECT_EQ(icon(), "main.FlyUpBtn.png");
+    fly.setCanShowFlyView(false);
+    roleBase().setMakeUpID(roleBase().getMakeUpID() + 1);
+    EXPECT_EQ(icon(), "main.FlyBtn.png");
+    t.bus().removeEventListener<&Ear::on>(Event::REQUEST_CHANGE_FLY_STATE, &ear);
 }
 
 TEST_F(SkillHoldViewTest, TheCampfireCameraButtonsSlideWithTheDance) {

@@ -116,6 +116,28 @@ TEST_F(Bars, PicturesTakeTheSizeOfTheirPngOrImageSetFrame) {
     EXPECT_EQ(button->getSize(), (Size{213, 47}));
 }
 
+// Fitting keeps the picture's own size and scales each axis of the image to it.
+TEST_F(Bars, PicturesFitTheirImageToTheirOwnSize) {
+    auto icon = Picture::create("imgIcon");
+    root->addChild(icon);
+    struct Case {
+        const char* image;
+        Size size;
+        double sx, sy;
+    };
+    for (const Case& c : {Case{"image/title/wide.png", {426, 47}, 2, 1}, Case{"common2.Icon_17.png", {15, 56}, 0.5, 2},
+                          Case{"image/title/none.png", {15, 56}, 1, 1}, Case{"", {15, 56}, 1, 1}}) {
+        SCOPED_TRACE(c.image);
+        icon->setScale(3);
+        icon->setSize(c.size);
+        icon->loadTexture(c.image);
+        icon->fitToStyleSize();
+        EXPECT_EQ(icon->getSize(), c.size);
+        EXPECT_DOUBLE_EQ(icon->getScale().x, c.sx);
+        EXPECT_DOUBLE_EQ(icon->getScale().y, c.sy);
+    }
+}
+
 TEST(ButtonState, TheSelectedStateShowsThePressedLookAndAClearedPictureIsEmpty) {
     auto b = Button::create("btn");
     b->loadTextures("normal.png", "pressed.png");

@@ -49,6 +49,9 @@
 #include "core/utils/LanguageUtil.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/view/sub/SkillBarParts.h"
+#include "game/move/RoleMoveOperateManager.h"
+#include "game/role/FlyController.h"
+#include "game/scene/LivethingConst.h"
 #include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/skill/SkillConst.h"
@@ -78,6 +81,8 @@ constexpr int64_t kLeastSprintEndurance = 5;
 constexpr double kCameraHeightStep = 50;
 constexpr const char* kHorseUpIcon = "main.SkillHoldHorseUpBtn.png";
 constexpr const char* kHorseDownIcon = "main.SkillHoldHorseDownBtn.png";
+constexpr const char* kFlyUpIcon = "main.FlyUpBtn.png";
+constexpr const char* kFlyIcon = "main.FlyBtn.png";
 constexpr const char* kPipCharged = "main.jumpEnergy1.png";
 constexpr const char* kPipEmpty = "main.jumpEnergy2.png";
 
@@ -202,6 +207,7 @@ void SkillHoldView::active(const ViewArgs& args) {
     checkShowRuneBagItem();
     checkShowCameraOpt(false);
     showFlyState();
+    showFlyBtnState();
 }
 
 bool SkillHoldView::deactive() {
@@ -273,6 +279,7 @@ void SkillHoldView::bindAllEvents() {
     bindEvent<&SkillHoldView::onMoveBarTimeChangeHandler>(mQuickMoveBar, "ValueChanged");
     bindEvent<&SkillHoldView::onClickJoyStickHandler>(mBtnAutoFight, "Clicked");
     bindEvent<&SkillHoldView::onRunBagBtnClickHandler>(mBtnRuneBag, "Clicked");
+    bindEvent<&SkillHoldView::onFlyBtnClickHandler>(mBtnFlyBtn, "Clicked");
     for (int i = 0; i < 4; ++i) {
         bindEvent<&SkillHoldView::onClickCameraOptBtnHandler>(getWidget("campFireCameraBtn_" + std::to_string(i)),
                                                               "Clicked");
@@ -419,6 +426,8 @@ void SkillHoldView::addServiceListeners() {
     base.addEventListener<&SkillHoldView::onHorseStateChangeHandler>(LivethingVoEvent::HORSE_STATE_CHANGE, this);
     base.addEventListener<&SkillHoldView::onFlyAreaStateChangeHandler>(LivethingVoEvent::FLYING_STATE_CHANGE, this);
     base.addEventListener<&SkillHoldView::onMoveModeChangeHandler>(LivethingVoEvent::MOVE_MODE_CHANGE, this);
+    base.addEventListener<&SkillHoldView::onLevelChangeHandler>(LivethingVoEvent::LEVEL_CHANGE, this);
+    base.addEventListener<&SkillHoldView::onStateChangeHandler>(LivethingVoEvent::MAKE_UP_CHANGE, this);
     RoleVo& vo = roles.getRoleVo();
     vo.addEventListener<&SkillHoldView::onEnduranceValueHandler>(RoleVo::LocalEvent::CHANGE_ENDURANCE_VAL, this);
     vo.addEventListener<&SkillHoldView::onMaxEnduranceValueHandler>(RoleVo::LocalEvent::CHANGE_ENDURANCE_VAL_MAX, this);
@@ -475,6 +484,8 @@ void SkillHoldView::removeServiceListeners() {
         base.removeEventListener<&SkillHoldView::onFlyAreaStateChangeHandler>(LivethingVoEvent::FLYING_STATE_CHANGE,
                                                                               this);
         base.removeEventListener<&SkillHoldView::onMoveModeChangeHandler>(LivethingVoEvent::MOVE_MODE_CHANGE, this);
+        base.removeEventListener<&SkillHoldView::onLevelChangeHandler>(LivethingVoEvent::LEVEL_CHANGE, this);
+        base.removeEventListener<&SkillHoldView::onStateChangeHandler>(LivethingVoEvent::MAKE_UP_CHANGE, this);
         RoleVo& vo = roles->getRoleVo();
         vo.removeEventListener<&SkillHoldView::onEnduranceValueHandler>(RoleVo::LocalEvent::CHANGE_ENDURANCE_VAL, this);
         vo.removeEventListener<&SkillHoldView::onMaxEnduranceValueHandler>(
@@ -783,7 +794,9 @@ void showGod(const engine::Widget::Ptr& button, int64_t skillId) {
     child<engine::Widget>(button, "hasArea")->setVisible(true);
     child<engine::Widget>(button, "noArea")->setVisible(false);
     // The skill id serves as the icon's name.
-    child<engine::Picture>(button, "imgSkillIcon")->loadTexture(URLManager::getSkillIconURL(std::to_string(skillId)));
+    auto icon = child<engine::Picture>(button, "imgSkillIcon");
+    icon->loadTexture(URLManager::getSkillIconURL(std::to_string(skillId)));
+    icon->fitToStyleSize();
 }
 } // namespace
 
@@ -1046,7 +1059,26 @@ void SkillHoldView::setHorseState() {
 
 void SkillHoldView::onFlyAreaStateChangeHandler() {
     setIsExtend(roles().getRoleBaseVo().getIsFlying());
+    showFlyBtnState();
     updateJumpBtnShowState();
+}
+
+void SkillHoldView::onFlyBtnClickHandler() {
+    app().modules().get<RoleMoveOperateManager>().saveYMoveDirection(0);
+    Event::FlyStateRequest request;
+    request.checkCd = true;
+    if (roles().getRoleBaseVo().getIsFlying()) {
+        request.state = LivethingConst::FlyState::Exit;
+    } else {
+        request.state = LivethingConst::FlyState::Enter;
+        request.isClick = true;
+    }
+    app().globalEvents().dispatchEvent(Event::REQUEST_CHANGE_FLY_STATE, request);
+}
+
+void SkillHoldView::showFlyBtnState() {
+    const bool up = app().modules().get<FlyController>().canShowFlyView() && roles().getRoleBaseVo().getIsFlying();
+    child<engine::Picture>(mBtnFlyBtn, "imgIcon")->loadTexture(up ? kFlyUpIcon : kFlyIcon);
 }
 
 void SkillHoldView::showFlyState() { setIsExtend(roles().getRoleBaseVo().getIsFlying()); }

@@ -113,6 +113,10 @@ public:
     void onHorseStateChangeHandler() { setHorseState(); }
     void setHorseState();
     void onFlyAreaStateChangeHandler();
+    void onStateChangeHandler() { showFlyBtnState(); }
+    void onLevelChangeHandler() { showFlyBtnState(); }
+    void onFlyBtnClickHandler();
+    void showFlyBtnState();
     void showFlyState();
     void setIsExtend(bool flying);
     void onClickedCameraUpHandler();
