@@ -13,6 +13,7 @@
 #include "game/camp/view/CampChooseView.h"
 #include "game/camp/view/CampLevelUpView.h"
 #include "game/camp/view/study/CampStudyPetView.h"
+#include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
@@ -41,6 +42,8 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampArmorPreSaleView>(
         UIRow::of("game/camp/view/CampArmorPreSaleView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyView>(UIRow::of("game/camp/view/study/CampStudyView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStudyRoleView>(
+        UIRow::of("game/camp/view/study/CampStudyRoleView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyPetView>(
         UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampEditNoticeView>(
