@@ -18,6 +18,7 @@
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
+#include "game/camp/view/CampShopTabView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
@@ -50,6 +51,7 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampShopTabView>(UIRow::of("game/camp/view/CampShopTabView", UIDefine::TAB, std::nullopt));
     r.view<CampRedPacketMainView>(
         UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
     r.view<CampRedPocketBuyView>(UIRow::of("game/camp/view/redpacket/CampRedPocketBuyView", UIDefine::MODAL_POP_UP,
