@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
+#include "game/props/PropsGrid.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -23,6 +24,7 @@ using CampConst::FlagKey;
 namespace Type = CampConst::StudyType;
 
 struct CampStudyRole : StudyWire {
+    using StudyWire::StudyWire;
     CampStudyRoleView* open() {
         t.ui().close(CampStudyRoleView::kModuleName);
         t.advance(1.0);
@@ -246,6 +248,32 @@ TEST_F(CampStudyRole, TheTabPageHandsOverItsMarginAndItsHelpClosesTheTotal) {
     ASSERT_TRUE(t.ui().isOpened(CampStudyRoleView::kModuleName));
     EXPECT_TRUE(lit(*v, "imgline4_6"));
     EXPECT_FALSE(lit(*v, "imgline6_9"));
+}
+
+// A learn effect that lasts, so that it can be seen playing.
+struct CampStudyRoleEffects : CampStudyRole {
+    CampStudyRoleEffects()
+        : CampStudyRole(FixtureOptions{
+              .files = {{"ui/interface/camp/ui_study_role_learn.effect", R"({"duration": 2, "elements": []})"}}}) {}
+};
+
+TEST_F(CampStudyRoleEffects, TheSelectionEffectLivesWithThePageAndTheLearnEffectPlaysOnTheNode) {
+    info(1, 3);
+    bag(100);
+    CampStudyRoleView* v = open();
+    ASSERT_NE(v, nullptr);
+    const auto marker = v->getWidget("iconSelect");
+    ASSERT_EQ(marker->getChildrenCount(), 1u) << "the selection effect";
+    EXPECT_DOUBLE_EQ(marker->getChildren()[0]->getScale().x, 1.7);
+    learned(Type::Role, 10001);
+    const auto bg = item(*v, 1)->seekByName("bgSkill");
+    ASSERT_EQ(bg->getChildrenCount(), 1u) << "the learn effect";
+    EXPECT_DOUBLE_EQ(bg->getChildren()[0]->getScale().x, 1.1);
+    EXPECT_TRUE(bg->getChildren()[0]->isAlwaysOnTop());
+    t.ui().close(CampStudyRoleView::kModuleName);
+    t.advance(1.0);
+    EXPECT_EQ(marker->getChildrenCount(), 0u) << "released at closing";
+    EXPECT_EQ(PropsGrid::findItem(*v->getWidget("wtItem")), nullptr) << "the cost cell goes back";
 }
 
 } // namespace
