@@ -120,6 +120,20 @@ TEST_F(CampStudyRole, TheLowestLearnableNodeIsChosenScrolledToAndLearned) {
     EXPECT_EQ(study().getCusSkillItemType(), std::optional<int>(6)) << "not at its highest level: stays";
 }
 
+TEST_F(CampStudyRole, ItemsForNodeOneOnlyChooseItOverTheHighestOpenNode) {
+    // Node 2 is open and learned; its next level costs 45, node 1's first 25.
+    info(1, 3);
+    panel({20001});
+    bag(25);
+    CampStudyRoleView* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(arrow(*v, 1));
+    EXPECT_FALSE(arrow(*v, 2));
+    EXPECT_EQ(study().getCusSkillItemType(), std::optional<int>(1));
+    EXPECT_DOUBLE_EQ(v->getWidget<engine::ScrollView>("svSkill")->getScrollOffset().x, 0) << "scrolled to its left end";
+    EXPECT_TRUE(flag(FlagKey::CampStudyRole));
+}
+
 TEST_F(CampStudyRole, LearningTheLastLevelMovesOnToTheNextLearnableNode) {
     info(1, 3);
     panel({10019});
