@@ -246,7 +246,10 @@ TEST_F(CampStudyRole, TheTabPageHandsOverItsMarginAndItsHelpClosesTheTotal) {
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(t.ui().isOpened(CampStudyRoleView::kModuleName));
     const auto petBg = tab->getWidget("petBtnBg");
-    EXPECT_DOUBLE_EQ(v->getWidget("svSkill")->getPosition().x, petBg->getPosition().x + petBg->getSize().width - 20);
+    // The layout puts the tree at 120, 700 wide: the margin moves its left edge, not its right.
+    const auto tree = v->getWidget("svSkill");
+    EXPECT_DOUBLE_EQ(tree->getPosition().x, petBg->getPosition().x + petBg->getSize().width - 20);
+    EXPECT_DOUBLE_EQ(tree->getPosition().x + tree->getSize().width, 820);
 
     t.tap(*v->getWidget("btnAttr"));
     ASSERT_TRUE(v->getWidget("wtAttr")->isVisible());
