@@ -13,6 +13,13 @@
 #include "game/event/Event.h"
 #include "game/scene/SceneEvents.h"
 #include "game/camp/view/CampMainView.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/camp/view/CampShopTabView.h"
+#include "engine/ui/ListView.h"
+#include "game/shop/ShopConst.h"
+#include "game/shop/model/ShopManager.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichLabel.h"
@@ -28,6 +35,7 @@ using CampConst::FlagKey;
 namespace Tab = CampConst::TabType;
 
 struct CampMainWindow : CampWire {
+    using CampWire::CampWire;
     void SetUp() override {
         CampWire::SetUp();
         setOwnCamp(1);
@@ -107,10 +115,82 @@ TEST_F(CampMainWindow, TheTitleAreaFollowsTheAcademy) {
     EXPECT_FALSE(v->isTitleShown());
 }
 
-TEST_F(CampMainWindow, TabsOfLaterFeaturesOpenNothingAndSceneEntryCloses) {
+// The faction-task tutorial with three steps; its guide id is the provisional one of the
+// guide constants until the shipped guide table carries it.
+FixtureOptions campTaskGuide() {
+    const std::string step = "{ taskword = 1, open_module = 0, item_id = {} }";
+    return {.files = {{"config/guide.tbl", "return { [" + std::to_string(GuideConst::GuideType::CampTask) +
+                                               "] = { id = 0, open_mode = 2, guide_step = { " + step + ", " + step +
+                                               ", " + step + " } } }"}}};
+}
+
+struct CampTaskArrow : CampMainWindow {
+    CampTaskArrow() : CampMainWindow(campTaskGuide()) {}
+    GuideManager& guide() { return t.module<GuideManager>(); }
+    void at(int64_t step) {
+        guide().setCurrentGuideTid(GuideConst::GuideType::CampTask);
+        guide().setCurrentGuideStepId(step, true);
+    }
+    static std::shared_ptr<engine::Widget> tabOf(const CampMainView& v, int64_t type) {
+        for (const auto& b : v.getTabButtons()) {
+            if (b->getParamInt("type") == type) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CampTaskArrow, PointsAtTheActivityTabAtStepOneAndMovesToTwoOnItsTap) {
+    ASSERT_NE(guide().getGuideBaseDicByGuideTid(GuideConst::GuideType::CampTask), nullptr);
+    at(GuideConst::GuideStep::One);
     CampMainView* v = open(Tab::CAMP_SHOP.type);
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampShopTabView"));
+    EXPECT_TRUE(v->getShowsGuide());
+    EXPECT_NE(t.module<Guide>().getGuideView(), nullptr) << "the arrow is up";
+    ASSERT_NE(tabOf(*v, Tab::CAMP_ACTIVITY.type), nullptr);
+    t.tap(*tabOf(*v, Tab::CAMP_ACTIVITY.type));
+    EXPECT_EQ(guide().getCurrentGuideStepId(), GuideConst::GuideStep::Two);
+    EXPECT_FALSE(v->getShowsGuide());
+}
+
+TEST_F(CampTaskArrow, NoArrowAwayFromStepOneAndAnotherTabClosesIt) {
+    at(GuideConst::GuideStep::Two);
+    CampMainView* v = open(Tab::CAMP_SHOP.type);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->getShowsGuide());
+    t.ui().close(CampMainView::kModuleName);
+    t.advance(1.0);
+
+    at(GuideConst::GuideStep::One);
+    v = open(Tab::CAMP_SHOP.type);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->getShowsGuide());
+    ASSERT_NE(tabOf(*v, Tab::CAMP_STUDY.type), nullptr);
+    t.tap(*tabOf(*v, Tab::CAMP_STUDY.type));
+    t.advance(0.5);
+    EXPECT_FALSE(v->getShowsGuide());
+    EXPECT_EQ(t.module<Guide>().getGuideView(), nullptr) << "closed by the other tab";
+    EXPECT_EQ(guide().getCurrentGuideStepId(), GuideConst::GuideStep::One);
+}
+
+TEST_F(CampMainWindow, TheShopTabListsTheFactionShopAndSceneEntryCloses) {
+    ShopManager& shop = t.module<ShopManager>();
+    shop.setShopItemList(ShopConst::ShopType::CAMP, {ShopItemVo(31, 0, true), ShopItemVo(12, 1, false)});
+    shop.setShopItemList(ShopConst::ShopType::TOWER, {ShopItemVo(99, 0, true)});
+    CampMainView* v = open(Tab::CAMP_SHOP.type);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(t.ui().isOpened(CampShopTabView::kModuleName));
+    auto* tab = t.ui().getView<CampShopTabView>(CampShopTabView::kModuleName);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getShownGoods(), (std::vector<int64_t>{31, 12}));
+    EXPECT_EQ(tab->getWidget<engine::ListView>("lvGoods")->getItems().size(), 2u);
+    EXPECT_FALSE(tab->getWidget("labEmpty")->isVisible());
+    shop.setShopItemList(ShopConst::ShopType::TOWER, {});
+    EXPECT_EQ(tab->getShownGoods().size(), 2u) << "another shop's list changes nothing";
+    shop.setShopItemList(ShopConst::ShopType::CAMP, {});
+    EXPECT_TRUE(tab->getShownGoods().empty());
+    EXPECT_TRUE(tab->getWidget("labEmpty")->isVisible());
     t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened(CampMainView::kModuleName));

@@ -17,6 +17,14 @@
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
+#include "game/props/PropsGrid.h"
+#include "engine/ui/EffectWidget.h"
+#include "engine/ui/ListView.h"
+#include "game/mainui/model/MainUIManager.h"
+#include "game/shop/ShopConst.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+#include "game/tip/view/CampRedPocketAwardTipsView.h"
 #include "game/vip/VipEvents.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -69,6 +77,7 @@ pt::pt_charge_gift goods(int type, int times, int limits) {
 }
 
 struct RedPacket : CampWire {
+    using CampWire::CampWire;
     CampRedPocketManager& pockets() { return t.module<CampRedPocketManager>(); }
     BusRecorder ear{pockets(), PE::RED_POCKET_UPDATE, PE::RED_POCKET_BUY, PE::RED_POCKET_REFRESH_NUM,
                     PE::RED_POCKET_NEW};
@@ -446,6 +455,57 @@ TEST_F(RedPacket, OpeningAnUnopenedEnvelopeAsksForItsGrabs) {
     EXPECT_EQ(opening->getParentPtr(), nullptr);
 }
 
+// The opening effect with its three gems and the end glow.
+FixtureOptions openingGems() {
+    const auto gem = [](const char* name) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "particle": {"techniques": [{"name": "t0", "affectors": [{"name": "FlockCentering", "position": [0, 0, 0]}]}]}})";
+    };
+    return {.files = {{"ui/interface/camp/ui_redpacket_open.effect",
+                       std::string(R"({"duration": 2, "elements": [)") + gem("gem_01") + "," + gem("gem_02") + "," +
+                           gem("gem_03") + R"(, {"name": "juqi"}]})"}}};
+}
+
+struct RedPacketGems : RedPacket {
+    RedPacketGems() : RedPacket(openingGems()) {}
+};
+
+TEST_F(RedPacketGems, TheCurrencyBarTakesTheGemFlightOfTheOpening) {
+    t.ui().openWith(CampRedPocketOpenView::kModuleName, nullptr,
+                    ViewArgs::typed(CampRedPocketOpenView::Args{{72, 3, "丙", 0, 1, 0}, {}}));
+    auto* w = t.ui().getView<CampRedPocketOpenView>(CampRedPocketOpenView::kModuleName);
+    ASSERT_NE(w, nullptr);
+    auto bar = w->getWidget<engine::ListView>("listCurrency");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(bar->getSize().width, 529);
+    using C = ShopConst::CurrencyType;
+    for (C type : {C::Gold, C::TavrinCoin, C::Reputation}) {
+        auto cell = w->getCurrencyItem(type);
+        ASSERT_NE(cell, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(cell->seek<engine::Label>("txtMoney")->getText(), ShopConst::getCurrencyCount(type));
+    }
+    const auto coin = w->getCurrencyItem(C::TavrinCoin)->seek<engine::Widget>("btnCurrency");
+    const std::optional<engine::Vector2> gemPos = t.module<MainUIManager>().getGemPos();
+    ASSERT_TRUE(gemPos.has_value());
+    EXPECT_EQ(*gemPos, coin->getScreenPosition());
+
+    w->onOpenClick();
+    auto* effect = dynamic_cast<engine::EffectView*>(w->getOpenEffect().get());
+    ASSERT_NE(effect, nullptr);
+    const engine::Vector2 local = effect->convertFromScreen(*gemPos);
+    const engine::Vector3 target{local.x, -local.y, 0};
+    for (const char* name : {"gem_01", "gem_02", "gem_03"}) {
+        auto* element = effect->getElement(name);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(element->particle->getTechnique(0)->affectors[0].position, target) << name;
+    }
+    EXPECT_EQ(effect->getElement("juqi")->position, target);
+
+    t.ui().close(CampRedPocketOpenView::kModuleName);
+    t.advance(1.0);
+    EXPECT_FALSE(t.module<MainUIManager>().getGemPos().has_value()) << "no aim at a bar that is gone";
+}
+
 struct RedPacketTab : RedPacket {
     void SetUp() override {
         RedPacket::SetUp();
@@ -537,6 +597,36 @@ TEST_F(RedPacket, TheBuyWindowHidesTypesWithoutGoodsOrPurchasesLeft) {
     // New goods data refresh the panels.
     goodsInfo({goods(4, 0, 1)});
     EXPECT_TRUE(part(4, "btnBuy")->isVisible());
+}
+
+TEST_F(RedPacket, TheHelpButtonShowsTheTypesAwardAtIt) {
+    goodsInfo({goods(1, 0, 2)});
+    auto* v = dynamic_cast<CampRedPocketBuyView*>(t.ui().open(CampRedPocketBuyView::kModuleName));
+    ASSERT_NE(v, nullptr);
+    const auto help = v->getWidget("wtpocekt3")->seek<engine::Widget>("btnhelp");
+    t.tap(*help);
+    const TipsHelper::TipsRequest* tip = TipsHelper::getOpenedTipsByType(TipsConst::TipsType::CampRedPocketAwardTips);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->anchor, help);
+    const auto* award = std::get_if<TipsConst::CampRedPocketAwardData>(&tip->data);
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->type, 3);
+    // Row 3 of the envelope table: 980 of item 10001 and 8000 of item 10013.
+    ASSERT_EQ(award->items.size(), 2u);
+    EXPECT_EQ(award->items[0].tid, 10001);
+    EXPECT_EQ(award->items[0].count, 980);
+    EXPECT_EQ(award->items[1].tid, 10013);
+    EXPECT_EQ(award->items[1].count, 8000);
+    auto* view = t.ui().getView<CampRedPocketAwardTipsView>(CampRedPocketAwardTipsView::kModuleName);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(t.ui().isOpened(CampRedPocketAwardTipsView::kModuleName));
+    EXPECT_EQ(view->getType(), 3);
+    for (const char* slot : {"imgGrid_1", "imgGrid_2"}) {
+        EXPECT_NE(PropsGrid::findItem(*view->getWidget(slot)), nullptr) << slot;
+    }
+    t.ui().close(CampRedPocketAwardTipsView::kModuleName);
+    t.advance(1.0);
+    EXPECT_EQ(PropsGrid::findItem(*view->getWidget("imgGrid_1")), nullptr) << "cells go back at closing";
 }
 
 } // namespace

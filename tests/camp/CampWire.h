@@ -37,6 +37,9 @@ inline pt::pt_camp_kv kv(int key, int64_t value) {
 
 // A started client on the fake game server, its role without a faction in a field scene.
 struct CampWire : ::testing::Test {
+    CampWire() = default;
+    // With resources of the test's own.
+    explicit CampWire(FixtureOptions options) : t{std::move(options), Start::NoWindows} {}
     ClientFixture t{Start::NoWindows};
     ServerWire wire{t};
 

@@ -34,7 +34,7 @@ TEST_F(CampStudyTab, OpensTheTreeOfTheStudyTypeAndTheSideButtonsSwitchIt) {
     t.log().clear();
     t.tap(*v->getWidget("rbRole"));
     EXPECT_EQ(study().getStudyType(), Type::Role);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampStudyRoleView"));
+    EXPECT_TRUE(t.ui().isOpened("CampStudyRoleView"));
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened("CampStudyPetView")) << "one tree page at a time";
     EXPECT_EQ(v->getViewTitle(), "campStudyRole");

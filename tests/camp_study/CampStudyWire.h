@@ -18,6 +18,7 @@ constexpr int64_t kPetItem = 1011010;
 
 // A faction member's client on the fake server, with the academy's items in the bag.
 struct StudyWire : CampWire {
+    using CampWire::CampWire;
     CampStudyManager& study() { return t.module<CampStudyManager>(); }
     // The bag's whole contents: that many of each academy item.
     void bag(int64_t roleItems, int64_t petItems = 0) {

@@ -13,10 +13,12 @@
 #include "game/camp/view/CampChooseView.h"
 #include "game/camp/view/CampLevelUpView.h"
 #include "game/camp/view/study/CampStudyPetView.h"
+#include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
+#include "game/camp/view/CampShopTabView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
@@ -41,12 +43,15 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampArmorPreSaleView>(
         UIRow::of("game/camp/view/CampArmorPreSaleView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyView>(UIRow::of("game/camp/view/study/CampStudyView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStudyRoleView>(
+        UIRow::of("game/camp/view/study/CampStudyRoleView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampStudyPetView>(
         UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampEditNoticeView>(
         UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampShopTabView>(UIRow::of("game/camp/view/CampShopTabView", UIDefine::TAB, std::nullopt));
     r.view<CampRedPacketMainView>(
         UIRow::of("game/camp/view/redpacket/CampRedPacketMainView", UIDefine::TAB, std::nullopt));
     r.view<CampRedPocketBuyView>(UIRow::of("game/camp/view/redpacket/CampRedPocketBuyView", UIDefine::MODAL_POP_UP,

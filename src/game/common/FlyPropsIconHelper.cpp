@@ -173,26 +173,7 @@ void FlyPropsIconHelper::flyDiamondsEffect(std::optional<int64_t> effectId, std:
     } else {
         effect->setPosition({area->getSize().width / 2, area->getSize().height / 2});
     }
-    const engine::Vector2 local = effect->convertFromScreen(*end);
-    const engine::Vector3 target{local.x, -local.y, 0};
-    auto* view = dynamic_cast<engine::EffectView*>(effect.get());
-    for (const char* name : kGemElements) {
-        engine::EffectView::Element* element = view ? view->getElement(name) : nullptr;
-        engine::ParticleSystem::Technique* technique =
-            element && element->particle ? element->particle->getTechnique(0) : nullptr;
-        engine::ParticleSystem::Affector* affector =
-            technique ? engine::ParticleSystem::getAffector(*technique, kGemAffector) : nullptr;
-        if (!affector) {
-            log_warn("currency fly effect", id, "has no", kGemAffector, "on technique 0 of", name);
-            continue;
-        }
-        affector->position = target;
-    }
-    if (engine::EffectView::Element* glow = view ? view->getElement(kEndElement) : nullptr) {
-        glow->position = target;
-    } else {
-        log_warn("currency fly effect", id, "has no end element", kEndElement);
-    }
+    aimGems(*effect, *end, kGemElements, id);
     if (auto* played = dynamic_cast<engine::EffectWidget*>(effect.get())) {
         played->onCompleted([this, token = lifetimeToken(), id, raw = effect.get()] {
             if (!token.expired()) {
@@ -212,6 +193,30 @@ void FlyPropsIconHelper::flyDiamondsEffect(std::optional<int64_t> effectId, std:
             onEnd();
         },
         this);
+}
+
+void FlyPropsIconHelper::aimGems(engine::Widget& effect, engine::Vector2 screenTarget,
+                                 std::span<const char* const> gems, int64_t effectId) {
+    const engine::Vector2 local = effect.convertFromScreen(screenTarget);
+    const engine::Vector3 target{local.x, -local.y, 0};
+    auto* view = dynamic_cast<engine::EffectView*>(&effect);
+    for (const char* name : gems) {
+        engine::EffectView::Element* element = view ? view->getElement(name) : nullptr;
+        engine::ParticleSystem::Technique* technique =
+            element && element->particle ? element->particle->getTechnique(0) : nullptr;
+        engine::ParticleSystem::Affector* affector =
+            technique ? engine::ParticleSystem::getAffector(*technique, kGemAffector) : nullptr;
+        if (!affector) {
+            log_warn("currency fly effect", effectId, "has no", kGemAffector, "on technique 0 of", name);
+            continue;
+        }
+        affector->position = target;
+    }
+    if (engine::EffectView::Element* glow = view ? view->getElement(kEndElement) : nullptr) {
+        glow->position = target;
+    } else {
+        log_warn("currency fly effect", effectId, "has no end element", kEndElement);
+    }
 }
 
 void FlyPropsIconHelper::killFlyEffect() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,11 @@ public:
     void flyDiamondsEffect(std::optional<int64_t> effectId = std::nullopt,
                            std::optional<engine::Vector2> startPos = std::nullopt,
                            std::optional<engine::Vector2> endPos = std::nullopt, Callback onEnd = {});
+    // Points a gem effect at a screen point: the flock-centering point of the first technique
+    // of each named gem element, and the end glow "juqi", go to it in the effect's own
+    // coordinates (y up). Elements the effect lacks are warned about and skipped.
+    static void aimGems(engine::Widget& effect, engine::Vector2 screenTarget, std::span<const char* const> gems,
+                        int64_t effectId);
     // Disposes every running currency effect, of every effect id, from the last one of each.
     void killFlyEffect();
     // The effect id of the currency flight in progress; none when idle.

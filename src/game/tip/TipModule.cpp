@@ -2,6 +2,7 @@
 #include "game/tip/Alert.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/AlertView.h"
+#include "game/tip/view/CampRedPocketAwardTipsView.h"
 #include "game/tip/view/EquipMaterialAddTipsView.h"
 #include "game/tip/view/NumberKeyboradTipsView.h"
 
@@ -16,4 +17,7 @@ void registerTip(FeatureRegistry& r) {
     // On the tip layer; a touch beside it closes it.
     r.view<EquipMaterialAddTipsView>(
         UIRow::of("game/tip/view/EquipMaterialAddTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // On the tip layer; a touch beside it closes it.
+    r.view<CampRedPocketAwardTipsView>(
+        UIRow::of("game/tip/view/CampRedPocketAwardTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
 }

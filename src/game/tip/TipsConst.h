@@ -39,6 +39,8 @@ inline constexpr std::string_view EquipMaterialAdd = "EquipMaterialAdd";
 inline constexpr std::string_view BuffDetailView = "BuffDetailView";
 inline constexpr std::string_view ArmorShiledOverView = "ArmorShiledOverView";
 inline constexpr std::string_view OneVsManyHpAwardBox = "OneVsManyHpAwardBox";
+// What one faction red-envelope type awards.
+inline constexpr std::string_view CampRedPocketAwardTips = "CampRedPocketAwardTips";
 } // namespace TipsType
 
 // Where an item's tips were opened from.
@@ -125,6 +127,15 @@ struct ArmorShieldOverViewData {
 struct OneVsManyHpAwardData {
     int64_t hp = 0;
     int64_t award = 0;
+};
+// A red-envelope type and its award items {item id, count}, as its configuration row gives them.
+struct CampRedPocketAwardData {
+    int64_t type = 0;
+    struct Item {
+        int64_t tid = 0;
+        int64_t count = 0;
+    };
+    std::vector<Item> items;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

@@ -19,7 +19,8 @@ namespace TipsHelper {
 using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessData, TipsConst::NormalEquipsData,
                               TipsConst::NumberKeyboradData, TipsConst::NormalPropsData, TipsConst::PetEquipTipsData,
                               TipsConst::EquipMaterialAddData, RoleMenuTipsVo, TipsConst::BuffDetailData,
-                              TipsConst::ArmorShieldOverViewData, TipsConst::OneVsManyHpAwardData>;
+                              TipsConst::ArmorShieldOverViewData, TipsConst::OneVsManyHpAwardData,
+                              TipsConst::CampRedPocketAwardData>;
 
 // Where a caller placed a tip: the point, its alignments and the tip service's two last
 // values, passed through as given.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kSelectedColour = "#FFFFFF";
 constexpr const char* kNormalColour = "#b3b2bf";
-constexpr double kCurrencyEdge = 15;
-constexpr double kCurrencyGap = 32;
 constexpr double kTabStartY = 10;
 constexpr double kTabStep = 67;
 constexpr double kStyle2TabStep = 111;
@@ -140,9 +138,7 @@ void BaseViewT101::initCurrencyList() {
     if (n > 0) {
         mListCurrency->setItemCount(n);
         mListCurrency->resetItems();
-        const double count = static_cast<double>(n);
-        mListCurrency->setSize(
-            {count * CurrencyWidth + kCurrencyEdge + (count - 1) * kCurrencyGap, mListCurrency->getSize().height});
+        mListCurrency->setSize({CurrencyBar::barWidth(n), mListCurrency->getSize().height});
     }
     mListCurrency->setVisible(n > 0);
 }

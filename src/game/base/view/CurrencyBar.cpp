@@ -42,6 +42,14 @@ void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::Cu
     }
 }
 
+double barWidth(size_t cells) {
+    constexpr double kCell = 150;
+    constexpr double kEdge = 15;
+    constexpr double kGap = 32;
+    const double n = static_cast<double>(cells);
+    return n * kCell + kEdge + (cells > 0 ? n - 1 : 0) * kGap;
+}
+
 void refresh(const engine::Widget& item, ShopConst::CurrencyType type) {
     childOf<engine::Label>(item, "txtMoney")->setText(ShopConst::getCurrencyCount(type));
 }

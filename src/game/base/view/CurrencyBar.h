@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@ namespace CurrencyBar {
 // tavrin-coin item's icon becomes the target of the currency fly effect.
 void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::CurrencyType type,
           std::function<void()> onAdd);
+// A bar's width for that many cells: 150 each, 15 at the ends and 32 between two.
+double barWidth(size_t cells);
 // Shows the amount again.
 void refresh(const engine::Widget& item, ShopConst::CurrencyType type);
 

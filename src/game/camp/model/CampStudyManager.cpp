@@ -125,6 +125,7 @@ void CampStudyManager::parseRoleConfig() {
     }
     mRoleNodes = nodesOf(mRoleByNode);
     mRoleLearned.assign(mRoleByNode.size(), nullptr);
+    mRedCache.valid = false;
 }
 
 void CampStudyManager::parsePetConfig() {
@@ -138,6 +139,7 @@ void CampStudyManager::parsePetConfig() {
     }
     mPetNodes = nodesOf(mPetByNode);
     mPetLearned.assign(mPetByNode.size(), nullptr);
+    mRedCache.valid = false;
     if (const CampStudyPetVo* first = petRow(1, 1)) {
         mSelectPetId = first->getId();
     }
@@ -162,6 +164,7 @@ void CampStudyManager::parseStudyInfomsg(const std::vector<int64_t>& roleIds, co
     }
     rebuildRoleAttr();
     rebuildPetAttr();
+    mRedCache.valid = false;
     checkActiveSkillId(true);
     isRedPointByRole();
     isRedPointByPet();
@@ -176,6 +179,7 @@ void CampStudyManager::parseStudySkillId(int64_t studyType, int64_t id) {
         }
         record(mRoleLearned, mRoleLearnOrder, *vo);
         rebuildRoleAttr();
+        mRedCache.valid = false;
         dispatchEvent(LocalEvent::ACTIVE_SKILL, vo->getType());
         isRedPointByRole();
         return;
@@ -186,6 +190,7 @@ void CampStudyManager::parseStudySkillId(int64_t studyType, int64_t id) {
     }
     record(mPetLearned, mPetLearnOrder, *vo);
     rebuildPetAttr();
+    mRedCache.valid = false;
     checkActiveSkillId(true);
     dispatchEvent(LocalEvent::ACTIVE_SKILL, vo->getType());
     isRedPointByPet();
@@ -396,28 +401,44 @@ std::vector<std::string> CampStudyManager::getRoleNewSkillName(int64_t campLevel
     return names;
 }
 
-bool CampStudyManager::isRedPointByRole() {
-    const int64_t count = bag().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM);
-    bool on = false;
+const CampStudyManager::RedPointCache& CampStudyManager::redPointCache() {
+    const std::optional<int64_t> campLevel = ownCampLevel();
+    if (!mRedCache.valid || mRedCache.campLevel != campLevel) {
+        rebuildRedPointCache(campLevel);
+    }
+    return mRedCache;
+}
+
+void CampStudyManager::rebuildRedPointCache(std::optional<int64_t> campLevel) {
+    RedPointCache c;
+    c.valid = true;
+    c.campLevel = campLevel;
     for (int node : mRoleNodes) {
         const int64_t price = getRoleNextCast(node);
-        if (price > 0 && count >= price && getRoleLearnedLev(node) < getRoleMaxLev(node) && isOpen(node).open) {
-            on = true;
-            break;
+        if (price > 0 && getRoleLearnedLev(node) < getRoleMaxLev(node) && (!c.roleMinPrice || price < *c.roleMinPrice) &&
+            isOpen(node).open) {
+            c.roleMinPrice = price;
         }
     }
+    if (const CampStudyPetVo* row = getPetSkillCfgVo(nextPetSkillId().id); row && campLevel) {
+        const int level = getPetLearnedLev(row->getType());
+        c.petNext = row;
+        c.petBelowCaps = level < getCampMaxLev(campLevel) && level < getPetMaxLev(row->getType());
+    }
+    mRedCache = c;
+}
+
+bool CampStudyManager::isRedPointByRole() {
+    const RedPointCache& c = redPointCache();
+    const bool on = c.roleMinPrice && bag().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM) >= *c.roleMinPrice;
     campManager().setFlagValue(CampConst::FlagKey::CampStudyRole, on);
     return on;
 }
 
 bool CampStudyManager::isRedPointByPet() {
-    bool on = false;
-    if (const CampStudyPetVo* row = getPetSkillCfgVo(nextPetSkillId().id); row && ownCampLevel()) {
-        const int node = row->getType();
-        const int level = getPetLearnedLev(node);
-        on = bag().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() && level < getCampMaxLev() &&
-             level < getPetMaxLev(node);
-    }
+    const RedPointCache& c = redPointCache();
+    const bool on = c.petNext && c.petBelowCaps &&
+                    bag().getPropsNumByTid(c.petNext->getCastItemTid()) >= c.petNext->getCastItemValue();
     campManager().setFlagValue(CampConst::FlagKey::CampStudyPet, on);
     return on;
 }
@@ -430,6 +451,7 @@ void CampStudyManager::clearLearned() {
     mRoleAttr.clear();
     mPetAttr.clear();
     mPetFight.reset();
+    mRedCache.valid = false;
 }
 
 std::set<std::string> CampStudyManager::studyLinesToLight(int node, const std::vector<int64_t>& unlock,

@@ -142,6 +142,18 @@ private:
     BagManager& bag() const;
     void rebuildRoleAttr();
     void rebuildPetAttr();
+    // What the red points need of the learned rows and the faction level, worked out again
+    // only when either changes: the bag count is then all that is read per bag change.
+    struct RedPointCache {
+        bool valid = false;
+        std::optional<int64_t> campLevel;
+        // The lowest next price of an open node below its highest level; none when no node is.
+        std::optional<int64_t> roleMinPrice;
+        const CampStudyPetVo* petNext = nullptr;
+        bool petBelowCaps = false;
+    };
+    const RedPointCache& redPointCache();
+    void rebuildRedPointCache(std::optional<int64_t> campLevel);
 
     int64_t mStudyType = 0;
     std::unordered_map<int64_t, CampStudyRoleVo> mRoleById;
@@ -164,6 +176,7 @@ private:
     int64_t mSelectPetId = 0;
     std::optional<int64_t> mPetFight;
     ScreenX mScreenX;
+    RedPointCache mRedCache;
     mutable CampManager* mCamp = nullptr;
     mutable BagManager* mBag = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "game/message/Message.h"
 #include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "game/vip/VipEvents.h"
 
 namespace {
@@ -80,6 +82,8 @@ void CampRedPocketBuyView::bindAllEvents() {
     for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
         bindEvent(child(panel(type), "btnBuy"), engine::WidgetEvents::Clicked,
                   [this, type](const engine::WidgetEvent&) { onBuyClick(type); });
+        bindEvent(child(panel(type), "btnhelp"), engine::WidgetEvents::Clicked,
+                  [this, type](const engine::WidgetEvent&) { onHelpClick(type); });
     }
     bindEvent(getWidget("btnClose"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
 }
@@ -112,6 +116,16 @@ void CampRedPocketBuyView::refreshBuyState() {
             tips->setText(LanguageUtil::getLanguage(kLeftText) + std::to_string(left) + "次");
         }
     }
+}
+
+void CampRedPocketBuyView::onHelpClick(int64_t type) {
+    TipsConst::CampRedPocketAwardData award{type, {}};
+    if (const CampRedPocketCfgVo* cfg = pockets().getRedPocketCfg(type)) {
+        for (const CampRedPocketCfgVo::Item& item : {cfg->getPerDiamond(), cfg->getPerPrice()}) {
+            award.items.push_back({item.id, item.count});
+        }
+    }
+    TipsHelper::showTips(TipsConst::TipsType::CampRedPocketAwardTips, child(panel(type), "btnhelp"), award);
 }
 
 void CampRedPocketBuyView::onBuyClick(int64_t type) {

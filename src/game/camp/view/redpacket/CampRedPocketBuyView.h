@@ -24,6 +24,8 @@ public:
 
     // The buy button of the type's panel.
     void onBuyClick(int64_t type);
+    // The type's award tip at its help button.
+    void onHelpClick(int64_t type);
 
 private:
     void refreshBuyState();

@@ -1,5 +1,7 @@
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 
+#include <array>
+
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/HtmlUtil.h"
@@ -12,8 +14,12 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampRedPocketManager.h"
+#include "game/base/view/CurrencyBar.h"
 #include "game/camp/view/redpacket/RedPocketImages.h"
+#include "game/common/FlyPropsIconHelper.h"
+#include "game/mainui/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
 
 namespace {
@@ -24,6 +30,11 @@ constexpr double kGlowScale = 2;
 constexpr int64_t kProgressText = 17192;
 constexpr int64_t kEmptiedText = 17193;
 constexpr size_t kMoreFrom = 4;
+// The gems fly in this order; the end glow follows them.
+constexpr std::array<const char*, 3> kOpenGems{"gem_02", "gem_03", "gem_01"};
+const std::vector<ShopConst::CurrencyType> kCurrencies{ShopConst::CurrencyType::Gold,
+                                                       ShopConst::CurrencyType::TavrinCoin,
+                                                       ShopConst::CurrencyType::Reputation};
 
 AppContext& app() { return AppContext::current(); }
 
@@ -82,10 +93,58 @@ void CampRedPocketOpenView::configUI() {
     mTemplatePlayer = getWidget("templatePlayer");
     mWtEffect = getWidget("wtEffect");
     mTemplatePlayer->setVisible(false);
+    const auto currencyTemplate = getWidget("currencyTemplate");
+    currencyTemplate->setVisible(false);
+    mListCurrency = getWidget<engine::ListView>("listCurrency");
+    mListCurrency->setItemModel(currencyTemplate);
+    mListCurrency->setSize({CurrencyBar::barWidth(kCurrencies.size()), mListCurrency->getSize().height});
+    mListCurrency->setVisible(!kCurrencies.empty());
+    // Filling the bar is no player input: connected directly, as in the full-screen base.
+    mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
+        if (e.index < 0 || static_cast<size_t>(e.index) >= kCurrencies.size() || !e.item) {
+            return;
+        }
+        const ShopConst::CurrencyType type = kCurrencies[static_cast<size_t>(e.index)];
+        CurrencyBar::fill(*this, e.item, type, [type] { ShopConst::jumpByType(type); });
+        mCurrencyItems[type] = e.item;
+    });
+}
+
+// Cells are filled while the window is active, so their add buttons stay bound; laying out
+// the tavrin-coin cell hands its place to the gem flights.
+void CampRedPocketOpenView::layOutCurrency() {
+    mCurrencyItems.clear();
+    mListCurrency->setItemCount(kCurrencies.size());
+    mListCurrency->resetItems();
+}
+
+std::shared_ptr<engine::Widget> CampRedPocketOpenView::getCurrencyItem(ShopConst::CurrencyType type) const {
+    auto it = mCurrencyItems.find(type);
+    return it == mCurrencyItems.end() ? nullptr : it->second;
+}
+
+void CampRedPocketOpenView::onCurrencyChange(const CurrencyChangeRecord& record) {
+    if (auto item = getCurrencyItem(record.type)) {
+        CurrencyBar::refresh(*item, record.type);
+    }
+}
+
+void CampRedPocketOpenView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    CurrencyBar::listen<&CampRedPocketOpenView::onCurrencyChange>(app().modules().get<RoleManager>().getRoleVo(),
+                                                                  kCurrencies, this);
+}
+
+void CampRedPocketOpenView::removeAllGlobalEventHandler() {
+    if (auto* role = app().modules().find<RoleManager>()) {
+        CurrencyBar::unlisten<&CampRedPocketOpenView::onCurrencyChange>(role->getRoleVo(), kCurrencies, this);
+    }
+    View::removeAllGlobalEventHandler();
 }
 
 void CampRedPocketOpenView::active(const ViewArgs& args) {
     View::active(args);
+    layOutCurrency();
     if (!args.none()) {
         setParm(args.as<Args>());
     }
@@ -94,6 +153,10 @@ void CampRedPocketOpenView::active(const ViewArgs& args) {
 bool CampRedPocketOpenView::deactive() {
     UIEffectManager::disposeIfLive(mGetEffect);
     UIEffectManager::disposeIfLive(mOpenEffect);
+    // Fly effects must not aim at a bar that is gone.
+    if (auto* hud = app().modules().find<MainUIManager>()) {
+        hud->setGemPos(std::nullopt);
+    }
     return View::deactive();
 }
 
@@ -173,4 +236,7 @@ void CampRedPocketOpenView::onOpenClick() {
     UIEffectManager::disposeIfLive(mOpenEffect);
     mOpenEffect = app().modules().get<UIEffectManager>().play(kOpenEffect, mWtEffect);
     mOpenEffect->setAlwaysOnTop(true);
+    if (const auto gem = app().modules().get<MainUIManager>().getGemPos()) {
+        FlyPropsIconHelper::aimGems(*mOpenEffect, *gem, kOpenGems, kOpenEffect);
+    }
 }

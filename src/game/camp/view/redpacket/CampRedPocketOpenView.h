@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,11 +9,15 @@
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
+#include "engine/ui/Connection.h"
+#include "game/shop/ShopConst.h"
 #include "game/camp/model/vo/CampRedPocketVo.h"
 
 // One envelope opened or to be opened: its unopened face with the Open button while it can
 // be grabbed, otherwise its opened face with the grabs, the progress or the time it took to
 // be emptied, and the player's own share.
+struct CurrencyChangeRecord;
+
 class CampRedPocketOpenView : public View {
 public:
     GAME_VIEW(CampRedPocketOpenView, View);
@@ -49,8 +54,12 @@ public:
     void active(const ViewArgs& args) override;
     bool deactive() override;
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void removeAllGlobalEventHandler() override;
 
     void setParm(Args args);
+    // The currency bar's cell of that currency, once laid out; null before.
+    std::shared_ptr<engine::Widget> getCurrencyItem(ShopConst::CurrencyType type) const;
 
     int64_t getId() const { return mArgs.record.id; }
     const std::shared_ptr<engine::Widget>& getGetEffect() const { return mGetEffect; }
@@ -61,6 +70,8 @@ public:
 
 private:
     void fillOpened();
+    void layOutCurrency();
+    void onCurrencyChange(const CurrencyChangeRecord& record);
 
     std::shared_ptr<engine::Widget> mWtNoOpen;
     std::shared_ptr<engine::Picture> mNoOpenBg;
@@ -88,5 +99,8 @@ private:
     std::shared_ptr<engine::Widget> mWtEffect;
     std::shared_ptr<engine::Widget> mGetEffect;
     std::shared_ptr<engine::Widget> mOpenEffect;
+    std::shared_ptr<engine::ListView> mListCurrency;
+    std::map<ShopConst::CurrencyType, std::shared_ptr<engine::Widget>> mCurrencyItems;
+    engine::ScopedConnection mCurrencyFill;
     Args mArgs;
 };

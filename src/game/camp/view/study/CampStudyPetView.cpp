@@ -1,6 +1,6 @@
 #include "game/camp/view/study/CampStudyPetView.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
@@ -16,12 +16,10 @@
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampStudyManager.h"
+#include "game/camp/view/study/CampStudyPage.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
 #include "game/props/PropsConst.h"
-#include "game/props/PropsGrid.h"
-#include "game/props/model/PropsManager.h"
-#include "game/props/model/vo/PropsVo.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
@@ -30,14 +28,9 @@ namespace {
 constexpr int64_t kLevelText = 2031;
 constexpr int64_t kCapText = 17002;
 constexpr int64_t kOutOfTurnText = 17010;
-constexpr int64_t kCampMetText = 70358;
-constexpr int64_t kCampShortText = 70095;
-constexpr int64_t kSkillMetText = 70359;
-constexpr int64_t kSkillShortText = 70094;
 constexpr int64_t kSelectEffect = 100304;
 constexpr int64_t kLearnEffect = 100300;
 constexpr int64_t kGetAccess = 117;
-constexpr double kLockLine = 27;
 
 AppContext& app() { return AppContext::current(); }
 CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
@@ -46,36 +39,13 @@ int64_t campLevel() {
     const CampInfoVo* info = camp().getCampInfoVo();
     return info ? info->getLevel() : 0;
 }
-std::string costText(int64_t count, int64_t cost) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf,
-                  count >= cost ? "<font color='#74fd54'>%lld</font><font color='#ffffff'>/%lld</font>"
-                                : "<font color='#f85d5d'>%lld</font><font color='#ffffff'>/%lld</font>",
-                  static_cast<long long>(count), static_cast<long long>(cost));
-    return buf;
-}
 engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
 
 } // namespace
 
 void CampStudyPetView::configUI() {
-    const auto templ = getWidget("attrTemplete");
-    templ->setVisible(false);
     mSelect = getWidget("iconSelect");
-    auto grid = getWidget<engine::GridView>("gvAttr");
-    grid->setItemModel(templ);
-    // Grid items are drawn on the grid's own notice, which must not be dropped while input is off.
-    mAttrEnter = grid->connect(engine::WidgetEvents::ItemEnter, [](const engine::WidgetEvent& e) {
-        const auto& list = study().getPetAttr();
-        if (e.index < 0 || static_cast<size_t>(e.index) >= list.size() || !e.item) {
-            return;
-        }
-        const KeyValueVo& kv = list[static_cast<size_t>(e.index)];
-        e.item->setVisible(true);
-        label(e.item, "labItemName").setText(AttConst::getAttStr(kv.getKey()));
-        label(e.item, "labAttrValue")
-            .setText(AttConst::autoConvertAttValueStr(kv.getKey(), static_cast<double>(kv.getValue())));
-    });
+    mAttrEnter = CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return study().getPetAttr(); });
 }
 
 void CampStudyPetView::active(const ViewArgs& args) {
@@ -99,10 +69,7 @@ bool CampStudyPetView::deactive() {
         row.up->removeFromParent();
     }
     mExtraRows.clear();
-    // Found through its slot: a cell whose pool is gone is not touched.
-    if (PropsGrid* cell = PropsGrid::findItem(*getWidget("wtItem"))) {
-        cell->cache();
-    }
+    CampStudyPage::releaseCostItem(getWidget("wtItem"));
     return View::deactive();
 }
 
@@ -226,48 +193,19 @@ void CampStudyPetView::drawDetail() {
 
 void CampStudyPetView::drawCost(const CampStudyPetVo& next) {
     const int64_t count = app().modules().get<BagManager>().getPropsNumByTid(next.getCastItemTid());
-    getWidget<engine::RichLabel>("rhNum")->setText(costText(count, next.getCastItemValue()));
-    const auto slot = getWidget("wtItem");
-    const bool fresh = PropsGrid::findItem(*slot) == nullptr;
-    PropsGrid& cell = PropsGrid::getItem(slot);
-    if (fresh) {
-        cell.setIsShowNumLabel(false);
-    }
-    auto item = std::make_shared<PropsVo>();
-    if (const PropsBaseVo* base = app().modules().get<PropsManager>().getPropsBaseVoByTid(next.getCastItemTid())) {
-        item->setBaseData(*base);
-    }
-    cell.setDataByPropsVo(item, std::nullopt);
+    getWidget<engine::RichLabel>("rhNum")->setText(CampStudyPage::costText(count, next.getCastItemValue()));
+    CampStudyPage::showCostItem(getWidget("wtItem"), next.getCastItemTid());
 }
 
 void CampStudyPetView::drawLock(const CampStudyPetVo& first) {
-    const auto panel = getWidget("wtunLock");
-    label(panel, "labTarget1")
-        .setText(LanguageUtil::getLanguage(campLevel() >= first.getCampLv() ? kCampMetText : kCampShortText,
-                                           first.getCampLv()));
-    const auto& unlock = first.getUnLockArr();
-    for (size_t line = 2; line <= 4; ++line) {
-        const auto text = panel->seekByName("labTarget" + std::to_string(line));
-        const auto icon = panel->seekByName("iconTarget" + std::to_string(line));
-        const CampStudyPetVo* p = line - 2 < unlock.size() ? study().getPetSkillCfgVo(unlock[line - 2]) : nullptr;
-        text->setVisible(p != nullptr);
-        icon->setVisible(p != nullptr);
-        if (p) {
-            const bool met = study().getPetLearnedLev(p->getType()) >= p->getLv();
-            std::dynamic_pointer_cast<engine::Label>(text)->setText(
-                LanguageUtil::getLanguage(met ? kSkillMetText : kSkillShortText, std::string(p->getName()),
-                                          p->getLv()));
+    std::vector<CampStudyPage::LockLine> lines;
+    for (int64_t id : first.getUnLockArr()) {
+        if (const CampStudyPetVo* p = study().getPetSkillCfgVo(id)) {
+            lines.push_back({std::string(p->getName()), p->getLv(), study().getPetLearnedLev(p->getType()) >= p->getLv()});
         }
     }
-    const size_t count = std::min<size_t>(unlock.size(), 3) + 1;
-    const double top = (panel->getSize().height - kLockLine * static_cast<double>(count)) / 2 + kLockLine / 2;
-    for (size_t line = 1; line <= count; ++line) {
-        const double y = top + kLockLine * static_cast<double>(line - 1);
-        const auto text = panel->seekByName("labTarget" + std::to_string(line));
-        text->setPosition(text->getPosition().x, y);
-        const auto icon = panel->seekByName("iconTarget" + std::to_string(line));
-        icon->setPosition(icon->getPosition().x, y + 1);
-    }
+    CampStudyPage::fillLock(getWidget("wtunLock"), first.getCampLv(), campLevel(), lines,
+                            std::min<size_t>(first.getUnLockArr().size(), 3) + 1);
 }
 
 void CampStudyPetView::drawAttrRows(const CampStudyPetVo* current, const CampStudyPetVo* next) {
@@ -320,21 +258,9 @@ void CampStudyPetView::drawPower() {
         ->setText(ExtendString::convertFightNumber(static_cast<double>(study().getPetFightTotal())));
 }
 
-void CampStudyPetView::closeAttrPanel() {
-    getWidget("wtAttr")->setVisible(false);
-    getWidget("wtHidden")->setVisible(false);
-}
+void CampStudyPetView::closeAttrPanel() { CampStudyPage::closeAttrPanel(*this); }
 
-void CampStudyPetView::onAttrClick() {
-    getWidget("wtAttr")->setVisible(true);
-    getWidget("wtHidden")->setVisible(true);
-    const auto& list = study().getPetAttr();
-    getWidget("wtNoneAtt")->setVisible(list.empty());
-    auto grid = getWidget<engine::GridView>("gvAttr");
-    grid->setVisible(!list.empty());
-    grid->setItemCount(list.size());
-    grid->reloadData();
-}
+void CampStudyPetView::onAttrClick() { CampStudyPage::openAttrPanel(*this, study().getPetAttr().size()); }
 
 void CampStudyPetView::onNodeClick(int n) {
     const CampStudyPetVo* learned = study().getActivePetSkillVo(n);

@@ -8,6 +8,8 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampStudyManager.h"
+#include "game/camp/view/study/CampStudyPetView.h"
+#include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -71,6 +73,13 @@ std::string_view CampStudyView::getViewTitle() const { return isRole() ? "campSt
 void CampStudyView::showQs(const std::shared_ptr<engine::Widget>& button) {
     TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, button,
                          {LanguageUtil::getLanguage(isRole() ? kRoleHelpText : kPetHelpText)});
+    UI& ui = app().game().ui();
+    if (auto* role = dynamic_cast<CampStudyRoleView*>(ui.getOpenedUI(kRoleView))) {
+        role->showQs();
+    }
+    if (auto* pet = dynamic_cast<CampStudyPetView*>(ui.getOpenedUI(kPetView))) {
+        pet->showQs();
+    }
 }
 
 // Only one tree page is open at a time.

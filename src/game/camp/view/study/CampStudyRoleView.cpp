@@ -1,0 +1,355 @@
+#include "game/camp/view/study/CampStudyRoleView.h"
+
+#include <algorithm>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LanguageUtil.h"
+#include "core/utils/StringUtil.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/att/AttConst.h"
+#include "game/bag/model/BagManager.h"
+#include "game/camp/model/CampConst.h"
+#include "game/camp/model/CampManager.h"
+#include "game/camp/model/CampStudyManager.h"
+#include "game/camp/view/study/CampStudyPage.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/props/PropsConst.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/LivethingVoEvent.h"
+
+namespace {
+
+constexpr int64_t kLevelText = 2031;
+constexpr int64_t kUpgradeText = 2405;
+constexpr int64_t kLearnText = 2411;
+constexpr int64_t kSelectEffect = 100304;
+constexpr int64_t kLearnEffect = 100302;
+
+AppContext& app() { return AppContext::current(); }
+CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
+CampManager& camp() { return app().modules().get<CampManager>(); }
+BagManager& bag() { return app().modules().get<BagManager>(); }
+RoleBaseVo& ownRole() { return app().modules().get<RoleManager>().getRoleBaseVo(); }
+int64_t campLevel() {
+    const CampInfoVo* info = camp().getCampInfoVo();
+    return info ? info->getLevel() : 0;
+}
+int64_t itemCount() { return bag().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM); }
+engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
+std::string levelLabel(int node) {
+    return std::to_string(study().getRoleLearnedLev(node)) + "/" + std::to_string(study().getRoleMaxLev(node));
+}
+// Several keys share one picture; its image name is the same for all of them.
+const CampConst::StudyLineEntry* lineOfWidget(std::string_view widget) {
+    for (const CampConst::StudyLineEntry& e : CampConst::StudyLine) {
+        if (e.widget == widget) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+engine::Widget::Ptr CampStudyRoleView::node(int n) const { return getWidget("skillItem" + std::to_string(n)); }
+
+void CampStudyRoleView::configUI() {
+    mSelect = getWidget("iconSelect");
+    mAttrEnter =
+        CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return study().getAttr(); });
+    auto scroll = getWidget<engine::ScrollView>("svSkill");
+    const auto area = getWidget("wtSkillArea");
+    area->removeFromParent();
+    area->setPosition(0, 0);
+    scroll->addChild(area);
+    scroll->setInnerContainerSize(area->getSize());
+    // The tree starts right of the side buttons: the reference widget's left plus the width
+    // handed over; the right edge stays where the layout has it.
+    const CampStudyManager::ScreenX& margin = study().getScreenXByRole();
+    if (const auto ref = margin.widget.lock()) {
+        const double left = ref->getPosition().x + margin.width;
+        const double right = scroll->getPosition().x + scroll->getSize().width;
+        if (left < right) {
+            scroll->setPosition(left, scroll->getPosition().y);
+            scroll->setSize({right - left, scroll->getSize().height});
+        }
+    }
+}
+
+void CampStudyRoleView::active(const ViewArgs& args) {
+    View::active(args);
+    camp().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyRole"));
+    mSelect->setVisible(false);
+    mSelectEffect = app().modules().get<UIEffectManager>().play(kSelectEffect, mSelect);
+    if (mSelectEffect) {
+        mSelectEffect->setScale(1.7);
+    }
+    getWidget<engine::ScrollView>("svSkill")->jumpToLeft();
+    for (const CampConst::StudyLineEntry& e : CampConst::StudyLine) {
+        if (auto line = getUI()->seek<engine::Picture>(e.widget)) {
+            line->loadTexture(CampConst::studyLineImage(e, false));
+        }
+    }
+    drawNodes();
+    closeAttrPanel();
+    drawPower();
+    chooseNode();
+    drawDetail();
+}
+
+bool CampStudyRoleView::deactive() {
+    UIEffectManager::disposeIfLive(mSelectEffect);
+    CampStudyPage::releaseCostItem(getWidget("wtItem"));
+    return View::deactive();
+}
+
+void CampStudyRoleView::bindAllEvents() {
+    View::bindAllEvents();
+    for (int n : study().getRoleNodes()) {
+        if (getUI()->seekByName("skillItem" + std::to_string(n))) {
+            bindEvent(node(n), engine::WidgetEvents::Clicked,
+                      [this, n](const engine::WidgetEvent&) { onNodeClick(n); });
+        }
+    }
+    bindEvent<&CampStudyRoleView::onLevUpClick>(getWidget("btnLevUp"), engine::WidgetEvents::Clicked);
+    bindEvent<&CampStudyRoleView::onAttrClick>(getWidget("btnAttr"), engine::WidgetEvents::Clicked);
+    bindEvent<&CampStudyRoleView::closeAttrPanel>(getWidget("wtHidden"), engine::WidgetEvents::Clicked);
+}
+
+void CampStudyRoleView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    using E = CampStudyManager::LocalEvent;
+    study().addEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    study().addEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
+    ownRole().addEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
+    bag().addEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    bag().addEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::INIT_COMPLETE, this);
+    camp().addEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+}
+
+void CampStudyRoleView::removeAllGlobalEventHandler() {
+    using E = CampStudyManager::LocalEvent;
+    study().removeEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    study().removeEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
+    ownRole().removeEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
+    bag().removeEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    bag().removeEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::INIT_COMPLETE, this);
+    camp().removeEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    View::removeAllGlobalEventHandler();
+}
+
+void CampStudyRoleView::showQs() { closeAttrPanel(); }
+
+void CampStudyRoleView::drawNodes() {
+    for (int n : study().getRoleNodes()) {
+        const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
+        if (!item) {
+            continue;
+        }
+        const CampStudyRoleVo* shown = study().getActiveSkillVo(n);
+        if (!shown) {
+            shown = study().getRoleRow(n, 1);
+        }
+        // A shut node keeps its colours; the lock sign alone tells it.
+        const bool open = study().isOpen(n).open;
+        item->seekByName("iconLock")->setVisible(!open);
+        item->seekByName("bgLv")->setVisible(open);
+        item->seekByName("labLv")->setVisible(open);
+        label(item, "labLv").setText(levelLabel(n));
+        if (shown) {
+            item->seek<engine::Picture>("iconSkill")
+                ->loadTexture("image/campStudy/" + std::string(shown->getIcon()) + ".png");
+        }
+    }
+    lightLines();
+    checkUpState();
+}
+
+// Lines are only ever lit while the page is open; the page's activation unlights them.
+void CampStudyRoleView::lightLines() {
+    for (int n : study().getRoleNodes()) {
+        for (const std::string& widget : study().studyLinesToLight(n)) {
+            const CampConst::StudyLineEntry* e = lineOfWidget(widget);
+            if (auto line = getUI()->seek<engine::Picture>(widget); line && e) {
+                line->loadTexture(CampConst::studyLineImage(*e, true));
+            }
+        }
+    }
+}
+
+CampStudyRoleView::UpState CampStudyRoleView::checkUpState() {
+    const int64_t count = itemCount();
+    UpState state{CampConst::CAMP_STUDY_MAX_LEVEL, 0};
+    for (int n : study().getRoleNodes()) {
+        const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
+        const auto up = item ? item->seekByName("iconUp") : nullptr;
+        bool show = false;
+        if (study().isOpen(n).open) {
+            state.highestOpen = std::max(state.highestOpen, n);
+            if (count >= study().getRoleNextCast(n) && study().getRoleLearnedLev(n) < study().getRoleMaxLev(n)) {
+                show = true;
+                state.lowestLearnable = std::min(state.lowestLearnable, n);
+            }
+        }
+        if (up) {
+            up->setVisible(show);
+        }
+    }
+    return state;
+}
+
+void CampStudyRoleView::chooseNode() {
+    const UpState state = checkUpState();
+    int chosen = 1;
+    if (state.lowestLearnable != CampConst::CAMP_STUDY_MAX_LEVEL) {
+        chosen = state.lowestLearnable;
+    } else if (state.highestOpen != 0) {
+        chosen = state.highestOpen;
+    }
+    if (const auto item = getUI()->seekByName("skillItem" + std::to_string(chosen))) {
+        auto scroll = getWidget<engine::ScrollView>("svSkill");
+        scroll->setScrollOffset({item->getPosition().x - scroll->getSize().width / 2, 0});
+    }
+    study().setCusSkillItemType(chosen);
+}
+
+void CampStudyRoleView::drawDetail() {
+    const std::optional<int> selected = study().getCusSkillItemType();
+    if (!selected) {
+        return;
+    }
+    const int n = *selected;
+    const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
+    if (!item) {
+        return;
+    }
+    mSelect->setPosition(item->getPosition());
+    mSelect->setVisible(true);
+    const CampStudyRoleVo* learned = study().getActiveSkillVo(n);
+    const CampStudyRoleVo* named = learned ? learned : study().getFirstSkillCfgVo(n);
+    getWidget<engine::Label>("labSkillName")->setText(named ? std::string(named->getName()) : std::string());
+    const auto show = [this](std::string_view name, bool on) { getWidget(name)->setVisible(on); };
+    show("wtUp", true);
+    const int level = learned ? learned->getLv() : 0;
+    const CampStudyRoleVo* next = nullptr;
+    if (learned) {
+        if (level >= study().getRoleMaxLev(n)) {
+            show("wtunLock", false), show("iconMax", true), show("wtLevUp", false), show("wtUp", false);
+        } else {
+            next = study().getRoleRow(n, level + 1);
+            show("wtunLock", false), show("iconMax", false), show("wtLevUp", true);
+            if (next) {
+                drawCost(*next);
+            }
+        }
+        drawNodes();
+    } else {
+        next = study().getRoleRow(n, 1);
+        if (study().isOpen(n).open) {
+            show("wtunLock", false), show("iconMax", false), show("wtLevUp", true);
+            if (next) {
+                drawCost(*next);
+            }
+        } else {
+            show("wtunLock", true), show("iconMax", false), show("wtLevUp", false);
+            if (next) {
+                drawLock(*next);
+            }
+        }
+    }
+    // Only the node's first attribute shows here.
+    const CampStudyRoleVo* display = learned ? learned : study().getRoleRow(n, 1);
+    const std::string lv = LanguageUtil::getLanguage(kLevelText);
+    getWidget<engine::Label>("labSKillLv")->setText(std::to_string(level) + lv);
+    getWidget<engine::Label>("labBtnLevUp")->setText(LanguageUtil::getLanguage(level == 0 ? kLearnText : kUpgradeText));
+    const KeyValueVo* first = display && !display->getAttrList().empty() ? &display->getAttrList().front() : nullptr;
+    if (first) {
+        const double now = learned ? static_cast<double>(first->getValue()) : 0;
+        getWidget<engine::Label>("labAttrName")->setText(AttConst::getAttStr(first->getKey()));
+        getWidget<engine::Label>("labAttr")->setText(AttConst::autoConvertAttValueStr(first->getKey(), now));
+    }
+    const KeyValueVo* up = next && !next->getAttrList().empty() ? &next->getAttrList().front() : nullptr;
+    getWidget<engine::Label>("labNextLv")->setText(next ? std::to_string(level + 1) + lv : std::string());
+    getWidget<engine::Label>("labAttrUp")
+        ->setText(up && first ? AttConst::autoConvertAttValueStr(first->getKey(), static_cast<double>(up->getValue()))
+                              : std::string());
+}
+
+void CampStudyRoleView::drawCost(const CampStudyRoleVo& next) {
+    getWidget<engine::RichLabel>("rhNum")->setText(CampStudyPage::costText(itemCount(), next.getCast()));
+    CampStudyPage::showCostItem(getWidget("wtItem"), CampConst::STUDY_ROLE_ITEM);
+}
+
+void CampStudyRoleView::drawLock(const CampStudyRoleVo& first) {
+    std::vector<CampStudyPage::LockLine> lines;
+    for (int64_t id : first.getUnLockArr()) {
+        if (const CampStudyRoleVo* p = study().getSkillCfgVo(id)) {
+            lines.push_back(
+                {std::string(p->getName()), p->getLv(), study().getRoleLearnedLev(p->getType()) >= p->getLv()});
+        }
+    }
+    CampStudyPage::fillLock(getWidget("wtunLock"), first.getCampLv(), campLevel(), lines,
+                            first.getUnLockArr().size() + 1);
+}
+
+void CampStudyRoleView::drawPower() {
+    getWidget<engine::Label>("labPower")
+        ->setText(ExtendString::convertFightNumber(static_cast<double>(ownRole().getFight())));
+}
+
+void CampStudyRoleView::closeAttrPanel() { CampStudyPage::closeAttrPanel(*this); }
+
+void CampStudyRoleView::onAttrClick() { CampStudyPage::openAttrPanel(*this, study().getAttr().size()); }
+
+void CampStudyRoleView::onNodeClick(int n) { study().setCusSkillItemType(n); }
+
+void CampStudyRoleView::onLevUpClick() {
+    const std::optional<int> selected = study().getCusSkillItemType();
+    if (!selected) {
+        return;
+    }
+    const CampStudyRoleVo* next = study().getRoleRow(*selected, study().getRoleLearnedLev(*selected) + 1);
+    if (!next) {
+        return;
+    }
+    if (itemCount() < next->getCast()) {
+        PropsConst::openPropsTipsAndAccess(CampConst::STUDY_ROLE_ITEM);
+        return;
+    }
+    study().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Role, next->getId());
+}
+
+void CampStudyRoleView::onActiveSkill(const int& n) {
+    const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
+    if (!item || !study().getActiveSkillVo(n)) {
+        return;
+    }
+    label(item, "labLv").setText(levelLabel(n));
+    item->seekByName("bgLv")->setVisible(true);
+    item->seekByName("labLv")->setVisible(true);
+    if (auto effect = app().modules().get<UIEffectManager>().play(kLearnEffect, item->seekByName("bgSkill"))) {
+        effect->setScale(1.1);
+        effect->setAlwaysOnTop(true);
+    }
+    lightLines();
+    drawDetail();
+    checkUpState();
+    const size_t entries = study().getAttr().size();
+    auto grid = getWidget<engine::GridView>("gvAttr");
+    grid->setItemCount(entries);
+    grid->reloadData();
+    if (study().getRoleLearnedLev(n) >= study().getRoleMaxLev(n)) {
+        chooseNode();
+    }
+}
+
+void CampStudyRoleView::onBagChange() {
+    checkUpState();
+    drawDetail();
+}
