@@ -214,6 +214,22 @@ TEST_F(TowerAtt, PressingCellsMovesTheSelectionAndTheSelectedOneDoesNothing) {
     EXPECT_FALSE(red(4));
 }
 
+TEST_F(TowerAtt, TheCombatPowerGroupShiftsByPartOfTheLabelsGrowth) {
+    towerList(10, 3, abcd(), 5);
+    ASSERT_NE(open(), nullptr);
+    auto group = win()->getWidget("wtFight");
+    auto label = win()->getWidget("txtFightNum");
+    const double x = group->getPositionX();
+    const double width = label->getSize().width;
+    TP::SC_DUP_TOWER_ATTR_UPDATE answer;
+    answer.set_fight(123456);
+    *answer.mutable_attr() = att(102, 2, 4, 1, 20);
+    receive(answer);
+    const double grown = label->getSize().width - width;
+    ASSERT_GT(grown, 0);
+    EXPECT_DOUBLE_EQ(group->getPositionX(), x - 0.4 * grown);
+}
+
 TEST_F(TowerAtt, AnEmptyShopSearchesUntilTheWindowCloses) {
     towerList(10, 3, {});
     const LiveCounts start = baselineAfter(TowersController::kAttView);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TowerWindowsSupport.h"
+#include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/ui/GridView.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "game/dup/tower/view/TowerLeftView.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
 
 namespace {
 
@@ -70,6 +72,23 @@ TEST_F(TowerLeft, AFullTraceWithoutAStarTimer) {
     EXPECT_FALSE(panel()->isCounting());
     // The content stands in the base's frame beside the auto-battle toggle.
     EXPECT_EQ(panel()->getWidget("basePanel")->getParent(), panel()->getContentHolder().get());
+}
+
+TEST_F(TowerLeft, TheRecommendedValueIsColouredAgainstTheOwnValue) {
+    // Floor 1 recommends 100 of attribute 102; factors 0.9 (green) and 1.1 (red).
+    const struct {
+        int64_t own;
+        const char* colour;
+    } cases[] = {{120, "#74fd54"}, {100, "#ff8604"}, {80, "#ff3333"}};
+    enterTower();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        t.module<RoleManager>().setRoleAtt(102, c.own);
+        trace(1, 3, 0);
+        const auto value = panel()->getWidget<engine::Label>("labFightNum");
+        EXPECT_EQ(value->getText(), "100");
+        EXPECT_EQ(value->getTextColor(), Color::convertToColor(c.colour));
+    }
 }
 
 TEST_F(TowerLeft, StarTimesWithoutATimerByStarsLeft) {
