@@ -59,14 +59,17 @@ struct TowerFlow : DupWire {
         m.set_res(res);
         receive(m);
     }
-    // The settlement window comes later: its openings show as the window manager's notice.
+    // Openings of the settlement window: each one seen is counted and closed, so that a second
+    // opening shows at the next look.
     int completeOpenings() {
-        int n = 0;
-        for (const auto& line : t.log().lines) {
-            n += line.text.find("ui is not exists : TowerCompleteView") != std::string::npos;
+        UI& ui = t.ctx().game().ui();
+        if (ui.isOpened(TowersController::kCompleteView)) {
+            ++mCompleteOpenings;
+            ui.close(TowersController::kCompleteView);
         }
-        return n;
+        return mCompleteOpenings;
     }
+    int mCompleteOpenings = 0;
 };
 
 TEST_F(TowerFlow, EntryChecksTheSelectedFloor) {
@@ -150,7 +153,7 @@ TEST_F(TowerFlow, CountdownHoldsTheRoleAndTheEndActionLetsGo) {
     towers().dispatchEvent(LE::CS_REQUEST_NEXT);
     countdown(3);
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(t.log().contains("ui is not exists : TowerOddDescView"));
+    EXPECT_TRUE(t.ctx().game().ui().isOpened(TowersController::kOddDescView));
     // Replay: the countdown window again.
     towers().dispatchEvent(LE::CS_REQUEST_REPLAY);
     EXPECT_EQ(sent<TP::CS_DUP_RETRY>(), 1u);

@@ -444,7 +444,7 @@ TEST_F(MainUIControllerTest, TheExpandedMenuClosesOnRequestWhileInAScene) {
     EXPECT_FALSE(open("MainRightTopView"));
     EXPECT_EQ(t.module<MainUIController>().getCurModeShowList(Mode::Tower),
               (Lines{"PlayerHeadView", "TargetHeadShowView", "SkillHoldView", "JoystickView", "MainLeftTopIcon",
-                     "MainChatView", "MainModuleOpenIcon", "MainBottomView"}));
+                     "MainChatView", "MainModuleOpenIcon", "MainBottomView", "TowerLeftView"}));
     EXPECT_TRUE(t.module<MainUIController>().getMainIsVisible());
 }
 

@@ -18,6 +18,8 @@
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
 #include "game/dup/tower/model/TowersManager.h"
+#include "game/dup/tower/view/TowerOddDescView.h"
+#include "game/dup/tower/view/TowerOddStarWarmingView.h"
 #include "game/duplicate/consts/DupConst.h"
 #include "game/duplicate/model/DupTypeManager.h"
 #include "game/event/Event.h"
@@ -208,15 +210,17 @@ void TowersController::onOpenDayAwardView() {
 
 void TowersController::onOpenDayView() { log_info("tower: the daily award preview has no window"); }
 
-void TowersController::onShowOddStarDescViewHandler(const OddTimeRequest&) {
+void TowersController::onShowOddStarDescViewHandler(const OddTimeRequest& request) {
     if (!ctx().modules().get<SceneTypeManager>().isInDuplicateScene()) {
         return;
     }
-    // The warning's time and end action go to the window, which comes with the in-dungeon
-    // notices; until then it is opened by name.
     UI& ui = ctx().game().ui();
-    if (!ui.isOpened(kStarWarmingView)) {
-        ui.open(kStarWarmingView);
+    auto* view = dynamic_cast<TowerOddStarWarmingView*>(ui.getOpenedUI(kStarWarmingView));
+    if (!view) {
+        view = dynamic_cast<TowerOddStarWarmingView*>(ui.open(kStarWarmingView));
+    }
+    if (view) {
+        view->showNotifi(request.oddTime, request.finishCB);
     }
 }
 
@@ -285,11 +289,18 @@ void TowersController::enterSceneOddTime(int64_t seconds) {
     if (mNextFloor) {
         mNextFloor = false;
         UI& ui = ctx().game().ui();
-        // The notice's seconds and end action (releaseRole, then auto-battle) go to the window,
-        // which comes with the in-dungeon notices; until then it is opened by name and the
-        // role is let go when the tower scene is left.
-        if (!ui.isOpened(kOddDescView)) {
-            ui.open(kOddDescView);
+        auto* view = dynamic_cast<TowerOddDescView*>(ui.getOpenedUI(kOddDescView));
+        if (!view) {
+            view = dynamic_cast<TowerOddDescView*>(ui.open(kOddDescView));
+        }
+        if (view) {
+            OwnerCallBack finish(
+                [](TowersController& c) {
+                    c.releaseRole();
+                    c.dispatchGlobalEvent(Event::START_AUTO_FIGHT, std::nullopt, true);
+                },
+                this);
+            view->showNotifi(seconds, std::move(finish));
         }
     } else {
         OwnerCallBack finish(

@@ -156,6 +156,8 @@ void TowersManager::parseTowerInfoListMsg(int64_t historyStar, int64_t curStar, 
             markOwned(vo);
         }
     }
+    // A list sent again replaces the records the owned list was built from.
+    mMyAttArr.reset();
     redPointTower();
     dispatchEvent(LocalEvent::FLOOR_LIST_UPDATE);
 }
