@@ -445,3 +445,25 @@ TEST_F(MapWindowTest, APendingQuestPathIsDrawnEverySixthPointAndStaysAfterTheRed
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapWindowTest, ClosingTheWindowRemovesEveryListenerOfItAndItsPage) {
+    t.ui().close("MiniMapSceneView");
+    auto counts = [this] {
+        return std::vector<size_t>{t.module<TransferManager>().listenerCount(),
+                                   t.module<FindPathManager>().listenerCount(), map().listenerCount()};
+    };
+    const std::vector<size_t> before = counts();
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
+    ASSERT_NE(window(), nullptr);
+    // The window and its page hear the circles, the path and the map model.
+    const std::vector<size_t> open = counts();
+    EXPECT_EQ(open[0], before[0] + 2);
+    EXPECT_GT(open[1], before[1]);
+    EXPECT_GT(open[2], before[2]);
+    t.tap(*window()->getWidget("btnClose"));
+    EXPECT_EQ(counts(), before);
+}
+
+} // namespace
