@@ -9,7 +9,9 @@
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/event/Event.h"
+#include "game/findPath/FindPathEvents.h"
 #include "game/miniMap/model/MiniMapManager.h"
+#include "game/scene/TransferManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/pet/model/PetEquipManager.h"
@@ -30,10 +32,10 @@ namespace Fn = ModuleOpenConst::FunctionId;
 // What the map and the territory models raise.
 struct ModelEar : Lifetime {
     std::vector<std::string> lines;
-    void onPath(const MiniMapManager::PathRequest& r) {
-        lines.push_back("path " + std::to_string(r.sceneId) + " " + std::to_string(int(r.position.x)) + "," +
-                        std::to_string(int(r.position.y)) + "," + std::to_string(int(r.position.z)) +
-                        (r.alert ? " alert" : ""));
+    void onPath(const FindVo& r) {
+        lines.push_back("path " + std::to_string(r.sceneTid) + " " + std::to_string(int(r.targetPos.x)) + "," +
+                        std::to_string(int(r.targetPos.y)) + "," + std::to_string(int(r.targetPos.z)) +
+                        (r.needAlert ? " alert" : ""));
     }
     void onShopEffect() { lines.push_back("shop effect"); }
 };
@@ -49,7 +51,9 @@ FixtureOptions itemTables() {
     FixtureOptions o;
     o.files = {{"config/item_data.tbl",
                 "local item_data = {\n" + row(kPotion, "经验药水", PropsConst::PropsType::Normal, 2) +
-                    row(kSword, "龙牙剑", PropsConst::PropsType::RoleEquip, 5) + "}\nreturn item_data\n"}};
+                    row(kSword, "龙牙剑", PropsConst::PropsType::RoleEquip, 5) + "}\nreturn item_data\n"},
+               // The scenes map links may name.
+               {"config/map_config.tbl", "return { [1001] = { name = \"主城\" }, [1002] = { name = \"荒野\" } }\n"}};
     return o;
 }
 
@@ -66,12 +70,16 @@ struct ChatLink : ::testing::Test {
         bus.listen(Event::CAMP_WAR_REQ_ENTER);
         bus.listen(Event::CAMP_OPEN_LAND_VIEW);
         bus.listen(Event::CAMP_OPTN_TASK_VIEW);
-        MiniMapManager& map = t.module<MiniMapManager>();
-        map.addEventListener<&ModelEar::onPath>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST, &ear);
+        t.bus().addEventListener<&ModelEar::onPath>(Event::FIND_ELEMENT, &ear);
         t.module<CampLandManager>().addEventListener<&ModelEar::onShopEffect>(
             CampLandManager::LocalEvent::ADD_SHOP_EFFECT, &ear);
-        map.setTransferPoint(1001, {true, {5, 0, 6}});
-        map.setTransferPoint(1002, {false, {0, 0, 0}});
+        // Scene 1001's default circle is activated, 1002's not.
+        auto& transfers = t.module<TransferManager>();
+        transfers.setDefaultTransfer(1001, 41);
+        transfers.setDefaultTransfer(1002, 42);
+        transfers.setActivedTransfer(41);
+        t.module<SceneManager>().addTransferLayout(1001, 41, {5, 0, 6});
+        t.module<SceneManager>().addTransferLayout(1002, 42, {0, 0, 0});
         for (int64_t fn : {Fn::ForceLand, Fn::ForcesTask}) {
             t.module<ModuleOpenManager>().setModuleOpen(fn, true);
         }
@@ -83,8 +91,7 @@ struct ChatLink : ::testing::Test {
     }
     std::vector<TipsHelper::TipsRequest>& tips() { return t.module<TipsHelper::TipsRequestLog>().requests; }
     void TearDown() override {
-        t.module<MiniMapManager>().removeEventListener<&ModelEar::onPath>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST,
-                                                                          &ear);
+        t.bus().removeEventListener<&ModelEar::onPath>(Event::FIND_ELEMENT, &ear);
         t.module<CampLandManager>().removeEventListener<&ModelEar::onShopEffect>(
             CampLandManager::LocalEvent::ADD_SHOP_EFFECT, &ear);
     }

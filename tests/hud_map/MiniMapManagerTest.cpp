@@ -14,6 +14,15 @@
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
+#include "core/ui/UI.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "game/findPath/FindPathEvents.h"
+#include "game/guide/GuideEvents.h"
+#include "game/miniMap/view/MiniMapWorldView.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/TransferManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -127,24 +136,132 @@ TEST_F(MiniMapManagerTest, EnemiesAreMarkedOnlyInTheBattleScenes) {
 
 namespace {
 
-struct PathEar : Lifetime {
-    std::vector<MiniMapManager::PathRequest> requests;
-    void on(const MiniMapManager::PathRequest& r) { requests.push_back(r); }
+// Scene 1001 is a row of the map configuration; 1002 too, without a default circle; 3003 not.
+const char* kFlyMapConfig = R"(return {
+    [1001] = { name = "主城", type = 1 },
+    [1002] = { name = "荒野", type = 1 },
+})";
+const char* kWorldMap = R"(return {
+    [1] = { map_name = "主城", map_id = 1001, lv = 1, show_lv = 1, zs_lv = 0, module_id = 0 },
+    [2] = { map_name = "远海", map_id = 0, lv = 60, show_lv = 50, zs_lv = 2, module_id = 1100 },
+})";
+
+struct FindEar : Lifetime {
+    std::vector<FindVo> finds;
+    void on(const FindVo& vo) { finds.push_back(vo); }
 };
 
-TEST_F(MiniMapManagerTest, AMapLinkWithABadPointSendsNothing) {
-    PathEar paths;
-    map().addEventListener<&PathEar::on>(MiniMapManager::LocalEvent::FIND_PATH_REQUEST, &paths);
-    map().setTransferPoint(1001, {true, {5, 0, 6}});
+struct FlyMapTest : ::testing::Test {
+    FlyMapTest()
+        : t(FixtureOptions{.files = {{"config/map_config.tbl", kFlyMapConfig}, {"config/world_map_cfg.tbl", kWorldMap}}},
+            Start::NoWindows) {
+        t.advance(1.0);
+        auto& transfers = t.module<TransferManager>();
+        transfers.setDefaultTransfer(1001, 41);
+        transfers.setDefaultTransfer(3003, 43);
+        t.module<SceneManager>().addTransferLayout(1001, 41, {5, 0, 6});
+        t.module<SceneManager>().addTransferLayout(3003, 43, {7, 0, 8});
+        t.bus().addEventListener<&FindEar::on>(Event::FIND_ELEMENT, &ear);
+    }
+    MiniMapManager& map() { return t.module<MiniMapManager>(); }
+    std::vector<std::string> toastsNow() {
+        t.advance(0.1);
+        return t.toasts();
+    }
+
+    ClientFixture t;
+    FindEar ear;
+};
+
+TEST_F(FlyMapTest, TravelGoesThroughTheScenesDefaultCircleOnceItIsActivated) {
+    map().flyMap(1001, true);
+    EXPECT_TRUE(ear.finds.empty());
+    EXPECT_EQ(toastsNow(), std::vector<std::string>{LanguageUtil::getLanguage(60134)});
+    t.module<TransferManager>().setActivedTransfer(41);
+    map().flyMap(1001, true);
+    map().flyMap(1001, false, engine::Vector3{10.5, 0, -20});
+    ASSERT_EQ(ear.finds.size(), 2u);
+    const SceneLayoutEntry* circle = t.module<SceneManager>().getTransferLayoutBaseVo(1001, 41);
+    ASSERT_NE(circle, nullptr);
+    for (const FindVo& vo : ear.finds) {
+        EXPECT_EQ(vo.type, FindConst::FIND_TYPE::Find_Transfer);
+        EXPECT_EQ(vo.sceneTid, 1001);
+        EXPECT_EQ(vo.thingId, circle->getId()) << "the point given, the circle still named";
+        EXPECT_TRUE(vo.useTransfer);
+    }
+    EXPECT_EQ(ear.finds[0].targetPos, (engine::Vector3{5, 0, 6}));
+    EXPECT_TRUE(ear.finds[0].needAlert);
+    EXPECT_EQ(ear.finds[1].targetPos, (engine::Vector3{10.5, 0, -20}));
+    EXPECT_FALSE(ear.finds[1].needAlert);
+    // A scene without a default circle is told as an inactive one.
+    map().flyMap(1002, true);
+    EXPECT_EQ(ear.finds.size(), 2u);
+    EXPECT_EQ(toastsNow(), std::vector<std::string>{LanguageUtil::getLanguage(60134)});
+}
+
+TEST_F(FlyMapTest, AMapLinkOutsideTheMapConfigurationOrWithABadPointSendsNothing) {
+    t.module<TransferManager>().setActivedTransfer(41);
+    t.module<TransferManager>().setActivedTransfer(43);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    map().flyMap(1001, true, engine::Vector3{nan, 0, 3});
-    map().flyMap(1001, true, engine::Vector3{1, 0, inf});
-    EXPECT_TRUE(paths.requests.empty());
-    EXPECT_TRUE(t.log().contains("map link with a bad point ignored"));
+    struct Case {
+        int64_t scene;
+        std::optional<engine::Vector3> pos;
+        const char* warning;
+    };
+    for (const Case& c : {Case{3003, std::nullopt, "outside the map configuration"},
+                          Case{1001, engine::Vector3{nan, 0, 3}, "with a bad point"},
+                          Case{1001, engine::Vector3{1, 0, inf}, "with a bad point"}}) {
+        t.log().clear();
+        map().flyMap(c.scene, true, c.pos);
+        EXPECT_TRUE(ear.finds.empty()) << c.scene;
+        EXPECT_TRUE(t.log().contains(c.warning)) << c.scene;
+    }
+    EXPECT_TRUE(toastsNow().empty());
     map().flyMap(1001, true, engine::Vector3{1, 0, 2});
-    ASSERT_EQ(paths.requests.size(), 1u);
-    EXPECT_EQ(paths.requests[0].position, (engine::Vector3{1, 0, 2}));
+    ASSERT_EQ(ear.finds.size(), 1u);
+    EXPECT_EQ(ear.finds[0].targetPos, (engine::Vector3{1, 0, 2}));
+}
+
+TEST_F(FlyMapTest, TheWorldAreasAreReadAtEveryParse) {
+    EXPECT_TRUE(map().getWorldData().empty());
+    map().parseSceneMapConfig();
+    ASSERT_EQ(map().getWorldData().size(), 2u);
+    const MiniMapWorldVo* town = map().getWorldDataById(1);
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->getName(), "主城");
+    EXPECT_TRUE(town->getHasMap());
+    EXPECT_EQ(town->getMapId(), 1001);
+    const MiniMapWorldVo* sea = map().getWorldDataById(2);
+    ASSERT_NE(sea, nullptr);
+    EXPECT_FALSE(sea->getHasMap());
+    EXPECT_EQ(sea->getOpenLv(), 60);
+    EXPECT_EQ(sea->getShowLv(), 50);
+    EXPECT_EQ(sea->getZhuanshengLv(), 2);
+    EXPECT_EQ(sea->getFuncId(), 1100);
+    EXPECT_EQ(map().getWorldDataById(3), nullptr);
+    map().parseSceneMapConfig();
+    EXPECT_EQ(map().getWorldData().size(), 2u);
+}
+
+TEST_F(FlyMapTest, TheWorldMapWindowOpensSelectsTheAreaOfASceneAndClosesAtASceneEntry) {
+    map().parseSceneMapConfig();
+    t.bus().dispatchEvent(Event::OPEN_WORLD_MAP_VIEW);
+    auto* world = dynamic_cast<MiniMapWorldView*>(t.ui().getOpenedUI("MiniMapWorldView"));
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getAreaIds(), (std::vector<int64_t>{1, 2}));
+    world->setSelectByMapId(1001);
+    EXPECT_EQ(world->getSelectAreaId(), 1);
+    auto cell = world->getWidget<engine::GridView>("gvArea")->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getChildByName("imgSelect")->isVisible());
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(cell->getChildByName("labName"))->getText(), "主城");
+    // An area without a scene of its own is never the scene's.
+    world->setSelectByMapId(0);
+    EXPECT_FALSE(world->getSelectAreaId().has_value());
+    EXPECT_FALSE(cell->getChildByName("imgSelect")->isVisible());
+    t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    EXPECT_EQ(t.ui().getOpenedUI("MiniMapWorldView"), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "game/debug/model/DebugManager.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
 #include "game/mainui/MainUIController.h"
@@ -299,7 +302,10 @@ TEST_F(SceneWindowTest, TheWorldMapIsAskedForAndTaskEventsReachTheModel) {
     enter(scene3422());
     t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
     t.tap(*window()->getWidget("btnJumpWorld"));
-    EXPECT_TRUE(t.log().contains("MiniMapWorldView"));
+    // The scene map gives way to the world map.
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(t.ui().isOpened("MiniMapWorldView"));
+    t.bus().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
     struct Ear : Lifetime {
         int icons = 0;
         void on() { ++icons; }
@@ -340,6 +346,32 @@ TEST_F(RadarViewTest, EffectMarkersOfTheShownSceneAreDrawnSmallOnTheRadar) {
     map.hideEffectPoint(3422, where);
     EXPECT_EQ(page()->effectPointCount(), 1u);
     EXPECT_TRUE(page()->getEffectWidgets().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Scene 3422 is a time-dreamland dungeon.
+const char* kDreamlandDup = R"(return {
+    [8001] = { name = "时光幻境", type = 8, type_sub = 0, label = 1, group_id = 8, scene_id = 3422, is_multi = 0, daily_enter = 0, reset_gold = {}, daily_pass = 0, countdown = 0, min_lv = 1, max_lv = 999, ticket_info = {}, camp = 0 },
+})";
+
+TEST(RadarDreamlandTest, ATapInTheTimeDreamlandOpensItsWindowInsteadOfTheSceneMap) {
+    ClientFixture t(FixtureOptions{.files = {{"config/dup_config.tbl", kDreamlandDup}}}, Start::NoWindows);
+    t.advance(1.0);
+    auto& roles = t.module<RoleManager>();
+    roles.getRoleBaseVo().setID(1);
+    t.module<SceneManager>().addThing(std::make_shared<Livething>(roles.getRoleBaseVoPtr()));
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::TimeDreamlandDup, true);
+    enterScene(t, scene3422());
+    auto* radar = dynamic_cast<RadarView*>(t.ui().getOpenedUI("RadarView"));
+    ASSERT_NE(radar, nullptr);
+    BusRecorder bus(t.bus(), Event::OPEN_SCENE_MAP_VIEW, Event::DUP_TIME_DREAMLAND_VIEW);
+    t.tap(*radar->getWidget("mapArea"));
+    t.tap(*radar->getWidget("labMapName"));
+    EXPECT_EQ(bus.only("OPEN_SCENE_MAP_VIEW"), std::vector<std::string>{});
+    EXPECT_EQ(bus.only("DUP_TIME_DREAMLAND_VIEW").size(), 2u);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace FindConst {
 // What a travel goes to.
-enum class FIND_TYPE { Find_Point = 1, Find_Transfer = 2 };
+enum class FIND_TYPE { Find_Point = 1, Find_Transfer = 2, Find_Npc = 3, Find_Exit = 4, Find_Monster = 5 };
 } // namespace FindConst
 
 // A travel request of the path finder.

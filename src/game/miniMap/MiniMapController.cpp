@@ -34,7 +34,6 @@ void MiniMapController::onOpenSceneMapViewHandler(const std::optional<int64_t>& 
     }
 }
 
-// The world map window is not built: the manager logs that it does not exist.
 void MiniMapController::onOpenWorldMapViewHandler() { ctx().game().ui().open(kWorldView); }
 
 void MiniMapController::onUpdateTaskPathHandler(const TaskVo& task) {

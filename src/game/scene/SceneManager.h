@@ -97,6 +97,9 @@ public:
         // The PK modes the scene allows.
         std::vector<int> mapModeList;
         const std::vector<int>& getMapModeList() const { return mapModeList; }
+        // The scene's kind; the scene map opens its default tab by it.
+        SceneConst::SceneType type = SceneConst::SceneType::Normal;
+        SceneConst::SceneType getType() const { return type; }
     };
     void addSceneConfigData(SceneConfigData data) { mSceneConfigData[data.tid] = std::move(data); }
     // Null for a scene without a record.

@@ -11,6 +11,10 @@
 class TransferManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "TransferManager";
+    struct LocalEvent {
+        // A point was activated.
+        static constexpr int64_t TRANSFER_ACTIVE = 1;
+    };
     explicit TransferManager(AppContext& ctx) : Model(ctx) {}
 
     // 0 for a scene without one.
@@ -20,7 +24,12 @@ public:
     }
     void setDefaultTransfer(int64_t sceneTid, int64_t pointId) { mDefaults[sceneTid] = pointId; }
     bool isActivedTransfer(int64_t pointId) const { return mActived.count(pointId) != 0; }
-    void setActivedTransfer(int64_t pointId) { mActived.insert(pointId); }
+    // A point activated for the first time sends `TRANSFER_ACTIVE`.
+    void setActivedTransfer(int64_t pointId) {
+        if (mActived.insert(pointId).second) {
+            dispatchEvent(LocalEvent::TRANSFER_ACTIVE);
+        }
+    }
     void reset() override { mActived.clear(); }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The task constants, as far as they are used so far.
 namespace TaskConst {
@@ -50,6 +52,16 @@ enum class TaskEvent : int {
 static_assert(TaskState::Revice < TaskState::Finish && TaskState::Finish < TaskState::Submit);
 static_assert(TaskGuideType::None < TaskGuideType::FirstTask && TaskGuideType::FirstTask < TaskGuideType::NormalTask &&
               TaskGuideType::NormalTask < TaskGuideType::RepeatGuide);
+
+// The map icon of a quest state; none for a state the map does not mark. Provisional pictures
+// until the task feature fixes them.
+constexpr std::optional<std::string_view> TaskIconCfg(TaskState state) {
+    switch (state) {
+    case TaskState::Revice: return "miniMap.TaskIcon2.png";
+    case TaskState::Finish: return "miniMap.TaskIcon3.png";
+    default: return std::nullopt;
+    }
+}
 
 // Quests the tutorial knows by id. Provisional ids until the task table fixes them.
 inline constexpr int64_t Guide_GrowArmor = 100070;

@@ -18,37 +18,71 @@
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/TransferManager.h"
+#include "game/findPath/FindPathEvents.h"
 #include "game/scene/vo/LivethingVo.h"
 
-void MiniMapManager::flyMap(int64_t sceneId, bool alert, std::optional<engine::Vector3> position) {
-    // A point from another player's chat link must be a real point.
-    if (position && !(std::isfinite(position->x) && std::isfinite(position->y) && std::isfinite(position->z))) {
+bool MiniMapManager::hasMapConfigRow(int64_t sceneId) const {
+    // The map configuration is design data: a build without it knows no scene.
+    if (!ctx().engine().files().isResFile(std::string("config/") + kMapConfigTable + ConfigTables::kExtension)) {
+        return false;
+    }
+    return static_cast<bool>(ConfigManager::getConfig(kMapConfigTable, sceneId));
+}
+
+void MiniMapManager::flyMap(int64_t sceneId, bool needAlert, std::optional<engine::Vector3> pos) {
+    // Chat links bring a scene and a point from another player's message.
+    if (!hasMapConfigRow(sceneId)) {
+        log_warn("map link to a scene outside the map configuration ignored, scene ", sceneId);
+        return;
+    }
+    if (pos && !(std::isfinite(pos->x) && std::isfinite(pos->y) && std::isfinite(pos->z))) {
         log_warn("map link with a bad point ignored, scene ", sceneId);
         return;
     }
-    auto it = mPoints.find(sceneId);
-    if (it == mPoints.end() || !it->second.activated) {
-        ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kPointNotActivated));
+    auto& m = ctx().modules();
+    const auto& transfers = m.get<TransferManager>();
+    const int64_t transferId = transfers.getDefaultTransferBySceneTid(sceneId);
+    // A scene without a default circle is told as one whose circle is not activated.
+    const SceneLayoutEntry* entry =
+        transferId != 0 && transfers.isActivedTransfer(transferId)
+            ? m.get<SceneManager>().getTransferLayoutBaseVo(sceneId, transferId)
+            : nullptr;
+    if (!entry) {
+        m.get<Message>().show(LanguageUtil::getLanguage(kPointNotActivated));
         return;
     }
-    PathRequest r;
-    r.sceneId = sceneId;
-    r.position = position ? *position : it->second.position;
-    r.useTransfer = true;
-    r.alert = alert;
-    dispatchEvent(LocalEvent::FIND_PATH_REQUEST, r);
+    FindVo vo;
+    vo.type = FindConst::FIND_TYPE::Find_Transfer;
+    vo.sceneTid = sceneId;
+    vo.targetPos = pos ? *pos : entry->getPosition();
+    vo.thingId = entry->getId();
+    vo.useTransfer = true;
+    vo.needAlert = needAlert;
+    dispatchGlobalEvent(Event::FIND_ELEMENT, vo);
 }
 
 void MiniMapManager::parseSceneMapConfig() {
     // The map configuration is design data: a build without it has no scene to parse.
-    if (!ctx().engine().files().isResFile(std::string("config/") + kMapConfigTable + ConfigTables::kExtension)) {
-        return;
+    if (ctx().engine().files().isResFile(std::string("config/") + kMapConfigTable + ConfigTables::kExtension)) {
+        ConfigManager::forEachRow(kMapConfigTable, [this](const ConfigManager::RowKey& key, const cfg::View&) {
+            if (auto id = key.asNumber()) {
+                parseSceneMapConfigById(*id);
+            }
+        });
     }
-    ConfigManager::forEachRow(kMapConfigTable, [this](const ConfigManager::RowKey& key, const cfg::View&) {
-        if (auto id = key.asNumber()) {
-            parseSceneMapConfigById(*id);
-        }
-    });
+    if (ctx().engine().files().isResFile(std::string("config/") + kWorldMapTable + ConfigTables::kExtension)) {
+        ConfigManager::forEachRow(kWorldMapTable, [this](const ConfigManager::RowKey& key, const cfg::View& row) {
+            if (auto id = key.asNumber()) {
+                mWorldConfigDic.insert_or_assign(*id, MiniMapWorldVo(*id, row));
+            }
+        });
+    }
+}
+
+const MiniMapWorldVo* MiniMapManager::getWorldDataById(int64_t id) const {
+    auto it = mWorldConfigDic.find(id);
+    return it == mWorldConfigDic.end() ? nullptr : &it->second;
 }
 
 void MiniMapManager::parseSceneMapConfigById(int64_t sceneId) {
@@ -266,6 +300,8 @@ std::vector<Livething*> MiniMapManager::getEnemyThingList() const {
     const auto& scene = m.get<SceneManager>();
     const auto& fight = m.get<FightUtil>();
     std::vector<Livething*> out;
+    // The scene's and the player's facts are the same for every actor asked.
+    const FightUtil::FactsHold hold(fight);
     auto hostile = [&](const Livething& thing) {
         const LivethingVo& vo = thing.getVo();
         return !vo.isDead() && fight.isEnemyThing(&vo);

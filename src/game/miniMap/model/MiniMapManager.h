@@ -12,30 +12,20 @@
 #include "engine/math/Vector3.h"
 #include "game/miniMap/MiniMapConsts.h"
 #include "game/miniMap/model/vo/MiniMapSceneThingVo.h"
+#include "game/miniMap/model/vo/MiniMapWorldVo.h"
 #include "game/task/model/vo/TaskVo.h"
 
 class Livething;
 
 // The scene map's model: the kind switches, the target point last chosen on the map, the
 // effect markers other features pin on a map (optionally until an expiry), the enemies the map
-// pages mark in a few battle scenes, and travel to a scene through its default transfer point
-// (the points are handed in by whoever receives them).
+// pages mark in a few battle scenes, the world map's areas, and travel to a scene through its
+// default transfer circle.
 class MiniMapManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "MiniMapManager";
     using BigButtonType = MiniMapConsts::BigButtonType;
     using EffectPointType = MiniMapConsts::EffectPointType;
-    struct TransferPoint {
-        bool activated = false;
-        engine::Vector3 position;
-    };
-    // A path-finding request: to the position in the scene, using the transfer.
-    struct PathRequest {
-        int64_t sceneId = 0;
-        engine::Vector3 position;
-        bool useTransfer = true;
-        bool alert = false;
-    };
     // A pinned marker; its identity on its map is its exact position (world x, world z).
     struct EffectPoint {
         engine::Vector2 pos;
@@ -51,15 +41,16 @@ public:
         static constexpr int64_t FIND_TARGET_POINT = 3;
         // (int64_t) the scene whose effect markers changed
         static constexpr int64_t EFFECT_POINT_LIST_CHANGE = 4;
-        static constexpr EventName<PathRequest> FIND_PATH_REQUEST{"FIND_PATH_REQUEST"};
     };
     static constexpr int64_t kPointNotActivated = 60134;
     static constexpr double kEffectCheckPeriod = 1.0;
     static constexpr const char* kMapConfigTable = "map_config";
+    static constexpr const char* kWorldMapTable = "world_map_cfg";
 
     explicit MiniMapManager(AppContext& ctx) : Model(ctx) {}
 
-    // Builds the markers of every scene of the map configuration, each scene once.
+    // Builds the markers of every scene of the map configuration, each scene once, then reads
+    // the world map's areas again.
     void parseSceneMapConfig();
     void parseSceneMapConfigById(int64_t sceneId);
     // The kinds of the scene with at least one marker; none for a scene never parsed.
@@ -68,9 +59,16 @@ public:
     const std::vector<MiniMapSceneThingVo>* getSmallBtnDataList(int64_t sceneId, BigButtonType kind) const;
     const MiniMapSceneThingVo* getSmallBtnData(int64_t sceneId, BigButtonType kind, int64_t index) const;
 
-    void setTransferPoint(int64_t sceneId, TransferPoint point) { mPoints[sceneId] = point; }
-    // A scene whose point is missing or not activated answers with a toast.
-    void flyMap(int64_t sceneId, bool alert, std::optional<engine::Vector3> position = std::nullopt);
+    // Whether the scene is a row of the map configuration.
+    bool hasMapConfigRow(int64_t sceneId) const;
+    // Travel to the scene through its default transfer circle (to `pos` when given); a scene
+    // outside the map configuration or a point that is not finite is refused with a warning, a
+    // circle missing or not activated answers with a toast.
+    void flyMap(int64_t sceneId, bool needAlert, std::optional<engine::Vector3> pos = std::nullopt);
+
+    // The world map's areas by key.
+    const std::map<int64_t, MiniMapWorldVo>& getWorldData() const { return mWorldConfigDic; }
+    const MiniMapWorldVo* getWorldDataById(int64_t id) const;
 
     // The shown flag of a kind; transfer circles follow the exits; none: a kind without a switch.
     std::optional<bool> getBigTypeIsShow(BigButtonType kind) const;
@@ -104,10 +102,10 @@ public:
     std::vector<Livething*> getEnemyThingList() const;
 
 private:
-    std::map<int64_t, TransferPoint> mPoints;
     std::map<int64_t, std::map<BigButtonType, std::vector<MiniMapSceneThingVo>>> mDataDic;
     std::optional<int64_t> mNowMapTid;
     std::map<BigButtonType, bool> mBigTypeIsShowDic;
+    std::map<int64_t, MiniMapWorldVo> mWorldConfigDic;
     std::optional<engine::Vector2> mFindTargetPoint;
     std::optional<TaskVo> mTaskVo;
     std::map<int64_t, std::vector<EffectPoint>> mEffectPointList;

@@ -30,6 +30,11 @@
 #include "game/miniMap/model/MiniMapGeometry.h"
 #include "game/role/RoleProxy.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/PathFinder.h"
+#include "game/scene/SceneUtil.h"
+#include "game/scene/TransferManager.h"
+#include "game/task/TaskConst.h"
+#include "game/task/model/TaskManager.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }
@@ -73,6 +78,8 @@ void MiniMapSceneInfoBaseView::configUI() {
     mTouchArea = getWidget("touchArea");
     mTemplateEnemyBtn = getWidget("templateEnemyBtn");
     mTemplateImgPoint = getWidget("templateImgPoint");
+    mTaskIcon = getWidget("templateTaskIcon");
+    mTaskIcon->setVisible(false);
     mNowMapId.reset();
     mTimer = 0;
     mIsInTouch = false;
@@ -98,6 +105,10 @@ void MiniMapSceneInfoBaseView::active(const ViewArgs& args) {
 
 void MiniMapSceneInfoBaseView::bindAllEvents() {
     View::bindAllEvents();
+    // The enemy widgets outlive a deactivation, which dropped their taps.
+    for (size_t i = 0; i < mEnemyThingList.size(); ++i) {
+        bindEnemyTap(i);
+    }
     bindEvent<&MiniMapSceneInfoBaseView::onClickTouchAreaHandler>(mTouchArea, engine::WidgetEvents::Clicked);
     bindEvent<&MiniMapSceneInfoBaseView::onTouchBeganAreaHandler>(mShowArea, engine::WidgetEvents::TouchBegan);
     bindEvent<&MiniMapSceneInfoBaseView::onTouchEndedHandler>(mShowArea, engine::WidgetEvents::TouchEnded);
@@ -112,6 +123,10 @@ void MiniMapSceneInfoBaseView::bindAllEvents() {
         MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
     map.addEventListener<&MiniMapSceneInfoBaseView::onShowStateChangeHanlder>(
         MiniMapManager::LocalEvent::SHOW_STATE_CHANGE, this);
+    map.addEventListener<&MiniMapSceneInfoBaseView::onUpdateTaskHanlder>(MiniMapManager::LocalEvent::UPDATE_TASK_ICON,
+                                                                        this);
+    app().modules().get<TransferManager>().addEventListener<&MiniMapSceneInfoBaseView::onTransferActiveHandler>(
+        TransferManager::LocalEvent::TRANSFER_ACTIVE, this);
     mListening = true;
 }
 
@@ -134,6 +149,12 @@ void MiniMapSceneInfoBaseView::unbindAllEvents() {
             MiniMapManager::LocalEvent::EFFECT_POINT_LIST_CHANGE, this);
         map->removeEventListener<&MiniMapSceneInfoBaseView::onShowStateChangeHanlder>(
             MiniMapManager::LocalEvent::SHOW_STATE_CHANGE, this);
+        map->removeEventListener<&MiniMapSceneInfoBaseView::onUpdateTaskHanlder>(
+            MiniMapManager::LocalEvent::UPDATE_TASK_ICON, this);
+    }
+    if (auto* transfers = app().modules().find<TransferManager>()) {
+        transfers->removeEventListener<&MiniMapSceneInfoBaseView::onTransferActiveHandler>(
+            TransferManager::LocalEvent::TRANSFER_ACTIVE, this);
     }
 }
 
@@ -153,16 +174,19 @@ void MiniMapSceneInfoBaseView::onClickTouchAreaHandler(const engine::WidgetEvent
     findElement(world.x, world.y);
 }
 
-void MiniMapSceneInfoBaseView::findElement(double x, double z) {
+void MiniMapSceneInfoBaseView::findElement(double x, double z, std::optional<FindConst::FIND_TYPE> findType,
+                                           std::optional<int64_t> thingId) {
     if (!mNowMapId) {
         return;
     }
     FindVo vo;
-    vo.type = FindConst::FIND_TYPE::Find_Point;
+    vo.type = findType.value_or(FindConst::FIND_TYPE::Find_Point);
     vo.sceneTid = *mNowMapId;
     app().modules().get<MiniMapManager>().setFindTargetPoint({x, z});
     vo.targetPos = engine::Vector3{x, 0, z};
-    vo.useTransfer = *mNowMapId != scenes().curSceneTid();
+    vo.thingId = thingId.value_or(0);
+    vo.useTransfer = vo.type == FindConst::FIND_TYPE::Find_Transfer || *mNowMapId != scenes().curSceneTid();
+    vo.needAlert = true;
     const engine::Vector3 at = app().modules().get<RoleProxy>().getPosition3D();
     if (std::hypot(at.x - x, at.z - z) < MoveConst::DEFAULT_INTERACTIVE_CHECK_DIS) {
         // The walk is asked all the same.
@@ -221,6 +245,9 @@ void MiniMapSceneInfoBaseView::setMapInfo() {
     mShowArea->setInnerContainerSize(size);
     showLivething();
     checkFindState();
+    // After the dots are redrawn, so a quest path asked for just before stays on show.
+    drawPendingTaskPath();
+    checkTransferPointState();
     updateEffectPoint();
 }
 
@@ -264,6 +291,7 @@ void MiniMapSceneInfoBaseView::showLivething() {
         }
         checkTypeIsShow(kind);
     }
+    showTaskIcons();
 }
 
 void MiniMapSceneInfoBaseView::checkTypeIsShow(MiniMapConsts::BigButtonType kind) {
@@ -289,6 +317,121 @@ void MiniMapSceneInfoBaseView::clearLivething() {
     }
     mLivethingList.clear();
     mLivethingData.clear();
+    while (!mTaskIcons.empty()) {
+        deleteTaskIcon(mTaskIcons.begin()->first);
+    }
+}
+
+void MiniMapSceneInfoBaseView::checkTransferPointState() {
+    auto it = mLivethingList.find(MiniMapConsts::BigButtonType::Exit);
+    if (it == mLivethingList.end()) {
+        return;
+    }
+    const auto& transfers = app().modules().get<TransferManager>();
+    const auto& data = mLivethingData[MiniMapConsts::BigButtonType::Exit];
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        if (data[i].type == MiniMapConsts::BigButtonType::Transfer) {
+            it->second[i]->setGrey(!transfers.isActivedTransfer(data[i].tid));
+        }
+    }
+}
+
+void MiniMapSceneInfoBaseView::showTaskIcons() {
+    if (!mNowMapId || !drawableScene()) {
+        return;
+    }
+    const auto& tasks = app().modules().get<TaskManager>();
+    for (const auto& [id, task] : tasks.getTaskDic()) {
+        const TaskVo* shown = tasks.getShowMapIconTaskVo(task);
+        if (!shown || shown->getTaskId() != task.getTaskId() || !TaskConst::TaskIconCfg(shown->getState())) {
+            continue;
+        }
+        if (auto info = tasks.getSceneInfo(task)) {
+            updateTaskIcon(task, shown->getState(), info->sceneId, info->x, info->z);
+        }
+    }
+}
+
+void MiniMapSceneInfoBaseView::deleteTaskIcon(int64_t taskId) {
+    auto it = mTaskIcons.find(taskId);
+    if (it == mTaskIcons.end()) {
+        return;
+    }
+    engine::Widget::Ptr icon = it->second;
+    mTaskIcons.erase(it);
+    icon->setVisible(false);
+    icon->removeFromParent();
+    mTaskIconCachePool.push_back(std::move(icon));
+}
+
+void MiniMapSceneInfoBaseView::updateTaskIcon(const TaskVo& task, TaskConst::TaskState state, int64_t sceneId,
+                                              double x, double z) {
+    if (!TaskConst::TaskIconCfg(state) || !mNowMapId || sceneId != *mNowMapId || !drawableScene()) {
+        return;
+    }
+    deleteTaskIcon(task.getTaskId());
+    engine::Widget::Ptr icon;
+    if (!mTaskIconCachePool.empty()) {
+        icon = mTaskIconCachePool.front();
+        mTaskIconCachePool.erase(mTaskIconCachePool.begin());
+    } else {
+        icon = mTaskIcon->clone();
+    }
+    mLivethingArea->addChild(icon);
+    icon->setVisible(true);
+    if (auto picture = std::dynamic_pointer_cast<engine::Picture>(icon)) {
+        const std::string texture = app().modules().get<TaskManager>().getMiniMapTaskIcon(task);
+        if (picture->getTexture() != texture) {
+            picture->loadTexture(texture);
+        }
+        picture->sizeToImage();
+    }
+    icon->setPosition(getShowPosByRealPos(x, z));
+    mTaskIcons[task.getTaskId()] = std::move(icon);
+}
+
+void MiniMapSceneInfoBaseView::onUpdateTaskHanlder() {
+    while (!mTaskIcons.empty()) {
+        deleteTaskIcon(mTaskIcons.begin()->first);
+    }
+    showTaskIcons();
+    drawPendingTaskPath();
+}
+
+void MiniMapSceneInfoBaseView::drawPendingTaskPath() {
+    auto& map = app().modules().get<MiniMapManager>();
+    if (!map.getTaskInfo()) {
+        return;
+    }
+    const TaskVo task = *map.getTaskInfo();
+    map.resetTaskInfo();
+    onUpdateTaskPathHandler(task);
+}
+
+void MiniMapSceneInfoBaseView::onUpdateTaskPathHandler(const TaskVo& task) {
+    if (!drawableScene()) {
+        return;
+    }
+    const auto info = app().modules().get<TaskManager>().getSceneInfo(task);
+    if (!info) {
+        return;
+    }
+    const engine::Vector3 start = app().modules().get<RoleProxy>().getPosition3D();
+    const engine::Vector3 end{info->x, SceneUtil::getSceneHeight(app(), info->x, info->z), info->z};
+    const std::vector<engine::Vector3> points = app().modules().get<PathFinder>().findPath(start, end, 0);
+    showPathDots(points, 6);
+}
+
+void MiniMapSceneInfoBaseView::showPathDots(const std::vector<engine::Vector3>& points, size_t every) {
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; i += every) {
+        const engine::Vector2 at = getShowPosByRealPos(points[i].x, points[i].z);
+        showFindPoint(at.x, at.y);
+    }
+    if (n % every != 0) {
+        const engine::Vector2 at = getShowPosByRealPos(points.back().x, points.back().z);
+        showFindPoint(at.x, at.y);
+    }
 }
 
 void MiniMapSceneInfoBaseView::onShowStateChangeHanlder(const MiniMapConsts::BigButtonType& kind) {
@@ -307,11 +450,16 @@ void MiniMapSceneInfoBaseView::onClickLivethingHandler(MiniMapConsts::BigButtonT
         return;
     }
     const MiniMapSceneThingVo vo = it->second[place];
-    if (vo.type == MiniMapConsts::BigButtonType::Boss) {
-        autoFindBoss(vo.posX, vo.posY, vo.index);
-        return;
+    using Kind = MiniMapConsts::BigButtonType;
+    using Find = FindConst::FIND_TYPE;
+    switch (vo.type) {
+    case Kind::Boss: autoFindBoss(vo.posX, vo.posY, vo.index); break;
+    case Kind::Npc: findElement(vo.posX, vo.posY, Find::Find_Npc, vo.index); break;
+    case Kind::Transfer: findElement(vo.posX, vo.posY, Find::Find_Transfer, vo.index); break;
+    case Kind::Monster: findElement(vo.posX, vo.posY, Find::Find_Monster, vo.index); break;
+    // An exit is walked to as a bare point.
+    default: findElement(vo.posX, vo.posY); break;
     }
-    findElement(vo.posX, vo.posY);
 }
 
 void MiniMapSceneInfoBaseView::autoFindBoss(double x, double z, int64_t thingId) {
@@ -391,20 +539,32 @@ void MiniMapSceneInfoBaseView::checkFindState() {
     if (n == 0) {
         return;
     }
-    for (size_t i = 0; i < n; i += 3) {
-        const engine::Vector2 at = getShowPosByRealPos(points[i].x, points[i].z);
-        showFindPoint(at.x, at.y);
+    showPathDots(points, 3);
+    if (!path.findVo()) {
+        return;
     }
-    if (n % 3 != 0) {
-        const engine::Vector2 at = getShowPosByRealPos(points.back().x, points.back().z);
-        showFindPoint(at.x, at.y);
+    const engine::Vector3& target = path.findVo()->targetPos;
+    const engine::Vector2 at = getShowPosByRealPos(target.x, target.z);
+    // The first marker standing on the target decides for its list; a hidden one passes on.
+    for (MiniMapConsts::BigButtonType kind : MiniMapConsts::getBigBtnList()) {
+        auto list = mLivethingList.find(kind);
+        if (list == mLivethingList.end()) {
+            continue;
+        }
+        const auto& data = mLivethingData[kind];
+        for (size_t i = 0; i < data.size(); ++i) {
+            if (data[i].posX == target.x && data[i].posY == target.z) {
+                if (list->second[i]->isVisible()) {
+                    mImgTargetItem->setPosition(at);
+                    mImgTargetItem->setVisible(true);
+                    return;
+                }
+                break;
+            }
+        }
     }
-    // No scene markers are drawn yet, so no marker stands on the target: the point mark shows.
-    if (path.findVo()) {
-        const engine::Vector3& target = path.findVo()->targetPos;
-        mImgTargetPoint->setPosition(getShowPosByRealPos(target.x, target.z));
-        mImgTargetPoint->setVisible(true);
-    }
+    mImgTargetPoint->setPosition(at);
+    mImgTargetPoint->setVisible(true);
 }
 
 void MiniMapSceneInfoBaseView::showFindPoint(double x, double y) {
@@ -504,6 +664,9 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
     const engine::Vector3 areaScale = mShowArea->getScale();
     const engine::Vector2 scale =
         areaScale.x == 1 ? engine::Vector2{1, 1} : engine::Vector2{0.7 / areaScale.x, 0.7 / areaScale.y};
+    // One scene record and picture size for the whole tick.
+    const SceneBaseVo& scene = scenes().curSceneData();
+    const engine::Size picture = mImgMap->getSize();
     for (size_t i = 0; i < enemies.size(); ++i) {
         if (i == mEnemyThingList.size()) {
             engine::Widget::Ptr copy = mTemplateEnemyBtn->clone();
@@ -512,28 +675,23 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
             if (auto* layer = mTemplateEnemyBtn->getParent()) {
                 layer->addChild(copy);
             }
-            mEnemyThingList.push_back(copy);
-            mEnemyThingIds.push_back(0);
+            mEnemyMarks.push_back(EnemyMark{0, dynamic_cast<engine::Picture*>(copy.get()), std::nullopt});
+            mEnemyThingList.push_back(std::move(copy));
+            bindEnemyTap(i);
         }
         const Livething& thing = *enemies[i];
         const engine::Widget::Ptr& w = mEnemyThingList[i];
-        // Bound again after a deactivation dropped the view's bindings; the widgets stay.
-        if (!w->hasHandlers(engine::WidgetEvents::Clicked)) {
-            bindEvent(w, engine::WidgetEvents::Clicked,
-                      [this, i](const engine::WidgetEvent&) { onClickEnemyHandler(i); });
-        }
-        mEnemyThingIds[i] = thing.getClientID();
+        EnemyMark& mark = mEnemyMarks[i];
+        mark.clientId = thing.getClientID();
         const engine::Vector3& p = thing.getPosition();
-        w->setPosition(getShowPosByRealPos(p.x, p.z));
+        w->setPosition(MiniMapGeometry::getShowPosByRealPos(scene, picture, p.x, p.z));
         w->setScale(scale.x, scale.y);
-        if (auto picture = std::dynamic_pointer_cast<engine::Picture>(w)) {
-            const bool boss = thing.getVo().getMonsterType() == LivethingConst::MonsterType::Boss;
-            const char* icon = boss ? kBossEnemyIcon : kEnemyIcon;
-            // A marker keeps its picture from tick to tick; only a change reloads it.
-            if (picture->getTexture() != icon) {
-                picture->loadTexture(icon);
-                picture->sizeToImage();
-            }
+        const bool boss = thing.getVo().getMonsterType() == LivethingConst::MonsterType::Boss;
+        // A marker keeps its picture from tick to tick; only a change reloads it.
+        if (mark.picture && mark.boss != boss) {
+            mark.picture->loadTexture(boss ? kBossEnemyIcon : kEnemyIcon);
+            mark.picture->sizeToImage();
+            mark.boss = boss;
         }
         w->setVisible(true);
     }
@@ -542,11 +700,16 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
     }
 }
 
+void MiniMapSceneInfoBaseView::bindEnemyTap(size_t place) {
+    bindEvent(mEnemyThingList[place], engine::WidgetEvents::Clicked,
+              [this, place](const engine::WidgetEvent&) { onClickEnemyHandler(place); });
+}
+
 void MiniMapSceneInfoBaseView::onClickEnemyHandler(size_t place) {
-    if (place >= mEnemyThingIds.size() || !mNowMapId) {
+    if (place >= mEnemyMarks.size() || !mNowMapId) {
         return;
     }
-    Livething* thing = scenes().getLivethingByClientID(mEnemyThingIds[place]);
+    Livething* thing = scenes().getLivethingByClientID(mEnemyMarks[place].clientId);
     if (!thing) {
         return;
     }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/findPath/FindVo.h"
 #include "game/miniMap/model/vo/MiniMapSceneThingVo.h"
+#include "game/task/model/vo/TaskVo.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Geometry.h"
 
@@ -68,6 +70,18 @@ public:
     void onClickLivethingHandler(MiniMapConsts::BigButtonType list, size_t place);
     void autoFindBoss(double x, double z, int64_t thingId);
     const std::vector<engine::Widget::Ptr>* getMarkerList(MiniMapConsts::BigButtonType kind) const;
+    // Transfer circles not yet activated are drawn grey.
+    void checkTransferPointState();
+    void onTransferActiveHandler() { checkTransferPointState(); }
+
+    // The quests' icons at their points on the shown scene, by quest id.
+    void showTaskIcons();
+    void deleteTaskIcon(int64_t taskId);
+    void updateTaskIcon(const TaskVo& task, TaskConst::TaskState state, int64_t sceneId, double x, double z);
+    void onUpdateTaskHanlder();
+    const std::map<int64_t, engine::Widget::Ptr>& getTaskIcons() const { return mTaskIcons; }
+    // A quest's path from the player to its point, a dot at every sixth point and at the last.
+    void onUpdateTaskPathHandler(const TaskVo& task);
 
     // The path being walked: a dot at every third point and at the last one, the target mark.
     void checkFindState();
@@ -91,7 +105,9 @@ public:
 
     // Tap-to-move on a movable page: the tapped picture point, as a world point, is walked to.
     void onClickTouchAreaHandler(const engine::WidgetEvent& e);
-    void findElement(double x, double z);
+    // None: a bare point.
+    void findElement(double x, double z, std::optional<FindConst::FIND_TYPE> findType = std::nullopt,
+                     std::optional<int64_t> thingId = std::nullopt);
     void onTouchBeganAreaHandler();
     void onTouchEndedHandler() { mIsInTouch = false; }
     void onTouchMovedHandler();
@@ -123,6 +139,11 @@ private:
     // The shown scene's record when it maps a rectangle of some size; a scene without one is
     // logged once and draws nothing that needs the conversion.
     const SceneBaseVo* drawableScene();
+    // The pending quest path of the map model, drawn once and then forgotten.
+    void drawPendingTaskPath();
+    // A dot at every `every`-th point from the first, and one more at the last unless the
+    // count is a multiple of `every`.
+    void showPathDots(const std::vector<engine::Vector3>& points, size_t every);
     // A tap on an enemy walks to where that actor stands now.
     void onClickEnemyHandler(size_t place);
 
@@ -136,8 +157,15 @@ private:
     std::set<int64_t> mWarnedScenes;
     engine::Widget::Ptr mTemplateEnemyBtn;
     std::vector<engine::Widget::Ptr> mEnemyThingList;
-    // The client id of the actor each enemy widget marks.
-    std::vector<int64_t> mEnemyThingIds;
+    // Per enemy widget: the actor it marks (client id), its picture and whether that shows
+    // the boss icon, so a tick compares no texts.
+    struct EnemyMark {
+        int64_t clientId = 0;
+        engine::Picture* picture = nullptr;
+        std::optional<bool> boss;
+    };
+    std::vector<EnemyMark> mEnemyMarks;
+    void bindEnemyTap(size_t place);
     engine::Widget::Ptr mTemplateImgPoint;
     // The dots on show in path order, and the pooled ones (the last pooled is reused first).
     std::vector<engine::Widget::Ptr> mFindPointList;
@@ -149,4 +177,8 @@ private:
     std::map<MiniMapConsts::BigButtonType, std::vector<engine::Widget::Ptr>> mLivethingCachePool;
     std::vector<engine::Widget::Ptr> mEffects;
     std::vector<engine::Widget::Ptr> mEffectPictures;
+    engine::Widget::Ptr mTaskIcon;
+    // Hidden icons for reuse, the oldest first.
+    std::vector<engine::Widget::Ptr> mTaskIconCachePool;
+    std::map<int64_t, engine::Widget::Ptr> mTaskIcons;
 };

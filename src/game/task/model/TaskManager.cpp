@@ -34,3 +34,11 @@ const TaskVo* TaskManager::getTaskById(int64_t taskId) const {
     auto it = mTasks.find(taskId);
     return it == mTasks.end() ? nullptr : &it->second;
 }
+
+std::optional<TaskManager::SceneInfo> TaskManager::getSceneInfo(const TaskVo& task) const {
+    auto it = mSceneInfos.find(task.getTaskId());
+    if (it == mSceneInfos.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}

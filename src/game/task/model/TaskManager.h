@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <map>
+#include <string>
 #include <unordered_map>
 
 #include "core/framework/Model.h"
@@ -52,6 +53,22 @@ public:
     void removeTask(int64_t taskId) { mTasks.erase(taskId); }
     // The player's quest, or null.
     const TaskVo* getTaskById(int64_t taskId) const;
+    const std::unordered_map<int64_t, TaskVo>& getTaskDic() const { return mTasks; }
+    // The quest whose icon the map shows for the quest: the held quest of that id, or null.
+    const TaskVo* getShowMapIconTaskVo(const TaskVo& task) const { return getTaskById(task.getTaskId()); }
+    // Where a quest leads: its scene and point (world x and z), handed in by whoever reads the
+    // quest's goals; none for a quest without one.
+    struct SceneInfo {
+        int64_t sceneId = 0;
+        double x = 0;
+        double z = 0;
+    };
+    void setSceneInfo(int64_t taskId, SceneInfo info) { mSceneInfos[taskId] = info; }
+    std::optional<SceneInfo> getSceneInfo(const TaskVo& task) const;
+    // The map icon of the quest's state; empty for a state without one.
+    std::string getMiniMapTaskIcon(const TaskVo& task) const {
+        return std::string(TaskConst::TaskIconCfg(task.getState()).value_or(""));
+    }
 
     // The main quest's guide was interrupted by the player's own action.
     void setPassivityInterruptGuide(bool interrupted) { mPassivityInterruptGuide = interrupted; }
@@ -68,6 +85,7 @@ private:
     std::optional<TaskVo> mMainTaskData;
     std::unordered_map<int64_t, TaskVo> mAcceptTasks;
     std::unordered_map<int64_t, TaskVo> mTasks;
+    std::unordered_map<int64_t, SceneInfo> mSceneInfos;
     bool mPassivityInterruptGuide = false;
     std::map<TaskConst::NodeType, ExaNodePosition> mExaNodes;
 };

@@ -12,6 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/debug/model/DebugManager.h"
+#include "game/duplicate/model/DupTypeManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/miniMap/MiniMapEvents.h"
 #include "game/miniMap/model/MiniMapManager.h"
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
@@ -113,7 +116,11 @@ void RadarView::stopTimer() {
 }
 
 void RadarView::onClickBgHandler() {
-    // The time-dreamland dungeon's own window is not built: every tap opens the scene map.
+    // The time-dreamland dungeon shows its own window in place of the scene map.
+    if (app().modules().get<DupTypeManager>().isInTimeDreamlanDup()) {
+        app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::TimeDreamlandDup);
+        return;
+    }
     app().globalEvents().dispatchEvent(Event::OPEN_SCENE_MAP_VIEW, std::optional<int64_t>{});
 }
 
