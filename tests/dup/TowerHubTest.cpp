@@ -30,7 +30,7 @@ namespace {
 
 namespace Fn = ModuleOpenConst::FunctionId;
 
-// A stand-in for the hub's pages: records the arguments it is handed and its help requests.
+// A stand-in for the hub's growth and colosseum pages: records the arguments it is handed and its help requests.
 struct PageRecord {
     std::vector<TowerMainView::Args> params;
     int helps = 0;
@@ -64,7 +64,8 @@ struct TowerHub : ::testing::Test {
     ClientFixture t;
     void SetUp() override {
         pageRecord() = {};
-        for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
+        // The tower tab is the real page; the two later pages stand in.
+        for (const char* page : {"GrowDupTab", "ColosseumView"}) {
             t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
         }
     }

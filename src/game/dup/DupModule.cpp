@@ -6,6 +6,7 @@
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
 #include "game/dup/tower/model/TowersManager.h"
+#include "game/dup/tower/view/TowersView.h"
 #include "game/dup/view/TowerMainView.h"
 
 void registerDup(FeatureRegistry& r) {
@@ -17,4 +18,5 @@ void registerDup(FeatureRegistry& r) {
     r.controller<TowersController>();
     r.protocol("TowerProtocol");
     r.view<TowerMainView>(UIRow::of("game/dup/view/TowerMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<TowersView>(UIRow::of("game/dup/tower/view/TowersView", UIDefine::TAB, std::nullopt));
 }
