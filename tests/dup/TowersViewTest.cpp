@@ -35,6 +35,12 @@
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/MonsterBaseVo.h"
+#include "game/dup/tower/model/TowerShopRedPointManager.h"
+#include "game/investmentActivity/model/InvestmentActivityConst.h"
+#include "game/investmentActivity/model/InvestmentActivityManager.h"
+#include "game/shop/ShopConst.h"
+#include "game/shop/ShopEvents.h"
+#include "game/shop/model/ShopManager.h"
 
 static std::string busText(const BusRecorder&, const TowerMainManager::ModelChange& m) {
     return std::to_string(m.modelId) + "/" + std::to_string(m.leftWeaponId) + "/" + std::to_string(m.rightWeaponId);
@@ -405,6 +411,36 @@ TEST_F(TowerTab, TheBossGoesToTheHubAndAnotherTabDropsItAndThePendingJump) {
     t.advance(0.5);
     t.frames(2);
     EXPECT_EQ(towers().getSelectFloor(), 5) << "the cancelled jump does not run";
+}
+
+TEST_F(TowerTab, TheShopEffectFollowsTheShopPointAndThePlanButtonItsFunction) {
+    progress(0);
+    t.module<ShopManager>().setShopItemList(ShopConst::ShopType::TOWER, {ShopItemVo(5, 0, true)});
+    t.module<TowerShopRedPointManager>().initShopItemData();
+    ASSERT_TRUE(towers().redPointByShop());
+    TowersView* view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->hasShopEffect());
+    // Seen once pressed: the next shop notice takes the effect away.
+    t.tap(*view->getWidget("btnShop"));
+    t.bus().dispatchEvent(Event::SHOP_ITEM_UPDATE, int(ShopConst::ShopType::TOWER));
+    EXPECT_FALSE(view->hasShopEffect());
+
+    // The plan button shows while its function is open; its red dot is read on activation.
+    const auto plan = view->getWidget("btnActivity");
+    EXPECT_FALSE(plan->isVisible());
+    auto& invest = t.module<InvestmentActivityManager>();
+    const int64_t towerTab = InvestmentActivityConst::TabType::TowerInvestMent.type;
+    EXPECT_FALSE(invest.getThingTipStateByType(towerTab)) << "never set";
+    t.module<ModuleOpenManager>().setModuleOpenList({Fn::Tower, Fn::TowerInvestMent});
+    EXPECT_TRUE(plan->isVisible());
+    invest.setThingTipState(towerTab, true);
+    EXPECT_FALSE(hasBadge(plan));
+    hubView()->close();
+    t.advance(0.1);
+    view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(hasBadge(view->getWidget("btnActivity")));
 }
 
 } // namespace
