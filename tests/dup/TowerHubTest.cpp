@@ -165,6 +165,28 @@ TEST_F(TowerHub, TabBadgesFollowTheHubModel) {
     EXPECT_FALSE(badge());
 }
 
+TEST_F(TowerHub, AGrowthUpdateRefreshesTheTabBadges) {
+    unlock().setModuleOpen(Fn::GrowDup, true);
+    TowerMainView* view = open(tab(2));
+    ASSERT_NE(view, nullptr);
+    const auto badge = [&] {
+        for (const auto& b : view->getTabButtons()) {
+            if (b->getParamInt("type") == 2) {
+                return b->getChildByName("thingTipIconArea") != nullptr;
+            }
+        }
+        return false;
+    };
+    // The growth rule reports without the tower's RED_POINT_CHANGE: its server update refreshes.
+    t.module<TowerMainManager>().setThingTipState(2, true);
+    EXPECT_FALSE(badge());
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>());
+    EXPECT_TRUE(badge());
+    t.module<TowerMainManager>().setThingTipState(2, false);
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>(1));
+    EXPECT_FALSE(badge());
+}
+
 // A guide table with the colosseum guide's three steps.
 std::string colosseumGuideTable() {
     const std::string step = "{ taskword = 8200, open_module = 0, item_id = {} }";

@@ -136,10 +136,13 @@ TEST_F(TowerTab, AtMaxFloorZeroTwentyFiveFloorsAndFloorOneSelectedAfterAMoment) 
     hubView()->close();
     t.advance(0.1);
     const LiveCounts before = t.liveCounts();
+    const size_t modelListeners = towers().listenerCount();
+    const size_t roleListeners = t.module<RoleManager>().getRoleBaseVo().listenerCount();
     towers().setSelectFloor(7);
     TowersView* view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(floors(*view)->getItemCount(), 25u);
+    EXPECT_GT(towers().listenerCount(), modelListeners);
     EXPECT_EQ(towers().getSelectFloor(), 7) << "the jump waits 0.3 s";
     EXPECT_TRUE(view->hasPendingJump());
     t.advance(0.35);
@@ -156,6 +159,8 @@ TEST_F(TowerTab, AtMaxFloorZeroTwentyFiveFloorsAndFloorOneSelectedAfterAMoment) 
     hubView()->close();
     t.advance(0.1);
     EXPECT_EQ(t.liveCounts(), before);
+    EXPECT_EQ(towers().listenerCount(), modelListeners);
+    EXPECT_EQ(t.module<RoleManager>().getRoleBaseVo().listenerCount(), roleListeners);
     EXPECT_FALSE(view->hasPendingJump());
     EXPECT_FALSE(flashing(item));
 }

@@ -132,6 +132,9 @@ void TowersView::active(const ViewArgs& args) {
     refreshInvestButton();
     refreshInvestRedPoint();
     // The tab always ends on the next playable floor.
+    if (mJumpTimer != 0) {
+        killTimer(mJumpTimer);
+    }
     mJumpTimer = setTimer(kJumpDelay, [this] {
         killTimer(mJumpTimer);
         mJumpTimer = 0;
@@ -160,6 +163,7 @@ bool TowersView::deactive() {
 void TowersView::bindAllEvents() {
     View::bindAllEvents();
     // Grid notices are connected directly: they must not be dropped while input is off.
+    mGridConnections.clear();
     const auto grid = floorGrid();
     mGridConnections.push_back(
         grid->connect(WE::ItemEnter, [this](const engine::WidgetEvent& e) { onFloorItemEnter(e.index, e.item); }));
