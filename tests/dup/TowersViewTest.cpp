@@ -9,6 +9,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "duplicate/DupWire.h"
+#include "core/ui/UI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
@@ -41,7 +42,13 @@
 #include "game/shop/ShopConst.h"
 #include "game/shop/ShopEvents.h"
 #include "game/shop/model/ShopManager.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+#include "game/rank/RankConst.h"
 
+static std::string busText(const BusRecorder&, const std::optional<TabRequest>& r) {
+    return r && r->tabType ? std::to_string(*r->tabType) : "nil";
+}
 static std::string busText(const BusRecorder&, const TowerMainManager::ModelChange& m) {
     return std::to_string(m.modelId) + "/" + std::to_string(m.leftWeaponId) + "/" + std::to_string(m.rightWeaponId);
 }
@@ -446,6 +453,42 @@ TEST_F(TowerTab, TheShopEffectFollowsTheShopPointAndThePlanButtonItsFunction) {
     view = open();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(hasBadge(view->getWidget("btnActivity")));
+}
+
+TEST_F(TowerTab, TheButtonsReachTheirLinksAndTips) {
+    for (int64_t id : {Fn::DupRank, Fn::BossScoreShop, Fn::TowerInvestMent}) {
+        t.module<ModuleOpenManager>().setModuleOpen(id, true);
+    }
+    progress(0);
+    TowersView* view = open();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* button;
+        std::string line;
+    };
+    BusRecorder links{t.bus(), Event::OPEN_RANK_VIEW, Event::OPEN_SHOP_VIEW, Event::OPEN_INVESMENT_ACTIVITY_VIEW};
+    for (const Case& c :
+         {Case{"btnRank", "OPEN_RANK_VIEW " + std::to_string(RankConst::RankTabType::DupTab.type)},
+          Case{"btnShop", "OPEN_SHOP_VIEW " + std::to_string(ShopConst::ShopType::BOSS_SCORE)},
+          Case{"btnActivity", "OPEN_INVESMENT_ACTIVITY_VIEW " +
+                                  std::to_string(InvestmentActivityConst::TabType::TowerInvestMent.type)}}) {
+        links.clear();
+        t.tap(*view->getWidget(c.button));
+        EXPECT_EQ(links.lines, (std::vector<std::string>{c.line})) << c.button;
+    }
+    // The tower's rules at the hub's help button, and the floor's where-to-get tips.
+    t.standInView(std::string(TipsConst::TipsType::HelpTipsView));
+    t.tap(*hubView()->getWidget("btnQs"));
+    t.frames(1);
+    EXPECT_TRUE(t.ui().isOpened(std::string(TipsConst::TipsType::HelpTipsView)));
+    towers().setSelectFloor(1);
+    t.tap(*view->getWidget("btnInfo"));
+    const auto& requests = t.module<TipsHelper::TipsRequestLog>().requests;
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().type, TipsConst::TipsType::Access);
+    const auto* access = std::get_if<TipsConst::AccessData>(&requests.back().data);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->accessId, towers().getFloorData(1)->getAccessId());
 }
 
 } // namespace
