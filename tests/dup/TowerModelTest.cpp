@@ -146,6 +146,8 @@ TEST(TowerModelTable, RowsOutOfFloorOrderAreSortedAndStarTextsMatchAnEagerParse)
     const auto stars = two->getStarList();
     ASSERT_EQ(stars.size(), 2u);
     EXPECT_EQ(two->getStar(3), nullptr);
+    EXPECT_EQ(two->getStarDic().size(), 2u);
+    EXPECT_EQ(two->getStarDic().at(2), two->getStar(2));
     const cfg::View rows = ConfigManager::getConfig("dup_tower_config", 3203).getTable("stars");
     EXPECT_EQ(two->getStar(2)->getDesc(), "40秒内通关");
     for (int level = 1; level <= 2; ++level) {

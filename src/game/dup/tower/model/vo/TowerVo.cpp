@@ -50,6 +50,16 @@ void TowerVo::parseServerTowerInfo(const StarList& starList) {
     }
 }
 
+std::map<int, const DupStarVo*> TowerVo::getStarDic() const {
+    std::map<int, const DupStarVo*> dic;
+    for (int level = 1; level <= kStarLevels; ++level) {
+        if (const DupStarVo* star = getStar(level)) {
+            dic.emplace(level, star);
+        }
+    }
+    return dic;
+}
+
 std::vector<const DupStarVo*> TowerVo::getStarList() const {
     std::vector<const DupStarVo*> list;
     list.reserve(kStarLevels);

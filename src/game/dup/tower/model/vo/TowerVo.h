@@ -47,6 +47,8 @@ public:
     int64_t getStarNum() const { return mStarNum; }
     // The condition of a star level (1 to 3), or null.
     const DupStarVo* getStar(int level) const;
+    // The conditions by star level, made on each call.
+    std::map<int, const DupStarVo*> getStarDic() const;
     // The conditions by ascending star level.
     std::vector<const DupStarVo*> getStarList() const;
 
