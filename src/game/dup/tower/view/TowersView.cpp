@@ -333,6 +333,9 @@ void TowersView::jumpTo(int64_t floor) {
     towers().setSelectFloor(floor);
     app().game().timer().delayToNextFrame(
         [floor](TowersView& self, double) {
+            if (!self.isActived()) {
+                return; // hidden since: its flash was stopped
+            }
             // Scrolled first: an item that only now comes into view would stop the flash.
             self.scrollToFloor(floor, false);
             if (auto item = self.floorItem(floor)) {
