@@ -1,6 +1,7 @@
 // The trial tower's floor model: building it from the 400-row floor table and listing the floors
-// of the tower tab at max floor 390, against a baseline that copies the same rows (with the same
-// star texts) into a std::map keyed by floor and walks it for the same list.
+// of the tower tab at max floor 390, against a baseline that copies the same rows (with their
+// star texts) into a std::map keyed by floor and walks it for the same list. The model builds a
+// star text when it is first read, so its run makes none.
 #include <benchmark/benchmark.h>
 
 #include <map>

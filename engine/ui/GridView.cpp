@@ -71,8 +71,14 @@ void GridView::updateContentSize() {
     if (rows > 0) {
         h += static_cast<double>(rows) * cellSize().height + static_cast<double>(rows - 1) * mSpacing.y;
     }
+    // A grid that scrolls sideways is as wide as its columns.
+    double w = getSize().width;
+    if (getDirection() == Direction::Horizontal || getDirection() == Direction::Both) {
+        const double cols = static_cast<double>(mColumns);
+        w = std::max(w, mMargins.left + mMargins.right + cols * cellSize().width + (cols - 1) * mSpacing.x);
+    }
     mHolding = true;
-    setInnerContainerSize({getSize().width, h});
+    setInnerContainerSize({w, h});
     mHolding = false;
 }
 

@@ -11,9 +11,10 @@ namespace engine {
 // its row comes into view and leaves with ItemLeave when it goes, and its widget is then kept
 // for reuse by cells of the same model (a new model makes new cells). Cell i sits in row
 // i / columns and column i % columns, after the margins, with the spacing between cells; the
-// content is as high as its rows. Without an item model no cells are made. The cells in view
-// hold at most kMaxCellWidgets widgets together, a cell weighing as many as its model holds
-// (its own cells included); the first cells in index order are made, and at least one.
+// content is as high as its rows and, scrolling sideways, as wide as its columns. Without an
+// item model no cells are made. The cells in view hold at most kMaxCellWidgets widgets
+// together, a cell weighing as many as its model holds (its own cells included); the first
+// cells in index order are made, and at least one.
 class GridView : public ScrollView {
 public:
     // More than a screen can show; keeps a layout of tiny cells, or of grids in grids, from

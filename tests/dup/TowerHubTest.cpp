@@ -30,7 +30,7 @@ namespace {
 
 namespace Fn = ModuleOpenConst::FunctionId;
 
-// A stand-in for the hub's pages: records the arguments it is handed and its help requests.
+// A stand-in for the hub's growth and colosseum pages: records the arguments it is handed and its help requests.
 struct PageRecord {
     std::vector<TowerMainView::Args> params;
     int helps = 0;
@@ -64,7 +64,8 @@ struct TowerHub : ::testing::Test {
     ClientFixture t;
     void SetUp() override {
         pageRecord() = {};
-        for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
+        // The tower tab is the real page; the two later pages stand in.
+        for (const char* page : {"GrowDupTab", "ColosseumView"}) {
             t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
         }
     }
@@ -161,6 +162,28 @@ TEST_F(TowerHub, TabBadgesFollowTheHubModel) {
     EXPECT_TRUE(badge());
     hub.setThingTipState(1, false);
     hub.dispatchEvent(TowerMainManager::LocalEvent::RED_POINT_CHANGE);
+    EXPECT_FALSE(badge());
+}
+
+TEST_F(TowerHub, AGrowthUpdateRefreshesTheTabBadges) {
+    unlock().setModuleOpen(Fn::GrowDup, true);
+    TowerMainView* view = open(tab(2));
+    ASSERT_NE(view, nullptr);
+    const auto badge = [&] {
+        for (const auto& b : view->getTabButtons()) {
+            if (b->getParamInt("type") == 2) {
+                return b->getChildByName("thingTipIconArea") != nullptr;
+            }
+        }
+        return false;
+    };
+    // The growth rule reports without the tower's RED_POINT_CHANGE: its server update refreshes.
+    t.module<TowerMainManager>().setThingTipState(2, true);
+    EXPECT_FALSE(badge());
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>());
+    EXPECT_TRUE(badge());
+    t.module<TowerMainManager>().setThingTipState(2, false);
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>(1));
     EXPECT_FALSE(badge());
 }
 

@@ -8,6 +8,7 @@
 
 #include "TowerProtocol.pb.h"
 #include "core/common/UserStorage.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "game/activity/model/TowersActivityManager.h"
@@ -122,6 +123,39 @@ TEST_F(TowerModel, TheTableGivesFourHundredFloorsInOrder) {
     EXPECT_EQ(m().getFloorByDupId(3500)->getFloor(), 400);
     EXPECT_EQ(m().getFloorByDupId(3500)->getNextDupID(), 0);
     EXPECT_EQ(m().getFloorData(401), nullptr);
+}
+
+TEST(TowerModelTable, RowsOutOfFloorOrderAreSortedAndStarTextsMatchAnEagerParse) {
+    ClientFixture local{
+        FixtureOptions{.files = {{"config/dup_tower_config.tbl",
+                                  "return { [3201] = { floor = 3, stars = {} }, [3202] = { floor = 1, stars = {} },"
+                                  " [3203] = { floor = 2, stars = { [2] = { lang = 11316, star_id = 11,"
+                                  " args = {0, 40} }, [1] = { lang = 11317, star_id = 1, args = {} } } } }"},
+                                 {"config/language.tbl", "return { [11316] = { show = 1, string = \"{1}秒内通关\" },"
+                                                         " [11317] = { show = 1, string = \"通关\" } }"}}},
+        Start::NoWindows};
+    auto& model = local.module<TowersManager>();
+    ASSERT_EQ(model.getFloorCount(), 3u);
+    for (const auto& [floor, dupId] : std::vector<std::pair<int64_t, int64_t>>{{1, 3202}, {2, 3203}, {3, 3201}}) {
+        ASSERT_NE(model.getFloorData(floor), nullptr) << floor;
+        EXPECT_EQ(model.getFloorData(floor)->getDupID(), dupId) << floor;
+        EXPECT_EQ(model.getFloorByDupId(dupId)->getFloor(), floor) << floor;
+    }
+    EXPECT_EQ(model.getTowerList().front()->getFloor(), 1);
+    const TowerVo* two = model.getFloorData(2);
+    const auto stars = two->getStarList();
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_EQ(two->getStar(3), nullptr);
+    EXPECT_EQ(two->getStarDic().size(), 2u);
+    EXPECT_EQ(two->getStarDic().at(2), two->getStar(2));
+    const cfg::View rows = ConfigManager::getConfig("dup_tower_config", 3203).getTable("stars");
+    EXPECT_EQ(two->getStar(2)->getDesc(), "40秒内通关");
+    for (int level = 1; level <= 2; ++level) {
+        DupStarVo eager;
+        eager.parseDesc(level, rows.getTable(int64_t(level)));
+        EXPECT_EQ(two->getStar(level)->getDesc(), eager.getDesc()) << level;
+        EXPECT_EQ(two->getStar(level)->getLanguageId(), eager.getLanguageId()) << level;
+    }
 }
 
 TEST_F(TowerModel, TheTabListsTwentyFiveFloorsAboveTheMaxFloor) {

@@ -11,6 +11,7 @@
 #include "game/dup/tower/view/TowerLeftView.h"
 #include "game/dup/tower/view/TowerOddDescView.h"
 #include "game/dup/tower/view/TowerOddStarWarmingView.h"
+#include "game/dup/tower/view/TowersView.h"
 #include "game/dup/view/TowerMainView.h"
 
 void registerDup(FeatureRegistry& r) {
@@ -30,4 +31,5 @@ void registerDup(FeatureRegistry& r) {
     r.view<TowerAttView>(UIRow::of("game/dup/tower/view/TowerAttView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The trace panel stands on the HUD's layer in the tower mode.
     r.view<TowerLeftView>(UIRow::of("game/dup/tower/view/TowerLeftView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TowersView>(UIRow::of("game/dup/tower/view/TowersView", UIDefine::TAB, std::nullopt));
 }

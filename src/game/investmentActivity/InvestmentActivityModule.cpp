@@ -1,4 +1,4 @@
 #include "core/global/FeatureRegistry.h"
+#include "game/investmentActivity/model/InvestmentActivityManager.h"
 
-// The folder holds constants only: it enters nothing.
-void registerInvestmentActivity(FeatureRegistry&) {}
+void registerInvestmentActivity(FeatureRegistry& r) { r.model<InvestmentActivityManager>(); }

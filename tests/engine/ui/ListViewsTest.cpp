@@ -98,6 +98,23 @@ TEST(GridView, MakesOnlyTheCellsOfRowsInViewCountingFromZero) {
     EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), 4u) << "cells left are kept aside, not in the grid";
 }
 
+TEST(GridView, ScrollingSidewaysTheContentIsAsWideAsItsColumns) {
+    Lists l;
+    auto gv = l.root->seek<GridView>("gvItem");
+    // One row of five cells of 90 with spacing 10 after margins of 5: 5 + 5 * 90 + 4 * 10 + 5.
+    gv->setColumns(5);
+    gv->setItemCount(5);
+    EXPECT_EQ(gv->getInnerContainerSize().width, 300) << "a vertical grid keeps its own width";
+    gv->setDirection(ScrollView::Direction::Horizontal);
+    gv->reloadData();
+    EXPECT_EQ(gv->getInnerContainerSize().width, 500);
+    gv->jumpToRight();
+    EXPECT_EQ(gv->getScrollOffset().x, 200);
+    // Columns that fit leave the width as it is.
+    gv->setColumns(2);
+    EXPECT_EQ(gv->getInnerContainerSize().width, 300);
+}
+
 TEST(GridView, ANewModelMakesNewCellsAndTheOldOnesLeave) {
     Lists l;
     auto gv = l.root->seek<GridView>("gvItem");

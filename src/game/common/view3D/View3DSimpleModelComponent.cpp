@@ -47,7 +47,8 @@ void View3DSimpleModelComponent::destroy() {
     deactive();
     // The pool owns the component: once it has gone at shutdown, so has the component. Given
     // back, so that owners making a stage per showing do not grow the pool without end.
-    ObjectPool* pool = mCtx.modules().find<ObjectPool>();
+    ModulesDefine* modules = mCtx.modulesOrNull();
+    ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr;
     if (pool && mBorn) {
         pool->freeObject(*mBorn);
     }

@@ -47,6 +47,8 @@ public:
     // of the colosseum tab.
     void selectTab(const Args& args);
     void refreshTabBadges();
+    // The view base hears the new-feature markers only when the hub's row has a function id.
+    void onNewOpenTipChangeHandler() override { refreshTabBadges(); }
 
     // The view base's guide flag: closing the hub while it is set closes the guide view.
     bool hasGuideMark() const { return mGuide; }
@@ -62,6 +64,7 @@ private:
     void onDelModel();
     void onSceneChange(const std::string& url, int64_t effectId, const std::string& node);
     void onDelScene();
+    void onGrowDupInfoUpdate(const std::optional<int64_t>&) { refreshTabBadges(); }
     void checkGuide();
     void disposeGuideEffect();
     bool finishColosseumGuide(int64_t tabType);

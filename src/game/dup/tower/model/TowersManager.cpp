@@ -17,40 +17,55 @@
 namespace P = TowerProtocol;
 
 TowersManager::TowersManager(AppContext& ctx) : Model(ctx) {
-    // Rows in floor order, so that the index of a floor is its place in the list.
-    std::vector<std::pair<int64_t, cfg::View>> rows;
+    // Floors in floor order, so that the index of a floor is its place in the list. The table
+    // comes in key order, which is floor order in the shipped table: sorted only when not.
+    if (const cfg::View table = ConfigManager::getConfig(kConfig)) {
+        mFloors.reserve(table.size());
+    }
     ConfigManager::forEachRow(kConfig, [&](const ConfigManager::RowKey& key, const cfg::View& row) {
         if (std::optional<int64_t> dupId = key.asNumber()) {
-            rows.emplace_back(*dupId, row);
+            mFloors.emplace_back(row, *dupId);
         }
     });
-    std::sort(rows.begin(), rows.end(),
-              [](const auto& a, const auto& b) { return a.second.getInt("floor") < b.second.getInt("floor"); });
-    mFloors.reserve(rows.size());
-    for (auto& [dupId, row] : rows) {
-        mFloors.emplace_back(std::move(row), dupId);
-        mIndexByFloor[mFloors.back().getFloor()] = mFloors.size() - 1;
-        mIndexByDupId[dupId] = mFloors.size() - 1;
+    const auto byFloor = [](const TowerVo& a, const TowerVo& b) { return a.getFloor() < b.getFloor(); };
+    if (!std::is_sorted(mFloors.begin(), mFloors.end(), byFloor)) {
+        std::stable_sort(mFloors.begin(), mFloors.end(), byFloor);
     }
+    mIndexByFloor.reserve(mFloors.size());
+    mIndexByDupId.reserve(mFloors.size());
+    for (size_t i = 0; i < mFloors.size(); ++i) {
+        mIndexByFloor.emplace_back(mFloors[i].getFloor(), i);
+        mIndexByDupId.emplace_back(mFloors[i].getDupID(), i);
+    }
+    std::sort(mIndexByDupId.begin(), mIndexByDupId.end());
 }
 
 TowersManager::~TowersManager() = default;
 
 // Floors.
 
+std::optional<size_t> TowersManager::indexOf(const Index& index, int64_t key) {
+    auto it = std::lower_bound(index.begin(), index.end(), key,
+                               [](const std::pair<int64_t, size_t>& e, int64_t k) { return e.first < k; });
+    if (it == index.end() || it->first != key) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 TowerVo* TowersManager::floorVo(int64_t floor) {
-    auto it = mIndexByFloor.find(floor);
-    return it == mIndexByFloor.end() ? nullptr : &mFloors[it->second];
+    const std::optional<size_t> i = indexOf(mIndexByFloor, floor);
+    return i ? &mFloors[*i] : nullptr;
 }
 
 const TowerVo* TowersManager::getFloorData(std::optional<int64_t> floor) const {
-    auto it = mIndexByFloor.find(floor.value_or(mSelectFloor));
-    return it == mIndexByFloor.end() ? nullptr : &mFloors[it->second];
+    const std::optional<size_t> i = indexOf(mIndexByFloor, floor.value_or(mSelectFloor));
+    return i ? &mFloors[*i] : nullptr;
 }
 
 const TowerVo* TowersManager::getFloorByDupId(int64_t dupId) const {
-    auto it = mIndexByDupId.find(dupId);
-    return it == mIndexByDupId.end() ? nullptr : &mFloors[it->second];
+    const std::optional<size_t> i = indexOf(mIndexByDupId, dupId);
+    return i ? &mFloors[*i] : nullptr;
 }
 
 int64_t TowersManager::getStarNum(int64_t floor) const {
@@ -324,9 +339,8 @@ void TowersManager::parseTowerSceneStar(const Repeated<P::pt_tower_star>& starLi
         if (it == mSceneStars.end()) {
             it = mSceneStars.emplace(type, DupStarVo()).first;
             it->second.setStarType(type);
-            auto cond = floor->getStarDic().find(type);
-            if (cond != floor->getStarDic().end()) {
-                it->second.setDesc(cond->second.getDesc());
+            if (const DupStarVo* cond = floor->getStar(type)) {
+                it->second.setDesc(cond->getDesc());
             }
         }
         it->second.setOpen(record.state() == 1);

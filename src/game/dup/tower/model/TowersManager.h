@@ -176,9 +176,13 @@ private:
     void sortServerFloors();
     void markOwned(const std::shared_ptr<TowerAttVo>& vo);
 
+    // Sorted (key, index into mFloors) pairs.
+    using Index = std::vector<std::pair<int64_t, size_t>>;
+    static std::optional<size_t> indexOf(const Index& index, int64_t key);
+
     std::vector<TowerVo> mFloors; // by floor
-    std::map<int64_t, size_t> mIndexByFloor;
-    std::map<int64_t, size_t> mIndexByDupId;
+    Index mIndexByFloor;
+    Index mIndexByDupId;
 
     int64_t mSelectFloor = 1;
     int64_t mHistoryStar = 0;

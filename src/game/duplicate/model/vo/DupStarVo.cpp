@@ -27,9 +27,28 @@ ExtendString::SubstituteArg argOf(const cfg::Value* v) {
 } // namespace
 
 void DupStarVo::parseDesc(int starType, const cfg::View& row) {
+    parseArgs(starType, row);
+    getDesc();
+}
+
+void DupStarVo::parseArgs(int starType, const cfg::View& row) {
     mArgs = row.getTable("args");
     mLanguageId = row.getInt("lang");
     mStarId = row.getInt("star_id");
+    mDesc.clear();
+    mDescKind = starType;
+}
+
+const std::string& DupStarVo::getDesc() const {
+    if (mDescKind) {
+        const int kind = *mDescKind;
+        mDescKind.reset();
+        buildDesc(kind);
+    }
+    return mDesc;
+}
+
+void DupStarVo::buildDesc(int starType) const {
     const size_t count = mArgs ? mArgs.size() : 0;
     if (count == 0) {
         mDesc = LanguageUtil::getLanguage(mLanguageId);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/global/ConfigView.h"
@@ -18,8 +19,12 @@ public:
 
     void setStarType(int type) { mStarType = type; }
     int getStarType() const { return mStarType; }
-    void setDesc(std::string text) { mDesc = std::move(text); }
-    const std::string& getDesc() const { return mDesc; }
+    void setDesc(std::string text) {
+        mDesc = std::move(text);
+        mDescKind.reset();
+    }
+    // Built from the language table on first request after `parseArgs`.
+    const std::string& getDesc() const;
     void setAwardType(int64_t n) { mAwardType = n; }
     int64_t getAwardType() const { return mAwardType; }
     void setAwardValue(int64_t n) { mAwardValue = n; }
@@ -35,10 +40,17 @@ public:
     // Fills arguments, language id, star id and description from a star row {lang, args,
     // star_id} of a floor table; starType is the key the star stands under there.
     void parseDesc(int starType, const cfg::View& row);
+    // The same, with the description built only when first asked for: a floor table holds
+    // hundreds of conditions and most are never shown.
+    void parseArgs(int starType, const cfg::View& row);
 
 private:
+    void buildDesc(int starType) const;
+
     int mStarType = 0;
-    std::string mDesc;
+    mutable std::string mDesc;
+    // The kind the pending description is built for; none once built or set.
+    mutable std::optional<int> mDescKind;
     int64_t mAwardType = 0;
     int64_t mAwardValue = 0;
     bool mOpen = false;

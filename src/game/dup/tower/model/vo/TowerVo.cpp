@@ -6,25 +6,33 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/reward/model/RewardPackageManager.h"
 
-TowerVo::TowerVo(cfg::View row, int64_t dupId) : BaseVo(std::move(row)), mDupId(dupId) {
+TowerVo::TowerVo(cfg::View row, int64_t dupId)
+    : BaseVo(std::move(row)), mDupId(dupId), mFloor(this->row().getInt("floor")) {
     const cfg::View stars = this->row().getTable("stars");
     if (!stars) {
         return;
     }
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= kStarLevels; ++level) {
         const cfg::View star = stars.getTable(int64_t(level));
         if (!star) {
             continue;
         }
-        DupStarVo& vo = mStars[level];
+        DupStarVo& vo = mStars[size_t(level - 1)];
         vo.setStarType(level);
-        vo.parseDesc(level, star);
+        vo.parseArgs(level, star);
+        mStarMask |= 1u << (level - 1);
     }
 }
 
+bool TowerVo::hasStar(int level) const {
+    return level >= 1 && level <= kStarLevels && (mStarMask & (1u << (level - 1))) != 0;
+}
+
+const DupStarVo* TowerVo::getStar(int level) const { return hasStar(level) ? &mStars[size_t(level - 1)] : nullptr; }
+
 void TowerVo::resetServerTowerInfo() {
     mStarNum = 0;
-    for (auto& [level, star] : mStars) {
+    for (DupStarVo& star : mStars) {
         star.setOpen(false);
     }
 }
@@ -33,9 +41,8 @@ void TowerVo::parseServerTowerInfo(const StarList& starList) {
     mStarNum = 0;
     for (const TowerProtocol::pt_tower_star& s : starList) {
         const bool met = s.state() == 1;
-        auto it = mStars.find(int(s.type()));
-        if (it != mStars.end()) {
-            it->second.setOpen(met);
+        if (hasStar(int(s.type()))) {
+            mStars[size_t(s.type() - 1)].setOpen(met);
         }
         if (met) {
             ++mStarNum;
@@ -43,11 +50,23 @@ void TowerVo::parseServerTowerInfo(const StarList& starList) {
     }
 }
 
+std::map<int, const DupStarVo*> TowerVo::getStarDic() const {
+    std::map<int, const DupStarVo*> dic;
+    for (int level = 1; level <= kStarLevels; ++level) {
+        if (const DupStarVo* star = getStar(level)) {
+            dic.emplace(level, star);
+        }
+    }
+    return dic;
+}
+
 std::vector<const DupStarVo*> TowerVo::getStarList() const {
     std::vector<const DupStarVo*> list;
-    list.reserve(mStars.size());
-    for (const auto& [level, star] : mStars) {
-        list.push_back(&star);
+    list.reserve(kStarLevels);
+    for (int level = 1; level <= kStarLevels; ++level) {
+        if (const DupStarVo* star = getStar(level)) {
+            list.push_back(star);
+        }
     }
     return list;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     // The items of the award for that star count (built on first request), or an empty list.
     const PropsList& getAwardList(int64_t starCount) const;
 
-    int64_t getFloor() const { return getInt("floor"); }
+    int64_t getFloor() const { return mFloor; }
     int64_t getDupID() const { return mDupId; }
     int64_t getNextDupID() const { return getInt("next_dup_id"); }
     int64_t getBossTid() const { return getInt("bossTid"); }
@@ -44,14 +45,23 @@ public:
     int64_t getAccessId() const { return getInt("access_id"); }
     // The number of conditions last reported met (0 at start).
     int64_t getStarNum() const { return mStarNum; }
-    const std::map<int, DupStarVo>& getStarDic() const { return mStars; }
+    // The condition of a star level (1 to 3), or null.
+    const DupStarVo* getStar(int level) const;
+    // The conditions by star level, made on each call.
+    std::map<int, const DupStarVo*> getStarDic() const;
     // The conditions by ascending star level.
     std::vector<const DupStarVo*> getStarList() const;
 
 private:
+    static constexpr int kStarLevels = 3;
+    bool hasStar(int level) const;
+
     int64_t mDupId;
+    int64_t mFloor;
     int64_t mStarNum = 0;
-    std::map<int, DupStarVo> mStars;
+    // By level - 1; a level the row lacks has its bit clear.
+    std::array<DupStarVo, kStarLevels> mStars;
+    unsigned mStarMask = 0;
     mutable bool mAwardsBuilt = false;
     mutable std::map<int64_t, PropsList> mAwards;
 };
