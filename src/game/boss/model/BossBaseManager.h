@@ -98,6 +98,8 @@ public:
     // The own record; a default {own name, 999, 0} is made and kept when there is none.
     const BossHurtRecord& getMyHurt(std::optional<int64_t> tid);
     virtual void deleteBossHurt(int64_t tid) { mHurtDic.erase(tid); }
+    // Drops every boss's damage list.
+    void clearBossHurtList() { mHurtDic.clear(); }
     virtual void parseBossHurtMsg(int64_t tid, std::vector<BossHurtRecord> list);
     virtual void parseMyHurtMsg(const BossHurtRecord& record, int64_t tid) { mMyHurtDic[tid] = record; }
 
