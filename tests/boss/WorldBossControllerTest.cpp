@@ -312,7 +312,8 @@ struct WorldBossMembers : WorldBossDesk {
     void SetUp() override {
         WorldBossDesk::SetUp();
         counter.n = &checks;
-        t.module<TeamManager>().addEventListener<&Counter::onCheck>(TeamManager::LocalEvent::MEMBER_POS_CHECK, &counter);
+        t.module<TeamManager>().addEventListener<&Counter::onCheck>(TeamManager::LocalEvent::MEMBER_POS_CHECK,
+                                                                    &counter);
     }
 };
 

@@ -57,11 +57,11 @@ inline constexpr const char* kFloor1Layout = R"(return {
 
 // Hears the events the tests look at on the bus and on the models.
 struct Ear : Lifetime {
-    std::vector<std::string> autoFight;   // REQUEST_BOSS_AUTO_FIGHT: "tid delay"
-    std::vector<int64_t> startAutoFight;  // START_AUTO_FIGHT: the request's monster, 0 for none
-    std::vector<int> openBoss;            // REQUEST_OPEN_BOSS: the scene type
-    std::vector<bool> gainProps;          // DUP_EXIT_PROPS_GET_STATE_CHANGE
-    std::vector<bool> watchIcon;          // SHOW_OR_HIDE_WATCH_BOSS_BORN
+    std::vector<std::string> autoFight;  // REQUEST_BOSS_AUTO_FIGHT: "tid delay"
+    std::vector<int64_t> startAutoFight; // START_AUTO_FIGHT: the request's monster, 0 for none
+    std::vector<int> openBoss;           // REQUEST_OPEN_BOSS: the scene type
+    std::vector<bool> gainProps;         // DUP_EXIT_PROPS_GET_STATE_CHANGE
+    std::vector<bool> watchIcon;         // SHOW_OR_HIDE_WATCH_BOSS_BORN
     int stopAutoFight = 0;
     int commonExitInfo = 0;
 

@@ -82,7 +82,8 @@ void WorldBossController::listenManager(bool on) {
     if (!mManager || mManagerToken.expired()) {
         return;
     }
-    mManager->removeEventListener<&WorldBossController::onRequestEnterBossHomeMap>(E::REQUEST_ENTER_BOSS_HOME_MAP, this);
+    mManager->removeEventListener<&WorldBossController::onRequestEnterBossHomeMap>(E::REQUEST_ENTER_BOSS_HOME_MAP,
+                                                                                   this);
     mManager->removeEventListener<&WorldBossController::onRequestKillLog>(E::REQUEST_KILL_LOG, this);
     mManager->removeEventListener<&WorldBossController::updateWatchIcon>(E::BOSS_WATCH_CHANGE, this);
     mManager->removeEventListener<&WorldBossController::updateWatchIcon>(E::ALL_BOSS_WATCH_RESET, this);
@@ -315,9 +316,8 @@ void WorldBossController::onWorldBossPlayerHurt(const P::SC_WORLD_BOSS_PLAYER_HU
     const BossHurtRecord own{msg.own().rank(), msg.own().player_id(), msg.own().player_name(), msg.own().hurt()};
     // Without a boss: the boss of the area the player stands in, else 0 as the own-damage
     // reads file it.
-    const int64_t tid = msg.has_boss_tid()
-                            ? msg.boss_tid()
-                            : ctx().modules().get<BossManager>().getBossTidForTrigger().value_or(0);
+    const int64_t tid =
+        msg.has_boss_tid() ? msg.boss_tid() : ctx().modules().get<BossManager>().getBossTidForTrigger().value_or(0);
     std::optional<std::vector<WorldBossAssistHurt>> assist;
     if (msg.assist_list_size() > 0) {
         assist.emplace();

@@ -31,7 +31,8 @@ constexpr int kReasonDissolved = 1;
 
 } // namespace
 
-WorldBossExtraController::~WorldBossExtraController() { stop(); }
+// The timer and the bus handlers go with this controller; the models' listeners are taken off.
+WorldBossExtraController::~WorldBossExtraController() { unlistenModels(); }
 
 void WorldBossExtraController::registerMsgHandler() { addMsgListener<&WorldBossExtraController::onPlayerTarget>(); }
 
@@ -73,7 +74,7 @@ void WorldBossExtraController::listen(bool on) {
         mManager = &manager;
         mManagerToken = manager.lifetimeToken();
         manager.addEventListener<&WorldBossExtraController::onTeamLeaderBossTidChange>(E::TEAM_LEADER_BOSS_TID_CHANGE,
-                                                                                      this);
+                                                                                       this);
         CampAssistManager& assist = ctx().modules().get<CampAssistManager>();
         mAssist = &assist;
         mAssistToken = assist.lifetimeToken();
@@ -82,6 +83,12 @@ void WorldBossExtraController::listen(bool on) {
     }
     removeGlobalEventHandler<&WorldBossExtraController::onRequestFollowAssist>(Event::REQUEST_FOLLOW_ASSIST);
     removeGlobalEventHandler<&WorldBossExtraController::onLeaveBossArea>(Event::LEAVE_BOSS_AREA);
+    unlistenModels();
+}
+
+void WorldBossExtraController::unlistenModels() {
+    using E = WorldBossManager::LocalEvent;
+    using A = CampAssistManager::LocalEvent;
     if (mRole && !mRoleToken.expired()) {
         mRole->removeEventListener<&WorldBossExtraController::onTeamIdChange>(LivethingVoEvent::TEAM_ID_CHANGE, this);
     }

@@ -48,6 +48,7 @@ public:
 
 private:
     void listen(bool on);
+    void unlistenModels();
     void onTeamLeaderBossTidChange();
     void onTeamIdChange();
     void onLeaveBossArea(const int64_t& bossTid);

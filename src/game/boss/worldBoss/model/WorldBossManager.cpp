@@ -1,6 +1,7 @@
 #include "game/boss/worldBoss/model/WorldBossManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/common/AppContext.h"
 #include "core/global/ConfigManager.h"
@@ -47,7 +48,7 @@ WorldBossManager::WorldBossManager(AppContext& ctx) : BossBaseManager(ctx) {
 }
 
 void WorldBossManager::parseBossHomeConfigData() {
-    mWorldBossList.clear();
+    std::vector<std::unique_ptr<BossBaseVo>> list;
     const cfg::View table = ConfigManager::getConfig(kConfigName);
     for (int64_t floor : intKeys(table)) {
         const cfg::View floorRow = table.getTable(floor);
@@ -57,23 +58,20 @@ void WorldBossManager::parseBossHomeConfigData() {
         const cfg::View bosses = floorRow.getTable("boss_list");
         for (int64_t key : intKeys(bosses)) {
             if (const cfg::View bossRow = bosses.getTable(key)) {
-                mWorldBossList.push_back(WorldBossBaseVo::parseConfigData(int(floor), floorRow, bossRow));
+                auto vo = std::make_unique<WorldBossBaseVo>();
+                vo->parseConfigData(int(floor), floorRow, bossRow);
+                list.push_back(std::move(vo));
             }
         }
     }
-    std::stable_sort(mWorldBossList.begin(), mWorldBossList.end(), [](const WorldBossBaseVo& a, const WorldBossBaseVo& b) {
-        return a.getFloor() != b.getFloor() ? a.getFloor() < b.getFloor() : a.getSort() < b.getSort();
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return a->getFloor() != b->getFloor() ? a->getFloor() < b->getFloor() : a->getSort() < b->getSort();
     });
-    setBossList(std::vector<BossBaseVo>(mWorldBossList.begin(), mWorldBossList.end()));
+    setBossList(std::move(list));
 }
 
 const WorldBossBaseVo* WorldBossManager::getWorldBossBaseVo(int64_t tid) const {
-    for (const WorldBossBaseVo& vo : mWorldBossList) {
-        if (vo.getBossTid() == tid) {
-            return &vo;
-        }
-    }
-    return nullptr;
+    return dynamic_cast<const WorldBossBaseVo*>(getBossBaseVo(tid));
 }
 
 int64_t WorldBossManager::getBossLevel(int64_t tid) const {
@@ -251,14 +249,16 @@ void WorldBossManager::updateBossListByLv() {
     // Nearest: the living boss of the highest level not above the role's.
     int64_t nearest = 0;
     int64_t nearestLv = -1;
-    for (const WorldBossBaseVo& vo : mWorldBossList) {
-        if (vo.getFloor() > std::max(reach, 1) || getBossStateCd(vo.getBossTid()) > 0) {
-            continue;
-        }
-        const int64_t lv = getBossLevel(vo.getBossTid());
-        if (lv <= roleLv && lv > nearestLv) {
-            nearest = vo.getBossTid();
-            nearestLv = lv;
+    for (int floor = 1; floor <= std::max(reach, 1); ++floor) {
+        for (const BossBaseVo* vo : getBossListByFloor(floor)) {
+            if (getBossStateCd(vo->getBossTid()) > 0) {
+                continue;
+            }
+            const int64_t lv = getBossLevel(vo->getBossTid());
+            if (lv <= roleLv && lv > nearestLv) {
+                nearest = vo->getBossTid();
+                nearestLv = lv;
+            }
         }
     }
     mNearestBossTid = nearest;

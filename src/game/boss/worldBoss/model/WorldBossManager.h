@@ -75,7 +75,6 @@ public:
 
     // The world boss's own record of a boss, or null.
     const WorldBossBaseVo* getWorldBossBaseVo(int64_t tid) const;
-    const std::vector<WorldBossBaseVo>& getWorldBossList() const { return mWorldBossList; }
     // The monster template's level of the boss, 0 while the template is unknown.
     int64_t getBossLevel(int64_t tid) const;
 
@@ -133,7 +132,6 @@ private:
     void parseBossHomeConfigData();
     void updateRedPoint();
 
-    std::vector<WorldBossBaseVo> mWorldBossList;
     int64_t mSelectBossTid = 0;
     int64_t mBossOddTimes = 0;
     bool mRedPoint = false;

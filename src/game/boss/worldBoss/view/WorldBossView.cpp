@@ -66,9 +66,8 @@ void WorldBossView::onDropClick() {
     if (!record) {
         return;
     }
-    boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, OpenAllDropArgs{record, std::nullopt, std::nullopt});
+    boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
+                         OpenAllDropArgs{record, std::nullopt, std::nullopt});
 }
 
-void WorldBossView::onKillLogClick() {
-    world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST);
-}
+void WorldBossView::onKillLogClick() { world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST); }
