@@ -222,6 +222,10 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     EXPECT_EQ(sentEnters(), (std::vector<std::string>{"4001 60102"}));
     t.tap(*page->getWidget("btnKillLog"));
     EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_DROP_REC>(), 1u);
+    t.standInView("HelpTipsView");
+    page->showQs(page->getWidget("btnEnter"));
+    EXPECT_TRUE(t.ui().isOpened("HelpTipsView")) << "the help text panel";
+    t.ui().close("HelpTipsView");
     t.ui().close("WorldBossView");
     t.advance(1.0);
     EXPECT_EQ(hub.lines.back(), "del");
