@@ -268,7 +268,12 @@ TEST_F(WorldBossDesk, LeavingTheAssistBossAreaWarns) {
     t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(60102));
     EXPECT_EQ(t.toasts().size(), before) << "another boss's area";
     t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(60101));
-    EXPECT_EQ(t.toasts().size(), before + (LanguageUtil::getLanguage(10938).empty() ? 0u : 1u));
+    ASSERT_EQ(t.toasts().size(), before + 1);
+    EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(10938));
+    assist().setAssistTarget(Assist::None, 0, 0);
+    t.advance(1.0);
+    t.bus().dispatchEvent(Event::LEAVE_BOSS_AREA, int64_t(60101));
+    EXPECT_EQ(t.toasts().size(), before + 1) << "not assisting";
 }
 
 TEST_F(WorldBossDesk, LeavingTheMapTakesEveryListenerAndTimerAwayInEitherOrder) {
