@@ -112,7 +112,7 @@ const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "
                                                      // The boss modes, made by the boss mode registry.
                                                      "BossModeController", "PersonalBossController",
                                                      "SingleBossController", "DemonsController",
-                                                     "TreasureBossController"};
+                                                     "TreasureBossController", "WorldBossController"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;
@@ -197,6 +197,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "BossController",
+                                            "WorldBossExtraController",
                                             "EquipDataController",
                                             "EquipController",
                                             "ActivityController",

@@ -88,8 +88,16 @@ struct TestDevilSquareManager : BossBaseManager {
     }
 };
 
+// The shipped world-boss manager's row makes the test's manager in its place.
+template <class T>
+void replaceModelRow(FeatureRegistry& r) {
+    r.modules().Models.at(T::kModuleName).create = [](AppContext& ctx) {
+        return ModulesDefine::Instance::of(std::make_unique<T>(ctx));
+    };
+}
+
 inline void registerTestBossModes(FeatureRegistry& r) {
-    r.model<TestWorldBossManager>();
+    replaceModelRow<TestWorldBossManager>(r);
     r.model<TestDevilSquareManager>();
     addBossMode<TestWorldBossController>(r);
     addBossMode<TestDevilSquareController>(r);
@@ -103,7 +111,6 @@ inline void startWithTestModes(ClientFixture& t) {
     FeatureRegistry r(t.ctx());
     registerTestBossModes(r);
     // The shipped models are made by now; the test folder's are made here.
-    t.ctx().modules().initModel(TestWorldBossManager::kModuleName);
     t.ctx().modules().initModel(TestDevilSquareManager::kModuleName);
     t.finishLoading();
     for (View* v : std::vector<View*>(t.ui().topUIList())) {

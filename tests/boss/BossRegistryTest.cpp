@@ -39,15 +39,15 @@ TEST(BossConstants, StoredSceneTypeValuesAndTheTablesStand) {
     EXPECT_EQ(BossConst::tabOpenSignToType(BossType::DEMONS), ModuleOpenConst::FunctionId::HeartBoss);
 }
 
-TEST(BossRegistry, WithoutTheWorldBossFolderItsSceneAnswersNone) {
+TEST(BossRegistry, WithoutTheWildLandsFolderItsScenesAnswerNone) {
     ClientFixture t{Start::NoWindows};
     BossUtil& util = t.module<BossUtil>();
-    EXPECT_EQ(util.getCtrl(SceneType::WorldBoss), nullptr);
-    EXPECT_EQ(util.getManager(SceneType::WorldBoss), nullptr);
+    EXPECT_EQ(util.getCtrl(SceneType::DevilSquare_Minion), nullptr);
+    EXPECT_EQ(util.getManager(SceneType::DevilSquare_Boss), nullptr);
     EXPECT_EQ(util.getCtrl(SceneType::BossSelf), &t.module<SingleBossController>());
     EXPECT_EQ(util.getCtrl(SceneType::HeartBoss), &t.module<DemonsController>());
     EXPECT_NE(util.getManager(SceneType::BossSelf), nullptr);
-    util.openFuncView(SceneType::WorldBoss); // nothing to call
+    util.openFuncView(SceneType::DevilSquare_Boss); // nothing to call
     util.requestExithandler(SceneType::Normal);
 }
 

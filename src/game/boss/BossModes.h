@@ -48,7 +48,15 @@ public:
         Publisher publisher;
     };
 
+    // A later row of a class takes the earlier one's place (a test folder's stand-in for a
+    // shipped mode).
     void add(std::string className, Factory factory, Publisher publisher) {
+        for (Row& row : mRows) {
+            if (row.className == className) {
+                row = {std::move(className), factory, publisher};
+                return;
+            }
+        }
         mRows.push_back({std::move(className), factory, publisher});
     }
     const std::vector<Row>& rows() const { return mRows; }

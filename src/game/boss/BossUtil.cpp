@@ -47,6 +47,7 @@ void BossUtil::init() {
             if (row.className != ctrl.className) {
                 continue;
             }
+            log_info("init boss mode controller : " + std::string(ctrl.className));
             std::unique_ptr<BossModeController> made = row.factory(ctx());
             BossModeController* mode = made.get();
             mCtrls.push_back(std::move(made));

@@ -17,6 +17,8 @@ inline constexpr EventName<> ENTER_WORLD_COMP_SERVER{"ENTER_WORLD_COMP_SERVER"};
 inline constexpr EventName<> ENTER_SCENE_SUCCESS{"ENTER_SCENE_SUCCESS"};
 // The current scene is being left.
 inline constexpr EventName<> LEAVE_SCENE{"LEAVE_SCENE"};
+// The server put a player (its id) back at a position of the current scene.
+inline constexpr EventName<int64_t> ROLE_POS_RESET{"ROLE_POS_RESET"};
 // The selection changed, to an actor or to none.
 inline constexpr EventName<> SELECT_TARGET_CHANGE{"SELECT_TARGET_CHANGE"};
 // A renderer component finished a load (sent on the component itself).

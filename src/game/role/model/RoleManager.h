@@ -33,6 +33,10 @@ public:
     const RoleVo& getRoleVo() const { return mRoleVo; }
     // Whether the server id is the own role's; never for 0 (no id, or no role yet).
     bool checkIsRole(int64_t id) const { return id != 0 && id == mRoleBaseVo->getID(); }
+    // Whether the own role owns the drops of the boss it fights; cleared on leaving a scene.
+    bool getDropBelong() const { return mDropBelong; }
+    void setDropBelong(bool belong) { mDropBelong = belong; }
+    void resetDropBelong() { mDropBelong = false; }
 
     // Back to the state before any role's data: the records' fields, the locks, the flags
     // and the action states. The records stay the same objects.
@@ -97,6 +101,7 @@ public:
     void setRoleAtt(int64_t type, int64_t value) { mAtts[type] = value; }
 
 private:
+    bool mDropBelong = false;
     int64_t now() const;
 
     std::map<int64_t, int64_t> mAtts;

@@ -20,6 +20,8 @@ public:
         static constexpr EventName<> TEAMMATE_TOTAL_LIST_CHANGE{"TEAMMATE_TOTAL_LIST_CHANGE"};
         // The online states of the recent teammates arrived.
         static constexpr EventName<> TEAMMATE_ONLINE_STATE_CHANGE{"TEAMMATE_ONLINE_STATE_CHANGE"};
+        // Time for the member displays to look at how far the members stand from the boss.
+        static constexpr EventName<> MEMBER_POS_CHECK{"MEMBER_POS_CHECK"};
     };
     explicit TeamManager(AppContext& ctx) : Model(ctx) {}
 
@@ -31,6 +33,8 @@ public:
     // The server ids of the teammates, the own role left out, in team order.
     const std::vector<int64_t>& getMemberIdListExcludeMyself() const { return mMemberIds; }
     void setMemberIdListExcludeMyself(std::vector<int64_t> ids) { mMemberIds = std::move(ids); }
+    // Whether the team has a member besides the player.
+    bool hasOtherMember() const { return !mMemberIds.empty(); }
     void reset() override { mMemberIds.clear(); }
 
 private:
