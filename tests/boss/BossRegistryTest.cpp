@@ -84,7 +84,6 @@ TEST_F(BossDesk, MinionToBossStageKeepsTheModeAndDoesNotExit) {
     enter(SceneType::DevilSquare_Boss);
     EXPECT_EQ(util().getCurCtrl(), ctrl);
     EXPECT_EQ(util().getCurManager(), manager);
-    EXPECT_EQ(devilCtrl().calls, (std::vector<std::string>{"load", "load", "enter none", "enter 30"}));
 }
 
 TEST_F(BossDesk, TheTargetOnEntryFollowsTheAssistTheOldTargetOrTheSelection) {

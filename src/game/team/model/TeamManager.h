@@ -31,8 +31,15 @@ public:
     // The server ids of the teammates, the own role left out, in team order.
     const std::vector<int64_t>& getMemberIdListExcludeMyself() const { return mMemberIds; }
     void setMemberIdListExcludeMyself(std::vector<int64_t> ids) { mMemberIds = std::move(ids); }
-    void reset() override { mMemberIds.clear(); }
+    // Whether the own role leads its team; the team feature sets it.
+    bool getSelfIsCaptain() const { return mSelfIsCaptain; }
+    void setSelfIsCaptain(bool on) { mSelfIsCaptain = on; }
+    void reset() override {
+        mMemberIds.clear();
+        mSelfIsCaptain = false;
+    }
 
 private:
     std::vector<int64_t> mMemberIds;
+    bool mSelfIsCaptain = false;
 };
