@@ -112,7 +112,8 @@ const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "
                                                      // The boss modes, made by the boss mode registry.
                                                      "BossModeController", "PersonalBossController",
                                                      "SingleBossController", "DemonsController",
-                                                     "TreasureBossController", "WorldBossController"};
+                                                     "TreasureBossController", "WorldBossController",
+                                                     "DevilSquareController"};
 
 TEST_F(RegistryTest, EveryControllerModelAndViewClassHasItsRow) {
     Classes classes;

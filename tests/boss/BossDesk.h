@@ -16,6 +16,7 @@
 #include "core/global/ModulesDefine.h"
 #include "game/boss/BossModes.h"
 #include "game/boss/BossUtil.h"
+#include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/model/BossBaseManager.h"
 #include "game/boss/model/BossManager.h"
 #include "game/role/model/RoleManager.h"
@@ -54,10 +55,6 @@ struct TestWorldBossController : RecordingMode {
     static constexpr std::string_view kModuleName = "WorldBossController";
     using RecordingMode::RecordingMode;
 };
-struct TestDevilSquareController : RecordingMode {
-    static constexpr std::string_view kModuleName = "DevilSquareController";
-    using RecordingMode::RecordingMode;
-};
 // A name the registry table does not hold.
 struct StrayController : RecordingMode {
     static constexpr std::string_view kModuleName = "StrayController";
@@ -81,12 +78,6 @@ struct TestWorldBossManager : BossBaseManager {
     void requestBossKillLog(int64_t tid) override { killLogAsked.push_back(tid); }
     void enterBossTrigger(int64_t tid) override { triggered.push_back(tid); }
 };
-struct TestDevilSquareManager : BossBaseManager {
-    static constexpr std::string_view kModuleName = "DevilSquareManager";
-    explicit TestDevilSquareManager(AppContext& ctx) : BossBaseManager(ctx) {
-        mBossType = int(SceneType::DevilSquare_Minion);
-    }
-};
 
 // The shipped world-boss manager's row makes the test's manager in its place.
 template <class T>
@@ -98,9 +89,7 @@ void replaceModelRow(FeatureRegistry& r) {
 
 inline void registerTestBossModes(FeatureRegistry& r) {
     replaceModelRow<TestWorldBossManager>(r);
-    r.model<TestDevilSquareManager>();
     addBossMode<TestWorldBossController>(r);
-    addBossMode<TestDevilSquareController>(r);
     addBossMode<StrayController>(r);
 }
 
@@ -110,8 +99,6 @@ inline void startWithTestModes(ClientFixture& t) {
     ASSERT_TRUE(t.start());
     FeatureRegistry r(t.ctx());
     registerTestBossModes(r);
-    // The shipped models are made by now; the test folder's are made here.
-    t.ctx().modules().initModel(TestDevilSquareManager::kModuleName);
     t.finishLoading();
     for (View* v : std::vector<View*>(t.ui().topUIList())) {
         v->destroy();
@@ -119,7 +106,8 @@ inline void startWithTestModes(ClientFixture& t) {
     t.advance(0.02);
 }
 
-// A started client with the two test modes on the fake game server, its role in a field scene.
+// A started client with the test world-boss mode beside the shipped wild lands, on the fake game
+// server, its role in a field scene.
 struct BossDesk : ::testing::Test {
     ClientFixture t{Start::No};
     std::unique_ptr<ServerWire> wire;
@@ -137,7 +125,7 @@ struct BossDesk : ::testing::Test {
     BossManager& boss() { return t.module<BossManager>(); }
     TestWorldBossManager& world() { return t.module<TestWorldBossManager>(); }
     TestWorldBossController& worldCtrl() { return t.module<TestWorldBossController>(); }
-    TestDevilSquareController& devilCtrl() { return t.module<TestDevilSquareController>(); }
+    DevilSquareController& devilCtrl() { return t.module<DevilSquareController>(); }
     // The scene service enters a scene of that type.
     void enter(SceneType type, int64_t tid = 1001) {
         t.module<SceneManager>().setCurSceneBaseVo({tid, type, false});

@@ -8,6 +8,7 @@
 #include "core/common/UserStorage.h"
 #include "core/global/Game.h"
 #include "game/boss/BossEvents.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "support/CaptureSink.h"
 
 using namespace bosstest;
@@ -97,7 +98,7 @@ TEST_F(BossDesk, TheWatchListIsSavedPerRoleAndReadBack) {
     EXPECT_TRUE(boss().getBornWatchDic().empty()) << "nothing saved";
     world().setBossList({{101, 1, {}}, {102, 1, {}}});
     world().addBossBornWatch(101);
-    t.module<TestDevilSquareManager>().addBossBornWatch(301);
+    t.module<DevilSquareManager>().addBossBornWatch(301);
     EXPECT_EQ(world().getWatchBornBossList(), (std::vector<int64_t>{101})) << "only this mode's bosses";
     EXPECT_TRUE(world().getHasWatchBossBorn(301));
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BossDesk.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "game/boss/BossConst.h"
 #include "game/boss/BossEvents.h"
 #include "game/camp/model/CampAssistManager.h"
@@ -39,15 +40,17 @@ TEST(BossConstants, StoredSceneTypeValuesAndTheTablesStand) {
     EXPECT_EQ(BossConst::tabOpenSignToType(BossType::DEMONS), ModuleOpenConst::FunctionId::HeartBoss);
 }
 
-TEST(BossRegistry, WithoutTheWildLandsFolderItsScenesAnswerNone) {
+TEST(BossRegistry, TheShippedModesAnswerTheirScenes) {
     ClientFixture t{Start::NoWindows};
     BossUtil& util = t.module<BossUtil>();
-    EXPECT_EQ(util.getCtrl(SceneType::DevilSquare_Minion), nullptr);
-    EXPECT_EQ(util.getManager(SceneType::DevilSquare_Boss), nullptr);
+    EXPECT_EQ(util.getCtrl(SceneType::DevilSquare_Minion), &t.module<DevilSquareController>());
+    EXPECT_EQ(util.getCtrl(SceneType::DevilSquare_Boss), &t.module<DevilSquareController>());
+    EXPECT_EQ(util.getManager(SceneType::DevilSquare_Boss), &t.module<DevilSquareManager>());
     EXPECT_EQ(util.getCtrl(SceneType::BossSelf), &t.module<SingleBossController>());
     EXPECT_EQ(util.getCtrl(SceneType::HeartBoss), &t.module<DemonsController>());
     EXPECT_NE(util.getManager(SceneType::BossSelf), nullptr);
-    util.openFuncView(SceneType::DevilSquare_Boss); // nothing to call
+    EXPECT_EQ(util.getCtrl(SceneType::Normal), nullptr);
+    util.openFuncView(SceneType::DevilSquare_Boss); // the wild lands reopen no window
     util.requestExithandler(SceneType::Normal);
 }
 
@@ -84,7 +87,6 @@ TEST_F(BossDesk, MinionToBossStageKeepsTheModeAndDoesNotExit) {
     enter(SceneType::DevilSquare_Boss);
     EXPECT_EQ(util().getCurCtrl(), ctrl);
     EXPECT_EQ(util().getCurManager(), manager);
-    EXPECT_EQ(devilCtrl().calls, (std::vector<std::string>{"load", "load", "enter none", "enter 30"}));
 }
 
 TEST_F(BossDesk, TheTargetOnEntryFollowsTheAssistTheOldTargetOrTheSelection) {

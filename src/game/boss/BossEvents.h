@@ -25,6 +25,8 @@ struct GiftParams {
 // `LEAVE_BOSS_AREA` (boss tid) in the boss music's.
 namespace Event {
 
+// The wild-lands page's enter button.
+inline constexpr EventName<> REQUEST_ENTER_DEVIL_SQUARE_MAP{"REQUEST_ENTER_DEVIL_SQUARE_MAP"};
 // The target boss of the current boss mode changed.
 inline constexpr EventName<> SELECT_TARGET_BOSS_CHANGE{"SELECT_TARGET_BOSS_CHANGE"};
 // The player asks to leave the boss scene.

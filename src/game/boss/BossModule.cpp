@@ -1,6 +1,9 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/boss/BossController.h"
+#include "game/boss/BossModes.h"
 #include "game/boss/BossUtil.h"
+#include "game/boss/devilSquare/DevilSquareController.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "game/boss/model/BossManager.h"
 
 void registerWorldBoss(FeatureRegistry& r);
@@ -8,7 +11,10 @@ void registerWorldBoss(FeatureRegistry& r);
 void registerBoss(FeatureRegistry& r) {
     r.model<BossUtil>();
     r.model<BossManager>();
+    r.model<DevilSquareManager>();
+    addBossMode<DevilSquareController>(r);
     r.controller<BossController>();
     r.protocol("BossProtocol");
     registerWorldBoss(r);
+    r.protocol("DevilSquareProtocol");
 }

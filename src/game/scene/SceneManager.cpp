@@ -68,6 +68,9 @@ bool SceneManager::removeThing(int64_t clientId) {
     if (mSelectClientID == clientId) {
         setSelectTarget(nullptr);
     }
+    if (thing->getType() == LivethingConst::Monster) {
+        dispatchEvent(ObjectEvent::REMOVE_MONSTER, *thing);
+    }
     thing->leaveHitShapes();
     thing->leaveScene();
     return true;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
@@ -35,6 +36,11 @@ public:
     static constexpr std::string_view kModuleName = "SceneManager";
     // The actors of one kind by server id.
     using ThingDic = std::map<int64_t, std::shared_ptr<Livething>>;
+
+    struct ObjectEvent {
+        // A monster is leaving the scene (still whole while the event runs).
+        static constexpr EventName<const Livething&> REMOVE_MONSTER{"REMOVE_MONSTER"};
+    };
 
     explicit SceneManager(AppContext& ctx);
     ~SceneManager() override;

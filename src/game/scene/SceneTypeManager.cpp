@@ -52,6 +52,7 @@ bool SceneTypeManager::isBossGameScene(SceneType type) {
 bool SceneTypeManager::isInDevilSquareScene() const {
     return isInScene(SceneType::DevilSquare_Boss) || isInScene(SceneType::DevilSquare_Minion);
 }
+bool SceneTypeManager::isInDevilSquareMinionScene() const { return isInScene(SceneType::DevilSquare_Minion); }
 bool SceneTypeManager::isInDemonsScene() const { return isInScene(SceneType::HeartBoss); }
 bool SceneTypeManager::isInTreasureBossScene() const { return isInScene(SceneType::TreasureBoss); }
 bool SceneTypeManager::isInPlaceBossScene() const { return isInScene(SceneType::PlaceBoss); }

@@ -25,6 +25,7 @@ public:
     static bool isBossGameScene(SceneConst::SceneType type);
     // Either stage of the wild lands.
     bool isInDevilSquareScene() const;
+    bool isInDevilSquareMinionScene() const;
     // The heart-demon boss.
     bool isInDemonsScene() const;
     bool isInTreasureBossScene() const;

@@ -13,6 +13,8 @@ struct AlertData {
     int type = 1;
     std::string yesLabel;
     std::string noLabel;
+    // Plain text over the content; none shows no title.
+    std::string title;
     // Rich-text markup.
     std::string content;
     bool showCheckbox = false;

@@ -35,8 +35,15 @@ public:
     void setMemberIdListExcludeMyself(std::vector<int64_t> ids) { mMemberIds = std::move(ids); }
     // Whether the team has a member besides the player.
     bool hasOtherMember() const { return !mMemberIds.empty(); }
-    void reset() override { mMemberIds.clear(); }
+    // Whether the own role leads its team; the team feature sets it.
+    bool getSelfIsCaptain() const { return mSelfIsCaptain; }
+    void setSelfIsCaptain(bool on) { mSelfIsCaptain = on; }
+    void reset() override {
+        mMemberIds.clear();
+        mSelfIsCaptain = false;
+    }
 
 private:
     std::vector<int64_t> mMemberIds;
+    bool mSelfIsCaptain = false;
 };

@@ -4,6 +4,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 #include "game/tip/Alert.h"
 
@@ -13,6 +14,7 @@ Alert& alert() { return AppContext::current().modules().get<Alert>(); }
 
 void AlertView::configUI() {
     mContent = getWidget<engine::RichLabel>("rlblContent");
+    mTitle = getWidget<engine::Label>("lblTitle");
     mOk = getWidget<engine::Button>("btnOk");
     mYes = getWidget<engine::Button>("btnYes");
     mNo = getWidget<engine::Button>("btnNo");
@@ -48,6 +50,8 @@ void AlertView::onHide() {
 
 void AlertView::refresh(const AlertData& data) {
     mContent->setText(data.content);
+    mTitle->setText(data.title);
+    mTitle->setVisible(!data.title.empty());
     const bool two = data.type == 2;
     mOk->setVisible(!two);
     mYes->setVisible(two);

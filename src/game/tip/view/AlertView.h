@@ -38,6 +38,7 @@ private:
     void onRemindChanged();
 
     std::shared_ptr<engine::RichLabel> mContent;
+    std::shared_ptr<engine::Label> mTitle;
     std::shared_ptr<engine::Button> mOk;
     std::shared_ptr<engine::Button> mYes;
     std::shared_ptr<engine::Button> mNo;

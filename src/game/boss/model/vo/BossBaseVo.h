@@ -29,7 +29,8 @@ public:
     virtual void parseConfigData(int floor, const cfg::View& floorRow, const cfg::View& bossRow);
 
     int64_t getBossTid() const { return mBossTid; }
-    const std::string& getIcon() const { return mIcon; }
+    // The head icon's name; a mode may dress it (the wild lands mark their super bosses).
+    virtual std::string getIcon() const { return mIcon; }
     int getFloor() const { return mFloor; }
     // The scene the boss lives in.
     int64_t getSceneTid() const { return mSceneTid; }
@@ -49,6 +50,10 @@ public:
     // x and z are the ground position. A row without one takes the boss's spawn point of its
     // scene's layout, looked up while the position is still (0, 0).
     const engine::Vector3& getPos() const;
+
+protected:
+    // A mode whose table keys its bosses otherwise sets the id after the shared fields.
+    void setBossTid(int64_t tid) { mBossTid = tid; }
 
 private:
     int64_t mBossTid = 0;
