@@ -2,6 +2,7 @@
 #include "core/ui/UIDefine.h"
 #include "game/dup/DupPlotCtroller.h"
 #include "game/dup/TowerMainController.h"
+#include "game/dup/colosseum/ColosseumModule.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
@@ -17,4 +18,5 @@ void registerDup(FeatureRegistry& r) {
     r.controller<TowersController>();
     r.protocol("TowerProtocol");
     r.view<TowerMainView>(UIRow::of("game/dup/view/TowerMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    registerColosseum(r);
 }
