@@ -129,7 +129,13 @@ void ColosseumController::onEnterSceneHandler() {
 }
 
 void ColosseumController::onDupSceneEnter(const std::optional<int>&) {
-    if (inColosseumDup() && !mHearingCountdown) {
+    if (!inColosseumDup()) {
+        return;
+    }
+    // The dungeon record comes after the scene entry: the floor is known from here.
+    mLastIsColosseum = true;
+    mLastDupId = ctx().modules().get<DupMainManager>().getCurDupData().id;
+    if (!mHearingCountdown) {
         addGlobalEventHandler<&ColosseumController::onCdTime>(Event::DUP_CD_TIME);
         mHearingCountdown = true;
     }

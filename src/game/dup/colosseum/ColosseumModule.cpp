@@ -9,11 +9,13 @@
 #include "game/dup/colosseum/view/ColosseumBuyView.h"
 #include "game/dup/colosseum/view/ColosseumCompleteView.h"
 #include "game/dup/colosseum/view/ColosseumTraceView.h"
+#include "game/dup/colosseum/view/ColosseumView.h"
 
 void registerColosseum(FeatureRegistry& r) {
     r.model<ColosseumManager>();
     r.controller<ColosseumController>();
     r.protocol("ArenaProtocol");
+    r.view<ColosseumView>(UIRow::of("game/dup/colosseum/view/ColosseumView", UIDefine::TAB, std::nullopt));
     r.view<ColosseumAwardShowView>(UIRow::of("game/dup/colosseum/view/ColosseumAwardShowView", UIDefine::MODAL_POP_UP,
                                              UIDefine::UI_ORDER_FRAME));
     r.view<ColosseumAwardShowTab>(UIRow::of("game/dup/colosseum/view/ColosseumAwardShowTab", UIDefine::TAB, std::nullopt));

@@ -10,6 +10,8 @@ class ColosseumAwardShowView : public BaseViewT102 {
 public:
     GAME_VIEW(ColosseumAwardShowView, BaseViewT102);
     static constexpr std::string_view kModuleName = "ColosseumAwardShowView";
+    // The medium window base's layout and nothing of its own.
+    static constexpr const char* UI_FILENAME = "ui/colosseum/colosseumAwardShowView.ui";
 
     explicit ColosseumAwardShowView(const ViewInit& init);
     void active(const ViewArgs& args) override;

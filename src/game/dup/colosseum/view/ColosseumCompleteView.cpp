@@ -60,6 +60,7 @@ void ColosseumCompleteView::configUI() {
     mAwardArea = getWidget("awardArea");
     auto templ = getWidget("templateAwardItem");
     templ->setVisible(false);
+    mCellWidth = templ->getSize().width;
     mGvAward->setItemModel(templ);
     mEnter = mGvAward->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
     mLeave = mGvAward->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
@@ -148,7 +149,7 @@ void ColosseumCompleteView::showStars(const std::vector<int64_t>& met, const Col
 }
 
 void ColosseumCompleteView::showAwards(size_t count) {
-    const double cell = getWidget("templateAwardItem")->getSize().width;
+    const double cell = mCellWidth;
     const double spacing = mGvAward->getSpacing().x;
     if (count <= 6) {
         const double n = double(count);

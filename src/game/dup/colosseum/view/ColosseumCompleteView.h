@@ -63,6 +63,7 @@ private:
     std::array<std::shared_ptr<engine::Picture>, 3> mStars;
     std::shared_ptr<engine::GridView> mGvAward;
     engine::Widget::Ptr mAwardArea;
+    double mCellWidth = 0;
     engine::ScopedConnection mEnter;
     engine::ScopedConnection mLeave;
     std::vector<int64_t> mStarTimers;
