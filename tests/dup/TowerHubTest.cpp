@@ -64,8 +64,11 @@ struct TowerHub : ::testing::Test {
     ClientFixture t;
     void SetUp() override {
         pageRecord() = {};
+        // Stand-ins for the pages that are not there yet.
         for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
-            t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            if (!t.uiList().has(page)) {
+                t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            }
         }
     }
     ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }
