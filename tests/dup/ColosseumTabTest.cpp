@@ -22,6 +22,10 @@
 #include "game/dup/colosseum/view/ColosseumView.h"
 #include "game/dup/view/TowerMainView.h"
 #include "game/event/Event.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
@@ -42,8 +46,18 @@ public:
     bool deactive() override { return View::deactive(); }
 };
 
+// A guide table with the colosseum guide's three steps.
+std::string colosseumGuideTable() {
+    const std::string step = "{ taskword = 8200, open_module = 0, item_id = {} }";
+    return "return { [" + std::to_string(GuideConst::GuideType::Colosseum) +
+           "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 90012, next_guide = 0, "
+           "guide_step = { " +
+           step + ", " + step + ", " + step + " }, view = \"\" } }";
+}
+
 struct ColosseumTab : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"ui/test/otherPage.ui", R"({"name": "otherPage", "size": [10, 10]})"}}},
+    ClientFixture t{FixtureOptions{.files = {{"ui/test/otherPage.ui", R"({"name": "otherPage", "size": [10, 10]})"},
+                                             {"config/guide.tbl", colosseumGuideTable()}}},
                     Start::NoWindows};
     ColosseumView* page = nullptr;
     TowerMainView* hub = nullptr;
@@ -248,6 +262,24 @@ TEST_F(ColosseumTab, HistoryLightsTheBossStarByIndexAndTheRowsByCount) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].tabType, 2);
     EXPECT_EQ(boxes[0].dupID, 6011);
+}
+
+TEST_F(ColosseumTab, GuideStepThreePointsAtTheEnterButtonAndHelpShowsTheRules) {
+    auto& guide = t.module<GuideManager>();
+    guide.setCurrentGuideTid(GuideConst::GuideType::Colosseum);
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::One, true);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(page->hasGuideMark()) << "step one belongs to the HUD";
+    closeHub();
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::Three, true);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(page->hasGuideMark());
+
+    // The help tip's window comes with the tips feature: its opening shows as the manager's notice.
+    t.log().clear();
+    t.tap(*hub->getWidget("btnQs"));
+    t.frames(1);
+    EXPECT_TRUE(t.log().contains("HelpTipsView"));
 }
 
 TEST_F(ColosseumTab, DeactivationKeepsTheBossSelectionAndClosingLeavesNothing) {
