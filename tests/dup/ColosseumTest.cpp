@@ -697,6 +697,27 @@ TEST_F(ColosseumTrace, ClosingLeavesNothingBehind) {
     EXPECT_EQ(t.liveCounts(), before);
 }
 
+// The HUD opens the panel for its colosseum mode and closes it with the mode.
+TEST_F(ColosseumFlow, TheHudShowsThePanelOnlyInTheColosseumMode) {
+    // A first round: the views the HUD keeps come into being.
+    enterFloor();
+    leaveToWorld();
+    t.advance(1);
+    const LiveCounts before = t.liveCounts();
+    enterFloor();
+    t.frames(1);
+    auto* panel = ui().getView<ColosseumTraceView>("ColosseumTraceView");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(ui().isOpened("ColosseumTraceView"));
+    trace(3, t.ctx().gameManager().getClientTime() + 100);
+    EXPECT_TRUE(panel->isTiming());
+    leaveToWorld();
+    t.frames(1);
+    EXPECT_FALSE(ui().isOpened("ColosseumTraceView"));
+    t.advance(1);
+    EXPECT_EQ(t.liveCounts(), before);
+}
+
 struct ColosseumSmallTrace : ColosseumTrace {
     ColosseumSmallTrace() : ColosseumTrace(smallTables()) {}
 };
