@@ -261,6 +261,13 @@ TEST_F(ColosseumFlow, TheCountdownLocksTheRoleAndItsEndShowsTheStartWithoutAutoB
     leaveToWorld();
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
     EXPECT_FALSE(t.module<ColosseumController>().isHoldingRole());
+
+    // And so does a restart.
+    enterFloor();
+    countdown(3);
+    ASSERT_TRUE(t.module<RoleManager>().isLocked());
+    bus().dispatchEvent(Event::GAME_RESTARTED);
+    EXPECT_FALSE(t.module<RoleManager>().isLocked());
 }
 
 TEST_F(ColosseumFlow, TheExitAsksInsideOnlyAndTheSettlementsLeaveSendsAtOnce) {
