@@ -44,7 +44,8 @@ struct ColosseumRunTest : ColosseumWire {
         settle();
         std::vector<std::string> names;
         for (const FakeGameServer::Frame& f : t.server().received()) {
-            for (const auto* file : {P::CS_DUP_CHECK::descriptor()->file(), AP::CS_DUP_ARENA_PANEL::descriptor()->file()}) {
+            for (const auto* file :
+                 {P::CS_DUP_CHECK::descriptor()->file(), AP::CS_DUP_ARENA_PANEL::descriptor()->file()}) {
                 for (int i = 0; i < file->message_type_count(); ++i) {
                     if (packetIdOf(file->message_type(i)) == f.id) {
                         names.push_back(file->message_type(i)->name());
@@ -149,9 +150,9 @@ TEST_F(ColosseumRunTest, AFloorOverTheGameServer) {
     EXPECT_EQ(t.module<TowerMainController>().getView()->getNowTabType(), 3);
     EXPECT_EQ(page->getSelectFloor()->getDupID(), 6011);
 
-    EXPECT_EQ(sentPackets(), (std::vector<std::string>{"CS_DUP_CHECK", "CS_DUP_APPLY", "CS_DUP_ARENA_PANEL",
-                                                       "CS_DUP_CLIENT_PLOT", "CS_DUP_ARENA_PANEL", "CS_DUP_CHECK",
-                                                       "CS_DUP_EXIT"}));
+    EXPECT_EQ(sentPackets(),
+              (std::vector<std::string>{"CS_DUP_CHECK", "CS_DUP_APPLY", "CS_DUP_ARENA_PANEL", "CS_DUP_CLIENT_PLOT",
+                                        "CS_DUP_ARENA_PANEL", "CS_DUP_CHECK", "CS_DUP_EXIT"}));
 }
 
 } // namespace

@@ -109,9 +109,7 @@ struct ColosseumTab : ::testing::Test {
         return f ? f->getDupID() : 0;
     }
     int selectedTier() { return page && page->getSelectLeftItem() ? page->getSelectLeftItem()->index : 0; }
-    void tapBoss(int index) {
-        t.tap(*page->getBossItems()[size_t(index - 1)].ui->seekByName("clickArea"));
-    }
+    void tapBoss(int index) { t.tap(*page->getBossItems()[size_t(index - 1)].ui->seekByName("clickArea")); }
     void swipe(double dx) {
         auto area = page->getWidget("bossItemTouchArea");
         area->emit({.name = engine::WidgetEvents::TouchBegan, .point = {300, 200}, .touchId = 1});
@@ -130,7 +128,12 @@ TEST_F(ColosseumTab, TheFloorShownOnOpening) {
         int64_t want;
     } cases[] = {
         {"new player", 120, 1, {}, std::nullopt, 6011},
-        {"first unstarred after a starred one", 120, 1, {starred(6011, {1, 2, 3}), starred(6012, {1})}, std::nullopt, 6013},
+        {"first unstarred after a starred one",
+         120,
+         1,
+         {starred(6011, {1, 2, 3}), starred(6012, {1})},
+         std::nullopt,
+         6013},
         {"all starred: the first below three",
          120,
          1,
@@ -185,7 +188,8 @@ TEST_F(ColosseumTab, ArrowsAndSwipes) {
     EXPECT_EQ(selected(), 6012);
     t.advance(0.3);
     const double mid = page->getWidget("midArea")->getSize().width;
-    EXPECT_DOUBLE_EQ(page->getWidget("bossContent")->getPositionX(), mid / 2 - page->getBossItems()[1].ui->getPositionX());
+    EXPECT_DOUBLE_EQ(page->getWidget("bossContent")->getPositionX(),
+                     mid / 2 - page->getBossItems()[1].ui->getPositionX());
     EXPECT_EQ(page->getBossItems()[1].ui->getScale().x, 1);
     EXPECT_EQ(page->getBossItems()[0].ui->getScale().x, ColosseumView::kOtherScale);
 

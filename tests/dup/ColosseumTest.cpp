@@ -119,9 +119,7 @@ TEST_F(ColosseumData, PanelRecordsAndTries) {
     EXPECT_EQ(unlisted->is_can_sweep, 0);
     EXPECT_EQ(model().getMsgDataByZsLv(2), nullptr);
 
-    const struct {
-        int64_t free, used, bought, left;
-    } cases[] = {{3, 3, 1, 1}, {5, 6, 0, -1}, {3, 0, 0, 3}};
+    const struct { int64_t free, used, bought, left; } cases[] = {{3, 3, 1, 1}, {5, 6, 0, -1}, {3, 0, 0, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(tier(1, c.free, c.used, c.bought).leftTimes(), c.left) << c.free << "/" << c.used << "/" << c.bought;
     }
@@ -398,10 +396,13 @@ TEST_F(ColosseumSettlement, ButtonsFollowTheRecordedStarsAndTheNextFloor) {
         int64_t floor;
         std::vector<int64_t> recorded;
         bool again, next;
-    } cases[] = {{6011, {1}, true, true}, {6011, {1, 2, 3}, false, true}, {6020, {1}, true, false}, {6020, {1, 2, 3}, false, false}};
+    } cases[] = {{6011, {1}, true, true},
+                 {6011, {1, 2, 3}, false, true},
+                 {6020, {1}, true, false},
+                 {6020, {1, 2, 3}, false, false}};
     for (const auto& c : cases) {
-        colosseum().setPanelInfo(Panel{{tier(1, 3, 0, 0, {{6011, c.recorded, c.recorded}}),
-                                        tier(2, 3, 0, 0, {{6020, c.recorded, c.recorded}})}});
+        colosseum().setPanelInfo(Panel{
+            {tier(1, 3, 0, 0, {{6011, c.recorded, c.recorded}}), tier(2, 3, 0, 0, {{6020, c.recorded, c.recorded}})}});
         ColosseumCompleteView* v = settle(c.floor, {1});
         ASSERT_NE(v, nullptr) << c.floor;
         EXPECT_TRUE(v->getWidget("success")->isVisible());

@@ -72,9 +72,7 @@ void ColosseumController::onGameRestartedHandler() {
     }
 }
 
-bool ColosseumController::inColosseumDup() const {
-    return ctx().modules().get<DupTypeManager>().isInColosseumDup();
-}
+bool ColosseumController::inColosseumDup() const { return ctx().modules().get<DupTypeManager>().isInColosseumDup(); }
 
 void ColosseumController::onReqArenaPanelInfo() { sendNetMsg(P::CS_DUP_ARENA_PANEL()); }
 

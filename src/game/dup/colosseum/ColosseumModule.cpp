@@ -16,9 +16,10 @@ void registerColosseum(FeatureRegistry& r) {
     r.controller<ColosseumController>();
     r.protocol("ArenaProtocol");
     r.view<ColosseumView>(UIRow::of("game/dup/colosseum/view/ColosseumView", UIDefine::TAB, std::nullopt));
-    r.view<ColosseumAwardShowView>(UIRow::of("game/dup/colosseum/view/ColosseumAwardShowView", UIDefine::MODAL_POP_UP,
-                                             UIDefine::UI_ORDER_FRAME));
-    r.view<ColosseumAwardShowTab>(UIRow::of("game/dup/colosseum/view/ColosseumAwardShowTab", UIDefine::TAB, std::nullopt));
+    r.view<ColosseumAwardShowView>(
+        UIRow::of("game/dup/colosseum/view/ColosseumAwardShowView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<ColosseumAwardShowTab>(
+        UIRow::of("game/dup/colosseum/view/ColosseumAwardShowTab", UIDefine::TAB, std::nullopt));
     r.view<ColosseumBuyView>(
         UIRow::of("game/dup/colosseum/view/ColosseumBuyView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<ColosseumCompleteView>(

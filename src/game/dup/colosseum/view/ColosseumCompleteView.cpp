@@ -62,8 +62,10 @@ void ColosseumCompleteView::configUI() {
     templ->setVisible(false);
     mCellWidth = templ->getSize().width;
     mGvAward->setItemModel(templ);
-    mEnter = mGvAward->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGvAward->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
+    mEnter =
+        mGvAward->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
+    mLeave =
+        mGvAward->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
 }
 
 void ColosseumCompleteView::bindAllEvents() {
@@ -173,7 +175,8 @@ void ColosseumCompleteView::setButtonLook(engine::Button& button, bool active) {
 void ColosseumCompleteView::showButtons(const ColosseumFloorBaseVo& floor) {
     const ColosseumManager::FloorMsg* record = colosseum().getFloorMsgData(floor.getDupID());
     const bool again = !record || record->star_list.size() < size_t(ColosseumConst::MAX_STAR);
-    const ColosseumFloorBaseVo* next = floor.getNextDupID() != 0 ? colosseum().getFloorData(floor.getNextDupID()) : nullptr;
+    const ColosseumFloorBaseVo* next =
+        floor.getNextDupID() != 0 ? colosseum().getFloorData(floor.getNextDupID()) : nullptr;
     const bool showNext = floor.getNextDupID() != 0;
     mBtnAgain->setVisible(again);
     mBtnNext->setVisible(showNext);

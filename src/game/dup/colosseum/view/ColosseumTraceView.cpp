@@ -74,8 +74,10 @@ void ColosseumTraceView::configUI() {
     mLeavePanel = getWidget("wtLeaveTimePanel");
     mLabTime = mLeavePanel->seek<engine::Label>("labTime");
     mBasePanel = getWidget("basePanel");
-    mEnter = mGvAward->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGvAward->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
+    mEnter =
+        mGvAward->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
+    mLeave =
+        mGvAward->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
 }
 
 void ColosseumTraceView::active(const ViewArgs& args) {

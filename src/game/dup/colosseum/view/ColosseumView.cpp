@@ -108,8 +108,8 @@ void ColosseumView::configUI() {
     mTxtCount = getWidget<engine::RichLabel>("txtCount");
     mBtnEnter = part<engine::Button>(getWidget("rightDown"), "btnEnter");
 
-    mMidWidth = getWidget("rightDown")->getScreenPosition().x -
-                mLeftArea->getSize().width * mLeftArea->getScreenScale().x - 10;
+    mMidWidth =
+        getWidget("rightDown")->getScreenPosition().x - mLeftArea->getSize().width * mLeftArea->getScreenScale().x - 10;
     mMidArea->setSize({mMidWidth, mMidArea->getSize().height});
 
     const engine::Widget::Ptr leftTemplate = getWidget("templateLeftItem");
@@ -124,8 +124,7 @@ void ColosseumView::configUI() {
         item.openLv = tier.openLv;
         const engine::Widget::Ptr icon = part(item.ui, "imgIcon");
         item.ui->setSize({item.ui->getSize().width, icon->getSize().height});
-        part<engine::Picture>(item.ui, "imgSelectIcon")
-            ->loadTexture("colosseum.Left" + std::to_string(i) + "_1.png");
+        part<engine::Picture>(item.ui, "imgSelectIcon")->loadTexture("colosseum.Left" + std::to_string(i) + "_1.png");
         mLvList->pushBackItem(item.ui);
         mLeftItems.push_back(std::move(item));
         ++i;
@@ -142,8 +141,7 @@ void ColosseumView::configUI() {
         boss.ui->setOpacity(1);
         mBossContent->addChild(boss.ui);
     }
-    mBossContent->setSize(
-        {mBossItems.back().ui->getPositionX() + mMidWidth / 2, mBossContent->getSize().height});
+    mBossContent->setSize({mBossItems.back().ui->getPositionX() + mMidWidth / 2, mBossContent->getSize().height});
 
     const engine::Widget::Ptr rowTemplate = getWidget("templateStarItem");
     rowTemplate->setVisible(false);
@@ -177,12 +175,13 @@ void ColosseumView::bindAllEvents() {
     }
     for (size_t r = 0; r < mStarRows.size(); ++r) {
         const int stars = int(r + 1);
-        bindEvent(part(mStarRows[r], "btnBox"), engine::WidgetEvents::Clicked, [this, stars](const engine::WidgetEvent&) {
-            if (const ColosseumFloorBaseVo* floor = getSelectFloor()) {
-                app().globalEvents().dispatchEvent(Event::OPEN_AWARD_SHOW_VIEW,
-                                                   AwardShowRequest{stars, floor->getDupID()});
-            }
-        });
+        bindEvent(part(mStarRows[r], "btnBox"), engine::WidgetEvents::Clicked,
+                  [this, stars](const engine::WidgetEvent&) {
+                      if (const ColosseumFloorBaseVo* floor = getSelectFloor()) {
+                          app().globalEvents().dispatchEvent(Event::OPEN_AWARD_SHOW_VIEW,
+                                                             AwardShowRequest{stars, floor->getDupID()});
+                      }
+                  });
     }
     bindEvent<&ColosseumView::onClickPre>(mBtnPre, engine::WidgetEvents::Clicked);
     bindEvent<&ColosseumView::onClickNext>(mBtnNext, engine::WidgetEvents::Clicked);
@@ -387,7 +386,8 @@ void ColosseumView::updateMidBossList() {
         const engine::Widget::Ptr starArea = part(boss.ui, "starArea");
         for (const auto& [index, star] : floor.getStarDic()) {
             const bool lit = std::find(history.begin(), history.end(), int64_t(index)) != history.end();
-            part<engine::Picture>(starArea, "imgStar" + std::to_string(index))->loadTexture(lit ? kStarLit : kStarUnlit);
+            part<engine::Picture>(starArea, "imgStar" + std::to_string(index))
+                ->loadTexture(lit ? kStarLit : kStarUnlit);
         }
         const bool locked = !isUnlocked(floor);
         small->setGrey(locked);

@@ -55,8 +55,8 @@ const ColosseumFloorBaseVo::PropsList& ColosseumFloorBaseVo::getStarAwardList(in
         const PropsList* list = &kNone;
         if (ref != mAwards.end()) {
             // The award service keeps its lists for the context's life.
-            list = &AppContext::current().modules().get<RewardPackageManager>().getPropsVoListById(
-                ref->second.table, ref->second.row);
+            list = &AppContext::current().modules().get<RewardPackageManager>().getPropsVoListById(ref->second.table,
+                                                                                                   ref->second.row);
         }
         it = mAwardLists.emplace(stars, list).first;
     }
