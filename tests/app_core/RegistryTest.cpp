@@ -181,6 +181,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "DupPlotCtroller",
                                             "TowerMainController",
                                             "TowersController",
+                                            "ColosseumController",
                                             "AutoFightController",
                                             "ChatController",
                                             "PetRideController",

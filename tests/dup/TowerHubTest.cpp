@@ -64,9 +64,11 @@ struct TowerHub : ::testing::Test {
     ClientFixture t;
     void SetUp() override {
         pageRecord() = {};
-        // The tower tab is the real page; the two later pages stand in.
-        for (const char* page : {"GrowDupTab", "ColosseumView"}) {
-            t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+        // Stand-ins for the pages that are not there yet.
+        for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
+            if (!t.uiList().has(page)) {
+                t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            }
         }
     }
     ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }

@@ -2,6 +2,7 @@
 #include "core/ui/UIDefine.h"
 #include "game/dup/DupPlotCtroller.h"
 #include "game/dup/TowerMainController.h"
+#include "game/dup/colosseum/ColosseumModule.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
@@ -32,4 +33,5 @@ void registerDup(FeatureRegistry& r) {
     // The trace panel stands on the HUD's layer in the tower mode.
     r.view<TowerLeftView>(UIRow::of("game/dup/tower/view/TowerLeftView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TowersView>(UIRow::of("game/dup/tower/view/TowersView", UIDefine::TAB, std::nullopt));
+    registerColosseum(r);
 }

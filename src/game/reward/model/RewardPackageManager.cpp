@@ -6,13 +6,14 @@
 
 namespace {
 
-// The `items` list of a row: entries {tid, num, bind, deadline}.
+// The `items` list of a row (award show tables call it `list`): entries {tid, num, bind,
+// deadline}.
 RewardPackageManager::PropsList itemsOf(const cfg::View& row) {
     RewardPackageManager::PropsList list;
     if (!row) {
         return list;
     }
-    const cfg::View items = row.getTable("items");
+    const cfg::View items = row.get("items") ? row.getTable("items") : row.getTable("list");
     const size_t count = items ? items.size() : 0;
     for (size_t i = 1; i <= count; ++i) {
         auto vo = std::make_shared<PropsVo>();

@@ -22,7 +22,7 @@ public:
 
     // The package's items in display order; empty for a package the table lacks.
     const PropsList& getPropsVoListById(int64_t packageId);
-    // The items of row `rowId` of an award show table (its `items` field).
+    // The items of row `rowId` of an award show table (its `items` or `list` field).
     const PropsList& getPropsVoListById(std::string_view table, int64_t rowId);
 
 private:

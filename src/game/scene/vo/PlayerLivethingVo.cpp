@@ -83,3 +83,17 @@ void PlayerLivethingVo::setPetMaxShield(int64_t v) {
         dispatchEvent(LivethingVoEvent::PET_MAX_SHIELD_CHANGE);
     }
 }
+
+void PlayerLivethingVo::setActivityHp(int64_t hp) {
+    if (hp != mD.mActivityHp) {
+        mD.mActivityHp = hp;
+        dispatchEvent(LivethingVoEvent::ACTIVITY_HP_CHANGE);
+    }
+}
+
+void PlayerLivethingVo::setActivityMaxHp(int64_t maxHp) {
+    if (maxHp != mD.mActivityMaxHp) {
+        mD.mActivityMaxHp = maxHp;
+        dispatchEvent(LivethingVoEvent::ACTIVITY_MAX_HP_CHANGE);
+    }
+}

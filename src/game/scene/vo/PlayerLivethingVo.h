@@ -85,6 +85,13 @@ public:
     int64_t getPetMaxShield() const { return mD.mPetMaxShield; }
     void setPetMaxShield(int64_t v);
 
+    // The hit points of a colosseum dungeon and their maximum; a change sends
+    // ACTIVITY_HP_CHANGE or ACTIVITY_MAX_HP_CHANGE.
+    int64_t getActivityHp() const { return mD.mActivityHp; }
+    void setActivityHp(int64_t hp);
+    int64_t getActivityMaxHp() const { return mD.mActivityMaxHp; }
+    void setActivityMaxHp(int64_t maxHp);
+
     // The actor stays where it is put rather than where the scene would place it.
     bool getForbidPos() const { return mD.mForbidPos; }
     void setForbidPos(bool on) { mD.mForbidPos = on; }
@@ -120,6 +127,8 @@ private:
         bool mForbidPos = false;
         int64_t mPetShield = 0;
         int64_t mPetMaxShield = 0;
+        int64_t mActivityHp = 0;
+        int64_t mActivityMaxHp = 0;
     };
     Data mD;
 };

@@ -43,20 +43,6 @@ void RoleBaseVo::setFightState(int state) {
     dispatchEvent(LivethingVoEvent::FIGHT_STATE_CHANGE);
 }
 
-void RoleBaseVo::setActivityHp(int64_t hp) {
-    if (hp != mD.mActivityHp) {
-        mD.mActivityHp = hp;
-        dispatchEvent(LivethingVoEvent::ACTIVITY_HP_CHANGE);
-    }
-}
-
-void RoleBaseVo::setActivityMaxHp(int64_t maxHp) {
-    if (maxHp != mD.mActivityMaxHp) {
-        mD.mActivityMaxHp = maxHp;
-        dispatchEvent(LivethingVoEvent::ACTIVITY_MAX_HP_CHANGE);
-    }
-}
-
 void RoleBaseVo::setIsPickHeavyState(bool on) {
     if (on == mD.mPickHeavy) {
         return;

@@ -79,12 +79,6 @@ public:
     void setFightState(int state);
     int getFightState() const { return mD.mFightState; }
     bool isInFightState() const { return mD.mFightState != 0; }
-    // The hit points of a colosseum dungeon and their maximum; a change sends
-    // ACTIVITY_HP_CHANGE or ACTIVITY_MAX_HP_CHANGE.
-    int64_t getActivityHp() const { return mD.mActivityHp; }
-    void setActivityHp(int64_t hp);
-    int64_t getActivityMaxHp() const { return mD.mActivityMaxHp; }
-    void setActivityMaxHp(int64_t maxHp);
     // Whether the god-armour button shows; handed in by whoever holds the armour's state.
     bool canShowGodArmor() const { return mD.mCanShowGodArmor; }
     void setCanShowGodArmor(bool on) { mD.mCanShowGodArmor = on; }
@@ -117,8 +111,6 @@ private:
         int mWeaponType = 0;
         int64_t mTeamId = 0;
         int mFightState = 0;
-        int64_t mActivityHp = 0;
-        int64_t mActivityMaxHp = 0;
         bool mCanShowGodArmor = false;
     };
     Data mD;
