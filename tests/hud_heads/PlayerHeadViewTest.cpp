@@ -328,13 +328,14 @@ TEST_F(PlayerHeadViewTest, TheLineupOnTheButtons) {
 TEST_F(PlayerHeadViewTest, ARelivingPetCountsDown) {
     fightingPets();
     open();
-    const size_t timers = t.liveCounts().timers;
+    // The head's own timers: the client's count also holds other features' passing timers.
+    const size_t timers = view->timerCount();
     pets.setPetHp(12, 0, kNow + 12);
     engine::Widget& b = pet(3);
     EXPECT_TRUE(in(b, "cdArea").isVisible());
     EXPECT_EQ(in<engine::Label>(b, "labCd").getText(), "12");
     EXPECT_TRUE(in(b, "imgHead").isGrey());
-    EXPECT_EQ(t.liveCounts().timers, timers + 1);
+    EXPECT_EQ(view->timerCount(), timers + 1);
     t.advance(1.05);
     const int64_t left = std::stoll(in<engine::Label>(b, "labCd").getText());
     EXPECT_LT(left, 12) << "counts down each second";
@@ -342,7 +343,7 @@ TEST_F(PlayerHeadViewTest, ARelivingPetCountsDown) {
     t.advance(11.0);
     EXPECT_FALSE(in(b, "cdArea").isVisible());
     EXPECT_FALSE(in(b, "imgHead").isGrey());
-    EXPECT_EQ(t.liveCounts().timers, timers) << "no pet counts down";
+    EXPECT_EQ(view->timerCount(), timers) << "no pet counts down";
 }
 
 TEST_F(PlayerHeadViewTest, BuffButtonAndDebuffGrid) {
