@@ -80,19 +80,28 @@ void BossBaseManager::parseBossStateInfoMsg(const BossStateRecord& state) {
 }
 
 const BossBaseVo* BossBaseManager::getBossBaseVo(int64_t tid) const {
-    for (const BossBaseVo& vo : mBossList) {
-        if (vo.getBossTid() == tid) {
-            return &vo;
+    for (const auto& vo : mBossList) {
+        if (vo->getBossTid() == tid) {
+            return vo.get();
         }
     }
     return nullptr;
 }
 
 void BossBaseManager::setBossList(std::vector<BossBaseVo> list) {
+    std::vector<std::unique_ptr<BossBaseVo>> owned;
+    owned.reserve(list.size());
+    for (BossBaseVo& vo : list) {
+        owned.push_back(std::make_unique<BossBaseVo>(std::move(vo)));
+    }
+    setBossList(std::move(owned));
+}
+
+void BossBaseManager::setBossList(std::vector<std::unique_ptr<BossBaseVo>> list) {
     mBossList = std::move(list);
     mMaxFloor = 0;
-    for (const BossBaseVo& vo : mBossList) {
-        mMaxFloor = std::max(mMaxFloor, vo.getFloor());
+    for (const auto& vo : mBossList) {
+        mMaxFloor = std::max(mMaxFloor, vo->getFloor());
     }
 }
 
@@ -100,9 +109,9 @@ int BossBaseManager::getOpenFloor() const { return std::min(mActiveFloor, mMaxFl
 
 std::vector<const BossBaseVo*> BossBaseManager::getBossListByFloor(int floor) const {
     std::vector<const BossBaseVo*> out;
-    for (const BossBaseVo& vo : mBossList) {
-        if (vo.getFloor() == floor) {
-            out.push_back(&vo);
+    for (const auto& vo : mBossList) {
+        if (vo->getFloor() == floor) {
+            out.push_back(vo.get());
         }
     }
     return out;
@@ -124,6 +133,23 @@ std::optional<int> BossBaseManager::getFloorByScene(std::optional<int64_t> scene
         }
     }
     return std::nullopt;
+}
+
+std::pair<double, double> BossBaseManager::getBossPosByScene(int64_t bossTid, int64_t sceneTid) const {
+    return getBossPosByScene(ctx().modules().get<SceneManager>(), bossTid, sceneTid);
+}
+
+std::pair<double, double> BossBaseManager::getBossPosByScene(SceneManager& scene, int64_t bossTid, int64_t sceneTid) {
+    const SceneLayoutVo* layout = scene.getSceneLayoutConfigData(sceneTid);
+    if (layout == nullptr) {
+        return {0, 0};
+    }
+    for (const auto& [id, point] : layout->getMonsterPointDic()) {
+        if (point.getMonsterGroupId() == bossTid) {
+            return {point.getPosition().x, point.getPosition().z};
+        }
+    }
+    return {0, 0};
 }
 
 void BossBaseManager::checkFloor() {

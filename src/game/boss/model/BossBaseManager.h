@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/framework/Model.h"
 #include "game/boss/model/vo/BossBaseVo.h"
+
+class SceneManager;
 
 // A damage record of the server: `rank`, `player_id`, `player_name`, `hurt`.
 struct BossHurtRecord {
@@ -75,8 +79,10 @@ public:
 
     // The boss's record, or null.
     const BossBaseVo* getBossBaseVo(int64_t tid) const;
-    // The table in its order; replaces the previous one and sets the number of floors.
+    // The table in its order; replaces the previous one and sets the number of floors. A mode
+    // whose records derive from BossBaseVo hands them in as they are.
     void setBossList(std::vector<BossBaseVo> list);
+    void setBossList(std::vector<std::unique_ptr<BossBaseVo>> list);
     int getMaxFloor() const { return mMaxFloor; }
     void setActiveFloor(int floor) { mActiveFloor = floor; }
     // The highest unlocked floor, at most the number of floors.
@@ -92,6 +98,10 @@ public:
     std::optional<int64_t> getSceneId(std::optional<int> floor = std::nullopt) const;
     // The floor whose first boss lives in the scene (the current one when none).
     std::optional<int> getFloorByScene(std::optional<int64_t> sceneTid = std::nullopt) const;
+    // The x and z of the boss's spawn point in the scene's layout (the first point of that
+    // monster group); (0, 0) without a layout or a point.
+    std::pair<double, double> getBossPosByScene(int64_t bossTid, int64_t sceneTid) const;
+    static std::pair<double, double> getBossPosByScene(SceneManager& scene, int64_t bossTid, int64_t sceneTid);
 
     // Damage.
     const std::vector<BossHurtRecord>* getBossHurtList(std::optional<int64_t> tid) const;
@@ -130,7 +140,7 @@ protected:
 private:
     std::optional<int64_t> mTargetBossTid;
     std::map<int64_t, BossState> mBossStateDic;
-    std::vector<BossBaseVo> mBossList;
+    std::vector<std::unique_ptr<BossBaseVo>> mBossList;
     int mSelectFloor = 1;
     std::map<int64_t, std::vector<BossHurtRecord>> mHurtDic;
     std::map<int64_t, BossHurtRecord> mMyHurtDic;
