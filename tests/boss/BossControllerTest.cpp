@@ -25,9 +25,6 @@ namespace P = BossProtocol;
 std::string busText(const BusRecorder&, const AutoFightVo& vo) {
     return "{tid " + std::to_string(vo.monsterTid.single()) + " x " + std::to_string(int(vo.xPos)) + "}";
 }
-namespace SceneConst {
-std::string busText(const BusRecorder&, SceneType type) { return std::to_string(int(type)); }
-} // namespace SceneConst
 
 namespace {
 

@@ -27,6 +27,11 @@
 #include "support/client/ClientFixture.h"
 #include "support/client/ServerWire.h"
 
+// Scene types on the bus read as their numbers.
+namespace SceneConst {
+inline std::string busText(const BusRecorder&, SceneType type) { return std::to_string(int(type)); }
+} // namespace SceneConst
+
 namespace bosstest {
 
 using SceneConst::SceneType;
