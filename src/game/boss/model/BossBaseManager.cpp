@@ -27,6 +27,7 @@ void BossBaseManager::reStart() {
     mMyHurtDic.clear();
     mHurtDic.clear();
     mBossStateDic.clear();
+    markBossStatesChanged();
 }
 
 void BossBaseManager::setTargetBossTid(std::optional<int64_t> tid) {
@@ -72,11 +73,13 @@ void BossBaseManager::parseBossStateInfoListMsg(const std::vector<BossStateGroup
             mBossStateDic[r.boss_tid] = stateOf(r);
         }
     }
+    markBossStatesChanged();
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_LIST_CHANGE, mBossType);
 }
 
 void BossBaseManager::parseBossStateInfoMsg(const BossStateRecord& state) {
     mBossStateDic[state.boss_tid] = stateOf(state);
+    markBossStatesChanged();
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_CHANGE, mBossType);
 }
 

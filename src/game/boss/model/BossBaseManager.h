@@ -74,9 +74,15 @@ public:
     // The player walked into the area of a boss.
     virtual void enterBossTrigger(int64_t) {}
 
-    // The relive time last reported, 0 while the boss lives or has no state.
+    // The relive time last reported, 0 while the boss lives or has no state. An override calls
+    // markBossStatesChanged whenever its answers may change: the watch list keeps them.
     virtual int64_t getBossStateCd(int64_t tid) const;
-    void setBossStateCd(int64_t tid, int64_t cd) { mBossStateDic[tid].reliveTime = cd; }
+    void setBossStateCd(int64_t tid, int64_t cd) {
+        mBossStateDic[tid].reliveTime = cd;
+        markBossStatesChanged();
+    }
+    // Changes whenever a boss state may have changed.
+    uint64_t getBossStateVersion() const { return mBossStateVersion; }
     const BossState* getBossState(int64_t tid) const;
     virtual void parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups);
     virtual void parseBossStateInfoMsg(const BossStateRecord& state);
@@ -150,6 +156,7 @@ public:
     const std::string& getBelongName() const { return mBelongName; }
 
 protected:
+    void markBossStatesChanged() { ++mBossStateVersion; }
     // Files a record under its tid and at the end of its floor's list, raising the number of
     // floors to its floor; the mode puts it on the normal or super list itself.
     const BossBaseVo& addBossBaseVo(std::unique_ptr<BossBaseVo> vo);
@@ -167,6 +174,7 @@ protected:
 private:
     std::optional<int64_t> mTargetBossTid;
     std::map<int64_t, BossState> mBossStateDic;
+    uint64_t mBossStateVersion = 0;
     // Owns the records in the order they came.
     std::vector<std::unique_ptr<BossBaseVo>> mBossList;
     std::map<int64_t, const BossBaseVo*> mConfgDic;
