@@ -118,8 +118,15 @@ inline void startWithTestModes(ClientFixture& t) {
 }
 
 // A started client with the two test modes on the fake game server, its role in a field scene.
+// The resources of the boss tests: the shipped ones and a page layout.
+inline FixtureOptions bossDeskOptions() {
+    FixtureOptions options;
+    options.files.emplace_back("ui/test/bossPage.ui", R"({"name": "bossPage", "size": [600, 400]})");
+    return options;
+}
+
 struct BossDesk : ::testing::Test {
-    ClientFixture t{Start::No};
+    ClientFixture t{bossDeskOptions(), Start::No};
     std::unique_ptr<ServerWire> wire;
 
     void SetUp() override {
