@@ -174,9 +174,10 @@ void BossManager::rebuildWatchIndex(const BossUtil& util) {
             mWatchIndex.push_back({tid, reliveTime, mode});
         }
     }
-    // By revival time, and by tid among equal times (the map's order).
-    std::stable_sort(mWatchIndex.begin(), mWatchIndex.end(),
-                     [](const WatchEntry& a, const WatchEntry& b) { return a.reliveTime < b.reliveTime; });
+    // By revival time, and by tid among equal times.
+    std::sort(mWatchIndex.begin(), mWatchIndex.end(), [](const WatchEntry& a, const WatchEntry& b) {
+        return a.reliveTime != b.reliveTime ? a.reliveTime < b.reliveTime : a.tid < b.tid;
+    });
     mWatchIndexDirty = false;
 }
 
