@@ -41,11 +41,10 @@ SB::SC_SELF_BOSS_DEPOT_UPDATE depot(int type, std::initializer_list<PropsProtoco
 
 } // namespace
 
-TEST_F(BossDesk, TheFirstSceneAsksEveryPersonalModeForItsData) {
+TEST_F(BossDesk, TheFirstSceneAsksThePrisonAndTheTreasureGroundForTheirData) {
     t.module<DemonsManager>().setDevourList({5, 6});
     util().loadingData();
     EXPECT_EQ(wire->sent<SB::CS_SELF_BOSS_INFO>(), 1u);
-    EXPECT_EQ(wire->sent<SB::CS_HEART_BOSS_INFO>(), 1u);
     EXPECT_EQ(wire->sent<SB::CS_DUP_TREASURE_HUNTING_GROUND_INFO>(), 1u);
     EXPECT_TRUE(t.module<DemonsManager>().getDevourList().empty()) << "the heart demon drops its devour selection";
 }

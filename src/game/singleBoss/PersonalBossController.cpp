@@ -86,10 +86,9 @@ DemonsController::DemonsController(AppContext& ctx)
     init();
 }
 
-void DemonsController::loadingData() {
-    ctx().modules().get<DemonsManager>().resetData();
-    sendNetMsg(SingleBossProtocol::CS_HEART_BOSS_INFO{});
-}
+// The heart demon asks for its data when its page does; the first scene only drops the
+// devour selection.
+void DemonsController::loadingData() { ctx().modules().get<DemonsManager>().resetData(); }
 
 void DemonsController::onExitBossHandler() {
     confirmExit(kDemonsLeaveText, [this] { sendNetMsg(SingleBossProtocol::CS_HEART_BOSS_LEAVE{}); });

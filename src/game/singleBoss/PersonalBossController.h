@@ -12,7 +12,7 @@ class SC_SELF_BOSS_DEPOT_UPDATE;
 } // namespace SingleBossProtocol
 
 // What the three personal boss modes (ancient prison, heart demon, treasure hunting ground)
-// share so far: the first scene after login asks for the mode's data, the common exit asks
+// share so far: the first scene after login loads the mode's data, the common exit asks
 // before leaving, and back in a normal scene they reopen the hub on their own tab unless a
 // tutorial of the mode runs. Each mode runs `init` in its own constructor.
 class PersonalBossController : public BossModeController {
