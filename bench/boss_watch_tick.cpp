@@ -1,6 +1,6 @@
 // The watched-boss tick (`updateLastBornWatchInfo`) over 200 watched bosses of two modes,
 // against a plain loop over a vector of {tid, reliveTime} that picks the same candidate.
-// Every boss revives beyond the five-minute lead but one, so the whole list is walked.
+// Every boss revives beyond the five-minute lead but one, so a plain walk visits the whole list.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -32,36 +32,67 @@ struct WildModel : BossBaseManager {
 
 int64_t reliveOf(int i) { return i == 150 ? kNow + 100 : kNow + 1000 + i; }
 
-void BM_WatchTick_BossManager(benchmark::State& state) {
+// Starts the client with the two modes and watches their 200 bosses.
+struct WatchDesk {
     BenchClient client;
-    const bool started = client.startAndLoad([](AppContext& ctx) {
-        FeatureRegistry r(ctx);
-        r.model<WorldModel>();
-        r.model<WildModel>();
-        ctx.modules().initModel(WorldModel::kModuleName);
-        ctx.modules().initModel(WildModel::kModuleName);
-    });
-    if (!started) {
+    BossManager* boss = nullptr;
+    BossBaseManager* world = nullptr;
+    bool start() {
+        if (!client.startAndLoad([](AppContext& ctx) {
+                FeatureRegistry r(ctx);
+                r.model<WorldModel>();
+                r.model<WildModel>();
+                ctx.modules().initModel(WorldModel::kModuleName);
+                ctx.modules().initModel(WildModel::kModuleName);
+            })) {
+            return false;
+        }
+        client.ctx().gameManager().setServerTime(kNow);
+        ModulesDefine& m = client.ctx().modules();
+        boss = &m.get<BossManager>();
+        world = &m.get<WorldModel>();
+        for (int i = 0; i < 2 * kPerMode; ++i) {
+            BossBaseManager& mode = i < kPerMode ? static_cast<BossBaseManager&>(m.get<WorldModel>())
+                                                 : static_cast<BossBaseManager&>(m.get<WildModel>());
+            mode.setBossStateCd(1000 + i, reliveOf(i));
+            boss->onAddBornWatchHandler(BossManager::WatchParams{1000 + i, mode.getBossType()});
+        }
+        return true;
+    }
+};
+
+void BM_WatchTick_BossManager(benchmark::State& state) {
+    WatchDesk desk;
+    if (!desk.start()) {
         state.SkipWithError("the client did not start");
         return;
     }
-    client.ctx().gameManager().setServerTime(kNow);
-    ModulesDefine& m = client.ctx().modules();
-    BossManager& boss = m.get<BossManager>();
-    for (int i = 0; i < 2 * kPerMode; ++i) {
-        BossBaseManager& mode = i < kPerMode ? static_cast<BossBaseManager&>(m.get<WorldModel>())
-                                             : static_cast<BossBaseManager&>(m.get<WildModel>());
-        mode.setBossStateCd(1000 + i, reliveOf(i));
-        boss.onAddBornWatchHandler(BossManager::WatchParams{1000 + i, mode.getBossType()});
-    }
     int64_t found = 0;
     for (auto _ : state) {
-        const auto candidate = boss.updateLastBornWatchInfo();
+        const auto candidate = desk.boss->updateLastBornWatchInfo();
         found += candidate ? candidate->id : 0;
         benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_WatchTick_BossManager);
+
+// The first tick after a state report, which makes the index again (not held to the goal).
+void BM_WatchTick_AfterStateReport(benchmark::State& state) {
+    WatchDesk desk;
+    if (!desk.start()) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    int64_t found = 0;
+    int64_t i = 0;
+    for (auto _ : state) {
+        desk.world->setBossStateCd(1000 + (i++ % kPerMode), kNow + 2000);
+        const auto candidate = desk.boss->updateLastBornWatchInfo();
+        found += candidate ? candidate->id : 0;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_WatchTick_AfterStateReport);
 
 void BM_WatchTick_VectorBaseline(benchmark::State& state) {
     struct Entry {

@@ -25,9 +25,6 @@ namespace P = BossProtocol;
 std::string busText(const BusRecorder&, const AutoFightVo& vo) {
     return "{tid " + std::to_string(vo.monsterTid.single()) + " x " + std::to_string(int(vo.xPos)) + "}";
 }
-namespace SceneConst {
-std::string busText(const BusRecorder&, SceneType type) { return std::to_string(int(type)); }
-} // namespace SceneConst
 
 namespace {
 
@@ -113,6 +110,28 @@ TEST_F(BossControl, ThreeHundredSecondsAheadIsAnnouncedThreeHundredAndOneIsNot) 
     boss().onAddBornWatchHandler(BossManager::WatchParams{104, 77});
     EXPECT_TRUE(boss().isBossBornWatch(104));
     EXPECT_FALSE(boss().updateLastBornWatchInfo());
+}
+
+TEST_F(BossControl, TheWatchTickFollowsEveryStateReportAndRestart) {
+    t.ctx().gameManager().setServerTime(kNow);
+    auto next = [&]() -> int64_t {
+        const auto c = boss().updateLastBornWatchInfo();
+        return c ? c->id : 0;
+    };
+    watch(105, kNow + 1000);
+    watch(106, kNow + 250);
+    watch(301, kNow + 250, SceneType::DevilSquare_Minion);
+    EXPECT_EQ(next(), 106) << "equal times: the lower tid";
+    EXPECT_EQ(boss().updateLastBornWatchInfo()->bossType, int(SceneType::WorldBoss));
+    world().parseBossStateInfoMsg({106, kNow + 900, 0});
+    EXPECT_EQ(next(), 301);
+    EXPECT_EQ(boss().updateLastBornWatchInfo()->bossType, int(SceneType::DevilSquare_Minion));
+    world().parseBossStateInfoListMsg({{{{105, kNow + 10, 0}}}});
+    EXPECT_EQ(next(), 105) << "the list replaced every world-boss state";
+    world().reStart();
+    EXPECT_EQ(next(), 301);
+    boss().onRemoveBornWatchHandler(301);
+    EXPECT_EQ(next(), 0);
 }
 
 TEST_F(BossControl, NoAlertInOneVersusManyScenes) {

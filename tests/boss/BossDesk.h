@@ -28,6 +28,11 @@
 #include "support/client/ClientFixture.h"
 #include "support/client/ServerWire.h"
 
+// Scene types on the bus read as their numbers.
+namespace SceneConst {
+inline std::string busText(const BusRecorder&, SceneType type) { return std::to_string(int(type)); }
+} // namespace SceneConst
+
 namespace bosstest {
 
 using SceneConst::SceneType;
@@ -106,10 +111,17 @@ inline void startWithTestModes(ClientFixture& t) {
     t.advance(0.02);
 }
 
+// The resources of the boss tests: the shipped ones and a page layout.
+inline FixtureOptions bossDeskOptions() {
+    FixtureOptions options;
+    options.files.emplace_back("ui/test/bossPage.ui", R"({"name": "bossPage", "size": [600, 400]})");
+    return options;
+}
+
 // A started client with the test world-boss mode beside the shipped wild lands, on the fake game
 // server, its role in a field scene.
 struct BossDesk : ::testing::Test {
-    ClientFixture t{Start::No};
+    ClientFixture t{bossDeskOptions(), Start::No};
     std::unique_ptr<ServerWire> wire;
 
     void SetUp() override {

@@ -135,10 +135,12 @@ TEST_F(DevilSquare, TheTableGivesOneFloorOfGroupsSortedByTheirOrder) {
     for (const BossBaseVo* vo : m().getBossListByFloor(1)) {
         all.push_back(vo->getBossTid());
     }
-    for (const BossBaseVo* vo : m().getNormalBossListByFloor(1)) {
+    ASSERT_NE(m().getNormalBossListByFloor(1), nullptr);
+    ASSERT_NE(m().getSuperBossListByFloor(1), nullptr);
+    for (const BossBaseVo* vo : *m().getNormalBossListByFloor(1)) {
         normal.push_back(vo->getBossTid());
     }
-    for (const BossBaseVo* vo : m().getSuperBossListByFloor(1)) {
+    for (const BossBaseVo* vo : *m().getSuperBossListByFloor(1)) {
         super.push_back(vo->getBossTid());
     }
     EXPECT_EQ(all, (std::vector<int64_t>{5, 1, 2, 3, 4}));

@@ -13,9 +13,14 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "game/autoFight/AutoFightEvents.h"
+#include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/BaseViewT102.h"
 #include "game/boss/BossConst.h"
 #include "game/boss/BossEvents.h"
 #include "game/boss/BossUtil.h"
+#include "game/boss/view/IBossAllDropView.h"
+#include "game/boss/view/IBossDropShowView.h"
+#include "game/boss/view/IBossGiftView.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
@@ -205,22 +210,26 @@ void BossController::onLeaveBossArea(const int64_t& bossTid) {
     }
 }
 
-void BossController::onRequestOpenBoss(const SceneType&, const DynValue&) {
+void BossController::onRequestOpenBoss(const SceneType& sceneType, const DynValue& params) {
     if (!ctx().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(FunctionId::Boss)) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kHubLockedText));
         return;
     }
-    // Selecting the tab of the scene type (BossConst::bossTypeOfScene) comes with the hub
-    // window's class; until then the window opens by name only.
-    if (mHub.isOpen()) {
-        return;
-    }
+    // An open hub is handed back as it is and only switches its tab.
     View* view = ctx().game().ui().open(kHubView);
     if (view == nullptr) {
         return;
     }
-    mHub = {view, view->lifetimeToken()};
-    view->addEventListener<&BossController::onHubClose>(Event::UI_CLOSE, this);
+    if (!mHub.isOpen()) {
+        mHub = {view, view->lifetimeToken()};
+        view->addEventListener<&BossController::onHubClose>(Event::UI_CLOSE, this);
+    }
+    // The wild lands' kind has no tab: the hub then shows no page.
+    if (auto* hub = dynamic_cast<BaseFullScreenViewT*>(view)) {
+        const std::optional<BossConst::BossType> tab = BossConst::bossTypeOfScene(sceneType);
+        hub->setTab(tab ? std::optional<int64_t>(int64_t(*tab)) : std::nullopt,
+                    params.isNil() ? ViewArgs{} : ViewArgs::of(params));
+    }
 }
 
 void BossController::onHubClose(const ViewTargetRecord&) {
@@ -245,7 +254,7 @@ void BossController::onRequestEnterBossArea(const int64_t& bossTid) {
     sendNetMsg(msg);
 }
 
-void BossController::onRequestGiftView(const GiftParams&) {
+void BossController::onRequestGiftView(const GiftParams& params) {
     if (!mGift.isOpen()) {
         View* view = ctx().game().ui().open(kGiftView);
         if (view == nullptr) {
@@ -253,6 +262,9 @@ void BossController::onRequestGiftView(const GiftParams&) {
         }
         mGift = {view, view->lifetimeToken()};
         view->addEventListener<&BossController::onGiftClose>(Event::UI_CLOSE, this);
+    }
+    if (auto* gift = dynamic_cast<IBossGiftView*>(mGift.view)) {
+        gift->updateView(params);
     }
 }
 
@@ -456,7 +468,15 @@ void BossController::showWatchAlert(const BossManager::WatchCandidate& candidate
     ctx().modules().get<Alert>().show(std::move(data));
 }
 
-void BossController::onOpenAllDropView(const OpenAllDropArgs&) { ctx().game().ui().open(kAllDropView); }
+void BossController::onOpenAllDropView(const OpenAllDropArgs& args) {
+    View* view = ctx().game().ui().open(kAllDropView);
+    if (auto* drops = dynamic_cast<IBossAllDropView*>(view)) {
+        drops->setBassData(args.record, args.kind, args.tab);
+    }
+    if (auto* tabs = dynamic_cast<BaseViewT102*>(view)) {
+        tabs->setTab(int64_t(args.tab.value_or(BossConst::BossDropTabType::Best)));
+    }
+}
 
 void BossController::onOpenDropShowView() {
     if (mDropShow.isOpen()) {
@@ -468,6 +488,9 @@ void BossController::onOpenDropShowView() {
     }
     mDropShow = {view, view->lifetimeToken()};
     view->addEventListener<&BossController::onDropShowClose>(Event::UI_CLOSE, this);
+    if (auto* list = dynamic_cast<IBossDropShowView*>(view)) {
+        list->updateView();
+    }
 }
 
 void BossController::onDropShowClose(const ViewTargetRecord&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/global/ConfigView.h"
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
@@ -26,6 +27,7 @@ void BossBaseManager::reStart() {
     mMyHurtDic.clear();
     mHurtDic.clear();
     mBossStateDic.clear();
+    markBossStatesChanged();
 }
 
 void BossBaseManager::setTargetBossTid(std::optional<int64_t> tid) {
@@ -71,21 +73,29 @@ void BossBaseManager::parseBossStateInfoListMsg(const std::vector<BossStateGroup
             mBossStateDic[r.boss_tid] = stateOf(r);
         }
     }
+    markBossStatesChanged();
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_LIST_CHANGE, mBossType);
 }
 
 void BossBaseManager::parseBossStateInfoMsg(const BossStateRecord& state) {
     mBossStateDic[state.boss_tid] = stateOf(state);
+    markBossStatesChanged();
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_STATE_CHANGE, mBossType);
 }
 
 const BossBaseVo* BossBaseManager::getBossBaseVo(int64_t tid) const {
-    for (const auto& vo : mBossList) {
-        if (vo->getBossTid() == tid) {
-            return vo.get();
-        }
-    }
-    return nullptr;
+    auto it = mConfgDic.find(tid);
+    return it == mConfgDic.end() ? nullptr : it->second;
+}
+
+void BossBaseManager::parseBossHomeConfigData(const cfg::View&) {
+    mConfgDic.clear();
+    mConfigListDic.clear();
+    mSuperConfigListDic.clear();
+    mNormalConfigListDic.clear();
+    mNeedVipDic.clear();
+    mBossList.clear();
+    mMaxFloor = 0;
 }
 
 void BossBaseManager::setBossList(std::vector<BossBaseVo> list) {
@@ -98,27 +108,56 @@ void BossBaseManager::setBossList(std::vector<BossBaseVo> list) {
 }
 
 void BossBaseManager::setBossList(std::vector<std::unique_ptr<BossBaseVo>> list) {
-    mBossList = std::move(list);
-    mMaxFloor = 0;
-    for (const auto& vo : mBossList) {
-        mMaxFloor = std::max(mMaxFloor, vo->getFloor());
+    BossBaseManager::parseBossHomeConfigData(cfg::View{});
+    for (auto& vo : list) {
+        addNormalBoss(addBossBaseVo(std::move(vo)));
     }
+}
+
+const BossBaseVo& BossBaseManager::addBossBaseVo(std::unique_ptr<BossBaseVo> vo) {
+    const BossBaseVo& added = *mBossList.emplace_back(std::move(vo));
+    mConfgDic[added.getBossTid()] = &added;
+    mConfigListDic[added.getFloor()].push_back(&added);
+    mMaxFloor = std::max(mMaxFloor, added.getFloor());
+    return added;
 }
 
 int BossBaseManager::getOpenFloor() const { return std::min(mActiveFloor, mMaxFloor); }
 
-std::vector<const BossBaseVo*> BossBaseManager::getBossListByFloor(int floor) const {
-    std::vector<const BossBaseVo*> out;
-    for (const auto& vo : mBossList) {
-        if (vo->getFloor() == floor) {
-            out.push_back(vo.get());
+int BossBaseManager::getMaxFreeFloor() const {
+    const int64_t vip = ctx().modules().get<RoleManager>().getRoleBaseVo().getVipLv();
+    int floor = 1;
+    for (const auto& [f, need] : mNeedVipDic) {
+        if (vip >= need) {
+            floor = std::max(floor, f);
         }
     }
-    return out;
+    return floor;
+}
+
+const std::vector<const BossBaseVo*>& BossBaseManager::getBossListByFloor(int floor) const {
+    static const std::vector<const BossBaseVo*> kNone;
+    auto it = mConfigListDic.find(floor);
+    return it == mConfigListDic.end() ? kNone : it->second;
+}
+
+const std::vector<const BossBaseVo*>* BossBaseManager::getNormalBossListByFloor(int floor) const {
+    auto it = mNormalConfigListDic.find(floor);
+    return it == mNormalConfigListDic.end() ? nullptr : &it->second;
+}
+
+const std::vector<const BossBaseVo*>* BossBaseManager::getSuperBossListByFloor(int floor) const {
+    auto it = mSuperConfigListDic.find(floor);
+    return it == mSuperConfigListDic.end() ? nullptr : &it->second;
+}
+
+const BossBaseManager::DropList& BossBaseManager::getDropList() const {
+    static const DropList kNone;
+    return kNone;
 }
 
 std::optional<int64_t> BossBaseManager::getSceneId(std::optional<int> floor) const {
-    const std::vector<const BossBaseVo*> list = getBossListByFloor(floor.value_or(mSelectFloor));
+    const std::vector<const BossBaseVo*>& list = getBossListByFloor(floor.value_or(mSelectFloor));
     if (list.empty()) {
         return std::nullopt;
     }

@@ -10,7 +10,11 @@
 #include "core/framework/Model.h"
 #include "game/boss/model/vo/BossBaseVo.h"
 
+class PropsVo;
 class SceneManager;
+namespace cfg {
+class View;
+}
 
 // A damage record of the server: `rank`, `player_id`, `player_name`, `hurt`.
 struct BossHurtRecord {
@@ -70,9 +74,15 @@ public:
     // The player walked into the area of a boss.
     virtual void enterBossTrigger(int64_t) {}
 
-    // The relive time last reported, 0 while the boss lives or has no state.
+    // The relive time last reported, 0 while the boss lives or has no state. An override calls
+    // markBossStatesChanged whenever its answers may change: the watch list keeps them.
     virtual int64_t getBossStateCd(int64_t tid) const;
-    void setBossStateCd(int64_t tid, int64_t cd) { mBossStateDic[tid].reliveTime = cd; }
+    void setBossStateCd(int64_t tid, int64_t cd) {
+        mBossStateDic[tid].reliveTime = cd;
+        markBossStatesChanged();
+    }
+    // Changes whenever a boss state may have changed.
+    uint64_t getBossStateVersion() const { return mBossStateVersion; }
     const BossState* getBossState(int64_t tid) const;
     virtual void parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups);
     virtual void parseBossStateInfoMsg(const BossStateRecord& state);
@@ -80,20 +90,30 @@ public:
     // The boss's record, or null.
     const BossBaseVo* getBossBaseVo(int64_t tid) const;
     // The table in its order; replaces the previous one and sets the number of floors. A mode
-    // whose records derive from BossBaseVo hands them in as they are.
+    // whose records derive from BossBaseVo hands them in as they are. Each boss is on its
+    // floor's list and normal list.
     void setBossList(std::vector<BossBaseVo> list);
     void setBossList(std::vector<std::unique_ptr<BossBaseVo>> list);
+    // Empties every boss map and list and the VIP map; the number of floors becomes 0. A mode
+    // then fills them from its table.
+    virtual void parseBossHomeConfigData(const cfg::View& table);
     int getMaxFloor() const { return mMaxFloor; }
     void setActiveFloor(int floor) { mActiveFloor = floor; }
     // The highest unlocked floor, at most the number of floors.
     int getOpenFloor() const;
+    // The highest floor that the own VIP level makes free, at least 1.
+    int getMaxFreeFloor() const;
 
     int getSelectFloor() const { return mSelectFloor; }
     virtual void setSelectFloor(int floor) { mSelectFloor = floor; }
     // Selects the floor of the current scene, when it has one.
     virtual void checkFloor();
-    // The floor's rows in table order; empty for a floor the mode does not hold.
-    std::vector<const BossBaseVo*> getBossListByFloor(int floor) const;
+    // The floor's bosses in the mode's order; empty for a floor the mode does not hold.
+    const std::vector<const BossBaseVo*>& getBossListByFloor(int floor) const;
+    // The floor's normal and super bosses (only the wild lands have super ones); null for a
+    // floor the mode does not hold.
+    const std::vector<const BossBaseVo*>* getNormalBossListByFloor(int floor) const;
+    const std::vector<const BossBaseVo*>* getSuperBossListByFloor(int floor) const;
     // The scene of the floor's first boss (the selected floor when none); none without bosses.
     std::optional<int64_t> getSceneId(std::optional<int> floor = std::nullopt) const;
     // The floor whose first boss lives in the scene (the current one when none).
@@ -130,11 +150,25 @@ public:
     virtual bool isLimitWeak() const { return false; }
     virtual bool isLimitLv(std::optional<int64_t>) const { return false; }
     virtual bool isOpen(int64_t) const { return true; }
+    // The drops of the current visit by drop type; the ancient prison keeps them.
+    using DropList = std::map<int, std::vector<std::shared_ptr<PropsVo>>>;
+    virtual const DropList& getDropList() const;
 
     void setBelogName(std::string name);
     const std::string& getBelongName() const { return mBelongName; }
 
 protected:
+    void markBossStatesChanged() { ++mBossStateVersion; }
+    // Files a record under its tid and at the end of its floor's list, raising the number of
+    // floors to its floor; the mode puts it on the normal or super list itself.
+    const BossBaseVo& addBossBaseVo(std::unique_ptr<BossBaseVo> vo);
+    void addNormalBoss(const BossBaseVo& vo) { mNormalConfigListDic[vo.getFloor()].push_back(&vo); }
+    void addSuperBoss(const BossBaseVo& vo) { mSuperConfigListDic[vo.getFloor()].push_back(&vo); }
+    // The floor's list, for the mode to sort.
+    std::vector<const BossBaseVo*>& floorList(int floor) { return mConfigListDic[floor]; }
+    // From this VIP level on the floor is free.
+    void setNeedVip(int floor, int64_t vipLv) { mNeedVipDic[floor] = vipLv; }
+
     int mBossType = 0;
     int mMaxFloor = 0;
     int mActiveFloor = 0;
@@ -142,7 +176,14 @@ protected:
 private:
     std::optional<int64_t> mTargetBossTid;
     std::map<int64_t, BossState> mBossStateDic;
+    uint64_t mBossStateVersion = 0;
+    // Owns the records in the order they came.
     std::vector<std::unique_ptr<BossBaseVo>> mBossList;
+    std::map<int64_t, const BossBaseVo*> mConfgDic;
+    std::map<int, std::vector<const BossBaseVo*>> mConfigListDic;
+    std::map<int, std::vector<const BossBaseVo*>> mSuperConfigListDic;
+    std::map<int, std::vector<const BossBaseVo*>> mNormalConfigListDic;
+    std::map<int, int64_t> mNeedVipDic;
     int mSelectFloor = 1;
     std::map<int64_t, std::vector<BossHurtRecord>> mHurtDic;
     std::map<int64_t, BossHurtRecord> mMyHurtDic;

@@ -1,5 +1,6 @@
 #include "game/boss/model/BossManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/common/AppContext.h"
@@ -17,6 +18,7 @@ void BossManager::reStart() {
     mBornWatchBossDic.clear();
     mBornWatchHadTipDic.clear();
     mCusBossTid.reset();
+    mWatchIndexDirty = true;
 }
 
 void BossManager::onAddBornWatchHandler(const std::optional<WatchParams>& params) {
@@ -25,6 +27,7 @@ void BossManager::onAddBornWatchHandler(const std::optional<WatchParams>& params
         return;
     }
     mBornWatchBossDic[*params->bossTid] = *params->type;
+    mWatchIndexDirty = true;
     saveBornWatch();
 }
 
@@ -34,6 +37,7 @@ void BossManager::onRemoveBornWatchHandler(std::optional<int64_t> bossTid) {
         return;
     }
     mBornWatchBossDic.erase(*bossTid);
+    mWatchIndexDirty = true;
     saveBornWatch();
 }
 
@@ -51,6 +55,7 @@ void BossManager::initBossBornWatch() {
     const std::optional<std::string> text = ctx().game().userStorage().getValueStr(storageKey());
     bool malformed = false;
     mBornWatchBossDic = text ? decodeWatchList(*text, &malformed) : std::map<int64_t, int>{};
+    mWatchIndexDirty = true;
     if (malformed) {
         log_error("boss关注 ，保存的列表无法读取: ", *text);
     }
@@ -127,32 +132,67 @@ std::map<int64_t, int> BossManager::decodeWatchList(std::string_view text, bool*
     return out;
 }
 
+bool BossManager::isWatchIndexFresh(const BossUtil& util) const {
+    if (mWatchIndexDirty) {
+        return false;
+    }
+    for (const WatchSource& s : mWatchSources) {
+        if (util.getManager(SceneConst::SceneType(s.mode)) != s.manager) {
+            return false;
+        }
+        if (s.manager != nullptr && (s.token.expired() || s.manager->getBossStateVersion() != s.version)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BossManager::rebuildWatchIndex(const BossUtil& util) {
+    mWatchIndex.clear();
+    mWatchSources.clear();
+    auto sourceOf = [&](int mode) -> const WatchSource& {
+        for (const WatchSource& s : mWatchSources) {
+            if (s.mode == mode) {
+                return s;
+            }
+        }
+        const BossBaseManager* manager = util.getManager(SceneConst::SceneType(mode));
+        return mWatchSources.emplace_back(WatchSource{mode, manager, manager ? manager->lifetimeToken() : LifetimeToken(),
+                                                      manager ? manager->getBossStateVersion() : 0});
+    };
+    for (const auto& [tid, mode] : mBornWatchBossDic) {
+        const WatchSource& source = sourceOf(mode);
+        // An entry whose mode has no manager is kept in the list but never announced.
+        if (source.manager == nullptr) {
+            continue;
+        }
+        const int64_t reliveTime = source.manager->getBossStateCd(tid);
+        if (reliveTime <= 0) {
+            // Alive: its next death can be announced again.
+            mBornWatchHadTipDic.erase(tid);
+        } else if (!hadBornWatchTip(tid)) {
+            mWatchIndex.push_back({tid, reliveTime, mode});
+        }
+    }
+    // By revival time, and by tid among equal times.
+    std::sort(mWatchIndex.begin(), mWatchIndex.end(), [](const WatchEntry& a, const WatchEntry& b) {
+        return a.reliveTime != b.reliveTime ? a.reliveTime < b.reliveTime : a.tid < b.tid;
+    });
+    mWatchIndexDirty = false;
+}
+
 std::optional<BossManager::WatchCandidate> BossManager::updateLastBornWatchInfo() {
     const int64_t now = ctx().gameManager().getClientTime();
     const BossUtil& util = ctx().modules().get<BossUtil>();
-    std::optional<WatchCandidate> candidate;
-    // Entries of one mode mostly follow each other: its manager is looked up once per run.
-    std::optional<int> lastMode;
-    const BossBaseManager* manager = nullptr;
-    for (const auto& [tid, mode] : mBornWatchBossDic) {
-        if (lastMode != mode) {
-            lastMode = mode;
-            manager = util.getManager(SceneConst::SceneType(mode));
-        }
-        if (manager == nullptr) {
-            continue;
-        }
-        const int64_t reliveTime = manager->getBossStateCd(tid);
-        if (reliveTime > 0) {
-            if (reliveTime - now <= kWatchLeadSeconds && !hadBornWatchTip(tid) &&
-                (!candidate || reliveTime < candidate->reliveTime)) {
-                candidate = WatchCandidate{tid, mode, reliveTime};
-            }
-        } else {
-            resetHadBornWatchTip(tid);
-        }
+    if (!isWatchIndexFresh(util)) {
+        rebuildWatchIndex(util);
     }
-    return candidate;
+    // The index is in revival order: the first entry is the one due first.
+    if (mWatchIndex.empty() || mWatchIndex.front().reliveTime - now > kWatchLeadSeconds) {
+        return std::nullopt;
+    }
+    const WatchEntry& first = mWatchIndex.front();
+    return WatchCandidate{first.tid, first.mode, first.reliveTime};
 }
 
 std::optional<std::string> BossManager::getSceneName(int64_t bossTid, int modeKey) const {

@@ -5,12 +5,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/EventName.h"
+#include "core/common/Lifetime.h"
 #include "core/framework/Model.h"
 #include "game/boss/BossConst.h"
 
+class BossBaseManager;
 class BossBaseVo;
+class BossUtil;
 
 // What the boss pages hand the hub window's stage.
 struct ShowcaseRecord {
@@ -89,8 +93,14 @@ public:
     // Reads the own role's saved list.
     void initBossBornWatch();
     std::optional<WatchCandidate> updateLastBornWatchInfo();
-    void setHadBornWatchTip(int64_t bossTid) { mBornWatchHadTipDic.insert(bossTid); }
-    void resetHadBornWatchTip(int64_t bossTid) { mBornWatchHadTipDic.erase(bossTid); }
+    void setHadBornWatchTip(int64_t bossTid) {
+        mBornWatchHadTipDic.insert(bossTid);
+        mWatchIndexDirty = true;
+    }
+    void resetHadBornWatchTip(int64_t bossTid) {
+        mBornWatchHadTipDic.erase(bossTid);
+        mWatchIndexDirty = true;
+    }
     bool hadBornWatchTip(int64_t bossTid) const { return mBornWatchHadTipDic.count(bossTid) != 0; }
 
     std::optional<std::string> getSceneName(int64_t bossTid, int modeKey) const;
@@ -107,10 +117,30 @@ public:
     static std::map<int64_t, int> decodeWatchList(std::string_view text, bool* malformed = nullptr);
 
 private:
+    // The watch tick runs every second: it reads a flat index of the watched bosses that may
+    // be announced (a manager, a relive time, not announced yet) in revival order, made again
+    // when the list, the announced set, the registry or a manager's states change.
+    struct WatchEntry {
+        int64_t tid = 0;
+        int64_t reliveTime = 0;
+        int mode = 0;
+    };
+    struct WatchSource {
+        int mode = 0;
+        const BossBaseManager* manager = nullptr;
+        LifetimeToken token;
+        uint64_t version = 0;
+    };
+    bool isWatchIndexFresh(const BossUtil& util) const;
+    void rebuildWatchIndex(const BossUtil& util);
+
     std::string storageKey() const;
     void saveBornWatch();
 
     std::map<int64_t, int> mBornWatchBossDic;
     std::set<int64_t> mBornWatchHadTipDic;
     std::optional<int64_t> mCusBossTid;
+    std::vector<WatchEntry> mWatchIndex;
+    std::vector<WatchSource> mWatchSources;
+    bool mWatchIndexDirty = true;
 };

@@ -41,35 +41,34 @@ DevilSquareManager::DevilSquareManager(AppContext& ctx) : BossBaseManager(ctx) {
 }
 
 void DevilSquareManager::parseBossHomeConfigData(const cfg::View& table) {
-    std::vector<std::unique_ptr<BossBaseVo>> all;
+    BossBaseManager::parseBossHomeConfigData(table);
+    std::vector<std::unique_ptr<DevilSquareBaseVo>> all;
     eachKeyedRow(table, [&](int64_t, const cfg::View& floorRow) {
         mFreeVip = floorRow.getInt("vip");
+        setNeedVip(1, mFreeVip);
         eachKeyedRow(floorRow.getTable("mon_list"), [&](int64_t group, const cfg::View& bossRow) {
             auto vo = std::make_unique<DevilSquareBaseVo>();
             vo->parseConfigData(1, group, floorRow, bossRow);
             all.push_back(std::move(vo));
         });
     });
+    // Filed in order, so that the floor's three lists come out sorted.
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->getSort() < b->getSort(); });
-    setBossList(std::move(all));
-    mMaxFloor = 1;
-    mNormalList.clear();
-    mSuperList.clear();
-    for (const BossBaseVo* vo : getBossListByFloor(1)) {
-        (static_cast<const DevilSquareBaseVo*>(vo)->getIsSuper() ? mSuperList : mNormalList).push_back(vo);
+    for (auto& vo : all) {
+        const bool super = vo->getIsSuper();
+        const BossBaseVo& added = addBossBaseVo(std::move(vo));
+        if (super) {
+            addSuperBoss(added);
+        } else {
+            addNormalBoss(added);
+        }
     }
+    floorList(1);
+    mMaxFloor = 1;
 }
 
 const DevilSquareBaseVo* DevilSquareManager::getDevilSquareBaseVo(int64_t group) const {
     return static_cast<const DevilSquareBaseVo*>(getBossBaseVo(group));
-}
-
-std::vector<const BossBaseVo*> DevilSquareManager::getNormalBossListByFloor(int floor) const {
-    return floor == 1 ? mNormalList : std::vector<const BossBaseVo*>{};
-}
-
-std::vector<const BossBaseVo*> DevilSquareManager::getSuperBossListByFloor(int floor) const {
-    return floor == 1 ? mSuperList : std::vector<const BossBaseVo*>{};
 }
 
 void DevilSquareManager::setSelectBossTid(int64_t group) {

@@ -66,12 +66,10 @@ public:
 
     // Builds the boss records of the table: every map row's groups on floor 1, each list sorted
     // by its `plain`.
-    void parseBossHomeConfigData(const cfg::View& table);
+    void parseBossHomeConfigData(const cfg::View& table) override;
     // The free-entry VIP level of floor 1 (the last map row's).
     int64_t getFreeVipLevel() const { return mFreeVip; }
     const DevilSquareBaseVo* getDevilSquareBaseVo(int64_t group) const;
-    std::vector<const BossBaseVo*> getNormalBossListByFloor(int floor) const;
-    std::vector<const BossBaseVo*> getSuperBossListByFloor(int floor) const;
 
     int64_t getSelectBossTid() const override { return mSelectBossTid; }
     void setSelectBossTid(int64_t group);
@@ -125,8 +123,6 @@ public:
 
 private:
     int64_t mFreeVip = 0;
-    std::vector<const BossBaseVo*> mNormalList;
-    std::vector<const BossBaseVo*> mSuperList;
     int64_t mSelectBossTid = 1;
     int64_t mOddTimes = 0;
     int64_t mCanBuyTimes = 0;

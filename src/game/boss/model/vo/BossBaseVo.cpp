@@ -1,12 +1,22 @@
 #include "game/boss/model/vo/BossBaseVo.h"
 
+#include <algorithm>
+
 #include "core/common/AppContext.h"
 #include "core/global/ConfigView.h"
 #include "core/global/ModulesDefine.h"
 #include "game/boss/model/BossBaseManager.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/reward/model/RewardPackageManager.h"
+#include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
 
 namespace {
+
+ModulesDefine* modules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
 
 // A field that may be missing, of either kind: numbers are written in decimal.
 std::string textOr(const cfg::View& row, std::string_view field, std::string_view absent) {
@@ -55,12 +65,69 @@ void BossBaseVo::parseConfigData(int floor, const cfg::View& floorRow, const cfg
 
 const engine::Vector3& BossBaseVo::getPos() const {
     if (mPos.x == 0 && mPos.z == 0) {
-        AppContext* ctx = AppContext::currentOrNull();
-        ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
-        if (SceneManager* scene = modules ? modules->find<SceneManager>() : nullptr) {
+        ModulesDefine* m = modules();
+        if (SceneManager* scene = m ? m->find<SceneManager>() : nullptr) {
             const auto [x, z] = BossBaseManager::getBossPosByScene(*scene, mBossTid, mSceneTid);
             mPos = {x, 0, z};
         }
     }
     return mPos;
+}
+
+const BossBaseVo::PropsList& BossBaseVo::getSelfCareerAllBestDropList() const { return drops(SelfBest); }
+const BossBaseVo::PropsList& BossBaseVo::getSelfCareerAllDropList() const { return drops(SelfAll); }
+const BossBaseVo::PropsList& BossBaseVo::getAllBestDropList() const { return drops(AllBest); }
+const BossBaseVo::PropsList& BossBaseVo::getAllDropList() const { return drops(All); }
+const BossBaseVo::PropsList& BossBaseVo::getBestDropList() const { return drops(Best); }
+const BossBaseVo::PropsList& BossBaseVo::getDropList() const { return drops(Normal); }
+const BossBaseVo::PropsList& BossBaseVo::getBothDropList() const { return drops(Both); }
+
+const BossBaseVo::PropsList& BossBaseVo::drops(DropKind kind) const {
+    ModulesDefine* m = modules();
+    const RoleManager* role = m ? m->find<RoleManager>() : nullptr;
+    const std::pair<int, int> key =
+        role ? std::pair{role->getRoleBaseVo().getCareer(), role->getRoleBaseVo().getSex()} : std::pair{0, 0};
+    auto& cache = mDropCaches[kind];
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        it = cache.emplace(key, buildDrops(kind)).first;
+    }
+    return it->second;
+}
+
+BossBaseVo::PropsList BossBaseVo::buildDrops(DropKind kind) const {
+    auto package = [](int64_t id) -> PropsList {
+        ModulesDefine* m = modules();
+        RewardPackageManager* packages = m ? m->find<RewardPackageManager>() : nullptr;
+        return packages && id != 0 ? packages->getPropsVoListById(id) : PropsList{};
+    };
+    auto ownCareer = [](const PropsList& all) {
+        PropsList out;
+        for (const auto& item : all) {
+            if (item->getIsSelfCareer()) {
+                out.push_back(item);
+            }
+        }
+        return out;
+    };
+    auto first = [](const PropsList& list, int64_t count) {
+        const size_t n = count > 0 ? std::min(list.size(), size_t(count)) : 0;
+        return PropsList(list.begin(), list.begin() + std::ptrdiff_t(n));
+    };
+    switch (kind) {
+    case SelfBest: return ownCareer(package(mAllBestDropAwardId));
+    case SelfAll: return ownCareer(package(mAllDropAwardId));
+    case AllBest: return package(mAllBestDropAwardId);
+    case All: return package(mAllDropAwardId);
+    case Best: return first(drops(SelfBest), mBestDropAwardCount);
+    case Normal: return first(drops(SelfAll), mDropAwardCount);
+    case Both: {
+        PropsList both = drops(AllBest);
+        const PropsList& normal = drops(All);
+        both.insert(both.end(), normal.begin(), normal.end());
+        return both;
+    }
+    case kDropKinds: break;
+    }
+    return {};
 }

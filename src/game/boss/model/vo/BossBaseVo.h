@@ -1,11 +1,16 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/att/model/vo/KeyValueVo.h"
 
+class PropsVo;
 namespace cfg {
 class View;
 }
@@ -14,6 +19,8 @@ class View;
 // A mode's own record derives from it and reads its further fields after the shared ones.
 class BossBaseVo {
 public:
+    using PropsList = std::vector<std::shared_ptr<const PropsVo>>;
+
     BossBaseVo() = default;
     // A record known by its template, floor, position and scene alone.
     BossBaseVo(int64_t bossTid, int floor, engine::Vector3 pos, int64_t sceneTid = 0)
@@ -51,11 +58,29 @@ public:
     // scene's layout, looked up while the position is still (0, 0).
     const engine::Vector3& getPos() const;
 
+    // The drops, each list built once for the own role's career and sex. The rare and normal
+    // drops that fit the own career, in package order:
+    const PropsList& getSelfCareerAllBestDropList() const;
+    const PropsList& getSelfCareerAllDropList() const;
+    // Every rare or normal drop:
+    const PropsList& getAllBestDropList() const;
+    const PropsList& getAllDropList() const;
+    // The first `is_show1` (rare) or `is_show2` (normal) drops of the own career, fewer when
+    // there are fewer:
+    const PropsList& getBestDropList() const;
+    const PropsList& getDropList() const;
+    // Every rare drop, then every normal drop:
+    const PropsList& getBothDropList() const;
+
 protected:
     // A mode whose table keys its bosses otherwise sets the id after the shared fields.
     void setBossTid(int64_t tid) { mBossTid = tid; }
 
 private:
+    enum DropKind { SelfBest, SelfAll, AllBest, All, Best, Normal, Both, kDropKinds };
+    const PropsList& drops(DropKind kind) const;
+    PropsList buildDrops(DropKind kind) const;
+
     int64_t mBossTid = 0;
     std::string mIcon;
     int mFloor = 0;
@@ -75,4 +100,6 @@ private:
     int64_t mCd = 0;
     bool mUseDoubleDropAble = false;
     int64_t mNeedFight = 0;
+    // By (career, sex) of the own role.
+    mutable std::array<std::map<std::pair<int, int>, PropsList>, kDropKinds> mDropCaches;
 };
