@@ -1,10 +1,12 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossModes.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/view/BossView.h"
 
 void registerWorldBoss(FeatureRegistry& r);
 
@@ -14,6 +16,7 @@ void registerBoss(FeatureRegistry& r) {
     r.model<DevilSquareManager>();
     addBossMode<DevilSquareController>(r);
     r.controller<BossController>();
+    r.view<BossView>(UIRow::of("game/boss/view/BossView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME));
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,17 +11,25 @@
 #include "core/common/EventName.h"
 #include "core/common/Lifetime.h"
 #include "core/framework/Model.h"
+#include "engine/math/Vector3.h"
 #include "game/boss/BossConst.h"
 
 class BossBaseManager;
 class BossBaseVo;
 class BossUtil;
+namespace engine {
+class Widget;
+}
 
 // What the boss pages hand the hub window's stage.
 struct ShowcaseRecord {
     int64_t modelId = 0;
     int64_t leftWeaponId = 0;
     int64_t rightWeaponId = 0;
+    // The stage's scene name, read when the stage is first made.
+    std::optional<std::string> scene;
+    // The model's place; the boss showcase only.
+    std::optional<engine::Vector3> pos;
 };
 struct PrisonModelRecord {
     int index = 0;
@@ -28,7 +37,7 @@ struct PrisonModelRecord {
     std::string actionName;
 };
 struct NamePlateRecord {
-    std::string uiItem;
+    std::shared_ptr<engine::Widget> uiItem;
     int index = 0;
 };
 struct OpenAllDropArgs {
