@@ -105,7 +105,10 @@ void BossView::configUI() {
 void BossView::active(const ViewArgs& args) {
     mTabBtnArea->setVisible(true);
     mBtnClose->setVisible(true);
+    // The reselection of the last tab is no request: the tutorial waits for the one that comes.
+    mActivating = true;
     BaseFullScreenViewT::active(args);
+    mActivating = false;
     updateRedPoints();
 }
 
@@ -198,12 +201,11 @@ void BossView::updateRedPoints() {
 void BossView::onRedPointChange() { updateRedPoints(); }
 
 void BossView::checkGuide() {
-    if (getNowTabType() == int64_t(BossType::SINGLEBOSS)) {
+    if (mActivating || getNowTabType() == int64_t(BossType::SINGLEBOSS)) {
         return;
     }
     const GuideManager& guide = app().modules().get<GuideManager>();
-    if (!isSingleBossGuide(guide.getCurrentGuideTid()) ||
-        guide.getCurrentGuideStepId() != GuideConst::GuideStep::Two) {
+    if (!isSingleBossGuide(guide.getCurrentGuideTid()) || guide.getCurrentGuideStepId() != GuideConst::GuideStep::Two) {
         return;
     }
     auto it = mTabBtnDic.find(int64_t(BossType::SINGLEBOSS));

@@ -85,6 +85,7 @@ private:
     void onPrisonItem(const NamePlateRecord& record);
     void onRedPointChange();
 
+    bool mActivating = false;
     std::unique_ptr<View3DMonsterModelComponent> mShowcase;
     std::unique_ptr<View3DMonsterModelComponent> mDemon;
     framework::Owned<View3DSingleBossModelComponent> mPrison;

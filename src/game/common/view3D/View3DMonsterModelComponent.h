@@ -25,7 +25,8 @@ public:
     };
 
     View3DMonsterModelComponent(AppContext& ctx, Param param)
-        : View3DSouldCardBossModelComponent(ctx, {.parent = std::move(param.parent), .scene = std::move(param.scene)}) {}
+        : View3DSouldCardBossModelComponent(ctx, {.parent = std::move(param.parent), .scene = std::move(param.scene)}) {
+    }
 
     void update(const Model& model) {
         View3DSouldCardBossModelComponent::update(
