@@ -6,6 +6,8 @@
 #include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/view/BossAllDropView.h"
+#include "game/boss/view/BossDropTab.h"
 #include "game/boss/view/BossView.h"
 
 void registerWorldBoss(FeatureRegistry& r);
@@ -17,6 +19,8 @@ void registerBoss(FeatureRegistry& r) {
     addBossMode<DevilSquareController>(r);
     r.controller<BossController>();
     r.view<BossView>(UIRow::of("game/boss/view/BossView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME));
+    r.view<BossAllDropView>(UIRow::of("game/boss/view/BossAllDropView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<BossDropTab>(UIRow::of("game/boss/view/BossDropTab", UIDefine::TAB, std::nullopt));
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");

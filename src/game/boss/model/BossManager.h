@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/common/EventName.h"
@@ -40,8 +41,14 @@ struct NamePlateRecord {
     std::shared_ptr<engine::Widget> uiItem;
     int index = 0;
 };
+// The treasure hunting ground's level: its normal boss and its other boss.
+struct TreasurePair {
+    const BossBaseVo* leftData = nullptr;
+    const BossBaseVo* rightData = nullptr;
+};
+using DropSource = std::variant<const BossBaseVo*, TreasurePair>;
 struct OpenAllDropArgs {
-    const BossBaseVo* record = nullptr;
+    DropSource record = static_cast<const BossBaseVo*>(nullptr);
     std::optional<BossConst::BossType> kind;
     std::optional<BossConst::BossDropTabType> tab;
 };
