@@ -7,7 +7,9 @@
 #include "game/boss/devilSquare/model/DevilSquareManager.h"
 #include "game/boss/model/BossManager.h"
 #include "game/boss/view/BossAllDropView.h"
+#include "game/boss/view/BossDropShowView.h"
 #include "game/boss/view/BossDropTab.h"
+#include "game/boss/view/BossGiftView.h"
 #include "game/boss/view/BossView.h"
 
 void registerWorldBoss(FeatureRegistry& r);
@@ -21,6 +23,8 @@ void registerBoss(FeatureRegistry& r) {
     r.view<BossView>(UIRow::of("game/boss/view/BossView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME));
     r.view<BossAllDropView>(UIRow::of("game/boss/view/BossAllDropView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<BossDropTab>(UIRow::of("game/boss/view/BossDropTab", UIDefine::TAB, std::nullopt));
+    r.view<BossDropShowView>(UIRow::of("game/boss/view/BossDropShowView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<BossGiftView>(UIRow::of("game/boss/view/BossGiftView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");
