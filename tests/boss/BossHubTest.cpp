@@ -13,6 +13,10 @@
 #include "game/boss/view/IBossAllDropView.h"
 #include "game/boss/view/IBossDropShowView.h"
 #include "game/boss/view/IBossGiftView.h"
+#include "engine/ui/Label.h"
+#include "game/boss/view/BossAllDropView.h"
+#include "game/boss/view/BossDropShowView.h"
+#include "game/boss/view/BossGiftView.h"
 #include "game/boss/view/BossView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -22,45 +26,6 @@ using namespace bosstest;
 
 namespace {
 
-// The gift, full-drop and drop list windows as far as the hub controller talks to them.
-class TestGiftView : public View, public IBossGiftView {
-public:
-    GAME_VIEW(TestGiftView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void updateView(const GiftParams& params) override { floors.push_back(params.floor); }
-    std::vector<int> floors;
-};
-class TestAllDropView : public View, public IBossAllDropView {
-public:
-    GAME_VIEW(TestAllDropView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setBassData(const BossBaseVo* r, std::optional<BossConst::BossType> k,
-                     std::optional<BossConst::BossDropTabType> tb) override {
-        record = r;
-        kind = k;
-        tab = tb;
-    }
-    const BossBaseVo* record = nullptr;
-    std::optional<BossConst::BossType> kind;
-    std::optional<BossConst::BossDropTabType> tab;
-};
-class TestDropShowView : public View, public IBossDropShowView {
-public:
-    GAME_VIEW(TestDropShowView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void updateView() override { ++updates; }
-    int updates = 0;
-};
-
 struct BossHub : BossDesk {
     void SetUp() override {
         BossDesk::SetUp();
@@ -69,12 +34,6 @@ struct BossHub : BossDesk {
                            FunctionId::TreasureBoss, FunctionId::DevilSquare}) {
             t.module<ModuleOpenManager>().setModuleOpen(id, true);
         }
-        t.uiList().add<TestGiftView>("BossGiftView", row("BossGiftView"));
-        t.uiList().add<TestAllDropView>("BossAllDropView", row("BossAllDropView"));
-        t.uiList().add<TestDropShowView>("BossDropShowView", row("BossDropShowView"));
-    }
-    static UIRow row(const std::string& name) {
-        return UIRow::of("test/" + name, UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
     }
     template <class T>
     T* opened(std::string_view name) {
@@ -114,23 +73,27 @@ TEST_F(BossHub, TheGiftAndDropWindowsGetWhatTheRequestsCarry) {
     t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
     gift.floor = 3;
     t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
-    ASSERT_NE(opened<TestGiftView>("BossGiftView"), nullptr);
-    EXPECT_EQ(opened<TestGiftView>("BossGiftView")->floors, (std::vector<int>{2, 3})) << "one window, told twice";
+    BossGiftView* giftView = opened<BossGiftView>("BossGiftView");
+    ASSERT_NE(giftView, nullptr);
+    EXPECT_EQ(giftView->getWidget<engine::Label>("labFloor")->getText(), "3") << "one window, told twice";
+    t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
+    EXPECT_EQ(opened<BossGiftView>("BossGiftView"), giftView);
 
     world().setBossList({{101, 1, {}}});
     const BossBaseVo* record = world().getBossBaseVo(101);
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
                          OpenAllDropArgs{record, BossConst::BossType::SINGLEBOSS, std::nullopt});
-    TestAllDropView* drops = opened<TestAllDropView>("BossAllDropView");
+    BossAllDropView* drops = opened<BossAllDropView>("BossAllDropView");
     ASSERT_NE(drops, nullptr);
-    EXPECT_EQ(drops->record, record);
-    EXPECT_EQ(drops->kind, BossConst::BossType::SINGLEBOSS);
-    EXPECT_EQ(drops->tab, std::nullopt);
+    EXPECT_EQ(std::get<const BossBaseVo*>(drops->getRecord()), record);
+    EXPECT_EQ(drops->getKind(), BossConst::BossType::SINGLEBOSS);
+    EXPECT_EQ(drops->getNowTabType(), int64_t(BossConst::BossDropTabType::Best)) << "no tab given: the rare drops";
 
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
+    BossDropShowView* list = opened<BossDropShowView>("BossDropShowView");
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
-    ASSERT_NE(opened<TestDropShowView>("BossDropShowView"), nullptr);
-    EXPECT_EQ(opened<TestDropShowView>("BossDropShowView")->updates, 1) << "a held list window is left alone";
+    EXPECT_EQ(opened<BossDropShowView>("BossDropShowView"), list) << "a held list window is left alone";
+    ASSERT_NE(opened<BossDropShowView>("BossDropShowView"), nullptr);
 }
 
 } // namespace

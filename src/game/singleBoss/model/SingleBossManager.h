@@ -23,7 +23,6 @@ public:
         BossBaseManager::reset();
         mRedPoint = false;
         mDropList.clear();
-        mBelongName.clear();
     }
 
     // The drops of the visit by drop source (`SelfBossDropType`), each list by colour, highest
@@ -34,14 +33,10 @@ public:
     void parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg);
     // Leaving the prison map empties the visit's drops, without an event.
     void cleanAllData() { mDropList.clear(); }
-    // The name of the prison map's owner; empty before the server names one.
-    const std::string& getBelongName() const { return mBelongName; }
-    void setBelongName(std::string name) { mBelongName = std::move(name); }
     // For the drop tests: the drops of one source as they stand.
     void setDropList(int type, std::vector<std::shared_ptr<PropsVo>> list) { mDropList[type] = std::move(list); }
 
 private:
     bool mRedPoint = false;
     DropList mDropList;
-    std::string mBelongName;
 };
