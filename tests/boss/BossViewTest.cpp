@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "BossDesk.h"
+#include "engine/render/StageScene.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/boss/view/BossView.h"
 #include "game/common/ThingTipIcon.h"
@@ -246,6 +248,15 @@ TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWind
     EXPECT_EQ(v->getPrisonStage()->getSelect(), 1);
     EXPECT_NE(v->getSingblBossItemScreenPosition(1), std::nullopt);
     EXPECT_EQ(v->getSingblBossItemScreenPosition(2), std::nullopt) << "no plate there";
+
+    // A click on the background reaches the floor's scene.
+    auto bg = v->getWidget("imgFsBg");
+    t.tap(*bg);
+    ASSERT_NE(v->getPrisonStage()->getScene(), nullptr);
+    const auto& touches = v->getPrisonStage()->getScene()->getScene()->injectedTouches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_DOUBLE_EQ(touches[0].pickDistance, 10000.0);
+    EXPECT_EQ(touches[0].kind, 2);
 
     ShowcaseRecord record;
     record.modelId = 1;

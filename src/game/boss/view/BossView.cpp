@@ -6,6 +6,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/boss/BossConst.h"
 #include "game/boss/view/IBossPage.h"
 #include "game/common/URLManager.h"
@@ -97,6 +98,10 @@ void BossView::configUI() {
     BaseFullScreenViewT::configUI();
     setBg(kBackground);
     setBgIsShow(true);
+    // The background hears clicks, to hand them to the prison floor.
+    if (mFsBg) {
+        mFsBg->setTouchEnabled(true);
+    }
     if (mModelArea) {
         mModelArea->setTouchEnabled(false);
     }
@@ -119,7 +124,20 @@ bool BossView::deactive() {
     return BaseFullScreenViewT::deactive();
 }
 
-void BossView::bindAllEvents() { BaseFullScreenViewT::bindAllEvents(); }
+void BossView::bindAllEvents() {
+    BaseFullScreenViewT::bindAllEvents();
+    if (mFsBg) {
+        bindEvent<&BossView::onBgClick>(mFsBg, engine::WidgetEvents::Clicked);
+    }
+}
+
+void BossView::onBgClick(const engine::WidgetEvent& e) {
+    // The floor's name plates and models lie under the background: the click goes on to them.
+    if (!mPrison || !mPrison->isActived() || !mPrison->getScene() || !mPrison->getScene()->getScene()) {
+        return;
+    }
+    mPrison->getScene()->getScene()->injectTouch(e.point, kPrisonPickDistance, kPrisonTouchKind);
+}
 
 void BossView::addAllGlobalEventHandler() {
     BaseFullScreenViewT::addAllGlobalEventHandler();

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kTitle = "boss";
     static constexpr double kShowcaseScale = 0.8;
     static constexpr int64_t kGuideText = 8295;
+    static constexpr double kPrisonPickDistance = 10000.0;
+    static constexpr int kPrisonTouchKind = 2;
 
     // The three stages and which events put them up or take them down.
     enum class Stage { Showcase, Demon, Prison };
@@ -74,6 +76,7 @@ private:
     void preparePrison();
 
     void onChangeBg();
+    void onBgClick(const engine::WidgetEvent& e);
     void onBossModel(const ShowcaseRecord& record);
     void onBossDel();
     void onDemonModel(const ShowcaseRecord& record);
