@@ -233,6 +233,10 @@ TEST_F(BossDropWindows, TheDropShowGroupsFoldAndGiveTheirCellsBack) {
     v->toggleGroup(2);
     EXPECT_EQ(gift->cells.size(), 6u);
     EXPECT_EQ(v->freeCellCount(), 7u) << "the folded positions' cells go back to the free pool";
+    // Leaving the prison while open: the group keeps the drops it opened with.
+    t.module<BossUtil>().setCurManager(nullptr);
+    v->toggleGroup(2);
+    EXPECT_EQ(gift->cells.size(), 13u);
 
     t.ui().close(BossDropShowView::kModuleName);
     t.advance(0.1);

@@ -90,7 +90,8 @@ void BossDropShowView::updateView() {
             continue;
         }
         widget->setVisible(true);
-        mGroups.push_back({type, widget, widget->seekByName("bg"), widget->seekByName("btndrop"), false, items, {}});
+        mGroups.push_back(
+            {type, widget, widget->seekByName("bg"), widget->seekByName("btndrop"), false, items, {}, it->second});
         Group& group = mGroups.back();
         fillGroup(group, kCollapsedHeight);
         panelHeight += kCollapsedHeight + kGap;
@@ -138,8 +139,7 @@ void BossDropShowView::fillGroup(Group& group, double height) {
             button->loadTextures(group.expanded ? kLessIcon : kMoreIcon);
         }
     }
-    const BossBaseManager* manager = app().modules().get<BossUtil>().getCurManager();
-    const auto& list = manager->getDropList().at(group.type);
+    const auto& list = group.list;
     const size_t shown = shownCount(group.items, group.expanded);
     for (size_t i = 1; i <= shown; ++i) {
         Placed& placed = group.cells[int(i)];

@@ -9,6 +9,7 @@
 #include "game/boss/view/IBossDropShowView.h"
 
 class PropsGrid;
+class PropsVo;
 
 // The drops gathered so far in the ancient prison's map, one collapsible group per drop
 // source. A touch anywhere closes it.
@@ -58,6 +59,8 @@ public:
         bool expanded = false;
         size_t items = 0;
         std::map<int, Placed> cells;
+        // The drops as they were at the opening: later drops show at the next one.
+        std::vector<std::shared_ptr<PropsVo>> list;
     };
     const Group* getGroup(int type) const;
     double getPanelHeight() const;
