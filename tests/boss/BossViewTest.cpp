@@ -244,6 +244,7 @@ TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWind
     boss.dispatchEvent(E::SINGLE_BOSS_ADD_BOSS_ITEM, NamePlateRecord{plate, 1});
     ASSERT_NE(v->getPrisonStage(), nullptr);
     ASSERT_TRUE(v->getPrisonStage()->isActived());
+    EXPECT_DOUBLE_EQ(v->getModelArea()->getSize().width, v->getUI()->getSize().width) << "the floor spans the window";
     boss.dispatchEvent(E::SINGLE_BOSS_MODEL_SELECT, 1);
     EXPECT_EQ(v->getPrisonStage()->getSelect(), 1);
     EXPECT_NE(v->getSingblBossItemScreenPosition(1), std::nullopt);

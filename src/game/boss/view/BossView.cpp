@@ -314,6 +314,13 @@ void BossView::preparePrison() {
         }
     }
     if (!mPrison) {
+        // The floor spans the whole window, so that every slot and plate fits.
+        if (mModelArea && mModelArea->getParent()) {
+            const engine::Size full = mModelArea->getParent()->getSize();
+            mModelArea->setAnchorPoint({0.5, 0.5});
+            mModelArea->setSize(full);
+            mModelArea->setPosition({full.width / 2, full.height / 2});
+        }
         StageParams params;
         params.parent = getModelArea();
         params.scene = URLManager::getMapResURL(kPrisonScene);
