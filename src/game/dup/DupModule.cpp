@@ -12,6 +12,7 @@
 #include "game/dup/growDup/view/GrowDupRuneView.h"
 #include "game/dup/growDup/view/GrowDupSelectRuneView.h"
 #include "game/dup/growDup/view/GrowDupSettleView.h"
+#include "game/dup/growDup/view/GrowDupTab.h"
 #include "game/dup/growDup/view/GrowDupTempBagView.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/dup/tower/TowersController.h"
@@ -36,6 +37,7 @@ void registerDup(FeatureRegistry& r) {
     r.view<GrowDupRuneBagView>(UIRow::of("game/dup/growDup/view/GrowDupRuneBagView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<GrowDupRuneView>(UIRow::of("game/dup/growDup/view/GrowDupRuneView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<GrowDupPassExplainView>(UIRow::of("game/dup/growDup/view/GrowDupPassExplainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupTab>(UIRow::of("game/dup/growDup/view/GrowDupTab", UIDefine::TAB, std::nullopt));
     r.view<GrowDupInfoView>(UIRow::of("game/dup/growDup/view/GrowDupInfoView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN_DOWN));
     r.view<GrowDupPlotView>(UIRow::of("game/dup/growDup/view/GrowDupPlotView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     r.protocol("TowerProtocol");
