@@ -94,14 +94,8 @@ void GrowDupSettleView::bindAllEvents() {
 
 void GrowDupSettleView::clearCells() {
     mRowTimers.clear();
-    for (PropsGrid* g : mAwardGrids) {
-        g->cache();
-    }
-    mAwardGrids.clear();
-    for (PropsGrid* g : mDropGrids) {
-        g->cache();
-    }
-    mDropGrids.clear();
+    mAwardGrids.giveBack();
+    mDropGrids.giveBack();
     for (const auto& cell : mDropCells) {
         cell->setVisible(false);
         cell->removeFromParent();
@@ -208,7 +202,7 @@ void GrowDupSettleView::setData(bool) {
             PropsGrid& grid = PropsGrid::getItem(app(), cell);
             grid.setScale(0.8);
             grid.setDataByPropsVo(std::move(item), std::nullopt);
-            mAwardGrids.push_back(&grid);
+            mAwardGrids.add(grid);
         }
     }
 
@@ -229,7 +223,7 @@ void GrowDupSettleView::setData(bool) {
         mDropCells.push_back(cell);
         PropsGrid& grid = PropsGrid::getItem(app(), cell);
         grid.setDataByPropsBaseVo(props.getPropsBaseVoByTid(d.tid), d.count);
-        mDropGrids.push_back(&grid);
+        mDropGrids.add(grid);
     }
 
     mSweepTimer.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/Timer.h"
+#include "game/dup/growDup/view/GrowDupViewUtil.h"
 #include "game/duplicate/view/DupComplete.h"
 
 class PropsGrid;
@@ -70,7 +71,7 @@ private:
     int64_t mCloseCount = 0;
     TimerHandle mSweepTimer, mCloseTimer;
     std::vector<TimerHandle> mRowTimers;
-    std::vector<PropsGrid*> mAwardGrids;
-    std::vector<PropsGrid*> mDropGrids;
+    GrowDupViewUtil::GridList mAwardGrids;
+    GrowDupViewUtil::GridList mDropGrids;
     std::vector<engine::Widget::Ptr> mDropCells;
 };

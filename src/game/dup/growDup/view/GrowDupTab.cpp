@@ -203,10 +203,7 @@ void GrowDupTab::active(const ViewArgs& args) {
 }
 
 bool GrowDupTab::deactive() {
-    for (PropsGrid* g : mAwardItemList) {
-        g->cache();
-    }
-    mAwardItemList.clear();
+    mAwardItemList.giveBack();
     if (auto* m = app().modulesOrNull()) {
         m->get<TowerMainManager>().dispatchEvent(TowerMainManager::LocalEvent::DEL_SCENE);
     }
@@ -486,10 +483,7 @@ void GrowDupTab::setData() {
 }
 
 void GrowDupTab::updateAwardList() {
-    for (PropsGrid* g : mAwardItemList) {
-        g->cache();
-    }
-    mAwardItemList.clear();
+    mAwardItemList.giveBack();
     mShownCells = {};
     const auto& awards = mGrowDupBaseVo->getDupAward();
     auto& packages = app().modules().get<RewardPackageManager>();
@@ -518,7 +512,7 @@ void GrowDupTab::updateAwardList() {
             grid.setScale(0.6);
             grid.setIsShowNumLabel(item->getCount() > 1);
             grid.setDataByPropsVo(item, std::nullopt);
-            mAwardItemList.push_back(&grid);
+            mAwardItemList.add(grid);
             ++used;
         }
         if (i <= mShownCells.size()) {

@@ -10,6 +10,7 @@
 
 #include "core/framework/View.h"
 #include "game/base/view/ITabPage.h"
+#include "game/dup/growDup/view/GrowDupViewUtil.h"
 #include "game/dup/view/IHubPage.h"
 
 class GrowDupBaseVo;
@@ -92,7 +93,7 @@ private:
     std::vector<engine::Widget::Ptr> mPlaceholders;
     std::vector<engine::Widget::Ptr> mLvTabBtnList;
     std::vector<const GrowDupBaseVo*> mLvRows;
-    std::vector<PropsGrid*> mAwardItemList;
+    GrowDupViewUtil::GridList mAwardItemList;
     std::array<size_t, 3> mShownCells{};
 
     std::optional<int> mTabType;

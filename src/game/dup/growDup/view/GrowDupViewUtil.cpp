@@ -2,8 +2,20 @@
 
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/props/PropsGrid.h"
 
 namespace GrowDupViewUtil {
+
+void GridList::add(PropsGrid& grid) { mGrids.emplace_back(&grid, grid.lifetimeToken()); }
+
+void GridList::giveBack() {
+    for (auto& [grid, token] : mGrids) {
+        if (!token.expired()) {
+            grid->cache();
+        }
+    }
+    mGrids.clear();
+}
 
 engine::Color4F colour(std::string_view hex) {
     const Color::RGB c = Color::convertToRGB(hex);
