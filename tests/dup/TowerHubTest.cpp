@@ -65,7 +65,14 @@ struct TowerHub : ::testing::Test {
     void SetUp() override {
         pageRecord() = {};
         for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
-            t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            // A page already registered by its feature gives way to the stand-in.
+            UIList standIn;
+            standIn.add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            if (UIRow* row = t.uiList().find(page)) {
+                *row = *standIn.find(page);
+            } else {
+                t.uiList().set(page, *standIn.find(page));
+            }
         }
     }
     ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }

@@ -6,6 +6,7 @@
 #include "game/common/URLManager.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 #include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
+#include "game/dup/growDup/GrowDupEvents.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/view/IHubPage.h"
 #include "game/effect/UIEffectManager.h"
@@ -66,6 +67,11 @@ bool TowerMainView::deactive() {
     }
     disposeGuideEffect();
     return result;
+}
+
+void TowerMainView::addAllGlobalEventHandler() {
+    BaseFullScreenViewT::addAllGlobalEventHandler();
+    addGlobalEventHandler<&TowerMainView::onGrowDupInfoUpdate>(Event::GROW_DUP_INFO_UPDATE);
 }
 
 void TowerMainView::bindAllEvents() {
