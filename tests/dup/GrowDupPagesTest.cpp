@@ -32,6 +32,7 @@ namespace {
 using namespace growtest;
 
 struct GrowPages : GrowWire {
+    using GrowWire::GrowWire;
     UI& ui() { return t.ui(); }
     GrowDupInfoView* openInfo() { return dynamic_cast<GrowDupInfoView*>(ui().open("GrowDupInfoView")); }
     GrowDupTab* openTab() { return dynamic_cast<GrowDupTab*>(ui().open("GrowDupTab")); }
@@ -310,14 +311,25 @@ TEST_F(GrowPages, TierThreeUpdateRefreshesWithoutRebuildingAndTierTabsRefuseWhen
     EXPECT_TRUE(toasted(text(9144)));
 }
 
-TEST_F(GrowPages, TabUnderTheGrowthGuideSelectsItsLayerAndReportsStepFourOnEnter) {
+// A guide table with the second growth guide's four steps.
+std::string growGuideTable() {
+    const std::string step = "{ taskword = 8200, open_module = 0, item_id = {} }";
+    return "return { [" + std::to_string(GuideConst::GuideType::GrowDup2) +
+           "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 2132, next_guide = 0, "
+           "guide_step = { " +
+           step + ", " + step + ", " + step + ", " + step + " }, view = \"\" } }";
+}
+
+struct GrowPagesGuide : GrowPages {
+    GrowPagesGuide() : GrowPages(FixtureOptions{.files = {{"config/guide.tbl", growGuideTable()}}}) {}
+};
+
+TEST_F(GrowPagesGuide, TabUnderTheGrowthGuideSelectsItsLayerAndReportsStepFourOnEnter) {
     panel(2, 3, {});
     auto& guide = t.module<GuideManager>();
     guide.setCurrentGuideTid(GuideConst::GuideType::GrowDup2);
-    guide.setCurrentGuideStepId(GuideConst::GuideStep::Three);
-    if (guide.getCurrentGuideStepId() != GuideConst::GuideStep::Three) {
-        GTEST_SKIP() << "the guide table has no such step";
-    }
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::Three, true);
+    ASSERT_EQ(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Three);
     BusRecorder rec{bus(), Event::GUIDE_EVENT_GUIDE_STEP_CHANGE};
     GrowDupTab* tab = openTab();
     ASSERT_NE(tab, nullptr);
