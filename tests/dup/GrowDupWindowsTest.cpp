@@ -35,6 +35,7 @@ namespace {
 using namespace growtest;
 
 struct GrowWindows : GrowWire {
+    using GrowWire::GrowWire;
     UI& ui() { return t.ui(); }
     template <class V>
     V* view(std::string_view name) {
@@ -479,6 +480,39 @@ TEST_F(GrowWindows, TemporaryBagFollowsTheDropsAndKeepsItsTitle) {
     bus().dispatchEvent(Event::OPEN_GROW_DUP_BAG, std::optional<int64_t>());
     EXPECT_TRUE(opened("GrowDupTempBagView"));
     EXPECT_EQ(v->getWidget<engine::RichLabel>("txtTitle")->getPlainText(), title) << "the layout's (here: last) title";
+}
+
+} // namespace
+
+namespace {
+
+using namespace growtest;
+
+// A picture-tip record whose duration is not whole seconds.
+struct GrowWarningOddDuration : GrowWindows {
+    GrowWarningOddDuration()
+        : GrowWindows(FixtureOptions{.files = {{"config/dup_plot.tbl",
+                                                "return { [47] = { show = 0, plot_type = 4, dialogue = {}, start = 0, "
+                                                "time = 2500, audio_id = \"0\", animation = 0, model_id = 0, "
+                                                "body_scale = 0, next_id = 0 } }"}}}) {}
+};
+
+TEST_F(GrowWarningOddDuration, SecondsAreRoundedUpAndTheClockEndsAtZero) {
+    auto* v = dynamic_cast<GrowDupPlotView*>(ui().open("GrowDupPlotView"));
+    ASSERT_NE(v, nullptr);
+    int calls = 0;
+    v->showTipList(*t.module<DupMainManager>().getDupPlotVo(47), [&] { ++calls; });
+    auto clock = v->getWidget("wtTip2")->seek<engine::Label>("labTime");
+    std::vector<std::string> shown{clock->getText()};
+    t.advance(0.05);
+    for (int i = 0; i < 2; ++i) {
+        t.advance(1.0);
+        shown.push_back(clock->getText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00：03", "00：02", "00：01"}));
+    t.advance(1.0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(opened("GrowDupPlotView"));
 }
 
 } // namespace
