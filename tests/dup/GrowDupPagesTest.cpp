@@ -16,6 +16,7 @@
 #include "game/dup/DupEvents.h"
 #include "game/dup/growDup/view/GrowDupInfoView.h"
 #include "game/dup/growDup/view/GrowDupTab.h"
+#include "game/dup/view/TowerMainView.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -338,6 +339,26 @@ TEST_F(GrowPagesGuide, TabUnderTheGrowthGuideSelectsItsLayerAndReportsStepFourOn
     t.tap(*tab->getWidget("btnEnter"));
     ASSERT_FALSE(rec.lines.empty());
     EXPECT_EQ(rec.lines.front().rfind("GUIDE_EVENT_GUIDE_STEP_CHANGE 4 false", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace growtest;
+
+TEST_F(GrowPages, TheHubHandsTheTabALinkedSubTypeOrTheLastEnteredLayer) {
+    panel(2, 3, {tier(0, {.today = 2}, {layer(kSoul1, {1, 2, 3}), layer(kSoul2, {1})})});
+    GrowDupTab* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    grow().setLastSelectedTypeAndSubType(2, 3);
+    tab->setParam(ViewArgs::typed(TowerMainView::Args{2, std::nullopt, true}));
+    EXPECT_EQ(tab->selectedSubType(), 2);
+    EXPECT_EQ(tab->selectedLayerTab(), 3);
+    EXPECT_EQ(tab->shownDupId(), kSoul3);
+    tab->setParam(ViewArgs::typed(TowerMainView::Args{2, int64_t(5), std::nullopt}));
+    EXPECT_EQ(tab->selectedSubType(), 5);
+    EXPECT_EQ(tab->getViewTitle(), "growdupTitle5");
 }
 
 } // namespace
