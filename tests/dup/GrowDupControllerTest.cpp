@@ -21,9 +21,7 @@
 #include "game/plot/PlotEvents.h"
 
 static std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
-static std::string busText(const BusRecorder&, const ExitParams& p) {
-    return p.time ? std::to_string(*p.time) : "nil";
-}
+static std::string busText(const BusRecorder&, const ExitParams& p) { return p.time ? std::to_string(*p.time) : "nil"; }
 static std::string busText(const BusRecorder&, const TabRequest& r) {
     return (r.tabType ? std::to_string(*r.tabType) : "nil") + (r.autoOpen == true ? " auto" : "");
 }

@@ -31,10 +31,10 @@ TEST(GrowRemainingTries, FreeLessUsedNeverBelowZeroPlusBoughtAndItemTries) {
         return r;
     };
     const std::vector<Case> cases{
-        {2, std::nullopt, 2},  // no record: every counter 0
-        {2, rec(0, 0, 0), 2},  {2, rec(1, 0, 0), 1}, {2, rec(2, 0, 0), 0},
-        {2, rec(5, 0, 0), 0},  // used more than the free tries: never below zero
-        {2, rec(5, 3, 0), 3},  {2, rec(2, 1, 4), 5}, {0, rec(0, 0, 1), 1},
+        {2, std::nullopt, 2}, // no record: every counter 0
+        {2, rec(0, 0, 0), 2}, {2, rec(1, 0, 0), 1}, {2, rec(2, 0, 0), 0},
+        {2, rec(5, 0, 0), 0}, // used more than the free tries: never below zero
+        {2, rec(5, 3, 0), 3}, {2, rec(2, 1, 4), 5}, {0, rec(0, 0, 1), 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GrowDupManager::remainingTries(c.free, c.record ? &*c.record : nullptr), c.want)
@@ -139,12 +139,8 @@ TEST_F(GrowModel, TabChoiceWalksTheSubTypesThenFallsToTheChosenOne) {
     const std::vector<Case> cases{
         {"nothing passed: soul layer 1", {}, {2, 1}},
         {"soul 1 passed: soul layer 2", {tier(0, {.today = 2}, {allSoul})}, {2, 2}},
-        {"soul all passed with tries: its highest open layer",
-         {tier(0, {}, {allSoul, allSoul2, allSoul3})},
-         {2, 3}},
-        {"soul all passed, no tries: the titan",
-         {tier(0, {.today = 2}, {allSoul, allSoul2, allSoul3})},
-         {3, 1}},
+        {"soul all passed with tries: its highest open layer", {tier(0, {}, {allSoul, allSoul2, allSoul3})}, {2, 3}},
+        {"soul all passed, no tries: the titan", {tier(0, {.today = 2}, {allSoul, allSoul2, allSoul3})}, {3, 1}},
         {"soul and titan done, no tries: the castle's one layer tab",
          {tier(0, {.today = 2}, {allSoul, allSoul2, allSoul3}), tier(1, {.today = 2}, {layer(kTitan1, {1, 2, 3})})},
          {5, 1}},

@@ -63,7 +63,9 @@ struct GrowPages : GrowWire {
         }
         receive(m);
     }
-    std::string richText(View& v, std::string_view name) { return v.getWidget<engine::RichLabel>(name)->getPlainText(); }
+    std::string richText(View& v, std::string_view name) {
+        return v.getWidget<engine::RichLabel>(name)->getPlainText();
+    }
     std::string label(View& v, std::string_view name) { return v.getWidget<engine::Label>(name)->getText(); }
     // Toasts show one after another: waits until the text has been shown.
     bool toasted(const std::string& text) {
@@ -205,7 +207,9 @@ TEST_F(GrowPages, TabOpensOnTheChoiceAndShowsTriesDescriptionsAndAwards) {
     // begins with one and stays empty; 300013 shows three of four.
     EXPECT_EQ(tab->awardGridCount(), 4u);
     auto cellShown = [&](int row, int k) {
-        return tab->getWidget("conGrids" + std::to_string(row))->seekByName("imgGrid_" + std::to_string(k))->isVisible();
+        return tab->getWidget("conGrids" + std::to_string(row))
+            ->seekByName("imgGrid_" + std::to_string(k))
+            ->isVisible();
     };
     EXPECT_TRUE(cellShown(1, 1));
     EXPECT_FALSE(cellShown(1, 2));
@@ -218,7 +222,8 @@ TEST_F(GrowPages, TabOpensOnTheChoiceAndShowsTriesDescriptionsAndAwards) {
 }
 
 TEST_F(GrowPages, TabEnterSweepAndBuy) {
-    BusRecorder rec{bus(), Event::ENTER_GROW_DUP, Event::DUP_SWEEP, Event::OPEN_GROW_ALERT_VIEW, Event::CLOSE_TOWER_VIEW};
+    BusRecorder rec{bus(), Event::ENTER_GROW_DUP, Event::DUP_SWEEP, Event::OPEN_GROW_ALERT_VIEW,
+                    Event::CLOSE_TOWER_VIEW};
     // Not passed, no tries: entered anyway.
     panel(2, 3, {tier(0, {.today = 2})});
     GrowDupTab* tab = openTab();

@@ -136,7 +136,6 @@ TEST_F(GrowDupRun, AWholeRunFromTheTabToTheHubAgain) {
         EXPECT_FALSE(t.ui().isOpened(name)) << name;
     }
     EXPECT_FALSE(growCtrl().isCooling());
-
 }
 
 } // namespace

@@ -140,10 +140,10 @@ TEST_F(GrowWindows, SettlementPlacesAwardsInMetAndUnmetRowsAndDropsByQualityWith
     star(msg, 1, 1);
     star(msg, 3, 2);
     star(msg, 2, 1);
-    award(msg, 1, {100002});          // met: row of star 1
-    award(msg, 2, {100002, 100001});  // met: row of star 2
-    award(msg, 0, {4001001});         // unmet: row of star 3
-    award(msg, 0, {4001002});         // no unmet row left: not shown
+    award(msg, 1, {100002});         // met: row of star 1
+    award(msg, 2, {100002, 100001}); // met: row of star 2
+    award(msg, 0, {4001001});        // unmet: row of star 3
+    award(msg, 0, {4001002});        // no unmet row left: not shown
     for (auto [tid, color] : std::vector<std::pair<int64_t, int64_t>>{{4001001, 2}, {4001002, 5}, {4001006, 3}}) {
         auto* d = msg.add_drop_awards();
         d->set_tid(tid);
@@ -263,7 +263,8 @@ TEST_F(GrowWindows, BuyTriesWalksThePricesAgainstTheGold) {
 
 TEST_F(GrowWindows, BuyTriesInVipModeNamesTheNextLevelAndItsExtraPurchases) {
     panel(2, 0, {});
-    for (auto [vip, want] : std::vector<std::pair<int64_t, std::string>>{{6, "VIP7可额外购买1次"}, {3, "VIP5可额外购买1次"}}) {
+    for (auto [vip, want] :
+         std::vector<std::pair<int64_t, std::string>>{{6, "VIP7可额外购买1次"}, {3, "VIP5可额外购买1次"}}) {
         t.module<RoleManager>().getRoleBaseVo().setVipLv(vip);
         bus().dispatchEvent(Event::OPEN_GROW_ALERT_VIEW, kSoul1, false);
         auto* v = view<GrowDupAlertView>("GrowDupAlertView");

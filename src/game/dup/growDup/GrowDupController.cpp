@@ -114,8 +114,7 @@ bool GrowDupController::isGrowDupScene() const { return ctx().modules().get<Scen
 
 bool GrowDupController::isTitanScene() const {
     auto& m = ctx().modules();
-    const std::optional<int> sub =
-        m.get<DupMainManager>().getDupSubTypeBySceneId(m.get<SceneManager>().curSceneTid());
+    const std::optional<int> sub = m.get<DupMainManager>().getDupSubTypeBySceneId(m.get<SceneManager>().curSceneTid());
     return sub == int(DupConst::GrowDupSubType::Titan);
 }
 
@@ -193,7 +192,8 @@ void GrowDupController::leave() {
     }
     auto& m = ctx().modules();
     const int64_t guide = m.get<GuideManager>().getCurrentGuideTid();
-    const bool growGuide = guide != 0 && (guide == GuideConst::GuideType::GrowDup || guide == GuideConst::GuideType::GrowDup2);
+    const bool growGuide =
+        guide != 0 && (guide == GuideConst::GuideType::GrowDup || guide == GuideConst::GuideType::GrowDup2);
     if (!growGuide && m.get<SceneTypeManager>().isInNormalScene() && !mHearingReopen) {
         addGlobalEventHandler<&GrowDupController::onReopenHub>(Event::MAIN_UI_FINISH);
         mHearingReopen = true;
@@ -261,19 +261,19 @@ void GrowDupController::onPlotPlayEnd(const PlotPlayEndRecord& end) {
 }
 
 void GrowDupController::openPassExplain() {
-    mPassExplainTimer = TimerHandle(ctx().game().timer(), ctx().game().timer().delayCallback(
-                                                              kPassExplainDelay,
-                                                              [](GrowDupController& c) {
-                                                                  c.mPassExplainTimer = TimerHandle();
-                                                                  if (c.mPassExplain.get() || !c.isGrowDupScene()) {
-                                                                      return;
-                                                                  }
-                                                                  c.mPlotPlayed = false;
-                                                                  c.dispatchGlobalEvent(Event::STOP_AUTO_FIGHT);
-                                                                  c.hold(c.mPassExplain,
-                                                                         c.ctx().game().ui().open(kPassExplainView));
-                                                              },
-                                                              this));
+    mPassExplainTimer =
+        TimerHandle(ctx().game().timer(), ctx().game().timer().delayCallback(
+                                              kPassExplainDelay,
+                                              [](GrowDupController& c) {
+                                                  c.mPassExplainTimer = TimerHandle();
+                                                  if (c.mPassExplain.get() || !c.isGrowDupScene()) {
+                                                      return;
+                                                  }
+                                                  c.mPlotPlayed = false;
+                                                  c.dispatchGlobalEvent(Event::STOP_AUTO_FIGHT);
+                                                  c.hold(c.mPassExplain, c.ctx().game().ui().open(kPassExplainView));
+                                              },
+                                              this));
 }
 
 void GrowDupController::onStartTitan() { sendNetMsg(P::CS_DUP_TRANS_CLICK_START()); }
@@ -353,18 +353,18 @@ void GrowDupController::onStartCooling(bool) {
     grow(ctx()).setGuardianCoolingTime(mCoolingSeconds);
     dispatchGlobalEvent(Event::UPDATE_GUARDIAN_COOLING_TIME, mCoolingSeconds);
     Timer& timer = ctx().game().timer();
-    mCoolingTimer = TimerHandle(timer, timer.addTimer(
-                                           1.0,
-                                           [](GrowDupController& c) {
-                                               --c.mCoolingSeconds;
-                                               grow(c.ctx()).setGuardianCoolingTime(c.mCoolingSeconds);
-                                               if (c.mCoolingSeconds <= 0) {
-                                                   c.mCoolingTimer = TimerHandle();
-                                               }
-                                               c.dispatchGlobalEvent(Event::UPDATE_GUARDIAN_COOLING_TIME,
-                                                                     c.mCoolingSeconds);
-                                           },
-                                           this, kGuardianSeconds));
+    mCoolingTimer =
+        TimerHandle(timer, timer.addTimer(
+                               1.0,
+                               [](GrowDupController& c) {
+                                   --c.mCoolingSeconds;
+                                   grow(c.ctx()).setGuardianCoolingTime(c.mCoolingSeconds);
+                                   if (c.mCoolingSeconds <= 0) {
+                                       c.mCoolingTimer = TimerHandle();
+                                   }
+                                   c.dispatchGlobalEvent(Event::UPDATE_GUARDIAN_COOLING_TIME, c.mCoolingSeconds);
+                               },
+                               this, kGuardianSeconds));
 }
 
 void GrowDupController::onRecomputeRedPoint() { grow(ctx()).setThingTipState(); }
@@ -479,7 +479,8 @@ void GrowDupController::onSkillList(const P::SC_DUP_TRANS_SKILL_LIST& msg) {
 }
 
 void GrowDupController::onSkillOwn(const P::SC_DUP_TRANS_SKILL_OWN& msg) {
-    dispatchGlobalEvent(Event::RUNE_BAG_LIST_UPDATE, std::vector<int64_t>(msg.runelist().begin(), msg.runelist().end()));
+    dispatchGlobalEvent(Event::RUNE_BAG_LIST_UPDATE,
+                        std::vector<int64_t>(msg.runelist().begin(), msg.runelist().end()));
 }
 
 void GrowDupController::onEggHpSync(const P::SC_DUP_TRANS_EGG_HP_SYNC& msg) {

@@ -227,8 +227,9 @@ bool GrowDupManager::hubRedPoint(int64_t freeTimes, const std::vector<TierRecord
             const DupBaseVo* row = catalogue.getDupBaseVo(vo->getDupTid());
             const TierRecord* r = recordOf(list, vo->getTrans());
             if (r) {
-                const bool named = std::any_of(r->floor.begin(), r->floor.end(),
-                                               [&](const GrowDup::LayerEntry& e) { return e.floor == vo->getDupTid(); });
+                const bool named = std::any_of(r->floor.begin(), r->floor.end(), [&](const GrowDup::LayerEntry& e) {
+                    return e.floor == vo->getDupTid();
+                });
                 if (!named && level >= row->getMinLv()) {
                     return true;
                 }

@@ -31,9 +31,7 @@ constexpr const char* kDearColour = "#ff2323";
 constexpr const char* kPriceColour = "#74fd54";
 
 void toast(int64_t id) { app().modules().get<Message>().show(LanguageUtil::getLanguage(id)); }
-void assetsAlert() {
-    app().globalEvents().dispatchEvent(Event::ASSETS_ALERT, int(ShopConst::CurrencyType::Gold));
-}
+void assetsAlert() { app().globalEvents().dispatchEvent(Event::ASSETS_ALERT, int(ShopConst::CurrencyType::Gold)); }
 
 // The text's first "%s" takes the value; the text is never used as a format.
 std::string fillPercentS(std::string text, const std::string& value) {

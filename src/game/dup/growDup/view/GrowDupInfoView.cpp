@@ -238,7 +238,8 @@ void GrowDupInfoView::startTimeStar(int64_t deadline) {
     mTimeStarTimer.reset();
     mDeadline = deadline;
     Timer& timer = app().game().timer();
-    mTimeStarTimer = TimerHandle(timer, timer.addTimer(1.0, [](GrowDupInfoView& v) { v.checkTimeStar(); }, this));
+    mTimeStarTimer = TimerHandle(timer, timer.addTimer(
+                                            1.0, [](GrowDupInfoView& v) { v.checkTimeStar(); }, this));
     checkTimeStar();
 }
 

@@ -81,8 +81,8 @@ void GrowDupPlotView::showTipList(const DupPlotVo& plotVo, std::function<void()>
                                             },
                                             this));
         } else {
-            mDelay = TimerHandle(timer,
-                                 timer.delayCallback(double(mSeconds), [](GrowDupPlotView& v) { v.finish(); }, this));
+            mDelay = TimerHandle(timer, timer.delayCallback(
+                                            double(mSeconds), [](GrowDupPlotView& v) { v.finish(); }, this));
         }
         return;
     }

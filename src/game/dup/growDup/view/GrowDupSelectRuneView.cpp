@@ -87,7 +87,8 @@ bool GrowDupSelectRuneView::deactive() {
 void GrowDupSelectRuneView::bindAllEvents() {
     View::bindAllEvents();
     for (size_t i = 0; i < mCards.size(); ++i) {
-        bindEvent(mCards[i].bg, engine::WidgetEvents::Clicked, [this, i](const engine::WidgetEvent&) { onTapCard(i + 1); });
+        bindEvent(mCards[i].bg, engine::WidgetEvents::Clicked,
+                  [this, i](const engine::WidgetEvent&) { onTapCard(i + 1); });
     }
     bindEvent<&GrowDupSelectRuneView::onTapBtn>(mBtn, engine::WidgetEvents::Clicked);
 }

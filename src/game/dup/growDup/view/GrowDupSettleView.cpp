@@ -181,7 +181,8 @@ void GrowDupSettleView::setData(bool) {
     // Awards into the rows: gained entries to the met rows, the others to the unmet rows.
     size_t nextMet = 0, nextUnmet = 0;
     for (const GrowDup::AwardEntry& entry : info->awards) {
-        const bool gained = entry.state == TowerConst::AwardType::newGet || entry.state == TowerConst::AwardType::hadGet;
+        const bool gained =
+            entry.state == TowerConst::AwardType::newGet || entry.state == TowerConst::AwardType::hadGet;
         std::optional<int64_t> type;
         if (gained && nextMet < metTypes.size()) {
             type = metTypes[nextMet++];
@@ -258,7 +259,8 @@ void GrowDupSettleView::startCloseCountdown() {
     mCloseTimer.reset();
     mCloseCount = kCountdown;
     Timer& timer = app().game().timer();
-    mCloseTimer = TimerHandle(timer, timer.addTimer(1.0, [](GrowDupSettleView& v) { v.closeStep(); }, this));
+    mCloseTimer = TimerHandle(timer, timer.addTimer(
+                                         1.0, [](GrowDupSettleView& v) { v.closeStep(); }, this));
     closeStep();
 }
 

@@ -66,8 +66,8 @@ constexpr const char* NotCross = "#c6c4bb";
 } // namespace StarLblColor
 constexpr const char* NotActiveColor = "#ff5f5f";
 constexpr std::array<const char*, 4> NodeList{"Node1", "Node2", "Node3", "Node4"};
-constexpr std::array<const char*, 4> ModelUrlList{"other/h_7925/h_7925", "other/h_7924/h_7924",
-                                                  "other/h_7926/h_7926", "other/h_7927/h_7927"};
+constexpr std::array<const char*, 4> ModelUrlList{"other/h_7925/h_7925", "other/h_7924/h_7924", "other/h_7926/h_7926",
+                                                  "other/h_7927/h_7927"};
 constexpr const char* kLitStar = "common2.Icon_55.png";
 constexpr const char* kDarkStar = "common2.Icon_56.png";
 constexpr const char* kTabParam = "subType";
@@ -397,7 +397,9 @@ void GrowDupTab::setLvTab(size_t position, bool effect) {
     setData();
 }
 
-engine::Widget::Ptr GrowDupTab::awardRow(size_t row) const { return getUI()->seekByName("conGrids" + std::to_string(row)); }
+engine::Widget::Ptr GrowDupTab::awardRow(size_t row) const {
+    return getUI()->seekByName("conGrids" + std::to_string(row));
+}
 
 void GrowDupTab::setData() {
     const GrowDupVo* panel = grow().getGrowDupVo();
