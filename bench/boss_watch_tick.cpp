@@ -3,12 +3,14 @@
 // Every boss revives beyond the five-minute lead but one, so a plain walk visits the whole list.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "BenchClient.h"
 #include "core/global/FeatureRegistry.h"
 #include "core/global/GameManager.h"
+#include "core/global/ModulesDefine.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossBaseManager.h"
 #include "game/boss/model/BossManager.h"
@@ -30,6 +32,13 @@ struct WildModel : BossBaseManager {
     }
 };
 
+template <class T>
+void replaceRow(FeatureRegistry& r) {
+    r.modules().Models.at(T::kModuleName).create = [](AppContext& ctx) {
+        return ModulesDefine::Instance::of(std::make_unique<T>(ctx));
+    };
+}
+
 int64_t reliveOf(int i) { return i == 150 ? kNow + 100 : kNow + 1000 + i; }
 
 // Starts the client with the two modes and watches their 200 bosses.
@@ -39,11 +48,10 @@ struct WatchDesk {
     BossBaseManager* world = nullptr;
     bool start() {
         if (!client.startAndLoad([](AppContext& ctx) {
+                // The shipped modes' rows make these plain managers in their place.
                 FeatureRegistry r(ctx);
-                r.model<WorldModel>();
-                r.model<WildModel>();
-                ctx.modules().initModel(WorldModel::kModuleName);
-                ctx.modules().initModel(WildModel::kModuleName);
+                replaceRow<WorldModel>(r);
+                replaceRow<WildModel>(r);
             })) {
             return false;
         }

@@ -9,6 +9,7 @@
 #include "core/ui/UI.h"
 #include "engine/ui/Button.h"
 #include "game/dup/DupEvents.h"
+#include "game/dup/growDup/GrowDupEvents.h"
 #include "game/dup/TowerMainController.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "core/framework/View.h"
@@ -66,8 +67,15 @@ struct TowerHub : ::testing::Test {
         pageRecord() = {};
         // Stand-ins for the pages that are not there yet.
         for (const char* page : {"TowersView", "GrowDupTab", "ColosseumView"}) {
-            if (!t.uiList().has(page)) {
-                t.uiList().add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            // The growth tab is always the stand-in; the others are the real pages once they exist.
+            UIList standIn;
+            standIn.add<HubPage>(page, UIRow::of(std::string("test/") + page, UIDefine::TAB, std::nullopt));
+            if (UIRow* row = t.uiList().find(page)) {
+                if (std::string_view(page) == "GrowDupTab") {
+                    *row = *standIn.find(page);
+                }
+            } else {
+                t.uiList().set(page, *standIn.find(page));
             }
         }
     }
@@ -182,10 +190,10 @@ TEST_F(TowerHub, AGrowthUpdateRefreshesTheTabBadges) {
     // The growth rule reports without the tower's RED_POINT_CHANGE: its server update refreshes.
     t.module<TowerMainManager>().setThingTipState(2, true);
     EXPECT_FALSE(badge());
-    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>());
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int>());
     EXPECT_TRUE(badge());
     t.module<TowerMainManager>().setThingTipState(2, false);
-    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int64_t>(1));
+    t.bus().dispatchEvent(Event::GROW_DUP_INFO_UPDATE, std::optional<int>(1));
     EXPECT_FALSE(badge());
 }
 

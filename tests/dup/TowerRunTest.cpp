@@ -13,6 +13,11 @@
 #include "game/dup/tower/view/TowerCompleteView.h"
 #include "game/dup/tower/view/TowerLeftView.h"
 #include "game/dup/tower/view/TowerOddDescView.h"
+#include "game/dup/tower/view/TowersView.h"
+#include "game/dup/TowerMainController.h"
+#include "game/dup/view/TowerMainView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/event/Event.h"
 #include "game/role/model/RoleManager.h"
 
@@ -55,13 +60,24 @@ struct TowerRun : TowerWire {
     bool opened(std::string_view name) { return ui().isOpened(name); }
 };
 
-// One floor from the tab's entry request to the next floor, and out through the settlement.
-// The tab itself is built apart; the test sends the request the tab's button sends.
+// One floor from the tab's enter button to the next floor, and out through the settlement.
 TEST_F(TowerRun, AWholeFloorOnTheFakeServer) {
-    BusRecorder hub{bus(), Event::OPEN_TOWER_VIEW};
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Tower, true);
     towerList(0);
-    towers().setSelectFloor(1);
-    towers().dispatchEvent(LE::CS_REQUEST_ENTER);
+    TabRequest onTower;
+    onTower.tabType = 1;
+    bus().dispatchEvent(Event::OPEN_TOWER_VIEW, std::optional<TabRequest>(onTower));
+    t.frames(1);
+    TowerMainView* hubView = t.module<TowerMainController>().getView();
+    ASSERT_NE(hubView, nullptr);
+    auto* tab = dynamic_cast<TowersView*>(hubView->getNowTabShowView());
+    ASSERT_NE(tab, nullptr);
+    t.advance(0.4); // the tab selects the next playable floor
+    EXPECT_EQ(towers().getSelectFloor(), 1);
+    const size_t tabCells = pooledInUse();
+    EXPECT_GT(tabCells, 0u) << "the floor's awards";
+    BusRecorder hub{bus(), Event::OPEN_TOWER_VIEW};
+    t.tap(*tab->getWidget("btnEnter"));
     EXPECT_EQ(last<P::CS_DUP_APPLY>().dup_id(), kTowerDup);
 
     // Into the floor: the start countdown holds the role, then auto-battle.
@@ -132,7 +148,8 @@ TEST_F(TowerRun, AWholeFloorOnTheFakeServer) {
                                   TowersController::kOddDescView, TowersController::kStarWarmingView}) {
         EXPECT_FALSE(opened(name)) << name;
     }
-    EXPECT_EQ(pooledInUse(), 0u);
+    // The floor's windows gave their cells back; the reopened tab holds its award cells again.
+    EXPECT_EQ(pooledInUse(), tabCells);
     EXPECT_FALSE(locked());
 }
 

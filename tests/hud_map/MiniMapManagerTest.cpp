@@ -20,7 +20,6 @@
 #include "engine/ui/Label.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/guide/GuideEvents.h"
-#include "game/miniMap/view/MiniMapWorldView.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/TransferManager.h"
 #include "support/client/ClientFixture.h"
@@ -242,26 +241,6 @@ TEST_F(FlyMapTest, TheWorldAreasAreReadAtEveryParse) {
     EXPECT_EQ(map().getWorldDataById(3), nullptr);
     map().parseSceneMapConfig();
     EXPECT_EQ(map().getWorldData().size(), 2u);
-}
-
-TEST_F(FlyMapTest, TheWorldMapWindowOpensSelectsTheAreaOfASceneAndClosesAtASceneEntry) {
-    map().parseSceneMapConfig();
-    t.bus().dispatchEvent(Event::OPEN_WORLD_MAP_VIEW);
-    auto* world = dynamic_cast<MiniMapWorldView*>(t.ui().getOpenedUI("MiniMapWorldView"));
-    ASSERT_NE(world, nullptr);
-    EXPECT_EQ(world->getAreaIds(), (std::vector<int64_t>{1, 2}));
-    world->setSelectByMapId(1001);
-    EXPECT_EQ(world->getSelectAreaId(), 1);
-    auto cell = world->getWidget<engine::GridView>("gvArea")->getCell(0);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(cell->getChildByName("imgSelect")->isVisible());
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(cell->getChildByName("labName"))->getText(), "主城");
-    // An area without a scene of its own is never the scene's.
-    world->setSelectByMapId(0);
-    EXPECT_FALSE(world->getSelectAreaId().has_value());
-    EXPECT_FALSE(cell->getChildByName("imgSelect")->isVisible());
-    t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
-    EXPECT_EQ(t.ui().getOpenedUI("MiniMapWorldView"), nullptr);
 }
 
 } // namespace

@@ -789,7 +789,12 @@ TEST_F(SkillHoldViewTest, MovementButtonsAskForTheirRequests) {
         {[&] { roleBase().setHorseId(7); }, "btnHorse", {"PET_REQUEST_RIDE nil"}, {}},
         {[] {}, "btnExchangeTarget", {"RANDOM_SELECT_NEW_TARGET"}, {}},
         {[&] { w("btnRuneBag")->setVisible(true); }, "btnRuneBag", {"OPEN_RUNE_BAG_VIEW"}, {}},
-        {[&] { w("campFireCameraArea")->setVisible(true); },
+        {[&] {
+             // The growth dungeon controller answered the rune bag with its window.
+             t.ui().close("GrowDupRuneBagView");
+             t.frames(1);
+             w("campFireCameraArea")->setVisible(true);
+         },
          "campFireCameraBtn_2",
          {"CAMP_FIRE_DANCE_CHANGE_CAMERA 2"},
          {}},

@@ -11,8 +11,6 @@ namespace Event {
 inline constexpr EventName<> DUP_RED_UPDATE{"DUP_RED_UPDATE"};
 // Closes the dungeon hub.
 inline constexpr EventName<> CLOSE_TOWER_VIEW{"CLOSE_TOWER_VIEW"};
-// The growth dungeons' server data changed: none after a panel, the tier after a tries update.
-inline constexpr EventName<std::optional<int64_t>> GROW_DUP_INFO_UPDATE{"GROW_DUP_INFO_UPDATE"};
 // Every drop of the scene has been picked up.
 inline constexpr EventName<> REQUEST_PICK_UP_FINISH{"REQUEST_PICK_UP_FINISH"};
 

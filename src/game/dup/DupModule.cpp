@@ -3,6 +3,18 @@
 #include "game/dup/DupPlotCtroller.h"
 #include "game/dup/TowerMainController.h"
 #include "game/dup/colosseum/ColosseumModule.h"
+#include "game/dup/growDup/GrowDupController.h"
+#include "game/dup/growDup/model/GrowDupManager.h"
+#include "game/dup/growDup/view/GrowDupAlertView.h"
+#include "game/dup/growDup/view/GrowDupInfoView.h"
+#include "game/dup/growDup/view/GrowDupPassExplainView.h"
+#include "game/dup/growDup/view/GrowDupPlotView.h"
+#include "game/dup/growDup/view/GrowDupRuneBagView.h"
+#include "game/dup/growDup/view/GrowDupRuneView.h"
+#include "game/dup/growDup/view/GrowDupSelectRuneView.h"
+#include "game/dup/growDup/view/GrowDupSettleView.h"
+#include "game/dup/growDup/view/GrowDupTab.h"
+#include "game/dup/growDup/view/GrowDupTempBagView.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
@@ -22,6 +34,19 @@ void registerDup(FeatureRegistry& r) {
     r.controller<DupPlotCtroller>();
     r.controller<TowerMainController>();
     r.controller<TowersController>();
+    r.model<GrowDupManager>();
+    r.controller<GrowDupController>();
+    r.protocol("GrowDupProtocol");
+    r.view<GrowDupSettleView>(UIRow::of("game/dup/growDup/view/GrowDupSettleView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupAlertView>(UIRow::of("game/dup/growDup/view/GrowDupAlertView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupTempBagView>(UIRow::of("game/dup/growDup/view/GrowDupTempBagView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupSelectRuneView>(UIRow::of("game/dup/growDup/view/GrowDupSelectRuneView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupRuneBagView>(UIRow::of("game/dup/growDup/view/GrowDupRuneBagView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupRuneView>(UIRow::of("game/dup/growDup/view/GrowDupRuneView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<GrowDupPassExplainView>(UIRow::of("game/dup/growDup/view/GrowDupPassExplainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<GrowDupTab>(UIRow::of("game/dup/growDup/view/GrowDupTab", UIDefine::TAB, std::nullopt));
+    r.view<GrowDupInfoView>(UIRow::of("game/dup/growDup/view/GrowDupInfoView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN_DOWN));
+    r.view<GrowDupPlotView>(UIRow::of("game/dup/growDup/view/GrowDupPlotView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     r.protocol("TowerProtocol");
     r.view<TowerMainView>(UIRow::of("game/dup/view/TowerMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The tower floor's windows and notices, opened by the tower controller.

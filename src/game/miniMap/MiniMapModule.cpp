@@ -8,7 +8,6 @@
 #include "game/miniMap/view/MiniMapSceneInfoRadarView.h"
 #include "game/miniMap/view/MiniMapSceneInfoSceneView.h"
 #include "game/miniMap/view/MiniMapSceneView.h"
-#include "game/miniMap/view/MiniMapWorldView.h"
 
 void registerMiniMap(FeatureRegistry& r) {
     r.controller<MiniMapController>();
@@ -23,6 +22,4 @@ void registerMiniMap(FeatureRegistry& r) {
     // A pop-up over the HUD.
     r.view<MiniMapSceneView>(
         UIRow::of("game/miniMap/view/MiniMapSceneView", UIDefine::POP_UP, UIDefine::UI_ORDER_FRAME));
-    r.view<MiniMapWorldView>(
-        UIRow::of("game/miniMap/view/MiniMapWorldView", UIDefine::POP_UP, UIDefine::UI_ORDER_FRAME));
 }

@@ -16,6 +16,11 @@ namespace PropsConst {
 // Item qualities, as item rows carry them; higher is better.
 namespace ColorType = ::ItemQuality;
 
+// The template ids of the two experience items (provisional: the item table's exp potion).
+inline constexpr int64_t EXP_ITEM = 100001;     // provisional
+inline constexpr int64_t PET_EXP_ITEM = 100003; // provisional
+inline constexpr bool isExpProps(int64_t tid) { return tid == EXP_ITEM || tid == PET_EXP_ITEM; }
+
 // The kinds of bonus that raised an item gain (`key` of its source list). Provisional numbers:
 // the server's numbering of these kinds is not known yet.
 namespace Addition {

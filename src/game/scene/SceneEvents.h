@@ -4,8 +4,17 @@
 #include "core/common/EventName.h"
 #include "game/scene/components/renderer/model/AnimationLoadRecord.h"
 
+// An actor of the scene: its id and its `LivethingType`.
+struct LivethingTarget {
+    int64_t id = 0;
+    int type = 0;
+};
+
 // The scene service's global events.
 namespace Event {
+
+// Hides the target path of that actor.
+inline constexpr EventName<LivethingTarget> HIDE_LIVETHING_TARGET_PATH{"HIDE_LIVETHING_TARGET_PATH"};
 
 // The scene being built: parts done of the total.
 inline constexpr EventName<int64_t, int64_t> BUILD_SCENE_PROGRESS{"BUILD_SCENE_PROGRESS"};

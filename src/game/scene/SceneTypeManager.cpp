@@ -59,8 +59,26 @@ bool SceneTypeManager::isInPlaceBossScene() const { return isInScene(SceneType::
 bool SceneTypeManager::isInTreasureMapBoss() const { return isInScene(SceneType::TreasureMapBoss); }
 bool SceneTypeManager::isInTreasureMapDup() const { return isInScene(SceneType::TreasureMapDup); }
 bool SceneTypeManager::isTowerScene() const { return isInScene(SceneType::Tower); }
-bool SceneTypeManager::isGrowDupScene() const { return isGrowTitanDupScene() || isGrowSpiralDupScene(); }
-bool SceneTypeManager::isGrowTitanDupScene() const { return isInScene(SceneType::GrowTitanDup); }
+// A growth dungeon is also known by its catalogue row: the growth type, and the Titan sub type.
+bool SceneTypeManager::isGrowDupScene() const {
+    if (isGrowTitanDupScene() || isGrowSpiralDupScene()) {
+        return true;
+    }
+    auto* dups = ctx().modules().find<DupMainManager>();
+    const int64_t tid = currentSceneTid(ctx());
+    return dups && tid != 0 && dups->isDupScene(tid) &&
+           dups->getDupTypeBySceneId(tid) == DupConst::DupType::GrowDup;
+}
+bool SceneTypeManager::isGrowTitanDupScene() const {
+    if (isInScene(SceneType::GrowTitanDup)) {
+        return true;
+    }
+    auto* dups = ctx().modules().find<DupMainManager>();
+    const int64_t tid = currentSceneTid(ctx());
+    return dups && tid != 0 && dups->isDupScene(tid) &&
+           dups->getDupTypeBySceneId(tid) == DupConst::DupType::GrowDup &&
+           dups->getDupSubTypeBySceneId(tid) == int(DupConst::GrowDupSubType::Titan);
+}
 bool SceneTypeManager::isGrowSpiralDupScene() const { return isInScene(SceneType::GrowSpiralDup); }
 bool SceneTypeManager::isTaskDupScene() const { return isInScene(SceneType::TaskDup); }
 bool SceneTypeManager::isCampTaskDupScene() const { return isInScene(SceneType::CampTaskDup); }

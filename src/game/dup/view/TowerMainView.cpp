@@ -6,7 +6,7 @@
 #include "game/common/URLManager.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 #include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
-#include "game/dup/DupEvents.h"
+#include "game/dup/growDup/GrowDupEvents.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/view/IHubPage.h"
 #include "game/effect/UIEffectManager.h"
@@ -69,6 +69,11 @@ bool TowerMainView::deactive() {
     return result;
 }
 
+void TowerMainView::addAllGlobalEventHandler() {
+    BaseFullScreenViewT::addAllGlobalEventHandler();
+    addGlobalEventHandler<&TowerMainView::onGrowDupInfoUpdate>(Event::GROW_DUP_INFO_UPDATE);
+}
+
 void TowerMainView::bindAllEvents() {
     BaseFullScreenViewT::bindAllEvents();
     auto& hub = app().modules().get<TowerMainManager>();
@@ -77,7 +82,6 @@ void TowerMainView::bindAllEvents() {
     hub.addEventListener<&TowerMainView::refreshTabBadges>(LE::RED_POINT_CHANGE, this);
     hub.addEventListener<&TowerMainView::onSceneChange>(LE::DUP_SCENE_CHANGE, this);
     hub.addEventListener<&TowerMainView::onDelScene>(LE::DEL_SCENE, this);
-    addGlobalEventHandler<&TowerMainView::onGrowDupInfoUpdate>(Event::GROW_DUP_INFO_UPDATE);
 }
 
 void TowerMainView::unbindAllEvents() {

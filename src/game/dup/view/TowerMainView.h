@@ -39,6 +39,7 @@ public:
     bool deactive() override;
     void bindAllEvents() override;
     void unbindAllEvents() override;
+    void addAllGlobalEventHandler() override;
     const std::vector<TabEntry>& getTabBtnList() override;
     bool checkTabBtnIsShow(int64_t type) override;
     std::string getDefaultViewTitle() override { return "tower"; }
@@ -64,7 +65,7 @@ private:
     void onDelModel();
     void onSceneChange(const std::string& url, int64_t effectId, const std::string& node);
     void onDelScene();
-    void onGrowDupInfoUpdate(const std::optional<int64_t>&) { refreshTabBadges(); }
+    void onGrowDupInfoUpdate(const std::optional<int>&) { refreshTabBadges(); }
     void checkGuide();
     void disposeGuideEffect();
     bool finishColosseumGuide(int64_t tabType);
