@@ -13,6 +13,11 @@
 #include "game/boss/view/IBossAllDropView.h"
 #include "game/boss/view/IBossDropShowView.h"
 #include "game/boss/view/IBossGiftView.h"
+#include "engine/ui/Label.h"
+#include "game/boss/view/BossAllDropView.h"
+#include "game/boss/view/BossDropShowView.h"
+#include "game/boss/view/BossGiftView.h"
+#include "game/boss/view/BossView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -21,119 +26,37 @@ using namespace bosstest;
 
 namespace {
 
-// A page that keeps the kind it was shown for and the parameters it was handed.
-class TestBossPage : public View, public ITabPage {
-public:
-    GAME_VIEW(TestBossPage, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setParam(const ViewArgs& args) override { params.push_back(args.get<DynValue>(0).intValue()); }
-    void setShowType(int64_t type) override { shownType = type; }
-    int64_t shownType = 0;
-    std::vector<int64_t> params;
-};
-
-// The hub's tabs: the four kinds it lists.
-class TestBossHubView : public BaseFullScreenViewT {
-public:
-    GAME_VIEW(TestBossHubView, BaseFullScreenViewT);
-    static constexpr const char* UI_FILENAME = "ui/base/baseFullScreenViewT.ui";
-    using BaseFullScreenViewT::BaseFullScreenViewT;
-    void active(const ViewArgs& args) override { BaseFullScreenViewT::active(args); }
-    bool deactive() override { return BaseFullScreenViewT::deactive(); }
-    const std::vector<TabEntry>& getTabBtnList() override {
-        static const std::vector<TabEntry> kTabs = [] {
-            std::vector<TabEntry> tabs;
-            for (int64_t type : {4, 5, 2, 6}) {
-                TabEntry e;
-                e.type = type;
-                e.viewName = "TestBossPage";
-                tabs.push_back(e);
-            }
-            return tabs;
-        }();
-        return kTabs;
-    }
-};
-
-// The gift, full-drop and drop list windows as far as the hub controller talks to them.
-class TestGiftView : public View, public IBossGiftView {
-public:
-    GAME_VIEW(TestGiftView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void updateView(const GiftParams& params) override { floors.push_back(params.floor); }
-    std::vector<int> floors;
-};
-class TestAllDropView : public View, public IBossAllDropView {
-public:
-    GAME_VIEW(TestAllDropView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void setBassData(const BossBaseVo* r, std::optional<BossConst::BossType> k,
-                     std::optional<BossConst::BossDropTabType> tb) override {
-        record = r;
-        kind = k;
-        tab = tb;
-    }
-    const BossBaseVo* record = nullptr;
-    std::optional<BossConst::BossType> kind;
-    std::optional<BossConst::BossDropTabType> tab;
-};
-class TestDropShowView : public View, public IBossDropShowView {
-public:
-    GAME_VIEW(TestDropShowView, View);
-    static constexpr const char* UI_FILENAME = "ui/test/bossPage.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-    void updateView() override { ++updates; }
-    int updates = 0;
-};
-
 struct BossHub : BossDesk {
     void SetUp() override {
         BossDesk::SetUp();
-        t.uiList().add<TestBossHubView>("BossView",
-                                        UIRow::of("test/BossView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_FRAME));
-        t.uiList().add<TestBossPage>("TestBossPage",
-                                     UIRow::of("test/TestBossPage", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
-        t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
-        t.uiList().add<TestGiftView>("BossGiftView", row("BossGiftView"));
-        t.uiList().add<TestAllDropView>("BossAllDropView", row("BossAllDropView"));
-        t.uiList().add<TestDropShowView>("BossDropShowView", row("BossDropShowView"));
-    }
-    static UIRow row(const std::string& name) {
-        return UIRow::of("test/" + name, UIDefine::NONE, UIDefine::UI_ORDER_FRAME);
+        namespace FunctionId = ModuleOpenConst::FunctionId;
+        for (int64_t id : {FunctionId::Boss, FunctionId::SingleBoss, FunctionId::HeartBoss, FunctionId::WorldBoss,
+                           FunctionId::TreasureBoss, FunctionId::DevilSquare}) {
+            t.module<ModuleOpenManager>().setModuleOpen(id, true);
+        }
     }
     template <class T>
     T* opened(std::string_view name) {
         return dynamic_cast<T*>(t.ui().getOpenedUI(name));
     }
-    TestBossHubView* hub() { return dynamic_cast<TestBossHubView*>(t.ui().getOpenedUI("BossView")); }
-    TestBossPage* page() { return dynamic_cast<TestBossPage*>(t.ui().getOpenedUI("TestBossPage")); }
+    BossView* hub() { return dynamic_cast<BossView*>(t.ui().getOpenedUI("BossView")); }
 };
 
 TEST_F(BossHub, TheHubOpensOnTheTabOfTheSceneTypeAndSwitchesWhenOpen) {
     t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::BossSelf, DynValue{});
     ASSERT_NE(hub(), nullptr);
     EXPECT_EQ(hub()->getNowTabType(), 4);
-    ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(page()->shownType, 4);
+    EXPECT_EQ(hub()->getNowTabShowView(), t.ui().getOpenedUI("SingleBossView"));
+    ASSERT_NE(hub()->getNowTabShowView(), nullptr);
 
-    // Asked again while open: the same window, the treasure tab, with the parameters.
-    TestBossHubView* first = hub();
+    // Asked again while open: the same window, the treasure tab.
+    BossView* first = hub();
     t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::TreasureBoss, DynValue(int64_t(77)));
     EXPECT_EQ(hub(), first);
     EXPECT_EQ(hub()->getNowTabType(), 6);
-    ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(page()->params, std::vector<int64_t>{77});
+    ASSERT_NE(hub()->getNowTabShowView(), nullptr);
+    EXPECT_EQ(hub()->getNowTabShowView(), t.ui().getOpenedUI("TreasureBossView"));
+    EXPECT_EQ(t.ui().getOpenedUI("SingleBossView"), nullptr);
 
     // The wild lands have no tab: no page shows.
     t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::DevilSquare_Minion, DynValue{});
@@ -150,23 +73,27 @@ TEST_F(BossHub, TheGiftAndDropWindowsGetWhatTheRequestsCarry) {
     t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
     gift.floor = 3;
     t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
-    ASSERT_NE(opened<TestGiftView>("BossGiftView"), nullptr);
-    EXPECT_EQ(opened<TestGiftView>("BossGiftView")->floors, (std::vector<int>{2, 3})) << "one window, told twice";
+    BossGiftView* giftView = opened<BossGiftView>("BossGiftView");
+    ASSERT_NE(giftView, nullptr);
+    EXPECT_EQ(giftView->getWidget<engine::Label>("labFloor")->getText(), "3") << "one window, told twice";
+    t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, gift);
+    EXPECT_EQ(opened<BossGiftView>("BossGiftView"), giftView);
 
     world().setBossList({{101, 1, {}}});
     const BossBaseVo* record = world().getBossBaseVo(101);
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
                          OpenAllDropArgs{record, BossConst::BossType::SINGLEBOSS, std::nullopt});
-    TestAllDropView* drops = opened<TestAllDropView>("BossAllDropView");
+    BossAllDropView* drops = opened<BossAllDropView>("BossAllDropView");
     ASSERT_NE(drops, nullptr);
-    EXPECT_EQ(drops->record, record);
-    EXPECT_EQ(drops->kind, BossConst::BossType::SINGLEBOSS);
-    EXPECT_EQ(drops->tab, std::nullopt);
+    EXPECT_EQ(std::get<const BossBaseVo*>(drops->getRecord()), record);
+    EXPECT_EQ(drops->getKind(), BossConst::BossType::SINGLEBOSS);
+    EXPECT_EQ(drops->getNowTabType(), int64_t(BossConst::BossDropTabType::Best)) << "no tab given: the rare drops";
 
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
+    BossDropShowView* list = opened<BossDropShowView>("BossDropShowView");
     boss().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
-    ASSERT_NE(opened<TestDropShowView>("BossDropShowView"), nullptr);
-    EXPECT_EQ(opened<TestDropShowView>("BossDropShowView")->updates, 1) << "a held list window is left alone";
+    EXPECT_EQ(opened<BossDropShowView>("BossDropShowView"), list) << "a held list window is left alone";
+    ASSERT_NE(opened<BossDropShowView>("BossDropShowView"), nullptr);
 }
 
 } // namespace

@@ -28,7 +28,9 @@ struct HubEar : Lifetime {
     }
     void onDel() { lines.push_back("del"); }
     void onDrop(const OpenAllDropArgs& a) {
-        lines.push_back("drop " + std::to_string(a.record ? a.record->getBossTid() : 0) + (a.kind ? " kind" : ""));
+        const BossBaseVo* const* record = std::get_if<const BossBaseVo*>(&a.record);
+        const int64_t tid = record && *record ? (*record)->getBossTid() : 0;
+        lines.push_back("drop " + std::to_string(tid) + (a.kind ? " kind" : ""));
     }
 };
 
@@ -218,6 +220,9 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     t.advance(1.0);
     t.tap(*page->getWidget("btnDrop"));
     EXPECT_EQ(hub.lines.back(), "drop 60102") << "no boss kind";
+    // The full-drop window the hub controller opened would take the next taps.
+    t.ui().close("BossAllDropView");
+    t.advance(0.1);
     t.tap(*page->getWidget("btnEnter"));
     EXPECT_EQ(sentEnters(), (std::vector<std::string>{"4001 60102"}));
     t.tap(*page->getWidget("btnKillLog"));

@@ -1,9 +1,11 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
 #include "game/boss/BossModes.h"
 #include "game/singleBoss/PersonalBossController.h"
 #include "game/singleBoss/model/DemonsManager.h"
 #include "game/singleBoss/model/SingleBossManager.h"
 #include "game/singleBoss/model/TreasureBossManager.h"
+#include "game/singleBoss/view/PersonalBossPages.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");
@@ -13,4 +15,7 @@ void registerSingleBoss(FeatureRegistry& r) {
     addBossMode<SingleBossController>(r);
     addBossMode<DemonsController>(r);
     addBossMode<TreasureBossController>(r);
+    r.view<SingleBossView>(UIRow::of("game/singleBoss/view/SingleBossView", UIDefine::TAB, std::nullopt));
+    r.view<DemonsView>(UIRow::of("game/singleBoss/view/DemonsView", UIDefine::TAB, std::nullopt));
+    r.view<TreasureBossView>(UIRow::of("game/singleBoss/view/TreasureBossView", UIDefine::TAB, std::nullopt));
 }

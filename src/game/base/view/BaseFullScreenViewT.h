@@ -119,7 +119,7 @@ protected:
     virtual void onBtnQsClicked();
     virtual void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onClickSubTabBtnHandler(const std::shared_ptr<engine::Button>& button);
-    void onFunctionOpenHandler(const std::vector<int64_t>& ids);
+    virtual void onFunctionOpenHandler(const std::vector<int64_t>& ids);
     void clearTabViewSelectData();
     // A window that dresses itself by its tab does so after the base.
     virtual void showTabShowView(const ViewArgs& args);

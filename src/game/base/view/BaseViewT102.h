@@ -49,7 +49,7 @@ protected:
     void initTabBtn();
     void onBtnCloseClickedHandler();
     void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
-    void showTabShowView(const ViewArgs& args);
+    virtual void showTabShowView(const ViewArgs& args);
     std::string getNeedShowViewName() const;
     void updateTabLineShowState();
 

@@ -1,26 +1,36 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/common/EventName.h"
 #include "core/common/Lifetime.h"
 #include "core/framework/Model.h"
+#include "engine/math/Vector3.h"
 #include "game/boss/BossConst.h"
 
 class BossBaseManager;
 class BossBaseVo;
 class BossUtil;
+namespace engine {
+class Widget;
+}
 
 // What the boss pages hand the hub window's stage.
 struct ShowcaseRecord {
     int64_t modelId = 0;
     int64_t leftWeaponId = 0;
     int64_t rightWeaponId = 0;
+    // The stage's scene name, read when the stage is first made.
+    std::optional<std::string> scene;
+    // The model's place; the boss showcase only.
+    std::optional<engine::Vector3> pos;
 };
 struct PrisonModelRecord {
     int index = 0;
@@ -28,11 +38,17 @@ struct PrisonModelRecord {
     std::string actionName;
 };
 struct NamePlateRecord {
-    std::string uiItem;
+    std::shared_ptr<engine::Widget> uiItem;
     int index = 0;
 };
+// The treasure hunting ground's level: its normal boss and its other boss.
+struct TreasurePair {
+    const BossBaseVo* leftData = nullptr;
+    const BossBaseVo* rightData = nullptr;
+};
+using DropSource = std::variant<const BossBaseVo*, TreasurePair>;
 struct OpenAllDropArgs {
-    const BossBaseVo* record = nullptr;
+    DropSource record = static_cast<const BossBaseVo*>(nullptr);
     std::optional<BossConst::BossType> kind;
     std::optional<BossConst::BossDropTabType> tab;
 };

@@ -2,14 +2,13 @@
 #include <optional>
 
 #include "game/boss/BossConst.h"
-
-class BossBaseVo;
+#include "game/boss/model/BossManager.h"
 
 // What the hub controller hands the full-drop window ("BossAllDropView"), whose tabs it then
 // selects through the window's base.
 class IBossAllDropView {
 public:
-    virtual void setBassData(const BossBaseVo* record, std::optional<BossConst::BossType> kind,
+    virtual void setBassData(const DropSource& record, std::optional<BossConst::BossType> kind,
                              std::optional<BossConst::BossDropTabType> tab) = 0;
 
 protected:

@@ -46,7 +46,8 @@ View3DSouldCardBossModelComponent::View3DSouldCardBossModelComponent(AppContext&
 View3DSouldCardBossModelComponent::~View3DSouldCardBossModelComponent() {
     deactive();
     // The pool owns the parts: once it has gone at shutdown, so have they.
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
+    ModulesDefine* modules = mCtx.modulesOrNull();
+    if (ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr) {
         pool->freeObject(*mRightWeapon);
         pool->freeObject(*mLeftWeapon);
         pool->freeObject(*mBorn);

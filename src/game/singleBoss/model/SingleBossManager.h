@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "game/boss/model/BossBaseManager.h"
@@ -32,6 +33,8 @@ public:
     void parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg);
     // Leaving the prison map empties the visit's drops, without an event.
     void cleanAllData() { mDropList.clear(); }
+    // For the drop tests: the drops of one source as they stand.
+    void setDropList(int type, std::vector<std::shared_ptr<PropsVo>> list) { mDropList[type] = std::move(list); }
 
 private:
     bool mRedPoint = false;

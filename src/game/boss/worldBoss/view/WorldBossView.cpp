@@ -53,7 +53,7 @@ void WorldBossView::showSelectedModel() {
         return;
     }
     boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
-                         ShowcaseRecord{monster->getModelId(), monster->getLeftWeapon(), monster->getRightWeapon()});
+                         ShowcaseRecord{monster->getModelId(), monster->getLeftWeapon(), monster->getRightWeapon(), {}, {}});
 }
 
 void WorldBossView::onEnterClick() {

@@ -4,11 +4,12 @@
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
+#include "game/boss/view/IBossPage.h"
 
 // The world boss's page of the boss hub, at its least: it sets the hub's background and
 // showcase from the selected boss, and its buttons enter the boss's map, open the boss's
 // drops and ask for its drop records.
-class WorldBossView : public View {
+class WorldBossView : public View, public IBossPage {
 public:
     GAME_VIEW(WorldBossView, View);
     static constexpr std::string_view kModuleName = "WorldBossView";
@@ -19,7 +20,7 @@ public:
     bool deactive() override;
     void bindAllEvents() override;
 
-    void showQs(const std::shared_ptr<engine::Widget>& button);
+    void showQs(const std::shared_ptr<engine::Widget>& button) override;
 
 private:
     void showSelectedModel();

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/global/ConfigManager.h"
+#include "core/ui/UI.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/boss/BossEvents.h"
+#include "game/boss/BossUtil.h"
+#include "game/boss/model/BossManager.h"
+#include "game/boss/model/vo/BossBaseVo.h"
+#include "game/boss/view/BossAllDropView.h"
+#include "game/boss/view/BossDropShowView.h"
+#include "game/boss/view/BossDropTab.h"
+#include "game/boss/view/BossGiftView.h"
+#include "game/event/Event.h"
+#include "game/props/PropsGrid.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
+#include "game/singleBoss/model/SingleBossManager.h"
+#include "support/client/ClientFixture.h"
+
+namespace {
+
+using BossConst::BossDropTabType;
+using BossConst::BossType;
+
+// Boss 101 drops rare 1-4 (no career, career 2, career 1, career 2) and normal 5 (career 2) and
+// 6 (career 1); boss 102 drops nothing.
+const char* kTable = R"(return {
+    [1] = { map_id = 3001, boss_list = {
+        [101] = { tid = 101, veiw_item1 = 900001, veiw_itemp = 900002 },
+        [102] = { tid = 102 },
+    } },
+})";
+const char* kPackages = R"(return {
+    [900001] = { items = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
+    [900002] = { items = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
+})";
+const char* kItems = R"(return {
+    [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
+    [2] = { name = "b", type = 2, subtype = 1, sort = 2, job = 2, max_num = 1, default_color = 4, icon = {2} },
+    [3] = { name = "c", type = 2, subtype = 1, sort = 3, job = 1, max_num = 1, default_color = 4, icon = {3} },
+    [4] = { name = "d", type = 2, subtype = 2, sort = 4, job = 2, max_num = 1, default_color = 5, icon = {4} },
+    [5] = { name = "e", type = 2, subtype = 3, sort = 5, job = 2, max_num = 1, default_color = 3, icon = {5} },
+    [6] = { name = "f", type = 2, subtype = 3, sort = 6, job = 1, max_num = 1, default_color = 3, icon = {6} },
+})";
+
+std::vector<int64_t> tids(const BossBaseVo::PropsList& list) {
+    std::vector<int64_t> out;
+    for (const auto& item : list) {
+        out.push_back(item->getTid());
+    }
+    return out;
+}
+
+struct BossDropWindows : ::testing::Test {
+    ClientFixture t{FixtureOptions{.files = {{"config/test_boss_config.tbl", kTable},
+                                             {"config/reward_package.tbl", kPackages},
+                                             {"config/item_data.tbl", kItems}}},
+                    Start::NoWindows};
+    BossBaseVo rich;
+    BossBaseVo bare;
+
+    void SetUp() override {
+        t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+        rich = make(101);
+        bare = make(102);
+    }
+    BossBaseVo make(int64_t tid) {
+        const cfg::View floorRow = ConfigManager::getConfig("test_boss_config", 1);
+        BossBaseVo vo;
+        vo.parseConfigData(1, floorRow, floorRow.getTable("boss_list").getTable(tid));
+        return vo;
+    }
+    BossAllDropView* openDrops(const DropSource& record, std::optional<BossType> kind,
+                               std::optional<BossDropTabType> tab = std::nullopt) {
+        t.module<BossManager>().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
+                                              OpenAllDropArgs{record, kind, tab});
+        t.advance(0.1);
+        return t.ui().getView<BossAllDropView>(BossAllDropView::kModuleName);
+    }
+    BossDropTab* page(BossAllDropView& v) { return dynamic_cast<BossDropTab*>(v.getNowTabShowView()); }
+};
+
+TEST_F(BossDropWindows, TheFourListChoicesByKindTabAndBox) {
+    const DropSource world = &rich;
+    const DropSource pair = TreasurePair{&bare, &rich};
+    struct Case {
+        DropSource record;
+        std::optional<BossType> kind;
+        BossDropTabType tab;
+        bool own;
+        std::vector<int64_t> expected;
+    };
+    const std::vector<Case> cases{
+        {world, std::nullopt, BossDropTabType::Best, false, {1, 2, 3, 4}},
+        {world, std::nullopt, BossDropTabType::Best, true, {1, 2, 4}},
+        {world, BossType::SINGLEBOSS, BossDropTabType::Normal, false, {5, 6}},
+        {world, BossType::SINGLEBOSS, BossDropTabType::Normal, true, {5}},
+        {pair, BossType::TREASUREBOSS, BossDropTabType::Best, false, {5, 6}},
+        {pair, BossType::TREASUREBOSS, BossDropTabType::Best, true, {5}},
+        {pair, BossType::TREASUREBOSS, BossDropTabType::Normal, false, {}},
+        // A record of the wrong shape lists nothing rather than reading the other one.
+        {world, BossType::TREASUREBOSS, BossDropTabType::Best, false, {}},
+        {pair, std::nullopt, BossDropTabType::Best, false, {}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(tids(BossDropTab::chooseList(c.record, c.kind, c.tab, c.own)), c.expected) << "case " << i;
+    }
+}
+
+TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCareer) {
+    BossAllDropView* v = openDrops(&rich, std::nullopt);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getNowTabType(), int64_t(BossDropTabType::Best));
+    EXPECT_EQ(v->getTabLabel(BossDropTabType::Best), LanguageUtil::getLanguage(10925));
+    EXPECT_EQ(v->getTabLabel(BossDropTabType::Normal), LanguageUtil::getLanguage(10924));
+    BossDropTab* p = page(*v);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isFilterShown());
+    EXPECT_FALSE(p->isOwnCareer());
+    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{1, 2, 3, 4}));
+    auto gv = p->getWidget<engine::GridView>("gv");
+    EXPECT_EQ(gv->getItemCount(), 4u);
+    ASSERT_NE(gv->getCell(0), nullptr);
+    ASSERT_NE(PropsGrid::findItem(*gv->getCell(0)), nullptr) << "a cell in view holds an item cell";
+
+    t.tap(*p->getWidget("cbArea"));
+    EXPECT_TRUE(p->isOwnCareer());
+    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{1, 2, 4}));
+    EXPECT_EQ(gv->getItemCount(), 3u);
+
+    // The box stays with the page across tabs.
+    v->setTab(int64_t(BossDropTabType::Normal));
+    p = page(*v);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{5}));
+}
+
+TEST_F(BossDropWindows, ThePrisonAndTheTreasureGroundHideTheFilterAndTheTreasureReadsItsPair) {
+    BossAllDropView* v = openDrops(&rich, BossType::SINGLEBOSS);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(page(*v), nullptr);
+    EXPECT_FALSE(page(*v)->isFilterShown());
+    t.ui().close(BossAllDropView::kModuleName);
+    t.advance(0.1);
+
+    v = openDrops(TreasurePair{&bare, &rich}, BossType::TREASUREBOSS, BossDropTabType::Best);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getTabLabel(BossDropTabType::Best), LanguageUtil::getLanguage(25014));
+    EXPECT_EQ(v->getTabLabel(BossDropTabType::Normal), LanguageUtil::getLanguage(25015));
+    ASSERT_NE(page(*v), nullptr);
+    EXPECT_FALSE(page(*v)->isFilterShown());
+    EXPECT_EQ(tids(page(*v)->getShownList()), (std::vector<int64_t>{5, 6})) << "Best: the right boss";
+    t.ui().close(BossAllDropView::kModuleName);
+    t.advance(0.1);
+    v = openDrops(TreasurePair{&bare, &rich}, BossType::TREASUREBOSS, BossDropTabType::Normal);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getNowTabType(), int64_t(BossDropTabType::Normal)) << "every opening starts on the asked tab";
+    ASSERT_NE(page(*v), nullptr);
+    EXPECT_TRUE(page(*v)->getShownList().empty()) << "Normal: the left boss";
+}
+
+TEST(BossDropShowLayout, GroupsOfSixPerRow) {
+    struct Case {
+        size_t items;
+        bool toggle;
+        double expanded;
+        int rows;
+    };
+    const std::vector<Case> cases{
+        {1, false, 135, 1}, {6, false, 135, 1}, {7, true, 213, 2}, {12, true, 213, 2}, {13, true, 291, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BossDropShowView::showsToggle(c.items), c.toggle) << c.items;
+        EXPECT_DOUBLE_EQ(BossDropShowView::groupHeight(c.items, true), c.expanded) << c.items;
+        EXPECT_DOUBLE_EQ(BossDropShowView::groupHeight(c.items, false), 135) << c.items;
+        EXPECT_EQ(BossDropShowView::rowCount(c.items), c.rows) << c.items;
+        EXPECT_EQ(BossDropShowView::shownCount(c.items, false), std::min<size_t>(c.items, 6)) << c.items;
+    }
+    struct Pos {
+        int position;
+        double x, y;
+    };
+    for (const Pos& p : std::vector<Pos>{{1, 39, 68}, {6, 429, 68}, {7, 39, 146}, {13, 39, 224}}) {
+        EXPECT_DOUBLE_EQ(BossDropShowView::itemPosition(p.position).x, p.x) << p.position;
+        EXPECT_DOUBLE_EQ(BossDropShowView::itemPosition(p.position).y, p.y) << p.position;
+    }
+}
+
+TEST_F(BossDropWindows, TheDropShowGroupsFoldAndGiveTheirCellsBack) {
+    SingleBossManager& prison = t.module<SingleBossManager>();
+    auto items = [&](int n) {
+        std::vector<std::shared_ptr<PropsVo>> list;
+        for (int i = 0; i < n; ++i) {
+            list.push_back(std::const_pointer_cast<PropsVo>(rich.getAllBestDropList()[size_t(i % 4)]));
+        }
+        return list;
+    };
+    prison.setDropList(int(BossConst::SelfBossDropType::BOSS_GIFT), items(13));
+    prison.setDropList(int(BossConst::SelfBossDropType::BOSS_NORMAL), items(6));
+    prison.setBelogName("狱主");
+    t.module<BossUtil>().setCurManager(&prison);
+
+    t.module<BossManager>().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
+    t.advance(0.1);
+    auto* v = t.ui().getView<BossDropShowView>(BossDropShowView::kModuleName);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getWidget<engine::Label>("txtTitle")->getText(), LanguageUtil::getLanguage(11111, "狱主"));
+    const auto* gift = v->getGroup(2);
+    const auto* normal = v->getGroup(3);
+    ASSERT_NE(gift, nullptr);
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(v->getGroup(1), nullptr) << "no VIP drops: no group";
+    EXPECT_FALSE(v->getWidget("drop1")->isVisible());
+    EXPECT_TRUE(gift->toggle->isVisible());
+    EXPECT_FALSE(normal->toggle->isVisible()) << "exactly six: no toggle";
+    EXPECT_EQ(gift->cells.size(), 6u);
+    EXPECT_DOUBLE_EQ(v->getPanelHeight(), 10 + 2 * (135 + 14));
+
+    v->toggleGroup(2);
+    EXPECT_EQ(gift->cells.size(), 13u);
+    EXPECT_DOUBLE_EQ(gift->widget->getSize().height, 291);
+    EXPECT_DOUBLE_EQ(v->getPanelHeight(), 10 + 2 * (135 + 14) + 156);
+    v->toggleGroup(2);
+    EXPECT_EQ(gift->cells.size(), 6u);
+    EXPECT_EQ(v->freeCellCount(), 7u) << "the folded positions' cells go back to the free pool";
+    // Leaving the prison while open: the group keeps the drops it opened with.
+    t.module<BossUtil>().setCurManager(nullptr);
+    v->toggleGroup(2);
+    EXPECT_EQ(gift->cells.size(), 13u);
+
+    t.ui().close(BossDropShowView::kModuleName);
+    t.advance(0.1);
+    EXPECT_EQ(v->freeCellCount(), 13u + 6u) << "every placed cell is given back";
+    t.module<BossUtil>().setCurManager(nullptr);
+}
+
+struct BossGiftWindow : BossDropWindows {
+    BossGiftView* open(const GiftParams& params) {
+        t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, params);
+        t.advance(0.1);
+        return t.ui().getView<BossGiftView>(BossGiftView::kModuleName);
+    }
+};
+
+TEST_F(BossGiftWindow, TheFloorDecidesTheBackgroundAndLabels) {
+    struct Case {
+        int floor;
+        bool floorLabel, stepLabel, equip;
+        std::string step;
+    };
+    const std::vector<Case> cases{{0, false, false, false, "0"},
+                                  {1, true, false, true, "0"},
+                                  {3, true, true, true, "2"}};
+    for (const Case& c : cases) {
+        GiftParams params;
+        params.floor = c.floor;
+        BossGiftView* v = open(params);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getWidget("labFloor")->isVisible(), c.floorLabel) << c.floor;
+        EXPECT_EQ(v->getWidget("labStep")->isVisible(), c.stepLabel) << c.floor;
+        EXPECT_EQ(v->getWidget("imageEquip")->isVisible(), c.equip) << c.floor;
+        EXPECT_EQ(v->getWidget<engine::Label>("labStep")->getText(), c.step + LanguageUtil::getLanguage(70171));
+        EXPECT_EQ(v->getWidget<engine::Picture>("giftBg")->getTexture(),
+                  c.floor > 0 ? BossGiftView::kFloorBg : BossGiftView::kFirstBg);
+    }
+}
+
+TEST_F(BossGiftWindow, TheRebateBoxWidensWithItsValue) {
+    for (auto [value, width] :
+         std::vector<std::pair<int64_t, double>>{{99, 175}, {100, 199}, {999, 199}, {1000, 205}}) {
+        GiftParams params;
+        params.floor = 2;
+        params.feedBack = std::make_pair(int64_t(80), value);
+        BossGiftView* v = open(params);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->getWidget("wtFeedback")->isVisible());
+        EXPECT_DOUBLE_EQ(v->getWidget("imgFeedBackBg")->getSize().width, width) << value;
+        EXPECT_EQ(v->getWidget<engine::Label>("labFeedBackValue")->getText(), std::to_string(value));
+    }
+    GiftParams none;
+    BossGiftView* v = open(none);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->getWidget("wtFeedback")->isVisible());
+}
+
+TEST_F(BossGiftWindow, BuyRunsTheCallbackAndAConfirmedPurchaseToastsAndCloses) {
+    int bought = 0;
+    GiftParams params;
+    params.floor = 2;
+    params.callBack = [&bought] { ++bought; };
+    params.list.push_back(*rich.getAllBestDropList()[0]);
+    BossGiftView* v = open(params);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->getCell(0), nullptr);
+    EXPECT_EQ(v->getCell(1), nullptr) << "no second award: the cell is left empty";
+    t.tap(*v->getWidget("btnBuy"));
+    EXPECT_EQ(bought, 1);
+
+    t.module<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_GIFT_BUY_SUCCESS, int64_t(101));
+    t.advance(0.1);
+    EXPECT_FALSE(t.ui().isOpened(BossGiftView::kModuleName));
+    const std::vector<std::string> toasts = t.toasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), LanguageUtil::getLanguage(70170));
+
+    // Reopened without a callback: Buy does nothing, and the old one never runs.
+    GiftParams bare;
+    v = open(bare);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->hasCallBack());
+    t.tap(*v->getWidget("btnBuy"));
+    EXPECT_EQ(bought, 1);
+}
+
+} // namespace
