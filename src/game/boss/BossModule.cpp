@@ -1,9 +1,14 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/ui/UIDefine.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossModes.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/devilSquare/model/DevilSquareManager.h"
+#include "game/boss/devilSquare/view/DevilSquareHurtRankView.h"
+#include "game/boss/devilSquare/view/DevilSquareLuckyView.h"
+#include "game/boss/devilSquare/view/DevilSquareSceneInfo.h"
+#include "game/boss/devilSquare/view/DevilSquareStateListView.h"
 #include "game/boss/model/BossManager.h"
 
 void registerWorldBoss(FeatureRegistry& r);
@@ -17,4 +22,12 @@ void registerBoss(FeatureRegistry& r) {
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");
+    r.view<DevilSquareSceneInfo>(UIRow::of("game/boss/devilSquare/view/DevilSquareSceneInfo", UIDefine::NONE,
+                                           UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareHurtRankView>(UIRow::of("game/boss/devilSquare/view/DevilSquareHurtRankView", UIDefine::NONE,
+                                              UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareLuckyView>(UIRow::of("game/boss/devilSquare/view/DevilSquareLuckyView", UIDefine::NONE,
+                                           UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareStateListView>(UIRow::of("game/boss/devilSquare/view/DevilSquareStateListView", UIDefine::NONE,
+                                               UIDefine::UI_ORDER_MAIN));
 }
