@@ -9,6 +9,7 @@
 #include "game/boss/devilSquare/view/DevilSquareLuckyView.h"
 #include "game/boss/devilSquare/view/DevilSquareSceneInfo.h"
 #include "game/boss/devilSquare/view/DevilSquareStateListView.h"
+#include "game/boss/devilSquare/view/DevilSquareView.h"
 #include "game/boss/model/BossManager.h"
 
 void registerWorldBoss(FeatureRegistry& r);
@@ -22,6 +23,7 @@ void registerBoss(FeatureRegistry& r) {
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");
+    r.view<DevilSquareView>(UIRow::of("game/boss/devilSquare/view/DevilSquareView", UIDefine::TAB, std::nullopt));
     r.view<DevilSquareSceneInfo>(UIRow::of("game/boss/devilSquare/view/DevilSquareSceneInfo", UIDefine::NONE,
                                            UIDefine::UI_ORDER_MAIN));
     r.view<DevilSquareHurtRankView>(UIRow::of("game/boss/devilSquare/view/DevilSquareHurtRankView", UIDefine::NONE,
