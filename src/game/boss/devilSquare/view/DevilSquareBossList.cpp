@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/framework/View.h"
+#include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/StringUtil.h"
@@ -72,24 +73,33 @@ void DevilSquareBossList::onGridStateItemEnterHandler(const engine::WidgetEvent&
     if (size_t(e.index) >= mRows.size()) {
         mRows.resize(size_t(e.index) + 1);
     }
-    mRows[size_t(e.index)] = Row{cell, state, info.tid};
+    Row& row = mRows[size_t(e.index)];
+    const bool waiting = std::find(mWaitCdBossList.begin(), mWaitCdBossList.end(), info.tid) != mWaitCdBossList.end();
+    row = Row{state, info.tid, info.relive_time, state != nullptr, waiting};
     if (!state) {
         return;
     }
     const int64_t left = DevilSquareViewUtil::timeLeft(info.relive_time);
     if (info.relive_time > 0 && left > 0) {
         showTime(*state, left);
-        addBossCd(info.tid, left);
+        addBossCd(row, left);
     } else {
         showStateText(*state, info.tid);
     }
 }
 
-void DevilSquareBossList::addBossCd(int64_t tid, int64_t left) {
-    if (left <= 0 || std::find(mWaitCdBossList.begin(), mWaitCdBossList.end(), tid) != mWaitCdBossList.end()) {
+void DevilSquareBossList::onGridStateItemLeaveHandler(const engine::WidgetEvent& e) {
+    if (e.index >= 0 && size_t(e.index) < mRows.size()) {
+        mRows[size_t(e.index)].built = false;
+    }
+}
+
+void DevilSquareBossList::addBossCd(Row& row, int64_t left) {
+    if (left <= 0 || row.waiting) {
         return;
     }
-    mWaitCdBossList.push_back(tid);
+    row.waiting = true;
+    mWaitCdBossList.push_back(row.tid);
     if (!mCdTimerId) {
         mCdTimerId = mOwner.setTimer(1, [this] { bossCdTimerCallBack(); });
     }
@@ -100,27 +110,21 @@ void DevilSquareBossList::bossCdTimerCallBack() {
         stop();
         return;
     }
-    DevilSquareManager& m = model();
-    const size_t count = mGrid->getItemCount();
-    for (size_t i = 0; i < count; ++i) {
-        const engine::Widget::Ptr cell = mGrid->getCell(i);
-        if (!cell) {
+    const int64_t now = app().gameManager().getClientTime();
+    for (Row& row : mRows) {
+        if (!row.built) {
             break;
         }
-        if (i >= mRows.size() || mRows[i].cell.lock() != cell || !mRows[i].state) {
+        if (!row.waiting) {
             continue;
         }
-        const Row& row = mRows[i];
-        auto waiting = std::find(mWaitCdBossList.begin(), mWaitCdBossList.end(), row.tid);
-        if (waiting == mWaitCdBossList.end()) {
-            continue;
-        }
-        const int64_t left = DevilSquareViewUtil::timeLeft(m.getDetailBossReliveTime(row.tid));
+        const int64_t left = row.reliveTime - now;
         if (left > 0) {
             showTime(*row.state, left);
         } else {
             showStateText(*row.state, row.tid);
-            mWaitCdBossList.erase(waiting);
+            row.waiting = false;
+            std::erase(mWaitCdBossList, row.tid);
         }
     }
 }
@@ -131,6 +135,9 @@ void DevilSquareBossList::stop() {
         mCdTimerId.reset();
     }
     mWaitCdBossList.clear();
+    for (Row& row : mRows) {
+        row.waiting = false;
+    }
 }
 
 void DevilSquareBossList::showTime(engine::Label& label, int64_t left) const {

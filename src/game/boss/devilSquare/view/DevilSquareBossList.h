@@ -36,8 +36,9 @@ public:
     void configUI(const std::shared_ptr<engine::GridView>& grid, const std::shared_ptr<engine::Widget>& rowTemplate);
     // Empties the countdown list, stops the timer and builds every row again.
     void updateBossList();
-    // A row came into view.
+    // A row came into view, or left it.
     void onGridStateItemEnterHandler(const engine::WidgetEvent& e);
+    void onGridStateItemLeaveHandler(const engine::WidgetEvent& e);
     // The timer's tick.
     void bossCdTimerCallBack();
     // Timer killed and countdown list dropped.
@@ -48,12 +49,16 @@ public:
     const std::shared_ptr<engine::GridView>& getGrid() const { return mGrid; }
 
 private:
+    // A built row as the tick needs it; a rebuild of the list builds every row again, so the
+    // revival time read when the row was filled is the model's.
     struct Row {
-        std::weak_ptr<engine::Widget> cell;
         std::shared_ptr<engine::Label> state;
         int64_t tid = 0;
+        int64_t reliveTime = 0;
+        bool built = false;
+        bool waiting = false;
     };
-    void addBossCd(int64_t tid, int64_t left);
+    void addBossCd(Row& row, int64_t left);
     void showStateText(engine::Label& label, int64_t tid) const;
     void showTime(engine::Label& label, int64_t left) const;
 

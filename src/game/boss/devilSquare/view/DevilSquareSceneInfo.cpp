@@ -86,6 +86,8 @@ void DevilSquareSceneInfo::bindAllEvents() {
     bindEvent<&DevilSquareSceneInfo::onClickTaskAreaHandler>(mTaskArea, engine::WidgetEvents::Clicked);
     bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
               [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
+    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
+              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
     bindEvent<&DevilSquareSceneInfo::onDetailHurtItemEnterHandler>(mGridHurt, engine::WidgetEvents::ItemEnter);
 }
 

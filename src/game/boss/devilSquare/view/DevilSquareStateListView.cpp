@@ -56,6 +56,8 @@ void DevilSquareStateListView::bindAllEvents() {
     View::bindAllEvents();
     bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
               [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
+    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
+              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
     bindEvent<&DevilSquareStateListView::onClickHide>(getWidget("btnHide"), engine::WidgetEvents::Clicked);
 }
 
