@@ -43,7 +43,7 @@ void Label::onSizeChanged() {
 
 void Label::relayout() {
     double wrapWidth = mWrap ? getSize().width : 0;
-    mLines = text::layoutLines(mText, mFontSize, wrapWidth);
+    text::layoutLines(mLines, mText, mFontSize, wrapWidth);
     double widest = 0;
     for (const text::Line& l : mLines) {
         widest = std::max(widest, l.width);

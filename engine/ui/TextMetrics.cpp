@@ -20,23 +20,39 @@ std::string firstChars(std::string_view s, size_t n) {
 
 std::vector<Line> layoutLines(std::string_view s, double fontSize, double wrapWidth) {
     std::vector<Line> lines;
-    if (s.empty()) {
-        return lines;
-    }
-    lines.emplace_back();
-    forEachChar(s, [&](std::string_view ch) {
-        if (ch == "\n") {
-            lines.emplace_back();
-            return;
-        }
-        double w = charWidth(ch, fontSize);
-        if (wrapWidth > 0 && !lines.back().text.empty() && lines.back().width + w > wrapWidth) {
-            lines.emplace_back();
-        }
-        lines.back().text += ch;
-        lines.back().width += w;
-    });
+    layoutLines(lines, s, fontSize, wrapWidth);
     return lines;
+}
+
+void layoutLines(std::vector<Line>& lines, std::string_view s, double fontSize, double wrapWidth) {
+    size_t used = 0;
+    const auto newLine = [&] {
+        if (used == lines.size()) {
+            lines.emplace_back();
+        } else {
+            lines[used].text.clear();
+            lines[used].width = 0;
+        }
+        ++used;
+    };
+    if (!s.empty()) {
+        newLine();
+        forEachChar(s, [&](std::string_view ch) {
+            if (ch == "\n") {
+                newLine();
+                return;
+            }
+            double w = charWidth(ch, fontSize);
+            Line* line = &lines[used - 1];
+            if (wrapWidth > 0 && !line->text.empty() && line->width + w > wrapWidth) {
+                newLine();
+                line = &lines[used - 1];
+            }
+            line->text += ch;
+            line->width += w;
+        });
+    }
+    lines.resize(used);
 }
 
 Size measure(std::string_view s, double fontSize, double wrapWidth) {

@@ -28,6 +28,9 @@ struct Line {
 };
 // The lines of a plain text; an empty text has none.
 std::vector<Line> layoutLines(std::string_view s, double fontSize, double wrapWidth);
+// The same into a list kept by the caller, whose storage is reused: a label rewritten every
+// second allocates nothing for a text no longer than the one before.
+void layoutLines(std::vector<Line>& out, std::string_view s, double fontSize, double wrapWidth);
 // The widest line by the number of lines times the line height.
 Size measure(std::string_view s, double fontSize, double wrapWidth);
 

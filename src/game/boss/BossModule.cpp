@@ -5,6 +5,11 @@
 #include "game/boss/BossUtil.h"
 #include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/devilSquare/model/DevilSquareManager.h"
+#include "game/boss/devilSquare/view/DevilSquareHurtRankView.h"
+#include "game/boss/devilSquare/view/DevilSquareLuckyView.h"
+#include "game/boss/devilSquare/view/DevilSquareSceneInfo.h"
+#include "game/boss/devilSquare/view/DevilSquareStateListView.h"
+#include "game/boss/devilSquare/view/DevilSquareView.h"
 #include "game/boss/model/BossManager.h"
 #include "game/boss/view/BossAllDropView.h"
 #include "game/boss/view/BossDropShowView.h"
@@ -28,4 +33,13 @@ void registerBoss(FeatureRegistry& r) {
     r.protocol("BossProtocol");
     registerWorldBoss(r);
     r.protocol("DevilSquareProtocol");
+    r.view<DevilSquareView>(UIRow::of("game/boss/devilSquare/view/DevilSquareView", UIDefine::TAB, std::nullopt));
+    r.view<DevilSquareSceneInfo>(UIRow::of("game/boss/devilSquare/view/DevilSquareSceneInfo", UIDefine::NONE,
+                                           UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareHurtRankView>(UIRow::of("game/boss/devilSquare/view/DevilSquareHurtRankView", UIDefine::NONE,
+                                              UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareLuckyView>(UIRow::of("game/boss/devilSquare/view/DevilSquareLuckyView", UIDefine::NONE,
+                                           UIDefine::UI_ORDER_MAIN));
+    r.view<DevilSquareStateListView>(UIRow::of("game/boss/devilSquare/view/DevilSquareStateListView", UIDefine::NONE,
+                                               UIDefine::UI_ORDER_MAIN));
 }

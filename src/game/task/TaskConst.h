@@ -8,7 +8,15 @@ namespace TaskConst {
 
 // Kinds of task. Provisional values until the task feature fixes them.
 enum class TaskType : int {
-    Main = 1, // the main story line
+    Main = 1,          // the main story line
+    DevilActivity = 9, // the timed activities' daily tasks
+};
+
+// The kind of an activity task within its type. Provisional values until the task feature
+// fixes them.
+enum class TaskSubType : int {
+    None = 0,
+    DevilActivity_DevilSquare = 1, // the wild lands' task
 };
 
 // The screen widgets whose extent the task service keeps. Provisional values until the task

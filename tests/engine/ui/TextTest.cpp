@@ -130,6 +130,26 @@ TEST(TextMetrics, TheRuleOfWidthsLinesAndCharacters) {
     EXPECT_EQ(text::firstChars("一二三四", 2), "一二");
 }
 
+// A list laid out again over the lines of a longer text holds what a fresh one would.
+TEST(TextMetrics, LinesLaidOutAgainInTheSameList) {
+    const auto same = [](const std::vector<text::Line>& a, const std::vector<text::Line>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].text != b[i].text || a[i].width != b[i].width) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<text::Line> kept;
+    for (const char* t : {"ab\n中文\ncdef", "01:02:05", "abcd", "", "中\n"}) {
+        text::layoutLines(kept, t, 20, 30);
+        EXPECT_TRUE(same(kept, text::layoutLines(t, 20, 30))) << t;
+    }
+}
+
 TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
     auto l = Label::create("lblName");
     l->setFontSize(20);

@@ -1,5 +1,7 @@
 #include "game/task/model/TaskManager.h"
 
+#include <algorithm>
+
 const TaskBaseVo* TaskManager::getTaskBaseVoById(int64_t taskId) const {
     auto it = mTaskBaseVos.find(taskId);
     return it == mTaskBaseVos.end() ? nullptr : &it->second;
@@ -41,4 +43,16 @@ std::optional<TaskManager::SceneInfo> TaskManager::getSceneInfo(const TaskVo& ta
         return std::nullopt;
     }
     return it->second;
+}
+
+std::vector<const TaskVo*> TaskManager::getTaskListByTypeAndSubtype(TaskConst::TaskType type,
+                                                                    TaskConst::TaskSubType subType) const {
+    std::vector<const TaskVo*> list;
+    for (const auto& [id, task] : mTasks) {
+        if (task.getTaskType() == type && task.getSubType() == subType) {
+            list.push_back(&task);
+        }
+    }
+    std::sort(list.begin(), list.end(), [](const TaskVo* a, const TaskVo* b) { return a->getTaskId() < b->getTaskId(); });
+    return list;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/framework/Model.h"
 #include "game/task/TaskConst.h"
@@ -54,6 +55,9 @@ public:
     // The player's quest, or null.
     const TaskVo* getTaskById(int64_t taskId) const;
     const std::unordered_map<int64_t, TaskVo>& getTaskDic() const { return mTasks; }
+    // The held quests of that type and sub-type, by ascending id; empty for none.
+    std::vector<const TaskVo*> getTaskListByTypeAndSubtype(TaskConst::TaskType type,
+                                                           TaskConst::TaskSubType subType) const;
     // The quest whose icon the map shows for the quest: the held quest of that id, or null.
     const TaskVo* getShowMapIconTaskVo(const TaskVo& task) const { return getTaskById(task.getTaskId()); }
     // Where a quest leads: its scene and point (world x and z), handed in by whoever reads the

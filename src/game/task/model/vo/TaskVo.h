@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     void setTaskIndex(int64_t index) { mTaskIndex = index; }
     bool getFinish() const { return mFinish; }
     void setFinish(bool finish) { mFinish = finish; }
+    // How far the goal is done.
+    int64_t getCount() const { return mCount; }
+    void setCount(int64_t count) { mCount = count; }
     // The HUD shows the distance to the goal's point.
     bool getShowDis() const { return mShowDis; }
     void setShowDis(bool show) { mShowDis = show; }
@@ -35,8 +39,15 @@ private:
     double mPosX = 0;
     double mPosY = 0;
     int64_t mTaskIndex = 0;
+    int64_t mCount = 0;
     bool mFinish = false;
     bool mShowDis = false;
+};
+
+// A goal's content entry: the text of the goal and the count it asks for.
+struct TaskContentVo {
+    std::string task_name;
+    int64_t value = 0;
 };
 
 // A quest the player has: its id, its state and its goals.
@@ -49,6 +60,17 @@ public:
     TaskConst::TaskState getState() const { return mState; }
     void setState(TaskConst::TaskState state) { mState = state; }
     const std::vector<SubTaskVo>& getSubTaskList() const { return mSubTasks; }
+    TaskConst::TaskType getTaskType() const { return mTaskType; }
+    TaskConst::TaskSubType getSubType() const { return mSubType; }
+    void setType(TaskConst::TaskType type, TaskConst::TaskSubType subType) {
+        mTaskType = type;
+        mSubType = subType;
+    }
+    // The content entry of the goal at that index (from 0), or null.
+    const TaskContentVo* getContent(int64_t index) const {
+        return index >= 0 && size_t(index) < mContents.size() ? &mContents[size_t(index)] : nullptr;
+    }
+    void setContentList(std::vector<TaskContentVo> contents) { mContents = std::move(contents); }
     TaskConst::TaskGuideType getGuideShowType() const { return mGuideShowType; }
     void setGuideShowType(TaskConst::TaskGuideType type) { mGuideShowType = type; }
     // Inside a dungeon, the exit button is pointed at once the quest is finished.
@@ -61,8 +83,11 @@ public:
 private:
     int64_t mTaskId;
     TaskConst::TaskState mState;
+    TaskConst::TaskType mTaskType = TaskConst::TaskType::Main;
+    TaskConst::TaskSubType mSubType = TaskConst::TaskSubType::None;
     TaskConst::TaskGuideType mGuideShowType = TaskConst::TaskGuideType::None;
     bool mShowCloseGuide = false;
     bool mAutoSubmit = false;
     std::vector<SubTaskVo> mSubTasks;
+    std::vector<TaskContentVo> mContents;
 };

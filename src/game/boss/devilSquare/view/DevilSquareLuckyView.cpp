@@ -1,0 +1,112 @@
+#include "game/boss/devilSquare/view/DevilSquareLuckyView.h"
+
+#include <algorithm>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/TimeUtil.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/boss/BossConst.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
+#include "game/boss/devilSquare/view/DevilSquareViewUtil.h"
+
+namespace {
+AppContext& app() { return AppContext::current(); }
+DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
+using LE = DevilSquareManager::LocalEvent;
+namespace U = DevilSquareViewUtil;
+} // namespace
+
+std::string DevilSquareLuckyView::kickOutText(int64_t seconds) {
+    const std::string plain = TimeUtil::secondNormalTime(std::max<int64_t>(seconds, 0), true);
+    std::string text;
+    for (char c : plain) {
+        if (c == ':') {
+            text += "：";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+void DevilSquareLuckyView::configUI() {
+    View::configUI();
+    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), 0, false);
+    getWidget<engine::Label>("txtLucky")->setText("幸运值 0");
+    getWidget<engine::Label>("txtTime")->setText("00：00");
+}
+
+void DevilSquareLuckyView::active(const ViewArgs& args) {
+    View::active(args);
+    startOddTime();
+    showLucky(false);
+}
+
+bool DevilSquareLuckyView::deactive() {
+    const bool done = View::deactive();
+    stopOddTime();
+    return done;
+}
+
+void DevilSquareLuckyView::dtor() {
+    listenModel(false);
+    stopOddTime();
+    View::dtor();
+}
+
+void DevilSquareLuckyView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    listenModel(true);
+}
+
+void DevilSquareLuckyView::removeAllGlobalEventHandler() {
+    View::removeAllGlobalEventHandler();
+    listenModel(false);
+}
+
+void DevilSquareLuckyView::listenModel(bool on) {
+    if (on == mListening) {
+        return;
+    }
+    mListening = on;
+    if (auto* m = app().modules().find<DevilSquareManager>()) {
+        if (on) {
+            m->addEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
+        } else {
+            m->removeEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
+        }
+    }
+}
+
+void DevilSquareLuckyView::showLucky(bool animate) {
+    const int64_t lucky = model().getLucky();
+    const double p = U::percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
+    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), p, animate);
+    getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
+    auto strip = getWidget("wtEffect");
+    strip->setSize({kStripWidth * p / 100, strip->getSize().height});
+    auto spark = getWidget("effectPro");
+    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
+}
+
+void DevilSquareLuckyView::startOddTime() {
+    if (!mOddTimerId) {
+        mOddTimerId = setTimer(1, [this] { updateOddTime(); });
+    }
+    updateOddTime();
+}
+
+void DevilSquareLuckyView::stopOddTime() {
+    if (mOddTimerId) {
+        killTimer(*mOddTimerId);
+        mOddTimerId.reset();
+    }
+}
+
+void DevilSquareLuckyView::updateOddTime() {
+    const int64_t end = model().getNotifiOddTimeEnd(int(BossConst::DevilSquareNotifiOddTimeType::KickTimeEnd));
+    const int64_t left = end > 0 ? U::timeLeft(end) : 0;
+    getWidget<engine::Label>("txtTime")->setText(kickOutText(left));
+}

@@ -1,0 +1,102 @@
+#include "game/boss/devilSquare/view/DevilSquareStateListView.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/boss/BossConst.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
+#include "game/boss/devilSquare/view/DevilSquareViewUtil.h"
+#include "game/message/Message.h"
+
+namespace {
+AppContext& app() { return AppContext::current(); }
+DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
+using LE = DevilSquareManager::LocalEvent;
+namespace U = DevilSquareViewUtil;
+void toast(const char* text) { app().modules().get<Message>().show(text); }
+} // namespace
+
+DevilSquareStateListView::~DevilSquareStateListView() = default;
+
+void DevilSquareStateListView::configUI() {
+    View::configUI();
+    mBossList = std::make_unique<DevilSquareBossList>(*this, DevilSquareBossList::Style::StateList,
+                                                      [](int64_t) { toast(kNoPathText); });
+    mBossList->configUI(getWidget<engine::GridView>("gridState"), getWidget("bossStateTemplate"));
+    mTxtAnger = getWidget<engine::Label>("txtAnger");
+    mBarAnger = getWidget<engine::ProgressBar>("barAnger");
+    mTxtMyAnger = getWidget<engine::Label>("txtMyAnger");
+    U::setBar(*mBarAnger, 0, false);
+    mTxtAnger->setText("0/0");
+    mTxtMyAnger->setText("我的怒气：0");
+}
+
+void DevilSquareStateListView::active(const ViewArgs& args) {
+    View::active(args);
+    mBossList->updateBossList();
+    showAnger(false);
+    onMyAngerChangeHandler();
+}
+
+bool DevilSquareStateListView::deactive() {
+    const bool done = View::deactive();
+    mBossList->stop();
+    return done;
+}
+
+void DevilSquareStateListView::dtor() {
+    listenModel(false);
+    View::dtor();
+}
+
+void DevilSquareStateListView::bindAllEvents() {
+    View::bindAllEvents();
+    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
+              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
+    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
+              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
+    bindEvent<&DevilSquareStateListView::onClickHide>(getWidget("btnHide"), engine::WidgetEvents::Clicked);
+}
+
+void DevilSquareStateListView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    listenModel(true);
+}
+
+void DevilSquareStateListView::removeAllGlobalEventHandler() {
+    View::removeAllGlobalEventHandler();
+    listenModel(false);
+}
+
+void DevilSquareStateListView::listenModel(bool on) {
+    if (on == mListening) {
+        return;
+    }
+    mListening = on;
+    auto* m = app().modules().find<DevilSquareManager>();
+    if (!m) {
+        return;
+    }
+    if (on) {
+        m->addEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
+                                                                                     this);
+        m->addEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
+        m->addEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
+    } else {
+        m->removeEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(
+            LE::DETAIL_BOSS_STATE_LIST_CHANGE, this);
+        m->removeEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
+        m->removeEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
+    }
+}
+
+void DevilSquareStateListView::showAnger(bool animate) { U::showAnger(*mTxtAnger, *mBarAnger, animate); }
+
+void DevilSquareStateListView::onMyAngerChangeHandler() {
+    mTxtMyAnger->setText("我的怒气：" + std::to_string(model().getMyAnger()));
+}
+
+void DevilSquareStateListView::onClickHide() { toast(kHideText); }

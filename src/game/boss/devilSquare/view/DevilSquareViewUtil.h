@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Label;
+class ProgressBar;
+} // namespace engine
+class SubTaskVo;
+class TaskVo;
+struct BossHurtRecord;
+
+// What the wild lands' in-scene windows show alike: ranking lines, anger, the activity task.
+namespace DevilSquareViewUtil {
+
+inline constexpr const char* kTaskInProgress = "任务正在进行中";
+
+// Seconds from the server clock to the end time; negative once past.
+int64_t timeLeft(int64_t endTime);
+// The stages of the final boss, which show the boss rewards and no task.
+bool isBossStage(int state);
+// "3.name" for a rank of 5 or less, ">5.name" above (the default rank 999 included).
+std::string rankName(int64_t rank, std::string_view name);
+// The hurt in short units with one decimal: 9999, 12.3万, 2.5亿.
+std::string hurtText(int64_t hurt);
+// The bar's share in percent of the maximum, computed in double; the bar alone holds it to
+// its range, texts show the value as received.
+double percentOf(int64_t value, int64_t max);
+void setBar(engine::ProgressBar& bar, double percent, bool animate);
+// The activity's anger as "600/1200" and its bar.
+void showAnger(engine::Label& text, engine::ProgressBar& bar, bool animate);
+
+// The trigger boss's hurt list: its length (0 without a boss or a list) and its record at a
+// grid index, or null.
+size_t triggerHurtCount();
+const BossHurtRecord* triggerHurtAt(int index);
+
+// The wild-lands task with its first two goals, each may be missing.
+struct DevilTaskGoals {
+    const TaskVo* task = nullptr;
+    const SubTaskVo* first = nullptr;
+    const SubTaskVo* second = nullptr;
+};
+DevilTaskGoals getDevilTaskGoals();
+// A goal's text and target count from its task's content entry ("" and 0 without one).
+std::string goalText(const TaskVo& task, const SubTaskVo& goal);
+int64_t goalTarget(const TaskVo& task, const SubTaskVo& goal);
+
+// The first wild-lands task the task service lists, or null.
+const TaskVo* getDevilTask();
+bool isDevilTask(const TaskVo& task);
+// A finished task is carried on, one in progress says so; any other does nothing.
+void clickDevilTask();
+
+} // namespace DevilSquareViewUtil
