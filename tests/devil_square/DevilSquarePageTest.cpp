@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/common/AppContext.h"
@@ -36,7 +37,9 @@ struct HubEar : Lifetime {
     void onModel(const ShowcaseRecord& r) { lines.push_back("model " + std::to_string(r.modelId)); }
     void onDel() { lines.push_back("del"); }
     void onDrop(const OpenAllDropArgs& a) {
-        lines.push_back("drop " + std::to_string(a.record ? a.record->getBossTid() : 0) + " tab " +
+        const BossBaseVo* const* one = std::get_if<const BossBaseVo*>(&a.record);
+        const BossBaseVo* record = one ? *one : nullptr;
+        lines.push_back("drop " + std::to_string(record ? record->getBossTid() : 0) + " tab " +
                         std::to_string(a.tab ? int(*a.tab) : 0));
     }
     void onEnter() { ++enters; }

@@ -369,8 +369,11 @@ void DevilSquareView::showDrops(const DevilSquareBaseVo* vo) {
 }
 
 void DevilSquareView::showBossInfo(const DevilSquareBaseVo& vo) {
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
-                         ShowcaseRecord{vo.getModelId(), vo.getLeftWeapon(), vo.getRightWeapon()});
+    ShowcaseRecord showcase;
+    showcase.modelId = vo.getModelId();
+    showcase.leftWeaponId = vo.getLeftWeapon();
+    showcase.rightWeaponId = vo.getRightWeapon();
+    boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE, showcase);
     getWidget<engine::Label>("txtFight")
         ->setText("推荐战力 " + ExtendString::convertNumberUnit(double(vo.getNeedFight()), 0.1));
     mGridAtt->setItemCount(vo.getAttList().size());
