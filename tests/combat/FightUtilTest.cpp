@@ -44,6 +44,29 @@ TEST(FightUtil, TheSafeLayerUnderEitherPlayerEndsHostility) {
     EXPECT_FALSE(t.fu().isEnemyThing(&rival.getVo())) << "a safe scene";
 }
 
+// A hold keeps the scene's and the player's facts, and skips the rival's cell where the rules
+// cannot read it; the next hold sees what changed in between.
+TEST(FightUtil, AHoldSkipsTheCellOnlyWhereTheRulesIgnoreItAndForgetsItsFacts) {
+    Arena t;
+    Livething& rival = t.player(401, {175, 0, 25});
+    rival.getVo().setBattleCamp(2);
+    t.own().setBattleCamp(1);
+    t.pather().loadRows(0, 0, {"...S"});
+    struct Case {
+        const char* name;
+        SceneConst::SceneType type;
+        bool enemy;
+    };
+    for (const Case& c : {Case{"a field: the rival's safe cell counts", SceneConst::SceneType::Normal, false},
+                          Case{"one against many: sides decide", SceneConst::SceneType::OneVsMany, true},
+                          Case{"the field again", SceneConst::SceneType::Normal, false}}) {
+        t.setScene(c.type);
+        const FightUtil::FactsHold hold(t.fu());
+        EXPECT_EQ(t.fu().isEnemyThing(&rival.getVo()), c.enemy) << c.name;
+        EXPECT_EQ(t.fu().isEnemyThing(&rival.getVo()), c.enemy) << c.name << ", asked again in the hold";
+    }
+}
+
 TEST(FightUtil, ARobotPetTakesItsOwnersHostilityThroughTheScene) {
     Arena t;
     Livething& robot = t.player(402, {300, 0, 0});

@@ -343,6 +343,71 @@ TEST(HostilityRules, KindsOutsideCombatAreNeither) {
     }
 }
 
+// Where the rules say they cannot read an object's safe cell (the gathering then skips its
+// walk-grid lookup), no player, and no pet, summoned boss or monster of a player, turns on it.
+TEST(HostilityRules, TheObjectsSafeCellIsReadOnlyWhereTheRulesSaySo) {
+    struct Scene {
+        std::string name;
+        std::function<void(SceneFacts&, PlayerFacts&)> set;
+        bool reads;
+    };
+    const std::vector<Scene> scenes = {
+        {"an ordinary field", [](auto&, auto&) {}, true},
+        {"the spiral growth dungeon", [](auto& s, auto&) { s.growSpiral = true; }, true},
+        {"peace mode", [](auto&, auto& p) { p.pkMode = PkModeConst::PK_MODE_PEACE; }, true},
+        {"no scene record", [](auto& s, auto&) { s.hasSceneRecord = false; }, false},
+        {"a safe scene", [](auto& s, auto&) { s.safeScene = true; }, false},
+        {"the player on the safe layer", [](auto&, auto& p) { p.onSafeCell = true; }, false},
+        {"faction war", [](auto& s, auto&) { s.campWar = true; }, false},
+        {"battleground", [](auto& s, auto&) { s.battle = true; }, false},
+        {"three-against-three", [](auto& s, auto&) { s.threeWar = true; }, false},
+        {"one-on-one arena", [](auto& s, auto&) { s.asynOneVsOne = true; }, false},
+        {"one-against-many", [](auto& s, auto&) { s.oneVsMany = true; }, false},
+    };
+    // Each object kind with the player whose safe cell is asked: the object itself or its owner.
+    const std::vector<std::pair<std::string, LivethingType>> kinds = {{"player", LivethingType::Player},
+                                                                      {"pet", LivethingType::Pet},
+                                                                      {"summoned boss", LivethingType::SummoBoss},
+                                                                      {"robot's pet", LivethingType::Monster}};
+    for (const Scene& sc : scenes) {
+        SceneFacts scene;
+        PlayerFacts player = localPlayer();
+        player.battleCamp = 1;
+        sc.set(scene, player);
+        EXPECT_EQ(readsObjectSafeCell(scene, player), sc.reads) << sc.name;
+        for (const auto& [kindName, kind] : kinds) {
+            bool enemy[2];
+            bool isFriendToo[2];
+            for (int safe = 0; safe < 2; ++safe) {
+                ObjectFacts owner = object(LivethingType::Player);
+                owner.id = 60;
+                owner.battleCamp = 2;
+                ObjectFacts o = object(kind);
+                o.battleCamp = 2;
+                ObjectFacts& asked = kind == LivethingType::Player ? o : owner;
+                asked.onSafeCell = safe == 1;
+                if (kind != LivethingType::Player) {
+                    o.owner = &owner;
+                    o.ownerById = &owner;
+                    o.ownerId = owner.id;
+                    o.robotPet = true;
+                }
+                enemy[safe] = isEnemy(scene, player, &o);
+                isFriendToo[safe] = isFriend(scene, player, &o);
+            }
+            EXPECT_EQ(isFriendToo[0], isFriendToo[1]) << sc.name << ", " << kindName;
+            if (!sc.reads) {
+                EXPECT_EQ(enemy[0], enemy[1]) << sc.name << ", " << kindName;
+            }
+            if (sc.name == "an ordinary field") {
+                // There the cell decides.
+                EXPECT_TRUE(enemy[0]) << kindName;
+                EXPECT_FALSE(enemy[1]) << kindName;
+            }
+        }
+    }
+}
+
 TEST(AttackRules, EachStepDecides) {
     using SkillConst::NeedTargetType;
     using SkillConst::TargetType;

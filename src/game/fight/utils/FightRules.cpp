@@ -87,6 +87,11 @@ bool isEnemy(const SceneFacts& scene, const PlayerFacts& player, const ObjectFac
     return true;
 }
 
+bool readsObjectSafeCell(const SceneFacts& scene, const PlayerFacts& player) {
+    // The last test of `isEnemy` for players, past its earlier answers.
+    return scene.hasSceneRecord && !scene.safeScene && !player.onSafeCell && !sideScene(scene) && !scene.campWar;
+}
+
 bool isFriend(const SceneFacts& scene, const PlayerFacts& player, const ObjectFacts* object) {
     if (!object || !takesPart(object->type)) {
         return false;

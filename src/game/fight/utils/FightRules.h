@@ -38,6 +38,9 @@ struct PlayerFacts {
 
 // A scene object, its owners resolved to facts as well.
 struct ObjectFacts {
+    // Provided, not defaulted: a value-initialised record (`emplace_back()`) is then not
+    // zero-filled before its members are set, once per object judged.
+    ObjectFacts() {} // NOLINT(modernize-use-equals-default)
     LivethingConst::LivethingType type = LivethingConst::Player;
     int64_t id = 0;
     bool isOwn = false;
@@ -70,6 +73,9 @@ struct ObjectFacts {
 };
 
 bool isEnemy(const SceneFacts& scene, const PlayerFacts& player, const ObjectFacts* object);
+// Whether `isEnemy` may read an object's `onSafeCell` (its own or an owner's) in this scene for
+// this player; `isFriend` never does. Where it cannot, the walk-grid lookup behind it is skipped.
+bool readsObjectSafeCell(const SceneFacts& scene, const PlayerFacts& player);
 bool isFriend(const SceneFacts& scene, const PlayerFacts& player, const ObjectFacts* object);
 
 // One use of a skill on an actor (or on none), with the rules' facts of both.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/common/AppContext.h"
 #include "core/global/Game.h"
@@ -28,6 +29,7 @@
 #include "game/scene/SceneUtil.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/skill/model/SkillManager.h"
 
 using engine::Vector3;
@@ -40,6 +42,19 @@ double levelDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x
 
 // The third argument of the body test on the line to a target.
 constexpr double kBodyLineWidth = 200;
+
+// A service as looked up once while a hold lives: `slot` keeps it until the hold ends.
+template <class T>
+const T& heldService(AppContext& ctx, const T*& slot, bool holding) {
+    if (slot) {
+        return *slot;
+    }
+    const T& service = ctx.modules().get<T>();
+    if (holding) {
+        slot = &service;
+    }
+    return service;
+}
 
 } // namespace
 
@@ -83,6 +98,10 @@ SceneFacts FightUtil::gatherSceneFacts() const {
     return f;
 }
 
+const SceneManager& FightUtil::sceneService() const { return heldService(mCtx, mHeldScenes, mHolds > 0); }
+
+const RoleManager& FightUtil::roleService() const { return heldService(mCtx, mHeldRoles, mHolds > 0); }
+
 bool FightUtil::onSafeCell(const Vector3& p) const {
     return (mCtx.modules().get<RoleProxy>().getGridValueByWorldPos(p.x, p.z) & GridConsts::Layers::Safe) > 0;
 }
@@ -102,23 +121,33 @@ PlayerFacts FightUtil::gatherPlayerFacts() const {
 }
 
 const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<ObjectFacts>& store,
-                                          const SceneFacts& scene, std::vector<const LivethingVo*>& chain) const {
+                                          const SceneFacts& scene, bool safeCells,
+                                          std::vector<const LivethingVo*>& chain) const {
     if (!vo) {
         return nullptr;
     }
-    const auto& scenes = mCtx.modules().get<SceneManager>();
+    const SceneManager& scenes = sceneService();
     ObjectFacts& f = store.emplace_back();
     f.type = vo->getType();
     f.id = vo->getID();
     f.isOwn = vo->isRole();
-    if (const auto* monster = dynamic_cast<const MonsterLivethingVo*>(vo)) {
+    // The two common classes are told apart by their class records' addresses, without
+    // walking the class tree; anything else (or a second copy of a record) takes the cast.
+    const std::type_info* cls = &typeid(*vo);
+    const MonsterLivethingVo* monster = nullptr;
+    if (cls == &typeid(MonsterLivethingVo)) {
+        monster = static_cast<const MonsterLivethingVo*>(vo);
+    } else if (cls != &typeid(PlayerLivethingVo)) {
+        monster = dynamic_cast<const MonsterLivethingVo*>(vo);
+    }
+    if (monster) {
         f.isUIModel = monster->getIsUIModel();
     }
     f.fightAble = vo->getIsFightAbleThing();
     f.ownerId = vo->getOwnerId();
     f.ownerType = vo->getOwnerType();
     f.belongId = vo->getBelongId();
-    f.belongsToPlayer = mCtx.modules().get<RoleManager>().checkIsRole(f.belongId);
+    f.belongsToPlayer = roleService().checkIsRole(f.belongId);
     f.robotPet = vo->getIsRobotPet();
     f.robot = vo->getIsRobot();
     f.monsterType = vo->getMonsterType();
@@ -130,7 +159,7 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
     f.dead = vo->isDead();
     f.canHit = vo->getCanHit();
     f.specialSkill = vo->getSpecialSkillID();
-    if (f.type == LivethingConst::Player) {
+    if (f.type == LivethingConst::Player && safeCells) {
         f.onSafeCell = onSafeCell(vo->getPosition());
     }
     if (f.type == LivethingConst::Monster && f.monsterType == LivethingConst::MonsterType::Collect && !f.dead &&
@@ -163,10 +192,10 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
         f.chainCut = true;
     } else {
         if (owner) {
-            f.owner = objectFacts(owner, store, scene, chain);
+            f.owner = objectFacts(owner, store, scene, safeCells, chain);
         }
         if (ownerById) {
-            f.ownerById = ownerById == owner ? f.owner : objectFacts(ownerById, store, scene, chain);
+            f.ownerById = ownerById == owner ? f.owner : objectFacts(ownerById, store, scene, safeCells, chain);
         }
         f.chainCut = (f.owner && f.owner->chainCut) || (f.ownerById && f.ownerById->chainCut);
     }
@@ -182,11 +211,13 @@ bool FightUtil::judge(const LivethingVo* vo,
         return false;
     }
     const SceneFacts scene = sceneFacts();
+    const PlayerFacts player = playerFacts();
+    const bool safeCells = readsObjectSafeCell(scene, player);
     if (mJudging) {
         // Asked again while judging (from a lookup the facts make): storage of its own.
         std::deque<ObjectFacts> store;
         std::vector<const LivethingVo*> chain;
-        return rule(scene, playerFacts(), objectFacts(vo, store, scene, chain));
+        return rule(scene, player, objectFacts(vo, store, scene, safeCells, chain));
     }
     struct Busy {
         bool& flag;
@@ -194,7 +225,7 @@ bool FightUtil::judge(const LivethingVo* vo,
     } busy{mJudging = true};
     mFactsStore.clear();
     mFactsChain.clear();
-    return rule(scene, playerFacts(), objectFacts(vo, mFactsStore, scene, mFactsChain));
+    return rule(scene, player, objectFacts(vo, mFactsStore, scene, safeCells, mFactsChain));
 }
 
 bool FightUtil::isEnemyThing(const LivethingVo* vo) const { return judge(vo, &isEnemy); }

@@ -13,6 +13,8 @@
 class FightSkillVo;
 class Livething;
 class LivethingVo;
+class RoleManager;
+class SceneManager;
 
 // The combat rule book: who is hostile or friendly to the local player, what a skill may act
 // on, which objects a skill's area covers, where a cast aims and where its caster moves, and
@@ -49,6 +51,8 @@ public:
             if (--mFu.mHolds == 0) {
                 mFu.mHeldScene.reset();
                 mFu.mHeldPlayer.reset();
+                mFu.mHeldScenes = nullptr;
+                mFu.mHeldRoles = nullptr;
             }
         }
         FactsHold(const FactsHold&) = delete;
@@ -98,10 +102,14 @@ public:
 private:
     FightRules::SceneFacts gatherSceneFacts() const;
     FightRules::PlayerFacts gatherPlayerFacts() const;
-    // The object's facts with its owners, kept in `store` (whose elements stay in place).
+    // The object's facts with its owners, kept in `store` (whose elements stay in place);
+    // `safeCells`: whether the rules may read the objects' safe cells (else left false).
     const FightRules::ObjectFacts* objectFacts(const LivethingVo* vo, std::deque<FightRules::ObjectFacts>& store,
-                                               const FightRules::SceneFacts& scene,
+                                               const FightRules::SceneFacts& scene, bool safeCells,
                                                std::vector<const LivethingVo*>& chain) const;
+    // The services the facts are read from, looked up once while a hold lives.
+    const SceneManager& sceneService() const;
+    const RoleManager& roleService() const;
     // One rule of hostility or friendship over the object's facts; the facts' storage is
     // reused from call to call (a target search asks per candidate).
     bool judge(const LivethingVo* vo, bool (*rule)(const FightRules::SceneFacts&, const FightRules::PlayerFacts&,
@@ -115,6 +123,8 @@ private:
     mutable int mHolds = 0;
     mutable std::optional<FightRules::SceneFacts> mHeldScene;
     mutable std::optional<FightRules::PlayerFacts> mHeldPlayer;
+    mutable const SceneManager* mHeldScenes = nullptr;
+    mutable const RoleManager* mHeldRoles = nullptr;
     mutable std::deque<FightRules::ObjectFacts> mFactsStore;
     mutable std::vector<const LivethingVo*> mFactsChain;
     mutable bool mJudging = false;

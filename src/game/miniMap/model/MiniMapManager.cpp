@@ -307,15 +307,19 @@ std::vector<Livething*> MiniMapManager::getEnemyThingList() const {
         return !vo.isDead() && fight.isEnemyThing(&vo);
     };
     const bool battle = types.isInThreeVsThreeBattleScene() || types.isInOneVsManyBattleScene();
+    const auto& players = scene.getSceneObjectDic(LivethingConst::Player);
+    const auto& monsters = scene.getSceneObjectDic(LivethingConst::Monster);
+    const bool withMonsters = battle || types.isInColosseumDupScene();
+    out.reserve((battle ? players.size() : 0) + (withMonsters ? monsters.size() : 0));
     if (battle) {
-        for (const auto& [id, thing] : scene.getSceneObjectDic(LivethingConst::Player)) {
+        for (const auto& [id, thing] : players) {
             if (thing && hostile(*thing)) {
                 out.push_back(thing.get());
             }
         }
     }
-    if (battle || types.isInColosseumDupScene()) {
-        for (const auto& [id, thing] : scene.getSceneObjectDic(LivethingConst::Monster)) {
+    if (withMonsters) {
+        for (const auto& [id, thing] : monsters) {
             if (thing && hostile(*thing) && (!battle || thing->getVo().getIsRobot())) {
                 out.push_back(thing.get());
             }
