@@ -203,6 +203,9 @@ TEST_F(DevilSquarePage, TheSelectedBossItsDropsAndTheKillLogButton) {
     EXPECT_EQ(hub.lines.back(), "model 2005");
     t.tap(*page->getWidget("btnAllDrop"));
     EXPECT_EQ(hub.lines.back(), "drop 5 tab 1");
+    // The full-drop window opened over the page; it goes before the next tap.
+    t.ui().close("BossAllDropView");
+    t.frames(1);
     t.tap(*entry(page, 3));
     EXPECT_EQ(m().getSelectBossTid(), 3);
     EXPECT_TRUE(page->getWidget("btnKillLog")->isVisible());

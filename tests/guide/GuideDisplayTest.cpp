@@ -339,7 +339,14 @@ TEST_F(GuideDisplayTest, TheHighlightsPositions) {
 }
 
 TEST_F(GuideDisplayTest, ThePersonalBossBoxStandsOnTheHubsEntry) {
-    t.uiList().add<TestBossHub>("BossView", UIRow::of("test/BossView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The test's hub takes the place of the shipped one.
+    UIList standIn;
+    standIn.add<TestBossHub>("BossView", UIRow::of("test/BossView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    if (UIRow* row = t.uiList().find("BossView")) {
+        *row = *standIn.find("BossView");
+    } else {
+        t.uiList().set("BossView", *standIn.find("BossView"));
+    }
     t.standInView("SingleBossView");
     at(kGuide, 2);
     auto entry = std::static_pointer_cast<engine::Widget>(b);
