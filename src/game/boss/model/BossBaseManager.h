@@ -168,6 +168,11 @@ protected:
     std::vector<const BossBaseVo*>& floorList(int floor) { return mConfigListDic[floor]; }
     // From this VIP level on the floor is free.
     void setNeedVip(int floor, int64_t vipLv) { mNeedVipDic[floor] = vipLv; }
+    // The VIP level from which the floor is free; 0 when none is set.
+    int64_t getNeedVip(int floor) const {
+        auto it = mNeedVipDic.find(floor);
+        return it == mNeedVipDic.end() ? 0 : it->second;
+    }
 
     int mBossType = 0;
     int mMaxFloor = 0;

@@ -44,8 +44,7 @@ void DevilSquareManager::parseBossHomeConfigData(const cfg::View& table) {
     BossBaseManager::parseBossHomeConfigData(table);
     std::vector<std::unique_ptr<DevilSquareBaseVo>> all;
     eachKeyedRow(table, [&](int64_t, const cfg::View& floorRow) {
-        mFreeVip = floorRow.getInt("vip");
-        setNeedVip(1, mFreeVip);
+        setNeedVip(1, floorRow.getInt("vip"));
         eachKeyedRow(floorRow.getTable("mon_list"), [&](int64_t group, const cfg::View& bossRow) {
             auto vo = std::make_unique<DevilSquareBaseVo>();
             vo->parseConfigData(1, group, floorRow, bossRow);

@@ -68,7 +68,7 @@ public:
     // by its `plain`.
     void parseBossHomeConfigData(const cfg::View& table) override;
     // The free-entry VIP level of floor 1 (the last map row's).
-    int64_t getFreeVipLevel() const { return mFreeVip; }
+    int64_t getFreeVipLevel() const { return getNeedVip(1); }
     const DevilSquareBaseVo* getDevilSquareBaseVo(int64_t group) const;
 
     int64_t getSelectBossTid() const override { return mSelectBossTid; }
@@ -122,7 +122,6 @@ public:
     void reStart() override;
 
 private:
-    int64_t mFreeVip = 0;
     int64_t mSelectBossTid = 1;
     int64_t mOddTimes = 0;
     int64_t mCanBuyTimes = 0;
