@@ -42,16 +42,20 @@ void Label::onSizeChanged() {
 }
 
 void Label::relayout() {
-    double wrapWidth = mWrap ? getSize().width : 0;
-    text::layoutLines(mLines, mText, mFontSize, wrapWidth);
-    double widest = 0;
-    for (const text::Line& l : mLines) {
-        widest = std::max(widest, l.width);
-    }
-    mContent = {widest, static_cast<double>(mLines.size()) * text::lineHeight(mFontSize)};
+    mContent = text::measure(mText, mFontSize, mWrap ? getSize().width : 0);
+    mLinesStale = true;
     mInLayout = true;
     setSize(mWrap ? Size{getSize().width, mContent.height} : mContent);
     mInLayout = false;
+}
+
+const std::vector<text::Line>& Label::getLines() const {
+    if (mLinesStale) {
+        // The wrap width the content was measured at: a wrapping label keeps its width.
+        text::layoutLines(mLines, mText, mFontSize, mWrap ? getSize().width : 0);
+        mLinesStale = false;
+    }
+    return mLines;
 }
 
 } // namespace engine

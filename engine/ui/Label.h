@@ -64,7 +64,8 @@ public:
 
     // The measured text: widest line by the height of the lines.
     Size getContentSize() const { return mContent; }
-    const std::vector<text::Line>& getLines() const { return mLines; }
+    // Laid out when asked: a label rewritten every second is only measured.
+    const std::vector<text::Line>& getLines() const;
 
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 
@@ -82,7 +83,8 @@ private:
     bool mWrap = false;
     bool mInLayout = false;
     Size mContent;
-    std::vector<text::Line> mLines;
+    mutable std::vector<text::Line> mLines;
+    mutable bool mLinesStale = false;
     bool mUseDefaultFont = true;
     std::string mFontName;
     int mTextEffect = kTextEffectNone;

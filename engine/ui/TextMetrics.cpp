@@ -25,8 +25,21 @@ std::vector<Line> layoutLines(std::string_view s, double fontSize, double wrapWi
 }
 
 void layoutLines(std::vector<Line>& lines, std::string_view s, double fontSize, double wrapWidth) {
+    // A line's characters are copied a run at a time: the bytes between two skipped ones, or
+    // between two breaks, are contiguous in the text.
     size_t used = 0;
+    const char* runBegin = nullptr;
+    const char* runEnd = nullptr;
+    const auto flush = [&] {
+        if (runBegin != runEnd) {
+            lines[used - 1].text.append(runBegin, runEnd);
+        }
+        runBegin = runEnd = nullptr;
+    };
     const auto newLine = [&] {
+        if (used > 0) {
+            flush();
+        }
         if (used == lines.size()) {
             lines.emplace_back();
         } else {
@@ -37,20 +50,27 @@ void layoutLines(std::vector<Line>& lines, std::string_view s, double fontSize, 
     };
     if (!s.empty()) {
         newLine();
+        bool lineHasText = false;
         forEachChar(s, [&](std::string_view ch) {
             if (ch == "\n") {
                 newLine();
+                lineHasText = false;
                 return;
             }
             double w = charWidth(ch, fontSize);
-            Line* line = &lines[used - 1];
-            if (wrapWidth > 0 && !line->text.empty() && line->width + w > wrapWidth) {
+            if (wrapWidth > 0 && lineHasText && lines[used - 1].width + w > wrapWidth) {
                 newLine();
-                line = &lines[used - 1];
             }
-            line->text += ch;
-            line->width += w;
+            Line& line = lines[used - 1];
+            if (runEnd != ch.data()) {
+                flush();
+                runBegin = ch.data();
+            }
+            runEnd = ch.data() + ch.size();
+            line.width += w;
+            lineHasText = true;
         });
+        flush();
     }
     lines.resize(used);
 }
@@ -59,6 +79,18 @@ Size measure(std::string_view s, double fontSize, double wrapWidth) {
     // The lines of `layoutLines`, walked without keeping them.
     if (s.empty()) {
         return {0, 0};
+    }
+    // One line of one-byte characters, the common case of numbers and times: each byte is a
+    // character one unit wide.
+    bool plain = true;
+    for (char c : s) {
+        plain &= static_cast<unsigned char>(c) < 0x80 && c != '\n';
+    }
+    if (plain) {
+        const double width = static_cast<double>(s.size()) * fontSize / 2;
+        if (wrapWidth <= 0 || width <= wrapWidth) {
+            return {width, lineHeight(fontSize)};
+        }
     }
     double widest = 0;
     double width = 0;

@@ -6,7 +6,9 @@
 #include "core/global/Game.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/cool/CoolManager.h"
+#include "game/role/PkModeConst.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/vo/MonsterLivethingVo.h"
 
 namespace {
 
@@ -105,6 +107,81 @@ TEST(FightUtil, AnOwnerCycleOrAnOverlongChainAnswersNoWithAWarning) {
     bosses[9]->getVo().setOwnerVo(&owner.getVo());
     EXPECT_TRUE(t.fu().isEnemyThing(&bosses[2]->getVo())) << "eight links are followed";
     EXPECT_FALSE(t.fu().isEnemyThing(&bosses[0]->getVo())) << "ten are not";
+}
+
+// The walk over many actors answers, actor by actor, as `isEnemyThing` does, in every kind of
+// scene and for the player's modes, owners and safe cells included.
+TEST(FightUtil, TheWalkOverManyActorsJudgesAsOneAtATime) {
+    Arena t;
+    t.own().setBattleCamp(1);
+    std::vector<Livething*> all;
+    const auto keep = [&](Livething& thing) -> LivethingVo& {
+        all.push_back(&thing);
+        return thing.getVo();
+    };
+    keep(t.player(401, {175, 0, 25}));                   // another camp, on a safe cell below
+    keep(t.player(402, {400, 0, 400}, 1));               // the own camp
+    keep(t.player(403, {500, 0, 500})).setBattleCamp(1); // the own side
+    keep(t.player(404, {600, 0, 600})).setMakeUpID(7);   // transformed
+    keep(t.player(405, {700, 0, 700})).setDead(true);    // dead
+    keep(t.player(406, {800, 0, 800})).setIsFightAbleThing(false);
+    keep(t.monster(301, {100, 0, 0}));            // a plain monster of camp 2
+    keep(t.monster(302, {100, 0, 0})).setCamp(1); // of the own camp, no side
+    LivethingVo& robot = keep(t.monster(303, {100, 0, 0}));
+    robot.setIsRobot(true);
+    robot.setBattleCamp(1);
+    LivethingVo& herb = keep(t.monster(304, {100, 0, 0}));
+    herb.setMonsterType(MonsterType::Collect);
+    herb.setTid(424242);
+    static_cast<MonsterLivethingVo&>(keep(t.monster(305, {100, 0, 0}))).setIsUIModel(true);
+    LivethingVo& robotPet = keep(t.monster(306, {100, 0, 0}));
+    robotPet.setOwner(402, LivethingType::Player);
+    robotPet.setIsRobotPet(true);
+    LivethingVo& pet = keep(t.add(501, LivethingType::Pet));
+    pet.setOwnerVo(&t.scene().getLivethingByID(401, LivethingType::Player)->getVo());
+    LivethingVo& summoned = keep(t.add(601, LivethingType::SummoBoss));
+    summoned.setOwnerVo(&t.own());
+    all.push_back(nullptr);
+    t.pather().loadRows(0, 0, {"...S"});
+
+    using SceneConst::SceneType;
+    for (SceneType type : {SceneType::Normal, SceneType::CampWar, SceneType::OneVsMany, SceneType::Battle,
+                           SceneType::ThreeWar, SceneType::AsynOneVsOne}) {
+        for (bool safe : {false, true}) {
+            for (int pk : {PkModeConst::PK_MODE_ALL, PkModeConst::PK_MODE_PEACE}) {
+                for (int64_t makeUp : {0, 9}) {
+                    t.setScene(type, safe);
+                    t.own().setPkMode(pk);
+                    t.own().setMakeUpID(makeUp);
+                    std::vector<Livething*> expected;
+                    std::vector<Livething*> robots;
+                    for (Livething* thing : all) {
+                        if (thing && !thing->getVo().isDead() && t.fu().isEnemyThing(&thing->getVo())) {
+                            expected.push_back(thing);
+                            if (thing->getVo().getIsRobot()) {
+                                robots.push_back(thing);
+                            }
+                        }
+                    }
+                    std::vector<Livething*> walked{all[1]};
+                    t.fu().appendEnemies(all, walked);
+                    expected.insert(expected.begin(), all[1]);
+                    EXPECT_EQ(walked, expected)
+                        << int(type) << " safe " << safe << " pk " << pk << " makeUp " << makeUp;
+                    std::vector<Livething*> walkedRobots;
+                    t.fu().appendEnemies(all, walkedRobots, [](const LivethingVo& vo) { return vo.getIsRobot(); });
+                    EXPECT_EQ(walkedRobots, robots) << int(type);
+                }
+            }
+        }
+    }
+    // The table reaches both answers for players, plain monsters and owned ones.
+    t.setScene(SceneType::Normal);
+    t.own().setPkMode(PkModeConst::PK_MODE_ALL);
+    t.own().setMakeUpID(0);
+    std::vector<Livething*> normal;
+    t.fu().appendEnemies(all, normal);
+    EXPECT_EQ(normal, (std::vector<Livething*>{all[2], all[3], all[6], all[9]}));
 }
 
 TEST(FightUtil, AttackPermissionWithCooldownsAndToasts) {

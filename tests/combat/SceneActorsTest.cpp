@@ -67,6 +67,33 @@ TEST(SceneActors, ClientIdsAreNeverReused) {
     EXPECT_TRUE(seen.insert(t.add(201, LivethingType::Monster).getClientID()).second);
 }
 
+// The flat list of a kind holds the map's actors in the map's order through entries, a
+// replacement of the same server id, leavings and a cleared scene.
+TEST(SceneActors, TheFlatListFollowsTheMapInIdOrder) {
+    CombatScene t;
+    const auto same = [&] {
+        std::vector<Livething*> fromMap;
+        for (const auto& [id, thing] : t.scene().getSceneObjectDic(LivethingType::Monster)) {
+            fromMap.push_back(thing.get());
+        }
+        return fromMap == t.scene().getSceneObjectList(LivethingType::Monster);
+    };
+    for (int64_t id : {205, 201, 209, 203, 207}) {
+        t.add(id, LivethingType::Monster);
+        EXPECT_TRUE(same()) << "after " << id << " entered";
+    }
+    Livething& again = t.add(203, LivethingType::Monster);
+    EXPECT_TRUE(same()) << "203 replaced";
+    EXPECT_EQ(t.scene().getSceneObjectList(LivethingType::Monster)[1], &again);
+    t.scene().removeSceneObjectData(201, LivethingType::Monster);
+    t.scene().removeSceneObjectData(209, LivethingType::Monster);
+    EXPECT_TRUE(same());
+    EXPECT_EQ(t.scene().getSceneObjectList(LivethingType::Monster).size(), 3u);
+    EXPECT_TRUE(t.scene().getSceneObjectList(LivethingType::Device).empty());
+    t.scene().clearScene();
+    EXPECT_TRUE(t.scene().getSceneObjectList(LivethingType::Monster).empty());
+}
+
 TEST(SceneActors, SelectionSendsItsChangeToNoneTooAndFollowsTheActorOut) {
     CombatScene t;
     BusRecorder bus{t.app.bus(), Event::SELECT_TARGET_CHANGE};

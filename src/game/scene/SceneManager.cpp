@@ -21,6 +21,7 @@ engine::Pather* SceneManager::pather() const { return ctx().hasGame() ? ctx().ga
 // The actors are dropped without leaving: the services they would tell are going too. They are
 // taken out first, so that what a dropped actor calls back finds the scene empty.
 SceneManager::~SceneManager() {
+    mLists.clear();
     std::map<int, ThingDic> dic;
     dic.swap(mDic);
     std::unordered_map<int64_t, std::shared_ptr<Livething>> byClientId;
@@ -42,7 +43,12 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     if (ctx().hasGame()) {
         thing->joinHitShapes(ctx().game().getScene());
     }
-    mDic[type][id] = thing;
+    ThingDic& dic = mDic[type];
+    const auto placed = dic.insert_or_assign(id, thing).first;
+    // The list keeps the map's order: the actor goes before the one that follows it there.
+    std::vector<Livething*>& list = mLists[type];
+    const auto next = std::next(placed);
+    list.insert(next == dic.end() ? list.end() : std::find(list.begin(), list.end(), next->second.get()), thing.get());
     mOrder.push_back(clientId);
     Livething& added = *thing;
     mByClientID.emplace(clientId, std::move(thing));
@@ -63,6 +69,8 @@ bool SceneManager::removeThing(int64_t clientId) {
         auto entry = dic->second.find(thing->getID());
         if (entry != dic->second.end() && entry->second == thing) {
             dic->second.erase(entry);
+            std::vector<Livething*>& list = mLists[thing->getType()];
+            list.erase(std::find(list.begin(), list.end(), thing.get()));
         }
     }
     if (mSelectClientID == clientId) {
@@ -131,6 +139,12 @@ const SceneManager::ThingDic& SceneManager::getSceneObjectDic(LivethingConst::Li
     static const ThingDic kNone;
     auto dic = mDic.find(type);
     return dic == mDic.end() ? kNone : dic->second;
+}
+
+const std::vector<Livething*>& SceneManager::getSceneObjectList(LivethingConst::LivethingType type) const {
+    static const std::vector<Livething*> kNone;
+    auto list = mLists.find(type);
+    return list == mLists.end() ? kNone : list->second;
 }
 
 std::vector<Livething*> SceneManager::getThingLimitListByType(LivethingConst::LivethingType type) const {

@@ -63,6 +63,9 @@ public:
     Livething* getLivethingByClientID(int64_t clientId) const;
     // The actors of one kind, iterated whole; empty for a kind without any.
     const ThingDic& getSceneObjectDic(LivethingConst::LivethingType type) const;
+    // The same actors in the same (server-id) order, as a flat list: the radar walks them all
+    // every tick, and each node of the map costs a cache miss.
+    const std::vector<Livething*>& getSceneObjectList(LivethingConst::LivethingType type) const;
     // The actors of a kind admitted for display, in the order they were added.
     std::vector<Livething*> getThingLimitListByType(LivethingConst::LivethingType type) const;
     LivethingVo* getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const;
@@ -148,6 +151,7 @@ private:
     engine::Pather* pather() const;
 
     std::map<int, ThingDic> mDic;
+    std::map<int, std::vector<Livething*>> mLists;
     std::unordered_map<int64_t, std::shared_ptr<Livething>> mByClientID;
     // The client ids in the order their actors were added.
     std::vector<int64_t> mOrder;

@@ -150,6 +150,40 @@ TEST(TextMetrics, LinesLaidOutAgainInTheSameList) {
     }
 }
 
+// A skipped byte is left out of its line; breaks and wraps cut the lines where the rule says.
+TEST(TextMetrics, LinesHoldTheirCharactersOnly) {
+    const auto texts = [](std::string_view s, double wrap) {
+        std::vector<std::string> out;
+        for (const text::Line& l : text::layoutLines(s, 20, wrap)) {
+            out.push_back(l.text + "/" + std::to_string(int(l.width)));
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(texts("a\xFF"
+                    "b\ncd",
+                    0),
+              (V{"ab/20", "cd/20"}));
+    EXPECT_EQ(texts("abcd", 30), (V{"abc/30", "d/10"}));
+    EXPECT_EQ(texts("\xFE中\xFF文\n", 0), (V{"中文/40", "/0"}));
+    EXPECT_EQ(texts("中文字", 50), (V{"中文/40", "字/20"}));
+    // Measuring gives the size of the laid-out lines, by the quick path for one line of
+    // one-byte characters too.
+    for (const char* t : {"12:03:59", "abcd", "ab\ncd",
+                          "a\x80"
+                          "b",
+                          "中a", "\x7f "}) {
+        for (double wrap : {0.0, 30.0, 40.0, 80.0}) {
+            double widest = 0;
+            const auto lines = text::layoutLines(t, 20, wrap);
+            for (const text::Line& l : lines) {
+                widest = std::max(widest, l.width);
+            }
+            EXPECT_EQ(text::measure(t, 20, wrap), (Size{widest, 25.0 * double(lines.size())})) << t << " at " << wrap;
+        }
+    }
+}
+
 TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
     auto l = Label::create("lblName");
     l->setFontSize(20);
@@ -162,6 +196,11 @@ TEST(Label, SizesToItsTextOrWrapsAtItsWidth) {
     ASSERT_EQ(l->getLines().size(), 2u);
     EXPECT_EQ(l->getLines()[0].text, "Lv.10 ");
     EXPECT_EQ(l->getLines()[1].text, "勇者");
+    l->setText("中文\nab");
+    l->setSize({30, 0});
+    ASSERT_EQ(l->getLines().size(), 3u) << "the lines follow the text and width written last";
+    EXPECT_EQ(l->getLines()[1].text, "文");
+    EXPECT_EQ(l->getSize(), (Size{30, 75}));
     l->setTextColor({0.5f, 0.5f, 0.5f, 1});
     EXPECT_EQ(l->getTextColor(), (Color4F{0.5f, 0.5f, 0.5f, 1}));
 }

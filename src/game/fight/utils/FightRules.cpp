@@ -8,83 +8,12 @@
 namespace FightRules {
 namespace {
 
-using LivethingConst::LivethingType;
 using LivethingConst::MonsterType;
-
-bool takesPart(LivethingType t) {
-    return t == LivethingConst::Player || t == LivethingConst::Monster || t == LivethingConst::Pet ||
-           t == LivethingConst::SummoBoss;
-}
-
-bool sideScene(const SceneFacts& s) { return s.battle || s.threeWar || s.asynOneVsOne || s.oneVsMany; }
 
 } // namespace
 
 bool isEnemy(const SceneFacts& scene, const PlayerFacts& player, const ObjectFacts* object) {
-    if (!object || object->isUIModel || !takesPart(object->type) || object->isOwn || !object->fightAble) {
-        return false;
-    }
-    const ObjectFacts& o = *object;
-    const bool sameSide = o.battleCamp == player.battleCamp;
-    if (o.type == LivethingConst::SummoBoss) {
-        if (o.chainCut) {
-            return false;
-        }
-        if (o.owner) {
-            return o.owner->isOwn ? false : isEnemy(scene, player, o.owner);
-        }
-        return true;
-    }
-    if (o.type == LivethingConst::Monster) {
-        if (o.monsterType == MonsterType::Collect) {
-            if (o.dead) {
-                return false;
-            }
-            if (scene.campWar) {
-                return !player.transformed && sameSide;
-            }
-            return o.canGather;
-        }
-        if (o.ownerId == player.id && o.ownerType == player.type) {
-            return false;
-        }
-        if (o.ownerId != 0 && (o.owner || o.chainCut) && ((o.belongId != 0 && o.belongsToPlayer) || o.robotPet)) {
-            return o.chainCut ? false : isEnemy(scene, player, o.owner);
-        }
-        if (sameSide && o.robot) {
-            return false;
-        }
-        if (o.battleCamp == 0 && o.camp == player.camp) {
-            return false;
-        }
-        if (scene.campWar) {
-            return !sameSide;
-        }
-        return true;
-    }
-    // Players and pets.
-    if (!scene.hasSceneRecord || scene.safeScene || player.onSafeCell) {
-        return false;
-    }
-    if (o.type == LivethingConst::Pet) {
-        if (o.chainCut || !o.owner) {
-            return false;
-        }
-        return o.owner->isOwn ? false : isEnemy(scene, player, o.owner);
-    }
-    if (sideScene(scene)) {
-        return !sameSide;
-    }
-    if (scene.campWar) {
-        if (sameSide) {
-            return false;
-        }
-        return player.transformed == o.transformed;
-    }
-    if (o.camp == player.camp || o.onSafeCell || player.pkMode == PkModeConst::PK_MODE_PEACE) {
-        return false;
-    }
-    return true;
+    return object && isEnemyOf(scene, player, ObjectFactsView(*object));
 }
 
 bool readsObjectSafeCell(const SceneFacts& scene, const PlayerFacts& player) {

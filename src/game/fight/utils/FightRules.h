@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/role/PkModeConst.h"
 #include "game/scene/LivethingConst.h"
 #include "game/skill/SkillConst.h"
 
@@ -63,16 +64,138 @@ struct ObjectFacts {
     int64_t camp = 0;
     int battleCamp = 0;
     bool transformed = false;
-    bool flying = false;
     bool dead = false;
     bool canHit = true;
-    int64_t specialSkill = 0;
     bool onSafeCell = false;
     // A collectable's gathering is allowed now.
     bool canGather = false;
 };
 
 bool isEnemy(const SceneFacts& scene, const PlayerFacts& player, const ObjectFacts* object);
+
+inline bool takesPart(LivethingConst::LivethingType t) {
+    return t == LivethingConst::Player || t == LivethingConst::Monster || t == LivethingConst::Pet ||
+           t == LivethingConst::SummoBoss;
+}
+inline bool sideScene(const SceneFacts& s) { return s.battle || s.threeWar || s.asynOneVsOne || s.oneVsMany; }
+
+// `ObjectFacts` as the hostility rule reads it.
+class ObjectFactsView {
+public:
+    static constexpr bool kHasOwners = true;
+    explicit ObjectFactsView(const ObjectFacts& f) : mF(&f) {}
+    bool isUIModel() const { return mF->isUIModel; }
+    LivethingConst::LivethingType type() const { return mF->type; }
+    bool isOwn() const { return mF->isOwn; }
+    bool fightAble() const { return mF->fightAble; }
+    std::optional<ObjectFactsView> owner() const {
+        return mF->owner ? std::optional<ObjectFactsView>(ObjectFactsView(*mF->owner)) : std::nullopt;
+    }
+    bool chainCut() const { return mF->chainCut; }
+    int64_t ownerId() const { return mF->ownerId; }
+    LivethingConst::LivethingType ownerType() const { return mF->ownerType; }
+    int64_t belongId() const { return mF->belongId; }
+    bool belongsToPlayer() const { return mF->belongsToPlayer; }
+    bool robotPet() const { return mF->robotPet; }
+    bool robot() const { return mF->robot; }
+    LivethingConst::MonsterType monsterType() const { return mF->monsterType; }
+    int64_t camp() const { return mF->camp; }
+    int battleCamp() const { return mF->battleCamp; }
+    bool transformed() const { return mF->transformed; }
+    bool dead() const { return mF->dead; }
+    bool onSafeCell() const { return mF->onSafeCell; }
+    bool canGather() const { return mF->canGather; }
+
+private:
+    const ObjectFacts* mF;
+};
+
+// The hostility rule over any source of an object's facts that answers as `ObjectFactsView`
+// does: `isEnemy` asks it of `ObjectFacts`; the walk over a battle's actors asks it of the
+// records themselves, each fact read only where the rule comes to it. A source whose
+// `kHasOwners` is false stands for an object without owners (no owner, chain not cut), and
+// needs no `owner` or `chainCut`.
+template <class Facts>
+bool isEnemyOf(const SceneFacts& scene, const PlayerFacts& player, const Facts& o) {
+    using LivethingConst::MonsterType;
+    if (o.isUIModel() || !takesPart(o.type()) || o.isOwn() || !o.fightAble()) {
+        return false;
+    }
+    const bool sameSide = o.battleCamp() == player.battleCamp;
+    if (o.type() == LivethingConst::SummoBoss) {
+        if constexpr (Facts::kHasOwners) {
+            if (o.chainCut()) {
+                return false;
+            }
+            if (const std::optional<Facts> owner = o.owner()) {
+                return owner->isOwn() ? false : isEnemyOf(scene, player, *owner);
+            }
+        }
+        return true;
+    }
+    if (o.type() == LivethingConst::Monster) {
+        if (o.monsterType() == MonsterType::Collect) {
+            if (o.dead()) {
+                return false;
+            }
+            if (scene.campWar) {
+                return !player.transformed && sameSide;
+            }
+            return o.canGather();
+        }
+        if (o.ownerId() == player.id && o.ownerType() == player.type) {
+            return false;
+        }
+        if constexpr (Facts::kHasOwners) {
+            if (o.ownerId() != 0) {
+                const std::optional<Facts> owner = o.owner();
+                if ((owner || o.chainCut()) && ((o.belongId() != 0 && o.belongsToPlayer()) || o.robotPet())) {
+                    return o.chainCut() ? false : isEnemyOf(scene, player, *owner);
+                }
+            }
+        }
+        if (sameSide && o.robot()) {
+            return false;
+        }
+        if (o.battleCamp() == 0 && o.camp() == player.camp) {
+            return false;
+        }
+        if (scene.campWar) {
+            return !sameSide;
+        }
+        return true;
+    }
+    // Players and pets.
+    if (!scene.hasSceneRecord || scene.safeScene || player.onSafeCell) {
+        return false;
+    }
+    if (o.type() == LivethingConst::Pet) {
+        if constexpr (Facts::kHasOwners) {
+            if (o.chainCut()) {
+                return false;
+            }
+            const std::optional<Facts> owner = o.owner();
+            if (!owner) {
+                return false;
+            }
+            return owner->isOwn() ? false : isEnemyOf(scene, player, *owner);
+        }
+        return false;
+    }
+    if (sideScene(scene)) {
+        return !sameSide;
+    }
+    if (scene.campWar) {
+        if (sameSide) {
+            return false;
+        }
+        return player.transformed == o.transformed();
+    }
+    if (o.camp() == player.camp || o.onSafeCell() || player.pkMode == PkModeConst::PK_MODE_PEACE) {
+        return false;
+    }
+    return true;
+}
 // Whether `isEnemy` may read an object's `onSafeCell` (its own or an owner's) in this scene for
 // this player; `isFriend` never does. Where it cannot, the walk-grid lookup behind it is skipped.
 bool readsObjectSafeCell(const SceneFacts& scene, const PlayerFacts& player);

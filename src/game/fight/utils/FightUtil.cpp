@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "core/common/AppContext.h"
 #include "core/global/Game.h"
@@ -28,7 +27,6 @@
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/vo/LivethingVo.h"
-#include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/skill/model/SkillManager.h"
 
@@ -120,29 +118,16 @@ PlayerFacts FightUtil::gatherPlayerFacts() const {
     return f;
 }
 
-const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<ObjectFacts>& store,
-                                          const SceneFacts& scene, bool safeCells,
-                                          std::vector<const LivethingVo*>& chain) const {
-    if (!vo) {
-        return nullptr;
-    }
-    const SceneManager& scenes = sceneService();
-    ObjectFacts& f = store.emplace_back();
+// Inlined where it is called: the walk over a battle's actors judges hundreds a tick.
+[[gnu::always_inline]] inline void FightUtil::objectFacts(const LivethingVo& record, ObjectFacts& f,
+                                                          std::deque<ObjectFacts>& store, const SceneFacts& scene,
+                                                          bool safeCells,
+                                                          std::vector<const LivethingVo*>& chain) const {
+    const LivethingVo* vo = &record;
     f.type = vo->getType();
     f.id = vo->getID();
     f.isOwn = vo->isRole();
-    // The two common classes are told apart by their class records' addresses, without
-    // walking the class tree; anything else (or a second copy of a record) takes the cast.
-    const std::type_info* cls = &typeid(*vo);
-    const MonsterLivethingVo* monster = nullptr;
-    if (cls == &typeid(MonsterLivethingVo)) {
-        monster = static_cast<const MonsterLivethingVo*>(vo);
-    } else if (cls != &typeid(PlayerLivethingVo)) {
-        monster = dynamic_cast<const MonsterLivethingVo*>(vo);
-    }
-    if (monster) {
-        f.isUIModel = monster->getIsUIModel();
-    }
+    f.isUIModel = vo->getIsUIModelRecord();
     f.fightAble = vo->getIsFightAbleThing();
     f.ownerId = vo->getOwnerId();
     f.ownerType = vo->getOwnerType();
@@ -155,10 +140,8 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
     f.camp = vo->getCamp();
     f.battleCamp = vo->getBattleCamp();
     f.transformed = vo->getMakeUpID() > 0;
-    f.flying = vo->getIsFlying();
     f.dead = vo->isDead();
     f.canHit = vo->getCanHit();
-    f.specialSkill = vo->getSpecialSkillID();
     if (f.type == LivethingConst::Player && safeCells) {
         f.onSafeCell = onSafeCell(vo->getPosition());
     }
@@ -167,6 +150,58 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
         f.canGather = mCtx.modules().get<FightManager>().canGather(f.tid);
     }
 
+    if (followsOwners(*vo)) {
+        followOwners(*vo, f, store, scene, safeCells, chain);
+    }
+}
+
+bool FightUtil::followsOwners(const LivethingVo& vo) {
+    const LivethingType t = vo.getType();
+    return t == LivethingConst::Pet || t == LivethingConst::SummoBoss ||
+           (t == LivethingConst::Monster && vo.getOwnerId() != 0);
+}
+
+// Answers as `FightRules::ObjectFactsView` over the facts `objectFacts` would gather for a
+// record without owners, each read from the record when the rule asks for it.
+class FightUtil::RecordFacts {
+public:
+    static constexpr bool kHasOwners = false;
+    RecordFacts(const FightUtil& fu, const LivethingVo& vo, const SceneFacts& scene, bool safeCells)
+        : mFu(fu), mVo(vo), mScene(scene), mSafeCells(safeCells) {}
+    bool isUIModel() const { return mVo.getIsUIModelRecord(); }
+    LivethingType type() const { return mVo.getType(); }
+    bool isOwn() const { return mVo.isRole(); }
+    bool fightAble() const { return mVo.getIsFightAbleThing(); }
+    int64_t ownerId() const { return mVo.getOwnerId(); }
+    LivethingType ownerType() const { return mVo.getOwnerType(); }
+    int64_t belongId() const { return mVo.getBelongId(); }
+    bool belongsToPlayer() const { return mFu.roleService().checkIsRole(mVo.getBelongId()); }
+    bool robotPet() const { return mVo.getIsRobotPet(); }
+    bool robot() const { return mVo.getIsRobot(); }
+    LivethingConst::MonsterType monsterType() const { return mVo.getMonsterType(); }
+    int64_t camp() const { return mVo.getCamp(); }
+    int battleCamp() const { return mVo.getBattleCamp(); }
+    bool transformed() const { return mVo.getMakeUpID() > 0; }
+    bool dead() const { return mVo.isDead(); }
+    bool onSafeCell() const {
+        return type() == LivethingConst::Player && mSafeCells && mFu.onSafeCell(mVo.getPosition());
+    }
+    bool canGather() const {
+        return type() == LivethingConst::Monster && monsterType() == LivethingConst::MonsterType::Collect && !dead() &&
+               !mScene.campWar && mFu.mCtx.modules().get<FightManager>().canGather(mVo.getTid());
+    }
+
+private:
+    const FightUtil& mFu;
+    const LivethingVo& mVo;
+    const SceneFacts& mScene;
+    bool mSafeCells;
+};
+
+void FightUtil::followOwners(const LivethingVo& record, ObjectFacts& f, std::deque<ObjectFacts>& store,
+                             const SceneFacts& scene, bool safeCells, std::vector<const LivethingVo*>& chain) const {
+    const LivethingVo* vo = &record;
+    const SceneManager& scenes = sceneService();
     // The owners, followed through the scene's lookups a bounded number of links: the links
     // come from server data and may be long or go round.
     const LivethingVo* owner = nullptr;
@@ -183,7 +218,7 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
         }
     }
     if (!owner && !ownerById) {
-        return &f;
+        return;
     }
     chain.push_back(vo);
     auto seen = [&](const LivethingVo* o) { return std::find(chain.begin(), chain.end(), o) != chain.end(); };
@@ -191,44 +226,101 @@ const ObjectFacts* FightUtil::objectFacts(const LivethingVo* vo, std::deque<Obje
         log_warn("FightUtil: the owner chain of ", f.type, " ", f.id, " is cut: too long or a cycle");
         f.chainCut = true;
     } else {
+        const auto facts = [&](const LivethingVo& o) {
+            ObjectFacts& kept = store.emplace_back();
+            objectFacts(o, kept, store, scene, safeCells, chain);
+            return &kept;
+        };
         if (owner) {
-            f.owner = objectFacts(owner, store, scene, safeCells, chain);
+            f.owner = facts(*owner);
         }
         if (ownerById) {
-            f.ownerById = ownerById == owner ? f.owner : objectFacts(ownerById, store, scene, safeCells, chain);
+            f.ownerById = ownerById == owner ? f.owner : facts(*ownerById);
         }
         f.chainCut = (f.owner && f.owner->chainCut) || (f.ownerById && f.ownerById->chainCut);
     }
     chain.pop_back();
-    return &f;
 }
 
 // ---- hostility and permission
 
-bool FightUtil::judge(const LivethingVo* vo,
-                      bool (*rule)(const SceneFacts&, const PlayerFacts&, const ObjectFacts*)) const {
+bool FightUtil::judge(const LivethingVo* vo, Rule rule) const {
     if (!vo) {
         return false;
     }
-    const SceneFacts scene = sceneFacts();
-    const PlayerFacts player = playerFacts();
+    // Read in place while a hold keeps them: a target search judges hundreds of objects.
+    SceneFacts sceneNow;
+    PlayerFacts playerNow;
+    if (!mHeldScene) {
+        sceneNow = sceneFacts();
+    }
+    if (!mHeldPlayer) {
+        playerNow = playerFacts();
+    }
+    const SceneFacts& scene = mHeldScene ? *mHeldScene : sceneNow;
+    const PlayerFacts& player = mHeldPlayer ? *mHeldPlayer : playerNow;
     const bool safeCells = readsObjectSafeCell(scene, player);
     if (mJudging) {
         // Asked again while judging (from a lookup the facts make): storage of its own.
         std::deque<ObjectFacts> store;
         std::vector<const LivethingVo*> chain;
-        return rule(scene, player, objectFacts(vo, store, scene, safeCells, chain));
+        ObjectFacts facts;
+        objectFacts(*vo, facts, store, scene, safeCells, chain);
+        return rule(scene, player, &facts);
     }
-    struct Busy {
-        bool& flag;
-        ~Busy() { flag = false; }
-    } busy{mJudging = true};
-    mFactsStore.clear();
+    const Busy busy{mJudging = true};
+    return judgeHere(*vo, rule, scene, player, safeCells);
+}
+
+[[gnu::always_inline]] inline bool FightUtil::judgeHere(const LivethingVo& vo, Rule rule, const SceneFacts& scene,
+                                                        const PlayerFacts& player, bool safeCells) const {
+    if (!mFactsStore.empty()) {
+        mFactsStore.clear();
+    }
     mFactsChain.clear();
-    return rule(scene, player, objectFacts(vo, mFactsStore, scene, safeCells, mFactsChain));
+    ObjectFacts facts;
+    objectFacts(vo, facts, mFactsStore, scene, safeCells, mFactsChain);
+    return rule(scene, player, &facts);
 }
 
 bool FightUtil::isEnemyThing(const LivethingVo* vo) const { return judge(vo, &isEnemy); }
+
+// Everything it calls is inlined: it runs over every actor of a battle each radar tick.
+[[gnu::flatten]] void FightUtil::appendEnemies(const std::vector<Livething*>& things, std::vector<Livething*>& out,
+                                               bool (*keep)(const LivethingVo&)) const {
+    if (mJudging) {
+        // Asked from inside a judgement: one at a time, each with storage of its own.
+        for (Livething* thing : things) {
+            if (thing && !thing->getVo().isDead() && (!keep || keep(thing->getVo())) && isEnemyThing(&thing->getVo())) {
+                out.push_back(thing);
+            }
+        }
+        return;
+    }
+    const FactsHold hold(*this);
+    // Gathered into the hold, and read there.
+    sceneFacts();
+    playerFacts();
+    const SceneFacts& scene = *mHeldScene;
+    const PlayerFacts& player = *mHeldPlayer;
+    const bool safeCells = readsObjectSafeCell(scene, player);
+    const Busy busy{mJudging = true};
+    for (Livething* thing : things) {
+        if (!thing) {
+            continue;
+        }
+        const LivethingVo& vo = thing->getVo();
+        if (vo.isDead() || (keep && !keep(vo))) {
+            continue;
+        }
+        // A record without owners is judged where it stands; the others gather their chain.
+        const bool enemy = followsOwners(vo) ? judgeHere(vo, &isEnemy, scene, player, safeCells)
+                                             : isEnemyOf(scene, player, RecordFacts(*this, vo, scene, safeCells));
+        if (enemy) {
+            out.push_back(thing);
+        }
+    }
+}
 
 bool FightUtil::isFriendThing(const LivethingVo* vo) const { return judge(vo, &isFriend); }
 

@@ -64,6 +64,11 @@ public:
 
     bool isEnemyThing(const LivethingVo* vo) const;
     bool isFriendThing(const LivethingVo* vo) const;
+    // Appends to `out`, in order, each of `things` that is alive, passes `keep` (when given)
+    // and `isEnemyThing`: the facts of the scene and the player are gathered once for the list
+    // (the radar judges every actor of a battle each tick).
+    void appendEnemies(const std::vector<Livething*>& things, std::vector<Livething*>& out,
+                       bool (*keep)(const LivethingVo&) = nullptr) const;
     bool checkIsTargetCanAttack(const Livething* actor, int64_t skillId, bool notice = false,
                                 bool coolCheck = true) const;
     bool needToCancelTarget(const Livething* actor) const;
@@ -102,18 +107,34 @@ public:
 private:
     FightRules::SceneFacts gatherSceneFacts() const;
     FightRules::PlayerFacts gatherPlayerFacts() const;
-    // The object's facts with its owners, kept in `store` (whose elements stay in place);
+    // The object's facts into `f`, its owners' kept in `store` (whose elements stay in place);
     // `safeCells`: whether the rules may read the objects' safe cells (else left false).
-    const FightRules::ObjectFacts* objectFacts(const LivethingVo* vo, std::deque<FightRules::ObjectFacts>& store,
-                                               const FightRules::SceneFacts& scene, bool safeCells,
-                                               std::vector<const LivethingVo*>& chain) const;
+    void objectFacts(const LivethingVo& vo, FightRules::ObjectFacts& f, std::deque<FightRules::ObjectFacts>& store,
+                     const FightRules::SceneFacts& scene, bool safeCells, std::vector<const LivethingVo*>& chain) const;
+    // An owner-less record's facts, read as the hostility rule asks for them.
+    class RecordFacts;
+    // Whether the record's facts take its owners' (a pet, a summoned boss, an owned monster).
+    static bool followsOwners(const LivethingVo& vo);
+    // The facts of the object's owners, kept in `store`, and whether the chain was cut.
+    void followOwners(const LivethingVo& vo, FightRules::ObjectFacts& f, std::deque<FightRules::ObjectFacts>& store,
+                      const FightRules::SceneFacts& scene, bool safeCells,
+                      std::vector<const LivethingVo*>& chain) const;
     // The services the facts are read from, looked up once while a hold lives.
     const SceneManager& sceneService() const;
     const RoleManager& roleService() const;
     // One rule of hostility or friendship over the object's facts; the facts' storage is
     // reused from call to call (a target search asks per candidate).
-    bool judge(const LivethingVo* vo, bool (*rule)(const FightRules::SceneFacts&, const FightRules::PlayerFacts&,
-                                                   const FightRules::ObjectFacts*)) const;
+    using Rule = bool (*)(const FightRules::SceneFacts&, const FightRules::PlayerFacts&,
+                          const FightRules::ObjectFacts*);
+    bool judge(const LivethingVo* vo, Rule rule) const;
+    // The same with the facts in hand, the shared storage free (`mJudging` set by the caller).
+    bool judgeHere(const LivethingVo& vo, Rule rule, const FightRules::SceneFacts& scene,
+                   const FightRules::PlayerFacts& player, bool safeCells) const;
+    // Marks a judgement under way for its scope.
+    struct Busy {
+        bool& flag;
+        ~Busy() { flag = false; }
+    };
     bool onSafeCell(const engine::Vector3& p) const;
     const FightSkillVo* fightSkill(int64_t skillId, const Livething* caster) const;
     engine::Vector3 onGround(engine::Vector3 p) const;

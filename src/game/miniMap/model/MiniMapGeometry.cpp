@@ -33,17 +33,21 @@ bool hasArea(const SceneBaseVo& scene) {
     return f.worldW != 0 && f.worldH != 0 && f.w != 0 && f.h != 0;
 }
 
-engine::Vector2 getShowPosByRealPos(const SceneBaseVo& scene, engine::Size picture, double x, double z) {
+ShowProjection::ShowProjection(const SceneBaseVo& scene, engine::Size picture) : mPicture(picture) {
     const Frame f = frameOf(scene);
-    const double u = (x - f.sx) / f.worldW * f.w + f.qx;
-    // World z grows toward the top of the picture.
-    const double v = f.h - (z - f.sz) / f.worldH * f.h + f.qy;
-    switch (f.rotation) {
-    case 90: return {picture.width - v, u};
-    case 180: return {picture.width - u, picture.height - v};
-    case 270: return {v, picture.height - u};
-    default: return {u, v};
-    }
+    mSx = f.sx;
+    mSz = f.sz;
+    mWorldW = f.worldW;
+    mWorldH = f.worldH;
+    mQx = f.qx;
+    mQy = f.qy;
+    mW = f.w;
+    mH = f.h;
+    mRotation = f.rotation;
+}
+
+engine::Vector2 getShowPosByRealPos(const SceneBaseVo& scene, engine::Size picture, double x, double z) {
+    return ShowProjection(scene, picture)(x, z);
 }
 
 engine::Vector2 getRealPosByShowPos(const SceneBaseVo& scene, engine::Size picture, double a, double b) {

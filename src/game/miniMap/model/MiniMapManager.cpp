@@ -300,30 +300,17 @@ std::vector<Livething*> MiniMapManager::getEnemyThingList() const {
     const auto& scene = m.get<SceneManager>();
     const auto& fight = m.get<FightUtil>();
     std::vector<Livething*> out;
-    // The scene's and the player's facts are the same for every actor asked.
-    const FightUtil::FactsHold hold(fight);
-    auto hostile = [&](const Livething& thing) {
-        const LivethingVo& vo = thing.getVo();
-        return !vo.isDead() && fight.isEnemyThing(&vo);
-    };
     const bool battle = types.isInThreeVsThreeBattleScene() || types.isInOneVsManyBattleScene();
-    const auto& players = scene.getSceneObjectDic(LivethingConst::Player);
-    const auto& monsters = scene.getSceneObjectDic(LivethingConst::Monster);
+    const auto& players = scene.getSceneObjectList(LivethingConst::Player);
+    const auto& monsters = scene.getSceneObjectList(LivethingConst::Monster);
     const bool withMonsters = battle || types.isInColosseumDupScene();
     out.reserve((battle ? players.size() : 0) + (withMonsters ? monsters.size() : 0));
     if (battle) {
-        for (const auto& [id, thing] : players) {
-            if (thing && hostile(*thing)) {
-                out.push_back(thing.get());
-            }
-        }
-    }
-    if (withMonsters) {
-        for (const auto& [id, thing] : monsters) {
-            if (thing && hostile(*thing) && (!battle || thing->getVo().getIsRobot())) {
-                out.push_back(thing.get());
-            }
-        }
+        fight.appendEnemies(players, out);
+        // Of the monsters, only the robots stand for players there.
+        fight.appendEnemies(monsters, out, [](const LivethingVo& vo) { return vo.getIsRobot(); });
+    } else if (withMonsters) {
+        fight.appendEnemies(monsters, out);
     }
     return out;
 }

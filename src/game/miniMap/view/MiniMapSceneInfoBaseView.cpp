@@ -664,13 +664,22 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
     const engine::Vector3 areaScale = mShowArea->getScale();
     const engine::Vector2 scale =
         areaScale.x == 1 ? engine::Vector2{1, 1} : engine::Vector2{0.7 / areaScale.x, 0.7 / areaScale.y};
-    // One scene record and picture size for the whole tick.
-    const SceneBaseVo& scene = scenes().curSceneData();
-    const engine::Size picture = mImgMap->getSize();
+    // The markers share one scale, and those before `mEnemyShown` are on show: a tick touches
+    // a marker's scale and visibility only when they change.
+    if (scale != mEnemyScale) {
+        mEnemyScale = scale;
+        for (const engine::Widget::Ptr& w : mEnemyThingList) {
+            w->setScale(scale.x, scale.y);
+        }
+    }
+    // One scene frame and picture size for the whole tick.
+    const MiniMapGeometry::ShowProjection project(scenes().curSceneData(), mImgMap->getSize());
     for (size_t i = 0; i < enemies.size(); ++i) {
         if (i == mEnemyThingList.size()) {
             engine::Widget::Ptr copy = mTemplateEnemyBtn->clone();
             copy->setParam("scale_disabled", int64_t{1});
+            copy->setScale(scale.x, scale.y);
+            copy->setVisible(false);
             // Copies stand in the template's own layer.
             if (auto* layer = mTemplateEnemyBtn->getParent()) {
                 layer->addChild(copy);
@@ -680,24 +689,26 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
             bindEnemyTap(i);
         }
         const Livething& thing = *enemies[i];
-        const engine::Widget::Ptr& w = mEnemyThingList[i];
         EnemyMark& mark = mEnemyMarks[i];
         mark.clientId = thing.getClientID();
-        const engine::Vector3& p = thing.getPosition();
-        w->setPosition(MiniMapGeometry::getShowPosByRealPos(scene, picture, p.x, p.z));
-        w->setScale(scale.x, scale.y);
-        const bool boss = thing.getVo().getMonsterType() == LivethingConst::MonsterType::Boss;
+        const LivethingVo& vo = thing.getVo();
+        const engine::Vector3& p = vo.getPosition();
+        mEnemyThingList[i]->setPosition(project(p.x, p.z));
+        const bool boss = vo.getMonsterType() == LivethingConst::MonsterType::Boss;
         // A marker keeps its picture from tick to tick; only a change reloads it.
         if (mark.picture && mark.boss != boss) {
             mark.picture->loadTexture(boss ? kBossEnemyIcon : kEnemyIcon);
             mark.picture->sizeToImage();
             mark.boss = boss;
         }
-        w->setVisible(true);
     }
-    for (size_t i = enemies.size(); i < mEnemyThingList.size(); ++i) {
+    for (size_t i = mEnemyShown; i < enemies.size(); ++i) {
+        mEnemyThingList[i]->setVisible(true);
+    }
+    for (size_t i = enemies.size(); i < mEnemyShown; ++i) {
         mEnemyThingList[i]->setVisible(false);
     }
+    mEnemyShown = enemies.size();
 }
 
 void MiniMapSceneInfoBaseView::bindEnemyTap(size_t place) {

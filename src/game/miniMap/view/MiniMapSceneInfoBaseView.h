@@ -165,6 +165,8 @@ private:
         std::optional<bool> boss;
     };
     std::vector<EnemyMark> mEnemyMarks;
+    size_t mEnemyShown = 0;
+    engine::Vector2 mEnemyScale{1, 1};
     void bindEnemyTap(size_t place);
     engine::Widget::Ptr mTemplateImgPoint;
     // The dots on show in path order, and the pooled ones (the last pooled is reused first).

@@ -98,6 +98,10 @@ public:
     virtual double getBodyRadius() const { return 0; }
     virtual double getModelScale() const { return 1; }
 
+    // A monster record standing for a window's model (`MonsterLivethingVo::setIsUIModel`);
+    // false for any other record. Kept here, beside what the hostility test reads.
+    bool getIsUIModelRecord() const { return mD.mIsUIModel; }
+
     bool getIsBoss() const { return mD.mIsBoss; }
     void setIsBoss(bool boss) { mD.mIsBoss = boss; }
     bool getIsElite() const { return mD.mIsElite; }
@@ -278,6 +282,7 @@ public:
     bool isFrameOptShown() const { return mD.mFrameOptShown; }
 
 protected:
+    void setIsUIModelRecord(bool ui) { mD.mIsUIModel = ui; }
     // Every field back to its start value; the listeners stay.
     virtual void clearFields() {
         mD = Data{};
@@ -296,24 +301,34 @@ private:
 
     // The fields, apart so that a clear resets them all at once.
     struct Data {
+        // What the hostility test and the radar read of every actor, every tick: together at
+        // the front.
         int64_t mID = 0;
         int64_t mTid = 0;
         LivethingConst::LivethingType mType = LivethingConst::Player;
         bool mIsRole = false;
+        bool mIsRobotPet = false;
+        bool mIsRobot = false;
+        bool mIsFightAbleThing = true;
+        bool mIsDead = false;
+        bool mCanBeHit = true;
+        bool mIsFlying = false;
+        LivethingConst::LivethingType mOwnerType = LivethingConst::Player;
+        LivethingConst::MonsterType mMonsterType = LivethingConst::MonsterType::Normal;
+        int mBattleCamp = 0;
+        int64_t mOwnerId = 0;
+        int64_t mBelongId = 0;
+        int64_t mCamp = 0;
+        int64_t mMakeUpID = 0;
+        engine::Vector3 mPosition;
+        bool mIsUIModel = false;
+        int64_t mSpecialSkillID = 0;
         std::weak_ptr<const LivethingVo> mOwnerVo;
         std::weak_ptr<LivethingVo> mPet;
-        int64_t mOwnerId = 0;
-        LivethingConst::LivethingType mOwnerType = LivethingConst::Player;
-        int64_t mBelongId = 0;
-        bool mIsRobotPet = false;
         int mPkMode = 0;
-        bool mIsFlying = false;
         double mHitFlyDis = 0;
         bool mIsBoss = false;
         bool mIsElite = false;
-        bool mIsRobot = false;
-        LivethingConst::MonsterType mMonsterType = LivethingConst::MonsterType::Normal;
-        int64_t mSpecialSkillID = 0;
         bool mIsLightDoor = false;
         double mRadius = 0;
         bool mIsTalk = false;
@@ -321,12 +336,8 @@ private:
         std::map<int, StateData> mStateData;
         bool mIsHiding = false;
         bool mTouchAble = true;
-        bool mIsFightAbleThing = true;
-        int mBattleCamp = 0;
-        int64_t mCamp = 0;
         int64_t mViewMask = LivethingConst::ViewMask::All;
         int mMoveMode = MoveConst::MoveModeType::Move;
-        int64_t mMakeUpID = 0;
         int64_t mWeaponModelId = 0;
         int64_t mShowRightWeapon = 0;
         int64_t mShowLeftWeapon = 0;
@@ -335,19 +346,16 @@ private:
         bool mNeedRotaToAttacker = false;
         bool mCanChangeDir = true;
         bool mShowSkillCalcArea = false;
-        engine::Vector3 mPosition;
         int64_t mHp = 0;
         int64_t mMaxHp = 0;
         bool mWhirlWind = false;
         std::optional<int64_t> mCurUseSkill;
-        bool mIsDead = false;
         // Few at a time: the hit player holds only what waits for its text.
         std::vector<std::shared_ptr<HurtResultVo>> mDelayHurt;
         std::vector<int> mGodShieldIndexList;
         std::optional<DiedEffectParam> mDiedEffectParam;
         bool mCanMove = true;
         bool mCanUseSkill = true;
-        bool mCanBeHit = true;
         int64_t mSingSkillId = 0;
         int64_t mSingTime = 0;
         int64_t mSingStartTime = 0;
@@ -359,7 +367,8 @@ private:
         bool mIsAttackLock = false;
         int64_t mAttackLockTime = 0;
     };
-    Data mD;
+    // On a cache line of its own start: the front fields then take two lines.
+    alignas(64) Data mD;
     BuffShowList mBuffShowList;
     BuffShowList mDebuffShowList;
     int64_t mHpBarCount = 0;

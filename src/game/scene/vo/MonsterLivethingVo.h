@@ -13,8 +13,8 @@ public:
 
     bool applyAtt(AttSetter setter, const AttArg& arg) override;
 
-    bool getIsUIModel() const { return mIsUIModel; }
-    void setIsUIModel(bool ui) { mIsUIModel = ui; }
+    bool getIsUIModel() const { return getIsUIModelRecord(); }
+    void setIsUIModel(bool ui) { setIsUIModelRecord(ui); }
     bool getForbidPosition() const { return mForbidPosition; }
     void setForbidPosition(bool fixed) { mForbidPosition = fixed; }
     const MonsterBaseVo* getBaseData() const { return mBaseData; }
@@ -36,7 +36,6 @@ public:
     void setDropBelong(std::string belong) { mDropBelong = std::move(belong); }
 
 private:
-    bool mIsUIModel = false;
     bool mForbidPosition = false;
     const MonsterBaseVo* mBaseData = nullptr;
     double mModelScale = 1;
