@@ -27,7 +27,6 @@
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/vo/LivethingVo.h"
-#include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/skill/model/SkillManager.h"
 
 using engine::Vector3;
@@ -78,6 +77,20 @@ PlayerFacts FightUtil::playerFacts() const {
         mHeldPlayer = f;
     }
     return f;
+}
+
+const SceneFacts& FightUtil::heldSceneFacts() const {
+    if (!mHeldScene) {
+        mHeldScene = gatherSceneFacts();
+    }
+    return *mHeldScene;
+}
+
+const PlayerFacts& FightUtil::heldPlayerFacts() const {
+    if (!mHeldPlayer) {
+        mHeldPlayer = gatherPlayerFacts();
+    }
+    return *mHeldPlayer;
 }
 
 SceneFacts FightUtil::gatherSceneFacts() const {
@@ -248,17 +261,10 @@ bool FightUtil::judge(const LivethingVo* vo, Rule rule) const {
     if (!vo) {
         return false;
     }
-    // Read in place while a hold keeps them: a target search judges hundreds of objects.
-    SceneFacts sceneNow;
-    PlayerFacts playerNow;
-    if (!mHeldScene) {
-        sceneNow = sceneFacts();
-    }
-    if (!mHeldPlayer) {
-        playerNow = playerFacts();
-    }
-    const SceneFacts& scene = mHeldScene ? *mHeldScene : sceneNow;
-    const PlayerFacts& player = mHeldPlayer ? *mHeldPlayer : playerNow;
+    // Read in place from a hold: a target search judges hundreds of objects in its own.
+    const FactsHold hold(*this);
+    const SceneFacts& scene = heldSceneFacts();
+    const PlayerFacts& player = heldPlayerFacts();
     const bool safeCells = readsObjectSafeCell(scene, player);
     if (mJudging) {
         // Asked again while judging (from a lookup the facts make): storage of its own.
@@ -298,11 +304,8 @@ bool FightUtil::isEnemyThing(const LivethingVo* vo) const { return judge(vo, &is
         return;
     }
     const FactsHold hold(*this);
-    // Gathered into the hold, and read there.
-    sceneFacts();
-    playerFacts();
-    const SceneFacts& scene = *mHeldScene;
-    const PlayerFacts& player = *mHeldPlayer;
+    const SceneFacts& scene = heldSceneFacts();
+    const PlayerFacts& player = heldPlayerFacts();
     const bool safeCells = readsObjectSafeCell(scene, player);
     const Busy busy{mJudging = true};
     for (Livething* thing : things) {

@@ -105,6 +105,9 @@ public:
     FightRules::PlayerFacts playerFacts() const;
 
 private:
+    // The facts a hold keeps, gathered into it on the first ask; only while a hold lives.
+    const FightRules::SceneFacts& heldSceneFacts() const;
+    const FightRules::PlayerFacts& heldPlayerFacts() const;
     FightRules::SceneFacts gatherSceneFacts() const;
     FightRules::PlayerFacts gatherPlayerFacts() const;
     // The object's facts into `f`, its owners' kept in `store` (whose elements stay in place);
