@@ -10,17 +10,19 @@
 #include "core/ui/UI.h"
 #include "core/utils/Memdetect.h"
 #include "game/base/FlyTextUtil.h"
-#include "game/common/CommonPreloadManager.h"
 #include "game/common/UISceneTouchHandler.h"
 #include "game/debug/view/DebugBtnView.h"
 #include "game/effect/UIEffectPlayQueueHelper.h"
+#include "game/loading/CommonPreloadManager.h"
 #include "game/loading/LoadingController.h"
 #include "game/login/LoginController.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 // The registration functions of the folder list; their folders include nothing here.
-#define FEATURE(folder, fn) void fn(FeatureRegistry&);
+#define FEATURE(folder, fn, ...) void fn(FeatureRegistry&);
+#define FOLDER(...)
 #include "game/Features.def"
+#undef FOLDER
 #undef FEATURE
 
 namespace StartupPolicy {
@@ -49,8 +51,10 @@ void loadFeatures(AppContext& ctx) {
     // The top level: system packets and application life.
     r.controller<GameController>();
     r.protocol("SysProtocol");
-#define FEATURE(folder, fn) fn(r);
+#define FEATURE(folder, fn, ...) fn(r);
+#define FOLDER(...)
 #include "game/Features.def"
+#undef FOLDER
 #undef FEATURE
 }
 

@@ -9,8 +9,9 @@
 #include "game/activity/model/CalendarManager.h"
 #include "game/activity/model/DailyManager.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "support/BusRecorder.h"
 
 namespace {

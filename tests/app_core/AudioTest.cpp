@@ -12,7 +12,7 @@
 #include "core/global/Audio.h"
 #include "engine/audio/AudioController.h"
 #include "engine/scene/Node.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 #include "support/OggWriter.h"
 #include "support/ResFolder.h"
 #include "support/client/ClientFixture.h"

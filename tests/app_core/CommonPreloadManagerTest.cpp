@@ -6,7 +6,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
-#include "game/common/CommonPreloadManager.h"
+#include "game/loading/CommonPreloadManager.h"
 #include "core/global/ConfigManager.h"
 #include "engine/Engine.h"
 #include "game/effect/EffectManager.h"

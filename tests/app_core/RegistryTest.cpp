@@ -326,9 +326,11 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     std::istringstream in(def);
     for (std::string l; std::getline(in, l);) {
         if (l.rfind("FEATURE(", 0) == 0 && l.back() == ')' && l.find(", ") != std::string::npos) {
+            // FEATURE(folder, registration, tier[, prerequisites])
             size_t comma = l.find(", ");
             std::string folder = l.substr(8, comma - 8);
-            std::string fn = l.substr(comma + 2, l.size() - comma - 3);
+            size_t next = l.find(", ", comma + 2);
+            std::string fn = l.substr(comma + 2, (next == std::string::npos ? l.size() - 1 : next) - comma - 2);
             listed.push_back(folder);
             std::string cap = folder;
             cap[0] = char(std::toupper(static_cast<unsigned char>(cap[0])));
@@ -337,7 +339,8 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
             EXPECT_NE(readFile(module).find("void " + fn + "(FeatureRegistry&"), std::string::npos)
                 << module << " does not define " << fn;
         } else {
-            EXPECT_TRUE(l.empty() || l.rfind("//", 0) == 0) << "not a folder line: " << l;
+            // A folder without a registration (FOLDER) has only its tier there.
+            EXPECT_TRUE(l.empty() || l.rfind("//", 0) == 0 || l.rfind("FOLDER(", 0) == 0) << "not a folder line: " << l;
         }
     }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/att/AttConst.h"
-#include "game/att/AttRecord.h"
 #include "game/att/UpdateAttUtil.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/role/model/vo/RoleVo.h"
+#include "game/scene/AttRecord.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"

@@ -6,13 +6,13 @@
 #include "core/global/GlobalEventSet.h"
 #include "fight/FightDesk.h"
 #include "game/autoFight/AutoFightController.h"
-#include "game/autoFight/AutoFightEvents.h"
 #include "game/autoFight/ctrls/AutoFightBaseCtrl.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/fight/model/CounterAttackManager.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindPathManager.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/RoleEvents.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/scene/SceneEvents.h"
 
 inline std::string busText(const BusRecorder&, const Event::UseSkillRecord& r) {

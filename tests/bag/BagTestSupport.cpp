@@ -4,6 +4,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/NumberText.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/props/PropsConst.h"
 #include "game/tip/Alert.h"
 

@@ -5,7 +5,7 @@
 
 #include "BagTestSupport.h"
 #include "game/event/Event.h"
-#include "game/mainui/model/MainMenuManager.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/tip/Alert.h"

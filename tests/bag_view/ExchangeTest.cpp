@@ -23,7 +23,7 @@
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
 #include "game/props/model/vo/PropsVo.h"

@@ -23,9 +23,9 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 #include "support/BusRecorder.h"
 
 namespace {

@@ -15,16 +15,16 @@
 #include "game/boss/BossEvents.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/vo/BossBaseVo.h"
 #include "game/boss/view/BossAllDropView.h"
 #include "game/boss/view/BossDropShowView.h"
 #include "game/boss/view/BossDropTab.h"
 #include "game/boss/view/BossGiftView.h"
 #include "game/event/Event.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
-#include "game/singleBoss/model/SingleBossManager.h"
+#include "game/tip/PropsGrid.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
 using namespace bosstest;

@@ -8,13 +8,13 @@
 #include "SingleBossProtocol.pb.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/boss/BossConst.h"
+#include "game/boss/model/DemonsManager.h"
+#include "game/boss/model/SingleBossManager.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/singleBoss/PersonalBossController.h"
-#include "game/singleBoss/model/DemonsManager.h"
-#include "game/singleBoss/model/SingleBossManager.h"
 #include "game/tip/Alert.h"
 
 using namespace bosstest;

@@ -22,6 +22,7 @@
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/oneVsMany/model/ThreeVsThreeManager.h"
 #include "game/plot/PlotEvents.h"
 #include "game/plot/model/PlotManager.h"

@@ -11,8 +11,8 @@
 #include "game/camp/view/CampArmorPreSaleView.h"
 #include "game/camp/view/CampLevelUpView.h"
 #include "game/growArmor/GrowArmorManager.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

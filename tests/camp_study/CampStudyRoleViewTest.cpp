@@ -12,8 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
-#include "game/props/PropsGrid.h"
 #include "game/role/model/RoleManager.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 

@@ -20,6 +20,7 @@
 #include "game/chat/ChatController.h"
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatManager.h"
+#include "game/guide/GuideEvents.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"

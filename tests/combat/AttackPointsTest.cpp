@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "combat/ArenaSupport.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/base/FlyTextUtil.h"
 #include "game/fight/consts/HitFlyParams.h"
 #include "game/fight/model/CounterAttackManager.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/GridConsts.h"
 

@@ -4,8 +4,8 @@
 
 #include "combat/CombatSupport.h"
 #include "game/fight/consts/FightConsts.h"
-#include "game/fight/model/vo/ExMoveVo.h"
 #include "game/fight/model/vo/FightResultVo.h"
+#include "game/scene/vo/ExMoveVo.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/global/GameScene.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/fight/model/vo/ExMoveVo.h"
 #include "game/scene/MoveConst.h"
 #include "game/scene/SceneUtil.h"
+#include "game/scene/vo/ExMoveVo.h"
 
 // The main camera at (0, 10, 0) looking along +z, 90 degrees of vertical field of view over a
 // 1280 by 720 screen: at depth d the screen spans d up and down and 16/9 d to each side.

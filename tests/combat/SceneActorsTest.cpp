@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
-#include "game/fight/model/vo/HurtResultVo.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/vo/HurtResultVo.h"
 #include "support/BusRecorder.h"
 #include "combat/CombatSupport.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/global/Game.h"
 #include "game/autoFight/consts/AutoFightConst.h"
-#include "game/autoFight/model/AutoFightManager.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
+#include "game/role/model/AutoFightManager.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "combat_data/CombatDataScene.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/StateConsts.h"

@@ -15,10 +15,10 @@
 #include "engine/ui/Picture.h"
 #include "game/bag/model/BagManager.h"
 #include "game/common/FlyPropsIconHelper.h"
-#include "game/common/URLManager.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/message/view/MessageView.h"
+#include "game/scene/URLManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

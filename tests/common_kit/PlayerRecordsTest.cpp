@@ -5,8 +5,8 @@
 
 #include "core/utils/DynTable.h"
 #include "game/base/vo/PlayerShowBaseVo.h"
-#include "game/common/vo/PlayerDisplayVo.h"
 #include "game/common/vo/PlayerInfoVo.h"
+#include "game/role/PlayerDisplayVo.h"
 #include "game/role/model/RoleManager.h"
 #include "support/client/ClientFixture.h"
 

@@ -22,7 +22,7 @@
 #include "game/boss/devilSquare/view/DevilSquareView.h"
 #include "game/boss/model/BossManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

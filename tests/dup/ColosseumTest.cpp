@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
-#include "game/autoFight/AutoFightEvents.h"
 #include "game/common/CommonEvents.h"
 #include "game/dup/colosseum/ColosseumConst.h"
 #include "game/dup/colosseum/ColosseumController.h"
@@ -29,12 +28,13 @@
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

@@ -7,18 +7,19 @@
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
 #include "game/common/CommonEvents.h"
-#include "game/common/ExitParams.h"
 #include "game/dup/DupEvents.h"
 #include "game/dup/growDup/view/GrowDupAlertView.h"
 #include "game/dup/growDup/view/GrowDupSettleView.h"
 #include "game/event/Event.h"
+#include "game/guide/ExitParams.h"
 #include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/plot/PlotEvents.h"
+#include "game/role/AutoFightEvents.h"
+#include "game/role/model/vo/AutoFightVo.h"
 
 static std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 static std::string busText(const BusRecorder&, const ExitParams& p) { return p.time ? std::to_string(*p.time) : "nil"; }

@@ -21,8 +21,8 @@
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
-#include "game/props/PropsGrid.h"
 #include "game/scene/SceneEvents.h"
+#include "game/tip/PropsGrid.h"
 
 static std::string busText(const BusRecorder&, const std::optional<int64_t>& o) {
     return o ? std::to_string(*o) : "nil";

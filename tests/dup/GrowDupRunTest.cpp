@@ -7,8 +7,8 @@
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
+#include "game/role/AutoFightEvents.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "game/common/CommonEvents.h"
 #include "game/dup/growDup/view/GrowDupPlotView.h"
 #include "game/dup/growDup/view/GrowDupSettleView.h"
@@ -17,8 +17,8 @@
 #include "game/dup/DupEvents.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
 
 static std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 static std::string busText(const BusRecorder&, const TabRequest& r) {

@@ -21,10 +21,10 @@
 #include "game/dup/growDup/view/GrowDupTempBagView.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/shop/ShopConst.h"
+#include "game/tip/PropsGrid.h"
 
 static std::string busText(const BusRecorder&, const std::optional<int64_t>& o) {
     return o ? std::to_string(*o) : "nil";

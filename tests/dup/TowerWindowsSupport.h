@@ -12,7 +12,7 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace towertest {
 

@@ -9,7 +9,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "duplicate/DupWire.h"
-#include "game/autoFight/AutoFightEvents.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/common/CommonEvents.h"
 #include "game/dup/DupEvents.h"
 #include "game/dup/tower/TowersController.h"

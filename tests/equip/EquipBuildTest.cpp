@@ -13,6 +13,7 @@
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/props/PropsConst.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/stone/StoneConst.h"

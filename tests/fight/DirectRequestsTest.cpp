@@ -7,7 +7,7 @@
 
 #include "FightDesk.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/autoFight/model/AutoFightManager.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/skill/SkillConst.h"
 
 namespace {

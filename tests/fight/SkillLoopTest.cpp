@@ -9,7 +9,7 @@
 #include "FightDesk.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/debug/model/DebugManager.h"
-#include "game/autoFight/model/AutoFightManager.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/cool/CoolManager.h"
 #include "game/fight/utils/DamageCounter.h"
 #include "game/scene/GridConsts.h"

@@ -6,9 +6,9 @@
 
 #include "combat/ArenaSupport.h"
 #include "core/global/Game.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/cool/CoolManager.h"
 #include "game/fight/TargetController.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/task/model/TaskManager.h"
 
 namespace {

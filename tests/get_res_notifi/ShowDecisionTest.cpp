@@ -16,6 +16,7 @@
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/bag/BagEvents.h"
 #include "game/campQuestion/CampQuestionConst.h"
+#include "game/common/CommonEvents.h"
 #include "game/getResNotifi/GetResNotifiController.h"
 #include "game/getResNotifi/view/PropsGetView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"

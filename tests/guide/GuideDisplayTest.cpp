@@ -13,7 +13,6 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "engine/ui/RichLabel.h"
-#include "game/boss/view/IBossView.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
@@ -22,6 +21,7 @@
 #include "game/guide/view/GuideEffectView.h"
 #include "game/guide/view/GuideGeometry.h"
 #include "game/guide/view/GuideView.h"
+#include "game/guide/view/IBossView.h"
 #include "guide/GuideRes.h"
 
 namespace {

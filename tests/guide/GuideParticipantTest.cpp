@@ -13,7 +13,6 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/autoFight/AutoFightEvents.h"
 #include "game/fight/FightEvents.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -21,6 +20,7 @@
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
 #include "game/guide/view/GuideView.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/model/RoleManager.h"
 #include "guide/GuideRes.h"
 

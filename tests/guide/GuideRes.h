@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/autoFight/model/vo/AutoFightVo.h"
-#include "game/common/ExitParams.h"
+#include "game/guide/ExitParams.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "game/task/TaskEvents.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"

@@ -22,7 +22,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/event/Event.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/mainui/view/sub/PlayerHeadView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/global/GameManager.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
 #include "game/fight/FightEvents.h"
 #include "game/mainui/MainuiEvents.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/BusRecorder.h"

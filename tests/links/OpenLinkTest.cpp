@@ -18,7 +18,7 @@
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
-#include "game/mainui/model/vo/MainMenuConfigVo.h"
+#include "game/moduleOpen/model/vo/MainMenuConfigVo.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"

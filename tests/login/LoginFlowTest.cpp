@@ -700,11 +700,12 @@ TEST(LoginFlow, AFailingRoleReportDoesNotStopTheWayBackToLogin) {
     EXPECT_EQ(k.gm().getGameState(), GameState::NO_CONNECT);
 }
 
-TEST(LoginFlow, TheControllerHearsItsFourteenEventsAndNinePackets) {
+TEST(LoginFlow, TheControllerHearsItsSixteenEventsAndNinePackets) {
     LoginKit k;
     EXPECT_EQ(k.flow().msgHandlerCount(), 9u);
-    // The four game-life events of every controller besides.
-    EXPECT_EQ(k.flow().globalHandlerCount(), 14u + 4u);
+    // Fourteen of its own, the SDK's two (its login and its way back to login), and the four
+    // game-life events of every controller besides.
+    EXPECT_EQ(k.flow().globalHandlerCount(), 14u + 2u + 4u);
 }
 
 // Back to login leaves the link as it is: a drop on the login screen after a refused login

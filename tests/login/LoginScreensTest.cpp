@@ -15,7 +15,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/ListView.h"
-#include "game/loginStatics/LoginStaticsConst.h"
+#include "game/web/LoginStaticsConst.h"
 #include "login/LoginScreensKit.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "game/login/model/LoginManager.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/loginStatics/LoginStaticsEvents.h"
 #include "game/sdk/SdkInfo.h"
+#include "game/web/LoginStaticsConst.h"
 #include "web/WebTestKit.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/ui/RichText.h"
 #include "game/friend/view/tab/FriendMailTab.h"
 #include "game/mail/model/MailConsts.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
 #include "mail/MailWire.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "game/event/Event.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/mainui/view/sub/MainRightTopActivityEntry.h"
 #include "game/mainui/view/sub/MainRightTopMenuView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"

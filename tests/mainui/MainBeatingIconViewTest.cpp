@@ -12,7 +12,7 @@
 #include "game/auction/model/AuctionManager.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/common/uiAnimation/IconShakeHelper.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainModuleOpenIcon.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"

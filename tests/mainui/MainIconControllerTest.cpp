@@ -12,7 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "game/mainui/MainIconController.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/auction/model/AuctionManager.h"

@@ -6,10 +6,10 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "engine/ui/StatePicture.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/autoFight/model/AutoFightManager.h"
+#include "game/base/view/TeamAndAutoView.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/mainui/view/TeamAndAutoView.h"
+#include "game/role/AutoFightEvents.h"
+#include "game/role/model/AutoFightManager.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 

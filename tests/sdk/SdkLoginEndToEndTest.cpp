@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/global/CoreEvents.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/sdk/SdkInfo.h"
 #include "game/sdk/SdkUser.h"
+#include "game/web/LoginStaticsConst.h"
 #include "login/LoginKit.h"
 #include "support/FakeWebBackend.h"
 

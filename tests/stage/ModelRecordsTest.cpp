@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "game/model/ModelConst.h"
-#include "game/model/ModelManager.h"
 #include "game/model/ViewModelConst.h"
 #include "game/role/PlayerVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/ModelManager.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Effect.h"
+#include "game/common/view3D/ThingModelComponent.h"
 #include "game/effect/NormalEffect.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/BornNodeConst.h"
 #include "game/scene/LivethingConst.h"
-#include "game/scene/components/renderer/model/ThingModelComponent.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "support/client/ClientFixture.h"
 

@@ -12,12 +12,12 @@
 #include "engine/scene/SectorAgent.h"
 #include "engine/scene/TouchShape.h"
 #include "engine/ui/View3D.h"
+#include "game/common/view3D/ThingModelComponent.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneManager.h"
-#include "game/scene/components/renderer/model/ThingModelComponent.h"
 #include "stage_showcase/MapRig.h"
 
 using namespace maptest;

@@ -10,7 +10,7 @@
 #include "core/common/AppContext.h"
 #include "core/utils/LogUtil.h"
 #include "engine/storage/FileSystem.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 #include "game/task/model/TaskManager.h"
 #include "support/ResFolder.h"
 #include "support/client/ClientFixture.h"

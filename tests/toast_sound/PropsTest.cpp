@@ -11,11 +11,11 @@
 #include "game/message/Message.h"
 #include "game/message/view/MessageView.h"
 #include "game/props/PropsConst.h"
-#include "game/props/PropsGrid.h"
-#include "game/props/PropsGridPool.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/tip/PropsGrid.h"
+#include "game/tip/PropsGridPool.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

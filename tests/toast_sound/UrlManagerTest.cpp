@@ -10,10 +10,10 @@
 
 #include "core/utils/Utility.h"
 #include "engine/storage/FileSystem.h"
-#include "game/common/URLManager.h"
 #include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/URLManager.h"
 #include "game/transform/TransformConst.h"
 #include "support/ErrorText.h"
 #include "support/ResFolder.h"

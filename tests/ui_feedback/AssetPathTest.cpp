@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FeedbackWindows.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 #include "support/ErrorText.h"
 
 TEST(AssetPaths, SoundsByTheirRowOfTheAudioTable) {

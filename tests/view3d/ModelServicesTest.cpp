@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/model/ModelManager.h"
 #include "game/model/ViewModelConst.h"
 #include "game/scene/ActionConst.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/ModelManager.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 #include "view3d/View3DRes.h"
 

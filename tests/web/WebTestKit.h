@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/chat/ChatEvents.h"
+#include "game/web/LoginStaticsConst.h"
 #include "support/BusRecorder.h"
 #include "support/FakeWebBackend.h"
 #include "support/client/ClientFixture.h"

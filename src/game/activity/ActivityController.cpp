@@ -10,7 +10,7 @@
 #include "game/activity/model/ActivityManager.h"
 #include "game/activity/model/CalendarManager.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
-#include "game/mainui/MainuiEvents.h"
+#include "game/common/HudEvents.h"
 #include "game/scene/SceneEvents.h"
 
 void ActivityController::listNotification() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "core/common/EventName.h"
 #include "core/common/OwnerCallBack.h"
@@ -35,8 +34,6 @@ inline constexpr EventName<> REQ_ENTER_THREE_WAR{"REQ_ENTER_THREE_WAR"};
 inline constexpr EventName<> PREFERENTIAL_NEW_GIFT_UPDATE{"PREFERENTIAL_NEW_GIFT_UPDATE"};
 // A daily deal was bought.
 inline constexpr EventName<> DAILY_DEAL_BUY_UPDAYE{"DAILY_DEAL_BUY_UPDAYE"};
-// Heard by the tower activity: its window (the page to show).
-inline constexpr EventName<std::optional<int64_t>> OPEN_TOWER_ACTIVITY_VIEW{"OPEN_TOWER_ACTIVITY_VIEW"};
 // A window opened over the automatic tasks stops them, and starts them again as it closes.
 inline constexpr EventName<> STOP_AUTO_TASK{"STOP_AUTO_TASK"};
 inline constexpr EventName<> RECOVER_AUTO_TASK{"RECOVER_AUTO_TASK"};

@@ -1,6 +1,11 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
+#include "core/utils/LanguageUtil.h"
 #include "game/activity/ActivityController.h"
 #include "game/activity/DailyDoController.h"
 #include "game/activity/FindResourcesController.h"
@@ -8,6 +13,7 @@
 #include "game/activity/LimitActivityController.h"
 #include "game/activity/TavrinController.h"
 #include "game/activity/TowersActivityController.h"
+#include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/ActivityManager.h"
 #include "game/activity/model/BeStrongManager.h"
 #include "game/activity/model/CalendarManager.h"
@@ -19,7 +25,7 @@
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/model/MoonCardManager.h"
 #include "game/activity/model/TodayMoneyManager.h"
-#include "game/activity/model/TowersActivityManager.h"
+#include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
@@ -29,6 +35,14 @@
 #include "game/activity/view/FakeBeStrongView.h"
 #include "game/activity/view/FirstRechargeView.h"
 #include "game/activity/view/TowersActivityView.h"
+#include "game/campQuestion/CampQuestionHooks.h"
+#include "game/common/CommonHooks.h"
+#include "game/common/frameOptimize/FrameOptimizeHelper.h"
+#include "game/dup/tower/model/TowersActivityManager.h"
+#include "game/duplicate/DuplicateHooks.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerActivity(FeatureRegistry& r) {
     r.protocol("ActivityProtocol");
@@ -65,4 +79,82 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
     r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
+    // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
+    ModulesDefine& modules = r.modules();
+    auto dungeons = std::make_unique<DuplicateHooks>();
+    dungeons->recommendGroup = [&modules]() -> int64_t {
+        const auto* beStrong = modules.find<BeStrongManager>();
+        return beStrong ? beStrong->getRecommendID() : 0;
+    };
+    r.publish(std::move(dungeons));
+    auto party = std::make_unique<CampQuestionHooks>();
+    party->isLimitActivityStarted = [&modules](int64_t activityId) {
+        const auto* activities = modules.find<LimitActivityManager>();
+        return activities && activities->getStateById(activityId) == ActivityConst::LimitActivityState::Star;
+    };
+    r.publish(std::move(party));
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    links.route(F::Daily, [](OpenLinkUtil& self, const OpenLinkUtil::Call& c) -> std::optional<bool> {
+        self.ctx().globalEvents().dispatchEvent(Event::OPEN_DAILY_DO_VIEW, Rows::requestOf(c.params));
+        return true;
+    });
+    links.route(F::BeStrong, Rows::request(Event::OPEN_DAILY_DO_VIEW, [](const OpenLinkUtil::Call& c) {
+                    TabRequest req = Rows::tabOnly(ActivityConst::TabType::BeStrongTab.type);
+                    req.tabId = Rows::numberField(c.params, "tabId");
+                    return req;
+                }));
+    links.route(F::DailyDo, Rows::request(Event::OPEN_DAILY_DO_VIEW, [](const OpenLinkUtil::Call& c) {
+                    TabRequest req = Rows::tabOnly(ActivityConst::TabType::DailyDo.type);
+                    req.showType = Rows::numberField(c.params, "showType");
+                    return req;
+                }));
+    links.route(F::Limit, Rows::only(Event::OPEN_DAILY_DO_VIEW, ActivityConst::TabType::LimitActivityTab.type));
+    links.route(F::FirstRecharge, [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
+        auto* recharge = self.ctx().modules().find<FirstRechargeManager>();
+        if (recharge && recharge->getStatus() == ActivityConst::AwardStatus::Finish) {
+            self.toast(LanguageUtil::getLanguage(OpenLinkUtil::kFirstRechargeDone));
+        } else {
+            self.ctx().globalEvents().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
+        }
+        return true;
+    });
+    links.route(F::SevenActivity, Rows::bare(Event::OPEN_SEVEN_ACTIVITY_VIEW));
+    namespace Seven = SevenDayActivityConst::TabType;
+    links.route(F::SevenDayTask, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayDailyTask.type));
+    links.route(F::SevenDayGift, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayAffordableGift.type));
+    links.route(F::SevenDayWeapon, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayShowModel.type));
+    links.route(F::SevenDayHammer, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayOrder.type));
+    links.route(F::SevenDayHammerTask, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayOrderTask.type));
+    links.route(F::SevenDayWelfareGift, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayOrderGift.type));
+    links.route(F::SevenDayRecharge, Rows::only(Event::OPEN_SEVEN_ACTIVITY_VIEW, Seven::SevenDayRecharge.type));
+    // The seven-day event, not the unlock service, says whether its ids open.
+    for (int64_t id : ModuleOpenConst::SevenActivityFuncIDList) {
+        links.gate(id, [](OpenLinkUtil& self, int64_t functionId, bool) -> std::optional<bool> {
+            auto* event = self.ctx().modules().find<SevenDayActivityManager>();
+            if (!(event && event->getIsOpenByFuncId(functionId))) {
+                self.toast(LanguageUtil::getLanguage(OpenLinkUtil::kSevenDayRefused));
+                return std::nullopt;
+            }
+            return true;
+        });
+    }
+    // The frame-rate governor hears the time-limited activities in a faction home.
+    if (auto* common = r.modules().find<CommonHooks>()) {
+        ModulesDefine& modules = r.modules();
+        common->addActivityStateListener = [&modules](FrameOptimizeHelper& helper) {
+            if (auto* activities = modules.find<LimitActivityManager>()) {
+                activities->addEventListener<&FrameOptimizeHelper::onUpdateActivityStateHandler>(
+                    LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, &helper);
+            }
+        };
+        common->removeActivityStateListener = [&modules](FrameOptimizeHelper& helper) {
+            if (auto* activities = modules.find<LimitActivityManager>()) {
+                activities->removeEventListener<&FrameOptimizeHelper::onUpdateActivityStateHandler>(
+                    LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, &helper);
+            }
+        };
+    }
 }

@@ -17,18 +17,19 @@
 #include "game/base/view/BaseViewT101.h"
 #include "game/base/view/ITabPage.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/model/TreasureBossManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
+#include "game/common/HudEvents.h"
 #include "game/dup/DupEvents.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/event/Event.h"
-#include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/placeBoss/model/PlaceBossManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
-#include "game/singleBoss/model/TreasureBossManager.h"
 
 void DailyDoController::init() {
     Controller::init();

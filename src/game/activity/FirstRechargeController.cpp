@@ -11,8 +11,8 @@
 #include "core/ui/UI.h"
 #include "game/activity/ActivityEvents.h"
 #include "game/activity/model/FirstRechargeManager.h"
+#include "game/common/HudEvents.h"
 #include "game/event/Event.h"
-#include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 

@@ -11,14 +11,15 @@
 #include "core/utils/LogUtil.h"
 #include "game/activity/ActivityEvents.h"
 #include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/DailyManager.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "game/common/HudEvents.h"
 #include "game/findPath/FindPathEvents.h"
 #include "game/findPath/FindVo.h"
 #include "game/loading/LoadingEvents.h"
-#include "game/mainui/MainuiEvents.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -60,6 +61,8 @@ void LimitActivityController::listNotification() {
         OneVsManyManager::LocalEvent::ENTER_BATTLE, this);
     m.get<ThreeVsThreeManager>().addEventListener<&LimitActivityController::onThreeVsThreeEnterBattle>(
         ThreeVsThreeManager::LocalEvent::ENTER_BATTLE, this);
+    m.get<LimitActivityManager>().addEventListener<&LimitActivityController::onTabRedPoint>(
+        LimitActivityManager::LocalEvent::TAB_RED_POINT, this);
 }
 
 void LimitActivityController::registerMsgHandler() {
@@ -178,6 +181,10 @@ void LimitActivityController::onThreeVsThreeEnterBattle() {
     enterBattle(L::ThreeVsThree);
 }
 
+void LimitActivityController::onTabRedPoint(const bool& flag) {
+    ctx().modules().get<DailyManager>().setRedPointByKey(ActivityConst::TabType::LimitActivityTab.type, flag);
+}
+
 void LimitActivityController::enterBattle(int64_t id) {
     // The last sub-state stays what the server's last entry left.
     if (LimitVo* vo = ctx().modules().get<LimitActivityManager>().getVoById(id)) {
@@ -256,6 +263,10 @@ void LimitActivityController::showNotifi(int64_t id) {
     auto* view = ctx().game().ui().open<ActivityNotifiView>();
     if (view) {
         view->setData(id);
+        // Confirming goes to the activity.
+        view->setOnConfirm([&modules = ctx().modules()](int64_t activityId) {
+            modules.get<LimitActivityController>().linkToActivity(activityId, false);
+        });
     }
     mLastNotifiId = id;
 }

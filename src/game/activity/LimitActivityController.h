@@ -53,6 +53,7 @@ private:
     void onModuleOpenListUpdate();
     void onOneVsManyEnterBattle();
     void onThreeVsThreeEnterBattle();
+    void onTabRedPoint(const bool& flag);
     void enterBattle(int64_t id);
     void step();
     void killStepTimer();

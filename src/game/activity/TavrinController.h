@@ -13,10 +13,12 @@ public:
     static constexpr std::string_view kModuleName = "TavrinController";
     explicit TavrinController(AppContext& ctx) : Controller(ctx) {}
     void registerMsgHandler() override;
+    void listNotification() override;
 
 protected:
     void onGameRestartedHandler() override;
 
 private:
     void onRandInfoHandler(const ActivityProtocol::SC_ACTIVITY_RAND_INFO& msg);
+    void onTabRedPoint(const bool& flag);
 };

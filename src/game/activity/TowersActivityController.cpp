@@ -5,8 +5,8 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
-#include "game/activity/ActivityEvents.h"
-#include "game/activity/model/TowersActivityManager.h"
+#include "game/dup/DupEvents.h"
+#include "game/dup/tower/model/TowersActivityManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
 void TowersActivityController::init() {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/att/AttRecord.h"
+#include "game/scene/AttRecord.h"
 
 // How an update's value becomes the setter's argument.
 enum class AttConv : uint8_t {

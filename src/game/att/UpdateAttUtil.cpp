@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/utils/LogUtil.h"
-#include "game/att/AttRecord.h"
 #include "game/att/AttTable.h"
+#include "game/scene/AttRecord.h"
 
 namespace UpdateAttUtil {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The auction house's constants, as far as other features use them.
 namespace AuctionConst {

@@ -9,7 +9,7 @@
 #include "game/audio/model/AudioManager.h"
 #include "game/audio/model/SceneBGMManager.h"
 #include "game/audio/model/vo/AudioVo.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 #include "game/setting/SettingsManager.h"
 
 void SceneBGMController::listNotification() {

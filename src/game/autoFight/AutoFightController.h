@@ -8,8 +8,8 @@
 #include "core/common/Timer.h"
 #include "core/framework/Controller.h"
 #include "game/autoFight/ctrls/AutoFightRules.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
 #include "game/findPath/FindVo.h"
+#include "game/role/model/vo/AutoFightVo.h"
 
 class AutoFightBaseCtrl;
 class Livething;

@@ -7,7 +7,7 @@
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/view/BagWindows.h"
-#include "game/mainui/MainuiEvents.h"
+#include "game/common/HudEvents.h"
 
 void BagController::listNotification() {
     addGlobalEventHandler<&BagController::onOpenBagHandler>(Event::OPEN_BAG_VIEW);

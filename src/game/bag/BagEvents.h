@@ -9,8 +9,6 @@ class PropsVo;
 // The bag's global events.
 namespace Event {
 
-// Item-obtained pop-ups are held back while the last flag was false and show again on true.
-inline constexpr EventName<bool> DUP_EXIT_PROPS_GET_STATE_CHANGE{"DUP_EXIT_PROPS_GET_STATE_CHANGE"};
 // Open the optional-gift window for the gift item, with the tips source it came from.
 inline constexpr EventName<std::shared_ptr<const PropsVo>, int> OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW{
     "OPEN_EXCHANGE_OPTIONAL_GIFT_VIEW"};

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/moduleOpen/BossLinkConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/scene/SceneConst.h"
 
@@ -23,8 +24,6 @@ inline constexpr int BOSSHOME_OFFSET_LEVEL = 100;
 inline constexpr int DEVILSQUARE_NOT_SHOW_DEAD_REC_GROUP = 5;
 inline constexpr int64_t SINGLE_BOSS_PLOT_ID = 3002;
 inline constexpr int64_t DEMON_BOSS_PLOT_ID = 3004;
-// The item template of the world-boss count card.
-inline constexpr int64_t WORLDBOSS_COUNT_CARD = 1010014;
 
 // The kinds of boss mode; no kind has the value 1.
 enum class BossType : int {

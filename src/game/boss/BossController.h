@@ -5,8 +5,8 @@
 
 #include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
-#include "game/autoFight/model/vo/AutoFightVo.h"
 #include "game/boss/model/BossManager.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "game/scene/SceneConst.h"
 
 class View;

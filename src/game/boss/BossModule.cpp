@@ -1,4 +1,6 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossModes.h"
@@ -16,6 +18,10 @@
 #include "game/boss/view/BossDropTab.h"
 #include "game/boss/view/BossGiftView.h"
 #include "game/boss/view/BossView.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/scene/SceneConst.h"
 
 void registerWorldBoss(FeatureRegistry& r);
 
@@ -42,4 +48,21 @@ void registerBoss(FeatureRegistry& r) {
                                            UIDefine::UI_ORDER_MAIN));
     r.view<DevilSquareStateListView>(UIRow::of("game/boss/devilSquare/view/DevilSquareStateListView", UIDefine::NONE,
                                                UIDefine::UI_ORDER_MAIN));
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    using SceneConst::SceneType;
+    auto boss = [&links](int64_t id, SceneType scene, bool withParams) {
+        links.route(id, [scene, withParams](OpenLinkUtil& self, const OpenLinkUtil::Call& c) -> std::optional<bool> {
+            self.ctx().globalEvents().dispatchEvent(Event::REQUEST_OPEN_BOSS, scene,
+                                                    withParams ? c.params : DynValue());
+            return true;
+        });
+    };
+    boss(F::Boss, SceneType::BossSelf, true);
+    boss(F::SingleBoss, SceneType::BossSelf, true);
+    boss(F::WorldBoss, SceneType::WorldBoss, true);
+    boss(F::HeartBoss, SceneType::HeartBoss, false);
+    boss(F::DevilSquare, SceneType::DevilSquare_Boss, false);
+    boss(F::TreasureBoss, SceneType::TreasureBoss, false);
 }

@@ -7,6 +7,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "game/boss/BossConst.h"
+#include "game/boss/model/BossManager.h"
 #include "game/camp/model/CampAssistManager.h"
 
 BossUtil::~BossUtil() {
@@ -28,6 +29,11 @@ void BossUtil::init() {
         if (auto* manager = dynamic_cast<BossBaseManager*>(modules.find<Model>(row.managerName))) {
             mManagerDic[row.sceneType] = manager;
         }
+    }
+    if (auto* hub = modules.find<BossManager>()) {
+        hub->findModeStates = [this](int modeKey) -> const IBossModeStates* {
+            return getManager(SceneType(modeKey));
+        };
     }
     const BossModeRows* rows = modules.find<BossModeRows>();
     if (rows == nullptr) {

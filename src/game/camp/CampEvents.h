@@ -34,6 +34,10 @@ inline constexpr EventName<std::string> CAMP_REQ_EDIT_NOTICE{"CAMP_REQ_EDIT_NOTI
 inline constexpr EventName<int, int> CAMP_REQ_MEMBER_LIST{"CAMP_REQ_MEMBER_LIST"};
 inline constexpr EventName<int, int> CAMP_REQ_EVENT_INFO{"CAMP_REQ_EVENT_INFO"};
 inline constexpr EventName<> CAMP_REQ_MY_EXP_RANK{"CAMP_REQ_MY_EXP_RANK"};
+// Requests the red-envelope controller sends for its pop-ups: post the own envelope of the id;
+// grab the envelope of the id.
+inline constexpr EventName<int64_t> CAMP_RED_POCKET_REQ_SEND{"CAMP_RED_POCKET_REQ_SEND"};
+inline constexpr EventName<int64_t> CAMP_RED_POCKET_REQ_OPEN{"CAMP_RED_POCKET_REQ_OPEN"};
 // Heard by the windows' owners: the assist thank-you letters, the mine's rewards and log.
 inline constexpr EventName<> OPEN_CAMP_ASSIST_TANKS{"OPEN_CAMP_ASSIST_TANKS"};
 inline constexpr EventName<> OPEN_CAMP_MINE_GET_AWARD_VIEW{"OPEN_CAMP_MINE_GET_AWARD_VIEW"};

@@ -1,9 +1,11 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
 #include "game/camp/CampStudyController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
@@ -23,6 +25,9 @@
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerCamp(FeatureRegistry& r) {
     r.model<CampManager>();
@@ -60,4 +65,20 @@ void registerCamp(FeatureRegistry& r) {
                                        UIDefine::UI_ORDER_FRAME));
     r.view<CampRedPocketOpenView>(UIRow::of("game/camp/view/redpacket/CampRedPocketOpenView",
                                             UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    links.route(F::Forces, Rows::plain(Event::CAMP_OPEN_HALL_VIEW));
+    links.route(F::ForcesActivity, Rows::bareNumber(Event::CAMP_OPEN_ACTIVITY_VIEW));
+    links.route(F::ForcesStation, Rows::plain(Event::CAMP_REQ_ENTER_SCENE));
+    links.route(F::ForcesNoble, Rows::plain(Event::CAMP_OPEN_STEP_VIEW));
+    links.route(F::ForcesAssist, Rows::plain(Event::CAMP_ASSIST_VIEW));
+    links.route(F::ForcesRedPacket, Rows::plain(Event::CAMP_OPEN_REDPOCKET_VIEW));
+    links.route(F::ForcesMine, Rows::plain(Event::OPEN_CAMP_MINE_VIEW));
+    links.route(F::ForcesMineLoot, Rows::plain(Event::OPEN_CAMP_MINE_VIEW));
+    links.route(F::ForceLevelUp, Rows::plain(Event::CAMP_LEVEL_UP_PROPS_VIEW));
+    links.route(F::ForcesTask, Rows::params(Event::CAMP_OPTN_TASK_VIEW));
+    links.route(F::ForeceStudyRole, Rows::number(Event::CAMP_STUDY_VIEW, CampConst::StudyType::Role));
+    links.route(F::ForceStudyPet, Rows::number(Event::CAMP_STUDY_VIEW, CampConst::StudyType::Pet));
 }

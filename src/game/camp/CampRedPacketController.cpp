@@ -7,6 +7,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/camp/CampEvents.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
@@ -23,6 +24,11 @@ constexpr std::string_view kDiamondIcon = "common2.Icon_11.png";
 CampRedPocketManager& pockets(AppContext& ctx) { return ctx.modules().get<CampRedPocketManager>(); }
 
 } // namespace
+
+void CampRedPacketController::listNotification() {
+    addGlobalEventHandler<&CampRedPacketController::onReqSendHandler>(Event::CAMP_RED_POCKET_REQ_SEND);
+    addGlobalEventHandler<&CampRedPacketController::onReqOpenHandler>(Event::CAMP_RED_POCKET_REQ_OPEN);
+}
 
 void CampRedPacketController::registerMsgHandler() {
     addMsgListener<&CampRedPacketController::onEnvelopeHandler>();

@@ -29,6 +29,7 @@ public:
     void reqBuyRedPocket(int64_t id);
 
 protected:
+    void listNotification() override;
     void registerMsgHandler() override;
     // Back to login: a new role may play, so nothing of the old one's envelopes stays.
     void onGameRestartedHandler() override;
@@ -36,6 +37,9 @@ protected:
     void onReconnectedHandler() override {}
 
 private:
+    // The pop-ups' requests, heard on the bus.
+    void onReqSendHandler(const int64_t& id) { reqSendCampRedPocket(id); }
+    void onReqOpenHandler(const int64_t& id) { reqOpenCampRedPocket(id); }
     void onEnvelopeHandler(const CampRedPacketProtocol::SC_CAMP_ENVELOPE& msg);
     void onEnvelopeNumHandler(const CampRedPacketProtocol::SC_CAMP_ENVELOPE_NUM& msg);
     void onEnvelopeInfoHandler(const CampRedPacketProtocol::SC_CAMP_ENVELOPE_INFO& msg);

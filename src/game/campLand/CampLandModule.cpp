@@ -1,4 +1,15 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/global/ModulesDefine.h"
 #include "game/campLand/model/CampLandManager.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
-void registerCampLand(FeatureRegistry& r) { r.model<CampLandManager>(); }
+void registerCampLand(FeatureRegistry& r) {
+    r.model<CampLandManager>();
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    links.route(F::ForceLand, Rows::params(Event::CAMP_OPEN_LAND_VIEW));
+}

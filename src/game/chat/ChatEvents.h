@@ -129,8 +129,6 @@ inline constexpr EventName<int64_t> FLY_TREASURE_MAP_BOSS_POS{"FLY_TREASURE_MAP_
 // Opens the chat window, or moves the open one to the channel and adds the link to its input.
 inline constexpr EventName<OpenChatArgs> OPEN_CHAT_VIEW{"OPEN_CHAT_VIEW"};
 inline constexpr EventName<> OPEN_CHAT_LABA_VIEW{"OPEN_CHAT_LABA_VIEW"};
-// A tutorial step points at the chat window's face button.
-inline constexpr EventName<> GUIDE_CAMP_CHAT_FACE{"GUIDE_CAMP_CHAT_FACE"};
 inline constexpr EventName<ChatSendArgs> CHAT_SEND_MESSAGE{"CHAT_SEND_MESSAGE"};
 inline constexpr EventName<ChatPrivateArgs> CHAT_SEND_PRIVATE_MESSAGE{"CHAT_SEND_PRIVATE_MESSAGE"};
 // The loudspeaker text.

@@ -21,6 +21,7 @@
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/RoleMenuTipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "core/utils/LogUtil.h"

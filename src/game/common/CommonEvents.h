@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/common/EventName.h"
-#include "game/common/ExitParams.h"
 
 // The common folder's global events.
 namespace Event {
@@ -13,8 +12,9 @@ inline constexpr EventName<> START_FRAME_OPTIMIZE{"START_FRAME_OPTIMIZE"};
 inline constexpr EventName<> STOP_FRAME_OPTIMIZE{"STOP_FRAME_OPTIMIZE"};
 // The player asks to leave the current scene; the feature that owns the scene leaves.
 inline constexpr EventName<> COMMON_EXIT{"COMMON_EXIT"};
-// The exit panel's parameters; none clears them.
-inline constexpr EventName<std::optional<ExitParams>> COMMON_EXIT_INFO{"COMMON_EXIT_INFO"};
+// Item-obtained pop-ups are held back while the last flag was false and show again on true;
+// the exit panel raises it as it closes.
+inline constexpr EventName<bool> DUP_EXIT_PROPS_GET_STATE_CHANGE{"DUP_EXIT_PROPS_GET_STATE_CHANGE"};
 // A timed fight's countdown of that many seconds; only an explicit false leaves the own
 // character free meanwhile.
 inline constexpr EventName<int64_t, std::optional<bool>> SHOW_START_COUNTDOWN{"SHOW_START_COUNTDOWN"};

@@ -1,5 +1,6 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/common/CommonController.h"
+#include "game/common/CommonHooks.h"
 #include "game/common/FilterWordsManager.h"
 #include "game/common/FlyPropsIconHelper.h"
 #include "game/common/battle/BattleController.h"
@@ -10,7 +11,7 @@
 #include "game/common/UpAndDownMaskView.h"
 #include "game/common/uiAnimation/IconShakeHelper.h"
 #include "game/common/view/CommonExitView.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 
 void registerCommon(FeatureRegistry& r) {
     r.controller<FrameOptimizeHelper>();
@@ -22,6 +23,8 @@ void registerCommon(FeatureRegistry& r) {
     r.publish(std::make_unique<FilterWordsManager>());
     // The shared shaker; owners that shake keep instances of their own.
     r.publish(std::make_unique<IconShakeHelper>());
+    // Installed by the features above that the exit panel and the governor read.
+    r.publish(std::make_unique<CommonHooks>());
     // One of the HUD views of scenes with an exit.
     r.view<CommonExitView>(UIRow::of("game/common/view/CommonExitView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // The fight's countdown and banner: plain windows over the others.

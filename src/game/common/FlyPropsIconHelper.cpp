@@ -17,15 +17,12 @@
 #include "engine/ui/EffectWidget.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
-#include "game/bag/model/BagManager.h"
-#include "game/common/URLManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/mainui/MainUIController.h"
-#include "game/mainui/model/MainUIManager.h"
-#include "game/mainui/view/MainUIView.h"
 #include "game/message/view/MessageView.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 
@@ -48,11 +45,6 @@ std::shared_ptr<engine::Picture> pictureOf(const std::shared_ptr<engine::Widget>
     return picture;
 }
 
-std::shared_ptr<engine::Widget> hudFlyLayer(AppContext& ctx) {
-    auto* hud = dynamic_cast<MainUIView*>(ctx.modules().get<MainUIController>().getView());
-    return hud ? hud->getFlyIconArea() : nullptr;
-}
-
 } // namespace
 
 FlyPropsIconHelper::~FlyPropsIconHelper() {
@@ -63,7 +55,7 @@ FlyPropsIconHelper::~FlyPropsIconHelper() {
 
 void FlyPropsIconHelper::flyPropsByTid(FlyParam param) {
     AppContext& ctx = AppContext::current();
-    std::shared_ptr<engine::Widget> parent = param.parent ? param.parent : hudFlyLayer(ctx);
+    std::shared_ptr<engine::Widget> parent = param.parent ? param.parent : mHudFlyLayer ? mHudFlyLayer() : nullptr;
     if (!parent) {
         // The caller's follow-up still runs, as if the icon had arrived.
         log_warn("flyPropsByTid: no parent and no open HUD, nothing flies for item", param.tid);
@@ -149,8 +141,8 @@ void FlyPropsIconHelper::flyDiamondsEffect(std::optional<int64_t> effectId, std:
     if (!end) {
         end = modules.get<MainUIManager>().getGemPos();
     }
-    if (!end) {
-        end = modules.get<BagManager>().getExchangeTavrinCoinPos();
+    if (!end && mBagExchangePos) {
+        end = mBagExchangePos();
     }
     if (!end) {
         onEnd();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/common/Lifetime.h"
@@ -59,6 +60,11 @@ public:
     FlyPropsIconHelper(const FlyPropsIconHelper&) = delete;
     FlyPropsIconHelper& operator=(const FlyPropsIconHelper&) = delete;
 
+    // The fly-icon layer of the open HUD, null while it is closed; the HUD installs it.
+    void setHudFlyLayer(std::function<std::shared_ptr<engine::Widget>()> layer) { mHudFlyLayer = std::move(layer); }
+    // The tavrin-coin exchange position the bag keeps, none until set; the bag installs it.
+    void setBagExchangePos(std::function<std::optional<engine::Vector2>()> pos) { mBagExchangePos = std::move(pos); }
+
     // Starts one item flight. With no parent and no open HUD it warns, flies nothing and calls
     // the callback at once.
     void flyPropsByTid(FlyParam param);
@@ -93,6 +99,8 @@ private:
     void park(const std::shared_ptr<engine::Widget>& icon);
     void removeRunningEffect(int64_t effectId, const engine::Widget* effect);
 
+    std::function<std::shared_ptr<engine::Widget>()> mHudFlyLayer;
+    std::function<std::optional<engine::Vector2>()> mBagExchangePos;
     std::vector<std::shared_ptr<engine::Widget>> mIconPool;
     std::vector<std::shared_ptr<engine::Widget>> mFlyingList;
     std::map<int64_t, std::vector<std::shared_ptr<engine::Widget>>> mRunningEffects;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace engine {
 class Button;

@@ -2,34 +2,10 @@
 
 #include <optional>
 
-#include "core/common/AppContext.h"
-#include "core/global/ModulesDefine.h"
 #include "core/utils/NumberText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
-#include "game/common/ThingTipIconKit.h"
-
-namespace {
-ThingTipIconKit& kit() { return AppContext::current().modules().get<ThingTipIconKit>(); }
-} // namespace
-
-void ThingTipIcon::show(const std::shared_ptr<engine::Widget>& parent, double x, double y, const BadgeValue& num) {
-    ThingTipIconKit& k = kit();
-    ThingTipIcon* badge = k.badgeOf(parent);
-    if (!badge) {
-        badge = &k.take(parent);
-    }
-    badge->mIconArea->setPosition({x, y});
-    badge->setNum(num);
-}
-
-void ThingTipIcon::hide(const std::shared_ptr<engine::Widget>& parent) {
-    ThingTipIconKit& k = kit();
-    if (ThingTipIcon* badge = k.badgeOf(parent)) {
-        k.release(*badge);
-    }
-}
 
 ThingTipIcon::ThingTipIcon(const std::shared_ptr<engine::Widget>& parent, int64_t id) : mParent(parent), mId(id) {
     const engine::Size size = parent->getSize();

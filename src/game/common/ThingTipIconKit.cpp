@@ -1,7 +1,31 @@
 #include "game/common/ThingTipIconKit.h"
 
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+
+// The badge's module functions live beside the state they move.
+namespace {
+ThingTipIconKit& kit() { return AppContext::current().modules().get<ThingTipIconKit>(); }
+} // namespace
+
+void ThingTipIcon::show(const std::shared_ptr<engine::Widget>& parent, double x, double y, const BadgeValue& num) {
+    ThingTipIconKit& k = kit();
+    ThingTipIcon* badge = k.badgeOf(parent);
+    if (!badge) {
+        badge = &k.take(parent);
+    }
+    badge->mIconArea->setPosition({x, y});
+    badge->setNum(num);
+}
+
+void ThingTipIcon::hide(const std::shared_ptr<engine::Widget>& parent) {
+    ThingTipIconKit& k = kit();
+    if (ThingTipIcon* badge = k.badgeOf(parent)) {
+        k.release(*badge);
+    }
+}
 
 ThingTipIcon* ThingTipIconKit::badgeOf(const std::shared_ptr<engine::Widget>& parent) {
     engine::Widget::Ptr area = parent->getChildByName(ThingTipIcon::kAreaName);

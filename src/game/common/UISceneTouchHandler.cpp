@@ -12,8 +12,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/AudioConst.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/scene/URLManager.h"
 
 namespace UISceneTouchHandler {
 

@@ -11,13 +11,13 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
 #include "engine/ui/Label.h"
-#include "game/common/URLManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/vo/LivethingVo.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/dup/DupPlotCtroller.h"
 #include "game/dup/TowerMainController.h"
@@ -15,6 +16,7 @@
 #include "game/dup/growDup/view/GrowDupSettleView.h"
 #include "game/dup/growDup/view/GrowDupTab.h"
 #include "game/dup/growDup/view/GrowDupTempBagView.h"
+#include "game/dup/model/TowerConst.h"
 #include "game/dup/model/TowerMainManager.h"
 #include "game/dup/tower/TowersController.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
@@ -26,6 +28,9 @@
 #include "game/dup/tower/view/TowerOddStarWarmingView.h"
 #include "game/dup/tower/view/TowersView.h"
 #include "game/dup/view/TowerMainView.h"
+#include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerDup(FeatureRegistry& r) {
     r.model<TowerMainManager>();
@@ -59,4 +64,27 @@ void registerDup(FeatureRegistry& r) {
     r.view<TowerLeftView>(UIRow::of("game/dup/tower/view/TowerLeftView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TowersView>(UIRow::of("game/dup/tower/view/TowersView", UIDefine::TAB, std::nullopt));
     registerColosseum(r);
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    links.route(F::Dup, Rows::bare(Event::OPEN_TOWER_VIEW));
+    links.route(F::Tower, Rows::only(Event::OPEN_TOWER_VIEW, TowerConst::TabType::Towers.type));
+    links.route(F::GrowDup, Rows::only(Event::OPEN_TOWER_VIEW, TowerConst::TabType::GrowDup.type));
+    // Callers pass the floor as a number, or nothing.
+    links.route(F::Colosseum, Rows::request(Event::OPEN_TOWER_VIEW, [](const OpenLinkUtil::Call& c) {
+                    TabRequest req = Rows::tabOnly(TowerConst::TabType::Colosseum.type);
+                    req.subTabType = Rows::numberOf(c.params);
+                    return req;
+                }));
+    for (auto [id, sub] : {std::pair{F::GrowDupSoul, TowerConst::GrowDupTabType::GrowDupSoul},
+                           std::pair{F::GrowDupTitan, TowerConst::GrowDupTabType::GrowDupTitan},
+                           std::pair{F::GrowDupWhirl, TowerConst::GrowDupTabType::GrowDupWhirl},
+                           std::pair{F::GrowDupCastle, TowerConst::GrowDupTabType::GrowDupCastle}}) {
+        links.route(id, Rows::request(Event::OPEN_TOWER_VIEW, [sub = sub](const OpenLinkUtil::Call&) {
+                        TabRequest req = Rows::tabOnly(TowerConst::TabType::GrowDup.type);
+                        req.subTabType = sub;
+                        return req;
+                    }));
+    }
 }

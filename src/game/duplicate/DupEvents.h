@@ -7,6 +7,7 @@
 
 #include "core/common/EventName.h"
 #include "core/common/OwnerCallBack.h"
+#include "game/plot/PlotEvents.h"
 
 class DupPlotVo;
 
@@ -27,12 +28,6 @@ struct OddTimeRequest {
 
 // What a dialogue trigger area names: nothing, a plot id, or plot ids joined by commas.
 using DialogueId = std::variant<std::monostate, int64_t, std::string>;
-
-// A dungeon plot to present; `callBack` plays the plot queued next once it is over.
-struct DupPlotRequest {
-    const DupPlotVo* plotVo = nullptr;
-    OwnerCallBack callBack;
-};
 
 // The egg's health in a growth dungeon; `previousHp` is what the growth model held before this
 // change (none before the first report).
@@ -75,8 +70,7 @@ inline constexpr EventName<int64_t> OPEN_DUP_PROPS{"OPEN_DUP_PROPS"};
 // The player's character entered (dialogue id, trigger id) and left a dialogue trigger area.
 inline constexpr EventName<DialogueId, int64_t> ENTER_DUP_DIALOG_TRIGGER{"ENTER_DUP_DIALOG_TRIGGER"};
 inline constexpr EventName<DialogueId> LEAVE_DUP_DIALOG_TRIGGER{"LEAVE_DUP_DIALOG_TRIGGER"};
-// A dungeon plot to present, and the growth dungeon's own opening plots (their id).
-inline constexpr EventName<DupPlotRequest> START_DUP_PLOT{"START_DUP_PLOT"};
+// The growth dungeon's own opening plots (their id).
 inline constexpr EventName<int64_t> START_GROW_DUP_PLOT{"START_GROW_DUP_PLOT"};
 // A dungeon scene is being left: the plot presenter stops.
 inline constexpr EventName<> END_DUP_PLOT{"END_DUP_PLOT"};

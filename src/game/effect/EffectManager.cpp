@@ -9,9 +9,9 @@
 #include "core/utils/NumberText.h"
 #include "engine/Engine.h"
 #include "engine/scene/Effect.h"
-#include "game/common/URLManager.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 #include "game/pool/ObjectPool.h"
+#include "game/scene/URLManager.h"
 #include "game/subpackage/SubPackageManager.h"
 
 const EffectBaseVo* EffectManager::getEffectBaseVo(int64_t id) {
@@ -44,7 +44,7 @@ NormalEffectHandle EffectManager::createNormalEffect(int64_t id, const std::shar
     NormalEffect& effect = pool.getObject<NormalEffect>();
     bool created = false;
     try {
-        created = effect.create(id, parent, async);
+        created = effect.create(*this, id, parent, async);
     } catch (...) {
         pool.freeObject(effect);
         throw;

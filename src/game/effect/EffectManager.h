@@ -8,12 +8,13 @@
 #include "core/Forward.h"
 #include "engine/Forward.h"
 #include "game/effect/EffectBaseVo.h"
+#include "game/effect/IEffectSource.h"
 #include "game/effect/NormalEffect.h"
 
 // The effect layer's factory: the records of the `effect` table by effect id, read whole on
 // the first request; engine effects by id or by path, through the downloadable-package check;
 // asynchronous preloads; removal of effects from a node; and the pooled wrappers users hold.
-class EffectManager {
+class EffectManager : public IEffectSource {
 public:
     static constexpr std::string_view kModuleName = "EffectManager";
     // What is made in place of a resource whose package has not arrived.
@@ -24,7 +25,7 @@ public:
     EffectManager& operator=(const EffectManager&) = delete;
 
     // Nothing for an id the table lacks.
-    const EffectBaseVo* getEffectBaseVo(int64_t id);
+    const EffectBaseVo* getEffectBaseVo(int64_t id) override;
 
     // A pooled wrapper of a new effect of the id under the parent, playing; an empty handle
     // for an id the table lacks.
@@ -33,7 +34,7 @@ public:
     NormalEffectHandle createNormalEffect(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async = true);
     // An engine effect of the id's row under the parent; a missing row or parent is an error.
     std::shared_ptr<engine::Effect> createEffectCache(int64_t id, const std::shared_ptr<engine::Node>& parent,
-                                                      bool async = true);
+                                                      bool async = true) override;
     // An engine effect of the file under the parent: played once and released (auto-dispose)
     // or looping; reset to the state every user expects. A file the engine cannot make an
     // effect of is an error.
@@ -47,7 +48,7 @@ public:
 
     // NormalEffect objects created now (a diagnostic count; fight effects are not counted).
     int effectCount() const { return mEffectCount; }
-    void countEffect(int delta) { mEffectCount += delta; }
+    void countEffect(int delta) override { mEffectCount += delta; }
 
 private:
     void parseConfig();

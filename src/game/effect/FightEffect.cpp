@@ -5,25 +5,25 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Effect.h"
 #include "game/effect/EffectManager.h"
-#include "game/effect/FightEffectManager.h"
+#include "game/effect/IFightEffectRegistry.h"
 #include "game/effect/vo/SkillEffectRequestVo.h"
 #include "game/pool/ObjectPool.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
 
-void FightEffect::create(const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
-                         const std::shared_ptr<engine::Node>& parent, bool async, bool counted) {
+void FightEffect::create(IFightEffectRegistry& registry, const std::shared_ptr<SkillEffectRequestVo>& request,
+                         int64_t effectId, const std::shared_ptr<engine::Node>& parent, bool async, bool counted) {
     ++mGeneration;
     mScaleX = mScaleY = mScaleZ = 1;
     mCusSkillEffectRequestVo = request;
     mCounted = counted;
     EffectManager& effects = mCtx.modules().get<EffectManager>();
-    FightEffectManager& manager = mCtx.modules().get<FightEffectManager>();
+    mRegistry = &registry;
     mBaseVo = effects.getEffectBaseVo(effectId);
     std::shared_ptr<engine::Effect> e = effects.createEffectCache(effectId, parent, async);
     mId = effectId;
     mCreateTime = mCtx.game().getTimer();
-    manager.addEffect(*this);
+    registry.addEffect(*this);
     mEffect = e;
     mHadEffect = true;
     mHasCreate = true;
@@ -33,7 +33,7 @@ void FightEffect::create(const std::shared_ptr<SkillEffectRequestVo>& request, i
     const bool ownCast = request && request->getAttackType() == LivethingConst::Player && request->getCasterId() &&
                          role && role->checkIsRole(*request->getCasterId());
     if (!ownCast) {
-        e->setLoadLevel(manager.getPlayerOtherThingEffectLevel());
+        e->setLoadLevel(registry.getPlayerOtherThingEffectLevel());
     }
     const uint64_t gen = mGeneration;
     mFinished = e->onFinished([this, gen] {
@@ -58,7 +58,7 @@ void FightEffect::play(std::optional<double> stopTime) {
     if (!mHasCreate) {
         return;
     }
-    if (!mCtx.modules().get<FightEffectManager>().isCanPlaySkillEffect()) {
+    if (!mRegistry->isCanPlaySkillEffect()) {
         stop();
         return;
     }
@@ -84,7 +84,7 @@ void FightEffect::delayStop() {
     if (!mHasCreate) {
         return;
     }
-    FightEffectManager& manager = mCtx.modules().get<FightEffectManager>();
+    IFightEffectRegistry& manager = *mRegistry;
     mCreateTime = 0;
     mId.reset();
     mScaleX = mScaleY = mScaleZ = 1;

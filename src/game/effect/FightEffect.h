@@ -7,6 +7,7 @@
 #include "game/effect/RegisteredEffect.h"
 
 class FightEffect;
+class IFightEffectRegistry;
 class SkillEffectRequestVo;
 using FightEffectHandle = EffectHandle<FightEffect>;
 
@@ -19,7 +20,7 @@ public:
     FightEffect() = default;
 
     // `counted`: the creation added one to the request's count.
-    void create(const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
+    void create(IFightEffectRegistry& registry, const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
                 const std::shared_ptr<engine::Node>& parent, bool async, bool counted);
     // Refused, and stopped, while skill effects may not play at all.
     void play(std::optional<double> stopTime = std::nullopt) override;
@@ -33,6 +34,8 @@ protected:
     uint64_t registeredGeneration() const override { return generation(); }
 
 private:
+    // The factory of the current use.
+    IFightEffectRegistry* mRegistry = nullptr;
     std::shared_ptr<SkillEffectRequestVo> mCusSkillEffectRequestVo;
     bool mCounted = false;
 };

@@ -208,7 +208,7 @@ EffectHandle<T> FightEffectManager::make(const Request& request, int64_t effectI
     ObjectPool& pool = mCtx.modules().get<ObjectPool>();
     T& effect = pool.getObject<T>();
     try {
-        effect.create(request, effectId, parent, async, counted);
+        effect.create(*this, request, effectId, parent, async, counted);
     } catch (...) {
         pool.freeObject(effect);
         throw;

@@ -13,6 +13,7 @@
 #include "core/common/Lifetime.h"
 #include "engine/Forward.h"
 #include "game/effect/EffectHandle.h"
+#include "game/effect/IFightEffectRegistry.h"
 #include "game/scene/LivethingConst.h"
 
 class FightEffect;
@@ -26,7 +27,7 @@ class SkillEffectRequestVo;
 // the player's hide settings, and keeps the registry of every live fight effect and
 // projectile. Its counts and switches live for the context; `clearAllEffect` clears only the
 // registry, the slot table and the slot lists.
-class FightEffectManager : public Lifetime {
+class FightEffectManager final : public IFightEffectRegistry {
 public:
     static constexpr std::string_view kModuleName = "FightEffectManager";
     using Request = std::shared_ptr<SkillEffectRequestVo>;
@@ -34,7 +35,7 @@ public:
     static constexpr int64_t kRequestExpireMs = 5000;
 
     explicit FightEffectManager(AppContext& ctx);
-    ~FightEffectManager();
+    ~FightEffectManager() override;
     FightEffectManager(const FightEffectManager&) = delete;
     FightEffectManager& operator=(const FightEffectManager&) = delete;
 
@@ -44,10 +45,11 @@ public:
     // Budget.
     void addPlaySkillEffect(const Request& request);
     // Frees the slot of a request that has ended with no counted effect alive.
-    void playEndEffect(const Request& request);
+    void playEndEffect(const Request& request) override;
     void removePlaySkillEffect(const Request& request);
     // Whether an effect of the request may be made now; the priority is not used.
-    bool isCanPlaySkillEffect(const Request& request = nullptr, std::optional<int> priority = std::nullopt) const;
+    bool isCanPlaySkillEffect(const Request& request = nullptr,
+                              std::optional<int> priority = std::nullopt) const override;
     // The hide settings and the global switch.
     bool getEffectCanPlay(const Request& request) const;
     void setEffectCanPlay(bool canPlay) { mCanPlayEffect = canPlay; }
@@ -64,15 +66,15 @@ public:
                                               const std::shared_ptr<engine::Node>& parent, bool async = true);
 
     // Registry.
-    void addEffect(RegisteredEffect& effect);
-    void removeEffect(RegisteredEffect& effect);
+    void addEffect(RegisteredEffect& effect) override;
+    void removeEffect(RegisteredEffect& effect) override;
     // Stops every registered effect (each gives its count back at its release), then empties
     // the registry, the slot table and the slot lists.
     void clearAllEffect();
 
     // Dials.
     void changePlayerSkillEffectCount(int count, int loadLevel);
-    int getPlayerOtherThingEffectLevel() const { return playOtherThingEffectLevel; }
+    int getPlayerOtherThingEffectLevel() const override { return playOtherThingEffectLevel; }
     void changeCanPlayHitEffect(bool canPlay) { canPlayHitEffect = canPlay; }
     bool getCanPlayHitEffect() const { return canPlayHitEffect; }
     double getRecyleTime() const { return recyleTime; }
@@ -90,7 +92,7 @@ public:
     size_t getPlayerIngEffectCount() const { return PlayerIngEffect.size(); }
 
     // Game-clock milliseconds.
-    int64_t now() const;
+    int64_t now() const override;
 
     // Told of every request made, every effect or projectile made, played or refused: what the
     // debug tools and the tests watch the layer through.

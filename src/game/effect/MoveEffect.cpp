@@ -9,7 +9,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Effect.h"
 #include "game/effect/EffectManager.h"
-#include "game/effect/FightEffectManager.h"
+#include "game/effect/IFightEffectRegistry.h"
 #include "game/effect/vo/SkillEffectRequestVo.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/GridConsts.h"
@@ -38,12 +38,13 @@ Timer& MoveEffect::timer() const { return mCtx.game().timer(); }
 
 double MoveEffect::nowSeconds() const { return static_cast<double>(mCtx.game().getTimer()) / 1000.0; }
 
-void MoveEffect::create(const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
-                        const std::shared_ptr<engine::Node>& parent, bool async, bool counted) {
+void MoveEffect::create(IFightEffectRegistry& registry, const std::shared_ptr<SkillEffectRequestVo>& request,
+                        int64_t effectId, const std::shared_ptr<engine::Node>& parent, bool async, bool counted) {
     ++mGeneration;
     mStopQueued = false;
     mCusSkillEffectRequestVo = request;
     mCounted = counted;
+    mRegistry = &registry;
     EffectManager& effects = mCtx.modules().get<EffectManager>();
     mBaseVo = effects.getEffectBaseVo(effectId);
     std::shared_ptr<engine::Effect> e = effects.createEffectCache(effectId, parent, async);
@@ -54,7 +55,7 @@ void MoveEffect::create(const std::shared_ptr<SkillEffectRequestVo>& request, in
     mEffect = e;
     mHadEffect = true;
     mCreateTime = mCtx.game().getTimer();
-    mCtx.modules().get<FightEffectManager>().addEffect(*this);
+    registry.addEffect(*this);
     const uint64_t gen = mGeneration;
     mEnterCache = e->onEnterCache([this, gen] {
         if (mGeneration == gen && mHasCreate) {
@@ -147,7 +148,7 @@ void MoveEffect::launch(MoveType type, const Vector3& fromPos, Livething* target
                         OwnerCallBack callBack, bool follow, const std::function<void()>& perKind) {
     mCallBack = std::move(callBack);
     auto e = getEffect();
-    if (!e || mStopQueued || !mCtx.modules().get<FightEffectManager>().isCanPlaySkillEffect()) {
+    if (!e || mStopQueued || !mRegistry->isCanPlaySkillEffect()) {
         moveComplete();
         return;
     }
@@ -396,7 +397,7 @@ void MoveEffect::delayStop() {
     if (!mHasCreate) {
         return;
     }
-    FightEffectManager& manager = mCtx.modules().get<FightEffectManager>();
+    IFightEffectRegistry& manager = *mRegistry;
     stopCheckFollow();
     mHasCreate = false;
     mCreateTime = 0;

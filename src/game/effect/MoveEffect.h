@@ -16,6 +16,7 @@
 #include "game/scene/LivethingConst.h"
 
 class EffectBaseVo;
+class IFightEffectRegistry;
 class Livething;
 class MoveEffect;
 class SkillEffectRequestVo;
@@ -47,7 +48,7 @@ public:
     ~MoveEffect() override;
 
     // `counted`: the creation added one to the request's count.
-    void create(const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
+    void create(IFightEffectRegistry& registry, const std::shared_ptr<SkillEffectRequestVo>& request, int64_t effectId,
                 const std::shared_ptr<engine::Node>& parent, bool async, bool counted);
 
     // Launchers; times in milliseconds, absent speeds the kind's default.
@@ -120,6 +121,8 @@ private:
     Timer& timer() const;
 
     AppContext& mCtx;
+    // The factory of the current use.
+    IFightEffectRegistry* mRegistry = nullptr;
     uint64_t mGeneration = 0;
     bool mHasCreate = false;
     bool mStopQueued = false;

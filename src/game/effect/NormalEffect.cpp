@@ -8,8 +8,9 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "engine/scene/Effect.h"
+#include "game/effect/EffectBaseVo.h"
 #include "game/effect/EffectEvents.h"
-#include "game/effect/EffectManager.h"
+#include "game/effect/IEffectSource.h"
 #include "game/pool/ObjectPool.h"
 
 NormalEffect::NormalEffect() : mCtx(AppContext::current()) {}
@@ -24,18 +25,18 @@ NormalEffect::~NormalEffect() {
 
 Timer& NormalEffect::timer() const { return mCtx.game().timer(); }
 
-bool NormalEffect::create(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async) {
+bool NormalEffect::create(IEffectSource& source, int64_t id, const std::shared_ptr<engine::Node>& parent, bool async) {
     ++mGeneration;
     mScaleX = mScaleY = mScaleZ = 1;
     mPos = {};
-    EffectManager& manager = mCtx.modules().get<EffectManager>();
-    mBaseVo = manager.getEffectBaseVo(id);
+    mBaseVo = source.getEffectBaseVo(id);
     if (!mBaseVo) {
         log_error("请检查[" + numberToText(id) + "]是否存在");
         return false;
     }
-    std::shared_ptr<engine::Effect> e = manager.createEffectCache(id, parent, async);
-    manager.countEffect(1);
+    std::shared_ptr<engine::Effect> e = source.createEffectCache(id, parent, async);
+    source.countEffect(1);
+    mSource = &source;
     mEffect = e;
     mHadEffect = true;
     mHasCreate = true;
@@ -154,7 +155,7 @@ void NormalEffect::delayStop() {
     mScaleX = mScaleY = mScaleZ = 1;
     mPos = {};
     ++mGeneration;
-    mCtx.modules().get<EffectManager>().countEffect(-1);
+    mSource->countEffect(-1);
     mCtx.modules().get<ObjectPool>().freeObject(*this);
 }
 

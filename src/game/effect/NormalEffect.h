@@ -13,6 +13,7 @@
 #include "game/effect/EffectHandle.h"
 
 class EffectBaseVo;
+class IEffectSource;
 class NormalEffect;
 using NormalEffectHandle = EffectHandle<NormalEffect>;
 
@@ -32,9 +33,9 @@ public:
     NormalEffect();
     ~NormalEffect() override;
 
-    // Binds the wrapper to a new engine effect of the id under the parent; false (and the
-    // error line) for an id the table lacks, the wrapper then staying uncreated.
-    bool create(int64_t id, const std::shared_ptr<engine::Node>& parent, bool async);
+    // Binds the wrapper to a new engine effect of the source's id under the parent; false (and
+    // the error line) for an id the table lacks, the wrapper then staying uncreated.
+    bool create(IEffectSource& source, int64_t id, const std::shared_ptr<engine::Node>& parent, bool async);
     // Starts the effect; with a stop time in seconds it stops when that time has passed.
     virtual void play(std::optional<double> stopTime = std::nullopt);
     // Stops now and releases on the next frame.
@@ -91,6 +92,8 @@ protected:
     NormalEffectHandle handle() { return NormalEffectHandle(*this); }
 
     AppContext& mCtx;
+    // The factory of the current use; it hears the release.
+    IEffectSource* mSource = nullptr;
     uint64_t mGeneration = 0;
     bool mHasCreate = false;
     std::weak_ptr<engine::Effect> mEffect;

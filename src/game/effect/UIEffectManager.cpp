@@ -12,9 +12,9 @@
 #include "core/utils/NumberText.h"
 #include "engine/Engine.h"
 #include "engine/ui/EffectWidget.h"
-#include "game/common/URLManager.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 #include "game/event/Event.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/scene/URLManager.h"
 
 UIEffectManager::UIEffectManager() = default;
 UIEffectManager::~UIEffectManager() = default;

@@ -13,8 +13,8 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/base/view/BaseViewT102.h"
-#include "game/common/URLManager.h"
 #include "game/equip/EquipEvents.h"
+#include "game/equip/EquipHooks.h"
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipEvolutionManager.h"
@@ -25,8 +25,6 @@
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
-#include "game/equipWash/model/EquipEnchantManager.h"
-#include "game/equipWash/model/EquipExerciseManager.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -34,6 +32,7 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/URLManager.h"
 #include "game/synthesis/model/SynthesisEquipUpQualityManager.h"
 
 namespace P = EquipProtocol;
@@ -48,6 +47,18 @@ constexpr const char* kEvolutionBreakView = "EquipEvolutionBreakView";
 constexpr const char* kStrengthenSuitSuccessView = "EquipStrengthenSuitSuccessView";
 constexpr const char* kEvolutionBreakSuccessView = "EquipEvolutionBreakSuccessView";
 constexpr int64_t kStrengthenFailText = 60064;
+
+// The enchant and quenching tabs answer through the hooks their registration installs.
+void checkEnchantThingTip(ModulesDefine& m) {
+    if (const EquipHooks* hooks = m.find<EquipHooks>(); hooks && hooks->checkEnchantThingTip) {
+        hooks->checkEnchantThingTip();
+    }
+}
+void checkExerciseThingTip(ModulesDefine& m) {
+    if (const EquipHooks* hooks = m.find<EquipHooks>(); hooks && hooks->checkExerciseThingTip) {
+        hooks->checkExerciseThingTip();
+    }
+}
 
 template <class Repeated>
 void fill(Repeated& field, const std::vector<int64_t>& ids) {
@@ -476,7 +487,7 @@ void EquipController::checkForge() {
     ModulesDefine& m = ctx().modules();
     m.get<EquipStrengthenManager>().checkTabThingTip();
     m.get<EquipEvolutionManager>().checkTabThingTip();
-    m.get<EquipEnchantManager>().checkTabThingTip();
+    checkEnchantThingTip(m);
 }
 
 void EquipController::checkBuild() {
@@ -494,7 +505,7 @@ void EquipController::checkAllGroups() {
         checkBuild();
     }
     if (getExerciseFunctionIsOpen()) {
-        ctx().modules().get<EquipExerciseManager>().checkTabThingTip();
+        checkExerciseThingTip(ctx().modules());
     }
 }
 
@@ -536,13 +547,13 @@ void EquipController::onEquipDataBackHandler(const EquipDataVo& data) {
         } else if (zsLv == EquipConst::ZS_LV_EVOLUTION) {
             m.get<EquipEvolutionManager>().checkTabThingTip();
         } else if (zsLv == EquipConst::ZS_LV_ENCHANT) {
-            m.get<EquipEnchantManager>().checkTabThingTip();
+            checkEnchantThingTip(m);
         }
     }
     if (getBuildFunctionIsOpen()) {
         checkBuild();
     }
     if (getExerciseFunctionIsOpen() && zsLv == EquipConst::ZS_LV_EXERCISE) {
-        m.get<EquipExerciseManager>().checkTabThingTip();
+        checkExerciseThingTip(m);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/common/EventName.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/event/Event.h"
+#include "game/tip/TipEvents.h"
 
 // The forge's global events: the tabs' requests, the controller's success answers and the
 // open events of its windows. Material lists are instance ids of the bag pieces given up.
@@ -54,9 +55,6 @@ inline constexpr EventName<int> EQUIP_GEM_INLAY_SUCCESS{"EQUIP_GEM_INLAY_SUCCESS
 inline constexpr EventName<int> EQUIP_GEM_UNLOAD_SUCCESS{"EQUIP_GEM_UNLOAD_SUCCESS"};
 inline constexpr EventName<int64_t> EQUIP_BUILD_BLESSING_SUCCESS{"EQUIP_BUILD_BLESSING_SUCCESS"};
 inline constexpr EventName<int64_t, std::vector<KeyValueVo>> EQUIP_BUILD_REBIRTH_SUCCESS{"EQUIP_BUILD_REBIRTH_SUCCESS"};
-
-// The candidate picker changed the pieces chosen for an add-equipment slot.
-inline constexpr EventName<> EQUIP_MATERIAL_SELECT_LIST_CHANGE{"EQUIP_MATERIAL_SELECT_LIST_CHANGE"};
 
 // A list tab became active, and inactive again.
 inline constexpr EventName<EquipSuitListRecord> OPEN_EQUIP_SUIT_LIST_VIEW{"OPEN_EQUIP_SUIT_LIST_VIEW"};

@@ -1,8 +1,15 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
+#include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
+#include "game/bag/BagHooks.h"
 #include "game/equip/EquipController.h"
+#include "game/equip/EquipEvents.h"
+#include "game/equip/EquipHooks.h"
 #include "game/equip/model/EquipBuildManager.h"
+#include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipEvolutionManager.h"
 #include "game/equip/model/EquipGemManager.h"
 #include "game/equip/model/EquipManager.h"
@@ -21,7 +28,9 @@
 #include "game/equip/view/tab/EquipGemInlayTab.h"
 #include "game/equip/view/tab/EquipStrengthenSuitTab.h"
 #include "game/equip/view/tab/EquipStrengthenTab.h"
+#include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerEquip(FeatureRegistry& r) {
     r.model<EquipManager>();
@@ -59,4 +68,27 @@ void registerEquip(FeatureRegistry& r) {
         UIRow::of("game/equip/view/EquipStrengthenSuitSuccessView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<EquipEvolutionBreakSuccessView>(
         UIRow::of("game/equip/view/EquipEvolutionBreakSuccessView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // The tab families above the forge install their red-point checks here.
+    r.publish(std::make_unique<EquipHooks>());
+    // The bag reads the equipment catalogue.
+    ModulesDefine& modules = r.modules();
+    if (BagHooks* bag = modules.find<BagHooks>()) {
+        bag->equipCatalogue = [&modules]() -> const EquipCatalogue* { return modules.find<EquipManager>(); };
+    }
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    links.route(F::Equip, Rows::bare(Event::OPEN_EQUIP_VIEW));
+    links.route(F::EquipBuild, Rows::bare(Event::OPEN_EQUIP_BUILD_VIEW));
+    links.route(F::EquipStrengthen, Rows::tab(Event::OPEN_EQUIP_VIEW, EquipConst::TabType::Strengthen.type));
+    links.route(F::EquipEvolution, Rows::tab(Event::OPEN_EQUIP_VIEW, EquipConst::TabType::Evolution.type));
+    links.route(F::EquipEnchant, Rows::tab(Event::OPEN_EQUIP_VIEW, EquipConst::TabType::Enchant.type));
+    links.route(F::EquipExercise, Rows::tab(Event::OPEN_EQUIP_VIEW, EquipConst::TabType::Exercise.type));
+    links.route(F::SynthesisEquip, Rows::tab(Event::OPEN_EQUIP_BUILD_VIEW, EquipConst::BuildTabType::UpStar.type));
+    links.route(F::SynthesisEquipUpQuality,
+                Rows::tab(Event::OPEN_EQUIP_BUILD_VIEW, EquipConst::BuildTabType::UpQuality.type));
+    links.route(F::EquipBuildBlessing,
+                Rows::tab(Event::OPEN_EQUIP_BUILD_VIEW, EquipConst::BuildTabType::Blessing.type));
+    links.route(F::EquipBuildRebirth, Rows::tab(Event::OPEN_EQUIP_BUILD_VIEW, EquipConst::BuildTabType::Rebirth.type));
 }

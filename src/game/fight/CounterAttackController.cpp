@@ -2,19 +2,16 @@
 
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
-#include "core/ui/UI.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/model/CounterAttackManager.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/findPath/FindPathManager.h"
-#include "game/mainui/MainUIController.h"
-#include "game/mainui/view/sub/CounterAttackTipView.h"
 #include "game/move/RoleMoveOperateManager.h"
 #include "game/npc/NpcInteractiveManager.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
@@ -42,8 +39,6 @@ void CounterAttackController::listNotification() {
     addGlobalEventHandler<&CounterAttackController::onStopCounterattack>(Event::STOP_COUNTERATTACK);
     addGlobalEventHandler<&CounterAttackController::onRoleBeAttack>(Event::ROLE_BE_ATTACK);
     listenRoleRecord();
-    m.get<CounterAttackManager>().addEventListener<&CounterAttackController::onTipTargetChange>(
-        CounterAttackManager::LocalEvent::TipTargetChange, this);
 }
 
 void CounterAttackController::listenRoleRecord() {
@@ -203,21 +198,4 @@ void CounterAttackController::stopFight() {
     CounterAttackManager& cam = ctx().modules().get<CounterAttackManager>();
     cam.setIsCounterattackIng(false);
     cam.clearTarget();
-}
-
-void CounterAttackController::onTipTargetChange() {
-    auto& m = ctx().modules();
-    UI& ui = ctx().game().ui();
-    Livething* tip = m.get<CounterAttackManager>().getTipTarget();
-    if (tip && tip != m.get<SceneManager>().getSelectTarget()) {
-        auto* view = dynamic_cast<CounterAttackTipView*>(ui.getOpenedUI(CounterAttackTipView::kModuleName));
-        if (!view) {
-            view = ui.open<CounterAttackTipView>(m.get<MainUIController>().getView());
-        }
-        if (view) {
-            view->showView();
-        }
-    } else if (ui.isOpened(CounterAttackTipView::kModuleName)) {
-        ui.close(CounterAttackTipView::kModuleName);
-    }
 }

@@ -10,9 +10,9 @@
 
 // Makes the own role strike back at what strikes it: outside auto-battle a 0.1 s loop keeps the
 // counter target selected and asks the skill-use loop to fight; under auto-battle only a boss,
-// an elite or a non-monster steers the selection. A hostile player who strikes is offered in the
-// counter-attack prompt. The loop timer and the 3 s re-enable delay are held here and killed on
-// every way out.
+// an elite or a non-monster steers the selection. A hostile player who strikes is offered for the
+// counter-attack prompt, which the HUD shows. The loop timer and the 3 s re-enable delay are held
+// here and killed on every way out.
 class CounterAttackController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "CounterAttackController";
@@ -42,7 +42,6 @@ private:
     void onStopCounterattack();
     void onRoleBeAttack(int64_t id, LivethingConst::LivethingType type);
     void onMakeUpChange();
-    void onTipTargetChange();
     void checkReenable();
     void listenRoleRecord();
     // Outside auto-battle's own pauses: whether the player is busy with something else.

@@ -8,7 +8,6 @@
 #include "core/global/ModulesDefine.h"
 #include "core/global/Game.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/cool/CoolManager.h"
 #include "game/debug/model/DebugManager.h"
@@ -24,6 +23,7 @@
 #include "game/message/Message.h"
 #include "game/move/MoveUtil.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/GridConsts.h"
 #include "game/scene/Livething.h"
@@ -69,7 +69,7 @@ engine::Vector3 flatDirection(const engine::Vector3& from, const engine::Vector3
 
 FightController::FightController(AppContext& ctx)
     : Controller(ctx), mPackets(std::make_unique<FightPacketHandlers>(ctx, *this)),
-      mRequests(std::make_unique<FightDirectRequests>(ctx, *this)) {}
+      mRequests(std::make_unique<FightDirectRequests>(ctx, *this, *this)) {}
 
 // The lists go before the helpers their handlers belong to.
 FightController::~FightController() {

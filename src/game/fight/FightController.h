@@ -8,6 +8,7 @@
 #include "core/framework/ListenerList.h"
 #include "engine/math/Vector3.h"
 #include "game/fight/FightEvents.h"
+#include "game/fight/IFightSkillLoop.h"
 
 class FightDirectRequests;
 class FightPacketHandlers;
@@ -22,7 +23,7 @@ class SkillBaseVo;
 //
 // Deferred continuations (the turn-end action, the walk's arrival, the dismount completion)
 // hold ids and this controller's lifetime, and look everything up again when they run.
-class FightController : public Controller {
+class FightController : public Controller, public IFightSkillLoop {
 public:
     static constexpr std::string_view kModuleName = "FightController";
     // Ms between two presses of a durative skill for the second to end it.
@@ -42,11 +43,11 @@ public:
     // The loop.
     void useSkill(std::optional<int64_t> skillId, std::optional<int64_t> targetClientId, bool lock);
     bool checkAndTip(std::optional<int64_t> skillId);
-    void startFight();
-    void stopFight();
+    void startFight() override;
+    void stopFight() override;
     void step();
     bool stepIsCanContinue();
-    void autoSelectTarget(Livething* target, bool ignoreEvent, bool lock);
+    void autoSelectTarget(Livething* target, bool ignoreEvent, bool lock) override;
     bool getTargetIsLock(Livething* target) const;
     Livething* finalAttackTarget(Livething* target, bool lock, const SkillBaseVo& skill);
     RangeResult checkDistanceAndMove(const SkillBaseVo& skill, Livething& target);
@@ -56,13 +57,13 @@ public:
     void playRoleAttack(int64_t skillId, Livething* target, const engine::Vector3& targetPos,
                         const engine::Vector3& movePos);
     void sendSkillCMD(int64_t skillId, Livething* target, std::optional<engine::Vector3> targetPos,
-                      std::optional<engine::Vector3> movePos);
-    void checkNotifiUseTreasureMapSkill(int64_t skillId);
-    void sendStopDurativeSkill(int64_t skillId);
+                      std::optional<engine::Vector3> movePos) override;
+    void checkNotifiUseTreasureMapSkill(int64_t skillId) override;
+    void sendStopDurativeSkill(int64_t skillId) override;
 
     // The approach under way, for the direct requests and the tests.
     std::optional<int64_t> getCurTargetClientID() const { return mCurTargetClientID; }
-    void clearCurTargetClientID() { mCurTargetClientID.reset(); }
+    void clearCurTargetClientID() override { mCurTargetClientID.reset(); }
     const std::optional<engine::Vector3>& getCurTargetPos() const { return mCurTargetPos; }
     int64_t getCurSkillID() const { return mCurSkillID; }
     double getCheckDis() const { return mCheckDis; }

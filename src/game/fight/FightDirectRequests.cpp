@@ -4,17 +4,18 @@
 
 #include "FightProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/framework/Controller.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/cool/CoolManager.h"
-#include "game/fight/FightController.h"
+#include "game/fight/IFightSkillLoop.h"
 #include "game/fight/TargetController.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/makeUp/model/MakeUpManager.h"
 #include "game/message/Message.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
@@ -30,8 +31,8 @@ int32_t wire(double v) { return static_cast<int32_t>(std::floor(v)); }
 
 } // namespace
 
-FightDirectRequests::FightDirectRequests(AppContext& ctx, FightController& controller)
-    : mCtx(ctx), mController(controller) {}
+FightDirectRequests::FightDirectRequests(AppContext& ctx, Controller& controller, IFightSkillLoop& loop)
+    : mCtx(ctx), mController(controller), mLoop(loop) {}
 
 void FightDirectRequests::toast(int64_t languageId) const {
     mCtx.modules().get<Message>().show(LanguageUtil::getLanguage(languageId));
@@ -60,7 +61,7 @@ void FightDirectRequests::onSendUseSkillHandler(int64_t skillId, const std::opti
     const engine::Vector3 dir = role->getNeedToTrunDir();
     const engine::Vector3 targetPos = util.getRoleAttackTargetPos(skillId, *role, dir, 1.0, target);
     const engine::Vector3 movePos = util.getRoleMoveTargetPos(skillId, *role, dir, 1.0, target, true);
-    mController.sendSkillCMD(skillId, target, targetPos, movePos);
+    mLoop.sendSkillCMD(skillId, target, targetPos, movePos);
 }
 
 // ---- skills sent by id
@@ -142,7 +143,7 @@ void FightDirectRequests::onSendSkillOnlySkillId(const Event::UseSkillOnlyIdReco
             t->set_type(0);
         }
         mController.sendNetMsg(msg);
-        mController.checkNotifiUseTreasureMapSkill(skillId);
+        mLoop.checkNotifiUseTreasureMapSkill(skillId);
     }
 }
 
@@ -177,8 +178,8 @@ void FightDirectRequests::onRandomSelectNewTargetHandler() {
     if (next == mCtx.modules().get<SceneManager>().getSelectTarget()) {
         return;
     }
-    mController.stopFight();
-    mController.autoSelectTarget(next, true, true);
+    mLoop.stopFight();
+    mLoop.autoSelectTarget(next, true, true);
 }
 
 // ---- interaction
@@ -189,7 +190,7 @@ void FightDirectRequests::onInteractiveThingHandler(const Event::InteractiveThin
     }
     SceneManager& scene = mCtx.modules().get<SceneManager>();
     if (record.isChange) {
-        mController.clearCurTargetClientID();
+        mLoop.clearCurTargetClientID();
         Livething* selected = scene.getSelectTarget();
         if (selected && selected->getVo().getSpecialSkillID() > 0) {
             checkSelectTargetCanAttack();
@@ -200,7 +201,7 @@ void FightDirectRequests::onInteractiveThingHandler(const Event::InteractiveThin
     Livething* fightTarget =
         fight.getTargetClientID() ? scene.getLivethingByClientID(*fight.getTargetClientID()) : nullptr;
     if (fightTarget && fightTarget != scene.getSelectTarget()) {
-        mController.stopFight();
+        mLoop.stopFight();
     }
     if (scene.getSelectTarget()) {
         checkSelectTargetCanAttack();
@@ -225,9 +226,9 @@ void FightDirectRequests::toAttackTarget(int64_t clientId, int64_t skillId) {
     FightManager& fight = mCtx.modules().get<FightManager>();
     fight.setTargetClientID(clientId);
     fight.setWaitUseSkillId(skillId);
-    mController.startFight();
+    mLoop.startFight();
 }
 
 // ---- ending a durative skill
 
-void FightDirectRequests::onCancelSingleSkillHandler(int64_t skillId) { mController.sendStopDurativeSkill(skillId); }
+void FightDirectRequests::onCancelSingleSkillHandler(int64_t skillId) { mLoop.sendStopDurativeSkill(skillId); }

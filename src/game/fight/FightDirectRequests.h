@@ -6,7 +6,8 @@
 #include "core/common/Lifetime.h"
 #include "game/fight/FightEvents.h"
 
-class FightController;
+class Controller;
+class IFightSkillLoop;
 
 // The fight controller's requests that skip the full pass of its loop: the follow-up skill of
 // the second settlement, the skills sent by id alone (god armour, god shield, summoning and
@@ -15,7 +16,7 @@ class FightController;
 // handlers with its scene listeners; its own state is the controller's.
 class FightDirectRequests : public Lifetime {
 public:
-    FightDirectRequests(AppContext& ctx, FightController& controller);
+    FightDirectRequests(AppContext& ctx, Controller& controller, IFightSkillLoop& loop);
 
     void onSendUseSkillHandler(int64_t skillId, const std::optional<int64_t>& targetClientId);
     void onSendSkillOnlySkillIdHandler(const Event::UseSkillOnlyIdRecord& record);
@@ -34,5 +35,6 @@ private:
     void toast(int64_t languageId) const;
 
     AppContext& mCtx;
-    FightController& mController;
+    Controller& mController;
+    IFightSkillLoop& mLoop;
 };

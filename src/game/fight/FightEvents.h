@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/pet/PetEvents.h"
 #include "game/role/RoleEvents.h"
 #include "game/scene/LivethingConst.h"
 
@@ -73,26 +75,6 @@ struct InteractiveThingRecord {
 };
 inline constexpr EventName<InteractiveThingRecord> INTERACTIVE_THING{"INTERACTIVE_THING"};
 
-// Asks the flight service to change the own role's flight; `callBack` runs when the change is
-// done. It captures ids only, and looks its owner up again when it runs.
-struct FlyStateRequest {
-    LivethingConst::FlyState state = LivethingConst::FlyState::Exit;
-    bool checkCd = true;
-    std::optional<engine::Vector3> pos;
-    std::function<void()> callBack;
-    // Asked by a tap on the HUD's flight button.
-    bool isClick = false;
-};
-inline constexpr EventName<FlyStateRequest> REQUEST_CHANGE_FLY_STATE{"REQUEST_CHANGE_FLY_STATE"};
-
-// Asks the mount service to mount or dismount; none uses a pending mount action.
-struct RideRequest {
-    bool showMessage = true;
-};
-inline constexpr EventName<std::optional<RideRequest>> PET_REQUEST_RIDE{"PET_REQUEST_RIDE"};
-// Asks the jump service to use a pending jump action.
-inline constexpr EventName<> REQUEST_USE_CACHE_ENTER_JUMP{"REQUEST_USE_CACHE_ENTER_JUMP"};
-
 // The own role walks towards a target to use a skill on it, and casts at a target: the skill,
 // the target's server id and kind.
 inline constexpr EventName<int64_t, int64_t, LivethingConst::LivethingType> ROLE_READY_TO_ATT_TARGET{
@@ -108,7 +90,8 @@ inline constexpr EventName<> NOTIFI_USE_TREASURE_MAP{"NOTIFI_USE_TREASURE_MAP"};
 
 // The switch-target button.
 inline constexpr EventName<> RANDOM_SELECT_NEW_TARGET{"RANDOM_SELECT_NEW_TARGET"};
-// Stop what the own role fights.
-inline constexpr EventName<> STOP_FIGHT{"STOP_FIGHT"};
+
+// A fight warning for the HUD to show: its text and how long it stays (ms).
+inline constexpr EventName<std::string, int64_t> SHOW_FIGHT_WARN{"SHOW_FIGHT_WARN"};
 
 } // namespace Event

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/global/FeatureRegistry.h"
 #include "game/fight/CounterAttackController.h"
 #include "game/fight/FightController.h"
@@ -30,7 +32,10 @@
 #include "game/fight/utils/FightPlayerClassUtil.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/fight/utils/SelectTargetUtil.h"
+#include "game/fight/view/ActorFlyText.h"
 #include "game/fight/view/FightWarnView.h"
+#include "game/pet/PetRideHooks.h"
+#include "game/scene/SceneHooks.h"
 
 void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<HurtIdSource>());
@@ -57,7 +62,10 @@ void registerFight(FeatureRegistry& r) {
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());
-    r.publish(std::make_unique<FightUtil>(r.ctx()));
+    FightUtil& rules = r.publish(std::make_unique<FightUtil>(r.ctx()));
+    rules.isCounterattacking = [&ctx = r.ctx()] {
+        return ctx.modules().get<CounterAttackManager>().getIsCounterattackIng();
+    };
     r.publish(std::make_unique<SelectTargetUtil>(r.ctx()));
     r.publish(std::make_unique<HitFlyParams>());
     r.publish(std::make_unique<FightPlayerParams>());
@@ -70,4 +78,14 @@ void registerFight(FeatureRegistry& r) {
     // The opener chooses the parent: the fight controller puts it under the HUD root.
     r.view<FightWarnView>(UIRow::of("game/fight/view/FightWarnView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.protocol("FightProtocol");
+    // The actors' floating combat texts are the fight's to draw.
+    r.modules().get<SceneHooks>().flyText = std::bind_front(&ActorFlyText::show, std::ref(r.ctx()));
+    // The mount service runs the action the fight leaves for the end of a dismount.
+    PetRideHooks& ride = r.publish(std::make_unique<PetRideHooks>());
+    ride.takeJumpDownHorseComplete = [&modules = r.modules()] {
+        FightManager& fight = modules.get<FightManager>();
+        std::function<void()> complete = fight.getJumpDownHorseCompleteFun();
+        fight.setJumpDownHorseCompleteFun({});
+        return complete;
+    };
 }

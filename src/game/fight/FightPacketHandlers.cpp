@@ -5,34 +5,31 @@
 
 #include "FightProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/framework/Controller.h"
 #include "core/global/ModulesDefine.h"
 #include "core/global/Audio.h"
 #include "core/global/Game.h"
-#include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "engine/scene/Node.h"
 #include "game/audio/model/AudioManager.h"
-#include "game/common/URLManager.h"
 #include "game/cool/CoolManager.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/effect/FightEffect.h"
 #include "game/effect/FightEffectManager.h"
-#include "game/fight/FightController.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/FightPlayerUtil.h"
 #include "game/fight/players/UIFlyTextUtil.h"
-#include "game/fight/view/FightWarnView.h"
-#include "game/mainui/MainUIController.h"
 #include "game/message/Message.h"
 #include "game/pool/ObjectPool.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/ThingInteractiveManager.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/skill/SkillConst.h"
 #include "game/skill/model/SkillManager.h"
@@ -48,13 +45,13 @@ std::optional<int64_t> idOrNone(int64_t id) { return id != 0 ? std::optional<int
 
 } // namespace
 
-FightPacketHandlers::FightPacketHandlers(AppContext& ctx, FightController& controller)
+FightPacketHandlers::FightPacketHandlers(AppContext& ctx, Controller& controller)
     : mCtx(ctx), mController(controller) {}
 
 FightPacketHandlers::~FightPacketHandlers() = default;
 
 void FightPacketHandlers::registerAll() {
-    FightController& c = mController;
+    Controller& c = mController;
     c.registerMsgListener<&FightPacketHandlers::onUseSkillBackHandler>(this);
     c.registerMsgListener<&FightPacketHandlers::onSeeSkillHandler>(this);
     c.registerMsgListener<&FightPacketHandlers::onSeeOutScreenHurtHandler>(this);
@@ -246,11 +243,9 @@ void FightPacketHandlers::onFightSingHandler(const FightProtocol::SC_FIGHT_SING&
 }
 
 void FightPacketHandlers::onFightWarnStrHandler(const FightProtocol::SC_FIGHT_WARN_STR& msg) {
-    View* hud = mCtx.modules().get<MainUIController>().getView();
-    if (auto* view = mCtx.game().ui().open<FightWarnView>(hud)) {
-        // A language id without a row shows the language table's fallback text.
-        view->showText(LanguageUtil::getLanguage(msg.lang_id()), msg.time());
-    }
+    // A language id without a row shows the language table's fallback text.
+    mController.dispatchGlobalEvent(Event::SHOW_FIGHT_WARN, LanguageUtil::getLanguage(msg.lang_id()),
+                                    static_cast<int64_t>(msg.time()));
 }
 
 void FightPacketHandlers::onFightWarnAudioHandler(const FightProtocol::SC_FIGHT_WARN_AUDIO& msg) {

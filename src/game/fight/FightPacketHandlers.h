@@ -8,10 +8,10 @@
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
 #include "game/effect/EffectHandle.h"
-#include "game/fight/model/vo/ExMoveVo.h"
 #include "game/fight/model/vo/FightHurtVo.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/hitPlayers/HitPlayer_Hurt.h"
+#include "game/scene/vo/ExMoveVo.h"
 
 namespace FightProtocol {
 class SC_FIGHT_USE_SKILL;
@@ -38,7 +38,7 @@ class pt_fight_hurt;
 namespace engine {
 class Node;
 }
-class FightController;
+class Controller;
 class FightEffect;
 struct FightResultVo;
 
@@ -50,7 +50,7 @@ public:
     static constexpr int64_t kLightningEffectId = 20001;
     static constexpr std::string_view kLightningEndPart = "hit_body";
 
-    FightPacketHandlers(AppContext& ctx, FightController& controller);
+    FightPacketHandlers(AppContext& ctx, Controller& controller);
     ~FightPacketHandlers();
     FightPacketHandlers(const FightPacketHandlers&) = delete;
     FightPacketHandlers& operator=(const FightPacketHandlers&) = delete;
@@ -120,7 +120,7 @@ private:
     static bool knownHurtType(int type);
 
     AppContext& mCtx;
-    FightController& mController;
+    Controller& mController;
     std::vector<Adopted> mAdopted;
     TimerHandle mAdoptTimer;
 };

@@ -1,4 +1,43 @@
 #include "core/global/FeatureRegistry.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LanguageUtil.h"
+#include "game/event/Event.h"
+#include "game/figure/model/FigureConst.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 
-void registerFigure(FeatureRegistry& r) { r.model<GrowRightWeaponManager>(); }
+void registerFigure(FeatureRegistry& r) {
+    r.model<GrowRightWeaponManager>();
+    // The links of its function ids.
+    namespace F = ModuleOpenConst::FunctionId;
+    using Rows = OpenLinkUtil;
+    OpenLinkUtil& links = r.modules().get<OpenLinkUtil>();
+    using FigureConst::TabType::WeaponTab;
+    using FigureConst::TabType::Wing;
+    links.route(F::Wing, Rows::tab(Event::OPEN_FIGURE_VIEW, Wing.type));
+    links.route(F::WingSkin, Rows::tab(Event::OPEN_FIGURE_VIEW, Wing.type));
+    links.route(F::RightWeapon, Rows::tab(Event::OPEN_FIGURE_VIEW, WeaponTab.type));
+    links.route(F::LeftWeapon, Rows::tab(Event::OPEN_FIGURE_VIEW, WeaponTab.type));
+    links.route(F::WingSoul, [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
+        self.ctx().globalEvents().dispatchEvent(Event::OPEN_FIGURE_VIEW, Rows::tabOnly(Wing.type));
+        self.ctx().globalEvents().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
+        return true;
+    });
+    links.route(F::RightWeaponSprit, [](OpenLinkUtil& self, const OpenLinkUtil::Call& c) -> std::optional<bool> {
+        self.ctx().globalEvents().dispatchEvent(Event::OPEN_FIGURE_VIEW, Rows::tabWith(WeaponTab.type, c.params));
+        self.ctx().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SPIRIT_VIEW);
+        return true;
+    });
+    links.route(F::RightWeaponSoul, [](OpenLinkUtil& self, const OpenLinkUtil::Call& c) -> std::optional<bool> {
+        auto* weapons = self.ctx().modules().find<GrowRightWeaponManager>();
+        if (weapons && weapons->isOpenSoul()) {
+            self.ctx().globalEvents().dispatchEvent(Event::OPEN_FIGURE_VIEW, Rows::tabWith(WeaponTab.type, c.params));
+            self.ctx().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SOUL_VIEW);
+        } else {
+            self.toast(LanguageUtil::getLanguage(OpenLinkUtil::kSoulNeedsWeapon));
+        }
+        return true;
+    });
+}

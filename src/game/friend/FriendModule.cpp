@@ -1,4 +1,8 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
+#include "game/chat/ChatHooks.h"
+#include "game/chat/view/ChatView.h"
 #include "game/friend/FriendController.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/friend/view/FriendAddView.h"
@@ -14,4 +18,24 @@ void registerFriend(FeatureRegistry& r) {
     r.view<FriendView>(UIRow::of("game/friend/view/FriendView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<FriendChatTab>(UIRow::of("game/friend/view/tab/FriendChatTab", UIDefine::TAB, std::nullopt));
     r.view<FriendMailTab>(UIRow::of("game/friend/view/tab/FriendMailTab", UIDefine::TAB, std::nullopt));
+    // The chat sits below the friend lists and asks them through its hooks.
+    ModulesDefine& modules = r.modules();
+    auto chat = std::make_unique<ChatHooks>();
+    chat->friendRecord = [&modules](int64_t playerId) -> std::shared_ptr<PlayerLivethingVo> {
+        const FriendManager* friends = modules.find<FriendManager>();
+        return friends ? friends->getFriendDataById(playerId) : nullptr;
+    };
+    chat->isBlackListed = [&modules](int64_t playerId) {
+        const FriendManager* friends = modules.find<FriendManager>();
+        return friends && friends->checkWasBlack(playerId);
+    };
+    chat->hearBlackList = [&modules](ChatView& view, bool hear) {
+        FriendManager& friends = modules.get<FriendManager>();
+        if (hear) {
+            friends.addEventListener<&ChatView::onBlockPlayer>(FriendManager::LocalEvent::BLACK_PLAYER, &view);
+        } else {
+            friends.removeEventListener<&ChatView::onBlockPlayer>(FriendManager::LocalEvent::BLACK_PLAYER, &view);
+        }
+    };
+    r.publish(std::move(chat));
 }

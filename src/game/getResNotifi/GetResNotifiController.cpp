@@ -14,6 +14,7 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/camp/model/CampManager.h"
 #include "game/campQuestion/CampQuestionConst.h"
+#include "game/common/CommonEvents.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/getResNotifi/model/GetResNotifiManager.h"
 #include "game/getResNotifi/view/PropsGetView.h"

@@ -7,17 +7,17 @@
 #include "core/common/AppContext.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/ModulesDefine.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/bag/model/BagManager.h"
-#include "game/chat/ChatEvents.h"
-#include "game/common/CommonEvents.h"
+#include "game/guide/ExitParams.h"
+#include "game/guide/GuideHooks.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/props/BagUpdateRecord.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/soulcard/model/SouldCardManager.h"
@@ -119,9 +119,8 @@ bool contains(const auto& list, int64_t v) { return std::find(list.begin(), list
 GuideController::~GuideController() {
     ModulesDefine* modules = ctx().modulesOrNull();
     if (mBagListening && modules) {
-        if (auto* bag = modules->find<BagManager>()) {
-            bag->removeEventListener<&GuideController::onBagUpdateHandler>(BagManager::EventName::UPDATE_COMPLETE,
-                                                                           this);
+        if (auto* hooks = modules->find<GuideHooks>(); hooks && hooks->removeBagUpdateListener) {
+            hooks->removeBagUpdateListener(*this);
         }
     }
 }
@@ -144,8 +143,8 @@ void GuideController::listNotification() {
     addGlobalEventHandler<&GuideController::onModuleIconFlyEndHandlder>(Event::MODULE_ICON_FLY_END);
     addGlobalEventHandler<&GuideController::onGuideModuleStartHandler>(Event::GUIDE_MODULE_START);
     addGlobalEventHandler<&GuideController::onGuideStepChangeHandler>(Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
-    if (auto* bag = ctx().modules().find<BagManager>()) {
-        bag->addEventListener<&GuideController::onBagUpdateHandler>(BagManager::EventName::UPDATE_COMPLETE, this);
+    if (auto* hooks = ctx().modules().find<GuideHooks>();
+        hooks && hooks->addBagUpdateListener && hooks->addBagUpdateListener(*this)) {
         mBagListening = true;
     }
 }

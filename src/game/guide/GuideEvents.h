@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "core/common/EventName.h"
+#include "game/guide/ExitParams.h"
 
 // The tutorial's global events.
 namespace Event {
 
 // The tutorial asks for the exit button to be highlighted.
 inline constexpr EventName<> GUIDE_EVENT_DUP_CLOSE{"GUIDE_EVENT_DUP_CLOSE"};
+// The common exit panel's parameters; none clears them. Declared here with their record.
+inline constexpr EventName<std::optional<ExitParams>> COMMON_EXIT_INFO{"COMMON_EXIT_INFO"};
 // Closes the highlight the tutorial opened.
 inline constexpr EventName<> CLOSE_GUIDE_EFFECT{"CLOSE_GUIDE_EFFECT"};
 // The running guide moved to a step; true when a successor guide has just taken over.
@@ -43,6 +46,8 @@ inline constexpr EventName<> GUIDE_EVENT_SHOP_BUY_DEFEND{"GUIDE_EVENT_SHOP_BUY_D
 inline constexpr EventName<> GUIDE_EVENT_AUCTIONE{"GUIDE_EVENT_AUCTIONE"};
 // Heard by the scene map: opens the world map.
 inline constexpr EventName<> OPEN_WORLD_MAP_VIEW{"OPEN_WORLD_MAP_VIEW"};
+// A tutorial step points at the chat window's face button.
+inline constexpr EventName<> GUIDE_CAMP_CHAT_FACE{"GUIDE_CAMP_CHAT_FACE"};
 inline constexpr EventName<> GUIDE_CAMP_TASK{"GUIDE_CAMP_TASK"};
 inline constexpr EventName<> GUIDE_CAMP_LAND{"GUIDE_CAMP_LAND"};
 inline constexpr EventName<> GUIDE_PET_UPGRADE{"GUIDE_PET_UPGRADE"};

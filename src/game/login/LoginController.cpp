@@ -15,6 +15,7 @@
 #include "core/global/Input.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
+#include "core/utils/JsonValue.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/PlatformUtil.h"
@@ -27,16 +28,19 @@
 #include "game/login/LoginRoleSceneManager.h"
 #include "game/login/model/LoginManager.h"
 #include "game/login/view/LoginRoleScreens.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/loginStatics/LoginStaticsEvents.h"
 #include "game/message/Message.h"
 #include "game/role/model/RoleManager.h"
+#include "game/sdk/SdkBridge.h"
 #include "game/sdk/SdkEvents.h"
 #include "game/sdk/SdkInfo.h"
+#include "game/sdk/SdkState.h"
 #include "game/sdk/SdkUser.h"
 #include "game/setting/SettingsManager.h"
 #include "game/subpackage/SubPackageManager.h"
 #include "game/tip/Alert.h"
+#include "game/web/LoginStaticsConst.h"
+#include "game/web/WebUtil.h"
 
 using LoginConst::ConnectType;
 namespace Anchor = LoginStaticsConst::AnchorType;
@@ -80,6 +84,51 @@ std::string richLogText(const std::string& text) {
 
 bool hasName(const std::optional<std::string>& name) { return name && !name->empty(); }
 
+LoginManager& loginModel() { return AppContext::current().modules().get<LoginManager>(); }
+
+template <class... A>
+void sdkLoginLog(const A&... values) {
+    DebugManager::log(AppContext::current(), DebugManager::DebugLogType::Login, values...);
+}
+
+// The account backend's login after the SDK's has ended, either way: the player can start the
+// SDK login again.
+void endWebLogin() {
+    AppContext& ctx = AppContext::current();
+    loginModel().setIsLoginSdking(false);
+    ctx.globalEvents().dispatchEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
+    ctx.game().ui().close(LoginController::kReconnectView);
+}
+
+void onWebLoginReply(const std::string& text) {
+    AppContext& ctx = AppContext::current();
+    WebReply reply = WebUtil::readReply(text);
+    if (reply.ok) {
+        const nlohmann::json& data = reply.data;
+        auto field = [&](const char* key) -> const nlohmann::json& {
+            static const nlohmann::json kNone;
+            return data.is_object() && data.contains(key) ? data[key] : kNone;
+        };
+        sdkLoginLog("SdkUser.onLogin succ:", SdkBridge::withoutFields(data, {"token"}));
+        SdkInfo::setFatigueState(JsonValue::integer(field("fatigue_state")).value_or(0));
+        LoginManager& login = loginModel();
+        login.setLoginToken(JsonValue::text(field("token")));
+        const nlohmann::json& account = field("account_id");
+        login.setUserName(account.is_null() ? std::nullopt : std::optional(JsonValue::text(account)));
+        login.setLoginAdult(JsonValue::integer(field("adult")));
+        login.setLoginTime(JsonValue::integer(field("time")));
+        ctx.globalEvents().dispatchEvent(Event::SEND_LOGIN_STATICS, Anchor::SDKLoginComplete);
+    } else {
+        ctx.modules().get<Message>().show(reply.message);
+    }
+    endWebLogin();
+}
+
+void onWebLoginFailure(const std::string& text) {
+    endWebLogin();
+    sdkLoginLog("SdkUser.onLogin fail:", text);
+}
+
 // The platform, channel and sub-channel ids of the account login and the re-login.
 struct PlatformIds {
     int64_t pf = 0;
@@ -115,6 +164,8 @@ void LoginController::listNotification() {
     addGlobalEventHandler<&LoginController::onRequestChangeAccountHandler>(Event::REQUEST_CHANGE_ACCOUNT);
     addGlobalEventHandler<&LoginController::onSDKLoginOpenChrysanthemum>(Event::SDK_LOGIN_OPEN_CHRYSANTHEMUM);
     addGlobalEventHandler<&LoginController::onSDKLoginCloseChrysanthemum>(Event::SDK_LOGIN_CLOSE_CHRYSANTHEMUM);
+    addGlobalEventHandler<&LoginController::onSdkLoginSuccessHandler>(Event::SDK_LOGIN_SUCCESS);
+    addGlobalEventHandler<&LoginController::onSdkBackToLoginHandler>(Event::SDK_BACK_TO_LOGIN);
 }
 
 void LoginController::registerMsgHandler() {
@@ -757,4 +808,24 @@ void LoginController::onSDKLoginOpenChrysanthemum() {
 void LoginController::onSDKLoginCloseChrysanthemum() {
     debugLog("onSDKLoginCloseChrysanthemum");
     closeView(kReconnectView);
+}
+
+// The SDK login succeeded: the account backend's login follows, behind the reconnect window.
+// Its replies are owned by the bridges' state, as the SDK's callbacks are.
+void LoginController::onSdkLoginSuccessHandler() {
+    openView(kReconnectView);
+    login().setIsLoginSdking(true);
+    dispatchGlobalEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
+    LifetimeToken owner = SdkBridge::state().lifetimeToken();
+    WebUtil::sendLoginRequest(WebUtil::TextCallback(&onWebLoginReply, owner),
+                              WebUtil::TextCallback(&onWebLoginFailure, owner));
+}
+
+// The SDK switched or logged the account out.
+void LoginController::onSdkBackToLoginHandler() {
+    // The exit report runs under the protected call there: a failing host call is reported
+    // and the way back to login goes on.
+    backLoginState();
+    login().setUserName(std::nullopt);
+    onOpenDetailViewHandler();
 }

@@ -66,6 +66,8 @@ public:
     void onCheckLoginNotice();
     void onSDKLoginOpenChrysanthemum();
     void onSDKLoginCloseChrysanthemum();
+    void onSdkLoginSuccessHandler();
+    void onSdkBackToLoginHandler();
     void onLoginAccountHandler();
     void connectServer();
     void onConnnectHandler(const ConnectProtocol::SC_CONNECT& msg);

@@ -11,6 +11,45 @@
 #include "game/login/view/LoginSelectRoleView.h"
 #include "game/login/view/LoginSelectServerView.h"
 #include "game/login/view/ReconnectView.h"
+#include "game/sdk/AccountHooks.h"
+
+namespace {
+
+// What the phone bridges and the web requests read of the account: the login model's, once
+// it is made.
+std::unique_ptr<AccountHooks> accountHooks(AppContext& ctx) {
+    auto model = [&ctx]() -> const LoginManager* { return ctx.modules().find<LoginManager>(); };
+    auto hooks = std::make_unique<AccountHooks>();
+    hooks->serverId = [model]() -> std::optional<int64_t> {
+        const LoginManager* l = model();
+        return l ? l->getServerID() : std::nullopt;
+    };
+    hooks->serverName = [model](int64_t id) -> std::optional<std::string> {
+        const LoginManager* l = model();
+        return l ? l->getServerNameByID(id) : std::nullopt;
+    };
+    hooks->serverDomain = [model](int64_t id) -> std::string {
+        const LoginManager* l = model();
+        const ServerInfoVo* vo = l ? l->getServerInfoById(id) : nullptr;
+        return vo ? vo->getDomain() : std::string();
+    };
+    hooks->userName = [model]() -> std::optional<std::string> {
+        const LoginManager* l = model();
+        return l ? l->getUserName() : std::nullopt;
+    };
+    hooks->loginUid = [model]() -> std::optional<int64_t> {
+        const LoginManager* l = model();
+        return l ? l->getLoginUid() : std::nullopt;
+    };
+    hooks->secrets = [model]() -> std::vector<std::string> {
+        const LoginManager* l = model();
+        return l ? std::vector<std::string>{l->getToken(), l->getSessionCode(), l->getSignKey()}
+                 : std::vector<std::string>{};
+    };
+    return hooks;
+}
+
+} // namespace
 
 void registerLogin(FeatureRegistry& r) {
     r.controller<LoginController>();
@@ -35,4 +74,5 @@ void registerLogin(FeatureRegistry& r) {
         UIRow::of("game/login/view/LoginCreateRoleView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.protocol("LoginProtocol");
     r.publish(std::make_unique<LoginRoleSceneManager>(r.ctx()));
+    r.publish(accountHooks(r.ctx()));
 }

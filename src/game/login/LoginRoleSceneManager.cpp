@@ -3,8 +3,8 @@
 #include "core/utils/LogUtil.h"
 #include "engine/render/EndlessScene.h"
 #include "engine/render/StageScene.h"
-#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DStageSetup.h"
+#include "game/scene/URLManager.h"
 
 LoginRoleSceneManager::~LoginRoleSceneManager() = default;
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/framework/Controller.h"
-#include "game/loginStatics/LoginAnchor.h"
+#include "game/web/LoginAnchor.h"
 
 // Reports each step of the login road to the management backend's login-step log; the
 // upload itself keeps it to once per step and device, and to the SDK login.

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/common/EventName.h"
-#include "game/loginStatics/LoginAnchor.h"
+#include "game/web/LoginAnchor.h"
 
 // The login-step statistics' events.
 namespace Event {

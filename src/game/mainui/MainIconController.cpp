@@ -7,7 +7,6 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
-#include "game/common/URLManager.h"
 #include "game/auction/model/AuctionManager.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampMineManager.h"
@@ -21,6 +20,7 @@
 #include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/scene/URLManager.h"
 #include "game/title/TitleManager.h"
 #include "game/warOrder/model/WarOrderManager.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/framework/Controller.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 
 class ModuleOpenVo;
 class EventSet;

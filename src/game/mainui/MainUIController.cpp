@@ -13,23 +13,31 @@
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/UpAndDownMaskView.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/duplicate/model/DupMainManager.h"
+#include "game/fight/FightEvents.h"
+#include "game/fight/model/CounterAttackManager.h"
 #include "game/fight/model/WatchBattleManager.h"
+#include "game/fight/view/FightWarnView.h"
 #include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/IGuideStepView.h"
-#include "game/mainui/model/MainMenuManager.h"
-#include "game/mainui/model/MainUIManager.h"
 #include "game/mainui/view/MainTaskShowDisView.h"
 #include "game/mainui/view/MainUIView.h"
 #include "game/mainui/view/PetStateFlyUtil.h"
+#include "game/mainui/view/sub/CounterAttackTipView.h"
 #include "game/makeUp/MakeUpConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/plot/PlotController.h"
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/Livething.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/SceneUtil.h"
 
@@ -107,9 +115,35 @@ void MainUIController::listNotification() {
     addGlobalEventHandler<&MainUIController::onCommonExitInfo>(Event::COMMON_EXIT_INFO);
     addGlobalEventHandler<&MainUIController::onShowUpAndDownMask>(Event::SHOW_UP_AND_DOWN_MASK_VIEW);
     addGlobalEventHandler<&MainUIController::onHideUpAndDownMask>(Event::HIDE_UP_AND_DOWN_MASK_VIEW);
+    ctx().modules().get<CounterAttackManager>().addEventListener<&MainUIController::onTipTargetChange>(
+        CounterAttackManager::LocalEvent::TipTargetChange, this);
+    addGlobalEventHandler<&MainUIController::onShowFightWarn>(Event::SHOW_FIGHT_WARN);
 }
 
 View* MainUIController::getView() const { return ctx().game().ui().getOpenedUI(kMainView); }
+
+void MainUIController::onTipTargetChange() {
+    auto& m = ctx().modules();
+    UI& ui = ctx().game().ui();
+    Livething* tip = m.get<CounterAttackManager>().getTipTarget();
+    if (tip && tip != m.get<SceneManager>().getSelectTarget()) {
+        auto* view = dynamic_cast<CounterAttackTipView*>(ui.getOpenedUI(CounterAttackTipView::kModuleName));
+        if (!view) {
+            view = ui.open<CounterAttackTipView>(getView());
+        }
+        if (view) {
+            view->showView();
+        }
+    } else if (ui.isOpened(CounterAttackTipView::kModuleName)) {
+        ui.close(CounterAttackTipView::kModuleName);
+    }
+}
+
+void MainUIController::onShowFightWarn(const std::string& text, const int64_t& remainingMs) {
+    if (auto* view = ctx().game().ui().open<FightWarnView>(getView())) {
+        view->showText(text, remainingMs);
+    }
+}
 
 MainUIView* MainUIController::getMainView() const { return dynamic_cast<MainUIView*>(getView()); }
 

@@ -7,8 +7,8 @@
 
 #include "core/Forward.h"
 #include "core/framework/Controller.h"
-#include "game/common/ExitParams.h"
-#include "game/mainui/MainUIConst.h"
+#include "game/common/MainUIConst.h"
+#include "game/guide/ExitParams.h"
 #include "game/mainui/MainuiEvents.h"
 
 class SceneTypeManager;
@@ -17,7 +17,8 @@ class MainUIView;
 // The HUD's controller: on every scene entry it opens the root and the notice views and the
 // views of the scene's mode under the root, and keeps that set right while the scene lasts
 // (full-screen windows, transformations, heavy objects, the faction boss, the campfire party,
-// spectating). It holds no view: the root and the notice view are looked up by name.
+// spectating), and shows the counter-attack prompt and the fight warnings under the root. It
+// holds no view: the root and the notice view are looked up by name.
 class MainUIController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "MainUIController";
@@ -80,6 +81,9 @@ private:
     void onCommonExitInfo(const std::optional<ExitParams>& params);
     void onShowUpAndDownMask();
     void onHideUpAndDownMask();
+    // The counter-attack prompt under the root view follows the offered player.
+    void onTipTargetChange();
+    void onShowFightWarn(const std::string& text, const int64_t& remainingMs);
     // Per scene.
     void onSpecialStateChange();
     void onPetRelive(const int64_t& petTid);

@@ -9,7 +9,8 @@
 #include "core/common/EventName.h"
 #include "engine/scene/Geometry.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/mainui/MainUIConst.h"
+#include "game/common/HudEvents.h"
+#include "game/common/MainUIConst.h"
 #include "game/task/model/vo/TaskVo.h"
 
 class LivethingVo;
@@ -38,23 +39,16 @@ struct TempBagDrop {
     std::vector<int64_t> list;
 };
 
-// The HUD's global events.
+// The HUD's own global events; those the folders under it raise or hear are in
+// `game/common/HudEvents.h`, the menu's red points in `game/moduleOpen/ModuleOpenEvents.h`.
 namespace Event {
 
-// The right-hand trace panel was folded or unfolded.
-inline constexpr EventName<> TEAM_PANEL_CHANGE{"TEAM_PANEL_CHANGE"};
-
 // The models'.
-inline constexpr EventName<> MAIN_SHRINK_STATE_CHANGE{"MAIN_SHRINK_STATE_CHANGE"};
-inline constexpr EventName<int64_t, bool> MAIN_MENU_REDPOINTS_CHANGE{"MAIN_MENU_REDPOINTS_CHANGE"};
 inline constexpr EventName<> FOLLOW_STOP{"FOLLOW_STOP"};
 
 // Heard by the HUD controller.
-inline constexpr EventName<int64_t, bool> SET_MAIN_MENU_REDPOINTS_STATE{"SET_MAIN_MENU_REDPOINTS_STATE"};
 inline constexpr EventName<int64_t> ROLE_PET_RELIVE{"ROLE_PET_RELIVE"};
 inline constexpr EventName<int64_t> ROLE_PET_DEAD{"ROLE_PET_DEAD"};
-inline constexpr EventName<> SHOW_MAIN_CHAT_VIEW{"SHOW_MAIN_CHAT_VIEW"};
-inline constexpr EventName<> HIDE_MAIN_CHAT_VIEW{"HIDE_MAIN_CHAT_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_RIGHT_VIEW{"SHOW_MAIN_RIGHT_VIEW"};
 inline constexpr EventName<> HIDE_MAIN_RIGHT_VIEW{"HIDE_MAIN_RIGHT_VIEW"};
 inline constexpr EventName<> MAIN_HIDE_RIGHT_TOP_VIEW{"MAIN_HIDE_RIGHT_TOP_VIEW"};
@@ -82,13 +76,9 @@ inline constexpr EventName<MainUIConst::ShowMode> CLOSE_MODE_VIEW{"CLOSE_MODE_VI
 
 // Sent by the HUD controller after every build of the mode's views.
 inline constexpr EventName<std::optional<bool>> MAIN_UI_UPDATE_SHRINK_STATE{"MAIN_UI_UPDATE_SHRINK_STATE"};
-inline constexpr EventName<std::optional<bool>, bool> MAIN_UI_FINISH{"MAIN_UI_FINISH"};
 inline constexpr EventName<> SHOW_MAIN_UI_LEFT_VIEW{"SHOW_MAIN_UI_LEFT_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_UI_RIGHT_VIEW{"SHOW_MAIN_UI_RIGHT_VIEW"};
 
-// A feature switches its own HUD icon on or off (function id).
-inline constexpr EventName<int64_t> ADD_MAIN_UI_ICON{"ADD_MAIN_UI_ICON"};
-inline constexpr EventName<int64_t> REMOVE_MAIN_UI_ICON{"REMOVE_MAIN_UI_ICON"};
 // The sub-package download button comes and goes.
 inline constexpr EventName<> SHOW_DOWN_SUB_PACKAGE{"SHOW_DOWN_SUB_PACKAGE"};
 inline constexpr EventName<> HIDE_DOWN_SUB_PACKAGE{"HIDE_DOWN_SUB_PACKAGE"};
@@ -107,10 +97,8 @@ inline constexpr EventName<int64_t, int64_t> MAIN_UI_EXP_CHANGE{"MAIN_UI_EXP_CHA
 inline constexpr EventName<int64_t, int64_t> MAIN_UI_PET_EXP_CHANGE{"MAIN_UI_PET_EXP_CHANGE"};
 
 // The HUD's sub-controllers and the gathering button: where the button's top centre stands on
-// screen; a request to close every interaction view; the boss-watch mark of the player head.
+// screen.
 inline constexpr EventName<engine::Vector2> SAVE_GATHER_POS{"SAVE_GATHER_POS"};
-inline constexpr EventName<> CLOSE_ALL_THING_INTERACTIVE_VIEW{"CLOSE_ALL_THING_INTERACTIVE_VIEW"};
-inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATCH_BOSS_BORN"};
 
 // Skills newly activated in the shortcut slots: their 1-based positions.
 inline constexpr EventName<std::vector<int>> ACTIVE_NEW_SKILL_EFFECT{"ACTIVE_NEW_SKILL_EFFECT"};
@@ -130,11 +118,11 @@ inline constexpr EventName<> REQUEST_PICK_DOWN_HEAVY{"REQUEST_PICK_DOWN_HEAVY"};
 inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
 
 // The skill panel's movement and mode requests: a jump, a sprint, the growth titan dungeon's
-// rune bag, the campfire dance camera (its index 0 to 3), and leaving the mech.
+// rune bag (in `game/common/HudEvents.h`), the campfire dance camera (its index 0 to 3), and
+// leaving the mech.
 inline constexpr EventName<> REQUEST_ENTER_JUMP{"REQUEST_ENTER_JUMP"};
 enum class SprintMove : int { Enter = 1, Exit = 2 };
 inline constexpr EventName<SprintMove> REQUEST_ENTER_OR_EXIT_SPRINT_MOVE{"REQUEST_ENTER_OR_EXIT_SPRINT_MOVE"};
-inline constexpr EventName<> OPEN_RUNE_BAG_VIEW{"OPEN_RUNE_BAG_VIEW"};
 inline constexpr EventName<int> CAMP_FIRE_DANCE_CHANGE_CAMERA{"CAMP_FIRE_DANCE_CHANGE_CAMERA"};
 inline constexpr EventName<> CANCEL_MAKE_UP{"CANCEL_MAKE_UP"};
 

@@ -3,12 +3,13 @@
 #include "core/ui/UI.h"
 #include "game/mainui/MainIconController.h"
 #include "game/mainui/MainUIController.h"
-#include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/message/view/AttFlyUpView.h"
 #include "game/mainui/view/sub/CounterAttackTipView.h"
-#include "game/mainui/MainUIConst.h"
+#include "game/common/FlyPropsIconHelper.h"
+#include "game/common/MainUIConst.h"
 #include "game/mainui/model/JoystickManager.h"
-#include "game/mainui/model/MainMenuManager.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/mainui/model/NoticeManager.h"
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
@@ -126,6 +127,11 @@ void registerMainui(FeatureRegistry& r) {
     // The right-top strip, opened under the HUD root by the mode lists.
     r.view<MainRightTopMenuView>(
         UIRow::of("game/mainui/view/sub/MainRightTopMenuView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The kit's item flights land in the root view's fly-icon layer.
+    r.modules().get<FlyPropsIconHelper>().setHudFlyLayer([&modules = r.modules()]() -> std::shared_ptr<engine::Widget> {
+        auto* hud = modules.get<MainUIController>().getMainView();
+        return hud ? hud->getFlyIconArea() : nullptr;
+    });
     // Without the HUD the menu opens on its own.
     r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::Menu,
                                           [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {

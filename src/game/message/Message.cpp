@@ -14,12 +14,12 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
-#include "game/mainui/view/sub/AttFlyUpView.h"
+#include "game/message/view/AttFlyUpView.h"
 #include "game/message/view/MessageView.h"
-#include "game/common/URLManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "game/model/ViewModelConst.h"
 
-#include "game/common/vo/PlayerDisplayVo.h"
-
+#include "game/role/PlayerDisplayVo.h"
 #include "game/role/PlayerVo.h"
 #include "game/role/model/RoleManager.h"
 
@@ -68,8 +67,8 @@ AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* play
     return a;
 }
 
-ShowModelComponent::Appearance calcPlayerViewModel(const PlayerDisplayVo& display, int career) {
-    ShowModelComponent::Appearance a;
+ShowModelAppearance calcPlayerViewModel(const PlayerDisplayVo& display, int career) {
+    ShowModelAppearance a;
     a.career = career;
     a.head = display.getHead().value_or(0);
     a.hair = display.getHair().value_or(0);

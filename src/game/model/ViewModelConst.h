@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/view3D/AvatarAppearance.h"
-#include "game/common/view3D/ShowModelComponent.h"
+#include "game/model/AvatarAppearance.h"
+#include "game/model/ShowModelAppearance.h"
 
 class PlayerDisplayVo;
 class PlayerVo;
@@ -78,6 +78,6 @@ std::string getMonsterModelShowAction(int64_t body = 0, int64_t rightWeapon = 0,
 AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* player = nullptr);
 // The look of a player for a role-model assembly: the career and the seven parts of the
 // display record (a part it lacks shows none); the sex is the caller's.
-ShowModelComponent::Appearance calcPlayerViewModel(const PlayerDisplayVo& display, int career);
+ShowModelAppearance calcPlayerViewModel(const PlayerDisplayVo& display, int career);
 
 } // namespace ViewModelConst

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "core/Forward.h"
 #include "core/common/EventSet.h"
 #include "core/utils/DynTable.h"
 #include "engine/Forward.h"
+#include "game/event/Event.h"
 
 // The function-id links: any place opens any feature by its function id, without knowing who
 // owns it. For an unlocked feature the link sends that feature's open event on the global
@@ -16,8 +18,9 @@
 // in a toast, what unlocks it. It keeps nothing between calls: every answer comes from the
 // unlock service and the other services at the moment of the call.
 //
-// The router needs many features: it includes their constant headers and reaches their
-// managers through the registry's typed lookup of published instances, nothing more.
+// The rows of the features that have a folder are entered by their registrations, with the
+// gates of those that unlock by their own rule; the table keeps the rest. The router reaches
+// the services it asks through the registry's typed lookup of published instances.
 class OpenLinkUtil : public EventSet {
 public:
     static constexpr std::string_view kModuleName = "OpenLinkUtil";
@@ -66,14 +69,51 @@ public:
     // has one row, so a second is an assertion.
     void route(int64_t functionId, Route r);
 
+    // The usual kinds of row, for the table and for the folders that enter their own.
+    // An event with no argument.
+    static Route plain(const EventName<>& ev);
+    // Open events that also carry a tab elsewhere, sent here with none.
+    static Route bare(const Event::TabEvent& ev);
+    static Route bareNumber(const Event::NumberEvent& ev);
+    // tab X: the tab and the caller's parameters.
+    static Route tab(const Event::TabEvent& ev, int64_t type);
+    // tab X only.
+    static Route only(const Event::TabEvent& ev, int64_t type);
+    // A request the row builds from the call.
+    static Route request(const Event::TabEvent& ev, std::function<TabRequest(const Call&)> make);
+    // The caller's parameters as they came.
+    static Route params(const Event::ParamsEvent& ev);
+    static Route number(const Event::NumberEvent& ev, int64_t value);
+
+    // A number as a whole number; nothing for any other value.
+    static std::optional<int64_t> numberOf(const DynValue& v);
+    // A whole-number field of a parameter record; nothing when the parameters are no record or
+    // the field is no number.
+    static std::optional<int64_t> numberField(const DynValue& params, const char* field);
+    // The caller's parameters as a tab request, for the links that pass them on as they came:
+    // the fields a window reads, taken from a record; nothing for no parameters.
+    static std::optional<TabRequest> requestOf(const DynValue& params);
+    static TabRequest tabOnly(int64_t type);
+    static TabRequest tabWith(int64_t type, const DynValue& params);
+
+    // A feature whose ids unlock by a rule of its own enters a gate for each from its
+    // registration: handed the unlock service's answer, it says whether the id counts as
+    // unlocked, or nothing to refuse the link (it has told the player why). One per id.
+    using Gate = std::function<std::optional<bool>(OpenLinkUtil&, int64_t functionId, bool unlocked)>;
+    void gate(int64_t functionId, Gate g);
+
+    // Whether the unlock service counts the id as unlocked.
+    bool isUnlocked(int64_t functionId) const;
+    // Tells the player, in a toast.
+    void toast(const std::string& text);
+
     AppContext& ctx() const { return mCtx; }
 
 private:
     void buildRoutes();
     std::optional<bool> openLocked(const Call& call);
-    bool isUnlocked(int64_t functionId) const;
-    void toast(const std::string& text);
 
     AppContext& mCtx;
     std::unordered_map<int64_t, Route> mRoutes;
+    std::unordered_map<int64_t, Gate> mGates;
 };

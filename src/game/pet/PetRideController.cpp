@@ -5,7 +5,7 @@
 #include "core/common/Timer.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
-#include "game/fight/model/FightManager.h"
+#include "game/pet/PetRideHooks.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
@@ -29,9 +29,8 @@ void PetRideController::onPetRequestRideHandler(const std::optional<Event::RideR
 
 void PetRideController::onJumpDownHorseComplete() {
     // Taken before it runs: it may hand in a new one, and a later dismount must not run it again.
-    FightManager& fight = ctx().modules().get<FightManager>();
-    std::function<void()> complete = fight.getJumpDownHorseCompleteFun();
-    fight.setJumpDownHorseCompleteFun({});
+    const PetRideHooks& hooks = ctx().modules().get<PetRideHooks>();
+    std::function<void()> complete = hooks.takeJumpDownHorseComplete ? hooks.takeJumpDownHorseComplete() : nullptr;
     if (complete) {
         complete();
     }

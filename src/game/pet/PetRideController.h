@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/framework/Controller.h"
-#include "game/fight/FightEvents.h"
+#include "game/pet/PetEvents.h"
 
 // Mounting and dismounting the own role, as far as the fight needs it: a ride request while
 // the role rides takes it off its mount, and the next frame runs the action the fight left

@@ -4,8 +4,8 @@
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "core/utils/LogUtil.h"
-#include "game/dup/growDup/view/GrowDupPlotView.h"
-#include "game/duplicate/DupEvents.h"
+#include "game/plot/DupPlotTipView.h"
+#include "game/plot/PlotEvents.h"
 #include "game/plot/vo/DupPlotVo.h"
 
 void DupPlotPresenter::listNotification() {
@@ -18,7 +18,7 @@ void DupPlotPresenter::onStartDupPlot(const DupPlotRequest& request) {
     }
     const DupPlotVo& vo = *request.plotVo;
     if (vo.getPlotType() == kPictureTip) {
-        if (auto* view = dynamic_cast<GrowDupPlotView*>(ctx().game().ui().open(kTipView))) {
+        if (auto* view = dynamic_cast<DupPlotTipView*>(ctx().game().ui().open(kTipView))) {
             OwnerCallBack back = request.callBack;
             view->showTipList(vo, [back]() mutable { back(); });
             return;

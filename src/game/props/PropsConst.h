@@ -163,12 +163,4 @@ constexpr bool isGem(int64_t type, int64_t subType) { return isNormalOf(type, su
 // The name of equipment of a quality ("orange equipment"); empty for no known quality.
 std::string getEquipChineseNameByColor(int64_t colour);
 
-// The tip kind (`TipsConst::TipsType`) that shows an item: the equipment tip for role
-// equipment, the item tip for everything else.
-std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
-
-// Opens the template's item tip together with its first where-to-get hint (none without one).
-// The needed count and the flag go to the item tip as they are.
-void openPropsTipsAndAccess(int64_t tid, int64_t need = 0, bool flag = false);
-
 } // namespace PropsConst

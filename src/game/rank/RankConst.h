@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The ranking window's constants. The tab numbers are provisional until the ranking feature
 // fixes them; links refer to them by name only.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The ring window's constants. The values are provisional until the ring feature fixes them;
 // links refer to them by name only.
@@ -17,10 +17,5 @@ namespace ShowType {
 inline constexpr int64_t LvUp = 1;
 inline constexpr int64_t Awaken = 2;
 } // namespace ShowType
-
-// What the ring carousel shows; the strengthen window keeps its rings where they stand.
-namespace View3DType {
-inline constexpr int RingStrengthen = 1;
-} // namespace View3DType
 
 } // namespace RingConst

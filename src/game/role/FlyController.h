@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/framework/Controller.h"
-#include "game/fight/FightEvents.h"
+#include "game/role/RoleEvents.h"
 
 // The own role's flight, as far as the fight needs it: a request to leave flight puts the
 // role on the ground and then runs the request's continuation. Taking off comes with the

@@ -1,7 +1,7 @@
 #include "game/role/JumpController.h"
 
 #include "core/utils/LogUtil.h"
-#include "game/fight/FightEvents.h"
+#include "game/role/RoleEvents.h"
 
 void JumpController::listNotification() {
     addGlobalEventHandler<&JumpController::onRequestUseCacheEnterJumpHandler>(Event::REQUEST_USE_CACHE_ENTER_JUMP);

@@ -5,49 +5,19 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
-#include "core/common/TweenLite.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Label.h"
-#include "game/base/FlyTextUtil.h"
-#include "game/base/view/FlyText.h"
-#include "game/base/view/FlyTextLayer.h"
-#include "game/effect/FightEffect.h"
-#include "game/effect/FightEffectManager.h"
-#include "game/fight/consts/FightConsts.h"
-#include "game/fight/model/vo/ExMoveVo.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/MoveConst.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/components/Sound3dComponent.h"
+#include "game/scene/vo/ExMoveVo.h"
 #include "game/scene/vo/LivethingVo.h"
 
 namespace {
-// The divine shield's hit effect. Ours.
-constexpr int64_t kGodShieldHitEffectId = 3201;
-
-// The motion path of a floating combat text.
-enum class TextPath { Evade, Shield, Recover, Crit, RoleHp, ThingHp, Attack };
-TextPath textPathOf(int hurtType, FlyTextType style, bool ownRole) {
-    namespace H = FightConsts::HurtType;
-    switch (hurtType) {
-    case H::MISS:
-    case H::DODGE: return TextPath::Evade;
-    case H::IMMUNE:
-    case H::RESIST: return TextPath::Shield;
-    case H::RECOVER:
-    case H::SUCK_HP: return TextPath::Recover;
-    case H::CRIT: return TextPath::Crit;
-    default: break;
-    }
-    if (ownRole) {
-        return TextPath::RoleHp;
-    }
-    return style == FlyTextType::Normal ? TextPath::ThingHp : TextPath::Attack;
-}
-
 engine::Vector3 horizontalUnit(const engine::Vector3& d, const engine::Vector3& fallback) {
     const double len = std::hypot(d.x, d.z);
     return len > 0 ? engine::Vector3{d.x / len, 0, d.z / len} : fallback;
@@ -164,8 +134,9 @@ void Livething::playGodShieldHitEffect() {
         return;
     }
     noteAction("playGodShieldHitEffect");
-    // The actor's own effect: it needs no slot of a cast.
-    mCtx->modules().get<FightEffectManager>().playEffect(nullptr, kGodShieldHitEffectId, mBodyNode);
+    if (auto* hooks = mCtx->modules().find<SceneHooks>(); hooks && hooks->playGodShieldHitEffect) {
+        hooks->playGodShieldHitEffect(*this);
+    }
 }
 
 void Livething::flyText(LivethingConst::LivethingType attackerType, const engine::Vector3& sourcePoint,
@@ -174,57 +145,8 @@ void Livething::flyText(LivethingConst::LivethingType attackerType, const engine
         return;
     }
     noteAction("flyText", value);
-    // The strikes of one hit come together: within a frame the same points project once.
-    const uint64_t frame = mCtx->hasGame() ? mCtx->game().timer().getCurrentFrame() : 0;
-    if (!mTextPoints || mTextPoints->frame != frame || mTextPoints->source != sourcePoint ||
-        mTextPoints->target != targetPoint) {
-        TextPoints p;
-        p.frame = frame;
-        p.source = sourcePoint;
-        p.target = targetPoint;
-        const std::optional<engine::Vector2> end = SceneUtil::worldToScreenPoint(*mCtx, targetPoint);
-        if (end) {
-            const std::optional<engine::Vector2> start = SceneUtil::worldToScreenPoint(*mCtx, sourcePoint);
-            const std::shared_ptr<engine::Widget> layer = FlyTextLayer::getLayer();
-            p.to = layer->convertFromScreen(*end);
-            p.from = start ? layer->convertFromScreen(*start) : *p.to;
-        }
-        mTextPoints = p;
-    }
-    if (!mTextPoints->to) {
-        return; // the camera does not show the actor
-    }
-    std::shared_ptr<FlyText> item = FlyTextLayer::getItem();
-    const std::shared_ptr<engine::Label>& label = item->getText();
-    const bool own = isRole();
-    label->setUseDefaultFont(false);
-    const std::string& font = FightConsts::getFontName(!own, getType(), hurtType, value);
-    if (label->getFontName() != font) {
-        label->setFontName(font);
-    }
-    label->setText(FightConsts::getHurtText(!own, getType(), hurtType, value));
-    label->setAnchorPoint({0, 0});
-    label->setScale(1);
-    label->setOpacity(1);
-    label->setAdapToStyleSize(true);
-    label->adjustLayout();
-    label->setSize(label->getStyleSourceSize());
-
-    const engine::Vector2 from = mTextPoints->from;
-    engine::Vector2 point = *mTextPoints->to;
-    FlyTextUtil::EndCallback done = [item] {
-        TweenLite::killTweenOf(item->getText());
-        FlyTextLayer::cache(item);
-    };
-    FlyTextUtil& paths = mCtx->modules().get<FlyTextUtil>();
-    switch (textPathOf(hurtType, style, own)) {
-    case TextPath::Evade: paths.thingEvade(label, from, point, std::move(done)); break;
-    case TextPath::Shield: paths.thingShield(label, from, point, std::move(done)); break;
-    case TextPath::Recover: paths.roleRecoverHp(label, point, std::move(done)); break;
-    case TextPath::Crit: paths.newThingCrit(label, from, point, std::move(done)); break;
-    case TextPath::RoleHp: paths.newRoleNormalHp(label, from, point, std::move(done)); break;
-    case TextPath::ThingHp: paths.newThingNormalHp(label, from, point, std::move(done)); break;
-    case TextPath::Attack: paths.newNormalAtk(label, from, point, std::move(done), attackerType); break;
+    if (auto* hooks = mCtx->modules().find<SceneHooks>(); hooks && hooks->flyText) {
+        hooks->flyText(*this, attackerType, sourcePoint, targetPoint, hurtType, value, style);
     }
 }
 

@@ -189,11 +189,21 @@ public:
 
     // What a hit shows on the actor. The divine shield's hit effect on the body; a floating
     // combat text of a hurt kind and value from the source point to the target point (world
-    // points, shown by the camera); the model's flash of a `FightConsts::HitEffectType`; a
-    // screen shake of a preset.
+    // points, shown by the camera), both drawn through the scene's hooks; the model's flash of
+    // a `FightConsts::HitEffectType`; a screen shake of a preset.
     void playGodShieldHitEffect();
     void flyText(LivethingConst::LivethingType attackerType, const engine::Vector3& sourcePoint,
                  const engine::Vector3& targetPoint, int hurtType, int64_t value, FlyTextType style);
+    // The layer points of the last text, for the frame they were projected in; kept on the
+    // actor for the presentation the scene's hooks install.
+    struct TextPoints {
+        uint64_t frame = 0;
+        engine::Vector3 source;
+        engine::Vector3 target;
+        engine::Vector2 from;
+        std::optional<engine::Vector2> to;
+    };
+    std::optional<TextPoints>& getTextPoints() { return mTextPoints; }
     void playHitEffect(int hitEffectType);
     void shakeScreen(int preset, int64_t targetId, LivethingConst::LivethingType targetType);
     // The last flash asked and how many there were.
@@ -245,14 +255,6 @@ private:
     std::shared_ptr<engine::Node> mHitNode;
     std::shared_ptr<engine::Node> mMountedHitNode;
     std::optional<HitFlash> mHitFlash;
-    // The layer points of the last text, for the frame they were projected in.
-    struct TextPoints {
-        uint64_t frame = 0;
-        engine::Vector3 source;
-        engine::Vector3 target;
-        engine::Vector2 from;
-        std::optional<engine::Vector2> to;
-    };
     std::optional<TextPoints> mTextPoints;
     int mHitFlashCount = 0;
     std::optional<Talk> mTalk;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/common/URLManager.h"
-#include "game/model/ModelManager.h"
+#include "game/scene/ModelManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/components/renderer/model/AnimationLoadRecord.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 

@@ -5,6 +5,7 @@
 #include "engine/render/DebugOverlay.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/PathFinder.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/ThingInteractiveManager.h"
@@ -35,4 +36,6 @@ void registerScene(FeatureRegistry& r) {
                                                  : SceneConst::ThingVisibleMode::Normal);
         }
     };
+    // Filled by the registrations of the folders above the scene.
+    r.publish(std::make_unique<SceneHooks>());
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/global/ModulesDefine.h"
-#include "game/duplicate/model/DupMainManager.h"
-#include "game/role/model/RoleManager.h"
+#include "game/scene/RoleHooks.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneManager.h"
 
 using SceneConst::SceneType;
@@ -64,20 +64,17 @@ bool SceneTypeManager::isGrowDupScene() const {
     if (isGrowTitanDupScene() || isGrowSpiralDupScene()) {
         return true;
     }
-    auto* dups = ctx().modules().find<DupMainManager>();
+    auto* hooks = ctx().modules().find<SceneHooks>();
     const int64_t tid = currentSceneTid(ctx());
-    return dups && tid != 0 && dups->isDupScene(tid) &&
-           dups->getDupTypeBySceneId(tid) == DupConst::DupType::GrowDup;
+    return hooks && hooks->isGrowDupScene && tid != 0 && hooks->isGrowDupScene(tid);
 }
 bool SceneTypeManager::isGrowTitanDupScene() const {
     if (isInScene(SceneType::GrowTitanDup)) {
         return true;
     }
-    auto* dups = ctx().modules().find<DupMainManager>();
+    auto* hooks = ctx().modules().find<SceneHooks>();
     const int64_t tid = currentSceneTid(ctx());
-    return dups && tid != 0 && dups->isDupScene(tid) &&
-           dups->getDupTypeBySceneId(tid) == DupConst::DupType::GrowDup &&
-           dups->getDupSubTypeBySceneId(tid) == int(DupConst::GrowDupSubType::Titan);
+    return hooks && hooks->isGrowTitanDupScene && tid != 0 && hooks->isGrowTitanDupScene(tid);
 }
 bool SceneTypeManager::isGrowSpiralDupScene() const { return isInScene(SceneType::GrowSpiralDup); }
 bool SceneTypeManager::isTaskDupScene() const { return isInScene(SceneType::TaskDup); }
@@ -120,9 +117,9 @@ bool SceneTypeManager::isInDuplicateScene() const {
     if (isDuplicateType(currentType())) {
         return true;
     }
-    auto* dups = ctx().modules().find<DupMainManager>();
+    auto* hooks = ctx().modules().find<SceneHooks>();
     const int64_t tid = currentSceneTid(ctx());
-    return dups && tid != 0 && dups->isDupScene(tid);
+    return hooks && hooks->isDupScene && tid != 0 && hooks->isDupScene(tid);
 }
 
 bool SceneTypeManager::isInSafeScene() const {
@@ -136,8 +133,8 @@ bool SceneTypeManager::isInCampHome() const {
 }
 
 bool SceneTypeManager::isInSelfCampScene() const {
-    const auto* role = ctx().modules().find<RoleManager>();
-    const int64_t camp = role ? role->getRoleVo().getCampId() : 0;
+    const auto* role = ctx().modules().find<RoleHooks>();
+    const int64_t camp = role && role->campId ? role->campId() : 0;
     const auto& homes = SceneConst::CampHomeSceneTidList;
     if (camp < 1 || camp > int64_t(homes.size())) {
         return false;

@@ -30,6 +30,11 @@ inline constexpr EventName<bool> PHONE_KEYBORAD_CHANGE{"PHONE_KEYBORAD_CHANGE"};
 inline constexpr EventName<> SDK_LOGIN_OPEN_CHRYSANTHEMUM{"SDK_LOGIN_OPEN_CHRYSANTHEMUM"};
 inline constexpr EventName<> SDK_LOGIN_CLOSE_CHRYSANTHEMUM{"SDK_LOGIN_CLOSE_CHRYSANTHEMUM"};
 inline constexpr EventName<NetWorkTypeRecord> NetWorkTypeChange{"NetWorkTypeChange"};
+// The account SDK's login succeeded and its authorisation is in the SDK record: the login
+// feature goes on with the account backend's login.
+inline constexpr EventName<> SDK_LOGIN_SUCCESS{"SDK_LOGIN_SUCCESS"};
+// The account SDK switched or logged the account out: the login feature goes back to login.
+inline constexpr EventName<> SDK_BACK_TO_LOGIN{"SDK_BACK_TO_LOGIN"};
 
 // The chat's voice messages: a recording converted, and a voice file (its name, the file id
 // followed by ".ogg") uploaded or present in the voice folder.

@@ -14,7 +14,7 @@
 #include "game/sdk/SdkEvents.h"
 #include "game/sdk/SdkState.h"
 #include "game/sdk/SdkXunfei.h"
-#include "game/web/WebUtil.h"
+#include "game/sdk/VoiceName.h"
 
 namespace {
 

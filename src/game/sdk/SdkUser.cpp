@@ -17,19 +17,13 @@
 #include "engine/host/ChannelConfig.h"
 #include "engine/host/HostBridge.h"
 #include "game/debug/model/DebugManager.h"
-#include "game/login/LoginController.h"
-#include "game/login/LoginEvents.h"
-#include "game/login/model/LoginManager.h"
-#include "game/loginStatics/LoginStaticsConst.h"
-#include "game/loginStatics/LoginStaticsEvents.h"
-#include "game/message/Message.h"
 #include "game/role/model/RoleManager.h"
+#include "game/sdk/AccountHooks.h"
 #include "game/sdk/SdkBridge.h"
 #include "game/sdk/SdkEvents.h"
 #include "game/sdk/SdkInfo.h"
 #include "game/sdk/SdkPayloads.h"
 #include "game/sdk/SdkState.h"
-#include "game/web/WebUtil.h"
 
 namespace {
 
@@ -61,14 +55,14 @@ int64_t ownGold() {
 // The fields both platforms send: ids, name, server and level, money.
 nlohmann::json commonRecord() {
     const RoleBaseVo* role = ownRole();
-    const LoginManager* login = AppContext::current().modules().find<LoginManager>();
-    std::optional<int64_t> server = login ? login->getServerID() : std::nullopt;
+    const AccountHooks* account = AppContext::current().modules().find<AccountHooks>();
+    std::optional<int64_t> server = account ? account->serverId() : std::nullopt;
     nlohmann::json r = nlohmann::json::object();
     r["playerId"] = numberToText(role ? role->getID() : 0);
     r["playerName"] = role && !role->getName().empty() ? role->getName() : std::string("暂无");
     r["serverId"] = server ? numberToText(*server) : std::string("0");
-    if (server && login) {
-        if (std::optional<std::string> name = login->getServerNameByID(*server)) {
+    if (server && account) {
+        if (std::optional<std::string> name = account->serverName(*server)) {
             r["serverName"] = *name;
         }
     }
@@ -94,45 +88,6 @@ void nextFrame(F&& work) {
                                        &SdkBridge::state());
 }
 
-LoginManager& loginModel() { return AppContext::current().modules().get<LoginManager>(); }
-
-// The web login has ended, either way: the player can start the SDK login again.
-void endWebLogin() {
-    AppContext& ctx = AppContext::current();
-    loginModel().setIsLoginSdking(false);
-    ctx.globalEvents().dispatchEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
-    ctx.game().ui().close(LoginController::kReconnectView);
-}
-
-void onWebLoginReply(const std::string& text) {
-    AppContext& ctx = AppContext::current();
-    WebReply reply = WebUtil::readReply(text);
-    if (reply.ok) {
-        const nlohmann::json& data = reply.data;
-        auto field = [&](const char* key) -> const nlohmann::json& {
-            static const nlohmann::json kNone;
-            return data.is_object() && data.contains(key) ? data[key] : kNone;
-        };
-        debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin succ:", SdkBridge::withoutFields(data, {"token"}));
-        SdkInfo::setFatigueState(JsonValue::integer(field("fatigue_state")).value_or(0));
-        LoginManager& login = loginModel();
-        login.setLoginToken(JsonValue::text(field("token")));
-        const nlohmann::json& account = field("account_id");
-        login.setUserName(account.is_null() ? std::nullopt : std::optional(JsonValue::text(account)));
-        login.setLoginAdult(JsonValue::integer(field("adult")));
-        login.setLoginTime(JsonValue::integer(field("time")));
-        ctx.globalEvents().dispatchEvent(Event::SEND_LOGIN_STATICS, LoginStaticsConst::AnchorType::SDKLoginComplete);
-    } else {
-        ctx.modules().get<Message>().show(reply.message);
-    }
-    endWebLogin();
-}
-
-void onWebLoginFailure(const std::string& text) {
-    endWebLogin();
-    debugLog(DebugManager::DebugLogType::Login, "SdkUser.onLogin fail:", text);
-}
-
 void handleLogin(const nlohmann::json& payload) {
     AppContext& ctx = AppContext::current();
     SdkLoginPayload p = SdkLoginPayload::decode(payload);
@@ -152,12 +107,7 @@ void handleLogin(const nlohmann::json& payload) {
     SdkInfo::setLoginToken(p.authorize_code.value_or(""));
     SdkInfo::setPfChannelId(p.channel);
     SdkInfo::setExtInfo(p.ext_info);
-    ctx.game().ui().open(LoginController::kReconnectView);
-    loginModel().setIsLoginSdking(true);
-    ctx.globalEvents().dispatchEvent(Event::OPEN_LOGIN_DETAIL_VIEW);
-    LifetimeToken owner = SdkBridge::state().lifetimeToken();
-    WebUtil::sendLoginRequest(WebUtil::TextCallback(&onWebLoginReply, owner),
-                              WebUtil::TextCallback(&onWebLoginFailure, owner));
+    ctx.globalEvents().dispatchEvent(Event::SDK_LOGIN_SUCCESS);
 }
 
 // The back-to-login sequence of an account switch or logout.
@@ -171,12 +121,7 @@ void backToLogin(const char* name, const nlohmann::json& payload, bool onPlatfor
     if (onPlatformOneOnly && numberToText(ctx.game().channelData().platformId()) != "1") {
         return;
     }
-    LoginController& flow = ctx.modules().get<LoginController>();
-    // The exit report runs under the protected call there: a failing host call is reported
-    // and the way back to login goes on.
-    flow.backLoginState();
-    loginModel().setUserName(std::nullopt);
-    flow.onOpenDetailViewHandler();
+    ctx.globalEvents().dispatchEvent(Event::SDK_BACK_TO_LOGIN);
 }
 
 } // namespace
@@ -218,8 +163,8 @@ nlohmann::json SdkUser::payRecord(const std::string& orderId, int64_t ratio, con
                                   const std::string& ext, int64_t goodsId, const std::string& goldName,
                                   double goodsMoney) {
     const RoleBaseVo* role = ownRole();
-    const LoginManager* login = AppContext::current().modules().find<LoginManager>();
-    std::optional<int64_t> server = login ? login->getServerID() : std::nullopt;
+    const AccountHooks* account = AppContext::current().modules().find<AccountHooks>();
+    std::optional<int64_t> server = account ? account->serverId() : std::nullopt;
     nlohmann::json r = nlohmann::json::object();
     r["orderId"] = orderId;
     r["ratio"] = ratio;
@@ -229,8 +174,8 @@ nlohmann::json SdkUser::payRecord(const std::string& orderId, int64_t ratio, con
     r["goldName"] = goldName;
     r["userId"] = SdkInfo::getUserId();
     r["serverId"] = server ? numberToText(*server) : std::string();
-    if (server && login) {
-        if (std::optional<std::string> name = login->getServerNameByID(*server)) {
+    if (server && account) {
+        if (std::optional<std::string> name = account->serverName(*server)) {
             r["serverName"] = *name;
         }
     }

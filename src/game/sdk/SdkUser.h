@@ -35,7 +35,8 @@ public:
     static void showFCM();
     static void onBackGameEntranceBefore();
 
-    // The host's callbacks: a JSON text on Android, a record on iOS.
+    // The host's callbacks: a JSON text on Android, a record on iOS. A successful login raises
+    // SDK_LOGIN_SUCCESS, an accepted switch or logout SDK_BACK_TO_LOGIN, for the login feature.
     static void onLogin(const nlohmann::json& payload);
     static void onSwitch(const nlohmann::json& payload);
     static void onPay(const nlohmann::json& payload);

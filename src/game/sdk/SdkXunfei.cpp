@@ -19,7 +19,7 @@
 #include "game/sdk/SdkBridge.h"
 #include "game/sdk/SdkEvents.h"
 #include "game/sdk/SdkState.h"
-#include "game/web/WebUtil.h"
+#include "game/sdk/VoiceName.h"
 
 namespace {
 

@@ -1,15 +1,21 @@
 #include "game/sdk/XunfeiUtil.h"
 
-#include "game/sdk/SdkXunfei.h"
-
 void XunfeiUtil::startSpeechRecognizer(std::string tag) {
     mSign = std::move(tag);
-    SdkXunfei::startSpeechRecognizer();
+    if (mRecognizer.start) {
+        mRecognizer.start();
+    }
 }
 
 void XunfeiUtil::cancelSpeechRecognizer() {
     mSign.clear();
-    SdkXunfei::cancelSpeechRecognizer();
+    if (mRecognizer.cancel) {
+        mRecognizer.cancel();
+    }
 }
 
-void XunfeiUtil::stopSpeechRecognizer() { SdkXunfei::stopSpeechRecognizer(); }
+void XunfeiUtil::stopSpeechRecognizer() {
+    if (mRecognizer.stop) {
+        mRecognizer.stop();
+    }
+}

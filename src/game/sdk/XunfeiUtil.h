@@ -1,10 +1,20 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The voice state holder: the recogniser's last input volume and the destination tag of the
 // current recording. The chat starts, stops and cancels recordings through it.
 class XunfeiUtil {
 public:
+    // The recogniser's controls, installed by the folder's registration so that the holder
+    // needs no bridge; one not installed is skipped.
+    struct Recognizer {
+        std::function<void()> start;
+        std::function<void()> stop;
+        std::function<void()> cancel;
+    };
+    void setRecognizer(Recognizer value) { mRecognizer = std::move(value); }
+
     void setVolume(double value) { mVoiceVolume = value; }
     double getVolume() const { return mVoiceVolume; }
     void setSign(std::string value) { mSign = std::move(value); }
@@ -18,6 +28,7 @@ public:
     void stopSpeechRecognizer();
 
 private:
+    Recognizer mRecognizer;
     double mVoiceVolume = 0;
     std::string mSign;
 };

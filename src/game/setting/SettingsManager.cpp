@@ -8,8 +8,8 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/utils/LogUtil.h"
 #include "engine/render/QualityService.h"
-#include "game/common/view3D/View3DEvents.h"
 #include "game/sdk/SdkInfo.h"
+#include "game/setting/SettingEvents.h"
 
 SettingsManager::SettingsManager(AppContext& ctx) : Model(ctx) {
     ctx.globalEvents().addEventListener<&SettingsManager::onOpenChangeRendererQuality>(

@@ -9,11 +9,11 @@
 #include "core/ui/UI.h"
 #include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/boss/model/DemonsManager.h"
+#include "game/boss/model/SingleBossManager.h"
 #include "game/event/Event.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
-#include "game/singleBoss/model/DemonsManager.h"
-#include "game/singleBoss/model/SingleBossManager.h"
 #include "game/tip/Alert.h"
 
 namespace {

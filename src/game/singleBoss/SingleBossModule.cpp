@@ -1,10 +1,10 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/ui/UIDefine.h"
 #include "game/boss/BossModes.h"
+#include "game/boss/model/DemonsManager.h"
+#include "game/boss/model/SingleBossManager.h"
+#include "game/boss/model/TreasureBossManager.h"
 #include "game/singleBoss/PersonalBossController.h"
-#include "game/singleBoss/model/DemonsManager.h"
-#include "game/singleBoss/model/SingleBossManager.h"
-#include "game/singleBoss/model/TreasureBossManager.h"
 #include "game/singleBoss/view/PersonalBossPages.h"
 
 void registerSingleBoss(FeatureRegistry& r) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 #include "game/scene/LivethingConst.h"
 
 // The skill constants. Every value here is ours, to agree with the server's skill ids when its

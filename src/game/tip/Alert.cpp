@@ -5,6 +5,34 @@
 #include "core/ui/UI.h"
 #include "game/tip/view/AlertView.h"
 
+namespace {
+
+// The window's controls, reported to the box while it lives.
+AlertView::Answers answersOf(Alert& alert) {
+    const LifetimeToken alive = alert.lifetimeToken();
+    auto to = [&alert, alive](void (Alert::*press)()) {
+        return [&alert, alive, press] {
+            if (!alive.expired()) {
+                (alert.*press)();
+            }
+        };
+    };
+    AlertView::Answers answers;
+    answers.ok = to(&Alert::pressOk);
+    answers.yes = to(&Alert::pressYes);
+    answers.no = to(&Alert::pressNo);
+    answers.close = to(&Alert::pressClose);
+    answers.remind = [&alert, alive](bool checked) {
+        if (!alive.expired()) {
+            alert.setChecked(checked);
+        }
+    };
+    answers.hidden = to(&Alert::onViewClosed);
+    return answers;
+}
+
+} // namespace
+
 void Alert::show(AlertData data) {
     mSender = data.sender ? data.sender->lifetimeToken() : LifetimeToken();
     mShown = std::move(data);
@@ -14,6 +42,9 @@ void Alert::show(AlertData data) {
     UI& ui = ctx().game().ui();
     const bool shown = ui.isOpened(AlertView::kModuleName);
     AlertView* view = ui.open<AlertView>(AlertView::Args{&*mShown});
+    if (view) {
+        view->setAnswers(answersOf(*this));
+    }
     if (shown && view) {
         view->refresh(*mShown);
     }

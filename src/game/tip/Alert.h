@@ -2,33 +2,10 @@
 #include <string_view>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
-
-// What a message box shows and calls; every field may be left out.
-struct AlertData {
-    // 1: one button calling okCallback; 2: two buttons calling yesCallback and noCallback.
-    int type = 1;
-    std::string yesLabel;
-    std::string noLabel;
-    // Plain text over the content; none shows no title.
-    std::string title;
-    // Rich-text markup.
-    std::string content;
-    bool showCheckbox = false;
-    std::string checkBoxLabel;
-    bool hideClose = false;
-    int style = 0;
-    // The callbacks belong to the sender: once it is gone they are not called.
-    const Lifetime* sender = nullptr;
-    std::function<void()> okCallback;
-    std::function<void()> yesCallback;
-    std::function<void()> noCallback;
-    // Called with true when a button is pressed while the do-not-remind box is ticked.
-    std::function<void(bool)> checkBoxCallback;
-};
+#include "game/tip/AlertData.h"
 
 // The modal message box, shown in the window "AlertView". A second `show` replaces the first.
 class Alert : public Controller {

@@ -1,5 +1,6 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGridPool.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/AlertView.h"
 #include "game/tip/view/CampRedPocketAwardTipsView.h"
@@ -20,4 +21,6 @@ void registerTip(FeatureRegistry& r) {
     // On the tip layer; a touch beside it closes it.
     r.view<CampRedPocketAwardTipsView>(
         UIRow::of("game/tip/view/CampRedPocketAwardTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // The item cells every window takes and gives back.
+    r.publish(std::make_unique<PropsGridPool>());
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The shield and armour windows' constants. The tab numbers are provisional until the
 // transformation feature fixes them; links refer to them by name only.

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The VIP and recharge window's constants. The tab numbers are provisional until that
 // window's feature fixes them; links refer to them by name only.

@@ -24,10 +24,11 @@
 #include "engine/host/ChannelConfig.h"
 #include "engine/http/Md5.h"
 #include "game/debug/model/DebugManager.h"
-#include "game/login/model/LoginManager.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/role/model/RoleManager.h"
+#include "game/sdk/AccountHooks.h"
 #include "game/sdk/SdkInfo.h"
+#include "game/web/LoginStaticsConst.h"
+#include "game/web/ServerInfoVo.h"
 #include "game/web/WebLifetime.h"
 
 namespace WebUtil {
@@ -46,7 +47,8 @@ void debugLog(int type, const A&... values) {
     DebugManager::log(ctx(), type, values...);
 }
 
-const LoginManager* login() { return ctx().modules().find<LoginManager>(); }
+// The account the player logs in with, as the login feature publishes it.
+const AccountHooks* account() { return ctx().modules().find<AccountHooks>(); }
 
 // The own role's record is read through these, from start-up on: 0 and "" before a role.
 int64_t roleId() {
@@ -63,12 +65,12 @@ std::string roleName() {
 }
 
 std::optional<int64_t> serverId() {
-    const LoginManager* l = login();
-    return l ? l->getServerID() : std::nullopt;
+    const AccountHooks* a = account();
+    return a ? a->serverId() : std::nullopt;
 }
 std::optional<std::string> userName() {
-    const LoginManager* l = login();
-    return l ? l->getUserName() : std::nullopt;
+    const AccountHooks* a = account();
+    return a ? a->userName() : std::nullopt;
 }
 
 std::string base(const std::optional<std::string>& b) { return b.value_or(""); }
@@ -169,10 +171,10 @@ std::string maskSecrets(std::string text) {
     const DeviceInfo& dev = SdkInfo::getDeviceInfo();
     std::vector<std::string> secrets{channel().webKey(), sdk.token,       sdk.accessToken,
                                      dev.token,          dev.accessToken, dev.phoneCode};
-    if (const LoginManager* l = login()) {
-        secrets.push_back(l->getToken());
-        secrets.push_back(l->getSessionCode());
-        secrets.push_back(l->getSignKey());
+    if (const AccountHooks* a = account()) {
+        for (std::string& secret : a->secrets()) {
+            secrets.push_back(std::move(secret));
+        }
     }
     std::erase_if(secrets, [](const std::string& s) { return s.empty(); });
     // The longer first, so that a secret inside another is not left half shown.
@@ -351,10 +353,10 @@ void sendScriptErrorRequest(const std::string& errorText) {
         log_warn("the error report is not sent: the client has not started");
         return;
     }
-    const LoginManager* l = login();
+    const AccountHooks* a = account();
     WebArgs args = joined({{"version", channel().version()}, {"devOS", getDevOS()}, {"mobile", ""}}, channelIds());
     args.insert(args.end(), {{"srv_id", serverId()},
-                             {"accountId", l ? l->getLoginUid() : std::nullopt},
+                             {"accountId", a ? a->loginUid() : std::nullopt},
                              {"accountName", userName()},
                              {"device", printDevice()},
                              {"content", maskSecrets(replaceAll(errorText, "<br/>", "\n"))},
@@ -400,14 +402,12 @@ void uploadLoginStep(int64_t code) {
     if (theGame().userStorage().getValueBool(key) == true) {
         return;
     }
-    const LoginManager* l = login();
+    const AccountHooks* a = account();
     const DeviceInfo& d = SdkInfo::getDeviceInfo();
     std::optional<int64_t> srv = code >= LoginStaticsConst::AnchorType::ConnectServer.code ? serverId() : 0;
     std::string ip;
-    if (l && l->getServerID()) {
-        if (const ServerInfoVo* vo = l->getServerInfoById(*l->getServerID())) {
-            ip = vo->getDomain();
-        }
+    if (std::optional<int64_t> chosen = a ? a->serverId() : std::nullopt) {
+        ip = a->serverDomain(*chosen);
     }
     WebArgs args{{"version", channel().version()}, {"devOS", getDevOS()}, {"devVer", d.model},      {"device", d.model},
                  {"deviceId", d.deviceId},         {"uuid", d.deviceId},  {"mobile", d.phoneNumber}};
@@ -485,17 +485,6 @@ void sendHttpRequest(const std::string& url, const std::string& method, const st
     } else {
         http().post(url, {"Content-Type: application/x-www-form-urlencoded"}, body, onReply, onError);
     }
-}
-
-bool isValidVoiceName(std::string_view name) {
-    if (name.empty() || name.size() > 128 || name.front() == '.' || name.find("..") != std::string_view::npos) {
-        return false;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        unsigned char u = static_cast<unsigned char>(c);
-        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '_' || c == '-' ||
-               c == '.';
-    });
 }
 
 void uploadVoice(const std::string& filePath, UploadCallback callback, const std::string& fileName,

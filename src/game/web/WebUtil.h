@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/http/HttpClient.h"
+#include "game/sdk/VoiceName.h"
 #include "game/web/WebArg.h"
 #include "game/web/WebCallback.h"
 #include "game/web/WebReply.h"
@@ -64,8 +65,6 @@ void uploadVoice(const std::string& filePath, UploadCallback callback, const std
                  std::optional<int64_t> time = std::nullopt, std::optional<std::string> sign = std::nullopt);
 // Keeps only a 2xx reply whose body is an Ogg stream of at most 4 MiB.
 void downloadVoice(DownloadCallback callback, const std::string& fileName, int64_t time);
-// 1 to 128 ASCII letters, digits, "_", "-" and ".", not starting with "." and without "..".
-bool isValidVoiceName(std::string_view name);
 // The largest voice file kept.
 inline constexpr size_t kMaxVoiceBytes = 4u << 20;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/AppContext.h"
-#include "game/common/util/ResourceLoadStatics.h"
+#include "game/effect/util/ResourceLoadStatics.h"
 #include "support/CoreFixture.h"
 
 namespace {

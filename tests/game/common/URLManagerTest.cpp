@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 TEST(URLManager, EffectAndModelPaths) {
     EXPECT_EQ(URLManager::getEffectURL("weapon/fx_weapon_3701_001"), "effect/bin/weapon/fx_weapon_3701_001.effect");

@@ -9,9 +9,9 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "game/access/model/AccessManager.h"
-#include "game/common/URLManager.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/scene/URLManager.h"
 #include "game/tip/TipsHelper.h"
 
 void AccessTipsView::configUI() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The daily activities' constants.
 namespace ActivityConst {

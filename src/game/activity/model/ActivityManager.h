@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/framework/Model.h"
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 namespace pt {
 class pt_kv;

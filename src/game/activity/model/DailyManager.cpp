@@ -7,8 +7,8 @@
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/model/TavrinManager.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 
 std::vector<DailyManager::Ptr> DailyManager::getEnterIconList() const {
     auto& m = ctx().modules();

@@ -5,8 +5,8 @@
 #include "ActivityProtocol.pb.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
 namespace {

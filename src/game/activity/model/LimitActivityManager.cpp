@@ -8,7 +8,6 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "core/global/ModulesDefine.h"
-#include "game/activity/model/DailyManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "pt.pb.h"
 
@@ -318,5 +317,5 @@ void LimitActivityManager::calRedPoint() {
             ++count;
         }
     }
-    ctx().modules().get<DailyManager>().setRedPointByKey(ActivityConst::TabType::LimitActivityTab.type, count > 0);
+    dispatchEvent(LocalEvent::TAB_RED_POINT, count > 0);
 }

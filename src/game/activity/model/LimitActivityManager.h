@@ -33,6 +33,8 @@ public:
             "UPDATE_ACTIVE_STATE"};
         // Today's list was split again.
         static constexpr EventName<> SORT_ID_CHANGE{"SORT_ID_CHANGE"};
+        // The limited tab's red point, computed again; the daily hub takes it.
+        static constexpr EventName<bool> TAB_RED_POINT{"TAB_RED_POINT"};
     };
 
     // One record per row of `timelimit_activity_base`.
@@ -81,7 +83,7 @@ public:
     // Its row asks for an entry icon and it runs.
     bool isShowEnterIcon(int64_t id) const;
     // The limited tab's red point: a running, unlocked activity of the last state list that
-    // the player may still join.
+    // the player may still join. Sent as TAB_RED_POINT.
     void calRedPoint();
     // The end time from the state entries, or now.
     int64_t getActivityFinishTime(int64_t id) const;

@@ -7,7 +7,6 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "game/activity/model/ActivityConst.h"
-#include "game/activity/model/DailyManager.h"
 #include "game/chat/ChatEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -54,7 +53,7 @@ std::vector<TavrinManager::Ptr> TavrinManager::getCanDoTavrniList() {
             list.push_back(vo);
         }
     }
-    ctx().modules().get<DailyManager>().setRedPointByKey(ActivityConst::TabType::TavrinTab.type, !list.empty());
+    dispatchEvent(LocalEvent::TAB_RED_POINT, !list.empty());
     return list;
 }
 

@@ -26,6 +26,8 @@ public:
         static constexpr EventName<> REQ_EVENT_INFO{"REQ_EVENT_INFO"};
         static constexpr EventName<> UPDATE_COUNT{"UPDATE_COUNT"};
         static constexpr EventName<> UPATE_INFO{"UPATE_INFO"};
+        // The encounters tab's red point, computed again; the daily hub takes it.
+        static constexpr EventName<bool> TAB_RED_POINT{"TAB_RED_POINT"};
     };
     explicit TavrinManager(AppContext& ctx) : Model(ctx) {}
 
@@ -40,7 +42,7 @@ public:
     const std::vector<std::shared_ptr<const TavrinVo>>& getTavrinList() const { return mList; }
     const TavrinVo* getTavrniVo(int64_t signId) const;
     // The encounters that can still be done (an ancient-ruins run only while this player has
-    // not cleared it); each call sets the encounters tab's red point again.
+    // not cleared it); each call sends the encounters tab's red point again (TAB_RED_POINT).
     std::vector<Ptr> getCanDoTavrniList();
     // The ancient ruins open the treasure-map dungeon's entry; the ancient boss sends the
     // player towards it; nothing for other ids or none.

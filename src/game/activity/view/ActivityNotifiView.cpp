@@ -8,11 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
-#include "game/activity/LimitActivityController.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
-#include "game/common/URLManager.h"
 #include "game/oneVsMany/model/ThreeVsThreeManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 namespace L = ActivityConst::LimitActivityId;
@@ -98,7 +97,9 @@ void ActivityNotifiView::onTick() {
 
 void ActivityNotifiView::onOkClick() {
     stopCountdown();
-    app().modules().get<LimitActivityController>().linkToActivity(mId, false);
+    if (mOnConfirm) {
+        mOnConfirm(mId);
+    }
     close();
 }
 

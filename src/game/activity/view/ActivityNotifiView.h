@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
@@ -24,6 +26,9 @@ public:
     bool deactive() override;
 
     void setData(int64_t id);
+    // What confirming does with the activity id; the limited activities' controller sets it
+    // as it opens the notice.
+    void setOnConfirm(std::function<void(int64_t id)> onConfirm) { mOnConfirm = std::move(onConfirm); }
     int64_t getId() const { return mId; }
     int64_t getLeft() const { return mLeft; }
 
@@ -41,4 +46,5 @@ private:
     int64_t mId = 0;
     int64_t mLeft = 0;
     int64_t mTimer = 0;
+    std::function<void(int64_t id)> mOnConfirm;
 };

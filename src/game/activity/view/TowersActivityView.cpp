@@ -3,7 +3,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "game/activity/TowersActivityController.h"
-#include "game/activity/model/TowersActivityManager.h"
+#include "game/dup/tower/model/TowersActivityManager.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/mainui/MainuiEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
 
 bool AsynOneVsOneManager::getFlagValue(FlagKey key) const {
     auto it = mFlags.find(key);

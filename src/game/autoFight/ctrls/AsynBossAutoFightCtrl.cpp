@@ -1,10 +1,10 @@
 #include "game/autoFight/ctrls/AsynBossAutoFightCtrl.h"
 
 #include "core/global/ModulesDefine.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossBaseManager.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/LivethingVo.h"

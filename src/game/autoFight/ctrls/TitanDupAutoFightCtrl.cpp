@@ -14,7 +14,7 @@
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/LivethingVo.h"
-#include "game/autoFight/model/AutoFightManager.h"
+#include "game/role/model/AutoFightManager.h"
 
 namespace {
 double planar(const engine::Vector3& a, const engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }

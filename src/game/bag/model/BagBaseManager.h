@@ -10,21 +10,13 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/props/BagUpdateRecord.h"
 
 namespace PropsProtocol {
 class pt_bag_props;
 }
 class PropsManager;
 class PropsVo;
-
-// What an update of the bag or the warehouse announces: the items new to the store, the new
-// objects of items already there, and the removed items as they were; each in the order
-// applied.
-struct BagUpdateRecord {
-    std::vector<std::shared_ptr<const PropsVo>> add_list;
-    std::vector<std::shared_ptr<const PropsVo>> update_list;
-    std::vector<std::shared_ptr<const PropsVo>> del_list;
-};
 
 // The common item store: the client's copy of one store of the server's, filled only by its
 // two parse operations, with running counts by template id. Items are shared: a replaced or

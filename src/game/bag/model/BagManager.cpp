@@ -2,9 +2,9 @@
 
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
 #include "game/tip/Alert.h"

@@ -5,11 +5,24 @@
 #include "PropsProtocol.pb.h"
 #include "core/global/ModulesDefine.h"
 #include "game/bag/BagEvents.h"
-#include "game/equip/model/EquipManager.h"
+#include "game/bag/BagHooks.h"
+#include "game/bag/model/EquipCatalogue.h"
+#include "game/bag/model/vo/EquipBaseVo.h"
+#include "game/bag/model/vo/SuitInfoVo.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/TipsHelper.h"
+
+namespace {
+
+// The forge's catalogue, through the hook its registration installs; null without one.
+const EquipCatalogue* catalogueOf(AppContext& ctx) {
+    const BagHooks* hooks = ctx.modules().find<BagHooks>();
+    return hooks && hooks->equipCatalogue ? hooks->equipCatalogue() : nullptr;
+}
+
+} // namespace
 
 void RoleEquipManager::clearData() {
     BagBaseManager::clearData();
@@ -33,7 +46,7 @@ void RoleEquipManager::parseDataUpdateMsg(const Records& records, const std::vec
     EquipUpdateRecord change;
     change.bagType = bagType;
     std::shared_ptr<PropsVo> candidate;
-    EquipManager* equip = ctx().modules().find<EquipManager>();
+    const EquipCatalogue* equip = catalogueOf(ctx());
     PropsManager* props = catalogue();
     auto hasSuit = [equip](const std::shared_ptr<PropsVo>& item) {
         const EquipBaseVo* vo = item && equip ? equip->getEquipBaseVoByTid(item->getTid()) : nullptr;
@@ -63,7 +76,7 @@ void RoleEquipManager::parseDataUpdateMsg(const Records& records, const std::vec
 }
 
 void RoleEquipManager::checkSuitTip(int bagType, const std::shared_ptr<PropsVo>& candidate) {
-    EquipManager* equip = ctx().modules().find<EquipManager>();
+    const EquipCatalogue* equip = catalogueOf(ctx());
     // A listener of the update may have cleared the store.
     const Set* set = findSet(bagType);
     const SuitInfoVo* suit = equip && set ? equip->getSuitInfoByPropsTid(candidate->getTid()) : nullptr;
@@ -170,7 +183,7 @@ RoleEquipManager::Item RoleEquipManager::getPropsVoByTid(int64_t tid) const {
 }
 
 std::pair<bool, int64_t> RoleEquipManager::checkEquipIsCanWear(int64_t tid) const {
-    EquipManager* equip = ctx().modules().find<EquipManager>();
+    const EquipCatalogue* equip = catalogueOf(ctx());
     const EquipBaseVo* vo = equip ? equip->getEquipBaseVoByTid(tid) : nullptr;
     if (!vo) {
         return {false, 0};
@@ -183,7 +196,7 @@ std::pair<bool, int64_t> RoleEquipManager::checkEquipIsCanWear(int64_t tid) cons
 }
 
 bool RoleEquipManager::checkIsWearByTid(int64_t tid) const {
-    EquipManager* equip = ctx().modules().find<EquipManager>();
+    const EquipCatalogue* equip = catalogueOf(ctx());
     const EquipBaseVo* vo = equip ? equip->getEquipBaseVoByTid(tid) : nullptr;
     if (!vo) {
         return false;

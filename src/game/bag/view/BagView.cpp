@@ -9,9 +9,9 @@
 #include "game/bag/BagConst.h"
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
-#include "game/common/URLManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

@@ -17,9 +17,9 @@
 #include "game/bag/model/BagManager.h"
 #include "game/message/Message.h"
 #include "game/props/PropsEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/GiftManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 

@@ -15,7 +15,6 @@
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/BagManager.h"
 #include "game/common/FlyPropsIconHelper.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/message/Message.h"
@@ -23,9 +22,11 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
+#include "game/tip/PropsTipsConst.h"
 
 namespace {
 

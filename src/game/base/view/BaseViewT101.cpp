@@ -13,12 +13,12 @@
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
-#include "game/common/URLManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/fightUp/FightUpConst.h"
-#include "game/mainui/model/MainUIManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "core/common/Lifetime.h"
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/base/ShopCurrency.h"
 #include "game/base/view/TabEntry.h"
 #include "game/base/view/TabPageSlot.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/shop/ShopConst.h"
 
 struct CurrencyChangeRecord;
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/base/view/ITabPage.h"
-#include "game/common/URLManager.h"
 #include "game/fightUp/FightUpConst.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/fightUp/FightUpConst.h"
+#include "game/scene/URLManager.h"
 
 // Read here so that a layout without them fails at set-up, the close button at binding.
 void BaseViewT104::configUI() {

@@ -3,8 +3,8 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/scene/URLManager.h"
 
 void BaseViewT105::configUI() {
     mBaseArea = getWidget("baseArea");

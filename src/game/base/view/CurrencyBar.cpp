@@ -8,7 +8,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 
 namespace CurrencyBar {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "game/base/ShopCurrency.h"
 #include "game/role/model/vo/RoleVo.h"
-#include "game/shop/ShopConst.h"
 
 class View;
 

@@ -2,7 +2,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
-#include "game/common/vo/ServerRecord.h"
+#include "game/role/ServerRecord.h"
 #include "game/role/model/RoleManager.h"
 
 void PlayerShowBaseVo::parseMsgVo(const DynValue& record) {

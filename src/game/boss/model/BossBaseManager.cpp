@@ -179,16 +179,7 @@ std::pair<double, double> BossBaseManager::getBossPosByScene(int64_t bossTid, in
 }
 
 std::pair<double, double> BossBaseManager::getBossPosByScene(SceneManager& scene, int64_t bossTid, int64_t sceneTid) {
-    const SceneLayoutVo* layout = scene.getSceneLayoutConfigData(sceneTid);
-    if (layout == nullptr) {
-        return {0, 0};
-    }
-    for (const auto& [id, point] : layout->getMonsterPointDic()) {
-        if (point.getMonsterGroupId() == bossTid) {
-            return {point.getPosition().x, point.getPosition().z};
-        }
-    }
-    return {0, 0};
+    return BossBaseVo::getBossPosByScene(scene, bossTid, sceneTid);
 }
 
 void BossBaseManager::checkFloor() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/Model.h"
+#include "game/boss/model/IBossModeStates.h"
 #include "game/boss/model/vo/BossBaseVo.h"
 
 class PropsVo;
@@ -42,7 +43,7 @@ struct BossStateGroup {
 // bosses by floor, damage lists, kill logs, revival states, the selected floor and the
 // target boss of the current scene. A subclass fills the floors from its table and
 // overrides what its mode does differently.
-class BossBaseManager : public Model {
+class BossBaseManager : public Model, public IBossModeStates {
 public:
     // A kill log: its lines, when it expires (local clock, ms) and the last killer.
     struct KillLog {
@@ -56,6 +57,9 @@ public:
     };
 
     explicit BossBaseManager(AppContext& ctx) : Model(ctx) {}
+
+    // The hub's watch list holds the manager by its own lifetime.
+    LifetimeToken lifetimeToken() const override { return Model::lifetimeToken(); }
 
     // The mode's key in the watch list (a scene type value; 0 for the ancient prison).
     int getBossType() const { return mBossType; }
@@ -76,19 +80,19 @@ public:
 
     // The relive time last reported, 0 while the boss lives or has no state. An override calls
     // markBossStatesChanged whenever its answers may change: the watch list keeps them.
-    virtual int64_t getBossStateCd(int64_t tid) const;
+    int64_t getBossStateCd(int64_t tid) const override;
     void setBossStateCd(int64_t tid, int64_t cd) {
         mBossStateDic[tid].reliveTime = cd;
         markBossStatesChanged();
     }
     // Changes whenever a boss state may have changed.
-    uint64_t getBossStateVersion() const { return mBossStateVersion; }
+    uint64_t getBossStateVersion() const override { return mBossStateVersion; }
     const BossState* getBossState(int64_t tid) const;
     virtual void parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups);
     virtual void parseBossStateInfoMsg(const BossStateRecord& state);
 
     // The boss's record, or null.
-    const BossBaseVo* getBossBaseVo(int64_t tid) const;
+    const BossBaseVo* getBossBaseVo(int64_t tid) const override;
     // The table in its order; replaces the previous one and sets the number of floors. A mode
     // whose records derive from BossBaseVo hands them in as they are. Each boss is on its
     // floor's list and normal list.

@@ -9,8 +9,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/common/UserStorage.h"
-#include "game/boss/BossUtil.h"
-#include "game/boss/model/BossBaseManager.h"
+#include "game/boss/model/vo/BossBaseVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
 
@@ -132,12 +131,12 @@ std::map<int64_t, int> BossManager::decodeWatchList(std::string_view text, bool*
     return out;
 }
 
-bool BossManager::isWatchIndexFresh(const BossUtil& util) const {
+bool BossManager::isWatchIndexFresh() const {
     if (mWatchIndexDirty) {
         return false;
     }
     for (const WatchSource& s : mWatchSources) {
-        if (util.getManager(SceneConst::SceneType(s.mode)) != s.manager) {
+        if (modeStates(s.mode) != s.manager) {
             return false;
         }
         if (s.manager != nullptr && (s.token.expired() || s.manager->getBossStateVersion() != s.version)) {
@@ -147,7 +146,7 @@ bool BossManager::isWatchIndexFresh(const BossUtil& util) const {
     return true;
 }
 
-void BossManager::rebuildWatchIndex(const BossUtil& util) {
+void BossManager::rebuildWatchIndex() {
     mWatchIndex.clear();
     mWatchSources.clear();
     auto sourceOf = [&](int mode) -> const WatchSource& {
@@ -156,7 +155,7 @@ void BossManager::rebuildWatchIndex(const BossUtil& util) {
                 return s;
             }
         }
-        const BossBaseManager* manager = util.getManager(SceneConst::SceneType(mode));
+        const IBossModeStates* manager = modeStates(mode);
         return mWatchSources.emplace_back(WatchSource{mode, manager, manager ? manager->lifetimeToken() : LifetimeToken(),
                                                       manager ? manager->getBossStateVersion() : 0});
     };
@@ -183,9 +182,8 @@ void BossManager::rebuildWatchIndex(const BossUtil& util) {
 
 std::optional<BossManager::WatchCandidate> BossManager::updateLastBornWatchInfo() {
     const int64_t now = ctx().gameManager().getClientTime();
-    const BossUtil& util = ctx().modules().get<BossUtil>();
-    if (!isWatchIndexFresh(util)) {
-        rebuildWatchIndex(util);
+    if (!isWatchIndexFresh()) {
+        rebuildWatchIndex();
     }
     // The index is in revival order: the first entry is the one due first.
     if (mWatchIndex.empty() || mWatchIndex.front().reliveTime - now > kWatchLeadSeconds) {
@@ -196,7 +194,7 @@ std::optional<BossManager::WatchCandidate> BossManager::updateLastBornWatchInfo(
 }
 
 std::optional<std::string> BossManager::getSceneName(int64_t bossTid, int modeKey) const {
-    const BossBaseManager* manager = ctx().modules().get<BossUtil>().getManager(SceneConst::SceneType(modeKey));
+    const IBossModeStates* manager = modeStates(modeKey);
     const BossBaseVo* vo = manager ? manager->getBossBaseVo(bossTid) : nullptr;
     if (vo == nullptr) {
         return std::nullopt;

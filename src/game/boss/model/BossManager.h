@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,10 +15,9 @@
 #include "core/framework/Model.h"
 #include "engine/math/Vector3.h"
 #include "game/boss/BossConst.h"
+#include "game/boss/model/IBossModeStates.h"
 
-class BossBaseManager;
 class BossBaseVo;
-class BossUtil;
 namespace engine {
 class Widget;
 }
@@ -99,6 +99,10 @@ public:
 
     explicit BossManager(AppContext& ctx) : Model(ctx) {}
 
+    // The states of the mode of a key (a scene type value), null for a key without a mode:
+    // installed by the mode registry when it is built.
+    std::function<const IBossModeStates*(int modeKey)> findModeStates;
+
     void reStart();
     void reset() override { reStart(); }
 
@@ -143,12 +147,15 @@ private:
     };
     struct WatchSource {
         int mode = 0;
-        const BossBaseManager* manager = nullptr;
+        const IBossModeStates* manager = nullptr;
         LifetimeToken token;
         uint64_t version = 0;
     };
-    bool isWatchIndexFresh(const BossUtil& util) const;
-    void rebuildWatchIndex(const BossUtil& util);
+    bool isWatchIndexFresh() const;
+    void rebuildWatchIndex();
+    const IBossModeStates* modeStates(int modeKey) const {
+        return findModeStates ? findModeStates(modeKey) : nullptr;
+    }
 
     std::string storageKey() const;
     void saveBornWatch();

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/boss/view/BossDropTab.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 using BossConst::BossDropTabType;
 using BossConst::BossType;

@@ -14,9 +14,9 @@
 #include "game/boss/BossConst.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossBaseManager.h"
-#include "game/common/URLManager.h"
-#include "game/props/PropsGrid.h"
-#include "game/singleBoss/model/SingleBossManager.h"
+#include "game/boss/model/SingleBossManager.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

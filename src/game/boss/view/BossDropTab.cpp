@@ -4,8 +4,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/props/PropsGrid.h"
 #include "core/utils/ItemQuality.h"
+#include "game/tip/PropsGrid.h"
 
 using BossConst::BossDropTabType;
 using BossConst::BossType;

@@ -13,8 +13,8 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/boss/model/BossManager.h"
 #include "game/message/Message.h"
-#include "game/common/URLManager.h"
-#include "game/props/PropsGrid.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

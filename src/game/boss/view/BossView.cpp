@@ -8,18 +8,18 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/boss/BossConst.h"
+#include "game/boss/model/TreasureBossManager.h"
 #include "game/boss/view/IBossPage.h"
-#include "game/common/URLManager.h"
+#include "game/boss/view/View3DSingleBossModelComponent.h"
 #include "game/common/view3D/View3DMonsterModelComponent.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
-#include "game/singleBoss/model/TreasureBossManager.h"
-#include "game/singleBoss/view/View3DSingleBossModelComponent.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

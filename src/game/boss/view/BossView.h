@@ -9,9 +9,9 @@
 #include "core/framework/TwoPhase.h"
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/boss/model/BossManager.h"
-#include "game/boss/view/IBossView.h"
+#include "game/boss/view/View3DSingleBossModelComponent.h"
 #include "game/common/view3D/View3DMonsterModelComponent.h"
-#include "game/singleBoss/view/View3DSingleBossModelComponent.h"
+#include "game/guide/view/IBossView.h"
 
 // The boss hub: one tab per boss mode (hidden while its function is locked), red points from
 // the main menu, and the model area in which the pages show a boss, a heart demon or the

@@ -6,7 +6,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/MathUtil.h"
-#include "game/autoFight/AutoFightEvents.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/boss/BossEvents.h"
 #include "game/boss/worldBoss/WorldBossEvents.h"
 #include "game/boss/worldBoss/model/WorldBossManager.h"

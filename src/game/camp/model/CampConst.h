@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The faction's constants: ids, limits, the red-point flag keys, the enumerations of the
 // assist, task, mine, academy and red-envelope features, the tab tables of the faction windows

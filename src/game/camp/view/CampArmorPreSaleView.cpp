@@ -12,9 +12,9 @@
 #include "game/growArmor/GrowArmorManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

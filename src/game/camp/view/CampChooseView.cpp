@@ -15,9 +15,9 @@
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

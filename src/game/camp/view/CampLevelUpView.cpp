@@ -113,7 +113,9 @@ void CampLevelUpView::fill() {
         fillNames(mItems[3], goods);
     }
 
-    shown[4] = !modules.get<CampLandManager>().getNewStationList(now).empty();
+    // The own faction, faction 1 before its information arrives.
+    const int64_t ownCamp = info ? info->getCamp() : CampConst::CAMP_1;
+    shown[4] = !modules.get<CampLandManager>().getNewStationList(ownCamp, now).empty();
 
     int count = 0;
     for (bool s : shown) {

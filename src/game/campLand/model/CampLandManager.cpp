@@ -1,9 +1,5 @@
 #include "game/campLand/model/CampLandManager.h"
 
-#include "core/global/ModulesDefine.h"
-#include "game/camp/model/CampConst.h"
-#include "game/camp/model/CampManager.h"
-
 void CampLandManager::addCompleteStation(int64_t stationId) {
     mCompleteStations.push_back(stationId);
     dispatchEvent(LocalEvent::STATION_COMPLETE_NUM_CHANAGE);
@@ -24,12 +20,11 @@ void CampLandManager::setStationAwardInfo(std::map<int64_t, int64_t> awards) {
     dispatchEvent(LocalEvent::AWARD_STATION_CHANGE);
 }
 
-std::vector<int64_t> CampLandManager::getNewStationList(int64_t campLevel) const {
-    const CampInfoVo* info = ctx().modules().get<CampManager>().getCampInfoVo();
-    auto camp = mStationsByLevel.find(info ? info->getCamp() : CampConst::CAMP_1);
-    if (camp == mStationsByLevel.end()) {
+std::vector<int64_t> CampLandManager::getNewStationList(int64_t camp, int64_t campLevel) const {
+    auto stations = mStationsByLevel.find(camp);
+    if (stations == mStationsByLevel.end()) {
         return {};
     }
-    auto level = camp->second.find(campLevel);
-    return level == camp->second.end() ? std::vector<int64_t>{} : level->second;
+    auto level = stations->second.find(campLevel);
+    return level == stations->second.end() ? std::vector<int64_t>{} : level->second;
 }

@@ -43,9 +43,9 @@ public:
     void setStationOpenLevels(int64_t camp, std::map<int64_t, std::vector<int64_t>> byLevel) {
         mStationsByLevel[camp] = std::move(byLevel);
     }
-    // The stations of the own faction (faction 1 before its information arrives) that open at
-    // that faction level; empty for none.
-    std::vector<int64_t> getNewStationList(int64_t campLevel) const;
+    // The stations of the faction that open at that faction level; empty for none. The caller
+    // names the faction: the territory sits below the faction feature and does not read it.
+    std::vector<int64_t> getNewStationList(int64_t camp, int64_t campLevel) const;
     // The station the territory map opens on, and whether it opens the station's window.
     void setSelectStationId(std::optional<int64_t> stationId) { mSelectStationId = stationId; }
     std::optional<int64_t> getSelectStationId() const { return mSelectStationId; }

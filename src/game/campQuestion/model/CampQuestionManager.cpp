@@ -1,15 +1,15 @@
 #include "game/campQuestion/model/CampQuestionManager.h"
 
 #include "core/global/ModulesDefine.h"
-#include "game/activity/model/LimitActivityManager.h"
 #include "game/campQuestion/CampQuestionConst.h"
+#include "game/campQuestion/CampQuestionHooks.h"
 #include "game/scene/SceneTypeManager.h"
 
 bool CampQuestionManager::getPartyState() const {
     const auto* sceneType = ctx().modules().find<SceneTypeManager>();
-    const auto* activities = ctx().modules().find<LimitActivityManager>();
-    return sceneType && activities && sceneType->isInSelfCampScene() &&
-           activities->getStateById(CampQuestionConst::ACTIVITY_ID) == ActivityConst::LimitActivityState::Star;
+    const auto* hooks = ctx().modules().find<CampQuestionHooks>();
+    return sceneType && hooks && hooks->isLimitActivityStarted && sceneType->isInSelfCampScene() &&
+           hooks->isLimitActivityStarted(CampQuestionConst::ACTIVITY_ID);
 }
 
 void CampQuestionManager::setPartyLiving(bool living) {

@@ -12,7 +12,7 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "game/chat/ChatEvents.h"
-#include "game/friend/model/FriendManager.h"
+#include "game/chat/ChatHooks.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -96,8 +96,8 @@ void ChatManager::parseSayHelloMsg(int64_t friendId, int64_t time) {
     vo->playerId = ChatConsts::SAY_HELLO_ID;
     vo->targetId = friendId;
     vo->sendTime = time;
-    const FriendManager* friends = ctx().modules().find<FriendManager>();
-    const Player friendVo = friends ? friends->getFriendDataById(friendId) : nullptr;
+    const ChatHooks* hooks = ctx().modules().find<ChatHooks>();
+    const Player friendVo = hooks && hooks->friendRecord ? hooks->friendRecord(friendId) : nullptr;
     // Without the friend's record the id stands in for the name.
     vo->content = LanguageUtil::getLanguage(kGreetingText, friendVo ? friendVo->getName() : numberToText(friendId));
     saveNewMessage(std::move(vo), true);
@@ -177,8 +177,9 @@ bool ChatManager::checkIsBlockMessage(const ChatVo& message) const {
     if (!getChannelMessageIsCanBlock(message.channel)) {
         return false;
     }
-    const FriendManager* friends = ctx().modules().find<FriendManager>();
-    return checkIsInBlockList(message.playerId) || (friends && friends->checkWasBlack(message.playerId));
+    const ChatHooks* hooks = ctx().modules().find<ChatHooks>();
+    return checkIsInBlockList(message.playerId) ||
+           (hooks && hooks->isBlackListed && hooks->isBlackListed(message.playerId));
 }
 
 const ChatManager::MessageList& ChatManager::getMessageListByChannel(int64_t channel) {
@@ -387,9 +388,9 @@ void ChatManager::savePrivatePlayerByMessage(const ChatVo& message) {
         savePrivatePlayerByVo(std::move(record), true);
         return;
     }
-    const FriendManager* friends = ctx().modules().find<FriendManager>();
+    const ChatHooks* hooks = ctx().modules().find<ChatHooks>();
     const TeamManager* team = ctx().modules().find<TeamManager>();
-    if (Player record = friends ? friends->getFriendDataById(message.targetId) : nullptr) {
+    if (Player record = hooks && hooks->friendRecord ? hooks->friendRecord(message.targetId) : nullptr) {
         savePrivatePlayerByVo(std::move(record), true);
     } else if (Player mate = team ? team->getTeammateTotalDataById(message.targetId) : nullptr) {
         savePrivatePlayerByVo(std::move(mate), true);

@@ -19,7 +19,6 @@
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/campHall/model/CampHallManager.h"
-#include "game/common/URLManager.h"
 #include "game/pet/model/PetEquipManager.h"
 #include "game/pet/model/PetInfoManager.h"
 #include "game/pet/model/vo/PetEquipVo.h"
@@ -28,6 +27,7 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/URLManager.h"
 #include "game/team/TeamConsts.h"
 #include "game/title/TitleManager.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/Forward.h"
 #include "game/chat/model/ChatConsts.h"
-#include "game/chat/model/vo/ChatVo.h"
+#include "game/chat/model/vo/ChatParam.h"
 
 class PetEquipVo;
 class PropsVo;

@@ -14,10 +14,10 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatConsts.h"
-#include "game/common/URLManager.h"
 #include "game/props/PropsConst.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 
 namespace {

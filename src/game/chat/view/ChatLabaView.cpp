@@ -17,6 +17,7 @@
 #include "game/chat/model/ChatConsts.h"
 #include "game/message/Message.h"
 #include "game/props/PropsConst.h"
+#include "game/tip/PropsTipsConst.h"
 
 namespace {
 constexpr const char* kNoneLeftColour = "#ff5f5f";

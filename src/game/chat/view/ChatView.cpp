@@ -1,4 +1,3 @@
-#include "game/friend/model/FriendManager.h"
 #include "game/chat/view/PushToTalk.h"
 #include "game/chat/view/ChatView.h"
 
@@ -26,17 +25,18 @@
 #include "engine/ui/RichLabel.h"
 #include "game/camp/model/CampConst.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
+#include "game/chat/ChatHooks.h"
 #include "game/chat/model/LinkPlaceholders.h"
-#include "game/common/URLManager.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
 #include "game/message/Message.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleInfoManager.h"
 #include "game/role/model/RoleManager.h"
-#include "game/roleInfo/model/RoleInfoManager.h"
 #include "game/scene/LivethingVoEvent.h"
+#include "game/scene/URLManager.h"
 #include "game/sdk/Sdk.h"
 #include "game/sdk/SdkXunfei.h"
 #include "game/sdk/XunfeiUtil.h"
@@ -236,8 +236,9 @@ void ChatView::active(const ViewArgs& args) {
     chat.addEventListener<&ChatView::onNewMessage>(ChatManager::LocalEvent::NEW_MESSAGE, this);
     chat.addEventListener<&ChatView::checkLaba>(ChatManager::LocalEvent::NEW_LABA, this);
     chat.addEventListener<&ChatView::onBlockPlayer>(ChatManager::LocalEvent::BLOCK_PLAYER, this);
-    ctx.modules().get<FriendManager>().addEventListener<&ChatView::onBlockPlayer>(FriendManager::LocalEvent::BLACK_PLAYER,
-                                                                                  this);
+    if (const ChatHooks* hooks = ctx.modules().find<ChatHooks>(); hooks && hooks->hearBlackList) {
+        hooks->hearBlackList(*this, true);
+    }
     chat.addEventListener<&ChatView::onClearChannel>(ChatManager::LocalEvent::CLEAR_CHANNEL_MESSAGE, this);
     chat.addEventListener<&ChatView::onNowPlayVoiceChange>(ChatManager::LocalEvent::NOW_PLAY_VOICE_CHANGE, this);
     ctx.modules().get<RoleManager>().getRoleBaseVo().addEventListener<&ChatView::onTeamIdChange>(
@@ -286,8 +287,9 @@ bool ChatView::deactive() {
     store.removeEventListener<&ChatView::onNewMessage>(ChatManager::LocalEvent::NEW_MESSAGE, this);
     store.removeEventListener<&ChatView::checkLaba>(ChatManager::LocalEvent::NEW_LABA, this);
     store.removeEventListener<&ChatView::onBlockPlayer>(ChatManager::LocalEvent::BLOCK_PLAYER, this);
-    ctx.modules().get<FriendManager>().removeEventListener<&ChatView::onBlockPlayer>(
-        FriendManager::LocalEvent::BLACK_PLAYER, this);
+    if (const ChatHooks* hooks = ctx.modules().find<ChatHooks>(); hooks && hooks->hearBlackList) {
+        hooks->hearBlackList(*this, false);
+    }
     store.removeEventListener<&ChatView::onClearChannel>(ChatManager::LocalEvent::CLEAR_CHANNEL_MESSAGE, this);
     store.removeEventListener<&ChatView::onNowPlayVoiceChange>(ChatManager::LocalEvent::NOW_PLAY_VOICE_CHANGE, this);
     ctx.modules().get<RoleManager>().getRoleBaseVo().removeEventListener<&ChatView::onTeamIdChange>(

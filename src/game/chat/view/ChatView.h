@@ -61,6 +61,8 @@ public:
     engine::Widget::Ptr getChannelBtn(int64_t channel) const;
     static CellKind cellKindOf(const ChatVo& message, int64_t ownId);
     static const char* templateName(CellKind kind);
+    // A blocked or black-listed sender's cells go; the black list is heard through ChatHooks.
+    void onBlockPlayer(const int64_t& playerId);
 
 private:
     engine::Widget::Ptr takeCell(CellKind kind);
@@ -72,7 +74,6 @@ private:
 
     // Handlers.
     void onNewMessage(const ChatManager::Record& message, const int64_t& channel);
-    void onBlockPlayer(const int64_t& playerId);
     void onClearChannel(const int64_t& channel);
     void onNowPlayVoiceChange();
     void onSendLaba(const std::string& text);

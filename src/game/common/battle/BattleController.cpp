@@ -6,10 +6,10 @@
 #include "core/ui/UI.h"
 #include "core/global/Audio.h"
 #include "game/common/CommonEvents.h"
-#include "game/common/URLManager.h"
 #include "game/common/battle/view/StartCountDown.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/URLManager.h"
 
 void BattleController::listNotification() {
     addGlobalEventHandler<&BattleController::onShowStartCountDownHandler>(Event::SHOW_START_COUNTDOWN);

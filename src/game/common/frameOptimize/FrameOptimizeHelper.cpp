@@ -8,9 +8,8 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/NumberText.h"
-#include "game/activity/model/LimitActivityManager.h"
-#include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
+#include "game/common/CommonHooks.h"
 #include "game/effect/FightEffectManager.h"
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
@@ -199,9 +198,8 @@ void FrameOptimizeHelper::checkShowOrHideSomeThing() {
         onUpdateActivityStateHandler();
         return;
     }
-    if (auto* activities = ctx().modules().find<LimitActivityManager>()) {
-        activities->removeEventListener<&FrameOptimizeHelper::onUpdateActivityStateHandler>(
-            LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
+    if (auto* hooks = ctx().modules().find<CommonHooks>(); hooks && hooks->removeActivityStateListener) {
+        hooks->removeActivityStateListener(*this);
     }
     if (mLastSceneVo && isCampHome(*mLastSceneVo)) {
         setPetsVisible(true);
@@ -209,12 +207,11 @@ void FrameOptimizeHelper::checkShowOrHideSomeThing() {
 }
 
 void FrameOptimizeHelper::onUpdateActivityStateHandler() {
-    if (auto* activities = ctx().modules().find<LimitActivityManager>()) {
-        activities->addEventListener<&FrameOptimizeHelper::onUpdateActivityStateHandler>(
-            LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
+    const auto* hooks = ctx().modules().find<CommonHooks>();
+    if (hooks && hooks->addActivityStateListener) {
+        hooks->addActivityStateListener(*this);
     }
-    const auto* party = ctx().modules().find<CampQuestionManager>();
-    setPetsVisible(!(party && party->getPartyState()));
+    setPetsVisible(!(hooks && hooks->partyRunning && hooks->partyRunning()));
 }
 
 void FrameOptimizeHelper::setPetsVisible(bool visible) {

@@ -9,13 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/bag/BagEvents.h"
 #include "game/common/CommonEvents.h"
-#include "game/duplicate/model/DupMainManager.h"
+#include "game/common/CommonHooks.h"
+#include "game/common/HudEvents.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/view/Guide.h"
-#include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainUIManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/task/model/TaskManager.h"
@@ -28,7 +27,8 @@ ModulesDefine* liveModules() {
     AppContext* ctx = AppContext::currentOrNull();
     return ctx ? ctx->modulesOrNull() : nullptr;
 }
-DupMainManager& dup() { return app().modules().get<DupMainManager>(); }
+// The dungeon manager's side of the panel, installed by the dungeons' registration.
+CommonHooks& dup() { return app().modules().get<CommonHooks>(); }
 int64_t clientTime() { return app().gameManager().getClientTime(); }
 
 // Minutes and seconds within the hour.
@@ -82,7 +82,9 @@ bool CommonExitView::deactive() {
 void CommonExitView::bindAllEvents() {
     View::bindAllEvents();
     bindEvent<&CommonExitView::onExitBtnClickHandler>(mBtnExit, engine::WidgetEvents::Clicked);
-    dup().addEventListener<&CommonExitView::updateView>(DupMainManager::LocalEvent::EXIT_PARAMS_CHANGE, this);
+    if (dup().addExitParamsListener) {
+        dup().addExitParamsListener(*this);
+    }
     addGlobalEventHandler<&CommonExitView::onGuideDupClose>(Event::GUIDE_EVENT_DUP_CLOSE);
     addGlobalEventHandler<&CommonExitView::onExitPositionChangeHandler>(Event::TEAM_PANEL_CHANGE);
 }
@@ -90,8 +92,8 @@ void CommonExitView::bindAllEvents() {
 void CommonExitView::unbindAllEvents() {
     View::unbindAllEvents();
     ModulesDefine* modules = liveModules();
-    if (auto* d = modules ? modules->find<DupMainManager>() : nullptr) {
-        d->removeEventListener<&CommonExitView::updateView>(DupMainManager::LocalEvent::EXIT_PARAMS_CHANGE, this);
+    if (auto* hooks = modules ? modules->find<CommonHooks>() : nullptr; hooks && hooks->removeExitParamsListener) {
+        hooks->removeExitParamsListener(*this);
     }
 }
 
@@ -101,7 +103,7 @@ void CommonExitView::addAllGlobalEventHandler() {
 }
 
 void CommonExitView::updateView() {
-    mInfo = dup().getExitParam();
+    mInfo = dup().getExitParam ? dup().getExitParam() : std::nullopt;
     const ExitParams info = mInfo.value_or(ExitParams{});
     mImgIcon->loadTexture(info.btnIcon.value_or(kDefaultIcon));
     stopCountdown();
@@ -180,6 +182,7 @@ void CommonExitView::onExitPositionChangeHandler() {
     TweenLite::killTweenOf(mShowGroup);
     const bool unfolded = app().modules().get<MainUIManager>().getRightTraceIsExtend();
     TweenOptions options;
-    options.x = unfolded ? mExitPosX : mExitPosX + dup().getSceneWtWidth();
+    const double folded = dup().getSceneWtWidth ? dup().getSceneWtWidth() : 0;
+    options.x = unfolded ? mExitPosX : mExitPosX + folded;
     TweenLite::to(mShowGroup, kSlideSeconds, options);
 }

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "core/framework/View.h"
-#include "game/common/ExitParams.h"
+#include "game/common/NodeMoveHelper.h"
+#include "game/guide/ExitParams.h"
 
 // The exit panel of scenes with an exit: a button and an optional countdown under it. A tap
 // runs the parameters' action, or announces COMMON_EXIT for the feature that owns the scene.

@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/actions/DigitalGlitchAction.h"
 #include "engine/scene/TouchShape.h"
-#include "game/common/URLManager.h"
-#include "game/model/ModelManager.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/ModelManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 PropsModelComponent::PropsModelComponent(AppContext& ctx, engine::Node::Ptr parent)

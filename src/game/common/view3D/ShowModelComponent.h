@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 #include "game/effect/NormalEffect.h"
+#include "game/model/ShowModelAppearance.h"
 #include "game/scene/LivethingConst.h"
 
 class AppContext;
@@ -31,19 +32,9 @@ public:
         // The weapons take the display transforms of their records.
         bool transformWeapon = false;
     };
-    // Model ids; 0 shows none of that part.
-    struct Appearance {
-        int sex = LivethingConst::Sex::Man;
-        int career = LivethingConst::Career::Warrior;
-        int64_t head = 0;
-        int64_t hair = 0;
-        int64_t body = 0;
-        int64_t leg = 0;
-        int64_t wing = 0;
-        int64_t leftWeapon = 0;
-        int64_t rightWeapon = 0;
-        bool operator==(const Appearance&) const = default;
-    };
+    // Model ids; 0 shows none of that part. The record lives with the stage constants that
+    // build it.
+    using Appearance = ShowModelAppearance;
     static constexpr double kTouchWidth = 50;
     static constexpr double kTouchHeight = 250;
 

@@ -1,16 +1,11 @@
 #pragma once
 #include "core/common/EventName.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/setting/SettingEvents.h"
 
-// The stages' global events: the render quality raised while a stage shows its scene, and
-// restored once for each raise.
+// The stages' global events; the render-quality requests are the settings' (SettingEvents.h).
 namespace Event {
 
-// The player's quality level plus 1000.
-inline constexpr EventName<int> REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY{
-    "REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY"};
-inline constexpr EventName<> REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY{
-    "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY"};
 // The ring carousel's move has ended; carries the selected ring's tid. Each move sends it once
 // per ring node, all with the same tid, so a listener must take a repeat as no change.
 inline constexpr EventName<int64_t> SELECTED_RING_CHANGE{"SELECTED_RING_CHANGE"};

@@ -14,10 +14,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Connection.h"
 #include "engine/ui/View3D.h"
-#include "game/common/view3D/AvatarAppearance.h"
 #include "game/common/view3D/StageParams.h"
 #include "game/common/view3D/View3DEvents.h"
 #include "game/effect/NormalEffect.h"
+#include "game/model/AvatarAppearance.h"
 
 class AppContext;
 class AttachPartModelComponent;

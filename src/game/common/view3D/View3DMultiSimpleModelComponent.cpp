@@ -17,12 +17,12 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/view3D/PooledModels.h"
-#include "game/common/URLManager.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/components/renderer/model/AnimationLoadRecord.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 

@@ -11,6 +11,12 @@
 #include "engine/scene/FaceCameraCanvas.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 
+// What the ring carousel shows; the strengthen window keeps its rings where they stand. The
+// carousel reads it, so it lives with the carousel under the ring window's name.
+namespace RingConst::View3DType {
+inline constexpr int RingStrengthen = 1;
+} // namespace RingConst::View3DType
+
 // The ring carousel: up to five magic rings in a row on the nodes "ring_node{i}" of a small
 // scene. The selected ring stands first, raised and enlarged by 1.6; a horizontal swipe moves
 // the row by one place, and when the move ends the carousel sends SELECTED_RING_CHANGE with the

@@ -10,8 +10,8 @@
 #include "core/utils/MathUtil.h"
 #include "game/effect/EffectManager.h"
 #include "core/utils/LogUtil.h"
-#include "game/common/URLManager.h"
 #include "game/scene/ActionConst.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 View3DSimpleModelComponentWithUrl::View3DSimpleModelComponentWithUrl(AppContext& ctx, StageParams params)

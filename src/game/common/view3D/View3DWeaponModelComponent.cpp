@@ -6,9 +6,9 @@
 #include "core/common/Timer.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
-#include "game/common/URLManager.h"
 #include "game/effect/EffectManager.h"
 #include "game/scene/ActionConst.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 View3DStage::SceneOptions View3DWeaponModelComponent::sceneOptions() const {

@@ -1,6 +1,6 @@
 #include "game/common/vo/PlayerInfoVo.h"
 
-#include "game/common/vo/ServerRecord.h"
+#include "game/role/ServerRecord.h"
 
 void PlayerInfoVo::parseMsgData(const DynValue& record) {
     using ServerRecord::intField;

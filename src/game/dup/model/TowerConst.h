@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The dungeon hub's constants, shared by its three dungeon lines.
 namespace TowerConst {

@@ -2,8 +2,8 @@
 
 #include "core/global/ModulesDefine.h"
 #include "game/dup/DupEvents.h"
-#include "game/mainui/model/MainMenuManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 
 bool TowerMainManager::getThingTipStateByType(int64_t tabType) const {
     auto it = mThingTips.find(tabType);

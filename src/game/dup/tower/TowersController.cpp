@@ -11,12 +11,11 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
-#include "game/autoFight/AutoFightEvents.h"
 #include "game/common/CommonEvents.h"
-#include "game/common/ExitParams.h"
 #include "game/dup/DupEvents.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
+#include "game/dup/tower/model/TowersActivityManager.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/dup/tower/view/TowerOddDescView.h"
 #include "game/dup/tower/view/TowerOddStarWarmingView.h"
@@ -25,11 +24,14 @@
 #include "game/event/Event.h"
 #include "game/fight/FightEvents.h"
 #include "game/findPath/FindPathManager.h"
+#include "game/guide/ExitParams.h"
+#include "game/guide/GuideEvents.h"
 #include "game/message/Message.h"
 #include "game/plot/PlotController.h"
 #include "game/plot/model/PlotManager.h"
 #include "game/rank/RankConst.h"
 #include "game/rank/RankEvents.h"
+#include "game/role/AutoFightEvents.h"
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
@@ -94,6 +96,9 @@ void TowersController::listNotification() {
     model.addEventListener<&TowersController::onOpenDayView>(LE::OPEN_DAY_VIEW, this);
     m.get<TowerShopRedPointManager>().addEventListener<&TowersController::onRedPointChange>(
         TowerShopRedPointManager::LocalEvent::RED_POINT_CHANGE, this);
+    // The towers activity's reward counts in the tower's point; heard first, before any window.
+    m.get<TowersActivityManager>().addEventListener<&TowersController::onRedPointChange>(
+        TowersActivityManager::LocalEvent::DATA_UPDATE, this);
     m.get<RoleManager>().getRoleBaseVo().addEventListener<&TowersController::onFightChange>(
         LivethingVoEvent::FIGHT_CHANGE, this);
 }

@@ -3,7 +3,6 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
-#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 #include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
 #include "game/dup/growDup/GrowDupEvents.h"
@@ -15,6 +14,7 @@
 #include "game/model/ViewModelConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "PropsProtocol.pb.h"
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
-#include "game/common/ExitParams.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/duplicate/consts/DupConst.h"
 #include "game/duplicate/model/vo/DupBaseVo.h"
+#include "game/guide/ExitParams.h"
 #include "game/plot/vo/DupPlotVo.h"
 
 class PropsVo;

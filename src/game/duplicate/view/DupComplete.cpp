@@ -6,11 +6,11 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/DynTable.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
-#include "game/activity/model/BeStrongManager.h"
+#include "game/duplicate/DuplicateHooks.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/scene/URLManager.h"
 
 void DupComplete::configUI() {
     View::configUI();
@@ -49,8 +49,8 @@ void DupComplete::showFail() {
     mWtSuccess->setVisible(false);
     stopRecommendEffect();
     AppContext& ctx = AppContext::current();
-    const auto* beStrong = ctx.modules().find<BeStrongManager>();
-    const int recommend = beStrong ? beStrong->getRecommendID() : 0;
+    const auto* hooks = ctx.modules().find<DuplicateHooks>();
+    const int recommend = hooks && hooks->recommendGroup ? hooks->recommendGroup() : 0;
     for (size_t i = 0; i < mBtns.size(); ++i) {
         const int group = FUNC_ICON[i];
         mIcons[i]->loadTexture(URLManager::getFailBtnIcon(std::to_string(group)));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 void DupMisstionCompleteView::configUI() {
     mSuccessPanel = getWidget("successPanel");

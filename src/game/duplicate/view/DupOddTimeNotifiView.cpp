@@ -8,7 +8,7 @@
 #include "core/global/Audio.h"
 #include "core/global/Game.h"
 #include "engine/ui/Label.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 void DupOddTimeNotifiView::configUI() { mTxtTime = getWidget<engine::Label>("txtTime"); }
 

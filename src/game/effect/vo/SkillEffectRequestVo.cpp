@@ -1,8 +1,8 @@
 #include "game/effect/vo/SkillEffectRequestVo.h"
 
-#include "game/effect/FightEffectManager.h"
+#include "game/effect/IFightEffectRegistry.h"
 
-SkillEffectRequestVo::SkillEffectRequestVo(FightEffectManager& manager)
+SkillEffectRequestVo::SkillEffectRequestVo(IFightEffectRegistry& manager)
     : mManager(manager), mManagerToken(manager.lifetimeToken()), mCreateTime(manager.now()) {}
 
 void SkillEffectRequestVo::setIsEnd(bool isEnd) {

@@ -6,14 +6,14 @@
 #include "core/common/Lifetime.h"
 #include "game/scene/LivethingConst.h"
 
-class FightEffectManager;
+class IFightEffectRegistry;
 
 // One skill player's claim to show the effects of its cast, shared by the skill player that
 // makes it, the slot list that grants it and every effect of the cast. It reports its end to
 // the manager it was made with.
 class SkillEffectRequestVo : public std::enable_shared_from_this<SkillEffectRequestVo> {
 public:
-    explicit SkillEffectRequestVo(FightEffectManager& manager);
+    explicit SkillEffectRequestVo(IFightEffectRegistry& manager);
     SkillEffectRequestVo(const SkillEffectRequestVo&) = delete;
     SkillEffectRequestVo& operator=(const SkillEffectRequestVo&) = delete;
 
@@ -32,7 +32,7 @@ public:
     int64_t getCreateTime() const { return mCreateTime; }
 
 private:
-    FightEffectManager& mManager;
+    IFightEffectRegistry& mManager;
     LifetimeToken mManagerToken;
     std::optional<int64_t> mCasterId;
     std::optional<LivethingConst::LivethingType> mAttackType;

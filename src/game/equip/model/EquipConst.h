@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui/TabDescriptor.h"
 #include "core/utils/ItemQuality.h"
-#include "game/base/TabDescriptor.h"
+#include "game/equipData/EquipSlotConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/props/PropsConst.h"
 
@@ -23,13 +24,9 @@ inline constexpr int ZS_LV_EXERCISE = 3;
 // The quality a spare item of the quenching tier needs to count as its material.
 inline constexpr int ZS_LV_EXERCISE_COLOR = 4;
 inline constexpr int MAX_STAR_NUM = 8;
-// Stars beyond this many show as one icon with a number.
-inline constexpr int MAX_ICON_STAR_SHOW_NUM = 3;
 inline constexpr int MAX_GEM_NUM = 2;
 // Equipment cells in one sub-tab: one position group of five.
 inline constexpr int EVOLUTION_MAX_ITEM = 5;
-// The highest rebirth tier of equipment.
-inline constexpr int MAX_ZHUANSHENG_LV = 6;
 
 // The `type` of a catalogue row.
 namespace Type {
@@ -42,34 +39,6 @@ namespace EnchantLockType {
 inline constexpr int Unlock = 0;
 inline constexpr int Lock = 1;
 } // namespace EnchantLockType
-
-// The position groups, each in its fixed order; every call is a list of the caller's own.
-constexpr std::array<int, 2> getWeaponTypeList() {
-    using namespace PropsConst::EquipSubType;
-    return {Weapon2, Weapon};
-}
-constexpr std::array<int, 5> getArmorTypeList() {
-    using namespace PropsConst::EquipSubType;
-    return {Clothes, Glove, Arms, Belt, Shoes};
-}
-constexpr std::array<int, 3> getJewelryTypeList() {
-    using namespace PropsConst::EquipSubType;
-    return {Pendant, Ring, Grail};
-}
-
-// The slot groups (`PropsConst::EquipSubType`); the guard is in none of them.
-constexpr bool checkTypeIsWeapon(std::optional<int64_t> slot) {
-    using namespace PropsConst::EquipSubType;
-    return slot && (*slot == Weapon2 || *slot == Weapon);
-}
-constexpr bool checkTypeIsArmor(std::optional<int64_t> slot) {
-    using namespace PropsConst::EquipSubType;
-    return slot && (*slot == Clothes || *slot == Glove || *slot == Arms || *slot == Belt || *slot == Shoes);
-}
-constexpr bool checkTypeIsJewelry(std::optional<int64_t> slot) {
-    using namespace PropsConst::EquipSubType;
-    return slot && (*slot == Pendant || *slot == Ring || *slot == Grail);
-}
 
 // The language id of a position's name; none for a value that is no position.
 constexpr std::optional<int64_t> getEquipPosNameId(int64_t subType) {

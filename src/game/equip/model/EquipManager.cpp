@@ -8,7 +8,7 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipRows.h"
-#include "game/mainui/model/MainMenuManager.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/props/model/PropsManager.h"

@@ -12,16 +12,18 @@
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 #include "game/att/model/vo/KeyValueVo.h"
-#include "game/equip/model/vo/EquipBaseVo.h"
+#include "game/bag/model/EquipCatalogue.h"
+#include "game/bag/model/vo/EquipBaseVo.h"
+#include "game/bag/model/vo/SuitInfoVo.h"
 #include "game/equip/model/vo/SacredWeaponBaseVo.h"
-#include "game/equip/model/vo/SuitInfoVo.h"
 
 class PropsVo;
 class SynthesisEquipAddVo;
 
 // The equipment catalogue, read once from its five tables; the forge window's red points with
-// the main-menu point they light; the forge's fight values and its candidate search.
-class EquipManager : public Model {
+// the main-menu point they light; the forge's fight values and its candidate search. The bag
+// reads the catalogue through `EquipCatalogue`.
+class EquipManager : public Model, public EquipCatalogue {
 public:
     static constexpr std::string_view kModuleName = "EquipManager";
     struct LocalEvent {
@@ -39,15 +41,15 @@ public:
     explicit EquipManager(AppContext& ctx);
 
     // Null for a template that is no catalogued equipment.
-    const EquipBaseVo* getEquipBaseVoByTid(int64_t tid) const;
+    const EquipBaseVo* getEquipBaseVoByTid(int64_t tid) const final;
     // A linear scan; when several match, any one of them.
     const EquipBaseVo* getEquipBaseVoByInfo(int pos, int zsLv, int64_t color, int64_t star, int64_t job) const;
     // 0 for a template the catalogue lacks.
-    int64_t getEquipScoreByTid(int64_t tid) const;
+    int64_t getEquipScoreByTid(int64_t tid) const final;
     // Empty when the combination has no row.
     std::span<const KeyValueVo> getEquipExtraAtt(int64_t zsLv, int64_t pos, int64_t color, int64_t star) const;
     // Null for a template without a suit, or whose suit has no row.
-    const SuitInfoVo* getSuitInfoByPropsTid(int64_t tid) const;
+    const SuitInfoVo* getSuitInfoByPropsTid(int64_t tid) const final;
     const SuitInfoVo* getSuitInfoBySuitId(int64_t suitId) const;
     const SacredWeaponBaseVo* getSacredWeaponBaseVoByTid(int64_t tid) const;
     std::optional<std::string_view> getSacredWeaponSkillDesByLv(int64_t tid, int64_t lv) const;

@@ -36,7 +36,7 @@ EquipStrengthenManager::EquipStrengthenManager(AppContext& ctx) : Model(ctx) {
         const int group = !pos.empty() && EquipConst::checkTypeIsArmor(pos.front())
                               ? int(EquipConst::StrengthenSuitTabType::Armor.tab.type)
                               : int(EquipConst::StrengthenSuitTabType::Weapon.tab.type);
-        const EquipStrengthenSuitInfoVo& vo = mSuits[group].emplace_back(id, group, row, *this);
+        const EquipStrengthenSuitInfoVo& vo = mSuits[group].emplace_back(id, group, row, mActiveSuits);
         mSuitMaterialMaxNum = std::max(mSuitMaterialMaxNum, vo.getConsumeList().size());
     });
     for (auto& [group, steps] : mSuits) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class AppContext;
 class KeyValueVo;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 #include "game/base/view/TabEntry.h"
 #include "game/common/ThingTipIcon.h"
 

@@ -29,6 +29,8 @@ public:
     // The id given; without one, the number after the first "_" of the class name (none when
     // it is not a number, 0 for a name without "_"), kept from then on.
     std::optional<int64_t> getSkillId();
+    // The number after the first "_" of a class name: none when it is not a number, 0 without "_".
+    static std::optional<int64_t> parseSuffix(std::string_view name);
 
     // The registry gives its name and the suffix it parsed when it makes the instance.
     void setClassInfo(std::string name, std::optional<int64_t> suffix);

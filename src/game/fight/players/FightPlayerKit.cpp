@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/base/FlyTextUtil.h"
 #include "game/effect/FightEffect.h"
-#include "game/model/ModelManager.h"
+#include "game/scene/ModelManager.h"
 #include "game/scene/SceneUtil.h"
 #include "game/skill/model/SkillManager.h"
 

@@ -21,11 +21,11 @@
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/BaseAttackPlayer.h"
 #include "game/fight/players/BaseHitPlayer.h"
-#include "game/model/ModelVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/scene/vo/ModelVo.h"
 
 class FightEffect;
 class MoveEffect;

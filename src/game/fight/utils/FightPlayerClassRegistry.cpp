@@ -1,7 +1,5 @@
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 
-#include <charconv>
-
 namespace {
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -13,20 +11,6 @@ std::unique_ptr<FightPlayer> FightPlayerClassRegistry::PlayerClass::make(AppCont
     GAME_ASSERT(p != nullptr, "FightPlayerClassRegistry: " + name + " made no player");
     p->setClassInfo(name, suffix);
     return p;
-}
-
-std::optional<int64_t> FightPlayerClassRegistry::parseSuffix(std::string_view name) {
-    const size_t at = name.find('_');
-    if (at == std::string_view::npos) {
-        return 0;
-    }
-    const std::string_view digits = name.substr(at + 1);
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::optional<FightPlayerClassRegistry::Kind> FightPlayerClassRegistry::kindOf(std::string_view name) {

@@ -13,9 +13,11 @@
 
 #include "core/Forward.h"
 #include "core/common/ScriptError.h"
-#include "game/fight/players/BaseAttackPlayer.h"
-#include "game/fight/players/BaseHitPlayer.h"
 #include "game/fight/players/FightPlayer.h"
+
+// Named only by the family checks of `add`, where the class checked completes them.
+class BaseAttackPlayer;
+class BaseHitPlayer;
 
 // The player classes by full name ("AttackPlayer_1042", "BaseHitPlayer", "SingSkill_602019"),
 // each with its kind, its factory and the number its name ends in. Every family enters its
@@ -84,7 +86,7 @@ public:
     void clear() { mClasses.clear(); }
 
     // The number after the first "_": none when it is not a number, 0 without "_".
-    static std::optional<int64_t> parseSuffix(std::string_view name);
+    static std::optional<int64_t> parseSuffix(std::string_view name) { return FightPlayer::parseSuffix(name); }
     // The kind a class name belongs to, or none.
     static std::optional<Kind> kindOf(std::string_view name);
 

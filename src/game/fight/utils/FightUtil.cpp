@@ -9,15 +9,14 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/base/FlyTextUtil.h"
 #include "game/cool/CoolManager.h"
 #include "game/fight/consts/HitFlyParams.h"
-#include "game/fight/model/CounterAttackManager.h"
 #include "game/fight/model/FightManager.h"
 #include "game/fight/utils/SelectTargetUtil.h"
 #include "game/message/Message.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/GridConsts.h"
@@ -593,7 +592,7 @@ Vector3 FightUtil::getRoleMoveTargetPos(int64_t skillId, const Livething& caster
     if (target && skill->needToMoveTarget() &&
         (ignore || pather.isCanStraightLine(R, target->getPosition(), GridConsts::Layers::Walk))) {
         const bool assisted = mCtx.modules().get<AutoFightManager>().getIsAutoFight() ||
-                              mCtx.modules().get<CounterAttackManager>().getIsCounterattackIng();
+                              (isCounterattacking && isCounterattacking());
         if (!assisted &&
             !sectorRangeHasSceneObject(&caster, SkillConst::SCOUT_ANGLE, getSkillCheckRange(skillId), target)) {
             return fullDash();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     };
 
     explicit FightUtil(AppContext& ctx) : mCtx(ctx) {}
+
+    // Whether a counter-attack is under way: installed by the fight's registration, since the
+    // counter-attack state judges its targets by this rule book.
+    std::function<bool()> isCounterattacking;
 
     // While a hold lives, the scene's and the player's facts are gathered once and kept: a
     // pass that judges many objects in one go (a target search) asks the scene type and the

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The figure window's constants.
 namespace FigureConst {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The friend feature's vocabulary.
 namespace FriendConsts {

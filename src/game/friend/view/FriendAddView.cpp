@@ -13,12 +13,12 @@
 #include "engine/ui/Picture.h"
 #include "game/camp/model/CampConst.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/friend/FriendEvents.h"
 #include "game/friend/model/FriendConsts.h"
 #include "game/message/Message.h"
+#include "game/role/model/RoleInfoManager.h"
 #include "game/role/model/RoleManager.h"
-#include "game/roleInfo/model/RoleInfoManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -5,13 +5,7 @@
 #include <string_view>
 
 #include "core/framework/View.h"
-
-// What a highlight is shown with: offsets added to the default positions of the four corner
-// pieces (entries 1 to 4, at indexes 0 to 3) and of the small arrow (entry 5); an absent entry
-// keeps its default.
-struct GuideEffectData {
-    std::array<std::optional<engine::Vector2>, 5> adjustSize{};
-};
+#include "game/guide/view/GuideGeometry.h"
 
 // The tutorial's highlight: four corner pieces framing a widget and a small arrow beside it.
 // Both overlays are cloned once from the layout's templates and move to each new target.

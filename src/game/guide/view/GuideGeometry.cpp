@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/guide/view/GuideEffectView.h"
-
 namespace GuideGeometry {
 
 BoxSide sideOf(GuideConst::DirectionType direction) {

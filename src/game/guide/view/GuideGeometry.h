@@ -5,7 +5,12 @@
 #include "engine/scene/Geometry.h"
 #include "game/guide/GuideConst.h"
 
-struct GuideEffectData;
+// What a highlight is shown with: offsets added to the default positions of the four corner
+// pieces (entries 1 to 4, at indexes 0 to 3) and of the small arrow (entry 5); an absent entry
+// keeps its default.
+struct GuideEffectData {
+    std::array<std::optional<engine::Vector2>, 5> adjustSize{};
+};
 
 // Where the tutorial's pointers stand, as functions of the target, the screen and the boxes.
 namespace GuideGeometry {

@@ -12,11 +12,11 @@
 #include "core/utils/LogUtil.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/boss/view/IBossView.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/GuideGeometry.h"
+#include "game/guide/view/IBossView.h"
 
 namespace {
 

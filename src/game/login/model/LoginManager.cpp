@@ -13,10 +13,10 @@
 #include "engine/http/Md5.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/login/LoginEvents.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/loginStatics/LoginStaticsEvents.h"
 #include "game/message/Message.h"
 #include "game/scene/LivethingConst.h"
+#include "game/web/LoginStaticsConst.h"
 #include "game/web/WebUtil.h"
 
 // One list request with its own retry count.

@@ -14,7 +14,7 @@
 #include "core/framework/Model.h"
 #include "game/login/model/vo/MyPlayerInfoVo.h"
 #include "game/login/model/vo/ServerGroupInfoVo.h"
-#include "game/login/model/vo/ServerInfoVo.h"
+#include "game/web/ServerInfoVo.h"
 #include "game/web/WebCallback.h"
 #include "pt.pb.h"
 

@@ -20,7 +20,6 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/camp/model/CampConst.h"
 #include "game/common/FilterWordsManager.h"
-#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DCreatePlayerModelComponent.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/effect/UIEffectManager.h"
@@ -29,6 +28,7 @@
 #include "game/login/model/LoginManager.h"
 #include "game/message/Message.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/URLManager.h"
 #include "game/sdk/SdkUser.h"
 
 namespace {

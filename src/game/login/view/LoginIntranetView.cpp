@@ -14,10 +14,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/login/LoginEvents.h"
 #include "game/login/model/LoginManager.h"
 #include "game/login/view/LoginVersionText.h"
+#include "game/scene/URLManager.h"
 
 void LoginIntranetView::configUI() {
     View::configUI();

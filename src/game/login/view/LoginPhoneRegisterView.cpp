@@ -9,14 +9,14 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/PlatformUtil.h"
 #include "engine/ui/Label.h"
-#include "game/common/URLManager.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/login/model/LoginManager.h"
 #include "game/login/view/LoginVersionText.h"
-#include "game/loginStatics/LoginStaticsConst.h"
 #include "game/loginStatics/LoginStaticsEvents.h"
+#include "game/scene/URLManager.h"
 #include "game/sdk/SdkUser.h"
+#include "game/web/LoginStaticsConst.h"
 
 void LoginPhoneRegisterView::configUI() {
     View::configUI();

@@ -14,15 +14,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/camp/model/CampConst.h"
-#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DCreatePlayerModelComponent.h"
-#include "game/common/vo/PlayerDisplayVo.h"
 #include "game/login/LoginEvents.h"
 #include "game/login/LoginRoleSceneManager.h"
 #include "game/login/model/LoginManager.h"
 #include "game/model/ViewModelConst.h"
-#include "game/roleInfo/model/RoleInfoManager.h"
+#include "game/role/PlayerDisplayVo.h"
+#include "game/role/model/RoleInfoManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/URLManager.h"
 #include "game/tip/Alert.h"
 
 namespace {

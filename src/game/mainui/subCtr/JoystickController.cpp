@@ -4,10 +4,10 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
-#include "game/autoFight/model/AutoFightManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
 #include "game/move/RoleMoveOperateManager.h"
 #include "game/role/RoleProxy.h"
+#include "game/role/model/AutoFightManager.h"
 
 JoystickController::JoystickController(AppContext& ctx) : SubUIBaseController(ctx) { addViewEventListener(); }
 

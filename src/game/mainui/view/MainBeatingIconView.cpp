@@ -16,7 +16,7 @@
 #include "game/common/uiAnimation/IconShakeHelper.h"
 #include "game/event/Event.h"
 #include "game/fashion/FashionEvents.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/friend/FriendEvents.h"
 #include "game/mail/model/MailManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"

@@ -7,7 +7,7 @@
 #include "game/friend/model/FriendConsts.h"
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
-#include "game/mainui/MainUIConst.h"
+#include "game/common/MainUIConst.h"
 
 class IconShakeHelper;
 namespace engine {

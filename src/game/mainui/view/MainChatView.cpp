@@ -19,11 +19,11 @@
 #include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

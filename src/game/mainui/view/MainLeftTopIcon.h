@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/framework/View.h"
+#include "game/common/MainUIConst.h"
 #include "game/guide/GuideParticipant.h"
-#include "game/mainui/MainUIConst.h"
 
 namespace engine {
 class ProgressBar;

@@ -7,9 +7,9 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/common/URLManager.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

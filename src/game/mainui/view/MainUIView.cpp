@@ -13,13 +13,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/fightUp/FightUpConst.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

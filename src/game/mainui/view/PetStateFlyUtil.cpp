@@ -7,10 +7,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/FlyTextLayer.h"
-#include "game/common/URLManager.h"
 #include "game/pet/model/PetInfoManager.h"
 #include "game/role/RoleProxy.h"
 #include "game/scene/SceneUtil.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

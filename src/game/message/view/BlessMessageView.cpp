@@ -3,7 +3,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 void BlessMessageView::showMessage(const BlessRecord& record) {
     engine::Widget::Ptr item = takeEntry();

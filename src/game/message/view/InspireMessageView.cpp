@@ -6,8 +6,8 @@
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
-#include "game/common/URLManager.h"
-#include "game/roleInfo/model/RoleInfoManager.h"
+#include "game/role/model/RoleInfoManager.h"
+#include "game/scene/URLManager.h"
 
 std::string InspireMessageView::lineOf(const InspireRecord& record) {
     // The name is another player's, from the server: it must not add markup to the line.

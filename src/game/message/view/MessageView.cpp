@@ -11,7 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

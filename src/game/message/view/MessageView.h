@@ -7,7 +7,7 @@
 
 #include "core/common/Timer.h"
 #include "core/framework/View.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace engine {
 class RichLabel;

@@ -30,3 +30,5 @@ PropsManager* PropsManager::find() {
     ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
     return modules ? modules->find<PropsManager>() : nullptr;
 }
+
+PropsCatalogue* PropsCatalogue::find() { return PropsManager::find(); }

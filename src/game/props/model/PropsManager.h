@@ -7,13 +7,14 @@
 
 #include "core/framework/Model.h"
 #include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsCatalogue.h"
 
 class PropsVo;
 
 // The item service: the item templates of `item_data` by template id, each wrapped on its
 // first request, and the item requests. No item packet exists yet, so a request is logged and
-// kept for whoever will send it.
-class PropsManager : public Model {
+// kept for whoever will send it. The items read the templates through `PropsCatalogue`.
+class PropsManager : public Model, public PropsCatalogue {
 public:
     static constexpr std::string_view kModuleName = "PropsManager";
     explicit PropsManager(AppContext& ctx) : Model(ctx) {}
@@ -25,7 +26,7 @@ public:
     };
 
     // Null for a template id the table lacks.
-    const PropsBaseVo* getPropsBaseVoByTid(int64_t tid);
+    const PropsBaseVo* getPropsBaseVoByTid(int64_t tid) final;
     // Asks to move the item into the store of that bag type; the result comes back through
     // the stores' updates.
     void moveProps(std::shared_ptr<const PropsVo> item, int toBagType);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/att/AttSetterTable.h"
-#include "game/fight/model/vo/HurtResultVo.h"
+#include "game/scene/AttSetterTable.h"
 #include "game/scene/LivethingVoEvent.h"
+#include "game/scene/vo/HurtResultVo.h"
 
 namespace {
 using V = LivethingVo;

@@ -8,7 +8,7 @@
 
 #include "core/common/EventSet.h"
 #include "engine/math/Vector3.h"
-#include "game/att/AttRecord.h"
+#include "game/scene/AttRecord.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/MoveConst.h"
 

@@ -1,6 +1,6 @@
 #include "game/scene/vo/MonsterLivethingVo.h"
 
-#include "game/att/AttSetterTable.h"
+#include "game/scene/AttSetterTable.h"
 
 namespace {
 constexpr std::array kSetters{

@@ -1,6 +1,6 @@
 #include "game/scene/vo/PlayerLivethingVo.h"
 
-#include "game/att/AttSetterTable.h"
+#include "game/scene/AttSetterTable.h"
 #include "game/scene/LivethingVoEvent.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/global/ModulesDefine.h"
-#include "game/role/model/RoleManager.h"
+#include "game/scene/RoleHooks.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/skill/SkillEvents.h"
 
@@ -64,8 +64,8 @@ void SkillManager::setNormalSkillIdList(int career, std::vector<int64_t> ids) {
 }
 
 int SkillManager::roleCareer() const {
-    const auto* role = ctx().modules().find<RoleManager>();
-    return role ? role->getRoleBaseVo().getCareer() : 0;
+    const auto* role = ctx().modules().find<RoleHooks>();
+    return role && role->career ? role->career() : 0;
 }
 
 const std::vector<int64_t>& SkillManager::getNormalSkillIdList() const {

@@ -1,15 +1,20 @@
 #include "game/tip/view/AlertView.h"
 
-#include "core/common/AppContext.h"
-#include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
-#include "game/tip/Alert.h"
+#include "game/tip/AlertData.h"
 
 namespace {
-Alert& alert() { return AppContext::current().modules().get<Alert>(); }
+// A control reports only where the box installed an answer. The answer runs from a copy: it
+// may close the window, and the window's answers with it.
+template <class... A>
+void report(const std::function<void(A...)>& answer, A... args) {
+    if (std::function<void(A...)> call = answer) {
+        call(args...);
+    }
+}
 } // namespace
 
 void AlertView::configUI() {
@@ -43,9 +48,7 @@ void AlertView::bindAllEvents() {
 // A window closed by anyone takes the box with it.
 void AlertView::onHide() {
     View::onHide();
-    if (auto* a = AppContext::current().modules().find<Alert>()) {
-        a->onViewClosed();
-    }
+    report(mAnswers.hidden);
 }
 
 void AlertView::refresh(const AlertData& data) {
@@ -72,8 +75,8 @@ void AlertView::refresh(const AlertData& data) {
     }
 }
 
-void AlertView::onOkClick() { alert().pressOk(); }
-void AlertView::onYesClick() { alert().pressYes(); }
-void AlertView::onNoClick() { alert().pressNo(); }
-void AlertView::onCloseClick() { alert().pressClose(); }
-void AlertView::onRemindChanged() { alert().setChecked(mRemind->isSelected()); }
+void AlertView::onOkClick() { report(mAnswers.ok); }
+void AlertView::onYesClick() { report(mAnswers.yes); }
+void AlertView::onNoClick() { report(mAnswers.no); }
+void AlertView::onCloseClick() { report(mAnswers.close); }
+void AlertView::onRemindChanged() { report(mAnswers.remind, mRemind->isSelected()); }

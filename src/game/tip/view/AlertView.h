@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
@@ -19,6 +21,17 @@ public:
     struct Args {
         const AlertData* data = nullptr;
     };
+    // Where the window reports its controls, installed by the box that shows it (`Alert`)
+    // each time it shows; a window without them reports nothing.
+    struct Answers {
+        std::function<void()> ok;
+        std::function<void()> yes;
+        std::function<void()> no;
+        std::function<void()> close;
+        std::function<void(bool checked)> remind;
+        // The window went, closed by anyone.
+        std::function<void()> hidden;
+    };
 
     using View::View;
     void configUI() override;
@@ -29,6 +42,7 @@ public:
 
     // Shows the box.
     void refresh(const AlertData& data);
+    void setAnswers(Answers answers) { mAnswers = std::move(answers); }
 
 private:
     void onOkClick();
@@ -44,4 +58,5 @@ private:
     std::shared_ptr<engine::Button> mNo;
     std::shared_ptr<engine::Button> mClose;
     std::shared_ptr<engine::CheckBox> mRemind;
+    Answers mAnswers;
 };

@@ -5,8 +5,8 @@
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsHelper.h"
 
 void CampRedPocketAwardTipsView::active(const ViewArgs& args) {

@@ -9,14 +9,15 @@
 #include "core/utils/Color.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/bag/model/BagManager.h"
-#include "game/equip/EquipEvents.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/TipEvents.h"
+#include "game/tip/TipHooks.h"
 #include "game/tip/TipsHelper.h"
 
 namespace {
 
 AppContext& app() { return AppContext::current(); }
+const TipHooks& bag() { return app().modules().get<TipHooks>(); }
 constexpr double kCellScale = 0.9;
 
 } // namespace
@@ -56,24 +57,20 @@ bool EquipMaterialAddTipsView::deactive() {
     return was;
 }
 
-void EquipMaterialAddTipsView::addAllGlobalEventHandler() {
-    app().modules().get<BagManager>().addEventListener<&EquipMaterialAddTipsView::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-}
+void EquipMaterialAddTipsView::addAllGlobalEventHandler() { bag().addBagUpdateListener(*this); }
 
 void EquipMaterialAddTipsView::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
     AppContext* ctx = AppContext::currentOrNull();
     ModulesDefine* m = ctx ? ctx->modulesOrNull() : nullptr;
-    if (BagManager* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipMaterialAddTipsView::onBagUpdateHandler>(
-            BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    if (TipHooks* hooks = m ? m->find<TipHooks>() : nullptr) {
+        hooks->removeBagUpdateListener(*this);
     }
 }
 
 void EquipMaterialAddTipsView::drawCells() {
     giveBackCells();
-    const BagManager& bag = app().modules().get<BagManager>();
+    const TipHooks& store = bag();
     const engine::Size size = mTemplateCell->getSize();
     for (size_t i = 0; i < mArgs.candidateIds.size(); ++i) {
         if (i == mCells.size()) {
@@ -93,7 +90,7 @@ void EquipMaterialAddTipsView::drawCells() {
         cell.grid.grid->setScale(kCellScale);
         cell.grid.grid->getUI()->setTouchEnabled(false);
         cell.grid.grid->getIconArea()->setTouchEnabled(false);
-        cell.grid.grid->setDataByPropsVo(bag.getPropsVoById(id), std::nullopt);
+        cell.grid.grid->setDataByPropsVo(store.getBagPropsVoById(id), std::nullopt);
         cell.ui->seekByName("imgSelect")->setVisible(std::ranges::find(chosen(), id) != chosen().end());
     }
     for (size_t i = mArgs.candidateIds.size(); i < mCells.size(); ++i) {
@@ -139,8 +136,8 @@ void EquipMaterialAddTipsView::onTapCell(size_t index) {
 }
 
 void EquipMaterialAddTipsView::onBagUpdateHandler() {
-    const BagManager& bag = app().modules().get<BagManager>();
-    const auto gone = [&bag](int64_t id) { return bag.getPropsVoById(id) == nullptr; };
+    const TipHooks& store = bag();
+    const auto gone = [&store](int64_t id) { return store.getBagPropsVoById(id) == nullptr; };
     std::erase_if(chosen(), gone);
     std::erase_if(mArgs.candidateIds, gone);
     // The slot's host may have dropped them first: what counts is what this picker showed.

@@ -6,7 +6,7 @@
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 
 // The picker of spare pieces for one add-equipment slot: a cell per candidate; a tap chooses
@@ -33,6 +33,8 @@ public:
     const std::vector<int64_t>& getCandidateIds() const { return mArgs.candidateIds; }
     size_t cellCount() const { return mCells.size(); }
     const std::shared_ptr<engine::Widget>& getCell(size_t index) const { return mCells[index].ui; }
+    // Heard from the bag (`TipHooks`): pieces that left it leave the picker.
+    void onBagUpdateHandler();
 
 private:
     struct Cell {
@@ -44,7 +46,6 @@ private:
     void drawCells();
     void drawCount();
     void giveBackCells();
-    void onBagUpdateHandler();
     std::vector<int64_t>& chosen() { return *mArgs.selection; }
 
     std::shared_ptr<engine::Widget> mBg;

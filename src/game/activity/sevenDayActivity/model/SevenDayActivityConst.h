@@ -1,5 +1,5 @@
 #pragma once
-#include "game/base/TabDescriptor.h"
+#include "core/ui/TabDescriptor.h"
 
 // The seven-day event's constants.
 namespace SevenDayActivityConst {

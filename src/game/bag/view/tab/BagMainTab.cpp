@@ -21,17 +21,18 @@
 #include "engine/ui/Picture.h"
 #include "game/bag/BagConst.h"
 #include "game/bag/BagEvents.h"
+#include "game/bag/BagHooks.h"
 #include "game/bag/model/BagManager.h"
+#include "game/bag/model/EquipCatalogue.h"
 #include "game/bag/model/RoleEquipManager.h"
+#include "game/bag/model/vo/EquipBaseVo.h"
 #include "game/bag/view/BagView.h"
 #include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/bag/view/tab/BagPageButtons.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/common/view3D/View3DModelComponent.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/equip/model/EquipConst.h"
-#include "game/equip/model/EquipManager.h"
+#include "game/equipData/EquipSlotConst.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/message/Message.h"
@@ -42,10 +43,11 @@
 #include "game/pet/model/PetEquipManager.h"
 #include "game/pool/ObjectPool.h"
 #include "game/props/PropsConst.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
@@ -479,7 +481,10 @@ void BagMainTab::updateEquipItem(EquipSlot& slot, bool withEffect) {
     }
     icon->loadTexture(URLManager::getPropsIconURL(item->getIcon()));
     colour->loadTexture("bag.MainEquipColor" + std::to_string(item->getColor()) + ".png");
-    const EquipBaseVo* equip = app().modules().get<EquipManager>().getEquipBaseVoByTid(item->getTid());
+    // The forge's catalogue, through the hook its registration installs.
+    const BagHooks& hooks = app().modules().get<BagHooks>();
+    const EquipCatalogue* catalogue = hooks.equipCatalogue ? hooks.equipCatalogue() : nullptr;
+    const EquipBaseVo* equip = catalogue ? catalogue->getEquipBaseVoByTid(item->getTid()) : nullptr;
     const int64_t stars = equip ? equip->getEquipStar() : 0;
     if (stars > EquipConst::MAX_ICON_STAR_SHOW_NUM) {
         more->setVisible(true);

@@ -27,7 +27,6 @@
 #include "game/bag/view/tab/BagExchangeFollow.h"
 #include "game/bag/view/tab/BagPageButtons.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -35,9 +34,10 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 
 namespace {

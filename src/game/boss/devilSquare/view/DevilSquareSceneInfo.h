@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/view/TeamAndAutoView.h"
 #include "game/boss/devilSquare/view/DevilSquareBossList.h"
-#include "game/mainui/view/TeamAndAutoView.h"
 
 namespace engine {
 class GridView;

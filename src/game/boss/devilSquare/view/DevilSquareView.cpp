@@ -28,10 +28,10 @@
 #include "game/boss/devilSquare/model/vo/DevilSquareBaseVo.h"
 #include "game/boss/devilSquare/view/DevilSquareViewUtil.h"
 #include "game/boss/model/BossManager.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
-#include "game/props/PropsGrid.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

@@ -5,7 +5,6 @@
 #include "core/common/AppContext.h"
 #include "core/global/ConfigView.h"
 #include "core/global/ModulesDefine.h"
-#include "game/boss/model/BossBaseManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/reward/model/RewardPackageManager.h"
 #include "game/role/model/RoleManager.h"
@@ -67,11 +66,24 @@ const engine::Vector3& BossBaseVo::getPos() const {
     if (mPos.x == 0 && mPos.z == 0) {
         ModulesDefine* m = modules();
         if (SceneManager* scene = m ? m->find<SceneManager>() : nullptr) {
-            const auto [x, z] = BossBaseManager::getBossPosByScene(*scene, mBossTid, mSceneTid);
+            const auto [x, z] = getBossPosByScene(*scene, mBossTid, mSceneTid);
             mPos = {x, 0, z};
         }
     }
     return mPos;
+}
+
+std::pair<double, double> BossBaseVo::getBossPosByScene(SceneManager& scene, int64_t bossTid, int64_t sceneTid) {
+    const SceneLayoutVo* layout = scene.getSceneLayoutConfigData(sceneTid);
+    if (layout == nullptr) {
+        return {0, 0};
+    }
+    for (const auto& [id, point] : layout->getMonsterPointDic()) {
+        if (point.getMonsterGroupId() == bossTid) {
+            return {point.getPosition().x, point.getPosition().z};
+        }
+    }
+    return {0, 0};
 }
 
 const BossBaseVo::PropsList& BossBaseVo::getSelfCareerAllBestDropList() const { return drops(SelfBest); }

@@ -11,6 +11,7 @@
 #include "game/att/model/vo/KeyValueVo.h"
 
 class PropsVo;
+class SceneManager;
 namespace cfg {
 class View;
 }
@@ -57,6 +58,9 @@ public:
     // x and z are the ground position. A row without one takes the boss's spawn point of its
     // scene's layout, looked up while the position is still (0, 0).
     const engine::Vector3& getPos() const;
+    // The x and z of the boss's spawn point in the scene's layout (the first point of that
+    // monster group); (0, 0) without a layout or a point.
+    static std::pair<double, double> getBossPosByScene(SceneManager& scene, int64_t bossTid, int64_t sceneTid);
 
     // The drops, each list built once for the own role's career and sex. The rare and normal
     // drops that fit the own career, in package order:

@@ -2,18 +2,19 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/camp/CampRedPacketController.h"
+#include "game/camp/CampEvents.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/view/redpacket/RedPocketImages.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 
@@ -120,6 +121,6 @@ void CampNewRedPocket::finish() {
         killTimer(mTimer);
         mTimer = 0;
     }
-    app().modules().get<CampRedPacketController>().reqSendCampRedPocket(mId);
+    app().globalEvents().dispatchEvent(Event::CAMP_RED_POCKET_REQ_SEND, mId);
     close();
 }

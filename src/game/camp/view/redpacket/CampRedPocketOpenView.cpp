@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/common/AppContext.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
@@ -12,12 +13,12 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/camp/CampRedPacketController.h"
+#include "game/camp/CampEvents.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/camp/view/redpacket/RedPocketImages.h"
 #include "game/common/FlyPropsIconHelper.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -232,7 +233,7 @@ void CampRedPocketOpenView::onOpenClick() {
     mWtNoOpen->setVisible(false);
     mBtnOpen->setVisible(false);
     mWtOpen->setVisible(true);
-    app().modules().get<CampRedPacketController>().reqOpenCampRedPocket(mArgs.record.id);
+    app().globalEvents().dispatchEvent(Event::CAMP_RED_POCKET_REQ_OPEN, mArgs.record.id);
     UIEffectManager::disposeIfLive(mOpenEffect);
     mOpenEffect = app().modules().get<UIEffectManager>().play(kOpenEffect, mWtEffect);
     mOpenEffect->setAlwaysOnTop(true);

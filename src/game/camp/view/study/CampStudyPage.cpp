@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/att/AttConst.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

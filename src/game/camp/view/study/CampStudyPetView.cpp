@@ -20,6 +20,7 @@
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
 #include "game/props/PropsConst.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 

@@ -22,6 +22,7 @@
 #include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
+#include "game/tip/PropsTipsConst.h"
 
 namespace {
 

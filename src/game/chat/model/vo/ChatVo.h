@@ -5,15 +5,7 @@
 #include <string>
 #include <vector>
 
-// One link parameter of a message: a `Param_Types` number (kept as received) and its value,
-// fields joined by "#&".
-struct ChatParam {
-    int type = 0;
-    std::string value;
-    bool operator==(const ChatParam&) const = default;
-};
-// Shared, so that a voice being played is found by the identity of its message's list.
-using ChatParamList = std::shared_ptr<const std::vector<ChatParam>>;
+#include "game/chat/model/vo/ChatParam.h"
 
 // One chat message: a channel message, a system notice, a loudspeaker message, a private
 // message or the greeting of a new friend. The chat model fills it once and owns it; readers

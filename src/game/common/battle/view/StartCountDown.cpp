@@ -9,7 +9,7 @@
 #include "core/global/Audio.h"
 #include "engine/ui/Label.h"
 #include "game/common/CommonEvents.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 void StartCountDown::configUI() { mLabTxt = getWidget<engine::Label>("labTxt"); }
 

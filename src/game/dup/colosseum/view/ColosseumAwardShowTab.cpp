@@ -6,8 +6,8 @@
 #include "engine/ui/GridView.h"
 #include "game/dup/colosseum/model/ColosseumManager.h"
 #include "game/dup/colosseum/view/ColosseumCells.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 
 void ColosseumAwardShowTab::configUI() {
     View::configUI();

@@ -1,6 +1,6 @@
 #include "game/dup/colosseum/view/ColosseumCells.h"
 
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace ColosseumCells {
 

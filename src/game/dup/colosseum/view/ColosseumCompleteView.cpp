@@ -14,7 +14,6 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/dup/colosseum/ColosseumConst.h"
 #include "game/dup/colosseum/ColosseumEvents.h"
 #include "game/dup/colosseum/model/ColosseumManager.h"
@@ -24,7 +23,8 @@
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
-#include "game/props/PropsGrid.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

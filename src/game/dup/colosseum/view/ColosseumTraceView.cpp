@@ -20,10 +20,10 @@
 #include "game/dup/colosseum/view/ColosseumCells.h"
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/MonsterBaseVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

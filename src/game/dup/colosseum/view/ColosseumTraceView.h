@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Connection.h"
-#include "game/mainui/view/TeamAndAutoView.h"
+#include "game/base/view/TeamAndAutoView.h"
 
 namespace engine {
 class GridView;

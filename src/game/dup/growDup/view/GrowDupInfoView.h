@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/common/Timer.h"
+#include "game/base/view/TeamAndAutoView.h"
 #include "game/dup/growDup/model/GrowDupRecords.h"
-#include "game/mainui/view/TeamAndAutoView.h"
 
 struct DupStarEntry;
 struct EggHpChange;

@@ -6,6 +6,7 @@
 
 #include "core/common/Timer.h"
 #include "core/framework/View.h"
+#include "game/plot/DupPlotTipView.h"
 
 class DupPlotVo;
 namespace engine {
@@ -16,7 +17,7 @@ class Picture;
 // The in-dungeon warning: one picture-tip plot record for its duration, then the window closes
 // and hands control back. A duration that is not whole seconds counts from its rounded-up
 // seconds, and every countdown ends at 0 or below.
-class GrowDupPlotView : public View {
+class GrowDupPlotView : public View, public DupPlotTipView {
 public:
     GAME_VIEW(GrowDupPlotView, View);
     static constexpr std::string_view kModuleName = "GrowDupPlotView";
@@ -30,7 +31,7 @@ public:
 
     // Shows the record; when it ends the window closes, then `callback` runs (when given).
     // A later call starts over and the earlier callback never runs.
-    void showTipList(const DupPlotVo& plotVo, std::function<void()> callback = {});
+    void showTipList(const DupPlotVo& plotVo, std::function<void()> callback = {}) override;
 
     // The tip picture of a plot id, or empty.
     static std::string_view tipPicture(int64_t plotId);

@@ -20,9 +20,9 @@
 #include "game/duplicate/DupEvents.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/duplicate/model/DupMainManager.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

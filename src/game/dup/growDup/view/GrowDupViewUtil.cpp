@@ -2,7 +2,7 @@
 
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace GrowDupViewUtil {
 

@@ -1,7 +1,7 @@
 #include "game/dup/tower/view/AwardCells.h"
 
 #include "engine/ui/GridView.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 namespace AwardCells {
 

@@ -19,11 +19,11 @@
 #include "engine/ui/RichLabel.h"
 #include "game/att/AttConst.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/dup/tower/model/vo/TowerAttVo.h"
 #include "game/message/Message.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

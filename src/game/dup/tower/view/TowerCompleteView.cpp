@@ -15,13 +15,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
-#include "game/common/URLManager.h"
 #include "game/dup/model/TowerConst.h"
 #include "game/dup/tower/view/AwardCells.h"
-#include "game/props/PropsGrid.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

@@ -19,9 +19,9 @@
 #include "game/att/model/AttManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/dup/tower/view/AwardCells.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 AppContext& app() { return AppContext::current(); }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/view/TeamAndAutoView.h"
 #include "game/dup/tower/model/TowersManager.h"
-#include "game/mainui/view/TeamAndAutoView.h"
 
 namespace engine {
 class GridView;

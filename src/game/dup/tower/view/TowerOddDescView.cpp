@@ -10,9 +10,9 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/common/URLManager.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/scene/URLManager.h"
 
 void TowerOddDescView::configUI() {
     mImgDesc = getWidget<engine::Picture>("imgDesc");

@@ -1,18 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/framework/BaseVo.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 
-class EquipStrengthenManager;
-
 // One master step: a row of `equip_strengthen_suit`, granted once every position of its
 // group is strengthened to its need level and it is paid for.
 class EquipStrengthenSuitInfoVo : public BaseVo {
 public:
-    EquipStrengthenSuitInfoVo(int64_t id, int showType, cfg::View row, const EquipStrengthenManager& owner);
+    // `activeSuits` is the owner's set of activated steps, read on each `getIsActive`.
+    EquipStrengthenSuitInfoVo(int64_t id, int showType, cfg::View row, const std::set<int64_t>& activeSuits);
 
     int64_t getId() const { return mId; }
     // `EquipConst::StrengthenSuitTabType`: 1 armour, 2 weapons and jewellery.
@@ -34,5 +34,5 @@ private:
     std::vector<KeyValueVo> mAttList;
     std::vector<KeyValueVo> mConsumeList;
     std::vector<SynthesisEquipAddVo> mAddList;
-    const EquipStrengthenManager* mOwner;
+    const std::set<int64_t>* mActiveSuits;
 };

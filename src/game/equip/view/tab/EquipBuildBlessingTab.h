@@ -10,7 +10,7 @@
 #include "core/framework/View.h"
 #include "game/equip/view/tab/EquipTierCells.h"
 #include "game/base/view/ITabPage.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class EquipDataVo;
 class EquipBlessingVo;

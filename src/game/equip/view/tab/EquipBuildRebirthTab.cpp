@@ -24,7 +24,6 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/equip/EquipEvents.h"
 #include "game/equip/model/EquipRebirthManager.h"
@@ -37,6 +36,8 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 

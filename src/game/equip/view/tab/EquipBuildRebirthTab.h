@@ -13,7 +13,7 @@
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/InputLock.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class EquipDataVo;
 class PropsVo;

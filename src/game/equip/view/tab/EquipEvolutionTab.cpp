@@ -38,6 +38,7 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 

@@ -12,7 +12,7 @@
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipZsLvPage.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class EquipDataVo;
 class EquipEvolutionVo;

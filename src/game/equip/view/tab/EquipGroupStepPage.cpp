@@ -17,7 +17,6 @@
 #include "game/att/AttConst.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
@@ -28,6 +27,8 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/PropsTipsConst.h"
 
 namespace {
 

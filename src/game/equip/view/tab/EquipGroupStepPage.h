@@ -11,7 +11,7 @@
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class EquipDataVo;
 class PropsVo;

@@ -13,7 +13,7 @@
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipZsLvPage.h"
 #include "game/guide/GuideParticipant.h"
-#include "game/props/PropsGrid.h"
+#include "game/tip/PropsGrid.h"
 
 class EquipDataVo;
 class EquipStrengthenVo;

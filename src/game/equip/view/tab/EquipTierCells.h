@@ -13,9 +13,9 @@
 #include "engine/ui/Label.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipConst.h"
-#include "game/props/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/tip/PropsGrid.h"
 
 // What the build window's tier pages share: the ten positions in list order, the tier and
 // position pictures, the role's tier as far as the pages go, pooled item cells and scrolling

@@ -2,7 +2,7 @@
 
 #include "EquipDataProtocol.pb.h"
 #include "core/utils/Color.h"
-#include "game/equip/model/EquipConst.h"
+#include "game/equipData/EquipSlotConst.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 
 EquipDataVo::EquipDataVo(const EquipDataProtocol::SC_EQUIP_DETAIL& msg, const PropsBaseVo* base)

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Forward.h"
-#include "game/fight/model/vo/HurtResultVo.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/vo/HurtResultVo.h"
 
 // One struck actor of a seen cast. The fields keep the packet's names, which the players
 // read.

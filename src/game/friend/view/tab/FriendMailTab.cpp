@@ -19,8 +19,8 @@
 #include "game/mail/model/MailManager.h"
 #include "game/mail/model/vo/MailVo.h"
 #include "game/message/Message.h"
-#include "game/props/PropsGrid.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
 
 namespace {
 

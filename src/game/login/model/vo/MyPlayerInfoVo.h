@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/login/model/vo/ServerInfoVo.h"
 #include "game/login/model/vo/ServerPlayerInfoVo.h"
+#include "game/web/ServerInfoVo.h"
 
 // One server on which the account has roles: the server's record and its roles by id.
 class MyPlayerInfoVo {

@@ -14,7 +14,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "game/campWar/model/CampWarManager.h"
-#include "game/common/URLManager.h"
 #include "game/fight/FightEvents.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -23,6 +22,7 @@
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/ThingInteractiveManager.h"
+#include "game/scene/URLManager.h"
 #include "game/skill/model/SkillManager.h"
 #include "game/skill/model/vo/FightSkillVo.h"
 

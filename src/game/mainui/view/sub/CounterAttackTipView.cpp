@@ -11,14 +11,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
-#include "game/autoFight/AutoFightEvents.h"
-#include "game/common/URLManager.h"
 #include "game/fight/CounterAttackController.h"
 #include "game/fight/FightEvents.h"
 #include "game/fight/model/CounterAttackManager.h"
-#include "game/roleInfo/model/RoleInfoManager.h"
+#include "game/role/AutoFightEvents.h"
+#include "game/role/model/RoleInfoManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/URLManager.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 
 namespace {

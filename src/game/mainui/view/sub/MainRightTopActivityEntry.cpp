@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
+#include "core/framework/View.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
@@ -19,14 +20,13 @@
 #include "game/activity/model/vo/MainUIActivityVo.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
-#include "game/common/URLManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainUIManager.h"
-#include "game/mainui/view/sub/MainRightTopMenuView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/URLManager.h"
 #include "game/task/model/TaskManager.h"
 
 namespace {
@@ -63,7 +63,7 @@ void setImages(const engine::Widget::Ptr& holder, bool tavrin, int64_t icon) {
 
 } // namespace
 
-MainRightTopActivityEntry::MainRightTopActivityEntry(MainRightTopMenuView& view) : mView(view) {}
+MainRightTopActivityEntry::MainRightTopActivityEntry(View& view) : mView(view) {}
 
 MainRightTopActivityEntry::~MainRightTopActivityEntry() = default;
 

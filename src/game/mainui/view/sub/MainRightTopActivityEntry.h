@@ -8,7 +8,7 @@
 #include "core/common/Lifetime.h"
 #include "engine/ui/Widget.h"
 
-class MainRightTopMenuView;
+class View;
 class MainUIActivityVo;
 
 // The limited-activity entry of the right-top strip: the running activity, the one in
@@ -28,7 +28,8 @@ public:
 
     using List = std::vector<std::shared_ptr<const MainUIActivityVo>>;
 
-    explicit MainRightTopActivityEntry(MainRightTopMenuView& view);
+    // The view is the strip's, which owns the entry.
+    explicit MainRightTopActivityEntry(View& view);
     ~MainRightTopActivityEntry();
     MainRightTopActivityEntry(const MainRightTopActivityEntry&) = delete;
     MainRightTopActivityEntry& operator=(const MainRightTopActivityEntry&) = delete;
@@ -77,7 +78,7 @@ private:
     bool campWarSecondStage() const;
     double slideX(double layoutX) const;
 
-    MainRightTopMenuView& mView;
+    View& mView;
     engine::Widget::Ptr mConActivity;
     engine::Widget::Ptr mConActivityList;
     std::optional<List> mActivityList;

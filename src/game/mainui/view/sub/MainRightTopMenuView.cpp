@@ -19,7 +19,6 @@
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/common/URLManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/event/Event.h"
@@ -31,13 +30,15 @@
 #include "game/guide/view/Guide.h"
 #include "game/mainui/MainUIController.h"
 #include "game/mainui/MainuiEvents.h"
-#include "game/mainui/model/MainMenuManager.h"
-#include "game/mainui/model/MainUIManager.h"
+#include "game/moduleOpen/ModuleOpenEvents.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/URLManager.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include "PropsProtocol.pb.h"
 #include "game/props/PropsConst.h"
-#include "game/props/model/PropsManager.h"
 #include "core/utils/Color.h"
 #include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsCatalogue.h"
 #include "game/props/model/vo/RewardBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
 void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType) {
-    setPropsBagMsgData(record, bagType, PropsManager::find());
+    setPropsBagMsgData(record, bagType, PropsCatalogue::find());
 }
 
-void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue) {
+void PropsVo::setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsCatalogue* catalogue) {
     mId = record.id();
     mTid = record.tid();
     mCount = record.count();
@@ -47,7 +47,7 @@ void PropsVo::setRewardBaseVo(const RewardBaseVo& award) {
     mDeadline = award.getDeadline();
     mPos = 0;
     mBagType = 0;
-    PropsManager* catalogue = PropsManager::find();
+    PropsCatalogue* catalogue = PropsCatalogue::find();
     mBase = catalogue ? catalogue->getPropsBaseVoByTid(mTid) : nullptr;
     mType = mBase ? mBase->getType() : 0;
     mSubType = mBase ? mBase->getSubType() : 0;

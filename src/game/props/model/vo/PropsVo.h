@@ -10,7 +10,7 @@ namespace PropsProtocol {
 class pt_bag_props;
 }
 class PropsBaseVo;
-class PropsManager;
+class PropsCatalogue;
 class RewardBaseVo;
 
 // One item the player holds: an instance of a template (`PropsBaseVo`) with its own id,
@@ -23,7 +23,7 @@ public:
     // catalogue lacks leaves the template's getters at 0.
     void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType);
     // The same with the catalogue at hand, for a store filling many items.
-    void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsManager* catalogue);
+    void setPropsBagMsgData(const PropsProtocol::pt_bag_props& record, int bagType, PropsCatalogue* catalogue);
     // An item of a packet that belongs to no store (a dungeon's temporary bag).
     void setPropsMsgData(const PropsProtocol::pt_bag_props& record) { setPropsBagMsgData(record, 0); }
     // An item known only by its template, and what a link carries of it set one by one. The

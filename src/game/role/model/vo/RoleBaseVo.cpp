@@ -1,6 +1,6 @@
 #include "game/role/model/vo/RoleBaseVo.h"
 
-#include "game/att/AttSetterTable.h"
+#include "game/scene/AttSetterTable.h"
 #include "game/scene/LivethingVoEvent.h"
 
 namespace {

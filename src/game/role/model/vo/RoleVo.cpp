@@ -1,7 +1,7 @@
 #include "game/role/model/vo/RoleVo.h"
 
-#include "game/att/AttSetterTable.h"
 #include "game/role/RoleEvents.h"
+#include "game/scene/AttSetterTable.h"
 
 namespace {
 constexpr std::array kSetters{

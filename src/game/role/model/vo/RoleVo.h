@@ -4,8 +4,8 @@
 
 #include "core/common/EventName.h"
 #include "core/common/EventSet.h"
-#include "game/att/AttRecord.h"
-#include "game/shop/ShopConst.h"
+#include "game/role/CurrencyType.h"
+#include "game/scene/AttRecord.h"
 
 struct CurrencyChangeRecord;
 

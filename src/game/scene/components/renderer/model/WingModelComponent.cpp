@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/resource/Avatar.h"
-#include "game/common/URLManager.h"
+#include "game/scene/URLManager.h"
 
 void WingModelComponent::active(engine::Avatar& born, uint32_t viewMask, uint32_t zoneMask) {
     ModelComponent::active();

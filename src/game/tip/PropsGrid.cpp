@@ -1,0 +1,293 @@
+#include "game/tip/PropsGrid.h"
+
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/NumberText.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/WidgetEvent.h"
+#include "core/common/ScriptError.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/TipsHelper.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/role/model/RoleManager.h"
+
+namespace {
+
+// The registry name of the window a widget lies in: the nearest "View" parameter upwards.
+std::optional<std::string> windowOf(const engine::Widget* w) {
+    for (; w != nullptr; w = w->getParent()) {
+        if (w->hasParam("View")) {
+            return w->getParamString("View");
+        }
+    }
+    return std::nullopt;
+}
+
+// Laying out an unchanged text again leaves the label as it is: skipped for a label without
+// wrapping that has the size of its text.
+void setCountText(engine::Label& label, std::string text) {
+    if (!label.isWrapping() && label.getText() == text && label.getSize() == label.getContentSize()) {
+        return;
+    }
+    label.setText(std::move(text));
+}
+
+} // namespace
+
+template <class MakePath>
+void PropsGrid::showPath(engine::Picture& picture, ShownPath& shown, int64_t of, MakePath makePath) {
+    if (shown.of == of && picture.getTexture() == shown.path) {
+        return;
+    }
+    shown.path = makePath(of);
+    shown.of = of;
+    picture.loadTexture(shown.path);
+}
+
+PropsGrid::PropsGrid(CellReturn& pool) : mPool(&pool) {
+    PropsGrid::configUI();
+    bindTouches();
+}
+
+PropsGrid::PropsGrid(AppContext& ctx, engine::Widget::Ptr parent) : mCtx(&ctx), mParent(std::move(parent)) {}
+
+PropsGrid::~PropsGrid() = default;
+
+void PropsGrid::setUp() {
+    configUI();
+    mParent->addChild(mUI);
+    bindTouches();
+}
+
+void PropsGrid::destroy() {
+    mLongTouch.reset();
+    if (mIconArea) {
+        for (const char* e :
+             {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded,
+              engine::WidgetEvents::TouchLeaved, engine::WidgetEvents::TouchCancelled}) {
+            mIconArea->disconnectAll(e);
+        }
+    }
+    if (mUI) {
+        mUI->removeFromParent();
+    }
+}
+
+void PropsGrid::configUI() {
+    mUI = engine::Widget::create("propsGrid");
+    mUI->setSize({kCellSize, kCellSize});
+    mIconArea = engine::Widget::create("iconArea");
+    mIconArea->setSize({kCellSize, kCellSize});
+    mUI->addChild(mIconArea);
+    const engine::Vector2 centre{kCellSize / 2, kCellSize / 2};
+    mQuality = engine::Picture::create("imgQuality");
+    mQuality->setAnchorPoint({0.5, 0.5});
+    mQuality->setPosition(centre);
+    mQuality->setSize({kCellSize, kCellSize});
+    mQuality->setVisible(false);
+    mIconArea->addChild(mQuality, 1);
+    mIcon = engine::Picture::create("imgIcon");
+    mIcon->setAnchorPoint({0.5, 0.5});
+    mIcon->setPosition(centre);
+    mIcon->setSize({80, 80});
+    mIcon->setVisible(false);
+    mIconArea->addChild(mIcon, 2);
+    mLblNum = engine::Label::create("lblNum");
+    mLblNum->setAnchorPoint({1, 1});
+    mLblNum->setPosition({kCellSize - 4, kCellSize - 2});
+    mLblNum->setVisible(false);
+    mIconArea->addChild(mLblNum, 3);
+    mTopMask = engine::Picture::create("imgTopMask");
+    mTopMask->setSize({kCellSize, kCellSize});
+    mTopMask->setVisible(false);
+    mIconArea->addChild(mTopMask, 4);
+}
+
+void PropsGrid::setIsShowTopMask(bool show) {
+    if (mTopMask) {
+        mTopMask->setVisible(show);
+    }
+}
+
+bool PropsGrid::getIsShowTopMask() const { return mTopMask && mTopMask->isVisible(); }
+
+void PropsGrid::bindTouches() {
+    mIconArea->setTouchEnabled(true);
+    auto token = lifetimeToken();
+    mIconArea->connect(engine::WidgetEvents::TouchBegan, [this, token](const engine::WidgetEvent&) {
+        if (!token.expired()) {
+            onTouchBegan();
+        }
+    });
+    for (const char* e :
+         {engine::WidgetEvents::TouchEnded, engine::WidgetEvents::TouchLeaved, engine::WidgetEvents::TouchCancelled}) {
+        mIconArea->connect(e, [this, token](const engine::WidgetEvent&) {
+            if (!token.expired()) {
+                mLongTouch.reset();
+            }
+        });
+    }
+    mIconArea->connect(engine::WidgetEvents::Clicked, [this, token](const engine::WidgetEvent&) {
+        // A touch that was held long is not also a tap.
+        if (!token.expired() && !mLongTouched) {
+            onClickShowAreaHandler();
+        }
+    });
+}
+
+void PropsGrid::onTouchBegan() {
+    mLongTouched = false;
+    Timer& timer = (mCtx ? *mCtx : AppContext::current()).game().timer();
+    mLongTouch = TimerHandle(timer, timer.delayCallback(kLongTouchSeconds, &PropsGrid::onLongTouch, this));
+}
+
+void PropsGrid::onLongTouch() {
+    mLongTouch.reset();
+    mLongTouched = true;
+    onLongTouchAreaHandler();
+}
+
+void PropsGrid::cache() {
+    if (!mPool) {
+        return;
+    }
+    if (engine::Widget* cell = mUI->getParent()) {
+        if (findItem(*cell) == this) {
+            cell->removeParam(kCellParam);
+        }
+    }
+    // The next user takes a plain cell: no item, no callback, nothing of this user's looks.
+    PropsGrid::reset();
+    mUI->setScale(1);
+    mUI->setOrder(0);
+    mIsShowNumLabel = true;
+    mIsShowEquipCom = false;
+    mIsShowAuctionIcon = false;
+    mPool->giveBack(*this);
+}
+
+PropsGrid& PropsGrid::getItem(const engine::Widget::Ptr& listCell) {
+    GAME_ASSERT(listCell != nullptr, "PropsGrid::getItem needs a list cell");
+    if (PropsGrid* held = findItem(*listCell)) {
+        return *held;
+    }
+    PropsGrid& grid = getItem(AppContext::current(), listCell);
+    listCell->setParamObject(kCellParam, std::make_shared<CellRef>(CellRef{&grid, grid.lifetimeToken()}));
+    return grid;
+}
+
+PropsGrid* PropsGrid::findItem(const engine::Widget& listCell) {
+    auto ref = listCell.getParamObject<CellRef>(kCellParam);
+    return ref && !ref->token.expired() ? ref->grid : nullptr;
+}
+
+void PropsGrid::setDataByPropsVo(std::shared_ptr<const PropsVo> item, std::optional<int> tipsSource,
+                                 std::optional<int> trigger, MoveCallback callback) {
+    const PropsBaseVo* base = item ? item->getBaseVo() : nullptr;
+    std::optional<int64_t> num;
+    if (item && mIsShowNumLabel && item->getCount() > 1) {
+        num = item->getCount();
+    }
+    setDataByPropsBaseVo(base, num, tipsSource, trigger);
+    mItem = std::move(item);
+    mCallback = std::move(callback);
+}
+
+void PropsGrid::setTriggerType(std::optional<int> trigger, MoveCallback callback) {
+    mTrigger = trigger;
+    mCallback = std::move(callback);
+}
+
+void PropsGrid::setIsShowNumLabel(bool show) {
+    mIsShowNumLabel = show;
+    if (!show) {
+        mLblNum->setVisible(false);
+    }
+}
+
+void PropsGrid::setOrder(int order) { mUI->setOrder(order); }
+
+void PropsGrid::setScale(double scale) { mUI->setScale(scale); }
+
+void PropsGrid::onTap() {
+    if (mTrigger == PropsConst::GridTipsTriggerType::LongTouch) {
+        if (mCallback) {
+            mCallback();
+        }
+    } else {
+        openTips();
+    }
+}
+
+void PropsGrid::onHeld() {
+    if (mTrigger == PropsConst::GridTipsTriggerType::LongTouch) {
+        openTips();
+    } else if (mCallback) {
+        mCallback();
+    }
+}
+
+void PropsGrid::openTips() {
+    if (!mItem && !mVo) {
+        return;
+    }
+    TipsConst::NormalPropsData data;
+    data.item = mItem;
+    data.tid = mItem ? mItem->getTid() : mVo->getTid();
+    data.tipsSource = mTipsSource.value_or(0);
+    TipsHelper::showTips(TipsConst::TipsType::NormalProps, mIconArea, data);
+}
+
+void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num, std::optional<int> tipsSource,
+                                     std::optional<int> trigger) {
+    mVo = vo;
+    mTipsSource = tipsSource;
+    mTrigger = trigger;
+    mQuality->setVisible(vo != nullptr);
+    mIcon->setVisible(vo != nullptr);
+    if (vo) {
+        AppContext& ctx = mCtx ? *mCtx : AppContext::current();
+        const int sex = ctx.modules().get<RoleManager>().getRoleBaseVo().getSex();
+        showPath(*mQuality, mShownQuality, vo->getColor(),
+                 [](int64_t colour) { return "common2.PropQualityBg" + numberToText(colour) + "_1.png"; });
+        showPath(*mIcon, mShownIcon, vo->getIcon(sex), [](int64_t icon) { return URLManager::getPropsIconURL(icon); });
+    }
+    mLblNum->setVisible(num.has_value());
+    setCountText(*mLblNum, num ? numberToText(*num) : std::string());
+}
+
+void PropsGrid::reset() {
+    mLongTouch.reset();
+    setIsShowTopMask(false);
+    setDataByPropsBaseVo(nullptr);
+    mItem.reset();
+    mCallback = {};
+}
+
+void PropsGrid::attach(const engine::Widget::Ptr& parent) {
+    parent->addChild(mUI);
+    mModule = windowOf(parent.get());
+    if (mModule) {
+        mIconArea->setParam("parentUIName", *mModule);
+    }
+}
+
+PropsGrid& PropsGrid::CellRef::take(AppContext& ctx, const engine::Widget::Ptr& parent, bool& fresh) {
+    fresh = !grid || token.expired();
+    if (fresh) {
+        grid = &PropsGrid::getItem(ctx, parent);
+        token = grid->lifetimeToken();
+    }
+    return *grid;
+}
+
+void PropsGrid::CellRef::giveBack() {
+    if (grid && !token.expired()) {
+        grid->cache();
+    }
+    *this = {};
+}

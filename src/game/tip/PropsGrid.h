@@ -1,0 +1,180 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Forward.h"
+#include "core/common/Lifetime.h"
+#include "core/common/Timer.h"
+#include "engine/ui/Widget.h"
+
+class PropsBaseVo;
+class PropsVo;
+namespace engine {
+class Label;
+class Picture;
+} // namespace engine
+
+// The item-icon cell: a cell widget holding the icon area with the item's quality frame, its
+// icon and its count. Cells come from the pool onto a parent widget and go back; a cell taken
+// inside a window marks its icon area with the window's name ("parentUIName"), and the pool
+// counts per window how many cells were taken and given back. A cell class of its own is made
+// on a parent (`framework::make<T>(ctx, parent)`), outside the pool; a tap on its icon area
+// goes to `onClickShowAreaHandler` and a touch held `kLongTouchSeconds` to
+// `onLongTouchAreaHandler`.
+class PropsGrid : public Lifetime {
+public:
+    static constexpr double kCellSize = 84;
+    static constexpr double kLongTouchSeconds = 0.5;
+
+    // What a window did with the pool; a count nothing has made yet is absent.
+    struct UseCounts {
+        std::optional<int64_t> get;
+        std::optional<int64_t> cache;
+        // Cells the pool took back by itself (`auto`).
+        std::optional<int64_t> autoCache;
+    };
+    struct List {
+        std::vector<const PropsGrid*> idle;
+        std::vector<const PropsGrid*> inUse;
+        std::map<std::string, UseCounts> modules;
+    };
+
+    // Where a pooled cell goes back to: its pool (`PropsGridPool`).
+    class CellReturn {
+    public:
+        virtual void giveBack(PropsGrid& grid) = 0;
+
+    protected:
+        ~CellReturn() = default;
+    };
+
+    // A pooled cell.
+    explicit PropsGrid(CellReturn& pool);
+    // A cell of its own, built on the parent by `setUp`.
+    PropsGrid(AppContext& ctx, engine::Widget::Ptr parent);
+    virtual ~PropsGrid();
+    PropsGrid(const PropsGrid&) = delete;
+    PropsGrid& operator=(const PropsGrid&) = delete;
+
+    // The two phases of a cell of its own: build it on its parent (with the subclass's
+    // `configUI`), and take it off.
+    void setUp();
+    void destroy();
+
+    // The gesture a cell's item answers with the other one: see `setTriggerType`.
+    using MoveCallback = std::function<void()>;
+    // How a list cell holds its pooled cell, as its parameter "propsGrid".
+    struct CellRef {
+        PropsGrid* grid = nullptr;
+        LifetimeToken token;
+        // The held cell; a new one of the pool on first need or once the pool let it go
+        // (`fresh` says which).
+        PropsGrid& take(AppContext& ctx, const engine::Widget::Ptr& parent, bool& fresh);
+        // Back to the pool while the pool lives (it may go first at shutdown), then forgotten.
+        void giveBack();
+    };
+    static constexpr const char* kCellParam = "propsGrid";
+
+    // A cell of the context's pool, put on the parent: an idle one first, else a new one.
+    // It and `getList` are defined with the pool they reach.
+    static PropsGrid& getItem(AppContext& ctx, const engine::Widget::Ptr& parent);
+    // The pooled cell a list cell holds, taken from the pool and kept on it on first use.
+    static PropsGrid& getItem(const engine::Widget::Ptr& listCell);
+    // The pooled cell the list cell holds; null when it holds none.
+    static PropsGrid* findItem(const engine::Widget& listCell);
+    // The context's pool: its idle cells, its cells in use and the counts per window.
+    static List getList(AppContext& ctx);
+
+    // Back to the pool, off its parent (which forgets it), its item and callback dropped.
+    void cache();
+
+    // Shows the item (none: an empty cell) with the count (none: no count), and keeps the
+    // tip source and the trigger type for the item tip.
+    void setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num = std::nullopt,
+                              std::optional<int> tipsSource = std::nullopt, std::optional<int> trigger = std::nullopt);
+    // Shows the item with its count and keeps it; the trigger names the gesture that opens
+    // its tip, the other gesture runs the callback.
+    void setDataByPropsVo(std::shared_ptr<const PropsVo> item, std::optional<int> tipsSource,
+                          std::optional<int> trigger = std::nullopt, MoveCallback callback = {});
+    // `PropsConst::GridTipsTriggerType`: with `Click` a tap opens the tip and a long touch runs
+    // the callback; with `LongTouch` the reverse.
+    void setTriggerType(std::optional<int> trigger, MoveCallback callback);
+    void setIsShowEquipCom(bool show) { mIsShowEquipCom = show; }
+    void setIsShowAuctionIcon(bool show) { mIsShowAuctionIcon = show; }
+    void setIsShowNumLabel(bool show);
+    // A mask drawn over the item, as over one already taken.
+    void setIsShowTopMask(bool show);
+    bool getIsShowTopMask() const;
+    void setOrder(int order);
+    void setScale(double scale);
+    // Back to an empty cell.
+    virtual void reset();
+    // A pooled cell opens the item's tip or runs its callback, as its trigger type says.
+    virtual void onClickShowAreaHandler() { onTap(); }
+    virtual void onLongTouchAreaHandler() { onHeld(); }
+
+    const engine::Widget::Ptr& getUI() const { return mUI; }
+    const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
+    const std::shared_ptr<engine::Label>& getLblNum() const { return mLblNum; }
+    const PropsBaseVo* getVo() const { return mVo; }
+    std::optional<int> getTipsSource() const { return mTipsSource; }
+    std::optional<int> getTrigger() const { return mTrigger; }
+    const std::shared_ptr<const PropsVo>& getPropsVo() const { return mItem; }
+    bool hasCallback() const { return static_cast<bool>(mCallback); }
+    bool getIsShowEquipCom() const { return mIsShowEquipCom; }
+    bool getIsShowAuctionIcon() const { return mIsShowAuctionIcon; }
+
+protected:
+    // Builds the cell's widgets: the icon area `mIconArea`, its frame, its icon and the count
+    // label `mLblNum`. A subclass adds its own after the base's.
+    virtual void configUI();
+
+    engine::Widget::Ptr mIconArea;
+    std::shared_ptr<engine::Label> mLblNum;
+
+private:
+    friend class PropsGridPool;
+    void attach(const engine::Widget::Ptr& parent);
+    void bindTouches();
+    void onTouchBegan();
+    void onLongTouch();
+    // The pooled cell's answers to the two gestures.
+    void onTap();
+    void onHeld();
+    void openTips();
+    // The path a picture was last given and the value it was made of.
+    struct ShownPath {
+        std::optional<int64_t> of;
+        std::string path;
+    };
+    // Gives the picture the path made of the value, building none while it shows that one.
+    template <class MakePath>
+    static void showPath(engine::Picture& picture, ShownPath& shown, int64_t of, MakePath makePath);
+
+    CellReturn* mPool = nullptr;
+    AppContext* mCtx = nullptr;
+    engine::Widget::Ptr mParent;
+    engine::Widget::Ptr mUI;
+    std::shared_ptr<engine::Picture> mQuality;
+    std::shared_ptr<engine::Picture> mIcon;
+    std::shared_ptr<engine::Picture> mTopMask;
+    ShownPath mShownQuality;
+    ShownPath mShownIcon;
+    const PropsBaseVo* mVo = nullptr;
+    std::optional<int> mTipsSource;
+    std::optional<int> mTrigger;
+    std::shared_ptr<const PropsVo> mItem;
+    MoveCallback mCallback;
+    bool mIsShowEquipCom = false;
+    bool mIsShowAuctionIcon = false;
+    bool mIsShowNumLabel = true;
+    TimerHandle mLongTouch;
+    bool mLongTouched = false;
+    // The window the cell was taken in, while it is in use.
+    std::optional<std::string> mModule;
+};

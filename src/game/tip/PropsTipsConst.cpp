@@ -1,0 +1,30 @@
+#include "game/tip/PropsTipsConst.h"
+
+#include <vector>
+
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+
+namespace PropsConst {
+
+std::string_view getPropsTipsTypeByVo(const PropsVo& vo) {
+    return vo.getIsRoleEquip() ? TipsConst::TipsType::NormalEquips : TipsConst::TipsType::NormalProps;
+}
+
+void openPropsTipsAndAccess(int64_t tid, int64_t need, bool flag) {
+    TipsConst::NormalPropsData tip;
+    tip.tid = tid;
+    tip.needNum = need;
+    tip.flag = flag;
+    TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
+    PropsManager* catalogue = PropsManager::find();
+    const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(tid) : nullptr;
+    const std::vector<int64_t> access = base ? base->getAccess() : std::vector<int64_t>{};
+    if (!access.empty()) {
+        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{access.front()});
+    }
+}
+
+} // namespace PropsConst

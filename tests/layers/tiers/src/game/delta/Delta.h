@@ -1,0 +1,3 @@
+#pragma once
+#include "game/alpha/Alpha.h"
+#include "game/beta/Beta.h"

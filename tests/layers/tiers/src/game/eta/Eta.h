@@ -1,0 +1,3 @@
+#pragma once
+// Names delta as a prerequisite and includes nothing of it.
+#include "game/alpha/Alpha.h"

@@ -1,0 +1,2 @@
+#pragma once
+// A line whose tier is unknown.
