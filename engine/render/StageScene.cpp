@@ -67,20 +67,22 @@ struct StageSceneParse {
             s.position = vec(e, "position").value_or(Vector3{});
             s.rotation = vec(e, "rotation").value_or(Vector3{});
             s.scale = vec(e, "scale").value_or(Vector3{1, 1, 1});
+            // The entries are given a value: Clang does not count a nested record with default
+            // member values as default-constructible inside its enclosing class.
             if (const nlohmann::json* c = object(e, "camera")) {
-                s.camera.emplace();
+                s.camera.emplace(typename Entry::CameraEntry{});
                 s.camera->nearClip = number(*c, "near", s.camera->nearClip);
                 s.camera->farClip = number(*c, "far", s.camera->farClip);
                 s.camera->fov = number(*c, "fov", s.camera->fov);
             }
             if (const nlohmann::json* l = object(e, "light")) {
-                s.light.emplace();
+                s.light.emplace(typename Entry::LightEntry{});
                 s.light->directional = flag(*l, "directional");
                 s.light->castShadows = flag(*l, "castShadows");
                 s.light->split = number(*l, "split", 0);
             }
             if (const nlohmann::json* sec = object(e, "sector")) {
-                s.sector.emplace();
+                s.sector.emplace(typename Entry::SectorEntry{});
                 s.sector->type = static_cast<int>(number(*sec, "type", 0));
                 if (const nlohmann::json* p = object(*sec, "params")) {
                     for (const auto& [k, v] : p->items()) {

@@ -27,6 +27,13 @@ std::string plainPath(std::string_view p) {
     }
     return out;
 }
+// The real path of a file or folder, links followed as far as the path exists; empty when it
+// cannot be worked out.
+std::string realPath(const std::string& p) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(p, ec);
+    return ec ? std::string() : real.string();
+}
 } // namespace
 
 bool isContainedRelativePath(std::string_view relPath) {
@@ -48,7 +55,21 @@ bool isContainedRelativePath(std::string_view relPath) {
 }
 
 FileSystem::FileSystem(std::string resRoot, std::string writableDir)
-    : mRes(withSlash(std::move(resRoot))), mWritable(withSlash(std::move(writableDir))) {}
+    : mRes(withSlash(std::move(resRoot))), mWritable(withSlash(std::move(writableDir))) {
+    mResReal = realPath(mRes);
+    if (!mResReal.empty()) {
+        mResReal = withSlash(std::move(mResReal));
+    }
+}
+
+bool FileSystem::isInsideRes(std::string_view relPath) const {
+    if (!isContainedRelativePath(relPath) || mResReal.empty()) {
+        return false;
+    }
+    // A name that stays inside can still lead out through a link in the folder.
+    const std::string real = realPath(mRes + std::string(relPath));
+    return real.size() > mResReal.size() && real.compare(0, mResReal.size(), mResReal) == 0;
+}
 
 bool FileSystem::clearWritableDir(std::string_view dir, std::string& error) const {
     namespace fs = std::filesystem;
@@ -98,7 +119,7 @@ bool FileSystem::clearWritableDir(std::string_view dir, std::string& error) cons
 }
 
 std::string FileSystem::resolveRes(std::string_view relPath) const {
-    if (!isContainedRelativePath(relPath)) {
+    if (!isInsideRes(relPath)) {
         return {};
     }
     return mRes + std::string(relPath);

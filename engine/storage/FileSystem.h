@@ -19,7 +19,11 @@ public:
     // this writable folder, or a symbolic link.
     bool clearWritableDir(std::string_view dir, std::string& error) const;
 
-    // The full path of a resource, or empty when the path is absolute or climbs out of the root.
+    // Whether a resource name stays inside the resource folder: it does not climb out, and its
+    // real path, every link followed, lies inside the folder's own real path.
+    bool isInsideRes(std::string_view relPath) const;
+    // The full path of a resource, or empty when the path is absolute or leads out of the root
+    // (by its name or through a link).
     std::string resolveRes(std::string_view relPath) const;
     bool isResFile(std::string_view relPath) const;
     bool readRes(std::string_view relPath, std::string& out) const;
@@ -33,6 +37,8 @@ public:
 
 private:
     std::string mRes;
+    // The resource folder's real path, with one '/' at the end.
+    std::string mResReal;
     std::string mWritable;
 };
 

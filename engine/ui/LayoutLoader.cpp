@@ -280,7 +280,7 @@ void LayoutReader::buildMaster(Widget& root, const json& entry) {
 
 std::string LayoutLoader::read(const std::string& path) const {
     std::string text;
-    if (!isContainedRelativePath(path)) {
+    if (!mFiles.isInsideRes(path)) {
         throw LayoutError(path + ": a layout path must stay inside the resources");
     }
     if (!mFiles.readRes(path, text)) {

@@ -59,6 +59,20 @@ TEST_F(ConfigManagerTest, MissingAndBrokenTablesFailEveryTimeUntilMended) {
     EXPECT_EQ(tables().loads(), 3u);
 }
 
+// A table that is a link to a file outside the resources is refused as a name that climbs
+// out is; a link that stays inside is read.
+TEST_F(ConfigManagerTest, ALinkLeadingOutOfTheResourcesIsNoTable) {
+    TempDir outside;
+    std::ofstream(outside.file("secret.tbl")) << "return { [1] = { tid = 1 } }";
+    write("inside", "return { [1] = { tid = 2 } }");
+    std::filesystem::create_symlink(outside.file("secret.tbl"), res.path() + "/config/secret.tbl");
+    std::filesystem::create_symlink(res.path() + "/config/inside.tbl", res.path() + "/config/alias.tbl");
+    std::filesystem::create_directory_symlink(outside.path(), res.path() + "/config/maps");
+    EXPECT_EQ(failure([] { ConfigManager::getConfig("secret"); }), "config/secret: no such table file");
+    EXPECT_EQ(failure([] { ConfigManager::getConfig("maps/secret"); }), "config/maps/secret: no such table file");
+    EXPECT_EQ(ConfigManager::getConfig("alias", 1).getInt("tid"), 2);
+}
+
 TEST_F(ConfigManagerTest, NamesOutsideTheRuleAreNeverLookedFor) {
     write("sub/x", "return {}");
     write("maps/107", "return {}");

@@ -314,19 +314,17 @@ public:
 // What a member needs beyond the standard set-up, by name: a member whose play lasts until an
 // outside signal gets that signal at 1,000 ms (before its reset timer would end it).
 struct MemberSetup {
-    std::function<void(PlayerStage&, int64_t skill, Livething& caster)> before;
+    // Made to the member's skill record once, before its first cast.
+    FightPlayerStage::SkillEdit skill;
+    std::function<void(PlayerStage&, Livething& caster)> before;
     std::function<void(PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo)> end;
 };
 
 std::map<std::string, MemberSetup> memberSetups() {
     std::map<std::string, MemberSetup> m;
     // The whirlwind spins while its caster's record is in the whirlwind state.
-    const MemberSetup whirlwind{[](PlayerStage& p, int64_t skill, Livething& caster) {
-                                    p.s.skill(skill, [](SkillBaseVo::Data&, FightSkillVo::Data& fight) {
-                                        fight.continueTime = 8000;
-                                    });
-                                    p.s.whirlwind(caster, true);
-                                },
+    const MemberSetup whirlwind{[](SkillBaseVo::Data&, FightSkillVo::Data& fight) { fight.continueTime = 8000; },
+                                [](PlayerStage& p, Livething& caster) { p.s.whirlwind(caster, true); },
                                 [](PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo) {
                                     casterVo->setWhirlWindState(false);
                                 }};
@@ -335,7 +333,7 @@ std::map<std::string, MemberSetup> memberSetups() {
     // The locked links hold until their target dies: it dies at 1,000 ms unless the players
     // were invalidated, whose reset 8,000 ms later ends the link; a target gone before the
     // impact ends it there.
-    const MemberSetup lockedLink{nullptr, [](PlayerStage& p, const std::shared_ptr<LivethingVo>&) {
+    const MemberSetup lockedLink{nullptr, nullptr, [](PlayerStage& p, const std::shared_ptr<LivethingVo>&) {
                                      for (const auto& [player, i] : p.s.instances()) {
                                          if (i.outs > i.backs && player->getInvalid()) {
                                              return;
@@ -384,16 +382,52 @@ int64_t skillFor(PlayerStage& p, const FightPlayerClassRegistry::PlayerClass& cl
     return skill;
 }
 
-void runCase(const std::string& member, const Scenario& sc) {
-    PlayerStage p;
-    registerTableMembers(p);
+// A started client that runs the table's cases one after another: starting one is most of a
+// case's cost. Each member's skill is set up on it once, at the member's first case.
+struct TableClient {
+    std::unique_ptr<PlayerStage> stage;
+    std::map<std::string, int64_t> skills;
+    int64_t fresh = 990000;
+
+    PlayerStage& get() {
+        if (!stage) {
+            stage = std::make_unique<PlayerStage>();
+            registerTableMembers(*stage);
+            skills.clear();
+        }
+        return *stage;
+    }
+    int64_t skillOf(const std::string& member) {
+        PlayerStage& p = get();
+        if (auto it = skills.find(member); it != skills.end()) {
+            return it->second;
+        }
+        const int64_t skill = skillFor(p, p.registry().get(member), fresh);
+        const std::map<std::string, MemberSetup> setups = memberSetups();
+        const auto setup = setups.find(member);
+        p.s.skill(skill, setup != setups.end() ? setup->second.skill : FightPlayerStage::SkillEdit{});
+        skills[member] = skill;
+        return skill;
+    }
+    // A case that failed may have left players out or effects playing: the next case starts on
+    // a client of its own, so that a failure stays with the member that caused it.
+    void dropAfterFailure(bool failed) {
+        if (failed) {
+            stage.reset();
+        }
+    }
+};
+
+void runCase(TableClient& client, const std::string& member, const Scenario& sc) {
+    PlayerStage& p = client.get();
     const FightPlayerClassRegistry::PlayerClass& cls = p.registry().get(member);
     const std::map<Kind, Driver> all = drivers();
     auto driver = all.find(cls.kind);
     ASSERT_NE(driver, all.end()) << "no lifecycle driver for the kind of " << member;
-    int64_t fresh = 990000;
-    const int64_t skill = skillFor(p, cls, fresh);
-    p.s.skill(skill);
+    const int64_t skill = client.skillOf(member);
+    // What this case's checks read is its own.
+    p.s.trace().clear();
+    p.s.forgetInstances();
 
     Livething& caster = p.s.actor(101, LivethingConst::Player, 1000, 1000);
     std::shared_ptr<LivethingVo> casterVo = caster.getVoPtr();
@@ -406,7 +440,7 @@ void runCase(const std::string& member, const Scenario& sc) {
     const std::map<std::string, MemberSetup> setups = memberSetups();
     const auto setup = setups.find(member);
     if (setup != setups.end() && setup->second.before) {
-        setup->second.before(p, skill, caster);
+        setup->second.before(p, caster);
     }
     ResultBuilder r = p.s.result(skill, caster).aim(1000, 700);
     for (Livething* t : targets) {
@@ -529,6 +563,14 @@ void runCase(const std::string& member, const Scenario& sc) {
     }
 
     // The layer's 30-s stop: by then no effect plays, and the budget's slots are free again.
+    // Up to the last stretch before it the frames come a quarter second apart: the clock, the
+    // timers and the effects get as far in fewer frames, and an effect timed by frames ends
+    // later, not sooner. The stretch runs at the game's pace, since a forced stop that can end
+    // an effect before the check falls in it.
+    while (p.s.now() - t0 < 29000) {
+        p.s.clock().advanceMs(225);
+        p.s.frames(1);
+    }
     while (p.s.now() - t0 < 30500) {
         p.s.frames(1);
     }
@@ -538,20 +580,25 @@ void runCase(const std::string& member, const Scenario& sc) {
     EXPECT_TRUE(fx.getCanPlaySkillEffectPlayerList().empty());
     EXPECT_TRUE(fx.getCanPlaySkillEffectPetList().empty());
     EXPECT_TRUE(fx.getCanPlaySkillEffectMonsterList().empty());
+
+    // The next case starts on an empty scene but for the own role.
+    p.s.remove(101, LivethingConst::Player);
+    for (int i = 0; i < sc.targets; ++i) {
+        p.s.remove(201 + i, kTarget);
+    }
 }
 
-std::vector<std::string> registeredMembers() {
+std::vector<std::string> registeredMembers(PlayerStage& p) {
     std::vector<std::string> members;
-    PlayerStage probe;
-    registerTableMembers(probe);
-    for (const auto* cls : probe.registry().list()) {
+    for (const auto* cls : p.registry().list()) {
         members.push_back(cls->name);
     }
     return members;
 }
 
 TEST(PlayerLifecycle, TheTableCoversTheBasesTheSingAndTheFamilies) {
-    const std::vector<std::string> members = registeredMembers();
+    TableClient client;
+    const std::vector<std::string> members = registeredMembers(client.get());
     // The bases, the pet base, the sing, the table's own two and the families' members at least.
     for (const char* name :
          {"BaseAttackPlayer", "PetBaseAttackPlayer", "SingSkill_602019", "AttackPlayer_880001", "AttackPlayer_880007",
@@ -563,17 +610,22 @@ TEST(PlayerLifecycle, TheTableCoversTheBasesTheSingAndTheFamilies) {
 
 // Every registered member through every scenario, the members dealt out over shards so that
 // each shard is a test of its own (the whole table is too long for one).
-constexpr int kLifecycleShards = 64;
+constexpr int kLifecycleShards = 16;
 
 class PlayerLifecycleShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlayerLifecycleShard, EveryRegisteredMemberRunsTheStandardScenariosBackIntoItsPool) {
-    const std::vector<std::string> members = registeredMembers();
+    // The members are listed before the table adds its setting lines on the bases.
+    TableClient client;
+    const std::vector<std::string> members = registeredMembers(client.get());
     ASSERT_GT(members.size(), static_cast<size_t>(kLifecycleShards));
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
     for (size_t m = static_cast<size_t>(GetParam()); m < members.size(); m += kLifecycleShards) {
         for (const Scenario& sc : scenarios()) {
             SCOPED_TRACE(members[m] + ": " + sc.name);
-            runCase(members[m], sc);
+            const int failures = result.total_part_count();
+            runCase(client, members[m], sc);
+            client.dropAfterFailure(result.total_part_count() != failures);
         }
     }
 }

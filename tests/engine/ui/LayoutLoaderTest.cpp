@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/ListView.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -90,6 +95,35 @@ TEST(LayoutLoader, ParametersKeepTheirTypesAndNumbersConvert) {
     EXPECT_DOUBLE_EQ(btn->getParamReal("audio_enable"), 0.0);
     btn->removeParam("audio_name");
     EXPECT_FALSE(btn->hasParam("audio_name"));
+}
+
+// A layout that is a link to a file outside the resources, or that lies in a linked folder
+// leading out, is refused as a name that climbs out is; a link inside the resources is read.
+TEST(LayoutLoader, ALinkLeadingOutOfTheResourcesIsRefusedAsAClimbingName) {
+    TempDir res;
+    TempDir outside;
+    const char* layout = R"({"name": "page", "size": [600, 500]})";
+    std::filesystem::create_directories(res.path() + "/ui");
+    std::ofstream(outside.file("page.ui")) << layout;
+    std::ofstream(res.file("ui/page.ui")) << layout;
+    std::filesystem::create_symlink(outside.file("page.ui"), res.file("ui/link.ui"));
+    std::filesystem::create_symlink(res.file("ui/page.ui"), res.file("ui/alias.ui"));
+    std::filesystem::create_directory_symlink(outside.path(), res.file("ui/out"));
+    const FileSystem files(res.path(), outside.path());
+    const LayoutLoader l(files);
+    for (const char* path : {"ui/link.ui", "ui/out/page.ui", "ui/../ui/link.ui"}) {
+        try {
+            l.load(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(path) + ": a layout path must stay inside the resources");
+        }
+    }
+    std::string text;
+    EXPECT_FALSE(files.readRes("ui/link.ui", text));
+    EXPECT_FALSE(files.isResFile("ui/out/page.ui"));
+    EXPECT_EQ(l.load("ui/alias.ui")->getName(), "page");
+    EXPECT_EQ(l.load("ui/page.ui")->getName(), "page");
 }
 
 TEST(LayoutLoader, FailuresNameTheFile) {

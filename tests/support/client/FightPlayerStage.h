@@ -190,6 +190,8 @@ public:
         int backs = 0;
     };
     const std::map<const FightPlayer*, Instance>& instances() const { return mInstances; }
+    // Counts afresh from here: for a test that runs several cases on one stage.
+    void forgetInstances() { mInstances.clear(); }
 
     // ---- listeners left: on every actor and record in the scene now
     size_t actorListenerCount() const;

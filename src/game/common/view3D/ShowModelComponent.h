@@ -39,7 +39,7 @@ public:
     static constexpr double kTouchHeight = 250;
 
     ShowModelComponent(AppContext& ctx, Param param);
-    ~ShowModelComponent();
+    virtual ~ShowModelComponent();
     ShowModelComponent(const ShowModelComponent&) = delete;
     ShowModelComponent& operator=(const ShowModelComponent&) = delete;
 
