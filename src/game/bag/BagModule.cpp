@@ -15,7 +15,7 @@
 #include "game/bag/view/tab/BagMainTab.h"
 #include "game/bag/view/tab/BagWarehouseTab.h"
 #include "game/bag/view/ExchangeTavrinCoinView.h"
-#include "game/common/FlyPropsIconHelper.h"
+#include "game/common/CommonHooks.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/GuideHooks.h"
 #include "core/ui/UIDefine.h"
@@ -91,8 +91,9 @@ void registerBag(FeatureRegistry& r) {
     r.publish(tipHooks());
     r.publish(guideHooks(r.modules()));
     // The currency fly effect ends at the exchange position without the HUD's gold icon.
-    r.modules().get<FlyPropsIconHelper>().setBagExchangePos(
-        [&modules = r.modules()] { return modules.get<BagManager>().getExchangeTavrinCoinPos(); });
+    r.modules().get<CommonHooks>().bagExchangePos = [&modules = r.modules()] {
+        return modules.get<BagManager>().getExchangeTavrinCoinPos();
+    };
     // The figure feature is the bag window's figure tab.
     r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::RoleInfoFigure,
                                           [](OpenLinkUtil& self, const OpenLinkUtil::Call& c) -> std::optional<bool> {

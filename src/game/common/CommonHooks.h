@@ -1,16 +1,21 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
 #include "game/guide/ExitParams.h"
 
+namespace engine {
+class Widget;
+}
 class CommonExitView;
 class FrameOptimizeHelper;
 
 // What the common windows and helpers ask of the features above them: published by the common
-// folder's registration and installed by the registrations of the dungeons, the daily
-// activities and the faction party, which run after it. A piece not installed is skipped.
+// folder's registration and installed by the registrations of the HUD, the bag, the dungeons,
+// the daily activities and the faction party, which run after it. A piece not installed is skipped.
 struct CommonHooks {
     static constexpr std::string_view kModuleName = "CommonHooks";
     // The exit panel's parameters and the width the trace panel folds by, both the dungeon
@@ -24,4 +29,8 @@ struct CommonHooks {
     std::function<void(FrameOptimizeHelper& helper)> removeActivityStateListener;
     // The campfire party runs.
     std::function<bool()> partyRunning;
+    // Where item flights land: the open HUD's fly-icon layer (null while it is closed), and the
+    // tavrin-coin exchange position the bag keeps (none until set).
+    std::function<std::shared_ptr<engine::Widget>()> hudFlyLayer;
+    std::function<std::optional<engine::Vector2>()> bagExchangePos;
 };

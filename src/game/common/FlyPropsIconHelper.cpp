@@ -17,6 +17,7 @@
 #include "engine/ui/EffectWidget.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+#include "game/common/CommonHooks.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/view/MessageView.h"
@@ -55,7 +56,9 @@ FlyPropsIconHelper::~FlyPropsIconHelper() {
 
 void FlyPropsIconHelper::flyPropsByTid(FlyParam param) {
     AppContext& ctx = AppContext::current();
-    std::shared_ptr<engine::Widget> parent = param.parent ? param.parent : mHudFlyLayer ? mHudFlyLayer() : nullptr;
+    const CommonHooks* hooks = ctx.modules().find<CommonHooks>();
+    std::shared_ptr<engine::Widget> parent =
+        param.parent ? param.parent : hooks && hooks->hudFlyLayer ? hooks->hudFlyLayer() : nullptr;
     if (!parent) {
         // The caller's follow-up still runs, as if the icon had arrived.
         log_warn("flyPropsByTid: no parent and no open HUD, nothing flies for item", param.tid);
@@ -141,8 +144,8 @@ void FlyPropsIconHelper::flyDiamondsEffect(std::optional<int64_t> effectId, std:
     if (!end) {
         end = modules.get<MainUIManager>().getGemPos();
     }
-    if (!end && mBagExchangePos) {
-        end = mBagExchangePos();
+    if (const auto* hooks = modules.find<CommonHooks>(); !end && hooks && hooks->bagExchangePos) {
+        end = hooks->bagExchangePos();
     }
     if (!end) {
         onEnd();

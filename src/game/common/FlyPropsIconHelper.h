@@ -60,11 +60,6 @@ public:
     FlyPropsIconHelper(const FlyPropsIconHelper&) = delete;
     FlyPropsIconHelper& operator=(const FlyPropsIconHelper&) = delete;
 
-    // The fly-icon layer of the open HUD, null while it is closed; the HUD installs it.
-    void setHudFlyLayer(std::function<std::shared_ptr<engine::Widget>()> layer) { mHudFlyLayer = std::move(layer); }
-    // The tavrin-coin exchange position the bag keeps, none until set; the bag installs it.
-    void setBagExchangePos(std::function<std::optional<engine::Vector2>()> pos) { mBagExchangePos = std::move(pos); }
-
     // Starts one item flight. With no parent and no open HUD it warns, flies nothing and calls
     // the callback at once.
     void flyPropsByTid(FlyParam param);
@@ -99,8 +94,6 @@ private:
     void park(const std::shared_ptr<engine::Widget>& icon);
     void removeRunningEffect(int64_t effectId, const engine::Widget* effect);
 
-    std::function<std::shared_ptr<engine::Widget>()> mHudFlyLayer;
-    std::function<std::optional<engine::Vector2>()> mBagExchangePos;
     std::vector<std::shared_ptr<engine::Widget>> mIconPool;
     std::vector<std::shared_ptr<engine::Widget>> mFlyingList;
     std::map<int64_t, std::vector<std::shared_ptr<engine::Widget>>> mRunningEffects;

@@ -5,7 +5,7 @@
 #include "game/mainui/MainUIController.h"
 #include "game/message/view/AttFlyUpView.h"
 #include "game/mainui/view/sub/CounterAttackTipView.h"
-#include "game/common/FlyPropsIconHelper.h"
+#include "game/common/CommonHooks.h"
 #include "game/common/MainUIConst.h"
 #include "game/mainui/model/JoystickManager.h"
 #include "game/moduleOpen/model/MainMenuManager.h"
@@ -128,10 +128,10 @@ void registerMainui(FeatureRegistry& r) {
     r.view<MainRightTopMenuView>(
         UIRow::of("game/mainui/view/sub/MainRightTopMenuView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // The kit's item flights land in the root view's fly-icon layer.
-    r.modules().get<FlyPropsIconHelper>().setHudFlyLayer([&modules = r.modules()]() -> std::shared_ptr<engine::Widget> {
+    r.modules().get<CommonHooks>().hudFlyLayer = [&modules = r.modules()]() -> std::shared_ptr<engine::Widget> {
         auto* hud = modules.get<MainUIController>().getMainView();
         return hud ? hud->getFlyIconArea() : nullptr;
-    });
+    };
     // Without the HUD the menu opens on its own.
     r.modules().get<OpenLinkUtil>().route(ModuleOpenConst::FunctionId::Menu,
                                           [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {
