@@ -7,16 +7,10 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
-#include "engine/Engine.h"
 #include "engine/scene/Effect.h"
-#include "engine/scene/Light.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/view3D/View3DStageSetup.h"
-#include "game/effect/EffectManager.h"
 #include "game/model/ViewModelConst.h"
-#include "game/pool/ObjectPool.h"
-#include "game/scene/ActionConst.h"
-#include "game/scene/LivethingConst.h"
 #include "game/scene/ModelManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/URLManager.h"
@@ -24,73 +18,34 @@
 #include "game/scene/components/renderer/model/AttachPartModelComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
-namespace {
-constexpr const char* kVertexLightMarker = "vertex";
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
-} // namespace
-
 View3DMonsterModelComponent::View3DMonsterModelComponent(AppContext& ctx, Param param)
     : mCtx(ctx), mParam(std::move(param)) {
     mView3D = View3DStage::makeStageWidget(mCtx, mParam.parent, mParam.vpRender, true);
-    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
-    engine::AvatarSystem& avatars = mCtx.engine().avatars();
-    mBorn = &pool.getObject<ModelComponent>();
-    mLeftWeaponModel = &pool.getObject<AttachPartModelComponent>();
-    mRightWeaponModel = &pool.getObject<AttachPartModelComponent>();
-    mBorn->init(avatars);
-    mLeftWeaponModel->init(avatars);
-    mRightWeaponModel->init(avatars);
+    const View3DStage::BossParts parts = View3DStage::takeBossParts(mCtx);
+    mBorn = parts.born;
+    mLeftWeaponModel = parts.left;
+    mRightWeaponModel = parts.right;
 }
 
 View3DMonsterModelComponent::~View3DMonsterModelComponent() {
     deactive();
-    // The pool owns the parts: once it has gone at shutdown, so have they.
-    ModulesDefine* modules = mCtx.modulesOrNull();
-    if (ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr) {
-        pool->freeObject(*mRightWeaponModel);
-        pool->freeObject(*mLeftWeaponModel);
-        pool->freeObject(*mBorn);
-    }
+    View3DStage::freeBossParts(mCtx, {mBorn, mLeftWeaponModel, mRightWeaponModel});
 }
 
 void View3DMonsterModelComponent::setVisible(bool enable) { mView3D->setVisible(enable); }
 
 bool View3DMonsterModelComponent::initScene() {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, kClassName);
-    if (!View3DStage::loadScene(*scene, mParam.scene)) {
-        View3DStage::releaseScene(scene);
+    LifetimeToken life = lifetimeToken();
+    auto built = View3DStage::buildShowcaseScene(mCtx, kClassName, mParam.scene, *mView3D,
+                                                 [this, life] { return !life.expired() && mIsActived; });
+    if (!built) {
         return false;
     }
-    mScene = std::move(scene);
-    View3DStage::setLightsAndFog(*mScene, false);
-    View3DStage::applyPostEffects(*mScene, *mView3D);
-    mModelRoot = mScene->findNode(kRootNode);
-    for (const engine::Node::Ptr& n : mScene->findNodesWith(engine::Light::kComponentName)) {
-        auto light = n->getComponent<engine::Light>(engine::Light::kComponentName);
-        if (light->directional && n->getName().find(kVertexLightMarker) != std::string::npos) {
-            light->perVertex = true;
-        }
-    }
-    if (mModelRoot) {
-        LifetimeToken life = lifetimeToken();
-        View3DStage::watchSectors(mCtx, mModelRoot, [this, life] { return !life.expired() && mIsActived; });
-    } else {
-        // Nothing is hung then: `update` loads nothing without a root.
-        log_error("View3DMonsterModelComponent 的模型节点为空拉！！");
-    }
-    mCamera = std::dynamic_pointer_cast<engine::Camera>(mScene->findNode(View3DStage::kCameraNode));
-    if (mCamera) {
-        View3DStage::copyCamera(*mScene, *mCamera);
-        if (engine::Node::Ptr back = mCamera->getChild(kBackPanel, true)) {
-            back->setAdopter(mScene->getMainCamera());
-        }
-    } else {
-        log_error("界面3D场景缺少节点：", mParam.scene, View3DStage::kCameraNode);
-    }
-    const double zoom = View3DStage::applyAspectZoom(mCtx, *mScene->getMainCamera());
+    mScene = std::move(built->scene);
+    mModelRoot = std::move(built->root);
+    mCamera = std::move(built->camera);
     if (mParam.showRP && !mParam.rpModel.empty() && !mParam.rpTexture.empty()) {
-        View3DStage::addReflectionPanel(*mScene, mParam.rpModel, mParam.rpTexture, zoom);
+        View3DStage::addReflectionPanel(*mScene, mParam.rpModel, mParam.rpTexture, built->zoom);
     }
     return true;
 }
@@ -112,13 +67,7 @@ void View3DMonsterModelComponent::active() {
     if (mParam.parent && mView3D->getParent() != mParam.parent.get()) {
         mParam.parent->addChild(mView3D);
     }
-    mBorn->active();
-    mBorn->setViewMask(kUIActor);
-    mBorn->setCastShadows(true);
-    mLeftWeaponModel->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(false)));
-    mLeftWeaponModel->setViewMask(kUIActor);
-    mRightWeaponModel->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(true)));
-    mRightWeaponModel->setViewMask(kUIActor);
+    View3DStage::activateBossParts({mBorn, mLeftWeaponModel, mRightWeaponModel});
     mLeftWeaponModel->addEventListener<&View3DMonsterModelComponent::onLeftWeaponLayoutHandler>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
     mRightWeaponModel->addEventListener<&View3DMonsterModelComponent::onRightWeaponLayoutHandler>(
@@ -149,9 +98,7 @@ void View3DMonsterModelComponent::deactive() {
         Event::ANIMATION_LOAD_COMPLETE, this);
     mEffect.stop();
     mEffect.reset();
-    mBorn->deactive();
-    mLeftWeaponModel->deactive();
-    mRightWeaponModel->deactive();
+    View3DStage::deactivateBossParts({mBorn, mLeftWeaponModel, mRightWeaponModel});
     mModelRoot.reset();
     mCamera.reset();
     View3DStage::releaseScene(mScene);
@@ -218,9 +165,7 @@ void View3DMonsterModelComponent::updateModel() {
 
 void View3DMonsterModelComponent::updateWeapon() {
     for (bool isRight : {true, false}) {
-        const int64_t id = isRight ? mRightWeapon : mLeftWeapon;
-        auto vo = ModelManager::getWeaponModelVo(id);
-        const std::string path = vo ? URLManager::getViewModelURL(vo->getRes()) : std::string();
+        const std::string path = View3DStage::bossWeaponPath(isRight ? mRightWeapon : mLeftWeapon);
         if (!path.empty()) {
             log_info(isRight ? ">>>>>>>>>>界面模型--右手武器:" : ">>>>>>>>>>界面模型--左手武器:", path);
         }
@@ -236,26 +181,18 @@ void View3DMonsterModelComponent::onRightWeaponLayoutHandler() {
     log_debug(">>>>>>>>>>>>>>>View3DMonsterModelComponent.onRightWeaponLayoutHandler  右手武器加载完成了");
 }
 
-std::string View3DMonsterModelComponent::mappedAction(const std::string& action) const {
-    auto vo = ModelManager::getBodyModelVo(mBody);
-    GAME_ASSERT(vo.has_value(), "无法找到模型配置：" + std::to_string(mBody));
-    return std::string(vo->getMappingAction(action));
-}
-
 void View3DMonsterModelComponent::playModelIdleActionLoop() {
-    std::string name = mappedAction(ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeapon, mLeftWeapon));
-    mBorn->playAnimation({.animation = name, .priority = kBase, .loop = true, .sync = true, .callBack = {}});
+    mAction = View3DStage::playBossAction(
+        *mBorn, mBody, ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeapon, mLeftWeapon), true);
     log_warn(">>>>>>>>>>>循环播放模型休闲动作");
-    mAction = name;
     mActionLoop = true;
 }
 
 void View3DMonsterModelComponent::playModelShowActionOnce(OwnerCallBack callback) {
-    std::string name = mappedAction(ViewModelConst::getMonsterModelShowAction(mBody, mRightWeapon, mLeftWeapon));
-    mBorn->playAnimation(
-        {.animation = name, .priority = kBase, .loop = false, .sync = true, .callBack = std::move(callback)});
+    mAction = View3DStage::playBossAction(
+        *mBorn, mBody, ViewModelConst::getMonsterModelShowAction(mBody, mRightWeapon, mLeftWeapon), false,
+        std::move(callback));
     log_warn(">>>>>>>>>>>播放一次模型展示动作");
-    mAction = name;
     mActionLoop = false;
 }
 
@@ -266,43 +203,18 @@ void View3DMonsterModelComponent::playBodyEffect() {
         return;
     }
     log_warn(">>>>>>>>播放BOSS模型特效", mEffectId);
-    EffectManager& effects = mCtx.modules().get<EffectManager>();
-    if (mEffectNodeName) {
-        if (engine::Node::Ptr at = mBorn->getAttachNode(kEffectNode)) {
-            mEffect = effects.play(mEffectId, at);
-        }
-        return;
-    }
-    if (!mScene) {
-        return;
-    }
-    mEffect = effects.play(mEffectId, mScene->getRoot());
-    mEffect.setCharacterNode(mBorn->getAvatar() ? mBorn->getAvatar()->getNode() : nullptr);
-    if (auto effect = mEffect.getEffect()) {
+    mEffect = View3DStage::playBossEffect(mCtx, mEffectId, mEffectNodeName.has_value(), *mBorn, mScene.get());
+    if (auto effect = mEffect.getEffect(); effect && !mEffectNodeName) {
         const engine::Vector3 at = effect->getPosition();
-        log_warn(">>>>>>>>>>>>>>>>创建BOSS模型特效", at.x, " ", at.z);
+        log_warn(">>>>>>>>>>>>>>>>创建BOSS模型特效", at.x, at.z);
     }
 }
 
 void View3DMonsterModelComponent::adjustLayout() {
-    if (!mScene) {
-        return;
-    }
-    auto vo = ModelManager::getBodyModelVo(mBody);
-    const int64_t type = vo ? vo->getUICameraType() : 0;
-    engine::Node::Ptr preset = mScene->findNode("CameraNode" + std::to_string(type));
-    if (!preset) {
-        log_error("怪物展示模型使用了错误的摄像机类型 怪物模型id为:" + std::to_string(mBody) + "  摄像机类型为：" +
-                  std::to_string(type));
-        return;
-    }
-    log_error(">>>>>>>>>>>>>>>>BOSS模型调整摄像机 " + std::to_string(mBody) + "  " + std::to_string(type));
-    const engine::Camera::Ptr& main = mScene->getMainCamera();
-    main->setWorldPosition(preset->getWorldPosition());
-    main->setWorldRotation(preset->getWorldRotation());
-    if (mCamera) {
-        main->setNearClip(mCamera->getNearClip());
-        main->setFarClip(mCamera->getFarClip());
+    if (mScene && View3DStage::placeBossCamera(*mScene, mCamera.get(), mBody)) {
+        auto vo = ModelManager::getBodyModelVo(mBody);
+        log_error(">>>>>>>>>>>>>>>>BOSS模型调整摄像机 " + std::to_string(mBody) + "  " +
+                  std::to_string(vo ? vo->getUICameraType() : 0));
     }
 }
 

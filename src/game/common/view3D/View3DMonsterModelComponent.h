@@ -103,7 +103,6 @@ private:
     void onHandleTouchBegan(const engine::WidgetEvent& e);
     void onHandleTouchEnded(const engine::WidgetEvent& e);
     void onHandleTouchMoved(const engine::WidgetEvent& e);
-    std::string mappedAction(const std::string& action) const;
     void turn(double degrees);
 
     AppContext& mCtx;
