@@ -47,7 +47,7 @@ void sortByRank(std::vector<T>& list) {
 
 WorldBossManager::WorldBossManager(AppContext& ctx) : BossBaseManager(ctx) {
     mBossType = int(SceneConst::SceneType::WorldBoss);
-    parseBossHomeConfigData();
+    parseBossHomeConfigData(ConfigManager::getConfig(kConfigName));
     mNearBossTid = firstBossTid();
     log_info(std::string(kConfigName) + " loaded: " + std::to_string(getMaxFloor()) + " floors");
 }
@@ -55,9 +55,8 @@ WorldBossManager::WorldBossManager(AppContext& ctx) : BossBaseManager(ctx) {
 // Each floor's list stays under its own floor number, sorted by `plain`. A table whose floor
 // numbers do not rise with the entry level is reported: the floors are still looked up by
 // their numbers.
-void WorldBossManager::parseBossHomeConfigData() {
+void WorldBossManager::parseBossHomeConfigData(const cfg::View& table) {
     std::vector<std::unique_ptr<BossBaseVo>> list;
-    const cfg::View table = ConfigManager::getConfig(kConfigName);
     std::optional<int64_t> lastNeedLv;
     bool misnumbered = false;
     for (int64_t floor : intKeys(table)) {

@@ -158,8 +158,10 @@ public:
     void setTeamLeaderBossTid(int64_t tid);
     std::optional<int64_t> getTeamLeaderBossTid() const { return mTeamLeaderBossTid; }
 
+    // Files the floors and bosses of `world_boss_config`.
+    void parseBossHomeConfigData(const cfg::View& table) override;
+
 private:
-    void parseBossHomeConfigData();
     // One pass over the floors in ascending number, bosses in list order. With `full` it also
     // builds the floor rows, the largest boss count and the highest fightable floor.
     void visitBossesByLv(bool full);
