@@ -1,11 +1,14 @@
 #include "game/boss/worldBoss/view/WorldBossView.h"
 
 #include "core/common/AppContext.h"
+#include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/boss/model/BossManager.h"
 #include "game/boss/worldBoss/model/WorldBossManager.h"
+#include "game/boss/worldBoss/view/WorldBossLogView.h"
 #include "game/scene/SceneManager.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -23,8 +26,8 @@ BossManager& boss() { return app().modules().get<BossManager>(); }
 void WorldBossView::active(const ViewArgs& args) {
     View::active(args);
     // Nothing chosen yet: the page starts at the boss nearest the role's level.
-    if (world().getSelectBossTid() == 0 && world().getNearestBossTid() != 0) {
-        world().setSelectBossTid(world().getNearestBossTid());
+    if (world().getSelectBossTid() == 0) {
+        world().setSelectBossTid(world().getBossNearRole());
     }
     boss().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
     showSelectedModel();
@@ -70,4 +73,7 @@ void WorldBossView::onDropClick() {
                          OpenAllDropArgs{record, std::nullopt, std::nullopt});
 }
 
-void WorldBossView::onKillLogClick() { world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST); }
+void WorldBossView::onKillLogClick() {
+    world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST);
+    app().game().ui().open(std::string(WorldBossLogView::kModuleName));
+}
