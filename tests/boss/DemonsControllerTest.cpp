@@ -15,6 +15,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/boss/BossUtil.h"
+#include "game/boss/model/BossManager.h"
 #include "game/dup/DupEvents.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/event/Event.h"
@@ -472,4 +473,12 @@ TEST_F(DemonsControllerTest, TheBagAndTheReportsKeepTheRedPointAndTheHubCloseEmp
 
     util().hubClosed();
     EXPECT_TRUE(demons().getLevUpEquips().empty());
+
+    // The first unlock list checks the red point; later ones leave it to the reports.
+    BusRecorder hub(t.module<BossManager>(), BossManager::LocalEvent::RED_POINT_CHANGE);
+    ModuleOpenManager& open = t.module<ModuleOpenManager>();
+    open.setModuleOpenList({heart});
+    EXPECT_EQ(hub.lines.size(), 1u);
+    open.setModuleOpenList({heart});
+    EXPECT_EQ(hub.lines.size(), 1u);
 }
