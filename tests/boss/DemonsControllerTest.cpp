@@ -13,6 +13,7 @@
 #include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
+#include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/boss/BossUtil.h"
 #include "game/boss/model/BossManager.h"
@@ -471,7 +472,14 @@ TEST_F(DemonsControllerTest, TheBagAndTheReportsKeepTheRedPointAndTheHubCloseEmp
     t.module<BagManager>().parseDataUpdateMsg({}, {1, 8}, PropsConst::BagType::BAG_TYPE_BAG);
     EXPECT_FALSE(menu.getMainMenuRedPointState(heart)) << "the bag update dropped the candidates";
 
-    util().hubClosed();
+    // Closing the hub window empties the selection.
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
+    t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::HeartBoss, DynValue{});
+    t.advance(0.1);
+    ASSERT_TRUE(ui().isOpened("BossView"));
+    ASSERT_FALSE(demons().getLevUpEquips().empty());
+    ui().close("BossView");
+    t.advance(0.1);
     EXPECT_TRUE(demons().getLevUpEquips().empty());
 
     // The first unlock list checks the red point; later ones leave it to the reports.
