@@ -142,6 +142,7 @@ TEST(DemonsControllerRules, TheChallengeAndDevourChecks) {
         int64_t items;
         Decision expected;
     };
+    // clang-format off
     const std::vector<Row> challenge{
         {2, 2, 1, 0, sendNow()},
         {1, 2, 1, 0, sendNow()},
@@ -150,6 +151,7 @@ TEST(DemonsControllerRules, TheChallengeAndDevourChecks) {
         {2, 2, -1, 0, toastOf(70229)},
         {2, 2, 0, 3, alertOf(11210, 3)},
     };
+    // clang-format on
     for (const Row& r : challenge) {
         EXPECT_EQ(DemonsController::decideChallenge(r.step, r.current, r.left, r.items), r.expected)
             << r.step << "/" << r.current << " left " << r.left << " items " << r.items;

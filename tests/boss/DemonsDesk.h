@@ -55,8 +55,8 @@ inline const std::vector<Piece>& pieces() {
 }
 
 inline std::string itemRow(int64_t tid, int64_t type, int job, int64_t colour) {
-    return "    [" + std::to_string(tid) + "] = { name = \"物品" + std::to_string(tid) + "\", type = " +
-           std::to_string(type) + ", subtype = " + std::to_string(PropsConst::EquipSubType::Weapon) +
+    return "    [" + std::to_string(tid) + "] = { name = \"物品" + std::to_string(tid) +
+           "\", type = " + std::to_string(type) + ", subtype = " + std::to_string(PropsConst::EquipSubType::Weapon) +
            ", sub_subtype = 0, sort = " + std::to_string(5000000000 + tid) + ", job = " + std::to_string(job) +
            ", min_level = 1, max_num = 1, is_batch = 0, default_color = " + std::to_string(colour) + ", icon = {" +
            std::to_string(tid) + "}, uicode = 0, bag_fastuse = 0, access = {} },\n";

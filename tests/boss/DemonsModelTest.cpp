@@ -25,8 +25,10 @@ namespace {
 
 const std::string kKey = "DEMON_DEVOUR" + std::to_string(kRoleId);
 
-std::vector<std::pair<int64_t, int64_t>> pairs(const std::vector<KeyValueVo>& list) {
-    std::vector<std::pair<int64_t, int64_t>> out;
+using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+
+Pairs pairs(const std::vector<KeyValueVo>& list) {
+    Pairs out;
     for (const KeyValueVo& kv : list) {
         out.emplace_back(kv.getKey(), kv.getValue());
     }
@@ -53,8 +55,7 @@ TEST_F(DemonsModelTest, TheTablesAreReadWithTheirTellingRows) {
     EXPECT_EQ(last->getExpNum(), 655);
     EXPECT_EQ(last->getFight(), 20221000);
     EXPECT_EQ(last->getHeadIcon(), 2);
-    EXPECT_EQ(pairs(last->getAttrs()),
-              (std::vector<std::pair<int64_t, int64_t>>{{102, 394021}, {103, 9850}, {105, 7880}, {104, 7880}}));
+    EXPECT_EQ(pairs(last->getAttrs()), (Pairs{{102, 394021}, {103, 9850}, {105, 7880}, {104, 7880}}));
     EXPECT_EQ(m.getStepInfo(8)->getHeadIcon(), 1);
     EXPECT_EQ(m.getStepInfo(0), nullptr);
     EXPECT_EQ(m.getStepInfo(101), nullptr);
@@ -78,12 +79,10 @@ TEST_F(DemonsModelTest, TheTablesAreReadWithTheirTellingRows) {
 
 TEST_F(DemonsModelTest, StepOneAddsNothingToTheLevelsAndTheSumClampsToTheLastRows) {
     DemonsManager& m = demons();
-    EXPECT_EQ(pairs(m.getStepInfo(1)->getAttrs()),
-              (std::vector<std::pair<int64_t, int64_t>>{{102, 0}, {103, 0}, {105, 0}, {104, 0}}));
-    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(1, 1)),
-              (std::vector<std::pair<int64_t, int64_t>>{{102, 38}, {103, 1}, {105, 1}, {104, 1}}));
+    EXPECT_EQ(pairs(m.getStepInfo(1)->getAttrs()), (Pairs{{102, 0}, {103, 0}, {105, 0}, {104, 0}}));
+    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(1, 1)), (Pairs{{102, 38}, {103, 1}, {105, 1}, {104, 1}}));
     EXPECT_EQ(pairs(m.getAttrsByLevAndStep(13, 2)),
-              (std::vector<std::pair<int64_t, int64_t>>{{102, 1786 + 3603}, {103, 45 + 90}, {105, 24 + 72}, {104, 24 + 72}}));
+              (Pairs{{102, 1786 + 3603}, {103, 45 + 90}, {105, 24 + 72}, {104, 24 + 72}}));
     EXPECT_EQ(pairs(m.getAttrsByLevAndStep(5000, 500)), pairs(m.getAttrsByLevAndStep(1000, 100)));
     // The tables are not changed by the sum.
     EXPECT_EQ(m.getLevInfo(13)->getAttrs()[0].getValue(), 1786);
@@ -179,14 +178,16 @@ TEST_F(DemonsModelTest, TheExperiencePreviewWalksTheLevelRows) {
         int64_t value;
         std::pair<int, int64_t> expected;
     };
+    // clang-format off
     const std::vector<Row> rows{
         {9, 39, 1, {1, 0}},
         {9, 39, 0, {0, 39}},
-        {9, 0, 80, {2, 0}},          // through the step boundary into step 2
+        {9, 0, 80, {2, 0}}, // through the step boundary into step 2
         {9, 0, 79, {1, 39}},
-        {1000, 29909, 1, {1, 0}},    // one past the last row
-        {1000, 0, 90000, {1, 0}},    // the rows run out
+        {1000, 29909, 1, {1, 0}}, // one past the last row
+        {1000, 0, 90000, {1, 0}}, // the rows run out
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.level) + "/" + std::to_string(r.exp) + "+" + std::to_string(r.value));
         m.parseHeartBossInfoMsg(r.level, 1, r.exp, 0, 1, 0);
@@ -484,7 +485,7 @@ TEST_F(DemonsModelSmallTables, AMissingTypeCountsZeroAndAGapEndsTheTable) {
     EXPECT_EQ(m.getMaxStep(), 1);
     EXPECT_EQ(m.getLevInfo(4), nullptr);
     EXPECT_EQ(m.getFloorByBossTid(33), std::nullopt);
-    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(1, 1)), (std::vector<std::pair<int64_t, int64_t>>{{102, 105}, {105, 7}}));
+    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(1, 1)), (Pairs{{102, 105}, {105, 7}}));
     EXPECT_TRUE(m.getLevInfo(2)->getAttrs().empty());
-    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(2, 1)), (std::vector<std::pair<int64_t, int64_t>>{{102, 100}, {105, 7}}));
+    EXPECT_EQ(pairs(m.getAttrsByLevAndStep(2, 1)), (Pairs{{102, 100}, {105, 7}}));
 }

@@ -142,8 +142,9 @@ void DemonsController::listNotification() {
     BagManager& bag = m.get<BagManager>();
     listenOn<&DemonsController::onBagChange>(bag, BagBaseManager::EventName::INIT_COMPLETE, mLifeListeners);
     listenOn<&DemonsController::onBagUpdate>(bag, BagBaseManager::EventName::UPDATE_COMPLETE, mLifeListeners);
-    listenOn<&DemonsController::onModuleOpenListUpdate>(
-        m.get<ModuleOpenManager>(), ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, mLifeListeners);
+    listenOn<&DemonsController::onModuleOpenListUpdate>(m.get<ModuleOpenManager>(),
+                                                        ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE,
+                                                        mLifeListeners);
 }
 
 void DemonsController::registerMsgHandler() {
@@ -283,7 +284,8 @@ void DemonsController::onPlotPlayEnd(const PlotPlayEndRecord& record) {
 
 void DemonsController::startSearch() {
     stopSearch();
-    mSearchTimer = ctx().game().timer().addTimer(kSearchPeriod, [](DemonsController& c) { c.searchTick(); }, this);
+    mSearchTimer = ctx().game().timer().addTimer(
+        kSearchPeriod, [](DemonsController& c) { c.searchTick(); }, this);
 }
 
 void DemonsController::stopSearch() {
@@ -293,8 +295,8 @@ void DemonsController::stopSearch() {
 
 void DemonsController::searchTick() {
     DemonsManager& m = model();
-    for (const auto& [id, monster] : ctx().modules().get<SceneManager>().getSceneObjectDic(
-             LivethingConst::LivethingType::Monster)) {
+    for (const auto& [id, monster] :
+         ctx().modules().get<SceneManager>().getSceneObjectDic(LivethingConst::LivethingType::Monster)) {
         if (!monster) {
             continue;
         }

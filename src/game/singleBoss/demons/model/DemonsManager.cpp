@@ -429,6 +429,7 @@ bool DemonsManager::setLevUpEquip() {
         return true;
     }
     bool added = false;
+    // A copy: a listener of DEVOUR_CHANGE may drop the list.
     const ItemList candidates = getWaitDevourEquipList();
     for (const Item& item : candidates) {
         if (isEquipForLevUp(item->getId())) {

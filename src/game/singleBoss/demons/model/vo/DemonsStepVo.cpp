@@ -31,6 +31,7 @@ const DemonsStepVo::DropList& DemonsStepVo::getDropList() const {
             list.push_back(item);
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->getColor() > b->getColor(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->getColor() > b->getColor(); });
     return mDropArr.emplace(key, std::move(list)).first->second;
 }
