@@ -23,7 +23,6 @@
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
-#include "game/activity/model/MoonCardManager.h"
 #include "game/activity/model/TodayMoneyManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
@@ -62,7 +61,6 @@ void registerActivity(FeatureRegistry& r) {
     r.view<DailyMainView>(UIRow::of("game/activity/view/DailyMainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();
-    r.model<MoonCardManager>();
     r.model<DailyDoManager>();
     r.model<BeStrongManager>();
     r.model<FindResourcesManager>();

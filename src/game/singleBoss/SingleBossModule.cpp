@@ -1,14 +1,16 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/ui/UIDefine.h"
 #include "game/boss/BossModes.h"
-#include "game/boss/model/DemonsManager.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/TreasureBossManager.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/demons/DemonsController.h"
+#include "game/singleBoss/demons/model/DemonsManager.h"
 #include "game/singleBoss/view/PersonalBossPages.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");
+    r.protocol("HeartBossProtocol");
     r.model<SingleBossManager>();
     r.model<TreasureBossManager>();
     r.model<DemonsManager>();
