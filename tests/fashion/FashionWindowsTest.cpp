@@ -13,6 +13,7 @@
 #include "engine/ui/RichLabel.h"
 #include "fashion/FashionTestSupport.h"
 #include "game/common/MainUIConst.h"
+#include "game/common/ThingTipIcon.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/common/view3D/View3DModelComponent.h"
 #include "game/event/Event.h"
@@ -159,6 +160,13 @@ TEST_F(FashionWindows, AutoSelectJumpsToTheFirstPartWithARedDot) {
     // Head and Cloth red: the head part comes first in the walk.
     bag({{2141004, 1}, {2111004, 1}});
     v.setData(Type::Pants, std::nullopt, true);
+    auto badge = [&](Type type) {
+        auto area = v.getTabBtn(type)->seekByName(ThingTipIcon::kAreaName);
+        return area != nullptr && area->isVisible();
+    };
+    EXPECT_TRUE(badge(Type::Head));
+    EXPECT_TRUE(badge(Type::Cloth));
+    EXPECT_FALSE(badge(Type::Hair));
     EXPECT_EQ(v.getNowSelectType(), Type::Head);
     EXPECT_EQ(v.getNowSelectTid(), 1403);
     EXPECT_EQ(wire->sentOf<P::CS_FASHION_CLICK>().back().id(), 1403);

@@ -104,7 +104,7 @@ void FashionMapView::configUI() {
     mTemplateAttItem->setVisible(false);
 
     mRightArea = getWidget("rightArea");
-    auto in = [this](const engine::Widget::Ptr& parent, std::string_view name) {
+    auto in = [](const engine::Widget::Ptr& parent, std::string_view name) {
         engine::Widget::Ptr w = parent->seekByName(name);
         GAME_ASSERT(w != nullptr, std::string("FashionMapView: no widget ") + std::string(name));
         return w;
