@@ -2,7 +2,8 @@
 #include "core/ui/TabDescriptor.h"
 
 // The role-information window's constants. The tab numbers are provisional until that
-// window's feature fixes them; links refer to them by name only.
+// window's feature fixes them; links refer to them by name only. They live with the role's
+// records, below the window and the features that report its tabs' red points.
 namespace RoleInfoConsts {
 
 namespace TabType {
