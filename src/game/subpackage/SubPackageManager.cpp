@@ -17,3 +17,7 @@ void SubPackageManager::setResMissing(std::string_view path, bool missing) {
         mMissing.erase(it);
     }
 }
+
+bool SubPackageManager::checkSceneResComplete(int64_t sceneTid) const {
+    return checkResExits("maps/" + std::to_string(sceneTid), "Scene").first;
+}
