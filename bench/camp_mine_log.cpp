@@ -69,8 +69,8 @@ void BM_CampMineLogMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_CampMineLogMerge);
 
-// The baseline: the 550 records of the merged log, the known ones in time order and the new
-// ones after them, sorted by time as plain values.
+// The baseline: the 500 records in time order with the 50 of the batch after them, sorted by
+// time as plain values.
 struct Plain {
     int64_t id;
     int type;
@@ -87,9 +87,7 @@ void BM_PlainSort550(benchmark::State& state) {
     }
     std::sort(base.begin(), base.end(), [](const Plain& a, const Plain& b) { return a.time > b.time; });
     for (const auto& r : logs.batch) {
-        if (r.id() > kLogs) {
-            base.push_back({r.id(), r.type(), r.time(), r.player_name(), r.fight()});
-        }
+        base.push_back({r.id(), r.type(), r.time(), r.player_name(), r.fight()});
     }
     std::vector<Plain> work;
     for (auto _ : state) {

@@ -20,6 +20,7 @@
 #include "game/subpackage/SubPackageManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/TipsConst.h"
 
 namespace {
 
@@ -309,6 +310,19 @@ TEST_F(MineWindow, TheCountdownTicksAndNeverShowsATimeBelowZero) {
     const std::string atClose = label->getText();
     t.advance(5.0);
     EXPECT_EQ(label->getText(), atClose) << "the countdown stops with the window";
+}
+
+TEST_F(MineWindow, TheHelpLogAndCollectControlsOpenTheirWindows) {
+    BusRecorder ear{t.bus(), Event::OPEN_CAMP_MINE_LOG_VIEW, Event::OPEN_CAMP_MINE_GET_AWARD_VIEW};
+    t.standInView(std::string(TipsConst::TipsType::HelpTipsView));
+    info(State::DigOut);
+    CampMineView* v = open();
+    ASSERT_NE(v, nullptr);
+    t.tap(*v->getWidget("getAwardArea"));
+    t.tap(*v->getWidget("btnLogEnter"));
+    EXPECT_EQ(ear.lines, (std::vector<std::string>{"OPEN_CAMP_MINE_GET_AWARD_VIEW", "OPEN_CAMP_MINE_LOG_VIEW"}));
+    t.tap(*v->getWidget("btnQs"));
+    EXPECT_TRUE(t.ui().isOpened(std::string(TipsConst::TipsType::HelpTipsView)));
 }
 
 FixtureOptions fightColours() {

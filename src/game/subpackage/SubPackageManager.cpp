@@ -1,5 +1,7 @@
 #include "game/subpackage/SubPackageManager.h"
 
+#include <string>
+
 std::pair<bool, std::string> SubPackageManager::checkResExits(std::string_view path, std::string_view) const {
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of('/');
