@@ -304,6 +304,10 @@ TEST_F(MineWindow, TheCountdownTicksAndNeverShowsATimeBelowZero) {
     info(State::DigOut, 1, 1);
     EXPECT_FALSE(v->getWidget("diggingArea")->isVisible());
     EXPECT_TRUE(v->getWidget("getAwardArea")->isVisible());
+    // A pickaxe type outside the table: no time to count against and no swing effect.
+    info(State::Digging, 5, 1, 3, now() + 600);
+    t.advance(1.0);
+    EXPECT_EQ(label->getText(), "00:00:00");
     info(State::Digging, 1, 1, 3, now() + 600);
     t.advance(1.0);
     closeWindow();

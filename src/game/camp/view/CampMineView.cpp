@@ -311,8 +311,11 @@ void CampMineView::playDigEffect() {
 }
 
 void CampMineView::playPickaxEffect() {
+    // One effect per pickaxe type: a type without a row plays none.
     const int type = mine().getNowType().value_or(0);
-    app().modules().get<UIEffectManager>().play(kDigEffect + type, mDiggingArea);
+    if (mine().getConfigDataByType(type)) {
+        app().modules().get<UIEffectManager>().play(kDigEffect + type, mDiggingArea);
+    }
 }
 
 void CampMineView::showMiddle() {
