@@ -15,6 +15,7 @@
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/bag/model/BagManager.h"
 #include "game/boss/model/BossManager.h"
+#include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/dup/DupEvents.h"
@@ -289,7 +290,7 @@ TEST_F(DailyDo, EachEntryRuleAsksTheFeatureBehindIt) {
         {Id::AsynOneVsOne,
          [&](DailyDo&) { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); }},
         {Id::TreasureBoss, [&](DailyDo&) { m.get<TreasureBossManager>().setCanFight(true); }},
-        {Id::ForcesMine, [&](DailyDo&) { m.get<CampMineManager>().setDigInfo(2, false); }},
+        {Id::ForcesMine, [&](DailyDo&) { m.get<CampMineManager>().parseInfoMsg({.state = 0, .lastDigTimes = 2}); }},
         {Id::ForcesMineLoot,
          [&](DailyDo& f) {
              f.info({{Id::ForcesMineLoot, 3, 1}}, {}, 0);
@@ -339,7 +340,7 @@ TEST_F(DailyDo, TheBoundaryRowsOfTheCountAndScoreRules) {
         EXPECT_EQ(daily().getRedPointState(Id::BlessingTab), c.blessingRed);
     }
     // The mine: digs left but digging now.
-    t.module<CampMineManager>().setDigInfo(1, true);
+    t.module<CampMineManager>().parseInfoMsg({.state = CampConst::MineDigState::Digging, .lastDigTimes = 1});
     EXPECT_FALSE(daily().getIsHasRedByFunctionId(Id::ForcesMine));
 }
 
@@ -429,7 +430,7 @@ TEST_F(DailyDoSources, TheSourcesTriggerACheckOnlyAfterTheHudAndOnceEach) {
         [&] { t.bus().dispatchEvent(Event::DUP_RED_UPDATE); },
         [&] { m.get<TowerMainManager>().dispatchEvent(TowerMainManager::LocalEvent::RED_POINT_CHANGE); },
         [&] { m.get<CampManager>().setFlagValue(CampConst::FlagKey::TaskAccept, true); },
-        [&] { m.get<CampMineManager>().setDigInfo(1, false); },
+        [&] { m.get<CampMineManager>().parseInfoMsg({.state = 0, .lastDigTimes = 1}); },
         [&] { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); },
         [&] { m.get<TreasureBossManager>().setCanFight(true); },
     };

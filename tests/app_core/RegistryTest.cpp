@@ -218,6 +218,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampController",
                                             "CampStudyController",
                                             "CampRedPacketController",
+                                            "CampMineController",
                                             "GetResNotifiController",
                                             "FashionController",
                                             "FightUpController",

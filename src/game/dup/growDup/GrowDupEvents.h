@@ -35,7 +35,5 @@ inline constexpr EventName<> GROW_DUP_TRANS_RETUEN{"GROW_DUP_TRANS_RETUEN"};
 // Seconds left before the return-to-egg button may be used again.
 inline constexpr EventName<int> UPDATE_GUARDIAN_COOLING_TIME{"UPDATE_GUARDIAN_COOLING_TIME"};
 inline constexpr EventName<bool> START_GUARDIAN_COOLING_TIME{"START_GUARDIAN_COOLING_TIME"};
-// The currency (`CurrencyType`) is short.
-inline constexpr EventName<int> ASSETS_ALERT{"ASSETS_ALERT"};
 
 } // namespace Event
