@@ -219,6 +219,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampStudyController",
                                             "CampRedPacketController",
                                             "GetResNotifiController",
+                                            "AuctionController",
                                             "FightUpController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
