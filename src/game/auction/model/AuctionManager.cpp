@@ -78,11 +78,14 @@ const AuctionBaseVo* AuctionManager::getBaseVoByTid(int64_t tid) {
     if (it == mBaseVoDicByTid.end()) {
         return nullptr;
     }
-    AuctionBaseVo& vo = it->second;
+    fillTemplate(it->second);
+    return &it->second;
+}
+
+void AuctionManager::fillTemplate(AuctionBaseVo& vo) {
     if (!vo.getIsInitPropsBaseData()) {
-        vo.setPropsBaseData(ctx().modules().get<PropsManager>().getPropsBaseVoByTid(tid));
+        vo.setPropsBaseData(ctx().modules().get<PropsManager>().getPropsBaseVoByTid(vo.getTid()));
     }
-    return &vo;
 }
 
 const std::vector<const AuctionBaseVo*>& AuctionManager::getBaseVoListByTabType(int type, int subType) const {
@@ -117,28 +120,32 @@ std::map<int, std::vector<int>> AuctionManager::getTabTypeList() const {
 
 std::vector<int64_t> AuctionManager::getTidListByType(int type, int subType, int zsLv, int colour) {
     namespace C = AuctionConst;
-    std::vector<const AuctionBaseVo*> candidates;
-    if (auto big = mBaseVoDicByTabType.find(type); big != mBaseVoDicByTabType.end()) {
-        for (const auto& [sub, list] : big->second) {
-            if (subType == C::AuctionTypeAll || sub == subType) {
-                candidates.insert(candidates.end(), list.begin(), list.end());
-            }
-        }
+    auto big = mBaseVoDicByTabType.find(type);
+    if (big == mBaseVoDicByTabType.end()) {
+        return {};
     }
     const EquipManager& equips = ctx().modules().get<EquipManager>();
     const int64_t roleZsLv = ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
     std::vector<std::pair<int64_t, int64_t>> kept; // sort value, tid
-    for (const AuctionBaseVo* candidate : candidates) {
-        const AuctionBaseVo& vo = *getBaseVoByTid(candidate->getTid());
-        bool keep = false;
-        if (const EquipBaseVo* equip = equips.getEquipBaseVoByTid(vo.getTid())) {
-            const bool zsOk = (zsLv == C::AuctionTypeAll && equip->getZsLv() <= roleZsLv) || equip->getZsLv() == zsLv;
-            keep = zsOk && (colour == C::AuctionTypeAll || equip->getColor() == colour);
-        } else {
-            keep = colour == C::AuctionTypeAll || vo.getColor() == colour;
+    for (const auto& [sub, list] : big->second) {
+        if (subType != C::AuctionTypeAll && sub != subType) {
+            continue;
         }
-        if (keep) {
-            kept.emplace_back(vo.getSort(), vo.getTid());
+        for (const AuctionBaseVo* entry : list) {
+            // The index points into mBaseVoDicByTid, whose records are this manager's own.
+            AuctionBaseVo& vo = const_cast<AuctionBaseVo&>(*entry);
+            fillTemplate(vo);
+            bool keep = false;
+            if (const EquipBaseVo* equip = equips.getEquipBaseVoByTid(vo.getTid())) {
+                const bool zsOk =
+                    (zsLv == C::AuctionTypeAll && equip->getZsLv() <= roleZsLv) || equip->getZsLv() == zsLv;
+                keep = zsOk && (colour == C::AuctionTypeAll || equip->getColor() == colour);
+            } else {
+                keep = colour == C::AuctionTypeAll || vo.getColor() == colour;
+            }
+            if (keep) {
+                kept.emplace_back(vo.getSort(), vo.getTid());
+            }
         }
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

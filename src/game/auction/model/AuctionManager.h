@@ -128,6 +128,8 @@ public:
 
 private:
     void buildCatalogue();
+    // The item template, on the record's first request.
+    void fillTemplate(AuctionBaseVo& vo);
     // The catalogue record of a server record's item; null and a warning once per item without.
     const AuctionBaseVo* catalogued(int64_t tid, std::string_view what);
 
