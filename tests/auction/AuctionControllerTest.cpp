@@ -195,6 +195,9 @@ TEST_F(AuctionControl, OpeningTheWindowTakesTheTabParameterOnlyWithATab) {
     t.standInView("AuctionView");
     t.bus().dispatchEvent(Event::OPEN_AUCTION_VIEW, DynValue());
     EXPECT_NE(t.ui().getOpenedUI("AuctionView"), nullptr);
+    t.standInView("AuctionBuyView");
+    t.bus().dispatchEvent(Event::OPEN_AUCTION_BUY_VIEW, model().createAuctionVo(record({"lot-1"})), C::BuyType::Bid);
+    EXPECT_NE(t.ui().getOpenedUI("AuctionBuyView"), nullptr);
 }
 
 TEST_F(AuctionControl, AReconnectionForgetsTheLoginButKeepsTheLimits) {

@@ -84,7 +84,9 @@ const AuctionBaseVo* AuctionManager::getBaseVoByTid(int64_t tid) {
 
 void AuctionManager::fillTemplate(AuctionBaseVo& vo) {
     if (!vo.getIsInitPropsBaseData()) {
-        vo.setPropsBaseData(ctx().modules().get<PropsManager>().getPropsBaseVoByTid(vo.getTid()));
+        // The equipment catalogue is read once at its construction: the record stays valid.
+        vo.setPropsBaseData(ctx().modules().get<PropsManager>().getPropsBaseVoByTid(vo.getTid()),
+                            ctx().modules().get<EquipManager>().getEquipBaseVoByTid(vo.getTid()));
     }
 }
 
@@ -124,7 +126,6 @@ std::vector<int64_t> AuctionManager::getTidListByType(int type, int subType, int
     if (big == mBaseVoDicByTabType.end()) {
         return {};
     }
-    const EquipManager& equips = ctx().modules().get<EquipManager>();
     const int64_t roleZsLv = ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
     std::vector<std::pair<int64_t, int64_t>> kept; // sort value, tid
     for (const auto& [sub, list] : big->second) {
@@ -136,7 +137,7 @@ std::vector<int64_t> AuctionManager::getTidListByType(int type, int subType, int
             AuctionBaseVo& vo = const_cast<AuctionBaseVo&>(*entry);
             fillTemplate(vo);
             bool keep = false;
-            if (const EquipBaseVo* equip = equips.getEquipBaseVoByTid(vo.getTid())) {
+            if (const EquipBaseVo* equip = vo.getEquipBaseVo()) {
                 const bool zsOk =
                     (zsLv == C::AuctionTypeAll && equip->getZsLv() <= roleZsLv) || equip->getZsLv() == zsLv;
                 keep = zsOk && (colour == C::AuctionTypeAll || equip->getColor() == colour);

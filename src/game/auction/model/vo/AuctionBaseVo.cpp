@@ -16,12 +16,13 @@ void AuctionBaseVo::setConfigData(int64_t tid, const cfg::View& row) {
     mIsCanBatchSell = row.getInt("batch_sell") == 1;
 }
 
-void AuctionBaseVo::setPropsBaseData(const PropsBaseVo* props) {
+void AuctionBaseVo::setPropsBaseData(const PropsBaseVo* props, const EquipBaseVo* equip) {
     if (mIsInitPropsBaseData) {
         return;
     }
     mIsInitPropsBaseData = true;
     mProps = props;
+    mEquip = equip;
 }
 
 bool AuctionBaseVo::missingTemplate() const {

@@ -4,6 +4,7 @@
 
 #include "core/global/ConfigView.h"
 
+class EquipBaseVo;
 class PropsBaseVo;
 
 // The catalogue record of one auctionable item template: a row of `auction_item_cfg` (prices per
@@ -14,10 +15,13 @@ public:
     AuctionBaseVo() = default;
 
     void setConfigData(int64_t tid, const cfg::View& row);
-    // Takes the template once; later calls do nothing. A null template is kept as none.
-    void setPropsBaseData(const PropsBaseVo* props);
+    // Takes the template, and the equipment record of the item (null for goods), once; later
+    // calls do nothing. A null template is kept as none.
+    void setPropsBaseData(const PropsBaseVo* props, const EquipBaseVo* equip);
     bool getIsInitPropsBaseData() const { return mIsInitPropsBaseData; }
     const PropsBaseVo* getPropsBaseVo() const { return mProps; }
+    // Kept here so that the browse filter asks no catalogue per record.
+    const EquipBaseVo* getEquipBaseVo() const { return mEquip; }
 
     int64_t getTid() const { return mTid; }
     int getAuctionType() const { return mAuctionType; }
@@ -51,5 +55,6 @@ private:
     bool mIsCanBatchSell = true;
     bool mIsInitPropsBaseData = false;
     const PropsBaseVo* mProps = nullptr;
+    const EquipBaseVo* mEquip = nullptr;
     mutable bool mMissingLogged = false;
 };
