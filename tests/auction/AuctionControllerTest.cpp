@@ -48,30 +48,30 @@ TEST_F(AuctionControl, EveryRequestSendsItsPacketWithItsFields) {
     t.bus().dispatchEvent(Event::AUCTION_GET_RECORD, C::RecordType::MyBuy);
     t.bus().dispatchEvent(Event::AUCTION_BUY_CHECK, std::string("lot-9"));
 
-    const auto list = sentOf<P::CS_AUCTION_GET_LIST>();
+    const auto list = wire.sentOf<P::CS_AUCTION_GET_LIST>();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(std::vector<int>({list[0].is_new(), list[0].type(), list[0].flag_type(), list[0].flag_sub_type(),
                                 list[0].color(), list[0].zhuansheng_level(), list[0].only_pass_word(), list[0].sort()}),
               (std::vector<int>{1, 1, 4, 99, 5, 99, 1, 3}));
-    const auto sell = sentOf<P::CS_AUCTION_PUT_WAY>();
+    const auto sell = wire.sentOf<P::CS_AUCTION_PUT_WAY>();
     ASSERT_EQ(sell.size(), 1u);
     EXPECT_EQ(sell[0].id(), "88001");
     EXPECT_EQ(sell[0].num(), 3);
     EXPECT_EQ(sell[0].type(), 1);
     EXPECT_EQ(sell[0].pass_word(), "123456");
     EXPECT_EQ(sell[0].sell_type(), 1);
-    ASSERT_EQ(sentOf<P::CS_AUCTION_DOWN_WAY>().size(), 1u);
-    EXPECT_EQ(sentOf<P::CS_AUCTION_DOWN_WAY>()[0].id(), "lot-7");
-    const auto bid = sentOf<P::CS_AUCTION_BID>();
+    ASSERT_EQ(wire.sentOf<P::CS_AUCTION_DOWN_WAY>().size(), 1u);
+    EXPECT_EQ(wire.sentOf<P::CS_AUCTION_DOWN_WAY>()[0].id(), "lot-7");
+    const auto bid = wire.sentOf<P::CS_AUCTION_BID>();
     ASSERT_EQ(bid.size(), 1u);
     EXPECT_EQ(bid[0].id(), "lot-8");
     EXPECT_EQ(bid[0].price(), 3000);
     EXPECT_EQ(bid[0].type(), 1);
     EXPECT_EQ(bid[0].pass_word(), "654321");
-    ASSERT_EQ(sentOf<P::CS_AUCTION_HISTORY>().size(), 1u);
-    EXPECT_EQ(sentOf<P::CS_AUCTION_HISTORY>()[0].history_type(), 1);
-    ASSERT_EQ(sentOf<P::CS_AUCTION_CHECK_BID>().size(), 1u);
-    EXPECT_EQ(sentOf<P::CS_AUCTION_CHECK_BID>()[0].id(), "lot-9");
+    ASSERT_EQ(wire.sentOf<P::CS_AUCTION_HISTORY>().size(), 1u);
+    EXPECT_EQ(wire.sentOf<P::CS_AUCTION_HISTORY>()[0].history_type(), 1);
+    ASSERT_EQ(wire.sentOf<P::CS_AUCTION_CHECK_BID>().size(), 1u);
+    EXPECT_EQ(wire.sentOf<P::CS_AUCTION_CHECK_BID>()[0].id(), "lot-9");
     EXPECT_FALSE(t.log().contains("123456")) << "no password in the log";
     EXPECT_FALSE(t.log().contains("654321"));
 }
@@ -98,7 +98,7 @@ TEST_F(AuctionControl, PutUpAnswersToast) {
         m.set_id("new-1");
         m.set_res(c.res);
         m.set_type(c.channel);
-        receive(m);
+        wire.receive(m);
         ASSERT_EQ(t.toasts().size(), before + 1);
         EXPECT_EQ(t.toasts().back(), c.toast);
         EXPECT_EQ(bus.lines, c.success ? std::vector<std::string>{"AUCTION_PUT_UP_SUCCESS \"new-1\""}
@@ -133,7 +133,7 @@ TEST_F(AuctionControl, BidAnswersToastByResultAndAllGoBack) {
         m.set_id("lot-3");
         m.set_price(1200);
         m.set_price_type(c.priceType);
-        receive(m);
+        wire.receive(m);
         if (c.toast.empty()) {
             EXPECT_EQ(t.toasts().size(), before);
         } else {
@@ -158,13 +158,13 @@ TEST_F(AuctionControl, ListPagesAndChecksGoBackAsTheyCame) {
     m.set_sort(2);
     fill(*m.add_list(), {"a", Tid::Gem, 1, 0, 300, 1, "9"});
     fill(*m.add_list(), {"b", Tid::Unlisted, 1});
-    receive(m);
+    wire.receive(m);
     P::SC_AUCTION_CHECK_BID check;
     check.set_type(0);
     fill(*check.mutable_info(), {"c"});
-    receive(check);
+    wire.receive(check);
     check.set_type(3);
-    receive(check);
+    wire.receive(check);
     EXPECT_EQ(bus.lines, (std::vector<std::string>{"AUCTION_LIST_BACK 1,1,4,99,5,99,0,2 [a:601:9;b:999:;]",
                                                    "AUCTION_BUY_CHECK_BACK true c", "AUCTION_BUY_CHECK_BACK false c"}));
 }

@@ -141,13 +141,13 @@ TEST_F(AuctionModel, TheWatchListHoldsItsLimit) {
     t.advance(0.6);
     t.bus().dispatchEvent(Event::AUCTION_FOCUS, Tid::Helm, true);
     EXPECT_EQ(t.toasts().size(), 2u);
-    EXPECT_TRUE(sentOf<P::CS_AUCTION_FOCUS>().empty()) << "a refused watch sends nothing";
+    EXPECT_TRUE(wire.sentOf<P::CS_AUCTION_FOCUS>().empty()) << "a refused watch sends nothing";
 
     t.bus().dispatchEvent(Event::AUCTION_FOCUS, int64_t(4), false);
     t.bus().dispatchEvent(Event::AUCTION_FOCUS, int64_t(4), false); // not watched any more: nothing
     t.bus().dispatchEvent(Event::AUCTION_FOCUS, int64_t(3), true);  // watched already: nothing
     t.bus().dispatchEvent(Event::AUCTION_FOCUS, Tid::Helm, true);
-    const auto sent = sentOf<P::CS_AUCTION_FOCUS>();
+    const auto sent = wire.sentOf<P::CS_AUCTION_FOCUS>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].type(), 0);
     EXPECT_EQ(sent[0].item_tid(), 4);
@@ -178,7 +178,7 @@ TEST_F(AuctionModel, NoticesKeepOnePerTidAndWaitForTheFirstSceneEntry) {
         P::SC_AUCTION_FOCUS_NOTICE m;
         m.set_type(channel);
         m.set_item_tid(tid);
-        receive(m);
+        wire.receive(m);
     };
     notice(0, Tid::Helm);
     notice(1, Tid::Helm);
@@ -205,8 +205,8 @@ TEST_F(AuctionModel, NoticesKeepOnePerTidAndWaitForTheFirstSceneEntry) {
 TEST_F(AuctionModel, TheFactionRedPointRaisesOnlyOnAChange) {
     P::SC_AUCTION_CAMP_NOTICE m;
     m.set_item_tid(Tid::Helm);
-    receive(m);
-    receive(m);
+    wire.receive(m);
+    wire.receive(m);
     EXPECT_TRUE(model().getCampTabThingTip());
     model().setCampTabThingTip(false);
     model().setCampTabThingTip(false);

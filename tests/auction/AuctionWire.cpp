@@ -108,7 +108,7 @@ void AuctionWire::mySale(int limit, const std::vector<Lot>& lots) {
     for (const Lot& lot : lots) {
         fill(*m.add_list(), lot);
     }
-    receive(m);
+    wire.receive(m);
 }
 
 void AuctionWire::myBid(const std::vector<Lot>& lots) {
@@ -116,21 +116,21 @@ void AuctionWire::myBid(const std::vector<Lot>& lots) {
     for (const Lot& lot : lots) {
         fill(*m.add_list(), lot);
     }
-    receive(m);
+    wire.receive(m);
 }
 
 void AuctionWire::update(int type, const Lot& lot) {
     P::SC_AUCTION_UPDATE_ONE m;
     m.set_type(type);
     fill(*m.mutable_info(), lot);
-    receive(m);
+    wire.receive(m);
 }
 
 void AuctionWire::deleted(int type, const std::string& id) {
     P::SC_AUCTION_DEL_ONE m;
     m.set_type(type);
     m.set_id(id);
-    receive(m);
+    wire.receive(m);
 }
 
 void AuctionWire::focus(int limit, std::initializer_list<int64_t> tids) {
@@ -139,7 +139,7 @@ void AuctionWire::focus(int limit, std::initializer_list<int64_t> tids) {
     for (int64_t tid : tids) {
         m.add_list(tid);
     }
-    receive(m);
+    wire.receive(m);
 }
 
 void AuctionWire::history(int type, int first, int count) {
@@ -154,7 +154,7 @@ void AuctionWire::history(int type, int first, int count) {
         r->set_cur_price(1000);
         r->set_get_price(900);
     }
-    receive(m);
+    wire.receive(m);
 }
 
 size_t AuctionWire::logCount(const std::string& part) {

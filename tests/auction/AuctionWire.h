@@ -62,14 +62,6 @@ struct AuctionWire : ::testing::Test {
 
     void SetUp() override;
     AuctionManager& model() { return t.module<AuctionManager>(); }
-    template <class Msg>
-    std::vector<Msg> sentOf() {
-        return wire.sentOf<Msg>();
-    }
-    template <class Msg>
-    void receive(const Msg& msg) {
-        wire.receive(msg);
-    }
     void mySale(int limit, const std::vector<Lot>& lots);
     void myBid(const std::vector<Lot>& lots);
     void update(int type, const Lot& lot);
