@@ -220,6 +220,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampRedPacketController",
                                             "CampMineController",
                                             "GetResNotifiController",
+                                            "AuctionController",
                                             "FashionController",
                                             "FightUpController",
                                             "SuperPetController"};

@@ -1,5 +1,6 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/auction/AuctionController.h"
 #include "game/auction/model/AuctionManager.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -7,6 +8,8 @@
 
 void registerAuction(FeatureRegistry& r) {
     r.model<AuctionManager>();
+    r.controller<AuctionController>();
+    r.protocol("AuctionProtocol");
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
