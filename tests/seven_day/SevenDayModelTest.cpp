@@ -98,6 +98,11 @@ TEST_F(SevenDayModel, ATaskCountsForTheTabOnlyFromItsDay) {
 
     receive(Record(7, start).tasks(2, {}, {{1, Get::canGet, 10}}));
     EXPECT_TRUE(flag(5)) << "a claimable progress gift, pass task mode";
+
+    receive(Record(7, start).tasks(1, {{1, 0, Get::canGet}, {2, -3, Get::canGet}}));
+    EXPECT_FALSE(flag(1)) << "no day button shows a task of day 0 or below";
+    EXPECT_FALSE(model().getSevenDayTaskRedStateByDay(0));
+    EXPECT_EQ(vo().getTaskList().size(), 2u) << "stored all the same";
 }
 
 TEST_F(SevenDayModel, AnyFreeGiftWithSomeLeftLightsTheGiftTabWhereverItStands) {

@@ -25,6 +25,8 @@ namespace {
 namespace Tab = SevenDayActivityConst::TabType;
 namespace Get = SevenDayActivityConst::GiftGetState;
 constexpr int64_t kDaySeconds = 86400;
+// A task of another day than 1 to 7 has no day button to show it: it counts for no red point.
+bool onEventDay(const SevenDayTaskRecord& t) { return t.day >= 1 && t.day <= 7; }
 } // namespace
 
 void SevenDayActivityManager::setSevenDayActivityInfo(const SevenDayActivityProtocol::SC_SEVEN_DAY_ACTIVITY& msg) {
@@ -165,7 +167,7 @@ void SevenDayActivityManager::checkTaskThingTip() {
     const auto& tasks = mSevenDayActivityInfo->getTaskList();
     const bool red = std::any_of(tasks.begin(), tasks.end(),
                                  [today](const SevenDayTaskRecord& t) {
-                                     return t.state == Get::canGet && t.day <= today;
+                                     return t.state == Get::canGet && t.day <= today && onEventDay(t);
                                  }) ||
                      getProgressGiftRedPoint();
     const bool daily = mSevenDayActivityInfo->getTaskMode() == std::optional<int64_t>(1);
@@ -236,7 +238,7 @@ bool SevenDayActivityManager::getSevenDayTaskRedStateByDay(int64_t day) const {
     }
     const auto& tasks = mSevenDayActivityInfo->getTaskList();
     return std::any_of(tasks.begin(), tasks.end(), [day](const SevenDayTaskRecord& t) {
-        return t.day == day && t.state == static_cast<int>(ActivityConst::AwardStatus::Enable);
+        return t.day == day && onEventDay(t) && t.state == static_cast<int>(ActivityConst::AwardStatus::Enable);
     });
 }
 

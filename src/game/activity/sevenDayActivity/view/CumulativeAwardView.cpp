@@ -48,11 +48,7 @@ void CumulativeAwardView::active(const ViewArgs& args) {
 
 bool CumulativeAwardView::deactive() {
     for (size_t index : mGrid->getVisibleIndices()) {
-        if (auto cell = mGrid->getCell(index)) {
-            engine::WidgetEvent e;
-            e.item = cell;
-            onItemLeave(e);
-        }
+        releaseCell(mGrid->getCell(index));
     }
     return BaseViewT103::deactive();
 }
@@ -133,11 +129,13 @@ void CumulativeAwardView::onItemEnter(const engine::WidgetEvent& e) {
               });
 }
 
-void CumulativeAwardView::onItemLeave(const engine::WidgetEvent& e) {
-    if (!e.item) {
+void CumulativeAwardView::onItemLeave(const engine::WidgetEvent& e) { releaseCell(e.item); }
+
+void CumulativeAwardView::releaseCell(const std::shared_ptr<engine::Widget>& cell) {
+    if (!cell) {
         return;
     }
-    if (auto holder = e.item->seekByName("conItem")) {
+    if (auto holder = cell->seekByName("conItem")) {
         if (PropsGrid* item = PropsGrid::findItem(*holder)) {
             item->cache();
         }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GridView;
+class Widget;
 struct WidgetEvent;
 } // namespace engine
 
@@ -40,6 +41,8 @@ private:
     void draw();
     void onItemEnter(const engine::WidgetEvent& e);
     void onItemLeave(const engine::WidgetEvent& e);
+    // Its item cell back to the pool.
+    void releaseCell(const std::shared_ptr<engine::Widget>& cell);
     void onClickGet(size_t index);
 
     std::shared_ptr<engine::GridView> mGrid;
