@@ -335,4 +335,44 @@ TEST_F(SevenDayWindows, ThePrivilegeViewShowsTheOwnedAreaOnceTheGiftUpdateSaysSo
     EXPECT_FALSE(rewards->getItem(0)->seekByName("imgTaken")->isVisible());
 }
 
+TEST_F(SevenDayWindows, ClosedOrCachedTheWindowsLeaveNoListenerTimerOrItemCell) {
+    const Gift free30{2, 2, 0, 1, 0, kBlue, 0, {{kGreen, 5}}};
+    receive(Record()
+                .progress(10)
+                .tasks(1, {{1}}, {{1, 0, 100}})
+                .gifts(1, {free30, {1, 1, 3000, 1, 0, 0, 101}})
+                .order({{1, 0, {{kGreen, 1}}}}, 0, 0, {{kBlue, 1}}));
+    const LiveCounts before = t.liveCounts();
+    size_t cachedTimers = 0;
+    const std::vector<std::string_view> names = {"SevenDayActivityView", "CumulativeAwardView", "SevenPromptView",
+                                                 "SevenBuyOrderView", "SevenBuyPrivilegeView",
+                                                 "SevenActivityPrivilegeGetView"};
+    for (int round = 0; round < 2; ++round) { // the second time from the cache
+        SCOPED_TRACE(round);
+        ASSERT_NE(openWindow(), nullptr);
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_DAY_AWARD_VIEW);
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_PROMPT_VIEW, vo().getChargeGiftInfo()[0]);
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_BUY_ORDER_VIEW);
+        t.ui().open("SevenBuyPrivilegeView");
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_PRIVILEGE_GET_VIEW);
+        t.advance(0.6);
+        for (std::string_view name : names) {
+            EXPECT_NE(t.ui().getOpenedUI(name), nullptr) << name;
+        }
+        EXPECT_GT(t.liveCounts().listeners, before.listeners);
+        EXPECT_FALSE(PropsGrid::getList(t.ctx()).inUse.empty());
+        for (std::string_view name : names) {
+            t.ui().close(name);
+        }
+        t.advance(1.0);
+        EXPECT_EQ(t.liveCounts().listeners, before.listeners);
+        // The window manager's cache sweep runs from the first cached window on.
+        if (round == 0) {
+            cachedTimers = t.liveCounts().timers;
+        }
+        EXPECT_EQ(t.liveCounts().timers, cachedTimers);
+        EXPECT_TRUE(PropsGrid::getList(t.ctx()).inUse.empty());
+    }
+}
+
 } // namespace
