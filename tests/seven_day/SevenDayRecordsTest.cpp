@@ -25,9 +25,9 @@ struct SevenDayRecords : SevenDayWire {};
 
 TEST(SevenDayAmounts, HundredthsAreWrittenWithoutTrailingZeros) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
-        {990, "9.9"}, {600, "6"},     {648, "6.48"}, {650, "6.5"},
-        {-50, "-0.5"}, {5, "0.05"},   {0, "0"},      {-600, "-6"},
-        {std::numeric_limits<int64_t>::min(), "-92233720368547758.08"},
+        {990, "9.9"}, {600, "6"},    {648, "6.48"},
+        {650, "6.5"}, {-50, "-0.5"}, {5, "0.05"},
+        {0, "0"},     {-600, "-6"},  {std::numeric_limits<int64_t>::min(), "-92233720368547758.08"},
     };
     for (const auto& [hundredths, text] : cases) {
         EXPECT_EQ(hundredthsToText(hundredths), text) << hundredths;
@@ -125,8 +125,7 @@ TEST_F(SevenDayRecords, TheDayCountsWholePeriodsFromTheStart) {
     const int64_t start = kNow;
     receive(Record(7, start));
     const std::vector<std::pair<int64_t, int64_t>> cases = {
-        {0, 0},           {1, 1},           {86400, 1},  {86401, 2}, {7 * 86400 + 1, 8},
-        {8 * 86400, 8},   {-1, 0},          {-86400, -1}, {-86401, -1},
+        {0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {7 * 86400 + 1, 8}, {8 * 86400, 8}, {-1, 0}, {-86400, -1}, {-86401, -1},
     };
     for (const auto& [offset, day] : cases) {
         serverAt(start + offset);
@@ -149,9 +148,9 @@ TEST_F(SevenDayRecords, APassOpenedOnceToastsOnce) {
     t.advance(1.0); // past the toast's duplicate check
     update(1);
     EXPECT_EQ(t.toasts(), std::vector<std::string>{LanguageUtil::getLanguage(200008)});
-    EXPECT_EQ(bus.lines, (std::vector<std::string>{"SEVEN_DAY_ACTIVITY_ORDER_UPDATE nil 1",
-                                                   "SEVEN_DAY_ACTIVITY_ORDER_UPDATE 0 1",
-                                                   "SEVEN_DAY_ACTIVITY_ORDER_UPDATE 1 1"}));
+    EXPECT_EQ(bus.lines,
+              (std::vector<std::string>{"SEVEN_DAY_ACTIVITY_ORDER_UPDATE nil 1", "SEVEN_DAY_ACTIVITY_ORDER_UPDATE 0 1",
+                                        "SEVEN_DAY_ACTIVITY_ORDER_UPDATE 1 1"}));
     ASSERT_EQ(vo().getActivityOrderInfo()->getGiftList().size(), 1u);
     EXPECT_EQ(vo().getActivityOrderInfo()->getGiftList()[0].id, 31) << "the stages replaced whole";
 }

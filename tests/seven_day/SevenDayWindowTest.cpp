@@ -243,8 +243,7 @@ TEST_F(SevenDayWindows, ThePassViewMergesSortsAndSizesItsRows) {
     t.frames(1);
     auto* view = opened<SevenBuyOrderView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getNowRewards(),
-              (std::vector<RewardItem>{{kOrange2, 10}, {kOrange1, 2}, {kBlue, 8}}));
+    EXPECT_EQ(view->getNowRewards(), (std::vector<RewardItem>{{kOrange2, 10}, {kOrange1, 2}, {kBlue, 8}}));
     EXPECT_EQ(view->getTotalRewards(), (std::vector<RewardItem>{{kOrange1, 2}, {kGreen, 300}}));
     auto now = view->getWidget<engine::ListView>("listNow");
     EXPECT_EQ(now->getItemCount(), 3u);
@@ -344,9 +343,9 @@ TEST_F(SevenDayWindows, ClosedOrCachedTheWindowsLeaveNoListenerTimerOrItemCell) 
                 .order({{1, 0, {{kGreen, 1}}}}, 0, 0, {{kBlue, 1}}));
     const LiveCounts before = t.liveCounts();
     size_t cachedTimers = 0;
-    const std::vector<std::string_view> names = {"SevenDayActivityView", "CumulativeAwardView", "SevenPromptView",
-                                                 "SevenBuyOrderView", "SevenBuyPrivilegeView",
-                                                 "SevenActivityPrivilegeGetView"};
+    const std::vector<std::string_view> names = {"SevenDayActivityView",  "CumulativeAwardView",
+                                                 "SevenPromptView",       "SevenBuyOrderView",
+                                                 "SevenBuyPrivilegeView", "SevenActivityPrivilegeGetView"};
     for (int round = 0; round < 2; ++round) { // the second time from the cache
         SCOPED_TRACE(round);
         ASSERT_NE(openWindow(), nullptr);

@@ -60,7 +60,9 @@ void SevenDayActivityController::registerMsgHandler() {
     addMsgListener<&SevenDayActivityController::onOrderUpdate>();
 }
 
-void SevenDayActivityController::onGameRestartedHandler() { ctx().modules().get<SevenDayActivityManager>().resetData(); }
+void SevenDayActivityController::onGameRestartedHandler() {
+    ctx().modules().get<SevenDayActivityManager>().resetData();
+}
 
 // Packets.
 
@@ -83,8 +85,10 @@ void SevenDayActivityController::onProgress(const P::SC_SEVEN_DAY_PROGRESS& msg)
 }
 
 void SevenDayActivityController::onChargeGiftUpdate(const P::SC_SEVEN_DAY_CHARGE_GIFT_UDPATE& msg) {
-    ctx().modules().get<SevenDayActivityManager>().updateSevenDayActivityInfo(
-        msg.gift_30_state(), msg.gift_free_state(), msg.refresh_time(), SevenDayRecords::readAll(msg.charge_gift_info()));
+    ctx().modules().get<SevenDayActivityManager>().updateSevenDayActivityInfo(msg.gift_30_state(),
+                                                                              msg.gift_free_state(), msg.refresh_time(),
+                                                                              SevenDayRecords::readAll(
+                                                                                  msg.charge_gift_info()));
 }
 
 void SevenDayActivityController::onProgressGiftUpdate(const P::SC_SEVEN_DAY_PROGRESS_UPDATE& msg) {
@@ -122,8 +126,8 @@ void SevenDayActivityController::onOpenView(const std::optional<TabRequest>& req
         }
         view->addEventListener<&SevenDayActivityController::onViewClose>(Event::UI_CLOSE, this);
     }
-    const int64_t tab = request && request->tabType ? *request->tabType
-                                                    : SevenDayActivityConst::TabType::SevenDayDailyTask.type;
+    const int64_t tab =
+        request && request->tabType ? *request->tabType : SevenDayActivityConst::TabType::SevenDayDailyTask.type;
     if (auto* window = dynamic_cast<SevenDayActivityView*>(view)) {
         window->setTab(tab);
     }

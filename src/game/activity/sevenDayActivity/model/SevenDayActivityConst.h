@@ -45,9 +45,9 @@ inline constexpr int isGet = 1;
 inline const std::vector<TabEntry>& getTabShowList() {
     static const std::vector<TabEntry> kTabs = [] {
         std::vector<TabEntry> tabs;
-        for (const TabDescriptor& d :
-             {TabType::SevenDayDailyTask, TabType::SevenDayAffordableGift, TabType::SevenDayShowModel,
-              TabType::SevenDayOrder, TabType::SevenDayOrderTask, TabType::SevenDayOrderGift, TabType::SevenDayRecharge}) {
+        for (const TabDescriptor& d : {TabType::SevenDayDailyTask, TabType::SevenDayAffordableGift,
+                                       TabType::SevenDayShowModel, TabType::SevenDayOrder, TabType::SevenDayOrderTask,
+                                       TabType::SevenDayOrderGift, TabType::SevenDayRecharge}) {
             TabEntry e;
             e.type = d.type;
             e.viewName = std::string(d.viewName);

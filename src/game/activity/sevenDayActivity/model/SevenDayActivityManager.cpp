@@ -130,7 +130,7 @@ int64_t SevenDayActivityManager::getNowDay() const {
     int64_t d = 0;
     if (__builtin_sub_overflow(ctx().gameManager().getClientTime(), mSevenDayActivityInfo->getStartTime(), &d)) {
         d = mSevenDayActivityInfo->getStartTime() < 0 ? std::numeric_limits<int64_t>::max()
-                                                       : std::numeric_limits<int64_t>::min();
+                                                      : std::numeric_limits<int64_t>::min();
     }
     // Division truncates toward zero, which is the ceiling for a negative difference.
     return d > 0 ? d / kDaySeconds + (d % kDaySeconds != 0 ? 1 : 0) : d / kDaySeconds;
@@ -179,9 +179,10 @@ void SevenDayActivityManager::checkGiftThingTip() {
         return;
     }
     const auto& gifts = mSevenDayActivityInfo->getChargeGiftInfo();
-    const bool anyFree = std::any_of(gifts.begin(), gifts.end(), [](const SevenDayGiftRecord& g) { return g.rmb == 0; });
-    const bool freeLeft = std::any_of(gifts.begin(), gifts.end(),
-                                      [](const SevenDayGiftRecord& g) { return g.rmb == 0 && g.left() > 0; });
+    const bool anyFree =
+        std::any_of(gifts.begin(), gifts.end(), [](const SevenDayGiftRecord& g) { return g.rmb == 0; });
+    const bool freeLeft =
+        std::any_of(gifts.begin(), gifts.end(), [](const SevenDayGiftRecord& g) { return g.rmb == 0 && g.left() > 0; });
     // Any free gift with some left decides, wherever it stands in the list.
     if (mSevenDayActivityInfo->getGiftMode() == std::optional<int64_t>(1)) {
         if (!gifts.empty()) {
@@ -207,16 +208,16 @@ void SevenDayActivityManager::checkRechargeThingTip() {
 }
 
 void SevenDayActivityManager::checkOrderThingTip() {
-    const SevenDayActivityOrderVo* order = mSevenDayActivityInfo ? mSevenDayActivityInfo->getActivityOrderInfo() : nullptr;
+    const SevenDayActivityOrderVo* order =
+        mSevenDayActivityInfo ? mSevenDayActivityInfo->getActivityOrderInfo() : nullptr;
     if (!order) {
         return;
     }
     const auto& stages = order->getGiftList();
-    const bool red =
-        std::any_of(stages.begin(), stages.end(),
-                    [](const SevenDayOrderStageRecord& s) { return s.takeState == Get::canGet; }) ||
-        (order->getOrderWeaponGetState() == Get::canGet &&
-         order->getOrderGetState() == SevenDayActivityConst::OrderOpenState::isGet);
+    const bool red = std::any_of(stages.begin(), stages.end(),
+                                 [](const SevenDayOrderStageRecord& s) { return s.takeState == Get::canGet; }) ||
+                     (order->getOrderWeaponGetState() == Get::canGet &&
+                      order->getOrderGetState() == SevenDayActivityConst::OrderOpenState::isGet);
     setThingTipState(Tab::SevenDayOrder.type, red);
 }
 
@@ -281,7 +282,9 @@ bool SevenDayActivityManager::getTabShowByType(int64_t tabType) const {
     return mSevenDayActivityInfo && mSevenDayActivityInfo->getShowTabList().count(tabType) != 0;
 }
 
-void SevenDayActivityManager::reqGetRechargeAwardById(int64_t id) { dispatchEvent(LocalEvent::REQ_GET_RECHARGE_AWARD, id); }
+void SevenDayActivityManager::reqGetRechargeAwardById(int64_t id) {
+    dispatchEvent(LocalEvent::REQ_GET_RECHARGE_AWARD, id);
+}
 
 bool SevenDayActivityManager::getIsOpenByFuncId(int64_t functionId) const {
     if (!mSevenDayActivityInfo) {

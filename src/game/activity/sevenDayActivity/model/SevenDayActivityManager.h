@@ -46,7 +46,9 @@ public:
                                          std::vector<SevenDayOrderStageRecord> giftInfo);
 
     // The current event record, or none.
-    const SevenDayActivityVo* getSevenDayActivityInfo() const { return mSevenDayActivityInfo ? &*mSevenDayActivityInfo : nullptr; }
+    const SevenDayActivityVo* getSevenDayActivityInfo() const {
+        return mSevenDayActivityInfo ? &*mSevenDayActivityInfo : nullptr;
+    }
     // Whole 24-hour periods begun since the start, on the server clock: 0 at the start itself,
     // 1 up to 86400 seconds after it, not clamped; 0 without a record.
     int64_t getNowDay() const;

@@ -19,8 +19,8 @@ std::vector<RewardItem> items(const Repeated& list) {
 SevenDayKv read(const pt::pt_kv& m) { return {m.key(), m.value()}; }
 
 SevenDayTaskRecord read(const SevenDayActivityProtocol::pt_seven_task& m) {
-    return {m.task_id(), m.day(),         m.type(),          m.state(),       m.name(),
-            m.count(),   m.max_count(),   readAll(m.awards()), m.go_to_label()};
+    return {m.task_id(),         m.day(),        m.type(), m.state(), m.name(), m.count(), m.max_count(),
+            readAll(m.awards()), m.go_to_label()};
 }
 
 SevenDayProgressGiftRecord read(const SevenDayActivityProtocol::pt_seven_progress_gift& m) {
@@ -28,8 +28,8 @@ SevenDayProgressGiftRecord read(const SevenDayActivityProtocol::pt_seven_progres
 }
 
 SevenDayGiftRecord read(const SevenDayActivityProtocol::pt_seven_gift& m) {
-    return {m.id(),    m.inter_id(),   m.name(),            m.rmb(),     m.limits(),
-            m.times(), m.double_tid(), items(m.award_list()), m.goods_id()};
+    return {m.id(),         m.inter_id(),          m.name(),    m.rmb(), m.limits(), m.times(),
+            m.double_tid(), items(m.award_list()), m.goods_id()};
 }
 
 SevenDayOrderStageRecord read(const SevenDayActivityProtocol::pt_seven_order_stage& m) {
