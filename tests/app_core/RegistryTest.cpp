@@ -211,6 +211,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FindResourcesController",
                                             "FirstRechargeController",
                                             "TowersActivityController",
+                                            "SevenDayActivityController",
                                             "StoneController",
                                             "OneVsManyController",
                                             "GuideController",

@@ -24,8 +24,15 @@
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/activity/model/TodayMoneyManager.h"
+#include "game/activity/sevenDayActivity/SevenDayActivityController.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/activity/sevenDayActivity/view/CumulativeAwardView.h"
+#include "game/activity/sevenDayActivity/view/SevenActivityPrivilegeGetView.h"
+#include "game/activity/sevenDayActivity/view/SevenBuyOrderView.h"
+#include "game/activity/sevenDayActivity/view/SevenBuyPrivilegeView.h"
+#include "game/activity/sevenDayActivity/view/SevenDayActivityView.h"
+#include "game/activity/sevenDayActivity/view/SevenPromptView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 #include "game/activity/view/DailyMainView.h"
@@ -69,6 +76,21 @@ void registerActivity(FeatureRegistry& r) {
     r.controller<FindResourcesController>();
     r.controller<FirstRechargeController>();
     r.controller<TowersActivityController>();
+    // The seven-day event.
+    r.protocol("SevenDayActivityProtocol");
+    r.controller<SevenDayActivityController>();
+    r.view<SevenDayActivityView>(UIRow::of("game/activity/sevenDayActivity/view/SevenDayActivityView", UIDefine::MODAL,
+                                           UIDefine::UI_ORDER_FRAME));
+    r.view<SevenPromptView>(UIRow::of("game/activity/sevenDayActivity/view/SevenPromptView", UIDefine::MODAL_POP_UP,
+                                      UIDefine::UI_ORDER_TIP));
+    r.view<CumulativeAwardView>(UIRow::of("game/activity/sevenDayActivity/view/CumulativeAwardView",
+                                          UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<SevenActivityPrivilegeGetView>(UIRow::of("game/activity/sevenDayActivity/view/SevenActivityPrivilegeGetView",
+                                                    UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+    r.view<SevenBuyOrderView>(UIRow::of("game/activity/sevenDayActivity/view/SevenBuyOrderView", UIDefine::MODAL_POP_UP,
+                                        UIDefine::UI_ORDER_TIP));
+    r.view<SevenBuyPrivilegeView>(UIRow::of("game/activity/sevenDayActivity/view/SevenBuyPrivilegeView",
+                                            UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<FirstRechargeView>(
         UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     r.view<TowersActivityView>(
