@@ -34,7 +34,7 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     for (int pos = EquipSubType::Weapon; pos <= EquipSubType::Grail; ++pos) {
         items += itemRow(wornTid(pos), PropsType::RoleEquip, pos, 0, ColorType::ORANGE);
         equips += equipRow(wornTid(pos), 0, 0);
-        for (int zs = 0; zs <= 1; ++zs) {
+        for (int zs = 0; zs <= 2; ++zs) {
             items += itemRow(spareTid(zs, pos), PropsType::RoleEquip, pos, 0, ColorType::PURPLE);
             equips += equipRow(spareTid(zs, pos), zs, 0);
         }
@@ -42,7 +42,7 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     items += itemRow(kStarredSpare, PropsType::RoleEquip, EquipSubType::Clothes, 0, ColorType::PURPLE);
     equips += equipRow(kStarredSpare, 0, 1);
     for (int64_t tid : {kStrengthenStone, kMasterStone, kEvolutionStone, kEvolutionStone2, kBreakStone, kBlessStone,
-                        kRebirthStone, kRebirthJewel}) {
+                        kRebirthStone, kRebirthJewel, kEnchantStone, kLockStone, kEnchantBreakStone}) {
         items += itemRow(tid, PropsType::Normal, 1, 0, ColorType::GREEN);
     }
     for (int level = 1; level <= 10; ++level) {
