@@ -220,6 +220,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampRedPacketController",
                                             "GetResNotifiController",
                                             "FightUpController",
+                                            "EquipEnchantController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }
