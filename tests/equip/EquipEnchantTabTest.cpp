@@ -512,18 +512,33 @@ TEST_F(EquipEnchantTabs, TheBreakthroughFreezesTheMiddleUntilItsSuccessOrItsTime
     TipsHelper::hideTips(TipsConst::TipsType::EquipMaterialAdd);
     tab->getAddRow().getSlots()[0].selection->assign({5002, 5003});
     t.bus().dispatchEvent(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
+    sent.clear();
     t.tap(w(*tab, "btnBreak"));
-    if (!tab->getIsCanUpdateMid()) {
-        t.advance(4.9);
-        EXPECT_FALSE(tab->getIsCanUpdateMid());
-        t.advance(0.2);
-    }
+    ASSERT_EQ(actions(), Lines{"EQUIP_ENCHANT_BREAK " + std::to_string(id) + " [5002 5003]"});
+    ASSERT_FALSE(tab->getIsCanUpdateMid());
+    t.advance(4.9);
+    EXPECT_FALSE(tab->getIsCanUpdateMid());
+    t.advance(0.2);
     EXPECT_TRUE(tab->getIsCanUpdateMid()) << "no success came: the middle is free again";
+    EXPECT_EQ(tab->getViewType(), View::Break) << "and drawn again";
 
-    // Selecting another position frees it at once.
-    t.tap(w(*tab, "btnBreak"));
+    // Selecting another position frees it at once; so does leaving the tab.
+    auto breakAgain = [&] {
+        t.tap(w(*tab, "btnBreak"));
+        TipsHelper::hideTips(TipsConst::TipsType::EquipMaterialAdd);
+        tab->getAddRow().getSlots()[0].selection->assign({5002, 5003});
+        t.bus().dispatchEvent(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
+        t.tap(w(*tab, "btnBreak"));
+    };
+    breakAgain();
+    ASSERT_FALSE(tab->getIsCanUpdateMid());
     const int other = pos == Pos::Pendant ? Pos::Ring : Pos::Pendant;
     t.tap(w(*tab, "entry" + std::to_string(other)));
+    EXPECT_TRUE(tab->getIsCanUpdateMid());
+    t.tap(w(*tab, "entry" + std::to_string(pos)));
+    breakAgain();
+    ASSERT_FALSE(tab->getIsCanUpdateMid());
+    tab->clearSelectData();
     EXPECT_TRUE(tab->getIsCanUpdateMid());
 }
 

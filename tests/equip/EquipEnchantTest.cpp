@@ -336,20 +336,7 @@ TEST_F(EquipEnchantModel, TheAllMaxTestsNeedAListAndEveryRow) {
 
 // ---- the controller on the wire
 
-// A frame of the re-rolling protocol as its name and fields.
-std::string decode(const FakeGameServer::Frame& f) {
-    const gp::FileDescriptor* file = gp::DescriptorPool::generated_pool()->FindFileByName("EquipWashProtocol.proto");
-    for (int i = 0; file && i < file->message_type_count(); ++i) {
-        const gp::Descriptor* d = file->message_type(i);
-        if (packetIdOf(d) == f.id) {
-            std::unique_ptr<gp::Message> m(gp::MessageFactory::generated_factory()->GetPrototype(d)->New());
-            m->ParseFromString(f.body);
-            const std::string fields = m->ShortDebugString();
-            return d->name() + (fields.empty() ? "" : " " + fields);
-        }
-    }
-    return "id " + std::to_string(f.id);
-}
+std::string decode(const FakeGameServer::Frame& f) { return decodeFrame(f, "EquipWashProtocol.proto"); }
 
 struct EquipEnchantWire : ::testing::Test {
     ClientFixture t{options(), Start::Loaded};

@@ -1,5 +1,10 @@
 #include "ForgeTestSupport.h"
 
+#include <memory>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include "PropsProtocol.pb.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
@@ -27,6 +32,21 @@ std::string equipRow(int64_t tid, int zs, int star) {
 }
 
 } // namespace
+
+std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile) {
+    namespace gp = google::protobuf;
+    const gp::FileDescriptor* file = gp::DescriptorPool::generated_pool()->FindFileByName(protoFile);
+    for (int i = 0; file && i < file->message_type_count(); ++i) {
+        const gp::Descriptor* d = file->message_type(i);
+        if (packetIdOf(d) == f.id) {
+            std::unique_ptr<gp::Message> m(gp::MessageFactory::generated_factory()->GetPrototype(d)->New());
+            m->ParseFromString(f.body);
+            const std::string fields = m->ShortDebugString();
+            return d->name() + (fields.empty() ? "" : " " + fields);
+        }
+    }
+    return "id " + std::to_string(f.id);
+}
 
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     using namespace PropsConst;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EquipDataProtocol.pb.h"
+#include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
 
 // The world of the forge model tests: the own role, its worn sets, their forge records, the
@@ -27,6 +28,9 @@ constexpr int64_t spareTid(int zs, int pos) { return 800000 + zs * 100 + pos; }
 inline constexpr int64_t kStarredSpare = 800099;
 // A gem of the tests' gem table: level and type.
 constexpr int64_t gemTid(int level, int type) { return 4000000 + level * 1000 + type; }
+
+// A frame the client sent, as its packet's name and fields, for a packet of the protocol file.
+std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile);
 
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});

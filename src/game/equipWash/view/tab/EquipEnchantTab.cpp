@@ -780,16 +780,21 @@ void EquipEnchantTab::onClickEnchantBtnHandler() {
         return;
     }
     const int row = int(*rare) + 1;
+    showEnchantPrompt(LanguageUtil::getLanguage(kRareUnlockedText, AttConst::getAttStr(list[*rare].getAttType())),
+                      kLockBtnText, kRareUnlockedPrompt, [this, row] { showLockView(row); });
+}
+
+void EquipEnchantTab::showEnchantPrompt(std::string content, int64_t yesText, int prompt, std::function<void()> yes) {
     AlertData alert;
     alert.type = 2;
-    alert.content = LanguageUtil::getLanguage(kRareUnlockedText, AttConst::getAttStr(list[*rare].getAttType()));
-    alert.yesLabel = text(kLockBtnText);
+    alert.content = std::move(content);
+    alert.yesLabel = text(yesText);
     alert.noLabel = text(kGoOnText);
     alert.showCheckbox = true;
     alert.sender = this;
-    alert.yesCallback = [this, row] { showLockView(row); };
+    alert.yesCallback = std::move(yes);
     alert.noCallback = [this] { sureEnchant(); };
-    alert.checkBoxCallback = [](bool) { model().setNoRemind(kRareUnlockedPrompt); };
+    alert.checkBoxCallback = [prompt](bool) { model().setNoRemind(prompt); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 
@@ -824,17 +829,8 @@ void EquipEnchantTab::onClickGoOnEnchantBtnHandler() {
             break;
         }
     }
-    AlertData alert;
-    alert.type = 2;
-    alert.content = LanguageUtil::getLanguage(kMoreRareText, named ? AttConst::getAttStr(named) : std::string());
-    alert.yesLabel = text(kSaveText);
-    alert.noLabel = text(kGoOnText);
-    alert.showCheckbox = true;
-    alert.sender = this;
-    alert.yesCallback = [this] { onClickSaveBtnHandler(); };
-    alert.noCallback = [this] { sureEnchant(); };
-    alert.checkBoxCallback = [](bool) { model().setNoRemind(kMoreRarePrompt); };
-    app().modules().get<Alert>().show(std::move(alert));
+    showEnchantPrompt(LanguageUtil::getLanguage(kMoreRareText, named ? AttConst::getAttStr(named) : std::string()),
+                      kSaveText, kMoreRarePrompt, [this] { onClickSaveBtnHandler(); });
 }
 
 void EquipEnchantTab::onClickSaveBtnHandler() {

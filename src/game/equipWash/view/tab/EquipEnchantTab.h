@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -127,6 +128,8 @@ private:
     void checkThingTip();
     std::optional<std::vector<int64_t>> checkMaterialIsEnough();
     void sureEnchant();
+    // A silenceable question whose no enchants: the text, the yes label, the prompt's number.
+    void showEnchantPrompt(std::string content, int64_t yesText, int prompt, std::function<void()> yes);
     void showLockView(int row);
     void endBreakWait();
     void cancelBreakTimers();
