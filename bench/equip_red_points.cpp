@@ -463,7 +463,8 @@ void BM_EquipEnchantTabCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_EquipEnchantTabCheck)->Unit(benchmark::kMicrosecond);
 
-// The same rule and bag counts over plain copies of the ten records and the level rows.
+// The same rule and bag counts over a vector of the ten detail records and plain copies of the
+// level rows: what the check adds is finding the worn pieces and their records.
 void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
     Sweep sweep;
     if (!sweep.ok) {
@@ -476,10 +477,6 @@ void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
         int64_t limitStar = 0;
         std::vector<std::pair<int64_t, int64_t>> enchant, breakCost;
     };
-    struct PlainEnchant {
-        int lv, star;
-        bool firstWaits, allMax, jewel;
-    };
     std::map<int, PlainLevel> levels;
     for (int lv = 1; lv <= em.getMaxLv(); ++lv) {
         const auto* vo = em.getConfigDataByLv(lv);
@@ -488,12 +485,9 @@ void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
         for (const KeyValueVo& kv : vo->getEnchantConsumeList()) row.enchant.emplace_back(kv.getKey(), kv.getValue());
         for (const KeyValueVo& kv : vo->getBreakConsumeList()) row.breakCost.emplace_back(kv.getKey(), kv.getValue());
     }
-    std::vector<PlainEnchant> pieces;
+    std::vector<const EquipDataVo*> records;
     for (int pos : {3, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
-        const auto* d = m.get<EquipDataManager>().getEquipData(kRole, 200 + pos, PropsConst::SourceType::Figure);
-        pieces.push_back({d->getEnchantLv(), d->getEquipStar(),
-                          d->getEnchantAttList().empty() && !d->getEnchantNewAttList().empty(),
-                          d->getEnchantIsAllMax(), d->getIsJewelryEquip()});
+        records.push_back(m.get<EquipDataManager>().getEquipData(kRole, 200 + pos, PropsConst::SourceType::Figure));
     }
     const BagManager& bag = m.get<BagManager>();
     auto holds = [&](const std::vector<std::pair<int64_t, int64_t>>& costs) {
@@ -505,17 +499,18 @@ void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
     bool red = false;
     for (auto _ : state) {
         red = false;
-        for (const PlainEnchant& p : pieces) {
-            if (p.firstWaits) {
+        for (const EquipDataVo* d : records) {
+            if (d->getEnchantAttList().empty() && !d->getEnchantNewAttList().empty()) {
                 red = true;
                 break;
             }
-            auto it = levels.find(p.lv);
+            auto it = levels.find(d->getEnchantLv());
             if (it == levels.end()) continue;
-            if (!p.allMax) {
+            if (!d->getEnchantIsAllMax()) {
                 red = holds(it->second.enchant);
             } else {
-                red = p.lv < maxLv && (p.jewel || p.star >= it->second.limitStar) && holds(it->second.breakCost);
+                red = d->getEnchantLv() < maxLv && (d->getIsJewelryEquip() || d->getEquipStar() >= it->second.limitStar) &&
+                      holds(it->second.breakCost);
             }
             if (red) break;
         }

@@ -43,7 +43,7 @@ struct EquipWash : ::testing::Test {
     Forge forge{t};
 };
 
-TEST_F(EquipWash, TheTwoChecksStoreNoRedPointOfTheirOwnYet) {
+TEST_F(EquipWash, EachCheckStoresItsOwnTabAndNothingWornLightsNone) {
     forge.open(F::EquipEnchant);
     forge.open(F::EquipExercise);
     EquipManager& hub = t.module<EquipManager>();

@@ -113,18 +113,32 @@ std::string_view EquipEnchantManager::getProgressStyleByPencent(double percent) 
     }
 }
 
+// The services the rule reads, looked up once per check.
+struct EquipEnchantManager::Lookups {
+    const RoleEquipManager& worn;
+    const EquipDataManager& details;
+    const BagManager& bag;
+    const EquipManager& forge;
+    int64_t role;
+    explicit Lookups(ModulesDefine& m)
+        : worn(m.get<RoleEquipManager>()), details(m.get<EquipDataManager>()), bag(m.get<BagManager>()),
+          forge(m.get<EquipManager>()), role(m.get<RoleManager>().getRoleBaseVo().getID()) {}
+};
+
 bool EquipEnchantManager::checkEquipPosThingTip(int pos) const {
-    ModulesDefine& m = ctx().modules();
-    const PropsVo* worn = m.get<RoleEquipManager>().findEquipByPos(EquipConst::ZS_LV_ENCHANT, pos);
+    return checkPos(pos, Lookups(ctx().modules()));
+}
+
+bool EquipEnchantManager::checkPos(int pos, const Lookups& with) const {
+    const PropsVo* worn = with.worn.findEquipByPos(EquipConst::ZS_LV_ENCHANT, pos);
     if (!worn) {
         return false;
     }
-    const EquipDataVo* data = m.get<EquipDataManager>().getEquipData(
-        m.get<RoleManager>().getRoleBaseVo().getID(), worn->getId(), PropsConst::SourceType::Figure);
-    return data && checkEquipThingTip(*data);
+    const EquipDataVo* data = with.details.getEquipData(with.role, worn->getId(), PropsConst::SourceType::Figure);
+    return data && checkEquipThingTip(*data, with);
 }
 
-bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data) const {
+bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data, const Lookups& with) const {
     // A first result waits to be saved.
     if (data.getEnchantAttList().empty() && !data.getEnchantNewAttList().empty()) {
         return true;
@@ -133,11 +147,9 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data) const {
     if (!row) {
         return false;
     }
-    ModulesDefine& m = ctx().modules();
-    const BagManager& bag = m.get<BagManager>();
-    auto holds = [&bag](const std::vector<KeyValueVo>& costs) {
+    auto holds = [&with](const std::vector<KeyValueVo>& costs) {
         for (const KeyValueVo& cost : costs) {
-            if (bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
+            if (with.bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
                 return false;
             }
         }
@@ -155,9 +167,8 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data) const {
     if (!holds(row->getBreakConsumeList())) {
         return false;
     }
-    const EquipManager& forge = m.get<EquipManager>();
     for (const SynthesisEquipAddVo& add : row->getBreakAddList()) {
-        if (int64_t(forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
+        if (int64_t(with.forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
             return false;
         }
     }
@@ -165,10 +176,11 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data) const {
 }
 
 void EquipEnchantManager::checkTabThingTip() {
+    const Lookups with(ctx().modules());
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {
-            if (!state && checkEquipPosThingTip(pos)) {
+            if (!state && checkPos(pos, with)) {
                 state = true;
             }
         }

@@ -45,8 +45,10 @@ public:
 
 private:
     void parseConfigData();
+    struct Lookups;
+    bool checkPos(int pos, const Lookups& with) const;
     // The position's rule on the worn piece's record.
-    bool checkEquipThingTip(const EquipDataVo& data) const;
+    bool checkEquipThingTip(const EquipDataVo& data, const Lookups& with) const;
     // A level the table lacks is reported once.
     const EquipEnchantVo* levelRow(int64_t lv) const;
 

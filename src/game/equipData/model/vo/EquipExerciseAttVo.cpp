@@ -4,10 +4,10 @@
 
 #include "game/att/AttConst.h"
 
-void EquipExerciseAttVo::parseMsgData(int64_t pos, std::vector<KeyValueVo> numLst, int64_t position,
+void EquipExerciseAttVo::parseMsgData(int64_t pos, std::vector<KeyValueVo> numLst, int64_t /*position*/,
                                       std::span<const QuenchSlot> slots) {
+    // The slots given are those of the position's quench row.
     mPos = pos;
-    mPosition = position;
     mNumLst = std::move(numLst);
     mAttList.clear();
     mAttTimes.clear();

@@ -16,7 +16,6 @@ public:
                       std::span<const QuenchSlot> slots = {});
 
     int64_t getPos() const { return mPos; }
-    int64_t getPosition() const { return mPosition; }
     const std::vector<KeyValueVo>& getNumLst() const { return mNumLst; }
     // (attribute, count x amount) for every slot that gave something, in display order.
     const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
@@ -25,7 +24,6 @@ public:
 
 private:
     int64_t mPos = 0;
-    int64_t mPosition = 0;
     std::vector<KeyValueVo> mNumLst;
     std::vector<KeyValueVo> mAttList;
     std::vector<int64_t> mAttTimes;

@@ -580,9 +580,8 @@ void EquipEnchantTab::updateEquipItemData(size_t index) {
         }
         grid.setDataByPropsVo(entry.item, std::nullopt);
         activeArea->seek<engine::Label>("labName")->setText(std::string(entry.item->getName()));
-        if (recordOf(entry)) {
-            checkListItemThingTip(index);
-        }
+        // Without its detail the piece shows no dot.
+        checkListItemThingTip(index);
     }
     if (mSelected == index) {
         updateMidInfo(true);
@@ -758,23 +757,32 @@ void EquipEnchantTab::sureEnchant() {
     app().globalEvents().dispatchEvent(Event::EQUIP_ENCHANT, entry->item->getId());
 }
 
-void EquipEnchantTab::onClickEnchantBtnHandler() {
+const EquipDataVo* EquipEnchantTab::enchantableRecord() const {
     const EquipDataVo* data = selectedRecord();
+    if (data && data->getEnchantIsAllLockAndAllMax()) {
+        toast(kNothingLeftText);
+        return nullptr;
+    }
+    return data;
+}
+
+std::optional<size_t> EquipEnchantTab::firstUnlockedRare(const EquipDataVo& data,
+                                                         std::span<const EquipEnchantAttVo> list) {
+    for (size_t r = 0; r < list.size(); ++r) {
+        if (model().checkAttIsRare(list[r].getAttType()) && !data.getEnchantIsLockByIndex(int(r) + 1)) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+void EquipEnchantTab::onClickEnchantBtnHandler() {
+    const EquipDataVo* data = enchantableRecord();
     if (!data) {
         return;
     }
-    if (data->getEnchantIsAllLockAndAllMax()) {
-        toast(kNothingLeftText);
-        return;
-    }
     const auto list = data->getEnchantAttList();
-    std::optional<size_t> rare;
-    for (size_t r = 0; r < list.size(); ++r) {
-        if (model().checkAttIsRare(list[r].getAttType()) && !data->getEnchantIsLockByIndex(int(r) + 1)) {
-            rare = r;
-            break;
-        }
-    }
+    const std::optional<size_t> rare = firstUnlockedRare(*data, list);
     if (!rare || model().getIsNoRemind(kRareUnlockedPrompt)) {
         sureEnchant();
         return;
@@ -799,12 +807,8 @@ void EquipEnchantTab::showEnchantPrompt(std::string content, int64_t yesText, in
 }
 
 void EquipEnchantTab::onClickGoOnEnchantBtnHandler() {
-    const EquipDataVo* data = selectedRecord();
+    const EquipDataVo* data = enchantableRecord();
     if (!data) {
-        return;
-    }
-    if (data->getEnchantIsAllLockAndAllMax()) {
-        toast(kNothingLeftText);
         return;
     }
     const auto cur = data->getEnchantAttList();
@@ -822,13 +826,8 @@ void EquipEnchantTab::onClickGoOnEnchantBtnHandler() {
         return;
     }
     // The first new rare attribute on a row the player has not locked.
-    int64_t named = 0;
-    for (size_t r = 0; r < next.size(); ++r) {
-        if (model().checkAttIsRare(next[r].getAttType()) && !data->getEnchantIsLockByIndex(int(r) + 1)) {
-            named = next[r].getAttType();
-            break;
-        }
-    }
+    const std::optional<size_t> rare = firstUnlockedRare(*data, next);
+    const int64_t named = rare ? next[*rare].getAttType() : 0;
     showEnchantPrompt(LanguageUtil::getLanguage(kMoreRareText, named ? AttConst::getAttStr(named) : std::string()),
                       kSaveText, kMoreRarePrompt, [this] { onClickSaveBtnHandler(); });
 }

@@ -128,6 +128,9 @@ private:
     void checkThingTip();
     std::optional<std::vector<int64_t>> checkMaterialIsEnough();
     void sureEnchant();
+    // The selected piece's record when something is left to enchant on it; else a toast says so.
+    const EquipDataVo* enchantableRecord() const;
+    static std::optional<size_t> firstUnlockedRare(const EquipDataVo& data, std::span<const EquipEnchantAttVo> list);
     // A silenceable question whose no enchants: the text, the yes label, the prompt's number.
     void showEnchantPrompt(std::string content, int64_t yesText, int prompt, std::function<void()> yes);
     void showLockView(int row);
