@@ -278,6 +278,17 @@ TEST_F(EquipEnchantTabs, TheLockWindowPricesByLockCountAndTheUnlockQuestionNames
         EXPECT_EQ(lock->getId(), kId4);
         t.ui().close("EquipEnchantLockView");
     }
+    // Cancel closes and sends nothing.
+    {
+        EquipEnchantTab* tab = open();
+        t.tap(*in(*tab, "oldAttArea", "att3").seekByName("btnLock"));
+        auto* lock = dynamic_cast<EquipEnchantLockView*>(t.ui().getOpenedUI("EquipEnchantLockView"));
+        ASSERT_NE(lock, nullptr);
+        sent.clear();
+        t.tap(*lock->getUI()->seekByName("btnCancel"));
+        EXPECT_EQ(t.ui().getOpenedUI("EquipEnchantLockView"), nullptr);
+        EXPECT_TRUE(actions().empty());
+    }
     // Enough of the stone: sure sends the lock and closes; too few opens the item's tip.
     forge.bag({{kLockStone, 2}});
     EquipEnchantTab* tab = open();
@@ -321,6 +332,10 @@ TEST_F(EquipEnchantTabs, AnEnchantRefreshStaysInEnchantAndAFirstAllMaxSaveGoesTo
     // A save that was made with everything at its maximum stays too.
     t.tap(w(*tab, "btnSave"));
     EXPECT_EQ(actions().empty() ? std::string() : actions().back(), "EQUIP_ENCHANT_SAVE " + std::to_string(kId4));
+    t.bus().dispatchEvent(Event::EQUIP_ENCHANT_SAVE_SUCCESS, kId9);
+    EXPECT_EQ(w(*tab, "newAttArea").getChildByName("eff7404"), nullptr) << "another piece plays nothing";
+    t.bus().dispatchEvent(Event::EQUIP_ENCHANT_SAVE_SUCCESS, kId4);
+    EXPECT_NE(w(*tab, "newAttArea").getChildByName("eff7404"), nullptr);
     detail(Pos::Clothes, piece(1, 0, 5, {{103, true}}));
     EXPECT_EQ(tab->getViewType(), View::Enchant);
 
