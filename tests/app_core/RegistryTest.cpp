@@ -224,6 +224,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AuctionController",
                                             "FashionController",
                                             "FightUpController",
+                                            "EquipEnchantController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

@@ -41,6 +41,8 @@ inline constexpr std::string_view ArmorShiledOverView = "ArmorShiledOverView";
 inline constexpr std::string_view OneVsManyHpAwardBox = "OneVsManyHpAwardBox";
 // What one faction red-envelope type awards.
 inline constexpr std::string_view CampRedPocketAwardTips = "CampRedPocketAwardTips";
+// The enchant attribute types of an equipment position.
+inline constexpr std::string_view EquipEnchantAtt = "EquipEnchantAtt";
 } // namespace TipsType
 
 // Where an item's tips were opened from.
@@ -136,6 +138,10 @@ struct CampRedPocketAwardData {
         int64_t count = 0;
     };
     std::vector<Item> items;
+};
+// The equipment position whose enchant attributes are listed.
+struct EquipEnchantAttData {
+    int pos = 0;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

@@ -14,6 +14,11 @@ public:
     };
 
     void parseMsgData(const Record& r) { mData = r; }
+    // The record of a server message with those fields (`pt_equip_enchant_attr`).
+    template <class Msg>
+    static Record fromMsg(const Msg& m) {
+        return {m.pos(), m.type(), m.val(), m.min_val(), m.max_val(), m.up_val()};
+    }
 
     int64_t getPos() const { return mData.pos; }
     int64_t getAttType() const { return mData.type; }
@@ -25,7 +30,8 @@ public:
     int64_t getAttMaxValue() const { return mData.max_val; }
     // The increase a row shows beside a new or previewed value.
     int64_t getAttUpValue() const { return mData.up_val; }
-    bool getIsMax() const { return mData.val >= mData.max_val; }
+    // A maximum of 0 or less counts as reached.
+    bool getIsMax() const { return mData.max_val <= 0 || mData.val >= mData.max_val; }
 
 private:
     Record mData;
