@@ -246,6 +246,16 @@ TEST_F(DemonsViewsPage, NoChallengesLeftWithAndWithoutTheCards) {
     EXPECT_EQ(toasts().size(), 2u);
 }
 
+TEST_F(DemonsViewsPage, InsideTheHeartDemonSceneTheChallengeSendsNothing) {
+    info(1, 1, 0, 2);
+    enter(SceneType::HeartBoss);
+    ASSERT_NE(openPage(), nullptr);
+    BusRecorder rec(demons(), E::REQUEST_ENTER);
+    page->onFightClick();
+    EXPECT_EQ(toasts().back(), lang(DemonsView::kInSceneText));
+    EXPECT_TRUE(rec.lines.empty());
+}
+
 TEST_F(DemonsViewsPage, TheCountColoursAndMaxima) {
     info(1, 1, 0, 0);
     ASSERT_NE(openPage(), nullptr);
