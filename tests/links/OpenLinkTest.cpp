@@ -155,10 +155,11 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
     // The HUD's own ids after the team's: the left column's fold button, two of its buttons and
     // its download button, the cumulative recharge's red point and the skill panel's ride-pet
     // button; no link opens them. The
-    // ancient boss and the encounters are routed by the random encounters themselves.
+    // ancient boss and the encounters are routed by the random encounters themselves. The heart
+    // demon's breakthrough and continue ids only gate buttons of its windows.
     EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
                               "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "RidePet", "AncientBat",
-                              "Tavrin"}));
+                              "HeartBoss_Step", "HeartBoss_ContinueNext", "Tavrin"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
