@@ -267,7 +267,13 @@ TEST_F(Figure, TheShippedTablesHaveTheirRows) {
         ConfigManager::forEachRow(c.table, [&](const ConfigManager::RowKey&, const cfg::View&) { ++rows; });
         EXPECT_EQ(rows, c.rows);
     }
-    EXPECT_FALSE(t.log().contains("config/grow_"));
+    EXPECT_FALSE(t.log().contains("config/grow_")) << "no table error";
+    for (const char* line : {"init controller : FigureController", "init model : FigureMainManager",
+                             "init model : GrowLeftWeaponManager", "init model : GrowRightWeaponManager",
+                             "init model : WingManager", "GrowLeftWeaponManager read 468 weapon table rows",
+                             "GrowRightWeaponManager read 473 weapon table rows"}) {
+        EXPECT_TRUE(t.log().contains(line)) << line;
+    }
 }
 
 TEST_F(Figure, RowsAreFoundByTheirKeys) {

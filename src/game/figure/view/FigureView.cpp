@@ -21,16 +21,7 @@ void FigureView::addAllGlobalEventHandler() {
 }
 
 const std::vector<TabEntry>& FigureView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> out;
-        for (const TabDescriptor& d : FigureConst::getTypeList()) {
-            TabEntry e;
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-            out.push_back(std::move(e));
-        }
-        return out;
-    }();
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(FigureConst::getTypeList());
     return kTabs;
 }
 
