@@ -62,8 +62,8 @@ TEST(FigureConstants, StepsOfALevel) {
         int64_t lv, step, level;
     };
     // A level below 0 reads as 0.
-    for (const Case& c : {Case{0, 0, 10}, Case{1, 1, 1}, Case{10, 1, 10}, Case{11, 2, 1}, Case{50, 5, 10},
-                          Case{-3, 0, 10}}) {
+    for (const Case& c :
+         {Case{0, 0, 10}, Case{1, 1, 1}, Case{10, 1, 10}, Case{11, 2, 1}, Case{50, 5, 10}, Case{-3, 0, 10}}) {
         SCOPED_TRACE(c.lv);
         const FigureConst::Step s = FigureConst::getStepByLv(c.lv);
         EXPECT_EQ(s.step, c.step);
@@ -206,8 +206,8 @@ TEST_F(Figure, TheWindowOpensOnceAndFollowsTheAskedTab) {
     EXPECT_EQ(w->getNowTabType(), Tab::WeaponTab.type);
     EXPECT_EQ(w->getQsList(), (std::vector<std::string>{LanguageUtil::getLanguage(FigureView::kWeaponHelpText)}));
     open(3, DynValue(int64_t(8)));
-    EXPECT_EQ(pageLog(), (Lines{"WingView active", "RightWeaponTab active", "RightWeaponTab param 7",
-                                "RightWeaponTab param 8"}));
+    EXPECT_EQ(pageLog(),
+              (Lines{"WingView active", "RightWeaponTab active", "RightWeaponTab param 7", "RightWeaponTab param 8"}));
     EXPECT_TRUE(w->getIsCloseBtnState());
 
     t.ui().close("FigureView");
@@ -253,12 +253,18 @@ TEST_F(Figure, TheShippedTablesHaveTheirRows) {
         size_t rows;
     };
     const Case cases[] = {
-        {"grow_right_hand", 8},          {"grow_left_hand", 8},
-        {"grow_right_hand_upgrade", 400}, {"grow_left_hand_upgrade", 400},
-        {"grow_right_hand_skin_upgrade", 40}, {"grow_left_hand_skin_upgrade", 40},
-        {"grow_right_hand_skill_upgrade", 10}, {"grow_left_hand_skill_upgrade", 8},
-        {"grow_right_hand_spirit", 6},   {"grow_left_hand_spirit", 6},
-        {"grow_right_hand_spirit_pos", 6}, {"grow_left_hand_spirit_pos", 6},
+        {"grow_right_hand", 8},
+        {"grow_left_hand", 8},
+        {"grow_right_hand_upgrade", 400},
+        {"grow_left_hand_upgrade", 400},
+        {"grow_right_hand_skin_upgrade", 40},
+        {"grow_left_hand_skin_upgrade", 40},
+        {"grow_right_hand_skill_upgrade", 10},
+        {"grow_left_hand_skill_upgrade", 8},
+        {"grow_right_hand_spirit", 6},
+        {"grow_left_hand_spirit", 6},
+        {"grow_right_hand_spirit_pos", 6},
+        {"grow_left_hand_spirit_pos", 6},
         {"grow_right_hand_soul", 3},
     };
     for (const Case& c : cases) {
@@ -268,10 +274,10 @@ TEST_F(Figure, TheShippedTablesHaveTheirRows) {
         EXPECT_EQ(rows, c.rows);
     }
     EXPECT_FALSE(t.log().contains("config/grow_")) << "no table error";
-    for (const char* line : {"init controller : FigureController", "init model : FigureMainManager",
-                             "init model : GrowLeftWeaponManager", "init model : GrowRightWeaponManager",
-                             "init model : WingManager", "GrowLeftWeaponManager read 468 weapon table rows",
-                             "GrowRightWeaponManager read 473 weapon table rows"}) {
+    for (const char* line :
+         {"init controller : FigureController", "init model : FigureMainManager", "init model : GrowLeftWeaponManager",
+          "init model : GrowRightWeaponManager", "init model : WingManager",
+          "GrowLeftWeaponManager read 468 weapon table rows", "GrowRightWeaponManager read 473 weapon table rows"}) {
         EXPECT_TRUE(t.log().contains(line)) << line;
     }
 }

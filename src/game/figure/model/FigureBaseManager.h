@@ -32,12 +32,12 @@ public:
         // 1008: grow type, the skin to wear (0 takes it off).
         static constexpr ::EventName<int, int64_t> REQ_FIGURE_SKIN{"REQ_FIGURE_SKIN"};
         static constexpr ::EventName<int> REQ_CHANGE_FIGURE_STATE{"REQ_CHANGE_FIGURE_STATE"}; // 1009: grow type
-        static constexpr ::EventName<int, int64_t> REQ_SKILL_ACTIVE{"REQ_SKILL_ACTIVE"};      // 1010: grow type, skill id
+        static constexpr ::EventName<int, int64_t> REQ_SKILL_ACTIVE{"REQ_SKILL_ACTIVE"}; // 1010: grow type, skill id
         // Updates (2001 is not used).
-        static constexpr ::EventName<> UPATE_SOUL{"UPATE_SOUL"};                    // 2002
-        static constexpr ::EventName<FigureSkillVo> UPDATE_SKILL{"UPDATE_SKILL"};   // 2003: the new skill
-        static constexpr ::EventName<FigureVo, int> UPDATE_INFO{"UPDATE_INFO"};     // 2004: the skin, grow type
-        static constexpr ::EventName<> UPDATE_INFO_ALL{"UPDATE_INFO_ALL"};          // 2005
+        static constexpr ::EventName<> UPATE_SOUL{"UPATE_SOUL"};                  // 2002
+        static constexpr ::EventName<FigureSkillVo> UPDATE_SKILL{"UPDATE_SKILL"}; // 2003: the new skill
+        static constexpr ::EventName<FigureVo, int> UPDATE_INFO{"UPDATE_INFO"};   // 2004: the skin, grow type
+        static constexpr ::EventName<> UPDATE_INFO_ALL{"UPDATE_INFO_ALL"};        // 2005
         // 2006: level, exp, combat power.
         static constexpr ::EventName<int, int64_t, int64_t> UPDATE_ADV_INFO{"UPDATE_ADV_INFO"};
         // 2007: the current power, the power after the step, skin tid.

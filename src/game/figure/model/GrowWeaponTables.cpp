@@ -27,8 +27,8 @@ void GrowWeaponTables::eachRow(const std::string& table, const std::function<voi
 void GrowWeaponTables::logLoad(std::string_view owner) const {
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mLoadStart).count();
-    log_info(std::string(owner) + " read " + std::to_string(mRowCount) + " weapon table rows in " +
-             std::to_string(us) + " us");
+    log_info(std::string(owner) + " read " + std::to_string(mRowCount) + " weapon table rows in " + std::to_string(us) +
+             " us");
 }
 
 int64_t GrowWeaponTables::displayRank(const WeaponBaseVo& weapon, bool worn, bool owned) {
