@@ -200,6 +200,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController",
+                                            "FigureController",
                                             "BossController",
                                             "WorldBossExtraController",
                                             "EquipDataController",
