@@ -52,14 +52,12 @@ std::string SevenDayDailyTaskTab::taskText(const SevenDayTaskRecord& t) {
 }
 
 void SevenDayDailyTaskTab::configUI() {
-    View::configUI();
-    mGrid = getWidget<engine::GridView>("gvItem");
-    mPool.setTemplate(getWidget("rewardItem"));
+    SevenDayRewardGridTab::configUI();
     mDays.build(getWidget("tab"), getWidget<engine::ListView>("lvTabType"));
 }
 
 void SevenDayDailyTaskTab::active(const ViewArgs& args) {
-    View::active(args);
+    SevenDayRewardGridTab::active(args);
     mSelectedDay.reset();
     mLogin.reset();
     mRecharge.reset();
@@ -78,18 +76,12 @@ bool SevenDayDailyTaskTab::deactive() {
     mRecharge.reset();
     showSevenDayEffect(mBoxEffect, kBoxEffect, getWidget("btnBox"), false);
     mCountdown.stop();
-    releaseAll();
-    return View::deactive();
-}
-
-void SevenDayDailyTaskTab::clearCache() {
-    releaseAll();
-    mPool.clearCache();
-    View::clearCache();
+    releaseAreas();
+    return SevenDayRewardGridTab::deactive();
 }
 
 void SevenDayDailyTaskTab::bindAllEvents() {
-    View::bindAllEvents();
+    SevenDayRewardGridTab::bindAllEvents();
     mDays.bind(*this, [this](int64_t day) { selectDay(day); });
     bindEvent(getWidget("btnBox"), engine::WidgetEvents::Clicked,
               [](const engine::WidgetEvent&) { app().globalEvents().dispatchEvent(Event::OPEN_SEVEN_DAY_AWARD_VIEW); });
@@ -108,19 +100,10 @@ void SevenDayDailyTaskTab::bindAllEvents() {
             go(mRecharge->goToLabel);
         }
     });
-    // Rows coming into view are no player input: connected directly.
-    mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
-}
-
-void SevenDayDailyTaskTab::unbindAllEvents() {
-    View::unbindAllEvents();
-    mEnter = {};
-    mLeave = {};
 }
 
 void SevenDayDailyTaskTab::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    SevenDayRewardGridTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&SevenDayDailyTaskTab::onUpdate>(Event::SEVEN_DAY_ACTIVITY_UPDATE);
     addGlobalEventHandler<&SevenDayDailyTaskTab::updateRedPoints>(Event::SEVEN_DAY_ACTIVITY_PROGRESS_UPDATE);
 }
@@ -198,14 +181,12 @@ void SevenDayDailyTaskTab::drawRecharge() {
     getWidget("imgRechargeGot")->setVisible(claimed);
 }
 
-void SevenDayDailyTaskTab::onItemEnter(const engine::WidgetEvent& e) {
-    if (!e.item || e.index < 0 || static_cast<size_t>(e.index) >= mTasks.size()) {
+void SevenDayDailyTaskTab::onRowEnter(size_t index, const engine::Widget::Ptr& row) {
+    if (index >= mTasks.size()) {
         return;
     }
-    const size_t index = static_cast<size_t>(e.index);
     // A copy: an update replaces the list's records.
     const SevenDayTaskRecord task = mTasks[index];
-    const auto& row = e.item;
     row->setVisible(true);
     row->seek<engine::RichLabel>("labCount")->setText(taskText(task));
     auto button = row->seek<engine::Button>("btnGo");
@@ -214,8 +195,7 @@ void SevenDayDailyTaskTab::onItemEnter(const engine::WidgetEvent& e) {
     button->setVisible(!claimed);
     showGlow(*button, task.state == Get::canGet);
     row->seekByName("imgGetState")->setVisible(claimed);
-    mPool.fill(mRowCells[index], *row->seek<engine::ListView>("lvReward"), taskRewards(task),
-               look(claimed));
+    fillRowRewards(index, row, taskRewards(task), look(claimed));
     // Bound anew for the task the row now shows.
     unbindEvent(button, engine::WidgetEvents::Clicked);
     bindEvent(button, engine::WidgetEvents::Clicked, [this, task](const engine::WidgetEvent&) {
@@ -227,24 +207,9 @@ void SevenDayDailyTaskTab::onItemEnter(const engine::WidgetEvent& e) {
     });
 }
 
-void SevenDayDailyTaskTab::onItemLeave(const engine::WidgetEvent& e) {
-    if (e.index < 0) {
-        return;
-    }
-    auto it = mRowCells.find(static_cast<size_t>(e.index));
-    if (it != mRowCells.end()) {
-        mPool.takeBack(it->second);
-        mRowCells.erase(it);
-    }
-}
-
-void SevenDayDailyTaskTab::releaseAll() {
+void SevenDayDailyTaskTab::releaseAreas() {
     mPool.takeBack(mLoginCells);
     mPool.takeBack(mRechargeCells);
-    for (auto& [index, group] : mRowCells) {
-        mPool.takeBack(group);
-    }
-    mRowCells.clear();
 }
 
 void SevenDayDailyTaskTab::updateRedPoints() {

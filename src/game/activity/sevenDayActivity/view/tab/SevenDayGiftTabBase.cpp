@@ -59,15 +59,8 @@ const SevenDayGiftTabBase::Settings& SevenDayOrderGiftTab::settings() const {
     return kSettings;
 }
 
-void SevenDayGiftTabBase::configUI() {
-    View::configUI();
-    mGrid = getWidget<engine::GridView>("gvGift");
-    mPool.setTemplate(getWidget("rewardItem"));
-    mPrivilege.reset();
-}
-
 void SevenDayGiftTabBase::active(const ViewArgs& args) {
-    View::active(args);
+    SevenDayRewardGridTab::active(args);
     getWidget("labTime")->setVisible(false);
     draw();
     updateBoxEffect();
@@ -76,20 +69,14 @@ void SevenDayGiftTabBase::active(const ViewArgs& args) {
 bool SevenDayGiftTabBase::deactive() {
     mCountdown.stop();
     mRefresh.stop();
-    releaseAll();
+    mRefreshCells.clear();
     if (settings().privilegeArea) {
         showSevenDayEffect(mPrivilegeEffect, kPrivilegeEffect, getWidget("conPrivilege"), false);
     }
     if (settings().boxButton) {
         showSevenDayEffect(mBoxEffect, kBoxEffect, getWidget("btnBox"), false);
     }
-    return View::deactive();
-}
-
-void SevenDayGiftTabBase::clearCache() {
-    releaseAll();
-    mPool.clearCache();
-    View::clearCache();
+    return SevenDayRewardGridTab::deactive();
 }
 
 void SevenDayGiftTabBase::close() {
@@ -100,7 +87,7 @@ void SevenDayGiftTabBase::close() {
 }
 
 void SevenDayGiftTabBase::bindAllEvents() {
-    View::bindAllEvents();
+    SevenDayRewardGridTab::bindAllEvents();
     if (settings().privilegeArea) {
         bindEvent(getWidget("btnPrivilege"), engine::WidgetEvents::Clicked,
                   [](const engine::WidgetEvent&) { app().game().ui().open("SevenBuyPrivilegeView"); });
@@ -110,19 +97,10 @@ void SevenDayGiftTabBase::bindAllEvents() {
             app().globalEvents().dispatchEvent(Event::OPEN_SEVEN_DAY_AWARD_VIEW);
         });
     }
-    // Cells coming into view are no player input: connected directly.
-    mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
-}
-
-void SevenDayGiftTabBase::unbindAllEvents() {
-    View::unbindAllEvents();
-    mEnter = {};
-    mLeave = {};
 }
 
 void SevenDayGiftTabBase::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    SevenDayRewardGridTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&SevenDayGiftTabBase::draw>(Event::SEVEN_DAY_ACTIVITY_UPDATE);
     if (settings().boxButton) {
         addGlobalEventHandler<&SevenDayGiftTabBase::updateBoxEffect>(Event::SEVEN_DAY_ACTIVITY_PROGRESS_UPDATE);
@@ -174,14 +152,12 @@ void SevenDayGiftTabBase::updateBoxEffect() {
     }
 }
 
-void SevenDayGiftTabBase::onItemEnter(const engine::WidgetEvent& e) {
-    if (!e.item || e.index < 0 || static_cast<size_t>(e.index) >= mGifts.size()) {
+void SevenDayGiftTabBase::onRowEnter(size_t index, const engine::Widget::Ptr& cell) {
+    if (index >= mGifts.size()) {
         return;
     }
-    const size_t index = static_cast<size_t>(e.index);
     // A copy: an update replaces the list's records.
     const SevenDayGiftRecord gift = mGifts[index];
-    const auto& cell = e.item;
     const int64_t left = gift.left();
     auto button = cell->seek<engine::Button>("btnBuy");
     auto label = button->seek<engine::Label>("lblBtn");
@@ -225,25 +201,16 @@ void SevenDayGiftTabBase::onItemEnter(const engine::WidgetEvent& e) {
         mRefreshCells.insert(index);
         startRefresh();
     }
-    mPool.fill(mCellRewards[index], *cell->seek<engine::ListView>("lvReward"), gift.awardList,
-               RewardCellPool::Look{.scale = 0.7, .glow = left > 0, .taken = left <= 0, .markTid = gift.doubleTid});
+    fillRowRewards(index, cell, gift.awardList,
+                   RewardCellPool::Look{.scale = 0.7, .glow = left > 0, .taken = left <= 0, .markTid = gift.doubleTid});
     // Bound anew for the gift the cell now shows.
     unbindEvent(button, engine::WidgetEvents::Clicked);
     bindEvent(button, engine::WidgetEvents::Clicked, [this, gift](const engine::WidgetEvent&) { onTap(gift); });
 }
 
-void SevenDayGiftTabBase::onItemLeave(const engine::WidgetEvent& e) {
-    if (e.index < 0) {
-        return;
-    }
-    const size_t index = static_cast<size_t>(e.index);
+void SevenDayGiftTabBase::onRowLeave(size_t index) {
     if (mRefreshCells.erase(index) && mRefreshCells.empty()) {
         mRefresh.stop();
-    }
-    auto it = mCellRewards.find(index);
-    if (it != mCellRewards.end()) {
-        mPool.takeBack(it->second);
-        mCellRewards.erase(it);
     }
 }
 
@@ -259,14 +226,6 @@ void SevenDayGiftTabBase::showRefresh(int64_t left) {
             setText(cell, "lblRefresh", text);
         }
     }
-}
-
-void SevenDayGiftTabBase::releaseAll() {
-    for (auto& [index, group] : mCellRewards) {
-        mPool.takeBack(group);
-    }
-    mCellRewards.clear();
-    mRefreshCells.clear();
 }
 
 void SevenDayGiftTabBase::onTap(const SevenDayGiftRecord& gift) {

@@ -1,29 +1,21 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/framework/View.h"
-#include "engine/ui/Connection.h"
 #include "game/activity/sevenDayActivity/model/vo/SevenDayActivityRecords.h"
 #include "game/activity/sevenDayActivity/view/tab/SevenDayCountdown.h"
-#include "game/common/RewardCellPool.h"
-
-namespace engine {
-class GridView;
-struct WidgetEvent;
-} // namespace engine
+#include "game/activity/sevenDayActivity/view/tab/SevenDayRewardGridTab.h"
 
 // The gift packs of the seven-day event, free and paid, each with its rewards, its limit and a
 // buy or claim button, the refresh countdown of the used-up free gifts and the end countdown.
 // The gift tab and the pass gift tab differ only by their settings.
-class SevenDayGiftTabBase : public View {
+class SevenDayGiftTabBase : public SevenDayRewardGridTab {
 public:
-    GAME_VIEW_BASE(SevenDayGiftTabBase, View);
+    GAME_VIEW_BASE(SevenDayGiftTabBase, SevenDayRewardGridTab);
     struct Settings {
         // The privilege's area, its effect and its purchase button.
         bool privilegeArea = false;
@@ -48,19 +40,15 @@ public:
     static constexpr int64_t kBoxEffect = 17101;
     static constexpr double kFreeGlowWidth = 1.75;
 
-    using View::View;
-    void configUI() override;
+    using SevenDayRewardGridTab::SevenDayRewardGridTab;
     void active(const ViewArgs& args) override;
     bool deactive() override;
     void bindAllEvents() override;
-    void unbindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void clearCache() override;
     void close() override;
 
     const std::vector<SevenDayGiftRecord>& getShownGifts() const { return mGifts; }
     const std::optional<SevenDayGiftRecord>& getPrivilege() const { return mPrivilege; }
-    const RewardCellPool& getRewardPool() const { return mPool; }
     const SevenDayCountdown& getCountdown() const { return mCountdown; }
     const SevenDayCountdown& getRefreshCountdown() const { return mRefresh; }
     bool hasPrivilegeEffect() const { return mPrivilegeEffect != nullptr; }
@@ -68,31 +56,26 @@ public:
 
 protected:
     virtual const Settings& settings() const = 0;
+    const char* gridName() const override { return "gvGift"; }
+    void onRowEnter(size_t index, const engine::Widget::Ptr& cell) override;
+    void onRowLeave(size_t index) override;
 
 private:
     void draw();
     void updateBoxEffect();
     void drawPrivilege();
-    void onItemEnter(const engine::WidgetEvent& e);
-    void onItemLeave(const engine::WidgetEvent& e);
     void startRefresh();
     void showRefresh(int64_t left);
-    void releaseAll();
     void onTap(const SevenDayGiftRecord& gift);
 
-    RewardCellPool mPool;
     SevenDayCountdown mCountdown;
     SevenDayCountdown mRefresh;
-    std::shared_ptr<engine::GridView> mGrid;
     std::optional<SevenDayGiftRecord> mPrivilege;
     std::vector<SevenDayGiftRecord> mGifts;
-    std::map<size_t, RewardCellPool::Group> mCellRewards;
     // The cells in view that show a used-up free gift.
     std::set<size_t> mRefreshCells;
     std::shared_ptr<engine::Widget> mPrivilegeEffect;
     std::shared_ptr<engine::Widget> mBoxEffect;
-    engine::ScopedConnection mEnter;
-    engine::ScopedConnection mLeave;
 };
 
 // Tab 2: the gift tab with the privilege, the free-30 gift and the box of progress awards.

@@ -28,14 +28,12 @@ std::string WeaponTaskTab::taskText(const SevenDayTaskRecord& t) {
 }
 
 void WeaponTaskTab::configUI() {
-    View::configUI();
-    mGrid = getWidget<engine::GridView>("gvItem");
-    mPool.setTemplate(getWidget("rewardItem"));
+    SevenDayRewardGridTab::configUI();
     mDays.build(getWidget("tab"), getWidget<engine::ListView>("lvTabType"));
 }
 
 void WeaponTaskTab::active(const ViewArgs& args) {
-    View::active(args);
+    SevenDayRewardGridTab::active(args);
     mTasks.clear();
     mGrid->jumpToItem(0);
     const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
@@ -48,32 +46,16 @@ void WeaponTaskTab::active(const ViewArgs& args) {
 
 bool WeaponTaskTab::deactive() {
     mCountdown.stop();
-    releaseAll();
-    return View::deactive();
-}
-
-void WeaponTaskTab::clearCache() {
-    releaseAll();
-    mPool.clearCache();
-    View::clearCache();
+    return SevenDayRewardGridTab::deactive();
 }
 
 void WeaponTaskTab::bindAllEvents() {
-    View::bindAllEvents();
+    SevenDayRewardGridTab::bindAllEvents();
     mDays.bind(*this, [this](int64_t day) { selectDay(day); });
-    // Rows coming into view are no player input: connected directly.
-    mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) { onItemEnter(e); });
-    mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e); });
-}
-
-void WeaponTaskTab::unbindAllEvents() {
-    View::unbindAllEvents();
-    mEnter = {};
-    mLeave = {};
 }
 
 void WeaponTaskTab::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    SevenDayRewardGridTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&WeaponTaskTab::onUpdate>(Event::SEVEN_DAY_ACTIVITY_UPDATE);
 }
 
@@ -101,14 +83,12 @@ void WeaponTaskTab::selectDay(std::optional<int64_t> day) {
     mGrid->reloadData();
 }
 
-void WeaponTaskTab::onItemEnter(const engine::WidgetEvent& e) {
-    if (!e.item || e.index < 0 || static_cast<size_t>(e.index) >= mTasks.size()) {
+void WeaponTaskTab::onRowEnter(size_t index, const engine::Widget::Ptr& row) {
+    if (index >= mTasks.size()) {
         return;
     }
-    const size_t index = static_cast<size_t>(e.index);
     // A copy: an update replaces the list's records.
     const SevenDayTaskRecord task = mTasks[index];
-    const auto& row = e.item;
     row->setVisible(true);
     row->seek<engine::RichLabel>("labCount")->setText(taskText(task));
     auto get = row->seek<engine::Button>("btnGet");
@@ -121,9 +101,8 @@ void WeaponTaskTab::onItemEnter(const engine::WidgetEvent& e) {
     glow->setVisible(task.state == Get::canGet);
     go->seekByName("imgGlow")->setVisible(false);
     const bool taken = task.state == Get::get;
-    RewardCellPool::Group& cells = mRowCells[index];
-    mPool.fill(cells, *row->seek<engine::ListView>("lvReward"), taskRewards(task),
-               RewardCellPool::Look{.scale = 0.8, .glow = !taken, .taken = taken, .markTid = 0});
+    const RewardCellPool::Group& cells = fillRowRewards(
+        index, row, taskRewards(task), RewardCellPool::Look{.scale = 0.8, .glow = !taken, .taken = taken, .markTid = 0});
     for (const auto& cell : cells) {
         cell->seekByName("imgBlackBg")->setSize({68, 68});
         cell->seekByName("imgGou")->setSize({55, 45});
@@ -137,22 +116,4 @@ void WeaponTaskTab::onItemEnter(const engine::WidgetEvent& e) {
     bindEvent(go, engine::WidgetEvents::Clicked, [label = task.goToLabel](const engine::WidgetEvent&) {
         app().modules().get<OpenLinkUtil>().open(label);
     });
-}
-
-void WeaponTaskTab::onItemLeave(const engine::WidgetEvent& e) {
-    if (e.index < 0) {
-        return;
-    }
-    auto it = mRowCells.find(static_cast<size_t>(e.index));
-    if (it != mRowCells.end()) {
-        mPool.takeBack(it->second);
-        mRowCells.erase(it);
-    }
-}
-
-void WeaponTaskTab::releaseAll() {
-    for (auto& [index, group] : mRowCells) {
-        mPool.takeBack(group);
-    }
-    mRowCells.clear();
 }
