@@ -488,4 +488,38 @@ TEST_F(SevenDayTabs, AfterManyRedrawsAndAClosingEveryItemCellIsBackExactlyOnce) 
     }
 }
 
+TEST_F(SevenDayTabs, ARewardCellGoesBackOnceAndASpareIsUsedBeforeANewCopy) {
+    auto root = engine::Widget::create("root");
+    auto templ = engine::Widget::create("rewardItem");
+    templ->addChild(engine::Widget::create(RewardCellPool::kHolderName));
+    root->addChild(templ);
+    auto list = engine::ListView::create("lvReward");
+    root->addChild(list);
+    RewardCellPool pool;
+    pool.setTemplate(templ);
+    EXPECT_FALSE(templ->isVisible());
+    RewardCellPool::Group group;
+    pool.fill(group, *list, {{kGreen, 1}, {999999999, 2}}, {.scale = 0.7, .glow = true, .taken = false, .markTid = 0});
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(list->getItemCount(), 2u);
+    ASSERT_NE(RewardCellPool::itemOf(*group[1]), nullptr);
+    EXPECT_EQ(RewardCellPool::itemOf(*group[1])->getVo(), nullptr) << "an unknown item shows an empty cell";
+    const size_t inUse = PropsGrid::getList(t.ctx()).inUse.size();
+    const auto first = group[0];
+    pool.takeBack(first);
+    pool.takeBack(first);
+    EXPECT_EQ(pool.lentCount(), 1u);
+    EXPECT_EQ(pool.spareCount(), 1u);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse - 1) << "its item cell went back once";
+    EXPECT_EQ(list->getItemCount(), 1u);
+    pool.fill(group, *list, {{kBlue, 1}}, {.scale = 0.7, .glow = false, .taken = true, .markTid = 0});
+    EXPECT_EQ(pool.madeCount(), 2u) << "the spares served";
+    EXPECT_EQ(pool.lentCount(), 1u);
+    pool.fill(group, *list, {}, {.scale = 0.7, .glow = true, .taken = false, .markTid = 0});
+    EXPECT_EQ(list->getItemCount(), 0u) << "no rewards, an empty list";
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse - 2);
+    pool.clearCache();
+    EXPECT_EQ(pool.spareCount(), 0u);
+}
+
 } // namespace
