@@ -95,8 +95,8 @@ TEST_F(SevenDayWindows, TheWindowShowsTheRecordsTabsInOrderWithItsPicturesAndTit
     EXPECT_EQ(label(*w, 5), "image/tabBarLabel/taskTab_1.png");
     EXPECT_EQ(w->getWidget<engine::Picture>("imgTitle")->getTexture(), "image/baseViewTTitle/sevenTitle.png");
     EXPECT_EQ(w->getTabRes(7), "");
-    EXPECT_TRUE(t.log().contains("ui is not exists : SevenDayAffordableGiftTab"))
-        << "the selected tab's view does not exist yet";
+    EXPECT_FALSE(t.log().contains("ui is not exists : SevenDayAffordableGiftTab"));
+    EXPECT_NE(t.ui().getOpenedUI("SevenDayAffordableGiftTab"), nullptr) << "the selected tab's view is shown";
 }
 
 TEST_F(SevenDayWindows, ReopenedFromTheCacheTheSelectedTabShowsItsSelectedPicture) {

@@ -33,6 +33,10 @@ struct Task {
     int day = 1;
     int state = 0;
     int type = 3;
+    int64_t count = 0;
+    int64_t maxCount = 1;
+    std::vector<std::pair<int64_t, int64_t>> awards = {};
+    int64_t goTo = 0;
 };
 struct Gift {
     int64_t id;
@@ -68,7 +72,14 @@ inline void fill(P::pt_seven_task& r, const Task& t) {
     r.set_type(t.type);
     r.set_state(t.state);
     r.set_name("task " + std::to_string(t.id));
-    r.set_max_count(1);
+    r.set_count(t.count);
+    r.set_max_count(t.maxCount);
+    r.set_go_to_label(t.goTo);
+    for (const auto& [key, value] : t.awards) {
+        auto* kv = r.add_awards();
+        kv->set_key(static_cast<int32_t>(key));
+        kv->set_value(value);
+    }
 }
 inline void fill(P::pt_seven_gift& r, const Gift& g) {
     r.set_id(g.id);

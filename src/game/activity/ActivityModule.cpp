@@ -33,6 +33,9 @@
 #include "game/activity/sevenDayActivity/view/SevenBuyPrivilegeView.h"
 #include "game/activity/sevenDayActivity/view/SevenDayActivityView.h"
 #include "game/activity/sevenDayActivity/view/SevenPromptView.h"
+#include "game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab.h"
+#include "game/activity/sevenDayActivity/view/tab/SevenDayGiftTabBase.h"
+#include "game/activity/sevenDayActivity/view/tab/WeaponTaskTab.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 #include "game/activity/view/DailyMainView.h"
@@ -91,6 +94,13 @@ void registerActivity(FeatureRegistry& r) {
                                         UIDefine::UI_ORDER_TIP));
     r.view<SevenBuyPrivilegeView>(UIRow::of("game/activity/sevenDayActivity/view/SevenBuyPrivilegeView",
                                             UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<SevenDayDailyTaskTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab", UIDefine::TAB, std::nullopt));
+    r.view<SevenDayAffordableGiftTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayAffordableGiftTab", UIDefine::TAB, std::nullopt));
+    r.view<SevenDayOrderGiftTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayOrderGiftTab", UIDefine::TAB, std::nullopt));
+    r.view<WeaponTaskTab>(UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponTaskTab", UIDefine::TAB, std::nullopt));
     r.view<FirstRechargeView>(
         UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     r.view<TowersActivityView>(
