@@ -218,6 +218,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampController",
                                             "CampStudyController",
                                             "CampRedPacketController",
+                                            "CampAssistController",
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "SuperPetController"};

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WorldBossDesk.h"
+#include "core/ui/UI.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichLabel.h"
+#include "game/boss/worldBoss/view/WorldBossView.h"
+#include "game/tip/Alert.h"
+
+using namespace worldbosstest;
+
+namespace {
+
+std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+
+// The page on its own over the shipped table (floor 1: 60101, 60102; floor 2: 60201, 60202;
+// floor 3: 60301), with the monsters' levels of the test.
+struct WorldBossPage : WorldBossDesk {
+    WorldBossView* page = nullptr;
+
+    void levels(std::vector<std::pair<int64_t, int64_t>> list) {
+        for (auto [tid, lv] : list) {
+            MonsterBaseVo m;
+            m.tid = tid;
+            m.level = lv;
+            m.name = "首领" + std::to_string(tid);
+            m.modelId = tid + 1;
+            t.module<SceneManager>().addMonsterBaseData(m);
+        }
+    }
+    void SetUp() override {
+        WorldBossDesk::SetUp();
+        levels({{60101, 50}, {60102, 60}, {60201, 75}, {60202, 90}, {60301, 150}});
+        t.module<RoleManager>().getRoleBaseVo().setLevel(120);
+        t.ui().close("MainUIView");
+        t.advance(0.5);
+    }
+    void open(WorldBossView::Args args = {}) {
+        page = dynamic_cast<WorldBossView*>(
+            t.ui().openWith("WorldBossView", nullptr, args.bossTid ? ViewArgs::typed(args) : ViewArgs()));
+        ASSERT_NE(page, nullptr);
+    }
+    std::vector<int64_t> column() {
+        std::vector<int64_t> out;
+        for (size_t i = 0; i < page->getSmallItems().size(); ++i) {
+            if (auto tid = page->getCellBossTid(i)) {
+                out.push_back(*tid);
+            }
+        }
+        return out;
+    }
+    std::vector<int64_t> floorTids(int floor) {
+        std::vector<int64_t> out;
+        for (const BossBaseVo* vo : world().getBossListByFloor(floor)) {
+            out.push_back(vo->getBossTid());
+        }
+        return out;
+    }
+    std::string text(const char* name) { return page->getWidget<engine::Label>(name)->getText(); }
+    std::string rich(const engine::Widget::Ptr& in, const char* name) {
+        return in->seek<engine::RichLabel>(name)->getText();
+    }
+    std::string lastToast() {
+        t.advance(0.5);
+        const auto all = t.toasts();
+        return all.empty() ? std::string("<none>") : all.back();
+    }
+};
+
+TEST_F(WorldBossPage, ScrollRulesAndTheBendAsTables) {
+    struct Big {
+        double top, bottom, half, offset;
+        std::optional<double> want;
+    };
+    const Big big[] = {
+        {600, 690, 45, 0, 690 - 570 + 45.0}, // below the visible part: brought up
+        {600, 690, 45, 200, std::nullopt},   // already scrolled past it
+        {100, 190, 45, 150, 100 - 45.0},     // above the offset: brought down
+        {100, 190, 45, 0, std::nullopt},     // at the top already
+        {300, 390, 45, 100, std::nullopt},   // in view
+    };
+    for (const Big& c : big) {
+        EXPECT_EQ(WorldBossView::bigListScrollTarget(c.top, c.bottom, c.half, c.offset, 570), c.want) << c.top;
+    }
+    struct Small {
+        double top, bottom, half, height, offset;
+        std::optional<double> want;
+    };
+    const Small small[] = {
+        {570, 684.5, 57, 114, 0, 115.0},    // target 114.5 up to 115, limit 57
+        {570, 684.5, 57, 114, 80, std::nullopt}, // limit 137 above the target
+        {114, 228, 57, 114, 200, 0.0},      // above the offset: one cell above it
+        {114, 228, 57, 114, 0, std::nullopt},
+    };
+    for (const Small& c : small) {
+        EXPECT_EQ(WorldBossView::smallListScrollTarget(c.top, c.bottom, c.half, c.height, c.offset, 570, 570), c.want)
+            << c.top << " " << c.offset;
+    }
+    // Middle of the column furthest left, both ends 45 to the right, rounded.
+    const std::pair<double, double> bend[] = {{285, 0}, {0, 45}, {570, 45}, {142.5, 22.5}, {100, 29}, {400, 18}};
+    for (auto [y, want] : bend) {
+        EXPECT_EQ(WorldBossView::bendX(y, 285), std::round(want)) << y;
+    }
+}
+
+TEST_F(WorldBossPage, FirstOpeningSelectsTheRecommendedBossOnItsFloor) {
+    open();
+    EXPECT_EQ(world().getSelectBossTid(), 60202) << "the highest living boss at or below level 120";
+    EXPECT_EQ(page->getSelectedFloor(), 2);
+    EXPECT_EQ(column(), floorTids(2)) << "the floor's bosses in their order";
+    EXPECT_TRUE(page->getBigItems()[1]->seekByName("imgSelect")->isVisible());
+    EXPECT_FALSE(page->getBigItems()[0]->seekByName("imgSelect")->isVisible());
+    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "90" + lang(2031) + " 首领60202");
+    // Floor 3 wants level 200: locked.
+    EXPECT_TRUE(page->getBigItems()[2]->seekByName("lockArea")->isVisible());
+    page->onBigItemClick(2);
+    EXPECT_EQ(page->getSelectedFloor(), 2) << "a locked floor answers with a toast";
+    EXPECT_NE(lastToast(), "<none>");
+    t.ui().close("WorldBossView");
+    t.advance(0.5);
+}
+
+TEST_F(WorldBossPage, ALinkToABossOnALockedFloorLeavesNoFloorSelected) {
+    open({60301});
+    EXPECT_EQ(world().getSelectBossTid(), 60301);
+    EXPECT_EQ(page->getSelectedFloor(), std::nullopt);
+    EXPECT_TRUE(column().empty());
+    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "150" + lang(2031) + " 首领60301");
+}
+
+TEST_F(WorldBossPage, FloorMarksFollowTheLevels) {
+    // Floor 1's highest boss stands at level 60: 100 levels above it the floor drops nothing.
+    struct Case {
+        int64_t roleLv;
+        bool noDrop;
+    };
+    const Case cases[] = {{160, true}, {159, false}};
+    for (const Case& c : cases) {
+        t.module<RoleManager>().getRoleBaseVo().setLevel(c.roleLv);
+        open();
+        EXPECT_EQ(page->getBigItems()[0]->seekByName("noDrop")->isVisible(), c.noDrop) << c.roleLv;
+        t.ui().close("WorldBossView");
+        t.advance(0.5);
+    }
+}
+
+TEST_F(WorldBossPage, ACountdownRunsInTheCellAndEndsWithTheColumn) {
+    world().parseBossStateInfoMsg({60202, t.ctx().gameManager().getClientTime() + 125, 0});
+    open();
+    const auto& cell = page->getSmallItems()[1];
+    ASSERT_EQ(page->getCellBossTid(1), 60202);
+    EXPECT_TRUE(cell->seekByName("timeArea")->isVisible());
+    EXPECT_EQ(cell->seek<engine::Label>("txtCdTime")->getText(), lang(10915) + " 02:05");
+    EXPECT_TRUE(page->isCdTimerRunning());
+    EXPECT_EQ(page->getWaitCdItemList(), std::vector<size_t>{1});
+    EXPECT_FALSE(cell->seekByName("canFight")->isVisible());
+    t.ui().close("WorldBossView");
+    t.advance(0.1);
+    EXPECT_FALSE(page->isCdTimerRunning());
+}
+
+TEST_F(WorldBossPage, TheLastKillerIsCutAndEscaped) {
+    open();
+    auto kill = page->getWidget("killArea");
+    EXPECT_NE(rich(kill, "labName").find(lang(10916)), std::string::npos) << "no log yet";
+    world().parseBossKillLogMsg(60202, std::vector<WorldBossKillRecord>{{kNow, "一二三四五六", 0}});
+    EXPECT_NE(rich(kill, "labName").find("一二三四..."), std::string::npos);
+    EXPECT_EQ(rich(kill, "labName").find("五"), std::string::npos);
+    world().parseBossKillLogMsg(60202, std::vector<WorldBossKillRecord>{{kNow, "<b>", 0}});
+    EXPECT_EQ(rich(kill, "labName").find("<b>"), std::string::npos) << "a name is text, not markup";
+}
+
+TEST_F(WorldBossPage, TriesAndTheRecommendationAlert) {
+    world().setSelectBossTid(60102); // level 60
+    open();
+    auto& alert = t.module<Alert>();
+    // No tries: red, and the enter goes at once.
+    EXPECT_NE(page->getWidget<engine::RichLabel>("txtCount")->getText().find("ff3334"), std::string::npos);
+    page->onEnterClick();
+    t.advance(0.1);
+    EXPECT_EQ(sentEnters().size(), 1u);
+    EXPECT_EQ(alert.shown(), nullptr);
+
+    world().parseBossOddTimesMsg(2, 0);
+    EXPECT_NE(page->getWidget<engine::RichLabel>("txtCount")->getText().find("74fd54"), std::string::npos);
+    page->onEnterClick();
+    ASSERT_NE(alert.shown(), nullptr);
+    EXPECT_NE(alert.shown()->content.find("首领60202(90"), std::string::npos);
+    alert.pressYes();
+    t.advance(0.1);
+    EXPECT_EQ(world().getSelectBossTid(), 60202) << "yes selects the recommended boss";
+    EXPECT_EQ(page->getSelectedFloor(), 2);
+    EXPECT_EQ(sentEnters().size(), 1u) << "without entering";
+
+    world().setSelectBossTid(60102);
+    page->onEnterClick();
+    ASSERT_NE(alert.shown(), nullptr);
+    alert.pressNo();
+    t.advance(0.1);
+    EXPECT_EQ(sentEnters().size(), 2u) << "no enters";
+
+    // At or above the recommended level: at once.
+    world().setSelectBossTid(60202);
+    page->onEnterClick();
+    t.advance(0.1);
+    EXPECT_EQ(sentEnters().size(), 3u);
+}
+
+TEST_F(WorldBossPage, TheWatchBoxAddsAndRemoves) {
+    open();
+    auto box = page->getWidget<engine::CheckBox>("cbxWatch");
+    box->setSelected(true);
+    page->onWatchClick();
+    EXPECT_TRUE(world().getHasWatchBossBorn(60202));
+    EXPECT_EQ(lastToast(), lang(10809));
+    box->setSelected(false);
+    page->onWatchClick();
+    EXPECT_FALSE(world().getHasWatchBossBorn(60202));
+}
+
+} // namespace
