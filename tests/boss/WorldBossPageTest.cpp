@@ -11,6 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 #include "game/boss/worldBoss/view/WorldBossView.h"
+#include "PropsProtocol.pb.h"
+#include "game/bag/model/BagManager.h"
+#include "game/moduleOpen/BossLinkConst.h"
+#include "game/props/PropsConst.h"
+#include "game/props/PropsEvents.h"
 #include "game/tip/Alert.h"
 
 using namespace worldbosstest;
@@ -63,6 +68,9 @@ struct WorldBossPage : WorldBossDesk {
         return out;
     }
     std::string text(const char* name) { return page->getWidget<engine::Label>(name)->getText(); }
+    std::string panelText(const char* name) {
+        return page->getPropsPanel()->seek<engine::Label>(name)->getText();
+    }
     std::string rich(const engine::Widget::Ptr& in, const char* name) {
         return in->seek<engine::RichLabel>(name)->getText();
     }
@@ -222,6 +230,41 @@ TEST_F(WorldBossPage, TheWatchBoxAddsAndRemoves) {
     box->setSelected(false);
     page->onWatchClick();
     EXPECT_FALSE(world().getHasWatchBossBorn(60202));
+}
+
+} // namespace
+
+namespace {
+
+struct UseEar : Lifetime {
+    std::vector<std::pair<int64_t, int64_t>> uses;
+    void onUse(const int64_t& id, const int64_t& count) { uses.emplace_back(id, count); }
+};
+
+TEST_F(WorldBossPage, TheCountCardPanelCountsBetweenOneAndTheCardsHeld) {
+    PropsProtocol::pt_bag_props card;
+    card.set_id(77);
+    card.set_tid(BossConst::WORLDBOSS_COUNT_CARD);
+    card.set_count(3);
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {card});
+    UseEar ear;
+    t.bus().addEventListener<&UseEar::onUse>(Event::DIRECT_USE_PROPS_BY_ID, &ear);
+    open();
+    page->onAddCountClick();
+    EXPECT_TRUE(page->isPropsPanelShown());
+    EXPECT_EQ(page->getUseCount(), 3);
+    EXPECT_EQ(panelText("labNum"), "3");
+    page->onAddClick();
+    EXPECT_EQ(lastToast(), lang(60131));
+    page->onSubClick();
+    page->onSubClick();
+    EXPECT_EQ(panelText("labNum"), "1");
+    page->onSubClick();
+    EXPECT_EQ(lastToast(), lang(60130));
+    EXPECT_EQ(page->getUseCount(), 1);
+    page->onUseClick();
+    EXPECT_FALSE(page->isPropsPanelShown());
+    EXPECT_EQ(ear.uses, (std::vector<std::pair<int64_t, int64_t>>{{77, 1}}));
 }
 
 } // namespace

@@ -576,37 +576,33 @@ void WorldBossView::updateBend() {
 // ---- details ----
 
 void WorldBossView::releaseDrops() {
-    for (PropsGrid* grid : mDropGrids) {
-        if (grid) {
-            grid->cache();
+    for (const auto& [prefix, slots] : {std::pair{"bestDrop", kBestSlots}, std::pair{"norDrop", kNormalSlots}}) {
+        for (int n = 1; n <= slots; ++n) {
+            if (PropsGrid* grid = PropsGrid::findItem(*getWidget(std::string(prefix) + std::to_string(n)))) {
+                grid->cache();
+            }
         }
     }
-    mDropGrids.assign(size_t(kBestSlots + kNormalSlots), nullptr);
 }
 
-void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots,
-                              size_t gridOffset) {
-    if (mDropGrids.size() < size_t(kBestSlots + kNormalSlots)) {
-        mDropGrids.resize(size_t(kBestSlots + kNormalSlots), nullptr);
-    }
+void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots) {
     if (list.size() < size_t(slots)) {
         log_error("WorldBossView: ", prefix, " has ", list.size(), " items for the career, fewer than ", slots);
     }
     for (int n = 0; n < slots; ++n) {
         auto slot = getWidget(std::string(prefix) + std::to_string(n + 1));
-        PropsGrid*& grid = mDropGrids[gridOffset + size_t(n)];
+        PropsGrid* grid = PropsGrid::findItem(*slot);
         if (size_t(n) >= list.size()) {
             // Past the list the slot shows nothing, not the items of the boss before.
             if (grid) {
                 grid->cache();
-                grid = nullptr;
             }
             slot->setVisible(false);
             continue;
         }
         slot->setVisible(true);
         if (!grid) {
-            grid = &PropsGrid::getItem(app(), slot);
+            grid = &PropsGrid::getItem(slot);
             grid->setScale(kGridScale);
             grid->setIsShowNumLabel(false);
         }
@@ -619,8 +615,8 @@ void WorldBossView::showBossDetails() {
     if (!vo) {
         return;
     }
-    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots, 0);
-    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots, size_t(kBestSlots));
+    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots);
+    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots);
     world().requestBossKillLog(vo->getBossTid());
     const MonsterBaseVo* monster = monsterOf(vo->getBossTid());
     if (monster) {
@@ -671,22 +667,27 @@ void WorldBossView::onAddCountClick() {
     }
     mUseMax = int(held);
     mUseCount = int(held);
-    mPanelGrid = &PropsGrid::getItem(app(), getWidget("imgGrid"));
-    mPanelGrid->setDataByPropsBaseVo(card, held);
+    auto imgGrid = part(mPropsPanel, "imgGrid");
+    PropsGrid* grid = PropsGrid::findItem(*imgGrid);
+    if (!grid) {
+        grid = &PropsGrid::getItem(imgGrid);
+    }
+    grid->setDataByPropsBaseVo(card, held);
     if (card) {
-        auto name = getWidget<engine::Label>("labName");
+        auto name = part<engine::Label>(mPropsPanel, "labName");
         name->setText(std::string(card->getName()));
         Color::setLabelColor(*name, Color::getPropsColorStr(card->getColor()));
     }
-    getWidget<engine::Label>("labNum")->setText(std::to_string(mUseCount));
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(mUseCount));
     mPropsPanel->setVisible(true);
     showFullScreenMaskView(mPropsPanel, nullptr, std::nullopt, true, true, [this] { closePropsPanel(); });
 }
 
 void WorldBossView::closePropsPanel() {
-    if (mPanelGrid) {
-        mPanelGrid->cache();
-        mPanelGrid = nullptr;
+    if (auto imgGrid = mPropsPanel ? mPropsPanel->seekByName("imgGrid") : nullptr) {
+        if (PropsGrid* grid = PropsGrid::findItem(*imgGrid)) {
+            grid->cache();
+        }
     }
     if (mPropsPanel && mPropsPanel->isVisible()) {
         hideFullScreenMaskView(mPropsPanel);
@@ -699,7 +700,7 @@ void WorldBossView::onAddClick() {
         message().show(lang(kAtMostText));
         return;
     }
-    getWidget<engine::Label>("labNum")->setText(std::to_string(++mUseCount));
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(++mUseCount));
 }
 
 void WorldBossView::onSubClick() {
@@ -707,7 +708,7 @@ void WorldBossView::onSubClick() {
         message().show(lang(kAtLeastOneText));
         return;
     }
-    getWidget<engine::Label>("labNum")->setText(std::to_string(--mUseCount));
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(--mUseCount));
 }
 
 void WorldBossView::onUseClick() {

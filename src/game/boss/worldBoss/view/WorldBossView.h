@@ -68,6 +68,9 @@ public:
     bool isCdTimerRunning() const { return mCdTimerId.has_value(); }
     const std::vector<size_t>& getWaitCdItemList() const { return mWaitCdItemList; }
     int getUseCount() const { return mUseCount; }
+    bool isPropsPanelShown() const { return mPropsPanel && mPropsPanel->isVisible(); }
+    // The count-card panel: it leaves the page's tree for the mask while shown.
+    const std::shared_ptr<engine::Widget>& getPropsPanel() const { return mPropsPanel; }
     const std::shared_ptr<engine::Widget>& getSelectEffect() const { return mSelectEffect; }
 
     void onBigItemClick(size_t index);
@@ -105,8 +108,7 @@ private:
     void scrollBigList(size_t index, bool tween);
     void scrollSmallList(bool tween);
     void showBossDetails();
-    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots,
-                   size_t gridOffset);
+    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots);
     void showKiller();
     void showTimes();
     void killCdTimer();
@@ -131,8 +133,6 @@ private:
     std::optional<int64_t> mCdTimerId;
     std::vector<size_t> mWaitCdItemList;
     std::shared_ptr<engine::Widget> mPropsPanel;
-    PropsGrid* mPanelGrid = nullptr;
     int mUseCount = 0;
     int mUseMax = 0;
-    std::vector<PropsGrid*> mDropGrids;
 };
