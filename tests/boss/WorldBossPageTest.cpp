@@ -17,6 +17,8 @@
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
+#include "game/props/model/vo/PropsVo.h"
 
 using namespace worldbosstest;
 
@@ -265,6 +267,61 @@ TEST_F(WorldBossPage, TheCountCardPanelCountsBetweenOneAndTheCardsHeld) {
     page->onUseClick();
     EXPECT_FALSE(page->isPropsPanelShown());
     EXPECT_EQ(ear.uses, (std::vector<std::pair<int64_t, int64_t>>{{77, 1}}));
+}
+
+} // namespace
+
+namespace {
+
+// Floor 1 holds 60101 with three rare items for career 2 and 60102 with two.
+const char* kDropTable = R"(return {
+    [1] = { map_id = 4001, join_lev = 1, is_mild = 0, boss_list = {
+        [60101] = { tid = 60101, plain = 1, coor_x = 1, coor_y = 1, veiw_item1 = 900001, veiw_itemp = 0 },
+        [60102] = { tid = 60102, plain = 2, coor_x = 1, coor_y = 1, veiw_item1 = 900003, veiw_itemp = 0 },
+    } },
+})";
+const char* kDropPackages = R"(return {
+    [900001] = { items = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+    [900003] = { items = { { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+})";
+const char* kDropItems = R"(return {
+    [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
+    [2] = { name = "b", type = 2, subtype = 1, sort = 2, job = 2, max_num = 1, default_color = 4, icon = {2} },
+    [4] = { name = "d", type = 2, subtype = 2, sort = 4, job = 2, max_num = 1, default_color = 5, icon = {4} },
+})";
+
+struct WorldBossPageDrops : WorldBossDesk {
+    WorldBossPageDrops()
+        : WorldBossDesk(FixtureOptions{.files = {{"config/world_boss_config.tbl", kDropTable},
+                                                 {"config/reward_package.tbl", kDropPackages},
+                                                 {"config/item_data.tbl", kDropItems}}}) {}
+};
+
+TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
+    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+    t.ui().close("MainUIView");
+    t.advance(0.5);
+    world().setSelectBossTid(60101);
+    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    ASSERT_NE(page, nullptr);
+    auto shown = [&](int n) -> std::optional<int64_t> {
+        auto slot = page->getWidget("bestDrop" + std::to_string(n));
+        const PropsGrid* grid = PropsGrid::findItem(*slot);
+        if (!slot->isVisible() || !grid || !grid->getPropsVo()) {
+            return std::nullopt;
+        }
+        return grid->getPropsVo()->getTid();
+    };
+    EXPECT_EQ(shown(1), 1);
+    EXPECT_EQ(shown(3), 4);
+    world().setSelectBossTid(60102);
+    EXPECT_EQ(shown(1), 2);
+    EXPECT_EQ(shown(2), 4);
+    EXPECT_EQ(shown(3), std::nullopt) << "not the first boss's third item";
+    EXPECT_FALSE(page->getWidget("bestDrop3")->isVisible());
+    t.ui().close("WorldBossView");
+    t.advance(0.5);
+    EXPECT_EQ(PropsGrid::findItem(*page->getWidget("bestDrop1")), nullptr) << "given back at closing";
 }
 
 } // namespace
