@@ -16,6 +16,8 @@
 #include "game/moduleOpen/BossLinkConst.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
+#include "game/common/ThingTipIcon.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
@@ -322,6 +324,38 @@ TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
     t.ui().close("WorldBossView");
     t.advance(0.5);
     EXPECT_EQ(PropsGrid::findItem(*page->getWidget("bestDrop1")), nullptr) << "given back at closing";
+}
+
+} // namespace
+
+namespace {
+
+bool hasRedPoint(const engine::Widget::Ptr& item) {
+    auto area = item->seekByName(ThingTipIcon::kAreaName);
+    return area && area->isVisible() && area->getParent() != nullptr;
+}
+
+TEST_F(WorldBossPage, TheNewFloorRedPointClearsOnItsClickAndOnClosing) {
+    auto& tips = t.module<NewOpenTipManager>();
+    tips.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);
+    open();
+    ASSERT_EQ(world().getMaxFloorCanFight(), 2);
+    EXPECT_TRUE(hasRedPoint(page->getBigItems()[1]));
+    EXPECT_FALSE(hasRedPoint(page->getBigItems()[0]));
+    // A click on the floor selected already keeps it; another floor, then this one, clears it.
+    page->onBigItemClick(1);
+    EXPECT_TRUE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
+    page->onBigItemClick(0);
+    EXPECT_EQ(page->getSelectedFloor(), 1);
+    page->onBigItemClick(1);
+    EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
+    EXPECT_FALSE(hasRedPoint(page->getBigItems()[1]));
+
+    // Closing while the floor is selected clears the flag too.
+    tips.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);
+    t.ui().close("WorldBossView");
+    t.advance(0.5);
+    EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
 }
 
 } // namespace
