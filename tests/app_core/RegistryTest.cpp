@@ -221,6 +221,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampStudyController",
                                             "CampRedPacketController",
                                             "CampMineController",
+                                            "CampAssistController",
                                             "GetResNotifiController",
                                             "AuctionController",
                                             "FashionController",

@@ -215,7 +215,7 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(hub.lines, (std::vector<std::string>{"bg", "model 60103 0 33"}));
     t.advance(1.0);
-    t.tap(*page->getWidget("btnDrop"));
+    t.tap(*page->getWidget("btnAllDrop"));
     EXPECT_EQ(hub.lines.back(), "drop 60102") << "no boss kind";
     // The full-drop window the hub controller opened would take the next taps.
     t.ui().close("BossAllDropView");

@@ -7,12 +7,20 @@
 #include "game/camp/model/vo/CampMineLootVo.h"
 
 // The faction's global events.
+namespace CampConst {
+enum class AssistPlayType : int;
+}
+
 namespace Event {
 
 // The own faction has changed.
 inline constexpr EventName<> CAMP_CHANGE_SUCCESS{"CAMP_CHANGE_SUCCESS"};
 // A boss mode's new target boss for the assist: (assist state, boss tid).
 inline constexpr EventName<int, int64_t> CAMP_ASSIST_TARGET_CHANGE{"CAMP_ASSIST_TARGET_CHANGE"};
+
+// Asks faction mates for help: (play type, target), the target being the boss tid for the boss
+// modes. The assist controller holds a request back within the type's cool-down.
+inline constexpr EventName<CampConst::AssistPlayType, int64_t> CAMP_ASSIST_REQUEST{"CAMP_ASSIST_REQUEST"};
 
 // Asks the faction service for a recommended faction to join.
 inline constexpr EventName<> CAMP_REQ_RECOMMEND{"CAMP_REQ_RECOMMEND"};

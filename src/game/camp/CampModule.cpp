@@ -4,6 +4,7 @@
 #include "game/camp/CampController.h"
 #include "game/camp/CampMineController.h"
 #include "game/camp/CampStudyController.h"
+#include "game/camp/CampAssistController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampConst.h"
@@ -42,9 +43,11 @@ void registerCamp(FeatureRegistry& r) {
     r.controller<CampStudyController>();
     r.controller<CampRedPacketController>();
     r.controller<CampMineController>();
+    r.controller<CampAssistController>();
     r.protocol("CampProtocol");
     r.protocol("CampRedPacketProtocol");
     r.protocol("CampMineProtocol");
+    r.protocol("CampAssistProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
