@@ -459,10 +459,13 @@ TEST_F(DailyDoSources, ABagChangeChecksOncePerListHoldingATreasureMap) {
     const auto valuable = item(PropsConst::PropsTid::TreasureMapValuable);
     const auto normal = item(PropsConst::PropsTid::TreasureMapNormal);
     const auto other = item(1001);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{valuable, other}, {}, {valuable}}); }), 2);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{other}, {other}, {}}); }), 0);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{}, {normal, valuable}, {}}); }), 1);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{normal}, {normal}, {normal}}); }), 3);
+    // Every bag change also recomputes the heart demon's red points, and the boss hub's change
+    // that follows checks once more: one check beyond those of the treasure-map lists.
+    constexpr int kHeartDemon = 1;
+    EXPECT_EQ(checksBy([&] { bagUpdate({{valuable, other}, {}, {valuable}}); }), 2 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{other}, {other}, {}}); }), 0 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{}, {normal, valuable}, {}}); }), 1 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{normal}, {normal}, {normal}}); }), 3 + kHeartDemon);
 }
 
 TEST_F(DailyDoSources, BothPacketsRunTheCheck) {

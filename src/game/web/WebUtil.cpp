@@ -640,7 +640,7 @@ WebReply readReply(std::string_view text) {
     WebReply r;
     // Copying or printing a value walks it recursively: nothing deeper than the bound is read.
     if (!JsonValue::withinDepth(text, kMaxReplyDepth)) {
-        log_error("web reply refused: nested deeper than ", kMaxReplyDepth);
+        log_error("web reply refused: nested deeper than " + std::to_string(kMaxReplyDepth));
         return r;
     }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
