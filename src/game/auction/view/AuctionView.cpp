@@ -91,7 +91,9 @@ void AuctionView::showTabShowView(const ViewArgs& args) {
 }
 
 std::shared_ptr<engine::Widget> AuctionView::guideTarget(int64_t type) const {
-    if (getNowTabType() == type) {
+    // Only once a tab is chosen, and from the other tabs.
+    const std::optional<int64_t> now = getNowTabType();
+    if (!now || *now == type) {
         return nullptr;
     }
     return getTabBtnByType(type);
