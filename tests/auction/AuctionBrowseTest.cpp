@@ -317,3 +317,37 @@ TEST_F(AuctionBrowse, TheTutorialPointsAtTheFirstBuyNowAndMovesOnWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AuctionBrowse, ALevelTheNewBigTypeLacksIsResetBeforeItsRequest) {
+    AuctionAuctionTab* tab = open(C::TabType::WorldAuction.type, Tid::Helm);
+    ASSERT_NE(tab, nullptr);
+    requests();
+    // Level 3 from the level menu under big type 1; the role (level 1) is offered 0 to 2.
+    t.tap(*tab->getWidget("btnLevel"));
+    ASSERT_TRUE(tab->getMenu().isOpen());
+    std::vector<std::string> offered;
+    for (const auto& entry : tab->getMenu().shownEntries()) {
+        offered.push_back(entry->seek<engine::Label>("labName")->getText());
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{lang(144100), "0" + lang(60010), "1" + lang(60010),
+                                                 "2" + lang(60010)}));
+    t.tap(*tab->getMenu().shownEntries()[2]);
+    EXPECT_EQ(model().getNowSelectZsLv(), 1);
+    EXPECT_EQ(requests(), (std::vector<Fields>{{1, 0, 1, 1, 99, 1, 0, 1}}));
+    EXPECT_EQ(tab->getWidget<engine::Label>("labLevel")->getText(), "1 " + lang(60010));
+    t.advance(1.0);
+    EXPECT_FALSE(tab->getMenu().isOpen());
+
+    // Level 3, as a role of a higher level chose it.
+    model().setNowSelectZsLv(3);
+    t.tap(*tab->getColumn().getBigButton(4));
+    const Fields goods{1, 0, 4, 99, 99, 99, 0, 1};
+    EXPECT_EQ(requests(), std::vector<Fields>{goods}) << "level 99 for a big type without levels";
+    EXPECT_FALSE(tab->getWidget("btnLevel")->isVisible());
+    reply(goods, {{"g", Tid::Gem}});
+    EXPECT_EQ(ids(*tab), std::vector<std::string>{"g"}) << "its reply is accepted";
+}
+
+} // namespace

@@ -68,6 +68,8 @@ void AuctionAuctionTab::configUI() {
     mBtnLevel = getWidget("btnLevel");
     mColumn.build(getWidget("bigTypeArea"), getWidget("btnBigTypeTemplate"), getWidget("subTypeArea"),
                   getWidget("btnSubTypeTemplate"));
+    const std::optional<AuctionManager::Condition> all = model().getConditionByBigType(C::AuctionTypeAll);
+    mMenu.build(getWidget("conditionMenu"), std::max(all->color.size(), all->zhuansheng.size()) + 1);
 }
 
 void AuctionAuctionTab::active(const ViewArgs& args) {
@@ -88,6 +90,7 @@ void AuctionAuctionTab::active(const ViewArgs& args) {
 bool AuctionAuctionTab::deactive() {
     const bool was = View::deactive();
     mGuidePart.onDeactive();
+    mMenu.reset();
     // The shown list, the no-more-data flag, the password switch and the pending check stay.
     mBigType.reset();
     mBigSelected = false;
@@ -117,6 +120,11 @@ void AuctionAuctionTab::bindAllEvents() {
             playSound("ui_xuanzhong");
             selectSubItem(subType, true);
         });
+    mMenu.bind(*this, [this](AuctionConditionMenu::Kind kind, int value) { onChooseCondition(kind, value); });
+    bindEvent(getWidget("btnColor"), engine::WidgetEvents::Clicked,
+              [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Colour); });
+    bindEvent(mBtnLevel, engine::WidgetEvents::Clicked,
+              [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Level); });
     bindEvent<&AuctionAuctionTab::onClickPasswordHandler>(getWidget("passwordArea"), engine::WidgetEvents::Clicked);
     const std::pair<const char*, int> orders[] = {{"btnOrderLastTime", C::OrderType::Time.type},
                                                   {"btnOrderNowPrice", C::OrderType::BidPrice.type},
@@ -395,6 +403,28 @@ void AuctionAuctionTab::updateConditionLabels() {
     labLevel->setText(level == C::AuctionTypeAll ? C::getTypeAllStr()
                                                  : std::to_string(level) + " " + LanguageUtil::getLanguage(kLevelText));
     Color::setLabelColor(*labLevel, kConditionColour);
+}
+
+void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {
+    AuctionManager& m = model();
+    const std::optional<AuctionManager::Condition> row = m.getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
+    const bool colour = kind == AuctionConditionMenu::Kind::Colour;
+    const std::vector<int64_t> none;
+    const int current = (colour ? m.getNowSelectColor() : m.getNowSelectZsLv()).value_or(C::AuctionTypeAll);
+    const int level = int(app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel());
+    mMenu.open(*this, kind, row ? (colour ? row->color : row->zhuansheng) : none, current, level);
+}
+
+void AuctionAuctionTab::onChooseCondition(AuctionConditionMenu::Kind kind, int value) {
+    if (kind == AuctionConditionMenu::Kind::Colour) {
+        model().setNowSelectColor(value);
+    } else {
+        model().setNowSelectZsLv(value);
+    }
+    updateConditionLabels();
+    mMenu.close(*this);
+    getListData(false, false);
+    playSound("ui_button");
 }
 
 void AuctionAuctionTab::setOrderBtnType(int orderType) {

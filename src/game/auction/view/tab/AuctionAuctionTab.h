@@ -12,6 +12,7 @@
 #include "engine/ui/Connection.h"
 #include "game/auction/AuctionEvents.h"
 #include "game/auction/view/tab/AuctionCategoryColumn.h"
+#include "game/auction/view/tab/AuctionConditionMenu.h"
 #include "game/auction/view/tab/AuctionListRow.h"
 #include "game/base/view/ITabPage.h"
 #include "game/guide/GuideParticipant.h"
@@ -56,6 +57,7 @@ public:
     // The row showing the list position, while it is in view.
     const AuctionListRow* getRowAt(size_t index) const;
     const AuctionCategoryColumn& getColumn() const { return mColumn; }
+    const AuctionConditionMenu& getMenu() const { return mMenu; }
 
 private:
     // The request's eight fields from the current state.
@@ -66,6 +68,8 @@ private:
     void selectSubItem(std::optional<int> subType, bool request);
     void updateConditionList();
     void updateConditionLabels();
+    void openMenu(AuctionConditionMenu::Kind kind);
+    void onChooseCondition(AuctionConditionMenu::Kind kind, int value);
     void setOrderBtnType(int orderType);
     void updateOrderArrows();
     void showBuyView(const std::shared_ptr<AuctionVo>& record, int buyType);
@@ -89,6 +93,7 @@ private:
 
     AuctionListRow::RowSettings mRowSettings;
     AuctionCategoryColumn mColumn{AuctionCategoryColumn::Settings{}};
+    AuctionConditionMenu mMenu{AuctionConditionMenu::Settings{}};
     int64_t mViewType = 0;
     std::optional<int> mBigType;
     // The category is collapsed while the big type stays.
