@@ -50,7 +50,6 @@ public:
 
     // Read by tests and the tutorial.
     const std::vector<std::shared_ptr<AuctionVo>>& getShowList() const { return mShowList; }
-    const AuctionListQuery& getQuery() const { return mQuery; }
     std::optional<int> getBigType() const { return mBigType; }
     std::optional<int> getSubType() const { return mSubType; }
     bool getNoNewData() const { return mNoNewData; }
@@ -106,7 +105,6 @@ private:
     bool mIsFirstGetData = false;
     bool mIsFirstRefresh = false;
     bool mNoNewData = false;
-    AuctionListQuery mQuery;
     std::vector<std::shared_ptr<AuctionVo>> mShowList;
     std::string mBuyCheckId;
     int mBuyCheckType = 0;

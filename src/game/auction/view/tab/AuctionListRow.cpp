@@ -88,16 +88,23 @@ void AuctionListRow::updateLastTime(int64_t now) {
     if (!mData) {
         return;
     }
-    auto label = child<engine::Label>("labLastTime");
+    // Every second for every row in view: the colours are read once.
+    static const engine::Color4F kPreStart = Color::convertToColor(kPreStartColour);
+    static const engine::Color4F kTime = Color::convertToColor(kTimeColour);
+    static const engine::Color4F kShort = Color::convertToColor(kShortColour);
+    if (!mLastTime) {
+        mLastTime = child<engine::Label>("labLastTime");
+    }
+    engine::Label& label = *mLastTime;
     const int64_t untilStart = mData->getStartTime() - now;
     const int64_t left = mData->getEndTime() - now;
     if (mSettings.showPreStart && untilStart > 0) {
-        label->setText(TimeUtil::secondNormalTime(untilStart) + LanguageUtil::getLanguage(kPreStartText));
-        colour(*label, kPreStartColour);
+        label.setText(TimeUtil::secondNormalTime(untilStart) + LanguageUtil::getLanguage(kPreStartText));
+        label.setTextColor(kPreStart);
         return;
     }
-    label->setText(left < 0 ? LanguageUtil::getLanguage(mSettings.endedText) : TimeUtil::secondNormalTime(left));
-    colour(*label, left > kShortSeconds ? kTimeColour : kShortColour);
+    label.setText(left < 0 ? LanguageUtil::getLanguage(mSettings.endedText) : TimeUtil::secondNormalTime(left));
+    label.setTextColor(left > kShortSeconds ? kTime : kShort);
 }
 
 void AuctionListRow::updateBidState() {

@@ -10,6 +10,9 @@
 #include "game/tip/PropsGrid.h"
 
 class AuctionVo;
+namespace engine {
+class Label;
+}
 
 // One listing row of the auction lists: the item cell, the name, the password and own marks,
 // the bid and buy-now blocks, the state and the time left. The grid reuses row widgets, so a
@@ -67,6 +70,7 @@ private:
     engine::Widget::Ptr mWidget;
     std::shared_ptr<AuctionVo> mData;
     PropsGrid::CellRef mCell;
+    std::shared_ptr<engine::Label> mLastTime;
     engine::ScopedConnection mBid;
     engine::ScopedConnection mBuyNow;
 };
