@@ -15,6 +15,7 @@
 #include "game/auction/view/AuctionBuyView.h"
 #include "game/auction/view/AuctionFocusShelfView.h"
 #include "game/auction/view/AuctionView.h"
+#include "game/auction/view/tab/AuctionAuctionTab.h"
 #include "game/event/AssetsEvents.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideEvents.h"
@@ -268,6 +269,10 @@ TEST_F(AuctionWindows, WatchedNoticesShowTheLatestFirstAndLeadToTheirChannel) {
     auto* window = dynamic_cast<AuctionView*>(t.ui().getOpenedUI("AuctionView"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getNowTabType(), C::TabType::CampAuction.type) << "the notice's channel";
+    auto* browse = dynamic_cast<AuctionAuctionTab*>(window->getNowTabShowView());
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(browse->getBigType(), 4) << "the gem's class";
+    EXPECT_EQ(browse->getSubType(), 5);
     ASSERT_TRUE(v->getNowData()) << "the other notice follows";
     EXPECT_EQ(*v->getNowData(), KeyValueVo(C::AuctionChannelType::World, Tid::Helm));
     EXPECT_EQ(text(*v, "labName"), "头盔");
