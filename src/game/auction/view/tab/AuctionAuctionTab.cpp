@@ -14,6 +14,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
 #include "game/auction/model/AuctionManager.h"
@@ -80,6 +81,7 @@ void AuctionAuctionTab::active(const ViewArgs& args) {
     mOrderValue = C::OrderType::Time.up;
     updateOrderArrows();
     selectBigItem(C::getAuctionBtnTypeByCareer(app().modules().get<RoleManager>().getRoleBaseVo().getCareer()), false);
+    getWidget<engine::ScrollView>("bigTypeArea")->jumpToTop();
     updateConditionLabels();
     if (mTimer == 0) {
         mTimer = setTimer(1.0, [this] { onTick(); });
