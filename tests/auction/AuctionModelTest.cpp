@@ -7,6 +7,7 @@
 #include "core/ui/UI.h"
 #include "game/auction/AuctionConst.h"
 #include "game/auction/AuctionController.h"
+#include "game/auction/view/AuctionFocusShelfView.h"
 #include "game/scene/SceneEvents.h"
 
 namespace {
@@ -173,7 +174,6 @@ TEST_F(AuctionModel, AResentWatchListLeavesNoDuplicates) {
 }
 
 TEST_F(AuctionModel, NoticesKeepOnePerTidAndWaitForTheFirstSceneEntry) {
-    t.standInView("AuctionFocusShelfView");
     auto notice = [&](int channel, int64_t tid) {
         P::SC_AUCTION_FOCUS_NOTICE m;
         m.set_type(channel);
@@ -187,11 +187,13 @@ TEST_F(AuctionModel, NoticesKeepOnePerTidAndWaitForTheFirstSceneEntry) {
     EXPECT_EQ(t.ui().getOpenedUI("AuctionFocusShelfView"), nullptr) << "not before the world is entered";
     t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
     EXPECT_TRUE(t.module<AuctionController>().getIsEnterWorld());
-    EXPECT_NE(t.ui().getOpenedUI("AuctionFocusShelfView"), nullptr);
-    const auto first = model().getOneFocusShelf();
+    auto* shown = dynamic_cast<AuctionFocusShelfView*>(t.ui().getOpenedUI("AuctionFocusShelfView"));
+    ASSERT_NE(shown, nullptr);
+    // The window took the most recent notice on opening.
+    ASSERT_TRUE(shown->getNowData());
+    EXPECT_EQ(*shown->getNowData(), KeyValueVo(1, Tid::Gem)) << "the most recent first";
     const auto second = model().getOneFocusShelf();
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(*first, KeyValueVo(1, Tid::Gem)) << "the most recent first";
+    ASSERT_TRUE(second);
     EXPECT_EQ(*second, KeyValueVo(0, Tid::Helm)) << "the first notice of the tid stays";
     EXPECT_FALSE(model().getOneFocusShelf());
 

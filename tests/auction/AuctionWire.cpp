@@ -1,5 +1,6 @@
 #include "auction/AuctionWire.h"
 
+#include "game/guide/GuideConst.h"
 #include "game/props/PropsConst.h"
 #include "support/CaptureSink.h"
 
@@ -55,10 +56,24 @@ FixtureOptions options() {
     equips += equipRow(Tid::Boots, 2);
     equips += equipRow(Tid::Ring, 0);
     equips += "}\nreturn equip_attr_cfg\n";
+    // The two auction tutorials, five steps each.
+    std::string guides = "return {\n";
+    int task = 7101;
+    for (int64_t id : {GuideConst::GuideType::Auction, GuideConst::GuideType::AuctionSelling}) {
+        guides += "[" + std::to_string(id) + "] = { id = " + std::to_string(task++) +
+                  ", open_mode = 0, task_state = 0, is_restart = 1, module_id = 0, relevance = 0, open_trigger = 0,"
+                  " is_endguide = 0, next_guide = 0, guide_step = { ";
+        for (int i = 0; i < 5; ++i) {
+            guides += "{ taskword = 0, open_module = 0, item_id = {} }, ";
+        }
+        guides += "} },\n";
+    }
+    guides += "}";
     FixtureOptions o;
     o.files = {{"config/item_data.tbl", items},
                {"config/auction_item_cfg.tbl", auction},
-               {"config/equip_attr_cfg.tbl", equips}};
+               {"config/equip_attr_cfg.tbl", equips},
+               {"config/guide.tbl", guides}};
     return o;
 }
 

@@ -24,6 +24,11 @@ inline constexpr int64_t NoBidAddPriceLastSec = 45 * 60;
 inline constexpr size_t RecordMaxCount = 50;
 // Wrong password entries after which the role can no longer buy a listing.
 inline constexpr int64_t PwFailedMaxTimes = 3;
+// Digits of a listing password.
+inline constexpr size_t PwLimitNum = 6;
+// The bidder a listing is marked with when a bid answer says someone bid higher without naming
+// them; no role has this id, so no row takes it for the role's own lead.
+inline constexpr int64_t kUnknownBidder = -1;
 
 // The tabs of the auction window.
 namespace TabType {

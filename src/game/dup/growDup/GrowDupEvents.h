@@ -5,6 +5,7 @@
 
 #include "core/common/EventName.h"
 #include "game/dup/growDup/model/GrowDupRecords.h"
+#include "game/event/AssetsEvents.h"
 
 // The growth dungeons' global events.
 namespace Event {
