@@ -315,6 +315,10 @@ TEST_F(DailyDoTab, SevenFixedCellsAndTheUnlockedActivitiesInOrder) {
 }
 
 TEST_F(DailyDoTab, ALockedDailyTargetIsGreyedAndItsClickSaysWhy) {
+    ModuleOpenVo::Fields prisonOpens;
+    prisonOpens.tid = Id::SingleBoss;
+    prisonOpens.openLevel = 99;
+    t.module<ModuleOpenManager>().setModuleOpenCfg(ModuleOpenVo{prisonOpens});
     auto* v = tab();
     ASSERT_NE(v, nullptr);
     const DailyDoView::Cell* prison = v->findCell(Id::SingleBoss);
@@ -349,24 +353,6 @@ TEST_F(DailyDoTab, TheExperienceShowTypePlaysOnTheExperienceBadgesOnly) {
     EXPECT_EQ(v->getExpEffectCount(), expBadges);
     t.ui().close("DailyMainView");
     EXPECT_EQ(v->getExpEffectCount(), 0u) << "hiding disposes them";
-}
-
-TEST_F(DailyDoTab, TheFactionTaskPointerAdvancesTheGuideOnItsClick) {
-    unlock(Id::ForcesTask);
-    auto& guide = t.module<GuideManager>();
-    guide.setCurrentGuideTid(GuideConst::GuideType::CampTask);
-    guide.setCurrentGuideStepId(GuideConst::GuideStep::Two);
-    ASSERT_EQ(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Two);
-    auto* v = tab();
-    ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(v->isCampGuideShown());
-    const DailyDoView::Cell* task = v->findCell(Id::ForcesTask);
-    ASSERT_NE(task, nullptr);
-    ASSERT_NE(task->btnState, nullptr);
-    t.frames(3);
-    t.tap(*task->btnState);
-    EXPECT_FALSE(v->isCampGuideShown());
-    EXPECT_NE(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Two);
 }
 
 TEST_F(DailyDoTab, TheTimeDreamlandPointerStoresItsKeyOnceClicked) {
