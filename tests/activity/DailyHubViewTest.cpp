@@ -293,25 +293,19 @@ TEST_F(DailyDoTab, SevenFixedCellsAndTheUnlockedActivitiesInOrder) {
     unlock(Id::Treasure);
     EXPECT_EQ(activityIds(*v), std::vector<int64_t>{Id::Treasure});
     // Done to the full: an unlimited target stays with the others, a limited one goes last.
-    const DailyDoBaseVo* first = nullptr;
     for (const DailyDoBaseVo* vo : daily().getBaseVoList()) {
         if (vo->getType() == int64_t(ActivityConst::DailyDoType::Activity)) {
             unlock(vo->getFunctionId());
         }
     }
-    const std::vector<int64_t> before = activityIds(*v);
-    ASSERT_GE(before.size(), 2u);
-    first = daily().getBaseVoByFunctionId(before.front());
     Scores s;
-    s.targets = {{int32_t(first->getFunctionId()), int32_t(first->getAllCount()), std::nullopt}};
+    s.targets = {{int32_t(Id::AsynOneVsOne), 5, std::nullopt}, {int32_t(Id::ForcesMine), 999, std::nullopt}};
     scores(s);
-    const std::vector<int64_t> after = activityIds(*v);
-    ASSERT_EQ(after.size(), before.size());
-    if (first->getIsUnlimited() || first->getAllCount() == ActivityConst::MAX_COUNT) {
-        EXPECT_EQ(after.front(), first->getFunctionId());
-    } else {
-        EXPECT_EQ(after.back(), first->getFunctionId());
-    }
+    EXPECT_EQ(activityIds(*v), (std::vector<int64_t>{Id::AsynOneVsOne, Id::Treasure, Id::ForcesMineLoot,
+                                                     Id::ForcesTask, 7100, Id::TreasureBoss, Id::BlessingTab,
+                                                     Id::ForcesMine}));
+    // The cells come back from the pool: eight in use, none made beyond them.
+    EXPECT_EQ(v->getActivityCells().size(), 8u);
 }
 
 TEST_F(DailyDoTab, ALockedDailyTargetIsGreyedAndItsClickSaysWhy) {
@@ -433,8 +427,13 @@ TEST_F(ActivityAward, TheBarStopsAtTheCapAndClaimedTiersGoLast) {
     EXPECT_FALSE(v->getRows().back()->btnGet->isVisible());
     // A count of 1 shows no count; 2 does.
     auto* one = PropsGrid::findItem(*v->getRows()[0]->itemArea);
+    auto* many = PropsGrid::findItem(*v->getRows()[1]->itemArea); // tier 3: 200
     ASSERT_NE(one, nullptr);
-    EXPECT_FALSE(one->getLblNum() && one->getLblNum()->isVisible() && !one->getLblNum()->getText().empty());
+    ASSERT_NE(many, nullptr);
+    EXPECT_DOUBLE_EQ(one->getUI()->getScale().x, ActivityAwardView::kGridScale);
+    EXPECT_TRUE(one->getLblNum()->getText().empty() || !one->getLblNum()->isVisible());
+    EXPECT_TRUE(many->getLblNum()->isVisible());
+    EXPECT_EQ(many->getLblNum()->getText(), "200");
     // Everything claimed: five taken marks, no button; the rows are reused.
     s.claimed = {1, 2, 3, 4, 5};
     scores(s);
@@ -505,7 +504,8 @@ TEST_F(LimitTab, RunningContestsTheirButtonOrTheSignedUpMark) {
         if (c->id == 1004) {
             EXPECT_TRUE(c->state1->isVisible());
             EXPECT_EQ(c->labGo->getText(), lang(202014)) << "3v3 in sign-up still reads go";
-        } else if (c->id == 1005 && m().getIsSignUpedState(1005)) {
+        } else if (c->id == 1005) {
+            ASSERT_TRUE(m().getIsSignUpedState(1005));
             EXPECT_FALSE(c->state1->isVisible());
             EXPECT_EQ(c->state3->getText(), lang(10716));
         }
