@@ -214,10 +214,16 @@ void DailyDoView::refreshDaily() {
     updateQuickBg();
 }
 
-std::shared_ptr<DailyDoView::Cell> DailyDoView::takeActivityCell() {
-    if (!mActivityPool.empty()) {
-        auto cell = std::move(mActivityPool.back());
-        mActivityPool.pop_back();
+std::shared_ptr<DailyDoView::Cell> DailyDoView::takeActivityCell(int64_t functionId) {
+    // The cell that showed this target last keeps its name picture and badges.
+    auto same = std::find_if(mActivityPool.begin(), mActivityPool.end(),
+                             [functionId](const auto& c) { return c->functionId == functionId; });
+    if (same == mActivityPool.end() && !mActivityPool.empty()) {
+        same = mActivityPool.end() - 1;
+    }
+    if (same != mActivityPool.end()) {
+        auto cell = std::move(*same);
+        mActivityPool.erase(same);
         return cell;
     }
     return makeCell(mActivityTemplate->clone());
@@ -233,16 +239,18 @@ void DailyDoView::refreshActivity() {
     const double width = mActivityTemplate->getSize().width;
     const double height = mActivityTemplate->getSize().height;
     for (const DailyDoBaseVo* vo : app().modules().get<DailyDoManager>().getOpenedActivityList()) {
-        auto cell = takeActivityCell();
-        cell->vo = vo;
-        cell->functionId = vo->getFunctionId();
+        auto cell = takeActivityCell(vo->getFunctionId());
+        if (cell->vo != vo) {
+            cell->vo = vo;
+            cell->functionId = vo->getFunctionId();
+            cell->imgBg->loadTexture(URLManager::getActivityItemBg(std::to_string(cell->functionId)));
+            cell->imgBg->sizeToImage();
+            cell->drops.fill(*mDropTemplate, cell->dropArea, vo->getDropTypeArr(),
+                             cell->imgBg->getPositionX() + cell->imgBg->getSize().width + kNameGap);
+        }
         mConActivity->addChild(cell->ui);
         cell->ui->setPosition(ActivityViewUtil::gridCellPos(mActivityCells.size(), width, height));
         cell->ui->setVisible(true);
-        cell->imgBg->loadTexture(URLManager::getActivityItemBg(std::to_string(cell->functionId)));
-        cell->imgBg->sizeToImage();
-        cell->drops.fill(*mDropTemplate, cell->dropArea, vo->getDropTypeArr(),
-                         cell->imgBg->getPositionX() + cell->imgBg->getSize().width + kNameGap);
         fillCell(*cell);
         mActivityCells.push_back(std::move(cell));
     }

@@ -90,7 +90,7 @@ private:
     void removePointerEffects();
     void removeExpEffects();
     std::shared_ptr<Cell> makeCell(const std::shared_ptr<engine::Widget>& ui);
-    std::shared_ptr<Cell> takeActivityCell();
+    std::shared_ptr<Cell> takeActivityCell(int64_t functionId);
 
     void onModuleOpen(const std::vector<int64_t>& ids);
     void onFlagChange(const PlaceBossConst::RedPointKey& key);
