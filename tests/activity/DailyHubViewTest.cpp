@@ -32,6 +32,7 @@
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/vo/ModuleOpenVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/task/TaskEvents.h"
@@ -138,6 +139,16 @@ TEST_F(Hub, LockedTabsHideAndAppearInPlaceOnUnlock) {
     EXPECT_EQ(shownTabs(), (std::vector<int64_t>{1, 2, 4, 3, 7}));
     unlock(Fn::BeStrong);
     EXPECT_EQ(shownTabs(), (std::vector<int64_t>{1, 2, 4, 3, 7, 5}));
+}
+
+TEST_F(Hub, TheDailyFunctionsLinkOpensTheHub) {
+    unlock(Fn::Daily);
+    t.module<OpenLinkUtil>().open(Fn::Daily);
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_EQ(hub()->getNowTabType(), Tab::DailyDo.type);
+    unlock(Fn::Limit);
+    t.module<OpenLinkUtil>().open(Fn::Limit);
+    EXPECT_EQ(hub()->getNowTabType(), Tab::LimitActivityTab.type);
 }
 
 TEST_F(Hub, TheTipsLeaveOutTheLevelAndVipLinesWhenThereIsNoNextOne) {
