@@ -356,6 +356,8 @@ TEST_F(DailyDoTab, TheExperienceShowTypePlaysOnTheExperienceBadgesOnly) {
     EXPECT_EQ(withExp, (std::vector<int64_t>{1052, 1100}));
     v->showEffectType(int64_t(ActivityConst::DailyDoDropType::Exp));
     EXPECT_EQ(v->getExpEffectCount(), expBadges);
+    v->showEffectType(int64_t(ActivityConst::DailyDoDropType::Exp));
+    EXPECT_EQ(v->getExpEffectCount(), expBadges) << "the earlier ones go first";
     t.ui().close("DailyMainView");
     EXPECT_EQ(v->getExpEffectCount(), 0u) << "hiding disposes them";
 }

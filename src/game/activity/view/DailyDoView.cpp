@@ -351,6 +351,7 @@ void DailyDoView::showEffectType(int64_t showType) {
     if (showType != static_cast<int64_t>(ActivityConst::DailyDoDropType::Exp)) {
         return;
     }
+    removeExpEffects();
     auto& effects = app().modules().get<UIEffectManager>();
     auto playOn = [&](const Cell& cell) {
         for (const DropBadgeRow::Badge& badge : cell.drops.badges()) {
