@@ -18,6 +18,7 @@
 #include "core/utils/TimeUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "game/activity/model/ActivityConst.h"
@@ -34,7 +35,9 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/vo/ModuleOpenVo.h"
+#include "game/placeBoss/model/PlaceBossManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
 #include "game/task/TaskEvents.h"
 #include "game/task/model/TaskManager.h"
 #include "game/tip/PropsGrid.h"
@@ -360,6 +363,26 @@ TEST_F(DailyDoTab, TheExperienceShowTypePlaysOnTheExperienceBadgesOnly) {
     EXPECT_EQ(v->getExpEffectCount(), expBadges) << "the earlier ones go first";
     t.ui().close("DailyMainView");
     EXPECT_EQ(v->getExpEffectCount(), 0u) << "hiding disposes them";
+}
+
+TEST_F(DailyDoTab, TheLevelPointerFollowsTheQuickRaidFlagAndItsBackground) {
+    auto& boss = t.module<PlaceBossManager>();
+    t.module<TaskManager>().setMainTaskLimitGuide(GuideConst::GuideType::levelUpgrede1);
+    auto* v = tab();
+    ASSERT_NE(v, nullptr);
+    const DailyDoView::Cell* raid = v->findCell(Id::PlaceBossQuick);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->imgBg->getTexture(), URLManager::getDailyDoItemBg("1052_2"));
+    EXPECT_EQ(v->getPointerEffectCount(), 0u) << "no flag, no menu or dungeon red point: no pointer";
+    boss.setFlagValue(PlaceBossConst::RedPointKey::Quick, true);
+    EXPECT_EQ(raid->imgBg->getTexture(), URLManager::getDailyDoItemBg("1052"));
+    t.bus().dispatchEvent(Event::UPDATE_MAIN_TASK_GUIDE_TYPE);
+    EXPECT_EQ(v->getPointerEffectCount(), 2u);
+    EXPECT_EQ(t.module<GuideManager>().getMainTaskHaveGuideType(), GuideConst::MainTaskHaveGuideType::PlaceBoss_Quick);
+    t.bus().dispatchEvent(Event::UPDATE_MAIN_TASK_GUIDE_TYPE);
+    EXPECT_EQ(v->getPointerEffectCount(), 2u) << "the earlier pointer goes first";
+    t.ui().close("DailyMainView");
+    EXPECT_EQ(v->getPointerEffectCount(), 0u);
 }
 
 TEST_F(DailyDoTab, TheTimeDreamlandPointerStoresItsKeyOnceClicked) {
