@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,50 +51,6 @@ using namespace activitytest;
 namespace Id = ActivityConst::DailyActivityId;
 namespace Fn = ModuleOpenConst::FunctionId;
 using Lines = std::vector<std::string>;
-
-struct Target {
-    int32_t id;
-    int32_t times;
-    std::optional<int32_t> free;
-};
-
-struct DailyDo : DailyWire {
-    DailyDoManager& daily() { return t.module<DailyDoManager>(); }
-    static void fill(ActivityProtocol::pt_daily_target& out, const Target& in) {
-        out.set_id(in.id);
-        out.set_times(in.times);
-        if (in.free) {
-            out.set_free_times(*in.free);
-        }
-    }
-    void info(const std::vector<Target>& targets, const std::vector<int32_t>& claimed, int32_t dailyScore,
-              int32_t zs = 0, int32_t leftScore = 0) {
-        P::SC_DAILY_TARGET_INFO m;
-        for (const Target& tg : targets) {
-            fill(*m.add_target_list(), tg);
-        }
-        for (int32_t id : claimed) {
-            m.add_target_award_list(id);
-        }
-        m.set_daily_score(dailyScore);
-        m.set_limit_score(5);
-        m.set_max_socre(300);
-        m.set_next_lv(50);
-        m.set_lv_score(20);
-        m.set_next_vip(3);
-        m.set_vip_score(10);
-        m.set_left_score(leftScore);
-        m.set_zs(zs);
-        receive(m);
-    }
-    void update(const Target& tg, int32_t dailyScore, int32_t leftScore = 0) {
-        P::SC_DAILY_TARGET_UPDATE m;
-        fill(*m.mutable_target(), tg);
-        m.set_daily_score(dailyScore);
-        m.set_left_score(leftScore);
-        receive(m);
-    }
-};
 
 TEST_F(DailyDo, TheShippedTablesGiveFifteenEntriesAndSevenTiersOfFiveAwards) {
     EXPECT_EQ(daily().getBaseVoList().size(), 15u);
@@ -497,7 +456,14 @@ struct DailyDoWindows : DailyDo {
         DailyDo::SetUp();
         gEffects.clear();
         auto& list = t.uiList();
-        list.add<MustDoTab>("DailyDoView", UIRow::of("", UIDefine::TAB, std::nullopt));
+        // The hub's own must-do page is registered: this stand-in takes its row, to see what
+        // the opener hands it.
+        UIRow* mustDo = list.find("DailyDoView");
+        ASSERT_NE(mustDo, nullptr);
+        mustDo->create = [](const ViewInit& init) -> std::unique_ptr<View> { return std::make_unique<MustDoTab>(init); };
+        mustDo->type = &typeid(MustDoTab);
+        // The become-stronger tab shows only while its function is open.
+        unlock(Fn::BeStrong);
         t.standInView("LimitActivityTab", UIDefine::TAB);
     }
     void open(const TabRequest& r) { t.bus().dispatchEvent(Event::OPEN_DAILY_DO_VIEW, std::optional<TabRequest>(r)); }

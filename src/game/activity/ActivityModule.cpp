@@ -36,13 +36,16 @@
 #include "game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab.h"
 #include "game/activity/sevenDayActivity/view/tab/SevenDayGiftTabBase.h"
 #include "game/activity/sevenDayActivity/view/tab/WeaponTaskTab.h"
+#include "game/activity/view/ActivityAwardView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
+#include "game/activity/view/DailyDoView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
 #include "game/activity/view/FakeBeStrongTab.h"
 #include "game/activity/view/FakeBeStrongView.h"
 #include "game/activity/view/FirstRechargeView.h"
+#include "game/activity/view/LimitActivityTab.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/campQuestion/CampQuestionHooks.h"
 #include "game/common/CommonHooks.h"
@@ -109,6 +112,10 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
     r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
+    r.view<DailyDoView>(UIRow::of("game/activity/view/DailyDoView", UIDefine::TAB, std::nullopt));
+    r.view<LimitActivityTab>(UIRow::of("game/activity/view/LimitActivityTab", UIDefine::TAB, std::nullopt));
+    r.view<ActivityAwardView>(
+        UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
     ModulesDefine& modules = r.modules();
     auto dungeons = std::make_unique<DuplicateHooks>();
