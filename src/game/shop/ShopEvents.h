@@ -1,5 +1,7 @@
 #pragma once
 #include "core/common/EventName.h"
+// The shortage prompt the shops answer is declared lowest, for every feature that raises it.
+#include "game/event/AssetsEvents.h"
 
 // The shops' global events.
 namespace Event {
@@ -8,7 +10,5 @@ namespace Event {
 inline constexpr EventName<int> SHOP_ITEM_UPDATE{"SHOP_ITEM_UPDATE"};
 // A shop's whole goods list changed; the shop type.
 inline constexpr EventName<int> ALL_SHOP_ITEM_UPDATE{"ALL_SHOP_ITEM_UPDATE"};
-// The currency (`CurrencyType`) is short: the shop's shortage prompt.
-inline constexpr EventName<int> ASSETS_ALERT{"ASSETS_ALERT"};
 
 } // namespace Event
