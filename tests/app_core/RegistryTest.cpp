@@ -205,6 +205,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "WorldBossExtraController",
                                             "EquipDataController",
                                             "EquipController",
+                                            "AsynOneVsOneController",
                                             "ActivityController",
                                             "LimitActivityController",
                                             "DailyDoController",

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/chat/ChatEvents.h"
 #include "game/equip/EquipEvents.h"
 #include "game/event/Event.h"

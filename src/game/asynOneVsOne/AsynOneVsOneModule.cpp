@@ -1,12 +1,15 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/asynOneVsOne/AsynOneVsOneController.h"
+#include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
-#include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerAsynOneVsOne(FeatureRegistry& r) {
     r.model<AsynOneVsOneManager>();
+    r.controller<AsynOneVsOneController>();
+    r.protocol("AsynOneVsOneProtocol");
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

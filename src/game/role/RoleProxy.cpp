@@ -7,6 +7,7 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/CameraController.h"
 #include "game/scene/GridConsts.h"
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingVoEvent.h"
@@ -127,4 +128,9 @@ int RoleProxy::getGridValueByWorldPos(double x, double z) const {
     }
     return scene->getGridValue(int64_t(std::floor(x / GridConsts::GridLength)),
                                int64_t(std::floor(z / GridConsts::GridLength)));
+}
+
+void RoleProxy::backupRoleCameraParams() {
+    const CameraController& camera = mCtx.modules().get<CameraController>();
+    mCameraBackup = CameraParams{camera.getOffset(), camera.getOffsetHeight(), camera.getPitch(), camera.getYaw()};
 }

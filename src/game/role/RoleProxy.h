@@ -44,6 +44,16 @@ public:
     // `WHIRL_WIND_STATE_CHANGE`.
     void setWhirlWindState(bool on);
 
+    // The player's camera settings as saved before a scene of its own changed them.
+    struct CameraParams {
+        double offset = 0;
+        double offsetHeight = 0;
+        double pitch = 0;
+        double yaw = 0;
+    };
+    void backupRoleCameraParams();
+    const std::optional<CameraParams>& getBackupCameraParams() const { return mCameraBackup; }
+
     // The walk grid's value (`GridConsts::Layers` bits) of the cell under the world point.
     int getGridValueByWorldPos(double x, double z) const;
 
@@ -61,4 +71,5 @@ private:
     AppContext& mCtx;
     std::optional<Walk> mWalk;
     StateConsts::States mActionState = StateConsts::States::Idle;
+    std::optional<CameraParams> mCameraBackup;
 };

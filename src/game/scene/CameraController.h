@@ -14,6 +14,15 @@ public:
     void setOffsetHeight(double v) { mOffsetHeight = v; }
     // The camera height buttons raise or lower the offset height by the step.
     void updateCameraHeight(double step) { mOffsetHeight += step; }
+    // A scene's own camera height: with `absolute` the offset height becomes `height` (so a
+    // second call changes nothing), otherwise it moves by it like a button's step.
+    void updateCameraHeight(double height, bool absolute) {
+        mOffsetHeight = absolute ? height : mOffsetHeight + height;
+    }
+    // The camera's tilt, degrees, and the lowest it goes.
+    double getPitch() const { return mPitch; }
+    void setPitch(double pitch) { mPitch = pitch; }
+    double getMinPitch() const { return kMinPitch; }
 
     const engine::Vector3& getDirection() const { return mDirection; }
     // The camera's turn about the up axis, degrees.
@@ -29,7 +38,9 @@ public:
     int64_t getShakeTime() const { return mShakeTime; }
 
 private:
+    static constexpr double kMinPitch = 20;
     double mOffset = 0;
+    double mPitch = 45;
     double mOffsetHeight = 0;
     double mYaw = 0;
     engine::Vector3 mDirection{0, 0, -1};

@@ -5,6 +5,9 @@
 #include <string_view>
 
 class DynValue;
+namespace pt {
+class pt_player_show;
+}
 
 // What a window shows of another player: portrait, caption, VIP level and faction, from a
 // player record of a packet. Every field is absent until set or parsed. A plain record: one
@@ -15,6 +18,8 @@ public:
     using Number = std::optional<int64_t>;
 
     void parseMsgVo(const DynValue& record);
+    // The same from a packet's player record; a field the server left out stays absent.
+    void parseMsgVo(const pt::pt_player_show& record);
 
     void setPlayerID(Number v) { mPlayerID = v; }
     Number getPlayerID() const { return mPlayerID; }

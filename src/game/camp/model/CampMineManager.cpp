@@ -8,20 +8,6 @@
 #include "game/camp/model/CampConst.h"
 #include "game/role/model/RoleManager.h"
 
-namespace {
-
-template <class Record>
-void fillFighter(AsynOneVsOneSceneMemberInfoVo& vo, const Record& r) {
-    vo.setHp(r.hp());
-    vo.setMaxHp(r.hp_max());
-    vo.setPetTid(r.pet_tid());
-    vo.setPetHp(r.pet_hp());
-    vo.setPetMaxHp(r.pet_hp_max());
-    vo.setPetLv(r.pet_level());
-}
-
-} // namespace
-
 CampMineManager::CampMineManager(AppContext& ctx) : Model(ctx) {
     ConfigManager::forEachRow("camp_ore", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
         if (const auto type = key.asNumber()) {
@@ -110,7 +96,7 @@ void CampMineManager::setScenePlayerList(std::span<const CampMineProtocol::pt_ca
         vo.setVipLevel(p.vip_level());
         vo.setCampNoble(p.camp_noble());
         vo.setCampId(p.camp_id());
-        fillFighter(vo, r);
+        vo.setFightValues(r);
     }
     dispatchEvent(LocalEvent::SCENE_MEMEBER_LIST);
 }
@@ -119,7 +105,7 @@ void CampMineManager::parseScenePlayerHpMsg(std::span<const CampMineProtocol::pt
     for (const CampMineProtocol::pt_camp_mine_hp& r : records) {
         for (AsynOneVsOneSceneMemberInfoVo& vo : mScenePlayerList) {
             if (vo.getPlayerID() == r.player_id()) {
-                fillFighter(vo, r);
+                vo.setFightValues(r);
             }
         }
     }

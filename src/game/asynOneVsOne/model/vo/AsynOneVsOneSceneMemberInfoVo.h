@@ -24,6 +24,17 @@ public:
     Number getPetTid() const { return mPetTid; }
     void setPetLv(int64_t v) { keepNonZero(mPetLv, v); }
     Number getPetLv() const { return mPetLv; }
+    // The six fight values of a hit-point record (hp, hp_max, pet_tid, pet_hp, pet_hp_max,
+    // pet_level), the keep rule included.
+    template <class Record>
+    void setFightValues(const Record& r) {
+        setHp(r.hp());
+        setMaxHp(r.hp_max());
+        setPetTid(r.pet_tid());
+        setPetHp(r.pet_hp());
+        setPetMaxHp(r.pet_hp_max());
+        setPetLv(r.pet_level());
+    }
 
 private:
     static void keepNonZero(Number& field, int64_t v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/framework/BaseVo.h"
 
@@ -13,4 +14,11 @@ public:
     int64_t getDeadline() const { return getInt("deadline"); }
     int64_t getSex() const { return getInt("sex"); }
     int64_t getJob() const { return getInt("job"); }
+    // A sort number a list gives its awards (an award table's cell key); the row's own
+    // `sort` until one is given.
+    void setSort(int64_t n) { mSort = n; }
+    int64_t getSort() const { return mSort ? *mSort : getInt("sort"); }
+
+private:
+    std::optional<int64_t> mSort;
 };
