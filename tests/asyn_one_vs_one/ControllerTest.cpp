@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "asyn_one_vs_one/AsynWire.h"
+#include "core/common/Lifetime.h"
 #include "core/global/CoreEvents.h"
 #include "core/ui/UI.h"
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
@@ -272,8 +273,19 @@ TEST_F(ArenaController, ARestartWithinTheDelayOpensNothing) {
     }
 }
 
+// Whether the main window stood open when a become-stronger page was asked for.
+struct PageEar : Lifetime {
+    UI* ui = nullptr;
+    std::vector<bool> mainOpen;
+    void on(const std::optional<TabRequest>&) { mainOpen.push_back(ui->isOpened(C::kEnterView)); }
+};
+
 TEST_F(ArenaController, LeavingTheArenaReopensTheMainWindowThenTheChosenPageOnce) {
     BusRecorder bus{t.bus(), Event::OPEN_DAILY_DO_VIEW, Event::OPEN_FAKE_BE_STRONG, Event::STOP_AUTO_FIGHT};
+    PageEar ear;
+    ear.ui = &t.ui();
+    t.bus().addEventListener<&PageEar::on>(Event::OPEN_DAILY_DO_VIEW, &ear);
+    t.bus().addEventListener<&PageEar::on>(Event::OPEN_FAKE_BE_STRONG, &ear);
     enterArena();
     result(0, 1);
     ASSERT_TRUE(opened(C::kResultFailView));
@@ -286,6 +298,7 @@ TEST_F(ArenaController, LeavingTheArenaReopensTheMainWindowThenTheChosenPageOnce
     ASSERT_EQ(bus.lines.size(), 2u);
     EXPECT_NE(bus.lines[0].find("tabId=3"), std::string::npos) << bus.lines[0];
     EXPECT_EQ(bus.lines[1], "STOP_AUTO_FIGHT");
+    EXPECT_EQ(ear.mainOpen, (std::vector<bool>{true})) << "the page comes up over the main window";
     EXPECT_FALSE(arena().getOpenFunID().has_value());
     EXPECT_FALSE(arena().getIsClickContinueFight());
     EXPECT_FALSE(controller().getIsEnter());
@@ -296,6 +309,8 @@ TEST_F(ArenaController, LeavingTheArenaReopensTheMainWindowThenTheChosenPageOnce
     enterField();
     EXPECT_FALSE(opened(C::kEnterView));
     EXPECT_EQ(bus.lines.size(), 2u);
+    t.bus().removeEventListener<&PageEar::on>(Event::OPEN_DAILY_DO_VIEW, &ear);
+    t.bus().removeEventListener<&PageEar::on>(Event::OPEN_FAKE_BE_STRONG, &ear);
 }
 
 TEST_F(ArenaController, AwardAcknowledgementsAreRecordedOnce) {

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "asyn_one_vs_one/AsynWire.h"
+#include "PropsProtocol.pb.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
+#include "game/bag/model/BagManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
+#include "game/props/PropsConst.h"
 
 namespace {
 
@@ -76,6 +79,13 @@ TEST_F(ArenaModel, TheChestsCountTodaysFightsOnly) {
 }
 
 TEST_F(ArenaModel, TheCountPointIsTheFreeAttemptsAlone) {
+    PropsProtocol::pt_bag_props ticket;
+    ticket.set_id(1);
+    ticket.set_tid(AsynOneVeOneConst::ITEM_TID);
+    ticket.set_count(2);
+    EXPECT_FALSE(arena().checkHasFightItem());
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {ticket});
+    ASSERT_TRUE(arena().checkHasFightItem());
     const struct {
         int remain;
         bool count;
