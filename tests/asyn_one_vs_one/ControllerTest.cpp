@@ -8,7 +8,9 @@
 #include "asyn_one_vs_one/AsynWire.h"
 #include "core/common/Lifetime.h"
 #include "core/global/CoreEvents.h"
+#include "core/framework/View.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIList.h"
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
@@ -125,6 +127,52 @@ TEST_F(ArenaController, ATicketPurchaseSendsWhatItsCaseNeeds) {
                   c.isBuy)
             << c.n;
     }
+}
+
+// The purchase window as far as the controller sees it: it takes the callback.
+class BuyNumStandIn : public View, public AsynOneVsOneBuyCallBackTaker {
+public:
+    GAME_VIEW(BuyNumStandIn, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void setBuyCallBack(AsynOneVsOneBuyCallBack callBack) override {
+        mCallBack = std::move(callBack);
+        ++handed;
+    }
+    void buy(int n) { mCallBack(n); }
+    int handed = 0;
+
+private:
+    AsynOneVsOneBuyCallBack mCallBack;
+};
+
+TEST_F(ArenaController, ThePurchaseWindowGetsTheCallBackOfEachRequest) {
+    t.uiList().add<BuyNumStandIn>(std::string(C::kBuyNumView), UIRow::of("", 0, std::nullopt));
+    t.bus().dispatchEvent(Event::REQ_ASYN_ONEVSONE_BUY_ITEM, std::optional<int64_t>(9001));
+    auto* view = dynamic_cast<BuyNumStandIn*>(t.ui().getOpenedUI(C::kBuyNumView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->handed, 1);
+    size_t from = framesSoFar();
+    view->buy(5);
+    EXPECT_EQ(sentIds(from), (std::vector<uint32_t>{idOf<P::CS_LX_1V1_BUY_ITEM>(), idOf<P::CS_LX_1V1_CHALLENGE>()}));
+    // The open window is reused and takes the new request's callback.
+    t.bus().dispatchEvent(Event::REQ_ASYN_ONEVSONE_BUY_ITEM, std::optional<int64_t>());
+    EXPECT_EQ(t.ui().getOpenedUI(C::kBuyNumView), view);
+    EXPECT_EQ(view->handed, 2);
+    from = framesSoFar();
+    view->buy(3);
+    EXPECT_EQ(sentIds(from), (std::vector<uint32_t>{idOf<P::CS_LX_1V1_BUY_ITEM>()}));
+    EXPECT_EQ(wire.sentOf<P::CS_LX_1V1_BUY_ITEM>().back().num(), 3);
+}
+
+TEST_F(ArenaController, TheRankWindowOpensOnceInLastSeasonMode) {
+    ASSERT_TRUE(t.standInView(std::string(C::kRankAwardView)));
+    t.bus().dispatchEvent(Event::OPNE_ASYN_ONEVSONE_RANK_VIEW);
+    View* first = t.ui().getOpenedUI(C::kRankAwardView);
+    ASSERT_NE(first, nullptr);
+    t.bus().dispatchEvent(Event::OPNE_ASYN_ONEVSONE_RANK_VIEW);
+    EXPECT_EQ(t.ui().getOpenedUI(C::kRankAwardView), first);
 }
 
 TEST_F(ArenaController, TheMainWindowAsksForThePanelOnlyWhenItOpens) {
