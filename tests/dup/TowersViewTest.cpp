@@ -36,7 +36,7 @@
 #include "game/scene/URLManager.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
-#include "game/investmentActivity/model/InvestmentActivityConst.h"
+#include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
 #include "game/shop/ShopConst.h"
 #include "game/shop/ShopEvents.h"
