@@ -225,6 +225,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GetResNotifiController",
                                             "AuctionController",
                                             "FashionController",
+                                            "InvestmentActivityController",
+                                            "MoonCardController",
                                             "FightUpController",
                                             "EquipEnchantController",
                                             "SuperPetController"};
