@@ -226,6 +226,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GetResNotifiController",
                                             "AuctionController",
                                             "FashionController",
+                                            "InvestmentActivityController",
+                                            "MoonCardController",
                                             "FightUpController",
                                             "EquipEnchantController",
                                             "SuperPetController"};

@@ -36,7 +36,7 @@
 #include "game/scene/URLManager.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/dup/tower/model/TowerShopRedPointManager.h"
-#include "game/investmentActivity/model/InvestmentActivityConst.h"
+#include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
 #include "game/shop/ShopConst.h"
 #include "game/shop/ShopEvents.h"
@@ -476,6 +476,9 @@ TEST_F(TowerTab, TheButtonsReachTheirLinksAndTips) {
         t.tap(*view->getWidget(c.button));
         EXPECT_EQ(links.lines, (std::vector<std::string>{c.line})) << c.button;
     }
+    // The plan's link opened the investment window over the hub.
+    t.ui().close("InvestmentActivityView");
+    t.advance(1.0);
     // The tower's rules at the hub's help button, and the floor's where-to-get tips.
     t.standInView(std::string(TipsConst::TipsType::HelpTipsView));
     t.tap(*hubView()->getWidget("btnQs"));

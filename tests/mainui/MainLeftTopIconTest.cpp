@@ -220,7 +220,7 @@ TEST_F(MainLeftTopIconTest, TheRechargeBadgeShowsTheNewGiftText) {
     open();
     EXPECT_EQ(badge(w("btnRechange")), nullptr);
     t.module<VipManager>().setRedPointState(true);
-    t.module<MoonCardManager>().setWeekHaveNewGift(true);
+    t.module<MoonCardManager>().setWeekPreferentialInfoNewState(true);
     auto area = badge(w("btnRechange"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->seek<engine::Label>(ThingTipIcon::kLabelName)->getText(), LanguageUtil::getLanguage(50046));

@@ -1,15 +1,29 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/event/Event.h"
-#include "game/investmentActivity/model/InvestmentActivityConst.h"
+#include "game/investmentActivity/InvestmentActivityController.h"
+#include "game/investmentActivity/MoonCardController.h"
+#include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
 #include "game/investmentActivity/model/MoonCardManager.h"
+#include "game/investmentActivity/view/BuyInvestmentView.h"
+#include "game/investmentActivity/view/InvestmentActivityView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerInvestmentActivity(FeatureRegistry& r) {
     r.model<InvestmentActivityManager>();
     r.model<MoonCardManager>();
+    r.protocol("InvestmentActivityProtocol");
+    r.protocol("MoonCardProtocol");
+    r.controller<InvestmentActivityController>();
+    r.controller<MoonCardController>();
+    r.view<InvestmentActivityView>(UIRow::of("game/investmentActivity/view/InvestmentActivityView", UIDefine::MODAL,
+                                             UIDefine::UI_ORDER_FRAME));
+    r.view<BuyInvestmentView>(UIRow::of("game/investmentActivity/view/BuyInvestmentView", UIDefine::MODAL_POP_UP,
+                                        UIDefine::UI_ORDER_TIP));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -15,3 +15,13 @@ struct RewardItem {
 // first and, within one quality, the larger count first. An item the catalogue lacks counts
 // as the lowest quality.
 std::vector<RewardItem> mergeRewards(const std::vector<RewardItem>& rewards, PropsCatalogue& catalogue);
+
+// The rewards of a list of item records (`pt_item`: tid and count), in their order.
+template <class Items>
+std::vector<RewardItem> readRewardItems(const Items& list) {
+    std::vector<RewardItem> out;
+    for (const auto& m : list) {
+        out.push_back({m.tid(), m.count()});
+    }
+    return out;
+}

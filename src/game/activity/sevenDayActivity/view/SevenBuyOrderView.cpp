@@ -7,7 +7,7 @@
 #include "game/activity/sevenDayActivity/SevenDayActivityEvents.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/props/model/PropsManager.h"
-#include "game/tip/PropsGrid.h"
+#include "game/tip/RewardRow.h"
 #include "game/vip/VipEvents.h"
 
 namespace {
@@ -27,8 +27,8 @@ void SevenBuyOrderView::active(const ViewArgs& args) {
 }
 
 bool SevenBuyOrderView::deactive() {
-    clearRow(*mListNow);
-    clearRow(*mListTotal);
+    RewardRow::clear(*mListNow);
+    RewardRow::clear(*mListTotal);
     mNowRewards.clear();
     mTotalRewards.clear();
     mGoodsId.reset();
@@ -68,34 +68,8 @@ void SevenBuyOrderView::draw() {
     auto& props = app().modules().get<PropsManager>();
     mNowRewards = mergeRewards(now, props);
     mTotalRewards = mergeRewards(total, props);
-    fillRow(*mListNow, mNowRewards, 100);
-    fillRow(*mListTotal, mTotalRewards, 115);
-}
-
-void SevenBuyOrderView::clearRow(engine::ListView& row) {
-    for (const auto& item : row.getItems()) {
-        if (PropsGrid* cell = PropsGrid::findItem(*item)) {
-            cell->cache();
-        }
-    }
-    row.setItemCount(0);
-}
-
-void SevenBuyOrderView::fillRow(engine::ListView& row, const std::vector<RewardItem>& rewards, double height) {
-    clearRow(row);
-    row.setItemsMargin(kCellGap);
-    row.setItemCount(rewards.size());
-    auto& props = app().modules().get<PropsManager>();
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        PropsGrid& cell = PropsGrid::getItem(row.getItem(i));
-        cell.setDataByPropsBaseVo(props.getPropsBaseVoByTid(rewards[i].tid), rewards[i].count);
-        cell.setScale(0.9);
-    }
-    const double cellWidth = row.getItemModel() ? row.getItemModel()->getSize().width : PropsGrid::kCellSize;
-    const bool scrolls = rewards.size() >= kScrollFrom;
-    row.setSize({scrolls ? kScrollWidth : (cellWidth + kCellGap) * static_cast<double>(rewards.size()), height});
-    row.setTouchEnabled(scrolls);
-    row.jumpToLeft();
+    RewardRow::fill(*mListNow, mNowRewards, 100, kScrollWidth, kScrollFrom, kCellGap);
+    RewardRow::fill(*mListTotal, mTotalRewards, 115, kScrollWidth, kScrollFrom, kCellGap);
 }
 
 void SevenBuyOrderView::onClickBuy() {

@@ -36,8 +36,6 @@ public:
 
 private:
     void draw();
-    void fillRow(engine::ListView& row, const std::vector<RewardItem>& rewards, double height);
-    static void clearRow(engine::ListView& row);
     void onClickBuy();
     void onOrderUpdate(const std::optional<int>& previous, const int& now);
 

@@ -33,7 +33,7 @@
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
-#include "game/investmentActivity/model/InvestmentActivityConst.h"
+#include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"

@@ -7,4 +7,6 @@ void ChargeGiftVo::parseGoodsData(const pt::pt_charge_gift& record) {
     mGoodsId = record.goods_id();
     mTimes = record.times();
     mLimits = record.limits();
+    mName = record.name();
+    mAwardList = readRewardItems(record.award_list());
 }

@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/props/model/RewardList.h"
 
 namespace pt {
 class pt_charge_gift;
@@ -17,10 +21,15 @@ public:
     int64_t getTimes() const { return mTimes; }
     // The daily limit.
     int64_t getLimits() const { return mLimits; }
+    const std::string& getName() const { return mName; }
+    // What the goods give; the first entry is what a month card gives at once.
+    const std::vector<RewardItem>& getAwardList() const { return mAwardList; }
 
 private:
     int64_t mInterId = 0;
     int64_t mGoodsId = 0;
     int64_t mTimes = 0;
     int64_t mLimits = 0;
+    std::string mName;
+    std::vector<RewardItem> mAwardList;
 };

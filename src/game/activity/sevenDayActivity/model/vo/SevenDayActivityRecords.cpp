@@ -5,17 +5,6 @@
 
 namespace SevenDayRecords {
 
-namespace {
-template <class Repeated>
-std::vector<RewardItem> items(const Repeated& list) {
-    std::vector<RewardItem> out;
-    for (const pt::pt_item& m : list) {
-        out.push_back({m.tid(), m.count()});
-    }
-    return out;
-}
-} // namespace
-
 SevenDayKv read(const pt::pt_kv& m) { return {m.key(), m.value()}; }
 
 SevenDayTaskRecord read(const SevenDayActivityProtocol::pt_seven_task& m) {
@@ -29,7 +18,7 @@ SevenDayProgressGiftRecord read(const SevenDayActivityProtocol::pt_seven_progres
 
 SevenDayGiftRecord read(const SevenDayActivityProtocol::pt_seven_gift& m) {
     return {m.id(),         m.inter_id(),          m.name(),    m.rmb(), m.limits(), m.times(),
-            m.double_tid(), items(m.award_list()), m.goods_id()};
+            m.double_tid(), readRewardItems(m.award_list()), m.goods_id()};
 }
 
 SevenDayOrderStageRecord read(const SevenDayActivityProtocol::pt_seven_order_stage& m) {
@@ -37,7 +26,7 @@ SevenDayOrderStageRecord read(const SevenDayActivityProtocol::pt_seven_order_sta
 }
 
 SevenDayOrderBuyRecord read(const SevenDayActivityProtocol::pt_seven_order_buy& m) {
-    return {items(m.award_list()), m.goods_id()};
+    return {readRewardItems(m.award_list()), m.goods_id()};
 }
 
 SevenDayRechargeRecord read(const SevenDayActivityProtocol::pt_seven_total_charge& m) {
