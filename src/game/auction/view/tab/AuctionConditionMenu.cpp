@@ -51,7 +51,7 @@ void AuctionConditionMenu::open(View& view, Kind kind, const std::vector<int64_t
     mKind = kind;
     std::vector<int64_t> list{C::AuctionTypeAll};
     for (int64_t v : values) {
-        if (kind == Kind::Level && mSettings.levelBound && v > roleLevel + 1) {
+        if (kind == Kind::Level && v > roleLevel + mSettings.levelAbove) {
             continue;
         }
         list.push_back(v);

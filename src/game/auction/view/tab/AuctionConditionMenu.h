@@ -15,8 +15,8 @@ class AuctionConditionMenu {
 public:
     enum class Kind { Colour, Level };
     struct Settings {
-        // Levels above the role's rebirth level plus one are left out.
-        bool levelBound = true;
+        // Levels above the role's rebirth level plus this are left out.
+        int levelAbove = 1;
         int64_t levelSuffixText = 60010;
     };
     static constexpr double kSlideSeconds = 0.2;
