@@ -304,9 +304,13 @@ void AuctionFocusTab::fillRow(Row& row, const engine::Widget::Ptr& widget, int64
         ->setText(props ? std::string(props->getGetDes()) : std::string());
     auto box = widget->seek<engine::CheckBox>("cbFocus");
     box->setSelected(model().checkPropsWasFocus(tid));
-    const engine::Widget::Ptr shown = widget;
-    row.box = box->connect(engine::WidgetEvents::Clicked,
-                           [this, shown, tid](const engine::WidgetEvent&) { onClickFocus(shown, tid); });
+    // The row's own child holds the handler: no owning pointer back to the row.
+    const std::weak_ptr<engine::Widget> shown = widget;
+    row.box = box->connect(engine::WidgetEvents::Clicked, [this, shown, tid](const engine::WidgetEvent&) {
+        if (auto w = shown.lock()) {
+            onClickFocus(w, tid);
+        }
+    });
 }
 
 void AuctionFocusTab::onClickFocus(const engine::Widget::Ptr& widget, int64_t tid) {

@@ -213,10 +213,14 @@ void AuctionRecordTab::fillRow(Row& row, const engine::Widget::Ptr& widget, cons
     arrow->setRotation(mDetailRow == widget ? kArrowOpen : 0);
     row.price = engine::ScopedConnection();
     if (sale) {
-        const engine::Widget::Ptr shown = widget;
+        // The row's own child holds the handler: no owning pointer back to the row.
+        const std::weak_ptr<engine::Widget> shown = widget;
         row.price = child(widget, "imgPriceBg")
-                        ->connect(engine::WidgetEvents::Clicked,
-                                  [this, shown, &record](const engine::WidgetEvent&) { showDetail(shown, record); });
+                        ->connect(engine::WidgetEvents::Clicked, [this, shown, &record](const engine::WidgetEvent&) {
+                            if (auto w = shown.lock()) {
+                                showDetail(w, record);
+                            }
+                        });
     }
 }
 
