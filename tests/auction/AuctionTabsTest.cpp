@@ -647,4 +647,28 @@ TEST_F(AuctionTabs, HidingForgetsTheSelectionAndThePendingEffectButKeepsTheFilte
     EXPECT_FALSE(shows(tab->getSellingRowAt(0), "btnDown"));
 }
 
+TEST_F(AuctionTabs, EveryTabGivesItsItemCellsBackWhenHidden) {
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {bagItem(1, Tid::Helm)});
+    mySale(5, {{"s", Tid::Helm, 0, 0, 750, 1, {}, kRoleId}});
+    myBidTimed({{"b", 3600}});
+    history(C::RecordType::MyBuy, 0, 3);
+    focus(10, {Tid::Helm, Tid::Armour});
+    const size_t idle = PropsGrid::getList(t.ctx()).inUse.size();
+    struct Case {
+        int64_t tab;
+        const char* name;
+    };
+    for (const Case& c : {Case{C::TabType::Selling.type, "selling"}, Case{C::TabType::Bidding.type, "bidding"},
+                          Case{C::TabType::Record.type, "record"}, Case{C::TabType::Focus.type, "watch list"}}) {
+        ASSERT_NE(open<View>(c.tab), nullptr) << c.name;
+        EXPECT_GT(PropsGrid::getList(t.ctx()).inUse.size(), idle) << c.name << " shows its items";
+        // Another tab hides it.
+        ASSERT_NE(open<View>(c.tab == C::TabType::Focus.type ? C::TabType::WorldAuction.type : C::TabType::Focus.type),
+                  nullptr);
+        window()->close();
+        t.advance(1.0);
+        EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), idle) << c.name;
+    }
+}
+
 } // namespace

@@ -21,7 +21,6 @@
 #include "game/auction/model/vo/AuctionVo.h"
 #include "game/guide/GuideEvents.h"
 #include "game/message/Message.h"
-#include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/URLManager.h"
 
@@ -35,8 +34,6 @@ constexpr int64_t kOwnText = 60018;
 constexpr int64_t kNoMoreTriesText = 15005;
 constexpr int64_t kPriceChangedText = 60015;
 constexpr int64_t kGoneText = 60016;
-constexpr int64_t kLevelText = 60010;
-constexpr const char* kConditionColour = "#fac376";
 
 AppContext& app() { return AppContext::current(); }
 AuctionManager& model() { return app().modules().get<AuctionManager>(); }
@@ -359,20 +356,7 @@ void AuctionAuctionTab::updateConditionList() {
 }
 
 void AuctionAuctionTab::updateConditionLabels() {
-    const int colour = model().getNowSelectColor().value_or(C::AuctionTypeAll);
-    auto labColor = getWidget<engine::Label>("labColor");
-    if (colour == C::AuctionTypeAll) {
-        labColor->setText(C::getTypeAllStr());
-        Color::setLabelColor(*labColor, kConditionColour);
-    } else {
-        labColor->setText(PropsConst::getColorStrType(colour));
-        Color::setLabelColor(*labColor, Color::getPropsColorStr(colour));
-    }
-    const int level = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
-    auto labLevel = getWidget<engine::Label>("labLevel");
-    labLevel->setText(level == C::AuctionTypeAll ? C::getTypeAllStr()
-                                                 : std::to_string(level) + " " + LanguageUtil::getLanguage(kLevelText));
-    Color::setLabelColor(*labLevel, kConditionColour);
+    mMenu.drawButtons(*this, model().getNowSelectColor(), model().getNowSelectZsLv());
 }
 
 void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {

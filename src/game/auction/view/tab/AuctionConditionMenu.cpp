@@ -124,3 +124,21 @@ std::vector<engine::Widget::Ptr> AuctionConditionMenu::shownEntries() const {
     }
     return out;
 }
+
+void AuctionConditionMenu::drawButtons(View& view, std::optional<int> colour, std::optional<int> level) const {
+    const int c = colour.value_or(C::AuctionTypeAll);
+    auto labColor = view.getWidget<engine::Label>("labColor");
+    if (c == C::AuctionTypeAll) {
+        labColor->setText(C::getTypeAllStr());
+        Color::setLabelColor(*labColor, kAllColour);
+    } else {
+        labColor->setText(PropsConst::getColorStrType(c));
+        Color::setLabelColor(*labColor, Color::getPropsColorStr(c));
+    }
+    const int l = level.value_or(C::AuctionTypeAll);
+    auto labLevel = view.getWidget<engine::Label>("labLevel");
+    labLevel->setText(l == C::AuctionTypeAll ? C::getTypeAllStr()
+                                             : std::to_string(l) + mSettings.levelButtonGap +
+                                                   LanguageUtil::getLanguage(mSettings.levelSuffixText));
+    Color::setLabelColor(*labLevel, kAllColour);
+}

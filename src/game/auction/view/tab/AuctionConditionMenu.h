@@ -18,6 +18,8 @@ public:
         // Levels above the role's rebirth level plus this are left out.
         int levelAbove = 1;
         int64_t levelSuffixText = 60010;
+        // Between the level and its suffix on the level button.
+        const char* levelButtonGap = " ";
     };
     static constexpr double kSlideSeconds = 0.2;
     static constexpr const char* kAllColour = "#fac376";
@@ -32,6 +34,8 @@ public:
     void close(View& view);
     // On hiding: the block back in place without sliding.
     void reset();
+    // The labels of the view's two filter buttons ("labColor", "labLevel"); none stands for All.
+    void drawButtons(View& view, std::optional<int> colour, std::optional<int> level) const;
     bool isOpen() const { return mOpen; }
     const engine::Widget::Ptr& getMenu() const { return mMenu; }
     // The entries showing a value, in order.

@@ -17,7 +17,6 @@
 #include "game/auction/AuctionConst.h"
 #include "game/auction/AuctionEvents.h"
 #include "game/auction/model/AuctionManager.h"
-#include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/role/model/RoleManager.h"
@@ -26,7 +25,6 @@
 namespace {
 
 namespace C = AuctionConst;
-constexpr const char* kConditionColour = "#fac376";
 
 AppContext& app() { return AppContext::current(); }
 AuctionManager& model() { return app().modules().get<AuctionManager>(); }
@@ -78,7 +76,6 @@ bool AuctionFocusTab::deactive() {
     mNowConditionColor.reset();
     mNowConditionZsLv.reset();
     mColumn.show(std::nullopt, std::nullopt);
-    mVisible.clear();
     mRows.clear();
     mEnter = engine::ScopedConnection();
     mLeave = engine::ScopedConnection();
@@ -86,7 +83,6 @@ bool AuctionFocusTab::deactive() {
 }
 
 void AuctionFocusTab::clearCache() {
-    mVisible.clear();
     mRows.clear();
 }
 
@@ -122,11 +118,6 @@ void AuctionFocusTab::removeAllGlobalEventHandler() {
         m->removeEventListener<&AuctionFocusTab::onFocusListChangeHandler>(AuctionManager::LocalEvent::FOCUS_LIST_CHANGE,
                                                                            this);
     }
-}
-
-engine::Widget::Ptr AuctionFocusTab::getRowAt(size_t index) const {
-    auto it = mVisible.find(index);
-    return it == mVisible.end() ? nullptr : it->second;
 }
 
 void AuctionFocusTab::selectBigItem(int bigType, bool click) {
@@ -209,22 +200,7 @@ void AuctionFocusTab::setZsLv(int level) {
     updateConditionLabels();
 }
 
-void AuctionFocusTab::updateConditionLabels() {
-    const int colour = mNowConditionColor.value_or(C::AuctionTypeAll);
-    auto labColor = getWidget<engine::Label>("labColor");
-    if (colour == C::AuctionTypeAll) {
-        labColor->setText(C::getTypeAllStr());
-        Color::setLabelColor(*labColor, kConditionColour);
-    } else {
-        labColor->setText(PropsConst::getColorStrType(colour));
-        Color::setLabelColor(*labColor, Color::getPropsColorStr(colour));
-    }
-    const int level = mNowConditionZsLv.value_or(C::AuctionTypeAll);
-    auto labLevel = getWidget<engine::Label>("labLevel");
-    labLevel->setText(level == C::AuctionTypeAll ? C::getTypeAllStr()
-                                                 : std::to_string(level) + LanguageUtil::getLanguage(kLevelText));
-    Color::setLabelColor(*labLevel, kConditionColour);
-}
+void AuctionFocusTab::updateConditionLabels() { mMenu.drawButtons(*this, mNowConditionColor, mNowConditionZsLv); }
 
 void AuctionFocusTab::openMenu(AuctionConditionMenu::Kind kind) {
     const std::optional<AuctionManager::Condition> row =
@@ -258,7 +234,6 @@ void AuctionFocusTab::updateShowList(bool jumpToTop) {
     }
     getWidget<engine::Label>("labGvNoList")->setText(LanguageUtil::getLanguage(watchList ? kNoFocusText : kNoItemText));
     mNoArea->setVisible(mShowList.empty());
-    mVisible.clear();
     mRows.clear();
     mGrid->setItemCount(mShowList.size());
     if (jumpToTop) {
@@ -271,23 +246,12 @@ void AuctionFocusTab::onItemEnter(int index, const engine::Widget::Ptr& widget) 
     if (!widget || index < 0 || size_t(index) >= mShowList.size()) {
         return;
     }
-    mVisible[size_t(index)] = widget;
-    fillRow(mRows[widget.get()], widget, mShowList[size_t(index)]);
+    fillRow(mRows.enter(size_t(index), widget), widget, mShowList[size_t(index)]);
 }
 
 void AuctionFocusTab::onItemLeave(const engine::Widget::Ptr& widget) {
-    if (!widget) {
-        return;
-    }
-    for (auto it = mVisible.begin(); it != mVisible.end(); ++it) {
-        if (it->second == widget) {
-            mVisible.erase(it);
-            break;
-        }
-    }
-    if (auto it = mRows.find(widget.get()); it != mRows.end()) {
-        it->second.cell.giveBack();
-        mRows.erase(it);
+    if (widget) {
+        mRows.leave(widget);
     }
 }
 
@@ -326,11 +290,9 @@ void AuctionFocusTab::onFocusListChangeHandler() {
         updateShowList(false);
         return;
     }
-    for (const auto& [index, widget] : mVisible) {
-        if (auto it = mRows.find(widget.get()); it != mRows.end()) {
-            widget->seek<engine::CheckBox>("cbFocus")->setSelected(model().checkPropsWasFocus(it->second.tid));
-        }
-    }
+    mRows.forEachVisible([](const engine::Widget::Ptr& widget, Row& row) {
+        widget->seek<engine::CheckBox>("cbFocus")->setSelected(model().checkPropsWasFocus(row.tid));
+    });
 }
 
 void AuctionFocusTab::playSound(std::string_view id) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Connection.h"
 #include "game/auction/view/tab/AuctionCategoryColumn.h"
 #include "game/auction/view/tab/AuctionConditionMenu.h"
+#include "game/auction/view/tab/AuctionCellMap.h"
 #include "game/base/view/ITabPage.h"
 #include "game/tip/PropsGrid.h"
 
@@ -46,7 +47,7 @@ public:
     std::optional<int> getZsLv() const { return mNowConditionZsLv; }
     const std::vector<int64_t>& getShowList() const { return mShowList; }
     // The row widget showing the list position, while it is in view.
-    engine::Widget::Ptr getRowAt(size_t index) const;
+    engine::Widget::Ptr getRowAt(size_t index) const { return mRows.at(index); }
     const AuctionCategoryColumn& getColumn() const { return mColumn; }
     const AuctionConditionMenu& getMenu() const { return mMenu; }
 
@@ -75,15 +76,14 @@ private:
 
     AuctionCategoryColumn mColumn{AuctionCategoryColumn::Settings{
         .firstLabel = kFocusListText, .subTypeAll = false, .ownCareerOnly = true}};
-    AuctionConditionMenu mMenu{AuctionConditionMenu::Settings{.levelAbove = 0, .levelSuffixText = kLevelText}};
+    AuctionConditionMenu mMenu{AuctionConditionMenu::Settings{.levelAbove = 0, .levelSuffixText = kLevelText, .levelButtonGap = ""}};
     std::optional<int> mBigType;
     bool mBigSelected = false;
     std::optional<int> mSubType;
     std::optional<int> mNowConditionColor;
     std::optional<int> mNowConditionZsLv;
     std::vector<int64_t> mShowList;
-    std::map<engine::Widget*, Row> mRows;
-    std::map<size_t, engine::Widget::Ptr> mVisible;
+    AuctionCellMap<Row> mRows;
     std::shared_ptr<engine::GridView> mGrid;
     engine::Widget::Ptr mNoArea;
     engine::Widget::Ptr mBtnColor;

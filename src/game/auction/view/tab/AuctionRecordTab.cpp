@@ -75,7 +75,6 @@ bool AuctionRecordTab::deactive() {
         killTimer(mTimer);
         mTimer = 0;
     }
-    mVisible.clear();
     mRows.clear();
     mDetailRow.reset();
     mEnter = engine::ScopedConnection();
@@ -84,7 +83,6 @@ bool AuctionRecordTab::deactive() {
 }
 
 void AuctionRecordTab::clearCache() {
-    mVisible.clear();
     mRows.clear();
 }
 
@@ -117,11 +115,6 @@ void AuctionRecordTab::removeAllGlobalEventHandler() {
     }
 }
 
-engine::Widget::Ptr AuctionRecordTab::getRowAt(size_t index) const {
-    auto it = mVisible.find(index);
-    return it == mVisible.end() ? nullptr : it->second;
-}
-
 std::string AuctionRecordTab::getLastTimeText(int64_t elapsed) {
     const std::string when =
         elapsed < 60 ? LanguageUtil::getLanguage(kMomentText) : TimeUtil::secondChineseTime1(elapsed);
@@ -151,7 +144,6 @@ void AuctionRecordTab::updateShowList() {
     }
     const size_t count = model().getRecordByType(*mSelectType).size();
     mNoArea->setVisible(count == 0);
-    mVisible.clear();
     mRows.clear();
     mGrid->setItemCount(count);
     mGrid->jumpToTop();
@@ -172,23 +164,12 @@ void AuctionRecordTab::onItemEnter(int index, const engine::Widget::Ptr& widget)
     if (size_t(index) >= list.size()) {
         return;
     }
-    mVisible[size_t(index)] = widget;
-    fillRow(mRows[widget.get()], widget, list[size_t(index)]);
+    fillRow(mRows.enter(size_t(index), widget), widget, list[size_t(index)]);
 }
 
 void AuctionRecordTab::onItemLeave(const engine::Widget::Ptr& widget) {
-    if (!widget) {
-        return;
-    }
-    for (auto it = mVisible.begin(); it != mVisible.end(); ++it) {
-        if (it->second == widget) {
-            mVisible.erase(it);
-            break;
-        }
-    }
-    if (auto it = mRows.find(widget.get()); it != mRows.end()) {
-        it->second.cell.giveBack();
-        mRows.erase(it);
+    if (widget) {
+        mRows.leave(widget);
     }
 }
 
@@ -230,11 +211,11 @@ void AuctionRecordTab::updateLastTime(const engine::Widget::Ptr& widget, const A
 
 void AuctionRecordTab::onTick() {
     const int64_t now = app().gameManager().getClientTime();
-    for (const auto& [index, widget] : mVisible) {
-        if (auto it = mRows.find(widget.get()); it != mRows.end() && it->second.record) {
-            updateLastTime(widget, *it->second.record, now);
+    mRows.forEachVisible([this, now](const engine::Widget::Ptr& widget, Row& row) {
+        if (row.record) {
+            updateLastTime(widget, *row.record, now);
         }
-    }
+    });
 }
 
 void AuctionRecordTab::showDetail(const engine::Widget::Ptr& widget, const AuctionRecordVo& record) {

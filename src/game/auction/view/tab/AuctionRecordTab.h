@@ -6,6 +6,7 @@
 
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/auction/view/tab/AuctionCellMap.h"
 #include "game/base/view/ITabPage.h"
 #include "game/tip/PropsGrid.h"
 
@@ -41,7 +42,7 @@ public:
 
     std::optional<int> getSelectType() const { return mSelectType; }
     // The row widget showing the list position, while it is in view.
-    engine::Widget::Ptr getRowAt(size_t index) const;
+    engine::Widget::Ptr getRowAt(size_t index) const { return mRows.at(index); }
     // The time text of a record ended that many seconds ago.
     static std::string getLastTimeText(int64_t elapsed);
     // Outright when the final price is the buy-now price of all its units.
@@ -66,8 +67,7 @@ private:
 
     std::optional<int> mSelectType;
     int64_t mTimer = 0;
-    std::map<engine::Widget*, Row> mRows;
-    std::map<size_t, engine::Widget::Ptr> mVisible;
+    AuctionCellMap<Row> mRows;
     engine::Widget::Ptr mDetailRow;
     std::shared_ptr<engine::GridView> mGrid;
     engine::Widget::Ptr mNoArea;

@@ -35,20 +35,6 @@ AppContext& app() { return AppContext::current(); }
 AuctionManager& model() { return app().modules().get<AuctionManager>(); }
 int64_t now() { return app().gameManager().getClientTime(); }
 
-void unbind(std::map<size_t, engine::Widget::Ptr>& visible, const engine::Widget::Ptr& widget) {
-    for (auto it = visible.begin(); it != visible.end(); ++it) {
-        if (it->second == widget) {
-            visible.erase(it);
-            return;
-        }
-    }
-}
-
-engine::Widget::Ptr at(const std::map<size_t, engine::Widget::Ptr>& visible, size_t index) {
-    auto it = visible.find(index);
-    return it == visible.end() ? nullptr : it->second;
-}
-
 bool sellingGuideRuns() {
     return app().modules().get<GuideManager>().getCurrentGuideTid() == GuideConst::GuideType::AuctionSelling;
 }
@@ -66,10 +52,7 @@ AuctionSellingTab::AuctionSellingTab(const ViewInit& init)
                                                 .target = [this] { return windowCloseButton(); },
                                                 .direction = GuideConst::DirectionType::Right}}) {}
 
-AuctionSellingTab::~AuctionSellingTab() {
-    mSellingRows.clear();
-    mBagCells.clear();
-}
+AuctionSellingTab::~AuctionSellingTab() = default;
 
 void AuctionSellingTab::configUI() {
     mGvSelling = getWidget<engine::GridView>("gvSelling");
@@ -110,8 +93,6 @@ bool AuctionSellingTab::deactive() {
     mLastSelectSellingId.clear();
     mReadyEffectId.clear();
     mSellingShowItemList.clear();
-    mSellingRows.clear();
-    mBagVisible.clear();
     mBagCells.clear();
     mSellingEnter = engine::ScopedConnection();
     mSellingLeave = engine::ScopedConnection();
@@ -122,8 +103,6 @@ bool AuctionSellingTab::deactive() {
 
 void AuctionSellingTab::clearCache() {
     mSellingShowItemList.clear();
-    mSellingRows.clear();
-    mBagVisible.clear();
     mBagCells.clear();
 }
 
@@ -179,9 +158,9 @@ size_t AuctionSellingTab::getBagRowCount(size_t items) {
     return std::max(kMinBagRows, (items + kBagColumns - 1) / kBagColumns + 1);
 }
 
-engine::Widget::Ptr AuctionSellingTab::getSellingRowAt(size_t index) const { return at(mSellingShowItemList, index); }
+engine::Widget::Ptr AuctionSellingTab::getSellingRowAt(size_t index) const { return mSellingShowItemList.at(index); }
 
-engine::Widget::Ptr AuctionSellingTab::getBagCellAt(size_t index) const { return at(mBagVisible, index); }
+engine::Widget::Ptr AuctionSellingTab::getBagCellAt(size_t index) const { return mBagCells.at(index); }
 
 engine::Widget::Ptr AuctionSellingTab::getBagTabBtn(int career) const {
     for (const engine::Widget::Ptr& button : mBagTabBtnList) {
@@ -198,7 +177,6 @@ void AuctionSellingTab::updateSellingList() {
     const size_t count = model().getMyDataListByType(C::MsgMyDataType::Selling).size();
     mNoSellingArea->setVisible(count == 0);
     mSellingShowItemList.clear();
-    mSellingRows.clear();
     mGvSelling->setItemCount(count);
     mGvSelling->reloadData();
 }
@@ -208,16 +186,13 @@ void AuctionSellingTab::onSellingEnter(int index, const engine::Widget::Ptr& wid
     if (!widget || index < 0 || size_t(index) >= list.size()) {
         return;
     }
-    mSellingShowItemList[size_t(index)] = widget;
-    fillSellingRow(mSellingRows[widget.get()], widget, list[size_t(index)]);
+    fillSellingRow(mSellingShowItemList.enter(size_t(index), widget), widget, list[size_t(index)]);
 }
 
 void AuctionSellingTab::onSellingLeave(const engine::Widget::Ptr& widget) {
-    if (!widget) {
-        return;
+    if (widget) {
+        mSellingShowItemList.leave(widget);
     }
-    unbind(mSellingShowItemList, widget);
-    mSellingRows.erase(widget.get());
 }
 
 void AuctionSellingTab::fillSellingRow(SellingRow& row, const engine::Widget::Ptr& widget,
@@ -263,10 +238,9 @@ void AuctionSellingTab::onSelectSelling(const std::string& id) {
         return;
     }
     mLastSelectSellingId = id;
-    for (const auto& [index, widget] : mSellingShowItemList) {
-        auto it = mSellingRows.find(widget.get());
-        drawSelection(widget, it != mSellingRows.end() && it->second.data && it->second.data->getId() == id);
-    }
+    mSellingShowItemList.forEachVisible([this, &id](const engine::Widget::Ptr& widget, SellingRow& row) {
+        drawSelection(widget, row.data && row.data->getId() == id);
+    });
 }
 
 void AuctionSellingTab::onClickDown(const std::shared_ptr<AuctionVo>& data) {
@@ -289,7 +263,6 @@ void AuctionSellingTab::onPutUpSuccessHandler(const std::string& id) {
     mGvSelling->jumpToBottom();
     // The cells in view are filled again: the new listing's plays its effect once it shows.
     mSellingShowItemList.clear();
-    mSellingRows.clear();
     mGvSelling->reloadData();
 }
 
@@ -324,7 +297,6 @@ void AuctionSellingTab::updateBagList() {
             }
         }
     }
-    mBagVisible.clear();
     mBagCells.clear();
     mGvBag->setItemCount(getBagRowCount(mBagShowDataList.size()) * kBagColumns);
     mGvBag->reloadData();
@@ -335,8 +307,7 @@ void AuctionSellingTab::onBagEnter(int index, const engine::Widget::Ptr& widget)
         return;
     }
     const size_t i = size_t(index);
-    mBagVisible[i] = widget;
-    PropsGrid::CellRef& ref = mBagCells[widget.get()];
+    PropsGrid::CellRef& ref = mBagCells.enter(i, widget).cell;
     if (i >= mBagShowDataList.size()) {
         ref.giveBack();
         return;
@@ -357,8 +328,7 @@ void AuctionSellingTab::onBagLeave(const engine::Widget::Ptr& widget) {
     if (getBagCellAt(0) == widget && sellingGuideRuns()) {
         mGuidePart.cellDropped();
     }
-    unbind(mBagVisible, widget);
-    mBagCells.erase(widget.get());
+    mBagCells.leave(widget);
 }
 
 void AuctionSellingTab::onBagInitHandler() { updateBagList(); }
@@ -381,10 +351,8 @@ void AuctionSellingTab::onBagUpdateHandler(const BagUpdateRecord& changes) {
 }
 
 std::shared_ptr<engine::Widget> AuctionSellingTab::firstBagCell() const {
-    if (mBagVisible.empty()) {
-        return nullptr;
-    }
-    return mBagVisible.begin()->second->seek<engine::Widget>("iconArea");
+    const auto& visible = mBagCells.visible();
+    return visible.empty() ? nullptr : visible.begin()->second->seek<engine::Widget>("iconArea");
 }
 
 std::shared_ptr<engine::Widget> AuctionSellingTab::windowCloseButton() const {

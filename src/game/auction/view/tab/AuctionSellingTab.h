@@ -9,6 +9,7 @@
 
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/auction/view/tab/AuctionCellMap.h"
 #include "game/base/view/ITabPage.h"
 #include "game/guide/GuideParticipant.h"
 #include "game/tip/PropsGrid.h"
@@ -90,10 +91,12 @@ private:
     std::vector<std::shared_ptr<const PropsVo>> mBagShowDataList;
     std::string mLastSelectSellingId;
     std::string mReadyEffectId;
-    std::map<engine::Widget*, SellingRow> mSellingRows;
-    std::map<size_t, engine::Widget::Ptr> mSellingShowItemList;
-    std::map<engine::Widget*, PropsGrid::CellRef> mBagCells;
-    std::map<size_t, engine::Widget::Ptr> mBagVisible;
+    // The listing cells on screen, by position.
+    AuctionCellMap<SellingRow> mSellingShowItemList;
+    struct BagCell {
+        PropsGrid::CellRef cell;
+    };
+    AuctionCellMap<BagCell> mBagCells;
     std::shared_ptr<engine::GridView> mGvSelling;
     std::shared_ptr<engine::GridView> mGvBag;
     engine::Widget::Ptr mNoSellingArea;
