@@ -123,15 +123,7 @@ void AuctionAuctionTab::bindAllEvents() {
     bindEvent(mBtnLevel, engine::WidgetEvents::Clicked,
               [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Level); });
     bindEvent<&AuctionAuctionTab::onClickPasswordHandler>(getWidget("passwordArea"), engine::WidgetEvents::Clicked);
-    for (size_t i = 0; i < C::OrderType::kAll.size(); ++i) {
-        const int type = C::OrderType::kAll[i].type;
-        bindEvent(getWidget(AuctionOrderButtons::kButtons[i]), engine::WidgetEvents::Clicked,
-                  [this, type](const engine::WidgetEvent&) {
-                      mOrder.set(type);
-                      mOrder.draw(*this);
-                      getListData(false, false);
-                  });
-    }
+    mOrder.bind(*this, [this] { getListData(false, false); });
     mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter,
                             [this](const engine::WidgetEvent& e) { onItemEnter(e.index, e.item); });
     mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e.item); });

@@ -79,16 +79,10 @@ void AuctionBiddingTab::clearCache() { mRows.clear(); }
 
 void AuctionBiddingTab::bindAllEvents() {
     View::bindAllEvents();
-    for (size_t i = 0; i < C::OrderType::kAll.size(); ++i) {
-        const int type = C::OrderType::kAll[i].type;
-        bindEvent(getWidget(AuctionOrderButtons::kButtons[i]), engine::WidgetEvents::Clicked,
-                  [this, type](const engine::WidgetEvent&) {
-                      mOrder.set(type);
-                      mOrder.draw(*this);
-                      sortList();
-                      refreshList();
-                  });
-    }
+    mOrder.bind(*this, [this] {
+        sortList();
+        refreshList();
+    });
     mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter,
                             [this](const engine::WidgetEvent& e) { onItemEnter(e.index, e.item); });
     mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e.item); });

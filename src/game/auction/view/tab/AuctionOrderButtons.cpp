@@ -1,6 +1,7 @@
 #include "game/auction/view/tab/AuctionOrderButtons.h"
 
 #include "core/framework/View.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
 
 namespace C = AuctionConst;
@@ -30,5 +31,17 @@ void AuctionOrderButtons::draw(View& view) const {
         auto button = view.getWidget(kButtons[i]);
         button->seek<engine::Widget>("imgUp")->setVisible(mValue == entry.up);
         button->seek<engine::Widget>("imgDown")->setVisible(mValue == entry.down);
+    }
+}
+
+void AuctionOrderButtons::bind(View& view, std::function<void()> onChange) {
+    for (size_t i = 0; i < C::OrderType::kAll.size(); ++i) {
+        const int type = C::OrderType::kAll[i].type;
+        view.bindEvent(view.getWidget(kButtons[i]), engine::WidgetEvents::Clicked,
+                       [this, &view, type, onChange](const engine::WidgetEvent&) {
+                           set(type);
+                           draw(view);
+                           onChange();
+                       });
     }
 }

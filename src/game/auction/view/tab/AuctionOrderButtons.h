@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 class View;
@@ -16,6 +17,8 @@ public:
     // Lights the up arrow of the button whose up code is the current one, the down arrow of the
     // one whose down code it is.
     void draw(View& view) const;
+    // A click sets its button's order, lights the arrows and then runs `onChange`.
+    void bind(View& view, std::function<void()> onChange);
 
     const std::optional<int>& getType() const { return mType; }
     const std::optional<int>& getValue() const { return mValue; }
