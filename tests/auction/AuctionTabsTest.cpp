@@ -23,6 +23,10 @@
 #include "game/auction/view/tab/AuctionSellingTab.h"
 #include "game/bag/model/BagManager.h"
 #include "game/event/Event.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
 #include "game/pet/model/PetEquipManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
@@ -669,6 +673,25 @@ TEST_F(AuctionTabs, EveryTabGivesItsItemCellsBackWhenHidden) {
         t.advance(1.0);
         EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), idle) << c.name;
     }
+}
+
+TEST_F(AuctionTabs, TheSellingTutorialPointsAtTheFirstBagCellThenAtTheClose) {
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {bagItem(1, Tid::Helm)});
+    GuideManager& guide = t.module<GuideManager>();
+    guide.setCurrentGuideTid(GuideConst::GuideType::AuctionSelling);
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::Three, true);
+    auto* tab = open<AuctionSellingTab>(C::TabType::Selling.type);
+    ASSERT_NE(tab, nullptr);
+    auto arrowOn = [&]() -> engine::Widget* {
+        GuideView* arrow = t.module<Guide>().getGuideView();
+        return arrow && arrow->getArrowBox() ? arrow->getArrowBox()->getParent() : nullptr;
+    };
+    ASSERT_NE(tab->getBagCellAt(0), nullptr);
+    EXPECT_EQ(arrowOn(), tab->getBagCellAt(0)->seek<engine::Widget>("iconArea").get());
+
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::Five, true);
+    t.advance(0.1);
+    EXPECT_EQ(arrowOn(), window()->getUI()->seek<engine::Widget>("btnClose").get());
 }
 
 } // namespace
