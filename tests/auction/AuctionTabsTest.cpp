@@ -5,17 +5,21 @@
 #include <vector>
 
 #include "PropsProtocol.pb.h"
+#include "engine/Engine.h"
 #include "auction/AuctionWire.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/EffectWidget.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 #include "game/auction/AuctionConst.h"
 #include "game/auction/view/AuctionBuyView.h"
+#include "game/auction/view/AuctionSellPanel.h"
 #include "game/auction/view/AuctionView.h"
 #include "game/auction/view/tab/AuctionBiddingTab.h"
 #include "game/auction/view/tab/AuctionFocusTab.h"
@@ -27,6 +31,8 @@
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
 #include "game/guide/view/GuideView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/pet/model/PetEquipManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
@@ -34,6 +40,11 @@
 #include "game/role/model/vo/RoleVo.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsHelper.h"
+
+std::string busText(const BusRecorder&, const AuctionSellRequest& r) {
+    return r.itemId + "," + std::to_string(r.count) + "," + std::to_string(r.channel) + "," + r.password + "," +
+           std::to_string(r.sellType);
+}
 
 namespace {
 
@@ -49,6 +60,7 @@ inline constexpr int64_t MageStaff = 511; // 2/1, rebirth 2, colour 4, job 2, so
 inline constexpr int64_t MageRobe = 512;  // 2/1, rebirth 1, colour 5, job 2, sort 35
 inline constexpr int64_t MageHat = 513;   // 2/2, rebirth 2, colour 4, job 2, sort 33
 inline constexpr int64_t Dagger = 521;    // 3/1, rebirth 0, colour 4, job 3, sort 25
+inline constexpr int64_t PetCollar = 531; // 4/7, pet equipment, several units per listing
 } // namespace Extra
 
 void insertBefore(std::string& table, const std::string& end, const std::string& rows) {
@@ -78,6 +90,9 @@ FixtureOptions tabOptions() {
         equips += "    [" + tid + "] = { star = 0, list = {}, equip_att = 100, zhuansheng = " + std::to_string(r.zs) +
                   ", demons_devour = 0, suit = 0, type = 0 },\n";
     }
+    items += "    [531] = { name = \"项圈\", type = " + std::to_string(PropsConst::PropsType::PetEquip) +
+             ", subtype = 1, sort = 3, job = 0, max_num = 9, default_color = 4, icon = {531}, getdes = \"\", access = {} },\n";
+    auction += "    [531] = { flag_type = 4, flag_sub_type = 7, base_price = 100, max_price = 300, raise = 20, batch_sell = 1 },\n";
     for (auto& [path, text] : o.files) {
         if (path == "config/item_data.tbl") {
             insertBefore(text, "}\nreturn item_data", items);
@@ -170,6 +185,20 @@ struct AuctionTabs : AuctionWire {
         r->set_get_price(afterTax);
         wire.receive(m);
         t.advance(0.1);
+    }
+    std::shared_ptr<PropsVo> item(int64_t id, int64_t tid, int64_t count) {
+        auto vo = std::make_shared<PropsVo>();
+        vo->setBaseData(*t.module<PropsManager>().getPropsBaseVoByTid(tid));
+        vo->setId(id);
+        vo->setCount(count);
+        return vo;
+    }
+    // Where the item tip would hold the put-up panel: on the screen, so that taps reach it.
+    engine::Widget::Ptr host() {
+        engine::Widget::Ptr w = engine::Widget::create("tipPanelArea");
+        w->setSize({360, 260});
+        t.ctx().engine().uiSystem().getRoot()->addChild(w);
+        return w;
     }
     size_t cellsTaken() {
         int64_t n = 0;
@@ -692,6 +721,88 @@ TEST_F(AuctionTabs, TheSellingTutorialPointsAtTheFirstBagCellThenAtTheClose) {
     guide.setCurrentGuideStepId(GuideConst::GuideStep::Five, true);
     t.advance(0.1);
     EXPECT_EQ(arrowOn(), window()->getUI()->seek<engine::Widget>("btnClose").get());
+}
+
+// The put-up panel of the item tip.
+
+TEST_F(AuctionTabs, ThePutUpPanelSellsOneUnitOrAsManyAsTheCatalogueAllows) {
+    std::shared_ptr<PropsVo> helm = item(11, Tid::Helm, 3);
+    std::shared_ptr<PropsVo> ring = item(12, Tid::Ring, 3);
+    std::shared_ptr<PropsVo> collar = item(13, Extra::PetCollar, 2);
+    BusRecorder sold{t.bus(), Event::AUCTION_SELL};
+    AuctionSellPanel panel(host());
+    struct Case {
+        std::shared_ptr<PropsVo> item;
+        int64_t max;
+        std::string sent;
+    };
+    // Three taps on plus; then the faction channel.
+    for (const Case& c : {Case{helm, 1, "AUCTION_SELL 11,1,1,,1"}, Case{ring, 3, "AUCTION_SELL 12,3,1,,1"},
+                          Case{collar, 2, "AUCTION_SELL 13,2,1,,0"}}) {
+        panel.setData(c.item);
+        EXPECT_EQ(panel.getCount(), 1);
+        for (int i = 0; i < 3; ++i) {
+            t.tap(*panel.getUI()->seek<engine::Widget>("btnAdd"));
+        }
+        EXPECT_EQ(panel.getCount(), c.max);
+        t.tap(*panel.getUI()->seek<engine::Widget>("btnCamp"));
+        t.tap(*panel.getUI()->seek<engine::Widget>("btnSure"));
+        ASSERT_FALSE(sold.lines.empty());
+        EXPECT_EQ(sold.lines.back(), c.sent);
+    }
+    t.tap(*panel.getUI()->seek<engine::Widget>("btnMinus"));
+    t.tap(*panel.getUI()->seek<engine::Widget>("btnMinus"));
+    EXPECT_EQ(panel.getCount(), 1) << "never below one";
+}
+
+TEST_F(AuctionTabs, ThePutUpPasswordIsSixDigitsAndOnlyFromVipFour) {
+    std::shared_ptr<PropsVo> helm = item(11, Tid::Helm, 1);
+    BusRecorder sold{t.bus(), Event::AUCTION_SELL};
+    AuctionSellPanel panel(host());
+    auto password = [&] { return panel.getUI()->seek<engine::EditBox>("ebPassword"); };
+
+    role().setVipLv(3);
+    panel.setData(helm);
+    EXPECT_FALSE(panel.getUI()->seek<engine::Widget>("passwordArea")->isVisible());
+    password()->setText("123456");
+    t.tap(*panel.getUI()->seek<engine::Widget>("btnSure"));
+    EXPECT_EQ(sold.lines, std::vector<std::string>{"AUCTION_SELL 11,1,0,,1"}) << "nothing typed counts below VIP 4";
+
+    role().setVipLv(4);
+    panel.setData(helm);
+    EXPECT_TRUE(panel.getUI()->seek<engine::Widget>("passwordArea")->isVisible());
+    struct Case {
+        const char* typed;
+        bool sent;
+    };
+    for (const Case& c : {Case{"12345", false}, Case{"12a456", false}, Case{"1234567", false}, Case{"654321", true},
+                          Case{"", true}}) {
+        sold.lines.clear();
+        password()->setText(c.typed);
+        t.tap(*panel.getUI()->seek<engine::Widget>("btnSure"));
+        EXPECT_EQ(sold.lines.size(), c.sent ? 1u : 0u) << c.typed;
+        if (c.sent) {
+            EXPECT_EQ(sold.lines[0], std::string("AUCTION_SELL 11,1,0,") + c.typed + ",1");
+        } else {
+            EXPECT_EQ(lastToast(), lang(60007)) << c.typed;
+        }
+    }
+}
+
+TEST_F(AuctionTabs, ThePanelIsOfferedForAnUnlockedCataloguedFreeItem) {
+    t.module<ModuleOpenManager>().setModuleOpenList({});
+    EXPECT_FALSE(AuctionSellPanel::getIsCanPutUp(*item(1, Tid::Helm, 1))) << "locked";
+    t.module<ModuleOpenManager>().setModuleOpenList({ModuleOpenConst::FunctionId::Auction});
+    EXPECT_TRUE(AuctionSellPanel::getIsCanPutUp(*item(1, Tid::Helm, 1)));
+    EXPECT_FALSE(AuctionSellPanel::getIsCanPutUp(*item(2, Tid::Unlisted, 1))) << "not catalogued";
+    auto bound = item(3, Tid::Helm, 1);
+    bound->setIsBind(1);
+    EXPECT_FALSE(AuctionSellPanel::getIsCanPutUp(*bound));
+    auto expired = item(4, Tid::Helm, 1);
+    expired->setDeadline(t.ctx().gameManager().getClientTime());
+    EXPECT_FALSE(AuctionSellPanel::getIsCanPutUp(*expired));
+    expired->setDeadline(t.ctx().gameManager().getClientTime() + 60);
+    EXPECT_TRUE(AuctionSellPanel::getIsCanPutUp(*expired));
 }
 
 } // namespace
