@@ -1,6 +1,8 @@
 #include "game/auction/view/AuctionSellPanel.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/common/AppContext.h"
 #include "core/global/GameManager.h"

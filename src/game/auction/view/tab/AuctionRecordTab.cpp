@@ -1,5 +1,7 @@
 #include "game/auction/view/tab/AuctionRecordTab.h"
 
+#include <iterator>
+
 #include "core/common/AppContext.h"
 #include "core/global/Audio.h"
 #include "core/global/Game.h"
