@@ -367,6 +367,13 @@ TEST_F(AuctionTabs, ASaleOpensItsTaxDetailAndABuyHasNone) {
     t.tap(10, 10);
     EXPECT_FALSE(detail->isVisible());
     EXPECT_EQ(row->seek<engine::Widget>("imgArrow")->getRotation(), 0);
+
+    // The server's figures as they come, also a tax below zero.
+    sale(3, 1000, 1100, 60);
+    row = tab->getRowAt(0);
+    ASSERT_NE(row, nullptr);
+    t.tap(*row->seek<engine::Widget>("imgPriceBg"));
+    EXPECT_EQ(text(detail, "labTax"), "-100");
 }
 
 TEST_F(AuctionTabs, RecordsTellOutrightFromBidByTheWholeListingsPrice) {

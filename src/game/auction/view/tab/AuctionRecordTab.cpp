@@ -178,7 +178,7 @@ void AuctionRecordTab::onItemLeave(const engine::Widget::Ptr& widget) {
 void AuctionRecordTab::fillRow(Row& row, const engine::Widget::Ptr& widget, const AuctionRecordVo& record) {
     bool fresh = false;
     PropsGrid& cell = row.cell.take(app(), child(widget, "iconArea"), fresh);
-    row.record = &record;
+    row.endTime = record.getEndTime();
     const AuctionBaseVo& base = record.getBaseVo();
     cell.setDataByPropsBaseVo(base.getPropsBaseVo(), record.getNum());
     auto name = child<engine::Label>(widget, "labName");
@@ -189,7 +189,7 @@ void AuctionRecordTab::fillRow(Row& row, const engine::Widget::Ptr& widget, cons
     const bool outright = getIsBuyNow(record);
     buyType->setText(LanguageUtil::getLanguage(outright ? kBuyNowText : kBidText));
     Color::setLabelColor(*buyType, outright ? kBuyNowColour : kBidColour);
-    updateLastTime(widget, record, app().gameManager().getClientTime());
+    updateLastTime(widget, row.endTime, app().gameManager().getClientTime());
     const bool sale = mSelectType == C::RecordType::MySell;
     auto arrow = child(widget, "imgArrow");
     arrow->setVisible(sale);
@@ -199,31 +199,28 @@ void AuctionRecordTab::fillRow(Row& row, const engine::Widget::Ptr& widget, cons
         // The row's own child holds the handler: no owning pointer back to the row.
         const std::weak_ptr<engine::Widget> shown = widget;
         row.price = child(widget, "imgPriceBg")
-                        ->connect(engine::WidgetEvents::Clicked, [this, shown, &record](const engine::WidgetEvent&) {
-                            if (auto w = shown.lock()) {
-                                showDetail(w, record);
-                            }
-                        });
+                        ->connect(engine::WidgetEvents::Clicked,
+                                  [this, shown, selling = record.getSellingPrice(),
+                                   after = record.getAftertaxPrice()](const engine::WidgetEvent&) {
+                                      if (auto w = shown.lock()) {
+                                          showDetail(w, selling, after);
+                                      }
+                                  });
     }
 }
 
-void AuctionRecordTab::updateLastTime(const engine::Widget::Ptr& widget, const AuctionRecordVo& record, int64_t now) {
-    child<engine::Label>(widget, "labLastTime")->setText(getLastTimeText(now - record.getEndTime()));
+void AuctionRecordTab::updateLastTime(const engine::Widget::Ptr& widget, int64_t endTime, int64_t now) {
+    child<engine::Label>(widget, "labLastTime")->setText(getLastTimeText(now - endTime));
 }
 
 void AuctionRecordTab::onTick() {
     const int64_t now = app().gameManager().getClientTime();
-    mRows.forEachVisible([this, now](const engine::Widget::Ptr& widget, Row& row) {
-        if (row.record) {
-            updateLastTime(widget, *row.record, now);
-        }
-    });
+    mRows.forEachVisible(
+        [this, now](const engine::Widget::Ptr& widget, Row& row) { updateLastTime(widget, row.endTime, now); });
 }
 
-void AuctionRecordTab::showDetail(const engine::Widget::Ptr& widget, const AuctionRecordVo& record) {
+void AuctionRecordTab::showDetail(const engine::Widget::Ptr& widget, int64_t selling, int64_t after) {
     mGrid->stopAllActions();
-    const int64_t selling = record.getSellingPrice();
-    const int64_t after = record.getAftertaxPrice();
     mDetailArea->seek<engine::Label>("labSelling")->setText(std::to_string(selling));
     // As the server reports it, also a negative tax.
     mDetailArea->seek<engine::Label>("labTax")->setText(std::to_string(selling - after));

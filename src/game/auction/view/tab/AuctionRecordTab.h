@@ -51,15 +51,16 @@ public:
 private:
     struct Row {
         PropsGrid::CellRef cell;
-        const AuctionRecordVo* record = nullptr;
+        // Copied: the model may drop its records while a row shows one.
+        int64_t endTime = 0;
         engine::ScopedConnection price;
     };
 
     void selectType(int type);
     void updateShowList();
     void fillRow(Row& row, const engine::Widget::Ptr& widget, const AuctionRecordVo& record);
-    void updateLastTime(const engine::Widget::Ptr& widget, const AuctionRecordVo& record, int64_t now);
-    void showDetail(const engine::Widget::Ptr& widget, const AuctionRecordVo& record);
+    void updateLastTime(const engine::Widget::Ptr& widget, int64_t endTime, int64_t now);
+    void showDetail(const engine::Widget::Ptr& widget, int64_t selling, int64_t afterTax);
     void onItemEnter(int index, const engine::Widget::Ptr& widget);
     void onItemLeave(const engine::Widget::Ptr& widget);
     void onTick();
