@@ -66,8 +66,7 @@ void AuctionAuctionTab::configUI() {
     mBtnLevel = getWidget("btnLevel");
     mColumn.build(getWidget("bigTypeArea"), getWidget("btnBigTypeTemplate"), getWidget("subTypeArea"),
                   getWidget("btnSubTypeTemplate"));
-    const std::optional<AuctionManager::Condition> all = model().getConditionByBigType(C::AuctionTypeAll);
-    mMenu.build(getWidget("conditionMenu"), std::max(all->color.size(), all->zhuansheng.size()) + 1);
+    mMenu.build(getWidget("conditionMenu"));
 }
 
 void AuctionAuctionTab::active(const ViewArgs& args) {

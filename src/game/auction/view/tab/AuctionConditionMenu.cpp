@@ -1,14 +1,18 @@
 #include "game/auction/view/tab/AuctionConditionMenu.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
+#include "core/global/ModulesDefine.h"
 #include "core/framework/View.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
+#include "game/auction/model/AuctionManager.h"
 #include "game/props/PropsConst.h"
 
 namespace {
@@ -33,6 +37,12 @@ void AuctionConditionMenu::build(const engine::Widget::Ptr& menu, size_t entries
         mEntries.push_back(entry);
     }
     mMenu->setVisible(false);
+}
+
+void AuctionConditionMenu::build(const engine::Widget::Ptr& menu) {
+    const std::optional<AuctionManager::Condition> all =
+        AppContext::current().modules().get<AuctionManager>().getConditionByBigType(C::AuctionTypeAll);
+    build(menu, all ? std::max(all->color.size(), all->zhuansheng.size()) + 1 : 1);
 }
 
 void AuctionConditionMenu::bind(View& view, std::function<void(Kind, int)> onChoose) {

@@ -28,6 +28,8 @@ public:
 
     // Makes one entry per value of the larger list plus one, from the template in the list.
     void build(const engine::Widget::Ptr& menu, size_t entries);
+    // As many entries as the larger of the catalogue's colour and level lists, plus one.
+    void build(const engine::Widget::Ptr& menu);
     void bind(View& view, std::function<void(Kind, int value)> onChoose);
     // The values offered (All is added first), the current value (none: All).
     void open(View& view, Kind kind, const std::vector<int64_t>& values, int current, int roleLevel);
