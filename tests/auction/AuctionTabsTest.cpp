@@ -590,6 +590,10 @@ TEST_F(AuctionTabs, ABagUpdateRefillsOnlyForItemsThatCanBePutUp) {
     // An item shown that became bound leaves the grid.
     bag.parseDataUpdateMsg({bagItem(4, Tid::Boots, 1)}, {}, PropsConst::BagType::BAG_TYPE_BAG);
     EXPECT_EQ(tab->getBagShowDataList().size(), 2u);
+    // A change of the pet equipment refills too.
+    t.module<PetEquipManager>().setBagList({item(50, Extra::PetCollar, 1)});
+    ASSERT_EQ(tab->getBagShowDataList().size(), 3u);
+    EXPECT_EQ(tab->getBagShowDataList().back()->getId(), 50);
 }
 
 TEST_F(AuctionTabs, TheRolesListingsShowTheirBidStateAndOnlyAnUnbidOneGoesDown) {
