@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AuctionProtocol.pb.h"
@@ -57,8 +58,12 @@ AuctionListingRecord record(const Lot& lot);
 // A started client on the fake game server, the server clock at kNow, the role 1000 a mage of
 // rebirth level 1.
 struct AuctionWire : ::testing::Test {
-    ClientFixture t{options(), Start::NoWindows};
+    ClientFixture t;
     ServerWire wire{t};
+
+    AuctionWire() : AuctionWire(options()) {}
+    // A fixture over other tables.
+    explicit AuctionWire(FixtureOptions o) : t{std::move(o), Start::NoWindows} {}
 
     void SetUp() override;
     AuctionManager& model() { return t.module<AuctionManager>(); }

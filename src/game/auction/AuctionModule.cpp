@@ -6,6 +6,10 @@
 #include "game/auction/view/AuctionFocusShelfView.h"
 #include "game/auction/view/AuctionView.h"
 #include "game/auction/view/tab/AuctionAuctionTab.h"
+#include "game/auction/view/tab/AuctionBiddingTab.h"
+#include "game/auction/view/tab/AuctionFocusTab.h"
+#include "game/auction/view/tab/AuctionRecordTab.h"
+#include "game/auction/view/tab/AuctionSellingTab.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -21,6 +25,10 @@ void registerAuction(FeatureRegistry& r) {
         UIRow::of("game/auction/view/AuctionFocusShelfView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     // One cached instance serves the world and the faction channel.
     r.view<AuctionAuctionTab>(UIRow::of("game/auction/view/tab/AuctionAuctionTab", UIDefine::TAB, std::nullopt));
+    r.view<AuctionBiddingTab>(UIRow::of("game/auction/view/tab/AuctionBiddingTab", UIDefine::TAB, std::nullopt));
+    r.view<AuctionRecordTab>(UIRow::of("game/auction/view/tab/AuctionRecordTab", UIDefine::TAB, std::nullopt));
+    r.view<AuctionSellingTab>(UIRow::of("game/auction/view/tab/AuctionSellingTab", UIDefine::TAB, std::nullopt));
+    r.view<AuctionFocusTab>(UIRow::of("game/auction/view/tab/AuctionFocusTab", UIDefine::TAB, std::nullopt));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

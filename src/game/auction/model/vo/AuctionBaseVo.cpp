@@ -47,7 +47,7 @@ std::string_view AuctionBaseVo::getColorStrForLabel() const {
 int64_t AuctionBaseVo::getSort() const { return missingTemplate() ? 0 : mProps->getSort(); }
 
 std::string_view AuctionBaseVo::getGetDes() const {
-    return missingTemplate() ? std::string_view() : mProps->row().getString("getdes");
+    return missingTemplate() ? std::string_view() : mProps->getGetDes();
 }
 
 int64_t AuctionBaseVo::getIcon(int sex) const { return missingTemplate() ? 0 : mProps->getIcon(sex); }

@@ -21,7 +21,6 @@
 #include "game/auction/model/vo/AuctionVo.h"
 #include "game/guide/GuideEvents.h"
 #include "game/message/Message.h"
-#include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/URLManager.h"
 
@@ -35,8 +34,6 @@ constexpr int64_t kOwnText = 60018;
 constexpr int64_t kNoMoreTriesText = 15005;
 constexpr int64_t kPriceChangedText = 60015;
 constexpr int64_t kGoneText = 60016;
-constexpr int64_t kLevelText = 60010;
-constexpr const char* kConditionColour = "#fac376";
 
 AppContext& app() { return AppContext::current(); }
 AuctionManager& model() { return app().modules().get<AuctionManager>(); }
@@ -60,7 +57,7 @@ AuctionAuctionTab::AuctionAuctionTab(const ViewInit& init)
                                                 .target = [this] { return windowCloseButton(); },
                                                 .direction = GuideConst::DirectionType::Right}}) {}
 
-AuctionAuctionTab::~AuctionAuctionTab() { releaseRows(); }
+AuctionAuctionTab::~AuctionAuctionTab() { mRows.clear(); }
 
 void AuctionAuctionTab::configUI() {
     mGrid = getWidget<engine::GridView>("gvList");
@@ -69,17 +66,15 @@ void AuctionAuctionTab::configUI() {
     mBtnLevel = getWidget("btnLevel");
     mColumn.build(getWidget("bigTypeArea"), getWidget("btnBigTypeTemplate"), getWidget("subTypeArea"),
                   getWidget("btnSubTypeTemplate"));
-    const std::optional<AuctionManager::Condition> all = model().getConditionByBigType(C::AuctionTypeAll);
-    mMenu.build(getWidget("conditionMenu"), std::max(all->color.size(), all->zhuansheng.size()) + 1);
+    mMenu.build(getWidget("conditionMenu"));
 }
 
 void AuctionAuctionTab::active(const ViewArgs& args) {
     View::active(args);
     mIsFirstGetData = true;
     mIsFirstRefresh = true;
-    mOrderType = C::OrderType::Time.type;
-    mOrderValue = C::OrderType::Time.up;
-    updateOrderArrows();
+    mOrder.set(C::OrderType::Time.type, C::OrderType::Time.up);
+    mOrder.draw(*this);
     selectBigItem(C::getAuctionBtnTypeByCareer(app().modules().get<RoleManager>().getRoleBaseVo().getCareer()), false);
     getWidget<engine::ScrollView>("bigTypeArea")->jumpToTop();
     updateConditionLabels();
@@ -98,21 +93,20 @@ bool AuctionAuctionTab::deactive() {
     mBigSelected = false;
     mSubType.reset();
     mReadyJumpSubType.reset();
-    mOrderType.reset();
-    mOrderValue.reset();
+    mOrder.clear();
     mColumn.show(std::nullopt, std::nullopt);
     if (mTimer != 0) {
         killTimer(mTimer);
         mTimer = 0;
     }
-    releaseRows();
+    mRows.clear();
     mEnter = engine::ScopedConnection();
     mLeave = engine::ScopedConnection();
     mBottom = engine::ScopedConnection();
     return was;
 }
 
-void AuctionAuctionTab::clearCache() { releaseRows(); }
+void AuctionAuctionTab::clearCache() { mRows.clear(); }
 
 void AuctionAuctionTab::bindAllEvents() {
     View::bindAllEvents();
@@ -128,15 +122,7 @@ void AuctionAuctionTab::bindAllEvents() {
     bindEvent(mBtnLevel, engine::WidgetEvents::Clicked,
               [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Level); });
     bindEvent<&AuctionAuctionTab::onClickPasswordHandler>(getWidget("passwordArea"), engine::WidgetEvents::Clicked);
-    const std::pair<const char*, int> orders[] = {{"btnOrderLastTime", C::OrderType::Time.type},
-                                                  {"btnOrderNowPrice", C::OrderType::BidPrice.type},
-                                                  {"btnOrderBuyNowPrice", C::OrderType::BuyNowPrice.type}};
-    for (const auto& [name, type] : orders) {
-        bindEvent(getWidget(name), engine::WidgetEvents::Clicked, [this, type = type](const engine::WidgetEvent&) {
-            setOrderBtnType(type);
-            getListData(false, false);
-        });
-    }
+    mOrder.bind(*this, [this] { getListData(false, false); });
     mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter,
                             [this](const engine::WidgetEvent& e) { onItemEnter(e.index, e.item); });
     mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e.item); });
@@ -192,14 +178,7 @@ void AuctionAuctionTab::setShowType(int64_t tabType) {
     getListData(true, false);
 }
 
-const AuctionListRow* AuctionAuctionTab::getRowAt(size_t index) const {
-    auto it = mVisible.find(index);
-    if (it == mVisible.end()) {
-        return nullptr;
-    }
-    auto row = mRows.find(it->second);
-    return row == mRows.end() ? nullptr : row->second.get();
-}
+const AuctionListRow* AuctionAuctionTab::getRowAt(size_t index) const { return mRows.at(index); }
 
 AuctionListQuery AuctionAuctionTab::currentQuery(int isNew) const {
     AuctionListQuery q;
@@ -210,7 +189,7 @@ AuctionListQuery AuctionAuctionTab::currentQuery(int isNew) const {
     q.color = model().getNowSelectColor().value_or(C::AuctionTypeAll);
     q.zsLevel = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
     q.onlyPassword = mOnlyPassword ? 1 : 0;
-    q.order = mOrderValue.value_or(C::OrderType::Time.up);
+    q.order = mOrder.getValue().value_or(C::OrderType::Time.up);
     return q;
 }
 
@@ -234,7 +213,7 @@ void AuctionAuctionTab::onListBackHandler(const AuctionListReply& reply) {
     const AuctionListQuery now = currentQuery(r.isNew);
     if (r.channel != now.channel || std::optional<int>(r.bigType) != mBigType ||
         std::optional<int>(r.subType) != mSubType || r.color != now.color || r.zsLevel != now.zsLevel ||
-        r.onlyPassword != now.onlyPassword || std::optional<int>(r.order) != mOrderValue) {
+        r.onlyPassword != now.onlyPassword || std::optional<int>(r.order) != mOrder.getValue()) {
         return;
     }
     std::vector<std::shared_ptr<AuctionVo>> list;
@@ -256,7 +235,7 @@ void AuctionAuctionTab::onListBackHandler(const AuctionListReply& reply) {
 void AuctionAuctionTab::refreshList() {
     mNoData->setVisible(mShowList.empty());
     mGrid->setVisible(!mShowList.empty());
-    releaseRows();
+    mRows.clear();
     mGrid->setItemCount(mShowList.size());
     mGrid->reloadData();
     if (mIsFirstRefresh) {
@@ -265,28 +244,19 @@ void AuctionAuctionTab::refreshList() {
     }
 }
 
-void AuctionAuctionTab::releaseRows() {
-    mVisible.clear();
-    mRows.clear();
-}
-
 void AuctionAuctionTab::onItemEnter(int index, const engine::Widget::Ptr& widget) {
     if (!widget || index < 0) {
         return;
-    }
-    auto& row = mRows[widget.get()];
-    if (!row) {
-        row = std::make_unique<AuctionListRow>(mRowSettings, widget);
     }
     const size_t at = size_t(index);
     if (at >= mShowList.size()) {
         return;
     }
-    mVisible[at] = widget.get();
-    row->fill(app(), mShowList[at], [this](const std::shared_ptr<AuctionVo>& listing, int buyType) {
+    AuctionListRow& row = mRows.enter(at, widget);
+    row.fill(app(), mShowList[at], [this](const std::shared_ptr<AuctionVo>& listing, int buyType) {
         if (buyType == C::BuyType::BuyNow) {
             // The first row's buy-now moves the purchase tutorial on.
-            if (const AuctionListRow* first = getRowAt(mVisible.empty() ? 0 : mVisible.begin()->first);
+            if (const AuctionListRow* first = getRowAt(mRows.firstIndex().value_or(0));
                 first && first->getData() == listing) {
                 mGuidePart.onTap(first->getBuyNowButton().get());
             }
@@ -303,33 +273,19 @@ void AuctionAuctionTab::onItemLeave(const engine::Widget::Ptr& widget) {
     if (!widget) {
         return;
     }
-    for (auto it = mVisible.begin(); it != mVisible.end(); ++it) {
-        if (it->second == widget.get()) {
-            mVisible.erase(it);
-            break;
-        }
-    }
-    mRows.erase(widget.get());
+    mRows.leave(widget);
 }
 
 void AuctionAuctionTab::onScrollToBottom() { getListData(false, true); }
 
 void AuctionAuctionTab::onTick() {
     const int64_t t = now();
-    for (const auto& [index, widget] : mVisible) {
-        if (auto it = mRows.find(widget); it != mRows.end()) {
-            it->second->updateLastTime(t);
-        }
-    }
+    mRows.forEachVisible([t](AuctionListRow& row) { row.updateLastTime(t); });
 }
 
 void AuctionAuctionTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
     const int64_t money = app().modules().get<RoleManager>().getRoleVo().getTavrinCoin();
-    for (const auto& [index, widget] : mVisible) {
-        if (auto it = mRows.find(widget); it != mRows.end()) {
-            it->second->updatePriceColor(money);
-        }
-    }
+    mRows.forEachVisible([money](AuctionListRow& row) { row.updatePriceColor(money); });
 }
 
 void AuctionAuctionTab::selectBigItem(int bigType, bool click) {
@@ -391,20 +347,7 @@ void AuctionAuctionTab::updateConditionList() {
 }
 
 void AuctionAuctionTab::updateConditionLabels() {
-    const int colour = model().getNowSelectColor().value_or(C::AuctionTypeAll);
-    auto labColor = getWidget<engine::Label>("labColor");
-    if (colour == C::AuctionTypeAll) {
-        labColor->setText(C::getTypeAllStr());
-        Color::setLabelColor(*labColor, kConditionColour);
-    } else {
-        labColor->setText(PropsConst::getColorStrType(colour));
-        Color::setLabelColor(*labColor, Color::getPropsColorStr(colour));
-    }
-    const int level = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
-    auto labLevel = getWidget<engine::Label>("labLevel");
-    labLevel->setText(level == C::AuctionTypeAll ? C::getTypeAllStr()
-                                                 : std::to_string(level) + " " + LanguageUtil::getLanguage(kLevelText));
-    Color::setLabelColor(*labLevel, kConditionColour);
+    mMenu.drawButtons(*this, model().getNowSelectColor(), model().getNowSelectZsLv());
 }
 
 void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {
@@ -427,27 +370,6 @@ void AuctionAuctionTab::onChooseCondition(AuctionConditionMenu::Kind kind, int v
     mMenu.close(*this);
     getListData(false, false);
     playSound("ui_button");
-}
-
-void AuctionAuctionTab::setOrderBtnType(int orderType) {
-    const std::optional<C::OrderEntry> entry = C::getOrderValueByType(orderType);
-    if (!entry) {
-        return;
-    }
-    mOrderValue = mOrderType == orderType && mOrderValue == entry->down ? entry->up : entry->down;
-    mOrderType = orderType;
-    updateOrderArrows();
-}
-
-void AuctionAuctionTab::updateOrderArrows() {
-    const std::pair<const char*, C::OrderEntry> buttons[] = {{"btnOrderLastTime", C::OrderType::Time},
-                                                             {"btnOrderNowPrice", C::OrderType::BidPrice},
-                                                             {"btnOrderBuyNowPrice", C::OrderType::BuyNowPrice}};
-    for (const auto& [name, entry] : buttons) {
-        auto button = getWidget(name);
-        button->seek<engine::Widget>("imgUp")->setVisible(mOrderValue == entry.up);
-        button->seek<engine::Widget>("imgDown")->setVisible(mOrderValue == entry.down);
-    }
 }
 
 void AuctionAuctionTab::onClickPasswordHandler() {
@@ -511,12 +433,11 @@ void AuctionAuctionTab::onBidBackHandler(const AuctionBidBack& back) {
         AuctionVo& vo = **it;
         vo.setNowPrice(back.res == R::TimeOut ? back.price : vo.getBuyNowPrice());
         vo.setEndTime(now() - 1);
-        for (const auto& [index, widget] : mVisible) {
-            auto row = mRows.find(widget);
-            if (row != mRows.end() && row->second->getData().get() == &vo) {
-                row->second->updateBidState();
+        mRows.forEachVisible([&vo](AuctionListRow& row) {
+            if (row.getData().get() == &vo) {
+                row.updateBidState();
             }
-        }
+        });
     } else if ((back.res == R::Success && back.priceType == C::BuyType::BuyNow) || back.res == R::BuySuccess) {
         mShowList.erase(it);
         refreshList();
@@ -530,12 +451,11 @@ void AuctionAuctionTab::onListItemUpdateHandler(const int&, const AuctionListing
         }
         const AuctionBaseVo* base = model().getBaseVoByTid(record.item_id);
         vo->parseMsgData(base ? *base : vo->getBaseVo(), record);
-        for (const auto& [index, widget] : mVisible) {
-            auto row = mRows.find(widget);
-            if (row != mRows.end() && row->second->getData() == vo) {
-                row->second->updateBidState();
+        mRows.forEachVisible([&vo](AuctionListRow& row) {
+            if (row.getData() == vo) {
+                row.updateBidState();
             }
-        }
+        });
     }
 }
 
@@ -546,10 +466,11 @@ void AuctionAuctionTab::onThingTipChangeHandler() {
 }
 
 std::shared_ptr<engine::Widget> AuctionAuctionTab::firstBuyNowButton() {
-    if (mVisible.empty()) {
+    const std::optional<size_t> first = mRows.firstIndex();
+    if (!first) {
         return nullptr;
     }
-    const AuctionListRow* row = getRowAt(mVisible.begin()->first);
+    const AuctionListRow* row = getRowAt(*first);
     if (row) {
         mIsFirstRefresh = false;
     }

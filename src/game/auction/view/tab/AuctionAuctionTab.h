@@ -14,6 +14,8 @@
 #include "game/auction/view/tab/AuctionCategoryColumn.h"
 #include "game/auction/view/tab/AuctionConditionMenu.h"
 #include "game/auction/view/tab/AuctionListRow.h"
+#include "game/auction/view/tab/AuctionOrderButtons.h"
+#include "game/auction/view/tab/AuctionRowSet.h"
 #include "game/base/view/ITabPage.h"
 #include "game/guide/GuideParticipant.h"
 
@@ -69,8 +71,6 @@ private:
     void updateConditionLabels();
     void openMenu(AuctionConditionMenu::Kind kind);
     void onChooseCondition(AuctionConditionMenu::Kind kind, int value);
-    void setOrderBtnType(int orderType);
-    void updateOrderArrows();
     void showBuyView(const std::shared_ptr<AuctionVo>& record, int buyType);
     std::shared_ptr<engine::Widget> firstBuyNowButton();
     std::shared_ptr<engine::Widget> windowCloseButton() const;
@@ -88,7 +88,6 @@ private:
     void onListItemDeleteHandler(const int& type, const std::string& id);
     void onThingTipChangeHandler();
     void onTavrinCoinChangeHandler(const CurrencyChangeRecord& record);
-    void releaseRows();
 
     AuctionListRow::RowSettings mRowSettings;
     AuctionCategoryColumn mColumn{AuctionCategoryColumn::Settings{}};
@@ -99,8 +98,7 @@ private:
     bool mBigSelected = false;
     std::optional<int> mSubType;
     std::optional<int> mReadyJumpSubType;
-    std::optional<int> mOrderType;
-    std::optional<int> mOrderValue;
+    AuctionOrderButtons mOrder;
     bool mOnlyPassword = false;
     bool mIsFirstGetData = false;
     bool mIsFirstRefresh = false;
@@ -109,9 +107,7 @@ private:
     std::string mBuyCheckId;
     int mBuyCheckType = 0;
     int64_t mTimer = 0;
-    // Row state by the widget the grid hands over; the grid reuses its widgets.
-    std::unordered_map<engine::Widget*, std::unique_ptr<AuctionListRow>> mRows;
-    std::map<size_t, engine::Widget*> mVisible;
+    AuctionRowSet mRows{mRowSettings};
 
     std::shared_ptr<engine::GridView> mGrid;
     std::shared_ptr<engine::Widget> mNoData;

@@ -12,11 +12,14 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
 #include "game/auction/model/AuctionManager.h"
+#include "game/role/model/RoleManager.h"
 
 namespace {
 
 namespace C = AuctionConst;
 constexpr const char* kType = "type";
+// Big types 1 to 3 are the careers' equipment.
+constexpr int kLastCareerType = 3;
 
 void label(const engine::Widget::Ptr& button, const std::string& text, bool selected) {
     if (auto lab = button->seek<engine::Label>("labName")) {
@@ -34,7 +37,14 @@ void AuctionCategoryColumn::build(const engine::Widget::Ptr& bigArea, const engi
     bigTemplate->setVisible(false);
     subTemplate->setVisible(false);
     std::vector<int> list{C::AuctionTypeAll};
-    list.insert(list.end(), types.bigTypes.begin(), types.bigTypes.end());
+    const int own = C::getAuctionBtnTypeByCareer(
+        int(AppContext::current().modules().get<RoleManager>().getRoleBaseVo().getCareer()));
+    for (int type : types.bigTypes) {
+        if (mSettings.ownCareerOnly && type <= kLastCareerType && type != own) {
+            continue;
+        }
+        list.push_back(type);
+    }
     const double step = bigTemplate->getSize().height;
     for (size_t i = 0; i < list.size(); ++i) {
         engine::Widget::Ptr button = bigTemplate->clone();

@@ -21,6 +21,8 @@ public:
         int64_t firstLabel = 144100;
         // Whether the sub types start with an All button.
         bool subTypeAll = true;
+        // Of the career equipment types only the role's career's.
+        bool ownCareerOnly = false;
     };
     // "e8d4a4" when selected, "a7a5a6" otherwise.
     struct BtnLblColor {

@@ -1,14 +1,18 @@
 #include "game/auction/view/tab/AuctionConditionMenu.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
+#include "core/global/ModulesDefine.h"
 #include "core/framework/View.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
+#include "game/auction/model/AuctionManager.h"
 #include "game/props/PropsConst.h"
 
 namespace {
@@ -35,6 +39,12 @@ void AuctionConditionMenu::build(const engine::Widget::Ptr& menu, size_t entries
     mMenu->setVisible(false);
 }
 
+void AuctionConditionMenu::build(const engine::Widget::Ptr& menu) {
+    const std::optional<AuctionManager::Condition> all =
+        AppContext::current().modules().get<AuctionManager>().getConditionByBigType(C::AuctionTypeAll);
+    build(menu, all ? std::max(all->color.size(), all->zhuansheng.size()) + 1 : 1);
+}
+
 void AuctionConditionMenu::bind(View& view, std::function<void(Kind, int)> onChoose) {
     for (const engine::Widget::Ptr& entry : mEntries) {
         const engine::Widget* raw = entry.get();
@@ -51,7 +61,7 @@ void AuctionConditionMenu::open(View& view, Kind kind, const std::vector<int64_t
     mKind = kind;
     std::vector<int64_t> list{C::AuctionTypeAll};
     for (int64_t v : values) {
-        if (kind == Kind::Level && mSettings.levelBound && v > roleLevel + 1) {
+        if (kind == Kind::Level && v > roleLevel + mSettings.levelAbove) {
             continue;
         }
         list.push_back(v);
@@ -123,4 +133,22 @@ std::vector<engine::Widget::Ptr> AuctionConditionMenu::shownEntries() const {
         }
     }
     return out;
+}
+
+void AuctionConditionMenu::drawButtons(View& view, std::optional<int> colour, std::optional<int> level) const {
+    const int c = colour.value_or(C::AuctionTypeAll);
+    auto labColor = view.getWidget<engine::Label>("labColor");
+    if (c == C::AuctionTypeAll) {
+        labColor->setText(C::getTypeAllStr());
+        Color::setLabelColor(*labColor, kAllColour);
+    } else {
+        labColor->setText(PropsConst::getColorStrType(c));
+        Color::setLabelColor(*labColor, Color::getPropsColorStr(c));
+    }
+    const int l = level.value_or(C::AuctionTypeAll);
+    auto labLevel = view.getWidget<engine::Label>("labLevel");
+    labLevel->setText(l == C::AuctionTypeAll ? C::getTypeAllStr()
+                                             : std::to_string(l) + mSettings.levelButtonGap +
+                                                   LanguageUtil::getLanguage(mSettings.levelSuffixText));
+    Color::setLabelColor(*labLevel, kAllColour);
 }

@@ -15,9 +15,11 @@ class AuctionConditionMenu {
 public:
     enum class Kind { Colour, Level };
     struct Settings {
-        // Levels above the role's rebirth level plus one are left out.
-        bool levelBound = true;
+        // Levels above the role's rebirth level plus this are left out.
+        int levelAbove = 1;
         int64_t levelSuffixText = 60010;
+        // Between the level and its suffix on the level button.
+        const char* levelButtonGap = " ";
     };
     static constexpr double kSlideSeconds = 0.2;
     static constexpr const char* kAllColour = "#fac376";
@@ -26,12 +28,16 @@ public:
 
     // Makes one entry per value of the larger list plus one, from the template in the list.
     void build(const engine::Widget::Ptr& menu, size_t entries);
+    // As many entries as the larger of the catalogue's colour and level lists, plus one.
+    void build(const engine::Widget::Ptr& menu);
     void bind(View& view, std::function<void(Kind, int value)> onChoose);
     // The values offered (All is added first), the current value (none: All).
     void open(View& view, Kind kind, const std::vector<int64_t>& values, int current, int roleLevel);
     void close(View& view);
     // On hiding: the block back in place without sliding.
     void reset();
+    // The labels of the view's two filter buttons ("labColor", "labLevel"); none stands for All.
+    void drawButtons(View& view, std::optional<int> colour, std::optional<int> level) const;
     bool isOpen() const { return mOpen; }
     const engine::Widget::Ptr& getMenu() const { return mMenu; }
     // The entries showing a value, in order.

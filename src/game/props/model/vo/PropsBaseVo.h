@@ -32,8 +32,9 @@ public:
     int64_t getUICode() const { return mUICode; }
     // 0: never offered by the item-obtained pop-up.
     int64_t getBagFastUse() const { return mBagFastUse; }
-    // The where-to-get ids.
+    // The where-to-get ids, and the text of where the item is obtained.
     std::vector<int64_t> getAccess() const;
+    std::string_view getGetDes() const { return row().getString("getdes"); }
 
     bool getIsTaskProps() const;
     bool getIsNormalProps() const;

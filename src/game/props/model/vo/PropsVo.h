@@ -71,6 +71,9 @@ public:
     bool getIsSelfCareer() const;
     // The item-obtained pop-up offers it.
     bool getIsRemindUse() const;
+    // The item's own state lets it be put up at the auction house: unbound and not expired at
+    // the server time given. Whether the catalogue takes its template is the auction's test.
+    bool getIsCanAuction(int64_t now) const { return !getIsBind() && (mDeadline == 0 || mDeadline > now); }
 
     bool getIsTaskProps() const;
     bool getIsNormalProps() const;

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/ui/Connection.h"
+#include "engine/ui/Widget.h"
+
+class PropsVo;
+
+// The put-up panel an item's tip shows for an item opened from the auction's selling tab: the
+// count (1, or up to the item's count when the catalogue sells several units as one listing),
+// the channel, and from VIP level `PasswordVipLv` an optional six-digit password. Its confirm
+// raises `AUCTION_SELL`; the price is the server's.
+class AuctionSellPanel {
+public:
+    static constexpr const char* UI_FILENAME = "ui/auction/auctionSellPanel.ui";
+    // A password that is not six digits.
+    static constexpr int64_t kPasswordText = 60007;
+
+    // Whether a tip offers the panel for the item: the auction is unlocked, the catalogue has the
+    // item and the item's own state lets it go.
+    static bool getIsCanPutUp(const PropsVo& item);
+
+    // Builds the panel from its layout as a child of the parent.
+    explicit AuctionSellPanel(const engine::Widget::Ptr& parent);
+    ~AuctionSellPanel();
+    AuctionSellPanel(const AuctionSellPanel&) = delete;
+    AuctionSellPanel& operator=(const AuctionSellPanel&) = delete;
+
+    // Starts at one unit on the world channel without a password.
+    void setData(std::shared_ptr<const PropsVo> item);
+
+    const engine::Widget::Ptr& getUI() const { return mUI; }
+    int64_t getCount() const { return mCount; }
+    int64_t getMaxCount() const { return mMaxCount; }
+    int getChannel() const { return mChannel; }
+
+private:
+    void setCount(int64_t count);
+    void setChannel(int channel);
+    void onSure();
+
+    engine::Widget::Ptr mUI;
+    std::shared_ptr<const PropsVo> mItem;
+    int64_t mCount = 1;
+    int64_t mMaxCount = 1;
+    int mChannel = 0;
+    engine::ScopedConnection mMinus;
+    engine::ScopedConnection mAdd;
+    engine::ScopedConnection mWorld;
+    engine::ScopedConnection mCamp;
+    engine::ScopedConnection mSure;
+};
