@@ -7,6 +7,7 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/CameraController.h"
 #include "game/scene/GridConsts.h"
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingVoEvent.h"
@@ -118,6 +119,15 @@ void RoleProxy::setWhirlWindState(bool on) {
     }
     record.setWhirlWindState(on);
     dispatchEvent(LivethingVoEvent::WHIRL_WIND_STATE_CHANGE, on);
+}
+
+void RoleProxy::shakeScreen(int shakeId, int64_t /*ownId*/, LivethingConst::LivethingType /*ownType*/,
+                            int64_t attackerId, LivethingConst::LivethingType attackerType) {
+    if (Livething* r = role()) {
+        r->shakeScreen(shakeId, attackerId, attackerType);
+        return;
+    }
+    mCtx.modules().get<CameraController>().shakeScreen(shakeId, mCtx.hasGame() ? mCtx.game().getTimer() : 0);
 }
 
 int RoleProxy::getGridValueByWorldPos(double x, double z) const {

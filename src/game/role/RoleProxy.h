@@ -7,6 +7,7 @@
 #include "core/common/EventSet.h"
 #include "core/common/OwnerCallBack.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/LivethingConst.h"
 #include "game/scene/StateConsts.h"
 
 class Livething;
@@ -43,6 +44,11 @@ public:
     // The whirlwind spins (kept on the role's record); each change sends
     // `WHIRL_WIND_STATE_CHANGE`.
     void setWhirlWindState(bool on);
+
+    // A screen shake of the preset that another actor's skill causes the own character; the
+    // camera shakes whether or not the character is in the scene.
+    void shakeScreen(int shakeId, int64_t ownId, LivethingConst::LivethingType ownType, int64_t attackerId,
+                     LivethingConst::LivethingType attackerType);
 
     // The walk grid's value (`GridConsts::Layers` bits) of the cell under the world point.
     int getGridValueByWorldPos(double x, double z) const;
