@@ -232,7 +232,8 @@ TEST(MonsterAttackPlayers, SampleRowsHoldTheTablesValues) {
     }
     // 9182 is the base class itself with its settings; 9351 keeps the push of its family base.
     std::unique_ptr<FightPlayer> plain = s.registry().get("AttackPlayer_9182").make(s.ctx());
-    EXPECT_TRUE(typeid(*plain) == typeid(BaseAttackPlayer));
+    const FightPlayer& made = *plain;
+    EXPECT_TRUE(typeid(made) == typeid(BaseAttackPlayer));
     EXPECT_EQ(s.settingsOf("AttackPlayer_7111").asyncPlay, false);
     EXPECT_EQ(s.settingsOf("AttackPlayer_9002").resetTime, 6000);
     // No class for the skills the tables leave out.
