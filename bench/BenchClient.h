@@ -2,7 +2,10 @@
 #include <spdlog/sinks/null_sink.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +16,26 @@
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "game/loading/LoadingController.h"
+
+// A resource folder at `dir` holding a copy of the shipped one but for its effect folder and the
+// configuration tables named, which the bench writes itself. A copy, not links: the resource
+// folder serves no file whose real path lies outside it.
+inline void copyShippedRes(const std::filesystem::path& dir, std::initializer_list<std::string_view> ownTables) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = CLIENT_RES_DIR;
+    fs::create_directories(dir / "config");
+    for (const auto& e : fs::directory_iterator(shipped)) {
+        if (e.path().filename() != "config" && e.path().filename() != "effect") {
+            fs::copy(e.path(), dir / e.path().filename(), fs::copy_options::recursive);
+        }
+    }
+    for (const auto& e : fs::directory_iterator(shipped / "config")) {
+        const std::string name = e.path().filename().string();
+        if (std::find(ownTables.begin(), ownTables.end(), name) == ownTables.end()) {
+            fs::copy(e.path(), dir / "config" / e.path().filename(), fs::copy_options::recursive);
+        }
+    }
+}
 
 // A client context on a manual clock, with no log output, for the benchmarks.
 class BenchClient {

@@ -54,18 +54,7 @@ constexpr int64_t kLeft = 502;
 
 // The shipped resources with a weapon table and an effect table of the bench's own.
 void makeRes(const fs::path& dir) {
-    const fs::path shipped = CLIENT_RES_DIR;
-    fs::create_directories(dir / "config");
-    for (const auto& e : fs::directory_iterator(shipped)) {
-        if (e.path().filename() != "config" && e.path().filename() != "effect") {
-            fs::create_directory_symlink(e.path(), dir / e.path().filename());
-        }
-    }
-    for (const auto& e : fs::directory_iterator(shipped / "config")) {
-        if (e.path().filename() != "weapon_model.tbl" && e.path().filename() != "effect.tbl") {
-            fs::create_symlink(e.path(), dir / "config" / e.path().filename());
-        }
-    }
+    copyShippedRes(dir, {"weapon_model.tbl", "effect.tbl"});
     std::ofstream(dir / "config" / "effect.tbl") << "return {\n"
                                                     "[7001] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
                                                     "[7002] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"

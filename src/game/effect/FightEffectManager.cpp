@@ -292,6 +292,7 @@ void FightEffectManager::removeEffect(RegisteredEffect& effect) {
 }
 
 void FightEffectManager::clearAllEffect() {
+    ++mClearCount;
     std::vector<std::pair<RegisteredEffect*, uint64_t>> snapshot;
     snapshot.reserve(PlayerIngEffect.size());
     for (RegisteredEffect* e : PlayerIngEffect) {

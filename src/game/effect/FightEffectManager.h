@@ -71,6 +71,9 @@ public:
     // Stops every registered effect (each gives its count back at its release), then empties
     // the registry, the slot table and the slot lists.
     void clearAllEffect();
+    // How many times every effect was cleared (a scene left, a restart): an effect planned
+    // before a clear belongs to a scene that is gone.
+    uint64_t getClearCount() const { return mClearCount; }
 
     // Dials.
     void changePlayerSkillEffectCount(int count, int loadLevel);
@@ -106,6 +109,7 @@ public:
     void setObserver(std::function<void(const Notice&)> observer) { mObserver = std::move(observer); }
 
 private:
+    uint64_t mClearCount = 0;
     using CasterKey = std::pair<int64_t, int>;
     static CasterKey keyOf(const SkillEffectRequestVo& request);
     const LivethingVo* recordOf(const SkillEffectRequestVo& request) const;

@@ -19,6 +19,7 @@
 #include "game/fight/players/FightPlayerUtil.h"
 #include "game/fight/players/GunnerPlayers.h"
 #include "game/fight/players/MagePlayers.h"
+#include "game/fight/players/MonsterPlayers.h"
 #include "game/fight/players/PetBaseAttackPlayer.h"
 #include "game/fight/players/PetPlayers.h"
 #include "game/fight/players/UIFlyTextUtil.h"
@@ -59,6 +60,8 @@ void registerFight(FeatureRegistry& r) {
     registerMagePlayers(players, define);
     // The pets' members.
     registerPetPlayers(players, define);
+    // The monsters' and bosses'.
+    registerMonsterPlayers(players, define);
     r.publish(std::make_unique<FightPlayerClassUtil>(r.ctx()));
     r.publish(std::make_unique<DamageCounter>(r.ctx()));
     r.publish(std::make_unique<FightHurtTypeUtil>());

@@ -121,6 +121,15 @@ void RoleProxy::setWhirlWindState(bool on) {
     dispatchEvent(LivethingVoEvent::WHIRL_WIND_STATE_CHANGE, on);
 }
 
+void RoleProxy::shakeScreen(int shakeId, int64_t /*ownId*/, LivethingConst::LivethingType /*ownType*/,
+                            int64_t attackerId, LivethingConst::LivethingType attackerType) {
+    if (Livething* r = role()) {
+        r->shakeScreen(shakeId, attackerId, attackerType);
+        return;
+    }
+    mCtx.modules().get<CameraController>().shakeScreen(shakeId, mCtx.hasGame() ? mCtx.game().getTimer() : 0);
+}
+
 int RoleProxy::getGridValueByWorldPos(double x, double z) const {
     const auto* scene = mCtx.modules().find<SceneManager>();
     if (!scene) {

@@ -7,6 +7,7 @@
 #include "core/common/EventSet.h"
 #include "core/common/OwnerCallBack.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/LivethingConst.h"
 #include "game/scene/StateConsts.h"
 
 class Livething;
@@ -53,6 +54,10 @@ public:
     };
     void backupRoleCameraParams();
     const std::optional<CameraParams>& getBackupCameraParams() const { return mCameraBackup; }
+    // A screen shake of the preset that another actor's skill causes the own character; the
+    // camera shakes whether or not the character is in the scene.
+    void shakeScreen(int shakeId, int64_t ownId, LivethingConst::LivethingType ownType, int64_t attackerId,
+                     LivethingConst::LivethingType attackerType);
 
     // The walk grid's value (`GridConsts::Layers` bits) of the cell under the world point.
     int getGridValueByWorldPos(double x, double z) const;

@@ -14,6 +14,7 @@
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/components/Sound3dComponent.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
 #include "game/scene/vo/ExMoveVo.h"
 #include "game/scene/vo/LivethingVo.h"
 
@@ -421,9 +422,22 @@ void Livething::finishJumpCut(bool broken) {
     }
 }
 
-void Livething::doRush(int64_t skillId, const engine::Vector3& /*point*/, const engine::Vector3& movePoint,
-                       std::function<void()> onComplete, double speed) {
+void Livething::doRush(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
+                       std::function<void()> onComplete, double speed, bool flag1, std::optional<bool> flag2) {
+    mLastRush = MoveRequest{skillId, point, movePoint, speed, flag1, flag2};
     noteAction("doRush", skillId);
+    moveTo(movePoint, std::move(onComplete), speed, "rushEnd");
+}
+
+void Livething::doPush(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
+                       std::function<void()> onComplete) {
+    mLastPush = MoveRequest{skillId, point, movePoint, MoveConst::MOVE_SPEED_JUMP_CUT, false, std::nullopt};
+    noteAction("doPush", skillId);
+    moveTo(movePoint, std::move(onComplete), MoveConst::MOVE_SPEED_JUMP_CUT, "pushEnd");
+}
+
+void Livething::moveTo(const engine::Vector3& movePoint, std::function<void()> onComplete, double speed,
+                       std::string_view endAction) {
     if (!mInScene || mCtx == nullptr || speed <= 0) {
         if (onComplete) {
             onComplete();
@@ -434,19 +448,27 @@ void Livething::doRush(int64_t skillId, const engine::Vector3& /*point*/, const 
     const double seconds = std::hypot(movePoint.x - from.x, movePoint.z - from.z) / speed;
     mCtx->game().timer().delayCallback(
         seconds,
-        [movePoint, onComplete = std::move(onComplete)](Livething& self) {
+        [movePoint, endAction, onComplete = std::move(onComplete)](Livething& self) {
             if (self.mInScene) {
                 self.setPosition(movePoint);
                 if (self.mBodyNode) {
                     self.mBodyNode->setPosition(movePoint);
                 }
             }
-            self.noteAction("rushEnd");
+            self.noteAction(endAction);
             if (onComplete) {
                 onComplete();
             }
         },
         this);
+}
+
+void Livething::playAnimation(const AnimationRequest& request) {
+    mLastAnimation = request.animation;
+    noteAction("playAnimation", request.loop ? 1 : 0);
+    if (mModel) {
+        mModel->playAnimation(request);
+    }
 }
 
 void Livething::showCalcAreaEffect(int64_t skillId, const engine::Vector3&) {

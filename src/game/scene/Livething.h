@@ -20,6 +20,8 @@
 
 class LivethingVo;
 class MakeUpMacheComponent;
+class ModelComponent;
+struct AnimationRequest;
 class Sound3dComponent;
 struct ExMoveVo;
 enum class FlyTextType : int;
@@ -92,6 +94,10 @@ public:
     void doAttackTurn(const engine::Vector3& dir, double seconds, double degreesPerSecond, F&& callback, O* owner) {
         startTurn(dir, seconds, degreesPerSecond, OwnerCallBack(std::forward<F>(callback), owner));
     }
+    // The same turn with nobody to tell; a speed of 0 means it takes the given time.
+    void doAttackTurn(const engine::Vector3& dir, double seconds, double degreesPerSecond) {
+        startTurn(dir, seconds, degreesPerSecond, OwnerCallBack());
+    }
     bool isTurning() const { return mTurn.has_value(); }
 
     // Where hits land: the ridden node for a mounted attacker when there is one; null when
@@ -121,8 +127,24 @@ public:
     // A rush of the skill to `movePoint` at `speed` (world units per second), aimed at `point`:
     // the actor stands at the move point when the distance is covered, then `onComplete` (may be
     // empty) runs. Out of the scene it completes at once where it is.
+    // The two flags pick the rush's kind for the presentation; they do not change the move.
     void doRush(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
-                std::function<void()> onComplete, double speed);
+                std::function<void()> onComplete, double speed, bool flag1 = false, std::optional<bool> flag2 = {});
+    // A push of the skill: a rush to `movePoint` at `MoveConst::MOVE_SPEED_JUMP_CUT`, so that the
+    // hit side, which divides by that speed, lasts as long as the push.
+    void doPush(int64_t skillId, const engine::Vector3& point, const engine::Vector3& movePoint,
+                std::function<void()> onComplete);
+    // The last rush or push asked of the actor, as asked.
+    struct MoveRequest {
+        int64_t skillId = 0;
+        engine::Vector3 point;
+        engine::Vector3 movePoint;
+        double speed = 0;
+        bool flag1 = false;
+        std::optional<bool> flag2;
+    };
+    const std::optional<MoveRequest>& getLastRush() const { return mLastRush; }
+    const std::optional<MoveRequest>& getLastPush() const { return mLastPush; }
 
     // The jump of a jump slash: from where it stands to `movePoint` in `JUMP_CUT_TIME` ms, aimed
     // at `point`. The callback runs once with whether the jump was broken: at the landing
@@ -167,6 +189,12 @@ public:
     void showCalcAreaEffect(int64_t skillId, const engine::Vector3& point);
     // The sound of the name at the actor, through its 3D sound component.
     void playAudioEffect(const std::string& name);
+
+    // The model's renderer (null while the actor has none); `playAnimation` plays on it.
+    ModelComponent* getModelComponent() const { return mModel.get(); }
+    void setModelComponent(std::shared_ptr<ModelComponent> model) { mModel = std::move(model); }
+    void playAnimation(const AnimationRequest& request);
+    const std::optional<std::string>& getLastAnimation() const { return mLastAnimation; }
 
     // The mech of a transformation (null without one) and the actor's 3D sounds (null until
     // the first sound).
@@ -294,6 +322,12 @@ private:
     engine::Vector3 mAttackPoint;
     int64_t mUnlockTimer = 0;
     std::shared_ptr<MakeUpMacheComponent> mMakeUpMache;
+    std::shared_ptr<ModelComponent> mModel;
+    std::optional<MoveRequest> mLastRush;
+    std::optional<MoveRequest> mLastPush;
+    std::optional<std::string> mLastAnimation;
+    void moveTo(const engine::Vector3& movePoint, std::function<void()> onComplete, double speed,
+                std::string_view endAction);
     std::shared_ptr<Sound3dComponent> mSound3d;
 
 protected:

@@ -31,6 +31,13 @@ enum class MonsterType : int {
     Door = 7,
 };
 
+// What a monster's behaviour is in; provisional numbers until the server's table fixes them.
+enum class MonsterBehaviorState : int {
+    Normal = 0,
+    Collapse = 1,
+    CollapseLoop = 2,
+};
+
 // Flight of the own character.
 enum class FlyState : int {
     None = 0,

@@ -414,6 +414,19 @@ MakeUpMacheComponent& FightPlayerStage::machine(Livething& a) {
 
 void FightPlayerStage::land(Livething& a, bool broken) { a.finishJumpCut(broken); }
 
+void FightPlayerStage::behavior(Livething& monster, LivethingConst::MonsterBehaviorState state) {
+    dynamic_cast<MonsterLivethingVo&>(monster.getVo()).setBehaviorState(state);
+}
+
+std::optional<LivethingConst::MonsterBehaviorState> FightPlayerStage::overState(const Livething& monster) const {
+    const auto* vo = dynamic_cast<const MonsterLivethingVo*>(&monster.getVo());
+    return vo ? vo->getOverState() : std::nullopt;
+}
+
+void FightPlayerStage::modelScale(Livething& monster, double scale) {
+    dynamic_cast<MonsterLivethingVo&>(monster.getVo()).setModelScale(scale);
+}
+
 void FightPlayerStage::whirlwind(Livething& a, bool on) {
     if (a.isRole()) {
         module<RoleProxy>().setWhirlWindState(on);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,6 +163,12 @@ public:
     void land(Livething& actor, bool broken = false);
     // The actor's record enters or leaves the whirlwind state (the own role's through its proxy).
     void whirlwind(Livething& actor, bool on);
+    // A monster's record enters the behaviour state; the over-state it shows (none for none,
+    // or for an actor that is no monster).
+    void behavior(Livething& monster, LivethingConst::MonsterBehaviorState state);
+    std::optional<LivethingConst::MonsterBehaviorState> overState(const Livething& monster) const;
+    // A monster's model scale.
+    void modelScale(Livething& monster, double scale);
 
     // ---- records
     using SkillEdit = std::function<void(SkillBaseVo::Data&, FightSkillVo::Data&)>;

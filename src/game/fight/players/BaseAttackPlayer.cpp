@@ -120,30 +120,38 @@ void BaseAttackPlayer::execute() {
     turnToDir();
 }
 
-void BaseAttackPlayer::turnToDir() {
+std::optional<Vector3> BaseAttackPlayer::turnAim() {
     if (getInvalid()) {
         startReset();
-        return;
+        return std::nullopt;
     }
     Livething* a = mAttacker.get();
     if (!a) {
         reset();
-        return;
+        return std::nullopt;
     }
     Livething* t = mTarget.get();
     if (t && t->getID() == a->getID() && t->getType() == a->getType()) {
         turnEndCallBack();
+        return std::nullopt;
+    }
+    if (flatDistance(a->getPosition(), mSkillPos) >= GridConsts::GridLength) {
+        return mSkillPos;
+    }
+    if (!t) {
+        turnEndCallBack();
+        return std::nullopt;
+    }
+    return t->getPosition();
+}
+
+void BaseAttackPlayer::turnToDir() {
+    const std::optional<Vector3> aim = turnAim();
+    if (!aim) {
         return;
     }
-    Vector3 aim = mSkillPos;
-    if (flatDistance(a->getPosition(), aim) < GridConsts::GridLength) {
-        if (!t) {
-            turnEndCallBack();
-            return;
-        }
-        aim = t->getPosition();
-    }
-    const Vector3 targetDir = flatUnit(aim - a->getPosition());
+    Livething* a = mAttacker.get();
+    const Vector3 targetDir = flatUnit(*aim - a->getPosition());
     const double angle = flatAngle(targetDir, a->getDirection());
     const double turnTime = angle / LivethingConst::DEFAULT_ROTATION_SPEED;
     const LivethingVo& vo = a->getVo();
@@ -157,7 +165,7 @@ void BaseAttackPlayer::turnToDir() {
         const auto& turnSkills = SkillConst::NeedTurnSkillIdList;
         if (!isZero(flatUnit(a->getDirection())) && !isZero(targetDir) && turnTime > FightConsts::TURN_MIN_TIME &&
             std::find(turnSkills.begin(), turnSkills.end(), skillId()) != turnSkills.end() &&
-            flatDistance(aim, mAttackerPos) != 0 && landMount) {
+            flatDistance(*aim, mAttackerPos) != 0 && landMount) {
             a->doAttackTurn(targetDir, turnTime, LivethingConst::DEFAULT_ROTATION_SPEED,
                             guard([this] { turnEndCallBack(); }), this);
             return;
@@ -223,7 +231,7 @@ void BaseAttackPlayer::turnEndCallBack() {
     }
     playAttackAction();
     playAttackEffect();
-    startReset();
+    afterAttackShown();
 }
 
 void BaseAttackPlayer::playAttackAction() {

@@ -59,6 +59,10 @@ public:
     int getWeaponType() const;
 
     void applySettings(const AttackSettings& settings);
+    // The constructor fields as they stand, every one set.
+    AttackSettings settings() const {
+        return {mEffectId, mEffectUpId, mIsEffectAttachRoot, mResetTime, mAsyncPlay};
+    }
     // Away from the skill point, on the ground plane: the start point less the skill point,
     // normalised; the caster's facing turned round when the two points are one.
     engine::Vector3 castDirection() const;
@@ -67,6 +71,13 @@ protected:
     // What a member added (listeners, locks, effects, timers), removed while caster, target
     // and skill are still set.
     virtual void resetOwn() {}
+    // The last of the turn-end step, after the action and the cast effect: the reset, or what a
+    // member schedules in its place.
+    virtual void afterAttackShown() { startReset(); }
+    // Where the turn aims: the skill point, or the target's position when the point lies within
+    // a cell of the caster. None when the step ended here instead (an invalid player resets, a
+    // caster that is its own target or has no target to aim at goes on at once).
+    std::optional<engine::Vector3> turnAim();
     int64_t skillId() { return getSkillId().value_or(0); }
 
     std::optional<int64_t> mWeaponModelId;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/scene/vo/LivethingVo.h"
@@ -31,12 +32,20 @@ public:
     void setSex(int sex) { mSex = sex; }
     int64_t getHeadIcon() const { return mHeadIcon; }
     void setHeadIcon(int64_t icon) { mHeadIcon = icon; }
+    // The behaviour the monster is in, and the state it stays in over that one (none for no
+    // such state): the scene service plays the over-state's loop instead of the behaviour's.
+    LivethingConst::MonsterBehaviorState getBehaviorState() const { return mBehaviorState; }
+    void setBehaviorState(LivethingConst::MonsterBehaviorState state) { mBehaviorState = state; }
+    const std::optional<LivethingConst::MonsterBehaviorState>& getOverState() const { return mOverState; }
+    void setOverState(std::optional<LivethingConst::MonsterBehaviorState> state) { mOverState = state; }
     // Who owns the boss's drops, as the server last reported it.
     const std::string& getDropBelong() const { return mDropBelong; }
     void setDropBelong(std::string belong) { mDropBelong = std::move(belong); }
 
 private:
     bool mForbidPosition = false;
+    LivethingConst::MonsterBehaviorState mBehaviorState = LivethingConst::MonsterBehaviorState::Normal;
+    std::optional<LivethingConst::MonsterBehaviorState> mOverState;
     const MonsterBaseVo* mBaseData = nullptr;
     double mModelScale = 1;
     std::string mName;

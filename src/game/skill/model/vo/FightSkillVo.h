@@ -37,6 +37,9 @@ public:
         int64_t horsePoseTime = 0;
         int64_t horseLockTime = 0;
         int64_t horseContinueTime = 0;
+        // When the skill's settlement starts and how far apart its settlements come.
+        int64_t calcStartTime = 0;
+        int64_t calcDelay = 0;
         // The caster enters its attack action for the skill.
         bool needPlayAttackAction = true;
         bool needGetTargetList = false;
@@ -69,6 +72,8 @@ public:
     int64_t getLockTime(bool mounted) const { return mounted ? mD.horseLockTime : mD.lockTime; }
     // The longer of the two continue times.
     int64_t getMaxContinueTime() const { return std::max(mD.continueTime, mD.horseContinueTime); }
+    int64_t getCalcStartTime() const { return mD.calcStartTime; }
+    int64_t getCalcDelay() const { return mD.calcDelay; }
     bool getNeedPlayAttackAction() const { return mD.needPlayAttackAction; }
     bool needGetTargetList() const { return mD.needGetTargetList; }
     bool isEnemySkill() const { return mD.resultType == SkillConst::ResultType::Enemy; }
