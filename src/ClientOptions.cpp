@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 namespace ClientOptions {
 
 namespace {
@@ -31,6 +33,14 @@ std::optional<Options> parse(int argc, const char* const* argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--local") {
+            o.local = true;
+            continue;
+        }
+        if (a == "--dev-login") {
+            o.devLogin = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return std::nullopt;
         }
@@ -48,6 +58,10 @@ std::optional<Options> parse(int argc, const char* const* argv) {
             o.dataDir = v;
         } else if (a == "--res" && !v.empty()) {
             o.resDir = v;
+        } else if (a == "--input" && !v.empty()) {
+            o.input = v;
+        } else if (a == "--channel" && !v.empty()) {
+            o.channel = v;
         } else if (a == "--log-level" && parseInt(v, 0, 3, n)) {
             o.logLevel = static_cast<int>(n);
         } else {
@@ -59,7 +73,29 @@ std::optional<Options> parse(int argc, const char* const* argv) {
 
 std::string usage(const char* argv0) {
     return std::string("usage: ") + argv0 +
-           " [--frames N] [--platform windows|android|ios|linux] [--data DIR] [--res DIR] [--log-level 0-3]\n";
+           " [--frames N] [--platform windows|android|ios|linux] [--data DIR] [--res DIR] [--log-level 0-3]"
+           " [--input FILE|-] [--channel FILE] [--local] [--dev-login]\n";
+}
+
+std::optional<std::string> localChannel(const std::string& channelText, const std::string& devSettingsText,
+                                        std::string* why) {
+    nlohmann::json channel = nlohmann::json::parse(channelText, nullptr, false);
+    nlohmann::json dev = nlohmann::json::parse(devSettingsText, nullptr, false);
+    if (!channel.is_object()) {
+        *why = "the channel file is not a JSON object";
+        return std::nullopt;
+    }
+    if (!dev.is_object() || !dev.contains("devWebKey") || !dev["devWebKey"].is_string()) {
+        *why = "the development settings have no devWebKey";
+        return std::nullopt;
+    }
+    const std::string base = kLocalWebBase;
+    channel["gmsWebUrl"] = base;
+    channel["mgrWebUrl"] = base;
+    channel["sdkWebUrl"] = base;
+    channel["chatVoiceServer"] = base + "/voice/Index";
+    channel["webKey"] = dev["devWebKey"];
+    return channel.dump(2);
 }
 
 std::optional<std::filesystem::path> resolveResDir(const std::string& given, const ResSearch& search) {

@@ -12,11 +12,29 @@ struct Options {
     std::string dataDir;
     std::string resDir;
     std::optional<int> logLevel;
+    // Scripted input: a file of commands, or "-" for standard input; empty for none.
+    std::string input;
+    // The channel file used in place of the shipped one; empty for the shipped one.
+    std::string channel;
+    // The web bases and the voice server on the development server of this machine.
+    bool local = false;
+    // The developer account screen in place of the SDK login (desktop platforms only).
+    bool devLogin = false;
 };
 
 // Nothing when an option is unknown, lacks its value or has a wrong one.
 std::optional<Options> parse(int argc, const char* const* argv);
 std::string usage(const char* argv0);
+
+// Where `--local` finds the development server of this machine (`scripts/dev-server`'s
+// defaults).
+inline constexpr const char* kLocalWebBase = "http://127.0.0.1:19180";
+
+// The channel file of a `--local` run: the given one with the three web bases and the voice
+// server on `kLocalWebBase` and the web key of the development settings (`devWebKey`).
+// Nothing, with the reason, when either text is not what it should be.
+std::optional<std::string> localChannel(const std::string& channelText, const std::string& devSettingsText,
+                                        std::string* why);
 
 // The places the resource folder can be.
 struct ResSearch {

@@ -113,6 +113,9 @@ void main() {
     if (ctx.logLevelOverride) {
         ctx.config().LogLevel = *ctx.logLevelOverride;
     }
+    if (ctx.devLogin && !PlatformUtil::isAndroid() && !PlatformUtil::isIos()) {
+        ctx.config().SDKLogin = false;
+    }
     initLogLevel();
 
     game.init();

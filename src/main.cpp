@@ -2,16 +2,25 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
-#include "core/common/AppContext.h"
 #include "ClientOptions.h"
 #include "Entry.h"
+#include "core/common/AppContext.h"
+#include "core/framework/View.h"
+#include "core/global/Game.h"
+#include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
+#include "engine/host/ChannelConfig.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -27,6 +36,31 @@ std::string defaultDataDir() {
         return std::string(home) + "/.local/share/rpg-client";
     }
     return (std::filesystem::temp_directory_path() / "rpg-client").string();
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    out = all.str();
+    return true;
+}
+
+// The views a script sees: those open in the live game, bottom first.
+std::vector<engine::InputScript::OpenView> openViews() {
+    std::vector<engine::InputScript::OpenView> out;
+    AppContext* ctx = AppContext::currentOrNull();
+    UI* ui = ctx && ctx->hasGame() ? ctx->game().uiOrNull() : nullptr;
+    if (!ui) {
+        return out;
+    }
+    for (View* v : ui->getOpenedUIByOrderList()) {
+        out.push_back({v->getName(), v->getUI()});
+    }
+    return out;
 }
 
 std::filesystem::path exeDir(const char* argv0) {
@@ -68,6 +102,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<engine::LineSource> scriptLines;
+    if (!opts->input.empty()) {
+        scriptLines = opts->input == "-" ? engine::LineSource::fromDescriptor(0)
+                                         : engine::LineSource::fromFile(opts->input);
+        if (!scriptLines) {
+            std::cerr << "no input script " << opts->input << "\n";
+            return 2;
+        }
+    }
+    std::string channelText;
+    if (!opts->channel.empty() && !readFile(opts->channel, channelText)) {
+        std::cerr << "no channel file " << opts->channel << "\n";
+        return 2;
+    }
+
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -78,6 +127,26 @@ int main(int argc, char** argv) {
     eo.resDir = resDir->string();
     eo.writableDir = opts->dataDir;
     engine::Engine eng(std::move(eo));
+    if (opts->local) {
+        std::string devSettings, why;
+        if (channelText.empty()) {
+            eng.files().readRes(engine::ChannelConfig::kFileName, channelText);
+        }
+        eng.files().readRes("dev.json", devSettings);
+        std::optional<std::string> local = ClientOptions::localChannel(channelText, devSettings, &why);
+        if (!local) {
+            std::cerr << "--local: " << why << "\n";
+            return 2;
+        }
+        channelText = *local;
+    }
+    if (!channelText.empty()) {
+        eng.files().overrideRes(engine::ChannelConfig::kFileName, channelText);
+    }
+    std::unique_ptr<engine::InputScript> script;
+    if (scriptLines) {
+        script = std::make_unique<engine::InputScript>(eng.input(), clock, std::move(scriptLines), openViews, std::cout);
+    }
 
     long long frames = 0;
     bool startedOk = false;
@@ -85,9 +154,13 @@ int main(int argc, char** argv) {
     while (running) {
         AppContext ctx(eng);
         ctx.logLevelOverride = opts->logLevel;
+        ctx.devLogin = opts->devLogin;
         startedOk = Entry::load(ctx);
         for (;;) {
-            if (gStop || (opts->frames && frames >= *opts->frames)) {
+            if (script) {
+                script->step();
+            }
+            if (gStop || (opts->frames && frames >= *opts->frames) || (script && script->quitRequested())) {
                 running = false;
                 break;
             }

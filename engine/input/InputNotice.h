@@ -3,6 +3,14 @@
 
 namespace engine {
 
+// The key codes of the keys the system reacts to.
+namespace Key {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Escape = 27;
+} // namespace Key
+
 // One notice of the platform's input, positions and deltas in whole screen pixels.
 struct InputNotice {
     enum class Type {

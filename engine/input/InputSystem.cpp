@@ -60,6 +60,7 @@ void InputSystem::toUI(const InputNotice& n) {
         }
         break;
     case T::TextInput: mUI.typeText(n.text); break;
+    case T::KeyDown: mUI.pressKey(n.key); break;
     default: break;
     }
 }

@@ -132,6 +132,10 @@ bool FileSystem::isResFile(std::string_view relPath) const {
 }
 
 bool FileSystem::readRes(std::string_view relPath, std::string& out) const {
+    if (auto it = mOverrides.find(relPath); it != mOverrides.end()) {
+        out = it->second;
+        return true;
+    }
     std::string p = resolveRes(relPath);
     if (p.empty()) {
         return false;

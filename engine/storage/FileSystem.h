@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ public:
     std::string resolveRes(std::string_view relPath) const;
     bool isResFile(std::string_view relPath) const;
     bool readRes(std::string_view relPath, std::string& out) const;
+    // The development build's stand-in for one resource: `readRes` of that name answers the
+    // text given here instead of the shipped file.
+    void overrideRes(std::string relPath, std::string text) { mOverrides[std::move(relPath)] = std::move(text); }
 
     // Inside the writable folder; a path that climbs out of it or is absolute is refused.
     // The full path, or empty when refused.
@@ -40,6 +45,7 @@ private:
     // The resource folder's real path, with one '/' at the end.
     std::string mResReal;
     std::string mWritable;
+    std::map<std::string, std::string, std::less<>> mOverrides;
 };
 
 // Whether a relative path stays inside the folder it is taken from (no "..", not absolute).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputNotice.h"
 #include "engine/ui/EditBox.h"
 
 namespace engine {
@@ -297,6 +298,18 @@ void UISystem::setFocus(const std::shared_ptr<EditBox>& box) {
 }
 
 void UISystem::clearFocus() { setFocus(nullptr); }
+
+void UISystem::pressKey(int key) {
+    auto box = mFocus.lock();
+    if (!box) {
+        return;
+    }
+    if (key == Key::Backspace) {
+        box->deleteBackward();
+    } else if (key == Key::Enter) {
+        box->endInput();
+    }
+}
 
 void UISystem::typeText(std::string_view text) {
     if (auto box = mFocus.lock()) {

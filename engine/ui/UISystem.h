@@ -105,6 +105,8 @@ public:
     std::shared_ptr<EditBox> getFocus() const { return mFocus.lock(); }
     void clearFocus();
     void setKeyboardHook(std::function<void(bool visible)> hook) { mKeyboardHook = std::move(hook); }
+    // Editing keys act on the field with the focus: backspace deletes, enter ends the input.
+    void pressKey(int key);
     // Text typed on the keyboard goes to the field with the focus.
     void typeText(std::string_view text);
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ClientOptions.h"
 #include "support/TempDir.h"
 
@@ -81,4 +83,33 @@ TEST(ClientOptions, ResourcesComeFromTheOptionTheInstallOrTheBuildTree) {
     EXPECT_EQ(ClientOptions::resolveResDir("", l.search(l.bin / "linked")), l.sourceRes);
     std::filesystem::remove_all(l.sourceRes);
     EXPECT_FALSE(ClientOptions::resolveResDir("", l.search(l.buildBin)));
+}
+
+TEST(ClientOptions, TheDevelopmentOptionsAndTheLocalChannel) {
+    auto o = parse({"--local", "--input", "-", "--dev-login", "--channel", "/c.json", "--frames", "5"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->local);
+    EXPECT_TRUE(o->devLogin);
+    EXPECT_EQ(o->input, "-");
+    EXPECT_EQ(o->channel, "/c.json");
+    EXPECT_EQ(o->frames, 5);
+    auto none = parse({});
+    EXPECT_FALSE(none->local || none->devLogin || !none->input.empty() || !none->channel.empty());
+    EXPECT_FALSE(parse({"--input"}));
+    EXPECT_FALSE(parse({"--input", ""}));
+
+    std::string why;
+    auto local = ClientOptions::localChannel(R"({"platformId": 7, "gmsWebUrl": "https://gms.invalid", "webKey": ""})",
+                                             R"({"devWebKey": "k-24"})", &why);
+    ASSERT_TRUE(local) << why;
+    auto j = nlohmann::json::parse(*local);
+    EXPECT_EQ(j["platformId"], 7) << "the rest of the channel stays";
+    for (const char* base : {"gmsWebUrl", "mgrWebUrl", "sdkWebUrl"}) {
+        EXPECT_EQ(j[base], ClientOptions::kLocalWebBase) << base;
+    }
+    EXPECT_EQ(j["chatVoiceServer"], std::string(ClientOptions::kLocalWebBase) + "/voice/Index");
+    EXPECT_EQ(j["webKey"], "k-24");
+    EXPECT_FALSE(ClientOptions::localChannel("{}", R"({"devSignKey": "x"})", &why));
+    EXPECT_NE(why.find("devWebKey"), std::string::npos);
+    EXPECT_FALSE(ClientOptions::localChannel("not json", R"({"devWebKey": "k"})", &why));
 }

@@ -773,3 +773,34 @@ TEST(LoginFlow, AListedPortOutsideItsRangeIsRefusedBeforeItIsNarrowed) {
     k.app.advance(2);
     ASSERT_TRUE(k.pump([&] { return k.app.server().accepted() == 1; }));
 }
+
+// The entered role of the list is the own role until its data arrives: a reconnect names it.
+TEST(LoginFlow, TheEnteredRoleOfTheListIsTheOwnRoleAndTheReLoginNamesIt) {
+    LoginKit k;
+    k.chooseFakeServer();
+    pt::pt_login_player& first = k.responder.roles.emplace_back();
+    first.set_player_id(31);
+    first.set_nick("甲");
+    pt::pt_login_player& second = k.responder.roles.emplace_back();
+    second.set_player_id(32);
+    second.set_nick("乙");
+    second.set_career(2);
+    second.set_sex(2);
+    second.set_lvl(47);
+    ASSERT_TRUE(k.startToRoleList());
+    const RoleBaseVo& own = k.app.module<RoleManager>().getRoleBaseVo();
+    EXPECT_EQ(own.getID(), 0) << "a selection the server has not answered names no role";
+    k.app.bus().dispatchEvent(Event::PLAYER_REQ_LOGIN, int64_t{32});
+    ASSERT_TRUE(k.pump([&] { return k.login().getSessionCode() == k.responder.sessionCode; }));
+    EXPECT_EQ(own.getID(), 32);
+    EXPECT_EQ(own.getName(), "乙");
+    EXPECT_EQ(own.getCareer(), 2);
+    EXPECT_EQ(own.getSex(), 2);
+    EXPECT_EQ(own.getLevel(), 47);
+
+    k.app.server().resetClient();
+    ASSERT_TRUE(k.pump([&] { return k.bus().only("RECONNECTED").size() == 1; }));
+    auto re = k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_RELOGIN>();
+    ASSERT_TRUE(re);
+    EXPECT_EQ(re->player_id(), 32);
+}

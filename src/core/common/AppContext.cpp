@@ -7,6 +7,7 @@
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "engine/Engine.h"
 
@@ -22,6 +23,10 @@ AppContext::AppContext(engine::Engine& engine)
 }
 
 AppContext::~AppContext() {
+    // Views closing on the way out still reach the published services.
+    if (mGame && mGame->uiOrNull()) {
+        mGame->uiOrNull()->destroyAll();
+    }
     // The published instances leave first, pooled objects among them: their registrations
     // are on the bus and on the services of Game.
     mModules.reset();

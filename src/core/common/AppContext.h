@@ -39,6 +39,9 @@ public:
 
     // Applied by start-up after the platform's settings, before the log level.
     std::optional<int> logLevelOverride;
+    // The desktop build's developer login for this run: start-up turns the SDK login off on a
+    // desktop platform, and never on a phone's.
+    bool devLogin = false;
 
     // The global event bus, made while the core loads; null before.
     void createGlobalEventSet();

@@ -53,13 +53,16 @@ private:
 
 UI::UI(AppContext& ctx) : mCtx(ctx) {}
 
-UI::~UI() {
+UI::~UI() { destroyAll(); }
+
+void UI::destroyAll() {
     ++mDepth;
     while (!mUIList.empty()) {
         View& v = *mUIList.begin()->second;
         pcall([&] { v.destroy(); });
         removeUIRef(v);
     }
+    --mDepth;
     mDoomed.clear();
 }
 

@@ -103,6 +103,9 @@ public:
     int64_t sweepTimerId() const { return mTimerID.id(); }
     // Frees the views destroyed since; the frame loop calls it.
     void releaseDestroyed();
+    // Destroys and frees every view; the application's shutdown calls it while the services
+    // the views reach on their way out still exist.
+    void destroyAll();
 
 private:
     // The features' hooks; null before the registry exists.

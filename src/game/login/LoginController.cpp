@@ -651,7 +651,28 @@ void LoginController::enterRole(int64_t roleId) {
     p.set_session(l.getSessionCode());
     p.set_player_id(roleId);
     sendNetMsg(p);
+    mEnteringRoleId = roleId;
     debugLog("CS_ACCOUNT_SELECT_PLAYER roleId=" + numberToText(roleId));
+}
+
+// The role service knows the entered role from its list record until the role's own data
+// arrives; a reconnect's re-login names it.
+void LoginController::fillOwnRole(int64_t roleId) {
+    RoleBaseVo& vo = ctx().modules().get<RoleManager>().getRoleBaseVo();
+    vo.setID(roleId);
+    const auto& list = login().getPlayerList();
+    if (!list) {
+        return;
+    }
+    for (const pt::pt_login_player& p : *list) {
+        if (p.player_id() == roleId) {
+            vo.setName(p.nick());
+            vo.setCareer(p.career());
+            vo.setSex(p.sex());
+            vo.setLevel(p.lvl());
+            return;
+        }
+    }
 }
 
 void LoginController::onPlayerLoginResultMsgHandler(const LoginProtocol::SC_ACCOUNT_ENTER_GAME& msg) {
@@ -662,6 +683,10 @@ void LoginController::onPlayerLoginResultMsgHandler(const LoginProtocol::SC_ACCO
     }
     if (mConnectType == ConnectType::Login) {
         login().setSessionCode(msg.session());
+        if (mEnteringRoleId) {
+            fillOwnRole(*mEnteringRoleId);
+            mEnteringRoleId.reset();
+        }
         openView(kLoginLoadingView);
     }
     closeView(kSelectRoleView);

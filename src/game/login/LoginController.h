@@ -129,6 +129,7 @@ private:
     void alert(const std::string& text, bool backToLogin = true);
     void report(const LoginAnchor& anchor);
     void enterRole(int64_t roleId);
+    void fillOwnRole(int64_t roleId);
     void roleReportExitGame();
     void openView(const char* name);
     void closeView(const char* name);
@@ -152,4 +153,6 @@ private:
     int64_t mAttemptSerial = 0;
     std::vector<DisconnectReason> mDisconnectCalls;
     int mLoginViewRequests = 0;
+    // The role asked for by the last selection, until the server answers it.
+    std::optional<int64_t> mEnteringRoleId;
 };

@@ -1,10 +1,10 @@
-#include "support/client/FakeLoginServer.h"
+#include "loopback/FakeLoginServer.h"
 
 #include <algorithm>
 
 #include "LoginProtocol.pb.h"
 #include "engine/http/Md5.h"
-#include "support/FakeGameServer.h"
+#include "loopback/FakeGameServer.h"
 
 namespace {
 template <class Msg>

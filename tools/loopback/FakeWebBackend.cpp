@@ -1,4 +1,4 @@
-#include "support/FakeWebBackend.h"
+#include "loopback/FakeWebBackend.h"
 
 #include <openssl/evp.h>
 
@@ -122,10 +122,10 @@ struct FakeWebBackend::Impl {
         explicit Connection(tcp::socket s) : socket(std::move(s)) {}
     };
 
-    Impl() {
+    explicit Impl(uint16_t port) {
         acceptor.open(tcp::v4());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
-        acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+        acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
         acceptor.listen();
         accept();
     }
@@ -143,6 +143,7 @@ struct FakeWebBackend::Impl {
     std::list<std::shared_ptr<Connection>> connections;
     std::map<std::pair<std::string, std::string>, Route> routes;
     std::map<std::pair<std::string, std::string>, std::function<Route(const Request&)>> responders;
+    std::map<std::string, std::function<Route(const Request&)>> fallbacks;
     std::vector<Request> requests;
     int acceptedCount = 0;
 
@@ -270,6 +271,8 @@ struct FakeWebBackend::Impl {
         Route route = it == routes.end() ? Route{.status = 404, .body = "not found", .headers = {}} : it->second;
         if (auto chosen = responders.find({r.method, r.path}); chosen != responders.end()) {
             route = chosen->second(r);
+        } else if (auto any = fallbacks.find(r.method); it == routes.end() && any != fallbacks.end()) {
+            route = any->second(r);
         }
         if (route.mode == Mode::Never) {
             c->holding = true;
@@ -315,7 +318,7 @@ struct FakeWebBackend::Impl {
     }
 };
 
-FakeWebBackend::FakeWebBackend() : mImpl(std::make_unique<Impl>()) {}
+FakeWebBackend::FakeWebBackend(uint16_t port) : mImpl(std::make_unique<Impl>(port)) {}
 FakeWebBackend::~FakeWebBackend() = default;
 
 uint16_t FakeWebBackend::port() const { return mImpl->acceptor.local_endpoint().port(); }
@@ -330,6 +333,10 @@ void FakeWebBackend::poll() {
 void FakeWebBackend::respond(const std::string& method, const std::string& path,
                              std::function<Route(const Request&)> choose) {
     mImpl->responders[{method, path}] = std::move(choose);
+}
+
+void FakeWebBackend::respondAny(const std::string& method, std::function<Route(const Request&)> choose) {
+    mImpl->fallbacks[method] = std::move(choose);
 }
 
 void FakeWebBackend::route(const std::string& method, const std::string& path, Route r) {

@@ -1,4 +1,4 @@
-#include "support/FakeGameServer.h"
+#include "loopback/FakeGameServer.h"
 
 #include <array>
 #include <asio.hpp>
@@ -18,10 +18,10 @@ uint32_t packetIdOf(const google::protobuf::Descriptor* d) {
 using asio::ip::tcp;
 
 struct FakeGameServer::Impl {
-    explicit Impl(engine::Clock* c) : clock(c) {
+    Impl(engine::Clock* c, uint16_t port) : clock(c) {
         acceptor.open(tcp::v4());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
-        acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+        acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
         acceptor.listen();
         accept();
     }
@@ -149,7 +149,7 @@ struct FakeGameServer::Impl {
     }
 };
 
-FakeGameServer::FakeGameServer(engine::Clock* clock) : mImpl(std::make_unique<Impl>(clock)) {}
+FakeGameServer::FakeGameServer(engine::Clock* clock, uint16_t port) : mImpl(std::make_unique<Impl>(clock, port)) {}
 FakeGameServer::~FakeGameServer() = default;
 
 uint16_t FakeGameServer::port() const { return mImpl->acceptor.local_endpoint().port(); }

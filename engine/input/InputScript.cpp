@@ -1,0 +1,261 @@
+#include "engine/input/InputScript.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Clock.h"
+#include "engine/input/InputNotice.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichLabel.h"
+
+namespace engine {
+
+namespace {
+
+class TextLines final : public LineSource {
+public:
+    explicit TextLines(std::string text) : mIn(std::move(text)) {}
+    bool next(std::string& line) override { return static_cast<bool>(std::getline(mIn, line)); }
+    bool ended() const override { return mIn.eof() || mIn.fail(); }
+
+private:
+    std::istringstream mIn;
+};
+
+// Reads what has arrived on the descriptor and hands out its complete lines; the last line
+// counts once the other side has closed.
+class DescriptorLines final : public LineSource {
+public:
+    explicit DescriptorLines(int fd) : mFd(fd) {}
+    bool next(std::string& line) override {
+        fill();
+        size_t end = mBuffer.find('\n');
+        if (end == std::string::npos) {
+            if (!mClosed || mBuffer.empty()) {
+                return false;
+            }
+            end = mBuffer.size();
+        }
+        line = mBuffer.substr(0, end);
+        mBuffer.erase(0, end < mBuffer.size() ? end + 1 : end);
+        return true;
+    }
+    bool ended() const override { return mClosed && mBuffer.empty(); }
+
+private:
+    void fill() {
+        while (!mClosed) {
+            pollfd p{.fd = mFd, .events = POLLIN, .revents = 0};
+            if (::poll(&p, 1, 0) <= 0 || (p.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                return;
+            }
+            char chunk[4096];
+            const ssize_t n = ::read(mFd, chunk, sizeof chunk);
+            if (n <= 0) {
+                mClosed = true;
+                return;
+            }
+            mBuffer.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
+    int mFd;
+    std::string mBuffer;
+    bool mClosed = false;
+};
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+// What a widget shows as text, if anything.
+const std::string* shownText(const Widget& w) {
+    if (const auto* l = dynamic_cast<const Label*>(&w)) {
+        return &l->getText();
+    }
+    if (const auto* b = dynamic_cast<const Button*>(&w)) {
+        return &b->getTitleText();
+    }
+    if (const auto* e = dynamic_cast<const EditBox*>(&w)) {
+        return &e->getText();
+    }
+    if (const auto* r = dynamic_cast<const RichLabel*>(&w)) {
+        return &r->getText();
+    }
+    return nullptr;
+}
+
+Vector2 centreOf(const Widget& w) { return w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2}); }
+
+int pixel(double v) { return static_cast<int>(std::lround(v)); }
+
+} // namespace
+
+std::unique_ptr<LineSource> LineSource::fromText(std::string text) {
+    return std::make_unique<TextLines>(std::move(text));
+}
+
+std::unique_ptr<LineSource> LineSource::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return nullptr;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return fromText(all.str());
+}
+
+std::unique_ptr<LineSource> LineSource::fromDescriptor(int fd) { return std::make_unique<DescriptorLines>(fd); }
+
+InputScript::InputScript(InputSystem& input, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
+                         std::ostream& out)
+    : mInput(input), mClock(clock), mSource(std::move(source)), mViews(std::move(views)), mOut(out) {}
+
+int InputScript::keyCode(const std::string& name) {
+    if (name == "backspace") {
+        return Key::Backspace;
+    }
+    if (name == "enter") {
+        return Key::Enter;
+    }
+    if (name == "escape") {
+        return Key::Escape;
+    }
+    if (name == "tab") {
+        return Key::Tab;
+    }
+    return -1;
+}
+
+void InputScript::step() {
+    if (mWaitFrames > 0) {
+        --mWaitFrames;
+        return;
+    }
+    std::string line;
+    for (;;) {
+        if (mWaitOpen) {
+            if (findView(mWaitOpen->view)) {
+                mWaitOpen.reset();
+            } else if (mClock.uptimeMicros() >= mWaitOpen->untilMicros) {
+                mOut << "error: wait-open: the view " << mWaitOpen->view << " did not open" << std::endl;
+                mWaitOpen.reset();
+            } else {
+                return;
+            }
+        }
+        if (mQuit || mWaitFrames > 0 || !mSource->next(line)) {
+            return;
+        }
+        run(line);
+    }
+}
+
+bool InputScript::run(const std::string& line) {
+    const std::vector<std::string> w = words(line);
+    if (w.empty() || w[0][0] == '#') {
+        return true;
+    }
+    const std::string& cmd = w[0];
+    if (cmd == "tap" && w.size() == 3) {
+        tap(w[1], w[2]);
+    } else if (cmd == "type" && w.size() >= 2) {
+        // The text is the rest of the line after one blank, blanks inside kept.
+        const size_t at = line.find("type") + 5;
+        mInput.textInput(at < line.size() ? line.substr(at) : std::string());
+    } else if (cmd == "key" && w.size() == 2) {
+        const int code = keyCode(w[1]);
+        if (code < 0) {
+            mOut << "error: key: no key named " << w[1] << std::endl;
+            return false;
+        }
+        mInput.keyDown(code);
+        mInput.keyUp(code);
+    } else if (cmd == "wait" && w.size() == 2) {
+        mWaitFrames = std::max<int64_t>(0, std::atoll(w[1].c_str()));
+    } else if (cmd == "wait-open" && (w.size() == 2 || w.size() == 3)) {
+        const double seconds = w.size() == 3 ? std::atof(w[2].c_str()) : 10.0;
+        mWaitOpen = std::make_unique<WaitOpen>(
+            WaitOpen{w[1], mClock.uptimeMicros() + static_cast<int64_t>(std::max(0.0, seconds) * 1e6)});
+    } else if (cmd == "shot" && w.size() == 1) {
+        shot();
+    } else if (cmd == "quit" && w.size() == 1) {
+        mQuit = true;
+    } else {
+        mOut << "error: not a command: " << line << std::endl;
+        return false;
+    }
+    return true;
+}
+
+Widget::Ptr InputScript::findView(const std::string& name) const {
+    for (const OpenView& v : mViews()) {
+        if (v.name == name) {
+            return v.root;
+        }
+    }
+    return nullptr;
+}
+
+void InputScript::tap(const std::string& view, const std::string& widget) {
+    Widget::Ptr root = findView(view);
+    if (!root) {
+        mOut << "error: tap: the view " << view << " is not open (widget " << widget << ")" << std::endl;
+        return;
+    }
+    Widget::Ptr target = root->getName() == widget ? root : root->seekByName(widget);
+    if (!target || !target->isShownOnScreen()) {
+        mOut << "error: tap: the widget " << widget << " of the view " << view
+             << (target ? " is not visible" : " does not exist") << std::endl;
+        return;
+    }
+    const Vector2 at = centreOf(*target);
+    mInput.touchBegan(1, pixel(at.x), pixel(at.y));
+    mInput.touchEnded(1, pixel(at.x), pixel(at.y));
+}
+
+void InputScript::shot() {
+    struct Walk {
+        std::ostream& out;
+        void widget(const Widget& w, int depth) {
+            if (!w.isVisible()) {
+                return;
+            }
+            const Vector2 at = w.convertToScreen({0, 0});
+            out << std::string(static_cast<size_t>(depth) * 2, ' ') << w.kind() << " "
+                << (w.getName().empty() ? "-" : w.getName()) << " at " << pixel(at.x) << "," << pixel(at.y)
+                << " size " << pixel(w.getSize().width) << "x" << pixel(w.getSize().height);
+            if (const std::string* text = shownText(w); text && !text->empty()) {
+                out << " \"" << *text << "\"";
+            }
+            out << "\n";
+            for (const Widget::Ptr& c : w.getChildren()) {
+                widget(*c, depth + 1);
+            }
+        }
+    };
+    Walk walk{mOut};
+    for (const OpenView& v : mViews()) {
+        mOut << "view " << v.name << "\n";
+        if (v.root && v.root->isShownOnScreen()) {
+            walk.widget(*v.root, 1);
+        }
+    }
+    mOut << "end of shot" << std::endl;
+}
+
+} // namespace engine

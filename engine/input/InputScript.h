@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// Where the commands of a script come from: whole lines, as they arrive. `next` never waits.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // The next complete line, when one is there.
+    virtual bool next(std::string& line) = 0;
+    // No line will come any more.
+    virtual bool ended() const = 0;
+
+    // The lines of a text, all there at once.
+    static std::unique_ptr<LineSource> fromText(std::string text);
+    // The lines of a file read at once; null when it cannot be read.
+    static std::unique_ptr<LineSource> fromFile(const std::string& path);
+    // The lines of a descriptor (standard input), read without waiting as they arrive.
+    static std::unique_ptr<LineSource> fromDescriptor(int fd);
+};
+
+// Scripted input for the desktop build: one command a line, run between frames, through the
+// same path a platform's touches and keys take. The views are the system's; it hands them in.
+//
+//   tap VIEW WIDGET       a touch begun and ended at the centre of the visible widget
+//   type TEXT             text typed into the focused field
+//   key NAME              a key (backspace, enter, escape, tab)
+//   wait FRAMES           lets that many frames run
+//   wait-open VIEW [S]    waits until the view is open, at most S seconds (default 10)
+//   shot                  prints the open views and their visible widgets, one line each
+//   quit                  ends the run
+//
+// Blank lines and lines starting with "#" are skipped. A command that cannot be done prints
+// an "error:" line naming what was missing, and the script goes on.
+class InputScript {
+public:
+    struct OpenView {
+        std::string name;
+        Widget::Ptr root;
+    };
+    // The open views, bottom first.
+    using OpenViews = std::function<std::vector<OpenView>()>;
+
+    InputScript(InputSystem& input, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
+                std::ostream& out);
+
+    // Runs commands until one waits or none is there; once per frame, before it.
+    void step();
+    bool quitRequested() const { return mQuit; }
+    // The script has ended and nothing waits.
+    bool finished() const { return mSource->ended() && mWaitFrames == 0 && !mWaitOpen; }
+
+    // The keys `key` knows, by name; -1 for another name.
+    static int keyCode(const std::string& name);
+
+private:
+    bool run(const std::string& line);
+    Widget::Ptr findView(const std::string& name) const;
+    void tap(const std::string& view, const std::string& widget);
+    void shot();
+
+    InputSystem& mInput;
+    Clock& mClock;
+    std::unique_ptr<LineSource> mSource;
+    OpenViews mViews;
+    std::ostream& mOut;
+    bool mQuit = false;
+    int64_t mWaitFrames = 0;
+    struct WaitOpen {
+        std::string view;
+        int64_t untilMicros;
+    };
+    std::unique_ptr<WaitOpen> mWaitOpen;
+};
+
+} // namespace engine

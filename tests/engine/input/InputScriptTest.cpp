@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A "login" view with a button, a hidden button, a field and a label, and a script over it.
+struct ScriptDesk {
+    EngineFixture f;
+    Widget::Ptr root = Widget::create("loginRoot");
+    std::shared_ptr<Button> start = Button::create("btnStart");
+    std::shared_ptr<Button> hidden = Button::create("btnHidden");
+    std::shared_ptr<EditBox> field = EditBox::create("editBoxAccount");
+    std::shared_ptr<Label> title = Label::create("labTitle");
+    bool loginOpen = true;
+    std::vector<std::string> clicks;
+    std::vector<Connection> keep;
+    std::ostringstream out;
+
+    ScriptDesk() {
+        root->setSize({800, 600});
+        start->setSize({100, 40});
+        start->setPosition(300, 400);
+        start->setTitleText("开始");
+        hidden->setSize({100, 40});
+        hidden->setPosition(0, 0);
+        hidden->setVisible(false);
+        field->setSize({200, 40});
+        field->setPosition(300, 200);
+        title->setText("登录");
+        for (const auto& w : std::vector<Widget::Ptr>{start, hidden, field, title}) {
+            root->addChild(w);
+        }
+        f.uiSystem().getRoot()->addChild(root);
+        keep.push_back(start->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { clicks.push_back("start"); }));
+        keep.push_back(
+            hidden->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { clicks.push_back("hidden"); }));
+    }
+
+    InputScript script(std::string text) {
+        return InputScript(f.engine().input(), f.clock(), LineSource::fromText(std::move(text)),
+                           [this] {
+                               std::vector<InputScript::OpenView> v;
+                               if (loginOpen) {
+                                   v.push_back({"LoginView", root});
+                               }
+                               return v;
+                           },
+                           out);
+    }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) {
+            if (l.rfind("error:", 0) == 0) {
+                lines.push_back(l);
+            }
+        }
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST(InputScript, TapsGoThroughThePlatformPathAndWhatCannotBeDoneIsNamed) {
+    ScriptDesk d;
+    InputScript s = d.script("tap LoginView btnStart\n"
+                             "tap LoginView btnHidden\n"
+                             "tap LoginView btnNone\n"
+                             "tap OtherView btnStart\n"
+                             "jump high\n");
+    s.step();
+    EXPECT_EQ(d.clicks, std::vector<std::string>{"start"});
+    EXPECT_EQ(d.errors(), (std::vector<std::string>{
+                              "error: tap: the widget btnHidden of the view LoginView is not visible",
+                              "error: tap: the widget btnNone of the view LoginView does not exist",
+                              "error: tap: the view OtherView is not open (widget btnStart)",
+                              "error: not a command: jump high",
+                          }));
+    EXPECT_TRUE(s.finished());
+}
+
+TEST(InputScript, TypedTextAndKeysReachTheFocusedField) {
+    ScriptDesk d;
+    InputScript s = d.script("tap LoginView editBoxAccount\n"
+                             "type dev account 1\n"
+                             "key backspace\n"
+                             "key enter\n"
+                             "type ignored\n"
+                             "key rocket\n");
+    s.step();
+    EXPECT_EQ(d.field->getText(), "dev account ");
+    EXPECT_EQ(d.f.uiSystem().getFocus(), nullptr) << "enter ends the input";
+    EXPECT_EQ(d.errors(), std::vector<std::string>{"error: key: no key named rocket"});
+}
+
+TEST(InputScript, WaitsHoldTheCommandsAfterThemAndQuitEnds) {
+    ScriptDesk d;
+    d.loginOpen = false;
+    InputScript s = d.script("wait 2\n"
+                             "wait-open LoginView 1\n"
+                             "tap LoginView btnStart\n"
+                             "wait-open LoginView 0.5\n"
+                             "quit\n"
+                             "tap LoginView btnStart\n");
+    s.step();
+    s.step();
+    s.step(); // "wait 2" has held two frames
+    s.step(); // the view is not open: the wait holds what follows
+    EXPECT_TRUE(d.clicks.empty());
+    EXPECT_FALSE(s.finished());
+    d.loginOpen = true;
+    s.step();
+    EXPECT_EQ(d.clicks, std::vector<std::string>{"start"});
+    EXPECT_TRUE(s.quitRequested());
+    EXPECT_EQ(d.clicks.size(), 1u) << "nothing runs after quit";
+
+    // A view that never opens: the wait ends at its time with a line, and the script goes on.
+    d.loginOpen = false;
+    InputScript late = d.script("wait-open LoginView 1\nquit\n");
+    late.step();
+    d.f.clock().advanceMs(999);
+    late.step();
+    EXPECT_FALSE(late.quitRequested());
+    d.f.clock().advanceMs(1);
+    late.step();
+    EXPECT_TRUE(late.quitRequested());
+    EXPECT_EQ(d.errors(), std::vector<std::string>{"error: wait-open: the view LoginView did not open"});
+}
+
+TEST(InputScript, AShotListsTheVisibleWidgetsWithTheirPlacesAndTexts) {
+    ScriptDesk d;
+    InputScript s = d.script("shot\n");
+    s.step();
+    const std::string shot = d.out.str();
+    EXPECT_NE(shot.find("view LoginView\n"), std::string::npos) << shot;
+    EXPECT_NE(shot.find("Button btnStart at 300,400 size 100x40 \"开始\""), std::string::npos) << shot;
+    EXPECT_NE(shot.find("Label labTitle"), std::string::npos) << shot;
+    EXPECT_NE(shot.find("\"登录\""), std::string::npos) << shot;
+    EXPECT_EQ(shot.find("btnHidden"), std::string::npos) << "hidden widgets are not shown";
+    EXPECT_NE(shot.find("end of shot"), std::string::npos);
+}
+
+TEST(InputScript, LinesOfADescriptorCountOnlyWhenComplete) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    auto lines = LineSource::fromDescriptor(fds[0]);
+    std::string line;
+    ASSERT_EQ(::write(fds[1], "tap A", 5), 5);
+    EXPECT_FALSE(lines->next(line)) << "half a line waits";
+    ASSERT_EQ(::write(fds[1], " b\nwait", 7), 7);
+    ASSERT_TRUE(lines->next(line));
+    EXPECT_EQ(line, "tap A b");
+    EXPECT_FALSE(lines->next(line));
+    ::close(fds[1]);
+    ASSERT_TRUE(lines->next(line)) << "the last line counts once the writer has gone";
+    EXPECT_EQ(line, "wait");
+    EXPECT_TRUE(lines->ended());
+    ::close(fds[0]);
+    EXPECT_EQ(LineSource::fromFile("/no/such/script.txt"), nullptr);
+}

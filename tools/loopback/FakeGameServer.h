@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace google::protobuf {
+class Descriptor;
+class Message;
+} // namespace google::protobuf
+namespace engine {
+class Clock;
+}
+
+// The packet id option of a message type; 0 when it has none.
+uint32_t packetIdOf(const google::protobuf::Descriptor* d);
+
+// A game server on loopback for tests and the development server: it speaks the framing, answers the heartbeat with
+// SC_SYS_PING, and can send any packet, go silent, close, reset or send garbage. It runs no
+// threads: the test pumps it with `poll` between the client's frames.
+class FakeGameServer {
+public:
+    struct Frame {
+        uint32_t id;
+        std::string body;
+    };
+
+    // The clock gives the time of the ping answers; without one they carry 0. Port 0 lets the
+    // system choose one; a port in use throws.
+    explicit FakeGameServer(engine::Clock* clock = nullptr, uint16_t port = 0);
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    // The port it listens on, chosen by the system on 127.0.0.1.
+    uint16_t port() const;
+
+    // Accepts, reads and answers what has arrived; never waits.
+    void poll();
+    bool hasClient() const;
+    // How many connections were accepted so far.
+    int accepted() const;
+
+    // The packet's id comes from its template.
+    void send(const google::protobuf::Message& msg);
+    void sendFrame(uint32_t id, std::string_view body);
+    void sendRaw(std::string_view bytes);
+    // A silent server answers nothing and sends nothing.
+    void setSilent(bool silent);
+    // Ends the client's connection with a normal close, or with a reset.
+    void closeClient();
+    void resetClient();
+
+    // Every packet frame received, heartbeats left out, in order.
+    const std::vector<Frame>& received() const;
+    int heartbeats() const;
+    // Whether the client's side has closed its connection.
+    bool clientClosed() const;
+
+    // The last received packet of the type, decoded.
+    template <class Msg>
+    std::optional<Msg> lastOf() const {
+        const std::vector<Frame>& all = received();
+        uint32_t id = packetIdOf(Msg::descriptor());
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (it->id == id) {
+                Msg m;
+                if (m.ParseFromString(it->body)) {
+                    return m;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // How many packets of the type were received.
+    template <class Msg>
+    size_t countOf() const {
+        const uint32_t id = packetIdOf(Msg::descriptor());
+        size_t n = 0;
+        for (const Frame& f : received()) {
+            n += f.id == id;
+        }
+        return n;
+    }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+// Runs `step` until `done` holds, at most `rounds` times; answers whether it held. Loopback
+// I/O needs a few rounds of real socket polls, never a sleep.
+bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step, int rounds = 200000);
