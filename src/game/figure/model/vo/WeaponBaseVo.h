@@ -23,6 +23,15 @@ public:
     }
 
     int64_t getTid() const { return mTid; }
+    // The per-career columns at a career; a career without an entry logs its line and answers
+    // none.
+    std::optional<std::string_view> getNameByCareer(int career) const;
+    std::optional<int64_t> getActiveItemByCareer(int career) const;
+    std::optional<int64_t> getModelIdByCareer(int career) const;
+    int64_t getLvMax() const { return getLevelMax(); }
+    int64_t getMaterialTid() const { return getMaterial(); }
+
+    // The same, silent.
     std::optional<std::string_view> getName(int career) const { return FigureRows::byCareer(mNames, career); }
     std::optional<int64_t> getActiveItem(int career) const { return FigureRows::byCareer(mActiveItems, career); }
     std::optional<int64_t> getModel(int career) const { return FigureRows::byCareer(mModels, career); }
@@ -33,6 +42,10 @@ public:
     int64_t getColor() const { return getInt("color"); }
     // The hand, from the tid's hundreds digit.
     int getHand() const { return int(mTid / 100); }
+
+protected:
+    // A copy of the weapon over the same row, for the owned-weapon record.
+    WeaponBaseVo(const WeaponBaseVo& base, int) : WeaponBaseVo(base.getTid(), base.row()) {}
 
 private:
     int64_t mTid;
