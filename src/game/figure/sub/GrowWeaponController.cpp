@@ -48,7 +48,7 @@ void GrowWeaponController::showGain(const pt::pt_grow_weapon& skin, int64_t figh
 // The soul window serves the right hand; a second open finds the window already shown.
 void GrowWeaponController::onOpenSoulViewHandler() { ctx().game().ui().open(FigureWindows::WeaponSoulView); }
 
-void GrowWeaponController::onBagUpdate(const BagUpdateRecord& record) {
+bool GrowWeaponController::touchesFigure(const BagUpdateRecord& record) {
     auto concerns = [](const PropsVo& p) {
         return p.getIsFigureMaterial() || p.getIsFigureProps() ||
                (p.getIsNormalProps() && p.getSubType() == PropsConst::NormalSubType::WeaponSpirit);
@@ -56,9 +56,16 @@ void GrowWeaponController::onBagUpdate(const BagUpdateRecord& record) {
     for (const auto* list : {&record.add_list, &record.update_list, &record.del_list}) {
         for (const auto& item : *list) {
             if (item && concerns(*item)) {
-                model().calRedPoints();
-                return;
+                return true;
             }
         }
+    }
+    return false;
+}
+
+// Once however many figure items changed.
+void GrowWeaponController::onBagUpdate(const BagUpdateRecord& record) {
+    if (touchesFigure(record)) {
+        model().calRedPoints();
     }
 }

@@ -23,6 +23,9 @@ class GrowWeaponController : public Controller {
 public:
     explicit GrowWeaponController(AppContext& ctx) : Controller(ctx) {}
 
+    // Whether a bag change touches a figure material, a figure item or a spirit stone.
+    static bool touchesFigure(const BagUpdateRecord& record);
+
 protected:
     void listNotification() override;
     void onGameRestartedHandler() override;
