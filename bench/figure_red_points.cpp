@@ -81,9 +81,8 @@ pt::pt_grow_weapon weapon(int64_t tid, int star, int level) {
 }
 
 // Both hands own all eight weapons at star 2, level 15 (below the cap of 20), three holes of
-// six hold a stone, and the bag holds 100 unrelated stacks, some activation items (too few for
-// a star), a little of each material (too little for a level) and no stone or soul: nothing is
-// red, so every set runs to its end.
+// six hold a stone, and the bag holds 100 unrelated stacks, one of each material (too little for
+// a level) and no activation item, stone or soul: nothing is red, so every set runs to its end.
 struct Setup {
     BenchRes res;
     BenchClient client{res.dir.string()};

@@ -18,6 +18,8 @@
 #include "game/figure/model/FigureConst.h"
 #include "game/figure/model/FigureMainManager.h"
 #include "game/figure/view/FigureWindows.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -302,6 +304,20 @@ TEST_F(GrowWeaponControl, BothControllersOpenOneSoulWindow) {
     t.log().clear();
     t.bus().dispatchEvent(Event::OPEN_WEAPON_SPIRIT_VIEW);
     EXPECT_TRUE(t.log().contains("WeaponSpiritView")) << "the left controller asks for the spirit-stone window";
+}
+
+TEST_F(GrowWeaponControl, TheWeaponTabOpensOnceTheRightHandsFullStateCame) {
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::RightWeapon, true);
+    TabRequest request;
+    request.tabType = FigureConst::TabType::WeaponTab.type;
+    t.bus().dispatchEvent(Event::OPEN_FIGURE_VIEW, std::optional<TabRequest>(request));
+    EXPECT_EQ(t.ui().getOpenedUI("FigureView"), nullptr);
+    receive(P::SC_GROW_LEFT_WEAPON());
+    t.bus().dispatchEvent(Event::OPEN_FIGURE_VIEW, std::optional<TabRequest>(request));
+    EXPECT_EQ(t.ui().getOpenedUI("FigureView"), nullptr) << "the left hand's state is not the tab's";
+    receive(P::SC_GROW_RIGHT_WEAPON());
+    t.bus().dispatchEvent(Event::OPEN_FIGURE_VIEW, std::optional<TabRequest>(request));
+    EXPECT_NE(t.ui().getOpenedUI("FigureView"), nullptr);
 }
 
 TEST_F(GrowWeaponControl, RestartAndReconnectionResetBothHands) {

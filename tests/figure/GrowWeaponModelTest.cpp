@@ -11,6 +11,9 @@
 #include "game/figure/model/FigureConst.h"
 #include "game/figure/model/FigureMainManager.h"
 #include "game/figure/model/vo/WeaponVo.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "support/BusRecorder.h"
 
@@ -91,6 +94,31 @@ TEST_F(GrowWeaponRecords, AnOwnedWeaponAnswersAsItsConfiguredWeapon) {
             EXPECT_EQ(owned.getExp(), 40);
         }
     }
+}
+
+TEST_F(GrowWeaponRecords, TheFigureItemKinds) {
+    struct Case {
+        int64_t tid;
+        bool material, rightActive, leftActive;
+    };
+    for (const Case& c : {Case{kRightMaterial, true, false, false}, Case{kActive102, false, true, false},
+                          Case{kActive201, false, false, true}, Case{kSoulLow, false, false, false},
+                          Case{kRightStone1, false, false, false}, Case{kPotion, false, false, false}}) {
+        SCOPED_TRACE(c.tid);
+        const PropsBaseVo* base = t.module<PropsManager>().getPropsBaseVoByTid(c.tid);
+        ASSERT_NE(base, nullptr);
+        PropsVo item;
+        item.setBaseData(*base);
+        for (const auto& [got, want] : {std::pair{base->getIsFigureMaterial(), c.material},
+                                        {base->getIsRightWeaponActiveItem(), c.rightActive},
+                                        {base->getIsLeftWeaponActiveItem(), c.leftActive},
+                                        {item.getIsFigureMaterial(), c.material},
+                                        {item.getIsRightWeaponActiveItem(), c.rightActive},
+                                        {item.getIsLeftWeaponActiveItem(), c.leftActive}}) {
+            EXPECT_EQ(got, want);
+        }
+    }
+    EXPECT_EQ(t.module<PropsManager>().getPropsBaseVoByTid(kActive201)->getSubSubType(), 201) << "the weapon";
 }
 
 // Level and star rows sort their lists by type; a stone keeps the row's order.
@@ -351,6 +379,18 @@ TEST_F(GrowWeaponModel, RequestsOnlyRaiseTheirEvents) {
 }
 
 // ---- entries without a row
+
+TEST_F(GrowWeaponModel, AWeaponOutsideItsRowsAddsNothingAndCannotGrow) {
+    bag({{kActive101, 99}, {kRightMaterial, 999}});
+    // Star 9 and level 60 have no rows; star 0 neither, level 5 has its row.
+    rightState({skin(101, 9, 60), skin(102, 0, 5)});
+    EXPECT_EQ(right().getAttList(), right().getLvUpBaseVoByTidAndLv(102, 5)->getAttList());
+    EXPECT_TRUE(right().getGainSkillList().empty());
+    EXPECT_FALSE(right().getIsCanLvUpDic().count(101));
+    EXPECT_FALSE(right().getCanStarUpDic().count(101));
+    EXPECT_FALSE(right().getCanStarUpDic().count(102));
+    EXPECT_FALSE(right().getIsCanLvUpDic().count(102));
+}
 
 TEST_F(GrowWeaponModel, AWeaponWithoutARowIsSkippedWithOneWarning) {
     BusRecorder rec(right(), E::UPDATE_WEAPON_GAIN, E::UPDATE_WEAPON_STAR_INFO, E::UPDATE_WEAPON_LV_INFO);

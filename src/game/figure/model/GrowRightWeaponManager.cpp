@@ -5,6 +5,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
+#include "game/bag/model/BagManager.h"
 #include "game/figure/model/GrowLeftWeaponManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -119,14 +120,13 @@ void GrowRightWeaponManager::sumExtra() {
     }
 }
 
-const std::map<int, int64_t>& GrowRightWeaponManager::getCanUseSoulDic() {
+void GrowRightWeaponManager::soulMap(const BagManager& bag) {
     mCanUseSoulIdDic.clear();
     if (!isOpenSoul()) {
-        // The preview keeps its last values.
-        return mCanUseSoulIdDic;
+        return; // the preview keeps its last values
     }
     for (const auto& [id, soul] : mSouls) {
-        if (const int64_t count = bagCount(soul.getTid()); count > 0) {
+        if (const int64_t count = bag.getPropsNumByTid(soul.getTid()); count > 0) {
             mCanUseSoulIdDic[int(id)] = count;
         }
     }
@@ -140,5 +140,4 @@ const std::map<int, int64_t>& GrowRightWeaponManager::getCanUseSoulDic() {
             mSoulAddAttDic[kv.getKey()] += kv.getValue() * count;
         }
     }
-    return mCanUseSoulIdDic;
 }

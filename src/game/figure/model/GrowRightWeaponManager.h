@@ -62,15 +62,22 @@ public:
     const std::map<int64_t, int64_t>& getSoulAddAttDic() const { return mSoulAddAttDic; }
     int64_t getSoulFight() const { return mSoulFight; }
     // Recomputes the soul items the bag holds, by soul id (empty while souls are closed).
-    const std::map<int, int64_t>& getCanUseSoulDic();
+    const std::map<int, int64_t>& getCanUseSoulDic() {
+        soulMap(bag());
+        return mCanUseSoulIdDic;
+    }
 
 protected:
     void sumExtra() override;
-    bool extraRedPoints() override { return !getCanUseSoulDic().empty(); }
+    bool extraRedPoints(const BagManager& bag) override {
+        soulMap(bag);
+        return !mCanUseSoulIdDic.empty();
+    }
     int64_t handFunctionId() const override;
 
 private:
     void rebuildSoulSums();
+    void soulMap(const BagManager& bag);
 
     std::map<int64_t, FigureSoulBaseVo> mSouls;
     std::map<int64_t, FigureSoulVo> mSoulDic;

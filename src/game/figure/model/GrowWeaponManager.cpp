@@ -19,11 +19,29 @@ GrowWeaponManager::GrowWeaponManager(AppContext& ctx, std::string_view tablePref
     for (const auto& [tid, weapon] : getWeaponBaseDic()) {
         mWeaponBaseList.push_back(&weapon);
     }
+    refreshSlots();
+}
+
+void GrowWeaponManager::refreshSlots() {
+    mSlots.clear();
+    for (const auto& [tid, base] : getWeaponBaseDic()) {
+        Slot& s = mSlots.emplace_back();
+        s.base = &base;
+        if (auto it = mWeaponDic.find(tid); it != mWeaponDic.end()) {
+            s.owned = &it->second;
+            s.lv = getLvUpBaseVoByTidAndLv(tid, it->second.getLevel());
+            s.star = getStarUpBaseVoByTidAndStar(tid, it->second.getStar());
+        }
+    }
 }
 
 int GrowWeaponManager::career() const { return ctx().modules().get<RoleManager>().getRoleBaseVo().getCareer(); }
 
-int64_t GrowWeaponManager::bagCount(int64_t tid) const { return ctx().modules().get<BagManager>().getPropsNumByTid(tid); }
+const BagManager& GrowWeaponManager::bag() const { return ctx().modules().get<BagManager>(); }
+
+static int64_t rebirthLevel(AppContext& ctx) {
+    return ctx.modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
+}
 
 std::optional<int64_t> GrowWeaponManager::getSpiritByPos(int pos) const {
     auto it = mSpiritDic.find(pos);
@@ -37,6 +55,7 @@ bool GrowWeaponManager::storeWeapon(const pt::pt_grow_weapon& skin, std::string_
         return false;
     }
     mWeaponDic.insert_or_assign(skin.tid(), WeaponVo(*base, skin));
+    refreshSlots();
     return true;
 }
 
@@ -81,6 +100,7 @@ void GrowWeaponManager::parseUpdate(const pt::pt_grow_weapon& skin, int64_t tota
     const int64_t oldStar = it == mWeaponDic.end() ? 0 : it->second.getStar();
     if (it != mWeaponDic.end()) {
         it->second.parseMsgData(skin);
+        refreshSlots();
     } else if (!storeWeapon(skin, packet)) {
         mTotalFight = totalFight;
         return;
@@ -119,6 +139,7 @@ void GrowWeaponManager::reset() {
     mIsRecInitData = false;
     mWeaponDic.clear();
     mSpiritDic.clear();
+    refreshSlots();
 }
 
 void GrowWeaponManager::calAddAtt() {
@@ -126,9 +147,12 @@ void GrowWeaponManager::calAddAtt() {
     mSpeAttDic.clear();
     mGainSkillList.clear();
     const int job = career();
-    for (const auto& [tid, weapon] : mWeaponDic) {
+    for (const Slot& s : mSlots) {
+        if (!s.owned) {
+            continue;
+        }
         // Level and star rows hold totals: one row of each per weapon. A missing row adds nothing.
-        if (const WeaponLvUpBaseVo* lv = getLvUpBaseVoByTidAndLv(tid, weapon.getLevel())) {
+        if (const WeaponLvUpBaseVo* lv = s.lv) {
             for (const KeyValueVo& kv : lv->getAttList()) {
                 if (kv.getValue() != 0) {
                     mAttDic[kv.getKey()] += kv.getValue();
@@ -138,7 +162,7 @@ void GrowWeaponManager::calAddAtt() {
                 mSpeAttDic[kv.getKey()] += kv.getValue();
             }
         }
-        if (const WeaponStarUpBaseVo* star = getStarUpBaseVoByTidAndStar(tid, weapon.getStar())) {
+        if (const WeaponStarUpBaseVo* star = s.star) {
             for (const KeyValueVo& kv : star->getAttList()) {
                 mAttDic[kv.getKey()] += kv.getValue();
             }
@@ -155,61 +179,67 @@ void GrowWeaponManager::calAddAtt() {
 }
 
 const std::set<int64_t>& GrowWeaponManager::getCanStarUpDic() {
+    starSet(bag(), career());
+    return mCanStarUpIdDic;
+}
+
+void GrowWeaponManager::starSet(const BagManager& bag, int job) {
     mCanStarUpIdDic.clear();
     mCanActiveIdDic.clear();
-    const int job = career();
-    for (const auto& [tid, base] : getWeaponBaseDic()) {
-        const std::optional<int64_t> item = base.getActiveItemByCareer(job);
+    for (const Slot& s : mSlots) {
+        const std::optional<int64_t> item = s.base->getActiveItemByCareer(job);
         if (!item) {
             continue;
         }
-        const int64_t count = bagCount(*item);
-        const WeaponVo* owned = getWeaponVoByTid(tid);
-        if (!owned) {
+        const int64_t count = bag.getPropsNumByTid(*item);
+        const int64_t tid = s.base->getTid();
+        if (!s.owned) {
             if (count > 0) {
                 mCanActiveIdDic.insert(tid);
                 mCanStarUpIdDic.insert(tid);
             }
-        } else if (owned->getStar() < base.getStarMax()) {
-            const WeaponStarUpBaseVo* star = getStarUpBaseVoByTidAndStar(tid, owned->getStar());
-            if (star && count >= star->getStarNum()) {
-                mCanStarUpIdDic.insert(tid);
-            }
+        } else if (s.owned->getStar() < s.base->getStarMax() && s.star && count >= s.star->getStarNum()) {
+            mCanStarUpIdDic.insert(tid);
         }
     }
-    return mCanStarUpIdDic;
 }
 
 const std::set<int64_t>& GrowWeaponManager::getIsCanLvUpDic() {
-    mCanLvUpIdDic.clear();
-    for (const auto& [tid, weapon] : mWeaponDic) {
-        if (weapon.getLevel() >= weapon.getLvMax()) {
-            continue;
-        }
-        const WeaponLvUpBaseVo* lv = getLvUpBaseVoByTidAndLv(tid, weapon.getLevel());
-        const WeaponStarUpBaseVo* star = getStarUpBaseVoByTidAndStar(tid, weapon.getStar());
-        if (lv && star && bagCount(weapon.getMaterialTid()) >= lv->getNeedCount() &&
-            weapon.getLevel() < star->getCanMaxLimit()) {
-            mCanLvUpIdDic.insert(tid);
-        }
-    }
+    levelSet(bag());
     return mCanLvUpIdDic;
 }
 
-const std::set<int>& GrowWeaponManager::getCanSpiritDic() {
-    mCanUseSpiritDic.clear();
-    const int64_t rebirth = ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
-    for (int pos = 1; pos <= FigureConst::SPIRIT_POS_COUNT; ++pos) {
-        const SpiritPosBaseVo* hole = getSpiritPosBaseVoByPos(pos);
-        if (!hole || rebirth < hole->getZhuansheng() || mSpiritDic.count(pos)) {
+void GrowWeaponManager::levelSet(const BagManager& bag) {
+    mCanLvUpIdDic.clear();
+    for (const Slot& s : mSlots) {
+        if (!s.owned || !s.lv || !s.star) {
             continue;
         }
-        const auto& stones = hole->getStoneSet();
-        if (std::any_of(stones.begin(), stones.end(), [this](int64_t tid) { return bagCount(tid) > 0; })) {
+        const int64_t level = s.owned->getLevel();
+        if (level < s.base->getLvMax() && level < s.star->getCanMaxLimit() &&
+            bag.getPropsNumByTid(s.base->getMaterialTid()) >= s.lv->getNeedCount()) {
+            mCanLvUpIdDic.insert(s.base->getTid());
+        }
+    }
+}
+
+const std::set<int>& GrowWeaponManager::getCanSpiritDic() {
+    spiritSet(bag(), rebirthLevel(ctx()));
+    return mCanUseSpiritDic;
+}
+
+void GrowWeaponManager::spiritSet(const BagManager& bag, int64_t rebirth) {
+    mCanUseSpiritDic.clear();
+    for (const auto& [key, hole] : getSpiritPosBaseDic()) {
+        const int pos = int(key);
+        if (pos < 1 || pos > FigureConst::SPIRIT_POS_COUNT || rebirth < hole.getZhuansheng() || mSpiritDic.count(pos)) {
+            continue;
+        }
+        const auto& stones = hole.getStoneSet();
+        if (std::any_of(stones.begin(), stones.end(), [&bag](int64_t tid) { return bag.getPropsNumByTid(tid) > 0; })) {
             mCanUseSpiritDic.insert(pos);
         }
     }
-    return mCanUseSpiritDic;
 }
 
 bool GrowWeaponManager::getIsHasCanOptWeapon() {
@@ -217,10 +247,14 @@ bool GrowWeaponManager::getIsHasCanOptWeapon() {
 }
 
 void GrowWeaponManager::calRedPoints() {
-    bool red = !getCanStarUpDic().empty();
-    red = extraRedPoints() || red;
-    red = !getIsCanLvUpDic().empty() || red;
-    red = !getCanSpiritDic().empty() || red;
+    const BagManager& b = bag();
+    const RoleBaseVo& role = ctx().modules().get<RoleManager>().getRoleBaseVo();
+    starSet(b, role.getCareer());
+    bool red = !mCanStarUpIdDic.empty();
+    red = extraRedPoints(b) || red;
+    levelSet(b);
+    spiritSet(b, role.getZhuanShengLevel());
+    red = red || !mCanLvUpIdDic.empty() || !mCanUseSpiritDic.empty();
     if (auto* hub = ctx().modules().find<FigureMainManager>()) {
         hub->setWeaponTabRedPoint(handFunctionId(), red);
     }

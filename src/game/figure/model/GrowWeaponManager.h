@@ -11,6 +11,8 @@
 #include "game/figure/model/IGrowthLine.h"
 #include "game/figure/model/vo/WeaponVo.h"
 
+class BagManager;
+
 namespace pt {
 class pt_grow_weapon;
 class pt_kv;
@@ -96,7 +98,7 @@ protected:
     virtual void sumExtra() {}
     virtual void afterSums() {}
     // Recomputes the hand's further red-point sets; true when one holds anything.
-    virtual bool extraRedPoints() { return false; }
+    virtual bool extraRedPoints(const BagManager&) { return false; }
     virtual int64_t handFunctionId() const = 0;
 
     // The server's word, each with the packet it came in for the warnings.
@@ -111,7 +113,7 @@ protected:
     void sortWeaponList();
 
     int career() const;
-    int64_t bagCount(int64_t tid) const;
+    const BagManager& bag() const;
 
     // The hand's own sums (left: what it shows; right: its own part of the merged lists).
     std::map<int64_t, int64_t> mAttDic;
@@ -120,6 +122,21 @@ protected:
     int64_t mTotalFight = 0;
 
 private:
+    // Each configured weapon with its owned record and that record's current rows, kept up
+    // with every change of the owned weapons: the passes on bag changes look nothing up.
+    struct Slot {
+        const WeaponBaseVo* base = nullptr;
+        const WeaponVo* owned = nullptr;
+        const WeaponLvUpBaseVo* lv = nullptr;
+        const WeaponStarUpBaseVo* star = nullptr;
+    };
+    void refreshSlots();
+    // The sets over the bag and the role as they are now; a pass finds them once.
+    void starSet(const BagManager& bag, int job);
+    void levelSet(const BagManager& bag);
+    void spiritSet(const BagManager& bag, int64_t rebirth);
+
+    std::vector<Slot> mSlots;
     std::vector<const WeaponBaseVo*> mWeaponBaseList;
     std::map<int64_t, WeaponVo> mWeaponDic;
     std::map<int, int64_t> mSpiritDic;

@@ -40,6 +40,7 @@ public:
     // The first special attribute of the weapon's level-10 row; none without one.
     std::optional<SpeAtt> getSpeAttVoAndLvByTid(int64_t tid) const;
     const SpiritPosBaseVo* getSpiritPosBaseVoByPos(int64_t pos) const { return rowOf(mHoles, pos); }
+    const std::map<int64_t, SpiritPosBaseVo>& getSpiritPosBaseDic() const { return mHoles; }
     const SpiritBaseVo* getSpiritBaseVoByTid(int64_t tid) const { return rowOf(mStones, tid); }
 
 protected:

@@ -4,24 +4,7 @@
 
 #include "core/utils/LogUtil.h"
 
-namespace {
-template <class T>
-std::optional<T> orLog(std::optional<T> value, int career, const char* what) {
-    if (!value) {
-        log_error("找不到职业" + std::to_string(career) + what);
-    }
-    return value;
-}
-} // namespace
-
-std::optional<std::string_view> WeaponBaseVo::getNameByCareer(int career) const {
-    return orLog(getName(career), career, "的武器名字");
-}
-
-std::optional<int64_t> WeaponBaseVo::getActiveItemByCareer(int career) const {
-    return orLog(getActiveItem(career), career, "的武器激活道具");
-}
-
-std::optional<int64_t> WeaponBaseVo::getModelIdByCareer(int career) const {
-    return orLog(getModel(career), career, "的武器模型");
+void WeaponBaseVo::logNoCareer(int career, int column) {
+    static constexpr const char* kWhat[] = {"的武器名字", "的武器激活道具", "的武器模型"};
+    log_error("找不到职业" + std::to_string(career) + kWhat[column]);
 }
