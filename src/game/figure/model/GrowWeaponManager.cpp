@@ -19,6 +19,11 @@ GrowWeaponManager::GrowWeaponManager(AppContext& ctx, std::string_view tablePref
     for (const auto& [tid, weapon] : getWeaponBaseDic()) {
         mWeaponBaseList.push_back(&weapon);
     }
+    for (const auto& [pos, hole] : getSpiritPosBaseDic()) {
+        if (pos >= 1 && pos <= FigureConst::SPIRIT_POS_COUNT) {
+            mHoles.push_back({int(pos), hole.getZhuansheng(), {hole.getStoneSet().begin(), hole.getStoneSet().end()}});
+        }
+    }
     refreshSlots();
 }
 
@@ -230,14 +235,13 @@ const std::set<int>& GrowWeaponManager::getCanSpiritDic() {
 
 void GrowWeaponManager::spiritSet(const BagManager& bag, int64_t rebirth) {
     mCanUseSpiritDic.clear();
-    for (const auto& [key, hole] : getSpiritPosBaseDic()) {
-        const int pos = int(key);
-        if (pos < 1 || pos > FigureConst::SPIRIT_POS_COUNT || rebirth < hole.getZhuansheng() || mSpiritDic.count(pos)) {
+    for (const Hole& hole : mHoles) {
+        if (rebirth < hole.openZs || mSpiritDic.count(hole.pos)) {
             continue;
         }
-        const auto& stones = hole.getStoneSet();
-        if (std::any_of(stones.begin(), stones.end(), [&bag](int64_t tid) { return bag.getPropsNumByTid(tid) > 0; })) {
-            mCanUseSpiritDic.insert(pos);
+        if (std::any_of(hole.stones.begin(), hole.stones.end(),
+                        [&bag](int64_t tid) { return bag.getPropsNumByTid(tid) > 0; })) {
+            mCanUseSpiritDic.insert(hole.pos);
         }
     }
 }

@@ -137,6 +137,13 @@ private:
     void spiritSet(const BagManager& bag, int64_t rebirth);
 
     std::vector<Slot> mSlots;
+    // The holes 1 to 6 with the rebirth level that opens each and the stones that fit, flat.
+    struct Hole {
+        int pos = 0;
+        int64_t openZs = 0;
+        std::vector<int64_t> stones;
+    };
+    std::vector<Hole> mHoles;
     std::vector<const WeaponBaseVo*> mWeaponBaseList;
     std::map<int64_t, WeaponVo> mWeaponDic;
     std::map<int, int64_t> mSpiritDic;
