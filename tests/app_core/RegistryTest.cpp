@@ -97,9 +97,9 @@ struct RegistryTest : ::testing::Test {
 } // namespace
 
 // Model classes that are bases only: their derived models have the rows.
-const std::set<std::string> kModelBasesOnly{"BagBaseManager", "BossBaseManager"};
+const std::set<std::string> kModelBasesOnly{"BagBaseManager", "BossBaseManager", "GrowWeaponManager"};
 // Controller classes that are bases only: the HUD's sub-controllers derive from it.
-const std::set<std::string> kControllerBasesOnly{"SubUIBaseController"};
+const std::set<std::string> kControllerBasesOnly{"SubUIBaseController", "GrowWeaponController"};
 // Controller classes their owner makes on first use, one per context: the auto-battle
 // strategies, made by the auto-battle controller.
 const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",
@@ -201,6 +201,8 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "SceneBGMController",
                                             "BossBGMController",
                                             "FigureController",
+                                            "GrowRightWeaponController",
+                                            "GrowLeftWeaponController",
                                             "BossController",
                                             "WorldBossExtraController",
                                             "EquipDataController",

@@ -16,8 +16,10 @@
 #include "engine/ui/Picture.h"
 #include "ActivityProtocol.pb.h"
 #include "SevenDayActivityProtocol.pb.h"
+#include "pt.pb.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/figure/model/GrowLeftWeaponManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/moduleOpen/model/vo/MainMenuConfigVo.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -196,7 +198,12 @@ TEST_F(Links, RowsThatAskAServiceFirst) {
     EXPECT_EQ(links().open(F::RightWeaponSoul, params), Result(true));
     EXPECT_TRUE(spy.lines.empty()) << "no divine weapon active";
     EXPECT_EQ(t.toasts().back(), "[2424]");
-    t.module<GrowRightWeaponManager>().setHasActiveWeapon(true);
+    pt::pt_grow_weapon weapon;
+    weapon.set_tid(201);
+    weapon.set_star(1);
+    weapon.set_level(1);
+    t.module<RoleManager>().getRoleBaseVo().setCareer(1);
+    t.module<GrowLeftWeaponManager>().parseGrowLeftWeaponGain(weapon, 0, 0);
     EXPECT_EQ(links().open(F::RightWeaponSoul, params), Result(true));
     EXPECT_EQ(spy.lines, (Lines{"OPEN_FIGURE_VIEW {tabType=3,tabParam=P}", "OPEN_WEAPON_SOUL_VIEW"}));
 }

@@ -114,6 +114,21 @@ TEST(QuestService, HeldQuestsAndFlowRecordsAreFoundByIdAndReplaced) {
     EXPECT_EQ(flows.getTaskFlowBaseVo(8), nullptr);
 }
 
+TEST(QuestService, AQuestOfATypeIsTheHeldOneOfTheSmallestId) {
+    ClientFixture t{Start::NoWindows};
+    TaskManager& tasks = t.module<TaskManager>();
+    EXPECT_EQ(tasks.getTaskVoByType(TaskConst::TaskType::Main), nullptr);
+    TaskVo daily(3);
+    daily.setType(TaskConst::TaskType::DevilActivity, TaskConst::TaskSubType::DevilActivity_DevilSquare);
+    tasks.setTask(daily);
+    EXPECT_EQ(tasks.getTaskVoByType(TaskConst::TaskType::Main), nullptr);
+    tasks.setTask(TaskVo(12));
+    tasks.setTask(TaskVo(9));
+    ASSERT_NE(tasks.getTaskVoByType(TaskConst::TaskType::Main), nullptr);
+    EXPECT_EQ(tasks.getTaskVoByType(TaskConst::TaskType::Main)->getTaskId(), 9);
+    EXPECT_EQ(tasks.getTaskVoByType(TaskConst::TaskType::DevilActivity)->getTaskId(), 3);
+}
+
 TEST(ChatChannels, FactionAndTeamChannelsShowOnlyWhileTheirFunctionIsUnlocked) {
     ClientFixture t{Start::NoWindows};
     ChatManager& chat = t.module<ChatManager>();

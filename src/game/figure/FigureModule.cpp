@@ -12,6 +12,8 @@
 #include "game/figure/model/GrowLeftWeaponManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/model/WingManager.h"
+#include "game/figure/sub/GrowLeftWeaponController.h"
+#include "game/figure/sub/GrowRightWeaponController.h"
 #include "game/figure/view/FigureView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -23,6 +25,9 @@ void registerFigure(FeatureRegistry& r) {
     r.model<GrowLeftWeaponManager>();
     r.model<WingManager>();
     r.controller<FigureController>();
+    r.controller<GrowRightWeaponController>();
+    r.controller<GrowLeftWeaponController>();
+    r.protocol("GrowWeaponProtocol");
     r.view<FigureView>(UIRow::of("game/figure/view/FigureView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;

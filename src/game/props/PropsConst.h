@@ -51,9 +51,20 @@ inline constexpr int64_t VipExpCard = 25;       // provisional
 inline constexpr int64_t RoleSkillUpgrade = 26; // provisional
 inline constexpr int64_t OptionalGift = 27;     // provisional
 inline constexpr int64_t Gem = 28;              // provisional; the gem level is the `sub_subtype`
-inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, ShieldLvUp, TreasureMap,
-                                 VipExpCard,  RoleSkillUpgrade, OptionalGift,   Gem};
+inline constexpr int64_t WeaponSpirit = 29;     // provisional; a divine weapon's spirit stone
+inline constexpr int64_t FigureMaterial = 30;   // provisional; a growth line's level-up material
+inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, ShieldLvUp,   TreasureMap,
+                                 VipExpCard,  RoleSkillUpgrade, OptionalGift,   Gem,          WeaponSpirit,
+                                 FigureMaterial};
 } // namespace NormalSubType
+
+// Sub-kinds of appearance items (`subtype` with `PropsType::Figure`); an activation item's
+// `sub_subtype` is the weapon it activates.
+namespace FigureSubType {
+inline constexpr int64_t RightWeaponActive = 11; // provisional
+inline constexpr int64_t LeftWeaponActive = 12;  // provisional
+inline constexpr std::array kAll{RightWeaponActive, LeftWeaponActive};
+} // namespace FigureSubType
 
 // Named item templates.
 namespace PropsTid {
@@ -131,6 +142,7 @@ consteval bool allDistinct(const std::array<T, N>& values) {
 }
 static_assert(allDistinct(PropsType::kAll), "two item kinds share a number");
 static_assert(allDistinct(NormalSubType::kAll), "two item sub-kinds share a number");
+static_assert(allDistinct(FigureSubType::kAll), "two appearance sub-kinds share a number");
 static_assert(allDistinct(PropsTid::kAll), "two named templates share an id");
 static_assert(allDistinct(BagType::kAll), "two stores share a bag type");
 static_assert(allDistinct(EquipSubType::kAll), "two slots share a number");
@@ -161,6 +173,15 @@ constexpr bool isArmorEquip(int64_t type, int64_t subType) {
     return type == PropsType::RoleEquip && subType >= EquipSubType::Clothes && subType <= EquipSubType::Shoes;
 }
 constexpr bool isGem(int64_t type, int64_t subType) { return isNormalOf(type, subType, NormalSubType::Gem); }
+constexpr bool isFigureMaterial(int64_t type, int64_t subType) {
+    return isNormalOf(type, subType, NormalSubType::FigureMaterial);
+}
+constexpr bool isRightWeaponActiveItem(int64_t type, int64_t subType) {
+    return type == PropsType::Figure && subType == FigureSubType::RightWeaponActive;
+}
+constexpr bool isLeftWeaponActiveItem(int64_t type, int64_t subType) {
+    return type == PropsType::Figure && subType == FigureSubType::LeftWeaponActive;
+}
 
 // The name of equipment of a quality ("orange equipment"); empty for no known quality.
 std::string getEquipChineseNameByColor(int64_t colour);

@@ -1,7 +1,5 @@
 #include "game/figure/model/GrowWeaponTables.h"
 
-#include <algorithm>
-
 #include "core/global/ConfigManager.h"
 #include "core/utils/LogUtil.h"
 
@@ -29,26 +27,6 @@ void GrowWeaponTables::logLoad(std::string_view owner) const {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mLoadStart).count();
     log_info(std::string(owner) + " read " + std::to_string(mRowCount) + " weapon table rows in " + std::to_string(us) +
              " us");
-}
-
-int64_t GrowWeaponTables::displayRank(const WeaponBaseVo& weapon, bool worn, bool owned) {
-    if (worn) {
-        return 310;
-    }
-    return (owned ? 300 : 200) - weapon.getColor();
-}
-
-std::vector<const WeaponBaseVo*> GrowWeaponTables::getWeaponBaseVoList() const {
-    std::vector<const WeaponBaseVo*> out;
-    out.reserve(mWeapons.size());
-    for (const auto& [tid, weapon] : mWeapons) {
-        out.push_back(&weapon);
-    }
-    // No weapon is owned or worn until the hand's weapon records come.
-    std::stable_sort(out.begin(), out.end(), [](const WeaponBaseVo* a, const WeaponBaseVo* b) {
-        return displayRank(*a, false, false) > displayRank(*b, false, false);
-    });
-    return out;
 }
 
 std::optional<GrowWeaponTables::SpeAtt> GrowWeaponTables::getSpeAttVoAndLvByTid(int64_t tid) const {

@@ -28,8 +28,8 @@ public:
     static constexpr int kSpeAttLv = 10;
 
     const WeaponBaseVo* getWeaponBaseVoByTid(int64_t tid) const { return rowOf(mWeapons, tid); }
-    // Every weapon for display, higher rank first, ties by the smaller tid.
-    std::vector<const WeaponBaseVo*> getWeaponBaseVoList() const;
+    // Every configured weapon by tid.
+    const std::map<int64_t, WeaponBaseVo>& getWeaponBaseDic() const { return mWeapons; }
     const WeaponLvUpBaseVo* getLvUpBaseVoByTidAndLv(int64_t tid, int64_t lv) const {
         return rowOf(mLevels, tid * 1000 + lv);
     }
@@ -40,11 +40,8 @@ public:
     // The first special attribute of the weapon's level-10 row; none without one.
     std::optional<SpeAtt> getSpeAttVoAndLvByTid(int64_t tid) const;
     const SpiritPosBaseVo* getSpiritPosBaseVoByPos(int64_t pos) const { return rowOf(mHoles, pos); }
+    const std::map<int64_t, SpiritPosBaseVo>& getSpiritPosBaseDic() const { return mHoles; }
     const SpiritBaseVo* getSpiritBaseVoByTid(int64_t tid) const { return rowOf(mStones, tid); }
-
-    // The rank of a weapon in the display list: the worn one first, then the owned ones, each
-    // group by its colour.
-    static int64_t displayRank(const WeaponBaseVo& weapon, bool worn, bool owned);
 
 protected:
     // Reads the hand's six tables.

@@ -45,6 +45,16 @@ std::optional<TaskManager::SceneInfo> TaskManager::getSceneInfo(const TaskVo& ta
     return it->second;
 }
 
+const TaskVo* TaskManager::getTaskVoByType(TaskConst::TaskType type) const {
+    const TaskVo* found = nullptr;
+    for (const auto& [id, task] : mTasks) {
+        if (task.getTaskType() == type && (!found || task.getTaskId() < found->getTaskId())) {
+            found = &task;
+        }
+    }
+    return found;
+}
+
 std::vector<const TaskVo*> TaskManager::getTaskListByTypeAndSubtype(TaskConst::TaskType type,
                                                                     TaskConst::TaskSubType subType) const {
     std::vector<const TaskVo*> list;

@@ -19,7 +19,7 @@ public:
     FigureSoulBaseVo(int64_t id, cfg::View row)
         : BaseVo(std::move(row)), mId(id), mAttList(FigureRows::attList(this->row(), "attr")),
           mSpeAttList(FigureRows::attList(this->row(), "spe_attr")), mAttDic(FigureRows::attMap(mAttList)),
-          mSpeAttDic(FigureRows::attMap(mSpeAttList)) {
+          mSpeAttDic(FigureRows::attMap(mSpeAttList)), mTid(getInt("tid")) {
         if (cfg::View list = this->row().getTable("limited")) {
             for (size_t i = 1; i <= list.size(); ++i) {
                 const cfg::View entry = list.getTable(int64_t(i));
@@ -30,7 +30,7 @@ public:
 
     int64_t getId() const { return mId; }
     // The soul item.
-    int64_t getTid() const { return getInt("tid"); }
+    int64_t getTid() const { return mTid; }
     const std::vector<Limit>& getLimitList() const { return mLimits; }
     const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
     const std::vector<KeyValueVo>& getSpeAttList() const { return mSpeAttList; }
@@ -44,4 +44,5 @@ private:
     std::vector<KeyValueVo> mSpeAttList;
     std::map<int64_t, int64_t> mAttDic;
     std::map<int64_t, int64_t> mSpeAttDic;
+    int64_t mTid;
 };

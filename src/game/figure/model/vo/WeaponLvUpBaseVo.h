@@ -10,16 +10,17 @@ class WeaponLvUpBaseVo : public BaseVo {
 public:
     explicit WeaponLvUpBaseVo(cfg::View row)
         : BaseVo(std::move(row)), mAttList(FigureRows::sortedAttList(this->row(), "attr")),
-          mSpeAttList(FigureRows::sortedAttList(this->row(), "spe_attr")) {}
+          mSpeAttList(FigureRows::sortedAttList(this->row(), "spe_attr")), mNeedCount(getInt("need_count")) {}
 
     int64_t getLv() const { return getInt("lv"); }
     // Sorted by attribute id.
     const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
     const std::vector<KeyValueVo>& getSpeAttList() const { return mSpeAttList; }
     // Materials to go from this level to the next.
-    int64_t getNeedCount() const { return getInt("need_count"); }
+    int64_t getNeedCount() const { return mNeedCount; }
 
 private:
     std::vector<KeyValueVo> mAttList;
     std::vector<KeyValueVo> mSpeAttList;
+    int64_t mNeedCount;
 };

@@ -16,7 +16,8 @@ public:
 
     explicit WeaponStarUpBaseVo(cfg::View row)
         : BaseVo(std::move(row)), mAttList(FigureRows::sortedAttList(this->row(), "attr")),
-          mRareAttList(FigureRows::sortedAttList(this->row(), "rare_attr")), mSkillId(readSkillId(this->row())) {}
+          mRareAttList(FigureRows::sortedAttList(this->row(), "rare_attr")), mSkillId(readSkillId(this->row())),
+          mSkillLv(getInt("skill_lv")), mStarNum(getInt("star_num")), mCanMaxLimit(getInt("can_max_limit")) {}
 
     int64_t getStar() const { return getInt("star"); }
     const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
@@ -33,9 +34,10 @@ public:
         }
         return FigureRows::byCareer(list, career);
     }
-    int64_t getSkillLv() const { return getInt("skill_lv"); }
-    int64_t getStarNum() const { return getInt("star_num"); }
-    int64_t getCanMaxLimit() const { return getInt("can_max_limit"); }
+    // Read once, as the red-point passes read them on every bag change.
+    int64_t getSkillLv() const { return mSkillLv; }
+    int64_t getStarNum() const { return mStarNum; }
+    int64_t getCanMaxLimit() const { return mCanMaxLimit; }
 
 private:
     static SkillId readSkillId(const cfg::View& row) {
@@ -49,4 +51,7 @@ private:
     std::vector<KeyValueVo> mAttList;
     std::vector<KeyValueVo> mRareAttList;
     SkillId mSkillId;
+    int64_t mSkillLv;
+    int64_t mStarNum;
+    int64_t mCanMaxLimit;
 };

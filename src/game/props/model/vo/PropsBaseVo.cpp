@@ -55,3 +55,6 @@ bool PropsBaseVo::getIsNormalProps() const { return PropsConst::isNormalProps(ge
 bool PropsBaseVo::getIsFigureProps() const { return PropsConst::isFigureProps(getType()); }
 bool PropsBaseVo::getIsRoleEquip() const { return PropsConst::isRoleEquip(getType()); }
 bool PropsBaseVo::getIsGem() const { return PropsConst::isGem(mType, mSubType); }
+bool PropsBaseVo::getIsFigureMaterial() const { return PropsConst::isFigureMaterial(mType, mSubType); }
+bool PropsBaseVo::getIsRightWeaponActiveItem() const { return PropsConst::isRightWeaponActiveItem(mType, mSubType); }
+bool PropsBaseVo::getIsLeftWeaponActiveItem() const { return PropsConst::isLeftWeaponActiveItem(mType, mSubType); }

@@ -42,6 +42,10 @@ public:
     bool getIsRoleEquip() const;
     // A gem; its level is `getSubSubType`.
     bool getIsGem() const;
+    bool getIsFigureMaterial() const;
+    // Activates a divine weapon of that hand, the weapon's tid being `getSubSubType`.
+    bool getIsRightWeaponActiveItem() const;
+    bool getIsLeftWeaponActiveItem() const;
 
 private:
     // Read once from the row: stores and forge checks read them for every item they visit.

@@ -86,6 +86,11 @@ bool PropsVo::getIsNormalProps() const { return PropsConst::isNormalProps(getTyp
 bool PropsVo::getIsFigureProps() const { return PropsConst::isFigureProps(getType()); }
 bool PropsVo::getIsArmorEquip() const { return PropsConst::isArmorEquip(getType(), getSubType()); }
 bool PropsVo::getIsGem() const { return PropsConst::isGem(getType(), getSubType()); }
+bool PropsVo::getIsFigureMaterial() const { return PropsConst::isFigureMaterial(getType(), getSubType()); }
+bool PropsVo::getIsRightWeaponActiveItem() const {
+    return PropsConst::isRightWeaponActiveItem(getType(), getSubType());
+}
+bool PropsVo::getIsLeftWeaponActiveItem() const { return PropsConst::isLeftWeaponActiveItem(getType(), getSubType()); }
 bool PropsVo::getIsPetEquip() const { return PropsConst::isPetEquip(getType()); }
 
 namespace {

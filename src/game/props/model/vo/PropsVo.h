@@ -82,6 +82,9 @@ public:
     // Role equipment of an armour slot.
     bool getIsArmorEquip() const;
     bool getIsGem() const;
+    bool getIsFigureMaterial() const;
+    bool getIsRightWeaponActiveItem() const;
+    bool getIsLeftWeaponActiveItem() const;
     bool getIsPetEquip() const;
     bool getIsPetActiveItem() const;
     bool getIsArmorPartsLvUpProps() const;
