@@ -20,7 +20,8 @@ using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessD
                               TipsConst::NumberKeyboradData, TipsConst::NormalPropsData, TipsConst::PetEquipTipsData,
                               TipsConst::EquipMaterialAddData, RoleMenuTipsVo, TipsConst::BuffDetailData,
                               TipsConst::ArmorShieldOverViewData, TipsConst::OneVsManyHpAwardData,
-                              TipsConst::CampRedPocketAwardData>;
+                              TipsConst::CampRedPocketAwardData, TipsConst::CampWarMvpData,
+                              TipsConst::PropsGiftBagData, TipsConst::MoonCardTipsData>;
 
 // Where a caller placed a tip: the point, its alignments and the tip service's two last
 // values, passed through as given.

@@ -60,9 +60,6 @@ public:
     const Appearance& getAppearance() const { return mD.mAppearance; }
     // A change of any model id sends `SHOW_MODEL_CHANGE`.
     void setAppearance(const Appearance& a);
-    // A model shown on a UI stage rather than in the world, standing where it is put.
-    bool getIsUIModel() const { return mD.mIsUIModel; }
-    void setIsUIModel(bool on) { mD.mIsUIModel = on; }
     const std::optional<engine::Vector3>& getFixedPosition() const { return mD.mFixedPosition; }
     void setFixedPosition(std::optional<engine::Vector3> p) { mD.mFixedPosition = p; }
     // The wing shown; 0 for none.
@@ -121,7 +118,6 @@ private:
         int64_t mCampId = 0;
         bool mIsOnline = false;
         Appearance mAppearance;
-        bool mIsUIModel = false;
         std::optional<engine::Vector3> mFixedPosition;
         int64_t mWingId = 0;
         bool mForbidPos = false;
