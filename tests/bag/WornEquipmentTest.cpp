@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BagTestSupport.h"
+#include "core/ui/UI.h"
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/props/PropsConst.h"

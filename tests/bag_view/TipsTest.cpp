@@ -85,17 +85,17 @@ TEST_F(TipsTest, EveryKindHasAView) {
     }
 }
 
-// Beside the anchor, flipped where the screen ends, never outside it; a touch beside the panel
+// By the anchor, flipped where the screen ends, never outside it; a touch beside the panel
 // closes it, one on the panel does not.
 TEST_F(TipsTest, ATipStaysOnTheScreenAtTheCornersAndATouchBesideItClosesIt) {
     const engine::Size screen = app.engine().uiSystem().getScreenSize();
     struct Corner {
         const char* what;
         double x, y;
-        bool right; // the panel stands on the anchor's right
+        bool below; // the panel stands below the anchor
     };
-    for (const Corner& c : {Corner{"top left", 0, 0, true}, Corner{"top right", screen.width - 40, 0, false},
-                            Corner{"bottom left", 0, screen.height - 40, true},
+    for (const Corner& c : {Corner{"top left", 0, 0, true}, Corner{"top right", screen.width - 40, 0, true},
+                            Corner{"bottom left", 0, screen.height - 40, false},
                             Corner{"bottom right", screen.width - 40, screen.height - 40, false}}) {
         SCOPED_TRACE(c.what);
         auto anchor = anchorAt(c.x, c.y);
@@ -105,10 +105,10 @@ TEST_F(TipsTest, ATipStaysOnTheScreenAtTheCornersAndATouchBesideItClosesIt) {
         const engine::Rect panel = help->getPanelScreenRect();
         EXPECT_TRUE(inside(panel, screen)) << panel.x << "," << panel.y;
         const engine::Rect at = TipsBaseView::screenRectOf(*anchor);
-        EXPECT_EQ(c.right ? panel.x >= at.getMaxX() : panel.getMaxX() <= at.x, true);
+        EXPECT_TRUE(c.below ? panel.y >= at.getMaxY() : panel.getMaxY() <= at.y) << "it leaves the anchor free";
         app.tap(*help->getPanel());
         EXPECT_TRUE(app.ui().isOpened(T::HelpTipsView)) << "a touch on the panel";
-        app.tap(c.right ? screen.width - 2 : 2, screen.height / 2);
+        app.tap(screen.width / 2, c.below ? screen.height - 2 : 2);
         app.advance(0.5);
         EXPECT_FALSE(app.ui().isOpened(T::HelpTipsView)) << "a touch beside it";
         anchor->removeFromParent();

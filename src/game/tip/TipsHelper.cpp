@@ -4,6 +4,7 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIList.h"
 #include "game/tip/view/TipsBaseView.h"
 
 namespace TipsHelper {
@@ -67,6 +68,16 @@ namespace {
 TipsRequest* lastOpened(std::string_view type) {
     TipsRequestLog* log = AppContext::current().modules().find<TipsRequestLog>();
     if (log == nullptr) {
+        return nullptr;
+    }
+    // A tip closed by a touch beside it, or by its own button, is no longer open.
+    if (const UIList* rows = &AppContext::current().uiList(); rows->has(std::string(type)) &&
+                                                             !AppContext::current().game().ui().isOpened(type)) {
+        for (TipsRequest& request : log->requests) {
+            if (request.type == type) {
+                request.opened = false;
+            }
+        }
         return nullptr;
     }
     for (auto it = log->requests.rbegin(); it != log->requests.rend(); ++it) {

@@ -22,6 +22,7 @@ constexpr std::array kSetters{
     attEntry<V, AttSetter::setLeftGrowWeaponId, &V::setLeftGrowWeaponId>(),
     attEntry<V, AttSetter::setRightGrowWeaponId, &V::setRightGrowWeaponId>(),
     attEntry<V, AttSetter::setGrowWingId, &V::setGrowWingId>(),
+    attEntry<V, AttSetter::setModelScale, &V::setModelScale>(),
 };
 } // namespace
 

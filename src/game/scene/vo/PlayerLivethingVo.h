@@ -62,6 +62,9 @@ public:
     void setAppearance(const Appearance& a);
     const std::optional<engine::Vector3>& getFixedPosition() const { return mD.mFixedPosition; }
     void setFixedPosition(std::optional<engine::Vector3> p) { mD.mFixedPosition = p; }
+    // The model's scale, as the player's record gives it (the own role's and every other's).
+    double getModelScale() const override { return mD.mModelScale; }
+    void setModelScale(double scale) { mD.mModelScale = scale; }
     // The wing shown; 0 for none.
     int64_t getWingId() const { return mD.mWingId; }
     void setWingId(int64_t id) { mD.mWingId = id; }
@@ -119,6 +122,7 @@ private:
         bool mIsOnline = false;
         Appearance mAppearance;
         std::optional<engine::Vector3> mFixedPosition;
+        double mModelScale = 1;
         int64_t mWingId = 0;
         bool mForbidPos = false;
         int64_t mPetShield = 0;

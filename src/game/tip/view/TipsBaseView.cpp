@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetEvent.h"
 
 namespace {
 
@@ -21,7 +22,24 @@ engine::Rect TipsBaseView::screenRectOf(const engine::Widget& widget) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void TipsBaseView::configUI() { mPanel = getWidget("imgBg"); }
+void TipsBaseView::configUI() {
+    mPanel = getWidget("imgBg");
+    // The screen-sized root hears every touch that misses the panel and lets it through.
+    getUI()->setTouchEnabled(true);
+    getUI()->setSwallowTouches(false);
+}
+
+void TipsBaseView::setModal(bool, bool, std::optional<double>) {}
+
+void TipsBaseView::onTouchAnywhere(engine::Vector2 point) {
+    if (!isShow() || screenRectOf(*mPanel).containsPoint(point)) {
+        return;
+    }
+    if (const auto anchor = mAnchor.lock(); anchor && screenRectOf(*anchor).containsPoint(point)) {
+        return;
+    }
+    close();
+}
 
 void TipsBaseView::active(const ViewArgs& args) {
     View::active(args);
@@ -32,10 +50,13 @@ void TipsBaseView::active(const ViewArgs& args) {
     mEmpty = !setData(args);
     mPanel->setVisible(!mEmpty);
     place();
+    mTouchOutside = getUI()->connect(engine::WidgetEvents::TouchBegan,
+                                     [this](const engine::WidgetEvent& e) { onTouchAnywhere(e.point); });
 }
 
 bool TipsBaseView::deactive() {
     const bool was = View::deactive();
+    mTouchOutside = {};
     mAnchor.reset();
     return was;
 }
@@ -51,15 +72,15 @@ void TipsBaseView::place() {
         return;
     }
     const engine::Rect at = screenRectOf(*anchor);
-    // On the anchor's right, its top edges level; flipped to the left where the right is short.
-    double x = at.getMaxX();
-    if (x + panel.width > screen.width && at.x - panel.width >= 0) {
-        x = at.x - panel.width;
+    // Below the anchor, left edges level, so that the buttons beside it stay free; flipped above
+    // it where the screen is short below.
+    double y = at.getMaxY();
+    if (y + panel.height > screen.height && at.y - panel.height >= 0) {
+        y = at.y - panel.height;
     }
-    // Below the anchor's top; flipped to end at the anchor's bottom where the screen is short.
-    double y = at.y;
-    if (y + panel.height > screen.height && at.getMaxY() - panel.height >= 0) {
-        y = at.getMaxY() - panel.height;
+    double x = at.x;
+    if (x + panel.width > screen.width) {
+        x = at.getMaxX() - panel.width;
     }
     moveInside({x, y, panel.width, panel.height});
 }

@@ -1,15 +1,17 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
+#include "engine/ui/Connection.h"
 #include "engine/math/Rect.h"
 #include "game/tip/TipsHelper.h"
 
 // The floating tip's shape: a layout whose panel "imgBg" floats on the tip layer, opened by kind
-// with the anchor widget and the kind's data (`TipsHelper::showTips`). The panel stands beside
-// the anchor's screen rectangle, on its right, or on its left where the right would leave the
-// screen, and is kept inside the screen; without an anchor it stands in the middle. A touch
+// with the anchor widget and the kind's data (`TipsHelper::showTips`). The panel stands by the
+// anchor's screen rectangle, below it, or above it where the screen is short below, and is kept
+// inside the screen; without an anchor it stands in the middle. A touch
 // beside the panel closes the tip (the row's pop-up style).
 class TipsBaseView : public View {
 public:
@@ -17,6 +19,7 @@ public:
     using View::View;
 
     void configUI() override;
+    void setModal(bool enabled, bool clickClose, std::optional<double> alpha = std::nullopt) override;
     // Reads the anchor and the data (`setData`), then places the panel.
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -54,6 +57,9 @@ protected:
 
 private:
     void moveInside(engine::Rect rect);
+    void onTouchAnywhere(engine::Vector2 point);
+
+    engine::ScopedConnection mTouchOutside;
 
     bool mEmpty = false;
 };

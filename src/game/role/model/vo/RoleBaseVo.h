@@ -45,8 +45,6 @@ public:
     // The body radius in world units, and the model's scale.
     double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
-    double getModelScale() const override { return mD.mModelScale; }
-    void setModelScale(double s) { mD.mModelScale = s; }
     // The whirlwind skill spins; the role's actor sends the change.
     // Carrying a heavy object; a change sends `PICK_HEAVY_STATE_CHANGE`.
     bool getIsPickHeavyState() const { return mD.mPickHeavy; }
@@ -99,7 +97,6 @@ private:
         int64_t mVipLv = 0;
         bool mUpHorse = false;
         double mBodyRadius = 0;
-        double mModelScale = 1;
         bool mPickHeavy = false;
         LivethingConst::FlyStep mFlyStep = LivethingConst::FlyStep::None;
         int mGodArmor = 0;
