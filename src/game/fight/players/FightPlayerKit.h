@@ -162,7 +162,7 @@ protected:
     // scene, under the play's request, with the caster's mount flag), `launch(projectile,
     // arrival)` flies it with the guarded arrival; otherwise `arrive()` runs at once, so that
     // hit points and texts never wait on an effect. Answers whether one flies. The projectile
-    // loads in the background unless `async` is false.
+    // loads in the background, or at once with `async` false.
     template <class Launch, class Arrive>
     bool flyOrNow(int64_t effectId, bool canFly, Launch&& launch, Arrive&& arrive, bool async = true) {
         EffectHandle<MoveEffect> projectile;

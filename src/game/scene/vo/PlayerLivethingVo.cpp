@@ -5,6 +5,7 @@
 
 namespace {
 using V = PlayerLivethingVo;
+// A player's setters, before the live thing's.
 constexpr std::array kSetters{
     attEntry<V, AttSetter::setName, &V::setName>(),
     attEntry<V, AttSetter::setSex, &V::setSex>(),

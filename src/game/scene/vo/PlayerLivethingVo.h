@@ -62,7 +62,7 @@ public:
     void setAppearance(const Appearance& a);
     const std::optional<engine::Vector3>& getFixedPosition() const { return mD.mFixedPosition; }
     void setFixedPosition(std::optional<engine::Vector3> p) { mD.mFixedPosition = p; }
-    // The model's scale, as the player's record gives it (the own role's and every other's).
+    // The model's scale as the player's record gives it: the own role's and every other player's.
     double getModelScale() const override { return mD.mModelScale; }
     void setModelScale(double scale) { mD.mModelScale = scale; }
     // The wing shown; 0 for none.

@@ -1,6 +1,7 @@
 #include "game/tip/view/BuffDetailTipsView.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/common/AppContext.h"
 #include "core/global/GameManager.h"

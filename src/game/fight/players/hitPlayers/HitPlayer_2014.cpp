@@ -80,7 +80,7 @@ void HitPlayer_2014::showEffect(LivethingVo& targetVo, const Result& hurtResultV
                             std::move(arrival), kStopDelay);
         },
         show,
-        // The own role's shots load at once, so that they leave the muzzle on time.
+        // The own role's shots load at once: they leave the muzzle on time.
         !(a && a->getVo().isRole()));
 }
 

@@ -5,6 +5,7 @@
 
 namespace {
 using V = RoleBaseVo;
+// The own role's setters; the player record's come after them.
 constexpr std::array kSetters{
     attEntry<V, AttSetter::setFight, &V::setFight>(),       attEntry<V, AttSetter::setVipLv, &V::setVipLv>(),
     attEntry<V, AttSetter::setExp, &V::setExp>(),           attEntry<V, AttSetter::setMaxExp, &V::setMaxExp>(),

@@ -42,7 +42,7 @@ public:
         return mD.mUpHorse ? SkillConst::HorseState::Up : SkillConst::HorseState::Down;
     }
 
-    // The body radius in world units, and the model's scale.
+    // The body radius in world units (the model's scale is the player record's).
     double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
     // The whirlwind skill spins; the role's actor sends the change.
