@@ -27,6 +27,8 @@
 #include "game/equip/model/EquipRebirthManager.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equipData/model/EquipDataManager.h"
+#include "game/equipData/model/vo/EquipDataVo.h"
+#include "game/equipWash/model/EquipEnchantManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
@@ -156,6 +158,18 @@ EquipDataProtocol::SC_EQUIP_DETAIL recordOf(int zs, int pos) {
     auto* gem = m.add_gems();
     gem->set_hole(1);
     gem->set_tid(pos == 2 || pos == 3 || pos == 6 || pos >= 10 ? 4001002 : 4001001);
+    if (zs == 2) {
+        // Enchant level 1, two attributes; the jewellery at their maximum (a breakthrough's
+        // costs are counted), the rest below it (an enchant's).
+        m.set_enchant_lv(1);
+        for (int row = 1; row <= 2; ++row) {
+            auto* a = m.add_enchant_attr();
+            a->set_pos(row);
+            a->set_type(103);
+            a->set_max_val(100);
+            a->set_val(pos >= 9 ? 100 : 50);
+        }
+    }
     return m;
 }
 
@@ -430,6 +444,81 @@ void BM_EquipRedPointSweep_PlainBaseline(benchmark::State& state) {
     state.counters["flags"] = double(red);
 }
 BENCHMARK(BM_EquipRedPointSweep_PlainBaseline)->Unit(benchmark::kMicrosecond);
+
+// The enchant tab's red point over the ten worn tier-2 pieces with their details: nothing is
+// red, so every position is tested.
+void BM_EquipEnchantTabCheck(benchmark::State& state) {
+    Sweep sweep;
+    if (!sweep.ok) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    ModulesDefine& m = sweep.client.ctx().modules();
+    auto& enchant = m.get<EquipEnchantManager>();
+    for (auto _ : state) {
+        enchant.checkTabThingTip();
+        benchmark::ClobberMemory();
+    }
+    state.counters["flags"] = double(m.get<EquipManager>().getThingTipState(4));
+}
+BENCHMARK(BM_EquipEnchantTabCheck)->Unit(benchmark::kMicrosecond);
+
+// The same rule and bag counts over a vector of the ten detail records and plain copies of the
+// level rows: what the check adds is finding the worn pieces and their records.
+void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
+    Sweep sweep;
+    if (!sweep.ok) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    ModulesDefine& m = sweep.client.ctx().modules();
+    const auto& em = m.get<EquipEnchantManager>();
+    struct PlainLevel {
+        int64_t limitStar = 0;
+        std::vector<std::pair<int64_t, int64_t>> enchant, breakCost;
+    };
+    std::map<int, PlainLevel> levels;
+    for (int lv = 1; lv <= em.getMaxLv(); ++lv) {
+        const auto* vo = em.getConfigDataByLv(lv);
+        PlainLevel& row = levels[lv];
+        row.limitStar = vo->getBreakLimitStar();
+        for (const KeyValueVo& kv : vo->getEnchantConsumeList()) row.enchant.emplace_back(kv.getKey(), kv.getValue());
+        for (const KeyValueVo& kv : vo->getBreakConsumeList()) row.breakCost.emplace_back(kv.getKey(), kv.getValue());
+    }
+    std::vector<const EquipDataVo*> records;
+    for (int pos : {3, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        records.push_back(m.get<EquipDataManager>().getEquipData(kRole, 200 + pos, PropsConst::SourceType::Figure));
+    }
+    const BagManager& bag = m.get<BagManager>();
+    auto holds = [&](const std::vector<std::pair<int64_t, int64_t>>& costs) {
+        for (const auto& [tid, num] : costs)
+            if (bag.getPropsNumByTid(tid) < num) return false;
+        return true;
+    };
+    const int maxLv = int(em.getMaxLv());
+    bool red = false;
+    for (auto _ : state) {
+        red = false;
+        for (const EquipDataVo* d : records) {
+            if (d->getEnchantAttList().empty() && !d->getEnchantNewAttList().empty()) {
+                red = true;
+                break;
+            }
+            auto it = levels.find(d->getEnchantLv());
+            if (it == levels.end()) continue;
+            if (!d->getEnchantIsAllMax()) {
+                red = holds(it->second.enchant);
+            } else {
+                red = d->getEnchantLv() < maxLv && (d->getIsJewelryEquip() || d->getEquipStar() >= it->second.limitStar) &&
+                      holds(it->second.breakCost);
+            }
+            if (red) break;
+        }
+        benchmark::DoNotOptimize(red);
+    }
+    state.counters["flags"] = double(red);
+}
+BENCHMARK(BM_EquipEnchantTabCheck_PlainBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

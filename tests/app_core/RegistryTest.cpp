@@ -200,6 +200,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AudioController",
                                             "SceneBGMController",
                                             "BossBGMController",
+                                            "FigureController",
                                             "BossController",
                                             "WorldBossExtraController",
                                             "EquipDataController",
@@ -211,6 +212,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FindResourcesController",
                                             "FirstRechargeController",
                                             "TowersActivityController",
+                                            "SevenDayActivityController",
                                             "StoneController",
                                             "OneVsManyController",
                                             "GuideController",
@@ -218,8 +220,13 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampController",
                                             "CampStudyController",
                                             "CampRedPacketController",
+                                            "CampMineController",
+                                            "CampAssistController",
                                             "GetResNotifiController",
+                                            "AuctionController",
+                                            "FashionController",
                                             "FightUpController",
+                                            "EquipEnchantController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

@@ -57,20 +57,7 @@ constexpr const char* kBreakView = "EquipEvolutionBreakView";
 constexpr const char* kSuitSuccess = "EquipStrengthenSuitSuccessView";
 constexpr const char* kBreakSuccess = "EquipEvolutionBreakSuccessView";
 
-// A frame of the forge's protocol as its name and fields.
-std::string decode(const FakeGameServer::Frame& f) {
-    const gp::FileDescriptor* file = gp::DescriptorPool::generated_pool()->FindFileByName("EquipProtocol.proto");
-    for (int i = 0; file && i < file->message_type_count(); ++i) {
-        const gp::Descriptor* d = file->message_type(i);
-        if (packetIdOf(d) == f.id) {
-            std::unique_ptr<gp::Message> m(gp::MessageFactory::generated_factory()->GetPrototype(d)->New());
-            m->ParseFromString(f.body);
-            const std::string fields = m->ShortDebugString();
-            return d->name() + (fields.empty() ? "" : " " + fields);
-        }
-    }
-    return "id " + std::to_string(f.id);
-}
+std::string decode(const FakeGameServer::Frame& f) { return decodeFrame(f, "EquipProtocol.proto"); }
 
 // The client connected to the fake game server, the own role worn and recorded as the tests
 // set it.

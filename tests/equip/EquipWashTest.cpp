@@ -8,7 +8,7 @@
 #include "game/equip/model/EquipManager.h"
 #include "game/equipWash/model/EquipEnchantManager.h"
 #include "game/equipWash/model/EquipExerciseManager.h"
-#include "game/equipWash/model/vo/EquipEnchantAttVo.h"
+#include "game/equipData/model/vo/EquipEnchantAttVo.h"
 #include "game/equipWash/model/vo/EquipEnchantVo.h"
 #include "game/equipWash/model/vo/EquipExerciseResonanceVo.h"
 #include "game/equipWash/model/vo/EquipWashResonanceVo.h"
@@ -43,7 +43,7 @@ struct EquipWash : ::testing::Test {
     Forge forge{t};
 };
 
-TEST_F(EquipWash, TheTwoChecksStoreNoRedPointOfTheirOwnYet) {
+TEST_F(EquipWash, EachCheckStoresItsOwnTabAndNothingWornLightsNone) {
     forge.open(F::EquipEnchant);
     forge.open(F::EquipExercise);
     EquipManager& hub = t.module<EquipManager>();
@@ -80,9 +80,8 @@ TEST_F(EquipWash, TheResonanceNodesReadTheirRows) {
 }
 
 TEST_F(EquipWash, AnEnchantLevelReadsItsCostsAndAnAttributeKnowsItsMaximum) {
-    EquipEnchantVo vo;
-    EXPECT_EQ(vo.getBreakLimitStar(), 0) << "before filling";
-    vo.parseConfigData(ConfigManager::getConfig("equip_enchant", 1));
+    const EquipEnchantVo vo(1, ConfigManager::getConfig("equip_enchant", 1));
+    EXPECT_EQ(vo.getLv(), 1);
     EXPECT_EQ(vo.getEnchantConsumeList(), (KV{{1030001, 5}}));
     EXPECT_EQ(vo.getBreakConsumeList(), (KV{{1030014, 2}, {1030001, 9}}));
     ASSERT_EQ(vo.getBreakAddList().size(), 1u);

@@ -1,5 +1,10 @@
 #include "ForgeTestSupport.h"
 
+#include <memory>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include "PropsProtocol.pb.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
@@ -28,13 +33,28 @@ std::string equipRow(int64_t tid, int zs, int star) {
 
 } // namespace
 
+std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile) {
+    namespace gp = google::protobuf;
+    const gp::FileDescriptor* file = gp::DescriptorPool::generated_pool()->FindFileByName(protoFile);
+    for (int i = 0; file && i < file->message_type_count(); ++i) {
+        const gp::Descriptor* d = file->message_type(i);
+        if (packetIdOf(d) == f.id) {
+            std::unique_ptr<gp::Message> m(gp::MessageFactory::generated_factory()->GetPrototype(d)->New());
+            m->ParseFromString(f.body);
+            const std::string fields = m->ShortDebugString();
+            return d->name() + (fields.empty() ? "" : " " + fields);
+        }
+    }
+    return "id " + std::to_string(f.id);
+}
+
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     using namespace PropsConst;
     std::string items = "local item_data = {\n", equips = "local equip_attr_cfg = {\n";
     for (int pos = EquipSubType::Weapon; pos <= EquipSubType::Grail; ++pos) {
         items += itemRow(wornTid(pos), PropsType::RoleEquip, pos, 0, ColorType::ORANGE);
         equips += equipRow(wornTid(pos), 0, 0);
-        for (int zs = 0; zs <= 1; ++zs) {
+        for (int zs = 0; zs <= 2; ++zs) {
             items += itemRow(spareTid(zs, pos), PropsType::RoleEquip, pos, 0, ColorType::PURPLE);
             equips += equipRow(spareTid(zs, pos), zs, 0);
         }
@@ -42,7 +62,7 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     items += itemRow(kStarredSpare, PropsType::RoleEquip, EquipSubType::Clothes, 0, ColorType::PURPLE);
     equips += equipRow(kStarredSpare, 0, 1);
     for (int64_t tid : {kStrengthenStone, kMasterStone, kEvolutionStone, kEvolutionStone2, kBreakStone, kBlessStone,
-                        kRebirthStone, kRebirthJewel}) {
+                        kRebirthStone, kRebirthJewel, kEnchantStone, kLockStone, kEnchantBreakStone}) {
         items += itemRow(tid, PropsType::Normal, 1, 0, ColorType::GREEN);
     }
     for (int level = 1; level <= 10; ++level) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EquipDataProtocol.pb.h"
+#include "support/FakeGameServer.h"
 #include "support/client/ClientFixture.h"
 
 // The world of the forge model tests: the own role, its worn sets, their forge records, the
@@ -18,14 +19,18 @@ inline constexpr int kCareer = 1;
 inline constexpr int64_t kStrengthenStone = 1030001, kMasterStone = 1030014;
 inline constexpr int64_t kEvolutionStone = 1032001, kEvolutionStone2 = 1032002, kBreakStone = 1032003;
 inline constexpr int64_t kBlessStone = 1035003, kRebirthStone = 1055000, kRebirthJewel = 1055002;
+inline constexpr int64_t kEnchantStone = 1033117, kLockStone = 1033118, kEnchantBreakStone = 1033124;
 
 // The worn template of a position; the spare pieces the add-equipment rows ask for (colour 4,
-// star 0, positions 2 to 8) of tier 0 and tier 1, and one of star 1.
+// star 0, positions 2 to 8) of tiers 0 to 2, and one of star 1.
 constexpr int64_t wornTid(int pos) { return 900000 + pos; }
 constexpr int64_t spareTid(int zs, int pos) { return 800000 + zs * 100 + pos; }
 inline constexpr int64_t kStarredSpare = 800099;
 // A gem of the tests' gem table: level and type.
 constexpr int64_t gemTid(int level, int type) { return 4000000 + level * 1000 + type; }
+
+// A frame the client sent, as its packet's name and fields, for a packet of the protocol file.
+std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile);
 
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});

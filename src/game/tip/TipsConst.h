@@ -45,6 +45,8 @@ inline constexpr std::string_view CampRedPocketAwardTips = "CampRedPocketAwardTi
 inline constexpr std::string_view CampWarMvpTips = "CampWarMvpTips";
 inline constexpr std::string_view PropsGiftBag = "PropsGiftBag";
 inline constexpr std::string_view MoonCardTipsView = "MoonCardTipsView";
+// The enchant attribute types of an equipment position.
+inline constexpr std::string_view EquipEnchantAtt = "EquipEnchantAtt";
 inline constexpr std::array kAll{HelpTipsView,
                                  EquipSuitActive,
                                  Access,
@@ -61,7 +63,8 @@ inline constexpr std::array kAll{HelpTipsView,
                                  CampRedPocketAwardTips,
                                  CampWarMvpTips,
                                  PropsGiftBag,
-                                 MoonCardTipsView};
+                                 MoonCardTipsView,
+                                 EquipEnchantAtt};
 } // namespace TipsType
 
 // Where an item's tips were opened from.
@@ -173,6 +176,10 @@ struct PropsGiftBagData {
 // The month card's rules: opened from the card tab (true) or from its letter (false).
 struct MoonCardTipsData {
     bool flag = false;
+};
+// The equipment position whose enchant attributes are listed.
+struct EquipEnchantAttData {
+    int pos = 0;
 };
 // The pad's range, and what receives the chosen number.
 struct NumberKeyboradData {

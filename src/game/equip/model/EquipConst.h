@@ -40,6 +40,12 @@ inline constexpr int Unlock = 0;
 inline constexpr int Lock = 1;
 } // namespace EnchantLockType
 
+// A where-to-get id of a tier's position: base + 100 x tier + position (getting a piece 1000,
+// raising its star 4000).
+constexpr int64_t getAccessIdByZsLv(int64_t base, int64_t zsLv, int64_t position) {
+    return base + 100 * zsLv + position;
+}
+
 // The language id of a position's name; none for a value that is no position.
 constexpr std::optional<int64_t> getEquipPosNameId(int64_t subType) {
     using namespace PropsConst::EquipSubType;

@@ -28,7 +28,12 @@ AppContext& app() { return AppContext::current(); }
 } // namespace
 
 AddEquipSlotRow::AddEquipSlotRow(View& host, engine::Widget::Ptr slotTemplate, bool showName, int64_t starWordText)
-    : mHost(host), mTemplate(std::move(slotTemplate)), mShowName(showName), mStarWordText(starWordText) {
+    : AddEquipSlotRow(host, std::move(slotTemplate), showName, starWordText, Names{}) {}
+
+AddEquipSlotRow::AddEquipSlotRow(View& host, engine::Widget::Ptr slotTemplate, bool showName, int64_t starWordText,
+                                 Names names)
+    : mHost(host), mTemplate(std::move(slotTemplate)), mShowName(showName), mStarWordText(starWordText),
+      mNames(names) {
     mTemplate->setVisible(false);
 }
 
@@ -65,14 +70,16 @@ double AddEquipSlotRow::build(std::span<const SynthesisEquipAddVo> adds, double 
         slot.selection = std::make_shared<std::vector<int64_t>>();
         const int64_t star = vo.getStar();
         for (int s = 1; s <= EquipConst::MAX_ICON_STAR_SHOW_NUM; ++s) {
-            slot.ui->seekByName("star" + std::to_string(s))
+            slot.ui->seekByName(mNames.starPrefix + std::to_string(s))
                 ->setVisible(star <= EquipConst::MAX_ICON_STAR_SHOW_NUM && s <= star);
         }
-        auto badge = slot.ui->seek<engine::Picture>("starBadge");
+        auto badge = slot.ui->seekByName(mNames.badge);
         badge->setVisible(star > EquipConst::MAX_ICON_STAR_SHOW_NUM);
         if (star > EquipConst::MAX_ICON_STAR_SHOW_NUM) {
-            badge->loadTexture(std::string(EquipConst::getEquipMoreStarBgByByColor(vo.getColor())));
-            badge->seek<engine::Label>("labStar")->setText(std::to_string(star));
+            auto bg = *mNames.badgeBg ? badge->seek<engine::Picture>(mNames.badgeBg)
+                                      : std::dynamic_pointer_cast<engine::Picture>(badge);
+            bg->loadTexture(std::string(EquipConst::getEquipMoreStarBgByByColor(vo.getColor())));
+            badge->seek<engine::Label>(mNames.badgeNum)->setText(std::to_string(star));
         }
         auto name = slot.ui->seek<engine::Label>("labName");
         name->setVisible(mShowName);
@@ -104,7 +111,7 @@ void AddEquipSlotRow::refresh(size_t index) {
         auto num = slot.ui->seek<engine::Label>("labNum");
         num->setText(std::to_string(have) + "/" + std::to_string(need));
         Color::setLabelColor(*num, have < need ? Color::getNotEnoughRedStr() : Color::getEnoughGreenStr());
-        slot.ui->seek<engine::Picture>("imgIcon")->loadTexture(
+        slot.ui->seek<engine::Picture>(mNames.icon)->loadTexture(
             URLManager::getAddMaterialIconByColor(slot.vo->getColor()));
     }
     if (mCanUpgrade) {

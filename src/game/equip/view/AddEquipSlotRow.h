@@ -32,9 +32,21 @@ public:
         engine::ScopedConnection tap;
     };
 
+    // The widgets of a slot by name: the colour icon, the star marks (prefix and 1 to 3), the
+    // many-stars badge with its background picture (the badge itself when empty) and number,
+    // the name and the count (found before the badge's widgets).
+    struct Names {
+        const char* icon = "imgIcon";
+        const char* starPrefix = "star";
+        const char* badge = "starBadge";
+        const char* badgeBg = "";
+        const char* badgeNum = "labStar";
+    };
+
     // The slots are cloned from the template (hidden here) under its parent.
     AddEquipSlotRow(View& host, engine::Widget::Ptr slotTemplate, bool showName = true,
                     int64_t starWordText = kStarWordText);
+    AddEquipSlotRow(View& host, engine::Widget::Ptr slotTemplate, bool showName, int64_t starWordText, Names names);
 
     // Hides every slot and empties it, then shows one slot per requirement, the first at x and
     // each next one `kSlotGap` right of its left neighbour; answers the right edge.
@@ -67,6 +79,7 @@ private:
     engine::Widget::Ptr mTemplate;
     bool mShowName;
     int64_t mStarWordText;
+    Names mNames;
     std::vector<Slot> mSlots;
     std::optional<size_t> mNowSelectMaterial;
     std::function<bool()> mCanUpgrade;

@@ -13,7 +13,8 @@ const EquipDataVo* EquipDataManager::getEquipData(int64_t playerId, int64_t prop
 void EquipDataManager::parseEquipDetail(const EquipDataProtocol::SC_EQUIP_DETAIL& msg) {
     PropsManager* props = ctx().modules().find<PropsManager>();
     const std::tuple<int64_t, int64_t, int> key{msg.player_id(), msg.id(), msg.source()};
-    auto [it, added] =
-        mRecords.insert_or_assign(key, EquipDataVo(msg, props ? props->getPropsBaseVoByTid(msg.tid()) : nullptr));
+    const std::vector<QuenchSlot> slots = mQuenchSlots ? mQuenchSlots(msg.sub_type()) : std::vector<QuenchSlot>();
+    auto [it, added] = mRecords.insert_or_assign(
+        key, EquipDataVo(msg, props ? props->getPropsBaseVoByTid(msg.tid()) : nullptr, slots));
     dispatchGlobalEvent(Event::UPDATE_EQUIP_DETAIL, it->second);
 }

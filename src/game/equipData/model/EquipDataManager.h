@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "core/framework/Model.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
+#include "game/equipData/model/vo/QuenchSlot.h"
 
 // The forge records of single pieces, by owner, instance id and source, as the server sends
 // them; the forge only reads them.
@@ -20,6 +23,11 @@ public:
     // Stores the record in place of the piece's last one and announces it.
     void parseEquipDetail(const EquipDataProtocol::SC_EQUIP_DETAIL& msg);
 
+    // The quench slots of a position, from the quenching feature's table; installed by it and
+    // cleared again when it goes. Without it, records carry no quench gains.
+    using QuenchSlots = std::function<std::vector<QuenchSlot>(int position)>;
+    void setQuenchSlots(QuenchSlots hook) { mQuenchSlots = std::move(hook); }
+
     void reset() override { mRecords.clear(); }
 
 private:
@@ -32,4 +40,5 @@ private:
     };
     // The red points look a record up for every worn piece they test.
     std::unordered_map<Key, EquipDataVo, KeyHash> mRecords;
+    QuenchSlots mQuenchSlots;
 };

@@ -8,7 +8,8 @@
 class EquipExerciseManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "EquipExerciseManager";
-    explicit EquipExerciseManager(AppContext& ctx) : Model(ctx) {}
+    explicit EquipExerciseManager(AppContext& ctx);
+    ~EquipExerciseManager() override;
 
     // Stores false for the quenching tab in the forge's store.
     void checkTabThingTip();

@@ -1,20 +1,35 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "game/att/model/vo/KeyValueVo.h"
+#include "game/equipData/model/vo/EquipEnchantAttVo.h"
+#include "game/equipData/model/vo/EquipExerciseAttVo.h"
+#include "game/equipData/model/vo/QuenchSlot.h"
 
 namespace EquipDataProtocol {
 class SC_EQUIP_DETAIL;
 }
 class PropsBaseVo;
 
-// The forge state of one equipment piece as the server last reported it.
+// One wash line: the attribute and its share (0 to 1) of the position's maximum.
+struct WashLine {
+    int type = 0;
+    double ratio = 0;
+    int getKey() const { return type; }
+    double getValue() const { return ratio; }
+};
+
+// The forge state of one equipment piece as the server last reported it. It never changes:
+// a new detail replaces the record, so the lists it hands out live as long as this record.
 class EquipDataVo {
 public:
-    EquipDataVo(const EquipDataProtocol::SC_EQUIP_DETAIL& msg, const PropsBaseVo* base);
+    // The quench slots of the piece's position give its quench gains (none: no gains).
+    EquipDataVo(const EquipDataProtocol::SC_EQUIP_DETAIL& msg, const PropsBaseVo* base,
+                std::span<const QuenchSlot> quenchSlots = {});
 
     int64_t getId() const { return mId; }
     int64_t getOwnerId() const { return mOwnerId; }
@@ -42,6 +57,26 @@ public:
     bool getIsMaxRebirthLv() const { return mIsMaxRebirthLv; }
     const std::vector<KeyValueVo>& getRebirthTipsShowAttList() const { return mRebirthAtts; }
 
+    // Enchanting: list position = row index - 1.
+    int getEnchantLv() const { return mEnchantLv; }
+    std::span<const EquipEnchantAttVo> getEnchantAttList() const { return mEnchantAtts; }
+    std::span<const EquipEnchantAttVo> getEnchantNewAttList() const { return mEnchantNewAtts; }
+    // The locked rows (1 to 3); its size is the lock count.
+    std::span<const int> getEnchantLockList() const { return mEnchantLocks; }
+    bool getEnchantIsLockByIndex(int row) const;
+    // A non-empty current list, all at the maximum.
+    bool getEnchantIsAllMax() const;
+    // Every row locked and every current attribute at the maximum.
+    bool getEnchantIsAllLockAndAllMax() const;
+
+    // Quenching.
+    const EquipExerciseAttVo& getExerciseAttVo() const { return mExercise; }
+
+    // Washing: each list empty or one entry per line in line order; the locked line numbers.
+    std::span<const WashLine> getWashAttList() const { return mWashAtts; }
+    std::span<const WashLine> getWashUnsavedAttList() const { return mWashUnsavedAtts; }
+    std::span<const int> getWashLockList() const { return mWashLocks; }
+
 private:
     int64_t mId = 0;
     int64_t mOwnerId = 0;
@@ -63,4 +98,12 @@ private:
     int mRebirthLv = 0;
     bool mIsMaxRebirthLv = false;
     std::vector<KeyValueVo> mRebirthAtts;
+    int mEnchantLv = 0;
+    std::vector<EquipEnchantAttVo> mEnchantAtts;
+    std::vector<EquipEnchantAttVo> mEnchantNewAtts;
+    std::vector<int> mEnchantLocks;
+    EquipExerciseAttVo mExercise;
+    std::vector<WashLine> mWashAtts;
+    std::vector<WashLine> mWashUnsavedAtts;
+    std::vector<int> mWashLocks;
 };

@@ -2,9 +2,7 @@
 
 #include "game/equip/model/EquipRows.h"
 
-void EquipEnchantVo::parseConfigData(const cfg::View& row) {
-    mEnchantConsumeList = EquipRows::keyValues(row, "enchant_consume", "tid", "num");
-    mBreakConsumeList = EquipRows::keyValues(row, "break_consume", "tid", "num");
-    mBreakAddList = EquipRows::addList(row, "break_add");
-    mBreakLimitStar = row.getInt("limit_star");
-}
+EquipEnchantVo::EquipEnchantVo(int64_t lv, cfg::View row)
+    : BaseVo(std::move(row)), mLv(lv), mEnchantConsumeList(EquipRows::keyValues(this->row(), "enchant_consume", "tid", "num")),
+      mBreakConsumeList(EquipRows::keyValues(this->row(), "break_consume", "tid", "num")),
+      mBreakAddList(EquipRows::addList(this->row(), "break_add")) {}
