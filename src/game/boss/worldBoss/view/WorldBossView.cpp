@@ -37,6 +37,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
@@ -46,8 +47,10 @@
 #include "game/scene/URLManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/PropsTipsView.h"
 
 namespace {
 
@@ -585,7 +588,8 @@ void WorldBossView::releaseDrops() {
     }
 }
 
-void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots) {
+void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots,
+                              bool glowRare) {
     if (list.size() < size_t(slots)) {
         log_error("WorldBossView: ", prefix, " has ", list.size(), " items for the career, fewer than ", slots);
     }
@@ -607,6 +611,8 @@ void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>&
             grid->setIsShowNumLabel(false);
         }
         grid->setDataByPropsVo(list[size_t(n)], std::nullopt);
+        // Only the rare slots glow, from orange up.
+        grid->setIsShowEffect(glowRare && list[size_t(n)]->getColor() >= PropsConst::ColorType::ORANGE);
     }
 }
 
@@ -615,8 +621,8 @@ void WorldBossView::showBossDetails() {
     if (!vo) {
         return;
     }
-    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots);
-    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots);
+    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots, true);
+    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots, false);
     world().requestBossKillLog(vo->getBossTid());
     const MonsterBaseVo* monster = monsterOf(vo->getBossTid());
     if (monster) {
@@ -662,7 +668,19 @@ void WorldBossView::onAddCountClick() {
     const int64_t held = bag.getPropsNumByTid(BossConst::WORLDBOSS_COUNT_CARD);
     const PropsBaseVo* card = app().modules().get<PropsManager>().getPropsBaseVoByTid(BossConst::WORLDBOSS_COUNT_CARD);
     if (held <= 0) {
-        // The card's item tip with its where-to-get area comes with the item tip windows.
+        if (card) {
+            auto item = std::make_shared<PropsVo>();
+            item->setBaseData(*card);
+            TipsConst::NormalPropsData data;
+            data.tid = card->getTid();
+            const std::string_view type = PropsConst::getPropsTipsTypeByVo(*item);
+            View* tip = type == TipsConst::TipsType::NormalEquips
+                            ? TipsHelper::showTips(type, nullptr, TipsConst::NormalEquipsData{.item = item})
+                            : TipsHelper::showTips(type, nullptr, data);
+            if (auto* props = dynamic_cast<PropsTipsView*>(tip)) {
+                props->setIsShowAccessArea(true, true);
+            }
+        }
         return;
     }
     mUseMax = int(held);

@@ -108,7 +108,7 @@ private:
     void scrollBigList(size_t index, bool tween);
     void scrollSmallList(bool tween);
     void showBossDetails();
-    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots);
+    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots, bool glowRare);
     void showKiller();
     void showTimes();
     void killCdTimer();
