@@ -302,14 +302,18 @@ struct WorldBossPageDrops : WorldBossDesk {
         : WorldBossDesk(FixtureOptions{.files = {{"config/world_boss_config.tbl", kDropTable},
                                                  {"config/reward_package.tbl", kDropPackages},
                                                  {"config/item_data.tbl", kDropItems}}}) {}
+    // The page opened on the boss by a career-2 role.
+    WorldBossView* openOn(int64_t bossTid) {
+        t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+        t.ui().close("MainUIView");
+        t.advance(0.5);
+        world().setSelectBossTid(bossTid);
+        return dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    }
 };
 
 TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
-    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
-    t.ui().close("MainUIView");
-    t.advance(0.5);
-    world().setSelectBossTid(60101);
-    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    auto* page = openOn(60101);
     ASSERT_NE(page, nullptr);
     auto shown = [&](int n) -> std::optional<int64_t> {
         auto slot = page->getWidget("bestDrop" + std::to_string(n));
@@ -334,11 +338,7 @@ TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
 // Rare slots glow from orange up (60101: colours 2, 4, 5; 60102: 4, 5); a grid moved on to
 // a lesser item loses the glow.
 TEST_F(WorldBossPageDrops, TheRareSlotsGlowFromOrange) {
-    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
-    t.ui().close("MainUIView");
-    t.advance(0.5);
-    world().setSelectBossTid(60101);
-    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    auto* page = openOn(60101);
     ASSERT_NE(page, nullptr);
     auto glows = [&] {
         std::vector<bool> out;

@@ -205,9 +205,13 @@ void WorldBossView::configUI() {
         y += cell->getSize().height;
         smallArea->addChild(cell);
         mSmallItemList.push_back(cell);
+        mCdLabels.push_back(part<engine::Label>(cell, "txtCdTime"));
         mCells.emplace_back();
     }
-    getWidget<engine::ScrollView>("svSmallList")->jumpToTop();
+    // The countdown and the bend run often: they hold what they write.
+    mSmallArea = smallArea;
+    mColumn = getWidget<engine::ScrollView>("svSmallList");
+    mColumn->jumpToTop();
 }
 
 void WorldBossView::active(const ViewArgs& args) {
@@ -488,14 +492,15 @@ void WorldBossView::onCdTimer() {
         return;
     }
     const int64_t now = app().gameManager().getClientTime();
+    const std::string prefix = lang(kReviveText) + " ";
+    const WorldBossManager& model = world();
     for (size_t i : mWaitCdItemList) {
-        if (!mCells[i].bossTid) {
+        if (!mCells[i].bossTid || !mCdLabels[i]) {
             continue;
         }
-        const int64_t left = std::max<int64_t>(world().getBossStateCd(*mCells[i].bossTid) - now, 0);
-        auto label = part<engine::Label>(mSmallItemList[i], "txtCdTime");
-        label->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
-        label->setTextColor(Color::RED);
+        const int64_t left = std::max<int64_t>(model.getBossStateCd(*mCells[i].bossTid) - now, 0);
+        mCdLabels[i]->setText(prefix + TimeUtil::secondNormalTime(left, true));
+        mCdLabels[i]->setTextColor(Color::RED);
     }
 }
 
@@ -562,10 +567,9 @@ void WorldBossView::scrollSmallList(bool tween) {
 }
 
 void WorldBossView::updateBend() {
-    auto column = getWidget<engine::ScrollView>("svSmallList");
     const double scale = app().game().getUIScale();
-    const double h = column->getSize().height * scale / 2;
-    const double contentY = (getWidget("smallItemArea")->getPosition().y - column->getScrollOffset().y) * scale;
+    const double h = mColumn->getSize().height * scale / 2;
+    const double contentY = (mSmallArea->getPosition().y - mColumn->getScrollOffset().y) * scale;
     for (size_t i = 0; i < mSmallItemList.size(); ++i) {
         if (!mCells[i].bossTid) {
             continue;

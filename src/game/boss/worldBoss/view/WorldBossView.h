@@ -127,6 +127,10 @@ private:
     std::vector<Floor> mFloors;
     std::vector<std::shared_ptr<engine::Widget>> mSmallItemList;
     std::vector<Cell> mCells;
+    // Each cell's countdown label, and the column with its content.
+    std::vector<std::shared_ptr<engine::Label>> mCdLabels;
+    std::shared_ptr<engine::ScrollView> mColumn;
+    std::shared_ptr<engine::Widget> mSmallArea;
     std::optional<size_t> mNowSelectBigItem;
     int64_t mNowSelectSmallTid = 0;
     std::shared_ptr<engine::Widget> mSelectEffect;
