@@ -36,6 +36,14 @@ public:
     void setState(int state) { mState = state; }
     // Takes the size of its normal texture, as a picture does.
     void sizeToImage();
+    // A held button grows by the zoom share while the touch stays inside it (on by default;
+    // layout property "pressedAction"). Drawn only: the widget's own scale, and so where it
+    // takes touches, does not change.
+    static constexpr double kPressedZoom = 0.1;
+    void setPressedActionEnabled(bool enabled) { mPressedActionEnabled = enabled; }
+    bool isPressedActionEnabled() const { return mPressedActionEnabled; }
+    // The factor the button is drawn at over its scale: 1 + the zoom while held, else 1.
+    double getPressedScale() const { return mPressedActionEnabled && mIsPressed ? 1 + kPressedZoom : 1; }
 
     void onTouchBegan(const TouchInfo& t) override;
     void onTouchMoved(const TouchInfo& t, bool inside) override;
@@ -47,7 +55,8 @@ protected:
     explicit Button(std::string name) : Widget(std::move(name)) { setTouchEnabled(true); }
     Button(const Button& o)
         : Widget(o), TextColored(), mTitle(o.mTitle), mTitleFontSize(o.mTitleFontSize), mTitleColor(o.mTitleColor),
-          mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled), mState(o.mState) {}
+          mNormal(o.mNormal), mPressed(o.mPressed), mDisabled(o.mDisabled), mState(o.mState),
+          mPressedActionEnabled(o.mPressedActionEnabled) {}
     Ptr cloneSelf() const override { return Ptr(new Button(*this)); }
 
 private:
@@ -57,6 +66,7 @@ private:
     std::string mNormal, mPressed, mDisabled;
     bool mIsPressed = false;
     int mState = 0;
+    bool mPressedActionEnabled = true;
 };
 
 } // namespace engine

@@ -123,6 +123,7 @@ void Button::loadProperties(const json& e, LayoutReader& r) {
     if (auto c = r.color(e, "textColor")) setTitleColor(*c);
     loadTextures(r.string(e, "normal").value_or(mNormal), r.string(e, "pressed").value_or(mPressed),
                  r.string(e, "disabled").value_or(mDisabled));
+    if (auto v = r.boolean(e, "pressedAction")) setPressedActionEnabled(*v);
 }
 
 void CheckBox::loadProperties(const json& e, LayoutReader& r) {

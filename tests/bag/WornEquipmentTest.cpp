@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "BagTestSupport.h"
+#include "core/ui/UI.h"
 #include "game/bag/BagEvents.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/props/PropsConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/EquipSuitActiveTipsView.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -129,8 +131,11 @@ TEST(WornEquipment, TheSuitTipFollowsTheUpdateThatCompletesATier) {
             tips.push_back(std::get<TipsConst::EquipSuitActiveData>(t.data).item->getId());
         }
         EXPECT_EQ(tips, c.tips);
-        if (!c.tips.empty()) {
-            EXPECT_TRUE(fresh.log().contains("ui is not exists : EquipSuitActive")) << "no panel is registered yet";
+        // The panel shows the tier the pieces reached.
+        auto* panel = dynamic_cast<EquipSuitActiveTipsView*>(fresh.ui().getOpenedUI("EquipSuitActive"));
+        EXPECT_EQ(panel != nullptr, !c.tips.empty());
+        if (panel) {
+            EXPECT_GT(panel->getTierNum(), 0);
         }
     }
 }

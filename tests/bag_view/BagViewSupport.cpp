@@ -33,6 +33,9 @@ FixtureOptions options() {
     std::string items = "local item_data = {\n";
     items += itemRow(kPotion, "药水", PropsType::Normal, 0, 2);
     items += itemRow(kScroll, "卷轴", PropsType::Normal, 0, 3);
+    items += "    [" + std::to_string(kElixir) + "] = { name = \"灵药\", type = " + std::to_string(PropsType::Normal) +
+             ", subtype = 1, sub_subtype = 0, sort = 1009, job = 0, min_level = 30, max_num = 999, is_batch = 1, "
+             "default_color = 3, icon = {9}, uicode = 0, bag_fastuse = 0, itemdes = \"恢复生命\", access = {107} },\n";
     items += itemRow(kSimplePack, "自选礼包", PropsType::Normal, 50, 4);
     items += itemRow(kThreePack, "三选礼包", PropsType::Normal, 51, 5);
     items += itemRow(PropsTid::TavrinCoin, "塔林币", PropsType::Normal, 0, 5);

@@ -12,6 +12,8 @@ namespace bagview {
 // 41 a pack of three picks (gift 51), the tavrin coin and its gem (with where-to-get 107).
 inline constexpr int64_t kPotion = 7;
 inline constexpr int64_t kScroll = 8;
+// A batch item with a description and a where-to-get hint (107), needing level 30.
+inline constexpr int64_t kElixir = 9;
 inline constexpr int64_t kSimplePack = 40;
 inline constexpr int64_t kThreePack = 41;
 // Equipment of rebirth level 0: a 3-star orange sword, a 4-star orange cloak, a 1-star white ring.

@@ -26,6 +26,8 @@
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/view/PropsTipsView.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -193,6 +195,37 @@ TEST_F(WarehouseTest, TheMoveGestureSendsTheCellsRecordToTheOtherStore) {
     EXPECT_EQ(moves[0].toBagType, BAG_TYPE_WAREHOUSE);
     EXPECT_EQ(moves[1].item->getId(), 2);
     EXPECT_EQ(moves[1].toBagType, BAG_TYPE_BAG);
+}
+
+// A tap on a cell of either grid opens the item's tip from its side: put in from the bag
+// while the warehouse shows, take out from the warehouse.
+TEST_F(WarehouseTest, ATapOpensTheItemsTipWithItsSidesMove) {
+    loadBag(app, {rec(1, kPotion, 1)});
+    loadWarehouse({rec(2, kScroll, 1)});
+    open();
+    struct Case {
+        const char* grid;
+        std::vector<std::string> buttons;
+        int64_t id;
+        int to;
+    };
+    for (const Case& c : {Case{"gvBag", {"btnUse", "btnPutIn"}, 1, BAG_TYPE_WAREHOUSE},
+                          Case{"gvWarehouse", {"btnTakeOut"}, 2, BAG_TYPE_BAG}}) {
+        SCOPED_TRACE(c.grid);
+        PropsGrid* cell = PropsGrid::findItem(*grid(c.grid)->getCell(0));
+        ASSERT_NE(cell, nullptr);
+        cell->onClickShowAreaHandler();
+        auto* tip = dynamic_cast<PropsTipsView*>(app.ui().getOpenedUI(TipsConst::TipsType::NormalProps));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getShownButtons(), c.buttons);
+        app.tap(*tip->getWidget(c.buttons.back()));
+        const auto& moves = app.module<PropsManager>().getMoveRequests();
+        ASSERT_FALSE(moves.empty());
+        EXPECT_EQ(moves.back().item->getId(), c.id);
+        EXPECT_EQ(moves.back().toBagType, c.to);
+        EXPECT_FALSE(app.ui().isOpened(TipsConst::TipsType::NormalProps));
+    }
+    EXPECT_FALSE(app.log().contains("ui is not exists"));
 }
 
 TEST_F(WarehouseTest, SwitchingTabsWithTheExchangeOpenLowersTheCurrencyBar) {

@@ -19,6 +19,7 @@
 #include "game/boss/devilSquare/DevilSquareController.h"
 #include "game/boss/model/BossBaseManager.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/worldBoss/model/WorldBossManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneEvents.h"
@@ -66,10 +67,29 @@ struct StrayController : RecordingMode {
     using RecordingMode::RecordingMode;
 };
 
-// A world-boss data manager whose rules the test sets.
-struct TestWorldBossManager : BossBaseManager {
-    static constexpr std::string_view kModuleName = "WorldBossManager";
-    explicit TestWorldBossManager(AppContext& ctx) : BossBaseManager(ctx) { mBossType = int(SceneType::WorldBoss); }
+// A world-boss data manager whose mode rules the test sets and whose records follow the shared
+// manager's rules, which the tests check through it. It is a world-boss manager, so that the
+// HUD's world-boss panel, which the mode shows, finds what it reads.
+struct TestWorldBossManager : WorldBossManager {
+    explicit TestWorldBossManager(AppContext& ctx) : WorldBossManager(ctx) {
+        // The shared manager's start: no floors until a test gives them.
+        setBossList(std::vector<BossBaseVo>{});
+    }
+    void reStart() override { BossBaseManager::reStart(); }
+    void deleteBossHurt(int64_t tid) override { BossBaseManager::deleteBossHurt(tid); }
+    void addBossBornWatch(int64_t tid) override { BossBaseManager::addBossBornWatch(tid); }
+    void removeBossBornWatch(int64_t tid) override { BossBaseManager::removeBossBornWatch(tid); }
+    void parseBossStateInfoListMsg(const std::vector<BossStateGroup>& groups) override {
+        BossBaseManager::parseBossStateInfoListMsg(groups);
+    }
+    void parseBossStateInfoMsg(const BossStateRecord& state) override { BossBaseManager::parseBossStateInfoMsg(state); }
+    void parseBossHurtMsg(int64_t tid, std::vector<BossHurtRecord> list) override {
+        BossBaseManager::parseBossHurtMsg(tid, std::move(list));
+    }
+    void parseBossKillLogMsg(int64_t tid, const std::vector<BossKillRecord>& list) override {
+        BossBaseManager::parseBossKillLogMsg(tid, list);
+    }
+    void parseBossHomeConfigData(const cfg::View& table) override { BossBaseManager::parseBossHomeConfigData(table); }
     int64_t selectBoss = 0;
     std::set<int64_t> suppressed;
     bool limitWeak = false;
@@ -84,16 +104,17 @@ struct TestWorldBossManager : BossBaseManager {
     void enterBossTrigger(int64_t tid) override { triggered.push_back(tid); }
 };
 
-// The shipped world-boss manager's row makes the test's manager in its place.
-template <class T>
+// The shipped model row of `Published` makes the test's `T` in its place, published as the
+// shipped class, so that lookups of the shipped class find it.
+template <class Published, class T>
 void replaceModelRow(FeatureRegistry& r) {
-    r.modules().Models.at(T::kModuleName).create = [](AppContext& ctx) {
-        return ModulesDefine::Instance::of(std::make_unique<T>(ctx));
+    r.modules().Models.at(Published::kModuleName).create = [](AppContext& ctx) {
+        return ModulesDefine::Instance::of(std::unique_ptr<Published>(std::make_unique<T>(ctx)));
     };
 }
 
 inline void registerTestBossModes(FeatureRegistry& r) {
-    replaceModelRow<TestWorldBossManager>(r);
+    replaceModelRow<WorldBossManager, TestWorldBossManager>(r);
     addBossMode<TestWorldBossController>(r);
     addBossMode<StrayController>(r);
 }
@@ -135,7 +156,7 @@ struct BossDesk : ::testing::Test {
     }
     BossUtil& util() { return t.module<BossUtil>(); }
     BossManager& boss() { return t.module<BossManager>(); }
-    TestWorldBossManager& world() { return t.module<TestWorldBossManager>(); }
+    TestWorldBossManager& world() { return dynamic_cast<TestWorldBossManager&>(t.module<WorldBossManager>()); }
     TestWorldBossController& worldCtrl() { return t.module<TestWorldBossController>(); }
     DevilSquareController& devilCtrl() { return t.module<DevilSquareController>(); }
     // The scene service enters a scene of that type.

@@ -24,7 +24,9 @@
 #include "game/event/Event.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
+#include "game/props/model/PropsManager.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/TipsConst.h"
 #include "support/client/ClientFixture.h"
 
 namespace {
@@ -133,6 +135,21 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     EXPECT_EQ(gv->getItemCount(), 4u);
     ASSERT_NE(gv->getCell(0), nullptr);
     ASSERT_NE(PropsGrid::findItem(*gv->getCell(0)), nullptr) << "a cell in view holds an item cell";
+    // Orange and above glow; a tap opens the drop's tip, which the tips know.
+    for (size_t i = 0; i < 4; ++i) {
+        const PropsGrid* cell = PropsGrid::findItem(*gv->getCell(i));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getImgEffect()->isVisible(), i == 3) << i;
+    }
+    t.tap(*PropsGrid::findItem(*gv->getCell(0))->getIconArea());
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalProps));
+    // The open tip takes the next touch; the cell's own tap opens the equipment's.
+    PropsGrid::findItem(*gv->getCell(1))->onClickShowAreaHandler();
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalEquips)) << "equipment";
+    EXPECT_FALSE(t.ui().isOpened(TipsConst::TipsType::NormalProps)) << "one tip at a time";
+    t.ui().close(TipsConst::TipsType::NormalEquips);
+    t.advance(0.5);
+    EXPECT_FALSE(t.log().contains("ui is not exists : Normal"));
 
     t.tap(*p->getWidget("cbArea"));
     EXPECT_TRUE(p->isOwnCareer());
@@ -272,6 +289,22 @@ TEST_F(BossGiftWindow, TheFloorDecidesTheBackgroundAndLabels) {
         EXPECT_EQ(v->getWidget<engine::Label>("labStep")->getText(), c.step + LanguageUtil::getLanguage(70171));
         EXPECT_EQ(v->getWidget<engine::Picture>("giftBg")->getTexture(),
                   c.floor > 0 ? BossGiftView::kFloorBg : BossGiftView::kFirstBg);
+    }
+}
+
+TEST_F(BossGiftWindow, TheGiftCellsShowTheirShadowAndGlow) {
+    GiftParams params;
+    params.floor = 1;
+    PropsVo award;
+    award.setBaseData(*t.module<PropsManager>().getPropsBaseVoByTid(1));
+    params.list = {award, award};
+    BossGiftView* v = open(params);
+    ASSERT_NE(v, nullptr);
+    for (const char* slot : {"itembg1", "itembg2"}) {
+        const engine::Widget::Ptr bg = v->getWidget(slot);
+        ASSERT_NE(bg->seekByName("imgShadow"), nullptr) << slot;
+        EXPECT_TRUE(bg->seekByName("imgShadow")->isVisible()) << slot;
+        EXPECT_TRUE(bg->seekByName("imgEffect")->isVisible()) << slot;
     }
 }
 

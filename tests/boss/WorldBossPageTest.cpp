@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "game/boss/worldBoss/view/WorldBossView.h"
 #include "PropsProtocol.pb.h"
@@ -20,6 +22,8 @@
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "game/props/model/vo/PropsVo.h"
 
 using namespace worldbosstest;
@@ -290,6 +294,7 @@ const char* kDropItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
     [2] = { name = "b", type = 2, subtype = 1, sort = 2, job = 2, max_num = 1, default_color = 4, icon = {2} },
     [4] = { name = "d", type = 2, subtype = 2, sort = 4, job = 2, max_num = 1, default_color = 5, icon = {4} },
+    [1010014] = { name = "card", type = 1, subtype = 1, sort = 9, job = 0, max_num = 99, default_color = 3, icon = {9}, access = {103} },
 })";
 
 struct WorldBossPageDrops : WorldBossDesk {
@@ -297,14 +302,18 @@ struct WorldBossPageDrops : WorldBossDesk {
         : WorldBossDesk(FixtureOptions{.files = {{"config/world_boss_config.tbl", kDropTable},
                                                  {"config/reward_package.tbl", kDropPackages},
                                                  {"config/item_data.tbl", kDropItems}}}) {}
+    // The page opened on the boss by a career-2 role.
+    WorldBossView* openOn(int64_t bossTid) {
+        t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+        t.ui().close("MainUIView");
+        t.advance(0.5);
+        world().setSelectBossTid(bossTid);
+        return dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    }
 };
 
 TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
-    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
-    t.ui().close("MainUIView");
-    t.advance(0.5);
-    world().setSelectBossTid(60101);
-    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    auto* page = openOn(60101);
     ASSERT_NE(page, nullptr);
     auto shown = [&](int n) -> std::optional<int64_t> {
         auto slot = page->getWidget("bestDrop" + std::to_string(n));
@@ -324,6 +333,45 @@ TEST_F(WorldBossPageDrops, AShorterListEmptiesTheSlotsPastIt) {
     t.ui().close("WorldBossView");
     t.advance(0.5);
     EXPECT_EQ(PropsGrid::findItem(*page->getWidget("bestDrop1")), nullptr) << "given back at closing";
+}
+
+// Rare slots glow from orange up (60101: colours 2, 4, 5; 60102: 4, 5); a grid moved on to
+// a lesser item loses the glow.
+TEST_F(WorldBossPageDrops, TheRareSlotsGlowFromOrange) {
+    auto* page = openOn(60101);
+    ASSERT_NE(page, nullptr);
+    auto glows = [&] {
+        std::vector<bool> out;
+        for (int n = 1; n <= WorldBossView::kBestSlots; ++n) {
+            const PropsGrid* grid = PropsGrid::findItem(*page->getWidget("bestDrop" + std::to_string(n)));
+            out.push_back(grid && grid->getImgEffect() && grid->getImgEffect()->isVisible());
+        }
+        return out;
+    };
+    EXPECT_EQ(glows(), (std::vector<bool>{false, false, true}));
+    world().setSelectBossTid(60102);
+    EXPECT_EQ(glows(), (std::vector<bool>{false, true, false}));
+}
+
+// Without a count card the add button opens the card's item tip and its where-to-get panel
+// instead of the panel.
+TEST_F(WorldBossPageDrops, WithoutACardTheCardsTipOpensWithWhereToGet) {
+    t.ui().close("MainUIView");
+    t.advance(0.5);
+    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    ASSERT_NE(page, nullptr);
+    page->onAddCountClick();
+    t.advance(0.1);
+    EXPECT_FALSE(page->isPropsPanelShown());
+    const auto& log = t.module<TipsHelper::TipsRequestLog>().requests;
+    ASSERT_GE(log.size(), 2u);
+    const TipsHelper::TipsRequest& item = log[log.size() - 2];
+    EXPECT_EQ(item.type, TipsConst::TipsType::NormalProps);
+    ASSERT_TRUE(std::holds_alternative<TipsConst::NormalPropsData>(item.data));
+    EXPECT_EQ(std::get<TipsConst::NormalPropsData>(item.data).tid, BossConst::WORLDBOSS_COUNT_CARD);
+    EXPECT_EQ(log.back().type, TipsConst::TipsType::Access);
+    ASSERT_TRUE(std::holds_alternative<TipsConst::AccessData>(log.back().data));
+    EXPECT_EQ(std::get<TipsConst::AccessData>(log.back().data).accessId, 103);
 }
 
 } // namespace

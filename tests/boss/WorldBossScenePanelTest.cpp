@@ -47,6 +47,9 @@ struct WorldBossScenePanel : WorldBossDesk {
         t.advance(0.1);
     }
     void open() {
+        // The HUD shows the panel with the scene; a test opens it afresh at its own moment.
+        t.ui().close("WorldBossSceneInfo");
+        t.advance(0.1);
         panel = dynamic_cast<WorldBossSceneInfo*>(t.ui().open("WorldBossSceneInfo"));
         ASSERT_NE(panel, nullptr);
     }
@@ -72,6 +75,11 @@ struct WorldBossScenePanel : WorldBossDesk {
     int64_t clientTime() { return t.ctx().gameManager().getClientTime(); }
     size_t sentHelp() { return wire->sent<CP::CS_CAMP_HELP_REQUEST>(); }
 };
+
+// The world boss's HUD mode lists the panel: entering a floor shows it.
+TEST_F(WorldBossScenePanel, TheHudShowsItInAWorldBossScene) {
+    EXPECT_NE(dynamic_cast<WorldBossSceneInfo*>(t.ui().getOpenedUI("WorldBossSceneInfo")), nullptr);
+}
 
 TEST_F(WorldBossScenePanel, OpensOnTheBossListWithTheRankingAlreadyFilled) {
     hurts({{1, 9001, "甲", 9999, 1, 0}, {2, 9002, "乙", 123456, 2, 0}, {3, 9003, "丙丁戊己庚", 12345678, 3, 1}});

@@ -28,6 +28,7 @@
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/TipsBaseView.h"
 #include "support/client/ClientFixture.h"
 #include "chat/ChatTestSupport.h"
 
@@ -279,7 +280,6 @@ TEST(ChatViewMenu, TheNameOpensThePlayerMenuAtTheMenuAnchor) {
     t.module<RoleManager>().getRoleBaseVo().setID(kOwnId);
     t.ctx().gameManager().setServerTime(1767225600);
     t.advance(1.0);
-    ASSERT_TRUE(t.standInView(std::string(TipsConst::TipsType::RoleMenu)));
     auto* chat =
         dynamic_cast<ChatView*>(t.ui().open("ChatView", nullptr, std::optional<int>(ChatConsts::id(Ch::World))));
     ASSERT_NE(chat, nullptr);
@@ -294,9 +294,10 @@ TEST(ChatViewMenu, TheNameOpensThePlayerMenuAtTheMenuAnchor) {
     t.module<ChatManager>().saveNewMessage(m);
     ASSERT_FALSE(chat->getShownCells().empty());
     t.tap(*chat->getShownCells().back()->seekByName("labName"));
-    View* menu = t.ui().getOpenedUI(TipsConst::TipsType::RoleMenu);
+    auto* menu = dynamic_cast<TipsBaseView*>(t.ui().getOpenedUI(TipsConst::TipsType::RoleMenu));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->getUI()->getScreenPosition(), chat->getWidget("roleMenuArea")->getScreenPosition());
+    const engine::Rect panel = menu->getPanelScreenRect();
+    EXPECT_EQ((engine::Vector2{panel.x, panel.y}), chat->getWidget("roleMenuArea")->getScreenPosition());
     const auto& request = t.module<TipsHelper::TipsRequestLog>().requests.back();
     const auto* vo = std::get_if<RoleMenuTipsVo>(&request.data);
     ASSERT_NE(vo, nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/UI.h"
 #include "core/common/Lifetime.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/campLand/model/CampLandManager.h"
@@ -193,6 +194,9 @@ TEST_F(ChatLink, ItemLinksOpenTheirTips) {
     EXPECT_EQ(sword->playerId, 777);
     EXPECT_EQ(sword->sourceType, PropsConst::SourceType::Chat);
     EXPECT_EQ(refusals(), 0u);
+    // Each opened its tip: the last one is on screen, none was missing.
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalEquips));
+    EXPECT_FALSE(t.log().contains("ui is not exists"));
 }
 
 TEST_F(ChatLink, PetEquipmentLinksOpenTheTipOfTheirKind) {
@@ -208,6 +212,8 @@ TEST_F(ChatLink, PetEquipmentLinksOpenTheTipOfTheirKind) {
         EXPECT_EQ(data->item->getLv(), expected[i].second);
         EXPECT_EQ(data->tipsSource, TipsConst::PetEquipTipsSource::JustLook);
     }
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::PetEquipView));
+    EXPECT_FALSE(t.log().contains("ui is not exists"));
 }
 
 TEST_F(ChatLink, PlayerLinksOpenTheRoleMenu) {
@@ -221,6 +227,7 @@ TEST_F(ChatLink, PlayerLinksOpenTheRoleMenu) {
     EXPECT_FALSE(menu->isShowSkillArea);
     EXPECT_EQ(menu->module, RoleMenuTipsConst::Module::TargetHead);
     EXPECT_EQ(menu->playerId, 9000000123);
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::RoleMenu)) << "the player menu";
     // A faction player's link has no action.
     tapRendered(param(PT::PlayerCamp, "5#&B#&1#&2"));
     EXPECT_EQ(tips().size(), 1u);

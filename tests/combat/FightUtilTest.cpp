@@ -46,6 +46,25 @@ TEST(FightUtil, TheSafeLayerUnderEitherPlayerEndsHostility) {
     EXPECT_FALSE(t.fu().isEnemyThing(&rival.getVo())) << "a safe scene";
 }
 
+// A window's model is never hostile, whatever kind of record stands for it: the flag the
+// stages set is the one the rules read.
+TEST(FightUtil, AWindowModelOfAnyRecordKindIsNeverHostile) {
+    Arena t;
+    Livething& rival = t.player(401, {175, 0, 25});
+    Livething& monster = t.monster(301, {100, 0, 0});
+    Livething& pet = t.add(501, LivethingType::Pet);
+    pet.getVo().setOwnerVo(&rival.getVo());
+    for (Livething* thing : {&rival, &monster, &pet}) {
+        LivethingVo& vo = thing->getVo();
+        ASSERT_TRUE(t.fu().isEnemyThing(&vo)) << vo.getID();
+        vo.setIsUIModel(true);
+        EXPECT_TRUE(vo.getIsUIModel());
+        EXPECT_FALSE(t.fu().isEnemyThing(&vo)) << vo.getID();
+        vo.setIsUIModel(false);
+        EXPECT_TRUE(t.fu().isEnemyThing(&vo)) << vo.getID();
+    }
+}
+
 // A hold keeps the scene's and the player's facts, and skips the rival's cell where the rules
 // cannot read it; the next hold sees what changed in between.
 TEST(FightUtil, AHoldSkipsTheCellOnlyWhereTheRulesIgnoreItAndForgetsItsFacts) {

@@ -235,6 +235,12 @@ TEST_F(ColosseumTab, TriesAndTheEnterChecks) {
     EXPECT_EQ(requests, (std::vector<std::string>{"6011:2"}));
     t.advance(3);
 
+    // The tier items do not grow while held.
+    for (const auto& item : page->getLeftItems()) {
+        auto button = std::dynamic_pointer_cast<engine::Button>(item.ui);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isPressedActionEnabled());
+    }
     // A closed tier only toasts.
     page->getLeftItems()[1].ui->emit({.name = engine::WidgetEvents::Clicked});
     EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(80010, 2, 160));

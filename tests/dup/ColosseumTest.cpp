@@ -637,6 +637,11 @@ struct ColosseumTrace : ColosseumWire {
 TEST_F(ColosseumTrace, RatingsTextsStarsAndMergedAwards) {
     trace(0, 0);
     EXPECT_EQ(text("starDesc"), LanguageUtil::getLanguage(80006));
+    // The award cells show no level label.
+    auto gv = view->getWidget<engine::GridView>("gvAward");
+    ASSERT_GT(gv->getItemCount(), 0u);
+    ASSERT_NE(PropsGrid::findItem(*gv->getCell(0)), nullptr);
+    EXPECT_FALSE(PropsGrid::findItem(*gv->getCell(0))->getIsShowLvLabel());
     EXPECT_EQ(tex("imgStarIcon"), "common2.Icon_113.png");
     for (const char* s : {"star1", "star2", "star3"}) {
         EXPECT_EQ(tex(s), "common2.Icon_56.png") << s;

@@ -29,6 +29,7 @@
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/role/model/RoleManager.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -239,6 +240,11 @@ TEST_F(GemTab, OneHoleHidesTheSecondInThePanelAndTheCells) {
         tab->selectZsLv(c.zs);
         ASSERT_EQ(tab->getNowSelectEquipType(), Sub::Weapon2);
         EXPECT_TRUE(w(*tab, "equipArea").isVisible());
+        // The middle icon is the own worn piece.
+        const PropsGrid* mid = PropsGrid::findItem(w(*tab, "midItemCon"));
+        ASSERT_NE(mid, nullptr);
+        EXPECT_EQ(mid->getEquipPlayerId(), t.module<RoleManager>().getRoleBaseVo().getID());
+        EXPECT_EQ(mid->getEquipSourceType(), PropsConst::SourceType::Figure);
         EXPECT_EQ(w(*tab, "gemItem2").isVisible(), c.second);
         EXPECT_DOUBLE_EQ(w(*tab, "gemItem1").getPosition().x, c.second ? left : (left + right) / 2);
         auto cell = tab->getEquipItemList().at(Sub::Weapon2).lock();

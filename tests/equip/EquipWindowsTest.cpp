@@ -30,6 +30,7 @@
 #include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/tip/view/HelpTipsView.h"
 #include "support/BusRecorder.h"
 
 // The forge tabs of later features as far as the window drives them: their tier and the
@@ -277,9 +278,10 @@ TEST_F(EquipWindows, TheHelpButtonShowsOnTheQuenchingTabOnly) {
     w.setTab(kExercise);
     EXPECT_TRUE(w.getBtnQs()->isVisible());
     EXPECT_EQ(w.getQsList(), std::vector<std::string>{LanguageUtil::getLanguage(EquipView::kQsText)});
-    t.standInView("HelpTipsView");
     t.tap(*w.getBtnQs());
-    EXPECT_TRUE(t.ui().isOpened("HelpTipsView")) << "the help text panel";
+    auto* help = dynamic_cast<HelpTipsView*>(t.ui().getOpenedUI("HelpTipsView"));
+    ASSERT_NE(help, nullptr) << "the help text panel";
+    EXPECT_EQ(help->getShownTexts(), w.getQsList());
     t.ui().close("HelpTipsView");
     w.setTab(kEnchant);
     EXPECT_FALSE(w.getBtnQs()->isVisible());

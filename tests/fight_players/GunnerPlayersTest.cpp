@@ -12,6 +12,7 @@
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/GridConsts.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 
 using LivethingConst::LivethingType;
 namespace Career = LivethingConst::Career;
@@ -81,6 +82,41 @@ TEST_F(Gunner, TwoWeaponsFireRightLeftRightOneProjectilePerResultEachTextOnLandi
     EXPECT_EQ(sounds("r_hit2").size(), 2u);
     EXPECT_EQ(sounds("l_hit2").size(), 1u);
     EXPECT_EQ(made(1421).size(), 3u);
+}
+
+// Another player's effects take the scale its own record gives.
+TEST_F(Gunner, AnotherPlayersMuzzleTakesTheScaleOfItsRecord) {
+    Livething& a = gunner(0, kLeftGun, 555);
+    auto* player = dynamic_cast<PlayerLivethingVo*>(&a.getVo());
+    ASSERT_NE(player, nullptr);
+    player->setModelScale(2);
+    Livething& t = monster();
+    const int64_t t0 = s.now();
+    ASSERT_TRUE(attack(s.result(2014, a).target(t)));
+    while (made(1405).empty() && s.now() - t0 < 1000) {
+        s.frames(1);
+    }
+    ASSERT_NE(effect(1405), nullptr);
+    EXPECT_DOUBLE_EQ(effect(1405)->getScale().x, 2);
+}
+
+// The own role's projectiles load with the shot; another player's in the background.
+TEST_F(Gunner, TheOwnRolesProjectilesLoadAtOnceAndOtherPlayersInTheBackground) {
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        Livething& a = gunner(kRightGun, 0, own ? FightPlayerStage::kRoleId : 555);
+        Livething& t = monster(own ? 201 : 202);
+        const size_t before = flown(kFlyRight).size();
+        hit(s.result(2014, a).target(t).hurt(t, 700, hpAmounts(1)));
+        const int64_t t0 = s.now();
+        while (flown(kFlyRight).size() == before && s.now() - t0 < 2000) {
+            s.frames(1);
+        }
+        ASSERT_GT(flown(kFlyRight).size(), before);
+        const engine::Effect* shot = effect(kFlyRight);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->isLoaded(), own);
+    }
 }
 
 TEST_F(Gunner, ALeftWeaponOnlyFiresOneMuzzleAt230AndEveryProjectileFromTheLeft) {

@@ -318,6 +318,8 @@ struct MemberSetup {
     FightPlayerStage::SkillEdit skill;
     std::function<void(PlayerStage&, Livething& caster)> before;
     std::function<void(PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo)> end;
+    // Checked a second after the member is back in its pool.
+    std::function<void(PlayerStage&)> after;
 };
 
 std::map<std::string, MemberSetup> memberSetups() {
@@ -327,7 +329,8 @@ std::map<std::string, MemberSetup> memberSetups() {
                                 [](PlayerStage& p, Livething& caster) { p.s.whirlwind(caster, true); },
                                 [](PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo) {
                                     casterVo->setWhirlWindState(false);
-                                }};
+                                },
+                                nullptr};
     m["AttackPlayer_1052"] = whirlwind;
     m["AttackPlayer_1054"] = whirlwind;
     // The locked links hold until their target dies: it dies at 1,000 ms unless the players
@@ -342,9 +345,24 @@ std::map<std::string, MemberSetup> memberSetups() {
                                      if (Livething* target = p.s.find(201, LivethingConst::Pet)) {
                                          target->getVo().setDead(true);
                                      }
-                                 }};
+                                 },
+                                 nullptr};
     m["HitPlayer_20186"] = lockedLink;
     m["HitPlayer_20196"] = lockedLink;
+    // The jump slash lands after its cast, through the caster's jump: with a second settlement
+    // on its record the landing takes its full path, and a caster still there has landed or
+    // broken off its jump by the end.
+    const auto jump = [](int64_t second) {
+        return MemberSetup{[second](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.calcSkill = second; },
+                           nullptr, nullptr, [](PlayerStage& p) {
+                               EXPECT_GE(p.s.trace().count("action", "Player:101 doJumpCut"), 1u);
+                               if (Livething* caster = p.s.find(101, LivethingConst::Player)) {
+                                   EXPECT_FALSE(caster->isJumpCutting());
+                               }
+                           }};
+    };
+    m["AttackPlayer_1042"] = jump(1043);
+    m["AttackPlayer_1044"] = jump(1045);
     return m;
 }
 
@@ -514,6 +532,9 @@ void runCase(TableClient& client, const std::string& member, const Scenario& sc)
     ASSERT_TRUE(p.s.runUntilFree(40)) << "a player is still out of its pool";
     // Effects the layer still shows end on their own; what the players added is gone.
     p.s.advance(1.0);
+    if (setup != setups.end() && setup->second.after) {
+        setup->second.after(p);
+    }
 
     ASSERT_FALSE(p.s.instances().empty());
     for (const auto& [player, i] : p.s.instances()) {

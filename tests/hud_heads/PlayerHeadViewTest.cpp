@@ -385,6 +385,9 @@ TEST_F(PlayerHeadViewTest, BuffButtonAndDebuffGrid) {
     EXPECT_EQ(grid.getParamInt("direction"), 1);
     EXPECT_DOUBLE_EQ(grid.getCell(0)->seek<engine::ProgressBar>("ptBlack")->getValue(), 1.0);
     EXPECT_TRUE(w("buffItem").isVisible());
+    // The debuff tip open since the grid's tap lies over the button: it goes first.
+    t.ui().close(TipsConst::TipsType::BuffDetailView);
+    t.advance(0.5);
     t.tap(w("buffItem"));
     EXPECT_FALSE(std::get<TipsConst::BuffDetailData>(tips().back().data).isDebuff);
 

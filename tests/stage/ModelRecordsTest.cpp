@@ -59,7 +59,20 @@ TEST(ModelRecords, TheOwnAppearanceComesFromTheRoleRecordAndThePlayerRecord) {
     AvatarAppearance plain = ViewModelConst::getRoleModeParams(role);
     EXPECT_EQ(plain.sex, LivethingConst::Sex::Woman);
     EXPECT_EQ(plain.career, LivethingConst::Career::Mage);
-    EXPECT_EQ(plain.body, 1) << "the default body without a player record";
+    EXPECT_EQ(plain.body, 1) << "the default body while the role shows none";
+    PlayerLivethingVo::Appearance worn;
+    worn.head = 2;
+    worn.hair = 3;
+    worn.body = 4;
+    worn.leg = 5;
+    worn.leftWeapon = 6;
+    worn.rightWeapon = 7;
+    worn.growWing = 8;
+    role.getRoleBaseVo().setAppearance(worn);
+    AvatarAppearance own = ViewModelConst::getRoleModeParams(role);
+    EXPECT_EQ((std::array<int64_t, 7>{own.head, own.hair, own.body, own.leg, own.leftWeapon, own.rightWeapon, own.wing}),
+              (std::array<int64_t, 7>{2, 3, 4, 5, 6, 7, 8}))
+        << "the role service's shown models";
 
     PlayerVo player;
     player.setShowModelIds(11, 21, 31, 41);

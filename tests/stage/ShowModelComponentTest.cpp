@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -27,12 +29,13 @@ constexpr int kBase = ActionConst::AnimationProprity::BASE;
 
 // An assembly under a podium slot of the owner's scene, standing 1000 units from the origin.
 struct Rig {
-    ClientFixture app{stageRes(), Start::Loaded};
+    ClientFixture app;
     std::shared_ptr<engine::Scene> scene = app.engine().scenes().createScene();
     engine::Node::Ptr slot = engine::Node::create("slot");
     std::unique_ptr<ShowModelComponent> show;
 
-    explicit Rig(bool transformWeapon = false) {
+    explicit Rig(bool transformWeapon = false) : Rig(stageRes(), transformWeapon) {}
+    Rig(FixtureOptions res, bool transformWeapon) : app{std::move(res), Start::Loaded} {
         slot->setPosition({1000, 0, 0});
         scene->getRoot()->addChild(slot);
         show = std::make_unique<ShowModelComponent>(app.ctx(), ShowModelComponent::Param{slot, transformWeapon});
@@ -288,4 +291,37 @@ TEST(RoleModel, TenAssembliesMadeAndDestroyedLeaveThePoolAsAfterTheFirst) {
     EXPECT_EQ(pool.createdCount<ModelComponent>(), borns);
     EXPECT_EQ(pool.createdCount<WingModelComponent>(), 1u);
     EXPECT_TRUE(r.slot->getChildren().empty()) << "a destroyed assembly leaves its node";
+}
+
+// The wing's model follows the wing table: a row's model id, no model for an effect wing (the
+// row's effect kept), and a wing without a row standing for its own model id.
+TEST(RoleModel, TheWingsModelFollowsTheWingTable) {
+    FixtureOptions res = stageRes();
+    res.files.emplace_back("config/wing.tbl", R"(return {
+        [105] = { model = 5 },
+        [106] = { model = 0, effect = 72 },
+    })");
+    Rig r(std::move(res), false);
+    r.show->active();
+    struct Case {
+        int64_t wing;
+        bool loaded;
+        std::optional<int64_t> model;
+        std::optional<int64_t> effect;
+    };
+    for (const Case& c : {Case{105, true, 5, std::nullopt}, Case{106, false, 0, 72}, Case{5, true, std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(c.wing);
+        Appearance a = dressed();
+        a.wing = c.wing;
+        r.show->update(a, false);
+        r.app.frames(3);
+        const WingModelComponent& wing = r.show->getWingModel();
+        EXPECT_EQ(wing.getWingId(), c.wing);
+        EXPECT_EQ(wing.getIsLoaded(), c.loaded);
+        EXPECT_EQ(wing.getWingModelId(), c.model);
+        EXPECT_EQ(wing.getWingEffectId(), c.effect);
+        if (c.loaded) {
+            EXPECT_EQ(parentOf(r.show->getWingModel()), r.show->getBorn().getAvatar()->getNode().get());
+        }
+    }
 }

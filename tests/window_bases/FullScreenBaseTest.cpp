@@ -18,6 +18,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
+#include "game/tip/view/HelpTipsView.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -380,7 +381,10 @@ TEST_F(FullScreen, TheDefaultTitleTheHelpButtonAndTheRedPointsOfTabsAndSubTabs) 
     EXPECT_EQ(title->getSize(), (engine::Size{213, 47}));
     EXPECT_EQ(w->getWidget("btnQs")->getPositionX(), 233);
     t.tap(*w->getWidget("btnQs"));
-    EXPECT_TRUE(t.log().contains("ui is not exists : HelpTipsView"));
+    auto* help = dynamic_cast<HelpTipsView*>(t.ui().getOpenedUI("HelpTipsView"));
+    ASSERT_NE(help, nullptr) << "the help panel";
+    EXPECT_EQ(help->getShownTexts(), std::vector<std::string>{"first help"});
+    t.ui().close("HelpTipsView");
 
     w->showTabThingTip(1, 40, 40, int64_t(3));
     auto badge = tab(*w, 1)->getChildByName("thingTipIconArea");

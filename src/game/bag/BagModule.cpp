@@ -7,6 +7,7 @@
 #include "game/bag/BagConst.h"
 #include "game/bag/BagController.h"
 #include "game/bag/BagHooks.h"
+#include "game/bag/BagTipHooks.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/bag/model/WareHouseManager.h"
@@ -29,8 +30,7 @@
 namespace {
 
 // What the tips read of the bag: its pieces by instance id and its updates.
-std::unique_ptr<TipHooks> tipHooks() {
-    auto hooks = std::make_unique<TipHooks>();
+void fillTipHooks(TipHooks* hooks) {
     hooks->getBagPropsVoById = [](int64_t id) {
         return AppContext::current().modules().get<BagManager>().getPropsVoById(id);
     };
@@ -48,7 +48,6 @@ std::unique_ptr<TipHooks> tipHooks() {
                 BagBaseManager::EventName::UPDATE_COMPLETE, &view);
         }
     };
-    return hooks;
 }
 
 // What the tutorial hears of the bag: its updates, while its controller lives.
@@ -88,7 +87,8 @@ void registerBag(FeatureRegistry& r) {
         UIRow::of("game/bag/view/ExchangeOptionalGiftView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     // Filled by the forge's registration.
     r.publish(std::make_unique<BagHooks>());
-    r.publish(tipHooks());
+    fillTipHooks(&TipHooks::of(r.modules()));
+    fillItemTipHooks(TipHooks::of(r.modules()));
     r.publish(guideHooks(r.modules()));
     // The currency fly effect ends at the exchange position without the HUD's gold icon.
     r.modules().get<CommonHooks>().bagExchangePos = [&modules = r.modules()] {

@@ -15,8 +15,26 @@
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/ui/UI.h"
+#include "game/tip/RoleMenuTipsConst.h"
+#include "game/tip/TipHooks.h"
+#include "game/tip/model/vo/RoleMenuTipsVo.h"
 
 void registerChat(FeatureRegistry& r) {
+    // What the tips offer through the chat: an item's link from the open picker, and blocking a
+    // player from the player menu.
+    TipHooks& tips = TipHooks::of(r.modules());
+    tips.showInChat = [](const std::shared_ptr<const PropsVo>& item) {
+        if (auto* face = dynamic_cast<ChatFaceView*>(AppContext::current().game().ui().getOpenedUI(
+                ChatFaceView::kModuleName))) {
+            face->reportProps(item);
+        }
+    };
+    tips.roleMenuActions[RoleMenuTipsConst::Action::Black] = [](const RoleMenuTipsVo& vo) {
+        AppContext::current().globalEvents().dispatchEvent(Event::CHAT_BLOCK_PLAYER, vo.playerId);
+    };
     r.model<ChatManager>();
     r.controller<ChatController>();
     r.protocol("ChatProtocol");

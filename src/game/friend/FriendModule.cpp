@@ -4,6 +4,13 @@
 #include "game/chat/ChatHooks.h"
 #include "game/chat/view/ChatView.h"
 #include "game/friend/FriendController.h"
+#include "core/common/AppContext.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "game/friend/FriendEvents.h"
+#include "game/tip/RoleMenuTipsConst.h"
+#include "game/tip/TipHooks.h"
+#include "game/tip/model/vo/RoleMenuTipsVo.h"
 #include "game/friend/model/FriendManager.h"
 #include "game/friend/view/FriendAddView.h"
 #include "game/friend/view/FriendView.h"
@@ -11,6 +18,10 @@
 #include "game/friend/view/tab/FriendMailTab.h"
 
 void registerFriend(FeatureRegistry& r) {
+    // The player menu's friend request.
+    TipHooks::of(r.modules()).roleMenuActions[RoleMenuTipsConst::Action::AddFriend] = [](const RoleMenuTipsVo& vo) {
+        AppContext::current().globalEvents().dispatchEvent(Event::ADD_FRIEND, vo.playerId);
+    };
     r.model<FriendManager>();
     r.controller<FriendController>();
     r.protocol("FriendProtocol");

@@ -2,6 +2,7 @@
 
 #include "game/role/PlayerDisplayVo.h"
 #include "game/role/PlayerVo.h"
+#include "game/role/model/vo/RoleBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
 namespace ViewModelConst {
@@ -63,7 +64,18 @@ AvatarAppearance getRoleModeParams(const RoleManager& role, const PlayerVo* play
         a.hair = player->getShowHairModelId();
         a.body = player->getShowBodyModelId();
         a.leg = player->getShowLegModelId();
+        return a;
     }
+    // The own role's shown models as the role service holds them; a body it never set keeps
+    // the default one.
+    const PlayerLivethingVo::Appearance& shown = role.getRoleBaseVo().getAppearance();
+    a.head = shown.head;
+    a.hair = shown.hair;
+    a.body = shown.body != 0 ? shown.body : a.body;
+    a.leg = shown.leg;
+    a.leftWeapon = shown.leftWeapon;
+    a.rightWeapon = shown.rightWeapon;
+    a.wing = shown.growWing;
     return a;
 }
 

@@ -105,6 +105,67 @@ void PropsGrid::configUI() {
     mTopMask->setSize({kCellSize, kCellSize});
     mTopMask->setVisible(false);
     mIconArea->addChild(mTopMask, 4);
+    mLblLv = engine::Label::create("lblLv");
+    mLblLv->setAnchorPoint({0, 0});
+    mLblLv->setPosition({4, 2});
+    mLblLv->setVisible(false);
+    mIconArea->addChild(mLblLv, 3);
+    mEffect = engine::Picture::create("imgEffect");
+    mEffect->setAnchorPoint({0.5, 0.5});
+    mEffect->setPosition(centre);
+    mEffect->setSize({kCellSize, kCellSize});
+    mEffect->loadTexture("common2.PropQualityEffect.png");
+    mEffect->setVisible(false);
+    mIconArea->addChild(mEffect, 5);
+    // Under the icon area, drawn behind it.
+    mShadow = engine::Picture::create("imgShadow");
+    mShadow->setAnchorPoint({0.5, 0.5});
+    mShadow->setPosition({centre.x, kCellSize - 4});
+    mShadow->setSize({kCellSize, 20});
+    mShadow->loadTexture("common2.PropShadow.png");
+    mShadow->setVisible(false);
+    mUI->addChild(mShadow, -1);
+}
+
+void PropsGrid::setIsShowEffect(bool show) {
+    mIsShowEffect = show;
+    showLooks();
+}
+
+void PropsGrid::setIsShowShadow(bool show) {
+    mIsShowShadow = show;
+    showLooks();
+}
+
+void PropsGrid::setIsShowLvLabel(bool show) {
+    mIsShowLvLabel = show;
+    showLooks();
+}
+
+void PropsGrid::setEquipSource(int64_t playerId, int sourceType) {
+    mEquipPlayerId = playerId;
+    mEquipSourceType = sourceType;
+}
+
+void PropsGrid::setTouchEnabled(bool enabled) {
+    mIconArea->setTouchEnabled(enabled);
+    if (!enabled) {
+        mLongTouch.reset();
+    }
+}
+
+// The looks that follow the item shown and the switches.
+void PropsGrid::showLooks() {
+    if (!mEffect) {
+        return;
+    }
+    mEffect->setVisible(mIsShowEffect && mVo != nullptr);
+    mShadow->setVisible(mIsShowShadow && mVo != nullptr);
+    const bool lv = mIsShowLvLabel && mVo && mVo->getIsRoleEquip() && mVo->getMinLv() > 0;
+    mLblLv->setVisible(lv);
+    if (lv) {
+        setCountText(*mLblLv, "Lv." + numberToText(mVo->getMinLv()));
+    }
 }
 
 void PropsGrid::setIsShowTopMask(bool show) {
@@ -167,6 +228,14 @@ void PropsGrid::cache() {
     mIsShowNumLabel = true;
     mIsShowEquipCom = false;
     mIsShowAuctionIcon = false;
+    mIsShowEffect = false;
+    mIsShowShadow = false;
+    mIsShowLvLabel = true;
+    mIsShowAccessBtn = true;
+    mEquipPlayerId = 0;
+    mEquipSourceType = 0;
+    mIconArea->setTouchEnabled(true);
+    showLooks();
     mPool->giveBack(*this);
 }
 
@@ -235,10 +304,27 @@ void PropsGrid::openTips() {
     if (!mItem && !mVo) {
         return;
     }
+    std::shared_ptr<const PropsVo> item = mItem;
+    if (!item) {
+        auto made = std::make_shared<PropsVo>();
+        made->setBaseData(*mVo);
+        item = std::move(made);
+    }
+    if (item->getIsRoleEquip()) {
+        TipsConst::NormalEquipsData data;
+        data.item = std::move(item);
+        data.tipsSource = mTipsSource.value_or(0);
+        data.playerId = mEquipPlayerId;
+        data.sourceType = mEquipSourceType;
+        data.isShowAccessBtn = mIsShowAccessBtn;
+        TipsHelper::showTips(TipsConst::TipsType::NormalEquips, mIconArea, data);
+        return;
+    }
     TipsConst::NormalPropsData data;
     data.item = mItem;
-    data.tid = mItem ? mItem->getTid() : mVo->getTid();
+    data.tid = item->getTid();
     data.tipsSource = mTipsSource.value_or(0);
+    data.isShowAccessBtn = mIsShowAccessBtn;
     TipsHelper::showTips(TipsConst::TipsType::NormalProps, mIconArea, data);
 }
 
@@ -258,6 +344,7 @@ void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_
     }
     mLblNum->setVisible(num.has_value());
     setCountText(*mLblNum, num ? numberToText(*num) : std::string());
+    showLooks();
 }
 
 void PropsGrid::reset() {

@@ -105,6 +105,25 @@ public:
     // the callback; with `LongTouch` the reverse.
     void setTriggerType(std::optional<int> trigger, MoveCallback callback);
     void setIsShowEquipCom(bool show) { mIsShowEquipCom = show; }
+    // The quality glow over the item (orange and up by the callers' rule), and the shadow under
+    // the cell; both shown only while the cell holds an item.
+    void setIsShowEffect(bool show);
+    void setIsShowShadow(bool show);
+    bool getIsShowEffect() const { return mIsShowEffect; }
+    bool getIsShowShadow() const { return mIsShowShadow; }
+    // The level need of an equipment item, at the cell's top-left corner (shown by default).
+    void setIsShowLvLabel(bool show);
+    bool getIsShowLvLabel() const { return mIsShowLvLabel; }
+    // Whether the item tip the cell opens offers its where-to-get button (by default it does).
+    void setIsShowAccessBtn(bool show) { mIsShowAccessBtn = show; }
+    bool getIsShowAccessBtn() const { return mIsShowAccessBtn; }
+    // Whose worn set an equipment item lies in, and that set's source (`PropsConst::SourceType`):
+    // the equipment tip compares against that player's pieces.
+    void setEquipSource(int64_t playerId, int sourceType);
+    int64_t getEquipPlayerId() const { return mEquipPlayerId; }
+    int getEquipSourceType() const { return mEquipSourceType; }
+    // A cell that takes no touch opens nothing: its window handles the touch.
+    void setTouchEnabled(bool enabled);
     void setIsShowAuctionIcon(bool show) { mIsShowAuctionIcon = show; }
     void setIsShowNumLabel(bool show);
     // A mask drawn over the item, as over one already taken.
@@ -121,6 +140,9 @@ public:
     const engine::Widget::Ptr& getUI() const { return mUI; }
     const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
     const std::shared_ptr<engine::Label>& getLblNum() const { return mLblNum; }
+    const std::shared_ptr<engine::Label>& getLblLv() const { return mLblLv; }
+    const std::shared_ptr<engine::Picture>& getImgEffect() const { return mEffect; }
+    const std::shared_ptr<engine::Picture>& getImgShadow() const { return mShadow; }
     const PropsBaseVo* getVo() const { return mVo; }
     std::optional<int> getTipsSource() const { return mTipsSource; }
     std::optional<int> getTrigger() const { return mTrigger; }
@@ -136,6 +158,7 @@ protected:
 
     engine::Widget::Ptr mIconArea;
     std::shared_ptr<engine::Label> mLblNum;
+    std::shared_ptr<engine::Label> mLblLv;
 
 private:
     friend class PropsGridPool;
@@ -163,6 +186,8 @@ private:
     std::shared_ptr<engine::Picture> mQuality;
     std::shared_ptr<engine::Picture> mIcon;
     std::shared_ptr<engine::Picture> mTopMask;
+    std::shared_ptr<engine::Picture> mEffect;
+    std::shared_ptr<engine::Picture> mShadow;
     ShownPath mShownQuality;
     ShownPath mShownIcon;
     const PropsBaseVo* mVo = nullptr;
@@ -173,6 +198,13 @@ private:
     bool mIsShowEquipCom = false;
     bool mIsShowAuctionIcon = false;
     bool mIsShowNumLabel = true;
+    bool mIsShowEffect = false;
+    bool mIsShowShadow = false;
+    bool mIsShowLvLabel = true;
+    bool mIsShowAccessBtn = true;
+    int64_t mEquipPlayerId = 0;
+    int mEquipSourceType = 0;
+    void showLooks();
     TimerHandle mLongTouch;
     bool mLongTouched = false;
     // The window the cell was taken in, while it is in use.

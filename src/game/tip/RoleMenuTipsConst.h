@@ -16,4 +16,12 @@ inline constexpr int Team = 4;     // provisional
 inline constexpr int TeamSelf = 5; // provisional
 } // namespace Module
 
+// What the menu offers on the player; each entry shows only where its service is installed
+// (`TipHooks::roleMenuActions`) and the module offers it.
+namespace Action {
+inline constexpr int AddFriend = 1; // provisional
+inline constexpr int Black = 2;     // provisional
+inline constexpr int kAll[] = {AddFriend, Black};
+} // namespace Action
+
 } // namespace RoleMenuTipsConst

@@ -41,8 +41,30 @@ inline constexpr std::string_view ArmorShiledOverView = "ArmorShiledOverView";
 inline constexpr std::string_view OneVsManyHpAwardBox = "OneVsManyHpAwardBox";
 // What one faction red-envelope type awards.
 inline constexpr std::string_view CampRedPocketAwardTips = "CampRedPocketAwardTips";
+// The best players of a faction-war group, what a gift pack holds, and the month card's rules.
+inline constexpr std::string_view CampWarMvpTips = "CampWarMvpTips";
+inline constexpr std::string_view PropsGiftBag = "PropsGiftBag";
+inline constexpr std::string_view MoonCardTipsView = "MoonCardTipsView";
 // The enchant attribute types of an equipment position.
 inline constexpr std::string_view EquipEnchantAtt = "EquipEnchantAtt";
+inline constexpr std::array kAll{HelpTipsView,
+                                 EquipSuitActive,
+                                 Access,
+                                 NormalEquips,
+                                 NormalProps,
+                                 RoleMenu,
+                                 PetEquipView,
+                                 PetEquipMaterialView,
+                                 NumberKeyborad,
+                                 EquipMaterialAdd,
+                                 BuffDetailView,
+                                 ArmorShiledOverView,
+                                 OneVsManyHpAwardBox,
+                                 CampRedPocketAwardTips,
+                                 CampWarMvpTips,
+                                 PropsGiftBag,
+                                 MoonCardTipsView,
+                                 EquipEnchantAtt};
 } // namespace TipsType
 
 // Where an item's tips were opened from.
@@ -88,6 +110,8 @@ struct NormalEquipsData {
     int tipsSource = 0;
     int64_t playerId = 0;
     int sourceType = 0;
+    // Whether the where-to-get button may show (an item cell's `setIsShowAccessBtn`).
+    bool isShowAccessBtn = true;
 };
 // An item's tips: the item held; a cell showing only a template gives its template id.
 struct NormalPropsData {
@@ -97,6 +121,8 @@ struct NormalPropsData {
     // The count a caller needs, and its flag, both for the item tip to use.
     int64_t needNum = 0;
     bool flag = false;
+    // Whether the where-to-get button may show (an item cell's `setIsShowAccessBtn`).
+    bool isShowAccessBtn = true;
 };
 struct PetEquipTipsData {
     std::shared_ptr<const PetEquipVo> item;
@@ -138,6 +164,18 @@ struct CampRedPocketAwardData {
         int64_t count = 0;
     };
     std::vector<Item> items;
+};
+// The MVP kinds a faction-war player earned, as the war's statistics list them.
+struct CampWarMvpData {
+    std::vector<int64_t> mvpList;
+};
+// A gift pack item: what it holds is the gift table's row of its template.
+struct PropsGiftBagData {
+    std::shared_ptr<const PropsVo> item;
+};
+// The month card's rules: opened from the card tab (true) or from its letter (false).
+struct MoonCardTipsData {
+    bool flag = false;
 };
 // The equipment position whose enchant attributes are listed.
 struct EquipEnchantAttData {

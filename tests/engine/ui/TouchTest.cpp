@@ -87,6 +87,28 @@ TEST(Touch, PressingAButtonOfALoadedLayoutRunsItsClickHandler) {
     EXPECT_FALSE(f.uiSystem().isTouchCaptured(4));
 }
 
+// A held button grows while the touch stays inside, unless its press scaling is off; its own
+// scale, and so where it takes touches, stays; a clone keeps the switch.
+TEST(Touch, AHeldButtonGrowsOnlyWhileInsideAndOnlyWithItsPressScaling) {
+    Screen s;
+    auto btn = s.add("btn", {100, 100, 50, 50});
+    EXPECT_TRUE(btn->isPressedActionEnabled());
+    EXPECT_EQ(btn->getPressedScale(), 1);
+    s.f.uiSystem().touchBegan(1, {120, 120});
+    EXPECT_DOUBLE_EQ(btn->getPressedScale(), 1 + Button::kPressedZoom);
+    EXPECT_EQ(btn->getScale(), (Vector3{1, 1, 1}));
+    s.f.uiSystem().touchMoved(1, {300, 300});
+    EXPECT_EQ(btn->getPressedScale(), 1) << "outside it";
+    s.f.uiSystem().touchEnded(1, {300, 300});
+    btn->setPressedActionEnabled(false);
+    auto copy = std::static_pointer_cast<Button>(btn->clone());
+    EXPECT_FALSE(copy->isPressedActionEnabled());
+    s.f.uiSystem().touchBegan(2, {120, 120});
+    EXPECT_TRUE(btn->isPressed());
+    EXPECT_EQ(btn->getPressedScale(), 1);
+    s.f.uiSystem().touchEnded(2, {120, 120});
+}
+
 TEST(Touch, ReleaseInsideOrderOwnEndedClickedThenGlobalClickedThenGlobalEnded) {
     Screen s;
     s.add("btn", {10, 10, 100, 50});

@@ -83,13 +83,7 @@ void RoleEquipManager::checkSuitTip(int bagType, const std::shared_ptr<PropsVo>&
     if (!suit) {
         return;
     }
-    int64_t pieces = 0;
-    for (int pos : suit->getPosList()) {
-        auto it = set->find(pos);
-        const EquipBaseVo* vo =
-            it != set->end() && it->second ? equip->getEquipBaseVoByTid(it->second->getTid()) : nullptr;
-        pieces += vo && vo->getHasSuit() ? 1 : 0;
-    }
+    const int64_t pieces = getSuitPieces(bagType, *suit);
     for (const SuitInfoVo::Tier& tier : suit->getAttList()) {
         if (tier.getNum() == pieces) {
             TipsHelper::showTips(TipsConst::TipsType::EquipSuitActive, nullptr,
@@ -97,6 +91,22 @@ void RoleEquipManager::checkSuitTip(int bagType, const std::shared_ptr<PropsVo>&
             return;
         }
     }
+}
+
+int64_t RoleEquipManager::getSuitPieces(int bagType, const SuitInfoVo& suit) const {
+    const EquipCatalogue* equip = catalogueOf(ctx());
+    const Set* set = findSet(bagType);
+    if (!equip || !set) {
+        return 0;
+    }
+    int64_t pieces = 0;
+    for (int pos : suit.getPosList()) {
+        auto it = set->find(pos);
+        const EquipBaseVo* vo =
+            it != set->end() && it->second ? equip->getEquipBaseVoByTid(it->second->getTid()) : nullptr;
+        pieces += vo && vo->getHasSuit() ? 1 : 0;
+    }
+    return pieces;
 }
 
 const RoleEquipManager::Set* RoleEquipManager::findSet(int bagType) const {

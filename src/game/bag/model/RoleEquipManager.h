@@ -8,6 +8,8 @@
 
 #include "game/bag/model/BagBaseManager.h"
 
+class SuitInfoVo;
+
 // What an update of a worn-equipment set announces: the set's bag type, and the slots
 // touched (first those written, in update order, then those emptied).
 struct EquipUpdateRecord {
@@ -54,6 +56,8 @@ public:
     std::pair<bool, int64_t> checkEquipIsCanWear(int64_t tid) const;
     // The template's slot of its level's set holds that very template.
     bool checkIsWearByTid(int64_t tid) const;
+    // The slots of the suit whose piece in the worn set carries a suit.
+    int64_t getSuitPieces(int bagType, const SuitInfoVo& suit) const;
 
 private:
     using Set = std::map<int, std::shared_ptr<PropsVo>>;

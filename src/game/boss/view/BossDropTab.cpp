@@ -5,6 +5,8 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/WidgetEvent.h"
 #include "core/utils/ItemQuality.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/tip/PropsGrid.h"
 
 using BossConst::BossDropTabType;
@@ -110,6 +112,7 @@ void BossDropTab::onCellEnter(int index, const std::shared_ptr<engine::Widget>& 
     const auto& item = (*mList)[size_t(index)];
     PropsGrid& grid = PropsGrid::getItem(cell);
     grid.setIsShowNumLabel(false);
+    grid.setIsShowEffect(item->getColor() >= PropsConst::ColorType::ORANGE);
     grid.setDataByPropsVo(item, std::nullopt);
 }
 

@@ -43,10 +43,10 @@ void BossGiftView::active(const ViewArgs& args) {
 }
 
 bool BossGiftView::deactive() {
-    for (PropsGrid*& grid : mGrids) {
-        if (grid) {
+    for (size_t i = 0; i < kShownAwards; ++i) {
+        // Found through its slot: a cell whose pool went first (at shutdown) is not touched.
+        if (PropsGrid* grid = getCell(i)) {
             grid->cache();
-            grid = nullptr;
         }
     }
     mCallBack = nullptr;
@@ -109,11 +109,14 @@ void BossGiftView::updateView(const GiftParams& params) {
     }
 
     for (size_t i = 0; i < kShownAwards && i < mList.size(); ++i) {
-        if (!mGrids[i]) {
-            mGrids[i] = &PropsGrid::getItem(app(), getWidget("itembg" + std::to_string(i + 1)));
-            mGrids[i]->setScale(kItemScale);
+        PropsGrid* grid = getCell(i);
+        if (!grid) {
+            grid = &PropsGrid::getItem(getWidget("itembg" + std::to_string(i + 1)));
+            grid->setScale(kItemScale);
+            grid->setIsShowShadow(true);
+            grid->setIsShowEffect(true);
         }
-        mGrids[i]->setDataByPropsVo(std::make_shared<PropsVo>(mList[i]), std::nullopt);
+        grid->setDataByPropsVo(std::make_shared<PropsVo>(mList[i]), std::nullopt);
     }
 }
 
@@ -126,4 +129,8 @@ void BossGiftView::onBuyClick() {
 void BossGiftView::onBought(const int64_t&) {
     app().modules().get<Message>().show(LanguageUtil::getLanguage(kBoughtText));
     close();
+}
+
+PropsGrid* BossGiftView::getCell(size_t i) const {
+    return i < kShownAwards ? PropsGrid::findItem(*getWidget("itembg" + std::to_string(i + 1))) : nullptr;
 }

@@ -41,7 +41,7 @@ public:
 
     void updateView(const GiftParams& params) override;
 
-    PropsGrid* getCell(size_t i) const { return i < mGrids.size() ? mGrids[i] : nullptr; }
+    PropsGrid* getCell(size_t i) const;
     bool hasCallBack() const { return static_cast<bool>(mCallBack); }
 
 private:
@@ -50,6 +50,5 @@ private:
 
     std::function<void()> mCallBack;
     std::vector<PropsVo> mList;
-    std::array<PropsGrid*, kShownAwards> mGrids{};
     double mItemPanelX = 0;
 };

@@ -20,6 +20,8 @@ class GridView;
 // closed.
 class ChatFaceView : public View {
 public:
+    // Hands the item's link to the chat input, as a tap on its cell does.
+    void reportProps(const std::shared_ptr<const PropsVo>& item);
     GAME_VIEW(ChatFaceView, View);
     static constexpr std::string_view kModuleName = "ChatFaceView";
     static constexpr const char* UI_FILENAME = "ui/chat/chatFace.ui";
@@ -57,7 +59,6 @@ private:
     void fillFaceCell(const engine::Widget::Ptr& cell, int64_t face);
     void fillPropsCell(const engine::Widget::Ptr& cell, size_t index);
     void reportFace(const engine::Widget& cell);
-    void reportProps(const std::shared_ptr<const PropsVo>& item);
     // Taps of the cells the grids make, bound once per cell for the life of the picker.
     void bindCellTap(const engine::Widget::Ptr& cell, void (ChatFaceView::*onTap)(const engine::Widget&));
     void onTypeCellTap(const engine::Widget& cell);

@@ -45,6 +45,7 @@
 #include "game/tip/RoleMenuTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/TipsBaseView.h"
 
 namespace {
 
@@ -432,8 +433,9 @@ void ChatView::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
         vo.playerId = message->playerId;
         vo.campKnighthood = message->campKnighthood;
         // The menu opens without an anchor and is then put where the window keeps its place.
-        if (View* menu = TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, vo); menu && menu->getUI()) {
-            menu->getUI()->setScreenPosition(mRoleMenuArea->getScreenPosition());
+        if (auto* menu = dynamic_cast<TipsBaseView*>(TipsHelper::showTips(TipsConst::TipsType::RoleMenu, nullptr, vo))) {
+            const engine::Vector2 at = mRoleMenuArea->getScreenPosition();
+            menu->setPos(at.x, at.y);
         }
     };
     for (const char* name : {"imgHeadIcon", "labName"}) {

@@ -161,14 +161,15 @@ protected:
     // Projectile or at once: when `canFly` and a projectile of the effect can be made (in the
     // scene, under the play's request, with the caster's mount flag), `launch(projectile,
     // arrival)` flies it with the guarded arrival; otherwise `arrive()` runs at once, so that
-    // hit points and texts never wait on an effect. Answers whether one flies.
+    // hit points and texts never wait on an effect. Answers whether one flies. The projectile
+    // loads in the background, or at once with `async` false.
     template <class Launch, class Arrive>
-    bool flyOrNow(int64_t effectId, bool canFly, Launch&& launch, Arrive&& arrive) {
+    bool flyOrNow(int64_t effectId, bool canFly, Launch&& launch, Arrive&& arrive, bool async = true) {
         EffectHandle<MoveEffect> projectile;
         if (canFly && effectId > 0) {
             if (std::shared_ptr<engine::Node> root = FightPlayerKit::sceneRoot(this->ctx())) {
                 projectile = this->ctx().modules().template get<FightEffectManager>().createMoveEffect(
-                    this->mSkillEffectRequestVo, effectId, root);
+                    this->mSkillEffectRequestVo, effectId, root, async);
             }
         }
         if (!projectile) {

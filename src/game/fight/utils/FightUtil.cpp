@@ -139,7 +139,7 @@ PlayerFacts FightUtil::gatherPlayerFacts() const {
     f.type = vo->getType();
     f.id = vo->getID();
     f.isOwn = vo->isRole();
-    f.isUIModel = vo->getIsUIModelRecord();
+    f.isUIModel = vo->getIsUIModel();
     f.fightAble = vo->getIsFightAbleThing();
     f.ownerId = vo->getOwnerId();
     f.ownerType = vo->getOwnerType();
@@ -180,7 +180,7 @@ public:
     static constexpr bool kHasOwners = false;
     RecordFacts(const FightUtil& fu, const LivethingVo& vo, const SceneFacts& scene, bool safeCells)
         : mFu(fu), mVo(vo), mScene(scene), mSafeCells(safeCells) {}
-    bool isUIModel() const { return mVo.getIsUIModelRecord(); }
+    bool isUIModel() const { return mVo.getIsUIModel(); }
     LivethingType type() const { return mVo.getType(); }
     bool isOwn() const { return mVo.isRole(); }
     bool fightAble() const { return mVo.getIsFightAbleThing(); }

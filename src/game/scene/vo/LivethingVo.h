@@ -98,9 +98,10 @@ public:
     virtual double getBodyRadius() const { return 0; }
     virtual double getModelScale() const { return 1; }
 
-    // A monster record standing for a window's model (`MonsterLivethingVo::setIsUIModel`);
-    // false for any other record. Kept here, beside what the hostility test reads.
-    bool getIsUIModelRecord() const { return mD.mIsUIModel; }
+    // A model shown on a window's stage rather than in the world: never hostile. One flag for
+    // every kind of record, the one the hostility test reads.
+    bool getIsUIModel() const { return mD.mIsUIModel; }
+    void setIsUIModel(bool ui) { mD.mIsUIModel = ui; }
 
     bool getIsBoss() const { return mD.mIsBoss; }
     void setIsBoss(bool boss) { mD.mIsBoss = boss; }
@@ -282,7 +283,6 @@ public:
     bool isFrameOptShown() const { return mD.mFrameOptShown; }
 
 protected:
-    void setIsUIModelRecord(bool ui) { mD.mIsUIModel = ui; }
     // Every field back to its start value; the listeners stay.
     virtual void clearFields() {
         mD = Data{};

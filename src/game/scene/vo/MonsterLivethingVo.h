@@ -14,8 +14,6 @@ public:
 
     bool applyAtt(AttSetter setter, const AttArg& arg) override;
 
-    bool getIsUIModel() const { return getIsUIModelRecord(); }
-    void setIsUIModel(bool ui) { setIsUIModelRecord(ui); }
     bool getForbidPosition() const { return mForbidPosition; }
     void setForbidPosition(bool fixed) { mForbidPosition = fixed; }
     const MonsterBaseVo* getBaseData() const { return mBaseData; }

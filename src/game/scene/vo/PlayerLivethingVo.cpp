@@ -5,6 +5,7 @@
 
 namespace {
 using V = PlayerLivethingVo;
+// A player's setters, before the live thing's.
 constexpr std::array kSetters{
     attEntry<V, AttSetter::setName, &V::setName>(),
     attEntry<V, AttSetter::setSex, &V::setSex>(),
@@ -22,6 +23,7 @@ constexpr std::array kSetters{
     attEntry<V, AttSetter::setLeftGrowWeaponId, &V::setLeftGrowWeaponId>(),
     attEntry<V, AttSetter::setRightGrowWeaponId, &V::setRightGrowWeaponId>(),
     attEntry<V, AttSetter::setGrowWingId, &V::setGrowWingId>(),
+    attEntry<V, AttSetter::setModelScale, &V::setModelScale>(),
 };
 } // namespace
 

@@ -60,11 +60,11 @@ public:
     const Appearance& getAppearance() const { return mD.mAppearance; }
     // A change of any model id sends `SHOW_MODEL_CHANGE`.
     void setAppearance(const Appearance& a);
-    // A model shown on a UI stage rather than in the world, standing where it is put.
-    bool getIsUIModel() const { return mD.mIsUIModel; }
-    void setIsUIModel(bool on) { mD.mIsUIModel = on; }
     const std::optional<engine::Vector3>& getFixedPosition() const { return mD.mFixedPosition; }
     void setFixedPosition(std::optional<engine::Vector3> p) { mD.mFixedPosition = p; }
+    // The model's scale as the player's record gives it: the own role's and every other player's.
+    double getModelScale() const override { return mD.mModelScale; }
+    void setModelScale(double scale) { mD.mModelScale = scale; }
     // The wing shown; 0 for none.
     int64_t getWingId() const { return mD.mWingId; }
     void setWingId(int64_t id) { mD.mWingId = id; }
@@ -121,8 +121,8 @@ private:
         int64_t mCampId = 0;
         bool mIsOnline = false;
         Appearance mAppearance;
-        bool mIsUIModel = false;
         std::optional<engine::Vector3> mFixedPosition;
+        double mModelScale = 1;
         int64_t mWingId = 0;
         bool mForbidPos = false;
         int64_t mPetShield = 0;

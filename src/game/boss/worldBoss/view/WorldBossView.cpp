@@ -37,6 +37,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
@@ -46,8 +47,10 @@
 #include "game/scene/URLManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/PropsTipsView.h"
 
 namespace {
 
@@ -202,9 +205,13 @@ void WorldBossView::configUI() {
         y += cell->getSize().height;
         smallArea->addChild(cell);
         mSmallItemList.push_back(cell);
+        mCdLabels.push_back(part<engine::Label>(cell, "txtCdTime"));
         mCells.emplace_back();
     }
-    getWidget<engine::ScrollView>("svSmallList")->jumpToTop();
+    // The countdown and the bend run often: they hold what they write.
+    mSmallArea = smallArea;
+    mColumn = getWidget<engine::ScrollView>("svSmallList");
+    mColumn->jumpToTop();
 }
 
 void WorldBossView::active(const ViewArgs& args) {
@@ -485,14 +492,15 @@ void WorldBossView::onCdTimer() {
         return;
     }
     const int64_t now = app().gameManager().getClientTime();
+    const std::string prefix = lang(kReviveText) + " ";
+    const WorldBossManager& model = world();
     for (size_t i : mWaitCdItemList) {
-        if (!mCells[i].bossTid) {
+        if (!mCells[i].bossTid || !mCdLabels[i]) {
             continue;
         }
-        const int64_t left = std::max<int64_t>(world().getBossStateCd(*mCells[i].bossTid) - now, 0);
-        auto label = part<engine::Label>(mSmallItemList[i], "txtCdTime");
-        label->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
-        label->setTextColor(Color::RED);
+        const int64_t left = std::max<int64_t>(model.getBossStateCd(*mCells[i].bossTid) - now, 0);
+        mCdLabels[i]->setText(prefix + TimeUtil::secondNormalTime(left, true));
+        mCdLabels[i]->setTextColor(Color::RED);
     }
 }
 
@@ -559,10 +567,9 @@ void WorldBossView::scrollSmallList(bool tween) {
 }
 
 void WorldBossView::updateBend() {
-    auto column = getWidget<engine::ScrollView>("svSmallList");
     const double scale = app().game().getUIScale();
-    const double h = column->getSize().height * scale / 2;
-    const double contentY = (getWidget("smallItemArea")->getPosition().y - column->getScrollOffset().y) * scale;
+    const double h = mColumn->getSize().height * scale / 2;
+    const double contentY = (mSmallArea->getPosition().y - mColumn->getScrollOffset().y) * scale;
     for (size_t i = 0; i < mSmallItemList.size(); ++i) {
         if (!mCells[i].bossTid) {
             continue;
@@ -585,7 +592,8 @@ void WorldBossView::releaseDrops() {
     }
 }
 
-void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots) {
+void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots,
+                              bool glowRare) {
     if (list.size() < size_t(slots)) {
         log_error("WorldBossView: ", prefix, " has ", list.size(), " items for the career, fewer than ", slots);
     }
@@ -607,6 +615,8 @@ void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>&
             grid->setIsShowNumLabel(false);
         }
         grid->setDataByPropsVo(list[size_t(n)], std::nullopt);
+        // Only the rare slots glow, from orange up.
+        grid->setIsShowEffect(glowRare && list[size_t(n)]->getColor() >= PropsConst::ColorType::ORANGE);
     }
 }
 
@@ -615,8 +625,8 @@ void WorldBossView::showBossDetails() {
     if (!vo) {
         return;
     }
-    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots);
-    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots);
+    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots, true);
+    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots, false);
     world().requestBossKillLog(vo->getBossTid());
     const MonsterBaseVo* monster = monsterOf(vo->getBossTid());
     if (monster) {
@@ -662,7 +672,19 @@ void WorldBossView::onAddCountClick() {
     const int64_t held = bag.getPropsNumByTid(BossConst::WORLDBOSS_COUNT_CARD);
     const PropsBaseVo* card = app().modules().get<PropsManager>().getPropsBaseVoByTid(BossConst::WORLDBOSS_COUNT_CARD);
     if (held <= 0) {
-        // The card's item tip with its where-to-get area comes with the item tip windows.
+        if (card) {
+            auto item = std::make_shared<PropsVo>();
+            item->setBaseData(*card);
+            TipsConst::NormalPropsData data;
+            data.tid = card->getTid();
+            const std::string_view type = PropsConst::getPropsTipsTypeByVo(*item);
+            View* tip = type == TipsConst::TipsType::NormalEquips
+                            ? TipsHelper::showTips(type, nullptr, TipsConst::NormalEquipsData{.item = item})
+                            : TipsHelper::showTips(type, nullptr, data);
+            if (auto* props = dynamic_cast<PropsTipsView*>(tip)) {
+                props->setIsShowAccessArea(true, true);
+            }
+        }
         return;
     }
     mUseMax = int(held);

@@ -108,7 +108,7 @@ private:
     void scrollBigList(size_t index, bool tween);
     void scrollSmallList(bool tween);
     void showBossDetails();
-    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots);
+    void fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots, bool glowRare);
     void showKiller();
     void showTimes();
     void killCdTimer();
@@ -127,6 +127,10 @@ private:
     std::vector<Floor> mFloors;
     std::vector<std::shared_ptr<engine::Widget>> mSmallItemList;
     std::vector<Cell> mCells;
+    // Each cell's countdown label, and the column with its content.
+    std::vector<std::shared_ptr<engine::Label>> mCdLabels;
+    std::shared_ptr<engine::ScrollView> mColumn;
+    std::shared_ptr<engine::Widget> mSmallArea;
     std::optional<size_t> mNowSelectBigItem;
     int64_t mNowSelectSmallTid = 0;
     std::shared_ptr<engine::Widget> mSelectEffect;

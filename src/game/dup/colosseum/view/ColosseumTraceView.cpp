@@ -242,6 +242,7 @@ void ColosseumTraceView::onItemEnter(const engine::WidgetEvent& e) {
     PropsGrid& grid = PropsGrid::getItem(e.item);
     if (fresh) {
         grid.setScale(0.6);
+        grid.setIsShowLvLabel(false);
     }
     grid.setDataByPropsVo(mAwardList[size_t(e.index)], std::nullopt);
 }

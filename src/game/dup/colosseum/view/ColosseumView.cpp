@@ -125,6 +125,9 @@ void ColosseumView::configUI() {
         const engine::Widget::Ptr icon = part(item.ui, "imgIcon");
         item.ui->setSize({item.ui->getSize().width, icon->getSize().height});
         part<engine::Picture>(item.ui, "imgSelectIcon")->loadTexture("colosseum.Left" + std::to_string(i) + "_1.png");
+        if (auto button = std::dynamic_pointer_cast<engine::Button>(item.ui)) {
+            button->setPressedActionEnabled(false);
+        }
         mLvList->pushBackItem(item.ui);
         mLeftItems.push_back(std::move(item));
         ++i;

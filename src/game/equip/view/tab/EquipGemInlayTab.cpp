@@ -557,6 +557,7 @@ void EquipGemInlayTab::updateMidInfo() {
     }
 
     PropsGrid& grid = gridOn(mMidItemCon);
+    grid.setEquipSource(app().modules().get<RoleManager>().getRoleBaseVo().getID(), PropsConst::SourceType::Figure);
     grid.setDataByPropsVo(item, TipsConst::PropsTipsSource::JustLook);
     mLabEquipName->setText(std::string(item->getName()));
     Color::setLabelColor(*mLabEquipName, Color::getPropsColorStr(item->getColor()));

@@ -79,7 +79,9 @@ void HitPlayer_2014::showEffect(LivethingVo& targetVo, const Result& hurtResultV
             projectile.play(fire->getWorldPosition(), *target, MoveEffect::Speed::Bullet, std::nullopt, std::nullopt,
                             std::move(arrival), kStopDelay);
         },
-        show);
+        show,
+        // The own role's shots load at once: they leave the muzzle on time.
+        !(a && a->getVo().isRole()));
 }
 
 void HitPlayer_2014::playSkillHitAudio(Livething* target, bool isRight) {

@@ -35,6 +35,11 @@ public:
     // The where-to-get ids, and the text of where the item is obtained.
     std::vector<int64_t> getAccess() const;
     std::string_view getGetDes() const { return row().getString("getdes"); }
+    // The tip's texts: the description, the kind's name and the use condition; empty where the
+    // row has none.
+    std::string_view getDes() const { return optionalText("itemdes"); }
+    std::string_view getItemKind() const { return optionalText("itemkind"); }
+    std::string_view getUseCon() const { return optionalText("usecon"); }
 
     bool getIsTaskProps() const;
     bool getIsNormalProps() const;
@@ -48,6 +53,7 @@ public:
     bool getIsLeftWeaponActiveItem() const;
 
 private:
+    std::string_view optionalText(std::string_view field) const { return has(field) ? getString(field) : ""; }
     // Read once from the row: stores and forge checks read them for every item they visit.
     int64_t mTid;
     std::string_view mName;

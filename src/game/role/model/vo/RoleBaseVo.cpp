@@ -5,10 +5,11 @@
 
 namespace {
 using V = RoleBaseVo;
+// The own role's setters; the player record's come after them.
 constexpr std::array kSetters{
     attEntry<V, AttSetter::setFight, &V::setFight>(),       attEntry<V, AttSetter::setVipLv, &V::setVipLv>(),
     attEntry<V, AttSetter::setExp, &V::setExp>(),           attEntry<V, AttSetter::setMaxExp, &V::setMaxExp>(),
-    attEntry<V, AttSetter::setGodArmor, &V::setGodArmor>(), attEntry<V, AttSetter::setModelScale, &V::setModelScale>(),
+    attEntry<V, AttSetter::setGodArmor, &V::setGodArmor>(),
     attEntry<V, AttSetter::setFightState, &V::setFightState>(),
 };
 } // namespace

@@ -42,11 +42,9 @@ public:
         return mD.mUpHorse ? SkillConst::HorseState::Up : SkillConst::HorseState::Down;
     }
 
-    // The body radius in world units, and the model's scale.
+    // The body radius in world units (the model's scale is the player record's).
     double getBodyRadius() const override { return mD.mBodyRadius; }
     void setBodyRadius(double r) { mD.mBodyRadius = r; }
-    double getModelScale() const override { return mD.mModelScale; }
-    void setModelScale(double s) { mD.mModelScale = s; }
     // The whirlwind skill spins; the role's actor sends the change.
     // Carrying a heavy object; a change sends `PICK_HEAVY_STATE_CHANGE`.
     bool getIsPickHeavyState() const { return mD.mPickHeavy; }
@@ -99,7 +97,6 @@ private:
         int64_t mVipLv = 0;
         bool mUpHorse = false;
         double mBodyRadius = 0;
-        double mModelScale = 1;
         bool mPickHeavy = false;
         LivethingConst::FlyStep mFlyStep = LivethingConst::FlyStep::None;
         int mGodArmor = 0;

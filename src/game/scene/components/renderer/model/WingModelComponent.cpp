@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/global/ConfigManager.h"
 #include "engine/resource/Avatar.h"
 #include "game/scene/URLManager.h"
 
@@ -28,7 +29,20 @@ void WingModelComponent::updateWing(int64_t wing, std::optional<int64_t> wingMod
         hideWing();
         return;
     }
-    load(URLManager::getViewModelURL("wing/" + std::to_string(wingModel.value_or(wing))));
+    if (!mWingModel) {
+        if (cfg::View row = ConfigManager::getConfig("wing", wing)) {
+            mWingModel = row.getInt("model");
+            if (*mWingModel == 0 && !mWingEffect && row.has("effect")) {
+                mWingEffect = row.getInt("effect");
+            }
+        }
+    }
+    if (mWingModel && *mWingModel == 0) {
+        // An effect wing: no model of its own.
+        hideWing();
+        return;
+    }
+    load(URLManager::getViewModelURL("wing/" + std::to_string(mWingModel.value_or(wing))));
 }
 
 void WingModelComponent::hideWing() {

@@ -11,8 +11,10 @@ class Avatar;
 }
 
 // A wing on a born: bound to the born's avatar, it hangs under the avatar's node with its view
-// and zone masks once its model has loaded. Until the wing tables come, a wing's model is the
-// avatar "wing/<model id>", the wing id standing in for a missing model id (provisional).
+// and zone masks once its model has loaded. Its model is the avatar "wing/<model id>"; a caller
+// that gives no model id has it from the wing table's row of the wing (an effect wing, model 0,
+// loads no model and keeps the row's effect id), and a wing without a row stands for its own
+// model id.
 class WingModelComponent : public ModelComponent {
 public:
     using ModelComponent::active;

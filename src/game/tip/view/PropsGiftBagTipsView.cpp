@@ -1,0 +1,44 @@
+#include "game/tip/view/PropsGiftBagTipsView.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "game/props/model/GiftManager.h"
+#include "game/props/model/vo/GiftBaseVo.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
+
+void PropsGiftBagTipsView::configUI() {
+    PropsTipsView::configUI();
+    mCells.bind(*this, "imgGrid_", kCells);
+}
+
+void PropsGiftBagTipsView::active(const ViewArgs& args) { PropsTipsView::active(args); }
+
+bool PropsGiftBagTipsView::deactive() {
+    const bool was = PropsTipsView::deactive();
+    mCells.giveBack();
+    return was;
+}
+
+bool PropsGiftBagTipsView::setData(const ViewArgs& args) {
+    const Args* data = dataOf<Args>(args);
+    return showItem({data ? data->item : nullptr, 0, true});
+}
+
+void PropsGiftBagTipsView::showDetail(const PropsVo& item) {
+    // A pack item names its gift row by its sub-sub-type.
+    GiftManager* gifts = AppContext::current().modules().find<GiftManager>();
+    const GiftBaseVo* gift = gifts ? gifts->getGift(item.getSubSubType()) : nullptr;
+    std::vector<std::shared_ptr<const PropsVo>> items;
+    if (gift) {
+        for (const RewardBaseVo& award : gift->getOptionalList()) {
+            auto made = std::make_shared<PropsVo>();
+            made->setRewardBaseVo(award);
+            items.push_back(std::move(made));
+        }
+    }
+    mCells.show(items);
+}
