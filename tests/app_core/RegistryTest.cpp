@@ -221,6 +221,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GetResNotifiController",
                                             "FightUpController",
                                             "EquipEnchantController",
+                                            "EquipExerciseController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

@@ -2,6 +2,7 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "game/equipWash/EquipEnchantController.h"
+#include "game/equipWash/EquipExerciseController.h"
 #include "game/equipWash/model/EquipEnchantManager.h"
 #include "game/equipWash/model/EquipExerciseManager.h"
 #include "game/equipWash/view/EquipEnchantAttTipsView.h"
@@ -14,6 +15,7 @@ void registerEquipWash(FeatureRegistry& r) {
     r.model<EquipEnchantManager>();
     r.model<EquipExerciseManager>();
     r.controller<EquipEnchantController>();
+    r.controller<EquipExerciseController>();
     r.protocol("EquipWashProtocol");
     // Tabs 4 and 5 of the forge window.
     r.view<EquipEnchantTab>(UIRow::of("game/equipWash/view/tab/EquipEnchantTab", UIDefine::TAB, std::nullopt));
