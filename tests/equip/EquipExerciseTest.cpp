@@ -155,6 +155,7 @@ TEST_F(EquipExerciseModel, ThePositionRuleFollowsTheCountsTheSlotAndTheBag) {
         {"slot 1, one stone", Pos::Clothes, 1, {0, 0, 0, 0}, {{kQuenchStone, 1}}, true},
         {"no counts reported: nothing to quench", Pos::Clothes, 1, {}, {{kQuenchStone, 1}}, false},
         {"a current slot without a consume row: only the counts decide", Pos::Clothes, 7, {3}, {}, true},
+        {"one slot reported, at its cap", Pos::Clothes, 1, {150}, {{kQuenchStone, 1}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
