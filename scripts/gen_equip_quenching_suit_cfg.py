@@ -25,7 +25,7 @@ DESIGN = {
 }
 
 
-def placeholder(level, prev_num1):
+def placeholder(level):
     big = level % 6 == 0
     if big:
         atts = [(211, 100 + 10 * (level // 6), 1)]
@@ -33,18 +33,15 @@ def placeholder(level, prev_num1):
         t = ATTS[(level - 1) % len(ATTS)]
         atts = [(t, VALUES[t] + 20 * (level // 6), 0)]
     num1 = 10 + (level * 7) % 26
+    # Never 0: no point stands on the previous one.
     num2 = 10 + (level * 5) % 26
-    if num2 == 0 and num1 == prev_num1:
-        num1 = 10 if num1 != 10 else 11
     return (atts, 1 if big else 0, num1, num2, 0 if big else 6, 6 if big else 0)
 
 
 def main():
     rows = {}
-    prev = None
     for level in range(1, 121):
-        rows[level] = DESIGN.get(level) or placeholder(level, prev[2] if prev else None)
-        prev = rows[level]
+        rows[level] = DESIGN.get(level) or placeholder(level)
     # point_num is the running total of each colour's cost; row 120 keeps the design's figures.
     total4 = total5 = 0
     out = ["-- equip_quenching_suit_cfg.xlsx: the quench resonance chain. Levels 1 to 8 and 120 as designed;",

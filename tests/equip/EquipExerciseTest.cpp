@@ -313,8 +313,6 @@ TEST(EquipExerciseChain, TheChainStopsAtTheFirstMissingLevel) {
 
 // ---- the controller on the wire
 
-std::string decode(const FakeGameServer::Frame& f) { return decodeFrame(f, "EquipWashProtocol.proto"); }
-
 struct EquipExerciseWire : ::testing::Test {
     ClientFixture t{options(), Start::Loaded};
     EquipExerciseManager& model() { return t.module<EquipExerciseManager>(); }
@@ -328,21 +326,8 @@ struct EquipExerciseWire : ::testing::Test {
         ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
         t.advance(1.0);
     }
-    bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            t.frames(1);
-        }
-        return done();
-    }
-    Lines sentSince(size_t from) {
-        t.frames(20);
-        Lines out;
-        const auto& all = t.server().received();
-        for (size_t i = from; i < all.size(); ++i) {
-            out.push_back(decode(all[i]));
-        }
-        return out;
-    }
+    bool pump(const std::function<bool()>& done) { return pumpUntil(t, done); }
+    Lines sentSince(size_t from) { return forgetest::sentSince(t, from, "EquipWashProtocol.proto"); }
 };
 
 TEST_F(EquipExerciseWire, TheThreeRequestsGoOutWithTheirFieldsInOrder) {

@@ -48,6 +48,23 @@ std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile) {
     return "id " + std::to_string(f.id);
 }
 
+bool pumpUntil(ClientFixture& app, const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+        app.frames(1);
+    }
+    return done();
+}
+
+std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile) {
+    app.frames(20);
+    std::vector<std::string> out;
+    const auto& all = app.server().received();
+    for (size_t i = from; i < all.size(); ++i) {
+        out.push_back(decodeFrame(all[i], protoFile));
+    }
+    return out;
+}
+
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     using namespace PropsConst;
     std::string items = "local item_data = {\n", equips = "local equip_attr_cfg = {\n";

@@ -37,6 +37,12 @@ constexpr int64_t gemTid(int level, int type) { return 4000000 + level * 1000 + 
 // A frame the client sent, as its packet's name and fields, for a packet of the protocol file.
 std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile);
 
+// Runs frames until `done` holds, 600 at the most; whether it holds.
+bool pumpUntil(ClientFixture& app, const std::function<bool()>& done);
+// Every frame the client sent after the first `from`, decoded as packets of the protocol file,
+// after 20 frames more.
+std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile);
+
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});
 

@@ -7,6 +7,7 @@
 #include "game/equipWash/model/EquipExerciseManager.h"
 #include "game/equipWash/view/EquipEnchantAttTipsView.h"
 #include "game/equipWash/view/EquipEnchantLockView.h"
+#include "game/equipWash/view/EquipExerciseResonanceView.h"
 #include "game/equipWash/view/tab/EquipEnchantTab.h"
 #include "game/equipWash/view/tab/EquipExerciseTab.h"
 
@@ -22,6 +23,8 @@ void registerEquipWash(FeatureRegistry& r) {
     r.view<EquipExerciseTab>(UIRow::of("game/equipWash/view/tab/EquipExerciseTab", UIDefine::TAB, std::nullopt));
     r.view<EquipEnchantLockView>(
         UIRow::of("game/equipWash/view/EquipEnchantLockView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<EquipExerciseResonanceView>(
+        UIRow::of("game/equipWash/view/EquipExerciseResonanceView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The tip kind of the enchant attributes, opened by its name.
     r.view<EquipEnchantAttTipsView>(
         UIRow::of("game/equipWash/view/EquipEnchantAttTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));

@@ -6,7 +6,7 @@
 
 // The geometry of a resonance chain drawn as points joined by lines on a horizontally scrolled
 // chart: the quench and the wash resonance windows lay out their levels alike. Coordinates are
-// those of the scrolled content, y upwards from its bottom edge.
+// those of the scrolled content, y downwards from its top edge.
 class ResonanceChart {
 public:
     // What the chart needs of a level.
