@@ -12,6 +12,7 @@
 #include "game/equipWash/model/vo/EquipEnchantVo.h"
 
 class EquipDataVo;
+struct WornLookups;
 
 // Enchanting of the worn tier-2 set: its four tables, read once, the enchant tab's red point,
 // and the prompts the player silenced for the life of the process. A piece's enchant state is
@@ -45,7 +46,7 @@ public:
 
 private:
     void parseConfigData();
-    struct Lookups;
+    using Lookups = WornLookups;
     bool checkPos(int pos, const Lookups& with) const;
     // The position's rule on the worn piece's record.
     bool checkEquipThingTip(const EquipDataVo& data, const Lookups& with) const;

@@ -14,6 +14,7 @@
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/equipData/model/vo/AttOrder.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
+#include "game/equipWash/model/WornLookups.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
@@ -155,43 +156,45 @@ int64_t EquipExerciseManager::getHeldNum(const Cost& cost) const {
     return cost.isColorPoint() ? getColorNum(cost.color) : ctx().modules().get<BagManager>().getPropsNumByTid(cost.tid);
 }
 
-bool EquipExerciseManager::canPay(const std::vector<Cost>& costs, const BagManager& bag) const {
-    return std::all_of(costs.begin(), costs.end(), [&](const Cost& c) {
-        return (c.isColorPoint() ? getColorNum(c.color) : bag.getPropsNumByTid(c.tid)) >= c.num;
-    });
-}
+bool EquipExerciseManager::getCanActiveByIndex() const { return canActive(ctx().modules().get<BagManager>()); }
 
-bool EquipExerciseManager::getCanActiveByIndex() const {
-    const int next = mResonanceActiveNum + 1;
-    if (next > getResonanceMaxNum()) {
+bool EquipExerciseManager::canActive(const BagManager& bag) const {
+    const EquipExerciseResonanceVo* next = getResonanceVoByIndex(mResonanceActiveNum + 1);
+    if (!next) {
         return false;
     }
-    return canPay(getConsumeProps(next), ctx().modules().get<BagManager>());
+    // The cost list of the level, read in place.
+    for (const KeyValueVo& m : next->getMaterialLst()) {
+        if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
+            return false;
+        }
+    }
+    for (const EquipExerciseResonanceVo::ColorPoint& p : next->getColorPoints()) {
+        if (p.cost > 0 && getColorNum(p.color) < p.cost) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EquipExerciseManager::checkPosIsCanUpgrade(int position) const {
-    ModulesDefine& m = ctx().modules();
-    const PropsVo* worn = m.get<RoleEquipManager>().findEquipByPos(EquipConst::ZS_LV_EXERCISE, position);
-    if (!worn) {
-        return false;
-    }
-    const int64_t role = m.get<RoleManager>().getRoleBaseVo().getID();
-    const EquipDataVo* data = m.get<EquipDataManager>().getEquipData(role, worn->getId(), PropsConst::SourceType::Figure);
+    return checkPos(position, WornLookups(ctx().modules()));
+}
+
+bool EquipExerciseManager::checkPos(int position, const WornLookups& with) const {
+    const EquipDataVo* data = with.wornRecord(EquipConst::ZS_LV_EXERCISE, position);
     if (!data) {
         return false;
     }
     const EquipExerciseAttVo& state = data->getExerciseAttVo();
-    const ConsumeRow* price = getConsumeConfig(state.getPos());
-    if (price) {
-        const BagManager& bag = m.get<BagManager>();
+    if (const ConsumeRow* price = getConsumeConfig(state.getPos())) {
         for (const KeyValueVo& cost : price->materials) {
-            if (bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
+            if (with.bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
                 return false;
             }
         }
-        const EquipManager& forge = m.get<EquipManager>();
         for (const SynthesisEquipAddVo& add : price->adds) {
-            if (int64_t(forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
+            if (int64_t(with.forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
                 return false;
             }
         }
@@ -207,16 +210,18 @@ bool EquipExerciseManager::checkPosIsCanUpgrade(int position) const {
 }
 
 void EquipExerciseManager::checkTabThingTip() {
+    const WornLookups with(ctx().modules());
+    // The worn tier-3 pieces by position, the guard left out.
     bool state = false;
-    if (const RoleEquipManager* worn = ctx().modules().find<RoleEquipManager>()) {
-        for (const RoleEquipManager::Item& item : worn->getListByZsLv(EquipConst::ZS_LV_EXERCISE, false)) {
-            if (item && checkPosIsCanUpgrade(item->getSubType())) {
-                state = true;
-                break;
-            }
+    auto walk = [&](const auto& positions) {
+        for (int pos : positions) {
+            state = state || checkPos(pos, with);
         }
-    }
-    state = state || getCanActiveByIndex();
+    };
+    walk(EquipConst::getWeaponTypeList());
+    walk(EquipConst::getArmorTypeList());
+    walk(EquipConst::getJewelryTypeList());
+    state = state || canActive(with.bag);
     if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
         hub->setThingTipState(int(EquipConst::TabType::Exercise.type), state);
     }

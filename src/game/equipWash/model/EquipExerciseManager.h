@@ -14,6 +14,7 @@
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 
 class BagManager;
+struct WornLookups;
 
 // Quenching of the worn tier-3 set: the three quench tables, read once, the resonance state the
 // server reports, and the quench tab's red point. A piece's quench state is read from its
@@ -106,7 +107,8 @@ public:
 
 private:
     void parseConfigData();
-    bool canPay(const std::vector<Cost>& costs, const BagManager& bag) const;
+    bool canActive(const BagManager& bag) const;
+    bool checkPos(int position, const WornLookups& with) const;
 
     std::vector<ConsumeRow> mConsume;
     std::map<int, std::vector<QuenchSlot>> mQuenching;

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "core/global/ModulesDefine.h"
+#include "game/bag/model/BagManager.h"
+#include "game/bag/model/RoleEquipManager.h"
+#include "game/equip/model/EquipManager.h"
+#include "game/equipData/model/EquipDataManager.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
+
+// The services the re-rolling red points read, looked up once per check: they test every
+// worn piece of a set.
+struct WornLookups {
+    const RoleEquipManager& worn;
+    const EquipDataManager& details;
+    const BagManager& bag;
+    const EquipManager& forge;
+    int64_t role;
+    explicit WornLookups(ModulesDefine& m)
+        : worn(m.get<RoleEquipManager>()), details(m.get<EquipDataManager>()), bag(m.get<BagManager>()),
+          forge(m.get<EquipManager>()), role(m.get<RoleManager>().getRoleBaseVo().getID()) {}
+
+    // The detail record of the piece worn at the position in the set; null without either.
+    const EquipDataVo* wornRecord(int zsLv, int pos) const {
+        const PropsVo* item = worn.findEquipByPos(zsLv, pos);
+        return item ? details.getEquipData(role, item->getId(), PropsConst::SourceType::Figure) : nullptr;
+    }
+};
