@@ -74,6 +74,8 @@ void EquipExerciseManager::parseConfigData() {
         }
         mResonance.push_back(std::move(level));
     }
+    log_info("equip_quenching:", mQuenching.size(), "positions; equip_quenching_consume:", mConsume.size(),
+             "prices; equip_quenching_suit_cfg:", mResonance.size(), "levels");
 }
 
 const EquipExerciseManager::ConsumeRow* EquipExerciseManager::getConsumeConfig(int64_t slot) const {
