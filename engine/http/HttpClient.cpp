@@ -34,17 +34,18 @@ bool hasScheme(std::string_view url, std::string_view scheme) {
     return url.size() > scheme.size() && equalNoCase(url.substr(0, scheme.size()), scheme);
 }
 
-std::string hostOf(const std::string& url) {
-    std::string host;
+// The URL's part for the logs, without its query (which may carry a sign).
+std::string urlPart(const std::string& url, CURLUPart which) {
+    std::string out;
     CURLU* u = curl_url();
     char* part = nullptr;
     if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        host = part;
+        curl_url_get(u, which, &part, 0) == CURLUE_OK) {
+        out = part;
     }
     curl_free(part);
     curl_url_cleanup(u);
-    return host;
+    return out;
 }
 
 int64_t secondsToMicros(double s) { return static_cast<int64_t>(s * 1e6); }
@@ -66,6 +67,10 @@ struct HttpClient::Transfer {
     curl_mime* mime = nullptr;
     std::string postBody;
     std::string host;
+    std::string path;
+    size_t bodyLimit = HttpClient::kDefaultBodyLimit;
+    // The body passed its limit: libcurl was told to stop.
+    bool overLimit = false;
     HttpReply reply;
     ReplyFn onReply;
     ErrorFn onError;
@@ -84,8 +89,15 @@ struct HttpClient::Transfer {
     }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->reply.body.append(data, size * count);
-        return size * count;
+        auto& t = *static_cast<Transfer*>(self);
+        const size_t n = size * count;
+        if (n > t.bodyLimit - t.reply.body.size()) {
+            // A short count makes libcurl end the transfer as a write error.
+            t.overLimit = true;
+            return 0;
+        }
+        t.reply.body.append(data, n);
+        return n;
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self) {
@@ -149,11 +161,14 @@ struct HttpClient::Impl {
         ended.push_back({std::move(t), HttpError{code, std::move(text)}});
     }
 
-    std::unique_ptr<Transfer> make(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError) {
+    std::unique_ptr<Transfer> make(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError,
+                                   size_t bodyLimit) {
         auto t = std::make_unique<Transfer>();
         t->onReply = std::move(onReply);
         t->onError = std::move(onError);
-        t->host = hostOf(url);
+        t->host = urlPart(url, CURLUPART_HOST);
+        t->path = urlPart(url, CURLUPART_PATH);
+        t->bodyLimit = bodyLimit;
         t->startMicros = clock.uptimeMicros();
         if (!hasScheme(url, "http://") && !hasScheme(url, "https://")) {
             t->refusal = "unsupported scheme";
@@ -174,6 +189,8 @@ struct HttpClient::Impl {
         // Only the configured addresses are spoken to, never a proxy named by the environment.
         curl_easy_setopt(e, CURLOPT_PROXY, "");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        // An announced length over the limit ends the transfer before any of the body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
@@ -215,6 +232,12 @@ struct HttpClient::Impl {
         if (code == CURLE_OK) {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t->reply.status);
             ended.push_back({std::move(t), std::nullopt});
+            return;
+        }
+        if (t->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            std::string text = "reply larger than " + std::to_string(t->bodyLimit) + " bytes";
+            std::string logText = text + " for " + t->path;
+            fail(std::move(t), kBodyTooLarge, std::move(text), std::move(logText));
             return;
         }
         std::string text = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
@@ -264,8 +287,9 @@ struct HttpClient::Impl {
 HttpClient::HttpClient(Clock& clock, Logger& logger) : mImpl(std::make_unique<Impl>(clock, logger)) {}
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError) {
-    std::unique_ptr<Transfer> t = mImpl->make(url, headers, std::move(onReply), std::move(onError));
+void HttpClient::get(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError,
+                     size_t bodyLimit) {
+    std::unique_ptr<Transfer> t = mImpl->make(url, headers, std::move(onReply), std::move(onError), bodyLimit);
     if (t->easy) {
         curl_easy_setopt(t->easy, CURLOPT_HTTPGET, 1L);
     }
@@ -273,8 +297,8 @@ void HttpClient::get(const std::string& url, const Headers& headers, ReplyFn onR
 }
 
 void HttpClient::post(const std::string& url, const Headers& headers, std::string body, ReplyFn onReply,
-                      ErrorFn onError) {
-    std::unique_ptr<Transfer> t = mImpl->make(url, headers, std::move(onReply), std::move(onError));
+                      ErrorFn onError, size_t bodyLimit) {
+    std::unique_ptr<Transfer> t = mImpl->make(url, headers, std::move(onReply), std::move(onError), bodyLimit);
     if (t->easy) {
         t->postBody = std::move(body);
         curl_easy_setopt(t->easy, CURLOPT_POST, 1L);
@@ -285,8 +309,8 @@ void HttpClient::post(const std::string& url, const Headers& headers, std::strin
 }
 
 void HttpClient::postFile(const std::string& url, const std::string& field, const std::string& localPath,
-                          ReplyFn onReply, ErrorFn onError) {
-    std::unique_ptr<Transfer> t = mImpl->make(url, {}, std::move(onReply), std::move(onError));
+                          ReplyFn onReply, ErrorFn onError, size_t bodyLimit) {
+    std::unique_ptr<Transfer> t = mImpl->make(url, {}, std::move(onReply), std::move(onError), bodyLimit);
     if (t->easy) {
         t->mime = curl_mime_init(t->easy);
         curl_mimepart* part = curl_mime_addpart(t->mime);

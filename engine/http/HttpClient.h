@@ -30,18 +30,25 @@ public:
     // Seconds on the engine clock until a connection must stand, and the whole transfer end.
     static constexpr double kConnectTimeout = 10;
     static constexpr double kTransferTimeout = 30;
+    // The most body bytes a reply may bring unless the request names its own limit. Nothing
+    // beyond a request's limit is ever held: the transfer ends there as an error.
+    static constexpr size_t kDefaultBodyLimit = size_t{1} << 20;
+    // The error code of a reply whose body passed its limit.
+    static constexpr int kBodyTooLarge = 63;
 
     HttpClient(Clock& clock, Logger& logger);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    void get(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError);
+    void get(const std::string& url, const Headers& headers, ReplyFn onReply, ErrorFn onError,
+             size_t bodyLimit = kDefaultBodyLimit);
     // The body goes as a form post unless the headers name another type.
-    void post(const std::string& url, const Headers& headers, std::string body, ReplyFn onReply, ErrorFn onError);
+    void post(const std::string& url, const Headers& headers, std::string body, ReplyFn onReply, ErrorFn onError,
+              size_t bodyLimit = kDefaultBodyLimit);
     // A multipart post with one part: the file at the local path under the form field.
     void postFile(const std::string& url, const std::string& field, const std::string& localPath, ReplyFn onReply,
-                  ErrorFn onError);
+                  ErrorFn onError, size_t bodyLimit = kDefaultBodyLimit);
 
     // A request that is not sent: its error callback gets the error on the next poll.
     void failLater(ErrorFn onError, HttpError error);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +18,7 @@
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/bag/model/BagManager.h"
 #include "game/boss/model/BossManager.h"
+#include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/dup/DupEvents.h"
@@ -47,50 +51,6 @@ using namespace activitytest;
 namespace Id = ActivityConst::DailyActivityId;
 namespace Fn = ModuleOpenConst::FunctionId;
 using Lines = std::vector<std::string>;
-
-struct Target {
-    int32_t id;
-    int32_t times;
-    std::optional<int32_t> free;
-};
-
-struct DailyDo : DailyWire {
-    DailyDoManager& daily() { return t.module<DailyDoManager>(); }
-    static void fill(ActivityProtocol::pt_daily_target& out, const Target& in) {
-        out.set_id(in.id);
-        out.set_times(in.times);
-        if (in.free) {
-            out.set_free_times(*in.free);
-        }
-    }
-    void info(const std::vector<Target>& targets, const std::vector<int32_t>& claimed, int32_t dailyScore,
-              int32_t zs = 0, int32_t leftScore = 0) {
-        P::SC_DAILY_TARGET_INFO m;
-        for (const Target& tg : targets) {
-            fill(*m.add_target_list(), tg);
-        }
-        for (int32_t id : claimed) {
-            m.add_target_award_list(id);
-        }
-        m.set_daily_score(dailyScore);
-        m.set_limit_score(5);
-        m.set_max_socre(300);
-        m.set_next_lv(50);
-        m.set_lv_score(20);
-        m.set_next_vip(3);
-        m.set_vip_score(10);
-        m.set_left_score(leftScore);
-        m.set_zs(zs);
-        receive(m);
-    }
-    void update(const Target& tg, int32_t dailyScore, int32_t leftScore = 0) {
-        P::SC_DAILY_TARGET_UPDATE m;
-        fill(*m.mutable_target(), tg);
-        m.set_daily_score(dailyScore);
-        m.set_left_score(leftScore);
-        receive(m);
-    }
-};
 
 TEST_F(DailyDo, TheShippedTablesGiveFifteenEntriesAndSevenTiersOfFiveAwards) {
     EXPECT_EQ(daily().getBaseVoList().size(), 15u);
@@ -289,7 +249,7 @@ TEST_F(DailyDo, EachEntryRuleAsksTheFeatureBehindIt) {
         {Id::AsynOneVsOne,
          [&](DailyDo&) { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); }},
         {Id::TreasureBoss, [&](DailyDo&) { m.get<TreasureBossManager>().setCanFight(true); }},
-        {Id::ForcesMine, [&](DailyDo&) { m.get<CampMineManager>().setDigInfo(2, false); }},
+        {Id::ForcesMine, [&](DailyDo&) { m.get<CampMineManager>().parseInfoMsg({.state = 0, .lastDigTimes = 2}); }},
         {Id::ForcesMineLoot,
          [&](DailyDo& f) {
              f.info({{Id::ForcesMineLoot, 3, 1}}, {}, 0);
@@ -339,7 +299,7 @@ TEST_F(DailyDo, TheBoundaryRowsOfTheCountAndScoreRules) {
         EXPECT_EQ(daily().getRedPointState(Id::BlessingTab), c.blessingRed);
     }
     // The mine: digs left but digging now.
-    t.module<CampMineManager>().setDigInfo(1, true);
+    t.module<CampMineManager>().parseInfoMsg({.state = CampConst::MineDigState::Digging, .lastDigTimes = 1});
     EXPECT_FALSE(daily().getIsHasRedByFunctionId(Id::ForcesMine));
 }
 
@@ -429,7 +389,7 @@ TEST_F(DailyDoSources, TheSourcesTriggerACheckOnlyAfterTheHudAndOnceEach) {
         [&] { t.bus().dispatchEvent(Event::DUP_RED_UPDATE); },
         [&] { m.get<TowerMainManager>().dispatchEvent(TowerMainManager::LocalEvent::RED_POINT_CHANGE); },
         [&] { m.get<CampManager>().setFlagValue(CampConst::FlagKey::TaskAccept, true); },
-        [&] { m.get<CampMineManager>().setDigInfo(1, false); },
+        [&] { m.get<CampMineManager>().parseInfoMsg({.state = 0, .lastDigTimes = 1}); },
         [&] { m.get<AsynOneVsOneManager>().setFlagValue(AsynOneVsOneManager::FlagKey::Count, true); },
         [&] { m.get<TreasureBossManager>().setCanFight(true); },
     };
@@ -458,10 +418,13 @@ TEST_F(DailyDoSources, ABagChangeChecksOncePerListHoldingATreasureMap) {
     const auto valuable = item(PropsConst::PropsTid::TreasureMapValuable);
     const auto normal = item(PropsConst::PropsTid::TreasureMapNormal);
     const auto other = item(1001);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{valuable, other}, {}, {valuable}}); }), 2);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{other}, {other}, {}}); }), 0);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{}, {normal, valuable}, {}}); }), 1);
-    EXPECT_EQ(checksBy([&] { bagUpdate({{normal}, {normal}, {normal}}); }), 3);
+    // Every bag change also recomputes the heart demon's red points, and the boss hub's change
+    // that follows checks once more: one check beyond those of the treasure-map lists.
+    constexpr int kHeartDemon = 1;
+    EXPECT_EQ(checksBy([&] { bagUpdate({{valuable, other}, {}, {valuable}}); }), 2 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{other}, {other}, {}}); }), 0 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{}, {normal, valuable}, {}}); }), 1 + kHeartDemon);
+    EXPECT_EQ(checksBy([&] { bagUpdate({{normal}, {normal}, {normal}}); }), 3 + kHeartDemon);
 }
 
 TEST_F(DailyDoSources, BothPacketsRunTheCheck) {
@@ -493,7 +456,14 @@ struct DailyDoWindows : DailyDo {
         DailyDo::SetUp();
         gEffects.clear();
         auto& list = t.uiList();
-        list.add<MustDoTab>("DailyDoView", UIRow::of("", UIDefine::TAB, std::nullopt));
+        // The hub's own must-do page is registered: this stand-in takes its row, to see what
+        // the opener hands it.
+        UIRow* mustDo = list.find("DailyDoView");
+        ASSERT_NE(mustDo, nullptr);
+        mustDo->create = [](const ViewInit& init) -> std::unique_ptr<View> { return std::make_unique<MustDoTab>(init); };
+        mustDo->type = &typeid(MustDoTab);
+        // The become-stronger tab shows only while its function is open.
+        unlock(Fn::BeStrong);
         t.standInView("LimitActivityTab", UIDefine::TAB);
     }
     void open(const TabRequest& r) { t.bus().dispatchEvent(Event::OPEN_DAILY_DO_VIEW, std::optional<TabRequest>(r)); }

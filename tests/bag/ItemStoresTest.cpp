@@ -128,15 +128,25 @@ TEST_F(ItemStoresTest, AFullLoadAnnouncesItsSizeItsEndThenTheBagsFlags) {
     StoreRecorder r(app, bag());
     bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 5)});
     const std::string bagFlag = "MAIN_MENU_REDPOINTS_CHANGE " + std::to_string(ModuleOpenConst::FunctionId::Bag);
-    EXPECT_EQ(r.lines, (Lines{"BAG_SIZE_CHANGE", "INIT_COMPLETE", bagFlag + " true", bagFlag + " false"}))
+    // Other features' flags that follow the bag (the heart demon's devour among them) are theirs.
+    auto bagsOwn = [&] {
+        Lines own;
+        for (const std::string& line : r.lines) {
+            if (!line.starts_with("MAIN_MENU_REDPOINTS_CHANGE") || line.starts_with(bagFlag)) {
+                own.push_back(line);
+            }
+        }
+        return own;
+    };
+    EXPECT_EQ(bagsOwn(), (Lines{"BAG_SIZE_CHANGE", "INIT_COMPLETE", bagFlag + " true", bagFlag + " false"}))
         << "a flag set twice: the opposite, then the value";
     EXPECT_TRUE(bag().getWasInit());
     r.lines.clear();
     bag().parseDataMsg(kBag, 100, {rec(1, kPotion, 5)});
-    EXPECT_EQ(r.lines, (Lines{"INIT_COMPLETE", bagFlag + " true", bagFlag + " false"})) << "the capacity is unchanged";
+    EXPECT_EQ(bagsOwn(), (Lines{"INIT_COMPLETE", bagFlag + " true", bagFlag + " false"})) << "the capacity is unchanged";
     r.lines.clear();
     bag().setBagSize(100);
-    EXPECT_TRUE(r.lines.empty());
+    EXPECT_TRUE(bagsOwn().empty());
     EXPECT_TRUE(app.alerts().empty()) << "no full prompt follows a full load";
 }
 

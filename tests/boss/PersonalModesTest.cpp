@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BossDesk.h"
+#include "HeartBossProtocol.pb.h"
 #include "PropsProtocol.pb.h"
 #include "SingleBossProtocol.pb.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/boss/BossConst.h"
-#include "game/boss/model/DemonsManager.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/demons/model/DemonsManager.h"
 #include "game/tip/Alert.h"
 
 using namespace bosstest;
@@ -42,11 +44,13 @@ SB::SC_SELF_BOSS_DEPOT_UPDATE depot(int type, std::initializer_list<PropsProtoco
 } // namespace
 
 TEST_F(BossDesk, TheFirstSceneAsksThePrisonAndTheTreasureGroundForTheirData) {
-    t.module<DemonsManager>().setDevourList({5, 6});
+    auto chosen = std::make_shared<PropsVo>();
+    chosen->setId(5);
+    t.module<DemonsManager>().addEquipLevUp(chosen);
     util().loadingData();
     EXPECT_EQ(wire->sent<SB::CS_SELF_BOSS_INFO>(), 1u);
     EXPECT_EQ(wire->sent<SB::CS_DUP_TREASURE_HUNTING_GROUND_INFO>(), 1u);
-    EXPECT_TRUE(t.module<DemonsManager>().getDevourList().empty()) << "the heart demon drops its devour selection";
+    EXPECT_TRUE(t.module<DemonsManager>().getLevUpEquips().empty()) << "the heart demon drops its devour selection";
 }
 
 TEST_F(BossDesk, ThePersonalModesAskBeforeLeaving) {
@@ -57,7 +61,7 @@ TEST_F(BossDesk, ThePersonalModesAskBeforeLeaving) {
     };
     const std::vector<Row> rows{
         {SceneType::BossSelf, 11110, [&] { return wire->sent<SB::CS_EXIT_SELF_BOSS_MAP>(); }},
-        {SceneType::HeartBoss, 11219, [&] { return wire->sent<SB::CS_HEART_BOSS_LEAVE>(); }},
+        {SceneType::HeartBoss, 11219, [&] { return wire->sent<HeartBossProtocol::CS_HEART_BOSS_LEAVE>(); }},
         {SceneType::TreasureBoss, 25002, [&] { return wire->sent<SB::CS_DUP_TREASURE_HUNTING_GROUND_GET_RESULT>(); }},
     };
     for (const Row& r : rows) {

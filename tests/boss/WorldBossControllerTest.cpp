@@ -11,7 +11,9 @@
 #include "game/boss/worldBoss/WorldBossEvents.h"
 #include "game/common/CommonEvents.h"
 #include "game/fight/model/CounterAttackManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/vo/MonsterBaseVo.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/team/model/TeamManager.h"
 #include "game/team/model/vo/TeamMemberVo.h"
@@ -188,7 +190,10 @@ TEST_F(WorldBossDesk, TriesLeftAreTheSumAndSwitchTheRedPoint) {
     EXPECT_EQ(world().getBossOddTimes(), 0);
     EXPECT_FALSE(world().isCanAttack(60101));
     EXPECT_FALSE(menu.getMainMenuRedPointState(ModuleOpenConst::FunctionId::WorldBoss));
-    world().setHasNewFloor(true);
+    auto& marks = t.module<NewOpenTipManager>();
+    marks.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);
+    EXPECT_FALSE(menu.getMainMenuRedPointState(ModuleOpenConst::FunctionId::WorldBoss)) << "only a tries report";
+    wire->receive(m);
     EXPECT_TRUE(menu.getMainMenuRedPointState(ModuleOpenConst::FunctionId::WorldBoss)) << "the new-floor marker";
 }
 
@@ -377,17 +382,39 @@ TEST_F(WorldBossDesk, ARestartClearsTheModeAndKeepsTheLeaderTarget) {
 }
 
 TEST_F(WorldBossDesk, LevelChangesRecomputeTheFloorsAndMarkANewOne) {
+    auto& scene = t.module<SceneManager>();
+    for (auto [tid, lv] : std::vector<std::pair<int64_t, int64_t>>{
+             {60101, 50}, {60102, 60}, {60201, 120}, {60202, 140}, {60301, 205}}) {
+        MonsterBaseVo m;
+        m.tid = tid;
+        m.level = lv;
+        scene.addMonsterBaseData(m);
+    }
+    struct FloorEar : Lifetime {
+        int n = 0;
+        void on() { ++n; }
+    } floorEar;
+    world().addEventListener<&FloorEar::on>(WorldBossManager::LocalEvent::BOSS_FLOOR_UPDATE, &floorEar);
+    auto& marks = t.module<NewOpenTipManager>();
     RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
-    EXPECT_EQ(world().getMaxReachFloor(), 2);
-    EXPECT_FALSE(world().getHasNewFloor());
+    role.setLevel(151);
+    EXPECT_EQ(world().getMaxFloorCanFight(), 2);
+    EXPECT_EQ(world().getBossNearRole(), 60202);
+    EXPECT_FALSE(marks.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss)) << "the first pass marks nothing";
+    EXPECT_EQ(floorEar.n, 0);
     role.setLevel(210);
-    EXPECT_EQ(world().getMaxReachFloor(), 3);
-    EXPECT_EQ(world().getShowFloorList(), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(world().getHasNewFloor());
-    EXPECT_TRUE(t.module<MainMenuManager>().getMainMenuRedPointState(ModuleOpenConst::FunctionId::WorldBoss));
+    EXPECT_EQ(world().getMaxFloorCanFight(), 3);
+    ASSERT_EQ(world().getShowBossList().size(), 3u);
+    EXPECT_EQ(world().getShowBossList()[1].minLv, 120);
+    EXPECT_EQ(world().getShowBossList()[1].maxLv, 140);
+    EXPECT_TRUE(marks.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
+    EXPECT_EQ(floorEar.n, 1);
+    EXPECT_FALSE(t.module<MainMenuManager>().getMainMenuRedPointState(ModuleOpenConst::FunctionId::WorldBoss))
+        << "the red point waits for a tries report";
     t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::WorldBoss, false);
     role.setLevel(50);
-    EXPECT_EQ(world().getMaxReachFloor(), 3) << "a locked function is not worked out";
+    EXPECT_EQ(world().getMaxFloorCanFight(), 3) << "a locked function is not worked out";
+    world().removeEventListener<&FloorEar::on>(WorldBossManager::LocalEvent::BOSS_FLOOR_UPDATE, &floorEar);
 }
 
 } // namespace

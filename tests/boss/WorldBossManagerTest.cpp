@@ -55,9 +55,9 @@ TEST_F(WorldBossDesk, TheBossesComeFromTheTableByFloorAndOrder) {
     ASSERT_NE(vo, nullptr);
     EXPECT_EQ(vo->getFloor(), 2);
     EXPECT_EQ(vo->getSceneTid(), kFloor2Scene);
-    EXPECT_EQ(vo->getJoinLev(), 100);
-    EXPECT_FALSE(vo->getIsMild());
-    EXPECT_TRUE(world().getWorldBossBaseVo(60101)->getIsMild());
+    EXPECT_EQ(vo->getNeedLv(), 100);
+    EXPECT_FALSE(vo->isPeace());
+    EXPECT_TRUE(world().getWorldBossBaseVo(60101)->isPeace());
     EXPECT_EQ(world().getBossBaseVo(60101)->getPos().z, 1800);
     EXPECT_EQ(world().getBossType(), int(SceneType::WorldBoss));
     EXPECT_EQ(world().getSceneId(3), 4003);
@@ -112,12 +112,10 @@ TEST_F(WorldBossDesk, StatesDamageAndKillRecordsComeFromTheirPackets) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->name, "甲");
     EXPECT_EQ(last->campId, 2);
-    EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_DEAD_REC>(), 0u);
     t.advance(2.1);
-    EXPECT_FALSE(world().getBossKillLastName(60101)) << "kept two seconds";
-    const auto asked = wire->sentOf<WP::CS_WORLD_BOSS_DEAD_REC>();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].boss_tid(), 60101);
+    EXPECT_TRUE(world().getBossKillLastName(60101)) << "kept until the next log";
+    EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_DEAD_REC>(), 0u) << "a plain read asks for nothing";
+    EXPECT_FALSE(world().getBossKillLastName(60102)) << "no log yet";
 
     dead.clear_list();
     dead.set_boss_tid(999);
@@ -143,15 +141,15 @@ TEST_F(WorldBossDesk, TheOwnDamageWithoutABossIsFiledUnderTheAreaBoss) {
     m.mutable_own()->set_hurt(700);
     wire->receive(m);
     EXPECT_EQ(world().getMyHurt(60101).hurt, 700);
-    ASSERT_NE(world().getHelpHurtList(60101), nullptr);
-    EXPECT_EQ(world().getHelpHurtList(60101)->front().name, "甲");
+    ASSERT_EQ(world().getHelpHurtList(60101).size(), 2u);
+    EXPECT_EQ(world().getHelpHurtList(60101).front().name, "甲");
 
     m.clear_assist_list();
     m.set_boss_tid(60101);
     m.mutable_own()->set_hurt(800);
     wire->receive(m);
     EXPECT_EQ(world().getMyHurt(60101).hurt, 800);
-    EXPECT_EQ(world().getHelpHurtList(60101)->size(), 2u) << "an absent list keeps the held one";
+    EXPECT_EQ(world().getHelpHurtList(60101).size(), 2u) << "an absent list keeps the held one";
 
     // Walking into the boss's area in the map drops both of its lists; leaving the map, all.
     enterFloor1();
@@ -160,7 +158,7 @@ TEST_F(WorldBossDesk, TheOwnDamageWithoutABossIsFiledUnderTheAreaBoss) {
     hurt.add_list()->set_rank(1);
     wire->receive(hurt);
     t.bus().dispatchEvent(Event::ENTER_BOSS_AREA, int64_t(60101));
-    EXPECT_EQ(world().getHelpHurtList(60101), nullptr);
+    EXPECT_TRUE(world().getHelpHurtList(60101).empty());
     EXPECT_NE(world().getBossHurtList(60102), nullptr);
     enter(SceneType::Normal, 1001);
     EXPECT_EQ(world().getBossHurtList(60102), nullptr);
@@ -171,9 +169,9 @@ TEST_F(WorldBossDesk, AStateChangeEmptiesTheBossAssistList) {
     m.set_boss_tid(60101);
     m.add_assist_list()->set_rank(1);
     wire->receive(m);
-    ASSERT_NE(world().getHelpHurtList(60101), nullptr);
+    ASSERT_EQ(world().getHelpHurtList(60101).size(), 1u);
     inform(60101, kNow + 60);
-    EXPECT_EQ(world().getHelpHurtList(60101), nullptr);
+    EXPECT_TRUE(world().getHelpHurtList(60101).empty());
 }
 
 TEST_F(WorldBossDesk, DropRecordsAreAskedForTheSelectedBossAndListTheTopOnesFirst) {
@@ -190,13 +188,12 @@ TEST_F(WorldBossDesk, DropRecordsAreAskedForTheSelectedBossAndListTheTopOnesFirs
     rec.add_list()->set_item_tid(2);
     rec.add_top_list()->set_item_tid(1);
     wire->receive(rec);
-    const auto* drops = world().getBossKillDropList(60102);
-    ASSERT_NE(drops, nullptr);
-    ASSERT_EQ(drops->size(), 2u);
-    EXPECT_EQ((*drops)[0].item_tid, 1);
-    EXPECT_TRUE((*drops)[0].isTop);
-    EXPECT_FALSE((*drops)[1].isTop);
-    EXPECT_EQ((*drops)[1].boss_tid, 60102);
+    const auto& drops = world().getBossKillDropList(60102);
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_EQ(drops[0].itemTid, 1);
+    EXPECT_TRUE(drops[0].isTop);
+    EXPECT_FALSE(drops[1].isTop);
+    EXPECT_EQ(drops[1].monsterTid, 60102);
 
     world().dispatchEvent(E::REQUEST_WORLDBOSS_LIST_INFO);
     EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_INFO>(), 2u);
@@ -218,7 +215,7 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(hub.lines, (std::vector<std::string>{"bg", "model 60103 0 33"}));
     t.advance(1.0);
-    t.tap(*page->getWidget("btnDrop"));
+    t.tap(*page->getWidget("btnAllDrop"));
     EXPECT_EQ(hub.lines.back(), "drop 60102") << "no boss kind";
     // The full-drop window the hub controller opened would take the next taps.
     t.ui().close("BossAllDropView");
@@ -227,6 +224,9 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     EXPECT_EQ(sentEnters(), (std::vector<std::string>{"4001 60102"}));
     t.tap(*page->getWidget("btnKillLog"));
     EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_DROP_REC>(), 1u);
+    EXPECT_TRUE(t.ui().isOpened("WorldBossLogView")) << "the log window opens after the ask";
+    t.ui().close("WorldBossLogView");
+    t.advance(0.1);
     t.standInView("HelpTipsView");
     page->showQs(page->getWidget("btnEnter"));
     EXPECT_TRUE(t.ui().isOpened("HelpTipsView")) << "the help text panel";

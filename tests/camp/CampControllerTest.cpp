@@ -98,9 +98,12 @@ TEST_F(CampControl, EachChooseCheckRefusesAloneWithItsText) {
         {17053, [&](bool on) { role.setTeamId(on ? 88 : 0); }},
         {17051,
          [&](bool on) {
-             t.module<AuctionManager>().setMyDataList(AuctionConst::MsgMyDataType::Selling,
-                                                      on ? std::vector<AuctionVo>{AuctionVo("lot-1")}
-                                                         : std::vector<AuctionVo>{});
+             AuctionListingRecord lot;
+             lot.id = "lot-1";
+             lot.item_id = 302140100;
+             t.module<AuctionManager>().parseMyDataListMsg(AuctionConst::MsgMyDataType::Selling,
+                                                           on ? std::vector<AuctionListingRecord>{lot}
+                                                              : std::vector<AuctionListingRecord>{});
          }},
         {17054, [&](bool on) { role.setFightState(on ? 1 : 0); }},
         {17052, [&](bool on) { t.module<ThreeVsThreeManager>().setIsRegister(on); }},

@@ -24,6 +24,7 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/shop/ShopConst.h"
+#include "game/shop/ShopEvents.h"
 #include "game/tip/PropsGrid.h"
 
 static std::string busText(const BusRecorder&, const std::optional<int64_t>& o) {

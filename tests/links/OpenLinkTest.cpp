@@ -15,6 +15,7 @@
 #include "core/ui/UIList.h"
 #include "engine/ui/Picture.h"
 #include "ActivityProtocol.pb.h"
+#include "SevenDayActivityProtocol.pb.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
@@ -40,6 +41,16 @@ struct HudView : View {
     void active(const ViewArgs& a) override { View::active(a); }
     bool deactive() override { return View::deactive(); }
 };
+
+// Gives the seven-day event a record of that id and those open parts.
+void setSevenDayRecord(SevenDayActivityManager& seven, int64_t id, const std::vector<int64_t>& subFuncIds) {
+    SevenDayActivityProtocol::SC_SEVEN_DAY_ACTIVITY msg;
+    msg.set_id(id);
+    for (int64_t fn : subFuncIds) {
+        msg.add_sub_funcid_list(fn);
+    }
+    seven.setSevenDayActivityInfo(msg);
+}
 
 struct Links : ::testing::Test {
     ClientFixture t{linkRes(), Start::Loaded};
@@ -114,7 +125,7 @@ TEST_F(Links, EachKindOfRowSendsItsOpenEvent) {
         {"seven-day tab", F::SevenDayHammer, params, {"OPEN_SEVEN_ACTIVITY_VIEW {tabType=4}"}},
         {"an id without a row", F::DiamondShopCopy, params, {}},
     };
-    t.module<SevenDayActivityManager>().setRecord(SevenDayActivityManager::Record{9, {F::SevenDayHammer}});
+    setSevenDayRecord(t.module<SevenDayActivityManager>(), 9, {F::SevenDayHammer});
     for (const Case& c : cases) {
         spy.lines.clear();
         open(c.id);
@@ -144,10 +155,11 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
     // The HUD's own ids after the team's: the left column's fold button, two of its buttons and
     // its download button, the cumulative recharge's red point and the skill panel's ride-pet
     // button; no link opens them. The
-    // ancient boss and the encounters are routed by the random encounters themselves.
+    // ancient boss and the encounters are routed by the random encounters themselves. The heart
+    // demon's breakthrough and continue ids only gate buttons of its windows.
     EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
                               "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "RidePet", "AncientBat",
-                              "Tavrin"}));
+                              "HeartBoss_Step", "HeartBoss_ContinueNext", "Tavrin"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {
@@ -244,9 +256,9 @@ TEST_F(Links, TheSevenDayGateReplacesTheUnlockState) {
     EXPECT_EQ(t.toasts(), (Lines{"[170003]"}));
     t.advance(1.5); // the toast queue and the duplicate check pass
     auto& seven = t.module<SevenDayActivityManager>();
-    seven.setRecord(SevenDayActivityManager::Record{0, {F::SevenDayGift}});
+    setSevenDayRecord(seven, 0, {F::SevenDayGift});
     EXPECT_EQ(links().open(F::SevenDayGift), Result()) << "a record of id 0 offers nothing";
-    seven.setRecord(SevenDayActivityManager::Record{4, {F::SevenDayGift}});
+    setSevenDayRecord(seven, 4, {F::SevenDayGift});
     unlock().setModuleOpen(F::SevenDayGift, false);
     EXPECT_EQ(links().open(F::SevenDayGift), Result(true)) << "offered while the unlock service says locked";
     EXPECT_EQ(links().open(F::SevenActivity), Result(true)) << "the event's own id with any record";

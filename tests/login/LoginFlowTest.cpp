@@ -755,3 +755,21 @@ TEST(LoginFlow, TheLoginScreenLogsTheHotUpdateLogAndRestoresTheLastSettings) {
     calls = k.app.engine().host().callsOf("changeAppBrightness");
     EXPECT_EQ(std::get<nlohmann::json>(calls.back()->args.at(0)), 90) << "the stored value again";
 }
+
+// A listed port is checked whole: 2^32 + P must not become P.
+TEST(LoginFlow, AListedPortOutsideItsRangeIsRefusedBeforeItIsNarrowed) {
+    LoginKit k;
+    const int64_t real = k.app.server().port();
+    k.chooseServer(kServerId, "127.0.0.1", (int64_t{1} << 32) + real);
+    k.app.bus().dispatchEvent(Event::LOGIN_ACCOUNT_ADD);
+    k.app.advance(0.25);
+    k.settle(20);
+    EXPECT_EQ(k.app.server().accepted(), 0) << "nothing reached the port the wrapped number names";
+    EXPECT_TRUE(k.app.log().contains("outside 1-65535"));
+    EXPECT_TRUE(k.flow().isReconnecting()) << "a refused attempt, as for any bad port";
+
+    // The same server at its real port connects.
+    k.chooseServer(kServerId, "127.0.0.1", real);
+    k.app.advance(2);
+    ASSERT_TRUE(k.pump([&] { return k.app.server().accepted() == 1; }));
+}

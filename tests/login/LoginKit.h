@@ -91,7 +91,7 @@ struct LoginKit {
     StandInView* screen(const std::string& name) { return ui().getView<StandInView>(name); }
 
     // A server of the catalogue at the address, chosen.
-    void chooseServer(int64_t id, const std::string& domain, int port, int status = 1, const std::string& cdn = "") {
+    void chooseServer(int64_t id, const std::string& domain, int64_t port, int status = 1, const std::string& cdn = "") {
         login().parseRecommendServerList(nlohmann::json::array({{{"srv_id", id},
                                                                  {"srv_name", "测试服"},
                                                                  {"domain", domain},

@@ -17,6 +17,8 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/auction/model/AuctionManager.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "CampMineProtocol.pb.h"
+#include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/campLand/model/CampLandManager.h"
@@ -314,8 +316,17 @@ TEST_F(MainIconControllerTest, EachStoreFeedsItsTipIcon) {
          [](ClientFixture& f, bool on) { f.module<CampMineManager>().setMainIsRemind(on); }},
         {"mine log", Tip::CampMineLog,
          [](ClientFixture& f, bool on) {
-             f.module<CampMineManager>().setMainLogRemindParam(
-                 on ? std::optional<CampMineManager::LogRemind>(CampMineManager::LogRemind{2}) : std::nullopt);
+             // An initial log batch with a robbery points the reminder at it; opening the log clears it.
+             auto& mine = f.module<CampMineManager>();
+             if (!on) {
+                 mine.setMainLogRemindParam(std::nullopt);
+                 return;
+             }
+             CampMineProtocol::pt_camp_mine_log robbed;
+             robbed.set_id(int64_t(mine.getLogList().size()) + 1);
+             robbed.set_type(CampConst::MineLogType::BeLoot);
+             mine.setMainLogRemindParam(std::nullopt);
+             mine.parseLogMsg(1, std::vector<CampMineProtocol::pt_camp_mine_log>{robbed});
          }},
         {"red envelope", Tip::CampRedPocket,
          [](ClientFixture& f, bool on) { f.module<CampRedPocketManager>().setHasNew(on); }},

@@ -14,7 +14,7 @@
 #include "engine/ui/RichLabel.h"
 #include "ActivityProtocol.pb.h"
 #include "game/activity/model/FirstRechargeManager.h"
-#include "game/activity/model/MoonCardManager.h"
+#include "game/investmentActivity/model/MoonCardManager.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"

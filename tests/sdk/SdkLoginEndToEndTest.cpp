@@ -12,6 +12,7 @@
 #include "game/web/LoginStaticsConst.h"
 #include "login/LoginKit.h"
 #include "support/FakeWebBackend.h"
+#include "support/PeakMemory.h"
 
 // The SDK login on an emulated Android phone, over real loopback sockets to the fake web
 // backend and the fake game server's login responder.
@@ -221,6 +222,55 @@ TEST(SdkLoginEndToEnd, ARefusedWebLoginToastsItsMessageAndLeavesTheAccountUnset)
     EXPECT_EQ(k.app.toasts().size(), 1u);
     EXPECT_FALSE(k.login().getIsLoginSdking());
     EXPECT_FALSE(k.opened("ReconnectView"));
+}
+
+// Replies a broken or hostile account backend could send: each is a failed login, the player
+// can start again, and nothing of it is held beyond the reply limit.
+TEST(SdkLoginEndToEnd, HostileLoginRepliesFailAsInvalidAndTheGameRunsOn) {
+    using Route = FakeWebBackend::Route;
+    json longToken = loginReply(1);
+    longToken["data"]["token"] = std::string(5000, 't');
+    json padded = loginReply(1);
+    padded["data"]["pad"] = std::string(size_t{2} << 20, 'p');
+    const std::string deep =
+        R"({"status":1,"message":"","data":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    struct Case {
+        const char* name;
+        Route route;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"nested 200000 deep", Route{.status = 200, .body = deep, .headers = {}}, "nested deeper than 64"},
+        {"a token of 5000 bytes", Route{.status = 200, .body = longToken.dump(), .headers = {}},
+         "login reply refused: its token"},
+        {"a body of 2 MiB", Route{.status = 200, .body = padded.dump(), .headers = {}}, "SdkUser.onLogin fail:"},
+        {"an endless body", Route{.status = 200, .body = "", .headers = {}, .mode = FakeWebBackend::Mode::Endless},
+         "SdkUser.onLogin fail:"},
+    };
+    SdkLoginKit k;
+    const int64_t before = peakResidentBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        k.web().route("POST", kLoginPath, c.route);
+        const size_t sent = k.web().requestsTo(kLoginPath).size();
+        k.hostLogin();
+        ASSERT_TRUE(k.pump([&] {
+            return k.web().requestsTo(kLoginPath).size() > sent && !k.login().getIsLoginSdking() &&
+                   (k.logHas(c.logged) || k.app.log().contains(c.logged));
+        }));
+        k.settle();
+        EXPECT_FALSE(k.login().getUserName().has_value());
+        EXPECT_EQ(k.login().getToken(), "");
+        EXPECT_TRUE(k.opened("LoginPhoneRegisterView")) << "the SDK login screen again";
+    }
+    EXPECT_LT(peakResidentBytes() - before, int64_t{64} << 20);
+
+    // A refusal's message is toasted cut to the toast's limit.
+    k.web().route("POST", kLoginPath, answer(loginReply(0, std::string(600000, 'm'))));
+    const size_t toasts = k.app.toasts().size();
+    k.hostLogin();
+    ASSERT_TRUE(k.pump([&] { return k.app.toasts().size() > toasts; }));
+    EXPECT_EQ(k.app.toasts().back(), std::string(512, 'm'));
 }
 
 TEST(NoSecretInLogs, SdkLogin) {

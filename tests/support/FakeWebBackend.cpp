@@ -113,6 +113,7 @@ struct FakeWebBackend::Impl {
         std::string in;
         bool continued = false; // "100 Continue" sent for the request being read
         bool holding = false;   // a Never route: nothing more is answered
+        bool endless = false;   // an Endless route: a chunk goes each poll
         bool closed = false;
         // A response waiting for its polls.
         std::optional<std::pair<int, std::string>> delayed;
@@ -278,6 +279,13 @@ struct FakeWebBackend::Impl {
             close(c);
             return;
         }
+        if (route.mode == Mode::Endless) {
+            write(c, "HTTP/1.1 " + std::to_string(route.status) + " " + reason(route.status) +
+                         "\r\nTransfer-Encoding: chunked\r\n\r\n");
+            c->holding = true;
+            c->endless = true;
+            return;
+        }
         std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + reason(route.status) + "\r\n";
         response += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
         for (const auto& [n, v] : route.headers) {
@@ -293,6 +301,9 @@ struct FakeWebBackend::Impl {
 
     void tick() {
         for (auto& c : connections) {
+            if (c->endless && !c->closed && c->out.size() < 2) {
+                write(c, "10000\r\n" + std::string(0x10000, 'e') + "\r\n");
+            }
             if (c->delayed && !c->closed && --c->delayed->first <= 0) {
                 std::string response = std::move(c->delayed->second);
                 c->delayed.reset();

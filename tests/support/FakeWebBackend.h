@@ -44,6 +44,7 @@ public:
         Answer, // a response after `delayPolls` polls
         Never,  // holds the connection without answering
         Close,  // closes the connection without answering
+        Endless, // the status line, then a chunked body that never ends (64 KiB a poll)
     };
 
     struct Route {

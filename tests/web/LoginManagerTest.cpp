@@ -18,6 +18,7 @@
 #include "game/login/model/LoginManager.h"
 #include "game/loginStatics/LoginStaticsEvents.h"
 #include "game/scene/LivethingConst.h"
+#include "support/PeakMemory.h"
 #include "support/ResFolder.h"
 #include "web/WebTestKit.h"
 
@@ -388,6 +389,39 @@ TEST_F(LoginManagerTest, ARefusedReplyIsNotRetriedAndFailsOnce) {
     login().requestRecommendServer([&](const LoginManager::ServerList&) { ++answers; }, [&] { ++failures; });
     ASSERT_TRUE(kit.pump([&] { return failures == 2; }));
     EXPECT_EQ(answers, 0);
+}
+
+// A list nested past the bound is refused as invalid at once; one too large to receive fails as
+// a transfer and is retried like any; neither is held, and the frames go on.
+TEST_F(LoginManagerTest, HostileServerListsFailWithoutBeingHeld) {
+    const std::string deep = R"({"status":1,"data":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string huge = reply(json::array({server(5, 1, std::string(size_t{2} << 20, 'n'))}));
+    struct Case {
+        const char* name;
+        Route route;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"nested 200000 deep", Route{.status = 200, .body = deep, .headers = {}}, 1},
+        {"a list of 2 MiB", Route{.status = 200, .body = huge, .headers = {}}, 1 + LoginManager::kMaxRetries},
+        {"an endless list", Route{.status = 200, .body = "", .headers = {}, .mode = FakeWebBackend::Mode::Endless},
+         1 + LoginManager::kMaxRetries},
+    };
+    const int64_t before = peakResidentBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web().route("POST", kList, c.route);
+        const size_t sent = web().requestsTo(kList).size();
+        int answers = 0, failures = 0;
+        login().requestRecommendServer([&](const LoginManager::ServerList&) { ++answers; }, [&] { ++failures; });
+        ASSERT_TRUE(kit.pump([&] { return failures == 1; }));
+        kit.settle();
+        EXPECT_EQ(web().requestsTo(kList).size() - sent, c.requests);
+        EXPECT_EQ(answers, 0);
+        EXPECT_FALSE(login().getRecommendServerList().has_value());
+    }
+    EXPECT_TRUE(kit.app.log().contains("reply larger than 1048576 bytes"));
+    EXPECT_LT(peakResidentBytes() - before, int64_t{64} << 20);
 }
 
 TEST_F(LoginManagerTest, AnAdjustedServerComesFromTheRecommendedThenTheGeneralList) {

@@ -258,6 +258,29 @@ TEST(WebReplyReader, OnlyAStatusOfOneIsSuccess) {
     EXPECT_EQ(r.data, (nlohmann::json{{"a", 1}}));
 }
 
+TEST_F(WebUtilTest, AReplyNestedPastTheBoundIsInvalidAndItsMessageIsCutOnACharacter) {
+    auto nested = [](int depth) {
+        return R"({"status": 1, "data": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_TRUE(WebUtil::readReply(nested(WebUtil::kMaxReplyDepth)).ok);
+    EXPECT_FALSE(WebUtil::readReply(nested(WebUtil::kMaxReplyDepth + 1)).ok);
+    EXPECT_TRUE(app().log().contains("nested deeper than 64"));
+    // Brackets inside texts, escaped quotes among them, are not nesting.
+    const std::string inText = R"({"status": 1, "data": {"name": "\")" + std::string(500, '[') + R"("}})";
+    EXPECT_TRUE(WebUtil::readReply(inText).ok);
+
+    std::string longMessage;
+    for (int i = 0; i < 600; ++i) {
+        longMessage += "账";
+    }
+    WebReply r = WebUtil::readReply(nlohmann::json{{"status", 0}, {"message", longMessage}}.dump());
+    EXPECT_EQ(r.message.size(), WebUtil::kMaxMessageChars * 3) << "512 whole three-byte characters";
+
+    const std::string line = WebUtil::forLog(std::string(1599, 'a') + "账");
+    EXPECT_EQ(line, std::string(1599, 'a') + "...") << "a character is never split";
+    EXPECT_EQ(WebUtil::forLog("short"), "short");
+}
+
 TEST_F(WebUtilTest, RepliesAndErrorsReachTheirCallbacksOnLaterFrames) {
     web().route("POST", "/ApiServerInfo/getSrvInfo/g/5", Route{.status = 500, .body = "<html>x</html>", .headers = {}});
     std::vector<std::string> replies, errors;
@@ -414,6 +437,23 @@ TEST_F(WebUtilTest, AVoiceUploadPostsTheFileUnderInputfileAndAnswersBothAddresse
     EXPECT_FALSE(std::get<0>(got[0]));
     EXPECT_EQ(std::get<1>(got[0]), base + "/index?fileName=dump_event.ogg&time=" + t);
     EXPECT_EQ(web().requestsTo("/upload").at(1).query, "file=dump_event.ogg&time=" + t + "&sign=");
+}
+
+TEST_F(WebUtilTest, AVoiceUploadAnsweredWithAnErrorPageIsAFailure) {
+    const std::string path = app().dataDir() + "/rec.ogg";
+    std::ofstream(path, std::ios::binary) << oggfile::vorbisSeconds(1);
+    for (int status : {500, 404, 302}) {
+        SCOPED_TRACE(status);
+        web().route("POST", "/upload", Route{.status = status, .body = "<html>error</html>", .headers = {}});
+        std::optional<std::tuple<bool, std::string, std::string>> got;
+        WebUtil::uploadVoice(
+            path, [&](bool ok, const std::string& url, const std::string& text) { got.emplace(ok, url, text); },
+            "1_2_3.ogg", 1700000123, "abc");
+        ASSERT_TRUE(kit.pump([&] { return got.has_value(); }));
+        EXPECT_FALSE(std::get<0>(*got));
+        EXPECT_EQ(std::get<2>(*got), "HTTP " + std::to_string(status));
+    }
+    EXPECT_FALSE(app().log().contains("uploadVoice done"));
 }
 
 TEST_F(WebUtilTest, AVoiceDownloadKeepsOnlyAnOggReplyAndAnswersFailuresOnTheNextFrame) {

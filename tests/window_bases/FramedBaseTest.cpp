@@ -67,6 +67,23 @@ TEST_F(Framed, TheMediumBaseHandsNoArgumentToTheOpenPageTheLargeOneDoesWithoutCl
     EXPECT_EQ(log(), (Lines{"PageA setParam 7", "PageA setShowType 1", "PageA setShowSubType nil"}));
 }
 
+TEST_F(Framed, TheLargeBaseAsksBeforeEverySwitchAndARefusalKeepsThePage) {
+    T101Window* large = open101();
+    ASSERT_NE(large, nullptr);
+    const int opening = setup("T101").beforeSetTabs;
+    large->setTab(1);
+    large->setTab(1);
+    EXPECT_EQ(setup("T101").beforeSetTabs, opening + 2) << "also a switch to the current tab";
+    log();
+    setup("T101").refuseTabs = true;
+    large->setTab(2);
+    EXPECT_EQ(large->getNowTabType(), 1);
+    EXPECT_TRUE(log().empty()) << "the open page stays, no other opens";
+    setup("T101").refuseTabs = false;
+    large->setTab(2);
+    EXPECT_EQ(large->getNowTabType(), 2);
+}
+
 TEST_F(Framed, TheMediumBaseReopensWithoutATabTheLargeOneOnItsLastTab) {
     T102Window* medium = open102();
     medium->setTab(2);

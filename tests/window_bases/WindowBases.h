@@ -46,6 +46,9 @@ struct WindowSetup {
     int titleStyle = BaseViewT101::TitleStyle::Style_1;
     int returns = 0;
     int subTabTipChecks = 0;
+    // The large base's hook before a tab switch: counted, and refusing while set.
+    int beforeSetTabs = 0;
+    bool refuseTabs = false;
 };
 
 // The setups and the pages' record, published as "WindowSetups".
@@ -106,6 +109,12 @@ public:
     bool checkTabBtnIsShow(int64_t type) override { return !mSetup.hiddenTabs.count(type); }
     int getTabStyle() override { return mSetup.tabStyle; }
     int getTitleStyle() override { return mSetup.titleStyle; }
+
+protected:
+    bool beforeSetTab(std::optional<int64_t>) override {
+        ++mSetup.beforeSetTabs;
+        return !mSetup.refuseTabs;
+    }
 
 private:
     std::shared_ptr<WindowSetup> mHeld;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,5 +19,9 @@ std::optional<int64_t> integerAt(const nlohmann::json& record, const char* key);
 // A text as it stands, a number in the one number-text rule, a boolean as "true" or
 // "false", null as ""; anything else as its JSON text.
 std::string text(const nlohmann::json& v);
+
+// Whether no array or object of the JSON text nests deeper than the limit (the outermost
+// value is depth 1). A linear scan that reads strings and escapes but checks nothing else.
+bool withinDepth(std::string_view text, int maxDepth);
 
 } // namespace JsonValue

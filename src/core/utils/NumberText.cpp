@@ -35,6 +35,23 @@ std::string numberToText(uint64_t value) {
     return std::string(buf, res.ptr);
 }
 
+std::string hundredthsToText(int64_t hundredths) {
+    // Unsigned magnitude: the lowest int64 has no positive counterpart.
+    const bool negative = hundredths < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    std::string out = negative ? "-" : "";
+    out += numberToText(magnitude / 100);
+    const uint64_t cents = magnitude % 100;
+    if (cents != 0) {
+        out += '.';
+        out += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) {
+            out += static_cast<char>('0' + cents % 10);
+        }
+    }
+    return out;
+}
+
 std::optional<double> textToNumber(std::string_view text) {
     while (!text.empty() && engine::text::isAsciiBlank(text.front())) {
         text.remove_prefix(1);

@@ -23,6 +23,10 @@ std::string numberToText(T value) {
 }
 inline std::string numberToText(float value) { return numberToText(static_cast<double>(value)); }
 
+// An amount counted in hundredths, written in whole units by the same rule ("6", "6.5",
+// "6.48", "-0.5"), in integer arithmetic only.
+std::string hundredthsToText(int64_t hundredths);
+
 // The reverse: a text that holds one decimal number (ASCII blanks around it allowed, an
 // optional sign, a fraction and an exponent) gives that number; anything else, infinities
 // and NaN included, gives nothing.

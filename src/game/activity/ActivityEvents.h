@@ -30,8 +30,6 @@ inline constexpr EventName<> ENTER_1VN_WAIT_ROOM{"ENTER_1VN_WAIT_ROOM"};
 inline constexpr EventName<> ENTER_1VN_FIGHT_SCENE{"ENTER_1VN_FIGHT_SCENE"};
 // For the three-versus-three contest: enter its battle.
 inline constexpr EventName<> REQ_ENTER_THREE_WAR{"REQ_ENTER_THREE_WAR"};
-// The monthly or the weekly offer's new-gift flag changed.
-inline constexpr EventName<> PREFERENTIAL_NEW_GIFT_UPDATE{"PREFERENTIAL_NEW_GIFT_UPDATE"};
 // A daily deal was bought.
 inline constexpr EventName<> DAILY_DEAL_BUY_UPDAYE{"DAILY_DEAL_BUY_UPDAYE"};
 // A window opened over the automatic tasks stops them, and starts them again as it closes.

@@ -23,17 +23,29 @@
 #include "game/activity/model/TavrinManager.h"
 #include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/model/LimitActivityManager.h"
-#include "game/activity/model/MoonCardManager.h"
 #include "game/activity/model/TodayMoneyManager.h"
+#include "game/activity/sevenDayActivity/SevenDayActivityController.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
+#include "game/activity/sevenDayActivity/view/CumulativeAwardView.h"
+#include "game/activity/sevenDayActivity/view/SevenActivityPrivilegeGetView.h"
+#include "game/activity/sevenDayActivity/view/SevenBuyOrderView.h"
+#include "game/activity/sevenDayActivity/view/SevenBuyPrivilegeView.h"
+#include "game/activity/sevenDayActivity/view/SevenDayActivityView.h"
+#include "game/activity/sevenDayActivity/view/SevenPromptView.h"
+#include "game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab.h"
+#include "game/activity/sevenDayActivity/view/tab/SevenDayGiftTabBase.h"
+#include "game/activity/sevenDayActivity/view/tab/WeaponTaskTab.h"
+#include "game/activity/view/ActivityAwardView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
+#include "game/activity/view/DailyDoView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
 #include "game/activity/view/FakeBeStrongTab.h"
 #include "game/activity/view/FakeBeStrongView.h"
 #include "game/activity/view/FirstRechargeView.h"
+#include "game/activity/view/LimitActivityTab.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/campQuestion/CampQuestionHooks.h"
 #include "game/common/CommonHooks.h"
@@ -62,7 +74,6 @@ void registerActivity(FeatureRegistry& r) {
     r.view<DailyMainView>(UIRow::of("game/activity/view/DailyMainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();
-    r.model<MoonCardManager>();
     r.model<DailyDoManager>();
     r.model<BeStrongManager>();
     r.model<FindResourcesManager>();
@@ -71,6 +82,28 @@ void registerActivity(FeatureRegistry& r) {
     r.controller<FindResourcesController>();
     r.controller<FirstRechargeController>();
     r.controller<TowersActivityController>();
+    // The seven-day event.
+    r.protocol("SevenDayActivityProtocol");
+    r.controller<SevenDayActivityController>();
+    r.view<SevenDayActivityView>(UIRow::of("game/activity/sevenDayActivity/view/SevenDayActivityView", UIDefine::MODAL,
+                                           UIDefine::UI_ORDER_FRAME));
+    r.view<SevenPromptView>(UIRow::of("game/activity/sevenDayActivity/view/SevenPromptView", UIDefine::MODAL_POP_UP,
+                                      UIDefine::UI_ORDER_TIP));
+    r.view<CumulativeAwardView>(UIRow::of("game/activity/sevenDayActivity/view/CumulativeAwardView",
+                                          UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<SevenActivityPrivilegeGetView>(UIRow::of("game/activity/sevenDayActivity/view/SevenActivityPrivilegeGetView",
+                                                    UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
+    r.view<SevenBuyOrderView>(UIRow::of("game/activity/sevenDayActivity/view/SevenBuyOrderView", UIDefine::MODAL_POP_UP,
+                                        UIDefine::UI_ORDER_TIP));
+    r.view<SevenBuyPrivilegeView>(UIRow::of("game/activity/sevenDayActivity/view/SevenBuyPrivilegeView",
+                                            UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<SevenDayDailyTaskTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab", UIDefine::TAB, std::nullopt));
+    r.view<SevenDayAffordableGiftTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayAffordableGiftTab", UIDefine::TAB, std::nullopt));
+    r.view<SevenDayOrderGiftTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayOrderGiftTab", UIDefine::TAB, std::nullopt));
+    r.view<WeaponTaskTab>(UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponTaskTab", UIDefine::TAB, std::nullopt));
     r.view<FirstRechargeView>(
         UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     r.view<TowersActivityView>(
@@ -79,6 +112,10 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/FakeBeStrongView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<BeStrongTab>(UIRow::of("game/activity/view/BeStrongTab", UIDefine::TAB, std::nullopt));
     r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
+    r.view<DailyDoView>(UIRow::of("game/activity/view/DailyDoView", UIDefine::TAB, std::nullopt));
+    r.view<LimitActivityTab>(UIRow::of("game/activity/view/LimitActivityTab", UIDefine::TAB, std::nullopt));
+    r.view<ActivityAwardView>(
+        UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
     ModulesDefine& modules = r.modules();
     auto dungeons = std::make_unique<DuplicateHooks>();

@@ -17,7 +17,6 @@
 #include "game/boss/BossConst.h"
 #include "game/boss/BossEvents.h"
 #include "game/boss/BossUtil.h"
-#include "game/boss/model/DemonsManager.h"
 #include "game/boss/view/IBossAllDropView.h"
 #include "game/boss/view/IBossDropShowView.h"
 #include "game/boss/view/IBossGiftView.h"
@@ -237,7 +236,7 @@ void BossController::onHubClose(const ViewTargetRecord&) {
         mHub.view->removeEventListener<&BossController::onHubClose>(Event::UI_CLOSE, this);
     }
     mHub = {};
-    ctx().modules().get<DemonsManager>().resetData();
+    ctx().modules().get<BossUtil>().hubClosed();
 }
 
 void BossController::closeHub() {

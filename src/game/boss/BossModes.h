@@ -32,6 +32,8 @@ public:
     virtual void openView(SceneConst::SceneType) {}
     // The common exit pressed in the mode's scene.
     virtual void onExitBossHandler() {}
+    // The hub window closed.
+    virtual void onHubClose() {}
 };
 
 // The modes that joined, by controller class name; `BossUtil::init` creates those whose

@@ -127,3 +127,9 @@ void BossUtil::requestExithandler(SceneType sceneType) {
         ctrl->onExitBossHandler();
     }
 }
+
+void BossUtil::hubClosed() {
+    for (const auto& ctrl : mCtrls) {
+        ctrl->onHubClose();
+    }
+}

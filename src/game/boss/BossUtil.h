@@ -31,6 +31,8 @@ public:
     void exitBoss(SceneType sceneType);
     void openFuncView(SceneType sceneType);
     void requestExithandler(SceneType sceneType);
+    // Tells every mode that the hub window closed.
+    void hubClosed();
 
     BossModeController* getCurCtrl() const { return mCurCtrl; }
     // A mode that has gone is no longer handed out.

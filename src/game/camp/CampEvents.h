@@ -1,16 +1,26 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/common/EventName.h"
+#include "game/camp/model/vo/CampMineLootVo.h"
 
 // The faction's global events.
+namespace CampConst {
+enum class AssistPlayType : int;
+}
+
 namespace Event {
 
 // The own faction has changed.
 inline constexpr EventName<> CAMP_CHANGE_SUCCESS{"CAMP_CHANGE_SUCCESS"};
 // A boss mode's new target boss for the assist: (assist state, boss tid).
 inline constexpr EventName<int, int64_t> CAMP_ASSIST_TARGET_CHANGE{"CAMP_ASSIST_TARGET_CHANGE"};
+
+// Asks faction mates for help: (play type, target), the target being the boss tid for the boss
+// modes. The assist controller holds a request back within the type's cool-down.
+inline constexpr EventName<CampConst::AssistPlayType, int64_t> CAMP_ASSIST_REQUEST{"CAMP_ASSIST_REQUEST"};
 
 // Asks the faction service for a recommended faction to join.
 inline constexpr EventName<> CAMP_REQ_RECOMMEND{"CAMP_REQ_RECOMMEND"};
@@ -42,5 +52,18 @@ inline constexpr EventName<int64_t> CAMP_RED_POCKET_REQ_OPEN{"CAMP_RED_POCKET_RE
 inline constexpr EventName<> OPEN_CAMP_ASSIST_TANKS{"OPEN_CAMP_ASSIST_TANKS"};
 inline constexpr EventName<> OPEN_CAMP_MINE_GET_AWARD_VIEW{"OPEN_CAMP_MINE_GET_AWARD_VIEW"};
 inline constexpr EventName<> OPEN_CAMP_MINE_LOG_VIEW{"OPEN_CAMP_MINE_LOG_VIEW"};
+// The mine's windows and requests, heard by the mine controller: the pickaxe window; start a
+// dig; upgrade the pickaxe; ask for the rob list; collect; rob the mine of the id; take back
+// the robbery of the log id; leave the mine fight scene.
+inline constexpr EventName<> OPEN_CAMP_MINE_PICKAX_VIEW{"OPEN_CAMP_MINE_PICKAX_VIEW"};
+inline constexpr EventName<> CAMP_MINE_DIG{"CAMP_MINE_DIG"};
+inline constexpr EventName<> CAMP_MINE_UPGRADE{"CAMP_MINE_UPGRADE"};
+inline constexpr EventName<> CAMP_MINE_GET_LOOT_LIST{"CAMP_MINE_GET_LOOT_LIST"};
+inline constexpr EventName<> CAMP_MINE_GET_AWARD{"CAMP_MINE_GET_AWARD"};
+inline constexpr EventName<int64_t> CAMP_MINE_LOOT{"CAMP_MINE_LOOT"};
+inline constexpr EventName<int64_t> CAMP_MINE_TAKE_BACK{"CAMP_MINE_TAKE_BACK"};
+inline constexpr EventName<> CAMP_MINE_EXIT_SCENE{"CAMP_MINE_EXIT_SCENE"};
+// The rob list the server sent, in its order; the mine window keeps it.
+inline constexpr EventName<std::vector<CampMineLootVo>> CAMP_MINE_LOOT_LIST_BACK{"CAMP_MINE_LOOT_LIST_BACK"};
 
 } // namespace Event

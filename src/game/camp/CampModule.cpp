@@ -2,7 +2,9 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
+#include "game/camp/CampMineController.h"
 #include "game/camp/CampStudyController.h"
+#include "game/camp/CampAssistController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampConst.h"
@@ -20,6 +22,8 @@
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
+#include "game/camp/view/CampMinePickaxView.h"
+#include "game/camp/view/CampMineView.h"
 #include "game/camp/view/CampShopTabView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
@@ -38,8 +42,12 @@ void registerCamp(FeatureRegistry& r) {
     r.controller<CampController>();
     r.controller<CampStudyController>();
     r.controller<CampRedPacketController>();
+    r.controller<CampMineController>();
+    r.controller<CampAssistController>();
     r.protocol("CampProtocol");
     r.protocol("CampRedPacketProtocol");
+    r.protocol("CampMineProtocol");
+    r.protocol("CampAssistProtocol");
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
@@ -65,6 +73,9 @@ void registerCamp(FeatureRegistry& r) {
                                        UIDefine::UI_ORDER_FRAME));
     r.view<CampRedPocketOpenView>(UIRow::of("game/camp/view/redpacket/CampRedPocketOpenView",
                                             UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineView>(UIRow::of("game/camp/view/CampMineView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMinePickaxView>(
+        UIRow::of("game/camp/view/CampMinePickaxView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

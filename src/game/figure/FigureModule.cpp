@@ -2,14 +2,28 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LanguageUtil.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/event/Event.h"
+#include "game/figure/FigureController.h"
+#include "game/figure/model/FigureBaseManager.h"
 #include "game/figure/model/FigureConst.h"
+#include "game/figure/model/FigureMainManager.h"
+#include "game/figure/model/GrowLeftWeaponManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
+#include "game/figure/model/WingManager.h"
+#include "game/figure/view/FigureView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerFigure(FeatureRegistry& r) {
     r.model<GrowRightWeaponManager>();
+    r.model<FigureBaseManager>();
+    r.model<FigureMainManager>();
+    r.model<GrowLeftWeaponManager>();
+    r.model<WingManager>();
+    r.controller<FigureController>();
+    r.view<FigureView>(UIRow::of("game/figure/view/FigureView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -3,11 +3,13 @@
 #include "game/event/Event.h"
 #include "game/investmentActivity/model/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
+#include "game/investmentActivity/model/MoonCardManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 void registerInvestmentActivity(FeatureRegistry& r) {
     r.model<InvestmentActivityManager>();
+    r.model<MoonCardManager>();
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

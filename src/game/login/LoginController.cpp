@@ -103,13 +103,21 @@ void endWebLogin() {
 void onWebLoginReply(const std::string& text) {
     AppContext& ctx = AppContext::current();
     WebReply reply = WebUtil::readReply(text);
+    const nlohmann::json& data = reply.data;
+    auto field = [&](const char* key) -> const nlohmann::json& {
+        static const nlohmann::json kNone;
+        return data.is_object() && data.contains(key) ? data[key] : kNone;
+    };
+    // No real token or account name comes near the bound; a reply that brings one is invalid.
+    for (const char* key : {"token", "account_id"}) {
+        if (reply.ok && JsonValue::text(field(key)).size() > WebUtil::kMaxReplyFieldBytes) {
+            log_error(std::string("login reply refused: its ") + key + " is longer than " +
+                      std::to_string(WebUtil::kMaxReplyFieldBytes) + " bytes");
+            reply.ok = false;
+        }
+    }
     if (reply.ok) {
-        const nlohmann::json& data = reply.data;
-        auto field = [&](const char* key) -> const nlohmann::json& {
-            static const nlohmann::json kNone;
-            return data.is_object() && data.contains(key) ? data[key] : kNone;
-        };
-        sdkLoginLog("SdkUser.onLogin succ:", SdkBridge::withoutFields(data, {"token"}));
+        sdkLoginLog("SdkUser.onLogin succ:", WebUtil::forLog(SdkBridge::withoutFields(data, {"token"})));
         SdkInfo::setFatigueState(JsonValue::integer(field("fatigue_state")).value_or(0));
         LoginManager& login = loginModel();
         login.setLoginToken(JsonValue::text(field("token")));
@@ -126,7 +134,7 @@ void onWebLoginReply(const std::string& text) {
 
 void onWebLoginFailure(const std::string& text) {
     endWebLogin();
-    sdkLoginLog("SdkUser.onLogin fail:", text);
+    sdkLoginLog("SdkUser.onLogin fail:", WebUtil::forLog(text));
 }
 
 // The platform, channel and sub-channel ids of the account login and the re-login.
@@ -311,9 +319,16 @@ void LoginController::connectServer() {
     Timer& timer = ctx().game().timer();
     // The id is kept before the attempt can run: it is made in a later frame.
     const int64_t attempt = ++mAttemptSerial;
+    // The list's port is checked whole before it is narrowed; one out of range goes on as 0,
+    // which the socket layer refuses like any bad port, so the usual failure path follows.
+    const int64_t listed = vo->getClientPort();
+    const bool inRange = listed >= 1 && listed <= 65535;
+    if (!inRange) {
+        log_error("server " + idText(l.getServerID()) + " lists port " + numberToText(listed) + ", outside 1-65535");
+    }
     int64_t id = timer.delayCallback(
         kConnectDelay,
-        [this, domain = vo->getDomain(), port = static_cast<int>(vo->getClientPort()), attempt] {
+        [this, domain = vo->getDomain(), port = inRange ? static_cast<int>(listed) : 0, attempt] {
             runConnect(domain, port, attempt);
         },
         this);

@@ -56,7 +56,7 @@ const std::array<MainIconController::TipFeed, 12> MainIconController::kTipFeeds{
      [](AppContext& c) { return get<CampMineManager>(c).getMainIsRemind(); },
      {Source{&store<CampMineManager>, &CampMineManager::LocalEvent::MAIN_REMIND_STATE_CHANGE}}},
     {Tip::CampMineLog,
-     [](AppContext& c) { return get<CampMineManager>(c).getMainLogRemindParam().has_value(); },
+     [](AppContext& c) { return get<CampMineManager>(c).getMainLogRemindParam() != nullptr; },
      {Source{&store<CampMineManager>, &CampMineManager::LocalEvent::MAIN_REMIND_LOG_PARAM_CHANGE}}},
     {Tip::FriendAdd,
      [](AppContext& c) { return !get<FriendManager>(c).getApplyList().empty(); },

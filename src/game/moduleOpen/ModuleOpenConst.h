@@ -175,6 +175,9 @@ namespace ModuleOpenConst {
     X(AccumulationRecharge, 90205) \
     X(RidePet, 90206) \
     X(AncientBat, 90230) \
+    /* the heart demon's breakthrough and its continue from the result window (ours) */ \
+    X(HeartBoss_Step, 90232) \
+    X(HeartBoss_ContinueNext, 90233) \
     X(Tavrin, 90231)
 
 namespace FunctionId {

@@ -13,3 +13,19 @@ std::string getEquipChineseNameByColor(int64_t colour) {
 }
 
 } // namespace PropsConst
+
+namespace PropsConst {
+
+std::string getColorStrType(int64_t quality) {
+    switch (quality) {
+    case ColorType::WHITE: return "白色";
+    case ColorType::GREEN: return "绿色";
+    case ColorType::BLUE: return "蓝色";
+    case ColorType::PURPLE: return "紫色";
+    case ColorType::ORANGE: return "橙色";
+    case ColorType::RED: return "红色";
+    default: return "";
+    }
+}
+
+} // namespace PropsConst

@@ -15,6 +15,8 @@ namespace PropsConst {
 
 // Item qualities, as item rows carry them; higher is better.
 namespace ColorType = ::ItemQuality;
+// The name of a quality colour ("白色" ... "红色"); empty for another value.
+std::string getColorStrType(int64_t quality);
 
 // The template ids of the two experience items (provisional: the item table's exp potion).
 inline constexpr int64_t EXP_ITEM = 100001;     // provisional

@@ -13,6 +13,8 @@ namespace Event {
 inline constexpr EventName<int> BAG_TIDY{"BAG_TIDY"};
 // Use items of a template: the template id and the count (none: as the service decides).
 inline constexpr EventName<int64_t, std::optional<int64_t>> DIRECT_USE_PROPS_BY_TID{"DIRECT_USE_PROPS_BY_TID"};
+// Use a bag item directly: its bag item id and the count (the item service hears it).
+inline constexpr EventName<int64_t, int64_t> DIRECT_USE_PROPS_BY_ID{"DIRECT_USE_PROPS_BY_ID"};
 // Use an item: its instance id and the count.
 inline constexpr EventName<int64_t, int64_t> USE_PROPS_BY_ID{"USE_PROPS_BY_ID"};
 // Open an optional gift: its instance id and the chosen {template id, count} entries.

@@ -4,7 +4,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/role/model/RoleInfoManager.h"
-#include "game/roleInfo/RoleInfoConsts.h"
+#include "game/role/RoleInfoConsts.h"
 
 void registerRoleInfo(FeatureRegistry& r) {
     r.model<RoleInfoManager>();

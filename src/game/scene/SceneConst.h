@@ -58,6 +58,9 @@ inline constexpr std::array<SceneType, 6> HideMainBeatingIconSceneType{
     SceneType::AsynOneVsOne, SceneType::OneVsMany,           SceneType::OneVsManyWatchBattle,
     SceneType::ThreeWar,     SceneType::ThreeWarWatchBattle, SceneType::CampWar};
 
+// The faction mine's fight scene (ours).
+inline constexpr int64_t CampMineSceneTid = 2120;
+
 // The faction home scenes: each faction's own base (2111, 2112 and 2114 for factions 1, 2
 // and 3; 2113 is the scene all factions share and is not a home).
 inline constexpr std::array<int64_t, 3> CampHomeSceneTidList{2111, 2112, 2114};

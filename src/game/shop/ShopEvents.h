@@ -1,5 +1,7 @@
 #pragma once
 #include "core/common/EventName.h"
+// The shortage prompt the shops answer is declared lowest, for every feature that raises it.
+#include "game/event/AssetsEvents.h"
 
 // The shops' global events.
 namespace Event {

@@ -9,7 +9,6 @@
 #include "core/ui/UI.h"
 #include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/boss/model/DemonsManager.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/event/Event.h"
 #include "game/guide/model/GuideManager.h"
@@ -22,7 +21,6 @@ namespace FunctionId = ModuleOpenConst::FunctionId;
 using SceneConst::SceneType;
 
 constexpr int64_t kPrisonLeaveText = 11110;
-constexpr int64_t kDemonsLeaveText = 11219;
 constexpr int64_t kTreasureLeaveText = 25002;
 // The faction assist thank-you window; the prison does not reopen over it.
 constexpr std::string_view kAssistThankView = "CampAssistThankView";
@@ -43,9 +41,13 @@ void PersonalBossController::openView(SceneType) {
 }
 
 void PersonalBossController::confirmExit(int64_t textId, std::function<void()> onConfirm) {
+    confirm(LanguageUtil::getLanguage(textId), std::move(onConfirm));
+}
+
+void PersonalBossController::confirm(std::string content, std::function<void()> onConfirm) {
     AlertData data;
     data.type = 2;
-    data.content = LanguageUtil::getLanguage(textId);
+    data.content = std::move(content);
     data.sender = this;
     data.yesCallback = std::move(onConfirm);
     ctx().modules().get<Alert>().show(std::move(data));
@@ -79,19 +81,6 @@ void SingleBossController::onOwnerInfo(const SingleBossProtocol::SC_SELF_BOSS_OW
 
 void SingleBossController::onDepotUpdate(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg) {
     ctx().modules().get<SingleBossManager>().parseBossDropInfoMsg(msg);
-}
-
-DemonsController::DemonsController(AppContext& ctx)
-    : PersonalBossController(ctx, SceneType::HeartBoss, FunctionId::HeartBoss) {
-    init();
-}
-
-// The heart demon asks for its data when its page does; the first scene only drops the
-// devour selection.
-void DemonsController::loadingData() { ctx().modules().get<DemonsManager>().resetData(); }
-
-void DemonsController::onExitBossHandler() {
-    confirmExit(kDemonsLeaveText, [this] { sendNetMsg(SingleBossProtocol::CS_HEART_BOSS_LEAVE{}); });
 }
 
 TreasureBossController::TreasureBossController(AppContext& ctx)

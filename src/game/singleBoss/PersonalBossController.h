@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/boss/BossModes.h"
@@ -12,8 +13,8 @@ class SC_SELF_BOSS_DEPOT_UPDATE;
 } // namespace SingleBossProtocol
 
 // What the three personal boss modes (ancient prison, heart demon, treasure hunting ground)
-// share so far: the first scene after login loads the mode's data, the common exit asks
-// before leaving, and back in a normal scene they reopen the hub on their own tab unless a
+// share: the first scene after login loads the mode's data, the common exit asks before
+// leaving, and back in a normal scene they reopen the hub on their own tab unless a
 // tutorial of the mode runs. Each mode runs `init` in its own constructor.
 class PersonalBossController : public BossModeController {
 public:
@@ -30,6 +31,8 @@ protected:
     virtual bool mayReopen() const;
     // A two-button alert with the language text; its confirm button calls `onConfirm`.
     void confirmExit(int64_t textId, std::function<void()> onConfirm);
+    // The same with a text of the caller's.
+    void confirm(std::string content, std::function<void()> onConfirm);
 
 private:
     SceneConst::SceneType mSceneType;
@@ -53,15 +56,6 @@ protected:
 private:
     void onOwnerInfo(const SingleBossProtocol::SC_SELF_BOSS_OWNER_INFO& msg);
     void onDepotUpdate(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg);
-};
-
-class DemonsController : public PersonalBossController {
-public:
-    static constexpr std::string_view kModuleName = "DemonsController";
-    explicit DemonsController(AppContext& ctx);
-
-    void loadingData() override;
-    void onExitBossHandler() override;
 };
 
 class TreasureBossController : public PersonalBossController {

@@ -1,14 +1,21 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/ui/UIDefine.h"
 #include "game/boss/BossModes.h"
-#include "game/boss/model/DemonsManager.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/TreasureBossManager.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/demons/DemonsController.h"
+#include "game/singleBoss/demons/model/DemonsManager.h"
+#include "game/singleBoss/demons/view/DemonsCompleteView.h"
+#include "game/singleBoss/demons/view/DemonsLevUpView.h"
+#include "game/singleBoss/demons/view/DemonsStateView.h"
+#include "game/singleBoss/demons/view/DemonsStepUpView.h"
+#include "game/singleBoss/demons/view/DemonsView.h"
 #include "game/singleBoss/view/PersonalBossPages.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");
+    r.protocol("HeartBossProtocol");
     r.model<SingleBossManager>();
     r.model<TreasureBossManager>();
     r.model<DemonsManager>();
@@ -16,6 +23,16 @@ void registerSingleBoss(FeatureRegistry& r) {
     addBossMode<DemonsController>(r);
     addBossMode<TreasureBossController>(r);
     r.view<SingleBossView>(UIRow::of("game/singleBoss/view/SingleBossView", UIDefine::TAB, std::nullopt));
-    r.view<DemonsView>(UIRow::of("game/singleBoss/view/DemonsView", UIDefine::TAB, std::nullopt));
+    r.view<DemonsView>(UIRow::of("game/singleBoss/demons/view/DemonsView", UIDefine::TAB, std::nullopt));
     r.view<TreasureBossView>(UIRow::of("game/singleBoss/view/TreasureBossView", UIDefine::TAB, std::nullopt));
+    r.view<DemonsLevUpView>(
+        UIRow::of("game/singleBoss/demons/view/DemonsLevUpView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<DemonsCompleteView>(
+        UIRow::of("game/singleBoss/demons/view/DemonsCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<DemonsFailView>(
+        UIRow::of("game/singleBoss/demons/view/DemonsFailView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<DemonsStateView>(
+        UIRow::of("game/singleBoss/demons/view/DemonsStateView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<DemonsStepUpView>(
+        UIRow::of("game/singleBoss/demons/view/DemonsStepUpView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
 }

@@ -1,5 +1,7 @@
 #include "game/subpackage/SubPackageManager.h"
 
+#include <string>
+
 std::pair<bool, std::string> SubPackageManager::checkResExits(std::string_view path, std::string_view) const {
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of('/');
@@ -16,4 +18,8 @@ void SubPackageManager::setResMissing(std::string_view path, bool missing) {
     } else if (auto it = mMissing.find(path); it != mMissing.end()) {
         mMissing.erase(it);
     }
+}
+
+bool SubPackageManager::checkSceneResComplete(int64_t sceneTid) const {
+    return checkResExits("maps/" + std::to_string(sceneTid), "Scene").first;
 }

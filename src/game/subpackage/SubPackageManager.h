@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ public:
     // Whether the resource at the path has arrived, and the path's extension (without the
     // dot; empty when it has none). The kind ("Effect", ...) names the package family.
     std::pair<bool, std::string> checkResExits(std::string_view path, std::string_view kind) const;
+
+    // Whether every resource of the scene (its layout "maps/<tid>") has arrived.
+    bool checkSceneResComplete(int64_t sceneTid) const;
 
     // Marks a resource as not downloaded yet, or downloaded again.
     void setResMissing(std::string_view path, bool missing);

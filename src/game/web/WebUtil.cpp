@@ -18,11 +18,13 @@
 #include "core/utils/LogUtil.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/PlatformUtil.h"
+#include "core/utils/StringUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/audio/OggInfo.h"
 #include "engine/host/ChannelConfig.h"
 #include "engine/http/Md5.h"
+#include "engine/text/Utf8.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/sdk/AccountHooks.h"
@@ -121,7 +123,7 @@ void post(const Signed& s, std::function<void(const std::string&)> onText,
                 onText(r.body);
             }
         },
-        errorFn);
+        errorFn, kMaxReplyBytes);
 }
 
 // A request with the debug lines of the bulletin, server-list and payment requests.
@@ -130,11 +132,11 @@ void postLogged(int logType, const char* name, const Signed& s, TextCallback onS
     post(
         s,
         [logType, onSuccess](const std::string& text) {
-            debugLog(logType, text);
+            debugLog(logType, forLog(text));
             onSuccess(text);
         },
         [logType, onFailure](const std::string& text) {
-            debugLog(logType, text);
+            debugLog(logType, forLog(text));
             onFailure(text);
         });
 }
@@ -481,9 +483,9 @@ void sendHttpRequest(const std::string& url, const std::string& method, const st
         }
     };
     if (method == "GET") {
-        http().get(url, {}, onReply, onError);
+        http().get(url, {}, onReply, onError, kMaxReplyBytes);
     } else {
-        http().post(url, {"Content-Type: application/x-www-form-urlencoded"}, body, onReply, onError);
+        http().post(url, {"Content-Type: application/x-www-form-urlencoded"}, body, onReply, onError, kMaxReplyBytes);
     }
 }
 
@@ -513,12 +515,20 @@ void uploadVoice(const std::string& filePath, UploadCallback callback, const std
     http().postFile(
         uploadUrl, "inputfile", filePath,
         [token, callback, downloadUrl](const engine::HttpReply& r) {
-            if (!token.expired()) {
-                log_info("uploadVoice done: ", downloadUrl);
-                callback(true, downloadUrl, r.body);
+            if (token.expired()) {
+                return;
             }
+            // An error page is no reply to an upload: the file was not stored.
+            if (r.status < 200 || r.status > 299) {
+                const std::string why = "HTTP " + numberToText(static_cast<int64_t>(r.status));
+                log_info("uploadVoice failed: ", downloadUrl, why);
+                callback(false, downloadUrl, why);
+                return;
+            }
+            log_info("uploadVoice done: ", downloadUrl);
+            callback(true, downloadUrl, r.body);
         },
-        onError);
+        onError, kMaxReplyBytes);
 }
 
 void downloadVoice(DownloadCallback callback, const std::string& fileName, int64_t time) {
@@ -565,7 +575,8 @@ void downloadVoice(DownloadCallback callback, const std::string& fileName, int64
         [url, failNextFrame](const engine::HttpError& e) {
             log_info("downloadVoice failed: ", url, e.text);
             failNextFrame();
-        });
+        },
+        kMaxVoiceBytes);
 }
 
 std::string generateSignURLByGet(const std::string& url, const WebArgs& args) {
@@ -627,6 +638,11 @@ int getDevOS() { return PlatformUtil::isIos() ? 2 : 1; }
 
 WebReply readReply(std::string_view text) {
     WebReply r;
+    // Copying or printing a value walks it recursively: nothing deeper than the bound is read.
+    if (!JsonValue::withinDepth(text, kMaxReplyDepth)) {
+        log_error("web reply refused: nested deeper than " + std::to_string(kMaxReplyDepth));
+        return r;
+    }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         return r;
@@ -634,12 +650,23 @@ WebReply readReply(std::string_view text) {
     auto status = j.find("status");
     r.ok = status != j.end() && JsonValue::number(*status) == double(Status::Success);
     if (auto data = j.find("data"); data != j.end()) {
-        r.data = *data;
+        r.data = std::move(*data);
     }
     if (auto message = j.find("message"); message != j.end() && !message->is_null()) {
-        r.message = JsonValue::text(*message);
+        r.message = ExtendString::GetMaxLenString(JsonValue::text(*message), kMaxMessageChars);
     }
     return r;
+}
+
+std::string forLog(std::string_view text) {
+    if (text.size() <= kMaxLoggedReplyBytes) {
+        return std::string(text);
+    }
+    size_t end = kMaxLoggedReplyBytes;
+    while (end > 0 && engine::text::isUtf8Follower(static_cast<unsigned char>(text[end]))) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
 }
 
 } // namespace WebUtil

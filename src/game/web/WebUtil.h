@@ -65,8 +65,22 @@ void uploadVoice(const std::string& filePath, UploadCallback callback, const std
                  std::optional<int64_t> time = std::nullopt, std::optional<std::string> sign = std::nullopt);
 // Keeps only a 2xx reply whose body is an Ogg stream of at most 4 MiB.
 void downloadVoice(DownloadCallback callback, const std::string& fileName, int64_t time);
-// The largest voice file kept.
+// The largest voice file kept; nothing larger is received.
 inline constexpr size_t kMaxVoiceBytes = 4u << 20;
+// The largest reply of the account, server-manager and management backends that is received
+// (the server list, the largest real one, is a few KiB).
+inline constexpr size_t kMaxReplyBytes = 1u << 20;
+// Deeper replies are refused as invalid: real ones nest three or four deep.
+inline constexpr int kMaxReplyDepth = 64;
+// A reply's message is shown as a toast of at most this many characters.
+inline constexpr size_t kMaxMessageChars = 512;
+// A token, key or name of a reply longer than this makes the reply invalid.
+inline constexpr size_t kMaxReplyFieldBytes = 4096;
+// Reply texts are logged cut to this many bytes.
+inline constexpr size_t kMaxLoggedReplyBytes = 1600;
+
+// The text cut to `kMaxLoggedReplyBytes`, on a character boundary, for a log line.
+std::string forLog(std::string_view text);
 
 // The URL, "?" and the signed body.
 std::string generateSignURLByGet(const std::string& url, const WebArgs& args);

@@ -341,3 +341,40 @@ TEST_F(HttpClientTest, AConnectionThatDoesNotStandFailsAfterTenSecondsOfEngineCl
     ASSERT_TRUE(o.error);
     EXPECT_EQ(o.error->text, "connect timed out");
 }
+
+TEST_F(HttpClientTest, ABodyPastItsLimitEndsTheTransferAsAnErrorBeforeMoreIsHeld) {
+    struct Case {
+        const char* name;
+        Route route;
+        size_t limit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"exactly the limit", Route{.status = 200, .body = std::string(1000, 'a'), .headers = {}}, 1000, true},
+        {"announced one byte over", Route{.status = 200, .body = std::string(1001, 'a'), .headers = {}}, 1000, false},
+        {"announced far over the default",
+         Route{.status = 200, .body = std::string((3u << 20), 'a'), .headers = {}},
+         engine::HttpClient::kDefaultBodyLimit, false},
+        {"a chunked body that never ends",
+         Route{.status = 200, .body = "", .headers = {}, .mode = FakeWebBackend::Mode::Endless},
+         engine::HttpClient::kDefaultBodyLimit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web().route("GET", "/big", c.route);
+        Outcome o;
+        http().get(url("/big?sign=Q-SECRET"), {}, replyTo(o), errorTo(o), c.limit);
+        ASSERT_TRUE(pump([&] { return o.ended(); }));
+        if (c.fits) {
+            ASSERT_TRUE(o.reply);
+            EXPECT_EQ(o.reply->body.size(), c.limit);
+            continue;
+        }
+        ASSERT_TRUE(o.error);
+        EXPECT_EQ(o.error->code, engine::HttpClient::kBodyTooLarge);
+        const std::string said = "reply larger than " + std::to_string(c.limit) + " bytes";
+        EXPECT_EQ(o.error->text, said);
+        EXPECT_TRUE(fixture.log().contains(said + " for /big"));
+    }
+    EXPECT_FALSE(fixture.log().contains("Q-SECRET")) << "the query stays out of the log";
+}

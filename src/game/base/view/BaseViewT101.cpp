@@ -265,6 +265,9 @@ void BaseViewT101::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& b
 void BaseViewT101::onFunctionOpenHandler(const std::vector<int64_t>&) { updateTabBtnShowState(); }
 
 void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
+    if (!beforeSetTab(type)) {
+        return;
+    }
     std::shared_ptr<engine::Button> target;
     if (type) {
         if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {

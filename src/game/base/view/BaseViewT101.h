@@ -82,7 +82,10 @@ protected:
     void onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item);
     void onFsCoinChangeHandler(const CurrencyChangeRecord& record);
     void onClickAddCurrencyHandler(ShopConst::CurrencyType type);
-    void onBtnCloseClickedHandler();
+    // A window may replace what its close button does.
+    virtual void onBtnCloseClickedHandler();
+    // Runs before every tab switch, also to the current tab; false refuses the switch.
+    virtual bool beforeSetTab(std::optional<int64_t> /*type*/) { return true; }
     void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onFunctionOpenHandler(const std::vector<int64_t>& ids);
     void showTabShowView(const ViewArgs& args);

@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/ui/TabDescriptor.h"
 
 // One sub-tab of a tab: its key within the tab, its page, its label and its place.
 struct SubTabEntry {
@@ -26,3 +29,16 @@ struct TabEntry {
     // The label text, or the name of a label picture (framed bases).
     std::string tabLabel;
 };
+
+// The tab entries of a list of tab descriptors, in its order: type and page only.
+template <class Descriptors>
+std::vector<TabEntry> tabEntriesOf(const Descriptors& descriptors) {
+    std::vector<TabEntry> out;
+    for (const TabDescriptor& d : descriptors) {
+        TabEntry e;
+        e.type = d.type;
+        e.viewName = std::string(d.viewName);
+        out.push_back(std::move(e));
+    }
+    return out;
+}

@@ -50,6 +50,11 @@ void TeamAndAutoView::setAutoPanel(engine::Widget& content) {
     mContentHolder->setSize(held->getSize());
 }
 
+void TeamAndAutoView::setIsExtend(bool isExtend) {
+    mIsExtend = isExtend;
+    teamPanelChangeFinish();
+}
+
 void TeamAndAutoView::active(const ViewArgs& args) {
     View::active(args);
     listenAutoFight(true);

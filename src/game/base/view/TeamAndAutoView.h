@@ -34,12 +34,21 @@ public:
     // auto-battle parts. A widget of another tree is taken from it.
     void setAutoPanel(engine::Widget& content);
 
+    // Extends (true) or shrinks the panel; the change is immediate, after which the subclass
+    // hears `teamPanelChangeFinish`.
+    virtual void setIsExtend(bool isExtend);
+    bool getIsExtend() const { return mIsExtend; }
+
     const engine::Widget::Ptr& getTeamPanel() const { return mTeamPanel; }
     const engine::Widget::Ptr& getAutoButton() const { return mAutoButton; }
     const engine::Widget::Ptr& getContentHolder() const { return mContentHolder; }
 
 protected:
     void dtor() override;
+    // Called once a change of the extended state has finished.
+    virtual void teamPanelChangeFinish() {}
+
+    bool mIsExtend = true;
 
 private:
     void onClickAutoFight();

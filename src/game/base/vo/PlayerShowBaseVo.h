@@ -32,7 +32,9 @@ public:
     Number getVipLevel() const { return mVipLevel; }
     // The own player's record.
     bool isRole() const;
+    void setCampNoble(Number v) { mCampNoble = v; }
     Number getCampNoble() const { return mCampNoble; }
+    void setCampId(Number v) { mCampId = v; }
     Number getCampId() const { return mCampId; }
 
 private:

@@ -17,12 +17,15 @@ namespace cfg {
 class View;
 }
 
-// A damage record of the server: `rank`, `player_id`, `player_name`, `hurt`.
+// A damage record of the server: `rank`, `player_id`, `player_name`, `hurt`; the world boss's
+// rows add the faction and whether the row stands for a team (1).
 struct BossHurtRecord {
     int64_t rank = 0;
     int64_t player_id = 0;
     std::string player_name;
     int64_t hurt = 0;
+    int camp_id = 0;
+    int is_team = 0;
 };
 // A kill record: when (epoch seconds) and by whom.
 struct BossKillRecord {

@@ -308,7 +308,7 @@ void WorldBossController::onWorldBossDeadRec(const P::SC_WORLD_BOSS_DEAD_REC& ms
 void WorldBossController::onWorldBossHurt(const P::SC_WORLD_BOSS_HURT& msg) {
     std::vector<BossHurtRecord> list;
     for (const P::pt_world_boss_hurt& h : msg.list()) {
-        list.push_back({h.rank(), h.player_id(), h.player_name(), h.hurt()});
+        list.push_back({h.rank(), h.player_id(), h.player_name(), h.hurt(), h.camp_id(), h.is_team()});
     }
     manager().parseBossHurtMsg(msg.boss_tid(), std::move(list));
 }

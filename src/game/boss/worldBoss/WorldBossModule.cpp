@@ -4,6 +4,7 @@
 #include "game/boss/worldBoss/WorldBossController.h"
 #include "game/boss/worldBoss/WorldBossExtraController.h"
 #include "game/boss/worldBoss/model/WorldBossManager.h"
+#include "game/boss/worldBoss/view/WorldBossLogView.h"
 #include "game/boss/worldBoss/view/WorldBossSceneInfo.h"
 #include "game/boss/worldBoss/view/WorldBossView.h"
 
@@ -16,4 +17,6 @@ void registerWorldBoss(FeatureRegistry& r) {
     r.view<WorldBossView>(UIRow::of("game/boss/worldBoss/view/WorldBossView", UIDefine::TAB, std::nullopt));
     r.view<WorldBossSceneInfo>(
         UIRow::of("game/boss/worldBoss/view/WorldBossSceneInfo", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<WorldBossLogView>(
+        UIRow::of("game/boss/worldBoss/view/WorldBossLogView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
 }

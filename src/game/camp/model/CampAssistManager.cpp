@@ -1,5 +1,8 @@
 #include "game/camp/model/CampAssistManager.h"
 
+#include "core/common/AppContext.h"
+#include "core/global/Game.h"
+
 void CampAssistManager::setAssistTarget(AssistState state, int64_t targetTid, int reason) {
     mStateInfo = StateInfo{state, targetTid};
     if (state == mState && targetTid == mTargetTid) {
@@ -17,6 +20,20 @@ void CampAssistManager::setLetterList(std::vector<ThanksLetter> letters) {
     dispatchEvent(LocalEvent::ASSIST_THANKS_LIST_CHANGE);
 }
 
+int64_t CampAssistManager::getAssistTime(CampConst::AssistPlayType type) const {
+    const auto it = mAssistTime.find(type);
+    return it == mAssistTime.end() ? 0 : it->second;
+}
+
+bool CampAssistManager::isAssist(CampConst::AssistPlayType type) const {
+    const auto it = mAssistTime.find(type);
+    if (it == mAssistTime.end()) {
+        return true;
+    }
+    const double elapsed = double(ctx().game().getTimer() - it->second);
+    return elapsed > CampConst::RequestAssistCD(type) * 1000;
+}
+
 bool CampAssistManager::getRedPointState(RedPointType type) const {
     return type == RedPointType::HasData ? mHasData : mAward;
 }
@@ -32,6 +49,7 @@ void CampAssistManager::setRedPointState(RedPointType type, bool state) {
 
 void CampAssistManager::reset() {
     mLetters.clear();
+    mAssistTime.clear();
     mHasData = false;
     mAward = false;
 }

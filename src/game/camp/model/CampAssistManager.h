@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/camp/model/CampConst.h"
 
 // The faction assist as the boss modes and auto-battle see it: whether the player assists and
 // whose target he follows, as the assist feature sets it from its packets.
@@ -51,6 +53,13 @@ public:
     // Sends ASSIST_THANKS_LIST_CHANGE.
     void setLetterList(std::vector<ThanksLetter> letters);
 
+    // The `getTimer` ms of the last request of the kind; 0 when none was made.
+    int64_t getAssistTime(CampConst::AssistPlayType type) const;
+    void setAssistTime(CampConst::AssistPlayType type, int64_t ms) { mAssistTime[type] = ms; }
+    // Whether a request of the kind may go now: with none made, or once more than the kind's
+    // cool-down has passed since the last.
+    bool isAssist(CampConst::AssistPlayType type) const;
+
     bool getRedPointState(RedPointType type) const;
     // Sends ASSIST_REPPOINT_CHANGE when the flag changes.
     void setRedPointState(RedPointType type, bool state);
@@ -62,6 +71,7 @@ private:
     int64_t mTargetTid = 0;
     std::optional<StateInfo> mStateInfo;
     std::vector<ThanksLetter> mLetters;
+    std::map<CampConst::AssistPlayType, int64_t> mAssistTime;
     bool mHasData = false;
     bool mAward = false;
 };

@@ -208,6 +208,12 @@ inline constexpr int AssistTakeBack = 3;
 inline constexpr int TimeOut = 4;
 inline constexpr int BeLootWasRequest = 5;
 } // namespace MineLogType
+// The kind of a mine fight, reported with its result.
+namespace MineResultType {
+inline constexpr int Loot = 1;
+inline constexpr int TakeBack = 2;
+inline constexpr int Assist = 3;
+} // namespace MineResultType
 // The colour of a pickaxe grade; none for a value that is no grade.
 constexpr std::optional<std::string_view> getMinePickaxTypeColor(int64_t pickaxType) {
     switch (pickaxType) {

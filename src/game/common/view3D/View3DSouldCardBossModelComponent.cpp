@@ -7,14 +7,8 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
-#include "engine/Engine.h"
-#include "engine/scene/Light.h"
 #include "game/common/view3D/View3DStageSetup.h"
-#include "game/effect/EffectManager.h"
 #include "game/model/ViewModelConst.h"
-#include "game/pool/ObjectPool.h"
-#include "game/scene/ActionConst.h"
-#include "game/scene/LivethingConst.h"
 #include "game/scene/ModelManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/URLManager.h"
@@ -24,72 +18,35 @@
 
 namespace {
 constexpr const char* kClassName = "View3DSouldCardBossModelComponent";
-constexpr const char* kVertexLightMarker = "vertex";
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
 } // namespace
 
 View3DSouldCardBossModelComponent::View3DSouldCardBossModelComponent(AppContext& ctx, Param param)
     : mCtx(ctx), mParent(std::move(param.parent)), mScenePath(std::move(param.scene)),
       mVPRenderPath(std::move(param.vpRender)) {
     mView3D = View3DStage::makeStageWidget(mCtx, mParent, mVPRenderPath, true);
-    ObjectPool& pool = mCtx.modules().get<ObjectPool>();
-    engine::AvatarSystem& avatars = mCtx.engine().avatars();
-    mBorn = &pool.getObject<ModelComponent>();
-    mLeftWeapon = &pool.getObject<AttachPartModelComponent>();
-    mRightWeapon = &pool.getObject<AttachPartModelComponent>();
-    mBorn->init(avatars);
-    mLeftWeapon->init(avatars);
-    mRightWeapon->init(avatars);
+    const View3DStage::BossParts parts = View3DStage::takeBossParts(mCtx);
+    mBorn = parts.born;
+    mLeftWeapon = parts.left;
+    mRightWeapon = parts.right;
 }
 
 View3DSouldCardBossModelComponent::~View3DSouldCardBossModelComponent() {
     deactive();
-    // The pool owns the parts: once it has gone at shutdown, so have they.
-    ModulesDefine* modules = mCtx.modulesOrNull();
-    if (ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr) {
-        pool->freeObject(*mRightWeapon);
-        pool->freeObject(*mLeftWeapon);
-        pool->freeObject(*mBorn);
-    }
+    View3DStage::freeBossParts(mCtx, {mBorn, mLeftWeapon, mRightWeapon});
 }
 
 void View3DSouldCardBossModelComponent::setVisible(bool enable) { mView3D->setVisible(enable); }
 
 bool View3DSouldCardBossModelComponent::initScene() {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, kClassName);
-    if (!View3DStage::loadScene(*scene, mScenePath)) {
-        View3DStage::releaseScene(scene);
+    LifetimeToken life = lifetimeToken();
+    auto built = View3DStage::buildShowcaseScene(mCtx, kClassName, mScenePath, *mView3D,
+                                                 [this, life] { return !life.expired() && mIsActived; });
+    if (!built) {
         return false;
     }
-    mScene = std::move(scene);
-    View3DStage::setLightsAndFog(*mScene, false);
-    View3DStage::applyPostEffects(*mScene, *mView3D);
-    mSceneRoot = mScene->findNode(kRootNode);
-    if (!mSceneRoot) {
-        // Nothing is hung then: `update` loads nothing without a root.
-        log_error("View3DMonsterModelComponent 的模型节点为空拉！！");
-    }
-    for (const engine::Node::Ptr& n : mScene->findNodesWith(engine::Light::kComponentName)) {
-        auto light = n->getComponent<engine::Light>(engine::Light::kComponentName);
-        if (light->directional && n->getName().find(kVertexLightMarker) != std::string::npos) {
-            light->perVertex = true;
-        }
-    }
-    if (mSceneRoot) {
-        LifetimeToken life = lifetimeToken();
-        View3DStage::watchSectors(mCtx, mSceneRoot, [this, life] { return !life.expired() && mIsActived; });
-    }
-    mCamera = std::dynamic_pointer_cast<engine::Camera>(mScene->findNode(View3DStage::kCameraNode));
-    if (mCamera) {
-        View3DStage::copyCamera(*mScene, *mCamera);
-        if (engine::Node::Ptr back = mCamera->getChild(kBackPanel, true)) {
-            back->setAdopter(mScene->getMainCamera());
-        }
-    } else {
-        log_error("界面3D场景缺少节点：", mScenePath, View3DStage::kCameraNode);
-    }
-    View3DStage::applyAspectZoom(mCtx, *mScene->getMainCamera());
+    mScene = std::move(built->scene);
+    mSceneRoot = std::move(built->root);
+    mCamera = std::move(built->camera);
     return true;
 }
 
@@ -106,13 +63,7 @@ void View3DSouldCardBossModelComponent::active() {
     if (mParent && mView3D->getParent() != mParent.get()) {
         mParent->addChild(mView3D);
     }
-    mBorn->active();
-    mBorn->setViewMask(kUIActor);
-    mBorn->setCastShadows(true);
-    mLeftWeapon->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(false)));
-    mLeftWeapon->setViewMask(kUIActor);
-    mRightWeapon->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(true)));
-    mRightWeapon->setViewMask(kUIActor);
+    View3DStage::activateBossParts({mBorn, mLeftWeapon, mRightWeapon});
     mLeftWeapon->addEventListener<&View3DSouldCardBossModelComponent::onWeaponLayout>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
     mRightWeapon->addEventListener<&View3DSouldCardBossModelComponent::onWeaponLayout>(
@@ -138,9 +89,7 @@ void View3DSouldCardBossModelComponent::deactive() {
     mBorn->removeEventListener<&View3DSouldCardBossModelComponent::onBornLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
     mBodyEffect.stop();
     mBodyEffect.reset();
-    mBorn->deactive();
-    mLeftWeapon->deactive();
-    mRightWeapon->deactive();
+    View3DStage::deactivateBossParts({mBorn, mLeftWeapon, mRightWeapon});
     mSceneRoot.reset();
     mCamera.reset();
     View3DStage::releaseScene(mScene);
@@ -199,41 +148,19 @@ void View3DSouldCardBossModelComponent::onLoadBornCompleteHandler() {
 void View3DSouldCardBossModelComponent::playBodyEffect() {
     mBodyEffect.stop();
     mBodyEffect.reset();
-    if (mEffectId == 0) {
-        return;
-    }
-    EffectManager& effects = mCtx.modules().get<EffectManager>();
-    if (mHasEffectNode) {
-        if (engine::Node::Ptr at = mBorn->getAttachNode(kEffectNode)) {
-            mBodyEffect = effects.play(mEffectId, at);
-        }
-        return;
-    }
-    if (!mScene) {
-        return;
-    }
-    mBodyEffect = effects.play(mEffectId, mScene->getRoot());
-    mBodyEffect.setCharacterNode(mBorn->getAvatar() ? mBorn->getAvatar()->getNode() : nullptr);
-}
-
-std::string View3DSouldCardBossModelComponent::mappedAction(const std::string& action) const {
-    auto vo = ModelManager::getBodyModelVo(mBody);
-    GAME_ASSERT(vo.has_value(), "无法找到模型配置：" + std::to_string(mBody));
-    return std::string(vo->getMappingAction(action));
+    mBodyEffect = View3DStage::playBossEffect(mCtx, mEffectId, mHasEffectNode, *mBorn, mScene.get());
 }
 
 void View3DSouldCardBossModelComponent::playModelIdleActionLoop() {
-    std::string name = mappedAction(ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeaponId, mLeftWeaponId));
-    mBorn->playAnimation({.animation = name, .priority = kBase, .loop = true, .sync = true, .callBack = {}});
-    mAction = name;
+    mAction = View3DStage::playBossAction(
+        *mBorn, mBody, ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeaponId, mLeftWeaponId), true);
     mActionLoop = true;
 }
 
 void View3DSouldCardBossModelComponent::playModelShowActionOnce(OwnerCallBack callback) {
-    std::string name = mappedAction(ViewModelConst::getMonsterModelShowAction(mBody, mRightWeaponId, mLeftWeaponId));
-    mBorn->playAnimation(
-        {.animation = name, .priority = kBase, .loop = false, .sync = true, .callBack = std::move(callback)});
-    mAction = name;
+    mAction = View3DStage::playBossAction(
+        *mBorn, mBody, ViewModelConst::getMonsterModelShowAction(mBody, mRightWeaponId, mLeftWeaponId), false,
+        std::move(callback));
     mActionLoop = false;
 }
 
@@ -260,23 +187,8 @@ void View3DSouldCardBossModelComponent::updateModel() {
 }
 
 void View3DSouldCardBossModelComponent::adjustLayout() {
-    if (!mScene) {
-        return;
-    }
-    auto vo = ModelManager::getBodyModelVo(mBody);
-    int64_t type = vo ? vo->getUICameraType() : 0;
-    engine::Node::Ptr preset = mScene->findNode("CameraNode" + std::to_string(type));
-    if (!preset) {
-        log_error("怪物展示模型使用了错误的摄像机类型 怪物模型id为:" + std::to_string(mBody) + "  摄像机类型为：" +
-                  std::to_string(type));
-        return;
-    }
-    const engine::Camera::Ptr& main = mScene->getMainCamera();
-    main->setWorldPosition(preset->getWorldPosition());
-    main->setWorldRotation(preset->getWorldRotation());
-    if (mCamera) {
-        main->setNearClip(mCamera->getNearClip());
-        main->setFarClip(mCamera->getFarClip());
+    if (mScene) {
+        View3DStage::placeBossCamera(*mScene, mCamera.get(), mBody);
     }
 }
 
@@ -294,9 +206,7 @@ void View3DSouldCardBossModelComponent::setModelPosition(engine::Vector3 positio
 
 void View3DSouldCardBossModelComponent::updateWeapon() {
     for (bool isRight : {true, false}) {
-        int64_t id = isRight ? mRightWeaponId : mLeftWeaponId;
-        auto vo = ModelManager::getWeaponModelVo(id);
-        getWeapon(isRight).updateModel(vo ? URLManager::getViewModelURL(vo->getRes()) : std::string());
+        getWeapon(isRight).updateModel(View3DStage::bossWeaponPath(isRight ? mRightWeaponId : mLeftWeaponId));
     }
 }
 

@@ -87,7 +87,6 @@ private:
     bool initScene();
     void onBornLoaded(const AnimationLoadRecord&) { onLoadBornCompleteHandler(); }
     void onWeaponLayout();
-    std::string mappedAction(const std::string& action) const;
     void turn(double degrees);
 
     AppContext& mCtx;

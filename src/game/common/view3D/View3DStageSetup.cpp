@@ -8,12 +8,22 @@
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "engine/Engine.h"
+#include "core/common/ScriptError.h"
 #include "engine/scene/Effect.h"
+#include "engine/scene/Light.h"
 #include "engine/scene/ReflectionPlane.h"
 #include "engine/scene/SectorAgent.h"
 #include "game/common/view3D/View3DEvents.h"
 #include "game/effect/EffectManager.h"
+#include "game/effect/NormalEffect.h"
+#include "game/model/ViewModelConst.h"
+#include "game/pool/ObjectPool.h"
+#include "game/scene/ActionConst.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/ModelManager.h"
+#include "game/scene/URLManager.h"
+#include "game/scene/components/renderer/model/AttachPartModelComponent.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
 #include "game/setting/SettingsManager.h"
 
 namespace View3DStage {
@@ -240,6 +250,141 @@ void sendQualityRaise(AppContext& ctx) {
 
 void sendQualityRestore(AppContext& ctx) {
     ctx.globalEvents().dispatchEvent(Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY);
+}
+
+namespace {
+constexpr const char* kBossRoot = "Node";
+constexpr const char* kBackPanel = "show_back03";
+constexpr const char* kVertexLightMarker = "vertex";
+constexpr const char* kEffectNode = "Effect_Node";
+constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+} // namespace
+
+std::optional<ShowcaseScene> buildShowcaseScene(AppContext& ctx, std::string className, const std::string& path,
+                                                engine::View3D& widget, std::function<bool()> current) {
+    ShowcaseScene b;
+    b.scene = createScene(ctx, std::move(className));
+    if (!loadScene(*b.scene, path)) {
+        releaseScene(b.scene);
+        return std::nullopt;
+    }
+    setLightsAndFog(*b.scene, false);
+    applyPostEffects(*b.scene, widget);
+    b.root = b.scene->findNode(kBossRoot);
+    if (!b.root) {
+        log_error("View3DMonsterModelComponent 的模型节点为空拉！！");
+    }
+    for (const engine::Node::Ptr& n : b.scene->findNodesWith(engine::Light::kComponentName)) {
+        auto light = n->getComponent<engine::Light>(engine::Light::kComponentName);
+        if (light->directional && n->getName().find(kVertexLightMarker) != std::string::npos) {
+            light->perVertex = true;
+        }
+    }
+    if (b.root) {
+        watchSectors(ctx, b.root, std::move(current));
+    }
+    b.camera = std::dynamic_pointer_cast<engine::Camera>(b.scene->findNode(kCameraNode));
+    if (b.camera) {
+        copyCamera(*b.scene, *b.camera);
+        if (engine::Node::Ptr back = b.camera->getChild(kBackPanel, true)) {
+            back->setAdopter(b.scene->getMainCamera());
+        }
+    } else {
+        log_error("界面3D场景缺少节点：", path, kCameraNode);
+    }
+    b.zoom = applyAspectZoom(ctx, *b.scene->getMainCamera());
+    return b;
+}
+
+BossParts takeBossParts(AppContext& ctx) {
+    ObjectPool& pool = ctx.modules().get<ObjectPool>();
+    engine::AvatarSystem& avatars = ctx.engine().avatars();
+    BossParts parts{&pool.getObject<ModelComponent>(), &pool.getObject<AttachPartModelComponent>(),
+                    &pool.getObject<AttachPartModelComponent>()};
+    parts.born->init(avatars);
+    parts.left->init(avatars);
+    parts.right->init(avatars);
+    return parts;
+}
+
+void freeBossParts(AppContext& ctx, const BossParts& parts) {
+    ModulesDefine* modules = ctx.modulesOrNull();
+    if (ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr) {
+        pool->freeObject(*parts.right);
+        pool->freeObject(*parts.left);
+        pool->freeObject(*parts.born);
+    }
+}
+
+void activateBossParts(const BossParts& parts) {
+    parts.born->active();
+    parts.born->setViewMask(kUIActor);
+    parts.born->setCastShadows(true);
+    parts.left->active(*parts.born, std::string(ViewModelConst::getWeaponHangNodeName(false)));
+    parts.left->setViewMask(kUIActor);
+    parts.right->active(*parts.born, std::string(ViewModelConst::getWeaponHangNodeName(true)));
+    parts.right->setViewMask(kUIActor);
+}
+
+void deactivateBossParts(const BossParts& parts) {
+    parts.born->deactive();
+    parts.left->deactive();
+    parts.right->deactive();
+}
+
+std::string bossWeaponPath(int64_t weaponId) {
+    auto vo = ModelManager::getWeaponModelVo(weaponId);
+    return vo ? URLManager::getViewModelURL(vo->getRes()) : std::string();
+}
+
+std::string playBossAction(ModelComponent& born, int64_t body, const std::string& action, bool loop,
+                           OwnerCallBack callback) {
+    auto vo = ModelManager::getBodyModelVo(body);
+    GAME_ASSERT(vo.has_value(), "无法找到模型配置：" + std::to_string(body));
+    std::string name(vo->getMappingAction(action));
+    born.playAnimation({.animation = name,
+                        .priority = ActionConst::AnimationProprity::BASE,
+                        .loop = loop,
+                        .sync = true,
+                        .callBack = std::move(callback)});
+    return name;
+}
+
+NormalEffectHandle playBossEffect(AppContext& ctx, int64_t effectId, bool onEffectNode, ModelComponent& born,
+                                  engine::StageScene* scene) {
+    if (effectId == 0) {
+        return {};
+    }
+    EffectManager& effects = ctx.modules().get<EffectManager>();
+    if (onEffectNode) {
+        engine::Node::Ptr at = born.getAttachNode(kEffectNode);
+        return at ? effects.play(effectId, at) : NormalEffectHandle{};
+    }
+    if (!scene) {
+        return {};
+    }
+    NormalEffectHandle effect = effects.play(effectId, scene->getRoot());
+    effect.setCharacterNode(born.getAvatar() ? born.getAvatar()->getNode() : nullptr);
+    return effect;
+}
+
+bool placeBossCamera(engine::StageScene& scene, const engine::Camera* authored, int64_t body) {
+    auto vo = ModelManager::getBodyModelVo(body);
+    const int64_t type = vo ? vo->getUICameraType() : 0;
+    engine::Node::Ptr preset = scene.findNode("CameraNode" + std::to_string(type));
+    if (!preset) {
+        log_error("怪物展示模型使用了错误的摄像机类型 怪物模型id为:" + std::to_string(body) + "  摄像机类型为：" +
+                  std::to_string(type));
+        return false;
+    }
+    const engine::Camera::Ptr& main = scene.getMainCamera();
+    main->setWorldPosition(preset->getWorldPosition());
+    main->setWorldRotation(preset->getWorldRotation());
+    if (authored) {
+        main->setNearClip(authored->getNearClip());
+        main->setFarClip(authored->getFarClip());
+    }
+    return true;
 }
 
 } // namespace View3DStage

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/OwnerCallBack.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/StageScene.h"
 #include "engine/scene/Camera.h"
@@ -12,8 +13,11 @@
 #include "engine/ui/Connection.h"
 #include "engine/ui/View3D.h"
 #include "engine/ui/Widget.h"
+#include "game/effect/NormalEffect.h"
 
 class AppContext;
+class AttachPartModelComponent;
+class ModelComponent;
 
 // The steps that every stage with a scene of its own shares: the stage widget,
 // the pieces of the scene build, the release of the scene, and the render-quality raise and
@@ -119,6 +123,45 @@ engine::Size screenSizeOf(const engine::Widget& w);
 // The player's quality level + 1000, and the restore.
 void sendQualityRaise(AppContext& ctx);
 void sendQualityRestore(AppContext& ctx);
+
+// The boss showcases' scene build: the scene named `className` loaded with its area (0, 0),
+// lightmaps off, fog, post effects, the model root "Node" (its absence logged: nothing can be
+// hung), per-vertex directional lights, the sector agent, the main camera at the authored
+// "Camera" with "show_back03" following it, the widget's fit. None when the file cannot load.
+struct ShowcaseScene {
+    engine::StageScene::Ptr scene;
+    engine::Node::Ptr root;
+    engine::Camera::Ptr camera;
+    double zoom = 1.0;
+};
+std::optional<ShowcaseScene> buildShowcaseScene(AppContext& ctx, std::string className, const std::string& path,
+                                                engine::View3D& widget, std::function<bool()> current);
+
+// A boss body with a weapon part for each hand, taken from the object pool.
+struct BossParts {
+    ModelComponent* born = nullptr;
+    AttachPartModelComponent* left = nullptr;
+    AttachPartModelComponent* right = nullptr;
+};
+BossParts takeBossParts(AppContext& ctx);
+// Gives them back when the pool is still there (at shutdown it may have gone with them).
+void freeBossParts(AppContext& ctx, const BossParts& parts);
+// The body live with the UI actors' view mask and shadows, each weapon live on its hand.
+void activateBossParts(const BossParts& parts);
+void deactivateBossParts(const BossParts& parts);
+// The weapon record's view model, or "" for an id without a record (no weapon).
+std::string bossWeaponPath(int64_t weaponId);
+// The body record's animation for the generic name, played at once on the base layer; a body
+// without a record fails. Answers the name played.
+std::string playBossAction(ModelComponent& born, int64_t body, const std::string& action, bool loop,
+                           OwnerCallBack callback = {});
+// The body effect: on the body's "Effect_Node" (none without it) or in the scene following the
+// body's avatar. An empty handle for effect 0.
+NormalEffectHandle playBossEffect(AppContext& ctx, int64_t effectId, bool onEffectNode, ModelComponent& born,
+                                  engine::StageScene* scene);
+// The main camera at "CameraNode" + the body record's camera type, with the authored camera's
+// clips; false, with the error logged and the camera left, when the scene has no such node.
+bool placeBossCamera(engine::StageScene& scene, const engine::Camera* authored, int64_t body);
 
 // Subscribes a stage's touch handlers on its parent widget: a leave ends a touch as a lift does.
 template <class Stage>

@@ -5,6 +5,7 @@
 
 #include "core/common/EventName.h"
 #include "game/dup/growDup/model/GrowDupRecords.h"
+#include "game/event/AssetsEvents.h"
 
 // The growth dungeons' global events.
 namespace Event {
@@ -35,7 +36,5 @@ inline constexpr EventName<> GROW_DUP_TRANS_RETUEN{"GROW_DUP_TRANS_RETUEN"};
 // Seconds left before the return-to-egg button may be used again.
 inline constexpr EventName<int> UPDATE_GUARDIAN_COOLING_TIME{"UPDATE_GUARDIAN_COOLING_TIME"};
 inline constexpr EventName<bool> START_GUARDIAN_COOLING_TIME{"START_GUARDIAN_COOLING_TIME"};
-// The currency (`CurrencyType`) is short.
-inline constexpr EventName<int> ASSETS_ALERT{"ASSETS_ALERT"};
 
 } // namespace Event

@@ -43,16 +43,7 @@ void FriendView::configUI() {
 }
 
 const std::vector<TabEntry>& FriendView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> out;
-        for (const TabDescriptor& d : FriendConsts::getTabShowList()) {
-            TabEntry e;
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-            out.push_back(std::move(e));
-        }
-        return out;
-    }();
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(FriendConsts::getTabShowList());
     return kTabs;
 }
 

@@ -28,16 +28,6 @@ bool SingleBossView::deactive() {
     return View::deactive();
 }
 
-void DemonsView::active(const ViewArgs& args) {
-    View::active(args);
-    raise(E::BOSS_CHANGE_BG);
-}
-
-bool DemonsView::deactive() {
-    raise(E::DEMON_DEL_MODEL);
-    return View::deactive();
-}
-
 void TreasureBossView::active(const ViewArgs& args) {
     View::active(args);
     raise(E::BOSS_CHANGE_BG);

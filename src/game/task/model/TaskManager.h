@@ -78,6 +78,11 @@ public:
     void setPassivityInterruptGuide(bool interrupted) { mPassivityInterruptGuide = interrupted; }
     bool getPassivityInterruptGuide() const { return mPassivityInterruptGuide; }
 
+    // The guide that blocks the main quest (a tutorial guide id), handed in by whoever reads
+    // the quest; none while nothing blocks it.
+    std::optional<int64_t> getMainTaskLimitGuide() const { return mMainTaskLimitGuide; }
+    void setMainTaskLimitGuide(std::optional<int64_t> guideId) { mMainTaskLimitGuide = guideId; }
+
     // The screen extent of a node kind; a second one replaces the first.
     void setExaNodePostion(TaskConst::NodeType type, ExaNodePosition position) { mExaNodes[type] = position; }
     void deleteExaNodePosition(TaskConst::NodeType type) { mExaNodes.erase(type); }
@@ -91,5 +96,6 @@ private:
     std::unordered_map<int64_t, TaskVo> mTasks;
     std::unordered_map<int64_t, SceneInfo> mSceneInfos;
     bool mPassivityInterruptGuide = false;
+    std::optional<int64_t> mMainTaskLimitGuide;
     std::map<TaskConst::NodeType, ExaNodePosition> mExaNodes;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     void setMemberIdListExcludeMyself(std::vector<int64_t> ids) { mMemberIds = std::move(ids); }
     // Whether the team has a member besides the player.
     bool hasOtherMember() const { return !mMemberIds.empty(); }
+    // Whether the player is one of the teammates; false while no team is kept.
+    bool checkPlayerIsTeammateByPlayerID(int64_t playerId) const {
+        return std::find(mMemberIds.begin(), mMemberIds.end(), playerId) != mMemberIds.end();
+    }
     // Whether the own role leads its team; the team feature sets it.
     bool getSelfIsCaptain() const { return mSelfIsCaptain; }
     void setSelfIsCaptain(bool on) { mSelfIsCaptain = on; }

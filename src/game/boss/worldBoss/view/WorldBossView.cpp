@@ -1,73 +1,785 @@
 #include "game/boss/worldBoss/view/WorldBossView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/common/AppContext.h"
+#include "core/global/Game.h"
+#include "core/global/GameManager.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UI.h"
+#include "core/utils/Color.h"
+#include "core/utils/HtmlUtil.h"
+#include "core/utils/ItemQuality.h"
 #include "core/utils/LanguageUtil.h"
+#include "core/utils/LogUtil.h"
+#include "core/utils/MathUtil.h"
+#include "core/utils/StringUtil.h"
+#include "core/utils/TimeUtil.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/audio/AudioConst.h"
+#include "game/bag/model/BagManager.h"
+#include "game/boss/BossConst.h"
 #include "game/boss/model/BossManager.h"
 #include "game/boss/worldBoss/model/WorldBossManager.h"
+#include "game/boss/worldBoss/view/WorldBossLogView.h"
+#include "game/camp/model/CampConst.h"
+#include "game/common/ThingTipIcon.h"
+#include "game/effect/UIEffectManager.h"
+#include "game/message/Message.h"
+#include "game/moduleOpen/BossLinkConst.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/props/PropsEvents.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/URLManager.h"
+#include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
 namespace {
 
 constexpr int64_t kHelpText = 10900;
+constexpr int64_t kLevelText = 2031;
+constexpr int64_t kNoDropText = 10910;
+constexpr int64_t kTimesText = 10912;
+constexpr int64_t kFloorText = 10913;
+constexpr int64_t kFloorLvText = 10914;
+constexpr int64_t kReviveText = 10915;
+constexpr int64_t kNoKillerText = 10916;
+constexpr int64_t kRecommendText = 10927;
+constexpr int64_t kRecommendYesText = 10930;
+constexpr int64_t kRecommendNoText = 10926;
+constexpr int64_t kFloorLockText = 10936;
+constexpr int64_t kCanFightText = 70166;
+constexpr int64_t kWatchText = 10809;
+constexpr int64_t kAtLeastOneText = 60130;
+constexpr int64_t kAtMostText = 60131;
+constexpr double kBigOverlap = 12;
+constexpr double kGridScale = 0.8;
+constexpr size_t kKillerChars = 4;
+constexpr const char* kKillerColour = "#f0d493";
+constexpr const char* kGreen = "#74fd54";
+constexpr const char* kRed = "#ff3334";
+constexpr const char* kWhite = "#fffcec";
+constexpr engine::Vector2 kEffectPos{55, 52};
+constexpr int kNewWorldBoss = NewOpenTipManager::NewKey::NewWorldBoss;
 
 AppContext& app() { return AppContext::current(); }
 WorldBossManager& world() { return app().modules().get<WorldBossManager>(); }
 BossManager& boss() { return app().modules().get<BossManager>(); }
+NewOpenTipManager& newOpen() { return app().modules().get<NewOpenTipManager>(); }
+Message& message() { return app().modules().get<Message>(); }
+int64_t roleLv() { return app().modules().get<RoleManager>().getRoleBaseVo().getLevel(); }
+const MonsterBaseVo* monsterOf(int64_t tid) { return app().modules().get<SceneManager>().getMonsterBaseDataByTid(tid); }
+std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string colourText(std::string_view text, std::string_view colour) { return HtmlUtil::color(text, colour); }
+
+template <class T = engine::Widget>
+std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
+    return in ? in->seek<T>(name) : nullptr;
+}
+void setLabelColour(const std::shared_ptr<engine::Widget>& in, std::string_view name, std::string_view colour) {
+    if (auto label = part<engine::Label>(in, name)) {
+        Color::setLabelColor(*label, colour);
+    }
+}
+// "第{0}层": the numeral covers 0 to 20; beyond it the placeholder stays.
+std::string floorText(int floor) {
+    const std::string pattern = lang(kFloorText);
+    if (auto numeral = ExtendMath::toChineseNumber(double(floor))) {
+        return LanguageUtil::getLanguage(kFloorText, *numeral);
+    }
+    return pattern;
+}
 
 } // namespace
 
+std::optional<double> WorldBossView::bigListScrollTarget(double top, double bottom, double half, double offset,
+                                                         double maxHeight) {
+    if (bottom > maxHeight) {
+        if (bottom - maxHeight > offset) {
+            return bottom - maxHeight + half;
+        }
+        return std::nullopt;
+    }
+    if (top <= offset && offset != 0) {
+        return top - half;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> WorldBossView::smallListScrollTarget(double top, double bottom, double half, double height,
+                                                           double offset, double maxHeight, double smallMaxHeight) {
+    if (bottom > maxHeight) {
+        const double target = std::ceil(bottom - smallMaxHeight);
+        const double limit = std::ceil(offset + half);
+        if (target > limit) {
+            return target;
+        }
+        return std::nullopt;
+    }
+    if (top <= offset && offset != 0) {
+        return top - height;
+    }
+    return std::nullopt;
+}
+
+double WorldBossView::bendX(double y, double h) {
+    if (h <= 0) {
+        return 0;
+    }
+    const double x = y > h ? kBend * (y - h) / h : kBend - kBend * y / h;
+    return std::round(x);
+}
+
+void WorldBossView::configUI() {
+    View::configUI();
+    getWidget<engine::CheckBox>("cbxWatch")->setSelected(false);
+    if (auto text = getWidget<engine::Label>("noDropText")) {
+        text->setText(lang(kNoDropText));
+    }
+    auto bigTemplate = getWidget("templateBigItem");
+    auto smallTemplate = getWidget("templateSmallItem");
+    bigTemplate->setVisible(false);
+    smallTemplate->setVisible(false);
+    mPropsPanel = getWidget("wtUsePropPanel");
+    mPropsPanel->setVisible(false);
+
+    auto bigArea = getWidget("svBigArea");
+    double y = 0;
+    const auto& rows = world().getShowBossList();
+    for (const WorldBossFloorRow& row : rows) {
+        auto item = bigTemplate->clone();
+        item->setVisible(true);
+        item->setParam("scale_disabled", int64_t(1));
+        item->setParam("audio_name", std::string(AudioConst::UIAudioConst::Normal_XuanZhong));
+        item->setParam("floor", int64_t(row.floor));
+        item->setParam("minLv", row.minLv);
+        item->setParam("maxLv", row.maxLv);
+        const std::string floor = floorText(row.floor);
+        part<engine::Label>(item, "labFloor")->setText(floor);
+        if (auto lock = part<engine::Label>(part(item, "lockArea"), "labText")) {
+            lock->setText(floor);
+        }
+        part<engine::Label>(item, "labLvl")
+            ->setText(LanguageUtil::getLanguage(kFloorLvText, std::to_string(row.minLv), std::to_string(row.maxLv)));
+        part(item, "imgPeace")->setVisible(row.peace);
+        part(item, "imgSelect")->setVisible(false);
+        item->setPosition(0, y);
+        y += item->getSize().height - kBigOverlap;
+        bigArea->addChild(item);
+        mBigItemList.push_back(item);
+        mFloors.push_back({&row, true});
+    }
+    const double bigHeight = rows.empty() ? 0 : y + kBigOverlap;
+    bigArea->setSize({bigArea->getSize().width, bigHeight});
+    auto bigList = getWidget<engine::ScrollView>("svBigList");
+    bigList->setInnerContainerSize({bigList->getSize().width, bigHeight});
+    bigList->jumpToTop();
+
+    auto smallArea = getWidget("smallItemArea");
+    y = 0;
+    const int count = std::max(world().getMaxBossCount(), WorldBossManager::kMinFloorBossCount);
+    for (int i = 0; i < count; ++i) {
+        auto cell = smallTemplate->clone();
+        cell->setVisible(true);
+        cell->setParam("scale_disabled", int64_t(1));
+        cell->setParam("audio_name", std::string(AudioConst::UIAudioConst::Normal_XuanZhong));
+        cell->setPosition(0, y);
+        y += cell->getSize().height;
+        smallArea->addChild(cell);
+        mSmallItemList.push_back(cell);
+        mCells.emplace_back();
+    }
+    getWidget<engine::ScrollView>("svSmallList")->jumpToTop();
+}
+
 void WorldBossView::active(const ViewArgs& args) {
     View::active(args);
-    // Nothing chosen yet: the page starts at the boss nearest the role's level.
-    if (world().getSelectBossTid() == 0 && world().getNearestBossTid() != 0) {
-        world().setSelectBossTid(world().getNearestBossTid());
-    }
     boss().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
-    showSelectedModel();
+    world().updateBossListByLv();
+    const std::optional<int64_t> linked = args.none() ? std::nullopt : args.as<Args>().bossTid;
+    if (linked) {
+        world().setSelectBossTid(*linked);
+    } else if (world().getSelectBossTid() == 0) {
+        world().setSelectBossTid(world().getBossNearRole());
+    }
+    updateBossList();
+    showBossDetails();
+    showTimes();
 }
 
 bool WorldBossView::deactive() {
+    closePropsPanel();
+    UIEffectManager::disposeIfLive(mSelectEffect);
     boss().dispatchEvent(BossManager::LocalEvent::BOSS_DEL_MODEL);
+    if (mNowSelectBigItem && isNewFloorRedPoint(*mNowSelectBigItem)) {
+        clearNewFloorRedPoint(*mNowSelectBigItem);
+    }
+    killCdTimer();
+    releaseDrops();
     return View::deactive();
 }
 
 void WorldBossView::bindAllEvents() {
     View::bindAllEvents();
+    for (size_t i = 0; i < mBigItemList.size(); ++i) {
+        bindEvent(mBigItemList[i], engine::WidgetEvents::Clicked, [this, i](const engine::WidgetEvent&) { onBigItemClick(i); });
+    }
+    for (size_t i = 0; i < mSmallItemList.size(); ++i) {
+        bindEvent(mSmallItemList[i], engine::WidgetEvents::Clicked,
+                  [this, i](const engine::WidgetEvent&) { onSmallItemClick(i); });
+    }
+    bindEvent<&WorldBossView::updateBend>(getWidget("svSmallList"), engine::WidgetEvents::Scrolling);
+    bindEvent<&WorldBossView::onWatchClick>(getWidget("cbxWatch"), engine::WidgetEvents::Clicked);
+    bindEvent<&WorldBossView::onAddCountClick>(getWidget("btnAddCount"), engine::WidgetEvents::Clicked);
+    bindEvent<&WorldBossView::onAddClick>(getWidget("btnAdd"), engine::WidgetEvents::Clicked);
+    bindEvent<&WorldBossView::onSubClick>(getWidget("btnSub"), engine::WidgetEvents::Clicked);
+    bindEvent<&WorldBossView::onUseClick>(getWidget("btnUse"), engine::WidgetEvents::Clicked);
     bindEvent<&WorldBossView::onEnterClick>(getWidget("btnEnter"), engine::WidgetEvents::Clicked);
-    bindEvent<&WorldBossView::onDropClick>(getWidget("btnDrop"), engine::WidgetEvents::Clicked);
+    bindEvent<&WorldBossView::onAllDropClick>(getWidget("btnAllDrop"), engine::WidgetEvents::Clicked);
     bindEvent<&WorldBossView::onKillLogClick>(getWidget("btnKillLog"), engine::WidgetEvents::Clicked);
+}
+
+void WorldBossView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    using LE = WorldBossManager::LocalEvent;
+    world().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_STATE_LIST_CHANGE, this);
+    world().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_FLOOR_UPDATE, this);
+    world().addEventListener<&WorldBossView::onBossStateChange>(LE::BOSS_STATE_CHANGE, this);
+    world().addEventListener<&WorldBossView::onSelectBossChange>(LE::SELECT_BOSS_CHANGE, this);
+    world().addEventListener<&WorldBossView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
+    world().addEventListener<&WorldBossView::onTimesChange>(LE::BOSS_TIMES_CHANGE, this);
+}
+
+void WorldBossView::removeAllGlobalEventHandler() {
+    using LE = WorldBossManager::LocalEvent;
+    if (auto* w = app().modules().find<WorldBossManager>()) {
+        w->removeEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_STATE_LIST_CHANGE, this);
+        w->removeEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_FLOOR_UPDATE, this);
+        w->removeEventListener<&WorldBossView::onBossStateChange>(LE::BOSS_STATE_CHANGE, this);
+        w->removeEventListener<&WorldBossView::onSelectBossChange>(LE::SELECT_BOSS_CHANGE, this);
+        w->removeEventListener<&WorldBossView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
+        w->removeEventListener<&WorldBossView::onTimesChange>(LE::BOSS_TIMES_CHANGE, this);
+    }
+    View::removeAllGlobalEventHandler();
 }
 
 void WorldBossView::showQs(const std::shared_ptr<engine::Widget>& button) {
     TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, button, {LanguageUtil::getLanguage(kHelpText)});
 }
 
-void WorldBossView::showSelectedModel() {
-    const int64_t tid = world().getSelectBossTid();
-    const MonsterBaseVo* monster = app().modules().get<SceneManager>().getMonsterBaseDataByTid(tid);
-    if (tid == 0 || !monster) {
+std::optional<int> WorldBossView::getSelectedFloor() const {
+    if (!mNowSelectBigItem) {
+        return std::nullopt;
+    }
+    return mFloors[*mNowSelectBigItem].data->floor;
+}
+
+std::optional<int64_t> WorldBossView::getCellBossTid(size_t i) const {
+    return i < mCells.size() ? mCells[i].bossTid : std::nullopt;
+}
+
+// ---- floors ----
+
+bool WorldBossView::isNewFloorRedPoint(size_t index) const {
+    return mFloors[index].data->floor == world().getMaxFloorCanFight() && newOpen().getFlagValue(kNewWorldBoss);
+}
+
+void WorldBossView::clearNewFloorRedPoint(size_t index) {
+    newOpen().setFlagValue(kNewWorldBoss, false);
+    ThingTipIcon::hide(mBigItemList[index]);
+}
+
+void WorldBossView::updateBossList() {
+    killCdTimer();
+    const int64_t lv = roleLv();
+    const bool worldBossOpen =
+        app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::WorldBoss);
+    const WorldBossBaseVo* selected = world().getWorldBossBaseVo(world().getSelectBossTid());
+    for (size_t i = 0; i < mBigItemList.size(); ++i) {
+        const auto& item = mBigItemList[i];
+        Floor& floor = mFloors[i];
+        setLabelColour(item, "labFloor", kNotSelectedColour);
+        setLabelColour(item, "labLvl", kNotSelectedColour);
+        part(item, "noDrop")->setVisible(lv - floor.data->maxLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
+        ThingTipIcon::hide(item);
+        const auto needLv = world().getNeedLvByFloor(floor.data->floor);
+        const bool open = (needLv && lv >= *needLv) || (floor.data->floor == 1 && worldBossOpen);
+        floor.isLock = !open;
+        item->setParam("isLock", int64_t(floor.isLock ? 1 : 0));
+        part(item, "lockArea")->setVisible(!open);
+        part(item, "canFight")->setVisible(open);
+        if (open && isNewFloorRedPoint(i)) {
+            ThingTipIcon::show(item, item->getSize().width - 10, 15, newOpen().getNewStr(kNewWorldBoss));
+        }
+        if (selected && selected->getFloor() == floor.data->floor) {
+            selectBigItem(std::nullopt, false);
+            selectBigItem(i, false);
+        } else if (!selected && !mNowSelectBigItem) {
+            selectBigItem(i, false);
+        }
+    }
+}
+
+void WorldBossView::selectBigItem(std::optional<size_t> index, bool tween) {
+    if (!index) {
+        if (mNowSelectBigItem) {
+            part(mBigItemList[*mNowSelectBigItem], "imgSelect")->setVisible(false);
+        }
+        mNowSelectBigItem.reset();
+        updateSmallItemList();
         return;
     }
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
-                         ShowcaseRecord{monster->getModelId(), monster->getLeftWeapon(), monster->getRightWeapon(), {}, {}});
+    if (mNowSelectBigItem == index || mFloors[*index].isLock) {
+        return;
+    }
+    if (mNowSelectBigItem) {
+        const auto& old = mBigItemList[*mNowSelectBigItem];
+        part(old, "imgSelect")->setVisible(false);
+        setLabelColour(old, "labFloor", kNotSelectedColour);
+        setLabelColour(old, "labLvl", kNotSelectedColour);
+    }
+    mNowSelectBigItem = index;
+    const auto& item = mBigItemList[*index];
+    part(item, "imgSelect")->setVisible(true);
+    setLabelColour(item, "labFloor", kSelectedColour);
+    setLabelColour(item, "labLvl", kSelectedColour);
+    const int64_t tid = world().getDefaultSelectTidByFloor(mFloors[*index].data->floor);
+    if (tid > 0) {
+        selectSmallItemByTid(tid);
+    }
+    scrollBigList(*index, tween);
+    updateSmallItemList();
+}
+
+void WorldBossView::onBigItemClick(size_t index) {
+    if (index >= mBigItemList.size()) {
+        return;
+    }
+    if (mNowSelectBigItem != index && isNewFloorRedPoint(index)) {
+        clearNewFloorRedPoint(index);
+    }
+    if (mFloors[index].isLock) {
+        const auto needLv = world().getNeedLvByFloor(mFloors[index].data->floor);
+        message().show(LanguageUtil::getLanguage(kFloorLockText, std::to_string(needLv.value_or(0))));
+        return;
+    }
+    selectBigItem(index, true);
+}
+
+void WorldBossView::scrollBigList(size_t index, bool tween) {
+    auto list = getWidget<engine::ScrollView>("svBigList");
+    const auto& item = mBigItemList[index];
+    const double top = item->getPosition().y;
+    const double height = item->getSize().height;
+    const double offset = list->getScrollOffset().y;
+    if (auto to = bigListScrollTarget(top, top + height, height / 2, offset, MaxHeight)) {
+        list->scrollTo({0, *to}, tween);
+    }
+}
+
+// ---- boss column ----
+
+void WorldBossView::updateSmallItemList() {
+    killCdTimer();
+    static const std::vector<const BossBaseVo*> kNone;
+    const auto& list = mNowSelectBigItem ? world().getBossListByFloor(mFloors[*mNowSelectBigItem].data->floor) : kNone;
+    double height = 0;
+    for (size_t i = 0; i < mSmallItemList.size(); ++i) {
+        const auto& cell = mSmallItemList[i];
+        const auto* vo = i < list.size() ? dynamic_cast<const WorldBossBaseVo*>(list[i]) : nullptr;
+        if (!vo) {
+            cell->setVisible(false);
+            mCells[i] = {};
+            continue;
+        }
+        cell->setVisible(true);
+        height += cell->getSize().height;
+        fillSmallItem(i, *vo);
+    }
+    auto column = getWidget<engine::ScrollView>("svSmallList");
+    getWidget("smallItemArea")->setSize({column->getSize().width, height});
+    column->setInnerContainerSize({column->getSize().width, height});
+    column->jumpToTop();
+    scrollSmallList(false);
+    updateBend();
+}
+
+void WorldBossView::fillSmallItem(size_t i, const WorldBossBaseVo& vo) {
+    const auto& cell = mSmallItemList[i];
+    mCells[i] = {&vo, vo.getBossTid()};
+    cell->setParam("bossTid", vo.getBossTid());
+    if (auto icon = part<engine::Picture>(cell, "icon")) {
+        icon->loadTexture(URLManager::getBossGameHeadIcon("worldBoss/" + vo.getIcon()));
+    }
+    const MonsterBaseVo* monster = monsterOf(vo.getBossTid());
+    const int64_t bossLv = monster ? monster->getLevel() : 0;
+    part<engine::Label>(cell, "txtBossLv")->setText(monster ? std::to_string(bossLv) + lang(kLevelText) : "");
+    auto canFight = part(cell, "canFight");
+    part<engine::Label>(canFight, "labText")->setText(lang(kCanFightText));
+    const bool below = roleLv() < bossLv;
+    part(canFight, "warnIcon")->setVisible(below);
+    setLabelColour(canFight, "labText", below ? "f1d693" : "74fd54");
+    updateSmallItemState(i);
+}
+
+void WorldBossView::updateSmallItemState(size_t i) {
+    const Cell& data = mCells[i];
+    if (!data.data) {
+        return;
+    }
+    const auto& cell = mSmallItemList[i];
+    const int64_t left = world().getBossStateCd(*data.bossTid) - app().gameManager().getClientTime();
+    const bool fightable = roleLv() >= data.data->getNeedLv() && left <= 0;
+    part(cell, "canFight")->setVisible(fightable);
+    auto icon = part(cell, "icon");
+    if (left > 0) {
+        part(cell, "timeArea")->setVisible(true);
+        part<engine::Label>(cell, "txtCdTime")->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
+        if (icon) {
+            icon->setGrey(true);
+        }
+        if (std::find(mWaitCdItemList.begin(), mWaitCdItemList.end(), i) == mWaitCdItemList.end()) {
+            mWaitCdItemList.push_back(i);
+            if (!mCdTimerId) {
+                mCdTimerId = setTimer(1, [this] { onCdTimer(); });
+            }
+        }
+    } else {
+        part(cell, "timeArea")->setVisible(false);
+        if (icon) {
+            icon->setGrey(!fightable);
+        }
+    }
+    if (*data.bossTid == world().getSelectBossTid()) {
+        moveSelectEffect(i);
+    }
+}
+
+void WorldBossView::onBossStateChange(const int64_t& tid) {
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].bossTid == tid) {
+            updateSmallItemState(i);
+            return;
+        }
+    }
+}
+
+void WorldBossView::onCdTimer() {
+    if (mWaitCdItemList.empty()) {
+        killCdTimer();
+        return;
+    }
+    const int64_t now = app().gameManager().getClientTime();
+    for (size_t i : mWaitCdItemList) {
+        if (!mCells[i].bossTid) {
+            continue;
+        }
+        const int64_t left = std::max<int64_t>(world().getBossStateCd(*mCells[i].bossTid) - now, 0);
+        auto label = part<engine::Label>(mSmallItemList[i], "txtCdTime");
+        label->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
+        label->setTextColor(Color::RED);
+    }
+}
+
+void WorldBossView::killCdTimer() {
+    if (mCdTimerId) {
+        killTimer(*mCdTimerId);
+        mCdTimerId.reset();
+    }
+    mWaitCdItemList.clear();
+}
+
+void WorldBossView::moveSelectEffect(size_t i) {
+    UIEffectManager::disposeIfLive(mSelectEffect);
+    auto target = part(mSmallItemList[i], "imgSelect");
+    if (!target) {
+        return;
+    }
+    mSelectEffect = app().modules().get<UIEffectManager>().play(kSelectEffect, target);
+    if (mSelectEffect) {
+        mSelectEffect->setPosition(kEffectPos.x, kEffectPos.y);
+    }
+}
+
+void WorldBossView::selectSmallItemByTid(int64_t tid) {
+    if (tid == mNowSelectSmallTid) {
+        return;
+    }
+    mNowSelectSmallTid = tid;
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].bossTid == tid) {
+            moveSelectEffect(i);
+            break;
+        }
+    }
+    world().setSelectBossTid(tid);
+}
+
+void WorldBossView::onSmallItemClick(size_t index) {
+    if (index >= mCells.size() || !mCells[index].bossTid) {
+        return;
+    }
+    selectSmallItemByTid(*mCells[index].bossTid);
+    scrollSmallList(true);
+}
+
+void WorldBossView::scrollSmallList(bool tween) {
+    if (!mNowSelectBigItem) {
+        return;
+    }
+    auto column = getWidget<engine::ScrollView>("svSmallList");
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].bossTid != world().getSelectBossTid()) {
+            continue;
+        }
+        const auto& cell = mSmallItemList[i];
+        const double top = cell->getPosition().y;
+        const double height = cell->getSize().height;
+        if (auto to = smallListScrollTarget(top, top + height, height / 2, height, column->getScrollOffset().y,
+                                            MaxHeight, SmallMaxHeight)) {
+            column->scrollTo({0, *to}, tween);
+        }
+        return;
+    }
+}
+
+void WorldBossView::updateBend() {
+    auto column = getWidget<engine::ScrollView>("svSmallList");
+    const double scale = app().game().getUIScale();
+    const double h = column->getSize().height * scale / 2;
+    const double contentY = (getWidget("smallItemArea")->getPosition().y - column->getScrollOffset().y) * scale;
+    for (size_t i = 0; i < mSmallItemList.size(); ++i) {
+        if (!mCells[i].bossTid) {
+            continue;
+        }
+        const auto& cell = mSmallItemList[i];
+        const double y = cell->getPosition().y * scale + contentY;
+        cell->setPosition(bendX(y, h), cell->getPosition().y);
+    }
+}
+
+// ---- details ----
+
+void WorldBossView::releaseDrops() {
+    for (const auto& [prefix, slots] : {std::pair{"bestDrop", kBestSlots}, std::pair{"norDrop", kNormalSlots}}) {
+        for (int n = 1; n <= slots; ++n) {
+            if (PropsGrid* grid = PropsGrid::findItem(*getWidget(std::string(prefix) + std::to_string(n)))) {
+                grid->cache();
+            }
+        }
+    }
+}
+
+void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots) {
+    if (list.size() < size_t(slots)) {
+        log_error("WorldBossView: ", prefix, " has ", list.size(), " items for the career, fewer than ", slots);
+    }
+    for (int n = 0; n < slots; ++n) {
+        auto slot = getWidget(std::string(prefix) + std::to_string(n + 1));
+        PropsGrid* grid = PropsGrid::findItem(*slot);
+        if (size_t(n) >= list.size()) {
+            // Past the list the slot shows nothing, not the items of the boss before.
+            if (grid) {
+                grid->cache();
+            }
+            slot->setVisible(false);
+            continue;
+        }
+        slot->setVisible(true);
+        if (!grid) {
+            grid = &PropsGrid::getItem(slot);
+            grid->setScale(kGridScale);
+            grid->setIsShowNumLabel(false);
+        }
+        grid->setDataByPropsVo(list[size_t(n)], std::nullopt);
+    }
+}
+
+void WorldBossView::showBossDetails() {
+    const WorldBossBaseVo* vo = world().getWorldBossBaseVo(world().getSelectBossTid());
+    if (!vo) {
+        return;
+    }
+    fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots);
+    fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots);
+    world().requestBossKillLog(vo->getBossTid());
+    const MonsterBaseVo* monster = monsterOf(vo->getBossTid());
+    if (monster) {
+        boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
+                             ShowcaseRecord{monster->getModelId(), monster->getLeftWeapon(), monster->getRightWeapon(), {}, {}});
+    }
+    const int64_t bossLv = monster ? monster->getLevel() : 0;
+    auto wt5 = getWidget("wt5");
+    part<engine::Label>(wt5, "labBossName")
+        ->setText(monster ? std::to_string(bossLv) + lang(kLevelText) + " " + monster->getName() : std::string());
+    part(wt5, "imgNoDrop")->setVisible(roleLv() - bossLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
+    getWidget<engine::CheckBox>("cbxWatch")->setSelected(world().getHasWatchBossBorn(vo->getBossTid()));
+    showKiller();
+}
+
+void WorldBossView::showKiller() {
+    auto label = part<engine::RichLabel>(getWidget("killArea"), "labName");
+    if (!label) {
+        return;
+    }
+    const auto killer = world().getBossKillLastName(world().getSelectBossTid());
+    if (!killer || killer->name.empty()) {
+        label->setText(colourText(lang(kNoKillerText), kKillerColour));
+        return;
+    }
+    const CampConst::CampLogName camp = CampConst::getCampNameForLog(killer->campId);
+    const std::string name = HtmlUtil::escape(ExtendString::GetMaxLenStrWithDot(killer->name, kKillerChars));
+    label->setText(colourText(HtmlUtil::color(camp.name, camp.colour ? std::optional<std::string_view>(*camp.colour) : std::nullopt) + name, kKillerColour));
+}
+
+void WorldBossView::showTimes() {
+    getWidget<engine::Label>("labCountDesc")->setText(lang(kTimesText));
+    const int64_t times = world().getBossOddTimes();
+    getWidget<engine::RichLabel>("txtCount")
+        ->setText(colourText(std::to_string(times), times <= 0 ? kRed : kGreen) +
+                  colourText("/" + std::to_string(BossConst::BOSSHOME_MAX_WEARY), kWhite));
+}
+
+// ---- tries, enter, watch ----
+
+void WorldBossView::onAddCountClick() {
+    auto& bag = app().modules().get<BagManager>();
+    const int64_t held = bag.getPropsNumByTid(BossConst::WORLDBOSS_COUNT_CARD);
+    const PropsBaseVo* card = app().modules().get<PropsManager>().getPropsBaseVoByTid(BossConst::WORLDBOSS_COUNT_CARD);
+    if (held <= 0) {
+        // The card's item tip with its where-to-get area comes with the item tip windows.
+        return;
+    }
+    mUseMax = int(held);
+    mUseCount = int(held);
+    auto imgGrid = part(mPropsPanel, "imgGrid");
+    PropsGrid* grid = PropsGrid::findItem(*imgGrid);
+    if (!grid) {
+        grid = &PropsGrid::getItem(imgGrid);
+    }
+    grid->setDataByPropsBaseVo(card, held);
+    if (card) {
+        auto name = part<engine::Label>(mPropsPanel, "labName");
+        name->setText(std::string(card->getName()));
+        Color::setLabelColor(*name, Color::getPropsColorStr(card->getColor()));
+    }
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(mUseCount));
+    mPropsPanel->setVisible(true);
+    showFullScreenMaskView(mPropsPanel, nullptr, std::nullopt, true, true, [this] { closePropsPanel(); });
+}
+
+void WorldBossView::closePropsPanel() {
+    if (auto imgGrid = mPropsPanel ? mPropsPanel->seekByName("imgGrid") : nullptr) {
+        if (PropsGrid* grid = PropsGrid::findItem(*imgGrid)) {
+            grid->cache();
+        }
+    }
+    if (mPropsPanel && mPropsPanel->isVisible()) {
+        hideFullScreenMaskView(mPropsPanel);
+        mPropsPanel->setVisible(false);
+    }
+}
+
+void WorldBossView::onAddClick() {
+    if (mUseCount >= mUseMax) {
+        message().show(lang(kAtMostText));
+        return;
+    }
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(++mUseCount));
+}
+
+void WorldBossView::onSubClick() {
+    if (mUseCount <= 1) {
+        message().show(lang(kAtLeastOneText));
+        return;
+    }
+    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(--mUseCount));
+}
+
+void WorldBossView::onUseClick() {
+    closePropsPanel();
+    if (auto item = app().modules().get<BagManager>().getPropsVoByTid(BossConst::WORLDBOSS_COUNT_CARD)) {
+        app().globalEvents().dispatchEvent(Event::DIRECT_USE_PROPS_BY_ID, item->getId(), int64_t(mUseCount));
+    }
 }
 
 void WorldBossView::onEnterClick() {
-    world().dispatchEvent(WorldBossManager::LocalEvent::REQUEST_ENTER_BOSS_HOME_MAP,
-                          std::optional<int64_t>(world().getSelectBossTid()));
+    auto enter = [] {
+        world().dispatchEvent(WorldBossManager::LocalEvent::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>());
+    };
+    if (world().getBossOddTimes() <= 0) {
+        enter();
+        return;
+    }
+    const WorldBossBaseVo* vo = world().getWorldBossBaseVo(world().getSelectBossTid());
+    world().updateNearBossTid();
+    const int64_t nearTid = world().getBossNearRole();
+    const MonsterBaseVo* near = monsterOf(nearTid);
+    const MonsterBaseVo* selected = vo ? monsterOf(vo->getBossTid()) : nullptr;
+    if (!vo || !near) {
+        return;
+    }
+    const int64_t selectedLv = selected ? selected->getLevel() : 0;
+    if (selectedLv < roleLv() && selectedLv < near->getLevel()) {
+        AlertData data;
+        data.type = 2;
+        data.content = LanguageUtil::getLanguage(
+            kRecommendText,
+            colourText(HtmlUtil::escape(near->getName()) + "(" + std::to_string(near->getLevel()) + lang(kLevelText) + ")",
+                       kGreen));
+        data.yesLabel = lang(kRecommendYesText);
+        data.noLabel = lang(kRecommendNoText);
+        data.sender = this;
+        data.yesCallback = [this, nearTid] {
+            world().setSelectBossTid(nearTid);
+            const WorldBossBaseVo* near = world().getWorldBossBaseVo(nearTid);
+            for (size_t i = 0; near && i < mFloors.size(); ++i) {
+                if (mFloors[i].data->floor == near->getFloor()) {
+                    selectBigItem(i, true);
+                }
+            }
+        };
+        data.noCallback = enter;
+        app().modules().get<Alert>().show(std::move(data));
+        return;
+    }
+    enter();
 }
 
-void WorldBossView::onDropClick() {
+void WorldBossView::onWatchClick() {
+    const int64_t tid = world().getSelectBossTid();
+    if (getWidget<engine::CheckBox>("cbxWatch")->isSelected()) {
+        world().addBossBornWatch(tid);
+        message().show(lang(kWatchText));
+    } else {
+        world().removeBossBornWatch(tid);
+    }
+}
+
+void WorldBossView::onAllDropClick() {
     const BossBaseVo* record = world().getWorldBossBaseVo(world().getSelectBossTid());
     if (!record) {
         return;
     }
-    boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
-                         OpenAllDropArgs{record, std::nullopt, std::nullopt});
+    boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, OpenAllDropArgs{record, std::nullopt, std::nullopt});
 }
 
-void WorldBossView::onKillLogClick() { world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST); }
+void WorldBossView::onKillLogClick() {
+    world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST);
+    app().game().ui().open(std::string(WorldBossLogView::kModuleName));
+}

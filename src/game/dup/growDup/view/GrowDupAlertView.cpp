@@ -16,6 +16,7 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/role/model/RoleManager.h"
 #include "game/shop/ShopConst.h"
+#include "game/shop/ShopEvents.h"
 
 namespace {
 

@@ -1,0 +1,566 @@
+#include "game/auction/view/tab/AuctionAuctionTab.h"
+
+#include <algorithm>
+
+#include "core/common/AppContext.h"
+#include "core/global/Audio.h"
+#include "core/global/Game.h"
+#include "core/global/GameManager.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/Color.h"
+#include "core/utils/DynTable.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/auction/AuctionConst.h"
+#include "game/auction/model/AuctionManager.h"
+#include "game/auction/model/vo/AuctionVo.h"
+#include "game/guide/GuideEvents.h"
+#include "game/message/Message.h"
+#include "game/props/PropsConst.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
+
+namespace {
+
+namespace C = AuctionConst;
+
+constexpr int64_t kNotOpenText = 60017;
+constexpr int64_t kEndedText = 60012;
+constexpr int64_t kOwnText = 60018;
+constexpr int64_t kNoMoreTriesText = 15005;
+constexpr int64_t kPriceChangedText = 60015;
+constexpr int64_t kGoneText = 60016;
+constexpr int64_t kLevelText = 60010;
+constexpr const char* kConditionColour = "#fac376";
+
+AppContext& app() { return AppContext::current(); }
+AuctionManager& model() { return app().modules().get<AuctionManager>(); }
+int64_t now() { return app().gameManager().getClientTime(); }
+void toast(int64_t id) { app().modules().get<Message>().show(LanguageUtil::getLanguage(id)); }
+
+bool contains(const std::vector<int64_t>& list, int value) {
+    return std::find(list.begin(), list.end(), int64_t(value)) != list.end();
+}
+
+} // namespace
+
+AuctionAuctionTab::AuctionAuctionTab(const ViewInit& init)
+    : View(init),
+      mGuidePart(*this, {GuideParticipant::Step{.guides = {GuideConst::GuideType::Auction},
+                                                .step = GuideConst::GuideStep::Three,
+                                                .target = [this] { return firstBuyNowButton(); },
+                                                .direction = GuideConst::DirectionType::Right},
+                         GuideParticipant::Step{.guides = {GuideConst::GuideType::Auction},
+                                                .step = GuideConst::GuideStep::Five,
+                                                .target = [this] { return windowCloseButton(); },
+                                                .direction = GuideConst::DirectionType::Right}}) {}
+
+AuctionAuctionTab::~AuctionAuctionTab() { releaseRows(); }
+
+void AuctionAuctionTab::configUI() {
+    mGrid = getWidget<engine::GridView>("gvList");
+    mNoData = getWidget("noDataArea");
+    mCbPassword = getWidget<engine::CheckBox>("cbPassword");
+    mBtnLevel = getWidget("btnLevel");
+    mColumn.build(getWidget("bigTypeArea"), getWidget("btnBigTypeTemplate"), getWidget("subTypeArea"),
+                  getWidget("btnSubTypeTemplate"));
+    const std::optional<AuctionManager::Condition> all = model().getConditionByBigType(C::AuctionTypeAll);
+    mMenu.build(getWidget("conditionMenu"), std::max(all->color.size(), all->zhuansheng.size()) + 1);
+}
+
+void AuctionAuctionTab::active(const ViewArgs& args) {
+    View::active(args);
+    mIsFirstGetData = true;
+    mIsFirstRefresh = true;
+    mOrderType = C::OrderType::Time.type;
+    mOrderValue = C::OrderType::Time.up;
+    updateOrderArrows();
+    selectBigItem(C::getAuctionBtnTypeByCareer(app().modules().get<RoleManager>().getRoleBaseVo().getCareer()), false);
+    getWidget<engine::ScrollView>("bigTypeArea")->jumpToTop();
+    updateConditionLabels();
+    if (mTimer == 0) {
+        mTimer = setTimer(1.0, [this] { onTick(); });
+    }
+    mGuidePart.onActive();
+}
+
+bool AuctionAuctionTab::deactive() {
+    const bool was = View::deactive();
+    mGuidePart.onDeactive();
+    mMenu.reset();
+    // The shown list, the no-more-data flag, the password switch and the pending check stay.
+    mBigType.reset();
+    mBigSelected = false;
+    mSubType.reset();
+    mReadyJumpSubType.reset();
+    mOrderType.reset();
+    mOrderValue.reset();
+    mColumn.show(std::nullopt, std::nullopt);
+    if (mTimer != 0) {
+        killTimer(mTimer);
+        mTimer = 0;
+    }
+    releaseRows();
+    mEnter = engine::ScopedConnection();
+    mLeave = engine::ScopedConnection();
+    mBottom = engine::ScopedConnection();
+    return was;
+}
+
+void AuctionAuctionTab::clearCache() { releaseRows(); }
+
+void AuctionAuctionTab::bindAllEvents() {
+    View::bindAllEvents();
+    mColumn.bind(
+        *this, [this](int bigType) { selectBigItem(bigType, true); },
+        [this](int subType) {
+            playSound("ui_xuanzhong");
+            selectSubItem(subType, true);
+        });
+    mMenu.bind(*this, [this](AuctionConditionMenu::Kind kind, int value) { onChooseCondition(kind, value); });
+    bindEvent(getWidget("btnColor"), engine::WidgetEvents::Clicked,
+              [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Colour); });
+    bindEvent(mBtnLevel, engine::WidgetEvents::Clicked,
+              [this](const engine::WidgetEvent&) { openMenu(AuctionConditionMenu::Kind::Level); });
+    bindEvent<&AuctionAuctionTab::onClickPasswordHandler>(getWidget("passwordArea"), engine::WidgetEvents::Clicked);
+    const std::pair<const char*, int> orders[] = {{"btnOrderLastTime", C::OrderType::Time.type},
+                                                  {"btnOrderNowPrice", C::OrderType::BidPrice.type},
+                                                  {"btnOrderBuyNowPrice", C::OrderType::BuyNowPrice.type}};
+    for (const auto& [name, type] : orders) {
+        bindEvent(getWidget(name), engine::WidgetEvents::Clicked, [this, type = type](const engine::WidgetEvent&) {
+            setOrderBtnType(type);
+            getListData(false, false);
+        });
+    }
+    mEnter = mGrid->connect(engine::WidgetEvents::ItemEnter,
+                            [this](const engine::WidgetEvent& e) { onItemEnter(e.index, e.item); });
+    mLeave = mGrid->connect(engine::WidgetEvents::ItemLeave, [this](const engine::WidgetEvent& e) { onItemLeave(e.item); });
+    mBottom = mGrid->connect(engine::WidgetEvents::ScrollToBottom, [this](const engine::WidgetEvent&) { onScrollToBottom(); });
+}
+
+void AuctionAuctionTab::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    addGlobalEventHandler<&AuctionAuctionTab::onListBackHandler>(Event::AUCTION_LIST_BACK);
+    addGlobalEventHandler<&AuctionAuctionTab::onBidBackHandler>(Event::AUCTION_BID_BACK);
+    addGlobalEventHandler<&AuctionAuctionTab::onBuyCheckBackHandler>(Event::AUCTION_BUY_CHECK_BACK);
+    AuctionManager& m = model();
+    m.addEventListener<&AuctionAuctionTab::onListItemUpdateHandler>(AuctionManager::LocalEvent::MY_LIST_ITEM_UPDATE, this);
+    m.addEventListener<&AuctionAuctionTab::onThingTipChangeHandler>(AuctionManager::LocalEvent::THING_TIP_CHANGE, this);
+    app().modules().get<RoleManager>().getRoleVo().addEventListener<&AuctionAuctionTab::onTavrinCoinChangeHandler>(
+        RoleVo::changeEventOf(ShopConst::CurrencyType::TavrinCoin), this);
+}
+
+void AuctionAuctionTab::removeAllGlobalEventHandler() {
+    View::removeAllGlobalEventHandler();
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    if (AuctionManager* m = modules ? modules->find<AuctionManager>() : nullptr) {
+        m->removeEventListener<&AuctionAuctionTab::onListItemUpdateHandler>(
+            AuctionManager::LocalEvent::MY_LIST_ITEM_UPDATE, this);
+        m->removeEventListener<&AuctionAuctionTab::onThingTipChangeHandler>(AuctionManager::LocalEvent::THING_TIP_CHANGE,
+                                                                           this);
+    }
+    if (RoleManager* role = modules ? modules->find<RoleManager>() : nullptr) {
+        role->getRoleVo().removeEventListener<&AuctionAuctionTab::onTavrinCoinChangeHandler>(
+            RoleVo::changeEventOf(ShopConst::CurrencyType::TavrinCoin), this);
+    }
+}
+
+void AuctionAuctionTab::setParam(const ViewArgs& args) {
+    const DynValue* param = args.find<DynValue>(0);
+    if (!param || !param->isInt()) {
+        return;
+    }
+    const AuctionBaseVo* base = model().getBaseVoByTid(param->intValue());
+    if (!base) {
+        return;
+    }
+    mReadyJumpSubType = base->getAuctionSubType();
+    selectBigItem(base->getAuctionType(), false);
+}
+
+void AuctionAuctionTab::setShowType(int64_t tabType) {
+    mViewType = tabType;
+    if (tabType == C::TabType::CampAuction.type) {
+        model().setCampTabThingTip(false);
+    }
+    getListData(true, false);
+}
+
+const AuctionListRow* AuctionAuctionTab::getRowAt(size_t index) const {
+    auto it = mVisible.find(index);
+    if (it == mVisible.end()) {
+        return nullptr;
+    }
+    auto row = mRows.find(it->second);
+    return row == mRows.end() ? nullptr : row->second.get();
+}
+
+AuctionListQuery AuctionAuctionTab::currentQuery(int isNew) const {
+    AuctionListQuery q;
+    q.isNew = isNew;
+    q.channel = C::getAuctionChannelTypeByTabType(mViewType).value_or(C::AuctionChannelType::World);
+    q.bigType = mBigType.value_or(C::AuctionTypeAll);
+    q.subType = mSubType.value_or(C::AuctionTypeAll);
+    q.color = model().getNowSelectColor().value_or(C::AuctionTypeAll);
+    q.zsLevel = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
+    q.onlyPassword = mOnlyPassword ? 1 : 0;
+    q.order = mOrderValue.value_or(C::OrderType::Time.up);
+    return q;
+}
+
+void AuctionAuctionTab::getListData(bool first, bool scroll) {
+    if ((!first && mIsFirstGetData) || (scroll && mNoNewData)) {
+        return;
+    }
+    mIsFirstGetData = false;
+    // Only paging appends: every other request asks for a first page that replaces the list.
+    const AuctionListQuery query = currentQuery(scroll ? C::MsgStateType::Old : C::MsgStateType::New);
+    if (!scroll) {
+        mGrid->setVisible(false);
+        mNoData->setVisible(false);
+        mGrid->jumpToTop();
+    }
+    app().globalEvents().dispatchEvent(Event::GET_AUCTION_LIST, query);
+}
+
+void AuctionAuctionTab::onListBackHandler(const AuctionListReply& reply) {
+    const AuctionListQuery& r = reply.query;
+    const AuctionListQuery now = currentQuery(r.isNew);
+    if (r.channel != now.channel || std::optional<int>(r.bigType) != mBigType ||
+        std::optional<int>(r.subType) != mSubType || r.color != now.color || r.zsLevel != now.zsLevel ||
+        r.onlyPassword != now.onlyPassword || std::optional<int>(r.order) != mOrderValue) {
+        return;
+    }
+    std::vector<std::shared_ptr<AuctionVo>> list;
+    list.reserve(reply.list.size());
+    for (const AuctionListingRecord& record : reply.list) {
+        if (auto vo = model().createAuctionVo(record)) {
+            list.push_back(std::move(vo));
+        }
+    }
+    mNoNewData = reply.list.empty();
+    if (r.isNew == C::MsgStateType::New) {
+        mShowList = std::move(list);
+    } else {
+        mShowList.insert(mShowList.end(), list.begin(), list.end());
+    }
+    refreshList();
+}
+
+void AuctionAuctionTab::refreshList() {
+    mNoData->setVisible(mShowList.empty());
+    mGrid->setVisible(!mShowList.empty());
+    releaseRows();
+    mGrid->setItemCount(mShowList.size());
+    mGrid->reloadData();
+    if (mIsFirstRefresh) {
+        // Once after a fill: the tutorial may point at the first row now.
+        mGuidePart.check();
+    }
+}
+
+void AuctionAuctionTab::releaseRows() {
+    mVisible.clear();
+    mRows.clear();
+}
+
+void AuctionAuctionTab::onItemEnter(int index, const engine::Widget::Ptr& widget) {
+    if (!widget || index < 0) {
+        return;
+    }
+    auto& row = mRows[widget.get()];
+    if (!row) {
+        row = std::make_unique<AuctionListRow>(mRowSettings, widget);
+    }
+    const size_t at = size_t(index);
+    if (at >= mShowList.size()) {
+        return;
+    }
+    mVisible[at] = widget.get();
+    row->fill(app(), mShowList[at], [this](const std::shared_ptr<AuctionVo>& listing, int buyType) {
+        if (buyType == C::BuyType::BuyNow) {
+            // The first row's buy-now moves the purchase tutorial on.
+            if (const AuctionListRow* first = getRowAt(mVisible.empty() ? 0 : mVisible.begin()->first);
+                first && first->getData() == listing) {
+                mGuidePart.onTap(first->getBuyNowButton().get());
+            }
+        }
+        showBuyView(listing, buyType);
+    });
+    if (mGuide && mIsFirstRefresh && mShowList.size() > 1 && at == mShowList.size() - 1) {
+        mIsFirstRefresh = false;
+        mGuidePart.check();
+    }
+}
+
+void AuctionAuctionTab::onItemLeave(const engine::Widget::Ptr& widget) {
+    if (!widget) {
+        return;
+    }
+    for (auto it = mVisible.begin(); it != mVisible.end(); ++it) {
+        if (it->second == widget.get()) {
+            mVisible.erase(it);
+            break;
+        }
+    }
+    mRows.erase(widget.get());
+}
+
+void AuctionAuctionTab::onScrollToBottom() { getListData(false, true); }
+
+void AuctionAuctionTab::onTick() {
+    const int64_t t = now();
+    for (const auto& [index, widget] : mVisible) {
+        if (auto it = mRows.find(widget); it != mRows.end()) {
+            it->second->updateLastTime(t);
+        }
+    }
+}
+
+void AuctionAuctionTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
+    const int64_t money = app().modules().get<RoleManager>().getRoleVo().getTavrinCoin();
+    for (const auto& [index, widget] : mVisible) {
+        if (auto it = mRows.find(widget); it != mRows.end()) {
+            it->second->updatePriceColor(money);
+        }
+    }
+}
+
+void AuctionAuctionTab::selectBigItem(int bigType, bool click) {
+    const bool again = mBigSelected && mBigType == bigType;
+    if (click) {
+        playSound(again ? "ui_shouhui" : "ui_zhankai");
+    }
+    if (again) {
+        if (bigType == C::AuctionTypeAll) {
+            return;
+        }
+        if (!mReadyJumpSubType) {
+            // Collapsed: the big type, the filters and the list stay.
+            mBigSelected = false;
+            mColumn.show(std::nullopt, mSubType);
+            return;
+        }
+    }
+    const bool changed = mBigType != bigType;
+    mBigSelected = true;
+    mBigType = bigType;
+    updateConditionList();
+    if (mReadyJumpSubType) {
+        const int sub = *mReadyJumpSubType;
+        mReadyJumpSubType.reset();
+        selectSubItem(sub, true);
+    } else if (changed) {
+        mSubType.reset();
+        selectSubItem(C::AuctionTypeAll, true);
+    }
+    mColumn.show(mBigType, mSubType);
+}
+
+void AuctionAuctionTab::selectSubItem(std::optional<int> subType, bool request) {
+    if (mSubType == subType) {
+        return;
+    }
+    mSubType = subType;
+    mColumn.show(mBigSelected ? mBigType : std::nullopt, mSubType);
+    if (subType && request) {
+        getListData(false, false);
+    }
+}
+
+void AuctionAuctionTab::updateConditionList() {
+    AuctionManager& m = model();
+    const std::optional<AuctionManager::Condition> row = m.getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
+    const std::optional<int> colour = m.getNowSelectColor();
+    if (colour && *colour != C::AuctionTypeAll && (!row || !contains(row->color, *colour))) {
+        m.setNowSelectColor(C::AuctionTypeAll);
+    }
+    const bool levels = row && !row->zhuansheng.empty();
+    mBtnLevel->setVisible(levels);
+    const std::optional<int> level = m.getNowSelectZsLv();
+    if (level && *level != C::AuctionTypeAll && (!row || !contains(row->zhuansheng, *level))) {
+        m.setNowSelectZsLv(C::AuctionTypeAll);
+    }
+    updateConditionLabels();
+}
+
+void AuctionAuctionTab::updateConditionLabels() {
+    const int colour = model().getNowSelectColor().value_or(C::AuctionTypeAll);
+    auto labColor = getWidget<engine::Label>("labColor");
+    if (colour == C::AuctionTypeAll) {
+        labColor->setText(C::getTypeAllStr());
+        Color::setLabelColor(*labColor, kConditionColour);
+    } else {
+        labColor->setText(PropsConst::getColorStrType(colour));
+        Color::setLabelColor(*labColor, Color::getPropsColorStr(colour));
+    }
+    const int level = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
+    auto labLevel = getWidget<engine::Label>("labLevel");
+    labLevel->setText(level == C::AuctionTypeAll ? C::getTypeAllStr()
+                                                 : std::to_string(level) + " " + LanguageUtil::getLanguage(kLevelText));
+    Color::setLabelColor(*labLevel, kConditionColour);
+}
+
+void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {
+    AuctionManager& m = model();
+    const std::optional<AuctionManager::Condition> row = m.getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
+    const bool colour = kind == AuctionConditionMenu::Kind::Colour;
+    const std::vector<int64_t> none;
+    const int current = (colour ? m.getNowSelectColor() : m.getNowSelectZsLv()).value_or(C::AuctionTypeAll);
+    const int level = int(app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel());
+    mMenu.open(*this, kind, row ? (colour ? row->color : row->zhuansheng) : none, current, level);
+}
+
+void AuctionAuctionTab::onChooseCondition(AuctionConditionMenu::Kind kind, int value) {
+    if (kind == AuctionConditionMenu::Kind::Colour) {
+        model().setNowSelectColor(value);
+    } else {
+        model().setNowSelectZsLv(value);
+    }
+    updateConditionLabels();
+    mMenu.close(*this);
+    getListData(false, false);
+    playSound("ui_button");
+}
+
+void AuctionAuctionTab::setOrderBtnType(int orderType) {
+    const std::optional<C::OrderEntry> entry = C::getOrderValueByType(orderType);
+    if (!entry) {
+        return;
+    }
+    mOrderValue = mOrderType == orderType && mOrderValue == entry->down ? entry->up : entry->down;
+    mOrderType = orderType;
+    updateOrderArrows();
+}
+
+void AuctionAuctionTab::updateOrderArrows() {
+    const std::pair<const char*, C::OrderEntry> buttons[] = {{"btnOrderLastTime", C::OrderType::Time},
+                                                             {"btnOrderNowPrice", C::OrderType::BidPrice},
+                                                             {"btnOrderBuyNowPrice", C::OrderType::BuyNowPrice}};
+    for (const auto& [name, entry] : buttons) {
+        auto button = getWidget(name);
+        button->seek<engine::Widget>("imgUp")->setVisible(mOrderValue == entry.up);
+        button->seek<engine::Widget>("imgDown")->setVisible(mOrderValue == entry.down);
+    }
+}
+
+void AuctionAuctionTab::onClickPasswordHandler() {
+    mOnlyPassword = !mOnlyPassword;
+    mCbPassword->setSelected(mOnlyPassword);
+    getListData(false, false);
+}
+
+void AuctionAuctionTab::showBuyView(const std::shared_ptr<AuctionVo>& record, int buyType) {
+    if (!record) {
+        return;
+    }
+    mBuyCheckId = record->getId();
+    mBuyCheckType = buyType;
+    const int64_t t = now();
+    if (record->getStartTime() - t > 0) {
+        toast(kNotOpenText);
+    } else if (record->getEndTime() - t <= 0) {
+        toast(kEndedText);
+    } else if (record->getSellerId() == app().modules().get<RoleManager>().getRoleBaseVo().getID()) {
+        toast(kOwnText);
+    } else if (record->getPwFailedTimes() >= C::PwFailedMaxTimes) {
+        toast(kNoMoreTriesText);
+    } else {
+        app().globalEvents().dispatchEvent(Event::AUCTION_BUY_CHECK, record->getId());
+    }
+}
+
+void AuctionAuctionTab::onBuyCheckBackHandler(const bool& alive, const AuctionListingRecord& record) {
+    if (record.id != mBuyCheckId) {
+        return;
+    }
+    auto it = std::find_if(mShowList.begin(), mShowList.end(),
+                           [&](const std::shared_ptr<AuctionVo>& vo) { return vo->getId() == record.id; });
+    if (it == mShowList.end()) {
+        return;
+    }
+    if (alive) {
+        const std::shared_ptr<AuctionVo> shown = *it;
+        if (shown->getNowPrice() != record.cur_price || shown->getBidderId() != record.bid_player_id) {
+            toast(kPriceChangedText);
+        }
+        const AuctionBaseVo* base = model().getBaseVoByTid(record.item_id);
+        shown->parseMsgData(base ? *base : shown->getBaseVo(), record);
+        app().globalEvents().dispatchEvent(Event::OPEN_AUCTION_BUY_VIEW, shown, mBuyCheckType);
+    } else {
+        mShowList.erase(it);
+        toast(kGoneText);
+    }
+    refreshList();
+}
+
+void AuctionAuctionTab::onBidBackHandler(const AuctionBidBack& back) {
+    namespace R = C::BuyResult;
+    auto it = std::find_if(mShowList.begin(), mShowList.end(),
+                           [&](const std::shared_ptr<AuctionVo>& vo) { return vo->getId() == back.id; });
+    if (it == mShowList.end()) {
+        return;
+    }
+    if (back.res == R::TimeOut || back.res == R::NotFound) {
+        AuctionVo& vo = **it;
+        vo.setNowPrice(back.res == R::TimeOut ? back.price : vo.getBuyNowPrice());
+        vo.setEndTime(now() - 1);
+        for (const auto& [index, widget] : mVisible) {
+            auto row = mRows.find(widget);
+            if (row != mRows.end() && row->second->getData().get() == &vo) {
+                row->second->updateBidState();
+            }
+        }
+    } else if ((back.res == R::Success && back.priceType == C::BuyType::BuyNow) || back.res == R::BuySuccess) {
+        mShowList.erase(it);
+        refreshList();
+    }
+}
+
+void AuctionAuctionTab::onListItemUpdateHandler(const int&, const AuctionListingRecord& record) {
+    for (const std::shared_ptr<AuctionVo>& vo : mShowList) {
+        if (vo->getId() != record.id) {
+            continue;
+        }
+        const AuctionBaseVo* base = model().getBaseVoByTid(record.item_id);
+        vo->parseMsgData(base ? *base : vo->getBaseVo(), record);
+        for (const auto& [index, widget] : mVisible) {
+            auto row = mRows.find(widget);
+            if (row != mRows.end() && row->second->getData() == vo) {
+                row->second->updateBidState();
+            }
+        }
+    }
+}
+
+void AuctionAuctionTab::onThingTipChangeHandler() {
+    if (mViewType == C::TabType::CampAuction.type) {
+        model().setCampTabThingTip(false);
+    }
+}
+
+std::shared_ptr<engine::Widget> AuctionAuctionTab::firstBuyNowButton() {
+    if (mVisible.empty()) {
+        return nullptr;
+    }
+    const AuctionListRow* row = getRowAt(mVisible.begin()->first);
+    if (row) {
+        mIsFirstRefresh = false;
+    }
+    return row ? row->getBuyNowButton() : nullptr;
+}
+
+std::shared_ptr<engine::Widget> AuctionAuctionTab::windowCloseButton() const {
+    View* window = getParent();
+    return window && window->getUI() ? window->getUI()->seek<engine::Widget>("btnClose") : nullptr;
+}
+
+void AuctionAuctionTab::playSound(std::string_view id) {
+    app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(id)), 1, 1);
+}

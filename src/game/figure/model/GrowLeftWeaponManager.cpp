@@ -1,0 +1,5 @@
+#include "game/figure/model/GrowLeftWeaponManager.h"
+
+GrowLeftWeaponManager::GrowLeftWeaponManager(AppContext& ctx) : Model(ctx), GrowWeaponTables(kTablePrefix) {
+    logLoad(kModuleName);
+}
