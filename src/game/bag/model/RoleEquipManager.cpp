@@ -116,6 +116,10 @@ RoleEquipManager::Item RoleEquipManager::getEquipByPos(std::optional<int> level,
     return it == set->end() ? nullptr : it->second;
 }
 
+const RoleEquipManager::Set* RoleEquipManager::findSetByZsLv(int level) const {
+    return findSet(PropsConst::getEquipBagTypeByZsLv(level));
+}
+
 const PropsVo* RoleEquipManager::findEquipByPos(int level, int slot) const {
     const Set* set = findSet(PropsConst::getEquipBagTypeByZsLv(level));
     if (!set) {

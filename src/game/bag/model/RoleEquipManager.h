@@ -39,6 +39,10 @@ public:
     // The same without sharing the item, for checks that visit many slots; valid until the
     // set's next update.
     const PropsVo* findEquipByPos(int level, int slot) const;
+    // The level's set by slot, for checks that walk it once; null when never loaded. Valid
+    // until the set's next update.
+    using Set = std::map<int, std::shared_ptr<PropsVo>>;
+    const Set* findSetByZsLv(int level) const;
     // The level's worn items by sub-type, the guard only when asked for.
     ItemList getListByZsLv(int level, bool withGuard) const;
     // The sets of the levels 0 up to the role's rebirth level, in level order.
@@ -56,7 +60,6 @@ public:
     bool checkIsWearByTid(int64_t tid) const;
 
 private:
-    using Set = std::map<int, std::shared_ptr<PropsVo>>;
     const Set* findSet(int bagType) const;
     void checkSuitTip(int bagType, const std::shared_ptr<PropsVo>& candidate);
 

@@ -162,10 +162,11 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data, const Look
 
 void EquipEnchantManager::checkTabThingTip() {
     const Lookups with(ctx().modules());
+    const Lookups::Records records = with.wornRecords(EquipConst::ZS_LV_ENCHANT);
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {
-            if (!state && checkPos(pos, with)) {
+            if (!state && records[size_t(pos)] && checkEquipThingTip(*records[size_t(pos)], with)) {
                 state = true;
             }
         }

@@ -62,6 +62,13 @@ void EquipExerciseManager::parseConfigData() {
             }
         }
     });
+    // Positions are small numbers: the red point reads their rows by index.
+    for (const auto& [pos, slots] : mQuenching) {
+        if (pos >= 0 && pos < kIndexedPositions) {
+            mQuenchingByPos.resize(std::max(mQuenchingByPos.size(), size_t(pos) + 1), nullptr);
+            mQuenchingByPos[size_t(pos)] = &slots;
+        }
+    }
     std::map<int64_t, EquipExerciseResonanceVo> levels;
     EquipRows::eachRow("equip_quenching_suit_cfg", [&](int64_t key, const cfg::View& row) {
         levels[key].parseConfigData(key, row);
@@ -83,6 +90,9 @@ const EquipExerciseManager::ConsumeRow* EquipExerciseManager::getConsumeConfig(i
 }
 
 const std::vector<QuenchSlot>* EquipExerciseManager::getQuenching(int position) const {
+    if (position >= 0 && position < kIndexedPositions) {
+        return size_t(position) < mQuenchingByPos.size() ? mQuenchingByPos[size_t(position)] : nullptr;
+    }
     auto it = mQuenching.find(position);
     return it == mQuenching.end() ? nullptr : &it->second;
 }
@@ -185,10 +195,11 @@ bool EquipExerciseManager::checkPosIsCanUpgrade(int position) const {
 
 bool EquipExerciseManager::checkPos(int position, const WornLookups& with) const {
     const EquipDataVo* data = with.wornRecord(EquipConst::ZS_LV_EXERCISE, position);
-    if (!data) {
-        return false;
-    }
-    const EquipExerciseAttVo& state = data->getExerciseAttVo();
+    return data && checkRecord(position, *data, with);
+}
+
+bool EquipExerciseManager::checkRecord(int position, const EquipDataVo& data, const WornLookups& with) const {
+    const EquipExerciseAttVo& state = data.getExerciseAttVo();
     if (const ConsumeRow* price = getConsumeConfig(state.getPos())) {
         for (const KeyValueVo& cost : price->materials) {
             if (with.bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
@@ -214,10 +225,11 @@ bool EquipExerciseManager::checkPos(int position, const WornLookups& with) const
 void EquipExerciseManager::checkTabThingTip() {
     const WornLookups with(ctx().modules());
     // The worn tier-3 pieces by position, the guard left out.
+    const WornLookups::Records records = with.wornRecords(EquipConst::ZS_LV_EXERCISE);
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {
-            state = state || checkPos(pos, with);
+            state = state || (records[size_t(pos)] && checkRecord(pos, *records[size_t(pos)], with));
         }
     };
     walk(EquipConst::getWeaponTypeList());

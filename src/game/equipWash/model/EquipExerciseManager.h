@@ -14,6 +14,7 @@
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 
 class BagManager;
+class EquipDataVo;
 struct WornLookups;
 
 // Quenching of the worn tier-3 set: the three quench tables, read once, the resonance state the
@@ -109,9 +110,13 @@ private:
     void parseConfigData();
     bool canActive(const BagManager& bag) const;
     bool checkPos(int position, const WornLookups& with) const;
+    bool checkRecord(int position, const EquipDataVo& data, const WornLookups& with) const;
 
     std::vector<ConsumeRow> mConsume;
     std::map<int, std::vector<QuenchSlot>> mQuenching;
+    // The rows of positions below this by position (null: none); the map holds the others.
+    static constexpr int kIndexedPositions = 64;
+    std::vector<const std::vector<QuenchSlot>*> mQuenchingByPos;
     // Level i at i - 1.
     std::vector<EquipExerciseResonanceVo> mResonance;
     std::vector<KeyValueVo> mColorLst;

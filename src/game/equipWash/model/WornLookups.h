@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "core/global/ModulesDefine.h"
@@ -26,5 +27,23 @@ struct WornLookups {
     const EquipDataVo* wornRecord(int zsLv, int pos) const {
         const PropsVo* item = worn.findEquipByPos(zsLv, pos);
         return item ? details.getEquipData(role, item->getId(), PropsConst::SourceType::Figure) : nullptr;
+    }
+
+    // The detail records of the set's pieces by position, null where nothing is worn or no
+    // record came; the guard is left out. One walk over the set instead of two lookups per
+    // position.
+    using Records = std::array<const EquipDataVo*, PropsConst::EquipSubType::Grail + 1>;
+    Records wornRecords(int zsLv) const {
+        Records out{};
+        const RoleEquipManager::Set* set = worn.findSetByZsLv(zsLv);
+        if (!set) {
+            return out;
+        }
+        for (const auto& [pos, item] : *set) {
+            if (item && pos != PropsConst::EquipSubType::Defend && pos >= 0 && size_t(pos) < out.size()) {
+                out[size_t(pos)] = details.getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+            }
+        }
+        return out;
     }
 };
