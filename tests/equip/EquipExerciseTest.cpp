@@ -14,6 +14,7 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "game/att/AttConst.h"
+#include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/EquipHooks.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equipData/model/EquipDataManager.h"
@@ -169,6 +170,36 @@ TEST_F(EquipExerciseModel, ThePositionRuleFollowsTheCountsTheSlotAndTheBag) {
     EXPECT_FALSE(model().checkPosIsCanUpgrade(Pos::Belt)) << "nothing worn there";
     forge.wear(3, {Pos::Glove});
     EXPECT_FALSE(model().checkPosIsCanUpgrade(Pos::Glove)) << "no detail yet";
+}
+
+// The tab's check keeps the worn set's records between runs: every change of the worn set, of
+// a record or of the records as a whole must be seen by the next run.
+TEST_F(EquipExerciseModel, TheTabCheckFollowsTheWornSetAndTheRecords) {
+    auto red = [&] { return t.module<EquipManager>().getThingTipState(5); };
+    forge.bag({{kQuenchStone, 9}});
+    forge.wear(3, {Pos::Clothes});
+    model().checkTabThingTip();
+    EXPECT_FALSE(red()) << "no record yet";
+    forge.record(3, Pos::Clothes, quench(1, {3, 0, 0, 0}));
+    model().checkTabThingTip();
+    EXPECT_TRUE(red()) << "the new record";
+    forge.record(3, Pos::Clothes, quench(4, {150, 150, 75, 15}));
+    model().checkTabThingTip();
+    EXPECT_FALSE(red()) << "the same record, capped";
+    forge.record(3, Pos::Clothes, quench(1, {3, 0, 0, 0}));
+    model().checkTabThingTip();
+    ASSERT_TRUE(red());
+    BagBaseManager::Records none;
+    t.module<RoleEquipManager>().parseDataUpdateMsg(none, {Forge::pieceId(3, Pos::Clothes)},
+                                                    PropsConst::getEquipBagTypeByZsLv(3));
+    model().checkTabThingTip();
+    EXPECT_FALSE(red()) << "taken off";
+    forge.wear(3, {Pos::Clothes});
+    model().checkTabThingTip();
+    ASSERT_TRUE(red()) << "worn again, its record still known";
+    t.module<EquipDataManager>().reset();
+    model().checkTabThingTip();
+    EXPECT_FALSE(red()) << "the records went";
 }
 
 TEST_F(EquipExerciseModel, GainsAreCountTimesTheSlotAmountInDisplayOrder) {

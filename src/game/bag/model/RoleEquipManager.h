@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     // until the set's next update.
     using Set = std::map<int, std::shared_ptr<PropsVo>>;
     const Set* findSetByZsLv(int level) const;
+    // Changes whenever a set changes; unique among the instances, so that a reader keeping
+    // items of the sets knows when to look again.
+    uint64_t getGeneration() const { return mGeneration; }
     // The level's worn items by sub-type, the guard only when asked for.
     ItemList getListByZsLv(int level, bool withGuard) const;
     // The sets of the levels 0 up to the role's rebirth level, in level order.
@@ -63,6 +67,9 @@ private:
     const Set* findSet(int bagType) const;
     void checkSuitTip(int bagType, const std::shared_ptr<PropsVo>& candidate);
 
+    static uint64_t nextGeneration();
+
     std::map<int, Set> mEquipData;
     int mNowChooseZsLv = -1;
+    uint64_t mGeneration = nextGeneration();
 };

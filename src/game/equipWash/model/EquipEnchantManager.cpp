@@ -162,7 +162,7 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data, const Look
 
 void EquipEnchantManager::checkTabThingTip() {
     const Lookups with(ctx().modules());
-    const Lookups::Records records = with.wornRecords(EquipConst::ZS_LV_ENCHANT);
+    const Lookups::Records& records = mWornRecords.of(with, EquipConst::ZS_LV_ENCHANT);
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {

@@ -10,6 +10,7 @@
 #include "core/framework/Model.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/equipWash/model/vo/EquipEnchantVo.h"
+#include "game/equipWash/model/WornRecordsCache.h"
 
 class EquipDataVo;
 struct WornLookups;
@@ -64,4 +65,6 @@ private:
     // Memory only: never stored, never reset.
     std::set<int> mNoRemind;
     mutable std::set<int64_t> mReportedLevels;
+    // The worn set's detail records of the last check.
+    WornRecordsCache mWornRecords;
 };

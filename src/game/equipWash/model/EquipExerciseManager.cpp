@@ -225,7 +225,7 @@ bool EquipExerciseManager::checkRecord(int position, const EquipDataVo& data, co
 void EquipExerciseManager::checkTabThingTip() {
     const WornLookups with(ctx().modules());
     // The worn tier-3 pieces by position, the guard left out.
-    const WornLookups::Records records = with.wornRecords(EquipConst::ZS_LV_EXERCISE);
+    const WornLookups::Records& records = mWornRecords.of(with, EquipConst::ZS_LV_EXERCISE);
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {

@@ -10,6 +10,7 @@
 #include "core/framework/Model.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/equipData/model/vo/QuenchSlot.h"
+#include "game/equipWash/model/WornRecordsCache.h"
 #include "game/equipWash/model/vo/EquipExerciseResonanceVo.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 
@@ -117,6 +118,8 @@ private:
     // The rows of positions below this by position (null: none); the map holds the others.
     static constexpr int kIndexedPositions = 64;
     std::vector<const std::vector<QuenchSlot>*> mQuenchingByPos;
+    // The worn set's detail records of the last check.
+    WornRecordsCache mWornRecords;
     // Level i at i - 1.
     std::vector<EquipExerciseResonanceVo> mResonance;
     std::vector<KeyValueVo> mColorLst;

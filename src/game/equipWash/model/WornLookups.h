@@ -7,6 +7,7 @@
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equipData/model/EquipDataManager.h"
+#include "game/equipWash/model/WornRecordsCache.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
@@ -32,7 +33,8 @@ struct WornLookups {
     // The detail records of the set's pieces by position, null where nothing is worn or no
     // record came; the guard is left out. One walk over the set instead of two lookups per
     // position.
-    using Records = std::array<const EquipDataVo*, PropsConst::EquipSubType::Grail + 1>;
+    using Records = WornRecordsCache::Records;
+    static_assert(std::tuple_size_v<Records> == PropsConst::EquipSubType::Grail + 1);
     Records wornRecords(int zsLv) const {
         Records out{};
         const RoleEquipManager::Set* set = worn.findSetByZsLv(zsLv);
