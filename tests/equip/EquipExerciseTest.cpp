@@ -202,6 +202,42 @@ TEST_F(EquipExerciseModel, TheTabCheckFollowsTheWornSetAndTheRecords) {
     EXPECT_FALSE(red()) << "the records went";
 }
 
+// Pieces at one slot pay the same price and a check tests it once: each piece must still be
+// priced at its own slot, and every check must read the bag again.
+TEST_F(EquipExerciseModel, TheTabCheckPricesEachPieceAtItsOwnSlot) {
+    struct Case {
+        const char* name;
+        int weaponSlot;
+        std::vector<int64_t> weaponCounts;
+        int clothesSlot;
+        std::vector<int64_t> clothesCounts;
+        std::vector<std::pair<int64_t, int64_t>> bag;
+        bool red;
+    };
+    const std::vector<int64_t> capped{150, 150, 75, 15}, open1{3, 0, 0, 0}, open4{150, 150, 75, 14};
+    const std::vector<Case> cases{
+        {"the weapon cannot pay slot 4, the clothes pay slot 1", 4, open4, 1, open1, {{kQuenchStone, 1}}, true},
+        {"the weapon pays slot 1 but is capped, the clothes share the price", 1, capped, 1, open1,
+         {{kQuenchStone, 1}}, true},
+        {"the same without a stone", 1, capped, 1, open1, {}, false},
+        {"the weapon pays slot 1 but is capped, the clothes cannot pay slot 4", 1, capped, 4, open4,
+         {{kQuenchStone, 3}}, false},
+        {"the same with four stones and a fitting piece", 1, capped, 4, open4,
+         {{kQuenchStone, 4}, {spareTid(3, Pos::Clothes), 1}}, true},
+    };
+    forge.wear(3, {Pos::Weapon, Pos::Clothes});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forge.record(3, Pos::Weapon, quench(c.weaponSlot, c.weaponCounts));
+        forge.record(3, Pos::Clothes, quench(c.clothesSlot, c.clothesCounts));
+        forge.bag(c.bag);
+        model().checkTabThingTip();
+        EXPECT_EQ(t.module<EquipManager>().getThingTipState(5), c.red);
+        EXPECT_EQ(model().checkPosIsCanUpgrade(Pos::Weapon) || model().checkPosIsCanUpgrade(Pos::Clothes), c.red)
+            << "as the positions one by one";
+    }
+}
+
 TEST_F(EquipExerciseModel, GainsAreCountTimesTheSlotAmountInDisplayOrder) {
     forge.wear(3, {Pos::Weapon, Pos::Clothes});
     forge.record(3, Pos::Clothes, quench(1, {10, 0, 0, 0}));

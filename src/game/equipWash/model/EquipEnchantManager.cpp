@@ -161,7 +161,7 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data, const Look
 }
 
 void EquipEnchantManager::checkTabThingTip() {
-    const Lookups with(ctx().modules());
+    const Lookups with = mServices.lookups(ctx().modules());
     const Lookups::Records& records = mWornRecords.of(with, EquipConst::ZS_LV_ENCHANT);
     bool state = false;
     auto walk = [&](const auto& positions) {
@@ -174,7 +174,5 @@ void EquipEnchantManager::checkTabThingTip() {
     walk(EquipConst::getWeaponTypeList());
     walk(EquipConst::getArmorTypeList());
     walk(EquipConst::getJewelryTypeList());
-    if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
-        hub->setThingTipState(int(EquipConst::TabType::Enchant.type), state);
-    }
+    mServices.hub().setThingTipState(int(EquipConst::TabType::Enchant.type), state);
 }

@@ -67,4 +67,6 @@ private:
     mutable std::set<int64_t> mReportedLevels;
     // The worn set's detail records of the last check.
     WornRecordsCache mWornRecords;
+    // The services the checks read.
+    WornServices mServices;
 };

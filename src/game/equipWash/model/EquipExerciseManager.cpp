@@ -200,18 +200,28 @@ bool EquipExerciseManager::checkPos(int position, const WornLookups& with) const
 
 bool EquipExerciseManager::checkRecord(int position, const EquipDataVo& data, const WornLookups& with) const {
     const EquipExerciseAttVo& state = data.getExerciseAttVo();
-    if (const ConsumeRow* price = getConsumeConfig(state.getPos())) {
-        for (const KeyValueVo& cost : price->materials) {
-            if (with.bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
-                return false;
-            }
-        }
-        for (const SynthesisEquipAddVo& add : price->adds) {
-            if (int64_t(with.forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
-                return false;
-            }
+    return canPay(state.getPos(), with) && hasOpenSlot(position, state);
+}
+
+bool EquipExerciseManager::canPay(int64_t slot, const WornLookups& with) const {
+    const ConsumeRow* price = getConsumeConfig(slot);
+    if (!price) {
+        return true;
+    }
+    for (const KeyValueVo& cost : price->materials) {
+        if (with.bag.getPropsNumByTid(cost.getKey()) < cost.getValue()) {
+            return false;
         }
     }
+    for (const SynthesisEquipAddVo& add : price->adds) {
+        if (int64_t(with.forge.getAddMaterialListByVo(add).size()) < add.getNum()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EquipExerciseManager::hasOpenSlot(int position, const EquipExerciseAttVo& state) const {
     const std::vector<QuenchSlot>* slots = getQuenching(position);
     if (!slots) {
         return false;
@@ -223,22 +233,36 @@ bool EquipExerciseManager::checkRecord(int position, const EquipDataVo& data, co
 }
 
 void EquipExerciseManager::checkTabThingTip() {
-    const WornLookups with(ctx().modules());
+    const WornLookups with = mServices.lookups(ctx().modules());
     // The worn tier-3 pieces by position, the guard left out.
     const WornLookups::Records& records = mWornRecords.of(with, EquipConst::ZS_LV_EXERCISE);
+    // Pieces at the same slot pay the same price: each price is tested once per check.
+    uint64_t tested = 0;
+    uint64_t paid = 0;
+    auto pays = [&](int64_t slot) {
+        if (slot < 0 || slot >= 64) {
+            return canPay(slot, with);
+        }
+        const uint64_t bit = uint64_t(1) << slot;
+        if ((tested & bit) == 0) {
+            tested |= bit;
+            paid |= canPay(slot, with) ? bit : 0;
+        }
+        return (paid & bit) != 0;
+    };
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {
-            state = state || (records[size_t(pos)] && checkRecord(pos, *records[size_t(pos)], with));
+            const EquipDataVo* record = records[size_t(pos)];
+            state = state || (record && pays(record->getExerciseAttVo().getPos()) &&
+                              hasOpenSlot(pos, record->getExerciseAttVo()));
         }
     };
     walk(EquipConst::getWeaponTypeList());
     walk(EquipConst::getArmorTypeList());
     walk(EquipConst::getJewelryTypeList());
     state = state || canActive(with.bag);
-    if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
-        hub->setThingTipState(int(EquipConst::TabType::Exercise.type), state);
-    }
+    mServices.hub().setThingTipState(int(EquipConst::TabType::Exercise.type), state);
 }
 
 bool EquipExerciseManager::checkAddItemThingTip(int64_t need) const {

@@ -16,6 +16,7 @@
 
 class BagManager;
 class EquipDataVo;
+class EquipExerciseAttVo;
 struct WornLookups;
 
 // Quenching of the worn tier-3 set: the three quench tables, read once, the resonance state the
@@ -112,6 +113,10 @@ private:
     bool canActive(const BagManager& bag) const;
     bool checkPos(int position, const WornLookups& with) const;
     bool checkRecord(int position, const EquipDataVo& data, const WornLookups& with) const;
+    // Whether the bag pays one quench at the slot; true without a price row.
+    bool canPay(int64_t slot, const WornLookups& with) const;
+    // Whether a slot of the position's row is below its cap.
+    bool hasOpenSlot(int position, const EquipExerciseAttVo& state) const;
 
     std::vector<ConsumeRow> mConsume;
     std::map<int, std::vector<QuenchSlot>> mQuenching;
@@ -120,6 +125,8 @@ private:
     std::vector<const std::vector<QuenchSlot>*> mQuenchingByPos;
     // The worn set's detail records of the last check.
     WornRecordsCache mWornRecords;
+    // The services the checks read.
+    WornServices mServices;
     // Level i at i - 1.
     std::vector<EquipExerciseResonanceVo> mResonance;
     std::vector<KeyValueVo> mColorLst;

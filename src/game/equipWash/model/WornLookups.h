@@ -23,6 +23,9 @@ struct WornLookups {
     explicit WornLookups(ModulesDefine& m)
         : worn(m.get<RoleEquipManager>()), details(m.get<EquipDataManager>()), bag(m.get<BagManager>()),
           forge(m.get<EquipManager>()), role(m.get<RoleManager>().getRoleBaseVo().getID()) {}
+    WornLookups(const RoleEquipManager& worn, const EquipDataManager& details, const BagManager& bag,
+                const EquipManager& forge, int64_t role)
+        : worn(worn), details(details), bag(bag), forge(forge), role(role) {}
 
     // The detail record of the piece worn at the position in the set; null without either.
     const EquipDataVo* wornRecord(int zsLv, int pos) const {
@@ -49,3 +52,10 @@ struct WornLookups {
         return out;
     }
 };
+
+inline WornLookups WornServices::lookups(ModulesDefine& m) {
+    if (mModules != &m || m.publishedCount() < mPublished) {
+        resolve(m);
+    }
+    return WornLookups(*mWorn, *mDetails, *mBag, *mForge, mRole->getRoleBaseVo().getID());
+}

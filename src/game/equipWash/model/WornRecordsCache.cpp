@@ -10,3 +10,19 @@ const WornRecordsCache::Records& WornRecordsCache::of(const WornLookups& with, i
     }
     return mRecords;
 }
+
+void WornServices::resolve(ModulesDefine& m) {
+    // All are found before any is kept: a missing one fails as the lookups by name do.
+    RoleEquipManager& worn = m.get<RoleEquipManager>();
+    EquipDataManager& details = m.get<EquipDataManager>();
+    BagManager& bag = m.get<BagManager>();
+    EquipManager& forge = m.get<EquipManager>();
+    RoleManager& role = m.get<RoleManager>();
+    mWorn = &worn;
+    mDetails = &details;
+    mBag = &bag;
+    mForge = &forge;
+    mRole = &role;
+    mModules = &m;
+    mPublished = m.publishedCount();
+}
