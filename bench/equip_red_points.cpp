@@ -29,6 +29,7 @@
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
 #include "game/equipWash/model/EquipEnchantManager.h"
+#include "game/equipWash/model/EquipExerciseManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
@@ -519,6 +520,97 @@ void BM_EquipEnchantTabCheck_PlainBaseline(benchmark::State& state) {
     state.counters["flags"] = double(red);
 }
 BENCHMARK(BM_EquipEnchantTabCheck_PlainBaseline)->Unit(benchmark::kMicrosecond);
+
+// The quench tab's red point over the ten worn tier-3 pieces with their details, then the
+// resonance test: every piece is at slot 3 with its stones held and every slot at its cap, and
+// no colour points are held, so nothing is red and every position runs its rule to the end.
+struct QuenchSweep : Sweep {
+    QuenchSweep() {
+        if (!ok) {
+            return;
+        }
+        ModulesDefine& m = client.ctx().modules();
+        for (int pos = 2; pos <= 11; ++pos) {
+            EquipDataProtocol::SC_EQUIP_DETAIL msg = recordOf(3, pos);
+            msg.set_exercise_pos(3);
+            for (int64_t count : {150, 150, 75, 15}) {
+                auto* kv = msg.add_exercise_num();
+                kv->set_key(msg.exercise_num_size());
+                kv->set_value(count);
+            }
+            m.get<EquipDataManager>().parseEquipDetail(msg);
+        }
+        BagBaseManager::Records stones(1);
+        stones[0].set_id(90001);
+        stones[0].set_tid(1033003);
+        stones[0].set_count(10);
+        stones[0].set_pos(400);
+        m.get<BagManager>().parseDataUpdateMsg(stones, {}, PropsConst::BagType::BAG_TYPE_BAG);
+    }
+};
+
+void BM_EquipExerciseTabCheck(benchmark::State& state) {
+    QuenchSweep sweep;
+    if (!sweep.ok) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    ModulesDefine& m = sweep.client.ctx().modules();
+    auto& quench = m.get<EquipExerciseManager>();
+    for (auto _ : state) {
+        quench.checkTabThingTip();
+        benchmark::ClobberMemory();
+    }
+    state.counters["flags"] = double(m.get<EquipManager>().getThingTipState(5));
+}
+BENCHMARK(BM_EquipExerciseTabCheck)->Unit(benchmark::kMicrosecond);
+
+// The same counts, slot prices and next-level costs in plain vectors, with the bag's counts:
+// what the check adds is finding the worn pieces, their records and the rows.
+void BM_EquipExerciseTabCheck_PlainBaseline(benchmark::State& state) {
+    QuenchSweep sweep;
+    if (!sweep.ok) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    ModulesDefine& m = sweep.client.ctx().modules();
+    const auto& qm = m.get<EquipExerciseManager>();
+    struct PlainPiece {
+        std::vector<std::pair<int64_t, int64_t>> price;
+        std::vector<std::pair<int64_t, int64_t>> countsAndTimes;
+    };
+    std::vector<PlainPiece> pieces;
+    for (int pos = 2; pos <= 11; ++pos) {
+        const EquipDataVo* d = m.get<EquipDataManager>().getEquipData(kRole, 300 + pos, PropsConst::SourceType::Figure);
+        PlainPiece& p = pieces.emplace_back();
+        for (const KeyValueVo& kv : qm.getMaterialList(d->getExerciseAttVo().getPos())) {
+            p.price.emplace_back(kv.getKey(), kv.getValue());
+        }
+        for (const QuenchSlot& s : *qm.getQuenching(pos)) {
+            p.countsAndTimes.emplace_back(*d->getExerciseAttVo().getCountByOrder(s.order), s.times);
+        }
+    }
+    std::vector<EquipExerciseManager::Cost> next = qm.getConsumeProps(1);
+    const BagManager& bag = m.get<BagManager>();
+    bool red = false;
+    for (auto _ : state) {
+        red = false;
+        for (const PlainPiece& p : pieces) {
+            bool paid = true;
+            for (const auto& [tid, num] : p.price) paid = paid && bag.getPropsNumByTid(tid) >= num;
+            if (!paid) continue;
+            for (const auto& [count, times] : p.countsAndTimes) red = red || times - count != 0;
+            if (red) break;
+        }
+        if (!red) {
+            red = true;
+            for (const auto& c : next) red = red && (c.isColorPoint() ? qm.getColorNum(c.color) : bag.getPropsNumByTid(c.tid)) >= c.num;
+        }
+        benchmark::DoNotOptimize(red);
+    }
+    state.counters["flags"] = double(red);
+}
+BENCHMARK(BM_EquipExerciseTabCheck_PlainBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -232,6 +232,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MoonCardController",
                                             "FightUpController",
                                             "EquipEnchantController",
+                                            "EquipExerciseController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

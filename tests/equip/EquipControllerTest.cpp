@@ -57,8 +57,6 @@ constexpr const char* kBreakView = "EquipEvolutionBreakView";
 constexpr const char* kSuitSuccess = "EquipStrengthenSuitSuccessView";
 constexpr const char* kBreakSuccess = "EquipEvolutionBreakSuccessView";
 
-std::string decode(const FakeGameServer::Frame& f) { return decodeFrame(f, "EquipProtocol.proto"); }
-
 // The client connected to the fake game server, the own role worn and recorded as the tests
 // set it.
 struct EquipWire : ::testing::Test {
@@ -78,12 +76,7 @@ struct EquipWire : ::testing::Test {
         bus.listen(Event::EQUIP_BUILD_BLESSING_SUCCESS);
         bus.listen(Event::EQUIP_BUILD_REBIRTH_SUCCESS);
     }
-    bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            t.frames(1);
-        }
-        return done();
-    }
+    bool pump(const std::function<bool()>& done) { return pumpUntil(t, done); }
     // Sends the packet and then a marker behind it; answers once the marker was handled, so
     // that the packet was too, whatever it did.
     void receive(const gp::Message& msg) {
@@ -96,15 +89,7 @@ struct EquipWire : ::testing::Test {
         ASSERT_TRUE(pump([&] { return t.module<EquipManager>().getFightByEquipViewType(99) == marker; }));
     }
     // Every frame the client sent after the first `from`.
-    Lines sentSince(size_t from) {
-        t.frames(20);
-        Lines out;
-        const auto& all = t.server().received();
-        for (size_t i = from; i < all.size(); ++i) {
-            out.push_back(decode(all[i]));
-        }
-        return out;
-    }
+    Lines sentSince(size_t from) { return forgetest::sentSince(t, from, "EquipProtocol.proto"); }
     View* shown(const char* name) { return t.ui().getOpenedUI(name); }
 };
 

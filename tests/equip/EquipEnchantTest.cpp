@@ -336,8 +336,6 @@ TEST_F(EquipEnchantModel, TheAllMaxTestsNeedAListAndEveryRow) {
 
 // ---- the controller on the wire
 
-std::string decode(const FakeGameServer::Frame& f) { return decodeFrame(f, "EquipWashProtocol.proto"); }
-
 struct EquipEnchantWire : ::testing::Test {
     ClientFixture t{options(), Start::Loaded};
     BusRecorder bus{t.bus()};
@@ -352,21 +350,8 @@ struct EquipEnchantWire : ::testing::Test {
         bus.listen(Event::EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA_BACK);
         bus.listen(Event::EQUIP_ENCHANT_GET_FIGHT_BACK);
     }
-    bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            t.frames(1);
-        }
-        return done();
-    }
-    Lines sentSince(size_t from) {
-        t.frames(20);
-        Lines out;
-        const auto& all = t.server().received();
-        for (size_t i = from; i < all.size(); ++i) {
-            out.push_back(decode(all[i]));
-        }
-        return out;
-    }
+    bool pump(const std::function<bool()>& done) { return pumpUntil(t, done); }
+    Lines sentSince(size_t from) { return forgetest::sentSince(t, from, "EquipWashProtocol.proto"); }
 };
 
 TEST_F(EquipEnchantWire, EachRequestEventSendsItsPacketWithTheFieldsInOrder) {

@@ -18,11 +18,11 @@ namespace forgetest {
 
 namespace {
 
-std::string itemRow(int64_t tid, int64_t type, int64_t subType, int64_t subSubType, int64_t colour) {
+std::string itemRow(int64_t tid, int64_t type, int64_t subType, int64_t subSubType, int64_t colour, int64_t job = 0) {
     const std::string t = std::to_string(tid);
     return "    [" + t + "] = { name = \"i" + t + "\", type = " + std::to_string(type) +
            ", subtype = " + std::to_string(subType) + ", sub_subtype = " + std::to_string(subSubType) +
-           ", sort = " + t + ", job = 0, max_num = 999, default_color = " + std::to_string(colour) +
+           ", sort = " + t + ", job = " + std::to_string(job) + ", max_num = 999, default_color = " + std::to_string(colour) +
            ", icon = {1} },\n";
 }
 
@@ -48,6 +48,23 @@ std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile) {
     return "id " + std::to_string(f.id);
 }
 
+bool pumpUntil(ClientFixture& app, const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+        app.frames(1);
+    }
+    return done();
+}
+
+std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile) {
+    app.frames(20);
+    std::vector<std::string> out;
+    const auto& all = app.server().received();
+    for (size_t i = from; i < all.size(); ++i) {
+        out.push_back(decodeFrame(all[i], protoFile));
+    }
+    return out;
+}
+
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     using namespace PropsConst;
     std::string items = "local item_data = {\n", equips = "local equip_attr_cfg = {\n";
@@ -59,10 +76,18 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
             equips += equipRow(spareTid(zs, pos), zs, 0);
         }
     }
+    // Tier-3 spares of the own career, and one of another.
+    for (int pos = EquipSubType::Weapon; pos <= EquipSubType::Grail; ++pos) {
+        items += itemRow(spareTid(3, pos), PropsType::RoleEquip, pos, 0, ColorType::PURPLE, kCareer);
+        equips += equipRow(spareTid(3, pos), 3, 0);
+    }
+    items += itemRow(kOtherCareerSpare, PropsType::RoleEquip, EquipSubType::Clothes, 0, ColorType::PURPLE, kCareer + 1);
+    equips += equipRow(kOtherCareerSpare, 3, 0);
     items += itemRow(kStarredSpare, PropsType::RoleEquip, EquipSubType::Clothes, 0, ColorType::PURPLE);
     equips += equipRow(kStarredSpare, 0, 1);
     for (int64_t tid : {kStrengthenStone, kMasterStone, kEvolutionStone, kEvolutionStone2, kBreakStone, kBlessStone,
-                        kRebirthStone, kRebirthJewel, kEnchantStone, kLockStone, kEnchantBreakStone}) {
+                        kRebirthStone, kRebirthJewel, kEnchantStone, kLockStone, kEnchantBreakStone, kPurplePointItem,
+                        kOrangePointItem, kQuenchStone, kResonanceStone}) {
         items += itemRow(tid, PropsType::Normal, 1, 0, ColorType::GREEN);
     }
     for (int level = 1; level <= 10; ++level) {

@@ -20,17 +20,28 @@ inline constexpr int64_t kStrengthenStone = 1030001, kMasterStone = 1030014;
 inline constexpr int64_t kEvolutionStone = 1032001, kEvolutionStone2 = 1032002, kBreakStone = 1032003;
 inline constexpr int64_t kBlessStone = 1035003, kRebirthStone = 1055000, kRebirthJewel = 1055002;
 inline constexpr int64_t kEnchantStone = 1033117, kLockStone = 1033118, kEnchantBreakStone = 1033124;
+// The quench tables': the items shown for colour-4 and colour-5 points, the quench stone and
+// the resonance stone.
+inline constexpr int64_t kPurplePointItem = 1033001, kOrangePointItem = 1033002, kQuenchStone = 1033003,
+                         kResonanceStone = 1033004;
 
 // The worn template of a position; the spare pieces the add-equipment rows ask for (colour 4,
-// star 0, positions 2 to 8) of tiers 0 to 2, and one of star 1.
+// star 0, positions 2 to 8) of tiers 0 to 2, those of tier 3 of the own career, one of tier 3
+// of another career, and one of star 1.
 constexpr int64_t wornTid(int pos) { return 900000 + pos; }
 constexpr int64_t spareTid(int zs, int pos) { return 800000 + zs * 100 + pos; }
-inline constexpr int64_t kStarredSpare = 800099;
+inline constexpr int64_t kStarredSpare = 800099, kOtherCareerSpare = 800098;
 // A gem of the tests' gem table: level and type.
 constexpr int64_t gemTid(int level, int type) { return 4000000 + level * 1000 + type; }
 
 // A frame the client sent, as its packet's name and fields, for a packet of the protocol file.
 std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile);
+
+// Runs frames until `done` holds, 600 at the most; whether it holds.
+bool pumpUntil(ClientFixture& app, const std::function<bool()>& done);
+// Every frame the client sent after the first `from`, decoded as packets of the protocol file,
+// after 20 frames more.
+std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile);
 
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});

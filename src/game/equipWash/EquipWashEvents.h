@@ -28,4 +28,9 @@ inline constexpr EventName<int64_t, std::vector<EquipEnchantAttVo>, int64_t, int
     EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA_BACK{"EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA_BACK"};
 inline constexpr EventName<int64_t, int64_t, int64_t> EQUIP_ENCHANT_GET_FIGHT_BACK{"EQUIP_ENCHANT_GET_FIGHT_BACK"};
 
+// Quenching: the quench tab's resonance button opens the resonance window; its activate
+// button asks for the next resonance level.
+inline constexpr EventName<> OPEN_EQUIP_EXERCISE_RESONANCE{"OPEN_EQUIP_EXERCISE_RESONANCE"};
+inline constexpr EventName<> EQUIP_EXERCISE_RESONANCE_ACTIVE{"EQUIP_EXERCISE_RESONANCE_ACTIVE"};
+
 } // namespace Event

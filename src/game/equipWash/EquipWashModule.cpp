@@ -2,10 +2,12 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "game/equipWash/EquipEnchantController.h"
+#include "game/equipWash/EquipExerciseController.h"
 #include "game/equipWash/model/EquipEnchantManager.h"
 #include "game/equipWash/model/EquipExerciseManager.h"
 #include "game/equipWash/view/EquipEnchantAttTipsView.h"
 #include "game/equipWash/view/EquipEnchantLockView.h"
+#include "game/equipWash/view/EquipExerciseResonanceView.h"
 #include "game/equipWash/view/tab/EquipEnchantTab.h"
 #include "game/equipWash/view/tab/EquipExerciseTab.h"
 
@@ -14,12 +16,15 @@ void registerEquipWash(FeatureRegistry& r) {
     r.model<EquipEnchantManager>();
     r.model<EquipExerciseManager>();
     r.controller<EquipEnchantController>();
+    r.controller<EquipExerciseController>();
     r.protocol("EquipWashProtocol");
     // Tabs 4 and 5 of the forge window.
     r.view<EquipEnchantTab>(UIRow::of("game/equipWash/view/tab/EquipEnchantTab", UIDefine::TAB, std::nullopt));
     r.view<EquipExerciseTab>(UIRow::of("game/equipWash/view/tab/EquipExerciseTab", UIDefine::TAB, std::nullopt));
     r.view<EquipEnchantLockView>(
         UIRow::of("game/equipWash/view/EquipEnchantLockView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<EquipExerciseResonanceView>(
+        UIRow::of("game/equipWash/view/EquipExerciseResonanceView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The tip kind of the enchant attributes, opened by its name.
     r.view<EquipEnchantAttTipsView>(
         UIRow::of("game/equipWash/view/EquipEnchantAttTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));

@@ -24,9 +24,15 @@ const EquipCatalogue* catalogueOf(AppContext& ctx) {
 
 } // namespace
 
+uint64_t RoleEquipManager::nextGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void RoleEquipManager::clearData() {
     BagBaseManager::clearData();
     mEquipData.clear();
+    mGeneration = nextGeneration();
 }
 
 void RoleEquipManager::parseDataMsg(int bagType, int64_t bagSize, const Records& records) {
@@ -38,6 +44,7 @@ void RoleEquipManager::parseDataMsg(int bagType, int64_t bagSize, const Records&
         set[item->getPos()] = item;
     }
     mBagSize = bagSize;
+    mGeneration = nextGeneration();
     dispatchEvent(EventName::INIT_COMPLETE);
 }
 
@@ -69,6 +76,7 @@ void RoleEquipManager::parseDataUpdateMsg(const Records& records, const std::vec
             set.erase(it);
         }
     }
+    mGeneration = nextGeneration();
     dispatchEvent(EventName::UPDATE_COMPLETE, change);
     if (candidate) {
         checkSuitTip(bagType, candidate);
@@ -124,6 +132,10 @@ RoleEquipManager::Item RoleEquipManager::getEquipByPos(std::optional<int> level,
     }
     auto it = set->find(*slot);
     return it == set->end() ? nullptr : it->second;
+}
+
+const RoleEquipManager::Set* RoleEquipManager::findSetByZsLv(int level) const {
+    return findSet(PropsConst::getEquipBagTypeByZsLv(level));
 }
 
 const PropsVo* RoleEquipManager::findEquipByPos(int level, int slot) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +42,13 @@ public:
     // The same without sharing the item, for checks that visit many slots; valid until the
     // set's next update.
     const PropsVo* findEquipByPos(int level, int slot) const;
+    // The level's set by slot, for checks that walk it once; null when never loaded. Valid
+    // until the set's next update.
+    using Set = std::map<int, std::shared_ptr<PropsVo>>;
+    const Set* findSetByZsLv(int level) const;
+    // Changes whenever a set changes; unique among the instances, so that a reader keeping
+    // items of the sets knows when to look again.
+    uint64_t getGeneration() const { return mGeneration; }
     // The level's worn items by sub-type, the guard only when asked for.
     ItemList getListByZsLv(int level, bool withGuard) const;
     // The sets of the levels 0 up to the role's rebirth level, in level order.
@@ -60,10 +68,12 @@ public:
     int64_t getSuitPieces(int bagType, const SuitInfoVo& suit) const;
 
 private:
-    using Set = std::map<int, std::shared_ptr<PropsVo>>;
     const Set* findSet(int bagType) const;
     void checkSuitTip(int bagType, const std::shared_ptr<PropsVo>& candidate);
 
+    static uint64_t nextGeneration();
+
     std::map<int, Set> mEquipData;
     int mNowChooseZsLv = -1;
+    uint64_t mGeneration = nextGeneration();
 };

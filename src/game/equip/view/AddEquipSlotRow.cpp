@@ -114,7 +114,9 @@ void AddEquipSlotRow::refresh(size_t index) {
         slot.ui->seek<engine::Picture>(mNames.icon)->loadTexture(
             URLManager::getAddMaterialIconByColor(slot.vo->getColor()));
     }
-    if (mCanUpgrade) {
+    if (mEachDot) {
+        checkThingTipEach(mEachDot);
+    } else if (mCanUpgrade) {
         checkThingTip(mCanUpgrade);
     }
 }
@@ -169,10 +171,22 @@ std::optional<std::vector<int64_t>> AddEquipSlotRow::collectOrOpenFirstShort() {
 }
 
 void AddEquipSlotRow::checkThingTip(const std::function<bool()>& canUpgrade) {
+    mEachDot = nullptr;
     mCanUpgrade = canUpgrade;
     const bool on = canUpgrade && canUpgrade();
     for (const Slot& slot : mSlots) {
         if (on && slot.vo && int64_t(slot.selection->size()) < slot.vo->getNum()) {
+            ThingTipIcon::show(slot.ui, slot.ui->getSize().width, slot.ui->getSize().height);
+        } else {
+            ThingTipIcon::hide(slot.ui);
+        }
+    }
+}
+
+void AddEquipSlotRow::checkThingTipEach(const std::function<bool(const SynthesisEquipAddVo&)>& dot) {
+    mEachDot = dot;
+    for (const Slot& slot : mSlots) {
+        if (dot && slot.vo && dot(*slot.vo)) {
             ThingTipIcon::show(slot.ui, slot.ui->getSize().width, slot.ui->getSize().height);
         } else {
             ThingTipIcon::hide(slot.ui);

@@ -61,6 +61,8 @@ public:
     std::optional<std::vector<int64_t>> collectOrOpenFirstShort();
     // The red point of each short slot while the predicate holds; off everywhere otherwise.
     void checkThingTip(const std::function<bool()>& canUpgrade);
+    // The red point of every shown slot whose requirement passes the test, whatever is chosen.
+    void checkThingTipEach(const std::function<bool(const SynthesisEquipAddVo&)>& dot);
     void onSelectListChange();
     // A bag update: chosen pieces that left the bag leave their slot's selection.
     void dropGone();
@@ -83,4 +85,5 @@ private:
     std::vector<Slot> mSlots;
     std::optional<size_t> mNowSelectMaterial;
     std::function<bool()> mCanUpgrade;
+    std::function<bool(const SynthesisEquipAddVo&)> mEachDot;
 };

@@ -5,6 +5,16 @@
 #include "game/equipData/EquipDataEvents.h"
 #include "game/props/model/PropsManager.h"
 
+uint64_t EquipDataManager::nextGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void EquipDataManager::reset() {
+    mRecords.clear();
+    mGeneration = nextGeneration();
+}
+
 const EquipDataVo* EquipDataManager::getEquipData(int64_t playerId, int64_t propsId, int source) const {
     auto it = mRecords.find({playerId, propsId, source});
     return it == mRecords.end() ? nullptr : &it->second;
@@ -16,5 +26,6 @@ void EquipDataManager::parseEquipDetail(const EquipDataProtocol::SC_EQUIP_DETAIL
     const std::vector<QuenchSlot> slots = mQuenchSlots ? mQuenchSlots(msg.sub_type()) : std::vector<QuenchSlot>();
     auto [it, added] = mRecords.insert_or_assign(
         key, EquipDataVo(msg, props ? props->getPropsBaseVoByTid(msg.tid()) : nullptr, slots));
+    mGeneration = nextGeneration();
     dispatchGlobalEvent(Event::UPDATE_EQUIP_DETAIL, it->second);
 }

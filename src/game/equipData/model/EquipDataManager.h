@@ -28,7 +28,10 @@ public:
     using QuenchSlots = std::function<std::vector<QuenchSlot>(int position)>;
     void setQuenchSlots(QuenchSlots hook) { mQuenchSlots = std::move(hook); }
 
-    void reset() override { mRecords.clear(); }
+    void reset() override;
+    // Changes with every record stored and every reset; unique among the instances, so that
+    // a reader keeping record addresses knows when to look again.
+    uint64_t getGeneration() const { return mGeneration; }
 
 private:
     using Key = std::tuple<int64_t, int64_t, int>;
@@ -41,4 +44,6 @@ private:
     // The red points look a record up for every worn piece they test.
     std::unordered_map<Key, EquipDataVo, KeyHash> mRecords;
     QuenchSlots mQuenchSlots;
+    static uint64_t nextGeneration();
+    uint64_t mGeneration = nextGeneration();
 };

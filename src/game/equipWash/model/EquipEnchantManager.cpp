@@ -10,6 +10,7 @@
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/model/EquipRows.h"
+#include "game/equipWash/model/WornLookups.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
 #include "game/props/PropsConst.h"
@@ -113,28 +114,12 @@ std::string_view EquipEnchantManager::getProgressStyleByPencent(double percent) 
     }
 }
 
-// The services the rule reads, looked up once per check.
-struct EquipEnchantManager::Lookups {
-    const RoleEquipManager& worn;
-    const EquipDataManager& details;
-    const BagManager& bag;
-    const EquipManager& forge;
-    int64_t role;
-    explicit Lookups(ModulesDefine& m)
-        : worn(m.get<RoleEquipManager>()), details(m.get<EquipDataManager>()), bag(m.get<BagManager>()),
-          forge(m.get<EquipManager>()), role(m.get<RoleManager>().getRoleBaseVo().getID()) {}
-};
-
 bool EquipEnchantManager::checkEquipPosThingTip(int pos) const {
     return checkPos(pos, Lookups(ctx().modules()));
 }
 
 bool EquipEnchantManager::checkPos(int pos, const Lookups& with) const {
-    const PropsVo* worn = with.worn.findEquipByPos(EquipConst::ZS_LV_ENCHANT, pos);
-    if (!worn) {
-        return false;
-    }
-    const EquipDataVo* data = with.details.getEquipData(with.role, worn->getId(), PropsConst::SourceType::Figure);
+    const EquipDataVo* data = with.wornRecord(EquipConst::ZS_LV_ENCHANT, pos);
     return data && checkEquipThingTip(*data, with);
 }
 
@@ -176,11 +161,12 @@ bool EquipEnchantManager::checkEquipThingTip(const EquipDataVo& data, const Look
 }
 
 void EquipEnchantManager::checkTabThingTip() {
-    const Lookups with(ctx().modules());
+    const Lookups with = mServices.lookups(ctx().modules());
+    const Lookups::Records& records = mWornRecords.of(with, EquipConst::ZS_LV_ENCHANT);
     bool state = false;
     auto walk = [&](const auto& positions) {
         for (int pos : positions) {
-            if (!state && checkPos(pos, with)) {
+            if (!state && records[size_t(pos)] && checkEquipThingTip(*records[size_t(pos)], with)) {
                 state = true;
             }
         }
@@ -188,7 +174,5 @@ void EquipEnchantManager::checkTabThingTip() {
     walk(EquipConst::getWeaponTypeList());
     walk(EquipConst::getArmorTypeList());
     walk(EquipConst::getJewelryTypeList());
-    if (EquipManager* hub = ctx().modules().find<EquipManager>()) {
-        hub->setThingTipState(int(EquipConst::TabType::Enchant.type), state);
-    }
+    mServices.hub().setThingTipState(int(EquipConst::TabType::Enchant.type), state);
 }

@@ -10,8 +10,10 @@
 #include "core/framework/Model.h"
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/equipWash/model/vo/EquipEnchantVo.h"
+#include "game/equipWash/model/WornRecordsCache.h"
 
 class EquipDataVo;
+struct WornLookups;
 
 // Enchanting of the worn tier-2 set: its four tables, read once, the enchant tab's red point,
 // and the prompts the player silenced for the life of the process. A piece's enchant state is
@@ -45,7 +47,7 @@ public:
 
 private:
     void parseConfigData();
-    struct Lookups;
+    using Lookups = WornLookups;
     bool checkPos(int pos, const Lookups& with) const;
     // The position's rule on the worn piece's record.
     bool checkEquipThingTip(const EquipDataVo& data, const Lookups& with) const;
@@ -63,4 +65,8 @@ private:
     // Memory only: never stored, never reset.
     std::set<int> mNoRemind;
     mutable std::set<int64_t> mReportedLevels;
+    // The worn set's detail records of the last check.
+    WornRecordsCache mWornRecords;
+    // The services the checks read.
+    WornServices mServices;
 };

@@ -1,35 +1,37 @@
 #include "game/equipData/model/vo/EquipExerciseAttVo.h"
 
-#include <algorithm>
-
-#include "game/att/AttConst.h"
+#include "game/equipData/model/vo/AttOrder.h"
 
 void EquipExerciseAttVo::parseMsgData(int64_t pos, std::vector<KeyValueVo> numLst, int64_t /*position*/,
                                       std::span<const QuenchSlot> slots) {
-    // The slots given are those of the position's quench row.
+    // The slots given are those of the position's quench row. The server's counts come one
+    // per slot in slot order, so a count goes with the slot of its `order`, whatever place
+    // the slot has in its row.
     mPos = pos;
     mNumLst = std::move(numLst);
     mAttList.clear();
     mAttTimes.clear();
-    std::vector<KeyValueVo> gained;
-    std::vector<std::pair<KeyValueVo, int64_t>> withTimes;
-    const size_t n = std::min({mNumLst.size(), slots.size(), size_t(4)});
-    for (size_t i = 0; i < n; ++i) {
-        const int64_t amount = mNumLst[i].getValue() * slots[i].val;
-        if (amount > 0) {
-            gained.emplace_back(slots[i].type, amount);
-            withTimes.emplace_back(gained.back(), slots[i].times);
+    struct Gain {
+        KeyValueVo att;
+        int64_t times;
+    };
+    std::vector<Gain> gains;
+    for (const QuenchSlot& slot : slots) {
+        if (std::optional<int64_t> count = getCountByOrder(slot.order)) {
+            if (const int64_t amount = *count * slot.val; amount > 0) {
+                gains.push_back({KeyValueVo(slot.type, amount), slot.times});
+            }
         }
     }
-    if (gained.empty()) {
-        return;
+    for (Gain& g : sortByAttOrder(std::move(gains), [](const Gain& g) { return g.att; })) {
+        mAttList.push_back(g.att);
+        mAttTimes.push_back(g.times);
     }
-    mAttList = AttConst::sortAttList(gained);
-    // The times follow their entries into display order.
-    mAttTimes.reserve(mAttList.size());
-    for (const KeyValueVo& kv : mAttList) {
-        auto it = std::find_if(withTimes.begin(), withTimes.end(), [&](const auto& e) { return e.first == kv; });
-        mAttTimes.push_back(it->second);
-        withTimes.erase(it);
+}
+
+std::optional<int64_t> EquipExerciseAttVo::getCountByOrder(int order) const {
+    if (order < 1 || order > kMaxSlots || size_t(order) > mNumLst.size()) {
+        return std::nullopt;
     }
+    return mNumLst[size_t(order - 1)].getValue();
 }
