@@ -144,6 +144,8 @@ void PreferentialTabBase::releaseRows() {
 }
 
 void PreferentialTabBase::draw(bool full) {
+    // Emptying the list would pull its view to the left end: a redraw keeps where it was.
+    const engine::Vector2 kept = mList->getScrollOffset();
     releaseRows();
     const Kind& k = kind();
     const auto& list = offers();
@@ -200,7 +202,9 @@ void PreferentialTabBase::draw(bool full) {
     mList->setDirection(n > kLargeRowsUpTo ? engine::ScrollView::Direction::Horizontal
                                            : engine::ScrollView::Direction::None);
     if (full && k.drawScrolls) {
-        mList->setScrollOffset({scrollOffset(firstNew, firstBuyable), mList->getScrollOffset().y});
+        mList->setScrollOffset({scrollOffset(firstNew, firstBuyable), kept.y});
+    } else {
+        mList->setScrollOffset(kept);
     }
 }
 
