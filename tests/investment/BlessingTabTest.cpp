@@ -27,8 +27,7 @@ struct BlessingTabs : InvestmentWire {
 
     void SetUp() override {
         InvestmentWire::SetUp();
-        t.standInView("WelfareHostView", UIDefine::MODAL);
-        host = t.ui().open("WelfareHostView");
+        host = openHost("WelfareHostView");
         ASSERT_NE(host, nullptr);
     }
     BlessingTab* open() {

@@ -70,8 +70,7 @@ struct OfferTabs : InvestmentWire {
 
     void SetUp() override {
         InvestmentWire::SetUp();
-        t.standInView("OfferHostView", UIDefine::MODAL);
-        host = t.ui().open("OfferHostView");
+        host = openHost("OfferHostView");
         ASSERT_NE(host, nullptr);
     }
     PreferentialTabBase* open(const char* name) {
