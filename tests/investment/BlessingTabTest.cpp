@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/bag/BagEvents.h"
 #include "game/common/ThingTipIcon.h"
+#include "game/common/model/MainUIManager.h"
 #include "game/event/AssetsEvents.h"
 #include "game/investmentActivity/view/BlessingTips.h"
 #include "game/investmentActivity/view/tab/BlessingTab.h"
@@ -160,6 +162,45 @@ TEST_F(BlessingTabs, TheFreeWishCountdownAsksForNewCountersWhenItEnds) {
     wish(1, 3, 5, 5, 1);
     t.advance(2.0);
     EXPECT_EQ(sentOf<MP::CS_WISH_INFO>().size(), asked + 2);
+}
+
+TEST_F(BlessingTabs, TheWishSoundPlaysOnlyWhenTheGemsAreSteered) {
+    const std::string sound = "sound/ui/ui_qf_getqzb.ogg";
+    const auto played = [&] {
+        const auto all = t.soundsPlayed();
+        return static_cast<size_t>(std::count(all.begin(), all.end(), sound));
+    };
+    BlessingTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    wish(5, 0, 5, 5, 0);
+    t.module<MainUIManager>().setGemPos(std::nullopt);
+    t.tap(*tab->getWidget("btnFree"));
+    EXPECT_NE(tab->getWishEffect(), nullptr);
+    EXPECT_EQ(played(), 0u);
+    t.module<MainUIManager>().setGemPos(engine::Vector2{10, 10});
+    t.tap(*tab->getWidget("btnFree"));
+    EXPECT_EQ(played(), 1u);
+}
+
+TEST_F(BlessingTabs, TheEndButtonOpensTheVipPromptOrSaysTheWishesAreUsedUp) {
+    BlessingTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    wish(0, 6, 6, 5, 0); // bonus 1: VIP 4 grants 2
+    t.tap(*tab->getWidget("btnEnd"));
+    t.frames(1);
+    auto* tips = dynamic_cast<BlessingTips*>(t.ui().getOpenedUI("BlessingTips"));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->getWidget("wtType1")->isVisible());
+    EXPECT_FALSE(tips->getWidget("wtType2")->isVisible());
+    EXPECT_EQ(tips->getWidget<engine::Label>("lbltips")->getText(), LanguageUtil::getLanguage(18002, int64_t(4), int64_t(1)));
+    t.ui().close("BlessingTips");
+    t.advance(1.0);
+    wish(0, 11, 11, 5, 0); // bonus 6: the top
+    EXPECT_EQ(tab->getWidget("btnEnd")->seek<engine::Label>("lblBtnDesc")->getText(), LanguageUtil::getLanguage(65016));
+    t.tap(*tab->getWidget("btnEnd"));
+    t.frames(1);
+    EXPECT_EQ(t.ui().getOpenedUI("BlessingTips"), nullptr);
+    EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(18000));
 }
 
 TEST_F(BlessingTabs, TheVipPromptAtTheHighestBonusOffersOnlyItsExit) {

@@ -76,6 +76,14 @@ TEST_F(MoonCardTabs, NeitherCardBoughtShowsBothBuyPanelsAndNothingToTake) {
     // No goods record yet: the buy button does nothing.
     t.tap(*tab->getWidget("btn30"));
     EXPECT_TRUE(pay.lines.empty());
+    MP::SC_MONTH_CARD_INFO goods;
+    auto* g = goods.add_list();
+    g->set_inter_id(2);
+    g->set_goods_id(7702);
+    receive(goods);
+    t.tap(*tab->getWidget("btn30"));
+    t.tap(*tab->getWidget("btn98"));
+    EXPECT_EQ(pay.lines, std::vector<std::string>{"REQUEST_RECHARGE_MONEY 7702"}) << "only the card with goods";
 }
 
 TEST_F(MoonCardTabs, EachCardStateDrawsItsPanel) {

@@ -94,7 +94,10 @@ void BlessingTab::onRefreshWish() {
     btnEnd->setVisible(false);
     const cfg::View next = ConfigManager::getConfig(kPray, u + 1);
     if (u == m || !next) {
-        setText(getWidget("lblReward"), numberToText(ConfigManager::getConfig(kPray, u).getInt("reward")));
+        // Counters past the table's last row keep the label as it was.
+        if (const cfg::View last = ConfigManager::getConfig(kPray, u)) {
+            setText(getWidget("lblReward"), numberToText(last.getInt("reward")));
+        }
     } else {
         setText(btnPay->seekByName("lblMoney"), numberToText(next.getInt("consume")));
         const cfg::View shown = u == 0 ? ConfigManager::getConfig(kPray, 0) : next;
