@@ -11,6 +11,8 @@
 #include "MoonCardProtocol.pb.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
+#include "core/ui/UI.h"
+#include "core/ui/UIDefine.h"
 #include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
 #include "game/investmentActivity/model/MoonCardManager.h"
@@ -131,6 +133,11 @@ struct InvestmentWire : ::testing::Test {
         t.advance(1.0);
         serverAt(kNow);
         t.log().clear();
+    }
+    // A stand-in for a window not built yet that hosts a tab (the welfare and recharge windows).
+    View* openHost(const std::string& name) {
+        t.standInView(name, UIDefine::MODAL);
+        return t.ui().open(name);
     }
     void serverAt(int64_t epochSeconds) { t.ctx().gameManager().setServerTime(epochSeconds); }
     InvestmentActivityManager& invest() { return t.module<InvestmentActivityManager>(); }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kGemElements{"gem_01", "gem_02", "gem_03", "gem_04"};
 constexpr const char* kGemAffector = "FlockCentering";
-constexpr const char* kEndElement = "juqi";
 
 // The child picture of that name, made centred on the icon the first time it is needed.
 std::shared_ptr<engine::Picture> pictureOf(const std::shared_ptr<engine::Widget>& icon, const char* name, double size,
@@ -191,7 +190,7 @@ void FlyPropsIconHelper::flyDiamondsEffect(std::optional<int64_t> effectId, std:
 }
 
 void FlyPropsIconHelper::aimGems(engine::Widget& effect, engine::Vector2 screenTarget,
-                                 std::span<const char* const> gems, int64_t effectId) {
+                                 std::span<const char* const> gems, int64_t effectId, const char* endElement) {
     const engine::Vector2 local = effect.convertFromScreen(screenTarget);
     const engine::Vector3 target{local.x, -local.y, 0};
     auto* view = dynamic_cast<engine::EffectView*>(&effect);
@@ -207,10 +206,10 @@ void FlyPropsIconHelper::aimGems(engine::Widget& effect, engine::Vector2 screenT
         }
         affector->position = target;
     }
-    if (engine::EffectView::Element* glow = view ? view->getElement(kEndElement) : nullptr) {
+    if (engine::EffectView::Element* glow = view ? view->getElement(endElement) : nullptr) {
         glow->position = target;
     } else {
-        log_warn("currency fly effect", effectId, "has no end element", kEndElement);
+        log_warn("currency fly effect", effectId, "has no end element", endElement);
     }
 }
 

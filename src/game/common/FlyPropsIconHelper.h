@@ -74,10 +74,10 @@ public:
                            std::optional<engine::Vector2> startPos = std::nullopt,
                            std::optional<engine::Vector2> endPos = std::nullopt, Callback onEnd = {});
     // Points a gem effect at a screen point: the flock-centering point of the first technique
-    // of each named gem element, and the end glow "juqi", go to it in the effect's own
-    // coordinates (y up). Elements the effect lacks are warned about and skipped.
+    // of each named gem element, and the end element (the glow "juqi" by default), go to it in
+    // the effect's own coordinates (y up). Elements the effect lacks are warned about and skipped.
     static void aimGems(engine::Widget& effect, engine::Vector2 screenTarget, std::span<const char* const> gems,
-                        int64_t effectId);
+                        int64_t effectId, const char* endElement = "juqi");
     // Disposes every running currency effect, of every effect id, from the last one of each.
     void killFlyEffect();
     // The effect id of the currency flight in progress; none when idle.

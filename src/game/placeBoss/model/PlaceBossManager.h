@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/framework/Model.h"
 #include "game/placeBoss/PlaceBossConst.h"
@@ -74,6 +76,15 @@ public:
     void addCheckPoint(CheckPoint c) { mCheckPoints[c.id] = std::move(c); }
     void addFortInfo(FortInfo f) { mForts[f.id] = std::move(f); }
     void setFloorName(int64_t floor, std::string name) { mFloorNames[floor] = std::move(name); }
+    // A checkpoint passed on a fort of a layer; the fort's progress counts them.
+    void addPrefitFort(int64_t layer, int64_t fortId, int64_t checkPointId) {
+        mPrefitForts[{layer, fortId}].push_back(checkPointId);
+    }
+    // The passed checkpoints of a fort of a layer; empty until reported.
+    std::vector<int64_t> getPrefitFortList(int64_t layer, int64_t fortId) const {
+        auto it = mPrefitForts.find({layer, fortId});
+        return it != mPrefitForts.end() ? it->second : std::vector<int64_t>{};
+    }
 
     // Null for an id without a record.
     const CheckPoint* getCheckPointInfo(int64_t checkPointId) const;
@@ -85,6 +96,7 @@ private:
     std::map<int64_t, CheckPoint> mCheckPoints;
     std::map<int64_t, FortInfo> mForts;
     std::map<int64_t, std::string> mFloorNames;
+    std::map<std::pair<int64_t, int64_t>, std::vector<int64_t>> mPrefitForts;
     int64_t mMaxTime = 0;
     TotalTime mTotalTime;
     bool mNewFort = false;

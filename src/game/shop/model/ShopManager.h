@@ -6,6 +6,7 @@
 
 #include "core/framework/Model.h"
 #include "game/shop/model/vo/ShopItemVo.h"
+#include "game/shop/model/vo/TowerShopInfo.h"
 
 // The shops, as far as they are known so far: the guided diamond tab, and the goods lists
 // by shop type that the shop's packets fill (nothing fills them yet, so every list is empty).
@@ -27,12 +28,18 @@ public:
     // The goods is in the tower shop and can be bought now.
     bool isCanBuyTowerGoods(int64_t goodsId) const;
 
+    // The trial tower's star totals.
+    TowerShopInfo& getTowerShopInfo() { return mTowerShopInfo; }
+    const TowerShopInfo& getTowerShopInfo() const { return mTowerShopInfo; }
+
     void reset() override {
         mGuideItemTabShow = false;
         mItems.clear();
+        mTowerShopInfo = {};
     }
 
 private:
     bool mGuideItemTabShow = false;
     std::map<int64_t, std::vector<ShopItemVo>> mItems;
+    TowerShopInfo mTowerShopInfo;
 };

@@ -29,10 +29,6 @@ public:
     // The goods needs a badge: in the tower shop, buyable, never bought and never clicked.
     bool isClickShopItem(int64_t goodsId);
     bool isRedPointByAllShop();
-    void setSumStar(int64_t n) { mSumStar = n; }
-    std::optional<int64_t> getSumStar() const { return mSumStar; }
-    void setWeekStar(int64_t n) { mWeekStar = n; }
-    std::optional<int64_t> getWeekStar() const { return mWeekStar; }
     const std::optional<ClickDic>& clicked() const { return mClicked; }
 
     // The stored text form: "{10,20,[7]=70}"; anything not of that form is the empty dictionary.
@@ -41,8 +37,6 @@ public:
 
     void reset() override {
         mClicked.reset();
-        mSumStar.reset();
-        mWeekStar.reset();
     }
 
 private:
@@ -50,6 +44,4 @@ private:
     std::string roleGroup() const;
 
     std::optional<ClickDic> mClicked;
-    std::optional<int64_t> mSumStar;
-    std::optional<int64_t> mWeekStar;
 };
