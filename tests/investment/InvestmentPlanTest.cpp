@@ -183,7 +183,7 @@ TEST_F(InvestmentPlans, TheOpenEventOpensTheMonthCardTabUnlessATabIsNamed) {
     InvestmentActivityView* same = openWindow(second);
     EXPECT_EQ(same, w) << "the open window switches its tab";
     EXPECT_EQ(w->getNowTabType(), Tab::TowerInvestMent.type);
-    EXPECT_TRUE(t.log().contains("TowerInvestMentTab")) << "the tab view logs that it does not exist yet";
+    EXPECT_TRUE(t.ui().isOpened("TowerInvestMentTab")) << "the tower plan's tab is shown";
 }
 
 } // namespace
