@@ -83,7 +83,20 @@ TEST(CampLandTables, ShippedTablesHangTogether) {
             EXPECT_TRUE(ConfigManager::getConfig(pair.getString(1), pair.getInt(2))) << id << " " << link;
         }
         for (int64_t level : {1, 2}) {
-            EXPECT_TRUE(ConfigManager::getConfig("camp_region_post", id * 100 + level)) << id << " level " << level;
+            const cfg::View row = ConfigManager::getConfig("camp_region_post", id * 100 + level);
+            ASSERT_TRUE(row) << id << " level " << level;
+            const StationPostVo posts(id * 100 + level, row);
+            for (const auto& post : posts.getPostList()) {
+                const cfg::View privilege = ConfigManager::getConfig("camp_privilege", post.priviledge);
+                ASSERT_TRUE(privilege) << post.postId << " post " << post.id;
+                const int64_t award = privilege.getInt("award");
+                EXPECT_TRUE(award == 0 || ConfigManager::getConfig("camp_privilege_award", award))
+                    << post.priviledge << " award " << award;
+                const cfg::View gift = ConfigManager::getConfig("camp_privilege_award", award);
+                for (int64_t tid : {privilege.getInt("shop_item_id"), gift ? gift.getInt("tid") : 0}) {
+                    EXPECT_TRUE(tid == 0 || ConfigManager::getConfig("item_data", tid)) << post.priviledge << " item " << tid;
+                }
+            }
         }
     }
 }
