@@ -7,6 +7,7 @@
 #include "core/global/ConfigManager.h"
 #include "game/campLand/CampLandMapConst.h"
 #include "game/campLand/model/vo/StationPostVo.h"
+#include "game/campLand/model/vo/StationTiles.h"
 #include "game/campLand/model/vo/StationVo.h"
 #include "game/reward/model/RewardPackageManager.h"
 #include "support/client/ClientFixture.h"
@@ -27,22 +28,13 @@ std::map<uint64_t, Tile> allTiles() {
         ConfigManager::forEachRow(table, [&](const ConfigManager::RowKey& key, const cfg::View& row) {
             const cfg::View pos = row.getTable("pos");
             ASSERT_TRUE(pos) << table << " " << key.text();
-            auto add = [&](const cfg::View& tile) {
+            StationTiles::forEach(pos, [&](const cfg::View& tile) {
                 const int64_t x = tile.getInt("posX"), y = tile.getInt("posY");
                 EXPECT_NE(y % 2, 0) << table << " " << key.text() << " has an even row " << y;
-                std::vector<int64_t> dirs;
-                const cfg::View d = tile.getTable("dirs");
-                for (size_t i = 1; d && i <= d.size(); ++i) {
-                    dirs.push_back(d.getInt(int64_t(i)));
-                }
-                auto [it, fresh] = tiles.emplace(G::gridKey(x, y), Tile{std::string(table) + key.text(), dirs});
+                auto [it, fresh] = tiles.emplace(G::gridKey(x, y), Tile{std::string(table) + key.text(),
+                                                                         StationTiles::ints(tile, "dirs")});
                 EXPECT_TRUE(fresh) << x << "," << y << " in " << it->second.owner << " and " << key.text();
-            };
-            if (pos.isList()) {
-                for (size_t i = 1; i <= pos.size(); ++i) add(pos.getTable(int64_t(i)));
-            } else {
-                for (const auto& e : pos.table()->intEntries()) add(pos.getTable(e.key));
-            }
+            });
         });
     };
     walk("camp_region");
