@@ -13,6 +13,15 @@
 #include "game/camp/view/CampEventView.h"
 #include "game/campLand/model/CampLandManager.h"
 
+// The station and the flags that are set.
+std::string busText(const BusRecorder&, const CampLandManager::AdjustStation& a) {
+    std::string text = std::to_string(a.stationId);
+    text += a.isTarget ? " target" : "";
+    text += a.isGuide ? " guide" : "";
+    text += a.openPage ? " page" : "";
+    return text;
+}
+
 namespace {
 
 using namespace camptest;
@@ -149,7 +158,7 @@ TEST_F(CampEvents, TheTerritoryLinkOpensTheStation) {
     content->emit({.name = engine::WidgetEvents::LinkTouched, .value = "5001"});
     EXPECT_EQ(land.getSelectStationId(), 5001);
     EXPECT_TRUE(land.getAutoOpenStationView());
-    EXPECT_EQ(ear.lines, (std::vector<std::string>{"ADJUST_STATION_POSITION 5001 true"}));
+    EXPECT_EQ(ear.lines, (std::vector<std::string>{"ADJUST_STATION_POSITION 5001 target"}));
     // A value that is not a station id does nothing.
     content->emit({.name = engine::WidgetEvents::LinkTouched, .value = "50x"});
     EXPECT_EQ(ear.lines.size(), 1u);

@@ -15,6 +15,7 @@
 #include "game/common/model/MainUIManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainModuleOpenIcon.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/tip/Alert.h"
 #include "game/mail/model/MailManager.h"
@@ -37,6 +38,8 @@ struct MainBeatingIconViewTest : ::testing::Test {
     StationWatch stations;
 
     void SetUp() override {
+        // Stations are queued only while the territory is open.
+        t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForceLand, true);
         land.addEventListener<&StationWatch::on>(CampLandManager::LocalEvent::NEW_STATION_COMPLETE, &stations);
         // Whatever start-up lit is put out, so each test starts from an empty strip.
         for (const auto& [type, on] : std::map(hud.getMainTipIconStateList())) {

@@ -13,6 +13,7 @@
 #include "game/mainui/MainIconController.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/common/model/MainUIManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/ModuleOpenEvents.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/auction/model/AuctionManager.h"
@@ -334,6 +335,7 @@ TEST_F(MainIconControllerTest, EachStoreFeedsItsTipIcon) {
          [](ClientFixture& f, bool on) {
              auto& land = f.module<CampLandManager>();
              if (on) {
+                 f.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForceLand, true);
                  land.addCompleteStation(31);
              } else {
                  while (land.getCompleteStationId()) {

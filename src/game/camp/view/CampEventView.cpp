@@ -227,5 +227,6 @@ void CampEventView::onLinkTouched(const engine::WidgetEvent& e) {
     TablePtr params = DynTable::make();
     params->set("isDup", true);
     app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::ForceLand, params);
-    land.dispatchEvent(CampLandManager::LocalEvent::ADJUST_STATION_POSITION, station, true);
+    land.dispatchEvent(CampLandManager::LocalEvent::ADJUST_STATION_POSITION,
+                       CampLandManager::AdjustStation{.stationId = station, .isTarget = true});
 }

@@ -113,9 +113,8 @@ void CampLevelUpView::fill() {
         fillNames(mItems[3], goods);
     }
 
-    // The own faction, faction 1 before its information arrives.
-    const int64_t ownCamp = info ? info->getCamp() : CampConst::CAMP_1;
-    shown[4] = !modules.get<CampLandManager>().getNewStationList(ownCamp, now).empty();
+    // The territory answers for the own faction, faction 1 before it is known.
+    shown[4] = !modules.get<CampLandManager>().getNewStationList(now).empty();
 
     int count = 0;
     for (bool s : shown) {
