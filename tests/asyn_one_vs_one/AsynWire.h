@@ -71,12 +71,15 @@ struct Panel {
     std::vector<int64_t> firstAwards_;
     std::vector<int64_t> attendAwards_;
     std::vector<int64_t> opponents_{9001, 9002, 9003};
+    int buyNum_ = 0;
     Panel& rank(int v) { return rank_ = v, *this; }
     Panel& remain(int v) { return remain_ = v, *this; }
     Panel& today(int v) { return today_ = v, *this; }
     Panel& week(int v) { return week_ = v, *this; }
     Panel& firstAwards(std::vector<int64_t> v) { return firstAwards_ = std::move(v), *this; }
     Panel& attendAwards(std::vector<int64_t> v) { return attendAwards_ = std::move(v), *this; }
+    Panel& prices(std::vector<int64_t> v) { return prices_ = std::move(v), *this; }
+    Panel& bought(int v) { return buyNum_ = v, *this; }
 };
 
 // A started client on the fake game server, its role 7001 in a field scene.
@@ -120,7 +123,7 @@ struct AsynWire : ::testing::Test {
         m.set_week_time(1767830400);
         m.set_skip_num_limit(10);
         m.set_is_skip(0);
-        m.set_buy_num(0);
+        m.set_buy_num(p.buyNum_);
         m.set_skip_num_limit2(20);
         m.set_battle_time(5);
         *m.add_rank_list() = rankEntry(9100, 1);

@@ -148,7 +148,7 @@ private:
 };
 
 TEST_F(ArenaController, ThePurchaseWindowGetsTheCallBackOfEachRequest) {
-    t.uiList().add<BuyNumStandIn>(std::string(C::kBuyNumView), UIRow::of("", 0, std::nullopt));
+    t.uiList().replace<BuyNumStandIn>(std::string(C::kBuyNumView), UIRow::of("", 0, std::nullopt));
     t.bus().dispatchEvent(Event::REQ_ASYN_ONEVSONE_BUY_ITEM, std::optional<int64_t>(9001));
     auto* view = dynamic_cast<BuyNumStandIn*>(t.ui().getOpenedUI(C::kBuyNumView));
     ASSERT_NE(view, nullptr);

@@ -3,6 +3,7 @@
 #include "game/asynOneVsOne/AsynOneVsOneController.h"
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
+#include "game/asynOneVsOne/view/AsynOneVsOneBuyNumView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
@@ -10,6 +11,8 @@ void registerAsynOneVsOne(FeatureRegistry& r) {
     r.model<AsynOneVsOneManager>();
     r.controller<AsynOneVsOneController>();
     r.protocol("AsynOneVsOneProtocol");
+    r.view<AsynOneVsOneBuyNumView>(
+        UIRow::of("game/asynOneVsOne/view/AsynOneVsOneBuyNumView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
