@@ -1,7 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,8 @@ struct Panel {
     std::vector<int64_t> attendAwards_;
     std::vector<int64_t> opponents_{9001, 9002, 9003};
     int buyNum_ = 0;
+    int skipLimit_ = 10;
+    std::optional<int64_t> weekTime_;
     Panel& rank(int v) { return rank_ = v, *this; }
     Panel& remain(int v) { return remain_ = v, *this; }
     Panel& today(int v) { return today_ = v, *this; }
@@ -80,11 +86,34 @@ struct Panel {
     Panel& attendAwards(std::vector<int64_t> v) { return attendAwards_ = std::move(v), *this; }
     Panel& prices(std::vector<int64_t> v) { return prices_ = std::move(v), *this; }
     Panel& bought(int v) { return buyNum_ = v, *this; }
+    Panel& skipLimit(int v) { return skipLimit_ = v, *this; }
+    Panel& opponents(std::vector<int64_t> v) { return opponents_ = std::move(v), *this; }
+    // The season awards at this server time.
+    Panel& weekTime(int64_t v) { return weekTime_ = v, *this; }
 };
+
+inline std::string fileText(const char* path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The rows the shipped client leaves to the design tables: the power colours, the chest and
+// rank-award glow 5000; and the stage scene of the main window (three slots).
+inline FixtureOptions arenaRes() {
+    // The shipped effects with the glow added before the table closes.
+    std::ifstream in(CLIENT_RES_DIR "/config/uieffect.tbl");
+    std::string effects((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    effects.insert(effects.rfind("}\nreturn"),
+                   "    [5000] = { type = 1, resource = \"common/arena_glow\", circulation = 1, width = 100, height = 100 },\n");
+    return {.files = {{"config/recommed_fight_color.tbl", "return { [1] = { green_coef = 0.9, red_coef = 1.1 } }"},
+                      {"ui/interface/common/arena_glow.effect", R"({"duration": 1})"},
+                      {"config/uieffect.tbl", effects},
+                      {"scene/pvp_simple.scene", fileText(CLIENT_TESTS_DIR "/asyn_one_vs_one/res/scene/arena_stage.scene")}}};
+}
 
 // A started client on the fake game server, its role 7001 in a field scene.
 struct AsynWire : ::testing::Test {
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t{arenaRes(), Start::NoWindows};
     ServerWire wire{t};
 
     void SetUp() override {
@@ -120,8 +149,8 @@ struct AsynWire : ::testing::Test {
             *m.add_opponent_list() = opponent(id);
         }
         m.set_day_time(1767225600);
-        m.set_week_time(1767830400);
-        m.set_skip_num_limit(10);
+        m.set_week_time(p.weekTime_.value_or(1767830400));
+        m.set_skip_num_limit(p.skipLimit_);
         m.set_is_skip(0);
         m.set_buy_num(p.buyNum_);
         m.set_skip_num_limit2(20);

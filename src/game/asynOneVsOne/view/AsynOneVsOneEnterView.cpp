@@ -349,7 +349,7 @@ void AsynOneVsOneEnterView::drawChests() {
         }
     }
     mBar->setValue(R::attendFill(bar, today) / R::kBarHeight);
-    getWidget<engine::RichLabel>("labCount")->setText(LanguageUtil::getLanguage(kTodayFights, std::to_string(today)));
+    getWidget("rightPanel")->seek<engine::RichLabel>("labCount")->setText(LanguageUtil::getLanguage(kTodayFights, std::to_string(today)));
 }
 
 void AsynOneVsOneEnterView::updateBanner() {
@@ -449,7 +449,8 @@ void AsynOneVsOneEnterView::onRefresh() {
 
 void AsynOneVsOneEnterView::startRefreshTicker() {
     mRefreshTicker.reset();
-    setWidgetEnabled(mBtnRefresh, false);
+    // Grey but still clickable: a click during the cooldown is answered with a toast.
+    mBtnRefresh->setGrey(true);
     Timer& timer = app().game().timer();
     mRefreshTicker = TimerHandle(timer, timer.addTimer(1.0, [](AsynOneVsOneEnterView& v) { v.refreshTick(); }, this));
     refreshTick();
@@ -463,7 +464,7 @@ void AsynOneVsOneEnterView::refreshTick() {
     } else {
         mRefreshTicker.reset();
         if (isActived()) {
-            setWidgetEnabled(mBtnRefresh, true);
+            mBtnRefresh->setGrey(false);
             mLabRefresh->setText(LanguageUtil::getLanguage(kRefreshLabel));
         }
     }

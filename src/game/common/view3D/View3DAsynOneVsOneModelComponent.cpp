@@ -87,15 +87,19 @@ void View3DAsynOneVsOneModelComponent::deactiveModel(int slot) {
     }
     PlayerLivething* actor = it->second;
     mModels.erase(it);
+    // At shutdown the pool may have gone first, and its actors with it.
+    ModulesDefine* modules = mCtx.modulesOrNull();
+    ObjectPool* pool = modules ? modules->find<ObjectPool>() : nullptr;
+    if (!pool) {
+        return;
+    }
     actor->removeEventListener<&View3DAsynOneVsOneModelComponent::onActorLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
     actor->deactive();
     if (actor->getNode()) {
         actor->getNode()->removeFromParent();
     }
     // Deactivated, the actor is free for its next user.
-    if (ObjectPool* pool = mCtx.modules().find<ObjectPool>()) {
-        pool->freeObject(*actor);
-    }
+    pool->freeObject(*actor);
 }
 
 void View3DAsynOneVsOneModelComponent::showModel(int slot, const ShowModelComponent::Appearance& record,
