@@ -13,6 +13,7 @@
 #include "core/global/GameManager.h"
 #include "game/asynOneVsOne/AsynOneVsOneController.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
+#include "game/guide/GuideConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneConst.h"
@@ -98,16 +99,31 @@ inline std::string fileText(const char* path) {
 }
 
 // The rows the shipped client leaves to the design tables: the power colours, the chest and
-// rank-award glow 5000; and the stage scene of the main window (three slots).
+// rank-award glow 5000, the refresh effect 3028; and the stage scene of the main window (three slots).
 inline FixtureOptions arenaRes() {
     // The shipped effects with the glow added before the table closes.
     std::ifstream in(CLIENT_RES_DIR "/config/uieffect.tbl");
     std::string effects((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     effects.insert(effects.rfind("}\nreturn"),
                    "    [5000] = { type = 1, resource = \"common/arena_glow\", circulation = 1, width = 100, height = 100 },\n");
-    return {.files = {{"config/recommed_fight_color.tbl", "return { [1] = { green_coef = 0.9, red_coef = 1.1 } }"},
+    // And the arena's tutorial, whose row the design tables hold: five steps.
+    std::ifstream guideIn(CLIENT_RES_DIR "/config/guide.tbl");
+    std::string guides((std::istreambuf_iterator<char>(guideIn)), std::istreambuf_iterator<char>());
+    std::string steps;
+    for (int i = 0; i < 5; ++i) {
+        steps += "{ taskword = 0, open_module = 0, item_id = {} }, ";
+    }
+    guides.insert(guides.rfind("}\nreturn"),
+                  "    [" + std::to_string(GuideConst::GuideType::AsynOneVsOne) +
+                      "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 0, next_guide = 0, "
+                      "guide_step = { " + steps + "}, view = \"\", relevance = 0, open_trigger = 0, auto_openMenu = 0, "
+                      "is_endguide = 0 },\n");
+    return {.files = {{"config/guide.tbl", guides},
+                      {"config/recommed_fight_color.tbl", "return { [1] = { green_coef = 0.9, red_coef = 1.1 } }"},
                       {"ui/interface/common/arena_glow.effect", R"({"duration": 1})"},
                       {"config/uieffect.tbl", effects},
+                      {"config/effect.tbl", R"(return { [3028] = { resource = "test/glow" } })"},
+                      {"effect/bin/test/glow.effect", R"({"duration": 1})"},
                       {"scene/pvp_simple.scene", fileText(CLIENT_TESTS_DIR "/asyn_one_vs_one/res/scene/arena_stage.scene")}}};
 }
 

@@ -23,6 +23,13 @@
 #include "game/asynOneVsOne/view/AsynOneVsOneEnterRules.h"
 #include "game/asynOneVsOne/view/AsynOneVsOneEnterView.h"
 #include "game/bag/model/BagManager.h"
+#include "game/common/view3D/View3DAsynOneVsOneModelComponent.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
+#include "engine/render/StageScene.h"
+#include "engine/scene/Effect.h"
 #include "game/props/PropsConst.h"
 
 namespace {
@@ -270,6 +277,51 @@ TEST_F(ArenaMainWindow, ClosingSendsTheExitOnlyInTheArenaAfterContinue) {
     ASSERT_NE(v, nullptr);
     t.tap(*v->getWidget("btnClose"));
     EXPECT_EQ(sent.lines, (std::vector<std::string>{"ASYN_ONEVSONE_EXIT"}));
+}
+
+TEST_F(ArenaMainWindow, TheTutorialPointsAtTheThirdChallengeAndAChallengeMovesItOn) {
+    info(Panel{});
+    GuideManager& guide = t.module<GuideManager>();
+    guide.setCurrentGuideTid(GuideConst::GuideType::AsynOneVsOne);
+    guide.setCurrentGuideStepId(GuideConst::GuideStep::Three, true);
+    EnterView* v = open();
+    ASSERT_NE(v, nullptr);
+    GuideView* arrow = t.module<Guide>().getGuideView();
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(arrow->getArrowBox(), nullptr);
+    EXPECT_EQ(arrow->getArrowBox()->getParent(), slotPart(*v, 3, "btnFight").get());
+    challenge(*v, 3);
+    EXPECT_EQ(guide.getCurrentGuideStepId(), GuideConst::GuideStep::Four);
+    EXPECT_EQ(sent.lines, (std::vector<std::string>{"ASYN_ONEVSONE_FIGHT 9003"}));
+}
+
+TEST_F(ArenaMainWindow, OnlyARefreshedListLightsTheRefreshEffectOnTheStage) {
+    info(Panel{});
+    EnterView* v = open();
+    ASSERT_NE(v, nullptr);
+    View3DAsynOneVsOneModelComponent* stage = v->getStage();
+    ASSERT_NE(stage->getScene(), nullptr);
+    auto effects = [&] {
+        size_t n = 0;
+        for (int slot = 1; slot <= 3; ++slot) {
+            for (const auto& c : stage->getScene()->findNode("EffectNode" + std::to_string(slot))->getChildren()) {
+                n += std::dynamic_pointer_cast<engine::Effect>(c) != nullptr;
+            }
+        }
+        return n;
+    };
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_NE(stage->getModel(slot), nullptr) << slot;
+    }
+    info(Panel{}.opponents({9004, 9005, 9006}));
+    EXPECT_EQ(effects(), 0u) << "a panel update shows them plainly";
+    P::SC_LX_1V1_REFRESH_OPPONENT m;
+    for (int64_t id : {9007, 9008, 9009}) {
+        *m.add_opponent_list() = opponent(id);
+    }
+    wire.receive(m);
+    EXPECT_EQ(effects(), 3u);
+    EXPECT_EQ((*v->getSlotData()[1])->getPlayerID(), std::optional<int64_t>(9008));
 }
 
 } // namespace
