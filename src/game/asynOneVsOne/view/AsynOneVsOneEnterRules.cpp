@@ -1,12 +1,14 @@
 #include "game/asynOneVsOne/view/AsynOneVsOneEnterRules.h"
 
+#include <cstddef>
+
 namespace AsynOneVsOneEnterRules {
 
 double attendFill(const std::vector<Chest>& chests, int64_t todayFights) {
     double fill = 0;
     int64_t previous = 0;
     bool partDone = false;
-    for (size_t i = 0; i < chests.size(); ++i) {
+    for (std::size_t i = 0; i < chests.size(); ++i) {
         const double step = i == 0 ? kFirstStep : kStep;
         const Chest& c = chests[i];
         if (c.canGet) {

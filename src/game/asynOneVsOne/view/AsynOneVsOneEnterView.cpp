@@ -69,7 +69,6 @@ constexpr int64_t kCountdownLine = 10643;
 constexpr int64_t kChestCount = 45018;
 constexpr int64_t kTodayFights = 10645;
 constexpr int64_t kRankShown = 100;
-constexpr int64_t kOneDay = 86400;
 constexpr const char* kOwnColour = "#ff8604";
 constexpr const char* kOtherColour = "#c6c4bb";
 constexpr const char* kChestLabel = "#fff295";
