@@ -1,7 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "core/global/GameManager.h"
 #include "game/asynOneVsOne/AsynOneVsOneController.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
+#include "game/guide/GuideConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneConst.h"
@@ -71,17 +76,60 @@ struct Panel {
     std::vector<int64_t> firstAwards_;
     std::vector<int64_t> attendAwards_;
     std::vector<int64_t> opponents_{9001, 9002, 9003};
+    int buyNum_ = 0;
+    int skipLimit_ = 10;
+    std::optional<int64_t> weekTime_;
     Panel& rank(int v) { return rank_ = v, *this; }
     Panel& remain(int v) { return remain_ = v, *this; }
     Panel& today(int v) { return today_ = v, *this; }
     Panel& week(int v) { return week_ = v, *this; }
     Panel& firstAwards(std::vector<int64_t> v) { return firstAwards_ = std::move(v), *this; }
     Panel& attendAwards(std::vector<int64_t> v) { return attendAwards_ = std::move(v), *this; }
+    Panel& prices(std::vector<int64_t> v) { return prices_ = std::move(v), *this; }
+    Panel& bought(int v) { return buyNum_ = v, *this; }
+    Panel& skipLimit(int v) { return skipLimit_ = v, *this; }
+    Panel& opponents(std::vector<int64_t> v) { return opponents_ = std::move(v), *this; }
+    // The season awards at this server time.
+    Panel& weekTime(int64_t v) { return weekTime_ = v, *this; }
 };
+
+inline std::string fileText(const char* path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The rows the shipped client leaves to the design tables: the power colours, the chest and
+// rank-award glow 5000, the refresh effect 3028; and the stage scene of the main window (three slots).
+inline FixtureOptions arenaRes() {
+    // The shipped effects with the glow added before the table closes.
+    std::ifstream in(CLIENT_RES_DIR "/config/uieffect.tbl");
+    std::string effects((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    effects.insert(effects.rfind("}\nreturn"),
+                   "    [5000] = { type = 1, resource = \"common/arena_glow\", circulation = 1, width = 100, height = 100 },\n");
+    // And the arena's tutorial, whose row the design tables hold: five steps.
+    std::ifstream guideIn(CLIENT_RES_DIR "/config/guide.tbl");
+    std::string guides((std::istreambuf_iterator<char>(guideIn)), std::istreambuf_iterator<char>());
+    std::string steps;
+    for (int i = 0; i < 5; ++i) {
+        steps += "{ taskword = 0, open_module = 0, item_id = {} }, ";
+    }
+    guides.insert(guides.rfind("}\nreturn"),
+                  "    [" + std::to_string(GuideConst::GuideType::AsynOneVsOne) +
+                      "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 0, next_guide = 0, "
+                      "guide_step = { " + steps + "}, view = \"\", relevance = 0, open_trigger = 0, auto_openMenu = 0, "
+                      "is_endguide = 0 },\n");
+    return {.files = {{"config/guide.tbl", guides},
+                      {"config/recommed_fight_color.tbl", "return { [1] = { green_coef = 0.9, red_coef = 1.1 } }"},
+                      {"ui/interface/common/arena_glow.effect", R"({"duration": 1})"},
+                      {"config/uieffect.tbl", effects},
+                      {"config/effect.tbl", R"(return { [3028] = { resource = "test/glow" } })"},
+                      {"effect/bin/test/glow.effect", R"({"duration": 1})"},
+                      {"scene/pvp_simple.scene", fileText(CLIENT_TESTS_DIR "/asyn_one_vs_one/res/scene/arena_stage.scene")}}};
+}
 
 // A started client on the fake game server, its role 7001 in a field scene.
 struct AsynWire : ::testing::Test {
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t{arenaRes(), Start::NoWindows};
     ServerWire wire{t};
 
     void SetUp() override {
@@ -117,10 +165,10 @@ struct AsynWire : ::testing::Test {
             *m.add_opponent_list() = opponent(id);
         }
         m.set_day_time(1767225600);
-        m.set_week_time(1767830400);
-        m.set_skip_num_limit(10);
+        m.set_week_time(p.weekTime_.value_or(1767830400));
+        m.set_skip_num_limit(p.skipLimit_);
         m.set_is_skip(0);
-        m.set_buy_num(0);
+        m.set_buy_num(p.buyNum_);
         m.set_skip_num_limit2(20);
         m.set_battle_time(5);
         *m.add_rank_list() = rankEntry(9100, 1);

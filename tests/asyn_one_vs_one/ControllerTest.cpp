@@ -35,7 +35,9 @@ using C = AsynOneVsOneController;
 struct ArenaController : AsynWire {
     void SetUp() override {
         AsynWire::SetUp();
-        for (std::string_view name : {C::kEnterView, C::kReportView, C::kResultView, C::kResultFailView}) {
+        // The main window is the real one; the windows still to come stand in.
+        ASSERT_TRUE(t.uiList().has(C::kEnterView));
+        for (std::string_view name : {C::kReportView, C::kResultView, C::kResultFailView}) {
             ASSERT_TRUE(t.standInView(std::string(name)));
         }
     }
@@ -148,7 +150,7 @@ private:
 };
 
 TEST_F(ArenaController, ThePurchaseWindowGetsTheCallBackOfEachRequest) {
-    t.uiList().add<BuyNumStandIn>(std::string(C::kBuyNumView), UIRow::of("", 0, std::nullopt));
+    t.uiList().replace<BuyNumStandIn>(std::string(C::kBuyNumView), UIRow::of("", 0, std::nullopt));
     t.bus().dispatchEvent(Event::REQ_ASYN_ONEVSONE_BUY_ITEM, std::optional<int64_t>(9001));
     auto* view = dynamic_cast<BuyNumStandIn*>(t.ui().getOpenedUI(C::kBuyNumView));
     ASSERT_NE(view, nullptr);
@@ -321,6 +323,15 @@ TEST_F(ArenaController, ARestartWithinTheDelayOpensNothing) {
     }
 }
 
+// A plain window in place of the main window: the full-screen one would step aside for the page.
+class MainStandIn : public View {
+public:
+    GAME_VIEW(MainStandIn, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};
+
 // Whether the main window stood open when a become-stronger page was asked for.
 struct PageEar : Lifetime {
     UI* ui = nullptr;
@@ -329,6 +340,7 @@ struct PageEar : Lifetime {
 };
 
 TEST_F(ArenaController, LeavingTheArenaReopensTheMainWindowThenTheChosenPageOnce) {
+    t.uiList().replace<MainStandIn>(std::string(C::kEnterView), UIRow::of("", 0, std::nullopt));
     BusRecorder bus{t.bus(), Event::OPEN_DAILY_DO_VIEW, Event::OPEN_FAKE_BE_STRONG, Event::STOP_AUTO_FIGHT};
     PageEar ear;
     ear.ui = &t.ui();

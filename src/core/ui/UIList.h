@@ -98,6 +98,12 @@ public:
         }
         set(std::move(name), std::move(row));
     }
+    // The class in place of the row registered under the name, for a test's stand-in.
+    template <class T>
+    void replace(std::string name, UIRow row) {
+        mRows.erase(name);
+        add<T>(std::move(name), std::move(row));
+    }
     // A row as given, factory and flags included; a name is registered once.
     void set(std::string name, UIRow row);
 

@@ -14,6 +14,7 @@
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
+#include "game/asynOneVsOne/view/AsynOneVsOneBuyNumView.h"
 #include "game/base/view/BaseViewT102.h"
 #include "game/common/CommonEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -212,7 +213,7 @@ void AsynOneVsOneController::onReqBuyItem(const std::optional<int64_t>& opponent
     UI& ui = ctx().game().ui();
     View* view = ui.getOpenedUI(kBuyNumView);
     if (view == nullptr) {
-        view = ui.open(kBuyNumView, nullptr, opponent);
+        view = ui.openWith(kBuyNumView, nullptr, ViewArgs::typed(AsynOneVsOneBuyNumView::Args{opponent}));
     }
     if (auto* taker = dynamic_cast<AsynOneVsOneBuyCallBackTaker*>(view)) {
         taker->setBuyCallBack(makeBuyCallBack(opponent));

@@ -115,7 +115,7 @@ protected:
     // A window may hold an amount back.
     virtual void onFsCoinChangeHandler(const CurrencyChangeRecord& record);
     void onClickAddCurrencyHandler(ShopConst::CurrencyType type);
-    void onBtnCloseClicked();
+    virtual void onBtnCloseClicked();
     virtual void onBtnQsClicked();
     virtual void onClickTabBtnHandler(const std::shared_ptr<engine::Button>& button);
     void onClickSubTabBtnHandler(const std::shared_ptr<engine::Button>& button);

@@ -79,19 +79,9 @@ bool View3DPetArrayModelView::initScene() {
 }
 
 void View3DPetArrayModelView::active() {
-    // A second activation would raise the quality twice against one restore and listen to
-    // the loads twice.
-    if (mIsActived) {
+    // Once per activation: the loads are listened to once.
+    if (!beginActivation()) {
         return;
-    }
-    ++mActivation;
-    mIsActived = true;
-    if (!initScene()) {
-        mIsActived = false;
-        return;
-    }
-    if (mParent && mView3D->getParent() != mParent.get()) {
-        mParent->addChild(mView3D);
     }
     for (NormalEffectHandle& e : mEffectDic) {
         e.reset();

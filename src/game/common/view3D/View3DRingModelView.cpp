@@ -75,19 +75,9 @@ bool View3DRingModelView::initScene() {
 }
 
 void View3DRingModelView::active() {
-    // A second activation would raise the quality twice against one restore and listen to
-    // the loads twice.
-    if (mIsActived) {
+    // Once per activation: the loads are listened to once.
+    if (!beginActivation()) {
         return;
-    }
-    ++mActivation;
-    mIsActived = true;
-    if (!initScene()) {
-        mIsActived = false;
-        return;
-    }
-    if (mParent && mView3D->getParent() != mParent.get()) {
-        mParent->addChild(mView3D);
     }
     for (ModelComponent* m : mModels) {
         m->active();

@@ -169,6 +169,23 @@ void View3DSimpleModelComponent::active() {
     View3DStage::sendQualityRaise(mCtx);
 }
 
+bool View3DSimpleModelComponent::beginActivation() {
+    // A second activation would raise the quality twice against one restore.
+    if (mIsActived) {
+        return false;
+    }
+    ++mActivation;
+    mIsActived = true;
+    if (!initScene()) {
+        mIsActived = false;
+        return false;
+    }
+    if (mParent && mView3D->getParent() != mParent.get()) {
+        mParent->addChild(mView3D);
+    }
+    return true;
+}
+
 void View3DSimpleModelComponent::deactive() {
     if (!mIsActived) {
         return;

@@ -136,6 +136,10 @@ protected:
     virtual void beforeQualityRestore() {}
     // The build of step list B with the given options, the fields set from it.
     bool buildStageScene(const View3DStage::SceneOptions& options);
+    // The start of a multi-model stage's activation: false while already active or when the
+    // scene cannot be built (then inactive, no raise owed); else active with the scene built
+    // and the stage widget in the parent.
+    bool beginActivation();
     // The model hangs on `mSubNodeStr` below the root, else on the root.
     void hangModel();
     // The callback that loops the idle action after the show action.

@@ -21,7 +21,9 @@
 #include "game/scene/ActionConst.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/ModelManager.h"
+#include "game/model/ShowModelAppearance.h"
 #include "game/scene/URLManager.h"
+#include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/scene/components/renderer/model/AttachPartModelComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 #include "game/setting/SettingsManager.h"
@@ -385,6 +387,27 @@ bool placeBossCamera(engine::StageScene& scene, const engine::Camera* authored, 
         main->setFarClip(authored->getFarClip());
     }
     return true;
+}
+
+std::shared_ptr<PlayerLivethingVo> makeUIPlayerVo(int id, const ShowModelAppearance& appearance) {
+    auto vo = std::make_shared<PlayerLivethingVo>();
+    vo->setIsUIModel(true);
+    vo->setViewMask(LivethingConst::ViewMask::UIActorLivething);
+    vo->setForbidPos(true);
+    vo->setType(LivethingConst::Player);
+    vo->setID(id);
+    vo->setSex(appearance.sex);
+    vo->setCareer(appearance.career);
+    vo->setHp(1);
+    vo->setMaxHp(1);
+    vo->setHeadModelId(appearance.head);
+    vo->setHairModelId(appearance.hair);
+    vo->setBodyModelId(appearance.body);
+    vo->setLegModelId(appearance.leg);
+    vo->setLeftWeaponModelId(appearance.leftWeapon);
+    vo->setRightWeaponModelId(appearance.rightWeapon);
+    vo->setGrowWingId(appearance.wing);
+    return vo;
 }
 
 } // namespace View3DStage

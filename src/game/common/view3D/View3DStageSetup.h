@@ -17,6 +17,8 @@
 
 class AppContext;
 class AttachPartModelComponent;
+class PlayerLivethingVo;
+struct ShowModelAppearance;
 class ModelComponent;
 
 // The steps that every stage with a scene of its own shares: the stage widget,
@@ -162,6 +164,11 @@ NormalEffectHandle playBossEffect(AppContext& ctx, int64_t effectId, bool onEffe
 // The main camera at "CameraNode" + the body record's camera type, with the authored camera's
 // clips; false, with the error logged and the camera left, when the scene has no such node.
 bool placeBossCamera(engine::StageScene& scene, const engine::Camera* authored, int64_t body);
+
+// The record of a player actor standing on a stage place: a UI model with the UI actors' view
+// mask at no position of its own, id `id`, hp 1 of 1, and the appearance's sex, career, parts
+// and wing.
+std::shared_ptr<PlayerLivethingVo> makeUIPlayerVo(int id, const ShowModelAppearance& appearance);
 
 // Subscribes a stage's touch handlers on its parent widget: a leave ends a touch as a lift does.
 template <class Stage>

@@ -6,10 +6,10 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
 #include "game/model/ViewModelConst.h"
+#include "game/common/view3D/View3DStageSetup.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
 #include "game/scene/PlayerLivething.h"
-#include "game/scene/vo/PlayerLivethingVo.h"
 
 namespace {
 constexpr const char* kClassName = "View3DThreeVsThreeBronComponent";
@@ -74,24 +74,7 @@ void View3DThreeVsThreeBronComponent::showModel(int index, const Appearance& app
     actor.init(mCtx.engine().avatars());
     mModels[index] = &actor;
 
-    auto vo = std::make_shared<PlayerLivethingVo>();
-    vo->setIsUIModel(true);
-    vo->setViewMask(LivethingConst::ViewMask::UIActorLivething);
-    vo->setForbidPos(true);
-    vo->setType(LivethingConst::Player);
-    vo->setID(index);
-    vo->setSex(appearance.sex);
-    vo->setCareer(appearance.career);
-    vo->setHp(1);
-    vo->setMaxHp(1);
-    vo->setHeadModelId(appearance.head);
-    vo->setHairModelId(appearance.hair);
-    vo->setBodyModelId(appearance.body);
-    vo->setLegModelId(appearance.leg);
-    vo->setLeftWeaponModelId(appearance.leftWeapon);
-    vo->setRightWeaponModelId(appearance.rightWeapon);
-    vo->setGrowWingId(appearance.wing);
-    actor.setVo(std::move(vo));
+    actor.setVo(View3DStage::makeUIPlayerVo(index, appearance));
 
     if (place) {
         place->addChild(actor.getNode());

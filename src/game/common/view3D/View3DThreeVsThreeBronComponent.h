@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/common/view3D/View3DPodiumStage.h"
+#include "game/model/ShowModelAppearance.h"
 #include "game/scene/LivethingConst.h"
 
 class AppContext;
@@ -19,17 +20,7 @@ class PlayerLivething;
 class View3DThreeVsThreeBronComponent {
 public:
     using Param = View3DPodiumStage::Param;
-    struct Appearance {
-        int sex = LivethingConst::Sex::Man;
-        int career = LivethingConst::Career::Warrior;
-        int64_t head = 0;
-        int64_t hair = 0;
-        int64_t body = 0;
-        int64_t leg = 0;
-        int64_t leftWeapon = 0;
-        int64_t rightWeapon = 0;
-        int64_t wing = 0;
-    };
+    using Appearance = ShowModelAppearance;
     static constexpr int kPlaceCount = 3;
     static constexpr const char* kAwardIdle = "dw_idle";
 
