@@ -562,13 +562,13 @@ TEST_F(AuctionTabs, TheCareerFilterShowsThatCareersBagItemsAndNoPetEquipment) {
     EXPECT_FALSE(tab->getBagTabBtn(0)->seek<engine::Widget>("imgSelect")->isVisible());
     EXPECT_EQ(text(tab->getBagTabBtn(2), "labName"), "法师");
 
-    // A cell opens the item's tip from the auction.
+    // A cell opens the item's tip from the auction: the staff's is the equipment tip.
     ASSERT_NE(tab->getBagCellAt(0), nullptr);
     const size_t before = t.module<TipsHelper::TipsRequestLog>().requests.size();
     t.tap(*tab->getBagCellAt(0)->seek<engine::Widget>("iconArea"));
     const auto& requests = t.module<TipsHelper::TipsRequestLog>().requests;
     ASSERT_EQ(requests.size(), before + 1);
-    const auto* data = std::get_if<TipsConst::NormalPropsData>(&requests.back().data);
+    const auto* data = std::get_if<TipsConst::NormalEquipsData>(&requests.back().data);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->tipsSource, TipsConst::PropsTipsSource::Auction);
     EXPECT_EQ(data->item->getId(), 3);

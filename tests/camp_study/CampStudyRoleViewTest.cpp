@@ -257,6 +257,9 @@ TEST_F(CampStudyRole, TheTabPageHandsOverItsMarginAndItsHelpClosesTheTotal) {
     EXPECT_FALSE(v->getWidget("wtAttr")->isVisible()) << "the tree page's showQs follows the help";
 
     // To the pet tree and back: the page starts unlit and lights again from the learned levels.
+    // The help tip stands beside its button, over the tree buttons: it goes first.
+    ASSERT_TRUE(t.ui().isOpened("HelpTipsView"));
+    t.ui().close("HelpTipsView");
     t.tap(*tab->getWidget("rbPet"));
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened(CampStudyRoleView::kModuleName));

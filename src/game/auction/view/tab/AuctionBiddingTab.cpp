@@ -43,7 +43,8 @@ AuctionListRow::RowSettings biddingRows() {
 
 } // namespace
 
-AuctionBiddingTab::AuctionBiddingTab(const ViewInit& init) : View(init), mRowSettings(biddingRows()) {}
+// Set in the body: GCC 12 at -O3 fails on the member initialised from the function's result.
+AuctionBiddingTab::AuctionBiddingTab(const ViewInit& init) : View(init) { mRowSettings = biddingRows(); }
 
 AuctionBiddingTab::~AuctionBiddingTab() { mRows.clear(); }
 
