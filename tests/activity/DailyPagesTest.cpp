@@ -553,6 +553,32 @@ TEST_F(FewGroups, SpareButtonsHideAndTheStripNarrows) {
     EXPECT_EQ(v->getSelectGroupId(), 5);
 }
 
+// A table of seven groups, one more than the buttons.
+struct SevenGroups : ::testing::Test {
+    ClientFixture t{FixtureOptions{.files = {{"config/be_strong.tbl", R"(local be_strong = {
+    [1] = { name = "1", content = {} }, [2] = { name = "2", content = {} }, [3] = { name = "3", content = {} },
+    [4] = { name = "4", content = {} }, [5] = { name = "5", content = {} }, [6] = { name = "6", content = {} },
+    [7] = { name = "7", content = {} },
+}
+return be_strong
+)"}}},
+                    Start::NoWindows};
+};
+
+TEST_F(SevenGroups, TheFirstSixGetButtonsAndTheTableIsNamed) {
+    TabRequest r;
+    r.tabId = 7;
+    t.bus().dispatchEvent(Event::OPEN_FAKE_BE_STRONG, std::optional<TabRequest>(r));
+    auto* w = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
+    ASSERT_NE(w, nullptr);
+    auto* v = dynamic_cast<BeStrongTab*>(w->getNowTabShowView());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getGroupButtons().size(), 6u);
+    EXPECT_TRUE(t.log().contains("be_strong"));
+    EXPECT_EQ(v->getSelectGroupId(), 1) << "a group without a button is not selected";
+    EXPECT_DOUBLE_EQ(v->getWidget("imgStripBg")->getSize().width, 6 * 150 - 1);
+}
+
 // ---- resource retrieval
 
 struct Lost {
@@ -695,6 +721,20 @@ TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxS
     // Back to login the prompt returns.
     t.bus().dispatchEvent(Event::GAME_RESTARTED);
     EXPECT_FALSE(t.module<FindResourcesManager>().getUpAlertState());
+}
+
+TEST_F(RetrievalPage, TheRewardItemCellsGoBackWhenTheTabHides) {
+    lost({{11, 3, {{100001, 3}, {100002, 1}}}, {12, 1, {{100001, 4}}}}, 5000);
+    openHub(Tab::CalendarTab.type);
+    const size_t before = PropsGrid::getList(t.ctx()).inUse.size();
+    FindResourcesTab* v = tab();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), before + 3);
+    t.tap(*v->getWidget("btnType_1"));
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), before + 3) << "a refill gives the old ones back first";
+    openHub(Tab::CalendarTab.type);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), before);
+    EXPECT_EQ(v->getSelectType(), 0);
 }
 
 TEST(RetrievalFigures, ShareCountsRoundUpAndNoPointsNoLine) {
