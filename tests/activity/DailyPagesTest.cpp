@@ -36,6 +36,7 @@
 #include "game/moduleOpen/model/vo/ModuleOpenVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/URLManager.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
 
@@ -543,6 +544,8 @@ TEST_F(FewGroups, SpareButtonsHideAndTheStripNarrows) {
     auto* v = dynamic_cast<BeStrongTab*>(w->getNowTabShowView());
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->getSelectGroupId(), 2) << "the first group; 3 names none";
+    EXPECT_EQ(w->getWidget<engine::Picture>("imgTitle")->getTexture(), URLManager::getBaseViewTTitleURL("bestrong"));
+    EXPECT_EQ(w->getNowTabType(), Tab::FakeBeStrongTab.type);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(v->getWidget("btn_" + std::to_string(i))->isVisible(), i <= 3) << i;
     }
