@@ -224,10 +224,11 @@ TEST_F(Hub, TheAwardButtonIsFlaggedOnlyWhenTheFirstUnclaimedTierIsReached) {
 
 TEST_F(Hub, TheCloseButtonLeavesTheNextOpeningOnTheMustDoTabWithThePointsShown) {
     gCleared = 0;
-    UIRow* calendar = nullptr;
-    t.uiList().add<CountingPage>("CalendarTab", UIRow::of("", UIDefine::TAB, std::nullopt));
-    calendar = t.uiList().find("CalendarTab");
+    // The calendar's own row takes a page that counts the selections cleared.
+    UIRow* calendar = t.uiList().find("CalendarTab");
     ASSERT_NE(calendar, nullptr);
+    calendar->create = [](const ViewInit& init) -> std::unique_ptr<View> { return std::make_unique<CountingPage>(init); };
+    calendar->type = &typeid(CountingPage);
     openHub(Tab::CalendarTab.type);
     ASSERT_NE(page<CountingPage>(), nullptr);
     hub()->setScoreConVisible(false);

@@ -42,10 +42,13 @@
 #include "game/activity/view/DailyDoView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
+#include "game/activity/view/CalendarTab.h"
 #include "game/activity/view/FakeBeStrongTab.h"
 #include "game/activity/view/FakeBeStrongView.h"
+#include "game/activity/view/FindResourcesTab.h"
 #include "game/activity/view/FirstRechargeView.h"
 #include "game/activity/view/LimitActivityTab.h"
+#include "game/activity/view/TavrinTab.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/campQuestion/CampQuestionHooks.h"
 #include "game/common/CommonHooks.h"
@@ -114,6 +117,9 @@ void registerActivity(FeatureRegistry& r) {
     r.view<FakeBeStrongTab>(UIRow::of("game/activity/view/FakeBeStrongTab", UIDefine::TAB, std::nullopt));
     r.view<DailyDoView>(UIRow::of("game/activity/view/DailyDoView", UIDefine::TAB, std::nullopt));
     r.view<LimitActivityTab>(UIRow::of("game/activity/view/LimitActivityTab", UIDefine::TAB, std::nullopt));
+    r.view<TavrinTab>(UIRow::of("game/activity/view/TavrinTab", UIDefine::TAB, std::nullopt));
+    r.view<CalendarTab>(UIRow::of("game/activity/view/CalendarTab", UIDefine::TAB, std::nullopt));
+    r.view<FindResourcesTab>(UIRow::of("game/activity/view/FindResourcesTab", UIDefine::TAB, std::nullopt));
     r.view<ActivityAwardView>(
         UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.

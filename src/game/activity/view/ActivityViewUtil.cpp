@@ -62,13 +62,20 @@ ShowTimes limitShowTimes(std::string_view showTime) {
     return {std::nullopt, LanguageUtil::getLanguage(202010) + std::string(showTime)};
 }
 
+namespace {
+// The rebirth tier an unlock needs, before its level text; nothing without one.
+std::string rebirthPrefix(const ModuleOpenVo& record) {
+    const int64_t rebirth = record.getOpenZhuanShengLevel();
+    return rebirth > 0 ? std::to_string(rebirth) + LanguageUtil::getLanguage(60010) : std::string();
+}
+} // namespace
+
 std::string limitUnlockText(const ModuleOpenVo* record, int64_t openServerDays) {
     if (!record) {
         return {};
     }
     using ModuleOpenConst::OpenType;
-    const int64_t rebirth = record->getOpenZhuanShengLevel();
-    const std::string prefix = rebirth > 0 ? std::to_string(rebirth) + LanguageUtil::getLanguage(60010) : std::string();
+    const std::string prefix = rebirthPrefix(*record);
     const OpenType type = record->getOpenTypeByTid();
     if (type == OpenType::TaskOpen) {
         return prefix + LanguageUtil::getLanguage(1046, record->getOpenLevel());
@@ -83,6 +90,48 @@ std::string limitUnlockText(const ModuleOpenVo* record, int64_t openServerDays) 
         return prefix + LanguageUtil::getLanguage(1048, record->getOpenLevel());
     }
     return {};
+}
+
+std::string beStrongUnlockText(const ModuleOpenVo* record, int64_t roleLevel) {
+    if (!record) {
+        return {};
+    }
+    using ModuleOpenConst::OpenType;
+    const std::string prefix = rebirthPrefix(*record);
+    switch (record->getOpenTypeByTid()) {
+    case OpenType::TaskOpen:
+        return prefix + LanguageUtil::getLanguage(1046, record->getOpenLevel());
+    case OpenType::ZhuanShengOpen:
+        return prefix + LanguageUtil::getLanguage(1047, record->getOpenLevel());
+    case OpenType::LevelOpen:
+        if (roleLevel < record->getOpenLevel()) {
+            return prefix + LanguageUtil::getLanguage(1048, record->getOpenLevel());
+        }
+        return record->getOpenDay() != 0 ? LanguageUtil::getLanguage(1052, record->getOpenDay()) : std::string();
+    default:
+        return {};
+    }
+}
+
+int64_t retrievalCount(int64_t count, int64_t rate, int kind) {
+    if (kind != static_cast<int>(ActivityConst::FindResourcesType::Diamond)) {
+        return count;
+    }
+    if (count <= 0 || rate <= 0) {
+        return 0;
+    }
+    return (count * rate + 9999) / 10000;
+}
+
+std::optional<std::string> retrievalPointsText(int64_t pointsLeft, int64_t pointsGained, int64_t timesLeft) {
+    if (pointsLeft != 0) {
+        // No retrieval left to share the rest: the whole rest, not a division by zero.
+        return LanguageUtil::getLanguage(50050, timesLeft > 0 ? pointsLeft / timesLeft : pointsLeft);
+    }
+    if (pointsGained != 0) {
+        return LanguageUtil::getLanguage(50054, pointsGained);
+    }
+    return std::nullopt;
 }
 
 engine::Vector2 gridCellPos(size_t index, double width, double height) {

@@ -38,6 +38,18 @@ ShowTimes limitShowTimes(std::string_view showTime);
 // level); empty without a record or a matching rule.
 std::string limitUnlockText(const ModuleOpenVo* record, int64_t openServerDays);
 
+// The unlock condition of a locked become-stronger entry: by task, rebirth or level (the open
+// day once the level is reached); empty without a record or a matching rule.
+std::string beStrongUnlockText(const ModuleOpenVo* record, int64_t roleLevel);
+
+// A reward's count in a retrieval of that kind (`ActivityConst::FindResourcesType`): the whole
+// for vouchers, the share (`rate` in ten-thousandths) rounded up for diamonds.
+int64_t retrievalCount(int64_t count, int64_t rate, int kind);
+// The points line of a retrieval entry: per retrieval (50050) while points are left, the whole
+// rest when no retrieval is left to divide them; else those restored (50054); none when both
+// are 0.
+std::optional<std::string> retrievalPointsText(int64_t pointsLeft, int64_t pointsGained, int64_t timesLeft);
+
 // The top-left corner of the n-th cell (from 0) of a two-column grid of cells of that size.
 engine::Vector2 gridCellPos(size_t index, double width, double height);
 // The height of the rows that many cells fill in two columns.
