@@ -213,16 +213,17 @@ TEST_F(AssistController, TheSceneAfterAnAcceptClosesTheAssistWindow) {
 }
 
 TEST_F(AssistController, UnlockingTheAssistFetchesThePanel) {
+    namespace Fn = ModuleOpenConst::FunctionId;
     auto& open = t.module<ModuleOpenManager>();
-    open.dispatchEvent(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD,
-                       std::vector<int64_t>{ModuleOpenConst::FunctionId::Forces, ModuleOpenConst::FunctionId::ForcesAssist});
+    open.setModuleOpenList({Fn::Forces});
+    t.advance(0.05);
+    EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_PANEL>(), 0u) << "a list without the assist";
+    open.setModuleOpen(Fn::ForcesAssist, true);
     t.advance(0.05);
     EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_PANEL>(), 1u);
-    open.dispatchEvent(ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE);
+    open.setModuleOpenList({Fn::Forces, Fn::ForcesAssist});
     t.advance(0.05);
-    EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_PANEL>(), open.getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForcesAssist)
-                                                          ? 2u
-                                                          : 1u);
+    EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_PANEL>(), 2u);
 }
 
 TEST_F(AssistController, PacketsFeedTheManagerAndTheHostLeftAlert) {
