@@ -304,8 +304,15 @@ TEST_F(MainIconControllerTest, EachStoreFeedsItsTipIcon) {
     const std::vector<Case> cases{
         {"assist letters", Tip::CampAssist,
          [](ClientFixture& f, bool on) {
-             f.module<CampAssistManager>().setLetterList(on ? std::vector<CampAssistManager::ThanksLetter>{{4, "甲"}}
-                                                            : std::vector<CampAssistManager::ThanksLetter>{});
+             CampAssistManager& assist = f.module<CampAssistManager>();
+             if (on) {
+                 pt::pt_player_show host;
+                 host.set_player_id(4);
+                 host.set_name("甲");
+                 assist.parseThankLetterMsg(host, "谢谢", 0, CampConst::LetterBoxState::Can);
+             } else {
+                 assist.removeFirstLetter();
+             }
          }},
         {"auction reminder", Tip::Auction,
          [](ClientFixture& f, bool on) {

@@ -60,6 +60,8 @@ inline constexpr std::array<SceneType, 6> HideMainBeatingIconSceneType{
 
 // The faction mine's fight scene (ours).
 inline constexpr int64_t CampMineSceneTid = 2120;
+// The faction task dungeon's scene (ours).
+inline constexpr int64_t CampTaskSceneTid = 2130;
 
 // The faction home scenes: each faction's own base (2111, 2112 and 2114 for factions 1, 2
 // and 3; 2113 is the scene all factions share and is not a home).
