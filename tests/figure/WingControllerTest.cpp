@@ -225,4 +225,29 @@ TEST_F(WingController, ReconnectionClearsTheModelUntilTheNextFullInfo) {
     EXPECT_EQ(wing().getFigureDic().size(), 1u);
 }
 
+TEST_F(WingController, UnlockingAFunctionRecountsRedPoints) {
+    unlockWing(false);
+    bag({{kWingItem201, 5}});
+    wire->receive(info(1, 7));
+    EXPECT_FALSE(wing().getRedPointByType(FigureConst::RedPoint::Star).has_value());
+    unlockWing(true);
+    EXPECT_EQ(wing().getRedPointByType(FigureConst::RedPoint::Star), std::optional<int>(WingManager::kRed));
+}
+
+class WingSoulStandIn : public View {
+public:
+    GAME_VIEW(WingSoulStandIn, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};
+
+TEST_F(WingController, SoulEventOpensTheWingSoulWindow) {
+    t.uiList().add<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
+                                    UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
+    EXPECT_FALSE(t.ui().isOpened(FigureWindows::WingSoulView));
+    t.bus().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
+    EXPECT_TRUE(t.ui().isOpened(FigureWindows::WingSoulView));
+}
+
 } // namespace
