@@ -1,6 +1,7 @@
 #include "game/figure/model/WingManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "GrowWingProtocol.pb.h"
