@@ -15,6 +15,7 @@
 #include "game/figure/model/FigureMainManager.h"
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/view/FigureWindows.h"
+#include "game/skill/model/SkillManager.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ TEST_F(WingController, EveryServerPacketReachesTheModel) {
 }
 
 TEST_F(WingController, OnlyAnActivatedSkillOpensTheNewSkillWindow) {
+    SkillBaseVo::Data named;
+    named.tid = 502;
+    named.name = "疾风";
+    named.quality = 4;
+    t.module<SkillManager>().addSkillBaseVo(named);
     wire->receive(info(1, 7));
     W::SC_GROW_SKILL_UPDATE up;
     up.set_grow_type(1);
@@ -162,6 +168,8 @@ TEST_F(WingController, OnlyAnActivatedSkillOpensTheNewSkillWindow) {
     EXPECT_EQ(newSkillView()->getSkillId(), 502);
     EXPECT_EQ(newSkillView()->getSource(), 0);
     EXPECT_EQ(wing().getSkillByPos(2)->getSkillLv(), 1) << "the model took it first";
+    EXPECT_EQ(wing().getSkillByPos(2)->getName(), "疾风") << "the skills service's record is copied";
+    EXPECT_EQ(wing().getSkillByPos(2)->getColor(), 4);
 }
 
 TEST_F(WingController, EveryRequestSendsItsPacket) {
