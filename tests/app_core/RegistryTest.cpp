@@ -203,6 +203,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FigureController",
                                             "GrowRightWeaponController",
                                             "GrowLeftWeaponController",
+                                            "WingController",
                                             "BossController",
                                             "WorldBossExtraController",
                                             "EquipDataController",

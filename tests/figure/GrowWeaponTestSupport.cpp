@@ -71,6 +71,13 @@ FixtureOptions weaponOptions(std::vector<std::pair<std::string, std::string>> ex
     for (int64_t tid = 1061001; tid <= 1061012; ++tid) {
         items += itemRow(tid, PropsType::Normal, NormalSubType::WeaponSpirit, 0);
     }
+    // The wing line's: its materials, the special skins' items and the souls.
+    for (int64_t tid : {kWingMaterial, kWingSkillCost}) {
+        items += itemRow(tid, PropsType::Normal, NormalSubType::FigureMaterial, 0);
+    }
+    for (int64_t tid : {kWingItem201, kWingItem202, kWingItem203, kWingSoul1, kWingSoul2, kWingSoul3}) {
+        items += itemRow(tid, PropsType::Figure, 1, 0);
+    }
     items += "}\nreturn item_data\n";
     FixtureOptions o;
     o.files = {{"config/item_data.tbl", items}};

@@ -28,6 +28,15 @@ inline constexpr int64_t kSoulHigh = 1011038;
 // The right hand's stones of holes 1 and 2.
 inline constexpr int64_t kRightStone1 = 1061007;
 inline constexpr int64_t kRightStone2 = 1061008;
+// The wing line's items (the wing tests' own rows use them).
+inline constexpr int64_t kWingMaterial = 1012010;
+inline constexpr int64_t kWingSkillCost = 1012030;
+inline constexpr int64_t kWingItem201 = 1012001;
+inline constexpr int64_t kWingItem202 = 1012002;
+inline constexpr int64_t kWingItem203 = 1012003;
+inline constexpr int64_t kWingSoul1 = 1012021;
+inline constexpr int64_t kWingSoul2 = 1012022;
+inline constexpr int64_t kWingSoul3 = 1012023;
 // An item no growth line cares about (a potion of the shipped item table).
 inline constexpr int64_t kPotion = 100001;
 

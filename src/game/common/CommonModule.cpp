@@ -11,6 +11,7 @@
 #include "game/common/UpAndDownMaskView.h"
 #include "game/common/uiAnimation/IconShakeHelper.h"
 #include "game/common/view/CommonExitView.h"
+#include "game/common/view/GetNewSkillView.h"
 #include "game/effect/util/ResourceLoadStatics.h"
 
 void registerCommon(FeatureRegistry& r) {
@@ -32,6 +33,8 @@ void registerCommon(FeatureRegistry& r) {
     r.view<StartBattle>(UIRow::of("game/common/battle/view/StartBattle", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     // The letterbox: a plain window on the frame layer.
     r.view<UpAndDownMaskView>(UIRow::of("game/common/UpAndDownMaskView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    // The new-skill window of the growth lines, opened by name.
+    r.view<GetNewSkillView>(UIRow::of("game/common/view/GetNewSkillView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     CoreHooks& hooks = r.hooks();
     hooks.recordSoundLoad = [&loads](const std::string& path) { loads.load(ResourceType::Sound, path); };
     // A window that covers the screen ends the currency flights under it.

@@ -14,6 +14,7 @@
 #include "game/figure/model/WingManager.h"
 #include "game/figure/sub/GrowLeftWeaponController.h"
 #include "game/figure/sub/GrowRightWeaponController.h"
+#include "game/figure/sub/WingController.h"
 #include "game/figure/view/FigureView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -27,7 +28,9 @@ void registerFigure(FeatureRegistry& r) {
     r.controller<FigureController>();
     r.controller<GrowRightWeaponController>();
     r.controller<GrowLeftWeaponController>();
+    r.controller<WingController>();
     r.protocol("GrowWeaponProtocol");
+    r.protocol("GrowWingProtocol");
     r.view<FigureView>(UIRow::of("game/figure/view/FigureView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;

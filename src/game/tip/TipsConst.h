@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -186,6 +187,26 @@ struct NumberKeyboradData {
     int64_t min = 0;
     int64_t max = 0;
     std::function<void(int64_t)> onChoose;
+};
+
+// A growth-line skill tip: the skill, its level and maximum level, its kind text, name and
+// icon, the effect texts (level 1, now, next, maximum), how to raise and how to activate it,
+// whether it is raised by hand and the level that opens it.
+struct GrowSkillTipsData {
+    int64_t skillId = 0;
+    int64_t level = 0;
+    int64_t maxLevel = 0;
+    std::string typeStr;
+    std::string name;
+    std::string iconUrl;
+    std::string oneDec;
+    std::string curDec;
+    std::string nextDec;
+    std::string maxDec;
+    std::string lvUpDec;
+    std::string activeDec;
+    bool isManual = false;
+    int64_t openLv = 0;
 };
 
 } // namespace TipsConst

@@ -22,7 +22,7 @@ using TipsData = std::variant<TipsConst::EquipSuitActiveData, TipsConst::AccessD
                               TipsConst::ArmorShieldOverViewData, TipsConst::OneVsManyHpAwardData,
                               TipsConst::CampRedPocketAwardData, TipsConst::CampWarMvpData,
                               TipsConst::PropsGiftBagData, TipsConst::MoonCardTipsData,
-                              TipsConst::EquipEnchantAttData>;
+                              TipsConst::EquipEnchantAttData, TipsConst::GrowSkillTipsData>;
 
 // Where a caller placed a tip: the point, its alignments and the tip service's two last
 // values, passed through as given.

@@ -48,10 +48,10 @@ void GrowWeaponController::showGain(const pt::pt_grow_weapon& skin, int64_t figh
 // The soul window serves the right hand; a second open finds the window already shown.
 void GrowWeaponController::onOpenSoulViewHandler() { ctx().game().ui().open(FigureWindows::WeaponSoulView); }
 
-bool GrowWeaponController::touchesFigure(const BagUpdateRecord& record) {
-    auto concerns = [](const PropsVo& p) {
+bool GrowWeaponController::touchesFigure(const BagUpdateRecord& record, bool withStones) {
+    auto concerns = [withStones](const PropsVo& p) {
         return p.getIsFigureMaterial() || p.getIsFigureProps() ||
-               (p.getIsNormalProps() && p.getSubType() == PropsConst::NormalSubType::WeaponSpirit);
+               (withStones && p.getIsNormalProps() && p.getSubType() == PropsConst::NormalSubType::WeaponSpirit);
     };
     for (const auto* list : {&record.add_list, &record.update_list, &record.del_list}) {
         for (const auto& item : *list) {

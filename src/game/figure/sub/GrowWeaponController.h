@@ -24,7 +24,9 @@ public:
     explicit GrowWeaponController(AppContext& ctx) : Controller(ctx) {}
 
     // Whether a bag change touches a figure material, a figure item or a spirit stone.
-    static bool touchesFigure(const BagUpdateRecord& record);
+    static bool touchesFigure(const BagUpdateRecord& record) { return touchesFigure(record, true); }
+    // The same without the spirit stones, which no other line uses.
+    static bool touchesFigure(const BagUpdateRecord& record, bool withStones);
 
 protected:
     void listNotification() override;

@@ -5,6 +5,7 @@
 
 #include "game/figure/model/FigureConst.h"
 
+class FigureVo;
 class WeaponVo;
 
 // The figure folder's small windows, as the line controllers reach them.
@@ -12,6 +13,8 @@ namespace FigureWindows {
 inline constexpr std::string_view WeaponGainView = "WeaponGainView";
 inline constexpr std::string_view WeaponSoulView = "WeaponSoulView";
 inline constexpr std::string_view WeaponSpiritView = "WeaponSpiritView";
+inline constexpr std::string_view WingGainView = "WingGainView";
+inline constexpr std::string_view WingSoulView = "WingSoulView";
 } // namespace FigureWindows
 
 // The weapon gain window: shows a newly gained weapon (its own record, apart from the
@@ -20,4 +23,11 @@ class IWeaponGainView {
 public:
     virtual ~IWeaponGainView() = default;
     virtual void setData(std::shared_ptr<const WeaponVo> weapon, int64_t fight, FigureConst::Weapon hand) = 0;
+};
+
+// The wing gain window: shows a newly gained skin and the gain's fight power.
+class IWingGainView {
+public:
+    virtual ~IWingGainView() = default;
+    virtual void setData(const FigureVo& skin, int64_t fight) = 0;
 };
