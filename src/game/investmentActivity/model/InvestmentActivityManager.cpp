@@ -118,11 +118,17 @@ InvestmentActivityManager::GiftState InvestmentActivityManager::getTowerBossGift
 }
 
 tokenState InvestmentActivityManager::getLayBossTokenIsActive() const {
-    return mLayBossInvestMentInfo ? mLayBossInvestMentInfo->hasCard : tokenState::notGet;
+    if (!mLayBossInvestMentInfo) {
+        return tokenState::notGet;
+    }
+    return mLayBossInvestMentInfo->hasCard;
 }
 
 tokenState InvestmentActivityManager::getTowerBossTokenIsActive() const {
-    return mTowerBossInvestMentInfo ? mTowerBossInvestMentInfo->hasCard : tokenState::notGet;
+    if (!mTowerBossInvestMentInfo) {
+        return tokenState::notGet;
+    }
+    return mTowerBossInvestMentInfo->hasCard;
 }
 
 void InvestmentActivityManager::setThingTipState(int64_t tabType, bool state) {

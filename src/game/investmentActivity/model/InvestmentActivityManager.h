@@ -26,10 +26,13 @@ public:
     };
 
     // A plan as last reported: its entries in packet order and its token.
+    // The token is set in a constructor: Clang 16 fails to generate code that reads an enum
+    // member initialised in the class template itself.
     template <class Entry>
     struct Plan {
+        Plan() : hasCard(InvestmentActivityConst::tokenState::notGet) {}
         std::vector<Entry> list;
-        InvestmentActivityConst::tokenState hasCard = InvestmentActivityConst::tokenState::notGet;
+        InvestmentActivityConst::tokenState hasCard;
     };
     using LayBossPlan = Plan<LayBossInvestMentVo>;
     using TowerBossPlan = Plan<TowerInvestMentVo>;
