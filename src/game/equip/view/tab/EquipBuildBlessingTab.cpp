@@ -167,11 +167,7 @@ std::optional<int> EquipBuildBlessingTab::getNowSelectPos() const {
 }
 
 const EquipDataVo* EquipBuildBlessingTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    if (!item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(item.get());
 }
 
 const EquipBlessingVo* EquipBuildBlessingTab::blessingOf(const PropsVo& item) const {

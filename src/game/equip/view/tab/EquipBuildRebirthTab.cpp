@@ -231,11 +231,7 @@ std::optional<int> EquipBuildRebirthTab::getNowSelectPos() const {
 }
 
 const EquipDataVo* EquipBuildRebirthTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    if (!item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(item.get());
 }
 
 const EquipDataVo* EquipBuildRebirthTab::selectedRecord() const {

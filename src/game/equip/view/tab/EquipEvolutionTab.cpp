@@ -28,6 +28,7 @@
 #include "game/equip/model/vo/EquipEvolutionBreakVo.h"
 #include "game/equip/model/vo/EquipEvolutionVo.h"
 #include "game/equip/view/tab/EquipGroupChoice.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/message/Message.h"
@@ -227,11 +228,7 @@ std::optional<int> EquipEvolutionTab::getNowSelectPos() const {
 }
 
 const EquipDataVo* EquipEvolutionTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    if (!item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(item.get());
 }
 
 int64_t EquipEvolutionTab::bandColour(int pos, int lv) const {

@@ -296,11 +296,7 @@ std::shared_ptr<const PropsVo> EquipGemInlayTab::selectedPiece() const {
 }
 
 const EquipDataVo* EquipGemInlayTab::recordOf(const PropsVo* item) const {
-    if (!item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(item);
 }
 
 int64_t EquipGemInlayTab::holeCount() const {

@@ -18,6 +18,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/effect/UIEffectManager.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/equip/EquipEvents.h"
@@ -143,11 +144,7 @@ const EquipDataVo* EquipGroupStepPage::recordAt(int pos, std::shared_ptr<const P
     if (wornOut) {
         *wornOut = worn;
     }
-    if (!worn) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, worn->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(worn.get());
 }
 
 void EquipGroupStepPage::setEquipItemState() {

@@ -28,6 +28,7 @@
 #include "game/equip/model/EquipConst.h"
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equip/view/tab/EquipGroupChoice.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/guide/GuideConst.h"
@@ -297,11 +298,7 @@ std::optional<int> EquipStrengthenTab::getNowSelectPos() const {
 }
 
 const EquipDataVo* EquipStrengthenTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    if (!item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(item.get());
 }
 
 void EquipStrengthenTab::chooseGroup() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equip/model/EquipConst.h"
+#include "game/equipData/model/EquipDataManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/PropsGrid.h"
@@ -88,6 +89,16 @@ inline bool drawWorn(Cell& cell, std::optional<int> zs, const char* emptyMarker,
     name->setText(std::string(cell.item->getName()));
     Color::setLabelColor(*name, cell.item->getColorStrForLabel());
     return true;
+}
+
+// The role's detail record of a piece it wears; null without a piece or a record.
+inline const EquipDataVo* wornRecord(const PropsVo* item) {
+    if (!item) {
+        return nullptr;
+    }
+    AppContext& ctx = AppContext::current();
+    const int64_t role = ctx.modules().get<RoleManager>().getRoleBaseVo().getID();
+    return ctx.modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
 }
 
 // The first cell holding a piece, else the first.

@@ -1,3 +1,4 @@
+#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/equipWash/view/tab/EquipEnchantTab.h"
 
 #include <algorithm>
@@ -281,12 +282,7 @@ std::optional<int> EquipEnchantTab::getSelectedPos() const {
 }
 
 const EquipDataVo* EquipEnchantTab::recordOf(const Entry& entry) const {
-    if (!entry.item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, entry.item->getId(),
-                                                                PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(entry.item.get());
 }
 
 const EquipEnchantTab::Entry* EquipEnchantTab::selectedEntry() const {

@@ -229,12 +229,7 @@ std::optional<int> EquipExerciseTab::getSelectedPos() const {
 }
 
 const EquipDataVo* EquipExerciseTab::recordOf(const Entry& entry) const {
-    if (!entry.item) {
-        return nullptr;
-    }
-    const int64_t role = app().modules().get<RoleManager>().getRoleBaseVo().getID();
-    return app().modules().get<EquipDataManager>().getEquipData(role, entry.item->getId(),
-                                                                PropsConst::SourceType::Figure);
+    return EquipTierCells::wornRecord(entry.item.get());
 }
 
 const EquipExerciseTab::Entry* EquipExerciseTab::selectedEntry() const {
