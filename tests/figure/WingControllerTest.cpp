@@ -47,7 +47,7 @@ public:
 struct WingController : ::testing::Test, WingFixture {
     WingController() { wingGains().clear(); }
     void addGainWindow() {
-        t.uiList().add<WingGainStandIn>(std::string(FigureWindows::WingGainView),
+        t.uiList().replace<WingGainStandIn>(std::string(FigureWindows::WingGainView),
                                         UIRow::of("test/WingGainView", UIDefine::MODAL, std::nullopt));
     }
     W::SC_GROW_INFO info(int growType, int level) {
@@ -251,7 +251,7 @@ public:
 };
 
 TEST_F(WingController, SoulEventOpensTheWingSoulWindow) {
-    t.uiList().add<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
+    t.uiList().replace<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
                                     UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
     EXPECT_FALSE(t.ui().isOpened(FigureWindows::WingSoulView));
     t.bus().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
