@@ -82,10 +82,15 @@ void WeaponSpiritView::active(const ViewArgs& args) {
     setTitle(kTitle);
     chooseHand();
     drawBadges();
+    // A panel left open takes its cells back from the pool.
+    if (mConBag->isVisible()) {
+        rebuildBag();
+    }
 }
 
 bool WeaponSpiritView::deactive() {
     disposeHoleEffects();
+    releaseCells();
     mSvAtt->jumpToTop();
     for (int n = 1; n <= FigureConst::SPIRIT_POS_COUNT; ++n) {
         getWidget("conPos_" + std::to_string(n))->seekByName("imgSelect")->setVisible(false);
@@ -94,7 +99,7 @@ bool WeaponSpiritView::deactive() {
 }
 
 void WeaponSpiritView::dtor() {
-    mGvBag->setItemCount(0);
+    releaseCells();
     mCellClicks.clear();
     BaseViewT102::dtor();
 }
@@ -457,6 +462,17 @@ void WeaponSpiritView::onBagCellLeave(const engine::WidgetEvent& e) {
     }
     if (PropsGrid* grid = PropsGrid::findItem(*e.item->seekByName("conItem"))) {
         grid->cache();
+    }
+}
+
+// The item cells go back to the pool; the next rebuild takes them again.
+void WeaponSpiritView::releaseCells() {
+    for (size_t i : mGvBag->getVisibleIndices()) {
+        auto cell = mGvBag->getCell(i);
+        auto con = cell ? cell->seekByName("conItem") : nullptr;
+        if (PropsGrid* grid = con ? PropsGrid::findItem(*con) : nullptr) {
+            grid->cache();
+        }
     }
 }
 

@@ -89,6 +89,7 @@ private:
     void hideBagPanel();
     void rebuildBag();
     void markCells();
+    void releaseCells();
     void onBagCellEnter(const engine::WidgetEvent& e);
     void onBagCellLeave(const engine::WidgetEvent& e);
     void onBagCellTap(size_t index);

@@ -31,7 +31,6 @@ public:
 protected:
     bool setData(const ViewArgs& args) override;
 
-private:
     std::shared_ptr<engine::Label> mLabType;
     std::shared_ptr<engine::Label> mLabName;
     std::shared_ptr<engine::Picture> mImgIcon;
