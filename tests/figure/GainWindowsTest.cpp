@@ -35,25 +35,28 @@ namespace W = GrowWingProtocol;
 using Hand = FigureConst::Weapon;
 
 // The stage records of the weapons the tests gain (career 1 and 2 of weapon 101, 201's).
-const char* kWeaponModels = "local t = {\n"
-                            "    [1001] = { res = \"w1001\", view_res = \"gw_1001\", view_light_effect = 55 },\n"
-                            "    [2001] = { res = \"w2001\", view_res = \"gw_2001\", view_light_effect = 0 },\n"
-                            "    [1002] = { res = \"w1002\", view_res = \"gw_1002\", view_light_effect = 0 },\n"
-                            "}\nreturn t\n";
+const char* kWeaponModels =
+    "local t = {\n"
+    "    [1001] = { res = \"w1001\", view_res = \"gw_1001\", view_light_effect = 55 },\n"
+    "    [2001] = { res = \"w2001\", view_res = \"gw_2001\", view_light_effect = 0 },\n"
+    "    [1002] = { res = \"w1002\", view_res = \"gw_1002\", view_light_effect = 0 },\n"
+    "}\nreturn t\n";
 
 FixtureOptions gainOptions(bool noRare102 = false, bool noRareWing201 = false) {
     FixtureOptions o = wingtest::wingOptions();
     o.files.emplace_back("config/weapon_model.tbl", kWeaponModels);
     if (noRare102) {
-        o.files.emplace_back("config/grow_right_hand_skin_upgrade.tbl",
-                             patchedTable("grow_right_hand_skin_upgrade",
-                                          "[10201] = { star = 1, attr = { { type = 103, val = 381 }, { type = 104, val = "
-                                          "381 }, { type = 111, val = 127 } }, rare_attr = { { type = 223, val = 100 } }",
-                                          "[10201] = { star = 1, attr = { { type = 103, val = 381 }, { type = 104, val = "
-                                          "381 }, { type = 111, val = 127 } }, rare_attr = {}"));
+        o.files.emplace_back(
+            "config/grow_right_hand_skin_upgrade.tbl",
+            patchedTable("grow_right_hand_skin_upgrade",
+                         "[10201] = { star = 1, attr = { { type = 103, val = 381 }, { type = 104, val = "
+                         "381 }, { type = 111, val = 127 } }, rare_attr = { { type = 223, val = 100 } }",
+                         "[10201] = { star = 1, attr = { { type = 103, val = 381 }, { type = 104, val = "
+                         "381 }, { type = 111, val = 127 } }, rare_attr = {}"));
     }
     if (noRareWing201) {
-        patchFile(o, "config/wing_skin_upgrade.tbl", "star = 1, skill_id = 0, skill_lv = 0, star_num = 2, rare_attr = { { type = 300, val = 1 } }",
+        patchFile(o, "config/wing_skin_upgrade.tbl",
+                  "star = 1, skill_id = 0, skill_lv = 0, star_num = 2, rare_attr = { { type = 300, val = 1 } }",
                   "star = 1, skill_id = 0, skill_lv = 0, star_num = 2, rare_attr = { }");
     }
     return o;

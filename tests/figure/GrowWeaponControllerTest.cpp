@@ -75,9 +75,9 @@ struct GrowWeaponControl : ::testing::Test, WeaponFixture {
     }
     void addWindows() {
         t.uiList().replace<GainStandIn>(std::string(FigureWindows::WeaponGainView),
-                                    UIRow::of("test/WeaponGainView", UIDefine::MODAL, std::nullopt));
+                                        UIRow::of("test/WeaponGainView", UIDefine::MODAL, std::nullopt));
         t.uiList().replace<SoulStandIn>(std::string(FigureWindows::WeaponSoulView),
-                                    UIRow::of("test/WeaponSoulView", UIDefine::MODAL, std::nullopt));
+                                        UIRow::of("test/WeaponSoulView", UIDefine::MODAL, std::nullopt));
     }
 };
 

@@ -51,7 +51,8 @@ FixtureOptions soulOptions() {
         }
     }
     o.files.emplace_back("config/grow_right_hand_soul.tbl",
-                         patchedTable("grow_right_hand_soul", "attr = { { type = 102, val = 1000 }, { type = 103, val = 25 } }",
+                         patchedTable("grow_right_hand_soul",
+                                      "attr = { { type = 102, val = 1000 }, { type = 103, val = 25 } }",
                                       "attr = { { type = 102, val = 1000 }, { type = 223, val = 150 } }"));
     return o;
 }
@@ -255,7 +256,8 @@ TEST_F(SoulWindows, TheWingsSpecialLineShowsOnlyWithASpecialAttribute) {
     EXPECT_EQ(badgeText(*v->getKindButton(3)), std::optional<std::string>("2"));
     wingSouls({soul(1, 2), soul(2, 0), soul(3, 1)});
     EXPECT_TRUE(v->getWidget("rareAttLab")->isVisible());
-    EXPECT_EQ(text(*v->getUI(), "rareAttLab"), AttConst::getAttStr(300) + ":" + AttConst::autoConvertAttValueStr(300, 5));
+    EXPECT_EQ(text(*v->getUI(), "rareAttLab"),
+              AttConst::getAttStr(300) + ":" + AttConst::autoConvertAttValueStr(300, 5));
     ASSERT_TRUE(v->getWidget("conRareAdd")->isVisible());
     EXPECT_EQ(text(*v->getWidget("conRareAdd"), "labAdd"), "+" + AttConst::autoConvertAttValueStr(300, 10));
     EXPECT_EQ(v->getKindButton(3)->seek<engine::Picture>("imgIcon")->getTexture(),

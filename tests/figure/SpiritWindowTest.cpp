@@ -78,7 +78,9 @@ struct SpiritWindow : ::testing::Test, WeaponFixture {
         t.bus().dispatchEvent(Event::OPEN_WEAPON_SPIRIT_VIEW);
         return t.ui().getView<WeaponSpiritView>(WeaponSpiritView::kModuleName);
     }
-    std::shared_ptr<engine::Widget> hole(WeaponSpiritView* v, int n) { return v->getWidget("conPos_" + std::to_string(n)); }
+    std::shared_ptr<engine::Widget> hole(WeaponSpiritView* v, int n) {
+        return v->getWidget("conPos_" + std::to_string(n));
+    }
     std::vector<Sent> rightSent() {
         std::vector<Sent> out;
         for (const auto& m : wire->sentOf<P::CS_GROW_RIGHT_WEAPON_INSET_SPIRIT>()) {

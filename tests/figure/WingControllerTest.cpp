@@ -48,7 +48,7 @@ struct WingController : ::testing::Test, WingFixture {
     WingController() { wingGains().clear(); }
     void addGainWindow() {
         t.uiList().replace<WingGainStandIn>(std::string(FigureWindows::WingGainView),
-                                        UIRow::of("test/WingGainView", UIDefine::MODAL, std::nullopt));
+                                            UIRow::of("test/WingGainView", UIDefine::MODAL, std::nullopt));
     }
     W::SC_GROW_INFO info(int growType, int level) {
         W::SC_GROW_INFO msg;
@@ -252,7 +252,7 @@ public:
 
 TEST_F(WingController, SoulEventOpensTheWingSoulWindow) {
     t.uiList().replace<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
-                                    UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
+                                        UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
     EXPECT_FALSE(t.ui().isOpened(FigureWindows::WingSoulView));
     t.bus().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
     EXPECT_TRUE(t.ui().isOpened(FigureWindows::WingSoulView));

@@ -120,8 +120,8 @@ void SoulWindowBase::takeRows(std::vector<std::shared_ptr<engine::Widget>>& rows
     }
 }
 
-std::vector<std::shared_ptr<engine::Widget>>
-SoulWindowBase::shown(const std::vector<std::shared_ptr<engine::Widget>>& rows) {
+std::vector<std::shared_ptr<engine::Widget>> SoulWindowBase::shown(
+    const std::vector<std::shared_ptr<engine::Widget>>& rows) {
     std::vector<std::shared_ptr<engine::Widget>> out;
     for (const auto& row : rows) {
         if (row->isVisible()) {

@@ -118,8 +118,8 @@ void WeaponGainView::setData(std::shared_ptr<const WeaponVo> weapon, int64_t fig
     }
     mWeapon = std::move(weapon);
     mHand = hand;
-    getWidget<engine::Picture>("imgName")
-        ->loadTexture(URLManager::getRightWeaponNameURL(std::to_string(career()), std::to_string(mWeapon->getTid())));
+    getWidget<engine::Picture>("imgName")->loadTexture(
+        URLManager::getRightWeaponNameURL(std::to_string(career()), std::to_string(mWeapon->getTid())));
     showFight(fight);
     const WeaponStarUpBaseVo* star1 = model().getStarUpBaseVoByTidAndStar(mWeapon->getTid(), 1);
     showAtts(star1 ? star1->getAttList() : std::vector<KeyValueVo>{});

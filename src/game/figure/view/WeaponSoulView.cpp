@@ -28,8 +28,8 @@ GrowRightWeaponManager& weapons() { return app().modules().get<GrowRightWeaponMa
 void WeaponSoulView::configOwn() {
     setTitle(kTitle);
     const RoleBaseVo& role = app().modules().get<RoleManager>().getRoleBaseVo();
-    getWidget<engine::Picture>("imgBg")
-        ->loadTexture("unpack/weaponSoulBg_" + std::to_string(role.getCareer()) + ".jpg");
+    getWidget<engine::Picture>("imgBg")->loadTexture("unpack/weaponSoulBg_" + std::to_string(role.getCareer()) +
+                                                     ".jpg");
     // The kind icons are set once, drawn over the button.
     for (int i = 1; i <= kKindCount; ++i) {
         auto icon = getKindButton(i)->seek<engine::Picture>("imgIcon");
@@ -53,12 +53,14 @@ void WeaponSoulView::close() {
 
 void WeaponSoulView::bindModel() {
     weapons().addEventListener<&WeaponSoulView::onSoulUpdate>(E::UPDATE_WEAPON_SOUL, this);
-    weapons().addEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA, this);
+    weapons().addEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
+                                                                  this);
 }
 
 void WeaponSoulView::unbindModel() {
     weapons().removeEventListener<&WeaponSoulView::onSoulUpdate>(E::UPDATE_WEAPON_SOUL, this);
-    weapons().removeEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA, this);
+    weapons().removeEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
+                                                                     this);
 }
 
 void WeaponSoulView::onSoulUpdate() {
@@ -132,8 +134,8 @@ void WeaponSoulView::refreshSpecials() {
     size_t i = 0;
     for (const auto& [type, value] : spe) {
         const auto& row = mSpeRows[i++];
-        row->seek<engine::Label>("labName")
-            ->setText(AttConst::getAttStr(type) + ":" + AttConst::autoConvertAttValueStr(type, double(value)));
+        row->seek<engine::Label>("labName")->setText(AttConst::getAttStr(type) + ":" +
+                                                     AttConst::autoConvertAttValueStr(type, double(value)));
         showAddition(row->seekByName("conAdd"), additionShown(type), type, additionOf(type));
     }
 }

@@ -127,8 +127,8 @@ void WeaponSpiritView::bindAllEvents() {
     bindEvent<&WeaponSpiritView::onBagCellLeave>(mGvBag, engine::WidgetEvents::ItemLeave);
     app().modules().get<BagManager>().addEventListener<&WeaponSpiritView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    for (GrowWeaponManager* hand : {static_cast<GrowWeaponManager*>(&rightHand()),
-                                    static_cast<GrowWeaponManager*>(&leftHand())}) {
+    for (GrowWeaponManager* hand :
+         {static_cast<GrowWeaponManager*>(&rightHand()), static_cast<GrowWeaponManager*>(&leftHand())}) {
         hand->addEventListener<&WeaponSpiritView::onSpiritUpdate>(WE::UDPATE_WEAPON_SPIRIT, this);
         hand->addEventListener<&WeaponSpiritView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
                                                                     this);
@@ -138,8 +138,8 @@ void WeaponSpiritView::bindAllEvents() {
 void WeaponSpiritView::unbindAllEvents() {
     app().modules().get<BagManager>().removeEventListener<&WeaponSpiritView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    for (GrowWeaponManager* hand : {static_cast<GrowWeaponManager*>(&rightHand()),
-                                    static_cast<GrowWeaponManager*>(&leftHand())}) {
+    for (GrowWeaponManager* hand :
+         {static_cast<GrowWeaponManager*>(&rightHand()), static_cast<GrowWeaponManager*>(&leftHand())}) {
         hand->removeEventListener<&WeaponSpiritView::onSpiritUpdate>(WE::UDPATE_WEAPON_SPIRIT, this);
         hand->removeEventListener<&WeaponSpiritView::onRedPointUpdate>(
             FigureBaseManager::EventName::UPDATE_REDPOINT_DATA, this);
@@ -154,9 +154,7 @@ GrowWeaponManager& WeaponSpiritView::model() const {
     return rightHand();
 }
 
-int64_t WeaponSpiritView::rebirth() {
-    return app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
-}
+int64_t WeaponSpiritView::rebirth() { return app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel(); }
 
 int64_t WeaponSpiritView::openLevel(int pos) const {
     const SpiritPosBaseVo* hole = model().getSpiritPosBaseVoByPos(pos);
@@ -358,7 +356,7 @@ void WeaponSpiritView::drawBadges() {
         }
     }
     const std::pair<const char*, const GrowWeaponManager*> tabs[] = {{"btnTabRight", &rightHand()},
-                                                                      {"btnTabLeft", &leftHand()}};
+                                                                     {"btnTabLeft", &leftHand()}};
     for (const auto& [name, hand] : tabs) {
         auto tab = getWidget(name);
         if (hand->getCanUseSpiritDic().empty()) {
@@ -448,11 +446,12 @@ void WeaponSpiritView::onBagCellEnter(const engine::WidgetEvent& e) {
                                    [&](const auto& entry) { return entry.first.lock() == cell; });
     if (!known) {
         std::weak_ptr<engine::Widget> weak = cell;
-        mCellClicks.emplace_back(weak, cell->connect(engine::WidgetEvents::Clicked, [this, weak](const engine::WidgetEvent&) {
-            if (auto held = weak.lock()) {
-                onBagCellTap(size_t(held->getParamInt("index")) + 1);
-            }
-        }));
+        mCellClicks.emplace_back(weak,
+                                 cell->connect(engine::WidgetEvents::Clicked, [this, weak](const engine::WidgetEvent&) {
+                                     if (auto held = weak.lock()) {
+                                         onBagCellTap(size_t(held->getParamInt("index")) + 1);
+                                     }
+                                 }));
     }
 }
 
