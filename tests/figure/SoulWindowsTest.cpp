@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Lifetime.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
@@ -282,9 +283,19 @@ TEST_F(SoulWindows, EachWindowReportsItsClosingAsItsOwn) {
     t.ui().close(WingSoulView::kModuleName);
     EXPECT_EQ(wingClosed.countOf(Event::CLOSE_WING_SOUL_VIEW), 0u);
     wingView = wingSoul();
+    // The wing page hears of it while the window is still open.
+    struct Ear : Lifetime {
+        ClientFixture* t = nullptr;
+        std::vector<bool> openAtEvent;
+        void on() { openAtEvent.push_back(t->ui().isOpened(WingSoulView::kModuleName)); }
+    } ear;
+    ear.t = &t;
+    t.bus().addEventListener<&Ear::on>(Event::CLOSE_WING_SOUL_VIEW, &ear);
     t.tap(*wingView->getWidget("btnClose"));
+    t.bus().removeEventListener<&Ear::on>(Event::CLOSE_WING_SOUL_VIEW, &ear);
     EXPECT_FALSE(t.ui().isOpened(WingSoulView::kModuleName));
     EXPECT_EQ(wingClosed.countOf(Event::CLOSE_WING_SOUL_VIEW), 1u);
+    EXPECT_EQ(ear.openAtEvent, std::vector<bool>{true});
     EXPECT_EQ(weaponClosed.countOf(RE::CLOSE_SOUL_VIEW), 1u);
 }
 
