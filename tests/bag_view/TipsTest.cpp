@@ -147,6 +147,28 @@ TEST_F(TipsTest, OpeningATipClosesTheOtherButNotTheItemTipsWhereToGet) {
     EXPECT_FALSE(app.ui().isOpened(T::NormalProps));
 }
 
+// The growth-line windows' item kind is the item tip under a name of its own: the same
+// where-to-get button and switch, one tip at a time with the other kinds.
+TEST_F(TipsTest, TheFigureItemKindIsTheItemTipUnderItsOwnName) {
+    TipsConst::NormalPropsData data;
+    data.item = templateItem(kElixir);
+    TipsHelper::showTips(T::PropsFigure, nullptr, data);
+    auto* tip = opened<NormalPropsTipsView>(T::PropsFigure);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(app.ui().isOpened(T::NormalProps));
+    ASSERT_NE(tip->getItem(), nullptr);
+    EXPECT_EQ(tip->getItem()->getTid(), kElixir);
+    EXPECT_EQ(tip->getShownButtons(), std::vector<std::string>{"btnAccess"});
+    tip->onClickAccessBtnHandler();
+    EXPECT_TRUE(app.ui().isOpened(T::Access));
+    EXPECT_TRUE(app.ui().isOpened(T::PropsFigure)) << "its where-to-get panel leaves it open";
+    tip->setIsShowAccessBtn(false);
+    EXPECT_TRUE(tip->getShownButtons().empty());
+    TipsHelper::showTips(T::NormalProps, nullptr, TipsConst::NormalPropsData{nullptr, 0, kElixir});
+    EXPECT_FALSE(app.ui().isOpened(T::PropsFigure));
+    EXPECT_TRUE(app.ui().isOpened(T::NormalProps));
+}
+
 // What the item tip shows, and which buttons it offers from each source.
 TEST_F(TipsTest, TheItemTipShowsTheItemAndTheButtonsItsSourceAllows) {
     loadBag(app, {rec(1, kElixir, 5), rec(2, kPotion, 3), rec(3, kElixir, 1)});

@@ -74,10 +74,10 @@ struct GrowWeaponControl : ::testing::Test, WeaponFixture {
         soulViewsMade() = 0;
     }
     void addWindows() {
-        t.uiList().add<GainStandIn>(std::string(FigureWindows::WeaponGainView),
-                                    UIRow::of("test/WeaponGainView", UIDefine::MODAL, std::nullopt));
-        t.uiList().add<SoulStandIn>(std::string(FigureWindows::WeaponSoulView),
-                                    UIRow::of("test/WeaponSoulView", UIDefine::MODAL, std::nullopt));
+        t.uiList().replace<GainStandIn>(std::string(FigureWindows::WeaponGainView),
+                                        UIRow::of("test/WeaponGainView", UIDefine::MODAL, std::nullopt));
+        t.uiList().replace<SoulStandIn>(std::string(FigureWindows::WeaponSoulView),
+                                        UIRow::of("test/WeaponSoulView", UIDefine::MODAL, std::nullopt));
     }
 };
 

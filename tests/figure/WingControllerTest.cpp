@@ -47,8 +47,8 @@ public:
 struct WingController : ::testing::Test, WingFixture {
     WingController() { wingGains().clear(); }
     void addGainWindow() {
-        t.uiList().add<WingGainStandIn>(std::string(FigureWindows::WingGainView),
-                                        UIRow::of("test/WingGainView", UIDefine::MODAL, std::nullopt));
+        t.uiList().replace<WingGainStandIn>(std::string(FigureWindows::WingGainView),
+                                            UIRow::of("test/WingGainView", UIDefine::MODAL, std::nullopt));
     }
     W::SC_GROW_INFO info(int growType, int level) {
         W::SC_GROW_INFO msg;
@@ -251,8 +251,8 @@ public:
 };
 
 TEST_F(WingController, SoulEventOpensTheWingSoulWindow) {
-    t.uiList().add<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
-                                    UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
+    t.uiList().replace<WingSoulStandIn>(std::string(FigureWindows::WingSoulView),
+                                        UIRow::of("test/WingSoulView", UIDefine::MODAL, std::nullopt));
     EXPECT_FALSE(t.ui().isOpened(FigureWindows::WingSoulView));
     t.bus().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
     EXPECT_TRUE(t.ui().isOpened(FigureWindows::WingSoulView));

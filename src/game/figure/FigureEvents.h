@@ -7,5 +7,7 @@ namespace Event {
 
 // A figure tab's red point changed: the tab type and its state.
 inline constexpr EventName<int, bool> UPDATE_FIGURE_REDPOINTS{"UPDATE_FIGURE_REDPOINTS"};
+// The wing soul window was closed by its close button.
+inline constexpr EventName<> CLOSE_WING_SOUL_VIEW{"CLOSE_WING_SOUL_VIEW"};
 
 } // namespace Event

@@ -16,6 +16,12 @@
 #include "game/figure/sub/GrowRightWeaponController.h"
 #include "game/figure/sub/WingController.h"
 #include "game/figure/view/FigureView.h"
+#include "game/figure/view/WeaponGainView.h"
+#include "game/figure/view/WeaponSoulView.h"
+#include "game/figure/view/WeaponSpiritView.h"
+#include "game/figure/view/WingGainView.h"
+#include "game/figure/view/WingSoulView.h"
+#include "game/figure/view/tips/GrowSkillTipsView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
@@ -32,6 +38,14 @@ void registerFigure(FeatureRegistry& r) {
     r.protocol("GrowWeaponProtocol");
     r.protocol("GrowWingProtocol");
     r.view<FigureView>(UIRow::of("game/figure/view/FigureView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<WeaponGainView>(UIRow::of("game/figure/view/WeaponGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<WingGainView>(UIRow::of("game/figure/view/WingGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<WeaponSoulView>(UIRow::of("game/figure/view/WeaponSoulView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<WingSoulView>(UIRow::of("game/figure/view/WingSoulView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<WeaponSpiritView>(UIRow::of("game/figure/view/WeaponSpiritView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The growth-line skill tip, opened by its kind's name from any folder.
+    r.view<GrowSkillTipsView>(
+        UIRow::of("game/figure/view/tips/GrowSkillTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/global/FeatureRegistry.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGridPool.h"
@@ -37,6 +39,10 @@ void registerTip(FeatureRegistry& r) {
     // The floating tips: on the tip layer, a touch beside them closes them.
     r.view<HelpTipsView>(UIRow::of("game/tip/view/HelpTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<NormalPropsTipsView>(
+        UIRow::of("game/tip/view/NormalPropsTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // The growth-line windows' item tip is the same view under a kind of its own.
+    r.ctx().uiList().add<NormalPropsTipsView>(
+        std::string(TipsConst::TipsType::PropsFigure),
         UIRow::of("game/tip/view/NormalPropsTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<NormalEquipsTipsView>(
         UIRow::of("game/tip/view/NormalEquipsTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));

@@ -48,6 +48,10 @@ inline constexpr std::string_view PropsGiftBag = "PropsGiftBag";
 inline constexpr std::string_view MoonCardTipsView = "MoonCardTipsView";
 // The enchant attribute types of an equipment position.
 inline constexpr std::string_view EquipEnchantAtt = "EquipEnchantAtt";
+// A growth-line skill (its view is the figure folder's), and an item tip opened from a
+// growth-line window.
+inline constexpr std::string_view GrowSkill = "GrowSkill";
+inline constexpr std::string_view PropsFigure = "PropsFigure";
 inline constexpr std::array kAll{HelpTipsView,
                                  EquipSuitActive,
                                  Access,
@@ -65,8 +69,16 @@ inline constexpr std::array kAll{HelpTipsView,
                                  CampWarMvpTips,
                                  PropsGiftBag,
                                  MoonCardTipsView,
-                                 EquipEnchantAtt};
+                                 EquipEnchantAtt,
+                                 GrowSkill,
+                                 PropsFigure};
 } // namespace TipsType
+
+// Where a skill tip stands beside its anchor.
+enum class SkillTipPosType {
+    // To the left of the anchor, centred on it vertically.
+    MID_LEFT = 1,
+};
 
 // Where an item's tips were opened from.
 namespace PropsTipsSource {

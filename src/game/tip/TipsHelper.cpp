@@ -13,7 +13,7 @@ namespace {
 
 bool isItemTips(std::string_view type) {
     namespace T = TipsConst::TipsType;
-    return type == T::NormalProps || type == T::NormalEquips || type == T::PetEquipView ||
+    return type == T::NormalProps || type == T::PropsFigure || type == T::NormalEquips || type == T::PetEquipView ||
            type == T::PetEquipMaterialView;
 }
 
