@@ -24,6 +24,8 @@
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/CampMinePickaxView.h"
 #include "game/camp/view/CampMineView.h"
+#include "game/camp/view/mine/CampMineGetAwardView.h"
+#include "game/camp/view/mine/CampMineLogView.h"
 #include "game/camp/view/mine/CampMineResultView.h"
 #include "game/camp/view/mine/CampMineSceneView.h"
 #include "game/camp/view/CampShopTabView.h"
@@ -84,6 +86,9 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/mine/CampMineResultView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampMineResultFailedView>(
         UIRow::of("game/camp/view/mine/CampMineResultFailedView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineLogView>(UIRow::of("game/camp/view/mine/CampMineLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineGetAwardView>(
+        UIRow::of("game/camp/view/mine/CampMineGetAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
