@@ -175,8 +175,7 @@ TEST_F(MineController, TheFightStartsInItsOrderAndEveryResultEndsIt) {
         wire.receive(r);
         EXPECT_EQ(model.lines, std::vector<std::string>{"END_FIGHT"});
         EXPECT_FALSE(mine().getFightIsStart());
-        EXPECT_TRUE(t.log().contains(result == 1 ? "CampMineResultView" : "CampMineResultFailedView"))
-            << "the result windows are not built yet: the open is logged";
+        EXPECT_NE(t.ui().getOpenedUI(result == 1 ? "CampMineResultView" : "CampMineResultFailedView"), nullptr);
     }
     t.bus().removeEventListener<&Order::closed>(Event::CLOSE_START_COUNTDOWN, &ear);
     t.bus().removeEventListener<&Order::autoFight>(Event::START_AUTO_FIGHT, &ear);

@@ -323,8 +323,16 @@ TEST_F(MineWindow, TheHelpLogAndCollectControlsOpenTheirWindows) {
     CampMineView* v = open();
     ASSERT_NE(v, nullptr);
     t.tap(*v->getWidget("getAwardArea"));
+    // The collect window opens over the mine window: closed before the next tap.
+    ASSERT_NE(t.ui().getOpenedUI("CampMineGetAwardView"), nullptr);
+    t.ui().close("CampMineGetAwardView");
+    t.advance(1.0);
     t.tap(*v->getWidget("btnLogEnter"));
     EXPECT_EQ(ear.lines, (std::vector<std::string>{"OPEN_CAMP_MINE_GET_AWARD_VIEW", "OPEN_CAMP_MINE_LOG_VIEW"}));
+    // The log window opens over it too.
+    ASSERT_NE(t.ui().getOpenedUI("CampMineLogView"), nullptr);
+    t.ui().close("CampMineLogView");
+    t.advance(1.0);
     t.tap(*v->getWidget("btnQs"));
     EXPECT_TRUE(t.ui().isOpened(std::string(TipsConst::TipsType::HelpTipsView)));
 }

@@ -12,6 +12,7 @@
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/vo/CampMineLootVo.h"
+#include "game/camp/view/mine/CampMineResultView.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
@@ -130,9 +131,20 @@ void CampMineController::onRobList(const P::SC_CAMP_MINE_ROB_LIST& msg) {
 }
 
 void CampMineController::onFightResult(const P::SC_CAMP_MINE_FIGHT_RESULT& msg) {
-    // The result windows take their data as typed open arguments once they are built; until
-    // then the open is logged as a missing view.
-    ctx().game().ui().open(msg.result() == kSuccess ? kResultView : kResultFailedView);
+    UI& ui = ctx().game().ui();
+    if (msg.result() == kSuccess) {
+        if (auto* view = dynamic_cast<CampMineResultView*>(ui.open(kResultView))) {
+            const P::pt_camp_mine_player& e = msg.enemy();
+            std::vector<KeyValueVo> income;
+            for (const auto& kv : msg.income()) {
+                income.emplace_back(kv.key(), kv.value());
+            }
+            view->setData(msg.type(), msg.result(), EnemySummary{e.name(), e.fight(), e.avatar_id(), e.lvl()},
+                          msg.enemy_camp(), income);
+        }
+    } else if (auto* view = dynamic_cast<CampMineResultFailedView*>(ui.open(kResultFailedView))) {
+        view->setData(msg.type());
+    }
     CampMineManager& m = mine(ctx());
     m.dispatchEvent(CampMineManager::LocalEvent::END_FIGHT);
     m.setFightIsStart(false);

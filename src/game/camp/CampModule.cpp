@@ -24,6 +24,10 @@
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/CampMinePickaxView.h"
 #include "game/camp/view/CampMineView.h"
+#include "game/camp/view/mine/CampMineGetAwardView.h"
+#include "game/camp/view/mine/CampMineLogView.h"
+#include "game/camp/view/mine/CampMineResultView.h"
+#include "game/camp/view/mine/CampMineSceneView.h"
 #include "game/camp/view/CampShopTabView.h"
 #include "game/camp/view/redpacket/CampNewRedPocket.h"
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
@@ -76,6 +80,15 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampMineView>(UIRow::of("game/camp/view/CampMineView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMinePickaxView>(
         UIRow::of("game/camp/view/CampMinePickaxView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    // The rob fight's panel, shown by the HUD's mine fight mode, and its two result windows.
+    r.view<CampMineSceneView>(UIRow::of("game/camp/view/mine/CampMineSceneView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampMineResultView>(
+        UIRow::of("game/camp/view/mine/CampMineResultView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineResultFailedView>(
+        UIRow::of("game/camp/view/mine/CampMineResultFailedView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineLogView>(UIRow::of("game/camp/view/mine/CampMineLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampMineGetAwardView>(
+        UIRow::of("game/camp/view/mine/CampMineGetAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
