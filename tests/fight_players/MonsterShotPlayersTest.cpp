@@ -487,6 +487,42 @@ TEST(MonsterShotStraight, AnArrivalOfAnEarlierPlayShowsNothingOnTheReusedPlayer)
     EXPECT_EQ(s.textsOn(s.role()), (std::vector<int64_t>{222}));
 }
 
+TEST(MonsterShotStraight, TheStraightShotFadesOutWhileItLingersAndTheFlatOneIsGoneAtOnce) {
+    struct Case {
+        int64_t skill;
+        bool fades;
+        int64_t goneBy;
+    };
+    // 8561 shows no hit effect: the newest effect of the scene at the arrival is its shot.
+    for (const Case& c : {Case{8500, true, 500}, Case{8561, false, 50}}) {
+        SCOPED_TRACE(c.skill);
+        ShotStage s;
+        const int64_t start = s.now();
+        s.play(s.cast(c.skill).build());
+        while (s.textsOn(s.role()).empty() && s.now() - start < 3000) {
+            s.frames(1);
+        }
+        const int64_t arrival = s.now();
+        std::shared_ptr<engine::Effect> shot;
+        for (const auto& child : s.sceneRoot()->getChildren()) {
+            if (auto e = std::dynamic_pointer_cast<engine::Effect>(child)) {
+                shot = e;
+            }
+        }
+        ASSERT_NE(shot, nullptr);
+        s.until(arrival, c.goneBy / 2);
+        if (c.fades) {
+            EXPECT_LT(shot->getOpacity(), 0.9);
+            EXPECT_GT(shot->getOpacity(), 0.1);
+        } else {
+            EXPECT_DOUBLE_EQ(shot->getOpacity(), 1.0);
+        }
+        s.until(arrival, c.goneBy + 100);
+        EXPECT_EQ(shot->getParent(), nullptr) << "removed after its linger";
+        ASSERT_TRUE(s.runUntilFree());
+    }
+}
+
 // ---- the charged shot
 
 TEST(MonsterShotCharged, TheChargeStopsAtTheProjectileStepAlsoWhenTheProjectileIsRefused) {
