@@ -5,6 +5,12 @@
 // skill without a class of its own. Between iterations (untimed) the texts go back to their
 // pool, the effects are stopped and leave the scene in one frame, and the targets' hit points
 // are restored, so every iteration starts from the same state.
+//
+// One field monster's straight shot (`HitPlayer_8500`) at five monsters with one result each,
+// from `playHit` to its reset: after its delay five projectiles leave the caster's fire node,
+// fly by the effect clock, and each arrival shows the whole hit (with a hit effect per text);
+// three frames carry it (the launch, the arrivals, the reset). Against the base hit player on
+// the same record under a skill without a class of its own, over the same three frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,6 +38,7 @@
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
 #include "game/fight/players/BaseHitPlayer.h"
+#include "game/fight/players/FightPlayerUtil.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
@@ -49,6 +56,9 @@ constexpr int kResults = 3;
 // A warrior normal attack at position 2 of the combo, and a skill the base presents.
 constexpr int64_t kNormal = 1302;
 constexpr int64_t kBase = 4302;
+constexpr int64_t kStraightShot = 8500;
+constexpr int64_t kMonsterBase = 4303;
+constexpr int64_t kMonsterCaster = 3000;
 constexpr int64_t kRight = 501;
 constexpr int64_t kLeft = 502;
 
@@ -60,6 +70,8 @@ void makeRes(const fs::path& dir) {
                                                     "[7002] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
                                                     "[7003] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
                                                     "[7004] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
+                                                    "[4400] = { resource = \"bench/fx\", dirtype = 2, loop = 1 },\n"
+                                                    "[4401] = { resource = \"bench/fx\", dirtype = 1, loop = 0 },\n"
                                                     "}\n";
     fs::create_directories(dir / "effect" / "bin" / "bench");
     std::ofstream(dir / "effect" / "bin" / "bench" / "fx.effect") << R"({"duration": 0.5})";
@@ -112,6 +124,36 @@ public:
         }
         return vo;
     }
+    // A monster's cast at the five monsters, one result each, every one back at full hit points.
+    std::shared_ptr<FightResultVo> monsterRecord(int64_t skill) {
+        auto vo = std::make_shared<FightResultVo>();
+        vo->attackID = kMonsterCaster;
+        vo->attackType = LivethingConst::Monster;
+        vo->attackX = 0;
+        vo->attackZ = 1000;
+        vo->targetX = 0;
+        vo->targetZ = 300;
+        vo->skillID = skill;
+        for (Livething* m : mMonsters) {
+            m->getVo().setHp(1000, 1000);
+            FightHurtVo& h = vo->hurtList.emplace_back();
+            h.id = m->getID();
+            h.type = LivethingConst::Monster;
+            h.hp = 900;
+            auto r = std::make_shared<HurtResultVo>();
+            r->type = FightConsts::HurtType::HP;
+            r->value = 100;
+            r->index = 1;
+            h.hurt_result_list.push_back(std::move(r));
+        }
+        return vo;
+    }
+    Livething* monsterCaster() { return mCaster; }
+    // One frame after the clock moved on by `micros`.
+    void step(int64_t micros) {
+        mClient.clock().advanceMicros(micros);
+        mClient.engine().app().runFrame();
+    }
     void recycle() {
         FlyTextPool& pool = ctx().modules().get<FlyTextPool>();
         const std::vector<std::shared_ptr<FlyText>> inUse = pool.inUse;
@@ -161,9 +203,21 @@ private:
             m.setHitNodes(bosom);
             mMonsters.push_back(&m);
         }
+        // The shooting monster, 700 before the others, its fire node ahead of its chest.
+        mCaster = &scene.addSceneObjectData(std::make_unique<LivethingVo>(kMonsterCaster, LivethingConst::Monster),
+                                            LivethingConst::Monster);
+        const engine::Vector3 casterAt{0, 0, 1000};
+        mCaster->setPosition(casterAt);
+        auto casterBody = engine::Node::create("caster");
+        auto fire = engine::Node::create("fire_node");
+        fire->setPosition({0, 100, -50});
+        casterBody->addChild(fire);
+        casterBody->setPosition(casterAt);
+        root->addChild(casterBody);
+        mCaster->setBodyNodes(casterBody, casterBody);
         SkillManager& skills = ctx().modules().get<SkillManager>();
         skills.setNormalSkillIdList(LivethingConst::Career::Warrior, {1301, kNormal, 1303});
-        for (int64_t id : {kNormal, kBase}) {
+        for (int64_t id : {kNormal, kBase, kStraightShot, kMonsterBase}) {
             SkillBaseVo::Data base;
             base.tid = id;
             base.hitAudioName = "h1,h2,h3";
@@ -173,6 +227,7 @@ private:
 
     BenchClient mClient;
     std::vector<Livething*> mMonsters;
+    Livething* mCaster = nullptr;
     bool mStarted = false;
 };
 
@@ -216,6 +271,55 @@ BENCHMARK(BM_WarriorNormalAttackHit)->Unit(benchmark::kMicrosecond);
 
 void BM_BaseHitPlayerBaseline(benchmark::State& state) { playToReset(state, kBase); }
 BENCHMARK(BM_BaseHitPlayerBaseline)->Unit(benchmark::kMicrosecond);
+
+// The monster's cast from `playHit` over three frames: past the shot's delay, past the flights,
+// past the reset.
+void shotToReset(benchmark::State& state, int64_t skill) {
+    SkillPlayerClient client;
+    if (!client.started()) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    FightPlayerUtil& util = client.ctx().modules().get<FightPlayerUtil>();
+    FightManager& fights = client.ctx().modules().get<FightManager>();
+    auto run = [&](const std::shared_ptr<FightResultVo>& vo) {
+        util.playHit(client.monsterCaster(), vo);
+        client.step(900'000);
+        client.step(1'000'000);
+        const size_t shown = client.labelsInUse();
+        client.step(5'100'000);
+        return shown;
+    };
+    // A warm-up play, so that the pools hold the player, the projectiles and the labels.
+    run(client.monsterRecord(skill));
+    client.recycle();
+    client.settle();
+    size_t shown = 0;
+    bool allBack = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<FightResultVo> vo = client.monsterRecord(skill);
+        state.ResumeTiming();
+        shown = run(vo);
+        state.PauseTiming();
+        allBack = allBack && fights.inUsePlayerCount() == 0;
+        client.recycle();
+        client.settle();
+        state.ResumeTiming();
+    }
+    if (shown != static_cast<size_t>(kTargets)) {
+        state.SkipWithError("not every target showed its text");
+    } else if (!allBack) {
+        state.SkipWithError("a player did not reset");
+    }
+    state.counters["texts"] = static_cast<double>(shown);
+}
+
+void BM_MonsterStraightShot5(benchmark::State& state) { shotToReset(state, kStraightShot); }
+BENCHMARK(BM_MonsterStraightShot5)->Unit(benchmark::kMicrosecond);
+
+void BM_MonsterShotBaseline(benchmark::State& state) { shotToReset(state, kMonsterBase); }
+BENCHMARK(BM_MonsterShotBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

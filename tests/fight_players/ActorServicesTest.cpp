@@ -9,6 +9,7 @@
 #include "core/global/Audio.h"
 #include "core/global/Game.h"
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/audio/AudioController.h"
 #include "game/move/MoveUtil.h"
 #include "game/scene/Livething.h"
@@ -138,4 +139,31 @@ TEST(ActorSounds, SoundsPlayAtTheActorAndStopTogether) {
     s.game().audio().setIsOpen3DEffect(false);
     a.playAudioEffect("jijia_attack02");
     EXPECT_EQ(s.trace().count("sound"), 1u);
+}
+
+// What the hit players rely on: a named node anywhere in the actor's model, the hand's fire
+// node, and nothing for a name the model does not have.
+TEST(ActorNodes, ANamedNodeIsFoundAnywhereInTheModelAndAMissingOneIsNull) {
+    FightPlayerStage s;
+    Livething& a = s.actor(201, LivethingConst::Monster, 1000, 1000);
+    const std::shared_ptr<engine::Node> hand = s.node(a, "weapon_right_node", {40, 120, 20});
+    auto fire = engine::Node::create("fire_node");
+    fire->setPosition({0, 10, 30});
+    hand->addChild(fire);
+    s.node(a, "fire_point_R", {30, 100, 50});
+    s.node(a, "fire_point_L", {-30, 100, 50});
+
+    EXPECT_EQ(a.getNodeByName("weapon_right_node"), hand);
+    EXPECT_EQ(a.getNodeByName("fire_node"), fire) << "below another node";
+    const engine::Vector3 at = fire->getWorldPosition();
+    EXPECT_DOUBLE_EQ(at.x, 1040);
+    EXPECT_DOUBLE_EQ(at.y, FightPlayerStage::kGround + 130);
+    EXPECT_DOUBLE_EQ(at.z, 1050);
+    EXPECT_EQ(a.getFireNode(true)->getName(), "fire_point_R");
+    EXPECT_EQ(a.getFireNode(false)->getName(), "fire_point_L");
+    EXPECT_EQ(a.getFireNode(), a.getFireNode(true)) << "the right hand by default";
+    EXPECT_EQ(a.getNodeByName("no_such_node"), nullptr);
+
+    Livething& bare = s.actor(202, LivethingConst::Monster);
+    EXPECT_EQ(bare.getFireNode(true), nullptr);
 }

@@ -156,7 +156,9 @@ TEST(MonsterAttackPlayers, EveryMemberPlaysItsOwnEffectReturnsToItsPoolAndIsReus
         SCOPED_TRACE(name + " for " + std::to_string(id));
         ASSERT_TRUE(define.Players.contains(id));
         EXPECT_EQ("AttackPlayer_" + define.Players.at(id).attack, name);
-        EXPECT_TRUE(define.Players.at(id).hit.empty());
+        // The freeze shatter and the charge hit have hit members of their own.
+        const bool ownHit = id == 8001 || id == 71120;
+        EXPECT_EQ(define.Players.at(id).hit, ownHit ? std::to_string(id) : "");
 
         const AttackSettings settings = s.settingsOf(name);
         int64_t effect = *settings.effectId;

@@ -25,6 +25,7 @@
 #include "game/fight/model/FightManager.h"
 #include "game/fight/model/WatchBattleManager.h"
 #include "game/fight/model/vo/FightResultVo.h"
+#include "game/fight/players/FightPlayerKit.h"
 #include "game/fight/utils/FightHurtTypeUtil.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/model/ModelConst.h"
@@ -102,6 +103,33 @@ void BaseHitPlayer::applySettings(const HitSettings& s) {
     mPlayHitAudio = s.playHitAudio.value_or(mPlayHitAudio);
     mShowFireBlankShot = s.showFireBlankShot.value_or(mShowFireBlankShot);
     mResetTime = s.resetTime.value_or(mResetTime);
+}
+
+HitSettings BaseHitPlayer::settings() const {
+    HitSettings s;
+    s.isNeedPlayHitEffect = mIsNeedPlayHitEffect;
+    s.hitEffectId = mHitEffectId;
+    s.isHitBosom = mIsHitBosom;
+    s.isEffectAttachRoot = mIsEffectAttachRoot;
+    s.hitEffectInheritRotation = mHitEffectInheritRotation;
+    s.hitIsRoleSee = mHitIsRoleSee;
+    s.flyTextType = mFlyTextType;
+    s.playHitAudio = mPlayHitAudio;
+    s.showFireBlankShot = mShowFireBlankShot;
+    s.resetTime = mResetTime;
+    return s;
+}
+
+void BaseHitPlayer::knockBack(Livething* actor, const FightHurtVo& entry) {
+    if (!actor || !actor->isActived() || entry.move_type <= 0 ||
+        !services().rules->checkCanPlayHitBackOrFly(getSkillId().value_or(0), actor)) {
+        return;
+    }
+    ExMoveVo move;
+    move.type = entry.move_type;
+    move.posX = entry.pos_x;
+    move.posZ = entry.pos_y;
+    actor->executeExMove(move);
 }
 
 BaseHitPlayer::TextLook BaseHitPlayer::look() const {
@@ -278,22 +306,13 @@ int64_t BaseHitPlayer::getPlayEffectDelay() {
 void BaseHitPlayer::showHit() {
     if (mVo && !mVo->hurtList.empty()) {
         SceneManager& scene = sceneOf(ctx());
-        const FightUtil& rules = ctx().modules().get<FightUtil>();
-        const int64_t skillId = getSkillId().value_or(0);
         // The record stays the player's while it shows.
         const Record record = mVo;
         for (FightHurtVo& entry : record->hurtList) {
             if (LivethingVo* vo = scene.getLivethingVoByID(entry.id, entry.type)) {
                 prepareShowHurt(entry, *vo);
             }
-            Livething* actor = scene.getLivethingByID(entry.id, entry.type);
-            if (actor && actor->isActived() && entry.move_type > 0 && rules.checkCanPlayHitBackOrFly(skillId, actor)) {
-                ExMoveVo move;
-                move.type = entry.move_type;
-                move.posX = entry.pos_x;
-                move.posZ = entry.pos_y;
-                actor->executeExMove(move);
-            }
+            knockBack(scene.getLivethingByID(entry.id, entry.type), entry);
         }
     } else if (mVo) {
         fireBlankShot();
@@ -305,19 +324,7 @@ void BaseHitPlayer::fireBlankShot() {
     if (!mShowFireBlankShot || !mVo || mHitEffectId <= 0) {
         return;
     }
-    const double x = mVo->targetX.value_or(0);
-    const double z = mVo->targetZ.value_or(0);
-    const Vector3 point{x, SceneUtil::getSceneHeight(ctx(), x, z), z};
-    const std::shared_ptr<engine::Node> root = sceneRoot(ctx());
-    if (!root) {
-        return;
-    }
-    EffectHandle<FightEffect> effect =
-        ctx().modules().get<FightEffectManager>().playEffect(mSkillEffectRequestVo, mHitEffectId, root);
-    if (effect) {
-        effect.setInheritRotation(false);
-        effect.setWorldPosition(point);
-    }
+    FightPlayerKit::playOnGround(ctx(), mSkillEffectRequestVo, mHitEffectId, FightPlayerKit::aimPoint(ctx(), *mVo));
 }
 
 void BaseHitPlayer::prepareShowHurt(FightHurtVo& entry, LivethingVo& targetVo) {

@@ -54,6 +54,8 @@ public:
 
     // A setting line's fields, over what the constructor set.
     void applySettings(const HitSettings& s);
+    // The constructor fields as they stand, every one set.
+    HitSettings settings() const;
 
     void setLeftWeaponModelId(std::optional<int64_t> id) { mLeftWeaponModelId = id; }
     std::optional<int64_t> getLeftWeaponModelId() const { return mLeftWeaponModelId; }
@@ -139,6 +141,9 @@ protected:
     // The player still plays its cast: not invalidated and not reset.
     bool isPlaying() const { return !mHasInvalid && !mHasReset; }
     TextLook look() const;
+    // The entry's special move on its actor, when the actor is active, the entry has a move and
+    // the skill allows knock-backs.
+    void knockBack(Livething* actor, const FightHurtVo& entry);
 
     Record mVo;
     std::optional<int64_t> mWeaponModelId;

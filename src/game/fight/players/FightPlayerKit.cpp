@@ -54,6 +54,19 @@ EffectHandle<FightEffect> playAt(AppContext& ctx, const Request& request, int64_
     return effect;
 }
 
+EffectHandle<FightEffect> playOnGround(AppContext& ctx, const Request& request, int64_t effectId,
+                                       const engine::Vector3& point, bool async) {
+    const std::shared_ptr<engine::Node> root = sceneRoot(ctx);
+    if (effectId <= 0 || !root) {
+        return {};
+    }
+    EffectHandle<FightEffect> effect =
+        ctx.modules().get<FightEffectManager>().playEffect(request, effectId, root, async);
+    effect.setInheritRotation(false);
+    effect.setWorldPosition(point);
+    return effect;
+}
+
 EffectHandle<FightEffect> playAtNode(AppContext& ctx, const Request& request, int64_t effectId,
                                      const std::shared_ptr<engine::Node>& node, double scale,
                                      std::optional<engine::Vector3> direction, bool async) {

@@ -57,6 +57,9 @@ std::shared_ptr<engine::Node> sceneRoot(AppContext& ctx);
 EffectHandle<FightEffect> playAt(AppContext& ctx, const Request& request, int64_t effectId,
                                  const engine::Vector3& point, std::optional<engine::Vector3> direction, double scale,
                                  bool async = true);
+// In the scene at the point, not turning with the scene root (its scale left as made).
+EffectHandle<FightEffect> playOnGround(AppContext& ctx, const Request& request, int64_t effectId,
+                                       const engine::Vector3& point, bool async = true);
 // In the scene at the node's world point, facing `direction` or else the node's world direction.
 EffectHandle<FightEffect> playAtNode(AppContext& ctx, const Request& request, int64_t effectId,
                                      const std::shared_ptr<engine::Node>& node, double scale,
@@ -189,11 +192,16 @@ protected:
             this->showHit();
             return;
         }
+        whilePlaying(ms, [this] { this->showHit(); });
+    }
+    // `step()` after `ms` while the player still plays its cast (also 0 waits for the timer).
+    template <class F>
+    void whilePlaying(int64_t ms, F&& step) requires kHitSide {
         // An invalidated player waits for its reset, which shows what is held.
         this->setTimeOut(
-            [this] {
+            [this, step = std::forward<F>(step)]() mutable {
                 if (this->isPlaying()) {
-                    this->showHit();
+                    std::invoke(step);
                 }
             },
             static_cast<double>(ms));

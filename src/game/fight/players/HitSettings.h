@@ -40,18 +40,24 @@ struct PetHitSettings {
     std::optional<double> flySpeed{};
 
     // The fields a hit player of any kind takes.
-    HitSettings hit() const {
-        HitSettings h;
-        h.isNeedPlayHitEffect = isNeedPlayHitEffect;
-        h.hitEffectId = hitEffectId;
-        h.isHitBosom = isHitBosom;
-        h.isEffectAttachRoot = isEffectAttachRoot;
-        h.hitEffectInheritRotation = hitEffectInheritRotation;
-        h.hitIsRoleSee = hitIsRoleSee;
-        h.flyTextType = flyTextType;
-        h.playHitAudio = playHitAudio;
-        h.showFireBlankShot = showFireBlankShot;
-        h.resetTime = resetTime;
-        return h;
-    }
+    HitSettings hit() const;
 };
+
+// The hit fields of a family's settings that repeat those of `HitSettings` by name.
+template <class S>
+HitSettings hitFieldsOf(const S& s) {
+    HitSettings h;
+    h.isNeedPlayHitEffect = s.isNeedPlayHitEffect;
+    h.hitEffectId = s.hitEffectId;
+    h.isHitBosom = s.isHitBosom;
+    h.isEffectAttachRoot = s.isEffectAttachRoot;
+    h.hitEffectInheritRotation = s.hitEffectInheritRotation;
+    h.hitIsRoleSee = s.hitIsRoleSee;
+    h.flyTextType = s.flyTextType;
+    h.playHitAudio = s.playHitAudio;
+    h.showFireBlankShot = s.showFireBlankShot;
+    h.resetTime = s.resetTime;
+    return h;
+}
+
+inline HitSettings PetHitSettings::hit() const { return hitFieldsOf(*this); }

@@ -7,6 +7,8 @@
 
 #include "game/fight/consts/PlayerDefine.h"
 #include "game/fight/players/AttackSettings.h"
+#include "game/fight/players/HitSettings.h"
+#include "game/fight/players/MonsterShotSettings.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_7111.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_7112.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_71120.h"
@@ -18,6 +20,14 @@
 #include "game/fight/players/attackPlayers/AttackPlayer_93701.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_9520.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_9581.h"
+#include "game/fight/players/hitPlayers/HitPlayer_71100.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8001.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8500.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8508.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8527.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8559.h"
+#include "game/fight/players/hitPlayers/HitPlayer_89350.h"
+#include "game/fight/players/hitPlayers/HitPlayer_8980.h"
 #include "game/fight/utils/FightPlayerClassRegistry.h"
 
 namespace {
@@ -434,6 +444,100 @@ void addRows(FightPlayerClassRegistry& players, PlayerDefine& define, bool onFam
     }
 }
 
+// Every skill of the field monsters' hit members: the shots, the slowing field, the charge hit,
+// the freeze shatter and the delayed settlement.
+constexpr int64_t kHitSkills[] = {
+    8500,  85000, 8501,  85010, 8502,  85020, 8503,  85030, 8504,  8505,  8506,  8507,  8512,  8513,
+    85130, 8514,  85140, 8515,  85150, 8516,  85160, 8522,  8523,  8524,  8525,  8526,  8517,  8518,
+    8519,  8520,  8521,  8508,  8509,  8510,  8511,  8527,  8529,  8531,  8533,  8559,  8561,  8563,
+    8565,  8560,  8562,  8564,  8566,  89350, 89210, 89310, 89330, 89360, 89300, 89320, 89340, 89460,
+    89370, 89380, 89450, 71100, 71120, 8001,  8980,
+};
+
+void addHitLines(FightPlayerClassRegistry& players) {
+    using S = MonsterShotSettings;
+    players.add<HitPlayer_8500>();
+    players.add<HitPlayer_8508>();
+    players.add<HitPlayer_8527>();
+    players.add<HitPlayer_8559>();
+    players.add<HitPlayer_89350>();
+    players.add<HitPlayer_71100>();
+    players.add<HitPlayer_8001>();
+    players.add<HitPlayer_8980>();
+
+    // Each line after the one it names as base.
+    // ---- the straight shots
+    players.add("HitPlayer_85000", "HitPlayer_8500", S{.delay = 1000});
+    players.add("HitPlayer_8501", "HitPlayer_8500", S{.hitEffectId = 4403, .flyEffectId = 4402});
+    players.add("HitPlayer_85010", "HitPlayer_85000", S{.hitEffectId = 4403, .flyEffectId = 4402});
+    players.add("HitPlayer_8502", "HitPlayer_8500", S{.hitEffectId = 4405, .flyEffectId = 4404});
+    players.add("HitPlayer_85020", "HitPlayer_85000", S{.hitEffectId = 4405, .flyEffectId = 4404});
+    players.add("HitPlayer_8503", "HitPlayer_8500", S{.hitEffectId = 4407, .flyEffectId = 4406});
+    players.add("HitPlayer_85030", "HitPlayer_85000", S{.hitEffectId = 4407, .flyEffectId = 4406});
+    players.add("HitPlayer_8504", "HitPlayer_8500", S{.hitEffectId = 4862, .delay = 300, .flyEffectId = 4408});
+    players.add("HitPlayer_8505", "HitPlayer_8504", S{.hitEffectId = 4535, .flyEffectId = 4409});
+    players.add("HitPlayer_8506", "HitPlayer_8504", S{.hitEffectId = 4806, .flyEffectId = 4410});
+    players.add("HitPlayer_8507", "HitPlayer_8504", S{.hitEffectId = 4521, .flyEffectId = 4411});
+    // Leaves from the right-hand weapon, slower.
+    players.add("HitPlayer_8512", "HitPlayer_8500",
+                S{.hitEffectId = 4729, .delay = 780, .flyEffectId = 4420, .flySpeed = 800, .fireNode = FireNode::RightHang});
+    players.add("HitPlayer_8513", "HitPlayer_8500", S{.hitEffectId = 4588, .delay = 950, .flyEffectId = 4412});
+    players.add("HitPlayer_85130", "HitPlayer_8513", S{.delay = 1000});
+    players.add("HitPlayer_8514", "HitPlayer_8513", S{.hitEffectId = 4415, .flyEffectId = 4414});
+    players.add("HitPlayer_85140", "HitPlayer_85130", S{.hitEffectId = 4415, .flyEffectId = 4414});
+    players.add("HitPlayer_8515", "HitPlayer_8513", S{.hitEffectId = 4599, .flyEffectId = 4416});
+    players.add("HitPlayer_85150", "HitPlayer_85130", S{.hitEffectId = 4599, .flyEffectId = 4416});
+    players.add("HitPlayer_8516", "HitPlayer_8513", S{.hitEffectId = 4419, .flyEffectId = 4418});
+    players.add("HitPlayer_85160", "HitPlayer_85130", S{.hitEffectId = 4419, .flyEffectId = 4418});
+    players.add("HitPlayer_8522", "HitPlayer_8500", S{.hitEffectId = 2083, .delay = 700, .flyEffectId = 4448});
+    players.add("HitPlayer_8523", "HitPlayer_8500", S{.hitEffectId = 4450, .delay = 1000, .flyEffectId = 4449});
+    players.add("HitPlayer_8524", "HitPlayer_8523", S{.hitEffectId = 4452, .flyEffectId = 4451});
+    players.add("HitPlayer_8525", "HitPlayer_8523", S{.hitEffectId = 4454, .flyEffectId = 4453});
+    players.add("HitPlayer_8526", "HitPlayer_8523", S{.hitEffectId = 4456, .flyEffectId = 4455});
+    players.add("HitPlayer_8517", "HitPlayer_8523", S{.hitEffectId = 4770, .delay = 750, .flyEffectId = 4438});
+    players.add("HitPlayer_8518", "HitPlayer_8523", S{.hitEffectId = 1202, .delay = 750, .flyEffectId = 4440});
+    players.add("HitPlayer_8519", "HitPlayer_8518", S{.hitEffectId = 4443, .flyEffectId = 4442});
+    players.add("HitPlayer_8520", "HitPlayer_8518", S{.hitEffectId = 4419, .flyEffectId = 4445});
+    players.add("HitPlayer_8521", "HitPlayer_8518", S{.hitEffectId = 1202, .flyEffectId = 4447});
+    // ---- the charged shots
+    players.add("HitPlayer_8509", "HitPlayer_8508", S{.hitEffectId = 4427, .flyEffectId = 4426, .attackEffectId = 4425});
+    players.add("HitPlayer_8510", "HitPlayer_8508", S{.hitEffectId = 4430, .flyEffectId = 4429, .attackEffectId = 4428});
+    players.add("HitPlayer_8511", "HitPlayer_8508", S{.hitEffectId = 4433, .flyEffectId = 4432, .attackEffectId = 4431});
+    // ---- the thrown shots
+    players.add("HitPlayer_8529", "HitPlayer_8527", S{.hitEffectId = 4465, .flyEffectId = 4464});
+    players.add("HitPlayer_8531", "HitPlayer_8527", S{.hitEffectId = 4467, .flyEffectId = 4466});
+    players.add("HitPlayer_8533", "HitPlayer_8527", S{.hitEffectId = 4469, .flyEffectId = 4468});
+    // ---- the flat shots: the members show no hit effect
+    const S quiet{.isNeedPlayHitEffect = false, .isHitBosom = false, .isEffectAttachRoot = false};
+    auto quietWith = [&](int64_t hitEffectId, int64_t flyEffectId) {
+        S s = quiet;
+        s.hitEffectId = hitEffectId;
+        s.flyEffectId = flyEffectId;
+        return s;
+    };
+    players.add("HitPlayer_8561", "HitPlayer_8559", quietWith(4489, 4488));
+    players.add("HitPlayer_8563", "HitPlayer_8559", quietWith(1246, 4490));
+    players.add("HitPlayer_8565", "HitPlayer_8559", quietWith(4492, 4491));
+    players.add("HitPlayer_8560", "HitPlayer_8559", S{.delay = 570});
+    players.add("HitPlayer_8562", "HitPlayer_8560", quietWith(4489, 4488));
+    players.add("HitPlayer_8564", "HitPlayer_8560", quietWith(1246, 4490));
+    players.add("HitPlayer_8566", "HitPlayer_8560", quietWith(4492, 4491));
+    // ---- the lobbed shots
+    players.add("HitPlayer_89210", "HitPlayer_89350", S{.hitEffectId = 4477, .flyEffectId = 4476});
+    players.add("HitPlayer_89310", "HitPlayer_89350", S{.hitEffectId = 4475, .flyEffectId = 4474});
+    players.add("HitPlayer_89330", "HitPlayer_89350", S{.hitEffectId = 4473, .flyEffectId = 4472});
+    players.add("HitPlayer_89360", "HitPlayer_89350", S{.delay = 870});
+    players.add("HitPlayer_89300", "HitPlayer_89360", S{.hitEffectId = 4477, .flyEffectId = 4476});
+    players.add("HitPlayer_89320", "HitPlayer_89360", S{.hitEffectId = 4475, .flyEffectId = 4474});
+    players.add("HitPlayer_89340", "HitPlayer_89360", S{.hitEffectId = 4473, .flyEffectId = 4472});
+    players.add("HitPlayer_89460", "HitPlayer_89350", S{.hitEffectId = 4479, .delay = 700, .flyEffectId = 4478});
+    players.add("HitPlayer_89370", "HitPlayer_89460", S{.hitEffectId = 4485, .flyEffectId = 4484});
+    players.add("HitPlayer_89380", "HitPlayer_89460", S{.hitEffectId = 4483, .flyEffectId = 4482});
+    players.add("HitPlayer_89450", "HitPlayer_89460", S{.hitEffectId = 4481, .flyEffectId = 4480});
+    // ---- the charge hit: the hit at once
+    players.add("HitPlayer_71120", "BaseHitPlayer", HitSettings{.isNeedPlayHitEffect = true, .hitEffectId = 15503});
+}
+
 } // namespace
 
 void registerMonsterPlayers(FightPlayerClassRegistry& players, PlayerDefine& define) {
@@ -458,4 +562,12 @@ void registerMonsterPlayers(FightPlayerClassRegistry& players, PlayerDefine& def
     // base in skill order (9180 before 9200): the members on the base class first.
     addRows(players, define, false);
     addRows(players, define, true);
+
+    // ---- the hits: only the hit side of a row, so that the attack lines' stays.
+    addHitLines(players);
+    for (int64_t id : kHitSkills) {
+        define.Players[id].hit = std::to_string(id);
+    }
+    // The stronger field shares the slowing field's player.
+    define.Players[71130].hit = "71100";
 }

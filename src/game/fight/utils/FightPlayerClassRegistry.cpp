@@ -26,14 +26,14 @@ std::optional<FightPlayerClassRegistry::Kind> FightPlayerClassRegistry::kindOf(s
     return std::nullopt;
 }
 
-void FightPlayerClassRegistry::add(std::string name, Factory factory) {
+void FightPlayerClassRegistry::add(std::string name, Factory factory, std::string base) {
     const std::optional<Kind> kind = kindOf(name);
     GAME_ASSERT(kind.has_value(), "FightPlayerClassRegistry: " + name + " is of no player family");
     GAME_ASSERT(mClasses.find(name) == mClasses.end(), "FightPlayerClassRegistry: " + name + " registered twice");
     const std::optional<int64_t> suffix = parseSuffix(name);
     const bool perSkill = startsWith(name, AttackPrefix) || startsWith(name, HitPrefix);
     GAME_ASSERT(!perSkill || suffix.has_value(), "FightPlayerClassRegistry: " + name + " ends in no skill number");
-    PlayerClass entry{name, *kind, std::move(factory), suffix};
+    PlayerClass entry{name, *kind, std::move(factory), suffix, std::move(base)};
     mClasses.emplace(std::move(name), std::move(entry));
 }
 

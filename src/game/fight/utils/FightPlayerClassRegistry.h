@@ -34,6 +34,8 @@ public:
         Kind kind;
         Factory factory;
         std::optional<int64_t> suffix;
+        // The class a setting line builds on; empty for a class line.
+        std::string base;
         // A new instance that knows its class name and suffix.
         std::unique_ptr<FightPlayer> make(AppContext& ctx) const;
     };
@@ -60,13 +62,16 @@ public:
         const PlayerClass& from = baseOf(name, base);
         Factory baseFactory = from.factory;
         const std::string baseName = from.name;
-        add(std::move(name), [baseFactory, baseName, settings](AppContext& ctx) -> std::unique_ptr<FightPlayer> {
-            std::unique_ptr<FightPlayer> p = baseFactory(ctx);
-            auto* target = dynamic_cast<typename S::Player*>(p.get());
-            GAME_ASSERT(target != nullptr, "FightPlayerClassRegistry: " + baseName + " takes no such settings");
-            target->applySettings(settings);
-            return p;
-        });
+        add(
+            std::move(name),
+            [baseFactory, baseName, settings](AppContext& ctx) -> std::unique_ptr<FightPlayer> {
+                std::unique_ptr<FightPlayer> p = baseFactory(ctx);
+                auto* target = dynamic_cast<typename S::Player*>(p.get());
+                GAME_ASSERT(target != nullptr, "FightPlayerClassRegistry: " + baseName + " takes no such settings");
+                target->applySettings(settings);
+                return p;
+            },
+            baseName);
     }
 
     // Null when no class has the name.
@@ -91,7 +96,7 @@ public:
     static std::optional<Kind> kindOf(std::string_view name);
 
 private:
-    void add(std::string name, Factory factory);
+    void add(std::string name, Factory factory, std::string base = {});
     const PlayerClass& baseOf(const std::string& name, std::string_view base) const;
 
     std::map<std::string, PlayerClass, std::less<>> mClasses;
