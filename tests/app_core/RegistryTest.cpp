@@ -234,6 +234,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FightUpController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",
+                                            "EquipWashController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

@@ -3,8 +3,10 @@
 #include "core/ui/UIList.h"
 #include "game/equipWash/EquipEnchantController.h"
 #include "game/equipWash/EquipExerciseController.h"
+#include "game/equipWash/EquipWashController.h"
 #include "game/equipWash/model/EquipEnchantManager.h"
 #include "game/equipWash/model/EquipExerciseManager.h"
+#include "game/equipWash/model/EquipWashManager.h"
 #include "game/equipWash/view/EquipEnchantAttTipsView.h"
 #include "game/equipWash/view/EquipEnchantLockView.h"
 #include "game/equipWash/view/EquipExerciseResonanceView.h"
@@ -15,8 +17,10 @@ void registerEquipWash(FeatureRegistry& r) {
     // Each manager installs the forge's red-point hook of its tab while it lives.
     r.model<EquipEnchantManager>();
     r.model<EquipExerciseManager>();
+    r.model<EquipWashManager>();
     r.controller<EquipEnchantController>();
     r.controller<EquipExerciseController>();
+    r.controller<EquipWashController>();
     r.protocol("EquipWashProtocol");
     // Tabs 4 and 5 of the forge window.
     r.view<EquipEnchantTab>(UIRow::of("game/equipWash/view/tab/EquipEnchantTab", UIDefine::TAB, std::nullopt));
