@@ -120,27 +120,8 @@ namespace D = EquipDataProtocol;
 namespace W = EquipWashProtocol;
 namespace Pos = PropsConst::EquipSubType;
 using Lines = std::vector<std::string>;
-using Wash = std::vector<std::pair<int, double>>;
+using Wash = WashLines;
 constexpr int64_t kHp = 102, kAtk = 103;
-
-// The saved and unsaved wash lines (attribute, ratio) and the locked line numbers of a detail.
-std::function<void(D::SC_EQUIP_DETAIL&)> wash(Wash saved, Wash unsaved = {}, std::vector<int> locks = {}) {
-    return [=](D::SC_EQUIP_DETAIL& m) {
-        for (const auto& [type, ratio] : saved) {
-            D::pt_equip_wash_line* l = m.add_wash_attr();
-            l->set_type(type);
-            l->set_ratio(ratio);
-        }
-        for (const auto& [type, ratio] : unsaved) {
-            D::pt_equip_wash_line* l = m.add_wash_unsaved_attr();
-            l->set_type(type);
-            l->set_ratio(ratio);
-        }
-        for (int i : locks) {
-            m.add_wash_lock(i);
-        }
-    };
-}
 
 // Two resonance nodes that both add life.
 FixtureOptions washNodes() {

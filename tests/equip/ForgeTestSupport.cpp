@@ -118,6 +118,24 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
     return o;
 }
 
+std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> wash(WashLines saved, WashLines unsaved, std::vector<int> locks) {
+    return [=](EquipDataProtocol::SC_EQUIP_DETAIL& m) {
+        for (const auto& [type, ratio] : saved) {
+            EquipDataProtocol::pt_equip_wash_line* l = m.add_wash_attr();
+            l->set_type(type);
+            l->set_ratio(ratio);
+        }
+        for (const auto& [type, ratio] : unsaved) {
+            EquipDataProtocol::pt_equip_wash_line* l = m.add_wash_unsaved_attr();
+            l->set_type(type);
+            l->set_ratio(ratio);
+        }
+        for (int i : locks) {
+            m.add_wash_lock(i);
+        }
+    };
+}
+
 Forge::Forge(ClientFixture& app) : mApp(app) {
     RoleBaseVo& role = app.module<RoleManager>().getRoleBaseVo();
     role.setID(kRole);

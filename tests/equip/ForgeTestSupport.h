@@ -51,6 +51,11 @@ std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* 
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});
 
+// A detail's saved and unsaved wash lines (attribute, ratio) and its locked line numbers.
+using WashLines = std::vector<std::pair<int, double>>;
+std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> wash(WashLines saved, WashLines unsaved = {},
+                                                              std::vector<int> locks = {});
+
 class Forge {
 public:
     explicit Forge(ClientFixture& app);

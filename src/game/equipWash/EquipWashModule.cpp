@@ -10,6 +10,7 @@
 #include "game/equipWash/view/EquipEnchantAttTipsView.h"
 #include "game/equipWash/view/EquipEnchantLockView.h"
 #include "game/equipWash/view/EquipExerciseResonanceView.h"
+#include "game/equipWash/view/EquipWashResonanceView.h"
 #include "game/equipWash/view/tab/EquipEnchantTab.h"
 #include "game/equipWash/view/tab/EquipExerciseTab.h"
 
@@ -29,6 +30,9 @@ void registerEquipWash(FeatureRegistry& r) {
         UIRow::of("game/equipWash/view/EquipEnchantLockView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<EquipExerciseResonanceView>(
         UIRow::of("game/equipWash/view/EquipExerciseResonanceView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // Opened only by the wash tab's resonance button.
+    r.view<EquipWashResonanceView>(
+        UIRow::of("game/equipWash/view/EquipWashResonanceView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The tip kind of the enchant attributes, opened by its name.
     r.view<EquipEnchantAttTipsView>(
         UIRow::of("game/equipWash/view/EquipEnchantAttTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
