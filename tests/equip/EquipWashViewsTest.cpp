@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +19,26 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "game/att/AttConst.h"
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipWash/EquipWashEvents.h"
 #include "game/equipWash/model/EquipWashManager.h"
+#include "game/bag/model/BagManager.h"
+#include "game/bag/model/RoleEquipManager.h"
+#include "game/equip/EquipEvents.h"
+#include "game/equip/OpenEquipArgs.h"
+#include "game/equip/view/EquipView.h"
+#include "game/common/ThingTipIcon.h"
 #include "game/equipWash/view/EquipWashResonanceView.h"
+#include "game/equipWash/view/tab/EquipWashTab.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/tip/Alert.h"
+#include "game/tip/AlertData.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "game/props/PropsConst.h"
 #include "support/BusRecorder.h"
 
@@ -258,6 +274,430 @@ TEST(EquipWashResonanceEmpty, TheShippedChainShowsNoNode) {
     EXPECT_TRUE(v->getUI()->seekByName("totalAttArea")->seekByName("noArea")->isVisible());
     t.bus().dispatchEvent(Event::EQUIP_WASH_RESONANCE_ACTIVE_SUCCESS, 1);
     EXPECT_EQ(v->getSelectedIndex(), std::nullopt);
+}
+
+// ---- the wash tab
+
+namespace F = ModuleOpenConst::FunctionId;
+using NewView = EquipWashTab::NewAreaView;
+
+// Writes the wash requests as lines: "EQUIP_WASH id [locks] mould [materials]".
+struct WashEar : Lifetime {
+    explicit WashEar(GlobalEventSet& bus) : bus(bus) {
+        bus.addEventListener<&WashEar::onWash>(Event::EQUIP_WASH, this);
+        bus.addEventListener<&WashEar::onSave>(Event::EQUIP_WASH_SAVE, this);
+    }
+    ~WashEar() {
+        bus.removeEventListener<&WashEar::onWash>(Event::EQUIP_WASH, this);
+        bus.removeEventListener<&WashEar::onSave>(Event::EQUIP_WASH_SAVE, this);
+    }
+    template <class T>
+    static std::string list(const std::vector<T>& v) {
+        std::string out = "[";
+        for (size_t i = 0; i < v.size(); ++i) {
+            out += (i ? " " : "") + std::to_string(v[i]);
+        }
+        return out + "]";
+    }
+    void onWash(const int64_t& id, const std::vector<int>& locks, const int64_t& mould, const std::vector<int64_t>& adds) {
+        std::vector<int> sorted = locks;
+        std::sort(sorted.begin(), sorted.end());
+        lines.push_back("EQUIP_WASH " + std::to_string(id) + " " + list(sorted) + " " + std::to_string(mould) + " " +
+                        list(adds));
+    }
+    void onSave(const int64_t& id) { lines.push_back("EQUIP_WASH_SAVE " + std::to_string(id)); }
+    GlobalEventSet& bus;
+    Lines lines;
+};
+
+const int64_t kClothesId = Forge::pieceId(2, Pos::Clothes);
+
+struct EquipWashTabs : ::testing::Test {
+    ClientFixture t{options(), Start::Loaded};
+    Forge forge{t};
+    WashEar sent{t.bus()};
+
+    void SetUp() override {
+        forge.open(F::Equip);
+        forge.open(F::EquipEnchant);
+    }
+    EquipWashManager& model() { return t.module<EquipWashManager>(); }
+    Alert& alert() { return t.module<Alert>(); }
+    std::vector<TipsHelper::TipsRequest>& tips() { return t.module<TipsHelper::TipsRequestLog>().requests; }
+    // The tab opened by its name with the forge window as its host.
+    EquipWashTab* open() {
+        TabRequest r;
+        r.tabType = 4;
+        t.bus().dispatchEvent(Event::OPEN_EQUIP_VIEW, std::optional<TabRequest>(r));
+        ::View* host = t.ui().getOpenedUI("EquipView");
+        EXPECT_NE(host, nullptr);
+        return dynamic_cast<EquipWashTab*>(t.ui().open("EquipWashTab", host));
+    }
+    // The clothes worn with these lines, the bag as given, the tab open on the clothes.
+    EquipWashTab* clothes(Wash saved, Wash unsaved = {}, std::vector<std::pair<int64_t, int64_t>> bag = {}) {
+        forge.wear(2, {Pos::Clothes});
+        forge.record(2, Pos::Clothes, wash(std::move(saved), std::move(unsaved)));
+        forge.bag(bag);
+        EquipWashTab* tab = open();
+        if (tab) {
+            tab->selectEquipByPos(Pos::Clothes);
+        }
+        return tab;
+    }
+    engine::Widget& w(EquipWashTab& tab, const std::string& name) {
+        auto found = tab.getUI()->seekByName(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    engine::Widget& line(EquipWashTab& tab, const char* panel, int i) {
+        return *w(tab, panel).seekByName("att" + std::to_string(i));
+    }
+    std::string label(engine::Widget& parent, const char* name) {
+        auto found = parent.seekByName(name);
+        if (auto* rich = dynamic_cast<engine::RichLabel*>(found.get())) {
+            return rich->getText();
+        }
+        return dynamic_cast<engine::Label&>(*found).getText();
+    }
+    // The bag becomes the contents and announces its change.
+    void bagChanged(const std::vector<std::pair<int64_t, int64_t>>& contents) {
+        forge.bag(contents);
+        t.module<BagManager>().parseDataUpdateMsg({}, {}, PropsConst::BagType::BAG_TYPE_BAG);
+    }
+    void closeTips() {
+        if (!tips().empty()) {
+            TipsHelper::hideTips(tips().back().type);
+        }
+    }
+    // A touch on the chooser's mask, away from every control.
+    void touchMask() { t.tap(2, 2); }
+    void tapLock(EquipWashTab& tab, int i) { t.tap(*line(tab, "oldArea", i).seekByName("imgLock")); }
+    std::string lastToast() {
+        t.frames(10);
+        const Lines toasts = t.toasts();
+        return toasts.empty() ? std::string() : toasts.back();
+    }
+    int64_t lastAccess() {
+        for (auto it = tips().rbegin(); it != tips().rend(); ++it) {
+            if (auto* d = std::get_if<TipsConst::AccessData>(&it->data)) {
+                return d->accessId;
+            }
+        }
+        return 0;
+    }
+    int64_t lastItemTip() {
+        for (auto it = tips().rbegin(); it != tips().rend(); ++it) {
+            if (auto* d = std::get_if<TipsConst::NormalPropsData>(&it->data)) {
+                return d->tid;
+            }
+        }
+        return 0;
+    }
+};
+
+// Five lines: orange (0.9) where the mask has a 1.
+Wash mask(const char* ones) {
+    Wash out;
+    for (int i = 0; i < 5; ++i) {
+        out.emplace_back(kHp, ones[i] == '1' ? 0.9 : 0.3);
+    }
+    return out;
+}
+
+TEST_F(EquipWashTabs, APieceNeverWashedThenWashed) {
+    EquipWashTab* tab = clothes({}, {}, {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getZsLv(), 2);
+    EXPECT_EQ(tab->getViewTitle(), "equipWash");
+    EXPECT_EQ(tab->getSelectedPos(), Pos::Clothes);
+    EXPECT_TRUE(w(*tab, "imgOldNoAtt").isVisible());
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(line(*tab, "oldArea", i).isVisible()) << "no line, no lock";
+    }
+    EXPECT_FALSE(w(*tab, "mouldItem").isVisible());
+    EXPECT_TRUE(w(*tab, "washConsumeItem").isVisible());
+    EXPECT_FALSE(w(*tab, "lockConsumeItem").isVisible());
+    EXPECT_EQ(label(w(*tab, "washConsumeItem"), "labNum"),
+              HtmlUtil::color("5", Color::getEnoughGreenStr()) + "/5");
+    EXPECT_FALSE(w(*tab, "btnSave").isVisible());
+    EXPECT_EQ(label(w(*tab, "btnWash"), "lab"), text(70351));
+
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_FALSE(alert().isShown()) << "no orange line: no prompt";
+    EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH " + std::to_string(kClothesId) + " [] 0 []"});
+
+    forge.record(2, Pos::Clothes, wash({}, mask("01000")));
+    EXPECT_TRUE(line(*tab, "newArea", 1).isVisible());
+    EXPECT_TRUE(w(*tab, "btnSave").isVisible());
+    EXPECT_EQ(label(w(*tab, "btnWash"), "lab"), text(3271));
+    EXPECT_EQ(tab->getNewOrangeNum(), 1);
+    auto bar = line(*tab, "newArea", 2).seek<engine::ProgressBar>("pbAtt");
+    EXPECT_EQ(bar->getTexture(), "equipwash.bar5.png");
+    EXPECT_DOUBLE_EQ(bar->getValue(), std::floor(22000 * 0.9));
+}
+
+TEST_F(EquipWashTabs, LocksStopOneShortOfTheLineCountAndSetTheCost) {
+    EquipWashTab* tab = clothes(mask("00000"), {}, {{kEnchantStone, 99}});
+    ASSERT_NE(tab, nullptr);
+    tapLock(*tab, 1);
+    EXPECT_EQ(tab->getAddRow().shownCount(), 1u) << "one lock: one spare piece";
+    tapLock(*tab, 2);
+    tapLock(*tab, 3);
+    EXPECT_TRUE(w(*tab, "lockConsumeItem").isVisible()) << "three locks: 25 stones and 2 lock stones";
+    EXPECT_EQ(label(w(*tab, "washConsumeItem"), "labNum"), HtmlUtil::color("99", Color::getEnoughGreenStr()) + "/25");
+    EXPECT_EQ(tab->getAddRow().shownCount(), 0u);
+    tapLock(*tab, 4);
+    tapLock(*tab, 5);
+    EXPECT_EQ(lastToast(), text(70354));
+    EXPECT_EQ(tab->getLockList(), (std::set<int>{1, 2, 3, 4}));
+    tapLock(*tab, 2);
+    EXPECT_EQ(tab->getLockList(), (std::set<int>{1, 3, 4})) << "a locked line unlocks";
+
+    // The lock cost is short: its item tip opens and nothing is sent.
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_EQ(lastItemTip(), kLockStone);
+    EXPECT_TRUE(sent.lines.empty());
+    closeTips();
+    bagChanged({{kEnchantStone, 99}, {kLockStone, 2}});
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH " + std::to_string(kClothesId) + " [1 3 4] 0 []"});
+}
+
+TEST_F(EquipWashTabs, EveryLineOrange) {
+    EquipWashTab* tab = clothes(mask("11111"), {}, {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnWash"));
+    ASSERT_TRUE(alert().isShown());
+    EXPECT_EQ(alert().shown()->content, text(2189));
+    EXPECT_EQ(alert().shown()->yesLabel, text(2191));
+    EXPECT_EQ(alert().shown()->noLabel, text(2190));
+    alert().pressYes();
+    EXPECT_TRUE(sent.lines.empty()) << "the confirming button washes nothing";
+    t.tap(w(*tab, "btnWash"));
+    alert().pressNo();
+    EXPECT_EQ(sent.lines.size(), 1u) << "the other button goes on";
+}
+
+TEST_F(EquipWashTabs, UnlockedOrangeLinesAreOfferedALock) {
+    EquipWashTab* tab = clothes(mask("10100"), {}, {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnWash"));
+    ASSERT_TRUE(alert().isShown());
+    EXPECT_EQ(alert().shown()->content, text(2186));
+    EXPECT_EQ(alert().shown()->yesLabel, text(70352));
+    alert().pressYes();
+    EXPECT_EQ(tab->getLockList(), (std::set<int>{1, 3}));
+    EXPECT_TRUE(sent.lines.empty());
+    // Every orange line locked: no prompt; twenty stones are needed now.
+    const size_t shown = size_t(alert().shownCount());
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_EQ(size_t(alert().shownCount()), shown);
+    EXPECT_EQ(lastItemTip(), kEnchantStone);
+    EXPECT_TRUE(sent.lines.empty());
+}
+
+TEST_F(EquipWashTabs, ABetterResultIsOfferedASaveAndAWorseOneAPrompt) {
+    EquipWashTab* tab = clothes(mask("00000"), mask("11000"), {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnWash"));
+    ASSERT_TRUE(alert().isShown());
+    EXPECT_EQ(alert().shown()->content, text(2188));
+    alert().pressYes();
+    EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH_SAVE " + std::to_string(kClothesId)});
+
+    sent.lines.clear();
+    forge.record(2, Pos::Clothes, wash(mask("11000"), mask("00000")));
+    t.tap(w(*tab, "btnSave"));
+    ASSERT_TRUE(alert().isShown());
+    EXPECT_EQ(alert().shown()->content, text(2187));
+    alert().pressNo();
+    EXPECT_TRUE(sent.lines.empty()) << "the other button only closes";
+    t.tap(w(*tab, "btnSave"));
+    alert().pressYes();
+    EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH_SAVE " + std::to_string(kClothesId)});
+}
+
+TEST_F(EquipWashTabs, EachDoNotRemindBoxSilencesOnlyItsPrompt) {
+    struct Case {
+        const char* name;
+        Wash saved, unsaved;
+        bool save;
+        int flag;
+    };
+    const std::vector<Case> cases{
+        {"better result", mask("00000"), mask("11000"), false, 1},
+        {"every line orange", mask("11111"), {}, false, 2},
+        {"unlocked orange", mask("10000"), {}, false, 3},
+        {"worse result", mask("11000"), mask("00000"), true, 4},
+    };
+    EquipWashTab* tab = clothes({}, {}, {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
+        for (size_t j = i; j < cases.size(); ++j) {
+            EXPECT_FALSE(model().getIsNoRemind(cases[j].flag)) << "flag " << cases[j].flag << " not yet";
+        }
+        t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
+        ASSERT_TRUE(alert().isShown());
+        alert().setChecked(true);
+        alert().pressYes();
+        EXPECT_TRUE(model().getIsNoRemind(c.flag));
+        forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
+        const int before = alert().shownCount();
+        t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
+        EXPECT_EQ(alert().shownCount(), before) << "silenced from then on";
+    }
+}
+
+TEST_F(EquipWashTabs, AMouldPreviewsItsLinesAndWashesWithoutLocks) {
+    EquipWashTab* tab = clothes(mask("10000"), {}, {{kEnchantStone, 10}, {kHpMould, 3}, {kAtkMould, 1}});
+    ASSERT_NE(tab, nullptr);
+    tapLock(*tab, 2);
+    ASSERT_TRUE(w(*tab, "mouldItem").isVisible());
+    EXPECT_EQ(tab->getMouldShowDataList(), (std::vector<EquipWashTab::MouldEntry>{{kHpMould, 3}}))
+        << "the attack mould does not fit the clothes";
+    t.tap(w(*tab, "mouldItem"));
+    EXPECT_TRUE(tab->getIsShowMouldListArea());
+    ASSERT_NE(tab->getMouldCell(kHpMould), nullptr);
+    t.tap(*tab->getMouldCell(kHpMould));
+    EXPECT_EQ(tab->getNowSelectMould(), (EquipWashTab::MouldEntry{kHpMould, 3}));
+    EXPECT_EQ(tab->getNewAreaView(), NewView::MouldPreview);
+    EXPECT_EQ(label(line(*tab, "newArea", 4), "labAttType"), AttConst::getAttStr(105));
+    EXPECT_TRUE(line(*tab, "newArea", 4).seekByName("imgQs")->isVisible());
+    EXPECT_FALSE(line(*tab, "newArea", 4).seekByName("labAttValue")->isVisible());
+    EXPECT_EQ(line(*tab, "newArea", 1).seek<engine::ProgressBar>("pbAtt")->getTexture(), "equipwash.bar5.png")
+        << "in the look of the current line";
+    EXPECT_FALSE(line(*tab, "oldArea", 1).seekByName("imgLock")->isVisible());
+    EXPECT_EQ(tab->getLockList(), (std::set<int>{2})) << "the locks stay while hidden";
+    EXPECT_EQ(label(w(*tab, "btnWash"), "lab"), text(70350));
+
+    // The same kind again changes nothing.
+    const bool had = tab->getLastWashHasMould();
+    t.tap(*tab->getMouldCell(kHpMould));
+    EXPECT_EQ(tab->getLastWashHasMould(), had);
+    touchMask();
+    EXPECT_FALSE(tab->getIsShowMouldListArea()) << "a touch on the mask closes the chooser";
+
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_FALSE(alert().isShown()) << "an unlocked orange line, but a mould: no prompt, and no spare piece asked";
+    EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH " + std::to_string(kClothesId) + " [] 1033202 []"});
+    EXPECT_EQ(tab->getNewAreaView(), NewView::Result);
+    forge.record(2, Pos::Clothes, wash(mask("10000"), mask("11100")));
+    EXPECT_EQ(tab->getNewAreaView(), NewView::Result) << "the result shows";
+    t.tap(w(*tab, "btnSave"));
+    EXPECT_EQ(tab->getNewAreaView(), NewView::MouldPreview) << "a save returns to the preview";
+    t.tap(w(*tab, "btnSubtract"));
+    EXPECT_EQ(tab->getNowSelectMould(), std::nullopt);
+    EXPECT_EQ(tab->getNewAreaView(), NewView::Result);
+    EXPECT_TRUE(line(*tab, "oldArea", 1).seekByName("imgLock")->isVisible());
+}
+
+TEST_F(EquipWashTabs, ABagUpdateRefreshesOrDropsTheMould) {
+    EquipWashTab* tab = clothes(mask("10000"), {}, {{kEnchantStone, 5}, {kHpMould, 3}});
+    ASSERT_NE(tab, nullptr);
+    tapLock(*tab, 2);
+    ASSERT_EQ(tab->getAddRow().shownCount(), 1u);
+    tab->getAddRow().getSlots()[0].selection->push_back(777);
+    bagChanged({{kEnchantStone, 5}, {kHpMould, 3}});
+    EXPECT_EQ(tab->getAddRow().chosenIds(), std::vector<int64_t>{777}) << "without a mould the chosen pieces stay";
+
+    t.tap(w(*tab, "mouldItem"));
+    t.tap(*tab->getMouldCell(kHpMould));
+    touchMask();
+    tab->getAddRow().getSlots()[0].selection->push_back(778);
+    bagChanged({{kEnchantStone, 5}, {kHpMould, 2}});
+    EXPECT_EQ(tab->getNowSelectMould(), (EquipWashTab::MouldEntry{kHpMould, 2})) << "the new count";
+    EXPECT_TRUE(tab->getAddRow().chosenIds().empty()) << "the chosen pieces go";
+    EXPECT_EQ(tab->getNewAreaView(), NewView::MouldPreview);
+
+    // The last mould of the kind leaves: the selection goes with it.
+    bagChanged({{kEnchantStone, 5}});
+    EXPECT_EQ(tab->getNowSelectMould(), std::nullopt);
+    EXPECT_FALSE(w(*tab, "mouldItem").isVisible());
+    tapLock(*tab, 2);
+    t.tap(w(*tab, "btnWash"));
+    ASSERT_TRUE(alert().isShown()) << "without the mould the unlocked orange line is asked about again";
+    alert().pressNo();
+    ASSERT_FALSE(sent.lines.empty());
+    EXPECT_EQ(sent.lines.back().find("1033202"), std::string::npos) << sent.lines.back();
+}
+
+TEST_F(EquipWashTabs, TheChooserClosesWhenTheTabIsLeft) {
+    EquipWashTab* tab = clothes(mask("10000"), {}, {{kHpMould, 1}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "mouldItem"));
+    ASSERT_TRUE(tab->getIsShowMouldListArea());
+    t.tap(*tab->getMouldCell(kHpMould));
+    t.ui().close("EquipWashTab");
+    EXPECT_FALSE(tab->getIsShowMouldListArea());
+    EXPECT_EQ(tab->getNowSelectMould(), std::nullopt);
+    EXPECT_TRUE(tab->getLockList().empty());
+}
+
+TEST_F(EquipWashTabs, APieceTakenOffShowsWhereToGetOne) {
+    EquipWashTab* tab = clothes(mask("00000"));
+    ASSERT_NE(tab, nullptr);
+    t.module<RoleEquipManager>().parseDataUpdateMsg({}, {kClothesId}, PropsConst::getEquipBagTypeByZsLv(2));
+    EXPECT_TRUE(w(*tab, "noEquipArea").isVisible());
+    EXPECT_FALSE(w(*tab, "btnArea").isVisible());
+    t.tap(w(*tab, "btnGetEquip"));
+    EXPECT_EQ(lastAccess(), 1200 + Pos::Clothes);
+}
+
+TEST_F(EquipWashTabs, TheCombatPowersCompare) {
+    EquipWashTab* tab = clothes(mask("00000"), mask("10000"));
+    ASSERT_NE(tab, nullptr);
+    auto& fight = *w(*tab, "newArea").seekByName("fightArea");
+    struct Case {
+        int64_t id, fight, fightNew;
+        bool arrow;
+        std::string picture, diff;
+    };
+    for (const Case& c : {Case{kClothesId, 100, 120, true, "common2.Icon_41.png", HtmlUtil::color("20", Color::getEnoughGreenStr())},
+                          Case{kClothesId, 100, 90, true, "common2.Icon_42.png", HtmlUtil::color("10", Color::getNotEnoughRedStr())},
+                          Case{kClothesId, 100, 100, false, "", ""}}) {
+        t.bus().dispatchEvent(Event::EQUIP_WASH_GET_FIGHT_BACK, c.id, c.fight, c.fightNew);
+        EXPECT_EQ(label(fight, "labFight"), std::to_string(c.fightNew));
+        EXPECT_EQ(fight.seekByName("imgArrow")->isVisible(), c.arrow);
+        EXPECT_EQ(fight.seekByName("labValue")->isVisible(), c.arrow);
+        if (c.arrow) {
+            EXPECT_EQ(fight.seek<engine::Picture>("imgArrow")->getTexture(), c.picture);
+            EXPECT_EQ(label(fight, "labValue"), c.diff);
+        }
+    }
+    t.bus().dispatchEvent(Event::EQUIP_WASH_GET_FIGHT_BACK, int64_t(999), int64_t(1), int64_t(5));
+    EXPECT_EQ(label(fight, "labFight"), "100") << "another piece's reply is ignored";
+}
+
+TEST_F(EquipWashTabs, AMaterialCellWithoutCandidatesOpensItsWhereToGet) {
+    EquipWashTab* tab = clothes(mask("00000"), {}, {{kEnchantStone, 10}});
+    ASSERT_NE(tab, nullptr);
+    tapLock(*tab, 1);
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_EQ(lastAccess(), 2000) << "colour 4, star 0";
+    EXPECT_TRUE(sent.lines.empty());
+}
+
+TEST(EquipWashTabOrange, AnOrangeRequirementOpensItsOwnWhereToGet) {
+    ClientFixture t{options({{"config/equip_wash_lock_cfg.tbl",
+                              "return { [1] = { lock_num = 0, consume = { { tid = 1033117, num = 1 } }, add = { { pos = "
+                              "{4}, default_color = 5, zhuansheng = 2, star = 2, num = 1 } } } }"}}),
+                    Start::Loaded};
+    Forge forge{t};
+    forge.open(F::Equip);
+    forge.wear(2, {Pos::Clothes});
+    forge.record(2, Pos::Clothes, wash({}));
+    forge.bag({{kEnchantStone, 1}});
+    auto* tab = dynamic_cast<EquipWashTab*>(t.ui().open("EquipWashTab"));
+    ASSERT_NE(tab, nullptr);
+    tab->selectEquipByPos(Pos::Clothes);
+    EXPECT_EQ(t.module<EquipWashManager>().getMaxAttNum(), 1);
+    t.tap(*tab->getUI()->seekByName("btnWash"));
+    const auto& tips = t.module<TipsHelper::TipsRequestLog>().requests;
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(std::get<TipsConst::AccessData>(tips.back().data).accessId, 2102);
 }
 
 } // namespace

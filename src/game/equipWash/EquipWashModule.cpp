@@ -13,6 +13,7 @@
 #include "game/equipWash/view/EquipWashResonanceView.h"
 #include "game/equipWash/view/tab/EquipEnchantTab.h"
 #include "game/equipWash/view/tab/EquipExerciseTab.h"
+#include "game/equipWash/view/tab/EquipWashTab.h"
 
 void registerEquipWash(FeatureRegistry& r) {
     // Each manager installs the forge's red-point hook of its tab while it lives.
@@ -26,6 +27,8 @@ void registerEquipWash(FeatureRegistry& r) {
     // Tabs 4 and 5 of the forge window.
     r.view<EquipEnchantTab>(UIRow::of("game/equipWash/view/tab/EquipEnchantTab", UIDefine::TAB, std::nullopt));
     r.view<EquipExerciseTab>(UIRow::of("game/equipWash/view/tab/EquipExerciseTab", UIDefine::TAB, std::nullopt));
+    // The wash tab has a row but no forge tab type: no button of the forge lists it.
+    r.view<EquipWashTab>(UIRow::of("game/equipWash/view/tab/EquipWashTab", UIDefine::TAB, std::nullopt));
     r.view<EquipEnchantLockView>(
         UIRow::of("game/equipWash/view/EquipEnchantLockView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<EquipExerciseResonanceView>(
