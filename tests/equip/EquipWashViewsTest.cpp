@@ -700,4 +700,46 @@ TEST(EquipWashTabOrange, AnOrangeRequirementOpensItsOwnWhereToGet) {
     EXPECT_EQ(std::get<TipsConst::AccessData>(tips.back().data).accessId, 2102);
 }
 
+TEST_F(EquipWashTabs, RedPointsPickTheFirstSelectionAndLightTheResonanceButton) {
+    forge.wear(2, {Pos::Weapon2, Pos::Clothes, Pos::Ring});
+    forge.record(2, Pos::Weapon2, wash(mask("00000")));
+    forge.record(2, Pos::Clothes, wash({}, mask("00000")));
+    forge.record(2, Pos::Ring, wash(mask("11000")));
+    EquipWashTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    auto badged = [&](const std::string& name) { return w(*tab, name).getChildByName(ThingTipIcon::kAreaName) != nullptr; };
+    EXPECT_EQ(tab->getSelectedPos(), Pos::Clothes) << "the first slot with a red point";
+    EXPECT_TRUE(badged("entry" + std::to_string(Pos::Clothes))) << "an unsaved result over no saved line";
+    EXPECT_FALSE(badged("entry" + std::to_string(Pos::Weapon2))) << "nothing to pay a wash with";
+    EXPECT_TRUE(badged("btnResonance")) << "two orange lines, no node active";
+    model().setResonanceActiveNum(2);
+    EXPECT_FALSE(badged("btnResonance"));
+
+    t.tap(w(*tab, "btnResonance"));
+    EXPECT_NE(t.ui().getOpenedUI("EquipWashResonanceView"), nullptr);
+    t.ui().close("EquipWashResonanceView");
+
+    // The selection survives leaving the tab, unless the host clears it.
+    tab->selectEquipByPos(Pos::Ring);
+    t.ui().close("EquipWashTab");
+    tab = dynamic_cast<EquipWashTab*>(t.ui().open("EquipWashTab", t.ui().getOpenedUI("EquipView")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getSelectedPos(), Pos::Ring);
+    tab->clearSelectData();
+    EXPECT_EQ(tab->getSelectedPos(), std::nullopt);
+    tab->selectEquipByPos(99);
+    EXPECT_EQ(tab->getSelectedPos(), std::nullopt) << "no slot at that position";
+}
+
+TEST_F(EquipWashTabs, AnAcceptedWashPlaysItsEffectAndSound) {
+    EquipWashTab* tab = clothes(mask("00000"));
+    ASSERT_NE(tab, nullptr);
+    auto newArea = tab->getUI()->seekByName("newArea");
+    const size_t before = newArea->getChildren().size();
+    t.bus().dispatchEvent(Event::EQUIP_WASH_SUCCESS, int64_t(kClothesId));
+    EXPECT_EQ(newArea->getChildren().size(), before + 1) << "effect 7403";
+    const Lines sounds = t.soundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/ui/ui_xilian01.ogg"), sounds.end());
+}
+
 } // namespace
