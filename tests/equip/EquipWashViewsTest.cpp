@@ -742,4 +742,27 @@ TEST_F(EquipWashTabs, AnAcceptedWashPlaysItsEffectAndSound) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/ui/ui_xilian01.ogg"), sounds.end());
 }
 
+TEST_F(EquipWashTabs, AShortListAndARatioInNoBandAreDrawnSafely) {
+    // Three saved lines of five; the second in the gap between two bands.
+    EquipWashTab* tab = clothes({{kAtk, 0.9}, {kAtk, 0.395}, {kHp, 0.5}});
+    ASSERT_NE(tab, nullptr);
+    struct Case {
+        int line;
+        bool shown;
+        std::string style;
+        double value;
+    };
+    for (const Case& c : {Case{1, true, "equipwash.bar5.png", 495}, Case{2, true, "", std::floor(550 * 0.395)},
+                          Case{3, true, "equipwash.bar3.png", 11000}, Case{4, false, "", 0}, Case{5, false, "", 0}}) {
+        engine::Widget& l = line(*tab, "oldArea", c.line);
+        EXPECT_EQ(l.isVisible(), c.shown) << "line " << c.line;
+        if (c.shown) {
+            auto bar = l.seek<engine::ProgressBar>("pbAtt");
+            EXPECT_EQ(bar->getTexture(), c.style) << "line " << c.line;
+            EXPECT_DOUBLE_EQ(bar->getValue(), c.value) << "line " << c.line;
+        }
+    }
+    EXPECT_EQ(tab->getOldOrangeNum(), 1) << "over the drawn lines";
+}
+
 } // namespace
