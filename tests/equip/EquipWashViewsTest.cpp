@@ -579,6 +579,8 @@ TEST_F(EquipWashTabs, AMouldPreviewsItsLinesAndWashesWithoutLocks) {
     EXPECT_EQ(tab->getLastWashHasMould(), had);
     touchMask();
     EXPECT_FALSE(tab->getIsShowMouldListArea()) << "a touch on the mask closes the chooser";
+    t.advance(EquipWashTab::kTweenTime + 0.1);
+    EXPECT_FALSE(w(*tab, "mouldListArea").isVisible()) << "faded out, it takes no touch";
 
     t.tap(w(*tab, "btnWash"));
     EXPECT_FALSE(alert().isShown()) << "an unlocked orange line, but a mould: no prompt, and no spare piece asked";
@@ -763,6 +765,27 @@ TEST_F(EquipWashTabs, AShortListAndARatioInNoBandAreDrawnSafely) {
         }
     }
     EXPECT_EQ(tab->getOldOrangeNum(), 1) << "over the drawn lines";
+}
+
+TEST_F(EquipWashTabs, ClosedWindowsLeaveNoListenerBehind) {
+    forge.wear(2, {Pos::Clothes});
+    forge.record(2, Pos::Clothes, wash(mask("10000")));
+    auto counts = [&] {
+        return std::vector<size_t>{t.bus().listenerCount(), model().listenerCount(),
+                                   t.module<BagManager>().listenerCount(), t.module<RoleEquipManager>().listenerCount()};
+    };
+    const std::vector<size_t> before = counts();
+    EquipWashTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnResonance"));
+    ASSERT_NE(t.ui().getOpenedUI("EquipWashResonanceView"), nullptr);
+    EXPECT_NE(counts(), before);
+    t.ui().close("EquipWashResonanceView");
+    t.ui().close("EquipWashTab");
+    t.ui().close("EquipView");
+    t.advance(double(UI::kCacheSeconds) + 60);
+    t.frames(3);
+    EXPECT_EQ(counts(), before);
 }
 
 } // namespace

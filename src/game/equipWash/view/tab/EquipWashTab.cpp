@@ -1,6 +1,7 @@
 #include "game/equipWash/view/tab/EquipWashTab.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstdlib>
 
@@ -580,6 +581,10 @@ void EquipWashTab::setIsShowMouldListArea(bool show) {
     TweenLite::to(mNewArea.root, kTweenTime, std::move(next));
     TweenOptions chooser;
     chooser.alpha = show ? 1 : 0;
+    if (!show) {
+        // Faded out, the chooser takes no touch any more.
+        chooser.onComplete = [area = mMouldListArea](const std::vector<std::any>&) { area->setVisible(false); };
+    }
     TweenLite::to(mMouldListArea, kTweenTime, std::move(chooser));
     TweenOptions arrow;
     arrow.alpha = show ? 0 : 1;
