@@ -235,6 +235,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",
+                                            "EquipWashController",
                                             "SuperPetController"};
     EXPECT_EQ(order, expected);
 }

@@ -388,11 +388,7 @@ struct EquipExerciseWire : ::testing::Test {
                     EquipExerciseManager::LocalEvent::ATTR_REFRESH,
                     EquipExerciseManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE};
 
-    void SetUp() override {
-        t.game().network().connect("127.0.0.1", t.server().port());
-        ASSERT_TRUE(pump([&] { return t.server().accepted() == 1; }));
-        t.advance(1.0);
-    }
+    void SetUp() override { ASSERT_TRUE(connectToServer(t)); }
     bool pump(const std::function<bool()>& done) { return pumpUntil(t, done); }
     Lines sentSince(size_t from) { return forgetest::sentSince(t, from, "EquipWashProtocol.proto"); }
 };

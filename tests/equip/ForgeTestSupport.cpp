@@ -6,6 +6,8 @@
 #include <google/protobuf/message.h>
 
 #include "PropsProtocol.pb.h"
+#include "core/common/Network.h"
+#include "core/global/Game.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/RoleEquipManager.h"
 #include "game/equipData/model/EquipDataManager.h"
@@ -55,6 +57,15 @@ bool pumpUntil(ClientFixture& app, const std::function<bool()>& done) {
     return done();
 }
 
+bool connectToServer(ClientFixture& app) {
+    app.game().network().connect("127.0.0.1", app.server().port());
+    if (!pumpUntil(app, [&] { return app.server().accepted() == 1; })) {
+        return false;
+    }
+    app.advance(1.0);
+    return true;
+}
+
 std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile) {
     app.frames(20);
     std::vector<std::string> out;
@@ -90,6 +101,9 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
                         kOrangePointItem, kQuenchStone, kResonanceStone}) {
         items += itemRow(tid, PropsType::Normal, 1, 0, ColorType::GREEN);
     }
+    for (int64_t tid : {kAtkMould, kHpMould}) {
+        items += itemRow(tid, PropsType::Normal, NormalSubType::EquipWashMould, 0, ColorType::ORANGE);
+    }
     for (int level = 1; level <= 10; ++level) {
         for (int type : {1, 2, 3, 11}) {
             items += itemRow(gemTid(level, type), PropsType::Normal, NormalSubType::Gem, level, ColorType::BLUE);
@@ -102,6 +116,24 @@ FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra) {
         o.files.push_back(std::move(file));
     }
     return o;
+}
+
+std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> wash(WashLines saved, WashLines unsaved, std::vector<int> locks) {
+    return [=](EquipDataProtocol::SC_EQUIP_DETAIL& m) {
+        for (const auto& [type, ratio] : saved) {
+            EquipDataProtocol::pt_equip_wash_line* l = m.add_wash_attr();
+            l->set_type(type);
+            l->set_ratio(ratio);
+        }
+        for (const auto& [type, ratio] : unsaved) {
+            EquipDataProtocol::pt_equip_wash_line* l = m.add_wash_unsaved_attr();
+            l->set_type(type);
+            l->set_ratio(ratio);
+        }
+        for (int i : locks) {
+            m.add_wash_lock(i);
+        }
+    };
 }
 
 Forge::Forge(ClientFixture& app) : mApp(app) {

@@ -24,6 +24,8 @@ inline constexpr int64_t kEnchantStone = 1033117, kLockStone = 1033118, kEnchant
 // the resonance stone.
 inline constexpr int64_t kPurplePointItem = 1033001, kOrangePointItem = 1033002, kQuenchStone = 1033003,
                          kResonanceStone = 1033004;
+// The wash moulds: lines of attack (positions 2 and 3) and of life and defence (2 to 11).
+inline constexpr int64_t kAtkMould = 1033201, kHpMould = 1033202;
 
 // The worn template of a position; the spare pieces the add-equipment rows ask for (colour 4,
 // star 0, positions 2 to 8) of tiers 0 to 2, those of tier 3 of the own career, one of tier 3
@@ -39,12 +41,20 @@ std::string decodeFrame(const FakeGameServer::Frame& f, const char* protoFile);
 
 // Runs frames until `done` holds, 600 at the most; whether it holds.
 bool pumpUntil(ClientFixture& app, const std::function<bool()>& done);
+// Connects the client to the fake game server and runs a second of frames; whether the server
+// accepted it.
+bool connectToServer(ClientFixture& app);
 // Every frame the client sent after the first `from`, decoded as packets of the protocol file,
 // after 20 frames more.
 std::vector<std::string> sentSince(ClientFixture& app, size_t from, const char* protoFile);
 
 // The item and catalogue tables of the tests, then the extra files given.
 FixtureOptions options(std::vector<std::pair<std::string, std::string>> extra = {});
+
+// A detail's saved and unsaved wash lines (attribute, ratio) and its locked line numbers.
+using WashLines = std::vector<std::pair<int, double>>;
+std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> wash(WashLines saved, WashLines unsaved = {},
+                                                              std::vector<int> locks = {});
 
 class Forge {
 public:

@@ -33,4 +33,21 @@ inline constexpr EventName<int64_t, int64_t, int64_t> EQUIP_ENCHANT_GET_FIGHT_BA
 inline constexpr EventName<> OPEN_EQUIP_EXERCISE_RESONANCE{"OPEN_EQUIP_EXERCISE_RESONANCE"};
 inline constexpr EventName<> EQUIP_EXERCISE_RESONANCE_ACTIVE{"EQUIP_EXERCISE_RESONANCE_ACTIVE"};
 
+// Washing requests: wash (the piece, the locked line numbers, the mould or 0, the spare
+// pieces given up), save, the combat powers, activate the next resonance node, the
+// resonance's combat power; the wash tab's resonance button opens the resonance window.
+inline constexpr EventName<int64_t, std::vector<int>, int64_t, std::vector<int64_t>> EQUIP_WASH{"EQUIP_WASH"};
+inline constexpr EventName<int64_t> EQUIP_WASH_SAVE{"EQUIP_WASH_SAVE"};
+inline constexpr EventName<int64_t> EQUIP_WASH_GET_FIGHT{"EQUIP_WASH_GET_FIGHT"};
+inline constexpr EventName<> EQUIP_WASH_RESONANCE_ACTIVE{"EQUIP_WASH_RESONANCE_ACTIVE"};
+inline constexpr EventName<> EQUIP_WASH_GET_RESONANCE_FIGHT{"EQUIP_WASH_GET_RESONANCE_FIGHT"};
+inline constexpr EventName<> OPEN_EQUIP_WASH_RESONANCE_VIEW{"OPEN_EQUIP_WASH_RESONANCE_VIEW"};
+
+// Washing answers: the washed piece; the piece with its combat power with the saved and with
+// the unsaved lines; the new number of active nodes; the resonance's combat power.
+inline constexpr EventName<int64_t> EQUIP_WASH_SUCCESS{"EQUIP_WASH_SUCCESS"};
+inline constexpr EventName<int64_t, int64_t, int64_t> EQUIP_WASH_GET_FIGHT_BACK{"EQUIP_WASH_GET_FIGHT_BACK"};
+inline constexpr EventName<int> EQUIP_WASH_RESONANCE_ACTIVE_SUCCESS{"EQUIP_WASH_RESONANCE_ACTIVE_SUCCESS"};
+inline constexpr EventName<int64_t> EQUIP_WASH_GET_RESONANCE_FIGHT_BACK{"EQUIP_WASH_GET_RESONANCE_FIGHT_BACK"};
+
 } // namespace Event

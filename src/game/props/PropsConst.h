@@ -53,9 +53,10 @@ inline constexpr int64_t OptionalGift = 27;     // provisional
 inline constexpr int64_t Gem = 28;              // provisional; the gem level is the `sub_subtype`
 inline constexpr int64_t WeaponSpirit = 29;     // provisional; a divine weapon's spirit stone
 inline constexpr int64_t FigureMaterial = 30;   // provisional; a growth line's level-up material
+inline constexpr int64_t EquipWashMould = 31;   // provisional; fixes the attributes of washed lines
 inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, ShieldLvUp,   TreasureMap,
                                  VipExpCard,  RoleSkillUpgrade, OptionalGift,   Gem,          WeaponSpirit,
-                                 FigureMaterial};
+                                 FigureMaterial, EquipWashMould};
 } // namespace NormalSubType
 
 // Sub-kinds of appearance items (`subtype` with `PropsType::Figure`); an activation item's

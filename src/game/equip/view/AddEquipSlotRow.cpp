@@ -128,7 +128,8 @@ void AddEquipSlotRow::onTap(size_t index) {
     Slot& slot = mSlots[index];
     const std::vector<const PropsVo*> candidates = app().modules().get<EquipManager>().getAddMaterialListByVo(*slot.vo);
     if (candidates.empty()) {
-        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{slot.vo->getAccessId()});
+        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
+                             TipsConst::AccessData{mAccessId ? mAccessId(*slot.vo) : slot.vo->getAccessId()});
         return;
     }
     mNowSelectMaterial = index;
@@ -152,6 +153,16 @@ void AddEquipSlotRow::clearSelections() {
         refresh(i);
     }
     mNowSelectMaterial.reset();
+}
+
+std::vector<int64_t> AddEquipSlotRow::chosenIds() const {
+    std::vector<int64_t> ids;
+    for (const Slot& slot : mSlots) {
+        if (slot.vo) {
+            ids.insert(ids.end(), slot.selection->begin(), slot.selection->end());
+        }
+    }
+    return ids;
 }
 
 std::optional<std::vector<int64_t>> AddEquipSlotRow::collectOrOpenFirstShort() {

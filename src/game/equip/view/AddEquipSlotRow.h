@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Connection.h"
@@ -64,6 +65,11 @@ public:
     // The red point of every shown slot whose requirement passes the test, whatever is chosen.
     void checkThingTipEach(const std::function<bool(const SynthesisEquipAddVo&)>& dot);
     void onSelectListChange();
+    // The chosen ids slot by slot as they stand, complete or not.
+    std::vector<int64_t> chosenIds() const;
+    // Where to get a piece when the bag holds none for a slot; the requirement's own access id
+    // without one.
+    void setAccessId(std::function<int64_t(const SynthesisEquipAddVo&)> accessId) { mAccessId = std::move(accessId); }
     // A bag update: chosen pieces that left the bag leave their slot's selection.
     void dropGone();
 
@@ -86,4 +92,5 @@ private:
     std::optional<size_t> mNowSelectMaterial;
     std::function<bool()> mCanUpgrade;
     std::function<bool(const SynthesisEquipAddVo&)> mEachDot;
+    std::function<int64_t(const SynthesisEquipAddVo&)> mAccessId;
 };

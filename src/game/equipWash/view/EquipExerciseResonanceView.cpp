@@ -36,11 +36,6 @@ ModulesDefine* liveModules() {
 }
 EquipExerciseManager& model() { return app().modules().get<EquipExerciseManager>(); }
 
-constexpr const char* kLitPoint = "equipWash.ResonancePointLight.png";
-constexpr const char* kDarkPoint = "equipWash.ResonancePoint.png";
-constexpr const char* kLitBigPoint = "equipWash.ResonanceBigPointLight.png";
-constexpr const char* kDarkBigPoint = "equipWash.ResonanceBigPoint.png";
-
 } // namespace
 
 void EquipExerciseResonanceView::configUI() {
@@ -80,50 +75,11 @@ void EquipExerciseResonanceView::buildChart() {
         const EquipExerciseResonanceVo* vo = m.getResonanceVoByIndex(i);
         nodes.push_back({i, vo->getIsBig(), vo->getColumnValue(), vo->getLineValue(), vo->getRareAttType()});
     }
-    const double height = mSv->getSize().height;
-    mChart.build(nodes, height);
-    // Lines under the points, the marker above everything.
-    for (const ResonanceChart::Line& l : mChart.getLines()) {
-        auto line = std::dynamic_pointer_cast<engine::Picture>(mTemplateLine->clone());
-        line->setVisible(l.visible);
-        line->setPosition(l.x, l.y);
-        line->setSize({l.length, mTemplateLine->getSize().height});
-        line->setRotation(l.rotation);
-        mSv->getInnerContainer()->addChild(line, 0);
-        mLines.push_back(line);
-    }
-    for (const ResonanceChart::Point& p : mChart.getPoints()) {
-        PointUI point;
-        point.ui = (p.big ? mTemplateBigPoint : mTemplateSmallPoint)->clone();
-        point.ui->setVisible(true);
-        point.ui->setPosition(p.x, p.y);
-        point.ui->setTouchEnabled(true);
-        point.imgIcon = point.ui->seek<engine::Picture>("imgIcon");
-        point.imgSelect = point.ui->seekByName("imgSelect");
-        point.imgSelect->setVisible(false);
-        if (p.big && p.attType) {
-            if (auto lab = point.ui->seek<engine::Label>("labAttType")) {
-                lab->setText(AttConst::getAttStr(*p.attType));
-            }
-        }
-        mSv->getInnerContainer()->addChild(point.ui, 1);
-        const int level = p.index;
-        bindEvent(point.ui, engine::WidgetEvents::Clicked, [this, level](const engine::WidgetEvent&) {
-            selectPoint(level, true);
-        });
-        mPoints.push_back(point);
-    }
+    mChartUI.build(*this, *mSv, {mTemplateBigPoint, mTemplateSmallPoint, mTemplateLine}, nodes,
+                   [this](int level) { selectPoint(level, true); });
+    // The marker above everything.
     mImgCanActive->removeFromParent();
     mSv->getInnerContainer()->addChild(mImgCanActive, 2);
-    mSv->setInnerContainerSize({std::max(mChart.getContentWidth(), mSv->getSize().width), height});
-}
-
-std::shared_ptr<engine::Widget> EquipExerciseResonanceView::getPointWidget(int level) const {
-    return level >= 1 && size_t(level) <= mPoints.size() ? mPoints[size_t(level - 1)].ui : nullptr;
-}
-
-std::shared_ptr<engine::Widget> EquipExerciseResonanceView::getLineWidget(int level) const {
-    return level >= 2 && size_t(level - 1) <= mLines.size() ? mLines[size_t(level - 2)] : nullptr;
 }
 
 void EquipExerciseResonanceView::bindAllEvents() {
@@ -168,10 +124,7 @@ void EquipExerciseResonanceView::active(const ViewArgs& args) {
 
 bool EquipExerciseResonanceView::deactive() {
     mFightArea->setVisible(false);
-    if (mSelected) {
-        mPoints[size_t(*mSelected - 1)].imgSelect->setVisible(false);
-    }
-    mSelected.reset();
+    mChartUI.clearSelection();
     if (mFloating) {
         IconShakeHelper::shared().stopFloatItem(mImgCanActive);
         mFloating = false;
@@ -188,16 +141,9 @@ bool EquipExerciseResonanceView::markerPayable() const { return model().getCanAc
 
 void EquipExerciseResonanceView::updateState(bool animated) {
     const int activeNum = model().getResonanceActiveNum();
-    const int max = int(mPoints.size());
-    for (size_t i = 0; i < mPoints.size(); ++i) {
-        const bool lit = int(i) + 1 <= activeNum;
-        const bool big = mChart.getPoints()[i].big;
-        mPoints[i].imgIcon->loadTexture(big ? (lit ? kLitBigPoint : kDarkBigPoint) : (lit ? kLitPoint : kDarkPoint));
-    }
-    for (size_t i = 0; i < mLines.size(); ++i) {
-        mLines[i]->loadTexture(int(i) + 2 <= activeNum ? kLitLine : kDarkLine);
-    }
-    if (const ResonanceChart::Point* next = mChart.getPoint(activeNum + 1)) {
+    const int max = int(mChartUI.size());
+    mChartUI.light(activeNum);
+    if (const ResonanceChart::Point* next = getChart().getPoint(activeNum + 1)) {
         // The bobbing starts from where the marker stands.
         if (mFloating) {
             IconShakeHelper::shared().stopFloatItem(mImgCanActive);
@@ -206,25 +152,18 @@ void EquipExerciseResonanceView::updateState(bool animated) {
         IconShakeHelper::shared().floatItem(mImgCanActive, kFloatOff, kFloatTime);
         mFloating = true;
     }
-    if (!mSelected && max > 0) {
+    if (!mChartUI.getSelected() && max > 0) {
         selectPoint(std::min(activeNum + 1, max), animated);
     }
     updateActiveState();
 }
 
 void EquipExerciseResonanceView::selectPoint(int level, bool fromUser) {
-    const ResonanceChart::Point* point = mChart.getPoint(level);
-    if (!point || mSelected == level) {
+    if (!mChartUI.select(level)) {
         return;
     }
-    if (mSelected) {
-        mPoints[size_t(*mSelected - 1)].imgSelect->setVisible(false);
-    }
-    mSelected = level;
-    mPoints[size_t(level - 1)].imgSelect->setVisible(true);
     app().modules().get<EquipExerciseController>().onReqQuenChingSuitAttr(level, 2);
-    const double maxX = mSv->getMaxScrollOffset().x;
-    const double x = std::clamp(point->x - mSv->getSize().width / 2, 0.0, std::max(0.0, maxX));
+    const double x = mChartUI.middleOffset(*mSv, level);
     mLastGlide = fromUser && level > 3;
     mSv->scrollTo({x, mSv->getScrollOffset().y}, mLastGlide);
     for (size_t i = 1; i < mNowRows.size(); ++i) {
@@ -241,7 +180,7 @@ void EquipExerciseResonanceView::updateActiveState() {
     mCostGrids.clear();
     mLvConsume->removeAllItems();
     const EquipExerciseManager& m = model();
-    const int sel = mSelected.value_or(0);
+    const int sel = mChartUI.getSelected().value_or(0);
     const int activeNum = m.getResonanceActiveNum();
     for (const EquipExerciseManager::Cost& cost : m.getConsumeProps(sel)) {
         std::shared_ptr<engine::Widget> cell = mWtItem->clone();
@@ -342,20 +281,20 @@ void EquipExerciseResonanceView::onActiveNumChange(const int& count) {
     if (std::shared_ptr<engine::Widget> point = getPointWidget(count)) {
         app().modules().get<UIEffectManager>().play(kActiveEffect, point);
     }
-    if (mChart.getPoint(count + 1)) {
+    if (getChart().getPoint(count + 1)) {
         selectPoint(count + 1, true);
     }
     updateState(true);
 }
 
 void EquipExerciseResonanceView::onScrolling() {
-    const ResonanceChart::Point* next = mChart.getPoint(model().getResonanceActiveNum() + 1);
+    const ResonanceChart::Point* next = getChart().getPoint(model().getResonanceActiveNum() + 1);
     mImgCanActive->setVisible(next && markerPayable() && ResonanceChart::inBand(next->x, mSv->getScrollOffset().x));
 }
 
 void EquipExerciseResonanceView::onClickActive() {
     const EquipExerciseManager& m = model();
-    for (const EquipExerciseManager::Cost& cost : m.getConsumeProps(mSelected.value_or(0))) {
+    for (const EquipExerciseManager::Cost& cost : m.getConsumeProps(mChartUI.getSelected().value_or(0))) {
         if (cost.num > m.getHeldNum(cost)) {
             PropsConst::openPropsTipsAndAccess(cost.tid, cost.num, true);
             return;

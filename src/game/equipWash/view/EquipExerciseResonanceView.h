@@ -7,7 +7,7 @@
 
 #include "game/att/model/vo/KeyValueVo.h"
 #include "game/base/view/BaseViewT102.h"
-#include "game/equipWash/view/ResonanceChart.h"
+#include "game/equipWash/view/ResonanceChartUI.h"
 #include "game/tip/PropsGrid.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ public:
     static constexpr const char* UI_FILENAME = "ui/equip/equipExerciseResonance.ui";
     static constexpr int64_t kActiveEffect = 7402;
     static constexpr double kMarkerRise = 40, kFloatOff = 10, kFloatTime = 0.5;
-    static constexpr const char* kLitLine = "equipWash.ResonanceSelectLine.png";
-    static constexpr const char* kDarkLine = "equipWash.ResonanceLine.png";
+    static constexpr const char* kLitLine = ResonanceChartUI::kLitLine;
+    static constexpr const char* kDarkLine = ResonanceChartUI::kDarkLine;
 
     using BaseViewT102::BaseViewT102;
     void configUI() override;
@@ -40,20 +40,15 @@ public:
     void addAllGlobalEventHandler() override;
     void removeAllGlobalEventHandler() override;
 
-    std::optional<int> getSelectedLevel() const { return mSelected; }
-    const ResonanceChart& getChart() const { return mChart; }
+    std::optional<int> getSelectedLevel() const { return mChartUI.getSelected(); }
+    const ResonanceChart& getChart() const { return mChartUI.getChart(); }
     // The widgets of a level's point and of the line into it; null outside the chain.
-    std::shared_ptr<engine::Widget> getPointWidget(int level) const;
-    std::shared_ptr<engine::Widget> getLineWidget(int level) const;
+    std::shared_ptr<engine::Widget> getPointWidget(int level) const { return mChartUI.getPointWidget(level); }
+    std::shared_ptr<engine::Widget> getLineWidget(int level) const { return mChartUI.getLineWidget(level); }
     // Whether the last selection scrolled gliding.
     bool getLastScrollGlided() const { return mLastGlide; }
 
 private:
-    struct PointUI {
-        std::shared_ptr<engine::Widget> ui;
-        std::shared_ptr<engine::Picture> imgIcon;
-        std::shared_ptr<engine::Widget> imgSelect;
-    };
     struct AttRow {
         std::shared_ptr<engine::Widget> ui;
         std::shared_ptr<engine::RichLabel> labType;
@@ -99,13 +94,10 @@ private:
     std::shared_ptr<engine::Widget> mTemplateTotalAttItem;
     std::shared_ptr<engine::Widget> mTotalNoArea;
 
-    ResonanceChart mChart;
-    std::vector<PointUI> mPoints;
-    std::vector<std::shared_ptr<engine::Picture>> mLines;
+    ResonanceChartUI mChartUI;
     std::vector<AttRow> mNowRows;
     std::vector<AttRow> mTotalRows;
     std::vector<PropsGrid::CellRef> mCostGrids;
-    std::optional<int> mSelected;
     bool mLastGlide = false;
     bool mFloating = false;
 };

@@ -12,6 +12,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "game/bag/model/RoleEquipManager.h"
+#include "game/common/ThingTipIcon.h"
 #include "game/equip/model/EquipConst.h"
 #include "game/equipData/model/EquipDataManager.h"
 #include "game/props/model/vo/PropsVo.h"
@@ -88,6 +89,35 @@ inline bool drawWorn(Cell& cell, std::optional<int> zs, const char* emptyMarker,
     name->setVisible(true);
     name->setText(std::string(cell.item->getName()));
     Color::setLabelColor(*name, cell.item->getColorStrForLabel());
+    return true;
+}
+
+// The re-rolling tabs' list cell: the piece of the tier worn at the position in the active
+// area — its pooled item cell, not touchable and drawn above the cell, and its name — or,
+// with none, the empty area and no red point. Answers whether a piece is worn there.
+inline bool drawSlot(const std::shared_ptr<engine::Widget>& ui, int zs, int pos, std::shared_ptr<const PropsVo>& item,
+                     PropsGrid::CellRef& grid, double gridScale, int order) {
+    AppContext& ctx = AppContext::current();
+    item = ctx.modules().get<RoleEquipManager>().getEquipByPos(zs, pos);
+    auto noArea = ui->seekByName("noArea");
+    auto activeArea = ui->seekByName("activeArea");
+    noArea->setVisible(!item);
+    activeArea->setVisible(item != nullptr);
+    if (!item) {
+        grid.giveBack();
+        ThingTipIcon::hide(ui);
+        return false;
+    }
+    bool fresh = false;
+    PropsGrid& cell = grid.take(ctx, activeArea->seekByName("itemCon"), fresh);
+    if (fresh) {
+        cell.setScale(gridScale);
+        cell.getUI()->setTouchEnabled(false);
+        cell.getIconArea()->setTouchEnabled(false);
+        cell.setOrder(order);
+    }
+    cell.setDataByPropsVo(item, std::nullopt);
+    activeArea->seek<engine::Label>("labName")->setText(std::string(item->getName()));
     return true;
 }
 

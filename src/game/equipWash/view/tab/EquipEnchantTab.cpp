@@ -555,27 +555,7 @@ void EquipEnchantTab::updateMaterialItemNum() {
 
 void EquipEnchantTab::updateEquipItemData(size_t index) {
     Entry& entry = mEntries[index];
-    entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kZs, entry.pos);
-    auto noArea = entry.ui->seekByName("noArea");
-    auto activeArea = entry.ui->seekByName("activeArea");
-    if (!entry.item) {
-        noArea->setVisible(true);
-        activeArea->setVisible(false);
-        entry.grid.giveBack();
-        ThingTipIcon::hide(entry.ui);
-    } else {
-        noArea->setVisible(false);
-        activeArea->setVisible(true);
-        bool fresh = false;
-        PropsGrid& grid = entry.grid.take(app(), activeArea->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kListGridScale);
-            grid.getUI()->setTouchEnabled(false);
-            grid.getIconArea()->setTouchEnabled(false);
-            grid.setOrder(kTopCellOrder);
-        }
-        grid.setDataByPropsVo(entry.item, std::nullopt);
-        activeArea->seek<engine::Label>("labName")->setText(std::string(entry.item->getName()));
+    if (EquipTierCells::drawSlot(entry.ui, kZs, entry.pos, entry.item, entry.grid, kListGridScale, kTopCellOrder)) {
         // Without its detail the piece shows no dot.
         checkListItemThingTip(index);
     }

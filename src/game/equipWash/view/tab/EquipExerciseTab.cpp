@@ -456,27 +456,7 @@ bool EquipExerciseTab::materialsHeld() const {
 
 void EquipExerciseTab::updateEquipItemData(size_t index) {
     Entry& entry = mEntries[index];
-    entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kZs, entry.pos);
-    auto noArea = entry.ui->seekByName("noArea");
-    auto activeArea = entry.ui->seekByName("activeArea");
-    if (!entry.item) {
-        noArea->setVisible(true);
-        activeArea->setVisible(false);
-        entry.grid.giveBack();
-        ThingTipIcon::hide(entry.ui);
-    } else {
-        noArea->setVisible(false);
-        activeArea->setVisible(true);
-        bool fresh = false;
-        PropsGrid& grid = entry.grid.take(app(), activeArea->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kGridScale);
-            grid.getUI()->setTouchEnabled(false);
-            grid.getIconArea()->setTouchEnabled(false);
-            grid.setOrder(kTopCellOrder);
-        }
-        grid.setDataByPropsVo(entry.item, std::nullopt);
-        activeArea->seek<engine::Label>("labName")->setText(std::string(entry.item->getName()));
+    if (EquipTierCells::drawSlot(entry.ui, kZs, entry.pos, entry.item, entry.grid, kGridScale, kTopCellOrder)) {
         if (recordOf(entry)) {
             checkListItemThingTip(index);
         }
