@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BossSceneThings.h"
 #include "PropsProtocol.pb.h"
 #include "SingleBossProtocol.pb.h"
 #include "core/common/Lifetime.h"
@@ -229,13 +230,7 @@ struct SingleBossControllerDesk : ::testing::Test {
         g->set_rmb(rmb);
         receive(msg);
     }
-    Livething& monster(int64_t id, int64_t tid) {
-        auto vo = std::make_unique<MonsterLivethingVo>();
-        vo->setID(id);
-        vo->setTid(tid);
-        vo->setHp(100, 100);
-        return t.module<SceneManager>().addSceneObjectData(std::move(vo), LivethingConst::Monster);
-    }
+    Livething& monster(int64_t id, int64_t tid) { return bosstest::addMonster(t.module<SceneManager>(), id, tid); }
     template <class Msg>
     std::vector<int> floors() {
         std::vector<int> out;
@@ -689,4 +684,27 @@ TEST_F(SingleBossControllerDesk, BackInTheFieldTheHubReopensOnAValidFloorUnlessT
     t.ui().open(CampAssistController::kThankView);
     ctrl().openView(SceneType::BossSelf);
     EXPECT_EQ(ear.hubOpens, 1);
+}
+
+TEST_F(SingleBossControllerDesk, ARestartClearsThePlayersStatesAndEndsTheStay) {
+    info();
+    goods(1, 55, 600);
+    t.module<SceneManager>().addObstructLayout(kFloor1Scene, 11, {300, 0, 400});
+    enterPrison();
+    RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
+    role.setFightState(1);
+    ASSERT_TRUE(ctrl().isFightCheckRunning());
+    tapInScene(102);
+    ASSERT_EQ(ear.finds.size(), 1u);
+    const size_t adds = t.module<SceneManager>().listenerCount(SceneManager::DataEvent::ADD_OBSTRUCT);
+    t.bus().dispatchEvent(Event::GAME_RESTARTED);
+    EXPECT_FALSE(ctrl().isFightCheckRunning());
+    EXPECT_FALSE(ctrl().isStayListening());
+    EXPECT_EQ(t.module<SceneManager>().listenerCount(SceneManager::DataEvent::ADD_OBSTRUCT), adds - 1);
+    EXPECT_EQ(prison().getOpenFloor(), 0);
+    EXPECT_EQ(prison().getLockState(102), nullptr);
+    EXPECT_EQ(prison().getGoodsVo(1), nullptr);
+    EXPECT_EQ(prison().getMaxFloor(), 2) << "the table stays";
+    ear.finds[0].callBack();
+    EXPECT_TRUE(ear.vips.empty()) << "the walk belongs to the stay before the restart";
 }

@@ -8,7 +8,10 @@
 
 #include "core/common/EventName.h"
 #include "core/common/EventSet.h"
+#include "core/common/Lifetime.h"
 #include "game/boss/BossModes.h"
+
+class View;
 
 // What the three personal boss modes (ancient prison, heart demon, treasure hunting ground)
 // share: the first scene after login loads the mode's data, the common exit asks before
@@ -31,6 +34,13 @@ protected:
     void confirmExit(int64_t textId, std::function<void()> onConfirm);
     // The same with a text of the caller's.
     void confirm(std::string content, std::function<void()> onConfirm);
+
+    // A window the mode opened, until it closes.
+    struct HeldView {
+        View* view = nullptr;
+        LifetimeToken token;
+        bool isOpen() const { return view != nullptr && !token.expired(); }
+    };
 
     // A listener on another event set, taken off again while that set lives.
     using Removal = std::function<void()>;

@@ -71,12 +71,6 @@ protected:
     bool mayReopen() const override;
 
 private:
-    struct HeldView {
-        View* view = nullptr;
-        LifetimeToken token;
-        bool isOpen() const { return view != nullptr && !token.expired(); }
-    };
-
     SingleBossManager& model() const;
     void listenStay(bool on);
     bool isFirstPlotDue() const;
