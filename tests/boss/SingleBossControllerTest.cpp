@@ -342,11 +342,11 @@ TEST_F(SingleBossControllerDesk, EveryRequestSendsItsFloor) {
 }
 
 TEST_F(SingleBossControllerDesk, OutsideThePrisonTheStateChangesOnlyTheManager) {
-    addDoor(11);
-    door(11)->setObstructAble(false);
     enter(SceneType::Normal, 1001);
     info();
     EXPECT_TRUE(prison().getLockState(102)->isLock);
+    EXPECT_EQ(door(11), nullptr) << "no door actor outside the prison";
+    EXPECT_FALSE(ctrl().isStayListening());
     EXPECT_TRUE(t.toasts().empty());
     EXPECT_EQ(wire->sent<P::CS_ENTER_SELF_BOSS_MAP>(), 0u);
 }
