@@ -9,6 +9,7 @@
 #include "game/boss/BossEvents.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/SingleBossController.h"
 #include "game/singleBoss/demons/DemonsController.h"
 #include "support/CaptureSink.h"
 

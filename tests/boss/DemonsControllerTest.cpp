@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BossProtocol.pb.h"
+#include "BossSceneThings.h"
 #include "DemonsDesk.h"
 #include "HeartBossProtocol.pb.h"
 #include "core/common/Timer.h"
@@ -125,13 +126,7 @@ struct DemonsControllerTest : DemonsDesk {
         return out;
     }
     void request(std::optional<int> step) { demons().dispatchEvent(DemonsManager::LocalEvent::REQUEST_ENTER, step); }
-    Livething& monster(int64_t id, int64_t tid) {
-        auto vo = std::make_unique<MonsterLivethingVo>();
-        vo->setID(id);
-        vo->setTid(tid);
-        vo->setHp(100, 100);
-        return t.module<SceneManager>().addSceneObjectData(std::move(vo), LivethingConst::Monster);
-    }
+    Livething& monster(int64_t id, int64_t tid) { return bosstest::addMonster(t.module<SceneManager>(), id, tid); }
 };
 
 } // namespace

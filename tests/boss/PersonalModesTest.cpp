@@ -16,6 +16,7 @@
 #include "game/guide/model/GuideManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/SingleBossController.h"
 #include "game/singleBoss/demons/model/DemonsManager.h"
 #include "game/tip/Alert.h"
 

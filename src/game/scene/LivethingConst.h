@@ -16,6 +16,8 @@ enum LivethingType : int {
     Npc = 6,
     Device = 7,
     DynamicMonsterPoint = 8,
+    // A door of the scene that blocks the way while it is set so; a provisional number.
+    Obstruct = 9,
 };
 
 // What a monster is; `Collect` is a gatherable, `Crash` one that breaks when struck.

@@ -15,6 +15,8 @@ namespace Event {
 
 // Hides the target path of that actor.
 inline constexpr EventName<LivethingTarget> HIDE_LIVETHING_TARGET_PATH{"HIDE_LIVETHING_TARGET_PATH"};
+// The own character ran into that actor (a door: `Obstruct`).
+inline constexpr EventName<LivethingTarget> MOVE_COLLISION_BODY{"MOVE_COLLISION_BODY"};
 
 // The scene being built: parts done of the total.
 inline constexpr EventName<int64_t, int64_t> BUILD_SCENE_PROGRESS{"BUILD_SCENE_PROGRESS"};

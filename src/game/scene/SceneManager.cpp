@@ -13,6 +13,7 @@
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/scene/vo/ObstructLivethingVo.h"
 
 SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
 
@@ -52,6 +53,11 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
     mOrder.push_back(clientId);
     Livething& added = *thing;
     mByClientID.emplace(clientId, std::move(thing));
+    if (type == LivethingConst::Obstruct) {
+        if (const auto* door = dynamic_cast<const ObstructLivethingVo*>(&added.getVo())) {
+            dispatchEvent(DataEvent::ADD_OBSTRUCT, *door);
+        }
+    }
     return added;
 }
 
@@ -229,17 +235,38 @@ const SceneLayoutEntry* SceneManager::getTransferLayoutBaseVo(int64_t sceneId, i
     return nullptr;
 }
 
-void SceneManager::addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos) {
+SceneLayoutVo& SceneManager::editableLayout(int64_t sceneId) {
     getSceneLayoutConfigData(sceneId);
     std::unique_ptr<SceneLayoutVo>& layout = mLayouts[sceneId];
     if (!layout) {
         layout = std::make_unique<SceneLayoutVo>();
     }
+    return *layout;
+}
+
+SceneLayoutEntry SceneManager::layoutEntry(int64_t id, const engine::Vector3& pos) {
     SceneLayoutEntry entry;
-    entry.id = transferId;
-    entry.tid = transferId;
+    entry.id = id;
+    entry.tid = id;
     entry.position = pos;
-    layout->addTransfer(entry);
+    return entry;
+}
+
+void SceneManager::addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos) {
+    editableLayout(sceneId).addTransfer(layoutEntry(transferId, pos));
+}
+
+void SceneManager::addObstructLayout(int64_t sceneId, int64_t obstructId, const engine::Vector3& pos) {
+    editableLayout(sceneId).addObstruct(layoutEntry(obstructId, pos));
+}
+
+const SceneLayoutEntry* SceneManager::getCurrentSceneObstructConfig(int64_t obstructId) {
+    const SceneLayoutVo* layout = getSceneLayoutConfigData(curSceneTid());
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    auto it = layout->getObstructDic().find(obstructId);
+    return it == layout->getObstructDic().end() ? nullptr : &it->second;
 }
 
 void SceneManager::setGlobalVisible(LivethingConst::LivethingType type, bool visible, SceneConst::ThingVisibleMode) {

@@ -24,6 +24,7 @@ namespace engine {
 class Pather;
 }
 class LivethingVo;
+class ObstructLivethingVo;
 
 // The scene and its actors: it owns every actor of the current scene (one map per kind and an
 // index by client id), the selection, the current scene's record and its object data, the
@@ -40,6 +41,10 @@ public:
     struct ObjectEvent {
         // A monster is leaving the scene (still whole while the event runs).
         static constexpr EventName<const Livething&> REMOVE_MONSTER{"REMOVE_MONSTER"};
+    };
+    struct DataEvent {
+        // A door actor entered the scene (its record, valid for the dispatch).
+        static constexpr EventName<const ObstructLivethingVo&> ADD_OBSTRUCT{"ADD_OBSTRUCT"};
     };
 
     explicit SceneManager(AppContext& ctx);
@@ -125,6 +130,10 @@ public:
     const SceneLayoutEntry* getTransferLayoutBaseVo(int64_t sceneId, int64_t transferId);
     // Adds a transfer circle to the scene's layout (the scene feature, and tests, hand them in).
     void addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos);
+    // The door's entry in the current scene's layout; null when the layout has none.
+    const SceneLayoutEntry* getCurrentSceneObstructConfig(int64_t obstructId);
+    // Adds a door to the scene's layout, as addTransferLayout does a transfer circle.
+    void addObstructLayout(int64_t sceneId, int64_t obstructId, const engine::Vector3& pos);
     // The rows the layouts point to, handed in by whoever receives them.
     void addTransferBaseData(SceneNamedBaseVo row) { mTransferBaseData[row.tid] = std::move(row); }
     void addExitBaseData(SceneNamedBaseVo row) { mExitBaseData[row.tid] = std::move(row); }
@@ -149,6 +158,9 @@ public:
 private:
     // The scene's walk grid; null before there is a scene.
     engine::Pather* pather() const;
+    // The scene's layout, made empty when it has no file, for the entries handed in.
+    SceneLayoutVo& editableLayout(int64_t sceneId);
+    static SceneLayoutEntry layoutEntry(int64_t id, const engine::Vector3& pos);
 
     std::map<int, ThingDic> mDic;
     std::map<int, std::vector<Livething*>> mLists;

@@ -9,7 +9,6 @@
 #include "core/ui/UI.h"
 #include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/boss/model/SingleBossManager.h"
 #include "game/event/Event.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -20,10 +19,7 @@ namespace {
 namespace FunctionId = ModuleOpenConst::FunctionId;
 using SceneConst::SceneType;
 
-constexpr int64_t kPrisonLeaveText = 11110;
 constexpr int64_t kTreasureLeaveText = 25002;
-// The faction assist thank-you window; the prison does not reopen over it.
-constexpr std::string_view kAssistThankView = "CampAssistThankView";
 
 } // namespace
 
@@ -51,36 +47,6 @@ void PersonalBossController::confirm(std::string content, std::function<void()> 
     data.sender = this;
     data.yesCallback = std::move(onConfirm);
     ctx().modules().get<Alert>().show(std::move(data));
-}
-
-SingleBossController::SingleBossController(AppContext& ctx)
-    : PersonalBossController(ctx, SceneType::BossSelf, FunctionId::SingleBoss) {
-    init();
-}
-
-void SingleBossController::registerMsgHandler() {
-    addMsgListener<&SingleBossController::onOwnerInfo>();
-    addMsgListener<&SingleBossController::onDepotUpdate>();
-}
-
-bool SingleBossController::mayReopen() const {
-    return PersonalBossController::mayReopen() && !ctx().game().ui().isOpened(kAssistThankView);
-}
-
-void SingleBossController::exitBoss() { ctx().modules().get<SingleBossManager>().cleanAllData(); }
-
-void SingleBossController::loadingData() { sendNetMsg(SingleBossProtocol::CS_SELF_BOSS_INFO{}); }
-
-void SingleBossController::onExitBossHandler() {
-    confirmExit(kPrisonLeaveText, [this] { sendNetMsg(SingleBossProtocol::CS_EXIT_SELF_BOSS_MAP{}); });
-}
-
-void SingleBossController::onOwnerInfo(const SingleBossProtocol::SC_SELF_BOSS_OWNER_INFO& msg) {
-    ctx().modules().get<SingleBossManager>().setBelogName(msg.player_name());
-}
-
-void SingleBossController::onDepotUpdate(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg) {
-    ctx().modules().get<SingleBossManager>().parseBossDropInfoMsg(msg);
 }
 
 TreasureBossController::TreasureBossController(AppContext& ctx)

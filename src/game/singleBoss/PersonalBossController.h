@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/common/EventName.h"
+#include "core/common/EventSet.h"
+#include "core/common/Lifetime.h"
 #include "game/boss/BossModes.h"
 
-namespace SingleBossProtocol {
-class SC_SELF_BOSS_OWNER_INFO;
-class SC_SELF_BOSS_DEPOT_UPDATE;
-} // namespace SingleBossProtocol
+class View;
 
 // What the three personal boss modes (ancient prison, heart demon, treasure hunting ground)
 // share: the first scene after login loads the mode's data, the common exit asks before
@@ -34,28 +35,34 @@ protected:
     // The same with a text of the caller's.
     void confirm(std::string content, std::function<void()> onConfirm);
 
+    // A window the mode opened, until it closes.
+    struct HeldView {
+        View* view = nullptr;
+        LifetimeToken token;
+        bool isOpen() const { return view != nullptr && !token.expired(); }
+    };
+
+    // A listener on another event set, taken off again while that set lives.
+    using Removal = std::function<void()>;
+    template <auto F, class O, class... A>
+    static void listenOn(EventSet& set, const EventName<A...>& type, O* owner, std::vector<Removal>& into) {
+        set.addEventListener<F>(type, owner);
+        into.push_back([owner, &set, &type, token = set.lifetimeToken()] {
+            if (!token.expired()) {
+                set.removeEventListener<F>(type, owner);
+            }
+        });
+    }
+    static void drop(std::vector<Removal>& listeners) {
+        for (const Removal& remove : listeners) {
+            remove();
+        }
+        listeners.clear();
+    }
+
 private:
     SceneConst::SceneType mSceneType;
     int64_t mFunctionId;
-};
-
-class SingleBossController : public PersonalBossController {
-public:
-    static constexpr std::string_view kModuleName = "SingleBossController";
-    explicit SingleBossController(AppContext& ctx);
-
-    // Leaving the prison map empties the visit's drops.
-    void exitBoss() override;
-    void loadingData() override;
-    void onExitBossHandler() override;
-
-protected:
-    void registerMsgHandler() override;
-    bool mayReopen() const override;
-
-private:
-    void onOwnerInfo(const SingleBossProtocol::SC_SELF_BOSS_OWNER_INFO& msg);
-    void onDepotUpdate(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg);
 };
 
 class TreasureBossController : public PersonalBossController {

@@ -4,6 +4,7 @@
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/TreasureBossManager.h"
 #include "game/singleBoss/PersonalBossController.h"
+#include "game/singleBoss/SingleBossController.h"
 #include "game/singleBoss/demons/DemonsController.h"
 #include "game/singleBoss/demons/model/DemonsManager.h"
 #include "game/singleBoss/demons/view/DemonsCompleteView.h"

@@ -23,6 +23,23 @@ constexpr int64_t kKillLogText = 10800;
 
 } // namespace
 
+std::vector<int64_t> BossBaseManager::intKeys(const cfg::View& view) {
+    std::vector<int64_t> keys;
+    if (!view) {
+        return keys;
+    }
+    if (view.isList()) {
+        for (size_t i = 1; i <= view.size(); ++i) {
+            keys.push_back(int64_t(i));
+        }
+    } else {
+        for (const cfg::IntEntry& e : view.table()->intEntries()) {
+            keys.push_back(e.key);
+        }
+    }
+    return keys;
+}
+
 void BossBaseManager::reStart() {
     mMyHurtDic.clear();
     mHurtDic.clear();

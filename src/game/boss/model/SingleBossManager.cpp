@@ -6,9 +6,167 @@
 
 #include "SingleBossProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/global/ConfigView.h"
 #include "core/global/ModulesDefine.h"
 #include "game/boss/model/BossManager.h"
+#include "game/camp/model/CampAssistManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/props/model/GiftManager.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/SceneManager.h"
+#include "pt.pb.h"
+
+namespace {
+
+constexpr int64_t kNoDropLimit = 99;
+using BossConst::BossUnlockType;
+
+// Item bosses first, then VIP bosses, then the others; within a kind by place.
+bool bossOrder(const SingleBossBaseVo* a, const SingleBossBaseVo* b) {
+    if (a->getUnlockType() != b->getUnlockType()) {
+        return int(a->getUnlockType()) > int(b->getUnlockType());
+    }
+    return a->getModelIndex() < b->getModelIndex();
+}
+
+} // namespace
+
+void SingleBossManager::reStart() {
+    BossBaseManager::reStart();
+    mActiveFloor = 0;
+    mQuickFloor = 0;
+    mLockStates.clear();
+    mFirstKill.clear();
+    mAssistCd.clear();
+    mAssistStates.clear();
+    mGoods.clear();
+    mDropList.clear();
+    mRedPoint = false;
+}
+
+void SingleBossManager::parseBossHomeConfigData(const cfg::View& table) {
+    BossBaseManager::parseBossHomeConfigData(table);
+    mFloorInfo.clear();
+    for (int64_t key : intKeys(table)) {
+        const cfg::View floorRow = table.getTable(key);
+        if (!floorRow) {
+            continue;
+        }
+        const int floor = int(key);
+        FloorInfo& info = mFloorInfo[floor];
+        if (floorRow.has("drop_limit")) {
+            info.dropLimit = floorRow.getInt("drop_limit");
+        }
+        info.giftId = floorRow.getInt("is_gift");
+        info.feedBack = {floorRow.getInt("zhuanshu_show"), floorRow.getInt("point")};
+        const cfg::View bossRows = floorRow.getTable("boss_list");
+        for (int64_t tid : intKeys(bossRows)) {
+            if (const cfg::View bossRow = bossRows.getTable(tid)) {
+                auto vo = std::make_unique<SingleBossBaseVo>();
+                vo->parseConfigData(floor, floorRow, bossRow);
+                addNormalBoss(addBossBaseVo(std::move(vo)));
+            }
+        }
+        std::vector<const BossBaseVo*>& list = floorList(floor);
+        std::stable_sort(list.begin(), list.end(), [](const BossBaseVo* a, const BossBaseVo* b) {
+            return bossOrder(static_cast<const SingleBossBaseVo*>(a), static_cast<const SingleBossBaseVo*>(b));
+        });
+    }
+}
+
+const SingleBossBaseVo* SingleBossManager::getSingleBossBaseVo(int64_t tid) const {
+    // Every record this manager files is a SingleBossBaseVo.
+    return static_cast<const SingleBossBaseVo*>(getBossBaseVo(tid));
+}
+
+void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state) {
+    const int64_t tid = state.boss_tid();
+    mFirstKill[tid] = state.is_first_kill() == 0;
+    LockState& own = mLockStates[tid];
+    own.reliveTime = std::max<int64_t>(state.relive_time(), 0);
+    own.isLock = state.is_lock() == 1;
+    own.fightMax = state.fight_max_time();
+    own.fightTime = state.fight_time();
+    const SingleBossProtocol::pt_self_boss_assist& a = state.assist_state();
+    mAssistCd[tid].parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
+}
+
+void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
+                                                      const Repeated<SingleBossProtocol::pt_self_boss_floor>& list) {
+    if (mActiveFloor != 0 && floor > mActiveFloor) {
+        ctx().modules().get<NewOpenTipManager>().setFlagValue(NewOpenTipManager::NewKey::NewSingleBoss, true);
+    }
+    mActiveFloor = floor;
+    mQuickFloor = quickFloor;
+    for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
+        for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
+            keepState(state);
+        }
+    }
+    markBossStatesChanged();
+    for (int f = 1; f <= getMaxFloor(); ++f) {
+        for (const BossBaseVo* vo : getBossListByFloor(f)) {
+            dispatchEvent(LocalEvent::OBSTRUCT_STATE_CHANGE, vo->getBossTid());
+        }
+    }
+    dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, std::nullopt);
+}
+
+void SingleBossManager::parseBossLockStateInfoMsg(const SingleBossProtocol::pt_self_boss_floor& record) {
+    for (const SingleBossProtocol::pt_self_boss_state& state : record.list()) {
+        keepState(state);
+        markBossStatesChanged();
+        dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, int64_t(state.boss_tid()));
+    }
+    dispatchEvent(LocalEvent::BOSS_STATE_CHANGE);
+}
+
+void SingleBossManager::parseCampAssistBossList(const SingleBossProtocol::SC_SELF_BOSS_CAMP_HELP& record) {
+    mAssistList.clear();
+    mAssistFloor = record.floor();
+    for (const SingleBossProtocol::pt_self_boss_help& help : record.list()) {
+        mAssistStates[help.boss_tid()] = {std::max<int64_t>(help.relive_time(), 0), help.is_lock() == 1};
+        if (const SingleBossBaseVo* vo = getSingleBossBaseVo(help.boss_tid())) {
+            mAssistList.push_back(vo);
+        }
+    }
+    std::stable_sort(mAssistList.begin(), mAssistList.end(), bossOrder);
+    markBossStatesChanged();
+    dispatchEvent(LocalEvent::ASSIST_BOSS_LIST_CHANGE);
+}
+
+void SingleBossManager::setKillNum(int64_t num) {
+    if (num == mKillNum) {
+        return;
+    }
+    mKillNum = num;
+    dispatchEvent(LocalEvent::KILL_BOSS_NUM);
+}
+
+void SingleBossManager::parseGoodsList(const Repeated<pt::pt_charge_gift>& list) {
+    for (const pt::pt_charge_gift& record : list) {
+        ChargeGiftVo vo;
+        vo.parseGoodsData(record);
+        mGoods[int(vo.getInterID())] = std::move(vo);
+    }
+}
+
+const ChargeGiftVo* SingleBossManager::getGoodsVo(int floor) const {
+    auto it = mGoods.find(floor);
+    return it == mGoods.end() ? nullptr : &it->second;
+}
+
+void SingleBossManager::parseGoodsBuySuccessMsg(int64_t bossTid, const Repeated<PropsProtocol::pt_bag_props>& list) {
+    mBuySuccessInfo.bossTid = bossTid;
+    mBuySuccessInfo.awardList.clear();
+    for (const PropsProtocol::pt_bag_props& record : list) {
+        auto item = std::make_shared<PropsVo>();
+        item->setPropsMsgData(record);
+        mBuySuccessInfo.awardList.push_back(std::move(item));
+    }
+    ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_GIFT_BUY_SUCCESS, bossTid);
+}
 
 void SingleBossManager::parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg) {
     std::vector<std::shared_ptr<PropsVo>>& list = mDropList[msg.type()];
@@ -40,4 +198,133 @@ void SingleBossManager::parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_B
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a->getColor() > b->getColor(); });
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::DROP_UPDATE, int(msg.type()));
+}
+
+void SingleBossManager::updateDefaultSelectFloor() {
+    const int64_t rebirth = ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
+    auto fits = [&](int floor) { return getDropLevel(floor) > rebirth && isLivingFloor(floor); };
+    const int open = getOpenFloor();
+    const int selected = getSelectFloor();
+    if (selected > 0 && selected <= open && fits(selected)) {
+        return;
+    }
+    for (int floor = open; floor >= 1; --floor) {
+        if (fits(floor)) {
+            setSelectFloor(floor);
+            return;
+        }
+    }
+    setSelectFloor(open);
+}
+
+void SingleBossManager::checkFloor() {
+    BossBaseManager::checkFloor();
+    dispatchEvent(LocalEvent::CHECK_FLOOR_SUCCESS);
+}
+
+std::optional<int> SingleBossManager::sceneFloor() const { return getFloorByScene(); }
+
+std::vector<const SingleBossBaseVo*> SingleBossManager::getBossListInScene(bool own) const {
+    if (!own && ctx().modules().get<CampAssistManager>().isAssistState()) {
+        return mAssistList;
+    }
+    std::vector<const SingleBossBaseVo*> out;
+    const std::optional<int> floor = sceneFloor();
+    if (!floor) {
+        return out;
+    }
+    for (const BossBaseVo* base : getBossListByFloor(*floor)) {
+        const auto* vo = static_cast<const SingleBossBaseVo*>(base);
+        if (vo->getUnlockType() != BossUnlockType::None || !getBossIsLock(vo->getBossTid(), false)) {
+            out.push_back(vo);
+        }
+    }
+    return out;
+}
+
+const SingleBossBaseVo* SingleBossManager::getBossVoByObstructId(int64_t id) const {
+    const std::optional<int> floor = sceneFloor();
+    if (!floor) {
+        return nullptr;
+    }
+    for (const BossBaseVo* base : getBossListByFloor(*floor)) {
+        const auto* vo = static_cast<const SingleBossBaseVo*>(base);
+        const std::vector<int64_t>& doors = vo->getObstructIdArr();
+        if (std::find(doors.begin(), doors.end(), id) != doors.end()) {
+            return vo;
+        }
+    }
+    return nullptr;
+}
+
+bool SingleBossManager::getBossIsLock(int64_t tid, bool own) const {
+    if (!own && ctx().modules().get<CampAssistManager>().isAssistState()) {
+        auto it = mAssistStates.find(tid);
+        return it != mAssistStates.end() && it->second.isLock;
+    }
+    const LockState* state = getLockState(tid);
+    if (state != nullptr && state->isLock) {
+        return true;
+    }
+    const SingleBossBaseVo* vo = getSingleBossBaseVo(tid);
+    if (vo == nullptr || vo->getUnlockType() != BossUnlockType::None) {
+        return false;
+    }
+    const MonsterBaseVo* monster = ctx().modules().get<SceneManager>().getMonsterBaseDataByTid(tid);
+    return monster != nullptr && ctx().modules().get<RoleManager>().getRoleBaseVo().getLevel() < monster->getLevel();
+}
+
+bool SingleBossManager::isOpen(int64_t tid, bool own) const {
+    return getBossBaseVo(tid) == nullptr || !getBossIsLock(tid, own);
+}
+
+int64_t SingleBossManager::getBossStateCd(int64_t tid, bool own) const {
+    if (!own && ctx().modules().get<CampAssistManager>().isAssistState()) {
+        auto it = mAssistStates.find(tid);
+        return it == mAssistStates.end() ? 0 : it->second.reliveTime;
+    }
+    const LockState* state = getLockState(tid);
+    return state ? state->reliveTime : 0;
+}
+
+const SingleBossManager::LockState* SingleBossManager::getLockState(int64_t tid) const {
+    auto it = mLockStates.find(tid);
+    return it == mLockStates.end() ? nullptr : &it->second;
+}
+
+const CampAssistBossCDVo* SingleBossManager::getAssistCdVo(int64_t tid) const {
+    auto it = mAssistCd.find(tid);
+    return it == mAssistCd.end() ? nullptr : &it->second;
+}
+
+bool SingleBossManager::isKilled(int64_t tid) const {
+    auto it = mFirstKill.find(tid);
+    return it != mFirstKill.end() && it->second;
+}
+
+bool SingleBossManager::isLivingFloor(int floor) const {
+    for (const BossBaseVo* vo : getBossListByFloor(floor)) {
+        if (isOpen(vo->getBossTid(), true) && getBossStateCd(vo->getBossTid(), true) <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int64_t SingleBossManager::getDropLevel(int floor) const {
+    auto it = mFloorInfo.find(floor);
+    return it != mFloorInfo.end() && it->second.dropLimit ? *it->second.dropLimit : kNoDropLimit;
+}
+
+const GiftBaseVo* SingleBossManager::getGiftData(int floor) const {
+    auto it = mFloorInfo.find(floor);
+    if (it == mFloorInfo.end() || it->second.giftId == 0) {
+        return nullptr;
+    }
+    return ctx().modules().get<GiftManager>().getGift(it->second.giftId);
+}
+
+SingleBossManager::FeedBack SingleBossManager::getFeedBackInfo(int floor) const {
+    auto it = mFloorInfo.find(floor);
+    return it == mFloorInfo.end() ? FeedBack{} : it->second.feedBack;
 }

@@ -1,29 +1,122 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include <google/protobuf/repeated_field.h>
+
+#include "core/common/EventName.h"
 #include "game/boss/model/BossBaseManager.h"
+#include "game/boss/model/vo/SingleBossBaseVo.h"
+#include "game/camp/model/vo/CampAssistBossCDVo.h"
+#include "game/vip/model/vo/ChargeGiftVo.h"
 
 namespace SingleBossProtocol {
 class SC_SELF_BOSS_DEPOT_UPDATE;
+class SC_SELF_BOSS_CAMP_HELP;
+class pt_self_boss_floor;
+class pt_self_boss_state;
+} // namespace SingleBossProtocol
+namespace PropsProtocol {
+class pt_bag_props;
 }
+namespace pt {
+class pt_charge_gift;
+}
+class GiftBaseVo;
 
-// The ancient prison (personal bosses), as far as others ask so far: a boss mode manager
-// under the mode key 0 whose floors come with the mode, its red point, which the mode hands
-// in from its boss records and new-function flag, and the drops of the current visit.
+// The ancient prison (personal bosses): a boss mode manager under the mode key 0 whose floors
+// come from the table handed to `parseBossHomeConfigData`. It keeps the server's lock and
+// relive states of the own prison and of an assisted mate's, the sweep floor, the floors'
+// paid offers, the visit's drops and kills, and the private events through which the mode's
+// windows ask the controller for requests.
 class SingleBossManager : public BossBaseManager {
 public:
     static constexpr std::string_view kModuleName = "SingleBossManager";
+    template <class T>
+    using Repeated = google::protobuf::RepeatedPtrField<T>;
+
+    struct LocalEvent {
+        // The whole state came (none), or one boss's (its tid).
+        static constexpr EventName<std::optional<int64_t>> BOSS_STATE_LIST_CHANGE{"BOSS_STATE_LIST_CHANGE"};
+        static constexpr EventName<> BOSS_STATE_CHANGE{"BOSS_STATE_CHANGE"};
+        // Enter the floor of the given boss, else of the selected one.
+        static constexpr EventName<std::optional<int64_t>> REQUEST_ENTER_BOSS_HOME_MAP{"REQUEST_ENTER_BOSS_HOME_MAP"};
+        static constexpr EventName<> REQUEST_QUICK_MESSION{"REQUEST_QUICK_MESSION"};
+        static constexpr EventName<> REQUEST_BUY_GIFT{"REQUEST_BUY_GIFT"};
+        static constexpr EventName<std::optional<int64_t>> REQUEST_ACTIVE_QUICK_MESSION{"REQUEST_ACTIVE_QUICK_MESSION"};
+        // That boss's doors follow its lock.
+        static constexpr EventName<int64_t> OBSTRUCT_STATE_CHANGE{"OBSTRUCT_STATE_CHANGE"};
+        static constexpr EventName<> OPEN_GIFT_VIEW{"OPEN_GIFT_VIEW"};
+        static constexpr EventName<> KILL_BOSS_NUM{"KILL_BOSS_NUM"};
+        static constexpr EventName<> ASSIST_BOSS_LIST_CHANGE{"ASSIST_BOSS_LIST_CHANGE"};
+        static constexpr EventName<> CHECK_FLOOR_SUCCESS{"CHECK_FLOOR_SUCCESS"};
+        // The in-scene boss list set the target boss.
+        static constexpr EventName<> SCENE_TARGET_CHANGE{"SCENE_TARGET_CHANGE"};
+        static constexpr EventName<> QUICK_FINISH{"QUICK_FINISH"};
+    };
+
+    // The own state of a boss: relive time (epoch seconds, 0 while alive), lock, challenges.
+    struct LockState {
+        int64_t reliveTime = 0;
+        bool isLock = false;
+        int64_t fightMax = 0;
+        int64_t fightTime = 0;
+    };
+    // The state of a boss of the assisted prison.
+    struct AssistState {
+        int64_t reliveTime = 0;
+        bool isLock = false;
+    };
+    // The rebate shown with a floor's gift: the rebirth level shown and the points.
+    struct FeedBack {
+        int64_t lev = 0;
+        int64_t value = 0;
+    };
+    // The last gift bought.
+    struct BuySuccessInfo {
+        int64_t bossTid = 0;
+        std::vector<std::shared_ptr<PropsVo>> awardList;
+    };
+
     explicit SingleBossManager(AppContext& ctx) : BossBaseManager(ctx) {}
 
     // Some boss can be fought for drops, or the function is new.
     bool getRedPoint() const { return mRedPoint; }
     void setRedPoint(bool state) { mRedPoint = state; }
+    // The per-player states go; the table, the assisted list, the kill count and the
+    // selection stay.
+    void reStart() override;
     void reset() override {
-        BossBaseManager::reset();
-        mRedPoint = false;
+        reStart();
         mDropList.clear();
     }
+
+    // The floors and bosses of the table: floor rows keyed by floor number, each with its
+    // `boss_list` of boss rows; each floor's list by unlock type (highest first), then place.
+    void parseBossHomeConfigData(const cfg::View& table) override;
+    const SingleBossBaseVo* getSingleBossBaseVo(int64_t tid) const;
+
+    // --- the server's reports ---
+    // The unlocked floor, the sweep floor and every floor's boss states; a higher unlocked
+    // floor marks the function new. Each boss of each floor gets OBSTRUCT_STATE_CHANGE.
+    void parseBossLockStateInfoListMsg(int floor, int quickFloor,
+                                       const Repeated<SingleBossProtocol::pt_self_boss_floor>& list);
+    void parseBossLockStateInfoMsg(const SingleBossProtocol::pt_self_boss_floor& record);
+    void parseCampAssistBossList(const SingleBossProtocol::SC_SELF_BOSS_CAMP_HELP& record);
+    void setKillNum(int64_t num);
+    int64_t getKillNum() const { return mKillNum; }
+    // The offers by floor (their inter id).
+    void parseGoodsList(const Repeated<pt::pt_charge_gift>& list);
+    const ChargeGiftVo* getGoodsVo(int floor) const;
+    // Keeps the purchase for the gain window; raises the hub's BOSS_GIFT_BUY_SUCCESS.
+    void parseGoodsBuySuccessMsg(int64_t bossTid, const Repeated<PropsProtocol::pt_bag_props>& list);
+    const BuySuccessInfo& getBuySuccessInfo() const { return mBuySuccessInfo; }
 
     // The drops of the visit by drop source (`SelfBossDropType`), each list by colour, highest
     // first.
@@ -31,12 +124,75 @@ public:
     // Adds the reported drops of one source: a normal item of a template and colour already
     // listed adds its count to that entry; raises DROP_UPDATE with the source.
     void parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_BOSS_DEPOT_UPDATE& msg);
-    // Leaving the prison map empties the visit's drops, without an event.
-    void cleanAllData() { mDropList.clear(); }
+    // Leaving the prison map empties the visit's drops and its kill count, without an event.
+    void cleanAllData() {
+        mDropList.clear();
+        mKillNum = 0;
+    }
     // For the drop tests: the drops of one source as they stand.
     void setDropList(int type, std::vector<std::shared_ptr<PropsVo>> list) { mDropList[type] = std::move(list); }
 
+    // --- selection ---
+    int64_t getSelectBossTid() const override { return mSelectBossTid; }
+    void setSelectBossTid(int64_t tid) { mSelectBossTid = tid; }
+    int getQuickFloor() const { return mQuickFloor; }
+    // Keeps the selected floor if it is unlocked, still drops and has a living boss; else the
+    // highest such floor; else the unlocked floor.
+    void updateDefaultSelectFloor();
+    // Selects the floor of the current scene, then raises CHECK_FLOOR_SUCCESS.
+    void checkFloor() override;
+
+    // --- bosses ---
+    // While assisting (and not `own`), the assisted list; else the bosses of the current
+    // scene's floor but the locked ones without an unlock condition.
+    std::vector<const SingleBossBaseVo*> getBossListInScene(bool own = false) const;
+    // The boss of the current scene's floor that a door guards; null when none.
+    const SingleBossBaseVo* getBossVoByObstructId(int64_t id) const;
+    const std::vector<const SingleBossBaseVo*>& getAssistBossList() const { return mAssistList; }
+    int getAssistFloor() const { return mAssistFloor; }
+    // While assisting (and not `own`), the assisted lock; else the server's, and a boss
+    // without unlock condition also while the own level is below its monster's.
+    bool getBossIsLock(int64_t tid, bool own = false) const;
+    // A tid that is no prison boss counts as open.
+    bool isOpen(int64_t tid, bool own) const;
+    bool isOpen(int64_t tid) const override { return isOpen(tid, false); }
+    // The relive time, from the assisted states under the same rule; 0 without one.
+    int64_t getBossStateCd(int64_t tid, bool own) const;
+    int64_t getBossStateCd(int64_t tid) const override { return getBossStateCd(tid, false); }
+    const LockState* getLockState(int64_t tid) const;
+    const CampAssistBossCDVo* getAssistCdVo(int64_t tid) const;
+    bool isKilled(int64_t tid) const;
+    // A floor with a living, open boss.
+    bool isLivingFloor(int floor) const;
+
+    // --- floors ---
+    // The rebirth level from which the floor stops dropping; 99 when the table has none.
+    int64_t getDropLevel(int floor) const;
+    // The floor's gift pack; null when it names none.
+    const GiftBaseVo* getGiftData(int floor) const;
+    FeedBack getFeedBackInfo(int floor) const;
+
 private:
+    struct FloorInfo {
+        std::optional<int64_t> dropLimit;
+        int64_t giftId = 0;
+        FeedBack feedBack;
+    };
+    void keepState(const SingleBossProtocol::pt_self_boss_state& state);
+    std::optional<int> sceneFloor() const;
+
     bool mRedPoint = false;
     DropList mDropList;
+    std::map<int, FloorInfo> mFloorInfo;
+    std::map<int64_t, LockState> mLockStates;
+    std::map<int64_t, bool> mFirstKill;
+    std::map<int64_t, CampAssistBossCDVo> mAssistCd;
+    std::map<int64_t, AssistState> mAssistStates;
+    std::vector<const SingleBossBaseVo*> mAssistList;
+    int mAssistFloor = 1;
+    int mQuickFloor = 0;
+    int64_t mKillNum = 0;
+    int64_t mSelectBossTid = 0;
+    std::map<int, ChargeGiftVo> mGoods;
+    BuySuccessInfo mBuySuccessInfo;
 };

@@ -49,12 +49,16 @@ public:
     const std::vector<SceneLayoutEntry>& getBossDic() const { return mBosses; }
     void addBoss(SceneLayoutEntry boss) { mBosses.push_back(boss); }
     void addTransfer(const SceneLayoutEntry& transfer) { mTransfers[transfer.id] = transfer; }
+    // The scene's doors by id.
+    const Dic& getObstructDic() const { return mObstructs; }
+    void addObstruct(const SceneLayoutEntry& obstruct) { mObstructs[obstruct.id] = obstruct; }
 
 private:
     Dic mTransfers;
     Dic mExits;
     Dic mNpcs;
     Dic mMonsterPoints;
+    Dic mObstructs;
     std::vector<SceneLayoutEntry> mBosses;
 };
 

@@ -110,40 +110,23 @@ DemonsController::~DemonsController() { drop(mLifeListeners); }
 
 DemonsManager& DemonsController::model() { return ctx().modules().get<DemonsManager>(); }
 
-template <auto F, class... A>
-void DemonsController::listenOn(EventSet& set, const EventName<A...>& type, std::vector<Removal>& into) {
-    set.addEventListener<F>(type, this);
-    into.push_back([this, &set, &type, token = set.lifetimeToken()] {
-        if (!token.expired()) {
-            set.removeEventListener<F>(type, this);
-        }
-    });
-}
-
-void DemonsController::drop(std::vector<Removal>& listeners) {
-    for (const Removal& remove : listeners) {
-        remove();
-    }
-    listeners.clear();
-}
-
 void DemonsController::listNotification() {
     addGlobalEventHandler<&DemonsController::onLevUpViewRequest>(Event::HEART_BOSS_LEVUP_VIEW);
     addGlobalEventHandler<&DemonsController::onDupCdTime>(Event::DUP_CD_TIME);
     ModulesDefine& m = ctx().modules();
     DemonsManager& demons = m.get<DemonsManager>();
-    listenOn<&DemonsController::onRequestBossInfo>(demons, E::REQUEST_BOSS_INFO, mLifeListeners);
-    listenOn<&DemonsController::onRequestBreakLev>(demons, E::REQUEST_BREAK_LEV, mLifeListeners);
-    listenOn<&DemonsController::onRequestLevUp>(demons, E::REQUEST_LEVUP, mLifeListeners);
-    listenOn<&DemonsController::onRequestEnter>(demons, E::REQUEST_ENTER, mLifeListeners);
-    listenOn<&DemonsController::onRequestExit>(demons, E::REQUEST_EXIT, mLifeListeners);
-    listenOn<&DemonsController::onOpenStepView>(demons, E::OPEN_STEP_VIEW, mLifeListeners);
-    listenOn<&DemonsController::onAutoDevour>(demons, E::CS_AUTO_DEVOUT, mLifeListeners);
+    listenOn<&DemonsController::onRequestBossInfo>(demons, E::REQUEST_BOSS_INFO, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestBreakLev>(demons, E::REQUEST_BREAK_LEV, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestLevUp>(demons, E::REQUEST_LEVUP, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestEnter>(demons, E::REQUEST_ENTER, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestExit>(demons, E::REQUEST_EXIT, this, mLifeListeners);
+    listenOn<&DemonsController::onOpenStepView>(demons, E::OPEN_STEP_VIEW, this, mLifeListeners);
+    listenOn<&DemonsController::onAutoDevour>(demons, E::CS_AUTO_DEVOUT, this, mLifeListeners);
     BagManager& bag = m.get<BagManager>();
-    listenOn<&DemonsController::onBagChange>(bag, BagBaseManager::EventName::INIT_COMPLETE, mLifeListeners);
-    listenOn<&DemonsController::onBagUpdate>(bag, BagBaseManager::EventName::UPDATE_COMPLETE, mLifeListeners);
+    listenOn<&DemonsController::onBagChange>(bag, BagBaseManager::EventName::INIT_COMPLETE, this, mLifeListeners);
+    listenOn<&DemonsController::onBagUpdate>(bag, BagBaseManager::EventName::UPDATE_COMPLETE, this, mLifeListeners);
     listenOn<&DemonsController::onModuleOpenListUpdate>(m.get<ModuleOpenManager>(),
-                                                        ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE,
+                                                        ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this,
                                                         mLifeListeners);
 }
 

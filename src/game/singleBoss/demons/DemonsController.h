@@ -83,17 +83,11 @@ private:
         LifetimeToken token;
         bool isOpen() const { return view != nullptr && !token.expired(); }
     };
-    // A listener on another event set, taken off again while that set lives.
-    using Removal = std::function<void()>;
-
     void listNotification() override;
     void registerMsgHandler() override;
     void onGameRestartedHandler() override;
 
     DemonsManager& model();
-    template <auto F, class... A>
-    void listenOn(EventSet& set, const EventName<A...>& type, std::vector<Removal>& into);
-    void drop(std::vector<Removal>& listeners);
 
     void onBagChange();
     void onBagUpdate(const BagUpdateRecord& record);

@@ -20,24 +20,6 @@
 
 namespace {
 
-// The integer keys of a table, ascending, whether it reads as a list or as a map.
-std::vector<int64_t> intKeys(const cfg::View& view) {
-    std::vector<int64_t> keys;
-    if (!view) {
-        return keys;
-    }
-    if (view.isList()) {
-        for (size_t i = 1; i <= view.size(); ++i) {
-            keys.push_back(int64_t(i));
-        }
-    } else {
-        for (const cfg::IntEntry& e : view.table()->intEntries()) {
-            keys.push_back(e.key);
-        }
-    }
-    return keys;
-}
-
 template <class T>
 void sortByRank(std::vector<T>& list) {
     std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a.rank < b.rank; });

@@ -11,9 +11,12 @@ public:
     explicit GiftBaseVo(cfg::View row);
     // The award rows of an optional pack to choose from, in order.
     const std::vector<RewardBaseVo>& getOptionalList() const { return mOptionalList; }
+    // The award rows every opening gives (`fix_award`), in order.
+    const std::vector<RewardBaseVo>& getFixList() const { return mFixList; }
     // For an optional pack, how many items the player picks.
     int64_t getRandNum() const { return getInt("rand_num"); }
 
 private:
     std::vector<RewardBaseVo> mOptionalList;
+    std::vector<RewardBaseVo> mFixList;
 };

@@ -60,6 +60,15 @@ public:
     TaskConst::TaskState getState() const { return mState; }
     void setState(TaskConst::TaskState state) { mState = state; }
     const std::vector<SubTaskVo>& getSubTaskList() const { return mSubTasks; }
+    // The goal the player works on: the first one not finished; null when none is left.
+    const SubTaskVo* getSubTask() const {
+        for (const SubTaskVo& sub : mSubTasks) {
+            if (!sub.getFinish()) {
+                return &sub;
+            }
+        }
+        return nullptr;
+    }
     TaskConst::TaskType getTaskType() const { return mTaskType; }
     TaskConst::TaskSubType getSubType() const { return mSubType; }
     void setType(TaskConst::TaskType type, TaskConst::TaskSubType subType) {

@@ -8,5 +8,6 @@ void ChargeGiftVo::parseGoodsData(const pt::pt_charge_gift& record) {
     mTimes = record.times();
     mLimits = record.limits();
     mName = record.name();
+    mRmb = record.rmb();
     mAwardList = readRewardItems(record.award_list());
 }

@@ -10,7 +10,7 @@ class pt_charge_gift;
 }
 
 // A paid offer as the server reports it: what it sells (its inter id), the goods id the
-// payment request names, and today's purchases against the daily limit.
+// payment request names, today's purchases against the daily limit, and its price.
 class ChargeGiftVo {
 public:
     void parseGoodsData(const pt::pt_charge_gift& record);
@@ -22,6 +22,8 @@ public:
     // The daily limit.
     int64_t getLimits() const { return mLimits; }
     const std::string& getName() const { return mName; }
+    // The price in hundredths.
+    int64_t getRmb() const { return mRmb; }
     // What the goods give; the first entry is what a month card gives at once.
     const std::vector<RewardItem>& getAwardList() const { return mAwardList; }
 
@@ -30,6 +32,7 @@ private:
     int64_t mGoodsId = 0;
     int64_t mTimes = 0;
     int64_t mLimits = 0;
+    int64_t mRmb = 0;
     std::string mName;
     std::vector<RewardItem> mAwardList;
 };
