@@ -12,7 +12,7 @@
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneRankVo.h"
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneReportVo.h"
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneResultVo.h"
-#include "game/asynOneVsOne/model/vo/AsynOneVsOneSceneMemberInfoVo.h"
+#include "game/base/vo/AsynOneVsOneSceneMemberInfoVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneCampRankBaseVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneDayRankVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneFirstRankVo.h"
