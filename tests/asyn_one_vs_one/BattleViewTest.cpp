@@ -293,6 +293,15 @@ TEST_F(ArenaBattle, TheSkipPanelIsReadAtOpeningAndTheTapChecksAgain) {
     EXPECT_EQ(sent.lines.size(), 2u) << "every allowed tap asks again";
 }
 
+TEST_F(ArenaBattle, TheHudShowsTheDisplayInTheArenaSceneOnly) {
+    enterArena();
+    t.advance(0.5);
+    EXPECT_TRUE(t.ui().isOpened(Battle::kModuleName));
+    enterField();
+    t.advance(0.5);
+    EXPECT_FALSE(t.ui().isOpened(Battle::kModuleName));
+}
+
 TEST_F(ArenaBattle, TheOpponentTapSelectsItsCopyWhileItIsThere) {
     members({member(kOwnId, 800, 1000), member(kOpponent, 400, 500)});
     Battle* v = open();

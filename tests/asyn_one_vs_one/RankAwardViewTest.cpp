@@ -295,6 +295,18 @@ TEST_F(ArenaRankWindow, LastSeasonModeShowsOneTabWithoutCountdown) {
     EXPECT_TRUE(f->isLastSeason());
 }
 
+TEST_F(ArenaRankWindow, ALastSeasonRequestWhileOpenInNormalModeKeepsTheModeAndFallsBackToItsFirstTab) {
+    Frame* f = openFromMain(Panel{}.rank(7));
+    ASSERT_NE(f, nullptr);
+    f->setTab(TabType::Day.type);
+    sent.clear();
+    t.bus().dispatchEvent(Event::OPNE_ASYN_ONEVSONE_RANK_VIEW);
+    EXPECT_EQ(frame(), f);
+    EXPECT_FALSE(f->isLastSeason());
+    EXPECT_EQ(f->getNowTabType(), TabType::First.type);
+    EXPECT_TRUE(sent.only("REQ_ASYN_ONEVSONE_RANK_DATA").empty());
+}
+
 TEST_F(ArenaRankWindow, TheFactionPageShowsTheThreeFactionsAndTheirRewards) {
     Frame* f = openFromMain(Panel{}.rank(7));
     ASSERT_NE(f, nullptr);

@@ -58,6 +58,9 @@ public:
 
     // Loads the five reward tables.
     explicit AsynOneVsOneManager(AppContext& ctx);
+    // The running context's model; null once the context or its modules are gone (a window
+    // closed at shutdown).
+    static AsynOneVsOneManager* live();
 
     // Stores the panel, evaluates the Count, Rank and Reward red points, then PANEL_INFO.
     void setPanelVo(std::shared_ptr<AsynOneVsOnePanelVo> panel);

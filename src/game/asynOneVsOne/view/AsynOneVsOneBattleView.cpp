@@ -153,9 +153,7 @@ void AsynOneVsOneBattleView::addAllGlobalEventHandler() {
 
 void AsynOneVsOneBattleView::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         using V = AsynOneVsOneBattleView;
         m->removeEventListener<&V::onMemberList>(Event_::SCENE_MEMEBER_LIST, this);
         m->removeEventListener<&V::onHpUpdate>(Event_::MEMBER_HP_UPDATE, this);

@@ -47,9 +47,7 @@ void AsynOneVsOneRankAwardView::addAllGlobalEventHandler() {
 
 void AsynOneVsOneRankAwardView::removeAllGlobalEventHandler() {
     BaseViewT102::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         m->removeEventListener<&AsynOneVsOneRankAwardView::onFlagChange>(Event_::FLAG_VALUE_CHANGE, this);
     }
 }

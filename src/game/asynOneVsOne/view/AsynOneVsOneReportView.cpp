@@ -69,8 +69,7 @@ void AsynOneVsOneReportView::configUI() {
     setTitle("asynOneVsOneReport");
     mList = getWidget<engine::ListView>("listReport");
     mNoListArea = getWidget("noListArea");
-    mTemplate = getWidget("reportItem");
-    mTemplate->setVisible(false);
+    mRows.setTemplate(getWidget("reportItem"));
 }
 
 void AsynOneVsOneReportView::active(const ViewArgs& args) {
@@ -85,20 +84,16 @@ void AsynOneVsOneReportView::addAllGlobalEventHandler() {
 
 void AsynOneVsOneReportView::removeAllGlobalEventHandler() {
     BaseViewT102::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         m->removeEventListener<&AsynOneVsOneReportView::showReportList>(Event_::REPORT, this);
     }
 }
 
 void AsynOneVsOneReportView::giveBackRows() {
-    for (auto& row : mShown) {
+    for (const auto& row : mRows.shown()) {
         unbindEvent(row->seekByName("richName"), engine::WidgetEvents::Clicked);
-        row->removeFromParent();
-        mSpare.push_back(std::move(row));
     }
-    mShown.clear();
+    mRows.giveBackAll();
     mList->removeAllItems();
 }
 
@@ -108,17 +103,9 @@ void AsynOneVsOneReportView::showReportList() {
     mList->setVisible(!list.empty());
     mNoListArea->setVisible(list.empty());
     for (const AsynOneVsOneReportVo& report : list) {
-        std::shared_ptr<engine::Widget> row;
-        if (!mSpare.empty()) {
-            row = std::move(mSpare.back());
-            mSpare.pop_back();
-        } else {
-            row = mTemplate->clone();
-        }
-        row->setVisible(true);
+        std::shared_ptr<engine::Widget> row = mRows.take();
         renderReportItem(row, report);
         mList->pushBackItem(row);
-        mShown.push_back(row);
     }
     if (!list.empty()) {
         mList->doLayout();
@@ -170,6 +157,6 @@ void AsynOneVsOneReportView::onNameClickHandler(int64_t playerId) {
 
 void AsynOneVsOneReportView::clearCache() {
     giveBackRows();
-    mSpare.clear();
+    mRows.clear();
     BaseViewT102::clearCache();
 }

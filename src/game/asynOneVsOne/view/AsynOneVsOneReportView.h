@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/asynOneVsOne/view/rankTab/RankTabKit.h"
 #include "game/base/view/BaseViewT102.h"
 
 struct AsynOneVsOneReportVo;
@@ -48,7 +49,7 @@ public:
     void removeAllGlobalEventHandler() override;
     void clearCache() override;
 
-    const std::vector<std::shared_ptr<engine::Widget>>& getRows() const { return mShown; }
+    const std::vector<std::shared_ptr<engine::Widget>>& getRows() const { return mRows.shown(); }
 
 private:
     void showReportList();
@@ -58,7 +59,5 @@ private:
 
     std::shared_ptr<engine::ListView> mList;
     std::shared_ptr<engine::Widget> mNoListArea;
-    std::shared_ptr<engine::Widget> mTemplate;
-    std::vector<std::shared_ptr<engine::Widget>> mShown;
-    std::vector<std::shared_ptr<engine::Widget>> mSpare;
+    RankTabKit::RowPool mRows;
 };

@@ -51,9 +51,7 @@ void CampRankView::addAllGlobalEventHandler() {
 
 void CampRankView::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         m->removeEventListener<&CampRankView::onCampRank>(Event_::CAMP_RANK_DATA_UPDATE, this);
         m->removeEventListener<&CampRankView::startCountdown>(Event_::PANEL_INFO, this);
     }

@@ -70,9 +70,7 @@ void LocalRankView::addAllGlobalEventHandler() {
 
 void LocalRankView::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         m->removeEventListener<&LocalRankView::showRankData>(Event_::RANK_DATA_UPDATE, this);
         m->removeEventListener<&LocalRankView::onPanelInfo>(Event_::PANEL_INFO, this);
     }

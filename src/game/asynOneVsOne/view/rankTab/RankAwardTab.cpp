@@ -127,9 +127,7 @@ void RankAwardTab::addAllGlobalEventHandler() {
 
 void RankAwardTab::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
-    if (AsynOneVsOneManager* m = mods ? mods->find<AsynOneVsOneManager>() : nullptr) {
+    if (AsynOneVsOneManager* m = AsynOneVsOneManager::live()) {
         m->removeEventListener<&RankAwardTab::onAwardUpdate>(Event_::RANK_AWARD_UPDATE, this);
     }
 }
