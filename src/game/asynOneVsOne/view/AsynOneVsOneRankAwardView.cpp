@@ -17,10 +17,7 @@ AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>()
 
 } // namespace
 
-const std::vector<TabEntry>& AsynOneVsOneRankAwardView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = AsynOneVeOneConst::getAwardRankTabShowList();
-    return kTabs;
-}
+const std::vector<TabEntry>& AsynOneVsOneRankAwardView::getTabBtnList() { return mTabs; }
 
 bool AsynOneVsOneRankAwardView::checkTabBtnIsShow(int64_t type) {
     const bool lastSeason = type == TabType::LocalLastRank.type;

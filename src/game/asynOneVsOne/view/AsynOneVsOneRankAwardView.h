@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/base/view/BaseViewT102.h"
 
@@ -17,7 +18,9 @@ public:
         bool lastSeason = false;
     };
 
-    using BaseViewT102::BaseViewT102;
+    // The tabs are asked for before `ctor()` runs: the list is made here.
+    explicit AsynOneVsOneRankAwardView(const ViewInit& init)
+        : BaseViewT102(init), mTabs(AsynOneVeOneConst::getAwardRankTabShowList()) {}
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override { return BaseViewT102::deactive(); }
@@ -37,6 +40,7 @@ private:
     void onFlagChange(const AsynOneVsOneManager::FlagKey& key);
     void updateRedPoint();
 
+    std::vector<TabEntry> mTabs;
     bool mLastSeason = false;
     bool mHideCountdown = false;
 };
