@@ -317,8 +317,26 @@ TEST_F(ArenaBattle, TheOpponentTapSelectsItsCopyWhileItIsThere) {
     EXPECT_EQ(scene.getSelectTarget(), &copy);
     EXPECT_TRUE(scene.getTargetIsLock());
 
+    // The pet tap walks the hostile robot pets: the own pet and a plain monster are passed over.
+    auto robot = [&](int64_t id, int64_t camp, bool robotPet) -> Livething& {
+        auto pet = std::make_unique<MonsterLivethingVo>();
+        pet->setID(id);
+        pet->setCamp(camp);
+        pet->setIsRobotPet(robotPet);
+        return scene.addSceneObjectData(std::move(pet), LivethingConst::Monster);
+    };
+    t.module<RoleManager>().getRoleBaseVo().setCamp(1);
+    Livething& hostile = robot(8001, 2, true);
+    Livething& own = robot(8002, 1, true);
+    Livething& plain = robot(8003, 2, false);
+    t.tap(*v->getWidget("rightPEventTarget"));
+    EXPECT_EQ(scene.getSelectTarget(), &hostile);
+
+    // Once the copy and its pet are gone the taps select nothing.
     scene.setSelectTarget(nullptr);
-    scene.removeThing(copy.getClientID());
+    for (Livething* gone : {&copy, &hostile, &own, &plain}) {
+        scene.removeThing(gone->getClientID());
+    }
     t.tap(*v->getWidget("rightREventTarget"));
     t.tap(*v->getWidget("rightPEventTarget"));
     EXPECT_EQ(scene.getSelectTarget(), nullptr);
