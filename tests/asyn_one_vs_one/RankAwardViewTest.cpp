@@ -182,6 +182,11 @@ TEST_F(ArenaRankWindow, TheOwnRankPanelSitsOnTheRowAimedAtAndMovesAfterAClaim) {
     auto strip = done->seek<engine::ListView>("awardList");
     ASSERT_GT(strip->getItemCount(), 0u);
     EXPECT_TRUE(strip->getItem(0)->seekByName("imgHasGet")->isVisible());
+    const auto& grids = strip->getItem(0)->seekByName("gridContainer")->getChildren();
+    ASSERT_FALSE(grids.empty());
+    EXPECT_DOUBLE_EQ(grids[0]->getOpacity(), 0.5) << "a claimed row's rewards are half transparent";
+    const auto& open = rowOf(*tab, 5)->seek<engine::ListView>("awardList")->getItem(0)->seekByName("gridContainer");
+    EXPECT_DOUBLE_EQ(open->getChildren()[0]->getOpacity(), 1);
 }
 
 TEST_F(ArenaRankWindow, WithNothingClaimableThePanelIsInactiveAndExplains) {
