@@ -142,6 +142,14 @@ struct AsynWire : ::testing::Test {
         t.log().clear();
     }
     Manager& arena() { return t.module<Manager>(); }
+    // Runs frames until the fake server's clock has reached the client (its first time sync),
+    // so that end times set from the client clock stay where they were put.
+    void syncServerClock() {
+        for (int i = 0; i < 120 && t.module<GameManager>().getServerTime() == 0; ++i) {
+            t.advance(0.5);
+        }
+        ASSERT_NE(t.module<GameManager>().getServerTime(), 0);
+    }
     AsynOneVsOneController& controller() { return t.module<AsynOneVsOneController>(); }
 
     void info(const Panel& p) {

@@ -11,6 +11,7 @@
 #include "core/framework/View.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
+#include "support/client/StandInView.h"
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
@@ -35,10 +36,12 @@ using C = AsynOneVsOneController;
 struct ArenaController : AsynWire {
     void SetUp() override {
         AsynWire::SetUp();
-        // The main window is the real one; the windows still to come stand in.
+        // The main window is the real one; the report and result windows stand in, so that
+        // these tests see the controller alone.
         ASSERT_TRUE(t.uiList().has(C::kEnterView));
         for (std::string_view name : {C::kReportView, C::kResultView, C::kResultFailView}) {
-            ASSERT_TRUE(t.standInView(std::string(name)));
+            ASSERT_TRUE(t.uiList().has(name));
+            t.uiList().replace<StandInView>(std::string(name), UIRow::of("", 0, std::nullopt));
         }
     }
     // The ids of the arena packets the client sent, in order, from the n-th frame on.
@@ -169,7 +172,7 @@ TEST_F(ArenaController, ThePurchaseWindowGetsTheCallBackOfEachRequest) {
 }
 
 TEST_F(ArenaController, TheRankWindowOpensOnceInLastSeasonMode) {
-    ASSERT_TRUE(t.standInView(std::string(C::kRankAwardView)));
+    ASSERT_TRUE(t.uiList().has(C::kRankAwardView));
     t.bus().dispatchEvent(Event::OPNE_ASYN_ONEVSONE_RANK_VIEW);
     View* first = t.ui().getOpenedUI(C::kRankAwardView);
     ASSERT_NE(first, nullptr);

@@ -1,5 +1,5 @@
 // The fighter record stands alone: the faction mine uses it without the arena model.
-#include "game/asynOneVsOne/model/vo/AsynOneVsOneSceneMemberInfoVo.h"
+#include "game/base/vo/AsynOneVsOneSceneMemberInfoVo.h"
 
 #include <gtest/gtest.h>
 

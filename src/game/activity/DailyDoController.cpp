@@ -12,7 +12,6 @@
 #include "game/activity/model/BeStrongManager.h"
 #include "game/activity/model/DailyDoManager.h"
 #include "game/activity/view/IDailyDoTab.h"
-#include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/bag/model/BagManager.h"
 #include "game/base/view/BaseViewT101.h"
 #include "game/base/view/ITabPage.h"

@@ -15,6 +15,7 @@
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
 #include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/asynOneVsOne/view/AsynOneVsOneBuyNumView.h"
+#include "game/asynOneVsOne/view/AsynOneVsOneRankAwardView.h"
 #include "game/base/view/BaseViewT102.h"
 #include "game/common/CommonEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -162,8 +163,8 @@ void AsynOneVsOneController::onOpenRankView() {
     UI& ui = ctx().game().ui();
     View* view = ui.getOpenedUI(kRankAwardView);
     if (view == nullptr) {
-        // True: the window in last-season mode.
-        view = ui.open(kRankAwardView, nullptr, true);
+        view = ui.openWith(kRankAwardView, nullptr,
+                           ViewArgs::typed(AsynOneVsOneRankAwardView::Args{.lastSeason = true}));
     }
     if (auto* tabbed = dynamic_cast<BaseViewT102*>(view)) {
         tabbed->setTab(AsynOneVeOneConst::AwardTabType::LocalLastRank.type, ViewArgs::of(true));

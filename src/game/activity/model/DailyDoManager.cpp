@@ -8,8 +8,8 @@
 #include "core/global/ConfigValue.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/NumberText.h"
+#include "game/activity/DailyDoHooks.h"
 #include "game/activity/model/DailyManager.h"
-#include "game/asynOneVsOne/model/AsynOneVsOneManager.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/TreasureBossManager.h"
 #include "game/camp/model/CampManager.h"
@@ -214,6 +214,11 @@ void DailyDoManager::resetData() {
 bool DailyDoManager::ruleOf(int64_t functionId) const {
     namespace Id = ActivityConst::DailyActivityId;
     auto& m = ctx().modules();
+    if (const auto* hooks = m.find<DailyDoHooks>()) {
+        if (auto it = hooks->redPointRules.find(functionId); it != hooks->redPointRules.end() && it->second) {
+            return it->second();
+        }
+    }
     switch (functionId) {
     case Id::PlaceBossQuick: {
         const auto& place = m.get<PlaceBossManager>();
@@ -227,7 +232,6 @@ bool DailyDoManager::ruleOf(int64_t functionId) const {
     case Id::TimeDreamlandDup: return getLeftScore() >= ActivityConst::RemindTimeDupScore;
     case Id::Tower: return m.get<TowersManager>().towerFloorRedState();
     case Id::ForcesTask: return m.get<CampManager>().getFlagValue(CampConst::FlagKey::TaskAccept);
-    case Id::AsynOneVsOne: return m.get<AsynOneVsOneManager>().getFlagValue(AsynOneVsOneManager::FlagKey::Count);
     case Id::TreasureBoss: return m.get<TreasureBossManager>().getCanFight();
     case Id::ForcesMine: return m.get<CampMineManager>().getDigThingTip();
     case Id::Treasure: return m.get<TreasureMapManager>().getCanDigThingTip(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/AppContext.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/ModulesDefine.h"
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
@@ -42,6 +43,12 @@ void AsynOneVsOneManager::setPanelVo(std::shared_ptr<AsynOneVsOnePanelVo> panel)
     checkFirstRankReward();
     checkAttendReward();
     dispatchEvent(LocalEvent::PANEL_INFO);
+}
+
+AsynOneVsOneManager* AsynOneVsOneManager::live() {
+    AppContext* ctx = AppContext::currentOrNull();
+    ModulesDefine* mods = ctx ? ctx->modulesOrNull() : nullptr;
+    return mods ? mods->find<AsynOneVsOneManager>() : nullptr;
 }
 
 void AsynOneVsOneManager::setSceneMemberList(SceneMemberList list) {

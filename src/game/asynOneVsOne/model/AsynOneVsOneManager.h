@@ -12,7 +12,7 @@
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneRankVo.h"
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneReportVo.h"
 #include "game/asynOneVsOne/model/vo/AsynOneVsOneResultVo.h"
-#include "game/asynOneVsOne/model/vo/AsynOneVsOneSceneMemberInfoVo.h"
+#include "game/base/vo/AsynOneVsOneSceneMemberInfoVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneCampRankBaseVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneDayRankVo.h"
 #include "game/asynOneVsOne/model/vo/base/AsynOneVsOneFirstRankVo.h"
@@ -58,6 +58,9 @@ public:
 
     // Loads the five reward tables.
     explicit AsynOneVsOneManager(AppContext& ctx);
+    // The running context's model; null once the context or its modules are gone (a window
+    // closed at shutdown).
+    static AsynOneVsOneManager* live();
 
     // Stores the panel, evaluates the Count, Rank and Reward red points, then PANEL_INFO.
     void setPanelVo(std::shared_ptr<AsynOneVsOnePanelVo> panel);

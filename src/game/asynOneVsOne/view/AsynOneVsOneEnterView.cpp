@@ -27,6 +27,7 @@
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
 #include "game/asynOneVsOne/view/AsynOneVsOneEnterRules.h"
+#include "game/base/view/BaseViewT102.h"
 #include "game/att/FightComColor.h"
 #include "game/bag/model/BagManager.h"
 #include "game/common/ThingTipIcon.h"
@@ -500,7 +501,7 @@ void AsynOneVsOneEnterView::onRankAward() {
     }
     const bool allClaimed = model().getFirstRankVoList().size() == panel->getFirstAwards().size();
     View* view = app().game().ui().open(AsynOneVsOneController::kRankAwardView);
-    if (auto* tabs = dynamic_cast<BaseFullScreenViewT*>(view)) {
+    if (auto* tabs = dynamic_cast<BaseViewT102*>(view)) {
         tabs->setTab(allClaimed ? AsynOneVeOneConst::AwardTab::Week : AsynOneVeOneConst::AwardTab::First);
     } else if (!view) {
         log_error("AsynOneVsOneEnterView: no view " + std::string(AsynOneVsOneController::kRankAwardView));

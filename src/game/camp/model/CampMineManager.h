@@ -10,7 +10,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
-#include "game/asynOneVsOne/model/vo/AsynOneVsOneSceneMemberInfoVo.h"
+#include "game/base/vo/AsynOneVsOneSceneMemberInfoVo.h"
 #include "game/camp/model/vo/CampMineLogVo.h"
 #include "game/camp/model/vo/CampMineVo.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ProgressBar.h"
-#include "game/asynOneVsOne/model/vo/AsynOneVsOneSceneMemberInfoVo.h"
+#include "game/base/vo/AsynOneVsOneSceneMemberInfoVo.h"
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampMineManager.h"
