@@ -104,7 +104,10 @@ TEST_F(TableLookupTest, ItemTemplatesAndGiftPacks) {
     EXPECT_EQ(fixed->getFixList()[1].getTid(), 10016);
     EXPECT_EQ(fixed->getFixList()[1].getNum(), 1000);
     // Its second draw gives nothing: a valid entry with an empty award list.
-    EXPECT_TRUE(ConfigManager::getConfig("gift_data", 990).getTable("rand_list").getTable(2).getTable("rand_award"));
+    const cfg::View draw = ConfigManager::getConfig("gift_data", 990).getTable("rand_list").getTable(2);
+    ASSERT_TRUE(draw.getTable("rand_award"));
+    EXPECT_EQ(draw.getTable("rand_award").size(), 0u);
+    EXPECT_GT(draw.getInt("rate"), 0);
     const GiftBaseVo* optional = gifts.getGift(pack->getSubSubType());
     ASSERT_NE(optional, nullptr);
     EXPECT_TRUE(optional->getFixList().empty());
