@@ -151,10 +151,6 @@ TEST_F(TableLookupTest, RechargeWelfareAndNotices) {
 }
 
 TEST_F(TableLookupTest, ModelsLooksAndPortraits) {
-    struct Paths {
-        int64_t leg;
-        std::string res, viewRes;
-    };
     const std::string shared = "character/m_1201/m_1201";
     for (int64_t leg : {2, 11, 1201}) {
         auto vo = ModelManager::getLegModelVo(leg);
@@ -197,6 +193,19 @@ TEST_F(TableLookupTest, ModelsLooksAndPortraits) {
         EXPECT_EQ(ModelManager::getEquipModelId(w.career, w.type, w.subtype), w.model)
             << w.career << " " << w.type << " " << w.subtype;
     }
+
+    // The base weapon looks of the two hands are the weapon models of subtypes 3 and 2.
+    int baseLooks = 0;
+    ConfigManager::forEachRow("display_model_cfg", [&](const ConfigManager::RowKey& key, const cfg::View& row) {
+        const int64_t slot = row.getInt("type"), weaponType = row.getInt("weapon_type"), model = row.getInt("model");
+        if (slot > 2 || weaponType < 1 || weaponType > 3) {
+            return;
+        }
+        ++baseLooks;
+        const int64_t career = model < 100 ? model / 10 : model / 1000;
+        EXPECT_EQ(ModelManager::getEquipModelId(career, weaponType, slot == 1 ? 3 : 2), model) << key.text();
+    });
+    EXPECT_EQ(baseLooks, 18);
 
     auto& portraits = t.module<RoleInfoManager>();
     EXPECT_EQ(portraits.getPlayerAvatarHeadIconResIdByTid(1003), portraits.getPlayerAvatarHeadIconResIdByTid(2003));
