@@ -49,9 +49,9 @@ FixtureOptions walkOptions() {
     o.files.emplace_back("config/test_boss_config.tbl", R"(return {
         [1] = { map_id = 3001, boss_list = { [101] = { tid = 101, veiw_item1 = 900001, veiw_itemp = 900002 } } },
     })");
-    o.files.emplace_back("config/reward_package.tbl",
-                         "return {\n    [900001] = { items = { { tid = " + std::to_string(kElixir) +
-                             ", num = 1 } } },\n    [900002] = { items = { { tid = " + std::to_string(kSword) +
+    o.files.emplace_back("config/award_config.tbl",
+                         "return {\n    [900001] = { list = { { tid = " + std::to_string(kElixir) +
+                             ", num = 1 } } },\n    [900002] = { list = { { tid = " + std::to_string(kSword) +
                              ", num = 1 } } },\n}\n");
     return o;
 }

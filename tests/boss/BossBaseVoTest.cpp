@@ -29,8 +29,8 @@ const char* kTable = R"(return {
 // Rare drops 900001: items of no career, career 2, career 1, career 2; normal drops 900002:
 // career 2, career 1.
 const char* kPackages = R"(return {
-    [900001] = { items = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
-    [900002] = { items = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
+    [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
+    [900002] = { list = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
 })";
 const char* kItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
@@ -52,7 +52,7 @@ const char* kLayout = R"(return {
 struct BossRecordRows : ::testing::Test {
     ClientFixture t{FixtureOptions{.files = {{"config/test_boss_config.tbl", kTable},
                                              {"config/maps/3001.tbl", kLayout},
-                                             {"config/reward_package.tbl", kPackages},
+                                             {"config/award_config.tbl", kPackages},
                                              {"config/item_data.tbl", kItems}}},
                     Start::NoWindows};
 

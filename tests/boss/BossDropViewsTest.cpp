@@ -43,8 +43,8 @@ const char* kTable = R"(return {
     } },
 })";
 const char* kPackages = R"(return {
-    [900001] = { items = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
-    [900002] = { items = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
+    [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
+    [900002] = { list = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
 })";
 const char* kItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
@@ -65,7 +65,7 @@ std::vector<int64_t> tids(const BossBaseVo::PropsList& list) {
 
 struct BossDropWindows : ::testing::Test {
     ClientFixture t{FixtureOptions{.files = {{"config/test_boss_config.tbl", kTable},
-                                             {"config/reward_package.tbl", kPackages},
+                                             {"config/award_config.tbl", kPackages},
                                              {"config/item_data.tbl", kItems}}},
                     Start::NoWindows};
     BossBaseVo rich;

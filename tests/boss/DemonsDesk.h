@@ -80,17 +80,17 @@ inline FixtureOptions demonsOptions() {
     items += "}\nreturn item_data\n";
     equips += "}\nreturn equip_attr_cfg\n";
     const std::string packages = R"(
-local reward_package = {
-    [1040012] = { items = { { tid = 3000003, num = 1 } } },
-    [1040022] = { items = { { tid = 3000001, num = 1 }, { tid = 3000003, num = 1 }, { tid = 3000004, num = 2 }, { tid = 3000002, num = 1 } } },
-    [1040032] = { items = { { tid = 3000002, num = 3 } } },
+local award_config = {
+    [1040012] = { list = { { tid = 3000003, num = 1 } } },
+    [1040022] = { list = { { tid = 3000001, num = 1 }, { tid = 3000003, num = 1 }, { tid = 3000004, num = 2 }, { tid = 3000002, num = 1 } } },
+    [1040032] = { list = { { tid = 3000002, num = 3 } } },
 }
-return reward_package
+return award_config
 )";
     FixtureOptions o;
     o.files = {{"config/item_data.tbl", items},
                {"config/equip_attr_cfg.tbl", equips},
-               {"config/reward_package.tbl", packages}};
+               {"config/award_config.tbl", packages}};
     return o;
 }
 

@@ -287,8 +287,8 @@ const char* kDropTable = R"(return {
     } },
 })";
 const char* kDropPackages = R"(return {
-    [900001] = { items = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
-    [900003] = { items = { { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+    [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+    [900003] = { list = { { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
 })";
 const char* kDropItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
@@ -300,7 +300,7 @@ const char* kDropItems = R"(return {
 struct WorldBossPageDrops : WorldBossDesk {
     WorldBossPageDrops()
         : WorldBossDesk(FixtureOptions{.files = {{"config/world_boss_config.tbl", kDropTable},
-                                                 {"config/reward_package.tbl", kDropPackages},
+                                                 {"config/award_config.tbl", kDropPackages},
                                                  {"config/item_data.tbl", kDropItems}}}) {}
     // The page opened on the boss by a career-2 role.
     WorldBossView* openOn(int64_t bossTid) {

@@ -22,12 +22,12 @@ using LE = TowersManager::LocalEvent;
 
 // Floor 1's star awards: 1 star two items, 2 stars two more of which one adds to the first,
 // 3 stars one more. Colours: 100001 2, 100002 4, 1011010 3, 1060001 5, 4010011 6.
-inline constexpr const char* kPackages = R"(local reward_package = {
-    [400011] = { items = { { tid = 100001, num = 2 }, { tid = 100002, num = 1 } } },
-    [400012] = { items = { { tid = 100001, num = 3 }, { tid = 1011010, num = 1 }, { tid = 1060001, num = 1 } } },
-    [400013] = { items = { { tid = 4010011, num = 1 } } },
+inline constexpr const char* kPackages = R"(local award_config = {
+    [400011] = { list = { { tid = 100001, num = 2 }, { tid = 100002, num = 1 } } },
+    [400012] = { list = { { tid = 100001, num = 3 }, { tid = 1011010, num = 1 }, { tid = 1060001, num = 1 } } },
+    [400013] = { list = { { tid = 4010011, num = 1 } } },
 }
-return reward_package
+return award_config
 )";
 inline constexpr int64_t kNow = 1700000000;
 
@@ -39,7 +39,7 @@ return recommed_fight_color
 
 inline FixtureOptions towerRes() {
     const std::string second = R"({"duration": 1.0})";
-    return FixtureOptions{.files = {{"config/reward_package.tbl", kPackages},
+    return FixtureOptions{.files = {{"config/award_config.tbl", kPackages},
                                     {"config/recommed_fight_color.tbl", kFightColours},
                                     {"ui/interface/tower/ui_tower_floor.effect", second},
                                     {"ui/interface/tower/ui_tower_star_lit.effect", second},

@@ -62,13 +62,13 @@ using HubEvent = TowerMainManager::LocalEvent;
 
 // Floor 1's awards: three items for one star, four for two, one for three.
 constexpr const char* kRewards = R"T(
-local reward_package = {
-    [400011] = { items = { { tid = 100001, num = 1 }, { tid = 100001, num = 2 }, { tid = 100002, num = 3 } } },
-    [400012] = { items = { { tid = 100001, num = 1 }, { tid = 100001, num = 2 }, { tid = 100002, num = 3 },
+local award_config = {
+    [400011] = { list = { { tid = 100001, num = 1 }, { tid = 100001, num = 2 }, { tid = 100002, num = 3 } } },
+    [400012] = { list = { { tid = 100001, num = 1 }, { tid = 100001, num = 2 }, { tid = 100002, num = 3 },
                            { tid = 100002, num = 4 } } },
-    [400013] = { items = { { tid = 100001, num = 3 } } },
+    [400013] = { list = { { tid = 100001, num = 3 } } },
 }
-return reward_package
+return award_config
 )T";
 
 // One row for every level: green when own x 0.8 exceeds the value, red when own x 1.2 stays below.
@@ -89,7 +89,7 @@ std::string towerGuideTable() {
 
 FixtureOptions tabResources() {
     FixtureOptions options;
-    options.files.emplace_back("config/reward_package.tbl", kRewards);
+    options.files.emplace_back("config/award_config.tbl", kRewards);
     options.files.emplace_back("config/recommed_fight_color.tbl", kFightColours);
     options.files.emplace_back("config/guide.tbl", towerGuideTable());
     return options;

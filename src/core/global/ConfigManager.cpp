@@ -30,14 +30,22 @@ bool ConfigTables::isTableName(std::string_view name) {
 }
 
 const cfg::Document& ConfigTables::document(std::string_view name) {
+    const cfg::Document* doc = findDocument(name);
+    if (!doc) {
+        error("config/" + std::string(name) + ": no such table file");
+    }
+    return *doc;
+}
+
+const cfg::Document* ConfigTables::findDocument(std::string_view name) {
     std::string stored = "config/" + std::string(name);
     auto it = mTables.find(stored);
     if (it != mTables.end()) {
-        return *it->second;
+        return it->second.get();
     }
     std::string text;
     if (!isTableName(name) || !mFiles.readRes(stored + kExtension, text)) {
-        error(stored + ": no such table file");
+        return nullptr;
     }
     ++mLoads;
     cfg::ParseError why;
@@ -48,22 +56,33 @@ const cfg::Document& ConfigTables::document(std::string_view name) {
     if (!doc->root().isTable()) {
         error(stored + ": the file does not hand back a table");
     }
-    return *mTables.emplace(std::move(stored), std::move(doc)).first->second;
+    return mTables.emplace(std::move(stored), std::move(doc)).first->second.get();
 }
 
 namespace ConfigManager {
 
 namespace {
 
-cfg::View whole(std::string_view name) {
-    const cfg::Document& doc = AppContext::current().configTables().document(name);
-    // The view names the table without its folder.
+// The view names the table without its folder.
+cfg::View viewOf(const cfg::Document& doc) {
     return cfg::View(&doc.root().tableValue(), std::string_view(doc.name()).substr(7), std::string());
 }
+
+cfg::View whole(std::string_view name) { return viewOf(AppContext::current().configTables().document(name)); }
 
 } // namespace
 
 cfg::View getConfig(std::string_view name) { return whole(name); }
+
+cfg::View findConfig(std::string_view name) {
+    const cfg::Document* doc = AppContext::current().configTables().findDocument(name);
+    return doc ? viewOf(*doc) : cfg::View();
+}
+
+cfg::View findRow(const cfg::TableLink& link) {
+    cfg::View table = findConfig(link.table);
+    return table ? table.getTable(link.key) : cfg::View();
+}
 
 std::optional<int64_t> RowKey::asNumber() const {
     if (number) {

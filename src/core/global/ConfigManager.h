@@ -11,6 +11,7 @@
 
 #include "core/global/ConfigValue.h"
 #include "core/global/ConfigView.h"
+#include "core/global/TableLink.h"
 #include "engine/Forward.h"
 
 // The loaded configuration tables of one run: a table is read from "config/<name>.tbl" under
@@ -24,6 +25,9 @@ public:
 
     // Raises the error naming the file (and the line, for a file that does not parse).
     const cfg::Document& document(std::string_view name);
+    // The same, but null for a name that has no table file; a file that does not parse still
+    // raises its error.
+    const cfg::Document* findDocument(std::string_view name);
     // Files parsed so far.
     size_t loads() const { return mLoads; }
 
@@ -45,6 +49,9 @@ inline constexpr std::array<std::string_view, 0> PerloadConfigs{};
 
 // The whole table.
 cfg::View getConfig(std::string_view name);
+// The whole table, or a null view when the name has no table file (for names that come from
+// data, such as table links).
+cfg::View findConfig(std::string_view name);
 // The row under the key, or a null view.
 cfg::View getConfig(std::string_view name, int64_t key);
 cfg::View getConfig(std::string_view name, std::string_view key);
@@ -64,6 +71,8 @@ void forEachRow(std::string_view name, const std::function<void(const RowKey&, c
 
 // A table link: a two-element list of a table name and a key, naming that row.
 cfg::View resolveLink(const cfg::Value& link);
+// The row a link names, or a null view when its table has no file or no such row.
+cfg::View findRow(const cfg::TableLink& link);
 
 cfg::View getModelConfig(int64_t tid);
 cfg::View getModelConfigData(int64_t id);

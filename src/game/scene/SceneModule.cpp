@@ -4,6 +4,7 @@
 #include "core/utils/NumberText.h"
 #include "engine/render/DebugOverlay.h"
 #include "game/scene/CameraController.h"
+#include "game/scene/ModelRecords.h"
 #include "game/scene/PathFinder.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneManager.h"
@@ -38,4 +39,5 @@ void registerScene(FeatureRegistry& r) {
     };
     // Filled by the registrations of the folders above the scene.
     r.publish(std::make_unique<SceneHooks>());
+    r.publish(std::make_unique<ModelRecords>());
 }

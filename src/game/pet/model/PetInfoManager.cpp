@@ -1,5 +1,9 @@
 #include "game/pet/model/PetInfoManager.h"
 
+#include <algorithm>
+
+#include "core/global/ConfigManager.h"
+
 void PetInfoManager::addPetBaseVo(PetBaseVo::Data data) {
     const int64_t tid = data.tid;
     mTemplates.insert_or_assign(tid, PetBaseVo(std::move(data)));
@@ -56,4 +60,22 @@ void PetInfoManager::setPetHp(int64_t id, int64_t hp, int64_t reliveTime) {
         }
     }
     dispatchEvent(LocalEvent::PET_HP_CHANGE, id);
+}
+
+std::optional<int> PetInfoManager::getAptiLv(int64_t value) {
+    if (!mAptiRead) {
+        mAptiRead = true;
+        ConfigManager::forEachRow("apti_lv_cfg", [this](const ConfigManager::RowKey& key, const cfg::View& row) {
+            if (auto level = key.asNumber()) {
+                mAptiLevels.emplace_back(static_cast<int>(*level), row.getInt("maxVal"));
+            }
+        });
+        std::sort(mAptiLevels.begin(), mAptiLevels.end());
+    }
+    for (const auto& [level, maxVal] : mAptiLevels) {
+        if (value <= maxVal) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +59,14 @@ public:
     void changeFightPetById(int64_t id) { mChangeFightRequests.push_back(id); }
     const std::vector<int64_t>& getChangeFightRequests() const { return mChangeFightRequests; }
 
+    // The aptitude level of an aptitude value: the lowest level of `apti_lv_cfg` whose `maxVal`
+    // is at least the value; none above the last bound.
+    std::optional<int> getAptiLv(int64_t value);
+
 private:
+    // The levels' upper bounds in level order, read once.
+    std::vector<std::pair<int, int64_t>> mAptiLevels;
+    bool mAptiRead = false;
     int64_t mFightId = 0;
     std::map<int, int64_t> mBattleData;
     std::vector<int64_t> mChangeFightRequests;

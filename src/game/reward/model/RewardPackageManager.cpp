@@ -1,19 +1,16 @@
 #include "game/reward/model/RewardPackageManager.h"
 
 #include "core/global/ConfigManager.h"
+#include "core/utils/LogUtil.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/props/model/vo/RewardBaseVo.h"
 
 namespace {
 
-// The `items` list of a row (award show tables call it `list`): entries {tid, num, bind,
-// deadline}.
+// The `list` of a row: award rows {tid, num, bind, deadline, ...}, or display rows.
 RewardPackageManager::PropsList itemsOf(const cfg::View& row) {
     RewardPackageManager::PropsList list;
-    if (!row) {
-        return list;
-    }
-    const cfg::View items = row.get("items") ? row.getTable("items") : row.getTable("list");
+    const cfg::View items = row ? row.getTable("list") : cfg::View();
     const size_t count = items ? items.size() : 0;
     for (size_t i = 1; i <= count; ++i) {
         auto vo = std::make_shared<PropsVo>();
@@ -25,19 +22,23 @@ RewardPackageManager::PropsList itemsOf(const cfg::View& row) {
 
 } // namespace
 
-const RewardPackageManager::PropsList& RewardPackageManager::getPropsVoListById(int64_t packageId) {
-    auto it = mPackages.find(packageId);
+const RewardPackageManager::PropsList& RewardPackageManager::getPropsVoListById(int64_t awardId) {
+    auto it = mPackages.find(awardId);
     if (it == mPackages.end()) {
-        it = mPackages.emplace(packageId, itemsOf(ConfigManager::getConfig("reward_package", packageId))).first;
+        it = mPackages.emplace(awardId, itemsOf(ConfigManager::getConfig("award_config", awardId))).first;
     }
     return it->second;
 }
 
-const RewardPackageManager::PropsList& RewardPackageManager::getPropsVoListById(std::string_view table, int64_t rowId) {
-    auto key = std::make_pair(std::string(table), rowId);
-    auto it = mShows.find(key);
-    if (it == mShows.end()) {
-        it = mShows.emplace(key, itemsOf(ConfigManager::getConfig(table, rowId))).first;
+const RewardPackageManager::PropsList& RewardPackageManager::getPropsVoListById(const cfg::TableLink& link) {
+    auto it = mLinked.find(link);
+    if (it == mLinked.end()) {
+        cfg::View row = ConfigManager::findRow(link);
+        if (!row) {
+            // Kept as an empty list, so that the warning comes once.
+            log_warn("award link " + link.text() + " names no row");
+        }
+        it = mLinked.emplace(link, itemsOf(row)).first;
     }
     return it->second;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/global/ConfigManager.h"
 #include "core/global/ModulesDefine.h"
 #include "game/scene/RoleHooks.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
@@ -147,4 +148,45 @@ void SkillManager::reset() {
     mFightSkillList.clear();
     mActiveSkillList.clear();
     mShortCuts.clear();
+}
+
+void SkillManager::readCommonSkills() {
+    if (mCommonSkillsRead) {
+        return;
+    }
+    mCommonSkillsRead = true;
+    ConfigManager::forEachRow("common_skill_upgrade_cost", [this](const ConfigManager::RowKey&, const cfg::View& row) {
+        CommonSkillUpgradeVo vo(row);
+        const auto key = std::make_pair(vo.getSkillId(), vo.getLevel());
+        mCommonSkillLevels.emplace(key, std::move(vo));
+    });
+}
+
+const CommonSkillUpgradeVo* SkillManager::getCommonSkillLevel(int64_t skillId, int64_t level) {
+    readCommonSkills();
+    auto it = mCommonSkillLevels.find({skillId, level});
+    return it == mCommonSkillLevels.end() ? nullptr : &it->second;
+}
+
+int64_t SkillManager::getCommonSkillTopLevel(int64_t skillId) {
+    readCommonSkills();
+    // The last key of the skill: the pairs sort by skill, then level.
+    auto it = mCommonSkillLevels.lower_bound({skillId + 1, INT64_MIN});
+    if (it == mCommonSkillLevels.begin() || (--it)->first.first != skillId) {
+        return 0;
+    }
+    return it->first.second;
+}
+
+std::string_view SkillManager::getSkillLanguageLabel(int64_t key) const {
+    cfg::View row = ConfigManager::getConfig("skill_language", key);
+    return row ? row.getString("string") : std::string_view();
+}
+
+std::string SkillManager::fillSkillLanguage(int64_t key, std::span<const ExtendString::SubstituteArg> values) const {
+    cfg::View row = ConfigManager::getConfig("skill_language", key);
+    if (!row) {
+        return {};
+    }
+    return ExtendString::substituteArgs(row.getString("change"), values.first(std::min<size_t>(values.size(), 4)));
 }

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
+#include <string>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +13,8 @@
 
 #include "core/framework/Model.h"
 #include "game/skill/SkillConst.h"
+#include "core/utils/StringUtil.h"
+#include "game/skill/model/vo/CommonSkillUpgradeVo.h"
 #include "game/skill/model/vo/FightSkillVo.h"
 #include "game/skill/model/vo/ShortCutVo.h"
 #include "game/skill/model/vo/SkillBaseVo.h"
@@ -77,11 +82,23 @@ public:
     void setSkillIdCanUpgrade(int64_t skillId, bool can);
     bool checkSkillIdCanUpgrade(int64_t skillId) const { return mCanUpgrade.count(skillId) != 0; }
 
+    // The conditions of a common skill's level (the `common_skill_upgrade_cost` row of that
+    // skill and level); null past the skill's top level.
+    const CommonSkillUpgradeVo* getCommonSkillLevel(int64_t skillId, int64_t level);
+    // The highest level a common skill has a row for; 0 for a skill without rows.
+    int64_t getCommonSkillTopLevel(int64_t skillId);
+    // A rune property line of `skill_language`: its label, and its value template with "{0}" to
+    // "{3}" filled by the first four values (a placeholder without a value stays). Empty for a
+    // key without a row.
+    std::string_view getSkillLanguageLabel(int64_t key) const;
+    std::string fillSkillLanguage(int64_t key, std::span<const ExtendString::SubstituteArg> values) const;
+
     // Empties the own role's skills, lists and slots.
     void reset() override;
 
 private:
     int roleCareer() const;
+    void readCommonSkills();
 
     std::unordered_map<int64_t, std::unique_ptr<SkillBaseVo>> mBaseVos;
     std::unordered_map<int64_t, std::unique_ptr<FightSkillVo>> mFightVos;
@@ -93,4 +110,7 @@ private:
     std::map<int, ShortCutVo> mShortCuts;
     std::unordered_map<int64_t, int64_t> mUpgradePropsSkill;
     std::set<int64_t> mCanUpgrade;
+    // Built once from the table, by skill id and level; the table's rows outlive them.
+    bool mCommonSkillsRead = false;
+    std::map<std::pair<int64_t, int64_t>, CommonSkillUpgradeVo> mCommonSkillLevels;
 };

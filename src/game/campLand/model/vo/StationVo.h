@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/framework/BaseVo.h"
+#include "core/global/TableLink.h"
 #include "game/campLand/CampLandMapConst.h"
 
 class PropsVo;
@@ -47,11 +48,6 @@ public:
     bool isSelfCamp(int64_t ownCamp) const { return ownCamp == getCampId(); }
 
 private:
-    struct Link {
-        std::string_view table;
-        int64_t rowId = 0;
-    };
-    static Link link(const cfg::View& row, std::string_view field);
 
     int64_t mId;
     std::vector<int64_t> mTypes;
@@ -59,8 +55,8 @@ private:
     std::vector<int64_t> mPreIds;
     std::vector<CampLandMapConst::GridPos> mPoints;
     CampLandMapConst::GridPos mSubPos;
-    Link mShowLink;
-    Link mCaptureLink;
+    std::optional<cfg::TableLink> mShowLink;
+    std::optional<cfg::TableLink> mCaptureLink;
     mutable const PropsList* mAwards = nullptr;
     mutable const PropsList* mCompleteAwards = nullptr;
 };

@@ -1,21 +1,15 @@
 #include "game/props/model/vo/GiftBaseVo.h"
 
-#include <string_view>
-
 namespace {
-
-std::vector<RewardBaseVo> readAwards(const cfg::View& row, std::string_view field) {
+std::vector<RewardBaseVo> awardsOf(const cfg::View& list) {
     std::vector<RewardBaseVo> out;
-    if (cfg::View list = row.getTable(field)) {
-        for (size_t i = 1; i <= list.size(); ++i) {
-            out.emplace_back(list.getTable(int64_t(i)));
-        }
+    for (size_t i = 1; list && i <= list.size(); ++i) {
+        out.emplace_back(list.getTable(int64_t(i)));
     }
     return out;
 }
-
 } // namespace
 
 GiftBaseVo::GiftBaseVo(cfg::View row)
-    : BaseVo(std::move(row)), mOptionalList(readAwards(this->row(), "select_list2")),
-      mFixList(readAwards(this->row(), "fix_award")) {}
+    : BaseVo(std::move(row)), mFixList(awardsOf(this->row().getTable("fix_award"))),
+      mOptionalList(awardsOf(this->row().getTable("select_list2"))) {}

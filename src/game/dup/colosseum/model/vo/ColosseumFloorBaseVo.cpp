@@ -18,11 +18,10 @@ ColosseumFloorBaseVo::ColosseumFloorBaseVo(cfg::View row, int64_t dupId) : BaseV
         const cfg::View awards = r.getTable("awards");
         for (size_t i = 1; i <= awards.size(); ++i) {
             const cfg::View entry = awards.getTable(int64_t(i));
-            const cfg::View ref = entry.getTable(int64_t(2));
-            if (!ref) {
-                continue;
+            // A star award is a row of an award show table.
+            if (auto link = cfg::readTableLink(entry.getTable(int64_t(2)))) {
+                mAwards[entry.getInt(1)] = std::move(*link);
             }
-            mAwards[entry.getInt(1)] = AwardRef{std::string(ref.getString(1)), ref.getInt(2)};
         }
     }
     if (const cfg::View stars = r.getTable("stars")) {
@@ -55,8 +54,7 @@ const ColosseumFloorBaseVo::PropsList& ColosseumFloorBaseVo::getStarAwardList(in
         const PropsList* list = &kNone;
         if (ref != mAwards.end()) {
             // The award service keeps its lists for the context's life.
-            list = &AppContext::current().modules().get<RewardPackageManager>().getPropsVoListById(ref->second.table,
-                                                                                                   ref->second.row);
+            list = &AppContext::current().modules().get<RewardPackageManager>().getPropsVoListById(ref->second);
         }
         it = mAwardLists.emplace(stars, list).first;
     }

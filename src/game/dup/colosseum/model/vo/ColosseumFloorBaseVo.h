@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "core/framework/BaseVo.h"
+#include "core/global/TableLink.h"
 #include "game/duplicate/model/vo/DupStarVo.h"
 
 class PropsVo;
-
-// A star award's reference: a row of an award show table.
-struct AwardRef {
-    std::string table;
-    int64_t row = 0;
-};
 
 // One colosseum floor: its row of `dup_arena_config`, keyed by the floor's dungeon id.
 class ColosseumFloorBaseVo : public BaseVo {
@@ -37,7 +32,7 @@ public:
     int64_t getDifficulty() const { return getInt("hard"); }
     const std::vector<int64_t>& getSkillList() const { return mSkills; }
     // The star awards as the row gives them, by star count; none when `awards` is 0.
-    const std::map<int64_t, AwardRef>& getAwards() const { return mAwards; }
+    const std::map<int64_t, cfg::TableLink>& getAwards() const { return mAwards; }
     const std::map<int, DupStarVo>& getStarDic() const { return mStars; }
     // By star index.
     std::vector<const DupStarVo*> getStarList() const;
@@ -48,7 +43,7 @@ public:
 private:
     int64_t mDupId;
     std::vector<int64_t> mSkills;
-    std::map<int64_t, AwardRef> mAwards;
+    std::map<int64_t, cfg::TableLink> mAwards;
     std::map<int, DupStarVo> mStars;
     mutable std::map<int64_t, const PropsList*> mAwardLists;
 };

@@ -1,0 +1,463 @@
+#include "config_tables/TableShapes.h"
+
+#include <set>
+
+#include "core/utils/NumberText.h"
+
+namespace shapes {
+
+namespace {
+
+using K = Kind;
+
+Field req(std::string_view name, Kind kind) { return {name, kind}; }
+Field opt(std::string_view name, Kind kind) { return {name, kind, false}; }
+Field item(std::string_view name, bool required = true) { return {name, K::Int, required, nullptr, "item_data"}; }
+Field records(std::string_view name, const RecordShape& of, bool required = true) {
+    return {name, K::Records, required, &of};
+}
+
+const char* kindText(Kind k) {
+    switch (k) {
+    case K::Int: return "integer";
+    case K::Real: return "real";
+    case K::Number: return "number";
+    case K::Text: return "string";
+    case K::IntList: return "list of integers";
+    case K::TextList: return "list of strings";
+    case K::Records: return "list of records";
+    case K::RecordMap: return "map of records";
+    case K::Link: return "table link";
+    case K::Pair: return "two-element list";
+    case K::Pairs: return "list of two-element lists";
+    case K::Lines: return "list of lines";
+    }
+    return "?";
+}
+
+// Keys within a range.
+auto within(int64_t lo, int64_t hi) {
+    return [lo, hi](int64_t key, const cfg::Table&) { return key >= lo && key <= hi; };
+}
+auto positive() {
+    return [](int64_t key, const cfg::Table&) { return key > 0; };
+}
+int64_t intField(const cfg::Table& row, std::string_view field) {
+    const cfg::Value* v = row.find(field);
+    return v && v->isInt() ? v->intValue() : INT64_MIN;
+}
+// The key equals a field of the row.
+auto keyEquals(std::string_view field) {
+    return [field](int64_t key, const cfg::Table& row) { return key == intField(row, field); };
+}
+
+const RecordShape kModelPair{"model pair", {req("res", K::Text), req("view_res", K::Text)}};
+
+// The 27 fields of an item template, in the table's order.
+const RecordShape kItem{"item template",
+                        {req("name", K::Text),        req("type", K::Int),          req("subtype", K::Int),
+                         req("sub_subtype", K::Int),  req("sort", K::Int),          req("job", K::Int),
+                         req("min_level", K::Int),    req("max_num", K::Int),       req("is_batch", K::Int),
+                         req("default_color", K::Int), req("destroyable", K::Int),  req("icon", K::IntList),
+                         req("uicode", K::Int),       req("itemkind", K::Text),     req("itemdes", K::Text),
+                         req("getdes", K::Text),      req("market_ftype", K::Int),  req("drop_effect", K::Int),
+                         req("usecon", K::Text),      req("sex", K::Int),           req("bag_tabtype", K::Int),
+                         req("bag_fastuse", K::Int),  req("corner_icon", K::Int),   req("light", K::Int),
+                         req("chip_sign", K::Int),    req("access", K::IntList)}};
+
+const RecordShape kAwardPackage{"award package", {records("list", awardRow())}};
+const RecordShape kAwardShow{"award preview", {records("list", displayRow()), records("list1", displayRow())}};
+
+const RecordShape kRandEntry{"gift draw",
+                             {req("rate", K::Int), req("is_repeat", K::Int), req("level", K::Int),
+                              records("rand_award", awardRow())}};
+const RecordShape kGift{"gift pack",
+                        {req("rand_num", K::Int), records("fix_award", awardRow()), records("rand_list", kRandEntry),
+                         records("select_list2", awardRow()), req("open_term", K::Int), req("is_expend", K::Int)}};
+
+const RecordShape kDeposit{"recharge tier",
+                           {req("rmb", K::Int), req("gold", K::Int), req("gift_gold", K::Int), req("platfrom", K::Int)}};
+const RecordShape kCareerAward{"career award",
+                               {req("career", K::Int), {"award", K::Int, true, nullptr, "award_config"},
+                                {"model", K::Int, true, nullptr, "weapon_model"}}};
+const RecordShape kFirstCharge{"first-recharge day",
+                               {{"normal_award", K::Int, true, nullptr, "award_config"},
+                                records("career_award", kCareerAward)}};
+const RecordShape kLvUpAward{"level-up award",
+                             {req("lv", K::Int), req("visible_lv", K::Int), records("lv_award", awardRow()),
+                              records("white_award", awardRow()), records("black_award", awardRow())}};
+const RecordShape kOrderLevel{"war order level",
+                              {req("lv", K::Int), records("award1", awardRow()), records("award2", awardRow()),
+                               req("exp", K::Int), req("is_spe", K::Int)}};
+const RecordShape kHonorOrder{"war order",
+                              {req("tid", K::Int), req("money", K::Int), records("activate_award", awardRow()),
+                               records("honor_order_award", kOrderLevel), req("time", K::Int), req("title", K::Int)}};
+const RecordShape kDrawReward{"alchemy reward",
+                              {item("item"), req("number", K::Int), req("rate", K::Int), req("reward_lv", K::Int),
+                               req("exclusive", K::Int), req("push", K::Int), req("sort_id", K::Int)}};
+const RecordShape kLuckyDraw{"alchemy pool",
+                             {req("zhuansheng", K::Int), req("time", K::Int), req("money_refresh", K::Int),
+                              req("guaranteed", K::Int),
+                              {"reward", K::RecordMap, true, &kDrawReward, {}, "sort_id"},
+                              item("consumption"), req("price", K::Int)}};
+const RecordShape kNotice{"function notice",
+                          {req("sort", K::Int), req("desc", K::Text), req("show_main", K::Int), req("language", K::Int)}};
+
+const RecordShape kHorse{"mount model",
+                         {req("res", K::Text), req("view_res", K::Text), req("offsetY", K::Int),
+                          req("reuse_actions", K::TextList), req("land_sit_h", K::Int), req("swim_sit_h", K::Int),
+                          req("god_armor_radius", K::Int), req("dialog_Height", K::Int)}};
+const RecordShape kDrop{"drop model", {req("res", K::Text)}};
+const RecordShape kEquipModel{"weapon model choice",
+                              {req("career", K::Int), req("type", K::Int), req("subtype", K::Int),
+                               req("model", K::Int)}};
+const RecordShape kDisplayModel{"look",
+                                {req("type", K::Int), req("model", K::Int), req("effect", K::Int), req("icon", K::Int),
+                                 req("weapon_type", K::Int)}};
+const RecordShape kHeadBase{"portrait",
+                            {req("sex", K::Int), req("weight", K::Int), req("icon", K::Int), req("get", K::Text)}};
+const RecordShape kCamera{"camera preset",
+                          {req("fov", K::Number), req("pitch", K::Number), req("height", K::Number),
+                           req("height2", K::Number)}};
+const RecordShape kCreateRole{"create-role looks",
+                              {req("career", K::Int), req("sex", K::Int),
+                               {"head", K::IntList, true, nullptr, "head_model"},
+                               {"hair", K::IntList, true, nullptr, "hair_model"},
+                               {"body", K::IntList, true, nullptr, "body_model"},
+                               {"leg", K::IntList, true, nullptr, "bottom_model"},
+                               {"leftWeapon", K::Int, true, nullptr, "weapon_model"},
+                               {"rightWeapon", K::Int, true, nullptr, "weapon_model"}}};
+
+RecordShape attrBase() {
+    RecordShape s{"base attributes", {}};
+    for (std::string_view f : {"type", "exp", "hp", "phyAtk", "phyDef", "crit", "antiCrit", "hit", "dodge", "phyAtkPen",
+                               "wind", "earth", "water", "fire", "windResistance", "earthResistance",
+                               "waterResistance", "fireResistance"}) {
+        s.fields.push_back(req(f, K::Int));
+    }
+    for (std::string_view f : {"defRate", "critRate", "antiCritRate", "hitRate", "dodgeRate"}) {
+        s.fields.push_back(req(f, K::Real));
+    }
+    for (std::string_view f : {"extraCritDmgRate", "antiCritDmgRate", "antiPsyDmgRate", "extraPsyDmgRate",
+                               "antiWindDmgRate", "extraWindDmg", "antiEarthDmgRate", "extraEarthDmg",
+                               "antiWaterDmgRate", "extraWaterDmg", "antiFireDmgRate", "extraFireDmg"}) {
+        s.fields.push_back(req(f, K::Int));
+    }
+    return s;
+}
+const RecordShape kAttrBase = attrBase();
+const RecordShape kAttrRatio{"ratio", {req("cd", K::Int)}};
+const RecordShape kApti{"aptitude level", {req("maxVal", K::Int)}};
+const RecordShape kCommonSkill{"common skill level",
+                               {req("skill_id", K::Int), req("level", K::Int), req("need_zhuan_level", K::Int),
+                                item("cost"), req("dec", K::Lines)}};
+const RecordShape kSkillLanguage{"rune text", {req("string", K::Text), req("change", K::Text), req("is_rune", K::Int)}};
+
+bool isHeadKey(int64_t key) { return (key >= 1301 && key <= 1308) || (key >= 2301 && key <= 2308); }
+bool isSkillLanguageKey(int64_t key) {
+    return (key >= 101 && key <= 110) || (key >= 131 && key <= 155) || (key >= 157 && key <= 162);
+}
+
+std::vector<TableShape> makeAll() {
+    const auto career1000Sex = [](int64_t key, const cfg::Table& row) {
+        return key == intField(row, "career") * 1000 + intField(row, "sex");
+    };
+    return {
+        {"item_data", &kItem, {}, "key > 0", positive()},
+        {"award_config", &kAwardPackage, {}, "key > 0", positive()},
+        {"award_show", &kAwardShow, {}, "key > 0", positive()},
+        {"gift_data", &kGift, {}, "key > 0", positive()},
+        {"deposit_cfg", &kDeposit, {}, "key = tier 1..7", within(1, 7), 7},
+        {"first_charge", &kFirstCharge, {}, "key = day 1..3", within(1, 3), 3},
+        {"lv_up_award_config", &kLvUpAward, "lv", {}, {}, 24},
+        {"honor_order_cfg", &kHonorOrder, "tid", {}, {}, 4},
+        {"lucky_draw", &kLuckyDraw, {}, "key = zhuansheng + 1, 1..7",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 7 && key == intField(row, "zhuansheng") + 1; },
+         7},
+        {"function_notice", &kNotice, {}, "key = function id > 0", positive(), 17},
+        {"head_model", &kModelPair, {}, "key = 1301..1308 or 2301..2308",
+         [](int64_t key, const cfg::Table&) { return isHeadKey(key); }, 14},
+        {"hair_model", &kModelPair, {}, "key > 0", positive(), 26},
+        {"bottom_model", &kModelPair, {}, "key > 0", positive(), 41},
+        {"horse_model", &kHorse, {}, "key > 0", positive()},
+        {"drop_model", &kDrop, {}, "key > 0", positive(), 29},
+        {"equip_model", &kEquipModel, {}, "key = running number 1..18", within(1, 18), 18},
+        {"display_model_cfg", &kDisplayModel, {}, "key = running number 1..120", within(1, 120), 120},
+        {"head_base", &kHeadBase, {}, "key = sex x 1000 + number 1..21",
+         [](int64_t key, const cfg::Table& row) {
+             return key / 1000 == intField(row, "sex") && key % 1000 >= 1 && key % 1000 <= 21;
+         },
+         42},
+        {"camera_args", &kCamera, {}, "key = preset 1..3", within(1, 3), 3},
+        {"attr_base", &kAttrBase, {}, "key = type, 1..60",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 60 && keyEquals("type")(key, row); }, 60},
+        {"attr_base_ratio", &kAttrRatio, {}, "key = 1..3", within(1, 3), 3},
+        {"apti_lv_cfg", &kApti, {}, "key = level 1..8", within(1, 8), 8},
+        {"common_skill_upgrade_cost", &kCommonSkill, {}, "key = running number 1..13", within(1, 13), 13},
+        {"skill_language", &kSkillLanguage, {}, "key = 101..110, 131..155 or 157..162",
+         [](int64_t key, const cfg::Table&) { return isSkillLanguageKey(key); }, 41},
+        {"create_role_model", &kCreateRole, {}, "key = career x 1000 + sex", career1000Sex, 6},
+    };
+}
+
+class Checker {
+public:
+    Checker(std::string_view table, const Loaded& loaded, std::vector<std::string>& out)
+        : mTable(table), mLoaded(loaded), mOut(out) {}
+
+    void record(const RecordShape& shape, const cfg::Table& row, const std::string& at) {
+        std::set<std::string_view> known;
+        for (const Field& f : shape.fields) {
+            known.insert(f.name);
+            const cfg::Value* v = row.find(f.name);
+            if (!v) {
+                if (f.required) {
+                    fail(at + "." + std::string(f.name), "missing " + std::string(kindText(f.kind)));
+                }
+                continue;
+            }
+            value(f, *v, at + "." + std::string(f.name));
+        }
+        for (size_t i = 0; i < row.fieldCount(); ++i) {
+            if (!known.count(row.fieldName(i))) {
+                fail(at + "." + std::string(row.fieldName(i)), "a field the " + std::string(shape.name) + " lacks");
+            }
+        }
+        if (!row.list().empty() || !row.intEntries().empty()) {
+            fail(at, "a record with entries under integer keys");
+        }
+    }
+
+private:
+    void fail(const std::string& at, const std::string& what) { mOut.push_back(std::string(mTable) + at + ": " + what); }
+
+    void expect(bool ok, const Field& f, const cfg::Value& v, const std::string& at) {
+        if (!ok) {
+            fail(at, std::string("expected ") + kindText(f.kind) + ", found " + cfg::kindName(v.kind()));
+        }
+    }
+
+    void reference(const Field& f, int64_t id, const std::string& at) {
+        if (f.ref.empty() || id == 0) {
+            return;
+        }
+        auto it = mLoaded.find(f.ref);
+        if (it != mLoaded.end() && !it->second->find(id)) {
+            fail(at, numberToText(id) + " is no key of " + std::string(f.ref));
+        }
+    }
+
+    bool isList(const cfg::Value& v) { return v.isTable() && v.tableValue().isList(); }
+
+    void value(const Field& f, const cfg::Value& v, const std::string& at) {
+        switch (f.kind) {
+        case K::Int:
+            expect(v.isInt(), f, v, at);
+            if (v.isInt()) {
+                reference(f, v.intValue(), at);
+            }
+            return;
+        case K::Real: return expect(v.isReal(), f, v, at);
+        case K::Number: return expect(v.isNumber(), f, v, at);
+        case K::Text: return expect(v.isString(), f, v, at);
+        case K::IntList:
+        case K::TextList:
+        case K::Pair:
+        case K::Pairs:
+        case K::Lines: {
+            expect(isList(v), f, v, at);
+            if (!isList(v)) {
+                return;
+            }
+            const auto list = v.tableValue().list();
+            if (f.kind == K::Pair && list.size() != 2) {
+                fail(at, "expected two elements, found " + numberToText(int64_t(list.size())));
+            }
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string where = at + "[" + numberToText(int64_t(i + 1)) + "]";
+                const cfg::Value& e = list[i];
+                bool ok = false;
+                if (f.kind == K::TextList) {
+                    ok = e.isString();
+                } else if (f.kind == K::Lines) {
+                    ok = isList(e) && e.tableValue().size() == 1 && e.tableValue().list()[0].isString();
+                } else if (f.kind == K::Pairs) {
+                    ok = isList(e) && e.tableValue().size() == 2 && e.tableValue().list()[0].isInt() &&
+                         e.tableValue().list()[1].isInt();
+                } else {
+                    ok = e.isInt();
+                }
+                if (!ok) {
+                    fail(where, std::string("expected an element of a ") + kindText(f.kind) + ", found " +
+                                    cfg::kindName(e.kind()));
+                } else if (f.kind == K::IntList) {
+                    reference(f, e.intValue(), where);
+                }
+            }
+            return;
+        }
+        case K::Records: {
+            expect(isList(v), f, v, at);
+            if (!isList(v)) {
+                return;
+            }
+            const auto list = v.tableValue().list();
+            for (size_t i = 0; i < list.size(); ++i) {
+                element(*f.of, list[i], at + "[" + numberToText(int64_t(i + 1)) + "]");
+            }
+            return;
+        }
+        case K::RecordMap: {
+            expect(v.isTable(), f, v, at);
+            if (!v.isTable()) {
+                return;
+            }
+            // Keys that happen to run 1..n read as a list: the same map.
+            const cfg::Table& t = v.tableValue();
+            auto one = [&](int64_t key, const cfg::Value& e) {
+                const std::string where = at + "[" + numberToText(key) + "]";
+                element(*f.of, e, where);
+                if (!f.keyField.empty() && e.isTable() && intField(e.tableValue(), f.keyField) != key) {
+                    fail(where, "key is not its " + std::string(f.keyField));
+                }
+            };
+            for (size_t i = 0; i < t.list().size(); ++i) {
+                one(int64_t(i + 1), t.list()[i]);
+            }
+            for (const cfg::IntEntry& e : t.intEntries()) {
+                one(e.key, e.value);
+            }
+            if (t.fieldCount() != 0) {
+                fail(at, "a map of records with named fields");
+            }
+            return;
+        }
+        case K::Link: {
+            const bool ok = isList(v) && v.tableValue().size() == 2 && v.tableValue().list()[0].isString() &&
+                            v.tableValue().list()[1].isInt();
+            return expect(ok, f, v, at);
+        }
+        }
+    }
+
+    void element(const RecordShape& shape, const cfg::Value& e, const std::string& at) {
+        if (!e.isTable()) {
+            fail(at, "expected a " + std::string(shape.name) + ", found " + cfg::kindName(e.kind()));
+            return;
+        }
+        record(shape, e.tableValue(), at);
+    }
+
+    std::string_view mTable;
+    const Loaded& mLoaded;
+    std::vector<std::string>& mOut;
+};
+
+} // namespace
+
+const RecordShape& awardRow() {
+    static const RecordShape s{"award row",
+                               {item("tid"), req("num", K::Int), opt("deadline", K::Int), opt("bind", K::Int),
+                                opt("sex", K::Int), opt("job", K::Int), opt("sort", K::Int)}};
+    return s;
+}
+
+const RecordShape& displayRow() {
+    static const RecordShape s{"display row",
+                               {req("tid", K::Int), req("lv_min", K::Int), req("lv_max", K::Int),
+                                req("equip_jobs", K::Pairs), req("equip_parts", K::Pairs),
+                                req("equip_star", K::Pairs), opt("sort", K::Int), opt("num", K::Int),
+                                opt("bind", K::Int), opt("sex", K::Int), opt("job", K::Int)}};
+    return s;
+}
+
+const RecordShape& attributeRow() {
+    static const RecordShape s{"attribute row", {req("type", K::Int), req("val", K::Int)}};
+    return s;
+}
+
+const RecordShape& itemCount(std::string_view first, std::string_view second) {
+    static const RecordShape tidNum{"item count", {item("tid"), req("num", K::Int)}};
+    static const RecordShape tidNumber{"item count", {item("tid"), req("number", K::Int)}};
+    static const RecordShape itemNumber{"item count", {item("item"), req("number", K::Int)}};
+    static const RecordShape keyValue{"item count", {item("key"), req("value", K::Int)}};
+    if (first == "item") {
+        return itemNumber;
+    }
+    if (first == "key") {
+        return keyValue;
+    }
+    return second == "number" ? tidNumber : tidNum;
+}
+
+const std::vector<TableShape>& all() {
+    static const std::vector<TableShape> shapes = makeAll();
+    return shapes;
+}
+
+const TableShape* find(std::string_view table) {
+    for (const TableShape& s : all()) {
+        if (s.table == table) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> check(const TableShape& shape, const cfg::Table& table, const Loaded& loaded) {
+    std::vector<std::string> out;
+    Checker checker(shape.table, loaded, out);
+    auto fail = [&](const std::string& at, const std::string& what) {
+        out.push_back(std::string(shape.table) + at + ": " + what);
+    };
+    if (table.fieldCount() != 0) {
+        fail("", "rows under names: " + std::string(table.fieldName(0)));
+    }
+    size_t rows = 0;
+    if (!shape.idField.empty()) {
+        if (!table.isList()) {
+            fail("", "expected a list of rows identified by " + std::string(shape.idField));
+            return out;
+        }
+        std::set<int64_t> ids;
+        for (size_t i = 0; i < table.list().size(); ++i) {
+            const std::string at = "[" + numberToText(int64_t(i + 1)) + "]";
+            const cfg::Value& v = table.list()[i];
+            ++rows;
+            if (!v.isTable()) {
+                fail(at, std::string("expected a row, found ") + cfg::kindName(v.kind()));
+                continue;
+            }
+            checker.record(*shape.row, v.tableValue(), at);
+            const int64_t id = intField(v.tableValue(), shape.idField);
+            if (!ids.insert(id).second) {
+                fail(at + "." + std::string(shape.idField), numberToText(id) + " identifies two rows");
+            }
+        }
+    } else {
+        auto one = [&](int64_t key, const cfg::Value& v) {
+            const std::string at = "[" + numberToText(key) + "]";
+            ++rows;
+            if (!v.isTable()) {
+                fail(at, std::string("expected a row, found ") + cfg::kindName(v.kind()));
+                return;
+            }
+            checker.record(*shape.row, v.tableValue(), at);
+            if (shape.keyRule && !shape.keyRule(key, v.tableValue())) {
+                fail(at, "the key breaks the rule: " + std::string(shape.keyRuleText));
+            }
+        };
+        for (size_t i = 0; i < table.list().size(); ++i) {
+            one(int64_t(i + 1), table.list()[i]);
+        }
+        for (const cfg::IntEntry& e : table.intEntries()) {
+            one(e.key, e.value);
+        }
+    }
+    if (shape.rows != 0 && rows != shape.rows) {
+        fail("", "expected " + numberToText(int64_t(shape.rows)) + " rows, found " + numberToText(int64_t(rows)));
+    }
+    return out;
+}
+
+} // namespace shapes
