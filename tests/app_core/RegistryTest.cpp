@@ -228,6 +228,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampAssistController",
                                             "GetResNotifiController",
                                             "AuctionController",
+                                            "ActivityCenterController",
                                             "FashionController",
                                             "InvestmentActivityController",
                                             "MoonCardController",
