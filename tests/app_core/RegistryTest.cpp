@@ -209,6 +209,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "EquipDataController",
                                             "EquipController",
                                             "AsynOneVsOneController",
+                                            "PersonExamController",
                                             "ActivityController",
                                             "LimitActivityController",
                                             "DailyDoController",
