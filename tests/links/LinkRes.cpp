@@ -1,6 +1,7 @@
 #include "LinkRes.h"
 
 #include "core/utils/NumberText.h"
+#include "game/exam/ExamEvents.h"
 
 FixtureOptions linkRes() {
     std::string rows = "return {\n";

@@ -41,7 +41,6 @@ inline constexpr TabEvent OPEN_ROLE_INFO_VIEW{"OPEN_ROLE_INFO_VIEW"};
 inline constexpr EventName<> OPEN_EXCHANGE_TAVRIN_COIN_VIEW{"OPEN_EXCHANGE_TAVRIN_COIN_VIEW"};
 inline constexpr EventName<> REQ_NVN_ENTER{"REQ_NVN_ENTER"};
 inline constexpr EventName<> OPEN_THREE_WAR_ENTER_VIEW{"OPEN_THREE_WAR_ENTER_VIEW"};
-inline constexpr EventName<> OPEN_PERSON_EXAM_VIEW{"OPEN_PERSON_EXAM_VIEW"};
 inline constexpr TabEvent OPEN_GROW_SHIELD_VIEW{"OPEN_GROW_SHIELD_VIEW"};
 inline constexpr TabEvent OPEN_STONE_VIEW{"OPEN_STONE_VIEW"};
 inline constexpr TabEvent OPEN_PET_INFO_VIEW{"OPEN_PET_INFO_VIEW"};

@@ -253,7 +253,6 @@ void OpenLinkUtil::buildRoutes() {
     route(FunctionId::Set, plain(Event::OPEN_SETTINGS));
     route(FunctionId::Sprite, plain(Event::REQ_NVN_ENTER));
     route(FunctionId::ThreeWar, plain(Event::OPEN_THREE_WAR_ENTER_VIEW));
-    route(FunctionId::PersonExam, plain(Event::OPEN_PERSON_EXAM_VIEW));
     route(FunctionId::GrowShield, bare(Event::OPEN_GROW_SHIELD_VIEW));
     route(FunctionId::Pet, bare(Event::OPEN_PET_INFO_VIEW));
     route(FunctionId::PetAlchemy, plain(Event::OPEN_PETALCHEMY_VIEW));

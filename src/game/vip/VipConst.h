@@ -12,6 +12,7 @@ inline constexpr TabDescriptor Vip{3};
 inline constexpr TabDescriptor WeekPreferential{4};
 inline constexpr TabDescriptor MoonPreferential{5};
 inline constexpr TabDescriptor FlashSale{6};
+inline constexpr TabDescriptor MoonCard{7};
 } // namespace TabType
 
 } // namespace VipConst

@@ -23,7 +23,8 @@ public:
     void setTitle(const std::string& name);
 
 protected:
-    void onBtnCloseClickedHandler();
+    // A box may replace what its close button does.
+    virtual void onBtnCloseClickedHandler();
 
 private:
     std::shared_ptr<engine::Button> mBtnClose;

@@ -24,9 +24,9 @@ std::shared_ptr<T> childOf(const engine::Widget& item, std::string_view name) {
 } // namespace
 
 void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::CurrencyType type,
-          std::function<void()> onAdd) {
+          std::function<void()> onAdd, std::string_view addButton) {
     auto icon = childOf<engine::Button>(*item, "btnCurrency");
-    auto add = childOf<engine::Button>(*item, "btnCurrencyAdd");
+    auto add = childOf<engine::Button>(*item, addButton);
     icon->loadTextures(ShopConst::getCurrencyIcon(type));
     icon->setParam("CurrencyType", static_cast<int64_t>(type));
     refresh(*item, type);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace CurrencyBar {
 // Fills the item for the currency: icon, the "CurrencyType" parameter and the amount; the add
 // button's click, bound through the view (so ignored while input is off), calls `onAdd`. The
 // tavrin-coin item's icon becomes the target of the currency fly effect.
+// The add button is the item's child of that name.
 void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::CurrencyType type,
-          std::function<void()> onAdd);
+          std::function<void()> onAdd, std::string_view addButton = "btnCurrencyAdd");
 // A bar's width for that many cells: 150 each, 15 at the ends and 32 between two.
 double barWidth(size_t cells);
 // Shows the amount again.

@@ -28,6 +28,10 @@ public:
     // The goods is in the tower shop and can be bought now.
     bool isCanBuyTowerGoods(int64_t goodsId) const;
 
+    // The shop tab a shop window opens on next; windows that lead to the shop set it.
+    void setShopTabType(int64_t type) { mShopTabType = type; }
+    int64_t getShopTabType() const { return mShopTabType; }
+
     // The trial tower's star totals.
     TowerShopInfo& getTowerShopInfo() { return mTowerShopInfo; }
     const TowerShopInfo& getTowerShopInfo() const { return mTowerShopInfo; }
@@ -36,9 +40,11 @@ public:
         mGuideItemTabShow = false;
         mItems.clear();
         mTowerShopInfo = {};
+        mShopTabType = 0;
     }
 
 private:
+    int64_t mShopTabType = 0;
     bool mGuideItemTabShow = false;
     std::map<int64_t, std::vector<ShopItemVo>> mItems;
     TowerShopInfo mTowerShopInfo;

@@ -20,6 +20,10 @@ public:
         return it == mLevels.end() ? nullptr : &it->second;
     }
 
+    // The daily luxury gift can be bought today; false until the VIP feature reports it.
+    bool getDailyDealIsCanBuy() const { return mDailyDealCanBuy; }
+    void setDailyDealIsCanBuy(bool can) { mDailyDealCanBuy = can; }
+
     // A VIP reward waits.
     bool getRedPointState() const { return mRedPoint; }
     void setRedPointState(bool on) { mRedPoint = on; }
@@ -27,4 +31,5 @@ public:
 private:
     std::map<int64_t, VipBaseVo> mLevels;
     bool mRedPoint = false;
+    bool mDailyDealCanBuy = false;
 };
