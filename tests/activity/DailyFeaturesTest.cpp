@@ -541,7 +541,7 @@ TEST_F(TowersActivity, EachOpeningAsksForThePanelAndTheClaimIsSent) {
     EXPECT_EQ(view->getOpenType(), 2);
     t.bus().dispatchEvent(Event::OPEN_TOWER_ACTIVITY_VIEW, std::optional<int64_t>(1));
     EXPECT_EQ(sent<P::CS_TOWER_ACTIVITY_PANEL>(), 1u);
-    t.tap(*view->getWidget("btnGet"));
+    t.tap(*view->getWidget("btnGetReward"));
     EXPECT_EQ(sent<P::CS_FINISH_TOWER_ACTIVITY>(), 1u);
     t.ui().close(TowersActivityView::kModuleName);
     t.advance(1.0);

@@ -39,6 +39,7 @@
 #include "game/activity/view/ActivityAwardView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
+#include "game/activity/view/ActivityPerpareView.h"
 #include "game/activity/view/DailyDoView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
@@ -122,6 +123,8 @@ void registerActivity(FeatureRegistry& r) {
     r.view<FindResourcesTab>(UIRow::of("game/activity/view/FindResourcesTab", UIDefine::TAB, std::nullopt));
     r.view<ActivityAwardView>(
         UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<ActivityPerpareView>(
+        UIRow::of("game/activity/view/ActivityPerpareView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
     ModulesDefine& modules = r.modules();
     auto dungeons = std::make_unique<DuplicateHooks>();
