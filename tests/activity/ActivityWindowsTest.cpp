@@ -11,7 +11,17 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/ui/Label.h"
+#include "PropsProtocol.pb.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Picture.h"
+#include "game/activity/model/TodayMoneyManager.h"
+#include "game/activity/view/DayFirstRechargeView.h"
 #include "game/activity/view/TowersActivityView.h"
+#include "game/event/Event.h"
+#include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/tip/PropsGrid.h"
 #include "game/dup/DupEvents.h"
 #include "game/dup/tower/model/TowersActivityManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -115,6 +125,154 @@ TEST_F(TowersActivityWindow, TheGoButtonLeadsToTheDungeons) {
     panel(600, 0);
     t.tap(*view()->getWidget("btnGo"));
     EXPECT_EQ(opened, (std::vector<int64_t>{Fn::Dup}));
+}
+
+// Daily first recharge.
+
+std::shared_ptr<const PropsVo> item(int32_t tid, int32_t count) {
+    PropsProtocol::pt_bag_props p;
+    p.set_tid(tid);
+    p.set_count(count);
+    auto vo = std::make_shared<PropsVo>();
+    vo->setPropsBagMsgData(p, PropsConst::BagType::BAG_TYPE_BAG);
+    return vo;
+}
+
+struct DayFirstRechargeWindow : DailyWire {
+    using Type = TodayMoneyManager::RechargeType;
+    using Look = DayFirstRechargeView::ButtonLook;
+    TodayMoneyManager& money() { return t.module<TodayMoneyManager>(); }
+    void SetUp() override {
+        DailyWire::SetUp();
+        tiers(2);
+    }
+    void tiers(int n) {
+        std::vector<TodayMoneyVo> list;
+        if (n >= 1) {
+            list.emplace_back(11, 60, std::vector{item(1001, 2), item(1002, 1)});
+        }
+        if (n >= 2) {
+            list.emplace_back(12, 300, std::vector{item(1003, 1)});
+        }
+        money().setAwardList(Type::DayFirst, std::move(list));
+    }
+    DayFirstRechargeView* open(std::optional<int64_t> arg = std::nullopt) {
+        t.bus().dispatchEvent(Event::OPEN_DAY_FIRST_RECHARGE_VIEW, arg);
+        return view();
+    }
+    DayFirstRechargeView* view() {
+        return dynamic_cast<DayFirstRechargeView*>(t.ui().getOpenedUI(DayFirstRechargeView::kModuleName));
+    }
+    engine::Widget::Ptr tab(int n) { return view()->getWidget("dayBtn_" + std::to_string(n)); }
+    bool red(int n) { return tab(n)->seekByName("imgRed")->isVisible(); }
+    bool got(int n) { return tab(n)->seekByName("imgGot")->isVisible(); }
+    std::string hint() { return view()->getUI()->seek<engine::Picture>("imgHint")->getTexture(); }
+    std::string missing() { return view()->getUI()->seek<engine::Label>("lblMissing")->getText(); }
+    bool hintShown() { return view()->getWidget("conHint")->isVisible(); }
+    bool reached() { return view()->getWidget("imgReached")->isVisible(); }
+    std::string caption() {
+        return view()->getWidget("rechargeBtn")->seek<engine::Picture>("imgCaption")->getTexture();
+    }
+    void press() { t.tap(*view()->getWidget("rechargeBtn")); }
+};
+
+TEST(DayFirstRechargeRules, TierStateAutoTierAndButtonLook) {
+    using S = DayFirstRechargeView::TierState;
+    EXPECT_EQ(DayFirstRechargeView::tierState(true, 60, 0), S::Claimed);
+    EXPECT_EQ(DayFirstRechargeView::tierState(false, 60, 60), S::Reachable);
+    EXPECT_EQ(DayFirstRechargeView::tierState(false, 60, 59), S::Short);
+    EXPECT_EQ(DayFirstRechargeView::autoTier(false, false, 2), 1);
+    EXPECT_EQ(DayFirstRechargeView::autoTier(true, false, 1), 2);
+    EXPECT_EQ(DayFirstRechargeView::autoTier(true, true, 2), 2);
+    EXPECT_EQ(DayFirstRechargeView::autoTier(true, true, 0), 1);
+    EXPECT_EQ(DayFirstRechargeView::buttonLook(S::Claimed).background, "everyDayRecharge.hasGetBtn.png");
+    EXPECT_EQ(DayFirstRechargeView::buttonLook(S::Reachable).caption, "everyDayRecharge.GetTxt.png");
+    EXPECT_EQ(DayFirstRechargeView::buttonLook(S::Short).caption, "everyDayRecharge.GoTxt.png");
+}
+
+TEST_F(DayFirstRechargeWindow, NothingRechargedSelectsTierOneAndLeadsToTheRechargePage) {
+    unlock(Fn::DailyLuxuryGift);
+    std::vector<int64_t> opened;
+    t.module<OpenLinkUtil>().gate(Fn::DailyLuxuryGift, [&opened](OpenLinkUtil&, int64_t id, bool) -> std::optional<bool> {
+        opened.push_back(id);
+        return std::nullopt;
+    });
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    EXPECT_EQ(hint(), "everyDayRecharge.Text3.png");
+    EXPECT_EQ(missing(), "60");
+    EXPECT_TRUE(hintShown());
+    EXPECT_FALSE(red(1));
+    EXPECT_FALSE(red(2));
+    EXPECT_EQ(caption(), "everyDayRecharge.GoTxt.png");
+    EXPECT_EQ(tab(1)->seek<engine::Picture>("imgBg")->getTexture(), "everyDayRecharge.TabBg2.png");
+    EXPECT_EQ(tab(2)->seek<engine::Picture>("imgCaption")->getTexture(), "everyDayRecharge.Tab2_1.png");
+    EXPECT_EQ(view()->getUI()->seek<engine::GridView>("gvList")->getItemCount(), 2u);
+    press();
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(opened, (std::vector<int64_t>{Fn::DailyLuxuryGift}));
+}
+
+TEST_F(DayFirstRechargeWindow, AReachedTierIsClaimedAndTheNextOneIsSelectedWithItsMissingAmount) {
+    money().setTodayMoney(100);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    EXPECT_TRUE(red(1));
+    EXPECT_FALSE(red(2));
+    EXPECT_EQ(caption(), "everyDayRecharge.GetTxt.png");
+    EXPECT_TRUE(reached());
+    EXPECT_FALSE(hintShown());
+    std::vector<int64_t> asked;
+    struct Ear : Lifetime {
+        std::vector<int64_t>* out;
+        void on(const int64_t& id) { out->push_back(id); }
+    } ear;
+    ear.out = &asked;
+    money().addEventListener<&Ear::on>(TodayMoneyManager::LocalEvent::REQ_GET_AWARD, &ear);
+    press();
+    EXPECT_EQ(asked, (std::vector<int64_t>{11}));
+    EXPECT_TRUE(t.log().contains("the claim has no packet yet"));
+    EXPECT_EQ(view()->getSelected(), 1) << "nothing changes until the service says so";
+    money().setIsGotById(11);
+    EXPECT_EQ(view()->getSelected(), 2);
+    EXPECT_EQ(hint(), "everyDayRecharge.Text1.png");
+    EXPECT_EQ(missing(), "200");
+    EXPECT_TRUE(got(1));
+    EXPECT_FALSE(red(1));
+}
+
+TEST_F(DayFirstRechargeWindow, BothClaimedKeepTierOneOnAFreshShowingAndOnlyToast) {
+    money().setTodayMoney(500);
+    money().setIsGotById(11);
+    money().setIsGotById(12);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    EXPECT_TRUE(got(1));
+    EXPECT_TRUE(got(2));
+    EXPECT_EQ(caption(), "everyDayRecharge.hasGetTxt.png");
+    EXPECT_FALSE(reached()) << "no reached mark on a claimed tier";
+    t.tap(*tab(2));
+    EXPECT_EQ(view()->getSelected(), 2);
+    money().setTodayMoney(600);
+    EXPECT_EQ(view()->getSelected(), 2) << "all claimed: the selected tier stays";
+    press();
+    t.advance(3.0);
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(11501)}));
+    EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(DayFirstRechargeWindow, TheSecondArgumentOpensOnTierTwoAndAMissingTierHidesItsTab) {
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(view()->getSelected(), 2);
+    EXPECT_EQ(missing(), "300");
+    t.ui().close(DayFirstRechargeView::kModuleName);
+    t.advance(1.0);
+    tiers(1);
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_FALSE(tab(2)->isVisible());
+    EXPECT_FALSE(hintShown());
+    press();
+    EXPECT_NE(view(), nullptr) << "no record: the button does nothing";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/activity/FirstRechargeController.h"
 #include "game/activity/LimitActivityController.h"
 #include "game/activity/TavrinController.h"
+#include "game/activity/TodayMoneyController.h"
 #include "game/activity/TowersActivityController.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/ActivityManager.h"
@@ -41,6 +42,7 @@
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 #include "game/activity/view/ActivityPerpareView.h"
 #include "game/activity/view/DailyDoView.h"
+#include "game/activity/view/DayFirstRechargeView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
 #include "game/activity/view/CalendarTab.h"
@@ -125,6 +127,9 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<ActivityPerpareView>(
         UIRow::of("game/activity/view/ActivityPerpareView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.controller<TodayMoneyController>();
+    r.view<DayFirstRechargeView>(
+        UIRow::of("game/activity/view/DayFirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
     ModulesDefine& modules = r.modules();
     auto dungeons = std::make_unique<DuplicateHooks>();
