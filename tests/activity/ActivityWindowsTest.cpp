@@ -16,7 +16,12 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/Picture.h"
 #include "game/activity/model/TodayMoneyManager.h"
+#include "core/utils/DynTable.h"
+#include "game/activity/model/FirstRechargeManager.h"
 #include "game/activity/view/DayFirstRechargeView.h"
+#include "game/activity/view/FirstRechargeView.h"
+#include "game/common/view3D/View3DModelComponent.h"
+#include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/event/Event.h"
 #include "game/props/PropsConst.h"
@@ -273,6 +278,217 @@ TEST_F(DayFirstRechargeWindow, TheSecondArgumentOpensOnTierTwoAndAMissingTierHid
     EXPECT_FALSE(hintShown());
     press();
     EXPECT_NE(view(), nullptr) << "no record: the button does nothing";
+}
+
+// First recharge.
+
+using AwardStatus = ActivityConst::AwardStatus;
+
+TEST(FirstRechargeRules, TabsButtonRedPointsAndPressFollowStatusTodayAndClaims) {
+    using V = FirstRechargeView;
+    using L = V::TabLook;
+    struct TabCase {
+        AwardStatus status;
+        bool claimed, selected;
+        L look;
+    };
+    const TabCase tabs[] = {
+        {AwardStatus::NotEnable, false, false, {1, 1, 202008, V::kNotGotColour}},
+        {AwardStatus::NotEnable, false, true, {2, 2, 202008, V::kNotGotColour}},
+        {AwardStatus::Enable, true, false, {3, 3, 202007, V::kGotColour}},
+        {AwardStatus::Enable, true, true, {4, 2, 202007, V::kGotColour}},
+        {AwardStatus::Enable, false, true, {2, 2, 202008, V::kNotGotColour}},
+        {AwardStatus::Finish, false, false, {3, 3, 202006, V::kGotColour}},
+        {AwardStatus::Finish, true, true, {4, 2, 202006, V::kGotColour}},
+    };
+    for (const TabCase& c : tabs) {
+        EXPECT_EQ(V::tabLook(c.status, c.claimed, c.selected), c.look)
+            << int(c.status) << " claimed " << c.claimed << " selected " << c.selected;
+    }
+    struct BtnCase {
+        AwardStatus status;
+        int64_t today;
+        bool claimed;
+        int64_t day;
+        const char* caption;
+        const char* background;
+        V::Press press;
+    };
+    const std::string p = "activity.firstRecharge.";
+    const BtnCase buttons[] = {
+        {AwardStatus::NotEnable, 0, false, 1, "gotoLab.png", "component2.Btn_31.png", {V::Press::Recharge}},
+        {AwardStatus::Enable, 1, false, 1, "getLab.png", "component2.Btn_31.png", {V::Press::Claim}},
+        {AwardStatus::Enable, 1, true, 1, "hasGetLab.png", "btnHasGet.png", {V::Press::Toast, 11501}},
+        {AwardStatus::Enable, 1, false, 2, "tomorrow.png", "", {V::Press::Toast, 35001}},
+        {AwardStatus::Enable, 1, false, 3, "acquired.png", "", {V::Press::Toast, 35002}},
+        {AwardStatus::Enable, 2, false, 3, "acquired.png", "", {V::Press::Toast, 35002}},
+        {AwardStatus::Finish, 3, true, 3, "hasGetLab.png", "btnHasGet.png", {V::Press::Toast, 11501}},
+    };
+    for (const BtnCase& c : buttons) {
+        SCOPED_TRACE(std::to_string(int(c.status)) + " today " + std::to_string(c.today) + " day " +
+                     std::to_string(c.day));
+        const V::ButtonLook look = V::buttonLook(c.status, c.today, c.claimed, c.day);
+        EXPECT_EQ(look.caption, p + c.caption);
+        const std::string bg = c.background;
+        EXPECT_EQ(look.background, bg.empty() || bg.rfind("component2", 0) == 0 ? bg : p + bg);
+        EXPECT_EQ(V::press(c.status, c.today, c.claimed, c.day), c.press);
+    }
+    EXPECT_TRUE(V::redPoint(1, 1, false));
+    EXPECT_FALSE(V::redPoint(1, 1, true));
+    EXPECT_FALSE(V::redPoint(2, 1, false));
+    EXPECT_FALSE(V::redPoint(1, 0, false));
+    EXPECT_EQ(V::autoDay({}), 1);
+    EXPECT_EQ(V::autoDay({1}), 2);
+    EXPECT_EQ(V::autoDay({1, 3}), 2);
+    EXPECT_EQ(V::autoDay({1, 2, 3}), 3);
+    EXPECT_EQ(V::weaponEffect2D(2), 2308);
+    EXPECT_EQ(V::weaponEffect3D(3), 2803);
+    EXPECT_EQ(V::weaponEffect2D(4), 0);
+}
+
+struct FirstRechargeWindow : DailyWire {
+    void status(AwardStatus s, int32_t today, const std::vector<int32_t>& got, int32_t model1 = 0,
+                int day3Items = 2) {
+        P::SC_FIRST_RECHARGE_STATUS m;
+        m.set_status(static_cast<int32_t>(s));
+        m.set_today(today);
+        for (int32_t d : got) {
+            m.add_got_days(d);
+        }
+        for (int32_t d = 1; d <= 3; ++d) {
+            auto* a = m.add_award_list();
+            a->set_day(d);
+            a->set_model_id(d == 1 ? model1 : 0);
+            const int items = d == 3 ? day3Items : 1;
+            for (int i = 0; i < items; ++i) {
+                auto* item = a->add_awards();
+                item->set_tid(1000 + d * 10 + i);
+                item->set_count(1);
+            }
+        }
+        receive(m);
+    }
+    FirstRechargeView* open() {
+        t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
+        return view();
+    }
+    FirstRechargeView* view() {
+        return dynamic_cast<FirstRechargeView*>(t.ui().getOpenedUI(FirstRechargeView::kModuleName));
+    }
+    engine::Widget::Ptr tab(int n) { return view()->getWidget("dayBtn_" + std::to_string(n)); }
+    std::string tabText(int n) { return tab(n)->seek<engine::Label>("lblText")->getText(); }
+    bool red(int n) { return tab(n)->seekByName("imgRed")->isVisible(); }
+    std::string caption() {
+        return view()->getWidget("rechargeBtn")->seek<engine::Picture>("imgCaption")->getTexture();
+    }
+    void press() { t.tap(*view()->getWidget("rechargeBtn")); }
+};
+
+TEST_F(FirstRechargeWindow, BeforeTheFirstRechargeTheButtonLeadsToTheRechargePage) {
+    status(AwardStatus::NotEnable, 0, {});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    for (int d = 1; d <= 3; ++d) {
+        EXPECT_EQ(tabText(d), lang(202008));
+        EXPECT_FALSE(red(d));
+    }
+    EXPECT_EQ(caption(), "activity.firstRecharge.gotoLab.png");
+    std::vector<bool> special;
+    struct Ear : Lifetime {
+        std::vector<bool>* out;
+        void on(const std::optional<TabRequest>& r) {
+            const DynValue& v = r && r->tabParam.isTable() ? r->tabParam.tableValue()->get("specialShow") : DynValue{};
+            out->push_back(v.isBool() && v.boolValue());
+        }
+    } ear;
+    ear.out = &special;
+    t.bus().addEventListener<&Ear::on>(Event::OPEN_VIP_VIEW, &ear);
+    unlock(Fn::DailyLuxuryGift);
+    press();
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(special, (std::vector<bool>{true}));
+    EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 0u);
+}
+
+TEST_F(FirstRechargeWindow, ClaimingADayMovesToTheNextAndLaterDaysOnlyToast) {
+    status(AwardStatus::Enable, 1, {});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    EXPECT_TRUE(red(1));
+    EXPECT_FALSE(red(2));
+    press();
+    ASSERT_EQ(sent<P::CS_GET_RECHARGE>(), 1u);
+    EXPECT_EQ(t.server().lastOf<P::CS_GET_RECHARGE>()->day(), 1);
+    status(AwardStatus::Enable, 1, {1});
+    EXPECT_EQ(view()->getSelected(), 2);
+    EXPECT_EQ(tabText(1), lang(202007));
+    EXPECT_EQ(caption(), "activity.firstRecharge.tomorrow.png");
+    press();
+    t.tap(*tab(3));
+    EXPECT_EQ(caption(), "activity.firstRecharge.acquired.png");
+    t.advance(3.0);
+    press();
+    t.tap(*tab(1));
+    t.advance(3.0);
+    press();
+    t.advance(3.0);
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(35001), lang(35002), lang(11501)}));
+    EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 1u) << "a claimed day is never claimed again";
+}
+
+TEST_F(FirstRechargeWindow, EveryDayClaimedSelectsTheLastAndOnlyToasts) {
+    status(AwardStatus::Finish, 3, {1, 2, 3});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 3);
+    for (int d = 1; d <= 3; ++d) {
+        EXPECT_EQ(tabText(d), lang(202006));
+        EXPECT_FALSE(red(d));
+    }
+    press();
+    t.advance(3.0);
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(11501)}));
+    EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 0u);
+}
+
+TEST_F(FirstRechargeWindow, TheShowcaseIsBuiltPerDayAndTornDownFirst) {
+    status(AwardStatus::Enable, 3, {}, 0, 1);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(view()->weaponStage(), nullptr);
+    EXPECT_FALSE(view()->weaponStage()->isActived()) << "model id 0: no weapon";
+    EXPECT_FALSE(view()->hasWeaponEffect());
+    EXPECT_TRUE(view()->getWidget("oneDayName")->isVisible());
+    t.tap(*tab(2));
+    EXPECT_EQ(view()->weaponStage(), nullptr);
+    EXPECT_TRUE(view()->hasDay2Effect());
+    EXPECT_TRUE(view()->getWidget("twoDayName")->isVisible());
+    EXPECT_FALSE(view()->getWidget("oneDayName")->isVisible());
+    t.tap(*tab(3));
+    EXPECT_FALSE(view()->hasDay2Effect());
+    ASSERT_NE(view()->roleStage(), nullptr);
+    EXPECT_TRUE(view()->getWidget("threeDayName")->isVisible());
+    t.ui().close(FirstRechargeView::kModuleName);
+    t.advance(1.0);
+}
+
+TEST_F(FirstRechargeWindow, TheSlideInFollowsCreationAndTheCloseButtonOnly) {
+    status(AwardStatus::NotEnable, 0, {});
+    const auto listX = [this] { return view()->getWidget("gvList")->getPositionX(); };
+    ASSERT_NE(open(), nullptr);
+    const double home = listX() + 500;
+    EXPECT_NEAR(view()->getWidget("gvList")->getOpacity(), 0.3, 1e-6) << "slides in on the first showing";
+    t.advance(1.0);
+    EXPECT_DOUBLE_EQ(listX(), home);
+    t.tap(*view()->getWidget("closeBtn"));
+    t.advance(1.0);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_DOUBLE_EQ(listX(), home - 500) << "again after the close button";
+    t.advance(1.0);
+    unlock(Fn::DailyLuxuryGift);
+    press();
+    t.advance(1.0);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_DOUBLE_EQ(listX(), home) << "not after closing for the recharge page";
+    EXPECT_DOUBLE_EQ(view()->getWidget("gvList")->getOpacity(), 1.0);
 }
 
 } // namespace
