@@ -346,6 +346,24 @@ TEST(FirstRechargeRules, TabsButtonRedPointsAndPressFollowStatusTodayAndClaims) 
     EXPECT_EQ(V::weaponEffect2D(4), 0);
 }
 
+TEST(FirstRechargeRules, TheCostumeChangesOnlyThePartsItHasAndDropsWeaponsAndWings) {
+    AvatarAppearance own;
+    own.body = 11;
+    own.leg = 12;
+    own.hair = 13;
+    own.leftWeapon = 14;
+    own.rightWeapon = 15;
+    own.wing = 16;
+    const AvatarAppearance one = FirstRechargeView::costumeLook(own, 901, 0);
+    EXPECT_EQ(one.body, 901);
+    EXPECT_EQ(one.leg, 12) << "one item: the legs stay the player's own";
+    EXPECT_EQ(one.hair, 13);
+    EXPECT_EQ(one.leftWeapon + one.rightWeapon + one.wing, 0);
+    const AvatarAppearance two = FirstRechargeView::costumeLook(own, 901, 902);
+    EXPECT_EQ(two.leg, 902);
+    EXPECT_EQ(FirstRechargeView::costumeLook(own, 0, 0).body, 11) << "a costume the table lacks keeps the body";
+}
+
 struct FirstRechargeWindow : DailyWire {
     void status(AwardStatus s, int32_t today, const std::vector<int32_t>& got, int32_t model1 = 0,
                 int day3Items = 2) {

@@ -103,6 +103,20 @@ int64_t FirstRechargeView::weaponEffect2D(int64_t career) {
     }
 }
 
+AvatarAppearance FirstRechargeView::costumeLook(AvatarAppearance own, int64_t bodyModel, int64_t legModel) {
+    // A costume the table lacks (0) leaves the player's own part.
+    if (bodyModel != 0) {
+        own.body = bodyModel;
+    }
+    if (legModel != 0) {
+        own.leg = legModel;
+    }
+    own.leftWeapon = 0;
+    own.rightWeapon = 0;
+    own.wing = 0;
+    return own;
+}
+
 FirstRechargeView::FirstRechargeView(const ViewInit& init) : View(init) {}
 
 FirstRechargeView::~FirstRechargeView() = default;
@@ -296,26 +310,15 @@ void FirstRechargeView::showModel(const FirstRechargeBaseVo& award) {
             mDay2Effect->setPosition(area->getSize().width / 2 + 30, area->getSize().height / 2 + 70);
         }
     } else if (mSelected == 3) {
-        AvatarAppearance look = own;
         const auto& items = award.getAwardList();
-        const auto costumeModel = [](const PropsVo& item) -> int64_t {
-            const FashionBaseVo* vo = app().modules().get<FashionManager>().getBaseVoByTid(item.getSubSubType());
+        const auto costumeModel = [&items](size_t at) -> int64_t {
+            if (items.size() <= at) {
+                return 0;
+            }
+            const auto* vo = app().modules().get<FashionManager>().getBaseVoByTid(items[at]->getSubSubType());
             return vo ? vo->getModelId() : 0;
         };
-        // A costume the table lacks leaves the player's own part.
-        if (items.size() >= 1) {
-            if (const int64_t body = costumeModel(*items[0])) {
-                look.body = body;
-            }
-        }
-        if (items.size() >= 2) {
-            if (const int64_t leg = costumeModel(*items[1])) {
-                look.leg = leg;
-            }
-        }
-        look.leftWeapon = 0;
-        look.rightWeapon = 0;
-        look.wing = 0;
+        const AvatarAppearance look = costumeLook(own, costumeModel(0), costumeModel(1));
         mRoleStage = framework::make<View3DModelComponent>(app(), params);
         mRoleStage->active();
         mRoleStage->makeSceneThrough();

@@ -10,6 +10,7 @@
 #include "engine/Forward.h"
 #include "engine/ui/Connection.h"
 #include "game/activity/model/ActivityConst.h"
+#include "game/model/AvatarAppearance.h"
 
 namespace engine {
 class GridView;
@@ -63,6 +64,10 @@ public:
     // The weapon effects by career (1 to 3): on the model and over the showcase; 0 for none.
     static int64_t weaponEffect3D(int64_t career);
     static int64_t weaponEffect2D(int64_t career);
+
+    // The player in the day-3 costume: body and legs from the costume models (0: the player's
+    // own part stays), no weapons and no wings.
+    static AvatarAppearance costumeLook(AvatarAppearance own, int64_t bodyModel, int64_t legModel);
 
     explicit FirstRechargeView(const ViewInit& init);
     ~FirstRechargeView() override;
