@@ -216,6 +216,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FindResourcesController",
                                             "FirstRechargeController",
                                             "TowersActivityController",
+                                            "TodayMoneyController",
                                             "SevenDayActivityController",
                                             "StoneController",
                                             "OneVsManyController",

@@ -88,6 +88,7 @@ void registerActivity(FeatureRegistry& r) {
     r.controller<FindResourcesController>();
     r.controller<FirstRechargeController>();
     r.controller<TowersActivityController>();
+    r.controller<TodayMoneyController>();
     // The seven-day event.
     r.protocol("SevenDayActivityProtocol");
     r.controller<SevenDayActivityController>();
@@ -127,7 +128,6 @@ void registerActivity(FeatureRegistry& r) {
         UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<ActivityPerpareView>(
         UIRow::of("game/activity/view/ActivityPerpareView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
-    r.controller<TodayMoneyController>();
     r.view<DayFirstRechargeView>(
         UIRow::of("game/activity/view/DayFirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.

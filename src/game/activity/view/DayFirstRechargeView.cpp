@@ -82,16 +82,8 @@ void DayFirstRechargeView::bindAllEvents() {
     }
     bindEvent<&DayFirstRechargeView::onRechargeClick>(getWidget("rechargeBtn"), engine::WidgetEvents::Clicked);
     bindEvent(getWidget("clostBtn"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
-    mEnter = mGv->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) {
-        if (e.item) {
-            onItemEnter(static_cast<size_t>(e.index), e.item);
-        }
-    });
-    mLeave = mGv->connect(engine::WidgetEvents::ItemLeave, [](const engine::WidgetEvent& e) {
-        if (e.item) {
-            RewardCell::release(e.item);
-        }
-    });
+    RewardCell::bindGrid(*mGv, mEnter, mLeave,
+                         [this](size_t index, const engine::Widget::Ptr& cell) { onItemEnter(index, cell); });
 }
 
 void DayFirstRechargeView::addAllGlobalEventHandler() {

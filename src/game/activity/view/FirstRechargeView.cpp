@@ -144,16 +144,8 @@ void FirstRechargeView::bindAllEvents() {
     bindEvent<&FirstRechargeView::onModelClick>(getWidget("modelClickArea"), engine::WidgetEvents::Clicked);
     model().addEventListener<&FirstRechargeView::onAwardList>(FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST,
                                                               this);
-    mEnter = mGv->connect(engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) {
-        if (e.item) {
-            onItemEnter(static_cast<size_t>(e.index), e.item);
-        }
-    });
-    mLeave = mGv->connect(engine::WidgetEvents::ItemLeave, [](const engine::WidgetEvent& e) {
-        if (e.item) {
-            RewardCell::release(e.item);
-        }
-    });
+    RewardCell::bindGrid(*mGv, mEnter, mLeave,
+                         [this](size_t index, const engine::Widget::Ptr& cell) { onItemEnter(index, cell); });
 }
 
 void FirstRechargeView::copyStatus() {

@@ -4,6 +4,7 @@
 
 #include "core/common/TweenLite.h"
 #include "core/utils/Color.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/PropsGrid.h"
@@ -33,6 +34,20 @@ void release(const engine::Widget::Ptr& cell) {
             grid->cache();
         }
     }
+}
+
+void bindGrid(engine::GridView& grid, engine::ScopedConnection& enter, engine::ScopedConnection& leave,
+              std::function<void(size_t index, const engine::Widget::Ptr& cell)> onEnter) {
+    enter = grid.connect(engine::WidgetEvents::ItemEnter, [onEnter = std::move(onEnter)](const engine::WidgetEvent& e) {
+        if (e.item) {
+            onEnter(static_cast<size_t>(e.index), e.item);
+        }
+    });
+    leave = grid.connect(engine::WidgetEvents::ItemLeave, [](const engine::WidgetEvent& e) {
+        if (e.item) {
+            release(e.item);
+        }
+    });
 }
 
 } // namespace RewardCell

@@ -1,7 +1,14 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 
+#include "engine/ui/Connection.h"
 #include "engine/ui/Widget.h"
+
+namespace engine {
+class GridView;
+}
 
 class PropsVo;
 
@@ -14,6 +21,9 @@ namespace RewardCell {
 // "lblName" in the colour of the item's quality.
 void show(const engine::Widget::Ptr& cell, const std::shared_ptr<const PropsVo>& item, bool claimed);
 void release(const engine::Widget::Ptr& cell);
+// A cell entering the grid goes to `onEnter`; one leaving gives its item cell back.
+void bindGrid(engine::GridView& grid, engine::ScopedConnection& enter, engine::ScopedConnection& leave,
+              std::function<void(size_t index, const engine::Widget::Ptr& cell)> onEnter);
 
 } // namespace RewardCell
 
