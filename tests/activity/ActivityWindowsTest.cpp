@@ -105,6 +105,10 @@ TEST_F(TowersActivityWindow, TheTimeTurnsRedAtAMinuteAndThePastEndClosesTheWindo
     panel(0, 1);
     EXPECT_EQ(view(), nullptr);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(26201)}));
+    // A closed window hears no panel.
+    panel(0, 1);
+    t.advance(3.0);
+    EXPECT_EQ(t.toasts().size(), 1u);
 }
 
 TEST_F(TowersActivityWindow, ClaimingSendsAndChangesNothingUntilTheNextPanel) {

@@ -142,10 +142,26 @@ void FirstRechargeView::bindAllEvents() {
     bindEvent<&FirstRechargeView::onRechargeClick>(getWidget("rechargeBtn"), engine::WidgetEvents::Clicked);
     bindEvent<&FirstRechargeView::onCloseClick>(getWidget("closeBtn"), engine::WidgetEvents::Clicked);
     bindEvent<&FirstRechargeView::onModelClick>(getWidget("modelClickArea"), engine::WidgetEvents::Clicked);
-    model().addEventListener<&FirstRechargeView::onAwardList>(FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST,
-                                                              this);
     RewardCell::bindGrid(*mGv, mEnter, mLeave,
                          [this](size_t index, const engine::Widget::Ptr& cell) { onItemEnter(index, cell); });
+}
+
+// Heard only while shown: a status for a closed window builds no showcase.
+void FirstRechargeView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
+    model().addEventListener<&FirstRechargeView::onAwardList>(FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST,
+                                                              this);
+}
+
+void FirstRechargeView::removeAllGlobalEventHandler() {
+    AppContext* ctx = AppContext::currentOrNull();
+    if (ModulesDefine* m = ctx ? ctx->modulesOrNull() : nullptr) {
+        if (auto* offer = m->find<FirstRechargeManager>()) {
+            offer->removeEventListener<&FirstRechargeView::onAwardList>(
+                FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST, this);
+        }
+    }
+    View::removeAllGlobalEventHandler();
 }
 
 void FirstRechargeView::copyStatus() {

@@ -75,6 +75,8 @@ public:
     void active(const ViewArgs& args) override;
     bool deactive() override;
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void removeAllGlobalEventHandler() override;
 
     void setTab(int64_t day, bool force);
     int64_t getSelected() const { return mSelected; }

@@ -53,7 +53,23 @@ void TowersActivityView::bindAllEvents() {
     bindEvent<&TowersActivityView::onBtnCloseClick>(getWidget("btnClose"), engine::WidgetEvents::Clicked);
     bindEvent<&TowersActivityView::onBtnGetClick>(getWidget("btnGetReward"), engine::WidgetEvents::Clicked);
     bindEvent<&TowersActivityView::onBtnGoClick>(getWidget("btnGo"), engine::WidgetEvents::Clicked);
+}
+
+// Heard only while shown: a panel for a closed window fills nothing.
+void TowersActivityView::addAllGlobalEventHandler() {
+    View::addAllGlobalEventHandler();
     model().addEventListener<&TowersActivityView::onDataUpdate>(TowersActivityManager::LocalEvent::DATA_UPDATE, this);
+}
+
+void TowersActivityView::removeAllGlobalEventHandler() {
+    AppContext* ctx = AppContext::currentOrNull();
+    if (ModulesDefine* m = ctx ? ctx->modulesOrNull() : nullptr) {
+        if (auto* towers = m->find<TowersActivityManager>()) {
+            towers->removeEventListener<&TowersActivityView::onDataUpdate>(
+                TowersActivityManager::LocalEvent::DATA_UPDATE, this);
+        }
+    }
+    View::removeAllGlobalEventHandler();
 }
 
 void TowersActivityView::onBtnCloseClick() { close(); }

@@ -33,6 +33,8 @@ public:
     bool deactive() override;
     void configUI() override;
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void removeAllGlobalEventHandler() override;
 
     int64_t getOpenType() const { return mOpenType; }
     size_t getEntryCount() const { return mEntries.size(); }
