@@ -270,6 +270,35 @@ TEST_F(DayFirstRechargeWindow, BothClaimedKeepTierOneOnAFreshShowingAndOnlyToast
     EXPECT_NE(view(), nullptr);
 }
 
+TEST_F(DayFirstRechargeWindow, RewardCellsShowTheItemAndGiveTheirItemCellBack) {
+    money().setTodayMoney(500);
+    money().setIsGotById(11);
+    ASSERT_NE(open(), nullptr);
+    t.tap(*tab(1));
+    auto gv = view()->getUI()->seek<engine::GridView>("gvList");
+    ASSERT_EQ(gv->getItemCount(), 2u);
+    const auto gridOf = [&gv](size_t i) -> PropsGrid* {
+        auto cell = gv->getCell(i);
+        return cell ? PropsGrid::findItem(*cell->seekByName("grid")) : nullptr;
+    };
+    PropsGrid* first = gridOf(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPropsVo()->getTid(), 1001);
+    EXPECT_TRUE(first->getIsShowEffect());
+    EXPECT_TRUE(first->getIsShowShadow());
+    EXPECT_TRUE(first->getIsShowTopMask()) << "the tier is claimed";
+    EXPECT_TRUE(gv->getCell(0)->seekByName("imgMask")->isVisible());
+    EXPECT_TRUE(first->getLblNum()->isVisible()) << "count 2";
+    ASSERT_NE(gridOf(1), nullptr);
+    EXPECT_FALSE(gridOf(1)->getLblNum()->isVisible()) << "count 1";
+    const size_t inUse = PropsGrid::getList(t.ctx()).inUse.size();
+    // Tier 2 has one reward: the second cell falls past the end and gives its item cell back.
+    t.tap(*tab(2));
+    EXPECT_EQ(gv->getItemCount(), 1u);
+    EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse - 1);
+    EXPECT_FALSE(gridOf(0)->getIsShowTopMask());
+}
+
 TEST_F(DayFirstRechargeWindow, TheSecondArgumentOpensOnTierTwoAndAMissingTierHidesItsTab) {
     ASSERT_NE(open(2), nullptr);
     EXPECT_EQ(view()->getSelected(), 2);
