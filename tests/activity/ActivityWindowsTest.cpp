@@ -31,6 +31,8 @@
 #include "game/dup/tower/model/TowersActivityManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/role/model/RoleManager.h"
+#include "game/role/model/vo/RoleBaseVo.h"
 
 namespace {
 
@@ -519,6 +521,33 @@ TEST_F(FirstRechargeWindow, TheShowcaseIsBuiltPerDayAndTornDownFirst) {
     EXPECT_TRUE(view()->getWidget("threeDayName")->isVisible());
     t.ui().close(FirstRechargeView::kModuleName);
     t.advance(1.0);
+    EXPECT_EQ(view(), nullptr);
+}
+
+TEST_F(FirstRechargeWindow, ADayOneWeaponTurnsOnItsStageWithTheCareersEffects) {
+    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+    status(AwardStatus::Enable, 1, {}, 11);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(view()->weaponStage(), nullptr);
+    EXPECT_TRUE(view()->weaponStage()->isActived());
+    EXPECT_EQ(view()->weaponStage()->getResUrl(), std::optional<std::string>("weapon_11"));
+    EXPECT_TRUE(view()->hasWeaponEffect());
+    auto holder = view()->getWidget("wt1");
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_EQ(holder->getChildren()[0]->getOrder(), 999);
+    EXPECT_EQ(view()->getUI()->seek<engine::Picture>("imgWeaponName")->getTexture(),
+              "activity.firstRecharge.weaponLab_2.png");
+    // A status update rebuilds the showcase: still one stage and one effect.
+    status(AwardStatus::Enable, 1, {}, 11);
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
+    // A career without effects: the weapon shows alone, with one warning.
+    t.ui().close(FirstRechargeView::kModuleName);
+    t.advance(1.0);
+    t.module<RoleManager>().getRoleBaseVo().setCareer(7);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(view()->weaponStage()->isActived());
+    EXPECT_FALSE(view()->hasWeaponEffect());
+    EXPECT_TRUE(t.log().contains("no weapon effect for career"));
 }
 
 TEST_F(FirstRechargeWindow, TheSlideInFollowsCreationAndTheCloseButtonOnly) {
