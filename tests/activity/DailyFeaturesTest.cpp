@@ -450,16 +450,16 @@ TEST_F(FirstRecharge, AnOpenWindowIsNotOpenedTwiceAndTheAutoTasksComeBackOnce) {
 }
 
 TEST_F(FirstRecharge, TheWindowsClaimButtonTakesTheFirstDayReachedAndNotClaimed) {
-    status(AwardStatus::Enable, 2, {1});
+    status(AwardStatus::Enable, 2, {1}, {1, 2, 3});
     t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>());
     View* view = t.ui().getOpenedUI(FirstRechargeController::kView);
     ASSERT_NE(view, nullptr);
-    t.tap(*view->getWidget("btnGet"));
+    t.tap(*view->getWidget("rechargeBtn"));
     ASSERT_EQ(sent<P::CS_GET_RECHARGE>(), 1u);
     EXPECT_EQ(t.server().lastOf<P::CS_GET_RECHARGE>()->day(), 2);
     // Everything reached is claimed: nothing to send.
     status(AwardStatus::Enable, 2, {2});
-    t.tap(*view->getWidget("btnGet"));
+    t.tap(*view->getWidget("rechargeBtn"));
     EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 1u);
 }
 
@@ -541,7 +541,7 @@ TEST_F(TowersActivity, EachOpeningAsksForThePanelAndTheClaimIsSent) {
     EXPECT_EQ(view->getOpenType(), 2);
     t.bus().dispatchEvent(Event::OPEN_TOWER_ACTIVITY_VIEW, std::optional<int64_t>(1));
     EXPECT_EQ(sent<P::CS_TOWER_ACTIVITY_PANEL>(), 1u);
-    t.tap(*view->getWidget("btnGet"));
+    t.tap(*view->getWidget("btnGetReward"));
     EXPECT_EQ(sent<P::CS_FINISH_TOWER_ACTIVITY>(), 1u);
     t.ui().close(TowersActivityView::kModuleName);
     t.advance(1.0);

@@ -185,8 +185,8 @@ TEST_F(LimitFlow, TheContestsFightStageShowsItsPromptAtOnce) {
     t.module<OneVsManyManager>().dispatchEvent(OneVsManyManager::LocalEvent::ENTER_BATTLE);
     ASSERT_TRUE(prompt());
     EXPECT_EQ(notifi().getId(), 1005);
-    const auto ok = notifi().getUI()->seek<engine::Button>("btnOk");
-    EXPECT_EQ(ok->getTitleText(), LanguageUtil::getLanguage(10731) + "(10)");
+    const auto ok = notifi().getUI()->seek<engine::RichLabel>("rlblSubmit");
+    EXPECT_EQ(ok->getText(), "<font color = '#412500'>" + LanguageUtil::getLanguage(10731) + "（10s）</font>");
 }
 
 TEST_F(LimitFlow, ThePromptConfirmsItselfAfterTenSeconds) {
@@ -200,9 +200,9 @@ TEST_F(LimitFlow, ThePromptConfirmsItselfAfterTenSeconds) {
     ASSERT_TRUE(prompt());
     const auto content = notifi().getUI()->seek<engine::RichLabel>("rlblContent");
     EXPECT_EQ(content->getText(), std::string(m().getBaseVoById(1001)->getName()) + LanguageUtil::getLanguage(202077));
-    const auto ok = notifi().getUI()->seek<engine::Button>("btnOk");
+    const auto ok = notifi().getUI()->seek<engine::RichLabel>("rlblSubmit");
     t.advance(1.0);
-    EXPECT_EQ(ok->getTitleText(), LanguageUtil::getLanguage(244) + "(9)");
+    EXPECT_EQ(ok->getText(), "<font color = '#412500'>" + LanguageUtil::getLanguage(244) + "（9s）</font>");
     EXPECT_TRUE(walks.seen.empty());
     t.advance(9.0);
     EXPECT_FALSE(prompt());

@@ -217,6 +217,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FindResourcesController",
                                             "FirstRechargeController",
                                             "TowersActivityController",
+                                            "TodayMoneyController",
                                             "SevenDayActivityController",
                                             "StoneController",
                                             "OneVsManyController",

@@ -12,6 +12,7 @@
 #include "game/activity/FirstRechargeController.h"
 #include "game/activity/LimitActivityController.h"
 #include "game/activity/TavrinController.h"
+#include "game/activity/TodayMoneyController.h"
 #include "game/activity/TowersActivityController.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/ActivityManager.h"
@@ -39,7 +40,9 @@
 #include "game/activity/view/ActivityAwardView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
+#include "game/activity/view/ActivityPerpareView.h"
 #include "game/activity/view/DailyDoView.h"
+#include "game/activity/view/DayFirstRechargeView.h"
 #include "game/activity/view/DailyMainView.h"
 #include "game/activity/view/BeStrongTab.h"
 #include "game/activity/view/CalendarTab.h"
@@ -85,6 +88,7 @@ void registerActivity(FeatureRegistry& r) {
     r.controller<FindResourcesController>();
     r.controller<FirstRechargeController>();
     r.controller<TowersActivityController>();
+    r.controller<TodayMoneyController>();
     // The seven-day event.
     r.protocol("SevenDayActivityProtocol");
     r.controller<SevenDayActivityController>();
@@ -122,6 +126,10 @@ void registerActivity(FeatureRegistry& r) {
     r.view<FindResourcesTab>(UIRow::of("game/activity/view/FindResourcesTab", UIDefine::TAB, std::nullopt));
     r.view<ActivityAwardView>(
         UIRow::of("game/activity/view/ActivityAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<ActivityPerpareView>(
+        UIRow::of("game/activity/view/ActivityPerpareView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<DayFirstRechargeView>(
+        UIRow::of("game/activity/view/DayFirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     // The dungeon windows and the campfire party sit below the hub and ask it through hooks.
     ModulesDefine& modules = r.modules();
     auto dungeons = std::make_unique<DuplicateHooks>();

@@ -348,7 +348,7 @@ void LimitActivityController::goToCampScene(int64_t id) {
     goToScene(fun.getInt(camp + 1));
 }
 
-void LimitActivityController::goToScene(int64_t mapId) {
+void LimitActivityController::goToScene(int64_t mapId, bool needAlert) {
     auto& m = ctx().modules();
     auto& transfers = m.get<TransferManager>();
     const int64_t point = transfers.getDefaultTransferBySceneTid(mapId);
@@ -367,7 +367,7 @@ void LimitActivityController::goToScene(int64_t mapId) {
     vo.targetPos = layout->getPosition();
     vo.thingId = layout->getTid();
     vo.useTransfer = true;
-    vo.needAlert = false;
+    vo.needAlert = needAlert;
     dispatchGlobalEvent(Event::FIND_ELEMENT, vo);
 }
 

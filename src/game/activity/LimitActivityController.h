@@ -39,6 +39,10 @@ public:
     // Opens the start notice for the activity, unless its rules hold it back.
     void checkIsShowNotifi(int64_t id);
 
+    // Walks, by teleport, to the default teleport point of the map; says so when that point
+    // is not activated. `needAlert` is the walk's own confirmation.
+    void goToScene(int64_t mapId, bool needAlert = false);
+
     int64_t getLastNotifiId() const { return mLastNotifiId; }
     bool hasStepTimer() const { return mTimeId != 0; }
 
@@ -64,7 +68,6 @@ private:
     bool getIsSpeActivityNotifi(int64_t id);
     void showNotifi(int64_t id);
     void goToCampScene(int64_t id);
-    void goToScene(int64_t mapId);
     void operOneVsManyState(int64_t id, bool isIcon);
     void operThreeVsThreeState(int64_t id, bool isIcon);
     void openFunction(int64_t functionId);

@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
+#include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
@@ -19,44 +20,67 @@ namespace Sub = ActivityConst::LimitSubState;
 
 AppContext& app() { return AppContext::current(); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
-
-// The text by activity and stage; the others name themselves.
-std::string contentOf(int64_t id, const LimitVo& vo) {
-    const bool signedUp = vo.getInfo() == 1;
-    const int64_t sub = vo.getSubState();
-    if (id == L::OneVsN) {
-        if (sub == Sub::SignUp) {
-            return lang(10354);
-        }
-        if (sub == Sub::JingCai) {
-            return lang(signedUp ? 10355 : 10362);
-        }
-        return lang(10351);
-    }
-    if (id == L::ThreeVsThree) {
-        return lang(sub == Sub::SignUp ? 10712 : sub == Sub::JingCai ? 10713 : 10714);
-    }
-    return std::string(vo.getName()) + lang(202077);
-}
 } // namespace
 
+int64_t ActivityNotifiView::contentTextId(int64_t id, int64_t subState, bool signedUp) {
+    if (id == L::OneVsN) {
+        switch (subState) {
+        case Sub::SignUp:
+            return 10354;
+        case Sub::JingCai:
+            return signedUp ? 10355 : 10362;
+        case Sub::Fight:
+            return signedUp ? 10351 : 0;
+        default:
+            return 0;
+        }
+    }
+    if (id == L::ThreeVsThree) {
+        switch (subState) {
+        case Sub::SignUp:
+            return 10712;
+        case Sub::JingCai:
+            return 10713;
+        case Sub::Fight:
+            return signedUp ? 10714 : 0;
+        default:
+            return 0;
+        }
+    }
+    return kStartedText;
+}
+
+bool ActivityNotifiView::isFightMode(int64_t id, int64_t subState) {
+    return (id == L::OneVsN || id == L::ThreeVsThree) && subState == Sub::Fight;
+}
+
 void ActivityNotifiView::configUI() {
+    BaseViewT104::configUI();
+    setTitle("tips");
     mContent = getWidget<engine::RichLabel>("rlblContent");
-    mOk = getWidget<engine::Button>("btnOk");
+    mOk = getWidget<engine::Button>("btnSubmit");
+    mOkLabel = getWidget<engine::RichLabel>("rlblSubmit");
     mCancel = getWidget<engine::Button>("btnCancel");
 }
 
 void ActivityNotifiView::bindAllEvents() {
-    View::bindAllEvents();
+    BaseViewT104::bindAllEvents();
     bindEvent<&ActivityNotifiView::onOkClick>(mOk, engine::WidgetEvents::Clicked);
     bindEvent<&ActivityNotifiView::onCancelClick>(mCancel, engine::WidgetEvents::Clicked);
 }
 
-void ActivityNotifiView::active(const ViewArgs& args) { View::active(args); }
+void ActivityNotifiView::active(const ViewArgs& args) {
+    BaseViewT104::active(args);
+    getWidget("btnClose")->setVisible(false);
+    stopCountdown();
+    mLeft = kCountdown;
+    showOkLabel();
+    mTimer = setTimer(1, [this] { onTick(); });
+}
 
 bool ActivityNotifiView::deactive() {
     stopCountdown();
-    return View::deactive();
+    return BaseViewT104::deactive();
 }
 
 void ActivityNotifiView::setData(int64_t id) {
@@ -67,18 +91,24 @@ void ActivityNotifiView::setData(int64_t id) {
     }
     const std::string icon = std::to_string(vo->getIcon());
     getWidget<engine::Picture>("imgIcon")->loadTexture(URLManager::getLimitActivityIconURLByID(icon));
-    getWidget<engine::Picture>("imgName")->loadTexture(URLManager::getLimitActivityNameURLByID(icon));
-    mContent->setText(contentOf(id, *vo));
-    const bool contestFight = (id == L::OneVsN || id == L::ThreeVsThree) && vo->getSubState() == Sub::Fight;
-    mOkText = lang(contestFight ? 10731 : 244);
-    mCancel->setTitleText(lang(contestFight ? 10732 : 245));
-    stopCountdown();
-    mLeft = kCountdown;
+    const auto name = getWidget<engine::Picture>("imgName");
+    name->loadTexture(URLManager::getLimitActivityNameURLByID(icon));
+    name->sizeToImage();
+    const int64_t text = contentTextId(id, vo->getSubState(), vo->getInfo() == 1);
+    if (text == kStartedText) {
+        mContent->setText(std::string(vo->getName()) + lang(text));
+    } else {
+        mContent->setText(text != 0 ? lang(text) : std::string());
+    }
+    const bool fight = isFightMode(id, vo->getSubState());
+    mOkText = lang(fight ? 10731 : 244);
+    mCancel->setTitleText(lang(fight ? 10732 : 245));
     showOkLabel();
-    mTimer = setTimer(1, [this] { onTick(); });
 }
 
-void ActivityNotifiView::showOkLabel() { mOk->setTitleText(mOkText + "(" + std::to_string(mLeft) + ")"); }
+void ActivityNotifiView::showOkLabel() {
+    mOkLabel->setText(Color::getColorHtml(kSubmitColour, mOkText + "（" + std::to_string(mLeft) + "s）"));
+}
 
 void ActivityNotifiView::stopCountdown() {
     if (mTimer != 0) {

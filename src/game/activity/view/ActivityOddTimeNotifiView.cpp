@@ -16,6 +16,7 @@ void ActivityOddTimeNotifiView::active(const ViewArgs& args) { View::active(args
 bool ActivityOddTimeNotifiView::deactive() {
     stopCountdown();
     mFinish = {};
+    mLeft = 0;
     return View::deactive();
 }
 
@@ -29,6 +30,8 @@ std::string ActivityOddTimeNotifiView::timeText(int64_t seconds) {
 void ActivityOddTimeNotifiView::showNotifi(int64_t languageId, int64_t oddTime, OwnerCallBack finishCB) {
     // Only a language id comes from the server: its text is ours.
     mContent->setText(LanguageUtil::getLanguage(languageId != 0 ? languageId : kDefaultText));
+    // The time follows the text, however long it is.
+    mTime->setPosition(mContent->getPositionX() + mContent->getContentSize().width, mTime->getPositionY());
     mFinish = std::move(finishCB);
     mLeft = oddTime;
     mTime->setText(timeText(mLeft));
@@ -44,9 +47,8 @@ void ActivityOddTimeNotifiView::stopCountdown() {
 }
 
 void ActivityOddTimeNotifiView::onTick() {
-    --mLeft;
-    mTime->setText(timeText(mLeft));
-    if (mLeft > 0) {
+    if (--mLeft > 0) {
+        mTime->setText(timeText(mLeft));
         return;
     }
     stopCountdown();

@@ -24,8 +24,9 @@ public:
     bool deactive() override;
 
     // Language id 0 shows the default text.
+    int64_t getLeft() const { return mLeft; }
     void showNotifi(int64_t languageId, int64_t oddTime, OwnerCallBack finishCB = {});
-    // "05：09".
+    // "05：09"; an hour or more counts on in whole minutes ("61：40").
     static std::string timeText(int64_t seconds);
 
 private:
