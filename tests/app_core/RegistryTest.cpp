@@ -232,6 +232,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "InvestmentActivityController",
                                             "MoonCardController",
                                             "FightUpController",
+                                            "CampHallController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",
                                             "SuperPetController"};

@@ -1,5 +1,6 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/campHall/CampHallController.h"
 #include "game/campHall/model/CampBossManager.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
@@ -12,6 +13,8 @@ void registerCampHall(FeatureRegistry& r) {
     r.model<CampfireDanceManager>();
     r.model<CampBossManager>();
     r.model<CampHallManager>();
+    r.controller<CampHallController>();
+    r.protocol("CampHallProtocol");
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
