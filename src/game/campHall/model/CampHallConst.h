@@ -63,7 +63,7 @@ inline std::optional<int64_t> Activity_tab(int64_t activityId) {
     }
 }
 
-// The function tabs; the same types and views as the faction window's own tab table.
+// The function tabs, which the faction window's tab table shares.
 namespace TabType {
 inline constexpr TabDescriptor CAMP_ACTIVITY{2, "CampActivityView"};
 inline constexpr TabDescriptor CAMP_STUDY{3, "CampStudyView"};
