@@ -9,6 +9,7 @@
 #include "game/campHall/view/CampStepDupCompleteView.h"
 #include "game/campHall/view/CampStepDupSceneInfoView.h"
 #include "game/campHall/view/CampStepSuccessView.h"
+#include "game/campHall/view/CampStepView.h"
 #include "game/campHall/view/CampSubStepSuccessView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -20,6 +21,7 @@ void registerCampHall(FeatureRegistry& r) {
     r.model<CampHallManager>();
     r.controller<CampHallController>();
     r.protocol("CampHallProtocol");
+    r.view<CampStepView>(UIRow::of("game/campHall/view/CampStepView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampStepDupSceneInfoView>(
         UIRow::of("game/campHall/view/CampStepDupSceneInfoView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<CampStepDupCompleteView>(
