@@ -11,21 +11,28 @@ bool isFlagKey(int key) { return key >= 1 && key <= CampConst::kFlagKeyCount; }
 } // namespace
 
 bool CampHallFactionLink::getFlagValue(int key) {
-    return isFlagKey(key) && mCtx.modules().get<CampManager>().getFlagValue(CampConst::FlagKey(key));
+    return isFlagKey(key) && camp().getFlagValue(CampConst::FlagKey(key));
 }
 
 void CampHallFactionLink::setFlagValue(int key, bool value) {
     if (isFlagKey(key)) {
-        mCtx.modules().get<CampManager>().setFlagValue(CampConst::FlagKey(key), value);
+        camp().setFlagValue(CampConst::FlagKey(key), value);
     }
 }
 
 std::optional<int64_t> CampHallFactionLink::campLevel() {
-    const CampInfoVo* info = mCtx.modules().get<CampManager>().getCampInfoVo();
+    const CampInfoVo* info = camp().getCampInfoVo();
     if (info == nullptr) {
         return std::nullopt;
     }
     return info->getLevel();
 }
 
-int64_t CampHallFactionLink::campMaxLevel() { return mCtx.modules().get<CampManager>().getCampMaxLevel(); }
+int64_t CampHallFactionLink::campMaxLevel() { return camp().getCampMaxLevel(); }
+
+CampManager& CampHallFactionLink::camp() {
+    if (mCamp == nullptr) {
+        mCamp = &mCtx.modules().get<CampManager>();
+    }
+    return *mCamp;
+}

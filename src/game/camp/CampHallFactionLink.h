@@ -5,8 +5,9 @@
 #include "game/campHall/CampHallFaction.h"
 
 class AppContext;
+class CampManager;
 
-// The faction core's answers to the hall. Each call looks the faction model up when it runs:
+// The faction core's answers to the hall. The faction model is looked up on the first call:
 // looking it up at registration would make it before the loading does.
 class CampHallFactionLink final : public CampHallFaction {
 public:
@@ -18,5 +19,10 @@ public:
     int64_t campMaxLevel() override;
 
 private:
+    // Looked up on the first call, not at registration, and kept: it lives as long as the
+    // registry that holds this link.
+    CampManager& camp();
+
     AppContext& mCtx;
+    CampManager* mCamp = nullptr;
 };

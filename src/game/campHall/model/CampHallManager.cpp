@@ -99,6 +99,12 @@ void CampHallManager::parseStepConfig() {
     for (const auto& [value, level] : cast) {
         mCfgPhysicalCast.push_back({level, value});
     }
+    for (const auto& [level, vo] : mCfgStepDic) {
+        if (level != int64_t(mStepByLevel.size())) {
+            break;
+        }
+        mStepByLevel.push_back(vo.get());
+    }
     std::sort(mCfgPhysical.begin(), mCfgPhysical.end(), [](auto& a, auto& b) { return a.level < b.level; });
     std::sort(mCfgPhysicalCast.begin(), mCfgPhysicalCast.end(), [](auto& a, auto& b) { return a.level < b.level; });
 }
@@ -148,6 +154,9 @@ std::optional<CampHallManager::PhysicalCastInfo> CampHallManager::getNextPhysica
 
 const CampStepVo* CampHallManager::getStepCfgInfo(int64_t level) {
     parseStepConfig();
+    if (level >= 0 && level < int64_t(mStepByLevel.size())) {
+        return mStepByLevel[size_t(level)];
+    }
     auto it = mCfgStepDic.find(level);
     return it == mCfgStepDic.end() ? nullptr : it->second.get();
 }
@@ -235,19 +244,18 @@ void CampHallManager::setStep(int64_t level) {
 bool CampHallManager::isMaxLevel(int64_t level) { return getMaxLevel() <= level; }
 
 bool CampHallManager::isRedPointActivity() const {
-    CampHallFaction* faction = ctx().modules().find<CampHallFaction>();
-    if (faction == nullptr) {
+    CampHallFaction* link = const_cast<CampHallManager*>(this)->faction();
+    if (link == nullptr) {
         return false;
     }
     return std::any_of(CampHallConst::ActivityFlagKey.begin(), CampHallConst::ActivityFlagKey.end(),
-                       [faction](int key) { return faction->getFlagValue(key); });
+                       [link](int key) { return link->getFlagValue(key); });
 }
 
 bool CampHallManager::checkLevUpFlagState() {
     constexpr int key = CampHallConst::FlagKey::CampStep;
     parseStepConfig();
-    ModulesDefine& modules = ctx().modules();
-    if (!modules.get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForcesNoble)) {
+    if (!moduleOpen().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForcesNoble)) {
         setFlag(key, false);
         return false;
     }
@@ -255,7 +263,7 @@ bool CampHallManager::checkLevUpFlagState() {
         setFlag(key, false);
         return false;
     }
-    const RoleBaseVo& role = modules.get<RoleManager>().getRoleBaseVo();
+    const RoleBaseVo& role = roleManager().getRoleBaseVo();
     int total = 2;
     int met = 0;
     if (role.getLevel() >= *mStepInfo->needLev) {
@@ -281,9 +289,9 @@ bool CampHallManager::checkLevUpFlagState() {
 
 void CampHallManager::checkHallRedPointState() {
     constexpr int key = CampHallConst::FlagKey::Hall;
-    CampHallFaction* faction = ctx().modules().find<CampHallFaction>();
-    const int64_t level = faction ? faction->campLevel().value_or(1) : 1;
-    const int64_t maxLevel = faction ? faction->campMaxLevel() : 0;
+    CampHallFaction* link = faction();
+    const int64_t level = link ? link->campLevel().value_or(1) : 1;
+    const int64_t maxLevel = link ? link->campMaxLevel() : 0;
     if (level >= maxLevel) {
         setFlag(key, false);
         return;
@@ -305,7 +313,28 @@ void CampHallManager::setOpenStepSuccessTime() {
 }
 
 void CampHallManager::setFlag(int key, bool value) {
-    if (CampHallFaction* faction = ctx().modules().find<CampHallFaction>()) {
-        faction->setFlagValue(key, value);
+    if (CampHallFaction* link = faction()) {
+        link->setFlagValue(key, value);
     }
+}
+
+ModuleOpenManager& CampHallManager::moduleOpen() {
+    if (mModuleOpen == nullptr) {
+        mModuleOpen = &ctx().modules().get<ModuleOpenManager>();
+    }
+    return *mModuleOpen;
+}
+
+RoleManager& CampHallManager::roleManager() {
+    if (mRoleManager == nullptr) {
+        mRoleManager = &ctx().modules().get<RoleManager>();
+    }
+    return *mRoleManager;
+}
+
+CampHallFaction* CampHallManager::faction() {
+    if (mFaction == nullptr) {
+        mFaction = ctx().modules().find<CampHallFaction>();
+    }
+    return mFaction;
 }

@@ -11,8 +11,11 @@
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
 
+class CampHallFaction;
 class CampStepVo;
 class CampStepTaskVo;
+class ModuleOpenManager;
+class RoleManager;
 
 // What the client knows of the player's personal faction rank and of the faction hall: the
 // rank and rank-task tables (read on first use), the current and previous rank, the promotion
@@ -150,6 +153,11 @@ public:
 
 private:
     void setFlag(int key, bool value);
+    // The services the red points ask on every combat-power change, looked up once: they live
+    // as long as the registry that holds this model.
+    ModuleOpenManager& moduleOpen();
+    RoleManager& roleManager();
+    CampHallFaction* faction();
 
     int mCusStep = 3;
     int mLastStep = 0;
@@ -166,10 +174,15 @@ private:
     bool mStepParsed = false;
     bool mTaskParsed = false;
     std::map<int64_t, std::unique_ptr<CampStepVo>> mCfgStepDic;
+    // The same rows by rank for the ranks 0.. without a gap, for the per-change look-up.
+    std::vector<const CampStepVo*> mStepByLevel;
     std::map<int64_t, const CampStepVo*> mCfgDupDic;
     std::map<int64_t, const CampStepVo*> mCfgLevelStepDic;
     std::map<int64_t, std::string> mStepNameDic;
     std::vector<PhysicalInfo> mCfgPhysical;
     std::vector<PhysicalCastInfo> mCfgPhysicalCast;
     std::map<int64_t, std::unique_ptr<CampStepTaskVo>> mCfgStepTaskDic;
+    ModuleOpenManager* mModuleOpen = nullptr;
+    RoleManager* mRoleManager = nullptr;
+    CampHallFaction* mFaction = nullptr;
 };
