@@ -50,6 +50,21 @@ TEST(SceneActors, LookupsGiveNoneOnceTheActorLeft) {
     EXPECT_TRUE(t.scene().getSceneObjectDic(LivethingType::Device).empty());
 }
 
+TEST(SceneActors, AMonsterIsFoundByItsTemplate) {
+    CombatScene t;
+    Livething& a = t.add(201, LivethingType::Monster);
+    Livething& b = t.add(202, LivethingType::Monster);
+    Livething& other = t.add(203, LivethingType::Npc);
+    a.getVo().setTid(5001);
+    b.getVo().setTid(5002);
+    other.getVo().setTid(5002);
+    EXPECT_EQ(t.scene().getMonsterByTid(5002), &b);
+    EXPECT_EQ(t.scene().getMonsterByTid(5001), &a);
+    EXPECT_EQ(t.scene().getMonsterByTid(5003), nullptr);
+    ASSERT_TRUE(t.scene().removeThing(b.getClientID()));
+    EXPECT_EQ(t.scene().getMonsterByTid(5002), nullptr) << "an NPC of the template is no monster";
+}
+
 TEST(SceneActors, ClientIdsAreNeverReused) {
     CombatScene t;
     std::set<int64_t> seen{t.role->getClientID()};
