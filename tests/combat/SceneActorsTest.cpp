@@ -7,6 +7,7 @@
 #include "core/common/Lifetime.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/StateConsts.h"
 #include "game/scene/vo/HurtResultVo.h"
 #include "support/BusRecorder.h"
 #include "combat/CombatSupport.h"
@@ -63,6 +64,25 @@ TEST(SceneActors, AMonsterIsFoundByItsTemplate) {
     EXPECT_EQ(t.scene().getMonsterByTid(5003), nullptr);
     ASSERT_TRUE(t.scene().removeThing(b.getClientID()));
     EXPECT_EQ(t.scene().getMonsterByTid(5002), nullptr) << "an NPC of the template is no monster";
+}
+
+TEST(SceneActors, AnActorFacesAPointAndGoesBackToIdle) {
+    CombatScene t;
+    Livething& a = t.add(201, LivethingType::Player);
+    a.setPosition({10, 0, 10});
+    a.lookAt({10, 5, 20});
+    EXPECT_NEAR(a.getDirection().z, 1, 1e-12);
+    EXPECT_NEAR(a.getDirection().x, 0, 1e-12);
+    a.lookAt({4, 0, 10});
+    EXPECT_NEAR(a.getDirection().x, -1, 1e-12) << "on the ground plane, the height ignored";
+    a.lookAt({10, 3, 10});
+    EXPECT_NEAR(a.getDirection().x, -1, 1e-12) << "its own spot keeps the facing";
+
+    EXPECT_TRUE(a.isIdleState());
+    a.setActionState(StateConsts::States::Move);
+    EXPECT_FALSE(a.isIdleState());
+    a.doIdle(true);
+    EXPECT_TRUE(a.isIdleState());
 }
 
 TEST(SceneActors, ClientIdsAreNeverReused) {
