@@ -226,5 +226,7 @@ TEST(Portraits, ImageIdOfAPortrait) {
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(1001), 10011);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(2001), 10012);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(1999), 0);
+    EXPECT_EQ(info.getRoleInfoHeadIconResIdByTid(2001), 10012);
+    EXPECT_EQ(info.getRoleInfoHeadIconResIdByTid(1999), 0);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(0), 0);
 }

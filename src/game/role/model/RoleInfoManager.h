@@ -26,6 +26,10 @@ public:
     // The image id of a portrait (the `icon` of its `head_base` row); 0 for an id without a
     // row.
     int64_t getPlayerAvatarHeadIconResIdByTid(int64_t headIconId) const;
+    // The same image id, under the name the faction windows ask it by.
+    int64_t getRoleInfoHeadIconResIdByTid(int64_t headIconId) const {
+        return getPlayerAvatarHeadIconResIdByTid(headIconId);
+    }
     // The image id of the initial portrait of a sex (robot opponents show it); 0 when the
     // table has none.
     int64_t getInitialHeadBycusSex(int sex) const;
