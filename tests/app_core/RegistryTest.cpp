@@ -235,6 +235,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "InvestmentActivityController",
                                             "MoonCardController",
                                             "FightUpController",
+                                            "CampHallController",
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",

@@ -8,7 +8,6 @@
 #include "game/chat/model/ChatManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
-#include "game/campHall/model/CampHallManager.h"
 #include "game/chat/model/ChatConsts.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/chat/model/vo/ChatVo.h"
@@ -50,7 +49,6 @@ struct ChatRender : ::testing::Test {
         boss.addCheckPoint({8, 2, 4, "无名"});
         boss.addFortInfo({3, "东堡"});
         boss.setFloorName(2, "二层");
-        t.module<CampHallManager>().setStepName(5, "骑士");
         SceneManager::SceneConfigData city;
         city.tid = 1001;
         city.name = "主城";
@@ -117,8 +115,8 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::PlaceBossCheckPointId, "7"), "(#fff396:龙穴)"},
         {param(PT::PlaceBossCheckPointId, "6"), "(#fff396:" + lang(60058) + ")"},
         {param(PT::CampName, "1#&2"), "(#ff78f0:无双战盟)"},
-        {param(PT::CampName, "2#&5"), "骑士"},
-        {param(PT::CampName, "3#&6"), "?"},
+        {param(PT::CampName, "2#&5"), "精锐二级"},
+        {param(PT::CampName, "3#&86"), "?"},
         {param(PT::CampName, "9#&1"), ""},
         {param(PT::CampWarAwardShow, ""), "{16|" + green + ":" + lang(60061) + "}"},
         {param(PT::CampWarEnter, ""), "{17|" + green + ":" + lang(60062) + "}"},

@@ -7,6 +7,7 @@
 #include "core/common/Lifetime.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/StateConsts.h"
 #include "game/scene/vo/HurtResultVo.h"
 #include "support/BusRecorder.h"
 #include "combat/CombatSupport.h"
@@ -48,6 +49,40 @@ TEST(SceneActors, LookupsGiveNoneOnceTheActorLeft) {
     EXPECT_EQ(t.scene().getLivethingVoByID(201, LivethingType::Monster), nullptr);
     EXPECT_TRUE(t.scene().getSceneObjectDic(LivethingType::Monster).empty());
     EXPECT_TRUE(t.scene().getSceneObjectDic(LivethingType::Device).empty());
+}
+
+TEST(SceneActors, AMonsterIsFoundByItsTemplate) {
+    CombatScene t;
+    Livething& a = t.add(201, LivethingType::Monster);
+    Livething& b = t.add(202, LivethingType::Monster);
+    Livething& other = t.add(203, LivethingType::Npc);
+    a.getVo().setTid(5001);
+    b.getVo().setTid(5002);
+    other.getVo().setTid(5002);
+    EXPECT_EQ(t.scene().getMonsterByTid(5002), &b);
+    EXPECT_EQ(t.scene().getMonsterByTid(5001), &a);
+    EXPECT_EQ(t.scene().getMonsterByTid(5003), nullptr);
+    ASSERT_TRUE(t.scene().removeThing(b.getClientID()));
+    EXPECT_EQ(t.scene().getMonsterByTid(5002), nullptr) << "an NPC of the template is no monster";
+}
+
+TEST(SceneActors, AnActorFacesAPointAndGoesBackToIdle) {
+    CombatScene t;
+    Livething& a = t.add(201, LivethingType::Player);
+    a.setPosition({10, 0, 10});
+    a.lookAt({10, 5, 20});
+    EXPECT_NEAR(a.getDirection().z, 1, 1e-12);
+    EXPECT_NEAR(a.getDirection().x, 0, 1e-12);
+    a.lookAt({4, 0, 10});
+    EXPECT_NEAR(a.getDirection().x, -1, 1e-12) << "on the ground plane, the height ignored";
+    a.lookAt({10, 3, 10});
+    EXPECT_NEAR(a.getDirection().x, -1, 1e-12) << "its own spot keeps the facing";
+
+    EXPECT_TRUE(a.isIdleState());
+    a.setActionState(StateConsts::States::Move);
+    EXPECT_FALSE(a.isIdleState());
+    a.doIdle(true);
+    EXPECT_TRUE(a.isIdleState());
 }
 
 TEST(SceneActors, ClientIdsAreNeverReused) {

@@ -6,6 +6,11 @@
 #include "core/common/Lifetime.h"
 #include "engine/Engine.h"
 #include "engine/render/QualityService.h"
+#include "game/scene/WeatherController.h"
+#include "game/team/TeamEvents.h"
+#include "game/team/TeamFollowController.h"
+#include "engine/Engine.h"
+#include "engine/scene/WeatherSystem.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleInfoManager.h"
@@ -84,7 +89,26 @@ TEST(SceneTypes, FactionHomesAndTheOwnBase) {
         app.module<SceneManager>().setCurSceneBaseVo(SceneBaseVo{c.scene});
         EXPECT_EQ(types.isInCampHome(), c.home) << c.camp << " in " << c.scene;
         EXPECT_EQ(types.isInSelfCampScene(), c.own) << c.camp << " in " << c.scene;
+        EXPECT_EQ(types.isInPublicCampScene(), c.scene == 2113) << c.camp << " in " << c.scene;
     }
+}
+
+TEST(SceneService, TheWeatherSchemeGoesToTheEngine) {
+    ClientFixture app{Start::Loaded};
+    WeatherController& weather = app.module<WeatherController>();
+    EXPECT_EQ(weather.getWeather(), "");
+    weather.setWeather("party001");
+    EXPECT_EQ(app.engine().scenes().weather().getWeather(), "party001");
+    weather.setWeather("camp_night_default");
+    EXPECT_EQ(weather.getWeather(), "camp_night_default");
+}
+
+TEST(TeamFollow, TheStopEventEndsTheFollowing) {
+    ClientFixture app{Start::Loaded};
+    TeamFollowController& follow = app.module<TeamFollowController>();
+    follow.setIsFollowing(true);
+    app.bus().dispatchEvent(Event::TEAM_FOLLOW_STOP);
+    EXPECT_FALSE(follow.getIsFollowing());
 }
 
 TEST(RoleRecord, CurrencyEventsIdentityAndTheControlLock) {
@@ -202,5 +226,7 @@ TEST(Portraits, ImageIdOfAPortrait) {
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(1001), 10011);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(2001), 10012);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(1999), 0);
+    EXPECT_EQ(info.getRoleInfoHeadIconResIdByTid(2001), 10012);
+    EXPECT_EQ(info.getRoleInfoHeadIconResIdByTid(1999), 0);
     EXPECT_EQ(info.getPlayerAvatarHeadIconResIdByTid(0), 0);
 }

@@ -1,7 +1,10 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/camp/CampController.h"
+#include "game/camp/CampHallFactionLink.h"
 #include "game/camp/CampMineController.h"
 #include "game/camp/CampStudyController.h"
 #include "game/camp/CampAssistController.h"
@@ -52,6 +55,8 @@ void registerCamp(FeatureRegistry& r) {
     r.protocol("CampRedPacketProtocol");
     r.protocol("CampMineProtocol");
     r.protocol("CampAssistProtocol");
+    // The hall's flags and faction level, published as the interface the hall looks up.
+    r.publish<CampHallFaction>(std::make_unique<CampHallFactionLink>(r.ctx()));
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampChangeView>(
         UIRow::of("game/camp/view/CampChangeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));

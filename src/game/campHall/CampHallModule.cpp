@@ -1,9 +1,16 @@
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
+#include "game/campHall/CampHallController.h"
 #include "game/campHall/model/CampBossManager.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
+#include "game/campHall/view/CampStepDupCompleteView.h"
+#include "game/campHall/view/CampStepDupSceneInfoView.h"
+#include "game/campHall/view/CampStepSuccessView.h"
+#include "game/campHall/view/CampStepView.h"
+#include "game/campHall/view/CampSubStepSuccessView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -12,6 +19,17 @@ void registerCampHall(FeatureRegistry& r) {
     r.model<CampfireDanceManager>();
     r.model<CampBossManager>();
     r.model<CampHallManager>();
+    r.controller<CampHallController>();
+    r.protocol("CampHallProtocol");
+    r.view<CampStepView>(UIRow::of("game/campHall/view/CampStepView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampStepDupSceneInfoView>(
+        UIRow::of("game/campHall/view/CampStepDupSceneInfoView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampStepDupCompleteView>(
+        UIRow::of("game/campHall/view/CampStepDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampStepSuccessView>(
+        UIRow::of("game/campHall/view/CampStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<CampSubStepSuccessView>(
+        UIRow::of("game/campHall/view/CampSubStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

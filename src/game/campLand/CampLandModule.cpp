@@ -1,5 +1,8 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/campLand/CampLandHallLink.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -7,6 +10,8 @@
 
 void registerCampLand(FeatureRegistry& r) {
     r.model<CampLandManager>();
+    // The territory lines of the hall, published as the interface the hall looks up.
+    r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -81,6 +81,8 @@ public:
     // under way, or the facing).
     const engine::Vector3& getDirection() const { return mDirection; }
     void setDirection(const engine::Vector3& d);
+    // Faces the point on the ground plane; a point where it stands leaves the facing.
+    void lookAt(const engine::Vector3& point) { setDirection(point - getPosition()); }
     const engine::Vector3& getNeedToTrunDir() const { return mTurn ? mTurn->dir : mDirection; }
     // The facing as an angle about the up axis, degrees clockwise from +z seen from above.
     double getRotation() const;
@@ -160,6 +162,14 @@ public:
     // What the actor does now. The own role's proxy keeps its actor's state with its own.
     StateConsts::States getActionState() const { return mActionState; }
     void setActionState(StateConsts::States state) { mActionState = state; }
+    bool isIdleState() const { return mActionState == StateConsts::States::Idle; }
+    // Back to the idle state (only the state: the idle animation is the renderer's); without
+    // force an actor already idle is left as it is.
+    void doIdle(bool force) {
+        if (force || !isIdleState()) {
+            mActionState = StateConsts::States::Idle;
+        }
+    }
 
     // A walk along the points, in order, at `MoveConst::DEFAULT_MOVE_SPEED` on the engine
     // clock. `onComplete` runs exactly once: on arrival, and also when the walk is stopped or

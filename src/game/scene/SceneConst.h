@@ -66,6 +66,7 @@ inline constexpr int64_t CampTaskSceneTid = 2130;
 // The faction home scenes: each faction's own base (2111, 2112 and 2114 for factions 1, 2
 // and 3; 2113 is the scene all factions share and is not a home).
 inline constexpr std::array<int64_t, 3> CampHomeSceneTidList{2111, 2112, 2114};
+inline constexpr int64_t CampPublicSceneTid = 2113;
 
 // The ground under an actor. These numbers key the footstep tables.
 namespace EarthSurfaceType {

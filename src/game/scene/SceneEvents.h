@@ -32,6 +32,14 @@ inline constexpr EventName<> LEAVE_SCENE{"LEAVE_SCENE"};
 inline constexpr EventName<int64_t> ROLE_POS_RESET{"ROLE_POS_RESET"};
 // The selection changed, to an actor or to none.
 inline constexpr EventName<> SELECT_TARGET_CHANGE{"SELECT_TARGET_CHANGE"};
+// The own character entered or left the campfire circle of the own faction base, and the
+// campfire party's activity area. No trigger area of this client sends them yet.
+inline constexpr EventName<> ENTER_CAMP_PARTY_TRIGGER{"ENTER_CAMP_PARTY_TRIGGER"};
+inline constexpr EventName<> LEAVE_CAMP_PARTY_TRIGGER{"LEAVE_CAMP_PARTY_TRIGGER"};
+inline constexpr EventName<> ENTER_CAMP_PARTY_ACTIVE_TRIGGER{"ENTER_CAMP_PARTY_ACTIVE_TRIGGER"};
+inline constexpr EventName<> LEAVE_CAMP_PARTY_ACTIVE_TRIGGER{"LEAVE_CAMP_PARTY_ACTIVE_TRIGGER"};
+// A scene's own weather was put on at its entry. Nothing applies a scene's own weather yet.
+inline constexpr EventName<> ENTER_WEATHER_DEFAULT_FINISH{"ENTER_WEATHER_DEFAULT_FINISH"};
 // A renderer component finished a load (sent on the component itself).
 inline constexpr EventName<AnimationLoadRecord> ANIMATION_LOAD_COMPLETE{"ANIMATION_LOAD_COMPLETE"};
 

@@ -147,6 +147,15 @@ const SceneManager::ThingDic& SceneManager::getSceneObjectDic(LivethingConst::Li
     return dic == mDic.end() ? kNone : dic->second;
 }
 
+Livething* SceneManager::getMonsterByTid(int64_t tid) const {
+    for (Livething* monster : getSceneObjectList(LivethingConst::Monster)) {
+        if (monster != nullptr && monster->getVo().getTid() == tid) {
+            return monster;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<Livething*>& SceneManager::getSceneObjectList(LivethingConst::LivethingType type) const {
     static const std::vector<Livething*> kNone;
     auto list = mLists.find(type);

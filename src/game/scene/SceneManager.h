@@ -76,6 +76,8 @@ public:
     LivethingVo* getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const;
     // The own character's actor; null while it is not in the scene.
     Livething* getRole() const;
+    // The first monster of that template in the scene, in the server-id order; null for none.
+    Livething* getMonsterByTid(int64_t tid) const;
     size_t getThingCount() const { return mByClientID.size(); }
 
     // The scene's object data of a kind: only the dynamic monster points have any, in the

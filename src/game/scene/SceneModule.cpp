@@ -11,6 +11,7 @@
 #include "game/scene/SceneTypeManager.h"
 #include "game/scene/ThingInteractiveManager.h"
 #include "game/scene/TransferManager.h"
+#include "game/scene/WeatherController.h"
 
 void registerScene(FeatureRegistry& r) {
     r.model<SceneManager>();
@@ -18,6 +19,7 @@ void registerScene(FeatureRegistry& r) {
     r.model<ThingInteractiveManager>();
     r.model<TransferManager>();
     r.publish(std::make_unique<PathFinder>(r.ctx()));
+    r.publish(std::make_unique<WeatherController>(r.ctx()));
     CameraController& camera = r.publish(std::make_unique<CameraController>());
     CoreHooks& hooks = r.hooks();
     hooks.sceneDebugRows = [&camera](engine::DebugOverlay& hud) {

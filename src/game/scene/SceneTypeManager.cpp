@@ -127,6 +127,10 @@ bool SceneTypeManager::isInSafeScene() const {
     return scene && scene->getIsSafe();
 }
 
+bool SceneTypeManager::isInPublicCampScene() const {
+    return currentSceneTid(ctx()) == SceneConst::CampPublicSceneTid;
+}
+
 bool SceneTypeManager::isInCampHome() const {
     const auto& homes = SceneConst::CampHomeSceneTidList;
     return std::find(homes.begin(), homes.end(), currentSceneTid(ctx())) != homes.end();

@@ -15,6 +15,8 @@ public:
     bool isInScene(SceneConst::SceneType type) const;
 
     bool isInNormalScene() const;
+    // The faction scene all factions share.
+    bool isInPublicCampScene() const;
     bool isInWorldBossScene() const;
     bool isInBossSelfScene() const;
     // Any boss-mode scene: personal, world, heart-demon, devil-square, treasure-hunting and

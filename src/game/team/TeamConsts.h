@@ -10,4 +10,7 @@ namespace TeamConsts {
 // yet and every id answers none.
 inline std::optional<std::string> getMissionStr(int64_t /*missionId*/) { return std::nullopt; }
 
+// Which side an in-scene panel shows: the activity's own or the task trace.
+enum class AutoState : int { AUTO = 1, TASK = 2 };
+
 } // namespace TeamConsts

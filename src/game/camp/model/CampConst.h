@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ui/TabDescriptor.h"
+#include "game/campHall/model/CampHallConst.h"
 
 // The faction's constants: ids, limits, the red-point flag keys, the enumerations of the
 // assist, task, mine, academy and red-envelope features, the tab tables of the faction windows
@@ -285,17 +286,10 @@ inline constexpr int CAMP_QUESTIION = 2;
 // The tip text of a faction-base activity, read from the language table; empty for another.
 std::string ActivityDesc(int activityType);
 
-// The tabs of the faction main window.
-namespace TabType {
-inline constexpr TabDescriptor CAMP_ACTIVITY{2, "CampActivityView"};
-inline constexpr TabDescriptor CAMP_STUDY{3, "CampStudyView"};
-inline constexpr TabDescriptor CAMP_RED_PACKET{4, "CampRedPacketMainView"};
-inline constexpr TabDescriptor CAMP_SHOP{5, "CampShopTabView"};
-} // namespace TabType
+// The tabs of the faction main window: the hall's function tabs, which live with the hall.
+namespace TabType = CampHallConst::TabType;
 // The main window's tabs in display order.
-inline constexpr std::array<TabDescriptor, 4> getTabShowList() {
-    return {TabType::CAMP_ACTIVITY, TabType::CAMP_STUDY, TabType::CAMP_RED_PACKET, TabType::CAMP_SHOP};
-}
+using CampHallConst::getTabShowList;
 
 // A tab of the assist window.
 struct AssistTab {

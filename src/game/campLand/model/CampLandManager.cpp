@@ -6,6 +6,9 @@
 #include "core/global/ConfigManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
+#include "game/campHall/CampHallFaction.h"
+#include "game/campHall/model/CampHallManager.h"
+#include "game/campHall/model/vo/CampStepVo.h"
 #include "game/campLand/model/vo/PostProfitVo.h"
 #include "game/campLand/model/vo/ShopRemoteVo.h"
 #include "game/campLand/model/vo/StationPostVo.h"
@@ -23,6 +26,9 @@ namespace {
 using CampLandMapConst::gridKey;
 
 using StationTiles::forEach;
+
+// The faction flag of the territory dungeons.
+constexpr int kLandDupFlag = 18;
 
 std::vector<int64_t> dirsOf(const cfg::View& tile) { return StationTiles::ints(tile, "dirs"); }
 
@@ -372,4 +378,19 @@ int64_t CampLandManager::ownRoleId() const {
 bool CampLandManager::landOpen() const {
     const ModuleOpenManager* open = ctx().modules().find<ModuleOpenManager>();
     return open && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForceLand);
+}
+
+void CampLandManager::physicalCheck() {
+    ModulesDefine& modules = ctx().modules();
+    if (!modules.get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForceLand)) {
+        return;
+    }
+    CampHallManager& hall = modules.get<CampHallManager>();
+    const CampStepVo* row = hall.getStepCfgInfo(hall.getStep());
+    const int64_t physical = mMainCity ? mMainCity->physical : 0;
+    const bool inProgress = mProgress && !mProgress->list.empty();
+    const bool on = row != nullptr && physical >= row->getCastPhysical() && inProgress;
+    if (CampHallFaction* faction = modules.find<CampHallFaction>()) {
+        faction->setFlagValue(kLandDupFlag, on);
+    }
 }

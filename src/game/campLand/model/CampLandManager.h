@@ -183,6 +183,9 @@ public:
     }
     const StationRemoteVo* getRemoteStation(int64_t stationId) const;
     const std::optional<ProgressInfo>& getProgressInfo() const { return mProgress; }
+    // While the territory is unlocked: the territory dungeon flag lights when the stamina
+    // covers one challenge of the current rank and stations are in progress.
+    void physicalCheck();
     bool isMaxLevel(int64_t stationId) const;
     void setPreState(int64_t stationId, bool isFinish);
     std::optional<bool> getPreState(int64_t stationId) const;

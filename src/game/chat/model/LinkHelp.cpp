@@ -371,10 +371,11 @@ void putCampName(std::string& out, const ChatParam& param) {
         return;
     }
     if (f[0] == "2" || f[0] == "3") {
-        const CampHallManager* hall = service<CampHallManager>();
-        const std::optional<std::string> name = id && hall ? hall->getStepName(*id) : std::nullopt;
-        if (name) {
-            HtmlUtil::appendEscaped(out, *name);
+        CampHallManager* hall = service<CampHallManager>();
+        // An empty name: a rank without a row.
+        const std::string name = id && hall ? hall->getStepName(*id) : std::string();
+        if (!name.empty()) {
+            HtmlUtil::appendEscaped(out, name);
         } else {
             out += kUnknown;
         }

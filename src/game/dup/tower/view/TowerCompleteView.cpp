@@ -16,7 +16,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "game/dup/model/TowerConst.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/dup/tower/model/TowersManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"

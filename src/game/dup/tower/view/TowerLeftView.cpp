@@ -18,7 +18,7 @@
 #include "game/att/FightComColor.h"
 #include "game/att/model/AttManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/PropsGrid.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/model/PropsManager.h"

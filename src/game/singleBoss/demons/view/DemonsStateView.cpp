@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/singleBoss/demons/view/DemonsViewKit.h"
 #include "game/tip/PropsGrid.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/duplicate/consts/FightNumColorTxt.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/props/model/PropsManager.h"

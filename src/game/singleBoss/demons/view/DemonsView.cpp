@@ -16,7 +16,7 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/boss/model/BossManager.h"
 #include "game/common/ThingTipIcon.h"
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 #include "game/duplicate/consts/FightNumColorTxt.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/event/Event.h"

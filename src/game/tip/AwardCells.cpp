@@ -1,4 +1,4 @@
-#include "game/dup/tower/view/AwardCells.h"
+#include "game/tip/AwardCells.h"
 
 #include "engine/ui/GridView.h"
 #include "game/tip/PropsGrid.h"

@@ -7,7 +7,7 @@ class Widget;
 } // namespace engine
 class PropsGrid;
 
-// The pooled item cells the tower's award grids put on their grid cells.
+// The pooled item cells that award grids put on their grid cells.
 namespace AwardCells {
 
 // The grid cell's item cell, taken from the pool and scaled on first use.
