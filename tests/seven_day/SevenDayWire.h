@@ -59,11 +59,15 @@ struct Stage {
     int64_t id;
     int takeState = 0;
     std::vector<std::pair<int64_t, int64_t>> special = {};
+    int64_t need = 0;
+    int stage = 0;
+    std::vector<std::pair<int64_t, int64_t>> base = {};
 };
 struct Charge {
     int64_t id;
     int state = 0;
     int64_t need = 0;
+    std::vector<std::pair<int64_t, int64_t>> award = {};
 };
 
 inline void fill(P::pt_seven_task& r, const Task& t) {
@@ -106,8 +110,15 @@ inline void fill(P::pt_seven_progress_gift& r, const Progress& p) {
 inline void fill(P::pt_seven_order_stage& r, const Stage& s) {
     r.set_id(s.id);
     r.set_take_state(s.takeState);
+    r.set_progress_need(s.need);
+    r.set_stage(s.stage);
     for (const auto& [key, value] : s.special) {
         auto* kv = r.add_special_gift();
+        kv->set_key(static_cast<int32_t>(key));
+        kv->set_value(value);
+    }
+    for (const auto& [key, value] : s.base) {
+        auto* kv = r.add_base_gift();
         kv->set_key(static_cast<int32_t>(key));
         kv->set_value(value);
     }
@@ -116,6 +127,11 @@ inline void fill(P::pt_seven_total_charge& r, const Charge& c) {
     r.set_id(c.id);
     r.set_state(c.state);
     r.set_need_charge(c.need);
+    for (const auto& [key, value] : c.award) {
+        auto* kv = r.add_award();
+        kv->set_key(static_cast<int32_t>(key));
+        kv->set_value(value);
+    }
 }
 
 // The event record, built panel by panel.
