@@ -67,14 +67,6 @@ struct SevenDayLateTabs : SevenDayWire {
             }
         }
     }
-    template <class T>
-    T* openTab(const TabDescriptor& tab) {
-        TabRequest req;
-        req.tabType = tab.type;
-        t.bus().dispatchEvent(Event::OPEN_SEVEN_ACTIVITY_VIEW, std::optional<TabRequest>(req));
-        t.frames(1);
-        return dynamic_cast<T*>(t.ui().getOpenedUI(tab.viewName));
-    }
     static engine::Widget::Ptr row(View& v, size_t i) { return v.getWidget<engine::GridView>("gvItem")->getCell(i); }
     static Ids ids(const std::vector<SevenDayActivityRechargeVo>& list) {
         Ids out;
@@ -454,13 +446,7 @@ struct SevenDayPass : SevenDayWire {
         }
         receive(r);
     }
-    WeaponOrderTab* open() {
-        TabRequest req;
-        req.tabType = Tab2::SevenDayOrder.type;
-        t.bus().dispatchEvent(Event::OPEN_SEVEN_ACTIVITY_VIEW, std::optional<TabRequest>(req));
-        t.frames(1);
-        return dynamic_cast<WeaponOrderTab*>(t.ui().getOpenedUI(Tab2::SevenDayOrder.viewName));
-    }
+    WeaponOrderTab* open() { return openTab<WeaponOrderTab>(Tab2::SevenDayOrder); }
     void update(int open, int weapon, const std::vector<Stage>& stages) {
         P::SC_SEVEN_DAY_ORDER_UPDATE u;
         u.set_order_state(open);

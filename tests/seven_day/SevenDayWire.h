@@ -9,6 +9,8 @@
 #include "SevenDayActivityProtocol.pb.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
+#include "core/ui/UI.h"
+#include "game/event/Event.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -236,6 +238,15 @@ struct SevenDayWire : ::testing::Test {
         wire.receive(msg);
     }
     void receive(const Record& r) { wire.receive(r.msg); }
+    // The seven-day window opened on the tab, and that tab's view.
+    template <class T>
+    T* openTab(const TabDescriptor& tab) {
+        TabRequest req;
+        req.tabType = tab.type;
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_ACTIVITY_VIEW, std::optional<TabRequest>(req));
+        t.frames(1);
+        return dynamic_cast<T*>(t.ui().getOpenedUI(tab.viewName));
+    }
     template <class Msg>
     std::vector<Msg> sentOf() {
         return wire.sentOf<Msg>();
