@@ -6,6 +6,7 @@
 
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
+#include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
@@ -34,9 +35,15 @@
 #include "support/BusRecorder.h"
 
 // A window request in a recorded line: its tab and parameters.
-std::string busText(const BusRecorder& rec, const TabRequest& r) {
-    return "tab " + (r.tabType ? std::to_string(*r.tabType) : std::string("nil")) + " " + busText(rec, r.tabParam) +
-           " " + busText(rec, r.tab_param);
+std::string busText(const BusRecorder&, const TabRequest& r) {
+    auto tid = [](const DynValue& params) -> std::string {
+        if (!params.isTable() || !params.tableValue()->has("tid")) {
+            return "nil";
+        }
+        return std::to_string(static_cast<int64_t>(params.tableValue()->get("tid").number()));
+    };
+    return "tab " + (r.tabType ? std::to_string(*r.tabType) : std::string("nil")) + " tid " + tid(r.tabParam) +
+           " tid " + tid(r.tab_param);
 }
 
 namespace {
@@ -139,6 +146,8 @@ TEST_F(SevenDayShowcase, TheGoButtonLeadsToThePassUntilTheWeaponIsTakenThenToIts
         EXPECT_EQ(bus.lines[0].rfind(c.opens, 0), 0u) << bus.lines[0];
         if (std::string(c.opens) == "OPEN_SEVEN_ACTIVITY_VIEW") {
             EXPECT_NE(bus.lines[0].find("tab 4"), std::string::npos) << bus.lines[0];
+        } else {
+            EXPECT_NE(bus.lines[0].find("tid " + std::to_string(c.item)), std::string::npos) << bus.lines[0];
         }
         t.ui().close("SevenDayActivityView");
         t.advance(1.0);
