@@ -73,7 +73,7 @@ void WeaponRechargeTab::onRowEnter(size_t index, const engine::Widget::Ptr& row)
         items.push_back({item->getTid(), item->getCount()});
     }
     const RewardCellPool::Group& cells =
-        fillRowRewards(index, row, items, RewardCellPool::Look{.scale = 0.8, .glow = !taken, .taken = taken});
+        fillRowRewards(index, row, items, RewardCellPool::Look{.scale = 0.8, .glow = !taken, .taken = taken, .markTid = 0});
     for (size_t i = 0; i < cells.size() && i < reward.getAwardList().size(); ++i) {
         // The item object itself: its count label only above one.
         if (PropsGrid* grid = RewardCellPool::itemOf(*cells[i])) {
