@@ -599,6 +599,8 @@ TEST_F(SevenDayPass, APurchaseWhileShownRunsTheOpenSequenceOnceAndLightsTheFireF
     tab->getWidget("effectSp")->setVisible(false);
     update(1, 0, {});
     EXPECT_EQ(tab->getOpenSequences(), 0) << "already open: no sequence";
+    t.bus().dispatchEvent(Event::SEVEN_DAY_ACTIVITY_ORDER_UPDATE, std::optional<int>(), 1);
+    EXPECT_EQ(tab->getOpenSequences(), 0) << "no previous pass record: a refresh only";
     EXPECT_FALSE(tab->getWidget("effectSp")->isVisible());
 
     update(0, 0, {});
