@@ -45,14 +45,6 @@ struct SevenDayTabs : SevenDayWire {
                      Event::OPEN_SEVEN_DAY_AWARD_VIEW,
                      Event::OPEN_AUCTION_VIEW};
 
-    template <class T>
-    T* openTab(const TabDescriptor& tab) {
-        TabRequest req;
-        req.tabType = tab.type;
-        t.bus().dispatchEvent(Event::OPEN_SEVEN_ACTIVITY_VIEW, std::optional<TabRequest>(req));
-        t.frames(1);
-        return dynamic_cast<T*>(t.ui().getOpenedUI(tab.viewName));
-    }
     void closeWindow() {
         t.ui().close("SevenDayActivityView");
         t.advance(1.0);

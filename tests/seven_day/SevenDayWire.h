@@ -9,6 +9,8 @@
 #include "SevenDayActivityProtocol.pb.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
+#include "core/ui/UI.h"
+#include "game/event/Event.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -59,11 +61,15 @@ struct Stage {
     int64_t id;
     int takeState = 0;
     std::vector<std::pair<int64_t, int64_t>> special = {};
+    int64_t need = 0;
+    int stage = 0;
+    std::vector<std::pair<int64_t, int64_t>> base = {};
 };
 struct Charge {
     int64_t id;
     int state = 0;
     int64_t need = 0;
+    std::vector<std::pair<int64_t, int64_t>> award = {};
 };
 
 inline void fill(P::pt_seven_task& r, const Task& t) {
@@ -106,8 +112,15 @@ inline void fill(P::pt_seven_progress_gift& r, const Progress& p) {
 inline void fill(P::pt_seven_order_stage& r, const Stage& s) {
     r.set_id(s.id);
     r.set_take_state(s.takeState);
+    r.set_progress_need(s.need);
+    r.set_stage(s.stage);
     for (const auto& [key, value] : s.special) {
         auto* kv = r.add_special_gift();
+        kv->set_key(static_cast<int32_t>(key));
+        kv->set_value(value);
+    }
+    for (const auto& [key, value] : s.base) {
+        auto* kv = r.add_base_gift();
         kv->set_key(static_cast<int32_t>(key));
         kv->set_value(value);
     }
@@ -116,6 +129,11 @@ inline void fill(P::pt_seven_total_charge& r, const Charge& c) {
     r.set_id(c.id);
     r.set_state(c.state);
     r.set_need_charge(c.need);
+    for (const auto& [key, value] : c.award) {
+        auto* kv = r.add_award();
+        kv->set_key(static_cast<int32_t>(key));
+        kv->set_value(value);
+    }
 }
 
 // The event record, built panel by panel.
@@ -220,6 +238,15 @@ struct SevenDayWire : ::testing::Test {
         wire.receive(msg);
     }
     void receive(const Record& r) { wire.receive(r.msg); }
+    // The seven-day window opened on the tab, and that tab's view.
+    template <class T>
+    T* openTab(const TabDescriptor& tab) {
+        TabRequest req;
+        req.tabType = tab.type;
+        t.bus().dispatchEvent(Event::OPEN_SEVEN_ACTIVITY_VIEW, std::optional<TabRequest>(req));
+        t.frames(1);
+        return dynamic_cast<T*>(t.ui().getOpenedUI(tab.viewName));
+    }
     template <class Msg>
     std::vector<Msg> sentOf() {
         return wire.sentOf<Msg>();

@@ -36,6 +36,9 @@
 #include "game/activity/sevenDayActivity/view/SevenPromptView.h"
 #include "game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab.h"
 #include "game/activity/sevenDayActivity/view/tab/SevenDayGiftTabBase.h"
+#include "game/activity/sevenDayActivity/view/tab/WeaponOrderTab.h"
+#include "game/activity/sevenDayActivity/view/tab/WeaponRechargeTab.h"
+#include "game/activity/sevenDayActivity/view/tab/WeaponShowModelTab.h"
 #include "game/activity/sevenDayActivity/view/tab/WeaponTaskTab.h"
 #include "game/activity/view/ActivityAwardView.h"
 #include "game/activity/view/ActivityNotifiView.h"
@@ -111,6 +114,12 @@ void registerActivity(FeatureRegistry& r) {
     r.view<SevenDayOrderGiftTab>(
         UIRow::of("game/activity/sevenDayActivity/view/tab/SevenDayOrderGiftTab", UIDefine::TAB, std::nullopt));
     r.view<WeaponTaskTab>(UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponTaskTab", UIDefine::TAB, std::nullopt));
+    r.view<WeaponRechargeTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponRechargeTab", UIDefine::TAB, std::nullopt));
+    r.view<WeaponShowModelTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponShowModelTab", UIDefine::TAB, std::nullopt));
+    r.view<WeaponOrderTab>(
+        UIRow::of("game/activity/sevenDayActivity/view/tab/WeaponOrderTab", UIDefine::TAB, std::nullopt));
     r.view<FirstRechargeView>(
         UIRow::of("game/activity/view/FirstRechargeView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_MAIN));
     r.view<TowersActivityView>(

@@ -64,7 +64,8 @@ inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, 
 namespace FigureSubType {
 inline constexpr int64_t RightWeaponActive = 11; // provisional
 inline constexpr int64_t LeftWeaponActive = 12;  // provisional
-inline constexpr std::array kAll{RightWeaponActive, LeftWeaponActive};
+inline constexpr int64_t GrowShield = 13;        // provisional
+inline constexpr std::array kAll{RightWeaponActive, LeftWeaponActive, GrowShield};
 } // namespace FigureSubType
 
 // Named item templates.

@@ -28,8 +28,13 @@ public:
     bool getRedPointState() const { return mRedPoint; }
     void setRedPointState(bool on) { mRedPoint = on; }
 
+    // Every daily luxury gift has been bought; false until the VIP records feed it.
+    bool getIsRechargeAllDailyLuxuryGift() const { return mAllDailyLuxuryBought; }
+    void setIsRechargeAllDailyLuxuryGift(bool all) { mAllDailyLuxuryBought = all; }
+
 private:
     std::map<int64_t, VipBaseVo> mLevels;
     bool mRedPoint = false;
     bool mDailyDealCanBuy = false;
+    bool mAllDailyLuxuryBought = false;
 };
