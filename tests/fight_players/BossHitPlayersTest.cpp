@@ -558,30 +558,32 @@ TEST(BossHitPlayersBeam, AnInvalidatedBeamResetsEightSecondsLaterAndATargetThatL
         ASSERT_TRUE(p.getEffect());
         const std::shared_ptr<engine::Node> end = p.getEffect().getChild("hit_001");
         ASSERT_NE(end, nullptr);
-        int64_t invalidAt = 3000;
         if (leaves) {
             s.until(start, 500);
             const engine::Vector3 before = end->getWorldPosition();
+            const std::shared_ptr<LivethingVo> record = s.other->getVoPtr();
             s.remove(*s.other);
-            s.until(start, 2000);
-            EXPECT_EQ(s.trace().count("played", "4946"), 0u) << "no hit effect on a target that left";
+            s.until(start, 1400);
             EXPECT_FALSE(p.getTarget().get());
-            EXPECT_FALSE(p.getHasReset()) << "the run waits for its end";
+            EXPECT_FALSE(p.getHasReset());
             EXPECT_NEAR(end->getWorldPosition().z, before.z, 1e-6) << "the end stays where it was";
-            invalidAt = 2000;
+            // No death will come: the run ends at the hit effect's time, with no hit effect.
+            ASSERT_TRUE(s.runUntilFree());
+            EXPECT_TRUE(HitStage::near(*s.backAt(9901, start), 1500)) << *s.backAt(9901, start);
+            EXPECT_EQ(s.trace().count("played", "4946"), 0u);
+            EXPECT_EQ(record->listenerCount(LivethingVoEvent::DEAD), 0u);
         } else {
             s.until(start, 1600);
             EXPECT_EQ(s.trace().count("played", "4946 on hit Monster:202"), 1u);
             s.until(start, 3000);
-        }
-        p.setInvalid(true);
-        ASSERT_TRUE(s.runUntilFree());
-        EXPECT_TRUE(HitStage::near(*s.backAt(9901, start), invalidAt + 8000)) << *s.backAt(9901, start);
-        EXPECT_FALSE(p.getEffect());
-        if (!leaves) {
+            EXPECT_FALSE(p.getHasReset()) << "the run waits for the death";
+            p.setInvalid(true);
+            ASSERT_TRUE(s.runUntilFree());
+            EXPECT_TRUE(HitStage::near(*s.backAt(9901, start), 3000 + 8000)) << *s.backAt(9901, start);
             EXPECT_EQ(s.textsOn(*s.other), (std::vector<int64_t>{200}));
             EXPECT_EQ(s.other->getVo().listenerCount(LivethingVoEvent::DEAD), 0u);
         }
+        EXPECT_FALSE(p.getEffect());
     }
 }
 

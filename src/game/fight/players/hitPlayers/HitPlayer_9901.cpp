@@ -20,21 +20,25 @@ void HitPlayer_9901::execute() {
     mTarget = LivethingHandle(ctx(), target);
     mDeath.watch(this, target->getVoPtr());
     const std::shared_ptr<engine::Node>& body = attacker->getBodyNode();
-    if (!attacker->getFireNode(true) || !body) {
-        return;
+    if (attacker->getFireNode(true) && body) {
+        // Loaded at once: its end must be there to be bound.
+        mEffect =
+            ctx().modules().get<FightEffectManager>().playEffect(mSkillEffectRequestVo, kBeamEffect, body, false);
+        mEffect.setCharacterNode(body);
+        FightPlayerKit::followWithEnd(mEffect, "hit_001", target->getHitNode(false, mAttackerIsUpHorse));
     }
-    // Loaded at once: its end must be there to be bound.
-    mEffect = ctx().modules().get<FightEffectManager>().playEffect(mSkillEffectRequestVo, kBeamEffect, body, false);
-    if (!mEffect) {
-        return;
-    }
-    mEffect.setCharacterNode(body);
-    FightPlayerKit::followWithEnd(mEffect, "hit_001", target->getHitNode(false, mAttackerIsUpHorse));
-    whilePlaying(mDelay, [this] { onImpact(); });
+    // Also without a beam: a target gone by then ends the run.
+    whilePlaying(mDelay, [this, beamed = static_cast<bool>(mEffect)] { onImpact(beamed); });
 }
 
-void HitPlayer_9901::onImpact() {
-    if (Livething* target = mTarget.get(); target && target->isActived()) {
+void HitPlayer_9901::onImpact(bool beamed) {
+    Livething* target = mTarget.get();
+    // Gone without dying: no death will come to end the run.
+    if (!target) {
+        reset();
+        return;
+    }
+    if (beamed && target->isActived()) {
         playHitEffect(*target);
     }
 }

@@ -13,8 +13,8 @@ class LivethingVo;
 
 // A boss's beam: 4945 from the caster to the main target's chest, held until the target dies;
 // the hit effect 4946 on the target 1,500 ms in. The damage shows at the reset (the death, or
-// 8,000 ms after an invalidation). The target is held by handle, so a target that left is
-// never reached through a stale actor.
+// 8,000 ms after an invalidation). The target is held by handle: one that left the scene alive
+// is never reached through a stale actor, and the run ends at the hit effect's time.
 class HitPlayer_9901 : public PlayerKit<BaseHitPlayer> {
 public:
     GAME_FIGHT_PLAYER(HitPlayer_9901, PlayerKit<BaseHitPlayer>);
@@ -44,7 +44,8 @@ protected:
     EffectHandle<FightEffect> mEffect;
 
 private:
-    void onImpact();
+    // The hit effect when the beam was made; the end of the run when the target left.
+    void onImpact(bool beamed);
 
     BeamState mState = BeamState::Idle;
     DeathWatch<&HitPlayer_9901::onDeadHandler, HitPlayer_9901> mDeath;
