@@ -262,6 +262,26 @@ TEST(BossHitPlayersTimeline, TheGroundOfTheMeteorBurnsFrom1500To11500AndAnEarlyR
     }
 }
 
+TEST(BossHitPlayersTimeline, TheSkillWithoutAHitShowsOnlyTheHeldHitPointsAtItsResetAndMovesNobody) {
+    BossStage s;
+    s.skill(9002, [](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.backType = 1; });
+    s.skills.insert(9002);
+    ResultBuilder r = s.cast(9002);
+    r.vo().hurtList.clear();
+    r.hurt(s.role(), 900, {{HurtType::HP, 100}, {HurtType::MISS, 0}}, 1, 0, -300);
+    // Its hit points did not change: nothing is held for it.
+    r.hurt(*s.other, 1000, {{HurtType::MISS, 0}}, 1, 600, -300);
+    const int64_t start = s.now();
+    s.play(r.build());
+    s.until(start, 1900);
+    EXPECT_EQ(s.trace().count("text"), 0u);
+    ASSERT_TRUE(s.runUntilFree());
+    EXPECT_EQ(s.textsOn(s.role()), (std::vector<int64_t>{100}));
+    EXPECT_TRUE(s.textsOn(*s.other).empty());
+    EXPECT_EQ(s.trace().count("action", "Player:1 executeExMove"), 0u);
+    EXPECT_EQ(s.trace().count("action", "Monster:202 executeExMove"), 0u);
+}
+
 // ---- the per-target hits
 
 TEST(BossHitPlayersPerTarget, TheFireBossSkipsATargetThatLeftAndServesTheOthers) {
