@@ -11,6 +11,10 @@
 // fly by the effect clock, and each arrival shows the whole hit (with a hit effect per text);
 // three frames carry it (the launch, the arrivals, the reset). Against the base hit player on
 // the same record under a skill without a class of its own, over the same three frames.
+//
+// One boss hit whose texts split into four strikes (`HitPlayer_91571`) at five monsters with
+// one result each, from `playHit` to its reset, one frame per strike and one for the reset;
+// against the base hit player on the same record and frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -58,6 +62,7 @@ constexpr int64_t kNormal = 1302;
 constexpr int64_t kBase = 4302;
 constexpr int64_t kStraightShot = 8500;
 constexpr int64_t kMonsterBase = 4303;
+constexpr int64_t kBossSplit = 91571;
 constexpr int64_t kMonsterCaster = 3000;
 constexpr int64_t kRight = 501;
 constexpr int64_t kLeft = 502;
@@ -217,7 +222,7 @@ private:
         mCaster->setBodyNodes(casterBody, casterBody);
         SkillManager& skills = ctx().modules().get<SkillManager>();
         skills.setNormalSkillIdList(LivethingConst::Career::Warrior, {1301, kNormal, 1303});
-        for (int64_t id : {kNormal, kBase, kStraightShot, kMonsterBase}) {
+        for (int64_t id : {kNormal, kBase, kStraightShot, kMonsterBase, kBossSplit}) {
             SkillBaseVo::Data base;
             base.tid = id;
             base.hitAudioName = "h1,h2,h3";
@@ -272,9 +277,11 @@ BENCHMARK(BM_WarriorNormalAttackHit)->Unit(benchmark::kMicrosecond);
 void BM_BaseHitPlayerBaseline(benchmark::State& state) { playToReset(state, kBase); }
 BENCHMARK(BM_BaseHitPlayerBaseline)->Unit(benchmark::kMicrosecond);
 
-// The monster's cast from `playHit` over three frames: past the shot's delay, past the flights,
-// past the reset.
-void shotToReset(benchmark::State& state, int64_t skill) {
+// A monster's cast from `playHit` to its reset, one frame after each step of the clock
+// (microseconds); the texts in use after step `countAfter` are counted, and every target must
+// show one by then.
+void monsterToReset(benchmark::State& state, int64_t skill, const std::vector<int64_t>& steps, size_t countAfter,
+                    const char* missing) {
     SkillPlayerClient client;
     if (!client.started()) {
         state.SkipWithError("the client did not start");
@@ -284,10 +291,13 @@ void shotToReset(benchmark::State& state, int64_t skill) {
     FightManager& fights = client.ctx().modules().get<FightManager>();
     auto run = [&](const std::shared_ptr<FightResultVo>& vo) {
         util.playHit(client.monsterCaster(), vo);
-        client.step(900'000);
-        client.step(1'000'000);
-        const size_t shown = client.labelsInUse();
-        client.step(5'100'000);
+        size_t shown = 0;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            client.step(steps[i]);
+            if (i == countAfter) {
+                shown = client.labelsInUse();
+            }
+        }
         return shown;
     };
     // A warm-up play, so that the pools hold the player, the projectiles and the labels.
@@ -308,11 +318,16 @@ void shotToReset(benchmark::State& state, int64_t skill) {
         state.ResumeTiming();
     }
     if (shown != static_cast<size_t>(kTargets)) {
-        state.SkipWithError("not every target showed its text");
+        state.SkipWithError(missing);
     } else if (!allBack) {
         state.SkipWithError("a player did not reset");
     }
     state.counters["texts"] = static_cast<double>(shown);
+}
+
+// The shot over three frames: past its delay, past the flights, past the reset.
+void shotToReset(benchmark::State& state, int64_t skill) {
+    monsterToReset(state, skill, {900'000, 1'000'000, 5'100'000}, 1, "not every target showed its text");
 }
 
 void BM_MonsterStraightShot5(benchmark::State& state) { shotToReset(state, kStraightShot); }
@@ -320,6 +335,19 @@ BENCHMARK(BM_MonsterStraightShot5)->Unit(benchmark::kMicrosecond);
 
 void BM_MonsterShotBaseline(benchmark::State& state) { shotToReset(state, kMonsterBase); }
 BENCHMARK(BM_MonsterShotBaseline)->Unit(benchmark::kMicrosecond);
+
+// The boss's cast: a frame at each strike (0.05, 0.37, 0.93, 1.93 s), then one past the reset;
+// the texts of the first strike are counted.
+void splitToReset(benchmark::State& state, int64_t skill) {
+    monsterToReset(state, skill, {60'000, 320'000, 560'000, 1'000'000, 2'100'000}, 0,
+                   "not every target showed its first strike");
+}
+
+void BM_BossSplitTexts5(benchmark::State& state) { splitToReset(state, kBossSplit); }
+BENCHMARK(BM_BossSplitTexts5)->Unit(benchmark::kMicrosecond);
+
+void BM_BossSplitBaseline(benchmark::State& state) { splitToReset(state, kMonsterBase); }
+BENCHMARK(BM_BossSplitBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

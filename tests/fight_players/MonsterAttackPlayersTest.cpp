@@ -156,8 +156,9 @@ TEST(MonsterAttackPlayers, EveryMemberPlaysItsOwnEffectReturnsToItsPoolAndIsReus
         SCOPED_TRACE(name + " for " + std::to_string(id));
         ASSERT_TRUE(define.Players.contains(id));
         EXPECT_EQ("AttackPlayer_" + define.Players.at(id).attack, name);
-        // The freeze shatter and the charge hit have hit members of their own.
-        const bool ownHit = id == 8001 || id == 71120;
+        // The freeze shatter, the charge hit and the boss hits have hit members of their own.
+        const bool ownHit = id == 8001 || id == 71120 || id == 9001 || id == 9002 || id == 9003 || id == 91575 ||
+                            id == 900101;
         EXPECT_EQ(define.Players.at(id).hit, ownHit ? std::to_string(id) : "");
 
         const AttackSettings settings = s.settingsOf(name);
@@ -241,7 +242,12 @@ TEST(MonsterAttackPlayers, SampleRowsHoldTheTablesValues) {
     // No class for the skills the tables leave out.
     for (int64_t id : {9901, 9964, 9965, 9433, 9624}) {
         EXPECT_EQ(s.registry().find("AttackPlayer_" + std::to_string(id)), nullptr) << id;
-        EXPECT_FALSE(s.module<PlayerDefine>().Players.contains(id)) << id;
+        // The beam has its hit side only.
+        if (id == 9901) {
+            EXPECT_EQ(s.module<PlayerDefine>().Players.at(id).attack, "");
+        } else {
+            EXPECT_FALSE(s.module<PlayerDefine>().Players.contains(id)) << id;
+        }
     }
 
     // 900102 leaves its effect in the scene and stays in use 2,500 ms after its action.

@@ -144,8 +144,7 @@ const std::vector<ShotRow>& shotRows() {
 StageOptions shotEffects() {
     StageOptions o;
     auto row = [&](int64_t id, const char* resource, int dirType, int loop) {
-        o.effectRows += "[" + std::to_string(id) + "] = { resource = \"" + resource +
-                        "\", dirtype = " + std::to_string(dirType) + ", loop = " + std::to_string(loop) + " },\n";
+        o.effectRows += effectRow(id, resource, dirType, loop);
     };
     std::vector<int64_t> once = {4705, 8001, 15502, 15503, 15509};
     for (const ShotRow& r : shotRows()) {

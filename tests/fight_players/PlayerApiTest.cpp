@@ -320,6 +320,8 @@ struct MemberSetup {
     std::function<void(PlayerStage&, const std::shared_ptr<LivethingVo>& casterVo)> end;
     // Checked a second after the member is back in its pool.
     std::function<void(PlayerStage&)> after;
+    // Its texts come in strikes: each result's strikes add up to the result.
+    bool splitsTexts = false;
 };
 
 std::map<std::string, MemberSetup> memberSetups() {
@@ -349,6 +351,10 @@ std::map<std::string, MemberSetup> memberSetups() {
                                  nullptr};
     m["HitPlayer_20186"] = lockedLink;
     m["HitPlayer_20196"] = lockedLink;
+    m["HitPlayer_9901"] = lockedLink;
+    for (const char* split : {"HitPlayer_91571", "HitPlayer_93510"}) {
+        m[split].splitsTexts = true;
+    }
     // The jump slash lands after its cast, through the caster's jump: with a second settlement
     // on its record the landing takes its full path, and a caster still there has landed or
     // broken off its jump by the end.
@@ -555,8 +561,11 @@ void runCase(TableClient& client, const std::string& member, const Scenario& sc)
         EXPECT_EQ(record->listenerCount(), n) << "record " << record->getID();
     }
     std::vector<std::string> texts = p.s.trace().texts("text");
+    const bool splits = setup != setups.end() && setup->second.splitsTexts;
     std::set<std::string> unique(texts.begin(), texts.end());
-    EXPECT_EQ(unique.size(), texts.size()) << "a hit-point text shown twice";
+    if (!splits) {
+        EXPECT_EQ(unique.size(), texts.size()) << "a hit-point text shown twice";
+    }
 
     // Every hit-point text of a target still there shows once, whenever its player shows it.
     if (cls.kind == Kind::Hit) {
@@ -580,7 +589,20 @@ void runCase(TableClient& client, const std::string& member, const Scenario& sc)
                 expected.insert("Pet:" + std::to_string(id) + " 150");
             }
         }
-        EXPECT_EQ(shown, expected);
+        if (splits) {
+            // The strikes of every target add up to what it took.
+            auto sumOf = [](const std::multiset<std::string>& lines) {
+                std::map<std::string, int64_t> sums;
+                for (const std::string& t : lines) {
+                    const size_t space = t.rfind(' ');
+                    sums[t.substr(0, space)] += std::stoll(t.substr(space + 1));
+                }
+                return sums;
+            };
+            EXPECT_EQ(sumOf(shown), sumOf(expected));
+        } else {
+            EXPECT_EQ(shown, expected);
+        }
     }
 
     // The layer's 30-s stop: by then no effect plays, and the budget's slots are free again.

@@ -31,6 +31,11 @@ inline std::string onceEffects(std::initializer_list<int64_t> ids) {
     }
     return rows;
 }
+// One row of the stage's effect table.
+inline std::string effectRow(int64_t id, const char* resource, int dirType, int loop) {
+    return "[" + std::to_string(id) + "] = { resource = \"" + resource + "\", dirtype = " + std::to_string(dirType) +
+           ", loop = " + std::to_string(loop) + " },\n";
+}
 inline std::string projectiles(std::initializer_list<int64_t> ids) {
     std::string rows;
     for (int64_t id : ids) {

@@ -120,7 +120,7 @@ HitSettings BaseHitPlayer::settings() const {
     return s;
 }
 
-void BaseHitPlayer::knockBack(Livething* actor, const FightHurtVo& entry) {
+void BaseHitPlayer::knockBack(Livething* actor, const FightHurtVo& entry, int64_t moveTime) {
     if (!actor || !actor->isActived() || entry.move_type <= 0 ||
         !services().rules->checkCanPlayHitBackOrFly(getSkillId().value_or(0), actor)) {
         return;
@@ -129,6 +129,7 @@ void BaseHitPlayer::knockBack(Livething* actor, const FightHurtVo& entry) {
     move.type = entry.move_type;
     move.posX = entry.pos_x;
     move.posZ = entry.pos_y;
+    move.moveTime = moveTime;
     actor->executeExMove(move);
 }
 

@@ -142,8 +142,8 @@ protected:
     bool isPlaying() const { return !mHasInvalid && !mHasReset; }
     TextLook look() const;
     // The entry's special move on its actor, when the actor is active, the entry has a move and
-    // the skill allows knock-backs.
-    void knockBack(Livething* actor, const FightHurtVo& entry);
+    // the skill allows knock-backs; `moveTime` (ms) 0 leaves the actor its own duration.
+    void knockBack(Livething* actor, const FightHurtVo& entry, int64_t moveTime = 0);
 
     Record mVo;
     std::optional<int64_t> mWeaponModelId;

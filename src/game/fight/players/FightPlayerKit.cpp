@@ -54,6 +54,15 @@ EffectHandle<FightEffect> playAt(AppContext& ctx, const Request& request, int64_
     return effect;
 }
 
+void followWithEnd(const EffectHandle<FightEffect>& link, std::string_view end,
+                   const std::shared_ptr<engine::Node>& node) {
+    const std::shared_ptr<engine::Node> child = node ? link.getChild(end) : nullptr;
+    if (child) {
+        child->setPosition({0, 0, 0});
+        child->setAdopter(node);
+    }
+}
+
 EffectHandle<FightEffect> playOnGround(AppContext& ctx, const Request& request, int64_t effectId,
                                        const engine::Vector3& point, bool async) {
     const std::shared_ptr<engine::Node> root = sceneRoot(ctx);

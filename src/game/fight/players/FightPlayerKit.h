@@ -69,6 +69,11 @@ EffectHandle<FightEffect> playUnder(AppContext& ctx, const Request& request, int
                                     const std::shared_ptr<engine::Node>& node, double scale,
                                     const std::shared_ptr<engine::Node>& characterNode = nullptr, bool async = true);
 
+// The end node of a link, moved to its parent's origin, follows the node from the next frame
+// on (and stays where it is once that node is gone); nothing without the node or the end.
+void followWithEnd(const EffectHandle<FightEffect>& link, std::string_view end,
+                   const std::shared_ptr<engine::Node>& node);
+
 // ---- weapons and sounds
 // The skill's position (1 to 6) in the caster's normal-attack combo; 0 when it is not in it.
 int normalIndex(AppContext& ctx, int64_t skillId, const Livething* caster);
@@ -230,6 +235,13 @@ protected:
     // A staggered result: the result on the entry's target after `ms`, while the record is held.
     void showResultAt(double ms, const FightHurtVo& entry, const BaseHitPlayer::Result& result) requires kHitSide {
         whileHeld(ms, [this, id = entry.id, type = entry.type, result] { showResultNow(id, type, result); });
+    }
+    // Every result of the entry split into one strike per delay (seconds, each after the last).
+    void showSplitHurt(const FightHurtVo& entry, LivethingVo& targetVo, BaseHitPlayer::Delays delays) requires kHitSide {
+        for (const BaseHitPlayer::Result& result : entry.hurt_result_list) {
+            this->showHurt(this->mVo, this->mAttackerType.value_or(LivethingConst::Player), &targetVo, result, delays,
+                           this->mFlyTextType);
+        }
     }
     void showResultNow(int64_t targetId, LivethingConst::LivethingType targetType,
                        const BaseHitPlayer::Result& result) requires kHitSide {

@@ -115,9 +115,23 @@ void MonsterHitKit<B>::chargedShot() {
 
 template <class B>
 void MonsterHitKit<B>::thrownShot() {
+    throwToPoint(false);
+}
+
+template <class B>
+void MonsterHitKit<B>::bombShot() {
+    throwToPoint(true);
+}
+
+template <class B>
+void MonsterHitKit<B>::throwToPoint(bool hitWithoutCaster) {
     Livething* caster = this->activeCaster();
     if (!this->mVo || !caster) {
-        this->startReset();
+        if (hitWithoutCaster) {
+            this->showHit();
+        } else {
+            this->startReset();
+        }
         return;
     }
     const engine::Vector3 landing = FightPlayerKit::aimPoint(this->ctx(), *this->mVo);

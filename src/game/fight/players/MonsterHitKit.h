@@ -41,11 +41,14 @@ protected:
     // One throw to the skill point, then the landing effect `mHitEffectId` there; without the
     // caster only the reset.
     void thrownShot();
+    // The same throw and landing effect; without the caster the hit at once, no landing effect.
+    void bombShot();
     // One throw per target of the hurt list, all to the skill point, with the tests of
     // `shotsToEach`; no landing effect.
     void lobbedToPoint();
 
 private:
+    void throwToPoint(bool hitWithoutCaster);
     // `shoot(caster, target)` for every entry whose target and caster are there.
     void onEachTarget(const std::function<void(Livething& caster, Livething& target)>& shoot);
     void homingShot(const std::shared_ptr<engine::Node>& fire, Livething& target, const ShotStyle& style);

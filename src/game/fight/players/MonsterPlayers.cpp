@@ -21,6 +21,22 @@
 #include "game/fight/players/attackPlayers/AttackPlayer_9520.h"
 #include "game/fight/players/attackPlayers/AttackPlayer_9581.h"
 #include "game/fight/players/hitPlayers/HitPlayer_71100.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9001.h"
+#include "game/fight/players/hitPlayers/HitPlayer_930002.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9024.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9002.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9003.h"
+#include "game/fight/players/hitPlayers/HitPlayer_900001.h"
+#include "game/fight/players/hitPlayers/HitPlayer_930001.h"
+#include "game/fight/players/hitPlayers/HitPlayer_90200.h"
+#include "game/fight/players/hitPlayers/HitPlayer_91575.h"
+#include "game/fight/players/hitPlayers/HitPlayer_93510.h"
+#include "game/fight/players/hitPlayers/HitPlayer_91571.h"
+#include "game/fight/players/hitPlayers/HitPlayer_95630.h"
+#include "game/fight/players/hitPlayers/HitPlayer_900101.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9016.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9017.h"
+#include "game/fight/players/hitPlayers/HitPlayer_9901.h"
 #include "game/fight/players/hitPlayers/HitPlayer_8001.h"
 #include "game/fight/players/hitPlayers/HitPlayer_8500.h"
 #include "game/fight/players/hitPlayers/HitPlayer_8508.h"
@@ -454,6 +470,49 @@ constexpr int64_t kHitSkills[] = {
     89370, 89380, 89450, 71100, 71120, 8001,  8980,
 };
 
+// The bosses' hit members: the timed hits, the meteors, the per-target hits, the charge push,
+// the split texts, the hit at the caster, the balls, spears, bombs and the beam, then the
+// members that only set constructor values.
+constexpr int64_t kBossHitSkills[] = {
+    9001,  930002, 9024,  9002,  9003,  900001, 930001, 90200, 91575, 93510, 91571, 95630, 90210, 90220,
+    90230, 90310,  90400, 90410, 90450, 90460,  91000,  91101, 91201, 91210, 91301, 91500, 91551, 91590,
+    91602, 91610,  91701, 91801, 91900, 92000,  92100,  92202, 92301, 92320, 92401, 92500, 92510, 92700,
+    93400, 93410,  93900, 94000, 94100, 94200,  94321,  94400, 95001, 95200, 95210, 95300, 95501, 95600,
+    95701, 95730,  95810, 95830, 96700, 96910,  97000,  97010, 900101, 9016, 9017, 9866, 9901,
+};
+
+// A member that only sets its hit effect, where it sits and whether it follows the target.
+struct BossHitRow {
+    int64_t skillId;
+    std::string_view base;
+    int64_t hitEffectId;
+    bool attachToNode;
+    bool chest;
+};
+
+constexpr std::string_view kHitBase = "BaseHitPlayer";
+constexpr std::string_view kAtCaster = "HitPlayer_95630";
+
+constexpr BossHitRow kBossHitRows[] = {
+    {90210, kHitBase, 4522, true, true},   {90220, kHitBase, 4523, true, true},   {90230, kHitBase, 4524, true, true},
+    {90310, kHitBase, 4535, true, true},   {90400, kHitBase, 4545, true, true},   {90410, kHitBase, 4546, true, true},
+    {90450, kHitBase, 4564, true, true},   {90460, kHitBase, 4565, true, true},   {91000, kHitBase, 4555, true, true},
+    {91101, kHitBase, 4567, true, true},   {91201, kHitBase, 4578, true, true},   {91210, kHitBase, 4578, true, true},
+    {91301, kHitBase, 4588, true, true},   {91500, kHitBase, 4574, true, true},   {91551, kHitBase, 4584, true, true},
+    {91590, kHitBase, 4624, true, true},   {91602, kHitBase, 4624, true, true},   {91610, kHitBase, 4624, true, true},
+    {91701, kHitBase, 4629, true, true},   {91801, kHitBase, 4634, true, true},   {91900, kHitBase, 4640, true, true},
+    {92000, kHitBase, 4594, true, true},   {92100, kHitBase, 4599, true, true},   {92202, kHitBase, 4604, true, true},
+    {92301, kHitBase, 4609, true, true},   {92320, kHitBase, 4610, true, true},   {92500, kHitBase, 4646, true, true},
+    {92510, kHitBase, 4643, false, false}, {92700, kHitBase, 4652, true, true},   {93400, kHitBase, 4674, true, true},
+    {93410, kHitBase, 4675, true, true},   {93900, kHitBase, 4719, true, true},   {94000, kHitBase, 4724, true, true},
+    {94100, kHitBase, 4729, true, true},   {94200, kHitBase, 4734, true, true},   {94321, kHitBase, 4740, true, false},
+    {94400, kHitBase, 4745, true, true},   {95001, kHitBase, 4770, true, true},   {95200, kHitBase, 4790, false, true},
+    {95210, kHitBase, 4792, false, false}, {95300, kHitBase, 4779, true, true},   {95501, kHitBase, 4788, true, true},
+    {95600, kHitBase, 4800, true, true},   {95701, kHitBase, 4806, true, true},   {95730, kAtCaster, 4805, false, false},
+    {95810, kHitBase, 4809, false, false}, {95830, kAtCaster, 4812, false, false}, {96700, kHitBase, 4848, false, false},
+    {96910, kHitBase, 4860, false, false}, {97000, kHitBase, 4862, false, false}, {97010, kHitBase, 4866, false, false},
+};
+
 void addHitLines(FightPlayerClassRegistry& players) {
     using S = MonsterShotSettings;
     players.add<HitPlayer_8500>();
@@ -536,6 +595,36 @@ void addHitLines(FightPlayerClassRegistry& players) {
     players.add("HitPlayer_89450", "HitPlayer_89460", S{.hitEffectId = 4481, .flyEffectId = 4480});
     // ---- the charge hit: the hit at once
     players.add("HitPlayer_71120", "BaseHitPlayer", HitSettings{.isNeedPlayHitEffect = true, .hitEffectId = 15503});
+
+    // ---- the bosses
+    players.add<HitPlayer_9001>();
+    players.add<HitPlayer_930002>();
+    players.add<HitPlayer_9024>();
+    players.add<HitPlayer_9002>();
+    players.add<HitPlayer_9003>();
+    players.add<HitPlayer_900001>();
+    players.add<HitPlayer_930001>();
+    players.add<HitPlayer_90200>();
+    players.add<HitPlayer_91575>();
+    players.add<HitPlayer_93510>();
+    players.add<HitPlayer_91571>();
+    players.add<HitPlayer_95630>();
+    for (const BossHitRow& row : kBossHitRows) {
+        players.add("HitPlayer_" + std::to_string(row.skillId), row.base,
+                    HitSettings{.isNeedPlayHitEffect = true,
+                                .hitEffectId = row.hitEffectId,
+                                .isHitBosom = row.chest,
+                                .isEffectAttachRoot = row.attachToNode});
+    }
+    // Runs as the base, with no hit effect.
+    players.add("HitPlayer_92401", kHitBase, HitSettings{});
+    players.add<HitPlayer_900101>();
+    players.add<HitPlayer_9016>();
+    players.add<HitPlayer_9017>();
+    // The bomb from the fire node.
+    players.add("HitPlayer_9866", "HitPlayer_9017",
+                S{.hitEffectId = 4970, .flyEffectId = 4969, .fireNode = FireNode::RightFire});
+    players.add<HitPlayer_9901>();
 }
 
 } // namespace
@@ -566,6 +655,9 @@ void registerMonsterPlayers(FightPlayerClassRegistry& players, PlayerDefine& def
     // ---- the hits: only the hit side of a row, so that the attack lines' stays.
     addHitLines(players);
     for (int64_t id : kHitSkills) {
+        define.Players[id].hit = std::to_string(id);
+    }
+    for (int64_t id : kBossHitSkills) {
         define.Players[id].hit = std::to_string(id);
     }
     // The stronger field shares the slowing field's player.

@@ -160,7 +160,7 @@ void PetHitKit<B>::linkTo(LivethingVo& targetVo) {
         EffectHandle<FightEffect> link =
             this->ctx().modules().template get<FightEffectManager>().playEffect(this->mSkillEffectRequestVo,
                                                                                 this->mFlyEffectId, fire, false);
-        followWithEnd(link, "hit_body", target->getHitNode(false, this->mAttackerIsUpHorse));
+        FightPlayerKit::followWithEnd(link, "hit_body", target->getHitNode(false, this->mAttackerIsUpHorse));
     }
     this->showHit();
 }
@@ -184,21 +184,9 @@ void PetHitKit<B>::markOn(LivethingVo& targetVo) {
     this->showHit();
 }
 
-template <class B>
-void PetHitKit<B>::followWithEnd(const EffectHandle<FightEffect>& link, std::string_view end,
-                                 const std::shared_ptr<engine::Node>& node) {
-    const std::shared_ptr<engine::Node> child = node ? link.getChild(end) : nullptr;
-    if (child) {
-        child->setPosition({0, 0, 0});
-        child->setAdopter(node);
-    }
-}
-
 // The homing bolts stand on the hit base, the other patterns on the pet's.
 template void PetHitKit<BaseHitPlayer>::homingBolts(int64_t, std::function<int64_t()>);
 template void PetHitKit<PetBaseHitPlayer>::boltsToEach(bool);
 template void PetHitKit<PetBaseHitPlayer>::boltToFirst(bool);
 template void PetHitKit<PetBaseHitPlayer>::linkFirstTarget();
 template void PetHitKit<PetBaseHitPlayer>::markFirstTarget();
-template void PetHitKit<PetBaseHitPlayer>::followWithEnd(const EffectHandle<FightEffect>&, std::string_view,
-                                                         const std::shared_ptr<engine::Node>&);

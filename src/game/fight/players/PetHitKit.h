@@ -42,10 +42,6 @@ protected:
     // the hit.
     void markFirstTarget();
 
-    // The link's end, moved to its parent's origin, follows the node from the next frame on.
-    static void followWithEnd(const EffectHandle<FightEffect>& link, std::string_view end,
-                              const std::shared_ptr<engine::Node>& node);
-
     // Each arrival shows the whole hit (later ones find the texts shown).
     void onArrival();
 

@@ -25,15 +25,14 @@ void HitPlayer_20186::execute() {
         reset();
         return;
     }
-    mListenVo = target->getVoPtr();
-    target->getVo().addEventListener<&HitPlayer_20186::onDeadHandler>(LivethingVoEvent::DEAD, this);
+    mDeath.watch(this, target->getVoPtr());
     const std::shared_ptr<engine::Node>& body = attacker->getBodyNode();
     if (attacker->getFireNode(true) && body) {
         // Loaded at once: its end must be there to be bound.
         mEffect =
             ctx().modules().get<FightEffectManager>().playEffect(mSkillEffectRequestVo, mFlyEffectId, body, false);
         mEffect.setCharacterNode(body);
-        followWithEnd(mEffect, "hit_001", target->getHitNode(false, mAttackerIsUpHorse));
+        FightPlayerKit::followWithEnd(mEffect, "hit_001", target->getHitNode(false, mAttackerIsUpHorse));
     }
     setTimeOut([this] { onImpact(); }, static_cast<double>(mDelay));
 }
@@ -64,17 +63,16 @@ void HitPlayer_20186::playHitEffect(Livething& target) {
 
 void HitPlayer_20186::onDeadHandler(const LivethingDeadRecord& dead) {
     // Only the death of the record this cast locked on.
-    const std::shared_ptr<LivethingVo> held = mListenVo.lock();
-    if (!held || held.get() != dead.thingData) {
+    if (!mDeath.is(dead)) {
         return;
     }
-    stopListenDead();
+    mDeath.stop(this);
     reset();
 }
 
 void HitPlayer_20186::resetOwn() {
     stopEffect();
-    stopListenDead();
+    mDeath.stop(this);
     mTarget.reset();
 }
 
@@ -83,9 +81,3 @@ void HitPlayer_20186::stopEffectOwn() {
     mEffect.reset();
 }
 
-void HitPlayer_20186::stopListenDead() {
-    if (const std::shared_ptr<LivethingVo> vo = mListenVo.lock()) {
-        vo->removeEventListener<&HitPlayer_20186::onDeadHandler>(LivethingVoEvent::DEAD, this);
-    }
-    mListenVo.reset();
-}

@@ -4,12 +4,12 @@
 
 #include "game/effect/EffectHandle.h"
 #include "game/fight/players/PetHitKit.h"
+#include "game/fight/players/DeathWatch.h"
 #include "game/scene/LivethingHandle.h"
 
 class FightEffect;
 class Livething;
 class LivethingVo;
-struct LivethingDeadRecord;
 
 // The mechanical raptor's active skill: a link 710 from the raptor to the named target, held
 // until the target dies; the impact 711 on the target 1,500 ms in. The damage shows at the
@@ -45,7 +45,6 @@ protected:
 
 private:
     void onImpact();
-    void stopListenDead();
 
-    std::weak_ptr<LivethingVo> mListenVo;
+    DeathWatch<&HitPlayer_20186::onDeadHandler, HitPlayer_20186> mDeath;
 };
