@@ -32,6 +32,7 @@
 #include "game/placeBoss/model/PlaceBossManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/activity/DailyDoHooks.h"
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/model/TreasureBossManager.h"
 #include "core/ui/UI.h"
@@ -341,14 +342,16 @@ TEST_F(DailyDo, AnyStoredTrueLightsTheMustDoTabEvenWithoutARow) {
     EXPECT_FALSE(hub.getRedPointByKey(ActivityConst::TabType::DailyDo.type));
 }
 
-// Counts the checks: each check flips the personal-boss point, so each one announces it.
+// Counts the checks: each check flips the personal-boss entry, so each one announces it. The
+// entry answers a rule of the counter's own: the prison's red point announces its changes (the
+// hub's RED_POINT_CHANGE, itself a check source), so flipping it would check again.
 struct CheckCounter : Lifetime {
-    SingleBossManager* single = nullptr;
+    bool lit = false;
     int checks = 0;
     void on(const int64_t& id, const bool& state) {
         if (id == Id::SingleBoss) {
             ++checks;
-            single->setRedPoint(!state);
+            lit = !state;
         }
     }
 };
@@ -358,7 +361,7 @@ struct DailyDoSources : DailyDo {
     void SetUp() override {
         DailyDo::SetUp();
         unlock(Id::SingleBoss);
-        counter.single = &t.module<SingleBossManager>();
+        t.module<DailyDoHooks>().redPointRules[Id::SingleBoss] = [this] { return counter.lit; };
         daily().addEventListener<&CheckCounter::on>(DailyDoManager::LocalEvent::UPDATE_RED_POINT, &counter);
     }
     int checksBy(const std::function<void()>& source) {

@@ -140,6 +140,14 @@ constexpr std::string_view singleBossColor(int grade) {
     }
 }
 
+// The name colours of ancient-prison bosses by colour grade 1 to 3: blue, purple, orange.
+inline constexpr std::array<std::string_view, 3> SingleBossColor{"#5ea7d1", "#f372ff", "#ff8604"};
+// A grade outside 1 to 3 takes the first colour.
+constexpr std::string_view singleBossNameColor(int64_t grade) {
+    return grade >= 1 && grade <= int64_t(SingleBossColor.size()) ? SingleBossColor[size_t(grade - 1)]
+                                                                   : SingleBossColor[0];
+}
+
 // The tabs of the full-drop window.
 enum class BossDropTabType : int { Best = 1, Normal = 2 };
 inline constexpr std::string_view BossDropTabView = "BossDropTab";

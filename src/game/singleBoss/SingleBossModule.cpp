@@ -13,6 +13,8 @@
 #include "game/singleBoss/demons/view/DemonsStepUpView.h"
 #include "game/singleBoss/demons/view/DemonsView.h"
 #include "game/singleBoss/view/PersonalBossPages.h"
+#include "game/singleBoss/view/SingleBossGainGiftView.h"
+#include "game/singleBoss/view/SingleBossSweepResultView.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");
@@ -36,4 +38,8 @@ void registerSingleBoss(FeatureRegistry& r) {
         UIRow::of("game/singleBoss/demons/view/DemonsStateView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<DemonsStepUpView>(
         UIRow::of("game/singleBoss/demons/view/DemonsStepUpView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<SingleBossGainGiftView>(
+        UIRow::of("game/singleBoss/view/SingleBossGainGiftView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<SingleBossSweepResultView>(
+        UIRow::of("game/singleBoss/view/SingleBossSweepResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
 }

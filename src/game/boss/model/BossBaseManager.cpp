@@ -174,7 +174,7 @@ const BossBaseManager::DropList& BossBaseManager::getDropList() const {
 }
 
 std::optional<int64_t> BossBaseManager::getSceneId(std::optional<int> floor) const {
-    const std::vector<const BossBaseVo*>& list = getBossListByFloor(floor.value_or(mSelectFloor));
+    const std::vector<const BossBaseVo*>& list = getBossListByFloor(floor.value_or(getSelectFloor()));
     if (list.empty()) {
         return std::nullopt;
     }

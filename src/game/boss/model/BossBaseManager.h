@@ -111,7 +111,7 @@ public:
     // The highest floor that the own VIP level makes free, at least 1.
     int getMaxFreeFloor() const;
 
-    int getSelectFloor() const { return mSelectFloor; }
+    virtual int getSelectFloor() const { return mSelectFloor; }
     virtual void setSelectFloor(int floor) { mSelectFloor = floor; }
     // Selects the floor of the current scene, when it has one.
     virtual void checkFloor();

@@ -6,10 +6,15 @@
 
 #include "SingleBossProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/global/ConfigManager.h"
 #include "core/global/ConfigView.h"
+#include "core/global/GameManager.h"
+#include "core/utils/LogUtil.h"
 #include "core/global/ModulesDefine.h"
 #include "game/boss/model/BossManager.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/props/model/GiftManager.h"
 #include "game/props/model/vo/PropsVo.h"
@@ -32,9 +37,14 @@ bool bossOrder(const SingleBossBaseVo* a, const SingleBossBaseVo* b) {
 
 } // namespace
 
+SingleBossManager::SingleBossManager(AppContext& ctx) : BossBaseManager(ctx) {
+    parseBossHomeConfigData(ConfigManager::getConfig("self_boss_config"));
+}
+
 void SingleBossManager::reStart() {
     BossBaseManager::reStart();
     mActiveFloor = 0;
+    mSelectFloor.reset();
     mQuickFloor = 0;
     mLockStates.clear();
     mFirstKill.clear();
@@ -42,7 +52,35 @@ void SingleBossManager::reStart() {
     mAssistStates.clear();
     mGoods.clear();
     mDropList.clear();
-    mRedPoint = false;
+    // Through the setter: a lit menu point must not outlive the character.
+    setRedPoint(false);
+    mFirstMark = false;
+    resetAllActionState();
+}
+
+void SingleBossManager::setRedPoint(bool state) {
+    if (state == mRedPoint) {
+        return;
+    }
+    mRedPoint = state;
+    ctx().modules().get<MainMenuManager>().setMainMenuRedPointState(ModuleOpenConst::FunctionId::SingleBoss, state);
+    ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::RED_POINT_CHANGE);
+}
+
+int64_t SingleBossManager::rebirthLevel() const {
+    return ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
+}
+
+void SingleBossManager::checkRedPoint() {
+    const int64_t rebirth = rebirthLevel();
+    bool lit = ctx().modules().get<NewOpenTipManager>().getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss);
+    // The reported lock alone counts here, not the level part of the lock rule.
+    for (auto it = mLockStates.begin(); !lit && it != mLockStates.end(); ++it) {
+        const SingleBossBaseVo* vo = getSingleBossBaseVo(it->first);
+        lit = vo != nullptr && !it->second.isLock && getBossStateCd(it->first, false) <= 0 &&
+              getDropLevel(vo->getFloor()) > rebirth;
+    }
+    setRedPoint(lit);
 }
 
 void SingleBossManager::parseBossHomeConfigData(const cfg::View& table) {
@@ -80,46 +118,65 @@ const SingleBossBaseVo* SingleBossManager::getSingleBossBaseVo(int64_t tid) cons
     return static_cast<const SingleBossBaseVo*>(getBossBaseVo(tid));
 }
 
-void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state) {
+void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single) {
     const int64_t tid = state.boss_tid();
-    mFirstKill[tid] = state.is_first_kill() == 0;
+    if (state.is_first_kill() == 0) {
+        mFirstKill.insert(tid);
+    } else {
+        mFirstKill.erase(tid);
+    }
+    const int64_t before = getBossStateCd(tid, false);
+    const bool known = mLockStates.contains(tid);
     LockState& own = mLockStates[tid];
     own.reliveTime = std::max<int64_t>(state.relive_time(), 0);
     own.isLock = state.is_lock() == 1;
     own.fightMax = state.fight_max_time();
     own.fightTime = state.fight_time();
+    // While assisting both reads answer from the assisted prison: no flag then.
+    const int64_t after = getBossStateCd(tid, false);
+    if (known || single) {
+        if (before > 0 && after <= 0) {
+            mReliveAction.insert(tid);
+            mDeadAction.erase(tid);
+        } else if (before <= 0 && after > 0) {
+            mReliveAction.erase(tid);
+            mDeadAction.insert(tid);
+        }
+    }
     const SingleBossProtocol::pt_self_boss_assist& a = state.assist_state();
     mAssistCd[tid].parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
 }
 
 void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
                                                       const Repeated<SingleBossProtocol::pt_self_boss_floor>& list) {
-    if (mActiveFloor != 0 && floor > mActiveFloor) {
+    if (mActiveFloor != 0 && floor != mActiveFloor) {
         ctx().modules().get<NewOpenTipManager>().setFlagValue(NewOpenTipManager::NewKey::NewSingleBoss, true);
     }
     mActiveFloor = floor;
     mQuickFloor = quickFloor;
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
-            keepState(state);
+            keepState(state, false);
         }
     }
     markBossStatesChanged();
-    for (int f = 1; f <= getMaxFloor(); ++f) {
-        for (const BossBaseVo* vo : getBossListByFloor(f)) {
-            dispatchEvent(LocalEvent::OBSTRUCT_STATE_CHANGE, vo->getBossTid());
+    for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
+        for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
+            dispatchEvent(LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
         }
     }
     dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, std::nullopt);
+    checkRedPoint();
 }
 
 void SingleBossManager::parseBossLockStateInfoMsg(const SingleBossProtocol::pt_self_boss_floor& record) {
     for (const SingleBossProtocol::pt_self_boss_state& state : record.list()) {
-        keepState(state);
+        keepState(state, true);
         markBossStatesChanged();
         dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, int64_t(state.boss_tid()));
     }
     dispatchEvent(LocalEvent::BOSS_STATE_CHANGE);
+    checkRedPoint();
 }
 
 void SingleBossManager::parseCampAssistBossList(const SingleBossProtocol::SC_SELF_BOSS_CAMP_HELP& record) {
@@ -179,6 +236,10 @@ void SingleBossManager::parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_B
     for (const PropsProtocol::pt_bag_props& record : msg.list()) {
         auto item = std::make_shared<PropsVo>();
         item->setPropsMsgData(record);
+        if (item->getBaseVo() == nullptr) {
+            log_warn("prison drop without an item template skipped, tid ", record.tid());
+            continue;
+        }
         if (item->getIsNormalProps()) {
             auto same = [&](const std::shared_ptr<PropsVo>& e) { return sameKind(*e, *item); };
             auto listed = std::find_if(list.begin(), list.end(), same);
@@ -200,12 +261,28 @@ void SingleBossManager::parseBossDropInfoMsg(const SingleBossProtocol::SC_SELF_B
     ctx().modules().get<BossManager>().dispatchEvent(BossManager::LocalEvent::DROP_UPDATE, int(msg.type()));
 }
 
+void SingleBossManager::setSelectBossTid(std::optional<int64_t> tid) {
+    mSelectBossTid = tid.value_or(0);
+    if (mSelectBossTid > 0) {
+        dispatchEvent(LocalEvent::SELECT_BOSS_CHANGE);
+    }
+}
+
+void SingleBossManager::setSelectFloor(int floor) {
+    if (mSelectFloor == floor) {
+        return;
+    }
+    mSelectFloor = floor;
+    mSelectBossTid = getMinIndexBoss(floor).value_or(0);
+    dispatchEvent(LocalEvent::SELECT_FLOOR_CHANGE);
+    dispatchEvent(LocalEvent::SELECT_BOSS_CHANGE);
+}
+
 void SingleBossManager::updateDefaultSelectFloor() {
-    const int64_t rebirth = ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
-    auto fits = [&](int floor) { return getDropLevel(floor) > rebirth && isLivingFloor(floor); };
+    const int64_t rebirth = rebirthLevel();
+    auto fits = [&](int floor) { return getDropLevel(floor) > rebirth && isLivingBoss(floor); };
     const int open = getOpenFloor();
-    const int selected = getSelectFloor();
-    if (selected > 0 && selected <= open && fits(selected)) {
+    if (mSelectFloor && *mSelectFloor <= open && fits(*mSelectFloor)) {
         return;
     }
     for (int floor = open; floor >= 1; --floor) {
@@ -218,7 +295,11 @@ void SingleBossManager::updateDefaultSelectFloor() {
 }
 
 void SingleBossManager::checkFloor() {
-    BossBaseManager::checkFloor();
+    // As the base does: stored directly, no selection events.
+    const std::optional<int> floor = getFloorByScene();
+    if (floor && mSelectFloor != floor) {
+        mSelectFloor = floor;
+    }
     dispatchEvent(LocalEvent::CHECK_FLOOR_SUCCESS);
 }
 
@@ -297,14 +378,67 @@ const CampAssistBossCDVo* SingleBossManager::getAssistCdVo(int64_t tid) const {
     return it == mAssistCd.end() ? nullptr : &it->second;
 }
 
-bool SingleBossManager::isKilled(int64_t tid) const {
-    auto it = mFirstKill.find(tid);
-    return it != mFirstKill.end() && it->second;
+int64_t SingleBossManager::getBossLastTime(int64_t tid) const {
+    const LockState* state = getLockState(tid);
+    return state ? state->fightMax - state->fightTime : 0;
 }
 
-bool SingleBossManager::isLivingFloor(int floor) const {
+SingleBossManager::FightTime SingleBossManager::getFightTimeInfo(int64_t tid) const {
+    const LockState* state = getLockState(tid);
+    return state ? FightTime{state->fightMax, state->fightTime} : FightTime{};
+}
+
+bool SingleBossManager::isDeadAction(int64_t tid) const {
+    return mDeadAction.contains(tid) && getBossStateCd(tid, true) != 0;
+}
+
+bool SingleBossManager::isLivingBoss(int floor) const {
+    const int64_t now = ctx().gameManager().getClientTime();
     for (const BossBaseVo* vo : getBossListByFloor(floor)) {
-        if (isOpen(vo->getBossTid(), true) && getBossStateCd(vo->getBossTid(), true) <= 0) {
+        if (!getBossIsLock(vo->getBossTid(), true) && getBossStateCd(vo->getBossTid(), true) - now <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int64_t> SingleBossManager::getMinIndexBoss(int floor) const {
+    const std::vector<const BossBaseVo*>& list = getBossListByFloor(floor);
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    const SingleBossBaseVo* best = nullptr;
+    for (const BossBaseVo* base : list) {
+        const auto* vo = static_cast<const SingleBossBaseVo*>(base);
+        if (isOpen(vo->getBossTid(), true) && getBossStateCd(vo->getBossTid(), true) <= 0 &&
+            (best == nullptr || vo->getModelIndex() < best->getModelIndex())) {
+            best = vo;
+        }
+    }
+    return best ? best->getBossTid() : list.front()->getBossTid();
+}
+
+std::optional<int64_t> SingleBossManager::getItemBossTid(int floor) const {
+    for (const BossBaseVo* base : getBossListByFloor(floor)) {
+        if (static_cast<const SingleBossBaseVo*>(base)->getUnlockType() == BossUnlockType::Item) {
+            return base->getBossTid();
+        }
+    }
+    return std::nullopt;
+}
+
+bool SingleBossManager::isQuickMession(int floor) const {
+    return mQuickFloor >= floor && getDropLevel(floor) > rebirthLevel();
+}
+
+bool SingleBossManager::isCanBuy(int floor, bool own) const {
+    if (!own) {
+        return false;
+    }
+    const int64_t now = ctx().gameManager().getClientTime();
+    for (const BossBaseVo* vo : getBossListByFloor(floor)) {
+        const int64_t relive = getBossStateCd(vo->getBossTid(), true);
+        if (relive == 0 || relive < now) {
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,10 @@ public:
         // The whole state came (none), or one boss's (its tid).
         static constexpr EventName<std::optional<int64_t>> BOSS_STATE_LIST_CHANGE{"BOSS_STATE_LIST_CHANGE"};
         static constexpr EventName<> BOSS_STATE_CHANGE{"BOSS_STATE_CHANGE"};
+        static constexpr EventName<> SELECT_FLOOR_CHANGE{"SELECT_FLOOR_CHANGE"};
+        static constexpr EventName<> SELECT_BOSS_CHANGE{"SELECT_BOSS_CHANGE"};
+        // Declared for the windows; nothing raises it.
+        static constexpr EventName<> REQUEST_WORLD_BOSS_FIND_BOSS{"REQUEST_WORLD_BOSS_FIND_BOSS"};
         // Enter the floor of the given boss, else of the selected one.
         static constexpr EventName<std::optional<int64_t>> REQUEST_ENTER_BOSS_HOME_MAP{"REQUEST_ENTER_BOSS_HOME_MAP"};
         static constexpr EventName<> REQUEST_QUICK_MESSION{"REQUEST_QUICK_MESSION"};
@@ -52,9 +57,13 @@ public:
         static constexpr EventName<std::optional<int64_t>> REQUEST_ACTIVE_QUICK_MESSION{"REQUEST_ACTIVE_QUICK_MESSION"};
         // That boss's doors follow its lock.
         static constexpr EventName<int64_t> OBSTRUCT_STATE_CHANGE{"OBSTRUCT_STATE_CHANGE"};
+        // Drop updates go out as the hub's DROP_UPDATE; nothing raises this one.
+        static constexpr EventName<int> DROP_UPDATE{"DROP_UPDATE"};
         static constexpr EventName<> OPEN_GIFT_VIEW{"OPEN_GIFT_VIEW"};
         static constexpr EventName<> KILL_BOSS_NUM{"KILL_BOSS_NUM"};
         static constexpr EventName<> ASSIST_BOSS_LIST_CHANGE{"ASSIST_BOSS_LIST_CHANGE"};
+        // Nothing raises it: the red point goes out as the hub's RED_POINT_CHANGE.
+        static constexpr EventName<> SINGLE_RED_POINT_CHANGE{"SINGLE_RED_POINT_CHANGE"};
         static constexpr EventName<> CHECK_FLOOR_SUCCESS{"CHECK_FLOOR_SUCCESS"};
         // The in-scene boss list set the target boss.
         static constexpr EventName<> SCENE_TARGET_CHANGE{"SCENE_TARGET_CHANGE"};
@@ -78,19 +87,28 @@ public:
         int64_t lev = 0;
         int64_t value = 0;
     };
+    // Challenges allowed and used.
+    struct FightTime {
+        int64_t max = 6;
+        int64_t cus = 0;
+    };
     // The last gift bought.
     struct BuySuccessInfo {
         int64_t bossTid = 0;
         std::vector<std::shared_ptr<PropsVo>> awardList;
     };
 
-    explicit SingleBossManager(AppContext& ctx) : BossBaseManager(ctx) {}
+    // Reads `self_boss_config`; no floor is selected yet.
+    explicit SingleBossManager(AppContext& ctx);
 
     // Some boss can be fought for drops, or the function is new.
     bool getRedPoint() const { return mRedPoint; }
-    void setRedPoint(bool state) { mRedPoint = state; }
-    // The per-player states go; the table, the assisted list, the kill count and the
-    // selection stay.
+    // A change lights or clears the main menu's prison point and raises the hub's
+    // RED_POINT_CHANGE.
+    void setRedPoint(bool state);
+    void checkRedPoint();
+    // The per-player states go (the red point through setRedPoint, so the main menu follows);
+    // the table, the assisted list, the kill count and the selected boss stay.
     void reStart() override;
     void reset() override {
         reStart();
@@ -134,10 +152,21 @@ public:
 
     // --- selection ---
     int64_t getSelectBossTid() const override { return mSelectBossTid; }
-    void setSelectBossTid(int64_t tid) { mSelectBossTid = tid; }
+    // Stores the boss; one above 0 raises SELECT_BOSS_CHANGE, also when unchanged.
+    void setSelectBossTid(std::optional<int64_t> tid);
+    // 0 while no floor is selected.
+    int getSelectFloor() const override { return mSelectFloor.value_or(0); }
+    bool hasSelectFloor() const { return mSelectFloor.has_value(); }
+    // A new floor selects its default boss and raises SELECT_FLOOR_CHANGE, SELECT_BOSS_CHANGE.
+    void setSelectFloor(int floor) override;
     int getQuickFloor() const { return mQuickFloor; }
+    int getCusSceneFloor() const { return mCusSceneFloor; }
+    void setCusSceneFloor(int floor) { mCusSceneFloor = floor; }
+    // Set once the prison window has offered a gift by itself.
+    bool getFisrtMark() const { return mFirstMark; }
+    void setFirstMark(bool mark) { mFirstMark = mark; }
     // Keeps the selected floor if it is unlocked, still drops and has a living boss; else the
-    // highest such floor; else the unlocked floor.
+    // highest such floor; else the unlocked floor (0 before the server named one).
     void updateDefaultSelectFloor();
     // Selects the floor of the current scene, then raises CHECK_FLOOR_SUCCESS.
     void checkFloor() override;
@@ -161,9 +190,35 @@ public:
     int64_t getBossStateCd(int64_t tid) const override { return getBossStateCd(tid, false); }
     const LockState* getLockState(int64_t tid) const;
     const CampAssistBossCDVo* getAssistCdVo(int64_t tid) const;
-    bool isKilled(int64_t tid) const;
-    // A floor with a living, open boss.
-    bool isLivingFloor(int floor) const;
+    const CampAssistBossCDVo* getAssistBossCDInfo(int64_t tid) const { return getAssistCdVo(tid); }
+    // Challenges left; 0 without a state.
+    int64_t getBossLastTime(int64_t tid) const;
+    // {6, 0} without a state.
+    FightTime getFightTimeInfo(int64_t tid) const;
+    // The last record had the boss's first kill done.
+    bool isKilled(int64_t tid) const { return mFirstKill.contains(tid); }
+    // A floor with an open boss (own prison) whose relive time has come.
+    bool isLivingBoss(int floor) const;
+    // The default boss: the open, living one of the smallest place, else the first in boss
+    // order; none for a floor without bosses.
+    std::optional<int64_t> getMinIndexBoss(int floor) const;
+    // The first item-unlocked boss of the floor.
+    std::optional<int64_t> getItemBossTid(int floor) const;
+    // The sweep is allowed up to the quick floor while the floor still drops.
+    bool isQuickMession(int floor) const;
+    // Only for the own prison: some boss of the floor is alive or due, locked or not.
+    bool isCanBuy(int floor, bool own = false) const;
+
+    // --- the stage's owed animations ---
+    bool isReliveAction(int64_t tid) const { return mReliveAction.contains(tid); }
+    void resetReliveAction(int64_t tid) { mReliveAction.erase(tid); }
+    // Only while the boss's own relive time is not 0.
+    bool isDeadAction(int64_t tid) const;
+    void resetDeadAction(int64_t tid) { mDeadAction.erase(tid); }
+    void resetAllActionState() {
+        mReliveAction.clear();
+        mDeadAction.clear();
+    }
 
     // --- floors ---
     // The rebirth level from which the floor stops dropping; 99 when the table has none.
@@ -178,14 +233,21 @@ private:
         int64_t giftId = 0;
         FeedBack feedBack;
     };
-    void keepState(const SingleBossProtocol::pt_self_boss_state& state);
+    // `single`: a boss without an earlier state also gets its action flags.
+    void keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single);
     std::optional<int> sceneFloor() const;
+    int64_t rebirthLevel() const;
 
     bool mRedPoint = false;
+    bool mFirstMark = false;
+    std::optional<int> mSelectFloor;
+    int mCusSceneFloor = 0;
+    std::set<int64_t> mReliveAction;
+    std::set<int64_t> mDeadAction;
     DropList mDropList;
     std::map<int, FloorInfo> mFloorInfo;
     std::map<int64_t, LockState> mLockStates;
-    std::map<int64_t, bool> mFirstKill;
+    std::set<int64_t> mFirstKill;
     std::map<int64_t, CampAssistBossCDVo> mAssistCd;
     std::map<int64_t, AssistState> mAssistStates;
     std::vector<const SingleBossBaseVo*> mAssistList;
