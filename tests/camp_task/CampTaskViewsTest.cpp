@@ -14,7 +14,13 @@
 #include "engine/ui/RichLabel.h"
 #include "game/camp/view/task/CampTaskDupCompleteView.h"
 #include "game/camp/view/task/CampTaskDupSenceInfo.h"
+#include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
+#include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/camp/view/task/CampTaskProgressView.h"
+#include "game/vip/VipEvents.h"
+#include "game/camp/view/task/CampTaskRewardView.h"
+#include "core/utils/HtmlUtil.h"
+#include "engine/ui/ScrollView.h"
 #include "game/camp/view/task/CampTaskTipView.h"
 #include "game/camp/CampEvents.h"
 #include "game/duplicate/DupEvents.h"
@@ -185,6 +191,169 @@ TEST_F(CampTaskViews, TheTipsButtonsRaiseTheirEventsAndClose) {
         EXPECT_EQ(rec.lines, c.raised) << c.button;
         EXPECT_FALSE(t.ui().isOpened(CampTaskTipView::kModuleName)) << c.button;
     }
+}
+
+TEST_F(CampTaskViews, AwardRowsShowTheirProgressCappedAtTheNeed) {
+    // 2000 exp: step 1 (1000) is above, step 2 (2000) equal, step 3 (3000) below.
+    info(2000, {1});
+    auto* v = open<CampTaskRewardView>();
+    ASSERT_NE(v, nullptr);
+    const auto& rows = v->getRows();
+    ASSERT_EQ(rows.size(), 15u);
+    struct Case {
+        size_t row;
+        std::string progress;
+        bool button;
+        bool stamp;
+        double strip;
+    } cases[] = {
+        {0, HtmlUtil::color("1000/1000", "#74fd54"), false, true, 220},
+        {1, HtmlUtil::color("2000/2000", "#74fd54"), true, false, 220},
+        {2, HtmlUtil::color("2000/3000", "#c6c4bb"), false, false, 270},
+    };
+    for (const Case& c : cases) {
+        const auto& w = rows[c.row].widget;
+        EXPECT_EQ(w->seek<engine::RichLabel>("richProgress")->getText(), c.progress) << c.row;
+        EXPECT_EQ(w->seek<engine::Widget>("btnGet")->isVisible(), c.button) << c.row;
+        EXPECT_EQ(w->seek<engine::Widget>("imgTaken")->isVisible(), c.stamp) << c.row;
+        EXPECT_EQ(w->seek<engine::Widget>("awardPanel")->getSize().width, c.strip) << c.row;
+    }
+    EXPECT_EQ(text(*v, "richExp"), LanguageUtil::getLanguage(14272, 2000));
+    EXPECT_EQ(v->getWidget<engine::ScrollView>("listAward")->getScrollOffset().y, 0) << "first untaken in row 2";
+
+    BusRecorder rec(t.bus(), Event::CAMP_TASK_GET_AWARD);
+    t.tap(*rows[1].widget->seek<engine::Widget>("btnGet"));
+    t.advance(0.1);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"CAMP_TASK_GET_AWARD 2"}));
+}
+
+TEST_F(CampTaskViews, TheAwardListScrollsToAThirdRowAndRebuildsFromItsPool) {
+    info(5000, {1, 2});
+    auto* v = open<CampTaskRewardView>();
+    ASSERT_NE(v, nullptr);
+    auto list = v->getWidget<engine::ScrollView>("listAward");
+    EXPECT_GT(list->getScrollOffset().y, 0) << "first untaken in row 3";
+    const engine::Widget* firstRow = v->getRows().front().widget.get();
+
+    T::SC_CAMP_GET_AWARD m;
+    m.set_award_index(3);
+    wire.receive(m);
+    t.advance(0.5);
+    ASSERT_EQ(v->getRows().size(), 15u);
+    EXPECT_EQ(v->spareRowCount(), 0u) << "every row reused";
+    EXPECT_TRUE(v->getRows()[2].taken);
+    bool reused = false;
+    for (const auto& row : v->getRows()) {
+        reused = reused || row.widget.get() == firstRow;
+    }
+    EXPECT_TRUE(reused);
+}
+
+struct CampTaskWeekCard : CampTaskViews {
+    void goods(size_t awards, int goodsId = 301) {
+        T::SC_CAMP_TASK_GOODS_INFO m;
+        auto* g = m.add_goods();
+        g->set_goods_id(goodsId);
+        g->set_rmb(3000);
+        for (size_t i = 0; i < awards; ++i) {
+            auto* a = g->add_award_list();
+            a->set_tid(i % 2 ? 10006 : 10013);
+            a->set_count(int64_t(i) + 1);
+        }
+        wire.receive(m);
+    }
+};
+
+TEST_F(CampTaskWeekCard, TheTimeFormatSwitchesAboveADay) {
+    EXPECT_EQ(CampTaskPrivilegeView::leftText(86400),
+              LanguageUtil::getLanguage(14276) + "：<font color='#74fd55'>" + TimeUtil::secondNormalTime(86400) +
+                  "</font></font>");
+    EXPECT_EQ(CampTaskPrivilegeView::leftText(86401),
+              LanguageUtil::getLanguage(14276) + "：<font color='#74fd55'>" + TimeUtil::secondChineseTime2(86401) +
+                  "</font></font>");
+    EXPECT_NE(TimeUtil::secondNormalTime(86400), TimeUtil::secondChineseTime2(86400));
+}
+
+TEST_F(CampTaskWeekCard, WithoutAnOfferTheWindowStaysAsLaidOut) {
+    BusRecorder rec(t.bus(), Event::REQUEST_RECHARGE_MONEY);
+    auto* v = open<CampTaskPrivilegeView>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(text(*v, "labTime"), "");
+    EXPECT_FALSE(v->isTimerRunning());
+    EXPECT_EQ(v->strip().size(), 0u);
+    t.tap(*v->getWidget("btnBuy"));
+    t.advance(0.1);
+    EXPECT_TRUE(rec.lines.empty());
+    EXPECT_TRUE(t.ui().isOpened(CampTaskPrivilegeView::kModuleName)) << "the button does nothing";
+}
+
+TEST_F(CampTaskWeekCard, TheStripWidensToItsCapAndScrollsBeyondFour) {
+    struct Case {
+        size_t awards;
+        double width;
+        bool scrolls;
+    } cases[] = {{4, 304, false}, {5, 308, true}, {1, 76, false}};
+    for (const Case& c : cases) {
+        goods(c.awards);
+        auto* v = open<CampTaskPrivilegeView>();
+        ASSERT_NE(v, nullptr);
+        auto strip = v->getWidget<engine::ScrollView>("awardStrip");
+        EXPECT_EQ(strip->getSize().width, c.width) << c.awards;
+        EXPECT_EQ(strip->getDirection() != engine::ScrollView::Direction::None, c.scrolls) << c.awards;
+        EXPECT_EQ(v->strip().size(), c.awards);
+        t.ui().close(CampTaskPrivilegeView::kModuleName);
+        t.advance(0.5);
+    }
+}
+
+TEST_F(CampTaskWeekCard, TheBuyButtonPaysTheGoodsOrLogsAMissingId) {
+    BusRecorder rec(t.bus(), Event::REQUEST_RECHARGE_MONEY);
+    goods(2);
+    auto* v = open<CampTaskPrivilegeView>();
+    EXPECT_EQ(text(*v, "labPrice"), LanguageUtil::getLanguage(14280, 30));
+    EXPECT_EQ(text(*v, "labTime"), LanguageUtil::getLanguage(14275));
+    t.tap(*v->getWidget("btnBuy"));
+    t.advance(0.5);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"REQUEST_RECHARGE_MONEY 301"}));
+    EXPECT_FALSE(t.ui().isOpened(CampTaskPrivilegeView::kModuleName));
+
+    goods(2, 0);
+    v = open<CampTaskPrivilegeView>();
+    t.tap(*v->getWidget("btnBuy"));
+    t.advance(0.5);
+    EXPECT_EQ(rec.lines.size(), 1u);
+    EXPECT_TRUE(t.log().contains("商品ID异常！"));
+    EXPECT_FALSE(t.ui().isOpened(CampTaskPrivilegeView::kModuleName));
+}
+
+TEST_F(CampTaskWeekCard, AnActiveCardCountsDownToExpiry) {
+    goods(3);
+    values({{CampConst::CampTaskValueKey::WeekCardTime, now() + 3}});
+    auto* v = open<CampTaskPrivilegeView>();
+    EXPECT_TRUE(v->isTimerRunning());
+    EXPECT_TRUE(v->getWidget("renewFace")->isVisible());
+    EXPECT_EQ(text(*v, "labTime"), CampTaskPrivilegeView::leftText(3));
+    t.advance(4.0);
+    EXPECT_FALSE(v->isTimerRunning());
+    EXPECT_TRUE(v->getWidget("priceFace")->isVisible()) << "expired: the price face";
+    EXPECT_EQ(text(*v, "labTime"), LanguageUtil::getLanguage(14275));
+}
+
+TEST_F(CampTaskWeekCard, TheActivationPopUpFillsAndPlays) {
+    goods(5);
+    values({{CampConst::CampTaskValueKey::WeekCardTime, now() + 100}});
+    auto* v = open<CampTaskPrivilegeActiveView>();
+    ASSERT_NE(v, nullptr);
+    v->setData();
+    EXPECT_TRUE(v->isTimerRunning());
+    EXPECT_EQ(text(*v, "labTime"), LanguageUtil::getLanguage(14276) + TimeUtil::secondNormalTime(100));
+    EXPECT_EQ(v->getWidget<engine::ScrollView>("awardStrip")->getSize().width, 308);
+    const auto sounds = t.soundsPlayed();
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                            [](const std::string& s) { return s.find("ui_zm_tequanka") != std::string::npos; }));
+    t.tap(*v->getWidget("btnConfirm"));
+    t.advance(0.5);
+    EXPECT_FALSE(t.ui().isOpened(CampTaskPrivilegeActiveView::kModuleName));
 }
 
 } // namespace

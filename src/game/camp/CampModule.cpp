@@ -40,6 +40,8 @@
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
 #include "game/camp/view/task/CampTaskDupCompleteView.h"
 #include "game/camp/view/task/CampTaskDupSenceInfo.h"
+#include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
+#include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/camp/view/task/CampTaskProgressView.h"
 #include "game/camp/view/task/CampTaskRewardView.h"
 #include "game/camp/view/task/CampTaskTipView.h"
@@ -109,6 +111,10 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/task/CampTaskProgressView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<CampTaskRewardView>(
         UIRow::of("game/camp/view/task/CampTaskRewardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampTaskPrivilegeView>(
+        UIRow::of("game/camp/view/task/CampTaskPrivilegeView", UIDefine::POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampTaskPrivilegeActiveView>(UIRow::of("game/camp/view/task/CampTaskPrivilegeActiveView",
+                                                  UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampTaskTipView>(
         UIRow::of("game/camp/view/task/CampTaskTipView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The task dungeon's side panel, shown by the HUD's mode of that dungeon, and its failed-run window.

@@ -116,8 +116,7 @@ void CampTaskRewardView::buildList(bool animated) {
         if (!row.taken && !firstOpen) {
             firstOpen = i;
         }
-        // Rows from the top of the list down.
-        row.widget->setPosition(0, std::max(height, mList->getSize().height) - kRowHeight * double(i + 1));
+        row.widget->setPosition(0, kRowHeight * double(i));
         row.widget->setVisible(true);
         // Extra cells of a reused row go back to the pool.
         while (row.grids.size() > step.awardList.size()) {
