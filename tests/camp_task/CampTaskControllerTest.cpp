@@ -312,4 +312,31 @@ TEST_F(CampTaskControl, TheGoodsOfferIsTheFirst) {
     EXPECT_EQ(tasks().getGoodsID(), 301);
 }
 
+TEST_F(CampTaskControl, TheTaskWindowOpensOnceAndIsReused) {
+    t.bus().dispatchEvent(Event::CAMP_OPTN_TASK_VIEW, DynValue());
+    t.bus().dispatchEvent(Event::CAMP_OPTN_TASK_VIEW, DynValue(true));
+    t.advance(0.1);
+    EXPECT_EQ(opened(std::string(C::kTaskView)), 1u);
+    EXPECT_TRUE(t.ui().isOpened(std::string(C::kTaskView)));
+    tasks().dispatchEvent(E::CLOSE_TASK_VIEW);
+    t.advance(0.5);
+    EXPECT_FALSE(t.ui().isOpened(std::string(C::kTaskView)));
+}
+
+TEST_F(CampTaskControl, UnlockingAndCampaignPointsRecheckTheAcceptRedPoint) {
+    values({{K::AcceptPrice, 50}});
+    board({task(kGrade2, State::Trigger)});
+    ASSERT_FALSE(flag(Flag::TaskAccept));
+    points(60);
+    EXPECT_TRUE(flag(Flag::TaskAccept)) << "the points came in reach";
+    points(10);
+    EXPECT_FALSE(flag(Flag::TaskAccept));
+
+    t.module<ModuleOpenManager>().setModuleOpenList({});
+    points(60);
+    EXPECT_FALSE(flag(Flag::TaskAccept)) << "locked: untouched";
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForcesTask, true);
+    EXPECT_TRUE(flag(Flag::TaskAccept)) << "the unlock runs the check";
+}
+
 } // namespace
