@@ -112,6 +112,7 @@ TEST_F(CampTaskViews, TheAssistTimeCountsDownAndStopsRedAtZero) {
     auto* v = open<CampTaskDupSenceInfo>();
     trace(8002, {{kMonster, 0, 1}});
     EXPECT_EQ(text(*v, "richTime"), LanguageUtil::getLanguage(10949, std::string("01:15"), std::string("#74fd55")));
+    EXPECT_NE(text(*v, "richTime").find("01:15"), std::string::npos);
     t.ctx().gameManager().setServerTime(now() + 80);
     t.advance(1.0);
     EXPECT_EQ(text(*v, "richTime"), LanguageUtil::getLanguage(10949, std::string("00"), std::string("#ff0000")));
