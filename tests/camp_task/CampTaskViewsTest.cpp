@@ -18,6 +18,8 @@
 #include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/camp/view/task/CampTaskProgressView.h"
 #include "game/vip/VipEvents.h"
+#include "game/role/AutoFightEvents.h"
+#include "game/role/model/vo/AutoFightVo.h"
 #include "game/camp/view/task/CampTaskRewardView.h"
 #include "core/utils/HtmlUtil.h"
 #include "engine/ui/ScrollView.h"
@@ -26,6 +28,8 @@
 #include "game/duplicate/DupEvents.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/vo/MonsterBaseVo.h"
+
+inline std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 
 namespace {
 
@@ -84,6 +88,11 @@ TEST_F(CampTaskViews, ThePanelShowsTheHelpPartOnlyForAnotherOwnersTask) {
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(grid->getSize().height, 200);
     EXPECT_FALSE(v->isTimerRunning());
+
+    BusRecorder rec(t.bus(), Event::START_AUTO_FIGHT);
+    t.tap(*grid);
+    t.advance(0.1);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"START_AUTO_FIGHT nil nil"})) << "a click on the targets";
 }
 
 TEST_F(CampTaskViews, TargetRowsAreColouredByTheirCount) {
