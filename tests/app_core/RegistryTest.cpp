@@ -228,6 +228,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampRedPacketController",
                                             "CampMineController",
                                             "CampAssistController",
+                                            "CampTaskController",
                                             "GetResNotifiController",
                                             "AuctionController",
                                             "ActivityCenterController",

@@ -66,4 +66,21 @@ inline constexpr EventName<> CAMP_MINE_EXIT_SCENE{"CAMP_MINE_EXIT_SCENE"};
 // The rob list the server sent, in its order; the mine window keeps it.
 inline constexpr EventName<std::vector<CampMineLootVo>> CAMP_MINE_LOOT_LIST_BACK{"CAMP_MINE_LOOT_LIST_BACK"};
 
+// The faction task requests, heard by the task controller: a new board; lock (1) or unlock
+// (0) the task of the id; accept, finish at once or give up the task of the id; take the
+// cumulative award step of the id.
+inline constexpr EventName<> CAMP_TASK_REFRESH{"CAMP_TASK_REFRESH"};
+inline constexpr EventName<int64_t, int> CAMP_TASK_LOCK_OR_UNLOCK{"CAMP_TASK_LOCK_OR_UNLOCK"};
+inline constexpr EventName<int64_t> CAMP_TASK_ACCEPT{"CAMP_TASK_ACCEPT"};
+inline constexpr EventName<int64_t> CAMP_TASK_QUICK_FINISH{"CAMP_TASK_QUICK_FINISH"};
+inline constexpr EventName<int64_t> CAMP_TASK_GIVE_UP{"CAMP_TASK_GIVE_UP"};
+inline constexpr EventName<int> CAMP_TASK_GET_AWARD{"CAMP_TASK_GET_AWARD"};
+// The faction base's novice tip: the base activity's scene panel shows its activity pane
+// (SHOW) or its task pane (HIDDEN); the activity controller continues the main task or walks
+// the player to the activity.
+inline constexpr EventName<> CAMP_TASK_TIP_SHOW{"CAMP_TASK_TIP_SHOW"};
+inline constexpr EventName<> CAMP_TASK_TIP_HIDDEN{"CAMP_TASK_TIP_HIDDEN"};
+inline constexpr EventName<> CAMP_CONTINUE_TASK{"CAMP_CONTINUE_TASK"};
+inline constexpr EventName<> CAMP_MOVETO_ACTIVITY{"CAMP_MOVETO_ACTIVITY"};
+
 } // namespace Event

@@ -8,6 +8,7 @@
 #include "game/camp/CampMineController.h"
 #include "game/camp/CampStudyController.h"
 #include "game/camp/CampAssistController.h"
+#include "game/camp/CampTaskController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
 #include "game/camp/model/CampConst.h"
@@ -15,6 +16,7 @@
 #include "game/camp/model/CampMineManager.h"
 #include "game/camp/model/CampRedPocketManager.h"
 #include "game/camp/model/CampStudyManager.h"
+#include "game/camp/model/CampTaskManager.h"
 #include "game/camp/view/CampArmorPreSaleView.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
@@ -36,6 +38,13 @@
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
+#include "game/camp/view/task/CampTaskDupCompleteView.h"
+#include "game/camp/view/task/CampTaskDupSenceInfo.h"
+#include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
+#include "game/camp/view/task/CampTaskPrivilegeView.h"
+#include "game/camp/view/task/CampTaskProgressView.h"
+#include "game/camp/view/task/CampTaskRewardView.h"
+#include "game/camp/view/task/CampTaskTipView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -46,15 +55,18 @@ void registerCamp(FeatureRegistry& r) {
     r.model<CampMineManager>();
     r.model<CampRedPocketManager>();
     r.model<CampStudyManager>();
+    r.model<CampTaskManager>();
     r.controller<CampController>();
     r.controller<CampStudyController>();
     r.controller<CampRedPacketController>();
     r.controller<CampMineController>();
     r.controller<CampAssistController>();
+    r.controller<CampTaskController>();
     r.protocol("CampProtocol");
     r.protocol("CampRedPacketProtocol");
     r.protocol("CampMineProtocol");
     r.protocol("CampAssistProtocol");
+    r.protocol("CampTaskProtocol");
     // The hall's flags and faction level, published as the interface the hall looks up.
     r.publish<CampHallFaction>(std::make_unique<CampHallFactionLink>(r.ctx()));
     r.view<CampChooseView>(UIRow::of("game/camp/view/CampChooseView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
@@ -94,6 +106,22 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampMineLogView>(UIRow::of("game/camp/view/mine/CampMineLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMineGetAwardView>(
         UIRow::of("game/camp/view/mine/CampMineGetAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    // The faction tasks' pop-ups.
+    r.view<CampTaskProgressView>(
+        UIRow::of("game/camp/view/task/CampTaskProgressView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<CampTaskRewardView>(
+        UIRow::of("game/camp/view/task/CampTaskRewardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampTaskPrivilegeView>(
+        UIRow::of("game/camp/view/task/CampTaskPrivilegeView", UIDefine::POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampTaskPrivilegeActiveView>(UIRow::of("game/camp/view/task/CampTaskPrivilegeActiveView",
+                                                  UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampTaskTipView>(
+        UIRow::of("game/camp/view/task/CampTaskTipView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    // The task dungeon's side panel, shown by the HUD's mode of that dungeon, and its failed-run window.
+    r.view<CampTaskDupSenceInfo>(
+        UIRow::of("game/camp/view/task/CampTaskDupSenceInfo", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampTaskDupCompleteView>(
+        UIRow::of("game/camp/view/task/CampTaskDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

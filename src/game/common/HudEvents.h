@@ -7,6 +7,9 @@
 // The HUD's global events that the folders under it raise or hear.
 namespace Event {
 
+// Heard by the HUD: plays its task-finished effect.
+inline constexpr EventName<> MAIN_PLAY_FINISH_TASK_EFFECT{"MAIN_PLAY_FINISH_TASK_EFFECT"};
+
 // The right-hand trace panel was folded or unfolded.
 inline constexpr EventName<> TEAM_PANEL_CHANGE{"TEAM_PANEL_CHANGE"};
 

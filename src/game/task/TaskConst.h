@@ -26,14 +26,16 @@ enum class NodeType : int {
     NoticeActivity = 2, // the HUD's activity entry
 };
 
-// A quest's state, in the order of its life: accepted, goals done (not handed in), then the
-// states after it: failed, handed in. Provisional values until the task feature fixes them;
-// the guide table's trigger state 2 is the accepted one.
+// A quest's state, in the order of its life: offered, accepted, goals done (not handed in),
+// then the states after it: failed, handed in, ended. Provisional values until the task
+// feature fixes them; the guide table's trigger state 2 is the accepted one.
 enum class TaskState : int {
+    Trigger = 1,
     Revice = 2,
     Finish = 3,
     Fail = 4,
     Submit = 5,
+    Over = 6,
 };
 
 // What makes a quest a guide quest; values below `FirstTask` are no guide quest. Provisional
@@ -57,7 +59,8 @@ enum class TaskEvent : int {
 };
 
 // The tutorial reads only the order of the states and of the guide kinds.
-static_assert(TaskState::Revice < TaskState::Finish && TaskState::Finish < TaskState::Submit);
+static_assert(TaskState::Trigger < TaskState::Revice && TaskState::Revice < TaskState::Finish &&
+              TaskState::Finish < TaskState::Submit && TaskState::Submit < TaskState::Over);
 static_assert(TaskGuideType::None < TaskGuideType::FirstTask && TaskGuideType::FirstTask < TaskGuideType::NormalTask &&
               TaskGuideType::NormalTask < TaskGuideType::RepeatGuide);
 

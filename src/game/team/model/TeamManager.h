@@ -8,6 +8,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/team/TeamConsts.h"
 
 class PlayerLivethingVo;
 
@@ -43,12 +44,17 @@ public:
     // Whether the own role leads its team; the team feature sets it.
     bool getSelfIsCaptain() const { return mSelfIsCaptain; }
     void setSelfIsCaptain(bool on) { mSelfIsCaptain = on; }
+    // The mission of the player's team; the team feature sets it.
+    TeamConsts::MissionType getMission() const { return mMission; }
+    void setMission(TeamConsts::MissionType mission) { mMission = mission; }
     void reset() override {
         mMemberIds.clear();
         mSelfIsCaptain = false;
+        mMission = TeamConsts::MissionType::None;
     }
 
 private:
     std::vector<int64_t> mMemberIds;
     bool mSelfIsCaptain = false;
+    TeamConsts::MissionType mMission = TeamConsts::MissionType::None;
 };
