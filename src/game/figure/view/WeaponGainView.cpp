@@ -15,6 +15,7 @@
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/model/vo/GrowSkillTipsVo.h"
 #include "game/figure/model/vo/WeaponVo.h"
+#include "game/figure/view/FigureViewKit.h"
 #include "game/model/ViewModelConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/ModelManager.h"
@@ -195,17 +196,7 @@ std::optional<TipsConst::GrowSkillTipsData> WeaponGainView::makeSkillTips() cons
     const SkillBaseVo* skill = app().modules().get<SkillManager>().getSkillBaseVoByTid(*skillId);
     const WeaponSkillBaseVo* record = m.getSkillBaseVoById(*skillId);
     const std::string name(mWeapon->getName(job).value_or(""));
-    TipsConst::GrowSkillTipsData d;
-    d.skillId = *skillId;
-    d.level = star;
-    d.maxLevel = mWeapon->getStarMax();
-    d.typeStr = LanguageUtil::getLanguage(kPassiveText);
-    d.name = skill ? skill->getName() : std::string();
-    d.iconUrl = skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string();
-    d.oneDec = decText(record, 1);
-    d.curDec = decText(record, star);
-    d.nextDec = decText(record, star + 1);
-    d.maxDec = decText(record, d.maxLevel);
+    TipsConst::GrowSkillTipsData d = FigureViewKit::weaponSkillTips(*skillId, star, mWeapon->getStarMax(), skill, record);
     d.lvUpDec = LanguageUtil::getLanguage(kLvUpText, name, star + 1);
     d.activeDec = LanguageUtil::getLanguage(kActiveText, name);
     return GrowSkillTipsVo(std::move(d)).getData();
