@@ -187,6 +187,71 @@ TEST_F(RightWeaponTabFixture, HoldingTheLevelButtonSendsOnePerRepeatAndRedrawsLa
     EXPECT_EQ(requests().size(), sent);
 }
 
+TEST_F(RightWeaponTabFixture, TakingOffTheWornWeaponFollowsIt) {
+    ready(false);
+    right().parseGrowRightWeapon({skin(101, 1, 5), skin(102, 1, 5)}, {}, 100, 0, {}, 102, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    EXPECT_EQ(tab()->getSelectedIndex(), 1u);
+    EXPECT_EQ(selectedTid(), 102) << "the worn weapon stands first";
+    EXPECT_TRUE(w("figureBtn")->isVisible());
+    t.tap(*w("figureBtn"));
+    auto sent = wire->sentOf<P::CS_GROW_RIGHT_WEAPON_FIGURE>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].tid(), 0) << "the worn weapon is taken off";
+    right().parseGrowRightWeaponFigure(0);
+    EXPECT_EQ(selectedTid(), 102) << "the selection follows it to its new place";
+    EXPECT_EQ(tab()->getWidget<engine::Button>("figureBtn")->getTextureNormal(), "figure.weapon.wear.png");
+    // Wearing it again: the model puts it first and the selection goes to position 1.
+    t.tap(*w("figureBtn"));
+    EXPECT_EQ(wire->sentOf<P::CS_GROW_RIGHT_WEAPON_FIGURE>().back().tid(), 102);
+    right().parseGrowRightWeaponFigure(102);
+    EXPECT_EQ(tab()->getSelectedIndex(), 1u);
+    EXPECT_EQ(selectedTid(), 102);
+}
+
+TEST_F(RightWeaponTabFixture, TheFightShowsTheIncreaseAndASoulWindowClosingAsksAgain) {
+    ready(false);
+    right().parseGrowRightWeapon({skin(101, 1, 5)}, {}, 100, 0, {}, 0, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    const size_t asked = wire->sentOf<P::CS_GROW_RIGHT_WEAPON_FIGHT>().size();
+    EXPECT_GT(asked, 0u) << "each panel redraw asks for a comparison";
+    right().parseFightCompare(101, 1000, 1500);
+    EXPECT_EQ(text(*w("fightCon"), "fightLab"), "1000") << "owned: the current fight";
+    EXPECT_EQ(text(*w("fightCon"), "fightUpLab"), "500");
+    EXPECT_TRUE(w("fightCon")->seekByName("fightUpIcon")->isVisible());
+    right().parseFightCompare(101, 0, 1500);
+    EXPECT_FALSE(w("fightCon")->seekByName("fightUpIcon")->isVisible()) << "no increase from nothing";
+    right().dispatchEvent(GrowRightWeaponManager::LocalEvent::CLOSE_SOUL_VIEW);
+    auto fights = wire->sentOf<P::CS_GROW_RIGHT_WEAPON_FIGHT>();
+    ASSERT_EQ(fights.size(), asked + 1);
+    EXPECT_EQ(fights.back().tid(), 101);
+    EXPECT_EQ(fights.back().type(), FigureConst::LV_UP);
+}
+
+TEST_F(RightWeaponTabFixture, ANotOwnedWeaponShowsItsStarOneAndTheActivateButton) {
+    ready(false);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    ASSERT_EQ(tab()->getSubTab(), FigureConst::STAR_UP);
+    auto panel = w("conStarUp");
+    EXPECT_TRUE(panel->seekByName("lblEnable")->isVisible());
+    EXPECT_FALSE(panel->seekByName("lblCurStar")->isVisible());
+    EXPECT_FALSE(panel->seekByName("conNextStar")->isVisible());
+    EXPECT_EQ(panel->seek<engine::RichLabel>("lblAdd")->getText(),
+              LanguageUtil::getLanguage(RightWeaponTab::kGainedOnActiveText));
+    EXPECT_EQ(text(*w("btnStarUp"), "lab"), LanguageUtil::getLanguage(RightWeaponTab::kActivateText));
+    EXPECT_NE(w("conStarBtn")->seek<engine::RichLabel>("lblCout")->getText().find("#ff3333"), std::string::npos)
+        << "no activation item: red";
+    EXPECT_EQ(tab()->getCurAttList().size(), 3u) << "the star-1 attributes";
+    EXPECT_TRUE(tab()->getNextAttList().empty());
+    // With the item the press activates.
+    bag({{kActive101, 1}});
+    t.tap(*w("btnStarUp"));
+    EXPECT_EQ(requests(), (std::vector<std::string>{"active 101"}));
+}
+
 TEST_F(RightWeaponTabFixture, SpecialLevelsAndTexts) {
     struct Case {
         int lv, shown, next;
