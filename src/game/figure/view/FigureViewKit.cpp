@@ -25,11 +25,12 @@ void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& la
 
 namespace {
 constexpr int64_t kPassiveText = 3256;
-std::string decText(const WeaponSkillBaseVo* skill, int64_t lv) {
-    const auto dec = skill ? skill->getDecByLv(lv) : std::nullopt;
+} // namespace
+
+std::string weaponSkillDec(const WeaponSkillBaseVo* record, int64_t lv) {
+    const auto dec = record ? record->getDecByLv(lv) : std::nullopt;
     return dec ? std::string(*dec) : std::string();
 }
-} // namespace
 
 TipsConst::GrowSkillTipsData weaponSkillTips(int64_t skillId, int64_t star, int64_t starMax, const SkillBaseVo* skill,
                                              const WeaponSkillBaseVo* record) {
@@ -40,10 +41,10 @@ TipsConst::GrowSkillTipsData weaponSkillTips(int64_t skillId, int64_t star, int6
     d.typeStr = LanguageUtil::getLanguage(kPassiveText);
     d.name = skill ? skill->getName() : std::string();
     d.iconUrl = skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string();
-    d.oneDec = decText(record, 1);
-    d.curDec = decText(record, star);
-    d.nextDec = decText(record, star + 1);
-    d.maxDec = decText(record, starMax);
+    d.oneDec = weaponSkillDec(record, 1);
+    d.curDec = weaponSkillDec(record, star);
+    d.nextDec = weaponSkillDec(record, star + 1);
+    d.maxDec = weaponSkillDec(record, starMax);
     return d;
 }
 

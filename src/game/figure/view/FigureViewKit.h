@@ -19,6 +19,9 @@ namespace FigureViewKit {
 // The icon and the label side by side, centred together in their container.
 void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& label);
 
+// A weapon skill's description at a level; empty without one.
+std::string weaponSkillDec(const WeaponSkillBaseVo* record, int64_t lv);
+
 // A divine weapon's passive-skill tip at a star: the skill's name and icon, the passive type
 // text and the descriptions at 1, star, star + 1 and the star max; the caller adds its own
 // level-up and activation lines.

@@ -30,10 +30,6 @@ AppContext& app() { return AppContext::current(); }
 
 int career() { return app().modules().get<RoleManager>().getRoleBaseVo().getCareer(); }
 
-std::string decText(const WeaponSkillBaseVo* skill, int64_t lv) {
-    const auto dec = skill ? skill->getDecByLv(lv) : std::nullopt;
-    return dec ? std::string(*dec) : std::string();
-}
 
 } // namespace
 
@@ -171,7 +167,7 @@ void WeaponGainView::showSkill() {
     getWidget<engine::Picture>("imgSkillIcon")
         ->loadTexture(skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string());
     getWidget<engine::Label>("labSkillName")->setText(skill ? skill->getName() : std::string());
-    getWidget<engine::RichLabel>("rlblSkillDec")->setText(decText(m.getSkillBaseVoById(*skillId), 1));
+    getWidget<engine::RichLabel>("rlblSkillDec")->setText(FigureViewKit::weaponSkillDec(m.getSkillBaseVoById(*skillId), 1));
     auto bg = getWidget("imgSkillBg");
     mSkillEffect = app().modules().get<UIEffectManager>().play(kSkillEffect, bg);
     if (mSkillEffect) {

@@ -77,10 +77,6 @@ std::string countText(int64_t have, int64_t need) {
     const std::string_view colour = have >= need ? Color::getEnoughGreenStr() : Color::getNotEnoughRedStr();
     return HtmlUtil::color(std::to_string(have), colour) + "/" + std::to_string(need);
 }
-std::string decText(const WeaponSkillBaseVo* skill, int64_t lv) {
-    const auto dec = skill ? skill->getDecByLv(lv) : std::nullopt;
-    return dec ? std::string(*dec) : std::string();
-}
 
 // A grey button still takes presses: its handler decides.
 void setGray(engine::Widget& w, bool gray) {
@@ -95,7 +91,7 @@ std::shared_ptr<T> child(const std::shared_ptr<engine::Widget>& parent, const st
 
 } // namespace
 
-RightWeaponTab::RightWeaponTab(const ViewInit& init) : View(init) {}
+RightWeaponTab::RightWeaponTab(const ViewInit& init) : View(init), mOverview(*this) {}
 
 RightWeaponTab::~RightWeaponTab() = default;
 
@@ -137,8 +133,7 @@ void RightWeaponTab::configUI() {
     mStage = framework::make<View3DWeaponModelComponent>(app(), params);
 
     mGvWeapon = getWidget<engine::GridView>("gvWeapon");
-    // The mask lifts the panel out of the page while it shows.
-    mOverLook = getWidget("overLookTips");
+    mOverview.configUI();
     mGvAtt = getWidget<engine::GridView>("gvAtt");
     // The list reaches the marker whatever the screen width.
     auto line = getWidget("posLine");
@@ -152,7 +147,6 @@ void RightWeaponTab::configUI() {
     mLvGrid.take(app(), getWidget("conLvBtn")->seekByName("conGrid"), fresh).setScale(0.68);
     // Holding the level button repeats its steps, one request per repeat.
     engine::ButtonRepeat::setEnabled(getWidget<engine::Button>("btnLvUp"), true);
-    mOverLook->setVisible(false);
     getWidget("emptyNode")->setVisible(false);
 }
 
@@ -197,7 +191,7 @@ bool RightWeaponTab::deactive() {
     cancelFlashes();
     app().game().timer().stopDelayCallback(mLvRefreshTimer);
     mLvRefreshTimer = 0;
-    mOverLook->setVisible(false);
+    mOverview.hide();
     TweenLite::killTweenOf(mGvWeapon);
     mGvWeapon->setPosition(mGvWeapon->getPosition().x, kListY);
     mGvWeapon->setOpacity(1);
@@ -1147,111 +1141,12 @@ void RightWeaponTab::onBagUpdateHandler() {
 
 // ---- overview and side buttons
 
-void RightWeaponTab::onBtnOverLookTipsHandler() {
-    auto panel = mOverLook;
-    showFullScreenMaskView(panel);
-    auto sv = panel->seek<engine::ScrollView>("sv");
-    sv->jumpToTop();
-    GrowRightWeaponManager& m = rightHand();
-    panel->seek<engine::Label>("fightLab")->setText(ExtendString::convertFightNumber(double(m.getTotalFight())));
-    const auto& atts = m.getAttList();
-    const auto& spes = m.getSpeAttList();
-    const auto& skills = m.getGainSkillList();
-    auto fillAtts = [](const std::shared_ptr<engine::GridView>& gv, const std::vector<KeyValueVo>& list, double rowH) {
-        gv->setItemCount(list.size());
-        gv->setSize({gv->getSize().width, double(list.size()) * rowH});
-        gv->reloadData();
-        for (size_t i : gv->getVisibleIndices()) {
-            if (auto row = gv->getCell(i); row && i < list.size()) {
-                child<engine::Label>(row, "attTypeLab")->setText(attName(list[i]));
-                child<engine::Label>(row, "attValLab")->setText(attValue(list[i].getKey(), list[i].getValue()));
-            }
-        }
-    };
-    auto attGv = panel->seek<engine::GridView>("attGv");
-    fillAtts(attGv, atts, kAttRowH);
-    double h = double(atts.size()) * kAttRowH + 37;
-    auto content3 = panel->seekByName("content_3");
-    content3->setVisible(!spes.empty());
-    if (!spes.empty()) {
-        fillAtts(content3->seek<engine::GridView>("gvRare"), spes, kSpeRowH);
-        content3->setPosition(content3->getPosition().x, h + 33);
-        h += double(spes.size()) * kSpeRowH + 11;
-    }
-    h += 25;
-    auto content2 = panel->seekByName("content_2");
-    content2->setVisible(!skills.empty());
-    content2->setPosition(content2->getPosition().x, h);
-    auto skillGv = content2->seek<engine::GridView>("skillGv");
-    skillGv->setItemCount(skills.size());
-    skillGv->setSize({skillGv->getSize().width, double(skills.size()) * kSkillRowH});
-    skillGv->reloadData();
-    for (size_t i : skillGv->getVisibleIndices()) {
-        auto row = skillGv->getCell(i);
-        if (!row || i >= skills.size()) {
-            continue;
-        }
-        const int64_t id = skills[i].getKey();
-        const int64_t lv = skills[i].getValue();
-        const SkillBaseVo* skill = app().modules().get<SkillManager>().getSkillBaseVoByTid(id);
-        const WeaponSkillBaseVo* record = m.getSkillBaseVoById(id);
-        if (!record) {
-            record = leftHand().getSkillBaseVoById(id);
-        }
-        const std::string name = (skill ? skill->getName() : std::string()) + "  " + std::to_string(lv) + levelWord();
-        child<engine::RichLabel>(row, "skillLab")
-            ->setText(HtmlUtil::color(name, Color::getPropsColorStr(skill ? skill->getColor() : 0)));
-        child<engine::RichLabel>(row, "skillDecLab")->setText(decText(record, lv));
-        child<engine::Picture>(row, "skillIcon")
-            ->loadTexture(skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string());
-    }
-    h += double(skills.size()) * kSkillRowH + 31;
-    auto conSv = panel->seekByName("conSv");
-    conSv->setSize({conSv->getSize().width, h});
-    sv->setInnerContainerSize({sv->getSize().width, h});
-    const double visible = std::min(h, kMaxSvHeight);
-    sv->setSize({sv->getSize().width, visible});
-    auto bg = panel->seekByName("bg");
-    const bool empty = m.getTotalFight() == 0;
-    panel->seekByName("conEmpty")->setVisible(empty);
-    sv->setTouchEnabled(!empty);
-    const double panelH = empty ? kEmptyHeight : 60 + visible + 10;
-    bg->setSize({bg->getSize().width, panelH});
-    panel->setSize({panel->getSize().width, panelH});
-}
-
-void RightWeaponTab::updateLeftBtnsStatus() {
-    const bool sprit = isOpen(F::RightWeaponSprit);
-    getWidget("btnSpirit")->setVisible(sprit);
-    auto soul = getWidget("btnSoul");
-    soul->setVisible(isOpen(F::RightWeaponSoul));
-    soul->setPosition(soul->getPosition().x, sprit ? kSoulBtnY : kSoulBtnLowY);
-}
-
-void RightWeaponTab::updateSoulBtnStatus() {
-    const bool usable = rightHand().isOpenSoul();
-    auto soul = getWidget("btnSoul");
-    soul->seekByName("imgLock")->setVisible(!usable);
-    soul->seekByName("imgContent")->setOpacity(usable ? 1 : 0.7);
-}
-
-void RightWeaponTab::onBtnSpiritClickHandler() {
-    flags().setFlagValue(int(F::RightWeaponSprit), false);
-    app().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SPIRIT_VIEW);
-}
-
-void RightWeaponTab::onBtnSoulClickHandler() {
-    if (!rightHand().isOpenSoul()) {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kSoulLockedText));
-        return;
-    }
-    flags().setFlagValue(int(F::RightWeaponSoul), false);
-    app().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SOUL_VIEW);
-}
-
-void RightWeaponTab::onBtnMergeClickHandler() {
-    app().modules().get<Message>().show(LanguageUtil::getLanguage(kMergeText));
-}
+void RightWeaponTab::onBtnOverLookTipsHandler() { mOverview.show(); }
+void RightWeaponTab::updateLeftBtnsStatus() { mOverview.updateLeftBtnsStatus(); }
+void RightWeaponTab::updateSoulBtnStatus() { mOverview.updateSoulBtnStatus(); }
+void RightWeaponTab::onBtnSpiritClickHandler() { mOverview.onBtnSpiritClickHandler(); }
+void RightWeaponTab::onBtnSoulClickHandler() { mOverview.onBtnSoulClickHandler(); }
+void RightWeaponTab::onBtnMergeClickHandler() { mOverview.onBtnMergeClickHandler(); }
 
 void RightWeaponTab::onSubViewCloseHandler() {
     if (const WeaponBaseVo* w = getSelected()) {

@@ -13,6 +13,7 @@
 #include "game/base/view/ITabPage.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/figure/model/FigureConst.h"
+#include "game/figure/view/sub/WeaponOverview.h"
 #include "game/tip/PropsGrid.h"
 
 class GrowWeaponManager;
@@ -54,16 +55,15 @@ public:
                              kNeedStarText = 2968, kOpensAtText = 2905, kRisesAtText = 2509,
                              kGainedOnActiveText = 2903, kNextRareText = 2422, kPassiveText = 3256,
                              kSkillActiveText = 2502, kSkillLvUpText = 2503, kLevelWord = 60067,
-                             kSoulLockedText = 2512, kMergeText = 202095;
+                             kSoulLockedText = WeaponOverview::kSoulLockedText, kMergeText = WeaponOverview::kMergeText;
     static constexpr const char* kSelectedColor = "#cab77a";
     static constexpr const char* kNotSelectedColor = "#a7a5a6";
     static constexpr const char* kSpeColor = "#f272ff";
     static constexpr const char* kSpeAddColor = "#a7a5a5";
     static constexpr const char* kOwnedNameColor = "#ffffff";
     static constexpr const char* kLockedNameColor = "#757575";
-    // The overview's measures.
-    static constexpr double kAttRowH = 27, kSpeRowH = 29, kSkillRowH = 63, kMaxSvHeight = 530, kEmptyHeight = 290;
-    static constexpr double kSoulBtnY = 278, kSoulBtnLowY = 427;
+    static constexpr double kEmptyHeight = WeaponOverview::kEmptyHeight;
+    static constexpr double kSoulBtnY = WeaponOverview::kSoulBtnY, kSoulBtnLowY = WeaponOverview::kSoulBtnLowY;
 
     explicit RightWeaponTab(const ViewInit& init);
     ~RightWeaponTab() override;
@@ -90,7 +90,7 @@ public:
     int getShownSpeLv() const { return mShowSpeLv; }
     int getNextSpeLv() const { return mNextSpeLv; }
     View3DWeaponModelComponent* getStage() const { return mStage.get(); }
-    const std::shared_ptr<engine::Widget>& getOverLook() const { return mOverLook; }
+    const std::shared_ptr<engine::Widget>& getOverLook() const { return mOverview.getPanel(); }
 
     // Sub-tabs and panels.
     void setTab(int subTab);
@@ -178,6 +178,6 @@ private:
     // The list cells whose click is bound in this activation.
     std::vector<std::weak_ptr<engine::Widget>> mBoundCells;
     std::shared_ptr<engine::GridView> mGvAtt;
-    std::shared_ptr<engine::Widget> mOverLook;
+    WeaponOverview mOverview;
     PropsGrid::CellRef mLvGrid, mStarGrid;
 };
