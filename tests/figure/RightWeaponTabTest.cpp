@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchShape.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridView.h"
+#include "game/figure/model/vo/WeaponSkillBaseVo.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/view3D/View3DWeaponModelComponent.h"
 #include "engine/ui/Label.h"
@@ -352,6 +355,40 @@ TEST_F(RightWeaponTabFixture, AClickOnTheModelAreaReachesTheStage) {
     scene->getRoot()->addChild(node);
     scene->notifyShapeTouched(node);
     EXPECT_EQ(stage->getTouchedIndex(), std::optional<int>(3));
+}
+
+TEST_F(RightWeaponTabFixture, TheOverviewSumsBothHandsAndDescribesALeftSkillFromTheLeftTable) {
+    ready(true);
+    right().parseGrowRightWeapon({skin(101, 2, 12)}, {}, 900, 0, {}, 0, 0);
+    left().parseGrowLeftWeapon({skin(201, 1, 1)}, 0, {}, 0, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    t.tap(*w("btnOverView"));
+    auto panel = tab()->getOverLook();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->seekByName("conEmpty")->isVisible());
+    const double atts = double(right().getAttList().size());
+    const double spes = double(right().getSpeAttList().size());
+    const auto& skills = right().getGainSkillList();
+    ASSERT_EQ(skills.size(), 2u);
+    double h = atts * 27 + 37;
+    EXPECT_TRUE(panel->seekByName("content_3")->isVisible());
+    EXPECT_EQ(panel->seekByName("content_3")->getPosition().y, h + 33);
+    h += spes * 29 + 11 + 25;
+    EXPECT_EQ(panel->seekByName("content_2")->getPosition().y, h);
+    h += 2 * 63 + 31;
+    EXPECT_EQ(panel->seekByName("conSv")->getSize().height, h);
+    EXPECT_EQ(panel->getSize().height, 60 + std::min(h, 530.0) + 10);
+    // The second skill is the left hand's: described from its own table.
+    auto gv = panel->seek<engine::GridView>("skillGv");
+    auto row = gv->getCell(1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(right().getSkillBaseVoById(skills[1].getKey()), nullptr);
+    const WeaponSkillBaseVo* leftSkill = left().getSkillBaseVoById(skills[1].getKey());
+    ASSERT_NE(leftSkill, nullptr);
+    EXPECT_EQ(row->seek<engine::RichLabel>("skillDecLab")->getText(),
+              std::string(leftSkill->getDecByLv(skills[1].getValue()).value_or("")));
+    EXPECT_NE(text(*panel, "fightLab"), "");
 }
 
 TEST_F(RightWeaponTabFixture, TheOverviewWithoutWeaponsIsTheEmptyPanel) {

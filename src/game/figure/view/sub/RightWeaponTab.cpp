@@ -579,17 +579,18 @@ void RightWeaponTab::onFightCompareHandler(const int64_t& tid, const int64_t& cu
     if (!mModel) {
         return;
     }
-    auto upLab = getWidget<engine::Label>("fightUpLab");
-    auto lab = getWidget<engine::Label>("fightLab");
+    // The overview has a fight label of the same name: these are the page's own.
+    auto con = getWidget("fightCon");
+    auto upLab = con->seek<engine::Label>("fightUpLab");
+    auto lab = con->seek<engine::Label>("fightLab");
     upLab->setText(ExtendString::convertFightNumber(double(next - cur)));
     lab->setText(ExtendString::convertFightNumber(double(mModel->getWeaponVoByTid(tid) ? cur : next)));
     const bool up = next > cur && cur != 0;
-    getWidget("fightUpIcon")->setVisible(up);
+    auto icon = con->seekByName("fightIcon");
+    auto upIcon = con->seekByName("fightUpIcon");
+    upIcon->setVisible(up);
     upLab->setVisible(up);
     // Icon, number and increase centred together.
-    auto con = getWidget("fightCon");
-    auto icon = getWidget("fightIcon");
-    auto upIcon = getWidget("fightUpIcon");
     const double w = icon->getSize().width + lab->getContentSize().width +
                      (up ? upIcon->getSize().width + upLab->getContentSize().width : 0);
     double x = (con->getSize().width - w) / 2;
