@@ -7,7 +7,9 @@
 
 #include "core/ui/UI.h"
 #include "core/utils/DynTable.h"
+#include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/att/AttConst.h"
 #include "engine/render/StageScene.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +39,10 @@ using namespace weapontest;
 using namespace figurewindows;
 namespace F = ModuleOpenConst::FunctionId;
 using Hand = FigureConst::Weapon;
+
+std::shared_ptr<engine::Widget> child(const std::shared_ptr<engine::Widget>& parent, const std::string& name) {
+    return parent ? parent->seekByName(name) : nullptr;
+}
 
 struct RightWeaponTabFixture : ::testing::Test, WeaponFixture {
     ModuleOpenManager& unlock() { return t.module<ModuleOpenManager>(); }
@@ -255,6 +261,62 @@ TEST_F(RightWeaponTabFixture, ANotOwnedWeaponShowsItsStarOneAndTheActivateButton
     EXPECT_EQ(requests(), (std::vector<std::string>{"active 101"}));
 }
 
+TEST_F(RightWeaponTabFixture, AnActivationThatMovesTheWeaponKeepsThePosition) {
+    ready(false);
+    right().parseGrowRightWeapon({skin(101, 1, 5)}, {}, 100, 0, {}, 0, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    auto gv = tab()->getWidget<engine::GridView>("gvWeapon");
+    auto cell = gv->getCell(2);
+    ASSERT_NE(cell, nullptr);
+    t.tap(*cell);
+    ASSERT_EQ(tab()->getSelectedIndex(), 3u);
+    const int64_t chosen = selectedTid();
+    t.tap(*cell);
+    EXPECT_EQ(tab()->getSelectedIndex(), 3u) << "the selected cell again: nothing";
+    right().parseGrowRightWeaponGain(skin(chosen, 1, 1), 0, 200);
+    EXPECT_EQ(tab()->getSelectedIndex(), 3u) << "the position stays";
+    EXPECT_NE(selectedTid(), chosen) << "as written: the highlight now holds another weapon";
+    EXPECT_TRUE(child(gv->getCell(2), "selectedImg")->isVisible());
+}
+
+TEST_F(RightWeaponTabFixture, AtStarMaxTheStarPanelShowsMaxAndNoButton) {
+    ready(false);
+    right().parseGrowRightWeapon({skin(101, 5, 50)}, {}, 100, 0, {}, 0, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    tab()->setTab(FigureConst::STAR_UP);
+    auto area = w("conStarBtn");
+    EXPECT_TRUE(area->seekByName("imgMax")->isVisible());
+    EXPECT_FALSE(area->seekByName("btnStarUp")->isVisible());
+    EXPECT_FALSE(area->seekByName("conGrid")->isVisible());
+    auto panel = w("conStarUp");
+    EXPECT_FALSE(panel->seekByName("conNextStar")->isVisible());
+    EXPECT_FALSE(panel->seekByName("lblAdd")->isVisible());
+    EXPECT_TRUE(panel->seekByName("conSpe")->isVisible());
+    EXPECT_EQ(panel->seek<engine::GridView>("gvStar")->getItemCount(), 5u);
+    EXPECT_TRUE(tab()->getNextAttList().empty());
+}
+
+TEST_F(RightWeaponTabFixture, OnlyAManualSubTabSwitchPlaysTheSwitchEffect) {
+    ready(false);
+    right().parseGrowRightWeapon({skin(101, 1, 5)}, {}, 100, 0, {}, 0, 0);
+    open(3);
+    ASSERT_NE(tab(), nullptr);
+    ASSERT_EQ(tab()->getSubTab(), FigureConst::LV_UP);
+    auto btns = w("conBtns");
+    const size_t before = btns->getChildrenCount();
+    // A weapon not owned: the automatic choice goes to star without the effect.
+    t.tap(*tab()->getWidget<engine::GridView>("gvWeapon")->getCell(1));
+    ASSERT_EQ(tab()->getSubTab(), FigureConst::STAR_UP);
+    EXPECT_EQ(btns->getChildrenCount(), before);
+    t.tap(*w("btnTabLvUp"));
+    EXPECT_EQ(tab()->getSubTab(), FigureConst::LV_UP);
+    EXPECT_EQ(btns->getChildrenCount(), before + 1) << "8129 to level";
+    t.tap(*w("btnTabLvUp"));
+    EXPECT_EQ(btns->getChildrenCount(), before + 1) << "the current one again: no effect";
+}
+
 TEST_F(RightWeaponTabFixture, SpecialLevelsAndTexts) {
     struct Case {
         int lv, shown, next;
@@ -274,6 +336,13 @@ TEST_F(RightWeaponTabFixture, SpecialLevelsAndTexts) {
         tab()->setTab(FigureConst::LV_UP);
         const std::string add =
             tab()->getWidget("conLvUp")->seekByName("conSpe")->seek<engine::RichLabel>("lblSpeAdd")->getText();
+        if (c.lv == 9) {
+            EXPECT_EQ(add, HtmlUtil::color(LanguageUtil::getLanguage(RightWeaponTab::kOpensAtText, 10), "#a7a5a5"));
+        } else if (c.lv == 10 || c.lv == 45) {
+            const auto& k = right().getLvUpBaseVoByTidAndLv(101, c.next)->getSpeAttList().front();
+            EXPECT_EQ(add, LanguageUtil::getLanguage(RightWeaponTab::kRisesAtText, c.next,
+                                                     AttConst::autoConvertAttValueStr(k.getKey(), double(k.getValue()))));
+        }
         if (c.lv == 50) {
             EXPECT_EQ(add, "");
             EXPECT_TRUE(tab()->getWidget("conLvBtn")->seekByName("imgMax")->isVisible());
