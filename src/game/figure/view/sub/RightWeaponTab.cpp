@@ -71,6 +71,10 @@ int64_t bagCount(int64_t tid) { return app().modules().get<BagManager>().getProp
 
 std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
 std::string attValue(int64_t type, int64_t value) { return AttConst::autoConvertAttValueStr(type, double(value)); }
+// A special attribute as "name:value" in the special colour.
+std::string speText(const KeyValueVo& kv) {
+    return HtmlUtil::color(attName(kv) + ":" + attValue(kv.getKey(), kv.getValue()), RightWeaponTab::kSpeColor);
+}
 std::string levelWord() { return LanguageUtil::getLanguage(RightWeaponTab::kLevelWord); }
 // The bag count green when it covers the need, red otherwise, then "/" and the need.
 std::string countText(int64_t have, int64_t need) {
@@ -815,7 +819,7 @@ void RightWeaponTab::updateLvUpCon() {
         const KeyValueVo& k = shown->getSpeAttList().front();
         spe->setVisible(true);
         spe->seek<engine::RichLabel>("lblSpe")->setText(
-            HtmlUtil::color(attName(k) + ":" + attValue(k.getKey(), k.getValue()), kSpeColor));
+            speText(k));
         std::string add;
         if (mShowSpeLv == FigureConst::SpeAttLvList.front() && lv < mShowSpeLv) {
             add = HtmlUtil::color(LanguageUtil::getLanguage(kOpensAtText, mShowSpeLv), kSpeAddColor);
@@ -884,7 +888,7 @@ void RightWeaponTab::updateStarUpCon() {
         title->setVisible(r != nullptr);
         lblAdd->setVisible(!v);
         if (r) {
-            lblSpeAtt->setText(HtmlUtil::color(attName(*r) + ":" + attValue(r->getKey(), r->getValue()), kSpeColor));
+            lblSpeAtt->setText(speText(*r));
             lblAdd->setText(LanguageUtil::getLanguage(kGainedOnActiveText));
         }
     } else {
@@ -896,7 +900,7 @@ void RightWeaponTab::updateStarUpCon() {
         panel->seekByName("conNextStar")->setVisible(true);
         panel->seek<engine::Label>("lblNextStar")->setText(std::to_string(s + 1) + levelWord());
         if (r) {
-            lblSpeAtt->setText(HtmlUtil::color(attName(*r) + ":" + attValue(r->getKey(), r->getValue()), kSpeColor));
+            lblSpeAtt->setText(speText(*r));
         }
         if (next && !next->getRareAttList().empty()) {
             const KeyValueVo& nr = next->getRareAttList().front();
