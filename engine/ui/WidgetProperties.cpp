@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRepeat.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/GridView.h"
@@ -124,6 +125,7 @@ void Button::loadProperties(const json& e, LayoutReader& r) {
     loadTextures(r.string(e, "normal").value_or(mNormal), r.string(e, "pressed").value_or(mPressed),
                  r.string(e, "disabled").value_or(mDisabled));
     if (auto v = r.boolean(e, "pressedAction")) setPressedActionEnabled(*v);
+    if (auto v = r.boolean(e, "repeat")) ButtonRepeat::setEnabled(std::static_pointer_cast<Button>(shared_from_this()), *v);
 }
 
 void CheckBox::loadProperties(const json& e, LayoutReader& r) {

@@ -107,7 +107,7 @@ struct Figure : ::testing::Test {
     }
     void addPages() {
         for (const char* name : {"WingView", "RightWeaponTab"}) {
-            t.uiList().add<FigurePage>(name, UIRow::of(std::string("test/") + name, UIDefine::TAB, std::nullopt));
+            t.uiList().replace<FigurePage>(name, UIRow::of(std::string("test/") + name, UIDefine::TAB, std::nullopt));
         }
     }
     void open(std::optional<int64_t> tab, DynValue param = {}) {

@@ -21,6 +21,7 @@
 #include "game/figure/view/WeaponSpiritView.h"
 #include "game/figure/view/WingGainView.h"
 #include "game/figure/view/WingSoulView.h"
+#include "game/figure/view/sub/RightWeaponTab.h"
 #include "game/figure/view/tips/GrowSkillTipsView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -38,6 +39,12 @@ void registerFigure(FeatureRegistry& r) {
     r.protocol("GrowWeaponProtocol");
     r.protocol("GrowWingProtocol");
     r.view<FigureView>(UIRow::of("game/figure/view/FigureView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    {
+        // A tab row with its function id: the view base hears the new-function flags.
+        UIRow tab = UIRow::of("game/figure/view/sub/RightWeaponTab", UIDefine::TAB, std::nullopt);
+        tab.funID = int(ModuleOpenConst::FunctionId::RightWeapon);
+        r.view<RightWeaponTab>(std::move(tab));
+    }
     r.view<WeaponGainView>(UIRow::of("game/figure/view/WeaponGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<WingGainView>(UIRow::of("game/figure/view/WingGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<WeaponSoulView>(UIRow::of("game/figure/view/WeaponSoulView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));

@@ -5,6 +5,7 @@
 
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRepeat.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/CheckBox.h"
@@ -296,4 +297,18 @@ TEST(GridView, FindsTheRowsInViewFarDownWithoutMakingTheOthers) {
     EXPECT_EQ(shown.front(), 3 * 699999997u);
     EXPECT_EQ(shown.back(), 2100000000u - 1);
     EXPECT_EQ(gv->getInnerContainer()->getChildrenCount(), 9u);
+}
+
+TEST(LayoutLoader, TheRepeatPropertySwitchesOnALongPressRepeat) {
+    EngineFixture f;
+    Widget::Ptr root = f.uiSystem().layouts().loadText(
+        R"({"name": "page", "children": [{"name": "held", "kind": "Button", "repeat": true},)"
+        R"( {"name": "plain", "kind": "Button"}]})",
+        "ui/repeat.ui");
+    auto held = root->seek<Button>("held");
+    auto plain = root->seek<Button>("plain");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(ButtonRepeat::isEnabled(*held));
+    EXPECT_FALSE(ButtonRepeat::isEnabled(*plain));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRepeat.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/ScrollView.h"
@@ -328,3 +329,54 @@ TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
     s.tap({10, 60});
     EXPECT_TRUE(has(s.log, "inside Clicked"));
 }
+
+namespace {
+
+// A button with repeat on: held, it clicks again after the delay and then once per period,
+// until the touch ends or leaves it.
+TEST(ButtonRepeatTest, AHeldButtonClicksAgainUntilTheTouchEndsOrLeaves) {
+    Screen s;
+    auto b = s.add("btn", {100, 100, 80, 40});
+    ButtonRepeat::setEnabled(b, true);
+    ButtonRepeat::setEnabled(b, true);
+    int clicks = 0;
+    s.keep.push_back(b->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++clicks; }));
+    const Vector2 in{120, 120};
+
+    s.f.uiSystem().touchBegan(1, in);
+    s.f.advance(0.35);
+    EXPECT_EQ(clicks, 0) << "no repeat before the delay";
+    EXPECT_TRUE(ButtonRepeat::isHolding(*b));
+    s.f.advance(0.1);
+    EXPECT_EQ(clicks, 1) << "the first repeat at 0.4 s; switched on twice, still one repeat";
+    s.f.advance(0.3);
+    EXPECT_EQ(clicks, 4) << "then one every 0.1 s";
+    s.f.uiSystem().touchEnded(1, in);
+    EXPECT_EQ(clicks, 5) << "the release is the ordinary click";
+    s.f.advance(1);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_FALSE(ButtonRepeat::isHolding(*b));
+
+    // Leaving the button ends the hold.
+    clicks = 0;
+    s.f.uiSystem().touchBegan(1, in);
+    s.f.advance(0.55);
+    const int held = clicks;
+    EXPECT_EQ(held, 2);
+    s.f.uiSystem().touchMoved(1, {400, 400});
+    s.f.advance(1);
+    EXPECT_EQ(clicks, held);
+    s.f.uiSystem().touchEnded(1, {400, 400});
+    EXPECT_EQ(clicks, held) << "released outside: no click";
+
+    // Without repeat a hold is one click.
+    ButtonRepeat::setEnabled(b, false);
+    EXPECT_FALSE(ButtonRepeat::isEnabled(*b));
+    clicks = 0;
+    s.f.uiSystem().touchBegan(1, in);
+    s.f.advance(1);
+    s.f.uiSystem().touchEnded(1, in);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "game/common/view3D/View3DWeaponModelComponent.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/TouchShape.h"
+
 #include <utility>
 
 #include "core/common/AppContext.h"
@@ -34,7 +37,17 @@ bool View3DWeaponModelComponent::initScene() {
         return false;
     }
     mOldCamera.take(mCtx, mScene->getMainCamera());
+    mShapeTouched = mScene->getScene()->onShapeTouched([this](const engine::Node::Ptr&, const engine::TouchShape& shape) {
+        auto it = shape.params.find("index");
+        mTouchedIndex = it == shape.params.end() ? 0 : it->second;
+    });
     return true;
+}
+
+void View3DWeaponModelComponent::injectTouch(engine::Vector2 screenPoint) {
+    if (mScene && mScene->getScene()) {
+        mScene->getScene()->injectTouch(screenPoint, kInjectDepth, kInjectKind);
+    }
 }
 
 void View3DWeaponModelComponent::active() {

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Vector2.h"
+#include "engine/ui/Connection.h"
+
 #include "game/common/view3D/UICameraTakeOver.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 
@@ -33,6 +36,13 @@ public:
     virtual void setIsOppositeAnim(bool reversed);
     void killModelEffect() override;
 
+    // A click of the host passed into the scene at a screen point; a touched shape records
+    // its "index" parameter.
+    static constexpr double kInjectDepth = 10000.0;
+    static constexpr int kInjectKind = 2;
+    void injectTouch(engine::Vector2 screenPoint);
+    std::optional<int> getTouchedIndex() const { return mTouchedIndex; }
+
     const std::optional<std::string>& getResUrl() const { return mResUrl; }
     bool getIsOppositeAnim() const { return mIsOppositeAnim; }
     bool hasPendingEffect() const { return mDelayEffectTime != 0; }
@@ -47,4 +57,6 @@ protected:
     // The UI system's camera of the activation, held weakly.
     UICameraTakeOver mOldCamera;
     int64_t mDelayEffectTime = 0;
+    std::optional<int> mTouchedIndex;
+    engine::ScopedConnection mShapeTouched;
 };

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/figure/model/vo/WeaponSkillBaseVo.h"
+#include "game/scene/URLManager.h"
+#include "game/skill/model/vo/SkillBaseVo.h"
 
 namespace FigureViewKit {
 
@@ -17,6 +21,31 @@ void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& la
     const double left = std::max(0.0, (con.getSize().width - total) / 2);
     icon.setPosition(left, icon.getPositionY());
     label.setPosition(left + iconWidth + kIconGap, label.getPositionY());
+}
+
+namespace {
+constexpr int64_t kPassiveText = 3256;
+} // namespace
+
+std::string weaponSkillDec(const WeaponSkillBaseVo* record, int64_t lv) {
+    const auto dec = record ? record->getDecByLv(lv) : std::nullopt;
+    return dec ? std::string(*dec) : std::string();
+}
+
+TipsConst::GrowSkillTipsData weaponSkillTips(int64_t skillId, int64_t star, int64_t starMax, const SkillBaseVo* skill,
+                                             const WeaponSkillBaseVo* record) {
+    TipsConst::GrowSkillTipsData d;
+    d.skillId = skillId;
+    d.level = star;
+    d.maxLevel = starMax;
+    d.typeStr = LanguageUtil::getLanguage(kPassiveText);
+    d.name = skill ? skill->getName() : std::string();
+    d.iconUrl = skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string();
+    d.oneDec = weaponSkillDec(record, 1);
+    d.curDec = weaponSkillDec(record, star);
+    d.nextDec = weaponSkillDec(record, star + 1);
+    d.maxDec = weaponSkillDec(record, starMax);
+    return d;
 }
 
 } // namespace FigureViewKit

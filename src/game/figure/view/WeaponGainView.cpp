@@ -15,6 +15,7 @@
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/model/vo/GrowSkillTipsVo.h"
 #include "game/figure/model/vo/WeaponVo.h"
+#include "game/figure/view/FigureViewKit.h"
 #include "game/model/ViewModelConst.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/ModelManager.h"
@@ -29,10 +30,6 @@ AppContext& app() { return AppContext::current(); }
 
 int career() { return app().modules().get<RoleManager>().getRoleBaseVo().getCareer(); }
 
-std::string decText(const WeaponSkillBaseVo* skill, int64_t lv) {
-    const auto dec = skill ? skill->getDecByLv(lv) : std::nullopt;
-    return dec ? std::string(*dec) : std::string();
-}
 
 } // namespace
 
@@ -170,7 +167,7 @@ void WeaponGainView::showSkill() {
     getWidget<engine::Picture>("imgSkillIcon")
         ->loadTexture(skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string());
     getWidget<engine::Label>("labSkillName")->setText(skill ? skill->getName() : std::string());
-    getWidget<engine::RichLabel>("rlblSkillDec")->setText(decText(m.getSkillBaseVoById(*skillId), 1));
+    getWidget<engine::RichLabel>("rlblSkillDec")->setText(FigureViewKit::weaponSkillDec(m.getSkillBaseVoById(*skillId), 1));
     auto bg = getWidget("imgSkillBg");
     mSkillEffect = app().modules().get<UIEffectManager>().play(kSkillEffect, bg);
     if (mSkillEffect) {
@@ -195,17 +192,7 @@ std::optional<TipsConst::GrowSkillTipsData> WeaponGainView::makeSkillTips() cons
     const SkillBaseVo* skill = app().modules().get<SkillManager>().getSkillBaseVoByTid(*skillId);
     const WeaponSkillBaseVo* record = m.getSkillBaseVoById(*skillId);
     const std::string name(mWeapon->getName(job).value_or(""));
-    TipsConst::GrowSkillTipsData d;
-    d.skillId = *skillId;
-    d.level = star;
-    d.maxLevel = mWeapon->getStarMax();
-    d.typeStr = LanguageUtil::getLanguage(kPassiveText);
-    d.name = skill ? skill->getName() : std::string();
-    d.iconUrl = skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string();
-    d.oneDec = decText(record, 1);
-    d.curDec = decText(record, star);
-    d.nextDec = decText(record, star + 1);
-    d.maxDec = decText(record, d.maxLevel);
+    TipsConst::GrowSkillTipsData d = FigureViewKit::weaponSkillTips(*skillId, star, mWeapon->getStarMax(), skill, record);
     d.lvUpDec = LanguageUtil::getLanguage(kLvUpText, name, star + 1);
     d.activeDec = LanguageUtil::getLanguage(kActiveText, name);
     return GrowSkillTipsVo(std::move(d)).getData();

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/framework/View.h"
+#include "core/ui/UI.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
+#include "game/base/view/ITabPage.h"
+#include "core/utils/LanguageUtil.h"
+#include "engine/ui/Button.h"
+#include "game/event/Event.h"
+#include "game/fightUp/FightUpConst.h"
+#include "game/figure/model/FigureConst.h"
+#include "game/figure/model/FigureMainManager.h"
+#include "game/figure/model/GrowRightWeaponManager.h"
+#include "game/figure/model/WingManager.h"
+#include "game/figure/view/FigureView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "FigureWindowSupport.h"
+#include "GrowWeaponTestSupport.h"
+
+namespace {
+
+using namespace figurewindows;
+namespace F = ModuleOpenConst::FunctionId;
+namespace Tab = FigureConst::TabType;
+
+// The wing page is not built yet: a plain page stands in for it.
+class WingPageStandIn : public View, public ITabPage {
+public:
+    GAME_VIEW(WingPageStandIn, View);
+    using View::View;
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+};
+
+struct FigureViewWindow : ::testing::Test, weapontest::WeaponFixture {
+    FigureViewWindow() {
+        t.uiList().add<WingPageStandIn>("WingView", UIRow::of("test/WingView", UIDefine::TAB, std::nullopt));
+    }
+    FigureView* view() { return dynamic_cast<FigureView*>(t.ui().getOpenedUI("FigureView")); }
+    void open(std::optional<int64_t> type) {
+        std::optional<TabRequest> r;
+        if (type) {
+            r = TabRequest{};
+            r->tabType = type;
+        }
+        t.bus().dispatchEvent(Event::OPEN_FIGURE_VIEW, r);
+    }
+    void ready() {
+        t.module<WingManager>().setIsRecInitData(true);
+        right().setIsRecInitData(true);
+    }
+    std::shared_ptr<engine::Button> tabButton(int64_t type) {
+        for (const auto& b : view()->getTabButtons()) {
+            if (b->getParamInt("type") == type) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FigureViewWindow, ALockedTabFallsBackToTheFirstOpenOneWithTheAskedHelp) {
+    ready();
+    t.module<ModuleOpenManager>().setModuleOpen(F::Wing, true);
+    open(3);
+    FigureView* w = view();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->getNowTabType(), Tab::Wing.type);
+    EXPECT_EQ(w->getHelpText(), FigureView::kWeaponHelpText) << "the help of the type asked for";
+    EXPECT_EQ(w->getQsList(), (std::vector<std::string>{LanguageUtil::getLanguage(FigureView::kWeaponHelpText)}));
+    EXPECT_EQ(w->getFightUpType(), std::optional<int>(int(FightUpConst::Type::Figure)));
+    EXPECT_EQ(w->getCurrencyTypeList(),
+              (std::vector<ShopConst::CurrencyType>{ShopConst::CurrencyType::Gold, ShopConst::CurrencyType::TavrinCoin}));
+    EXPECT_FALSE(tabButton(3)->isVisible());
+    // A function opening while the window is open adds its button at once.
+    t.module<ModuleOpenManager>().setModuleOpen(F::RightWeapon, true);
+    EXPECT_TRUE(tabButton(3)->isVisible());
+}
+
+TEST_F(FigureViewWindow, ARedPointOffHidesTheBadgeUntilTheNextFlagChange) {
+    ready();
+    t.module<ModuleOpenManager>().setModuleOpen(F::Wing, true);
+    t.module<ModuleOpenManager>().setModuleOpen(F::RightWeapon, true);
+    NewOpenTipManager& flags = t.module<NewOpenTipManager>();
+    flags.setFlagValue(int(F::RightWeapon), true);
+    t.module<FigureMainManager>().setRedPointState(3, true);
+    open(1);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(badgeText(*tabButton(3)), flags.getNewStr(int(F::RightWeapon))) << "the new marker as its text";
+    EXPECT_EQ(badgeText(*tabButton(1)), std::nullopt);
+    t.module<FigureMainManager>().setRedPointState(3, false);
+    EXPECT_EQ(badgeText(*tabButton(3)), std::nullopt) << "hidden although the function is still new";
+    view()->onNewOpenTipChangeHandler();
+    EXPECT_NE(badgeText(*tabButton(3)), std::nullopt);
+}
+
+TEST_F(FigureViewWindow, TheBackgroundLivesInTheModelArea) {
+    ready();
+    t.module<ModuleOpenManager>().setModuleOpen(F::Wing, true);
+    open(std::nullopt);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->getNowTabType(), Tab::Wing.type) << "no argument: the wings";
+    EXPECT_EQ(view()->getHelpText(), FigureView::kWingHelpText);
+    EXPECT_NE(view()->getModelArea()->getChildByName("imgFsBg"), nullptr);
+    EXPECT_TRUE(view()->getIsCloseBtnState());
+}
+
+} // namespace
