@@ -7,19 +7,17 @@ void TriggerAreaSet::reset(const SceneLayoutVo* layout) {
     if (layout != nullptr) {
         for (const auto& [id, area] : layout->getTriggerDic()) {
             mAreas.push_back({area.pos.x, area.pos.z, static_cast<double>(area.width),
-                              static_cast<double>(area.height), &area});
+                              static_cast<double>(area.height), &area, false});
         }
     }
-    mInside.assign(mAreas.size(), false);
 }
 
 void TriggerAreaSet::update(double x, double z, std::vector<const TriggerRow*>& left,
                             std::vector<const TriggerRow*>& entered) {
-    for (size_t i = 0; i < mAreas.size(); ++i) {
-        const Area& a = mAreas[i];
+    for (Area& a : mAreas) {
         const bool inside = std::abs(x - a.x) * 2 <= a.width && std::abs(z - a.z) * 2 <= a.height;
-        if (inside != mInside[i]) {
-            mInside[i] = inside;
+        if (inside != a.inside) {
+            a.inside = inside;
             (inside ? entered : left).push_back(a.row);
         }
     }

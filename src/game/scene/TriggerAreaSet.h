@@ -22,17 +22,16 @@ public:
     // ascending editor id.
     void update(double x, double z, std::vector<const TriggerRow*>& left, std::vector<const TriggerRow*>& entered);
     size_t size() const { return mAreas.size(); }
-    bool isInside(size_t index) const { return mInside[index]; }
 
 private:
-    // The boxes side by side, so that a frame's test walks one array.
+    // The boxes side by side with their inside flags, so that a frame's test walks one array.
     struct Area {
         double x = 0;
         double z = 0;
         double width = 0;
         double height = 0;
         const TriggerRow* row = nullptr;
+        bool inside = false;
     };
     std::vector<Area> mAreas;
-    std::vector<bool> mInside;
 };
