@@ -47,7 +47,9 @@ TEST(ConfigParser, SyntaxErrorsNameTheLineAndWhatWasExpected) {
         {"return { 1. }", 1, "expected digits after the decimal point, found ' '"},
         {"return { 2E }", 1, "expected digits in the exponent, found ' '"},
         {"return { - 1 }", 1, "expected a value, found '-'"},
-        {"return { 'a' }", 1, "expected a value, found '''"},
+        // Single quotes open a string as double quotes do, with the same rules.
+        {"return { 'open\n' }", 1, "expected ''' closing the string, found the end of the line"},
+        {"return { 'a\" }", 1, "expected ''' closing the string, found the end of the file"},
         {"return { \"open\n\" }", 1, "expected '\"' closing the string, found the end of the line"},
         {"return { \"\xff\" }", 1, "expected UTF-8 text in the string"},
         {"return { a 1 }", 1, "expected '=' after the field name, found '1'"},

@@ -24,6 +24,7 @@ const char* kindText(Kind k) {
     case K::Number: return "number";
     case K::Text: return "string";
     case K::IntList: return "list of integers";
+    case K::RealList: return "list of reals";
     case K::TextList: return "list of strings";
     case K::Records: return "list of records";
     case K::RecordMap: return "map of records";
@@ -116,6 +117,9 @@ const RecordShape kDisplayModel{"look",
                                  req("weapon_type", K::Int)}};
 const RecordShape kHeadBase{"portrait",
                             {req("sex", K::Int), req("weight", K::Int), req("icon", K::Int), req("get", K::Text)}};
+const RecordShape kScene{"scene",
+                         {req("name", K::Text), req("type", K::Int), req("sub_type", K::Int), req("resid", K::Text)}};
+
 const RecordShape kCamera{"camera preset",
                           {req("fov", K::Number), req("pitch", K::Number), req("height", K::Number),
                            req("height2", K::Number)}};
@@ -189,6 +193,7 @@ std::vector<TableShape> makeAll() {
          },
          42},
         {"camera_args", &kCamera, {}, "key = preset 1..3", within(1, 3), 3},
+        {"map_config", &kScene, {}, "key = scene id", positive(), 40},
         {"attr_base", &kAttrBase, {}, "key = type, 1..60",
          [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 60 && keyEquals("type")(key, row); }, 60},
         {"attr_base_ratio", &kAttrRatio, {}, "key = 1..3", within(1, 3), 3},
@@ -261,6 +266,7 @@ private:
         case K::Number: return expect(v.isNumber(), f, v, at);
         case K::Text: return expect(v.isString(), f, v, at);
         case K::IntList:
+        case K::RealList:
         case K::TextList:
         case K::Pair:
         case K::Pairs:
@@ -279,6 +285,8 @@ private:
                 bool ok = false;
                 if (f.kind == K::TextList) {
                     ok = e.isString();
+                } else if (f.kind == K::RealList) {
+                    ok = e.isReal();
                 } else if (f.kind == K::Lines) {
                     ok = isList(e) && e.tableValue().size() == 1 && e.tableValue().list()[0].isString();
                 } else if (f.kind == K::Pairs) {

@@ -19,6 +19,7 @@ enum class Kind {
     Number,    // either
     Text,
     IntList,   // a list of integers ({} is empty)
+    RealList,  // a list of numbers written with a point
     TextList,
     Records,   // a list of records of a named shape
     RecordMap, // a table of records of a named shape under integer keys (read by its keys)

@@ -44,18 +44,18 @@ uint64_t load8(const char* p) {
     return v;
 }
 
-// The first '"', line feed or carriage return from p on, or end.
-const char* stringStop(const char* p, const char* end) {
+// The first closing quote (`quote`), line feed or carriage return from p on, or end.
+const char* stringStop(const char* p, const char* end, char quote) {
     if constexpr (std::endian::native == std::endian::little) {
         for (; end - p >= 8; p += 8) {
             uint64_t v = load8(p);
-            uint64_t m = bytesEqual(v, '"') | bytesEqual(v, '\n') | bytesEqual(v, '\r');
+            uint64_t m = bytesEqual(v, static_cast<unsigned char>(quote)) | bytesEqual(v, '\n') | bytesEqual(v, '\r');
             if (m) {
                 return p + (std::countr_zero(m) >> 3);
             }
         }
     }
-    while (p != end && *p != '"' && *p != '\n' && *p != '\r') {
+    while (p != end && *p != quote && *p != '\n' && *p != '\r') {
         ++p;
     }
     return p;
@@ -270,7 +270,7 @@ private:
             if (*mP == '[') {
                 ++mP;
                 skipSpace();
-                if (mP != mEnd && *mP == '"') {
+                if (mP != mEnd && (*mP == '"' || *mP == '\'')) {
                     std::string_view key = string();
                     expect(']', "expected ']' after a key");
                     expect('=', "expected '=' after a key");
@@ -337,18 +337,20 @@ private:
         if (c == '{') {
             return table();
         }
-        if (c == '"') {
+        if (c == '"' || c == '\'') {
             return Value::string(string());
         }
         return number("expected a value");
     }
 
+    // Between double or single quotes, with the same rules: one line, no escapes, UTF-8.
     std::string_view string() {
         const int line = mLine;
+        const char quote = *mP;
         const char* start = ++mP;
-        mP = stringStop(mP, mEnd);
-        if (mP == mEnd || *mP != '"') {
-            fail("expected '\"' closing the string");
+        mP = stringStop(mP, mEnd, quote);
+        if (mP == mEnd || *mP != quote) {
+            fail(quote == '"' ? "expected '\"' closing the string" : "expected ''' closing the string");
         }
         std::string_view s(start, static_cast<size_t>(mP - start));
         if (!isUtf8(s.data(), s.data() + s.size())) {

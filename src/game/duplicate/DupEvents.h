@@ -8,6 +8,8 @@
 #include "core/common/EventName.h"
 #include "core/common/OwnerCallBack.h"
 #include "game/plot/PlotEvents.h"
+// The dialogue trigger events come from the scene's trigger areas.
+#include "game/scene/SceneEvents.h"
 
 class DupPlotVo;
 
@@ -26,8 +28,6 @@ struct OddTimeRequest {
     OwnerCallBack finishCB;
 };
 
-// What a dialogue trigger area names: nothing, a plot id, or plot ids joined by commas.
-using DialogueId = std::variant<std::monostate, int64_t, std::string>;
 
 // The egg's health in a growth dungeon; `previousHp` is what the growth model held before this
 // change (none before the first report).
@@ -67,9 +67,6 @@ inline constexpr EventName<std::vector<int64_t>, int> DUP_RESET{"DUP_RESET"};
 inline constexpr EventName<> DUP_REBIRD{"DUP_REBIRD"};
 // A dungeon portal item (its template id) was used.
 inline constexpr EventName<int64_t> OPEN_DUP_PROPS{"OPEN_DUP_PROPS"};
-// The player's character entered (dialogue id, trigger id) and left a dialogue trigger area.
-inline constexpr EventName<DialogueId, int64_t> ENTER_DUP_DIALOG_TRIGGER{"ENTER_DUP_DIALOG_TRIGGER"};
-inline constexpr EventName<DialogueId> LEAVE_DUP_DIALOG_TRIGGER{"LEAVE_DUP_DIALOG_TRIGGER"};
 // The growth dungeon's own opening plots (their id).
 inline constexpr EventName<int64_t> START_GROW_DUP_PLOT{"START_GROW_DUP_PLOT"};
 // A dungeon scene is being left: the plot presenter stops.

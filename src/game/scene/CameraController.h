@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -35,6 +36,14 @@ public:
         mShakeTime = time;
     }
     int getShakePreset() const { return mShakePreset; }
+    // A camera preset (a row of `camera_args`): its tilt and offset height; the preset last
+    // applied is kept (1, the normal one, before any).
+    void applyPreset(int64_t preset, double pitch, double height) {
+        mPreset = preset;
+        mPitch = pitch;
+        mOffsetHeight = height;
+    }
+    int64_t getPreset() const { return mPreset; }
     int64_t getShakeTime() const { return mShakeTime; }
 
 private:
@@ -46,4 +55,5 @@ private:
     engine::Vector3 mDirection{0, 0, -1};
     int mShakePreset = 0;
     int64_t mShakeTime = 0;
+    int64_t mPreset = 1;
 };

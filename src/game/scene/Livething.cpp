@@ -12,6 +12,7 @@
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/MoveConst.h"
 #include "game/scene/SceneHooks.h"
+#include "game/scene/SceneManager.h"
 #include "game/scene/SceneUtil.h"
 #include "game/scene/components/Sound3dComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
@@ -60,7 +61,15 @@ bool Livething::isActived() const { return mInScene && mVo->getViewMask() != 0; 
 
 const engine::Vector3& Livething::getPosition() const { return mVo->getPosition(); }
 
-void Livething::setPosition(const engine::Vector3& p) { mVo->setPosition(p); }
+void Livething::setPosition(const engine::Vector3& p) {
+    mVo->setPosition(p);
+    // The own actor's moves are tested against the scene's trigger areas.
+    if (mInScene && mCtx != nullptr && isRole()) {
+        if (auto* scene = mCtx->modules().find<SceneManager>()) {
+            scene->updateTriggerAreas();
+        }
+    }
+}
 
 void Livething::executeExMove(const ExMoveVo& move) {
     if (!move.posX || !move.posZ) {
@@ -277,6 +286,14 @@ void Livething::onWalkFrame(double) {
     }
     if (mCtx) {
         at.y = SceneUtil::getSceneHeight(*mCtx, at.x, at.z);
+    }
+    // The own actor's step stops at a blocking wall.
+    if (isRole()) {
+        auto* scene = mCtx->modules().find<SceneManager>();
+        if (scene != nullptr && !scene->checkRoleStep(getPosition(), at)) {
+            endWalk();
+            return;
+        }
     }
     setPosition(at);
     if (mWalk->next >= mWalk->path.size()) {

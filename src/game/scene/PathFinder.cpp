@@ -1,10 +1,14 @@
 #include "game/scene/PathFinder.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/common/AppContext.h"
 #include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
 #include "engine/scene/Pather.h"
+#include "game/scene/SceneManager.h"
 
 PathFinder::PathFinder(AppContext& ctx) : mCtx(ctx) {}
 
@@ -49,11 +53,37 @@ engine::Vector3 PathFinder::getAttackMovePoint2(const engine::Vector3& from, con
 }
 
 std::vector<engine::Vector3> PathFinder::findPath(const engine::Vector3& start, const engine::Vector3& end, int) const {
-    const engine::Pather* p = pather();
+    engine::Pather* p = pather();
     if (!p) {
         return {};
     }
-    return p->findPath(start, end, GridConsts::Layers::Walk);
+    const auto* scene = mCtx.modules().find<SceneManager>();
+    if (scene == nullptr) {
+        return p->findPath(start, end, GridConsts::Layers::Walk);
+    }
+    // The blocking walls close their cells for this search; the grid is put back after it.
+    std::vector<std::pair<engine::Pather::Cell, int>> closed;
+    for (const ObstructRow* wall : scene->getBlockingObstructs()) {
+        const double reach = std::hypot(static_cast<double>(wall->width), static_cast<double>(wall->depth)) / 2;
+        const engine::Pather::Cell first = p->cellOf(wall->pos.x - reach, wall->pos.z - reach);
+        const engine::Pather::Cell last = p->cellOf(wall->pos.x + reach, wall->pos.z + reach);
+        for (int64_t col = first.col; col <= last.col; ++col) {
+            for (int64_t row = first.row; row <= last.row; ++row) {
+                const engine::Pather::Cell cell{col, row};
+                const engine::Vector3 centre = p->cellCentre(cell);
+                const int value = p->getValue(cell);
+                if ((value & GridConsts::Layers::Walk) == 0 && wall->crosses(centre, centre)) {
+                    closed.emplace_back(cell, value);
+                    p->setValue(cell, value | GridConsts::Layers::Walk);
+                }
+            }
+        }
+    }
+    std::vector<engine::Vector3> path = p->findPath(start, end, GridConsts::Layers::Walk);
+    for (const auto& [cell, value] : closed) {
+        p->setValue(cell, value);
+    }
+    return path;
 }
 
 void PathFinder::setCell(int64_t col, int64_t row, int value) {

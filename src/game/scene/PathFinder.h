@@ -12,11 +12,11 @@ class Pather;
 }
 
 // The path finder over the scene's walk grid (`getPather` of `Game`): straight-line tests per
-// layer, the physics bodies, reachable points and path search. No terrain walk data ships and
-// no scene layout brings walls yet: until whoever loads them sets cells and bodies, the grid
-// has no edge and every cell is free, so every straight line is free and a path search
-// answers a path of free cells (the tap-to-move of the map and the approach walk then go
-// straight). Points are world points; the grid's cells are `GridLength` wide.
+// layer, the physics bodies, reachable points and path search. No terrain walk data ships:
+// until whoever loads it sets cells and bodies, the grid has no edge and every cell is free,
+// so every straight line is free and a path search answers a path of free cells (the
+// tap-to-move of the map and the approach walk then go straight). A path search goes round
+// the current scene's blocking walls (the scene service's doors that are set). Points are world points; the grid's cells are `GridLength` wide.
 class PathFinder {
 public:
     static constexpr std::string_view kModuleName = "PathFinder";

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "core/common/EventName.h"
 #include "game/scene/components/renderer/model/AnimationLoadRecord.h"
@@ -10,8 +13,28 @@ struct LivethingTarget {
     int type = 0;
 };
 
+// What a dialogue trigger area names: nothing, a plot id, or plot ids joined by commas.
+using DialogueId = std::variant<std::monostate, int64_t, std::string>;
+
+// A trigger area of the current scene that the own actor entered or left: the kind raised (the
+// row's enter or leave kind), its parameters and the area's editor id.
+struct SceneTriggerEvent {
+    int64_t kind = 0;
+    std::vector<int64_t> params{};
+    int64_t editorId = 0;
+};
+
 // The scene service's global events.
 namespace Event {
+
+// The own actor entered or left a trigger area whose kind is not 0; the features of each kind
+// (tasks, sightseeing, flight height, boss areas, the campfire party) take theirs from it.
+inline constexpr EventName<SceneTriggerEvent> SCENE_TRIGGER_ENTER{"SCENE_TRIGGER_ENTER"};
+inline constexpr EventName<SceneTriggerEvent> SCENE_TRIGGER_LEAVE{"SCENE_TRIGGER_LEAVE"};
+// The player's character entered (dialogue id, trigger id) and left a dialogue trigger area
+// (kind 7): the area's enter parameters joined by commas.
+inline constexpr EventName<DialogueId, int64_t> ENTER_DUP_DIALOG_TRIGGER{"ENTER_DUP_DIALOG_TRIGGER"};
+inline constexpr EventName<DialogueId> LEAVE_DUP_DIALOG_TRIGGER{"LEAVE_DUP_DIALOG_TRIGGER"};
 
 // Hides the target path of that actor.
 inline constexpr EventName<LivethingTarget> HIDE_LIVETHING_TARGET_PATH{"HIDE_LIVETHING_TARGET_PATH"};

@@ -6,16 +6,22 @@
 #include "core/common/AppContext.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/Game.h"
+#include "core/global/ModulesDefine.h"
+#include "core/utils/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/scene/Pather.h"
 #include "engine/scene/Scene.h"
+#include "game/scene/CameraController.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/ObstructLivethingVo.h"
 
-SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {}
+SceneManager::SceneManager(AppContext& ctx) : Model(ctx) {
+    ctx.globalEvents().addEventListener<&SceneManager::onEnterSceneSuccess>(Event::ENTER_SCENE_SUCCESS, this);
+    ctx.globalEvents().addEventListener<&SceneManager::onLeaveScene>(Event::LEAVE_SCENE, this);
+}
 
 engine::Pather* SceneManager::pather() const { return ctx().hasGame() ? ctx().game().getPather() : nullptr; }
 
@@ -221,10 +227,13 @@ const SceneLayoutVo* SceneManager::getSceneLayoutConfigData(int64_t sceneId) {
     auto it = mLayouts.find(sceneId);
     if (it == mLayouts.end()) {
         std::unique_ptr<SceneLayoutVo> layout;
-        // No layout ships for most scenes: a scene without its file has no layout record.
-        if (ctx().engine().files().isResFile("config/maps/" + std::to_string(sceneId) + ConfigTables::kExtension)) {
+        // A scene without its file has no layout record (said once: the null entry stays).
+        const std::string file = "config/maps/" + std::to_string(sceneId) + ConfigTables::kExtension;
+        if (ctx().engine().files().isResFile(file)) {
             const cfg::View record = ConfigManager::getSceneLayoutConfigData(sceneId);
             layout = std::make_unique<SceneLayoutVo>(SceneLayoutVo::parse(record));
+        } else {
+            log_warn("scene without a layout file: ", file);
         }
         it = mLayouts.emplace(sceneId, std::move(layout)).first;
     }
@@ -266,10 +275,154 @@ void SceneManager::addTransferLayout(int64_t sceneId, int64_t transferId, const 
 }
 
 void SceneManager::addObstructLayout(int64_t sceneId, int64_t obstructId, const engine::Vector3& pos) {
-    editableLayout(sceneId).addObstruct(layoutEntry(obstructId, pos));
+    ObstructRow row;
+    row.id = obstructId;
+    row.pos = pos;
+    editableLayout(sceneId).addObstruct(row);
 }
 
-const SceneLayoutEntry* SceneManager::getCurrentSceneObstructConfig(int64_t obstructId) {
+void SceneManager::onEnterSceneSuccess() { enterSceneLayout(); }
+
+// The areas go with the scene: no leave event for an area the actor stood in.
+void SceneManager::onLeaveScene() {
+    mTriggerAreas.reset(nullptr);
+    mLastTestedPos.reset();
+    mCollidedObstruct = 0;
+}
+
+void SceneManager::enterSceneLayout() {
+    onLeaveScene();
+    // Only the doors made from the last layout leave; those the server or a feature added stay.
+    std::vector<int64_t> oldDoors;
+    oldDoors.swap(mLayoutDoors);
+    for (int64_t id : oldDoors) {
+        removeSceneObjectData(id, LivethingConst::Obstruct);
+    }
+    const SceneLayoutVo* layout = getSceneLayoutConfigData(curSceneTid());
+    mTriggerAreas.reset(layout);
+    if (layout == nullptr) {
+        return;
+    }
+    for (const auto& [id, row] : layout->getObstructDic()) {
+        if (getLivethingByID(id, LivethingConst::Obstruct) != nullptr) {
+            continue; // already announced
+        }
+        auto door = std::make_unique<ObstructLivethingVo>(id);
+        door->setPosition(row.pos);
+        door->setObstructAble(true);
+        mLayoutDoors.push_back(id);
+        addSceneObjectData(std::move(door), LivethingConst::Obstruct);
+    }
+    updateTriggerAreas();
+}
+
+void SceneManager::updateTriggerAreas() {
+    const Livething* role = getRole();
+    if (role == nullptr || mTriggerAreas.size() == 0) {
+        return;
+    }
+    const engine::Vector3& at = role->getPosition();
+    const std::pair<double, double> ground{at.x, at.z};
+    if (mLastTestedPos == ground) {
+        return;
+    }
+    mLastTestedPos = ground;
+    std::vector<const TriggerRow*> left;
+    std::vector<const TriggerRow*> entered;
+    mTriggerAreas.update(at.x, at.z, left, entered);
+    for (const TriggerRow* area : left) {
+        raiseTrigger(*area, false);
+    }
+    for (const TriggerRow* area : entered) {
+        raiseTrigger(*area, true);
+    }
+}
+
+namespace {
+
+std::string joined(const std::vector<int64_t>& params) {
+    std::string text;
+    for (int64_t p : params) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(p);
+    }
+    return text;
+}
+
+} // namespace
+
+void SceneManager::raiseTrigger(const TriggerRow& area, bool entering) {
+    const int64_t kind = entering ? area.enterEvent : area.leaveEvent;
+    const std::vector<int64_t>& params = entering ? area.enterParams : area.leaveParams;
+    // A dungeon dialogue area: the dungeon flow hears its enter text on both crossings.
+    if (area.enterEvent == TriggerKind::DupDialog) {
+        if (entering) {
+            ctx().globalEvents().dispatchEvent(Event::ENTER_DUP_DIALOG_TRIGGER, DialogueId{joined(area.enterParams)},
+                                               area.id);
+        } else {
+            ctx().globalEvents().dispatchEvent(Event::LEAVE_DUP_DIALOG_TRIGGER, DialogueId{joined(area.enterParams)});
+        }
+    }
+    if (kind == TriggerKind::None) {
+        return;
+    }
+    if (kind == TriggerKind::Camera && !params.empty()) {
+        applyCameraPreset(params.front());
+    }
+    dispatchGlobalEvent(entering ? Event::SCENE_TRIGGER_ENTER : Event::SCENE_TRIGGER_LEAVE,
+                        SceneTriggerEvent{kind, params, area.id});
+}
+
+void SceneManager::applyCameraPreset(int64_t preset) {
+    CameraController* camera = ctx().modules().find<CameraController>();
+    if (camera == nullptr) {
+        return;
+    }
+    const cfg::View row = ConfigManager::getConfig("camera_args", preset);
+    if (!row) {
+        // A preset without a row leaves the camera as it is.
+        if (std::find(mWarnedPresets.begin(), mWarnedPresets.end(), preset) == mWarnedPresets.end()) {
+            mWarnedPresets.push_back(preset);
+            log_warn("camera preset without a camera_args row: ", preset);
+        }
+        return;
+    }
+    camera->applyPreset(preset, row.getReal("pitch"), row.getReal("height"));
+}
+
+std::vector<const ObstructRow*> SceneManager::getBlockingObstructs() const {
+    std::vector<const ObstructRow*> walls;
+    auto layout = mLayouts.find(curSceneTid());
+    if (layout == mLayouts.end() || !layout->second) {
+        return walls;
+    }
+    for (const auto& [id, row] : layout->second->getObstructDic()) {
+        const auto* door = dynamic_cast<const ObstructLivethingVo*>(getLivethingVoByID(id, LivethingConst::Obstruct));
+        if (door != nullptr && door->getObstructAble()) {
+            walls.push_back(&row);
+        }
+    }
+    return walls;
+}
+
+bool SceneManager::checkRoleStep(const engine::Vector3& from, const engine::Vector3& to) {
+    for (const ObstructRow* wall : getBlockingObstructs()) {
+        // A step out of a wall the actor already stands in is let through.
+        if (wall->crosses(from, to) && !wall->crosses(from, from)) {
+            if (mCollidedObstruct != wall->id) {
+                mCollidedObstruct = wall->id;
+                dispatchGlobalEvent(Event::MOVE_COLLISION_BODY, LivethingTarget{wall->id, LivethingConst::Obstruct});
+            }
+            return false;
+        }
+    }
+    mCollidedObstruct = 0;
+    return true;
+}
+
+const ObstructRow* SceneManager::getCurrentSceneObstructConfig(int64_t obstructId) {
     const SceneLayoutVo* layout = getSceneLayoutConfigData(curSceneTid());
     if (layout == nullptr) {
         return nullptr;

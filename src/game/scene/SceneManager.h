@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/TriggerAreaSet.h"
 #include "game/scene/vo/DynamicMonsterPointVo.h"
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/scene/vo/SceneBaseVo.h"
@@ -132,8 +133,8 @@ public:
     const SceneLayoutEntry* getTransferLayoutBaseVo(int64_t sceneId, int64_t transferId);
     // Adds a transfer circle to the scene's layout (the scene feature, and tests, hand them in).
     void addTransferLayout(int64_t sceneId, int64_t transferId, const engine::Vector3& pos);
-    // The door's entry in the current scene's layout; null when the layout has none.
-    const SceneLayoutEntry* getCurrentSceneObstructConfig(int64_t obstructId);
+    // The wall's row in the current scene's layout; null when the layout has none.
+    const ObstructRow* getCurrentSceneObstructConfig(int64_t obstructId);
     // Adds a door to the scene's layout, as addTransferLayout does a transfer circle.
     void addObstructLayout(int64_t sceneId, int64_t obstructId, const engine::Vector3& pos);
     // The rows the layouts point to, handed in by whoever receives them.
@@ -144,6 +145,19 @@ public:
     const SceneNamedBaseVo* getExitBaseDataById(int64_t tid) const { return findRow(mExitBaseData, tid); }
     const SceneNamedBaseVo* getNpcBaseVoByTid(int64_t tid) const { return findRow(mNpcBaseData, tid); }
     void addMonsterBaseData(const MonsterBaseVo& data) { mMonsterBaseData[data.tid] = data; }
+
+    // The current scene's layout at its entry: its trigger areas (all outside) and a door
+    // actor per wall, blocking until a feature opens it; the last scene's doors leave.
+    void enterSceneLayout();
+    // Tests the own actor's ground position against the trigger areas when it moved since the
+    // last test (the actor calls it as it moves), raising the leave then the enter events.
+    void updateTriggerAreas();
+    const TriggerAreaSet& getTriggerAreas() const { return mTriggerAreas; }
+    // A walk step of the own actor from one point to the other: false when it would enter a
+    // blocking wall, raising `MOVE_COLLISION_BODY` once per contact with that wall.
+    bool checkRoleStep(const engine::Vector3& from, const engine::Vector3& to);
+    // The blocking walls of the current scene (the path finder closes their cells).
+    std::vector<const ObstructRow*> getBlockingObstructs() const;
 
     // Whether the actors of a kind belonging to other players are shown, and whether the own
     // one is; both start shown.
@@ -163,6 +177,18 @@ private:
     // The scene's layout, made empty when it has no file, for the entries handed in.
     SceneLayoutVo& editableLayout(int64_t sceneId);
     static SceneLayoutEntry layoutEntry(int64_t id, const engine::Vector3& pos);
+    void onEnterSceneSuccess();
+    void onLeaveScene();
+    void raiseTrigger(const TriggerRow& area, bool entering);
+    void applyCameraPreset(int64_t preset);
+
+    TriggerAreaSet mTriggerAreas;
+    std::optional<std::pair<double, double>> mLastTestedPos;
+    // The wall the own actor is against, 0 for none: one collision event per contact.
+    int64_t mCollidedObstruct = 0;
+    std::vector<int64_t> mWarnedPresets;
+    // The door actors made from the current layout.
+    std::vector<int64_t> mLayoutDoors;
 
     std::map<int, ThingDic> mDic;
     std::map<int, std::vector<Livething*>> mLists;

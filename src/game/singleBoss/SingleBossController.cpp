@@ -372,7 +372,7 @@ void SingleBossController::onSceneTargetChange() {
         return;
     }
     SceneManager& scene = ctx().modules().get<SceneManager>();
-    const SceneLayoutEntry* door = scene.getCurrentSceneObstructConfig(vo->getObstructIdArr().front());
+    const ObstructRow* door = scene.getCurrentSceneObstructConfig(vo->getObstructIdArr().front());
     if (door == nullptr) {
         return;
     }
