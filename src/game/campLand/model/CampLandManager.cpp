@@ -359,7 +359,11 @@ const std::string& CampLandManager::getDecorateImageDic(int64_t x, int64_t y) {
     auto it = mDecorations.find(key);
     if (it == mDecorations.end()) {
         std::uniform_int_distribution<int> pick(101, 109);
-        it = mDecorations.emplace(key, "campLandMap.ele" + std::to_string(pick(ctx().random())) + ".png").first;
+        // Appended in place: GCC 12 at -O3 misreads the bounds of a chain of temporaries here.
+        std::string image = "campLandMap.ele";
+        image += std::to_string(pick(ctx().random()));
+        image += ".png";
+        it = mDecorations.emplace(key, std::move(image)).first;
     }
     return it->second;
 }
