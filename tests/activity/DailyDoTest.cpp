@@ -414,10 +414,13 @@ TEST_F(DailyDoSources, TheSourcesTriggerACheckOnlyAfterTheHudAndOnceEach) {
 TEST_F(DailyDoSources, ABagChangeChecksOncePerListHoldingATreasureMap) {
     mainUIFinish();
     mainUIFinish();
-    // The academy's red points follow the bag too: set once, they change nothing here.
+    // The academy's and the faction hall's red points follow the bag too: set once, they change
+    // nothing here.
     auto& camp = t.module<CampManager>();
     camp.setFlagValue(CampConst::FlagKey::CampStudyRole, false);
     camp.setFlagValue(CampConst::FlagKey::CampStudyPet, false);
+    camp.setFlagValue(CampConst::FlagKey::CampStep, false);
+    camp.setFlagValue(CampConst::FlagKey::Hall, false);
     const auto valuable = item(PropsConst::PropsTid::TreasureMapValuable);
     const auto normal = item(PropsConst::PropsTid::TreasureMapNormal);
     const auto other = item(1001);
