@@ -236,6 +236,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MoonCardController",
                                             "FightUpController",
                                             "CampHallController",
+                                            "CampLandController",
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",
