@@ -147,29 +147,24 @@ void CampLandController::onRequestDetailHandler(const int64_t& stationId) {
 
 void CampLandController::onRequestProgressHandler() { sendNetMsg(P::CS_CAMP_LAND_INFOS()); }
 
-void CampLandController::onRequestLandDetailHandler() {
+// The own faction's requests: without the faction's information the player is told instead.
+template <class Msg>
+void CampLandController::sendForOwnCamp() {
     const std::optional<int64_t> camp = ownCamp();
     if (!camp) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kNoCampText));
         return;
     }
-    P::CS_CAMP_LAND_DETAILS out;
+    Msg out;
     out.set_camp_id(int32_t(*camp));
     sendNetMsg(out);
 }
+
+void CampLandController::onRequestLandDetailHandler() { sendForOwnCamp<P::CS_CAMP_LAND_DETAILS>(); }
 
 void CampLandController::onRequestGetDailyProfitHandler() { sendNetMsg(P::CS_CAMP_LAND_PROFIT_GET_DAILY_AWARD()); }
 
-void CampLandController::onRequestWarLogHandler() {
-    const std::optional<int64_t> camp = ownCamp();
-    if (!camp) {
-        ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kNoCampText));
-        return;
-    }
-    P::CS_CAMP_LAND_WAR_LOG out;
-    out.set_camp_id(int32_t(*camp));
-    sendNetMsg(out);
-}
+void CampLandController::onRequestWarLogHandler() { sendForOwnCamp<P::CS_CAMP_LAND_WAR_LOG>(); }
 
 void CampLandController::onRequestShopInfoHandler() { sendNetMsg(P::CS_CAMP_LAND_SHOP_INFO()); }
 

@@ -68,6 +68,8 @@ private:
     bool isOwnCamp(int64_t campId);
     template <class... A>
     void openView(std::string_view name, const A&... args);
+    template <class Msg>
+    void sendForOwnCamp();
 
     void openLandView(const DynValue& params);
     void onEnterSceneHandler();
