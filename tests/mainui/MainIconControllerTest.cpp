@@ -18,6 +18,7 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/auction/model/AuctionManager.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "CampLandProtocol.pb.h"
 #include "CampMineProtocol.pb.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampMineManager.h"
@@ -351,8 +352,11 @@ TEST_F(MainIconControllerTest, EachStoreFeedsItsTipIcon) {
          }},
         {"station awards", Tip::CampLandAward,
          [](ClientFixture& f, bool on) {
-             f.module<CampLandManager>().setStationAwardInfo(on ? std::map<int64_t, int64_t>{{31, 5}}
-                                                                : std::map<int64_t, int64_t>{});
+             std::vector<CampLandProtocol::pt_camp_land_award> awards;
+             if (on) {
+                 awards.emplace_back().set_land_id(31);
+             }
+             f.module<CampLandManager>().parseLandAwardListMsg(awards);
          }},
         {"costume expiry", Tip::FashionExpire,
          [](ClientFixture& f, bool on) {

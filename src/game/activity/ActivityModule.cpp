@@ -56,6 +56,7 @@
 #include "game/activity/view/LimitActivityTab.h"
 #include "game/activity/view/TavrinTab.h"
 #include "game/activity/view/TowersActivityView.h"
+#include "game/campLand/CampLandHooks.h"
 #include "game/campQuestion/CampQuestionHooks.h"
 #include "game/common/CommonHooks.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
@@ -153,6 +154,13 @@ void registerActivity(FeatureRegistry& r) {
         return activities && activities->getStateById(activityId) == ActivityConst::LimitActivityState::Star;
     };
     r.publish(std::move(party));
+    auto land = std::make_unique<CampLandHooks>();
+    land->setDailyRedPoint = [&modules](bool on) {
+        if (auto* daily = modules.find<DailyDoManager>()) {
+            daily->setRedPointState(ModuleOpenConst::FunctionId::ForceLand, on);
+        }
+    };
+    r.publish(std::move(land));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -28,6 +28,14 @@ std::optional<int64_t> CampHallFactionLink::campLevel() {
     return info->getLevel();
 }
 
+std::optional<int64_t> CampHallFactionLink::campId() {
+    const CampInfoVo* info = camp().getCampInfoVo();
+    if (info == nullptr) {
+        return std::nullopt;
+    }
+    return info->getCamp();
+}
+
 int64_t CampHallFactionLink::campMaxLevel() { return camp().getCampMaxLevel(); }
 
 CampManager& CampHallFactionLink::camp() {

@@ -16,6 +16,7 @@ public:
     bool getFlagValue(int key) override;
     void setFlagValue(int key, bool value) override;
     std::optional<int64_t> campLevel() override;
+    std::optional<int64_t> campId() override;
     int64_t campMaxLevel() override;
 
 private:

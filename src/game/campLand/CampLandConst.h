@@ -81,6 +81,13 @@ inline constexpr int Occupy = 2;
 inline constexpr int FightLev = 3;
 } // namespace EventType
 
+// The faction flag-store keys of the territory's red points, reached through `CampHallFaction`.
+namespace FlagKey {
+inline constexpr int CampLandAward = 16;
+inline constexpr int CampLandShop = 17;
+inline constexpr int CampLandDup = 18;
+} // namespace FlagKey
+
 namespace DayAwardState {
 inline constexpr int HadNone = 0;
 inline constexpr int HadGet = 1;

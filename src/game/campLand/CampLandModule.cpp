@@ -2,6 +2,7 @@
 
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/campLand/CampLandController.h"
 #include "game/campLand/CampLandHallLink.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/event/Event.h"
@@ -10,6 +11,8 @@
 
 void registerCampLand(FeatureRegistry& r) {
     r.model<CampLandManager>();
+    r.controller<CampLandController>();
+    r.protocol("CampLandProtocol");
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.

@@ -6,9 +6,6 @@
 #include "core/global/ConfigManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
-#include "game/campHall/CampHallFaction.h"
-#include "game/campHall/model/CampHallManager.h"
-#include "game/campHall/model/vo/CampStepVo.h"
 #include "game/campLand/model/vo/PostProfitVo.h"
 #include "game/campLand/model/vo/ShopRemoteVo.h"
 #include "game/campLand/model/vo/StationPostVo.h"
@@ -27,9 +24,6 @@ using CampLandMapConst::gridKey;
 
 using StationTiles::forEach;
 
-// The faction flag of the territory dungeons.
-constexpr int kLandDupFlag = 18;
-
 std::vector<int64_t> dirsOf(const cfg::View& tile) { return StationTiles::ints(tile, "dirs"); }
 
 } // namespace
@@ -40,6 +34,16 @@ CampLandManager::~CampLandManager() = default;
 
 void CampLandManager::reStart() {
     mRemote.clear();
+    mPostStates.clear();
+    mProfitInfo.clear();
+    mStationPosts.clear();
+    mTodayItems.clear();
+    mYesterdayItems.clear();
+    mWarLog = WarLog{};
+    mShop = ShopInfo{};
+    mShopFlagRaised = false;
+    mPhysical = 0;
+    mProfitSumChoose.clear();
     mProgress.reset();
     mPreStates.clear();
     mTaken.clear();
@@ -308,6 +312,11 @@ void CampLandManager::addCompleteStation(int64_t stationId) {
     dispatchEvent(LocalEvent::STATION_COMPLETE_NUM_CHANAGE);
 }
 
+void CampLandManager::requeueCompleteStation(int64_t stationId) {
+    mCompleteStations.push_back(stationId);
+    dispatchEvent(LocalEvent::STATION_COMPLETE_NUM_CHANAGE);
+}
+
 std::optional<int64_t> CampLandManager::getCompleteStationId() {
     std::optional<int64_t> id;
     if (!mCompleteStations.empty()) {
@@ -327,11 +336,6 @@ void CampLandManager::parseStateionRecommend(int64_t physical, int64_t maxPhysic
 int64_t CampLandManager::getStepPlayerNum(int64_t rankId) const {
     auto it = mStepPlayerNum.find(rankId);
     return it == mStepPlayerNum.end() ? 0 : it->second;
-}
-
-void CampLandManager::setStationAwardInfo(std::map<int64_t, int64_t> awards) {
-    mStationAwards = std::move(awards);
-    dispatchEvent(LocalEvent::AWARD_STATION_CHANGE);
 }
 
 void CampLandManager::setLandViewFlagState(bool state) {
@@ -384,17 +388,3 @@ bool CampLandManager::landOpen() const {
     return open && open->getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForceLand);
 }
 
-void CampLandManager::physicalCheck() {
-    ModulesDefine& modules = ctx().modules();
-    if (!modules.get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::ForceLand)) {
-        return;
-    }
-    CampHallManager& hall = modules.get<CampHallManager>();
-    const CampStepVo* row = hall.getStepCfgInfo(hall.getStep());
-    const int64_t physical = mMainCity ? mMainCity->physical : 0;
-    const bool inProgress = mProgress && !mProgress->list.empty();
-    const bool on = row != nullptr && physical >= row->getCastPhysical() && inProgress;
-    if (CampHallFaction* faction = modules.find<CampHallFaction>()) {
-        faction->setFlagValue(kLandDupFlag, on);
-    }
-}

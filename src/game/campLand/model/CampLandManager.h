@@ -14,21 +14,24 @@
 #include "engine/math/Vector2.h"
 #include "game/campLand/CampLandMapConst.h"
 #include "game/campLand/model/vo/ItemCount.h"
+#include "game/campLand/model/vo/ShopRemoteVo.h"
+#include "game/campLand/model/vo/StationPostVo.h"
 #include "game/campLand/model/vo/StationRemoteVo.h"
 
 class PostProfitVo;
 class PropsVo;
-class ShopRemoteVo;
-class StationPostVo;
 class StationVo;
 
 namespace CampLandProtocol {
 class pt_camp_land;
+class pt_camp_land_goods;
+class pt_camp_land_award;
 } // namespace CampLandProtocol
 
 // The faction territory's data: the station tables and their per-tile indexes, the server's
 // station states, progress, prerequisite states, the taken set and the queue of stations newly
-// taken by the own faction. It sends no packets: windows raise its CS_ events and the territory
+// taken by the own faction; and what the held stations yield: posts and privileges, wages, the
+// war log, the shop, stamina, clear awards and the territory's red points. It sends no packets: windows raise its CS_ events and the territory
 // controller turns them into packets and feeds the answers back.
 class CampLandManager : public Model {
 public:
@@ -51,6 +54,65 @@ public:
         int64_t cusPost = 0;
     };
 
+    // One post of a held station as the faction's detail lists it: its position in the level's
+    // list and its state (absent: held).
+    struct PrivilegeState {
+        int64_t index = 0;
+        std::optional<int64_t> state;
+    };
+    struct LandDetail {
+        int64_t landId = 0;
+        int64_t landLv = 1;
+        std::vector<PrivilegeState> privileges;
+    };
+    // A privilege a held station's post grants, under its profit and sum type.
+    struct ProfitEntry {
+        int64_t sumType = 0;
+        const StationVo* stationVo = nullptr;
+        const PostProfitVo* profitVo = nullptr;
+        // The post's state in the last detail; none when the detail did not list the post.
+        std::optional<int64_t> state;
+    };
+    // A station with at least one post held or obtained.
+    struct StationPost {
+        int64_t stationId = 0;
+        int64_t stationLev = 1;
+        std::vector<PrivilegeState> postList;
+    };
+    struct WarLogEntry {
+        int64_t type = 0;
+        int64_t time = 0;
+        int64_t stationId = 0;
+        std::vector<std::string> paramList;
+        int64_t langId = 0;
+    };
+    struct WarLog {
+        int64_t maxPhysical = 0;
+        int64_t physical = 0;
+        std::vector<std::pair<int64_t, int64_t>> scopeList; // station size, its count
+        std::vector<WarLogEntry> logList;                   // newest first
+    };
+    struct ShopInfo {
+        int64_t campId = 0;
+        int64_t campLv = 0;
+        int64_t curNum = 0;
+        int64_t leftNum = 0;
+        int64_t noNum = 0;
+        std::map<int64_t, ShopRemoteVo> goodsDic;
+    };
+    struct AtkEntry {
+        int64_t stationId = 0;
+        int64_t state = 0; // 1 taken
+        bool operator==(const AtkEntry&) const = default;
+    };
+    struct PostMaxNum {
+        int64_t stationNum = 0;
+        int64_t postNum = 0;
+        bool operator==(const PostMaxNum&) const = default;
+    };
+    using ItemTotals = std::map<int64_t, ItemCount>;
+    using Post = StationPostVo::Post;
+
     struct LocalEvent {
         static constexpr EventName<const StationRemoteVo&> STATION_INFO_CHANGE{"STATION_INFO_CHANGE"};
         static constexpr EventName<int64_t> CS_STATION_LIST{"CS_STATION_LIST"};
@@ -67,7 +129,7 @@ public:
         static constexpr EventName<> OPEN_PROFIT_VIEW{"OPEN_PROFIT_VIEW"};
         static constexpr EventName<> OPEN_WAR_INFO_VIEW{"OPEN_WAR_INFO_VIEW"};
         static constexpr EventName<const std::vector<ItemCount>&> OPEN_ALL_PROFIT_VIEW{"OPEN_ALL_PROFIT_VIEW"};
-        // Reserved: neither raised nor heard.
+        // Reserved: neither raised nor heard (the wage state arrives unasked).
         static constexpr EventName<> CS_DAILY_STATE{"CS_DAILY_STATE"};
         static constexpr EventName<> DAILY_STATE_CHANGE{"DAILY_STATE_CHANGE"};
         static constexpr EventName<> CS_GET_DAILY_PROFIT{"CS_GET_DAILY_PROFIT"};
@@ -196,6 +258,8 @@ public:
     const std::vector<int64_t>& getCompleteStationList() const { return mCompleteStations; }
     // Only while the territory is open: queues the station, asks for the shop again.
     void addCompleteStation(int64_t stationId);
+    // A station taken off the queue whose window could not open goes back to be shown next.
+    void requeueCompleteStation(int64_t stationId);
     // Takes the most recently taken station off the queue.
     std::optional<int64_t> getCompleteStationId();
 
@@ -209,9 +273,107 @@ public:
     }
     int64_t getStepPlayerNum(int64_t rankId) const;
 
-    // Station id to its claimable award.
-    const std::map<int64_t, int64_t>& getStationAwardInfo() const { return mStationAwards; }
-    void setStationAwardInfo(std::map<int64_t, int64_t> awards);
+    // Station id to its claimable clear award.
+    const std::map<int64_t, StationAwardRemoteVo>& getStationAwardInfo() const { return mStationAwards; }
+    const StationAwardRemoteVo* getStationAwardRemoteVo(int64_t stationId) const;
+    template <class List>
+    void parseLandAwardListMsg(const List& list) {
+        mStationAwards.clear();
+        for (const auto& record : list) {
+            mStationAwards[record.land_id()].parseServermsg(record);
+        }
+        dispatchEvent(LocalEvent::AWARD_STATION_CHANGE);
+    }
+    void parseLandAwardUpdateMsg(const CampLandProtocol::pt_camp_land_award& award);
+
+    // Profit: the own faction's held stations and their posts.
+    template <class List>
+    void parseCampAllLandDetailMsg(int64_t /*campId*/, const List& list) {
+        std::vector<LandDetail> lands;
+        for (const auto& land : list) {
+            LandDetail d{land.land_id(), land.land_lv(), {}};
+            for (const auto& p : land.privilege_list()) {
+                d.privileges.push_back({p.station_id(), p.has_state() ? std::optional<int64_t>(p.state()) : std::nullopt});
+            }
+            lands.push_back(std::move(d));
+        }
+        applyAllLandDetail(lands);
+    }
+    void applyAllLandDetail(const std::vector<LandDetail>& lands);
+    template <class List>
+    void parseDailyStateMsg(int64_t state, const List& awardIds) {
+        applyDailyState(state, std::vector<int64_t>(awardIds.begin(), awardIds.end()));
+    }
+    void applyDailyState(int64_t state, const std::vector<int64_t>& awardIds);
+    template <class ScopeList, class LogList>
+    void parseWarLogMsg(int64_t physical, int64_t maxPhysical, const ScopeList& scopes, const LogList& logs) {
+        WarLog log{maxPhysical, physical, {}, {}};
+        for (const auto& kv : scopes) {
+            log.scopeList.emplace_back(kv.key(), kv.value());
+        }
+        for (const auto& l : logs) {
+            log.logList.push_back({l.type(), l.time(), l.station_id(),
+                                   std::vector<std::string>(l.param_list().begin(), l.param_list().end()), l.lang_id()});
+        }
+        applyWarLog(std::move(log));
+    }
+    void applyWarLog(WarLog log);
+    template <class GoodsList, class ChargeList>
+    void parseShopInfoMsg(int64_t campId, int64_t campLv, int64_t curNum, int64_t leftNum, int64_t noNum,
+                          const GoodsList& goods, const ChargeList& charges) {
+        mShop = ShopInfo{campId, campLv, curNum, leftNum, noNum, {}};
+        for (const auto& g : goods) {
+            mShop.goodsDic[g.id()].parseServerMsg(g);
+        }
+        for (const auto& c : charges) {
+            mShop.goodsDic[c.charge_gift_info().inter_id()].parseServerChargeMsg(c);
+        }
+        checkShopFlagState();
+        dispatchEvent(LocalEvent::SHOP_INFO_CHANGE);
+    }
+    void parstShopGoodsMsg(const CampLandProtocol::pt_camp_land_goods& goods);
+    template <class ChargeList>
+    void parseShopChargeGoodsMsg(const ChargeList& charges) {
+        std::vector<const ShopRemoteVo*> changed;
+        for (const auto& c : charges) {
+            ShopRemoteVo& vo = mShop.goodsDic[c.charge_gift_info().inter_id()];
+            vo.parseServerChargeMsg(c);
+            changed.push_back(&vo);
+        }
+        dispatchEvent(LocalEvent::SHOP_GOODS_CHANGE, changed);
+    }
+    void setPhysical(int64_t value);
+    template <class List>
+    void parstATKListMsg(const List& list) {
+        std::vector<AtkEntry> atk;
+        for (const auto& kv : list) {
+            atk.push_back({kv.key(), kv.value()});
+        }
+        applyAtkList(std::move(atk));
+    }
+    void applyAtkList(std::vector<AtkEntry> list);
+
+    // The red points: the wages, the shop (at most once between restarts), the dungeons.
+    void updateAwardFlagState();
+    void checkShopFlagState();
+
+    const std::map<int64_t, std::map<int64_t, std::vector<ProfitEntry>>>& getProfitInfo() const { return mProfitInfo; }
+    const std::vector<ProfitEntry>* getProfitStation(int64_t profitType, int64_t sumType) const;
+    const std::vector<StationPost>& getStationPostDetailList() const { return mStationPosts; }
+    // "today" or "yesterday"; any other key answers an empty map.
+    const ItemTotals& getProfitAllItem(std::string_view key) const;
+    std::optional<int64_t> getDailyState() const { return mDailyState; }
+    const WarLog& getMyLogInfo() const { return mWarLog; }
+    const ShopInfo& getShopInfo() const { return mShop; }
+    int64_t getPhysical() const { return mPhysical; }
+    int64_t getMaxPhysical();
+    const std::vector<AtkEntry>& getATKList() const { return mAtkList; }
+    // The faction's posts whose privilege is of the sum type, shared: the tabs sort it in place.
+    std::vector<Post>& getPostListByType(int64_t sumType, std::optional<int64_t> campId = std::nullopt);
+    PostMaxNum getPostMaxNumInfo(int64_t sumType, std::optional<int64_t> campId = std::nullopt);
+    int64_t getPostState(int64_t postKey, int64_t postIndex) const;
+    void setProfitSumChooseType(int64_t sumType, int64_t choice) { mProfitSumChoose[sumType] = choice; }
+    int64_t getProfitSumChooseType(int64_t sumType) const;
 
     // View state the windows park here; a restart keeps it.
     void setSelectStationId(std::optional<int64_t> stationId) { mSelectStationId = stationId; }
@@ -242,6 +404,9 @@ private:
     int64_t ownCamp() const;
     int64_t ownRoleId() const;
     bool landOpen() const;
+    void parseStationProfitMsg(const LandDetail& land);
+    void setFlag(int key, bool value);
+    void setDailyRedPoint(bool value);
 
     // Configuration, kept across restarts.
     bool mStationsParsed = false;
@@ -268,9 +433,23 @@ private:
     std::set<int64_t> mTaken;
     std::vector<int64_t> mCompleteStations;
     std::map<int64_t, int64_t> mStepPlayerNum;
-    std::map<int64_t, int64_t> mStationAwards;
+    std::map<int64_t, StationAwardRemoteVo> mStationAwards;
+    std::map<int64_t, std::map<int64_t, int64_t>> mPostStates;
+    std::map<int64_t, std::map<int64_t, std::vector<ProfitEntry>>> mProfitInfo;
+    std::vector<StationPost> mStationPosts;
+    ItemTotals mTodayItems;
+    ItemTotals mYesterdayItems;
+    WarLog mWarLog;
+    ShopInfo mShop;
+    bool mShopFlagRaised = false;
+    int64_t mPhysical = 0;
+    std::map<int64_t, int64_t> mProfitSumChoose;
 
     // Kept across restarts.
+    std::optional<int64_t> mDailyState;
+    std::vector<AtkEntry> mAtkList;
+    std::map<int64_t, std::map<int64_t, std::vector<Post>>> mPostsByType;
+    std::map<int64_t, std::map<int64_t, PostMaxNum>> mPostMaxNum;
     std::optional<MainCityInfo> mMainCity;
     std::optional<int64_t> mSelectStationId;
     bool mAutoOpenStationView = false;
