@@ -44,7 +44,7 @@ constexpr int64_t kPetFallenText = 10641;
 constexpr int64_t kNoPetText = 10642;
 constexpr int64_t kLeaveText = 23111;
 constexpr double kSlideSeconds = 0.3;
-constexpr double kPulseSeconds = 0.3;
+constexpr double kPulseTweenSeconds = 0.3;
 constexpr double kPulseScale = 2;
 
 int64_t value(const std::optional<int64_t>& v) { return v.value_or(0); }
@@ -295,7 +295,7 @@ void CampMineSceneView::tick() {
         o.scaleX = 1;
         o.scaleY = 1;
         o.ease = Ease::In;
-        TweenLite::to(mLabTime, kPulseSeconds, std::move(o));
+        TweenLite::to(mLabTime, kPulseTweenSeconds, std::move(o));
     }
 }
 
