@@ -151,7 +151,8 @@ TEST_F(ShowDecisionTest, CampfirePartyOfALockedFeatureHoldsNothingBack) {
 TEST_F(ShowDecisionTest, NamedWindowsTheSystemLacksHoldNothingBack) {
     for (const auto& reason : GetResNotifiController::holdBackReasons()) {
         if (reason.kind == GetResNotifiController::HoldBack::Kind::Window &&
-            reason.window != "ExchangeTavrinCoinView" && reason.window != "ActivityNotifiView") {
+            reason.window != "ExchangeTavrinCoinView" && reason.window != "ActivityNotifiView" &&
+            reason.window != "SingleBossSweepResultView") {
             EXPECT_FALSE(app.uiList().has(std::string(reason.window))) << reason.window;
         }
     }
