@@ -12,7 +12,8 @@
 #include "game/holidayActivity/consts/HolidayActivityConst.h"
 #include "game/holidayActivity/model/HolidayActivityManager.h"
 #include "game/holidayActivity/view/CustomGiftChooseView.h"
-#include "game/holidayActivity/view/HolidayActivityView.h"
+#include "game/base/view/BaseViewT101.h"
+#include "game/base/view/TabbedWindow.h"
 #include "game/props/model/RewardList.h"
 
 namespace P = HolidayActivityProtocol;
@@ -109,24 +110,9 @@ void HolidayActivityController::onSendDiyAwardCFreeGetHandler(const int64_t& row
 void HolidayActivityController::onOpenViewHandler() { openView(std::nullopt); }
 
 void HolidayActivityController::openView(const std::optional<TabRequest>& request) {
-    UI& ui = ctx().game().ui();
-    View* view = ui.getOpenedUI(kView);
-    if (!view) {
-        view = ui.open(kView);
-        if (!view) {
-            return;
-        }
-        view->addEventListener<&HolidayActivityController::onCloseViewHandler>(Event::UI_CLOSE, this);
-    }
     const bool hasTab = request && request->tabType;
     const int64_t tab = hasTab ? *request->tabType : model(ctx()).getFirstShowTabType();
-    if (auto* window = dynamic_cast<HolidayActivityView*>(view)) {
+    if (BaseViewT101* window = TabbedWindow::openOrTake(ctx().game().ui(), kView)) {
         window->setTab(tab, hasTab && !request->tabParam.isNil() ? ViewArgs::of(request->tabParam) : ViewArgs());
-    }
-}
-
-void HolidayActivityController::onCloseViewHandler(const ViewTargetRecord& record) {
-    if (record.target) {
-        record.target->removeEventListener<&HolidayActivityController::onCloseViewHandler>(Event::UI_CLOSE, this);
     }
 }

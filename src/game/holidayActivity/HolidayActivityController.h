@@ -13,12 +13,10 @@ class SC_DIY_AWARD_ACTIVITY;
 class SC_DIY_AWARD_CHOOSE;
 } // namespace HolidayActivityProtocol
 struct TabRequest;
-struct ViewTargetRecord;
 
 // The holiday event's packets into its model, the custom gift pack's requests out, the holiday
 // window and the choice dialog. Every holiday info that lists the custom gift pack asks for its
-// rows, also while the window is closed. The window counts as held from its opening to its
-// UI_CLOSE; it is asked of the window manager, never kept.
+// rows, also while the window is closed. The window is asked of the window manager, never kept.
 class HolidayActivityController : public Controller {
 public:
     static constexpr std::string_view kModuleName = "HolidayActivityController";
@@ -48,5 +46,4 @@ private:
     void onSendDiyAwardChooseHandler(const int64_t& rowId);
     void onSendDiyAwardChooseConFirmHandler(const int64_t& rowId, const std::array<ItemRecord, 3>& chosen);
     void onSendDiyAwardCFreeGetHandler(const int64_t& rowId);
-    void onCloseViewHandler(const ViewTargetRecord& record);
 };

@@ -7,11 +7,12 @@
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
+#include "game/base/view/BaseViewT101.h"
+#include "game/base/view/TabbedWindow.h"
 #include "game/event/Event.h"
 #include "game/investmentActivity/InvestmentActivityEvents.h"
 #include "game/investmentActivity/consts/InvestmentActivityConst.h"
 #include "game/investmentActivity/model/InvestmentActivityManager.h"
-#include "game/investmentActivity/view/InvestmentActivityView.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
@@ -91,26 +92,11 @@ void InvestmentActivityController::onTowerBossInvestmentInfo(const P::SC_TOWER_B
 // Windows.
 
 void InvestmentActivityController::onOpenView(const std::optional<TabRequest>& request) {
-    UI& ui = ctx().game().ui();
-    View* view = ui.getOpenedUI(kView);
-    if (!view) {
-        view = ui.open(kView);
-        if (!view) {
-            return;
-        }
-        view->addEventListener<&InvestmentActivityController::onViewClose>(Event::UI_CLOSE, this);
-    }
     // The tab parameter counts only with a tab.
     const bool hasTab = request && request->tabType;
     const int64_t tab = hasTab ? *request->tabType : InvestmentActivityConst::TabType::MoonCard.type;
-    if (auto* window = dynamic_cast<InvestmentActivityView*>(view)) {
+    if (BaseViewT101* window = TabbedWindow::openOrTake(ctx().game().ui(), kView)) {
         window->setTab(tab, hasTab && !request->tabParam.isNil() ? ViewArgs::of(request->tabParam) : ViewArgs());
-    }
-}
-
-void InvestmentActivityController::onViewClose(const ViewTargetRecord& record) {
-    if (record.target) {
-        record.target->removeEventListener<&InvestmentActivityController::onViewClose>(Event::UI_CLOSE, this);
     }
 }
 

@@ -15,7 +15,6 @@ class SC_LAY_BOSS_INVESTMENT_INFO;
 class SC_TOWER_BOSS_INVESTMENT_INFO;
 } // namespace InvestmentActivityProtocol
 struct TabRequest;
-struct ViewTargetRecord;
 
 // The investment plans' packets into the model, their claims out as requests, and the
 // investment window with its token purchase dialog. The window counts as held from its
@@ -47,7 +46,6 @@ private:
     void onTowerBossInvestmentInfo(const InvestmentActivityProtocol::SC_TOWER_BOSS_INVESTMENT_INFO& msg);
 
     void onOpenView(const std::optional<TabRequest>& request);
-    void onViewClose(const ViewTargetRecord& record);
     void onOpenBuyView(const int& tabType);
     void onGetLayBossGift(const int64_t& id);
     void onGetTowerBossGift(const int64_t& id);

@@ -13,7 +13,8 @@
 #include "game/activity/sevenDayActivity/SevenDayActivityEvents.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
-#include "game/activity/sevenDayActivity/view/SevenDayActivityView.h"
+#include "game/base/view/BaseViewT101.h"
+#include "game/base/view/TabbedWindow.h"
 #include "game/effect/UIEffectPlayQueueHelper.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -117,25 +118,10 @@ void SevenDayActivityController::onOrderUpdate(const P::SC_SEVEN_DAY_ORDER_UPDAT
 // Windows.
 
 void SevenDayActivityController::onOpenView(const std::optional<TabRequest>& request) {
-    UI& ui = ctx().game().ui();
-    View* view = ui.getOpenedUI(kView);
-    if (!view) {
-        view = ui.open(kView);
-        if (!view) {
-            return;
-        }
-        view->addEventListener<&SevenDayActivityController::onViewClose>(Event::UI_CLOSE, this);
-    }
     const int64_t tab =
         request && request->tabType ? *request->tabType : SevenDayActivityConst::TabType::SevenDayDailyTask.type;
-    if (auto* window = dynamic_cast<SevenDayActivityView*>(view)) {
+    if (BaseViewT101* window = TabbedWindow::openOrTake(ctx().game().ui(), kView)) {
         window->setTab(tab);
-    }
-}
-
-void SevenDayActivityController::onViewClose(const ViewTargetRecord& record) {
-    if (record.target) {
-        record.target->removeEventListener<&SevenDayActivityController::onViewClose>(Event::UI_CLOSE, this);
     }
 }
 

@@ -18,7 +18,6 @@ class SC_SEVEN_DAY_TOTAL_CHARGE_UPDATE;
 class SC_SEVEN_DAY_ORDER_UPDATE;
 } // namespace SevenDayActivityProtocol
 struct TabRequest;
-struct ViewTargetRecord;
 struct SevenDayGiftRecord;
 
 // The seven-day event's packets into the model, its claims out as requests, and its windows.
@@ -54,7 +53,6 @@ private:
     void onOrderUpdate(const SevenDayActivityProtocol::SC_SEVEN_DAY_ORDER_UPDATE& msg);
 
     void onOpenView(const std::optional<TabRequest>& request);
-    void onViewClose(const ViewTargetRecord& record);
     void onOpenAwardView();
     void onOpenPromptView(const SevenDayGiftRecord& gift);
     void onOpenBuyOrderView();
