@@ -137,6 +137,11 @@ double AudioController::lengthOf(const std::string& path) {
     if (auto it = mLengths.find(path); it != mLengths.end()) {
         return it->second;
     }
+    // A missing file stays missing for the session: without this every play of it would walk
+    // the folders again to resolve its real path.
+    if (mWarned.contains(path)) {
+        return 0;
+    }
     std::string full = mFiles.resolveRes(path);
     std::optional<double> len = full.empty() ? std::nullopt : readOggLength(full);
     if (len && *len > 0) {
