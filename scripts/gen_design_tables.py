@@ -78,6 +78,8 @@ add_rows("item_data", [
     (990, item("新手礼包", 1, 3, 990, sub=13, subsub=990, max_num=99, batch=0, fastuse=2, itemkind="宝箱")),
     (991, item("进阶礼包", 1, 4, 991, sub=13, subsub=991, max_num=99, batch=0, fastuse=2, itemkind="宝箱")),
     (2006, item("自选礼包", 1, 5, 2006, sub=13, subsub=2006, max_num=99, batch=0, fastuse=2, itemkind="宝箱")),
+    # the arena's challenge ticket
+    (1010050, item("挑战券", 1, 3, 1010050)),
 ])
 
 # ---- award packages of the first-recharge days --------------------------------------------

@@ -128,6 +128,28 @@ TEST_F(ArenaBuyWindow, TheCountStaysWithinOneAndTheLimitAndOnlyGoingBeyondToasts
     EXPECT_EQ(limitToasts(), 1u);
 }
 
+TEST_F(ArenaBuyWindow, HoldingAddOrSubtractStepsTheCountUntilReleased) {
+    info(Panel{});
+    BuyView* v = open(std::nullopt);
+    ASSERT_NE(v, nullptr);
+    auto add = v->getWidget("btnAdd");
+    t.press(*add);
+    t.advance(0.45);
+    EXPECT_EQ(v->getCount(), 2) << "the first repeat after the hold delay";
+    t.advance(0.2);
+    EXPECT_EQ(v->getCount(), 4) << "then one step per tenth of a second";
+    t.release(*add);
+    EXPECT_EQ(v->getCount(), 5) << "the release is the button's own click";
+    t.advance(1.0);
+    EXPECT_EQ(v->getCount(), 5) << "released, the count stays";
+    auto sub = v->getWidget("btnSub");
+    t.press(*sub);
+    t.advance(1.5);
+    t.release(*sub);
+    EXPECT_EQ(v->getCount(), 1) << "held past one it stays at one";
+    EXPECT_EQ(input(*v), "1");
+}
+
 TEST_F(ArenaBuyWindow, ThePadTypesDigitByDigitUpToTheLimit) {
     info(Panel{});
     BuyView* v = open(std::nullopt);

@@ -31,6 +31,13 @@
 #include "engine/render/StageScene.h"
 #include "engine/scene/Effect.h"
 #include "game/props/PropsConst.h"
+#include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/LimitActivityManager.h"
+#include "game/asynOneVsOne/view/AsynOneVsOneRankAwardView.h"
+#include "game/camp/model/CampConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/view/PropsGiftBagTipsView.h"
 
 namespace {
 
@@ -325,3 +332,128 @@ TEST_F(ArenaMainWindow, OnlyARefreshedListLightsTheRefreshEffectOnTheStage) {
 }
 
 } // namespace
+
+namespace {
+
+// The event's state as the activity model reports it, with its change event.
+void setOneVsN(ClientFixture& t, ActivityConst::LimitActivityState state) {
+    LimitActivityManager& limits = t.module<LimitActivityManager>();
+    if (const LimitBaseVo* base = limits.getBaseVoById(ActivityConst::LimitActivityId::OneVsN)) {
+        t.module<ModuleOpenManager>().setModuleOpen(base->getFunctionId(), true);
+    }
+    limits.setStateById(ActivityConst::LimitActivityId::OneVsN, state);
+    limits.dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{},
+                         std::vector<int64_t>{});
+}
+
+} // namespace
+
+TEST_F(ArenaMainWindow, WhileTheOneVersusManyEventRunsAnAwardTimeADayAwayIsNotCountedDown) {
+    using State = ActivityConst::LimitActivityState;
+    struct Case {
+        int64_t ahead;
+        State event;
+        bool countdown;
+    };
+    for (const Case& c : {Case{2 * 86400, State::Star, false}, Case{86400, State::Star, false},
+                          Case{86399, State::Star, true}, Case{2 * 86400, State::NotStar, true}}) {
+        SCOPED_TRACE(std::to_string(c.ahead) + " " + std::to_string(int(c.event)));
+        setOneVsN(t, c.event);
+        ASSERT_EQ(t.module<LimitActivityManager>().getStateById(ActivityConst::LimitActivityId::OneVsN), c.event);
+        EnterView* v = open();
+        ASSERT_NE(v, nullptr);
+        info(Panel{}.weekTime(now() + c.ahead));
+        EXPECT_EQ(v->isCountdownRunning(), c.countdown);
+        EXPECT_EQ(v->getWidget<engine::Picture>("imgTxtIcon")->getTexture(),
+                  c.countdown ? EnterView::kBannerCountdown : EnterView::kBannerEnded);
+        if (!c.countdown) {
+            EXPECT_EQ(v->getWidget<engine::RichLabel>("richTime")->getText(), LanguageUtil::getLanguage(10660));
+        }
+        v->close();
+        t.advance(0.1);
+    }
+    // The event's start reaches an open window without a new panel.
+    setOneVsN(t, State::NotStar);
+    EnterView* v = open();
+    ASSERT_NE(v, nullptr);
+    info(Panel{}.weekTime(now() + 3 * 86400));
+    ASSERT_TRUE(v->isCountdownRunning());
+    setOneVsN(t, State::Star);
+    EXPECT_FALSE(v->isCountdownRunning());
+    EXPECT_EQ(v->getWidget<engine::Picture>("imgTxtIcon")->getTexture(), EnterView::kBannerEnded);
+}
+
+TEST_F(ArenaMainWindow, OpponentsAndLeadersShowTheirFactionPictures) {
+    P::SC_LX_1V1_INFO m;
+    m.set_week_time(now() + 3600);
+    m.set_remain_attend_num(3);
+    for (int camp : {1, 3, 0}) {
+        P::pt_lx_opponent o = opponent(9000 + camp);
+        if (camp) {
+            o.mutable_player()->set_camp_id(camp);
+        }
+        *m.add_opponent_list() = o;
+    }
+    P::pt_lx_rank leader = rankEntry(9100, 1);
+    leader.mutable_player()->set_camp_id(2);
+    *m.add_rank_list() = leader;
+    EnterView* v = open();
+    ASSERT_NE(v, nullptr);
+    wire.receive(m);
+    auto camp = [&](int slot) { return std::dynamic_pointer_cast<engine::Picture>(slotPart(*v, slot, "imgCamp"))->getTexture(); };
+    EXPECT_EQ(camp(1), CampConst::CampIcon(1));
+    EXPECT_EQ(camp(2), CampConst::CampIcon(3));
+    EXPECT_EQ(camp(3), CampConst::CampIcon(0)) << "no faction: the neutral picture";
+    EXPECT_EQ(v->getWidget("rankItem1")->seek<engine::Picture>("imgCamp")->getTexture(), CampConst::CampIcon(2));
+    EXPECT_EQ(v->getWidget("rankItem2")->seek<engine::Picture>("imgCamp")->getTexture(), "") << "a row without an entry";
+}
+
+TEST_F(ArenaMainWindow, AChestNotYetClaimableShowsItsGiftInsteadOfClaiming) {
+    info(Panel{}.today(3));
+    EnterView* v = open();
+    ASSERT_NE(v, nullptr);
+    const auto& chests = v->getChests();
+    ASSERT_GE(chests.size(), 2u);
+    BusRecorder claims{t.bus(), Event::ASYN_ONEVSONE_GET_ATTEND_WEEK_AWARD};
+    t.tap(*chests[1].button);
+    EXPECT_TRUE(claims.lines.empty());
+    auto* tip = dynamic_cast<PropsGiftBagTipsView*>(t.ui().getOpenedUI(std::string(TipsConst::TipsType::PropsGiftBag)));
+    ASSERT_NE(tip, nullptr) << "the chest's first award for the rebirth tier";
+    const auto& awards = arena().getWeekAttendRankVoList()[1].getAwardListByZsLv(0);
+    ASSERT_FALSE(awards.empty());
+    ASSERT_NE(tip->getItem(), nullptr);
+    EXPECT_EQ(tip->getItem()->getTid(), awards.front().getTid());
+    tip->close();
+    t.advance(0.1);
+    t.tap(*chests[0].button);
+    EXPECT_EQ(claims.lines.size(), 1u) << "a claimable chest claims";
+    EXPECT_FALSE(t.ui().isOpened(std::string(TipsConst::TipsType::PropsGiftBag)));
+}
+
+TEST_F(ArenaMainWindow, TheRankAwardButtonOpensTheWeekTabOnceEveryFirstRankAwardIsClaimed) {
+    std::vector<int64_t> all;
+    for (const auto& row : arena().getFirstRankVoList()) {
+        all.push_back(row.getIndex());
+    }
+    ASSERT_GE(all.size(), 2u);
+    struct Case {
+        std::vector<int64_t> claimed;
+        int tab;
+    };
+    for (const Case& c : {Case{{}, AsynOneVeOneConst::AwardTab::First},
+                          Case{{all.front()}, AsynOneVeOneConst::AwardTab::First},
+                          Case{all, AsynOneVeOneConst::AwardTab::Week}}) {
+        SCOPED_TRACE(c.claimed.size());
+        info(Panel{}.firstAwards(c.claimed));
+        EnterView* v = open();
+        ASSERT_NE(v, nullptr);
+        t.tap(*v->getWidget("btnRankAward"));
+        t.advance(0.1);
+        auto* awards = dynamic_cast<AsynOneVsOneRankAwardView*>(t.ui().getOpenedUI(AsynOneVsOneController::kRankAwardView));
+        ASSERT_NE(awards, nullptr);
+        EXPECT_EQ(awards->getNowTabType(), std::optional<int64_t>(c.tab));
+        awards->close();
+        v->close();
+        t.advance(0.1);
+    }
+}

@@ -11,6 +11,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRepeat.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetEvent.h"
@@ -51,6 +52,9 @@ void AsynOneVsOneBuyNumView::configUI() {
     mInput->setText("1");
     mLabPrice->setText("0");
     mPad->setVisible(false);
+    // Held, the count buttons step on by themselves.
+    engine::ButtonRepeat::setEnabled(getWidget<engine::Button>("btnAdd"), true);
+    engine::ButtonRepeat::setEnabled(getWidget<engine::Button>("btnSub"), true);
 }
 
 void AsynOneVsOneBuyNumView::active(const ViewArgs& args) {

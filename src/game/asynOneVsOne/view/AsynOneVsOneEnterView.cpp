@@ -23,6 +23,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/activity/model/ActivityConst.h"
+#include "game/activity/model/LimitActivityManager.h"
 #include "game/asynOneVsOne/AsynOneVsOneController.h"
 #include "game/asynOneVsOne/AsynOneVsOneEvents.h"
 #include "game/asynOneVsOne/model/AsynOneVeOneConst.h"
@@ -30,6 +32,7 @@
 #include "game/base/view/BaseViewT102.h"
 #include "game/att/FightComColor.h"
 #include "game/bag/model/BagManager.h"
+#include "game/camp/model/CampConst.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/common/view3D/View3DAsynOneVsOneModelComponent.h"
 #include "game/effect/UIEffectManager.h"
@@ -70,6 +73,7 @@ constexpr int64_t kCountdownLine = 10643;
 constexpr int64_t kChestCount = 45018;
 constexpr int64_t kTodayFights = 10645;
 constexpr int64_t kRankShown = 100;
+constexpr int64_t kDaySeconds = 86400;
 constexpr const char* kOwnColour = "#ff8604";
 constexpr const char* kOtherColour = "#c6c4bb";
 constexpr const char* kChestLabel = "#fff295";
@@ -210,6 +214,8 @@ void AsynOneVsOneEnterView::addAllGlobalEventHandler() {
     m.addEventListener<&AsynOneVsOneEnterView::onFlagChange>(Event_::FLAG_VALUE_CHANGE, this);
     app().modules().get<BagManager>().addEventListener<&AsynOneVsOneEnterView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
+    app().modules().get<LimitActivityManager>().addEventListener<&AsynOneVsOneEnterView::onActiveState>(
+        LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
 }
 
 void AsynOneVsOneEnterView::removeAllGlobalEventHandler() {
@@ -228,7 +234,13 @@ void AsynOneVsOneEnterView::removeAllGlobalEventHandler() {
     if (BagManager* bag = modules->find<BagManager>()) {
         bag->removeEventListener<&AsynOneVsOneEnterView::onBagUpdate>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
     }
+    if (LimitActivityManager* limits = modules->find<LimitActivityManager>()) {
+        limits->removeEventListener<&AsynOneVsOneEnterView::onActiveState>(
+            LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
+    }
 }
+
+void AsynOneVsOneEnterView::onActiveState(const std::vector<int64_t>&, const std::vector<int64_t>&) { updateBanner(); }
 
 void AsynOneVsOneEnterView::fillPanel(bool refresh) {
     const auto& panel = model().getPanelVo();
@@ -273,6 +285,7 @@ void AsynOneVsOneEnterView::showOpponents(bool refresh) {
         auto opponent = std::make_shared<const AsynOneVsOneOpponentVo>(list[size_t(i)]);
         mSlotData[size_t(i)] = opponent;
         s.labName->setText(opponent->getPlayerName().value_or(""));
+        s.imgCamp->loadTexture(CampConst::CampIcon(opponent->getCampId().value_or(0)));
         const int64_t fight = opponent->getFight().value_or(0);
         s.labFight->setText(LanguageUtil::getLanguage(kFightLine, ExtendString::convertFightNumber(double(fight)),
                                                       std::string(Color::getFightComColor(double(ownFight), double(fight)))));
@@ -307,6 +320,7 @@ void AsynOneVsOneEnterView::showLeaders() {
         }
         const AsynOneVsOneRankPlayerVo& p = list[i];
         r.labName->setText(p.getPlayerName().value_or(""));
+        r.imgCamp->loadTexture(CampConst::CampIcon(p.getCampId().value_or(0)));
         r.labScore->setText(std::to_string(p.getScore().value_or(0)));
         const char* colour = p.getPlayerID() == own ? kOwnColour : kOtherColour;
         Color::setLabelColor(*r.labName, colour);
@@ -358,7 +372,10 @@ void AsynOneVsOneEnterView::updateBanner() {
         return;
     }
     const int64_t t = panel->getWeekTime().value_or(0) - app().gameManager().getClientTime();
-    if (t <= 0) {
+    // Past a day away while the one-versus-many event runs, the weekly awards are not counted down.
+    const bool eventRuns = app().modules().get<LimitActivityManager>().getStateById(ActivityConst::LimitActivityId::OneVsN) ==
+                           ActivityConst::LimitActivityState::Star;
+    if (t <= 0 || (t >= kDaySeconds && eventRuns)) {
         mCountdown.reset();
         mImgTxtIcon->loadTexture(kBannerEnded);
         mRichTime->setText(LanguageUtil::getLanguage(kEndedLine));
@@ -491,6 +508,13 @@ void AsynOneVsOneEnterView::onChestClicked(size_t chest) {
     const AsynOneVsOneWeekAttendVo& row = model().getWeekAttendRankVoList()[c.row];
     if (row.getCanGet() && !row.getHasGet()) {
         app().globalEvents().dispatchEvent(Event::ASYN_ONEVSONE_GET_ATTEND_WEEK_AWARD, c.index);
+        return;
+    }
+    const int64_t tier = app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
+    const std::vector<PropsVo>& awards = row.getAwardListByZsLv(tier);
+    if (!awards.empty()) {
+        TipsHelper::showTips(TipsConst::TipsType::PropsGiftBag, c.button,
+                             TipsConst::PropsGiftBagData{std::make_shared<const PropsVo>(awards.front())});
     }
 }
 

@@ -97,6 +97,7 @@ private:
     void onAttendUpdate(const int64_t&) { drawChests(); }
     void onFlagChange(const AsynOneVsOneManager::FlagKey& key);
     void onBagUpdate(const BagUpdateRecord&) { updateTicketCount(); }
+    void onActiveState(const std::vector<int64_t>& running, const std::vector<int64_t>& others);
     void fillPanel(bool refresh);
     void showOpponents(bool refresh);
     void showLeaders();
