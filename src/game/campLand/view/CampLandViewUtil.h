@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+class AppContext;
+class CampLandManager;
+class View;
+
+// What the territory's companion windows share.
+namespace CampLandViewUtil {
+
+AppContext& app();
+CampLandManager& land();
+// Null while the client shuts down: the published services leave before the windows.
+CampLandManager* liveLand();
+// The own faction's number, 1 while its information is absent.
+int64_t ownCampOrFirst();
+// A faction's badge on the view's `imgcampBg`, `imgCampIcon` and `imgCampName`.
+void showCampBadge(View& view, int64_t camp);
+
+} // namespace CampLandViewUtil
