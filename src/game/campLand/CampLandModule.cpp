@@ -11,6 +11,9 @@
 #include "game/campLand/model/CampLandManager.h"
 #include "game/campLand/view/CampLandMapMainCityView.h"
 #include "game/campLand/view/CampLandMiniMapView.h"
+#include "game/campLand/view/information/CampLandInformationLandTab.h"
+#include "game/campLand/view/information/CampLandInformationPowerTab.h"
+#include "game/campLand/view/information/CampLandInformationView.h"
 #include "game/campLand/view/profit/CampLandAllProfitView.h"
 #include "game/campLand/view/profit/CampLandMainProfitView.h"
 #include "game/event/Event.h"
@@ -31,6 +34,12 @@ void registerCampLand(FeatureRegistry& r) {
         UIRow::of("game/campLand/view/profit/CampLandMainProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandAllProfitView>(
         UIRow::of("game/campLand/view/profit/CampLandAllProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandInformationView>(UIRow::of("game/campLand/view/information/CampLandInformationView",
+                                              UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandInformationLandTab>(
+        UIRow::of("game/campLand/view/information/CampLandInformationLandTab", UIDefine::TAB, std::nullopt));
+    r.view<CampLandInformationPowerTab>(
+        UIRow::of("game/campLand/view/information/CampLandInformationPowerTab", UIDefine::TAB, std::nullopt));
     r.protocol("CampLandProtocol");
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));

@@ -8,6 +8,7 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Picture.h"
 #include "game/campHall/CampHallFaction.h"
+#include "game/campLand/model/CampLandInformationManager.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/scene/URLManager.h"
 
@@ -17,10 +18,21 @@ AppContext& app() { return AppContext::current(); }
 
 CampLandManager& land() { return app().modules().get<CampLandManager>(); }
 
-CampLandManager* liveLand() {
+namespace {
+ModulesDefine* liveModules() {
     AppContext* ctx = AppContext::currentOrNull();
-    ModulesDefine* modules = ctx ? ctx->modulesOrNull() : nullptr;
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}
+} // namespace
+
+CampLandManager* liveLand() {
+    ModulesDefine* modules = liveModules();
     return modules ? modules->find<CampLandManager>() : nullptr;
+}
+
+CampLandInformationManager* liveInfo() {
+    ModulesDefine* modules = liveModules();
+    return modules ? modules->find<CampLandInformationManager>() : nullptr;
 }
 
 int64_t ownCampOrFirst() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 class AppContext;
+class CampLandInformationManager;
 class CampLandManager;
 class View;
 
@@ -12,6 +13,7 @@ AppContext& app();
 CampLandManager& land();
 // Null while the client shuts down: the published services leave before the windows.
 CampLandManager* liveLand();
+CampLandInformationManager* liveInfo();
 // The own faction's number, 1 while its information is absent.
 int64_t ownCampOrFirst();
 // A faction's badge on the view's `imgcampBg`, `imgCampIcon` and `imgCampName`.
