@@ -314,6 +314,47 @@ TEST_F(CampLandCompanionsMiniMap, ClosingPoolsEveryMarkerAndForgetsTheCentre) {
 }
 
 
+// A mini-map layout whose picture has no size keeps the starting scale instead of dividing by 0.
+struct CampLandCompanionsFlatMiniMap : CampWire {
+    CampLandCompanionsFlatMiniMap()
+        : CampWire(FixtureOptions{
+              .files = {{"ui/campland/campLandMiniMap.ui",
+                         R"({"name": "campLandMiniMap", "size": [1280, 720], "children": [
+                              {"name": "imgBg", "kind": "Picture", "size": [226, 158]},
+                              {"name": "wtMap", "size": [216, 148], "children": [
+                                {"name": "imgMapBg", "kind": "Picture", "size": [0, 0], "touchable": true,
+                                 "children": [
+                                  {"name": "imgStation", "kind": "Picture", "size": [8, 8]},
+                                  {"name": "imgCamera", "kind": "Picture", "size": [8, 8]}]}]},
+                              {"name": "btnOpen", "kind": "Button", "size": [40, 40]},
+                              {"name": "btnExit", "kind": "Button", "size": [40, 40]}]})"}}}) {}
+};
+
+TEST_F(CampLandCompanionsFlatMiniMap, KeepsTheStartingScaleAndWarnsOnce) {
+    auto* view = t.ui().open<CampLandMiniMapView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_DOUBLE_EQ(view->getMapScale(), CampLandMiniMapView::kDefaultScale);
+    EXPECT_TRUE(std::isfinite(view->getGridMapWidth()));
+    EXPECT_DOUBLE_EQ(view->getCameraWidth(), 1280 / CampLandMiniMapView::kDefaultScale);
+    auto warned = [&] {
+        return std::count_if(t.log().lines.begin(), t.log().lines.end(), [](const auto& l) {
+            return l.text.find("the picture has no size") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(warned(), 1);
+    // Reopening the cached window does not warn again; a centre change still works.
+    t.ui().close(CampLandMiniMapView::kModuleName);
+    view = t.ui().open<CampLandMiniMapView>();
+    // The window is then the ten extra cells alone: five each side.
+    const auto rect = view->formatRectPosition({99975, 100021});
+    EXPECT_EQ(rect.up, (GridPos{99970, 100016}));
+    t.module<CampLandManager>().dispatchEvent(CampLandManager::LocalEvent::CENTER_POSITION_CHANGE,
+                                              GridPos{99975, 100021}, engine::Vector2{2560, 2560});
+    EXPECT_EQ(view->livingCount(), 1u);
+    EXPECT_NE(view->getLivingStationItem(99975, 100021), nullptr);
+    EXPECT_EQ(warned(), 1);
+}
+
 // ---- main city ----
 
 struct CampLandCompanionsMainCity : CampLandCompanions {
