@@ -131,10 +131,13 @@ void CampLandMiniMapView::onUpdataCenterGirdPosHandler(const GridPos& gridPos, c
 }
 
 void CampLandMiniMapView::updateMapArea(const GridRect& rect) {
+    // Looked up once per refresh, not per cell.
+    CampLandManager& m = land();
+    const int64_t own = CampLandViewUtil::ownCampOrFirst();
     for (int64_t x = rect.up.x; x <= rect.bottom.x; ++x) {
         // Only odd rows hold tiles.
         for (int64_t y = rect.up.y | 1; y <= rect.bottom.y; y += 2) {
-            updateStationItem(x, y);
+            updateStationItem(m, own, x, y);
         }
     }
 }
@@ -147,8 +150,7 @@ void CampLandMiniMapView::delMapArea() {
     mStationLivingDic.clear();
 }
 
-void CampLandMiniMapView::updateStationItem(int64_t x, int64_t y) {
-    CampLandManager& m = land();
+void CampLandMiniMapView::updateStationItem(CampLandManager& m, int64_t ownCamp, int64_t x, int64_t y) {
     const StationVo* station = m.getStationVoByMapIdx(x, y);
     if (!station) {
         return;
@@ -161,28 +163,29 @@ void CampLandMiniMapView::updateStationItem(int64_t x, int64_t y) {
             marker->setPosition(pos->x / MapScale, pos->y / MapScale);
         }
     }
-    updateStationState(*station);
+    updateStationState(m, ownCamp, *station);
     m.dispatchEvent(E::CS_MINI_MAP_STATION_AREA, station->getAreaId());
 }
 
-void CampLandMiniMapView::updateStationState(const StationVo& station) {
+void CampLandMiniMapView::updateStationState(const CampLandManager& m, int64_t ownCamp, const StationVo& station) {
     const GridPos tile = station.getSubPostion();
     std::shared_ptr<engine::Picture> marker = getLivingStationItem(tile.x, tile.y);
     if (!marker) {
         return;
     }
     const char* picture = kFreePicture;
-    if (land().isFinishStation(station.getId())) {
-        picture = station.getCampId() == CampLandViewUtil::ownCampOrFirst() ? kOwnPicture : kOtherPicture;
+    if (m.isFinishStation(station.getId())) {
+        picture = station.getCampId() == ownCamp ? kOwnPicture : kOtherPicture;
     }
     marker->loadTexture(picture);
 }
 
 void CampLandMiniMapView::onUpdataStationStateHandler(const std::vector<int64_t>& ids) {
     CampLandManager& m = land();
+    const int64_t own = CampLandViewUtil::ownCampOrFirst();
     for (int64_t id : ids) {
         if (const StationVo* station = m.getStationVo(id)) {
-            updateStationState(*station);
+            updateStationState(m, own, *station);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "game/campLand/CampLandMapConst.h"
 
+class CampLandManager;
 class StationVo;
 namespace engine {
 class Picture;
@@ -58,8 +59,8 @@ public:
     void onUpdataCenterGirdPosHandler(const GridPos& gridPos, const engine::Vector2& mapPos);
 
 private:
-    void updateStationItem(int64_t x, int64_t y);
-    void updateStationState(const StationVo& station);
+    void updateStationItem(CampLandManager& m, int64_t ownCamp, int64_t x, int64_t y);
+    void updateStationState(const CampLandManager& m, int64_t ownCamp, const StationVo& station);
     void onUpdataStationStateHandler(const std::vector<int64_t>& ids);
     std::shared_ptr<engine::Picture> getStationItem(int64_t x, int64_t y, bool& existed);
     void cacheStationItem(uint64_t key);
