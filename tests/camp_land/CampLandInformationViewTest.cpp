@@ -203,6 +203,10 @@ TEST_F(CampLandInformationWindow, TheLandListSortsFromEveryReplyAndByItsButtons)
     EXPECT_EQ(w("wtEmpty")->seek<engine::Label>("labEmpty")->getText(), lang(40064));
     lands(1, {{14001, 3}});
     EXPECT_TRUE(landNames().empty());
+    // Back on the overview the faction area is emptied, its notice too.
+    tapBar(0);
+    EXPECT_FALSE(w("wtEmpty")->isVisible());
+    EXPECT_FALSE(w("singleTab")->isVisible());
 }
 
 struct CampLandInformationStrength : CampLandInformationWindow {

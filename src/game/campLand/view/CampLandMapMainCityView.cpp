@@ -190,7 +190,8 @@ void CampLandMapMainCityView::checkGuide() {
         return;
     }
     mGuide = true;
-    std::shared_ptr<engine::Widget> target = mItemArr[0] ? child(mItemArr[0], "btnFight") : mTemplate;
+    // Before the first list the template's button stands where slot 1's will.
+    std::shared_ptr<engine::Widget> target = child(mItemArr[0] ? mItemArr[0] : mTemplate, "btnFight");
     app().modules().get<Guide>().showGuideView(target, GuideConst::DirectionType::Right, false, true);
 }
 

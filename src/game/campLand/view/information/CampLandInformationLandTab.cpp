@@ -112,6 +112,7 @@ void CampLandInformationLandTab::singleTabActive() {
 void CampLandInformationLandTab::clearSingle() {
     mGvSingle->setItemCount(0);
     mGvSingle->reloadData();
+    mEmpty->setVisible(false);
 }
 
 void CampLandInformationLandTab::onLandSingleInfoUpdateHandler() {
