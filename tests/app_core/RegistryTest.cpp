@@ -238,6 +238,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FightUpController",
                                             "CampHallController",
                                             "CampLandController",
+                                            "CampLandInformationController",
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",

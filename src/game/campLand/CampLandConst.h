@@ -13,6 +13,16 @@
 // descriptors. Texts are looked up when asked.
 namespace CampLandConst {
 
+// The short name of faction 1..3; empty for any other value.
+inline std::string campSimpleName(int64_t campId) {
+    switch (campId) {
+    case 1: return LanguageUtil::getLanguage(70145);
+    case 2: return LanguageUtil::getLanguage(70153);
+    case 3: return LanguageUtil::getLanguage(70150);
+    default: return {};
+    }
+}
+
 // Station size class (1..4) to its name; empty for any other size.
 inline std::string ScopeName(int64_t size) {
     if (size < 1 || size > 4) {

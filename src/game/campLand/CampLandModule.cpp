@@ -2,9 +2,20 @@
 
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/campLand/CampLandController.h"
 #include "game/campLand/CampLandHallLink.h"
+#include "game/campLand/CampLandInformationController.h"
+#include "game/campLand/model/CampLandInformationManager.h"
 #include "game/campLand/model/CampLandManager.h"
+#include "game/campLand/view/CampLandMapMainCityView.h"
+#include "game/campLand/view/CampLandMiniMapView.h"
+#include "game/campLand/view/information/CampLandInformationLandTab.h"
+#include "game/campLand/view/information/CampLandInformationPowerTab.h"
+#include "game/campLand/view/information/CampLandInformationView.h"
+#include "game/campLand/view/profit/CampLandAllProfitView.h"
+#include "game/campLand/view/profit/CampLandMainProfitView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -12,6 +23,23 @@
 void registerCampLand(FeatureRegistry& r) {
     r.model<CampLandManager>();
     r.controller<CampLandController>();
+    r.model<CampLandInformationManager>();
+    r.controller<CampLandInformationController>();
+    // The companion windows of the map.
+    r.view<CampLandMiniMapView>(
+        UIRow::of("game/campLand/view/CampLandMiniMapView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandMapMainCityView>(
+        UIRow::of("game/campLand/view/CampLandMapMainCityView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandMainProfitView>(
+        UIRow::of("game/campLand/view/profit/CampLandMainProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandAllProfitView>(
+        UIRow::of("game/campLand/view/profit/CampLandAllProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandInformationView>(UIRow::of("game/campLand/view/information/CampLandInformationView",
+                                              UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandInformationLandTab>(
+        UIRow::of("game/campLand/view/information/CampLandInformationLandTab", UIDefine::TAB, std::nullopt));
+    r.view<CampLandInformationPowerTab>(
+        UIRow::of("game/campLand/view/information/CampLandInformationPowerTab", UIDefine::TAB, std::nullopt));
     r.protocol("CampLandProtocol");
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));

@@ -14,6 +14,7 @@
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainBottomView.h"
+#include "game/mainui/view/CampLandChatView.h"
 #include "game/mainui/view/MainChatView.h"
 #include "game/mainui/view/MainLeftTopIcon.h"
 #include "game/mainui/view/MainModuleOpenIcon.h"
@@ -74,6 +75,9 @@ void registerMainui(FeatureRegistry& r) {
     // The icon lines' column, the tip strip's preview and the chat strip.
     r.view<MainLeftTopIcon>(UIRow::of("game/mainui/view/MainLeftTopIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<MainChatView>(UIRow::of("game/mainui/view/MainChatView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    // The territory map's strip, opened and closed by the map over itself.
+    r.view<CampLandChatView>(
+        UIRow::of("game/mainui/view/CampLandChatView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<MainModuleOpenIcon>(
         UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

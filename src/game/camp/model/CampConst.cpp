@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/LanguageUtil.h"
+#include "game/campLand/CampLandConst.h"
 
 namespace CampConst {
 
@@ -67,14 +68,8 @@ std::vector<AssistTab> getTypeList() {
     return out;
 }
 
-std::string getCampSimpleName(int64_t campId) {
-    switch (campId) {
-    case CAMP_1: return language(70145);
-    case CAMP_2: return language(70153);
-    case CAMP_3: return language(70150);
-    default: return {};
-    }
-}
+// The territory's windows, below the faction, need the same names.
+std::string getCampSimpleName(int64_t campId) { return CampLandConst::campSimpleName(campId); }
 
 CampLogName getCampNameForLog(int64_t campId) {
     switch (campId) {
