@@ -83,6 +83,15 @@ TEST(SceneActors, AnActorFacesAPointAndGoesBackToIdle) {
     EXPECT_FALSE(a.isIdleState());
     a.doIdle(true);
     EXPECT_TRUE(a.isIdleState());
+
+    a.doCampfireDance(1500);
+    EXPECT_TRUE(a.isCampfireDancing());
+    EXPECT_FALSE(a.isIdleState()) << "a dancer is not idle";
+    EXPECT_EQ(a.getCampfireDanceFromMs(), 1500);
+    a.doCampfireDance(-20);
+    EXPECT_EQ(a.getCampfireDanceFromMs(), 0) << "a time before the dance's start dances from its start";
+    a.doIdle(false);
+    EXPECT_FALSE(a.isCampfireDancing()) << "going idle ends the dance";
 }
 
 TEST(SceneActors, ClientIdsAreNeverReused) {

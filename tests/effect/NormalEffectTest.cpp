@@ -16,6 +16,11 @@
 #include "game/effect/EffectManager.h"
 #include "game/effect/NormalEffect.h"
 #include "game/effect/SceneEffectManager.h"
+#include "game/effect/EffectEvents.h"
+#include "game/scene/SceneEvents.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/global/Game.h"
+#include "engine/scene/Scene.h"
 #include "game/pool/ObjectPool.h"
 #include "game/subpackage/SubPackageManager.h"
 #include "support/ErrorText.h"
@@ -318,6 +323,43 @@ TEST_F(NormalEffects, ASceneEffectStartsAfterItsDelayAndAgainAfterEveryFinishUnt
     scene.createEffect("effect/bin/test/scene_loop.effect", node, false, 0, 0);
     auto now = std::static_pointer_cast<engine::Effect>(node->getChildren()[0]);
     EXPECT_TRUE(now->isPlayPending() || now->isPlaying()) << "both delays 0: at once";
+}
+
+TEST_F(NormalEffects, KeyedSceneEffectsArePlacedAndRemovedByTheirKeyAndGoWithTheScene) {
+    auto& keyed = app.module<SceneEffectManager>();
+    auto root = app.game().getScene()->getRoot();
+    const size_t before = root->getChildren().size();
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kLoop, {30, 0, 40}});
+    NormalEffectHandle fire = keyed.getKeyedEffect("211116100");
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(root->getChildren().size(), before + 1) << "under the scene's root";
+    EXPECT_EQ(fire.getEffect()->getPosition(), (Vector3{30, 0, 40}));
+    // The same key again replaces the effect; another key stands beside it.
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kLoop, {1, 0, 2}});
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211216100", kLoop, {5, 0, 5}});
+    app.advance(0.05);
+    EXPECT_FALSE(fire) << "the first use was stopped and released";
+    EXPECT_EQ(keyed.keyedCount(), 2u);
+    EXPECT_EQ(keyed.getKeyedEffect("211116100").getEffect()->getPosition(), (Vector3{1, 0, 2}));
+    // An id the table lacks places nothing and drops the key's old effect.
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211216100", 999999, {}});
+    EXPECT_FALSE(keyed.getKeyedEffect("211216100"));
+    EXPECT_EQ(keyed.keyedCount(), 1u);
+    app.bus().dispatchEvent(Event::REQUEST_REMOVE_CSCENE_EFFECT, std::string("unknown"));
+    EXPECT_EQ(keyed.keyedCount(), 1u);
+    NormalEffectHandle left = keyed.getKeyedEffect("211116100");
+    app.bus().dispatchEvent(Event::REQUEST_REMOVE_CSCENE_EFFECT, std::string("211116100"));
+    app.advance(0.05);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(keyed.keyedCount(), 0u);
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"k", kLoop, {}});
+    NormalEffectHandle last = keyed.getKeyedEffect("k");
+    app.bus().dispatchEvent(Event::LEAVE_SCENE);
+    app.advance(0.05);
+    EXPECT_FALSE(last) << "a keyed effect belongs to its scene";
+    EXPECT_EQ(keyed.keyedCount(), 0u);
+    app.advance(0.1);
+    EXPECT_EQ(root->getChildren().size(), before) << "every stopped effect released";
 }
 
 TEST_F(NormalEffects, AMissingPackageMakesTheEmptyEffectAndABadFileIsAnError) {

@@ -6,6 +6,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "engine/ui/StatePicture.h"
+#include "game/base/view/TaskHudView.h"
 #include "game/base/view/TeamAndAutoView.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/role/AutoFightEvents.h"
@@ -114,3 +115,62 @@ TEST_F(TeamAndAutoViewTest, ClosingLeavesNoListenerAndAReopenShowsTheCurrentStat
 }
 
 } // namespace
+
+namespace {
+
+// A faction-base panel as the activities make one: its own layout, its content handed over,
+// the task side offered.
+class ProbeTaskHud : public TaskHudView {
+public:
+    GAME_VIEW(ProbeTaskHud, TaskHudView);
+    static constexpr const char* UI_FILENAME = "ui/main/attFlyUp.ui";
+    using TaskHudView::TaskHudView;
+    void configUI() override {
+        TaskHudView::configUI();
+        setAutoPanel(*getWidget("templateItem"));
+        setTaskBtnShow(true);
+    }
+    void active(const ViewArgs& args) override { TaskHudView::active(args); }
+    bool deactive() override { return TaskHudView::deactive(); }
+    int extends = 0;
+
+protected:
+    void teamPanelChangeFinish() override { ++extends; }
+};
+
+} // namespace
+
+TEST(TaskHudViewTest, ThePanelSwitchesBetweenTheActivityAndTheTaskSide) {
+    ClientFixture t{Start::NoWindows};
+    t.uiList().add<ProbeTaskHud>("ProbeTaskHud", UIRow::of("", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    auto* v = dynamic_cast<ProbeTaskHud*>(t.ui().open("ProbeTaskHud"));
+    ASSERT_NE(v, nullptr);
+    auto content = v->getWidget("templateItem");
+    EXPECT_EQ(content->getParent(), v->getAutoSide().get());
+    EXPECT_EQ(v->getAutoState(), TeamConsts::AutoState::AUTO);
+    EXPECT_TRUE(v->getAutoSide()->isVisible());
+    EXPECT_FALSE(v->getTaskSide()->isVisible());
+    ASSERT_TRUE(v->getTaskButton()->isVisible());
+    t.tap(*v->getTaskButton());
+    EXPECT_EQ(v->getAutoState(), TeamConsts::AutoState::TASK);
+    EXPECT_FALSE(v->getAutoSide()->isVisible());
+    EXPECT_TRUE(v->getTaskSide()->isVisible());
+    t.tap(*v->getAutoButton());
+    EXPECT_EQ(v->getAutoState(), TeamConsts::AutoState::AUTO);
+    v->showTaskView();
+    v->close();
+    v = dynamic_cast<ProbeTaskHud*>(t.ui().open("ProbeTaskHud"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getAutoState(), TeamConsts::AutoState::AUTO) << "every opening starts on the activity side";
+    v->setIsExtend(false);
+    EXPECT_FALSE(v->getIsExtend());
+    EXPECT_EQ(v->extends, 1);
+}
+
+TEST(TaskHudViewTest, AloneTheBaseIsTheFactionBasePanelWithoutATaskButton) {
+    ClientFixture t{Start::NoWindows};
+    auto* v = dynamic_cast<TaskHudView*>(t.ui().open(std::string(TaskHudView::kModuleName)));
+    ASSERT_NE(v, nullptr) << "registered for the faction base's HUD";
+    EXPECT_FALSE(v->getTaskButton()->isVisible()) << "until a subclass offers the task side";
+    EXPECT_EQ(v->getAutoSide()->getChildrenCount(), 0u);
+}

@@ -8,6 +8,7 @@
 
 #include "core/ui/TabDescriptor.h"
 #include "core/utils/LanguageUtil.h"
+#include "game/campHall/model/CampHallConst.h"
 
 // The territory's enumerations, display names, state colours and the intelligence window's tab
 // descriptors. Texts are looked up when asked.
@@ -138,5 +139,9 @@ inline std::string getLandInfoMationTotalListName(int64_t key) {
     }
     return size + LanguageUtil::getLanguage(70053);
 }
+
+// The hall buildings' keys and model ids. They are kept with the hall's constants, which the
+// hall stage reads without reaching the territory; the territory names them here too.
+using CampHallConst::Map3dModelKey;
 
 } // namespace CampLandConst

@@ -5,9 +5,14 @@
 #include "core/common/AppContext.h"
 #include "core/common/Timer.h"
 #include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/scene/Effect.h"
+#include "engine/scene/Scene.h"
+#include "game/effect/EffectEvents.h"
 #include "game/effect/EffectManager.h"
+#include "game/effect/NormalEffect.h"
+#include "game/scene/SceneEvents.h"
 
 SceneEffectManager::~SceneEffectManager() = default;
 
@@ -100,4 +105,47 @@ size_t SceneEffectManager::pendingCount() const {
         n += entry.timerId != 0 ? 1 : 0;
     }
     return n;
+}
+
+void SceneEffectManager::listenRequests() {
+    GlobalEventSet& bus = mCtx.globalEvents();
+    bus.addEventListener<&SceneEffectManager::addKeyedEffect>(Event::REQUEST_ADD_CSCENE_EFFECT, this);
+    bus.addEventListener<&SceneEffectManager::removeKeyedEffect>(Event::REQUEST_REMOVE_CSCENE_EFFECT, this);
+    // A keyed effect belongs to the scene it was placed in.
+    bus.addEventListener<&SceneEffectManager::removeAllKeyedEffects>(Event::LEAVE_SCENE, this);
+}
+
+void SceneEffectManager::addKeyedEffect(const SceneEffectRequest& request) {
+    removeKeyedEffect(request.id);
+    const std::shared_ptr<engine::Scene>& scene = mCtx.game().getScene();
+    if (!scene) {
+        return;
+    }
+    EffectHandle<NormalEffect> effect = mCtx.modules().get<EffectManager>().play(request.effectId, scene->getRoot());
+    if (!effect) {
+        return;
+    }
+    effect.setPosition(request.pos);
+    mKeyed.emplace(request.id, effect);
+}
+
+void SceneEffectManager::removeKeyedEffect(const std::string& id) {
+    auto it = mKeyed.find(id);
+    if (it == mKeyed.end()) {
+        return;
+    }
+    it->second.stop();
+    mKeyed.erase(it);
+}
+
+void SceneEffectManager::removeAllKeyedEffects() {
+    for (auto& [id, effect] : mKeyed) {
+        effect.stop();
+    }
+    mKeyed.clear();
+}
+
+EffectHandle<NormalEffect> SceneEffectManager::getKeyedEffect(std::string_view id) const {
+    auto it = mKeyed.find(id);
+    return it == mKeyed.end() || !it->second ? EffectHandle<NormalEffect>() : it->second;
 }

@@ -10,14 +10,20 @@
 #include "core/common/Lifetime.h"
 #include "engine/Forward.h"
 #include "engine/ui/Connection.h"
+#include "game/effect/EffectHandle.h"
 
 class Livething;
+class NormalEffect;
+struct SceneEffectRequest;
 
 // Scene effects by path that start after a delay and, after every finish of their file, play
 // again after a pause. Made by its user; what it starts goes with the effects, and a pending
-// start or replay goes with the effect's removal through this class.
+// start or replay goes with the effect's removal through this class. The published instance
+// also keeps the keyed scene effects that features ask for on the bus; they go when the scene
+// is left.
 class SceneEffectManager : public Lifetime {
 public:
+    static constexpr std::string_view kModuleName = "SceneEffectManager";
     explicit SceneEffectManager(AppContext& ctx) : mCtx(ctx) {}
     ~SceneEffectManager();
     SceneEffectManager(const SceneEffectManager&) = delete;
@@ -36,6 +42,17 @@ public:
     // Effects with a pending start or replay.
     size_t pendingCount() const;
 
+    // Hears REQUEST_ADD_CSCENE_EFFECT, REQUEST_REMOVE_CSCENE_EFFECT and the scene's leaving.
+    void listenRequests();
+    // The effect of the id at the point under the scene's root, under the key; an id the table
+    // lacks places nothing (and drops what the key held).
+    void addKeyedEffect(const SceneEffectRequest& request);
+    void removeKeyedEffect(const std::string& id);
+    void removeAllKeyedEffects();
+    // The effect under the key while it lives.
+    EffectHandle<NormalEffect> getKeyedEffect(std::string_view id) const;
+    size_t keyedCount() const { return mKeyed.size(); }
+
 private:
     struct Entry {
         std::weak_ptr<engine::Effect> effect;
@@ -53,4 +70,5 @@ private:
 
     AppContext& mCtx;
     std::map<Key, Entry> mDelayPlayEffectTimers;
+    std::map<std::string, EffectHandle<NormalEffect>, std::less<>> mKeyed;
 };

@@ -170,6 +170,14 @@ public:
             mActionState = StateConsts::States::Idle;
         }
     }
+    // The campfire dance from `elapsedMs` into it, so that dancers who join late stay in step
+    // (only the state and the offset: the animation is the renderer's). Any other state ends it.
+    void doCampfireDance(int64_t elapsedMs) {
+        mActionState = StateConsts::States::CampfireDance;
+        mCampfireDanceFromMs = elapsedMs < 0 ? 0 : elapsedMs;
+    }
+    bool isCampfireDancing() const { return mActionState == StateConsts::States::CampfireDance; }
+    int64_t getCampfireDanceFromMs() const { return mCampfireDanceFromMs; }
 
     // A walk along the points, in order, at `MoveConst::DEFAULT_MOVE_SPEED` on the engine
     // clock. `onComplete` runs exactly once: on arrival, and also when the walk is stopped or
@@ -324,6 +332,7 @@ private:
     bool startAttack(int64_t skillId, const engine::Vector3& point, OwnerCallBack unlock);
     void unlockAttack();
     StateConsts::States mActionState = StateConsts::States::Idle;
+    int64_t mCampfireDanceFromMs = 0;
     std::optional<Walk> mWalk;
     engine::Vector3 mRotationDir;
     int64_t mRotationTimer = 0;

@@ -16,6 +16,8 @@ enum class States : int {
     AutoFight = 8,
     // Turning before an attack (`Livething::doAttackTurn`).
     AttackTurn = 9,
+    // Dancing at the faction's campfire (`Livething::doCampfireDance`).
+    CampfireDance = 10,
 };
 
 } // namespace StateConsts

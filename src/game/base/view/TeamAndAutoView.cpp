@@ -7,6 +7,7 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
+#include "game/base/view/HudPanelContent.h"
 #include "engine/ui/StatePicture.h"
 #include "game/base/view/SkillBarParts.h"
 #include "game/effect/UIEffectManager.h"
@@ -38,17 +39,7 @@ void TeamAndAutoView::configUI() {
     getUI()->addChild(mFrame);
 }
 
-void TeamAndAutoView::setAutoPanel(engine::Widget& content) {
-    // The parent owns its children, so the content is held here while it moves.
-    auto held = std::static_pointer_cast<engine::Widget>(content.shared_from_this());
-    if (held.get() == mContentHolder.get() || held->isAncestorOf(mFrame.get())) {
-        return;
-    }
-    held->removeFromParent();
-    held->setPosition(0, 0);
-    mContentHolder->addChild(held);
-    mContentHolder->setSize(held->getSize());
-}
+void TeamAndAutoView::setAutoPanel(engine::Widget& content) { HudPanelContent::moveInto(content, mContentHolder, mFrame); }
 
 void TeamAndAutoView::setIsExtend(bool isExtend) {
     mIsExtend = isExtend;
