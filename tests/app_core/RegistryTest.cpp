@@ -238,6 +238,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FightUpController",
                                             "CampHallController",
                                             "CampLandController",
+                                            "CampLandDupController",
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",
