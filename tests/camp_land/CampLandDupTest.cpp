@@ -23,6 +23,7 @@
 #include "game/campLand/view/dup/CampLandLvUpDupCompleteView.h"
 #include "game/common/CommonEvents.h"
 #include "game/duplicate/DupEvents.h"
+#include "game/duplicate/DupStartCountdown.h"
 #include "game/duplicate/consts/DupConst.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -341,7 +342,7 @@ TEST_F(CampLandDup, TheCountdownHoldsTheRoleThenStartsTheFight) {
     EXPECT_EQ(opened("DupOddTimeNotifiView"), 1u);
     t.advance(4.5);
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
-    EXPECT_EQ(opened(std::string(C::kStartBattleView)), 1u);
+    EXPECT_EQ(opened(std::string(DupStartCountdown::kStartBattleView)), 1u);
     EXPECT_EQ(rec.lines.back(), "START_AUTO_FIGHT nil true");
 
     leave(kFieldScene, Scene::Normal);

@@ -24,7 +24,6 @@
 #include "game/duplicate/consts/DupConst.h"
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/duplicate/model/DupTypeManager.h"
-#include "game/findPath/FindPathManager.h"
 #include "game/guide/ExitParams.h"
 #include "game/guide/GuideEvents.h"
 #include "game/message/Message.h"
@@ -32,8 +31,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/AutoFightEvents.h"
-#include "game/role/RoleEvents.h"
-#include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneTypeManager.h"
 #include "game/team/TeamConsts.h"
@@ -276,33 +273,11 @@ void CampLandDupController::onExitSceneHandler(const std::optional<int>&) {
         removeGlobalEventHandler<&CampLandDupController::enterSceneOddTime>(Event::DUP_CD_TIME);
     }
     // Left during the countdown: its end never comes, so the role is let go here.
-    if (mCountdownLock) {
-        mCountdownLock = false;
-        ctx().modules().get<RoleManager>().unlock();
-    }
+    mCountdown.release();
 }
 
 void CampLandDupController::enterSceneOddTime(const int64_t& seconds) {
-    dispatchGlobalEvent(Event::STOP_FIGHT);
-    dispatchGlobalEvent(Event::STOP_COUNTERATTACK);
-    dispatchGlobalEvent(Event::STOP_AUTO_FIGHT);
-    ModulesDefine& m = ctx().modules();
-    m.get<FindPathManager>().cancelAutoPath();
-    m.get<RoleProxy>().stopMove();
-    m.get<RoleManager>().lock(-1);
-    mCountdownLock = true;
-    dispatchGlobalEvent(Event::DUP_ODD_TIME_VIEW,
-                        OddTimeRequest{seconds, OwnerCallBack([](CampLandDupController& c) { c.onCountdownEnd(); }, this)});
-}
-
-void CampLandDupController::onCountdownEnd() {
-    if (!mCountdownLock) {
-        return;
-    }
-    mCountdownLock = false;
-    ctx().modules().get<RoleManager>().unlock();
-    ctx().game().ui().open(kStartBattleView);
-    dispatchGlobalEvent(Event::START_AUTO_FIGHT, std::nullopt, std::optional<bool>(true));
+    mCountdown.begin(seconds, OwnerCallBack([](CampLandDupController& c) { c.mCountdown.end(); }, this));
 }
 
 void CampLandDupController::onRequestExitHandler() {

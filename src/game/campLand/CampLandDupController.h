@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/framework/Controller.h"
+#include "game/duplicate/DupStartCountdown.h"
 
 namespace CampLandProtocol {
 class SC_DUP_TERRITORY_ATK_TRACE;
@@ -25,7 +26,6 @@ public:
     static constexpr std::string_view kModuleName = "CampLandDupController";
     static constexpr std::string_view kAtkCompleteView = "CampLandAtkDupCompleteView";
     static constexpr std::string_view kLvUpCompleteView = "CampLandLvUpDupCompleteView";
-    static constexpr std::string_view kStartBattleView = "StartBattle";
     static constexpr int64_t kNoStaminaText = 40016;
     static constexpr int64_t kTeamNotFullText = 70060;
     static constexpr int64_t kNotCaptainText = 40098;
@@ -56,7 +56,7 @@ public:
     };
     static Entry decideEntry(const EntryState& s);
 
-    explicit CampLandDupController(AppContext& ctx) : Controller(ctx) {}
+    explicit CampLandDupController(AppContext& ctx) : Controller(ctx), mCountdown(ctx) {}
     ~CampLandDupController() override;
 
     // Leaves the dungeon without asking.
@@ -92,7 +92,6 @@ private:
     void onEnterSceneHandler(const std::optional<int>& dupType);
     void onExitSceneHandler(const std::optional<int>& dupType);
     void enterSceneOddTime(const int64_t& seconds);
-    void onCountdownEnd();
     std::optional<int64_t> stationOfDup(int64_t dupId);
     void onRequestExitHandler();
     void onReopenViewHandler(const std::optional<int>& dupType);
@@ -115,7 +114,7 @@ private:
     bool mTeamInfoListening = false;
     bool mTeamCloseListening = false;
     // The countdown holds the role until it ends or the dungeon is left.
-    bool mCountdownLock = false;
+    DupStartCountdown mCountdown;
     // Per faction, dungeon id to the first station (in id order) that lists it.
     std::map<int64_t, std::map<int64_t, int64_t>> mStationsByDup;
 };
