@@ -22,6 +22,7 @@
 #include "game/campLand/view/dup/CampLandDupTraceView.h"
 #include "game/campLand/view/dup/CampLandLvUpDupCompleteView.h"
 #include "game/common/CommonEvents.h"
+#include "game/dup/growDup/GrowDupEvents.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/duplicate/DupStartCountdown.h"
 #include "game/duplicate/consts/DupConst.h"
@@ -589,6 +590,10 @@ TEST_F(CampLandDupTrace, ProgressCapsAndUnknownMonstersAreLeftOut) {
     const std::string line1 = "<font color='#c6c4bb'>" + LanguageUtil::getLanguage(14035, std::string("石魔"), 2, 5) + "</font></br>";
     const std::string line2 = "<font color='#c6c4bb'>" + LanguageUtil::getLanguage(14035, std::string("石魔"), 0, 1) + "</font></br>";
     EXPECT_EQ(v->getWidget<engine::RichLabel>("txtTarget")->getText(), line1 + line2);
+
+    BusRecorder drops(t.bus(), Event::OPEN_GROW_DUP_BAG);
+    t.tap(*v->getWidget("btnBossDrop"));
+    EXPECT_EQ(drops.lines, (std::vector<std::string>{"OPEN_GROW_DUP_BAG 104001"})) << "the current dungeon's drops";
 }
 
 TEST_F(CampLandDupTrace, AWinGrowsTheHeldAttackRecord) {

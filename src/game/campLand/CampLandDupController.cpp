@@ -83,7 +83,6 @@ CampLandDupController::Entry CampLandDupController::decideEntry(const EntryState
 CampLandDupController::~CampLandDupController() {
     killTimer(mDelayAtkReportTimeId);
     killTimer(mDelayLvUpReportTimeId);
-    listenTeamInfo(false);
 }
 
 CampLandDupManager& CampLandDupController::model() { return ctx().modules().get<CampLandDupManager>(); }
