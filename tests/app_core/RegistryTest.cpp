@@ -239,6 +239,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampHallController",
                                             "CampLandController",
                                             "CampLandInformationController",
+                                            "CampLandDupController",
                                             "HolidayActivityController",
                                             "EquipEnchantController",
                                             "EquipExerciseController",

@@ -24,15 +24,6 @@ using E = CampLandManager::LocalEvent;
 using C = CampLandController;
 namespace F = ModuleOpenConst::FunctionId;
 
-// The station-taken window until its own issue builds it.
-struct FinishStandIn : View {
-    GAME_VIEW(FinishStandIn, View);
-    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-};
-
 FixtureOptions testLayouts() { return {.folders = {{"ui/test", CLIENT_TESTS_DIR "/ui/layouts"}}}; }
 
 struct CampLandControl : CampWire {
@@ -269,7 +260,6 @@ TEST_F(CampLandControl, TheAwardWindowOpensAfterTheHallAndTheMap) {
 }
 
 TEST_F(CampLandControl, ATakenStationWhileTheFinishWindowIsOpenGoesBackToTheQueue) {
-    t.uiList().add<FinishStandIn>(std::string(C::kFinishView), UIRow());
     BusRecorder ear(land(), E::STATION_COMPLETE_NUM_CHANAGE, E::CS_SHOP_INFO);
     land().dispatchEvent(E::NEW_STATION_COMPLETE, std::optional<int64_t>());
     EXPECT_FALSE(t.ui().isOpened(C::kFinishView)) << "no id opens nothing";

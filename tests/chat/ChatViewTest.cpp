@@ -35,6 +35,7 @@
 #include "pt.pb.h"
 #include "support/BusRecorder.h"
 #include "support/OggWriter.h"
+#include "support/TeamBusText.h"
 #include "game/friend/model/FriendConsts.h"
 #include "game/friend/model/FriendManager.h"
 #include "support/client/ClientFixture.h"
@@ -480,7 +481,7 @@ TEST_F(ChatInput, TheTeamTabWithoutATeamOffersTeamCreation) {
     EXPECT_FALSE(box->isSelected());
     bus.listen(Event::TEAM_CREATE);
     t.tap(*w(*v, "btnJoin"));
-    EXPECT_EQ(bus.lines, std::vector<std::string>{"TEAM_CREATE"});
+    EXPECT_EQ(bus.lines, std::vector<std::string>{"TEAM_CREATE 0 0 0 {station=nil}"}) << "a team of no mission";
     EXPECT_EQ(t.toasts().back(), lang(2302));
     t.module<RoleManager>().getRoleBaseVo().setTeamId(9);
     EXPECT_FALSE(w(*v, "btnJoin")->isVisible());

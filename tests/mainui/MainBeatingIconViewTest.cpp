@@ -50,6 +50,11 @@ struct MainBeatingIconViewTest : ::testing::Test {
         land.removeEventListener<&StationWatch::on>(CampLandManager::LocalEvent::NEW_STATION_COMPLETE, &stations);
     }
     void open() { view = t.ui().open<MainBeatingIconView>(); }
+    // The station-taken window a tap opened covers the strip until the player closes it.
+    void closeFinishView() {
+        EXPECT_TRUE(t.ui().isOpened("CampLandFinishView"));
+        t.ui().close("CampLandFinishView");
+    }
     std::vector<int64_t> strip() {
         std::vector<int64_t> out;
         for (const auto& item : view->getWidget<engine::ListView>("lvIcon")->getItems()) {
@@ -101,6 +106,7 @@ TEST_F(MainBeatingIconViewTest, EachStationTapShowsTheNewestAndTheLastTapRemoves
     t.tap(*view->iconOf(Tip::CampLandComplete));
     EXPECT_EQ(stations.opened, (std::vector<std::optional<int64_t>>{12}));
     EXPECT_EQ(badge(Tip::CampLandComplete), "1");
+    closeFinishView();
     t.tap(*view->iconOf(Tip::CampLandComplete));
     EXPECT_EQ(stations.opened.back(), std::optional<int64_t>(11));
     EXPECT_EQ(view->iconOf(Tip::CampLandComplete), nullptr);
@@ -129,6 +135,7 @@ TEST_F(MainBeatingIconViewTest, AfterManyRebuildsOneTapActsOnce) {
     t.tap(*view->iconOf(Tip::CampLandComplete));
     EXPECT_EQ(stations.opened.size(), 1u);
     EXPECT_EQ(land.getCompleteStationList().size(), 2u);
+    closeFinishView();
 
     t.module<AuctionManager>().setRemindParam(AuctionManager::RemindParam{1, 100001, 500});
     hud.setMainTipIconState(Tip::Auction, true);

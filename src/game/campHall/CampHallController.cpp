@@ -131,10 +131,7 @@ void CampHallController::onDupSceneExit(const std::optional<int>&) {
         removeGlobalEventHandler<&CampHallController::onDupCdTime>(Event::DUP_CD_TIME);
     }
     // Left during the countdown: its end step never runs, so the role is let go here.
-    if (mCountdownLock) {
-        mCountdownLock = false;
-        ctx().modules().get<RoleManager>().unlock();
-    }
+    mCountdown.release();
 }
 
 void CampHallController::onDupSceneExitOpenView(const std::optional<int>& type) {
@@ -145,27 +142,7 @@ void CampHallController::onDupSceneExitOpenView(const std::optional<int>& type) 
 }
 
 void CampHallController::onDupCdTime(const int64_t& seconds) {
-    dispatchGlobalEvent(Event::STOP_FIGHT);
-    dispatchGlobalEvent(Event::STOP_COUNTERATTACK);
-    dispatchGlobalEvent(Event::STOP_AUTO_FIGHT);
-    ModulesDefine& m = ctx().modules();
-    m.get<FindPathManager>().cancelAutoPath();
-    m.get<RoleProxy>().stopMove();
-    m.get<RoleManager>().lock(-1);
-    mCountdownLock = true;
-    dispatchGlobalEvent(Event::DUP_ODD_TIME_VIEW,
-                        OddTimeRequest{seconds, OwnerCallBack([](CampHallController& c) { c.onCountdownEnd(); }, this)});
-}
-
-void CampHallController::onCountdownEnd() {
-    // The trial was left before zero: the role was let go then, and no fight starts.
-    if (!mCountdownLock) {
-        return;
-    }
-    mCountdownLock = false;
-    ctx().modules().get<RoleManager>().unlock();
-    ctx().game().ui().open(kStartBattleView);
-    dispatchGlobalEvent(Event::START_AUTO_FIGHT, std::nullopt, std::optional<bool>(true));
+    mCountdown.begin(seconds, OwnerCallBack([](CampHallController& c) { c.mCountdown.end(); }, this));
 }
 
 void CampHallController::onOpenStepView() { ctx().game().ui().open(kStepView); }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/framework/Controller.h"
+#include "game/duplicate/DupStartCountdown.h"
 
 namespace CampHallProtocol {
 class SC_CAMP_ACTIVITY_STATUS;
@@ -32,14 +33,13 @@ public:
     static constexpr std::string_view kDupCompleteView = "CampStepDupCompleteView";
     static constexpr std::string_view kStepSuccessView = "CampStepSuccessView";
     static constexpr std::string_view kSubStepSuccessView = "CampSubStepSuccessView";
-    static constexpr std::string_view kStartBattleView = "StartBattle";
     static constexpr int64_t kExitAskText = 70061;
     static constexpr int64_t kHallLockedText = 70081;
 
-    explicit CampHallController(AppContext& ctx) : Controller(ctx) {}
+    explicit CampHallController(AppContext& ctx) : Controller(ctx), mCountdown(ctx) {}
 
     // Whether the role is held for the trial's start countdown.
-    bool isCountdownLocked() const { return mCountdownLock; }
+    bool isCountdownLocked() const { return mCountdown.isHolding(); }
 
 protected:
     void listNotification() override;
@@ -58,7 +58,6 @@ private:
     void onDupSceneExit(const std::optional<int>& type);
     void onDupSceneExitOpenView(const std::optional<int>& type);
     void onDupCdTime(const int64_t& seconds);
-    void onCountdownEnd();
     void onOpenStepView();
     void onOpenHallView();
     void onLevelUpPropsView();
@@ -83,5 +82,5 @@ private:
     void sendExit();
 
     bool mCdListening = false;
-    bool mCountdownLock = false;
+    DupStartCountdown mCountdown;
 };

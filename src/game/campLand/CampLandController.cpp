@@ -12,6 +12,7 @@
 #include "core/utils/LogUtil.h"
 #include "game/campHall/CampHallFaction.h"
 #include "game/campLand/model/CampLandManager.h"
+#include "game/campLand/view/CampLandFinishView.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -232,7 +233,7 @@ void CampLandController::onOpenStationCompleteViewHandler(const std::optional<in
         model().requeueCompleteStation(*stationId);
         return;
     }
-    openView(kFinishView, *stationId);
+    ctx().game().ui().openWith(kFinishView, nullptr, ViewArgs::typed(CampLandFinishView::Args{*stationId}));
 }
 
 void CampLandController::openCampLandAwardViewHandler() {

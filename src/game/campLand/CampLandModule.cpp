@@ -5,12 +5,18 @@
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "game/campLand/CampLandController.h"
+#include "game/campLand/CampLandDupController.h"
 #include "game/campLand/CampLandHallLink.h"
 #include "game/campLand/CampLandInformationController.h"
+#include "game/campLand/model/CampLandDupManager.h"
 #include "game/campLand/model/CampLandInformationManager.h"
 #include "game/campLand/model/CampLandManager.h"
+#include "game/campLand/view/CampLandFinishView.h"
 #include "game/campLand/view/CampLandMapMainCityView.h"
 #include "game/campLand/view/CampLandMiniMapView.h"
+#include "game/campLand/view/dup/CampLandAtkDupCompleteView.h"
+#include "game/campLand/view/dup/CampLandDupTraceView.h"
+#include "game/campLand/view/dup/CampLandLvUpDupCompleteView.h"
 #include "game/campLand/view/information/CampLandInformationLandTab.h"
 #include "game/campLand/view/information/CampLandInformationPowerTab.h"
 #include "game/campLand/view/information/CampLandInformationView.h"
@@ -41,6 +47,16 @@ void registerCampLand(FeatureRegistry& r) {
     r.view<CampLandInformationPowerTab>(
         UIRow::of("game/campLand/view/information/CampLandInformationPowerTab", UIDefine::TAB, std::nullopt));
     r.protocol("CampLandProtocol");
+    r.model<CampLandDupManager>();
+    r.controller<CampLandDupController>();
+    r.view<CampLandDupTraceView>(
+        UIRow::of("game/campLand/view/dup/CampLandDupTraceView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampLandAtkDupCompleteView>(
+        UIRow::of("game/campLand/view/dup/CampLandAtkDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandLvUpDupCompleteView>(
+        UIRow::of("game/campLand/view/dup/CampLandLvUpDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandFinishView>(
+        UIRow::of("game/campLand/view/CampLandFinishView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.

@@ -143,8 +143,6 @@ inline constexpr EventName<ChatFakeMsg> CHAT_FAKE_MSG{"CHAT_FAKE_MSG"};
 inline constexpr EventName<ParamsPtr> CHAT_PLAY_VOICE{"CHAT_PLAY_VOICE"};
 // Raised on the face picker: a pick, as (`Param_Types` number, what it packs).
 inline constexpr EventName<int, ShareData> ADD_LINK_FROM_FACE_VIEW{"ADD_LINK_FROM_FACE_VIEW"};
-// The chat window's team button; heard by the team feature.
-inline constexpr EventName<> TEAM_CREATE{"TEAM_CREATE"};
 // Sent by the chat.
 inline constexpr EventName<TalkBubbleArgs> SHOW_TALK_BUBBLE{"SHOW_TALK_BUBBLE"};
 inline constexpr EventName<ChatVoiceArgs> CHAT_SEND_VOICE{"CHAT_SEND_VOICE"};

@@ -12,7 +12,7 @@ inline std::optional<std::string> getMissionStr(int64_t /*missionId*/) { return 
 
 // The mission a team is formed for; none while the team has not chosen one. Provisional
 // values until the team feature fixes them.
-enum class MissionType : int { None = 0, CampTask = 1 };
+enum class MissionType : int { None = 0, CampTask = 1, CampLandAtk = 2, CampLandLvlUp = 3 };
 
 // Which side an in-scene panel shows: the activity's own or the task trace.
 enum class AutoState : int { AUTO = 1, TASK = 2 };

@@ -42,6 +42,7 @@
 #include "game/sdk/XunfeiUtil.h"
 #include "game/setting/SettingsManager.h"
 #include "game/team/TeamConsts.h"
+#include "game/team/TeamEvents.h"
 #include "game/tip/RoleMenuTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -925,7 +926,8 @@ void ChatView::onClickJoin() {
         return;
     }
     AppContext& ctx = AppContext::current();
-    ctx.globalEvents().dispatchEvent(Event::TEAM_CREATE);
+    ctx.globalEvents().dispatchEvent(Event::TEAM_CREATE, TeamConsts::MissionType::None, int64_t(0), int64_t(0),
+                                     TeamCreateParams{});
     ctx.modules().get<Message>().show(LanguageUtil::getLanguage(2302));
 }
 

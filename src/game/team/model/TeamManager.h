@@ -24,6 +24,8 @@ public:
         static constexpr EventName<> TEAMMATE_ONLINE_STATE_CHANGE{"TEAMMATE_ONLINE_STATE_CHANGE"};
         // Time for the member displays to look at how far the members stand from the boss.
         static constexpr EventName<> MEMBER_POS_CHECK{"MEMBER_POS_CHECK"};
+        // The player's team changed (made, joined, left or its members).
+        static constexpr EventName<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
     };
     explicit TeamManager(AppContext& ctx) : Model(ctx) {}
 
@@ -44,17 +46,22 @@ public:
     // Whether the own role leads its team; the team feature sets it.
     bool getSelfIsCaptain() const { return mSelfIsCaptain; }
     void setSelfIsCaptain(bool on) { mSelfIsCaptain = on; }
+    // Whether the player's team has no free place; the team feature sets it.
+    bool getTeamIsFull() const { return mTeamIsFull; }
+    void setTeamIsFull(bool on) { mTeamIsFull = on; }
     // The mission of the player's team; the team feature sets it.
     TeamConsts::MissionType getMission() const { return mMission; }
     void setMission(TeamConsts::MissionType mission) { mMission = mission; }
     void reset() override {
         mMemberIds.clear();
         mSelfIsCaptain = false;
+        mTeamIsFull = false;
         mMission = TeamConsts::MissionType::None;
     }
 
 private:
     std::vector<int64_t> mMemberIds;
     bool mSelfIsCaptain = false;
+    bool mTeamIsFull = false;
     TeamConsts::MissionType mMission = TeamConsts::MissionType::None;
 };
