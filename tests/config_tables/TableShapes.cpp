@@ -1,8 +1,10 @@
 #include "config_tables/TableShapes.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/utils/NumberText.h"
+#include "game/props/EquipIdCode.h"
 
 namespace shapes {
 
@@ -157,6 +159,79 @@ const RecordShape kCommonSkill{"common skill level",
                                 item("cost"), req("dec", K::Lines)}};
 const RecordShape kSkillLanguage{"rune text", {req("string", K::Text), req("change", K::Text), req("is_rune", K::Int)}};
 
+// Synthesis. The equipment tables write their items used up as {consume, num}, the others as
+// {tid, number}. The material items come with the design's item table.
+const RecordShape kTidNumber{"item count", {req("tid", K::Int), req("number", K::Int)}};
+const RecordShape kKeyValue{"item count", {req("key", K::Int), req("value", K::Int)}};
+const RecordShape kEquipConsume{"equipment consume entry", {req("consume", K::Int), req("num", K::Int)}};
+const RecordShape kAddEntry{"add entry",
+                            {req("pos", K::IntList), req("default_color", K::Int), req("zhuansheng", K::Int),
+                             req("star", K::Int), req("num", K::Int)}};
+const RecordShape kItemRecipe{"item recipe",
+                              {req("type", K::Int), req("subtype", K::Int), req("name", K::Text), req("icon", K::Int),
+                               records("consume", kTidNumber), req("sort", K::Int),
+                               req("open_level", K::Int), req("open_zhuansheng", K::Int), req("stone_show", K::Int)}};
+const RecordShape kGuardRecipe{"guard recipe",
+                               {req("equip", K::Int), req("num", K::Int), records("consume", kTidNumber),
+                                req("open_lv", K::Int), req("type", K::Int), req("name", K::Text)}};
+const RecordShape kJewelryRecipe{"jewelry recipe",
+                                 {records("consume", kTidNumber), req("zhuansheng", K::Int)}};
+const RecordShape kEquipRecipe{"equipment recipe", {records("consume", kEquipConsume), records("add", kAddEntry)}};
+const RecordShape kUpQualityIndex{"up-quality catalogue entry", {req("limit_star", K::Int)}};
+const RecordShape kDropMapping{"drop mapping", {req("id", K::Int), req("item", K::Int)}};
+
+// The growth lines.
+const RecordShape kArmour{"armour piece",
+                          {req("name", K::Text), req("parts", K::Int), req("star_max", K::Int), req("color", K::Int),
+                           req("lv_max", K::Int), req("star_item", K::Int), req("active_item", K::Int),
+                           req("skill_id", K::Int), req("dec", K::Text), req("res", K::TextList),
+                           req("view_res", K::TextList)}};
+const RecordShape kArmourLevel{"transformation level", {req("lv", K::Int), records("attr", attributeRow())}};
+const RecordShape kMainSkill{"main-skill level",
+                             {req("lv", K::Int), req("need_armor_lv", K::Int), req("dec", K::Text),
+                              req("next_dec", K::Text), req("curVal", K::IntList), req("nextVal", K::IntList)}};
+const RecordShape kSkillLevelText{"skill level text", {req("lv", K::Int), req("dec", K::Text)}};
+const RecordShape kArmourSkillText{"armour skill texts", {records("upgrade", kSkillLevelText)}};
+const RecordShape kArmourSkin{"armour piece level",
+                              {req("lv", K::Int), records("attr", attributeRow()), records("spe_attr", attributeRow()),
+                               req("material", K::Int), req("count", K::Int)}};
+const RecordShape kArmourStar{"armour piece star",
+                              {req("star", K::Int), records("attr", attributeRow()), records("rare_attr", attributeRow()),
+                               req("star_cost", K::Int), req("skill", K::Int), req("res", K::TextList),
+                               req("view_res", K::TextList), req("effect", K::Int), req("point", K::Text),
+                               req("can_max_limit", K::Int)}};
+const RecordShape kTalent{"talent level",
+                          {req("site", K::Int), req("talent_level", K::Int), req("cost", K::Int),
+                           req("talent_name", K::Text), req("talent_icon", K::Int), req("unlock_factor", K::Pairs),
+                           req("skill_desc", K::Text)}};
+const RecordShape kShield{"shield",
+                          {req("name", K::Text), req("type", K::Int), req("level_max", K::Int), req("star_max", K::Int),
+                           req("star_item", K::Int), req("skill_id", K::Int), req("model", K::Int), req("dec", K::Text),
+                           req("res", K::Text), req("view_res", K::Text), req("index", K::Int), req("color", K::Int),
+                           req("gain_scale", K::Int), req("inactivated_res", K::Text),
+                           req("inactivated_view_res", K::Text)}};
+const RecordShape kShieldLevel{"shield level",
+                               {req("lv", K::Int), records("attr", attributeRow()), records("spe_attr", attributeRow()),
+                                records("material", kKeyValue), req("need_count", K::Int)}};
+const RecordShape kShieldStar{"shield star",
+                              {req("star", K::Int), records("attr", attributeRow()), req("star_cost", K::Int),
+                               records("spe_attr", attributeRow()), req("can_max_limit", K::Int)}};
+const RecordShape kShieldSkillText{"shield skill texts",
+                                   {records("upgrade", kSkillLevelText), req("open_dec", K::Text)}};
+
+bool isBandCoded(int64_t id) { return EquipIdCode::decodeBand(id).has_value(); }
+bool isStarCoded(int64_t id) { return EquipIdCode::decodeStar(id).has_value(); }
+// A growth line's composite key: owner x scale + the field, the owner among the given ids.
+auto composite(int64_t scale, std::string_view field, std::vector<int64_t> owners, int64_t lo, int64_t hi) {
+    return [=](int64_t key, const cfg::Table& row) {
+        const int64_t owner = key / scale, rest = key % scale;
+        return std::find(owners.begin(), owners.end(), owner) != owners.end() && rest >= lo && rest <= hi &&
+               rest == intField(row, field);
+    };
+}
+const std::vector<int64_t> kArmourIds{101, 102, 103, 104, 105, 106, 107, 108};
+const std::vector<int64_t> kShieldIds{101, 102, 103, 104, 201, 202, 203, 204};
+
 bool isHeadKey(int64_t key) { return (key >= 1301 && key <= 1308) || (key >= 2301 && key <= 2308); }
 bool isSkillLanguageKey(int64_t key) {
     return (key >= 101 && key <= 110) || (key >= 131 && key <= 155) || (key >= 157 && key <= 162);
@@ -202,6 +277,46 @@ std::vector<TableShape> makeAll() {
         {"skill_language", &kSkillLanguage, {}, "key = 101..110, 131..155 or 157..162",
          [](int64_t key, const cfg::Table&) { return isSkillLanguageKey(key); }, 41},
         {"create_role_model", &kCreateRole, {}, "key = career x 1000 + sex", career1000Sex, 6},
+        {"compose_item_cfg", &kItemRecipe, {}, "key = product item id", positive()},
+        {"compose_guard_cfg", &kGuardRecipe, {}, "key = band-coded guard of position 01",
+         [](int64_t key, const cfg::Table&) { return isBandCoded(key) && key / 1000000 % 100 == 1; }, 14},
+        {"compose_jewelry_cfg", &kJewelryRecipe, {}, "key = band-coded jewelry of positions 09 to 11",
+         [](int64_t key, const cfg::Table&) {
+             return isBandCoded(key) && key / 1000000 % 100 >= 9 && key / 1000000 % 100 <= 11;
+         },
+         42},
+        {"compose_equip_cfg", &kEquipRecipe, {}, "key = equipment id",
+         [](int64_t key, const cfg::Table&) { return isBandCoded(key) || isStarCoded(key); }},
+        {"compose_equip_up_quality_cfg", &kEquipRecipe, {}, "key = star-coded colour-6 id",
+         [](int64_t key, const cfg::Table&) { return isStarCoded(key) && key / 10000000 % 10 == 6; }},
+        {"compose_equip_up_quality_index_cfg", &kUpQualityIndex, {}, "key = star-coded colour-6 id of tier 1..6",
+         [](int64_t key, const cfg::Table&) { return isStarCoded(key) && key / 10000000 % 10 == 6; }, 126},
+        {"drop_mapping", &kDropMapping, "id"},
+        {"grow_armor", &kArmour, {}, "key = piece 101..108", within(101, 108), 8},
+        {"grow_armor_lv_up", &kArmourLevel, {}, "key = lv, 1..100",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 100 && keyEquals("lv")(key, row); }, 100},
+        {"grow_armor_main_skill", &kMainSkill, {}, "key = lv, 1..11",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 11 && keyEquals("lv")(key, row); }, 11},
+        {"grow_armor_skill_dec", &kArmourSkillText, {}, "key = skill id", positive(), 9},
+        {"grow_armor_skin_lv", &kArmourSkin, {}, "key = piece x 1000 + lv",
+         composite(1000, "lv", kArmourIds, 1, 100), 800},
+        {"grow_armor_star_up", &kArmourStar, {}, "key = piece x 100 + star",
+         composite(100, "star", kArmourIds, 1, 5), 40},
+        {"grow_armor_talent", &kTalent, {}, "key = site x 1000 + talent_level",
+         [](int64_t key, const cfg::Table& row) {
+             return key / 1000 >= 1 && key / 1000 <= 20 && key / 1000 == intField(row, "site") &&
+                    key % 1000 == intField(row, "talent_level");
+         }},
+        {"grow_shield", &kShield, {}, "key = shield 101..104 or 201..204",
+         [](int64_t key, const cfg::Table&) {
+             return std::find(kShieldIds.begin(), kShieldIds.end(), key) != kShieldIds.end();
+         },
+         8},
+        {"grow_shield_lv_up", &kShieldLevel, {}, "key = shield x 1000 + lv",
+         composite(1000, "lv", kShieldIds, 1, 50), 400},
+        {"grow_shield_star_up", &kShieldStar, {}, "key = shield x 100 + star",
+         composite(100, "star", kShieldIds, 1, 5), 40},
+        {"grow_shield_skill_dec", &kShieldSkillText, {}, "key = skill 12101..12108", within(12101, 12108), 8},
     };
 }
 
