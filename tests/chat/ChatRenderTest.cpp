@@ -46,7 +46,8 @@ struct ChatRender : ::testing::Test {
         t.module<TitleManager>().setBaseVo(title);
         PlaceBossManager& boss = t.module<PlaceBossManager>();
         boss.addCheckPoint({7, 2, 3, "龙穴"});
-        boss.addCheckPoint({8, 2, 4, "无名"});
+        // Fort 99 has no record, handed in or shipped.
+        boss.addCheckPoint({8, 2, 99, "无名"});
         boss.addFortInfo({3, "东堡"});
         boss.setFloorName(2, "二层");
         SceneManager::SceneConfigData city;

@@ -1,9 +1,11 @@
 #include "config_tables/TableShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/utils/NumberText.h"
+#include "game/placeBoss/PlaceBossId.h"
 #include "game/props/EquipIdCode.h"
 
 namespace shapes {
@@ -34,6 +36,7 @@ const char* kindText(Kind k) {
     case K::Pair: return "two-element list";
     case K::Pairs: return "list of two-element lists";
     case K::Lines: return "list of lines";
+    case K::NodeLinks: return "list of {text, integer} pairs";
     }
     return "?";
 }
@@ -232,6 +235,101 @@ auto composite(int64_t scale, std::string_view field, std::vector<int64_t> owner
 const std::vector<int64_t> kArmourIds{101, 102, 103, 104, 105, 106, 107, 108};
 const std::vector<int64_t> kShieldIds{101, 102, 103, 104, 201, 202, 203, 204};
 
+// The place boss.
+const RecordShape kItemYield{"item yield", {req("id", K::Int), req("item_id", K::Int), req("quantity", K::Int)}};
+const RecordShape kCurrencyYield{"currency yield", {req("id", K::Int), req("currency", K::Int), req("quantity", K::Int)}};
+const RecordShape kStarCondition{"star condition", {req("lang", K::Int), req("args", K::IntList), req("star_id", K::Int)}};
+const RecordShape kCheckPoint{"checkpoint",
+                              {req("next_checkpoint_id", K::Int), req("bossTid", K::Int), req("level", K::Int),
+                               req("fight", K::Number), {"award_item", K::RecordMap, true, &kItemYield},
+                               {"stars_award", K::RecordMap, true, &kCurrencyYield},
+                               {"stars", K::RecordMap, true, &kStarCondition}, req("name", K::Text),
+                               req("fort_id", K::Int), req("layer", K::Int), req("difficult", K::Int)}};
+const RecordShape kFort{"fort",
+                        {req("fort", K::Int), req("is_fly", K::Int), req("pet_lv", K::Int), req("pet_item_id", K::Int),
+                         req("fortKey", K::Text), req("icon", K::Int), req("fort_name", K::Text), req("map_id", K::Int),
+                         req("lineEffect", K::NodeLinks), req("ui_scale", K::Int), req("far_effect", K::Int),
+                         req("near_effect", K::Int), req("boss_icon", K::Int)}};
+const RecordShape kChapter{"layer map", {{"chapter_message", K::RecordMap, true, &kFort}}};
+const RecordShape kBuy{"purchase", {req("ues_diamond", K::Int)}};
+const RecordShape kVipBonus{"VIP bonus", {req("vip_addition", K::Int)}};
+const RecordShape kBuffValue{"bonus step", {req("value", K::Int)}};
+const RecordShape kBuff{"expedition bonus",
+                        {req("buff_type", K::Int), {"buff_value", K::RecordMap, true, &kBuffValue},
+                         req("open_checkpoint_id", K::Int)}};
+
+// The checkpoint's id, boss, chain and combat power keep their rules; combat power beyond the
+// 64-bit range, or not finite, is a failure of the table.
+bool checkPointKeeps(int64_t key, const cfg::Table& row) {
+    const auto c = PlaceBossId::decode(key);
+    if (!c || c->layer != intField(row, "layer") || c->fort != intField(row, "fort_id") ||
+        c->checkpoint != intField(row, "difficult") || intField(row, "bossTid") != PlaceBossId::bossTid(*c)) {
+        return false;
+    }
+    const int64_t next = intField(row, "next_checkpoint_id");
+    const bool chained = next == 0 || next == key + 1 ||
+                         (c->checkpoint == PlaceBossId::kCheckPointsPerFort &&
+                          (next == PlaceBossId::encode(c->layer, c->fort + 1, 1) ||
+                           next == PlaceBossId::encode(c->layer + 1, 1, 1)));
+    const cfg::Value* fight = row.find("fight");
+    const double power = fight && fight->isNumber() ? (fight->isInt() ? double(fight->intValue()) : fight->realValue()) : 0;
+    return chained && std::isfinite(power) && power >= 0 && power < 9.2e18;
+}
+
+// The treasure map.
+const RecordShape kBossEntry{"boss entry", {req("award_show", K::Link), req("enter_level", K::Int)}};
+const RecordShape kDupBand{"dungeon band", {req("start_level", K::Int), req("award_id", K::Link)}};
+int64_t linkKey(const cfg::Table& row, std::string_view field) {
+    const cfg::Value* v = row.find(field);
+    return v && v->isTable() && v->tableValue().size() == 2 && v->tableValue().list()[1].isInt()
+               ? v->tableValue().list()[1].intValue()
+               : INT64_MIN;
+}
+
+// The contests.
+const RecordShape kContestAward{"contest award row",
+                                {req("tid", K::Int), req("num", K::Int), req("bind", K::Int), req("deadline", K::Int),
+                                 req("color", K::Int), req("equip_level", K::Int), req("attr_list", K::Int),
+                                 req("sex", K::Int), opt("job", K::Int), opt("sort", K::Int), opt("zhuansheng", K::Int),
+                                 opt("min_level", K::Int), opt("max_level", K::Int)}};
+const RecordShape kTier{"rebirth-level awards", {{"award", K::RecordMap, true, &kContestAward}}};
+const RecordShape kBazhuTiered{"overlord placing",
+                               {req("need_rank", K::Int), {"award", K::RecordMap, true, &kTier}}};
+const RecordShape kBazhuPlain{"overlord placing",
+                              {req("need_rank", K::Int), {"award", K::RecordMap, true, &kContestAward}}};
+const RecordShape kAwardList{"award list", {{"award", K::RecordMap, true, &kContestAward}}};
+const RecordShape kDianfeng{"placing range",
+                            {req("min_rank", K::Int), req("max_rank", K::Int), {"award", K::RecordMap, true, &kTier}}};
+const RecordShape kHpStep{"HP step", {req("hp", K::Int), req("award", K::Int)}};
+const RecordShape kHpLevel{"HP step of a level", {req("hp_level", K::Int), req("hp", K::Int), req("level", K::Int)}};
+const RecordShape kLevelOnly{"level", {req("level", K::Int)}};
+const RecordShape kBazhuGuess{"betting stage",
+                              {req("name", K::Text), req("name_2", K::Text), req("win_rate", K::Int),
+                               req("lose_rate", K::Int), req("maxlimit", K::Int), req("pre_bet", K::Int),
+                               req("broken_protect", K::Int), req("support", K::Pair), req("revive_times", K::Int)}};
+const RecordShape kDianfengGuess{"betting stage",
+                                 {req("name", K::Text), req("red_rate", K::Int), req("blue_rate", K::Int),
+                                  req("maxlimit", K::Int), req("broken_protect", K::Int), req("support", K::Pair)}};
+const RecordShape kWatch{"watch position",
+                         {req("posx", K::Int), req("posy", K::Int), req("type", K::Int), req("pre_bet", K::Int)}};
+// Every rebirth level 0..6 has its entry.
+bool hasEveryTier(const cfg::Table& row) {
+    const cfg::Value* v = row.find("award");
+    if (!v || !v->isTable()) {
+        return false;
+    }
+    for (int64_t t = 0; t <= 6; ++t) {
+        if (!v->tableValue().find(t)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const RecordShape kSoulBoss{"soul-card boss level",
+                            {req("level", K::Int), req("level_star", K::Int), records("boss_attr", attributeRow()),
+                             req("skill_show", K::Text), req("boss_score", K::Int)}};
+
 bool isHeadKey(int64_t key) { return (key >= 1301 && key <= 1308) || (key >= 2301 && key <= 2308); }
 bool isSkillLanguageKey(int64_t key) {
     return (key >= 101 && key <= 110) || (key >= 131 && key <= 155) || (key >= 157 && key <= 162);
@@ -317,6 +415,56 @@ std::vector<TableShape> makeAll() {
         {"grow_shield_star_up", &kShieldStar, {}, "key = shield x 100 + star",
          composite(100, "star", kShieldIds, 1, 5), 40},
         {"grow_shield_skill_dec", &kShieldSkillText, {}, "key = skill 12101..12108", within(12101, 12108), 8},
+        {"lay_boss_config", &kCheckPoint, {}, "key = layer x 100000 + fort x 100 + checkpoint, with its boss, chain and power",
+         checkPointKeeps},
+        {"lay_boss_chapters", &kChapter, {}, "key = layer 1..10", within(1, 10)},
+        {"lay_boss_buy_cfg", &kBuy, {}, "key = purchase 1..20", within(1, 20), 20},
+        {"lay_boss_vip_cfg", &kVipBonus, {}, "key = VIP level 0..16", within(0, 16), 17},
+        {"layboss_buff", &kBuff, {}, "key = bonus 1..10, opened at fort 20 of the layer before",
+         [](int64_t key, const cfg::Table& row) {
+             return key >= 1 && key <= 10 &&
+                    intField(row, "open_checkpoint_id") == (key == 1 ? 0 : PlaceBossId::encode(key - 1, 20, 1));
+         },
+         10},
+        {"dig_boss_refresh_data", &kBossEntry, {}, "key = entry 1..17, linking preview 20000 + key",
+         [](int64_t key, const cfg::Table& row) {
+             return key >= 1 && key <= 17 && linkKey(row, "award_show") == 20000 + key;
+         },
+         17},
+        {"dig_dup_award_show", &kDupBand, {}, "key = band 1..7", within(1, 7), 7},
+        {"dig_boss_show", &kAwardShow, {}, "key = preview 20001..20020", within(20001, 20020), 20},
+        {"dig_dup_show", &kAwardShow, {}, "key > 0", positive()},
+        {"bazhu_1vn_award", &kBazhuTiered, {}, "key = need_rank 1..6, with rebirth levels 0..6",
+         [](int64_t key, const cfg::Table& row) {
+             return key >= 1 && key <= 6 && keyEquals("need_rank")(key, row) && hasEveryTier(row);
+         },
+         6},
+        {"bazhu_award", &kBazhuPlain, {}, "key = need_rank 1..6",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 6 && keyEquals("need_rank")(key, row); }, 6},
+        {"challenger_1vn_award", &kAwardList, {}, "key = list 1..6", within(1, 6), 6},
+        {"challenger_award", &kAwardList, {}, "key = list 1..4", within(1, 4), 4},
+        {"dianfeng_award", &kDianfeng, {}, "key = row 1..11, with rebirth levels 0..6",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 11 && hasEveryTier(row); }, 11},
+        {"hp_award", &kHpStep, {}, "key = step 1..3", within(1, 3), 3},
+        {"hp_1vn_award", &kHpLevel, {}, "key = hp_level x 10000 + level",
+         [](int64_t key, const cfg::Table& row) {
+             const int64_t step = intField(row, "hp_level"), lv = intField(row, "level");
+             return step >= 1 && step <= 3 && lv >= 1 && lv <= 400 && key == step * 10000 + lv;
+         },
+         1200},
+        {"kill_candidate_1vn_award", &kLevelOnly, {}, "key = level 1..400",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 400 && keyEquals("level")(key, row); }, 400},
+        {"kill_candidate_owner_1vn_award", &kLevelOnly, {}, "key = level 1..400",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 400 && keyEquals("level")(key, row); }, 400},
+        {"bazhu_guess", &kBazhuGuess, {}, "key = stage 1..4", within(1, 4), 4},
+        {"dianfeng_guess", &kDianfengGuess, {}, "key = stage 1..5", within(1, 5), 5},
+        {"battle_watch", &kWatch, {}, "key = type 1..2",
+         [](int64_t key, const cfg::Table& row) { return key >= 1 && key <= 2 && keyEquals("type")(key, row); }, 2},
+        {"soulcard_boss_attr", &kSoulBoss, {}, "key = group 1..7 x 1000 + level 1..30",
+         [](int64_t key, const cfg::Table& row) {
+             return key / 1000 >= 1 && key / 1000 <= 7 && key % 1000 >= 1 && key % 1000 <= 30 &&
+                    keyEquals("level")(key % 1000, row);
+         }},
     };
 }
 
@@ -385,7 +533,8 @@ private:
         case K::TextList:
         case K::Pair:
         case K::Pairs:
-        case K::Lines: {
+        case K::Lines:
+        case K::NodeLinks: {
             expect(isList(v), f, v, at);
             if (!isList(v)) {
                 return;
@@ -404,6 +553,9 @@ private:
                     ok = e.isReal();
                 } else if (f.kind == K::Lines) {
                     ok = isList(e) && e.tableValue().size() == 1 && e.tableValue().list()[0].isString();
+                } else if (f.kind == K::NodeLinks) {
+                    ok = isList(e) && e.tableValue().size() == 2 && e.tableValue().list()[0].isString() &&
+                         e.tableValue().list()[1].isInt();
                 } else if (f.kind == K::Pairs) {
                     ok = isList(e) && e.tableValue().size() == 2 && e.tableValue().list()[0].isInt() &&
                          e.tableValue().list()[1].isInt();
