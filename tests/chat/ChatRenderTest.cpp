@@ -46,7 +46,8 @@ struct ChatRender : ::testing::Test {
         t.module<TitleManager>().setBaseVo(title);
         PlaceBossManager& boss = t.module<PlaceBossManager>();
         boss.addCheckPoint({7, 2, 3, "龙穴"});
-        boss.addCheckPoint({8, 2, 4, "无名"});
+        // Fort 99 has no record, handed in or shipped.
+        boss.addCheckPoint({8, 2, 99, "无名"});
         boss.addFortInfo({3, "东堡"});
         boss.setFloorName(2, "二层");
         SceneManager::SceneConfigData city;
@@ -114,6 +115,9 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::PlaceBossFortId, "6"), "(#fff396:?)"},
         {param(PT::PlaceBossCheckPointId, "7"), "(#fff396:龙穴)"},
         {param(PT::PlaceBossCheckPointId, "6"), "(#fff396:" + lang(60058) + ")"},
+        // Shipped checkpoints and forts; layer 1 has no name handed in.
+        {param(PT::PlaceBossCheckPointId, "1002205"), "(#fff396:第5关)"},
+        {param(PT::PlaceBossFortId, "100201"), "{11#&100201|#fff396:?第2章}"},
         {param(PT::CampName, "1#&2"), "(#ff78f0:无双战盟)"},
         {param(PT::CampName, "2#&5"), "精锐二级"},
         {param(PT::CampName, "3#&86"), "?"},

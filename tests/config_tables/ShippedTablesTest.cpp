@@ -104,6 +104,26 @@ TEST(ShippedTables, ABrokenCopyNamesTheTableTheKeyAndTheField) {
          "{ lv = 10, visible_lv = 1, lv_award = {}, white_award = {}, black_award = {} }, "
          "{ lv = 10, visible_lv = 1, lv_award = {}, white_award = {}, black_award = {} }",
          "lv_up_award_config[2].lv: 10 identifies two rows"},
+        // The equipment recipes spell their items {consume, num}.
+        {"compose_equip_cfg", "[302150211] = { consume = { { tid = 302150131, number = 1 } }, add = {} }",
+         "compose_equip_cfg[302150211].consume[1].tid: a field the equipment consume entry lacks"},
+        {"grow_armor_skin_lv", "[101001] = { lv = 2, attr = {}, spe_attr = {}, material = 1000106, count = 1 }",
+         "grow_armor_skin_lv[101001]: the key breaks the rule: key = piece x 1000 + lv"},
+        // Combat power beyond 64 bits, a boss off its rule, a chain that skips a checkpoint.
+        {"lay_boss_config",
+         "[100101] = { next_checkpoint_id = 100102, bossTid = 1410101, fight = 1.0E+19, layer = 1, fort_id = 1, difficult = 1 }",
+         "lay_boss_config[100101]: the key breaks the rule: key = layer x 100000 + fort x 100 + checkpoint, with its "
+         "boss, chain and power"},
+        {"lay_boss_config",
+         "[1002205] = { next_checkpoint_id = 0, bossTid = 1410205, fight = 25000, layer = 10, fort_id = 22, difficult = 5 }",
+         "lay_boss_config[1002205]: the key breaks the rule: key = layer x 100000 + fort x 100 + checkpoint, with its "
+         "boss, chain and power"},
+        {"lay_boss_config",
+         "[100102] = { next_checkpoint_id = 100104, bossTid = 1410102, fight = 25000, layer = 1, fort_id = 1, difficult = 2 }",
+         "lay_boss_config[100102]: the key breaks the rule: key = layer x 100000 + fort x 100 + checkpoint, with its "
+         "boss, chain and power"},
+        {"dianfeng_award", "[2] = { min_rank = 2, max_rank = 2, award = { [0] = { award = {} }, [1] = { award = {} } } }",
+         "dianfeng_award[2]: the key breaks the rule: key = row 1..11, with rebirth levels 0..6"},
     };
     for (const Case& c : cases) {
         cfg::ParseError err;

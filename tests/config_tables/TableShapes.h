@@ -27,6 +27,7 @@ enum class Kind {
     Pair,      // a two-element list of integers
     Pairs,     // a list of such pairs ({career, flag}, ...)
     Lines,     // a list of lines, each a list holding one text
+    NodeLinks, // a list of {text, integer} pairs ({node name, effect id}, ...)
 };
 
 struct RecordShape;

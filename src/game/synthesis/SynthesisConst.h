@@ -10,6 +10,9 @@ inline constexpr TabDescriptor Props{1};
 inline constexpr TabDescriptor Gem{2};
 inline constexpr TabDescriptor Defend{3};
 inline constexpr TabDescriptor Jewelry{4};
+// The equipment build window's recipes, listed beside the synthesis window's by material.
+inline constexpr TabDescriptor UpStar{5};
+inline constexpr TabDescriptor UpQuality{6};
 } // namespace TabType
 
 } // namespace SynthesisConst

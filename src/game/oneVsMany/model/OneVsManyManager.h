@@ -1,10 +1,15 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/oneVsMany/model/ContestAward.h"
 
 namespace OneVsManyConst {
 // The player's part in the contest's fight.
@@ -36,7 +41,51 @@ public:
         int64_t hp = 0;
         int64_t award = 0;
     };
-    explicit OneVsManyManager(AppContext& ctx) : Model(ctx) {}
+    // An HP step of a level (`hp_1vn_award`).
+    struct HpLevelRow {
+        int64_t hpLevel = 0;
+        int64_t hp = 0;
+        int64_t level = 0;
+    };
+    // A betting stage (`bazhu_guess`).
+    struct GuessStage {
+        std::string name;
+        std::string name2;
+        int64_t winRate = 0;
+        int64_t loseRate = 0;
+        int64_t maxLimit = 0;
+        int64_t preBet = 0;
+        int64_t brokenProtect = 0;
+        std::array<int64_t, 2> support{};
+        int64_t reviveTimes = 0;
+    };
+    // A watch position (`battle_watch`), by kind of watched battle.
+    struct WatchPosition {
+        int64_t posx = 0;
+        int64_t posy = 0;
+        int64_t type = 0;
+        int64_t preBet = 0;
+    };
+    explicit OneVsManyManager(AppContext& ctx);
+    ~OneVsManyManager() override;
+
+    // The overlord's awards at that placing (1..6) for a character of that rebirth level,
+    // career and sex; empty for a placing or a rebirth level without a list.
+    ContestAward::Rows getBazhuAwardList(int64_t placing, int64_t zhuansheng, int64_t job, int64_t sex) const;
+    // The plain lists: by placing of `bazhu_award`, by list number of `challenger_award`.
+    ContestAward::Rows getBazhuPlainAwardList(int64_t placing, int64_t job, int64_t sex) const;
+    ContestAward::Rows getChallengerPlainAwardList(int64_t list, int64_t job, int64_t sex) const;
+    // Challenger list k for a character: the rows for its rebirth level (or every one) whose
+    // level range holds its level.
+    ContestAward::Rows getChallengerAwardList(int64_t list, int64_t zhuansheng, int64_t level, int64_t job,
+                                              int64_t sex) const;
+    // The HP step of a level; none for a step or level the table lacks.
+    std::optional<HpLevelRow> getHpLevelRow(int64_t hpLevel, int64_t level) const;
+    static constexpr int64_t hpLevelKey(int64_t hpLevel, int64_t level) { return hpLevel * 10000 + level; }
+    // Whether the kill-candidate tables have a row for the level.
+    bool hasKillCandidateLevel(int64_t level, bool owner) const;
+    std::optional<GuessStage> getGuessStage(int64_t stage) const;
+    std::optional<WatchPosition> getWatchPosition(int64_t type) const;
 
     // The steps of `hp_award`, numbered from 1.
     int64_t getMaxHpStepAwardCount() const;
@@ -59,6 +108,10 @@ public:
     }
 
 private:
+    struct Tables;
+    const Tables& tables() const;
+
+    mutable std::unique_ptr<Tables> mTables;
     int64_t mDropNum = 0;
     OneVsManyConst::BattleStatus mBattleStatus = OneVsManyConst::BattleStatus::None;
     bool mCanEnterBattleScene = false;

@@ -32,3 +32,18 @@ PropsManager* PropsManager::find() {
 }
 
 PropsCatalogue* PropsCatalogue::find() { return PropsManager::find(); }
+
+std::optional<int64_t> PropsManager::getItemByDropId(int64_t dropId) {
+    if (!mDropItems) {
+        mDropItems.emplace();
+        // A list table: its key is a position, so the rows are indexed by their own `id`.
+        ConfigManager::forEachRow("drop_mapping", [&](const ConfigManager::RowKey&, const cfg::View& row) {
+            mDropItems->emplace(row.getInt("id"), row.getInt("item"));
+        });
+    }
+    auto it = mDropItems->find(dropId);
+    if (it == mDropItems->end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}

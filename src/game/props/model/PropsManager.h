@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -32,10 +33,15 @@ public:
     void moveProps(std::shared_ptr<const PropsVo> item, int toBagType);
     const std::vector<MoveRequest>& getMoveRequests() const { return mMoveRequests; }
 
+    // The equipment item a drop id (`EquipIdCode::encodeDrop`) stands for, from `drop_mapping`;
+    // none for a drop id without a row. The list is indexed by its `id` on the first request.
+    std::optional<int64_t> getItemByDropId(int64_t dropId);
+
     // The instance published as "PropsManager"; null before the model is created.
     static PropsManager* find();
 
 private:
     std::unordered_map<int64_t, PropsBaseVo> mBaseVos;
     std::vector<MoveRequest> mMoveRequests;
+    std::optional<std::unordered_map<int64_t, int64_t>> mDropItems;
 };

@@ -152,17 +152,16 @@ std::optional<TipsConst::GrowSkillTipsData> WeaponShowModelTab::makeSkillTips(in
     if (kind == Kind::Shield) {
         const auto& shields = app().modules().get<GrowShieldManager>();
         const GrowShieldBaseVo* shield = shields.getGrowShieldBaseVoByTid(item->getSubSubType());
-        const GrowShieldVo* owned = shields.getGrowShieldVoByTid(shield->getTid());
-        const int64_t star = owned ? owned->getStar() : 0;
-        const int64_t skillId = shield->getSkillId();
-        const std::string name = nameText(skillId, shield->getName());
-        d.skillId = skillId;
+        GrowShieldManager::SkillTip tip = *shields.getSkillTip(shield->getTid());
+        const int64_t star = tip.level;
+        const std::string name = nameText(tip.skillId, shield->getName());
+        d.skillId = tip.skillId;
         d.level = star;
-        d.maxLevel = shield->getStarMax();
-        d.oneDec = shields.getSkillDecByIdAndLv(skillId, 1);
-        d.curDec = shields.getSkillDecByIdAndLv(skillId, star);
-        d.nextDec = shields.getSkillDecByIdAndLv(skillId, star + 1);
-        d.maxDec = shields.getSkillDecByIdAndLv(skillId, d.maxLevel);
+        d.maxLevel = tip.maxLevel;
+        d.oneDec = std::move(tip.oneDec);
+        d.curDec = std::move(tip.curDec);
+        d.nextDec = std::move(tip.nextDec);
+        d.maxDec = std::move(tip.maxDec);
         d.lvUpDec = LanguageUtil::getLanguage(kShieldLvUpText, name, std::to_string(star + 1));
         d.activeDec = LanguageUtil::getLanguage(kActiveText, name);
         return d;
