@@ -152,7 +152,7 @@ TEST_F(ShowDecisionTest, NamedWindowsTheSystemLacksHoldNothingBack) {
     for (const auto& reason : GetResNotifiController::holdBackReasons()) {
         if (reason.kind == GetResNotifiController::HoldBack::Kind::Window &&
             reason.window != "ExchangeTavrinCoinView" && reason.window != "ActivityNotifiView" &&
-            reason.window != "SingleBossSweepResultView") {
+            reason.window != "SingleBossSweepResultView" && reason.window != "CampAssistThankView") {
             EXPECT_FALSE(app.uiList().has(std::string(reason.window))) << reason.window;
         }
     }

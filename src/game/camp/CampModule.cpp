@@ -38,6 +38,9 @@
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
+#include "game/camp/view/assist/CampAssistAwardView.h"
+#include "game/camp/view/assist/CampAssistSmallViews.h"
+#include "game/camp/view/assist/CampAssistView.h"
 #include "game/camp/view/task/CampTaskDupCompleteView.h"
 #include "game/camp/view/task/CampTaskDupSenceInfo.h"
 #include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
@@ -122,6 +125,19 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/task/CampTaskDupSenceInfo", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<CampTaskDupCompleteView>(
         UIRow::of("game/camp/view/task/CampTaskDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The faction assist's windows.
+    r.view<CampAssistView>(
+        UIRow::of("game/camp/view/assist/CampAssistView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampAssistAwardView>(
+        UIRow::of("game/camp/view/assist/CampAssistAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistDiffDupTipView>(
+        UIRow::of("game/camp/view/assist/CampAssistDiffDupTipView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistFinishView>(
+        UIRow::of("game/camp/view/assist/CampAssistFinishView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistThankView>(
+        UIRow::of("game/camp/view/assist/CampAssistThankView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistThankLetterView>(UIRow::of("game/camp/view/assist/CampAssistThankLetterView",
+                                                UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

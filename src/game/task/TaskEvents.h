@@ -28,6 +28,8 @@ inline constexpr EventName<> START_RIDE_PET_GUIDE{"START_RIDE_PET_GUIDE"};
 // Heard by the quest service: go on with a quest.
 struct DoTaskRecord {
     int64_t taskId = 0;
+    // The player asked for it himself (not the automatic run).
+    bool isTouch = false;
 };
 inline constexpr EventName<DoTaskRecord> DO_TASK{"DO_TASK"};
 // Heard by the quest service: the tracker marks the quest whose guide waits for a tap.

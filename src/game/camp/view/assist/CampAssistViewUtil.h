@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Widget;
+}
+class AppContext;
+class CampAssistManager;
+class ModulesDefine;
+class PlayerShowBaseVo;
+
+// What the assist windows share: the services they reach and the way a player's head and
+// career are drawn.
+namespace CampAssistViewUtil {
+
+AppContext& app();
+// Null while the client shuts down: the published services leave before the windows.
+ModulesDefine* liveModules();
+CampAssistManager& assist();
+int64_t ownId();
+
+// The head picture of a player's head icon.
+std::string headUrl(const PlayerShowBaseVo& player);
+std::string careerUrl(const PlayerShowBaseVo& player);
+// The player's name, or empty.
+std::string nameOf(const PlayerShowBaseVo& player);
+// Whether the scene's resources are on the device; otherwise the download window opens.
+bool checkSceneRes(int64_t sceneTid);
+// The faction windows that close when the player leaves for a play: `CampMainView` if open.
+void closeCampMain();
+
+} // namespace CampAssistViewUtil
