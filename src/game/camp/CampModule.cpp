@@ -48,6 +48,7 @@
 #include "game/camp/view/task/CampTaskProgressView.h"
 #include "game/camp/view/task/CampTaskRewardView.h"
 #include "game/camp/view/task/CampTaskTipView.h"
+#include "game/camp/view/task/CampTaskView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -109,7 +110,8 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampMineLogView>(UIRow::of("game/camp/view/mine/CampMineLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMineGetAwardView>(
         UIRow::of("game/camp/view/mine/CampMineGetAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
-    // The faction tasks' pop-ups.
+    // The faction task page and its pop-ups.
+    r.view<CampTaskView>(UIRow::of("game/camp/view/task/CampTaskView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampTaskProgressView>(
         UIRow::of("game/camp/view/task/CampTaskProgressView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<CampTaskRewardView>(

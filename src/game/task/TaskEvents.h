@@ -32,6 +32,10 @@ struct DoTaskRecord {
     bool isTouch = false;
 };
 inline constexpr EventName<DoTaskRecord> DO_TASK{"DO_TASK"};
+// Heard by the quest service: the HUD's quest list selects the quest.
+inline constexpr EventName<int64_t> TASK_ITEM_SELECT{"TASK_ITEM_SELECT"};
+// Heard by the quest service: hand in the quest (id, its state).
+inline constexpr EventName<int64_t, TaskConst::TaskState> TASK_CLIENT_UPDATE{"TASK_CLIENT_UPDATE"};
 // Heard by the quest service: the tracker marks the quest whose guide waits for a tap.
 inline constexpr EventName<int64_t> GUIDE_MODULE_EFFECT_CHANGE{"GUIDE_MODULE_EFFECT_CHANGE"};
 
