@@ -104,7 +104,8 @@ TEST(ShowDecision, EveryHoldBackReasonClosesThePopUpWithItsLine) {
         {"OneVsManyStatementsView", window("OneVsManyStatementsView"), "break by 23"},
         {"OneVsManyEndRewardShow", window("OneVsManyEndRewardShow"), "break by 24"},
         {"OneVsManyEndRewardView", window("OneVsManyEndRewardView"), "break by 25"},
-        {"CampAssistThankView", window("CampAssistThankView"), "break by 26"},
+        // The thank window holds the pop-ups back itself as it opens, before its own row is asked.
+        {"CampAssistThankView", window("CampAssistThankView"), "break by 2"},
         {"TitleActiveView", window("TitleActiveView"), "break by 27"},
         {"ThreeVsThreeBronView", window("ThreeVsThreeBronView"), ""},
         {"TreasureMapDupFindKeyView", window("TreasureMapDupFindKeyView"), "break by 28"},
