@@ -24,6 +24,8 @@
 #include "game/friend/model/FriendManager.h"
 #include "game/subpackage/SubPackageManager.h"
 #include "game/task/TaskEvents.h"
+#include "game/team/TeamConsts.h"
+#include "game/team/model/TeamManager.h"
 #include "game/task/model/vo/TaskVo.h"
 
 inline std::string busText(const BusRecorder&, const Event::DoTaskRecord& r) { return std::to_string(r.taskId); }
@@ -232,6 +234,10 @@ TEST_F(CampAssistWindows, AcceptChecksTheSceneThenTheTeamBeforeSelecting) {
     t.tap(*row(*v, 0)->seekByName("btnAssist"));
     t.advance(0.5);
     EXPECT_EQ(t.toasts().back(), lang(17175));
+    t.module<TeamManager>().setMission(TeamConsts::MissionType::CampTask);
+    t.tap(*row(*v, 0)->seekByName("btnAssist"));
+    t.advance(0.5);
+    EXPECT_EQ(t.toasts().back(), lang(17179)) << "a team already on the faction task";
     EXPECT_TRUE(rec.lines.empty());
     EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_ACCEPT>(), 0u);
 
@@ -303,8 +309,8 @@ TEST_F(ThankWindow, ThanksGoOncePerOpeningAndFriendRequestsSkipFriends) {
     FriendManager::Records friends;
     friends.Add()->set_player_id(22);
     t.module<FriendManager>().parseFriendList(friends);
-    thankPanel({20, 21, 22});
     BusRecorder rec(t.bus(), Event::DUP_EXIT_PROPS_GET_STATE_CHANGE, Event::ADD_FRIEND);
+    thankPanel({20, 21, 22});
     auto* v = open<CampAssistThankView>();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"DUP_EXIT_PROPS_GET_STATE_CHANGE false"}));

@@ -272,10 +272,14 @@ void CampAssistThankView::drawFriendPart(const std::shared_ptr<engine::Widget>& 
         label->setText(LanguageUtil::getLanguage(kSentText));
         Color::setLabelColor(*label, kSentColour);
     } else if (isActived()) {
-        bindEvent(btn, engine::WidgetEvents::Clicked, [this, cell, playerId](const engine::WidgetEvent&) {
-            sendFriend(playerId);
-            drawFriendPart(cell, playerId);
-        });
+        // Held weakly: the cell owns the connection.
+        bindEvent(btn, engine::WidgetEvents::Clicked,
+                  [this, weak = std::weak_ptr<engine::Widget>(cell), playerId](const engine::WidgetEvent&) {
+                      sendFriend(playerId);
+                      if (auto c = weak.lock()) {
+                          drawFriendPart(c, playerId);
+                      }
+                  });
     }
 }
 

@@ -21,13 +21,6 @@ constexpr const char* kSubPackageView = "SubPackageView";
 constexpr const char* kCampMainView = "CampMainView";
 } // namespace
 
-AppContext& app() { return AppContext::current(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 CampAssistManager& assist() { return app().modules().get<CampAssistManager>(); }
 
 int64_t ownId() { return app().modules().get<RoleManager>().getRoleBaseVo().getID(); }

@@ -3,21 +3,17 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Widget;
-}
-class AppContext;
+#include "game/camp/view/CampMineViewUtil.h"
+
 class CampAssistManager;
-class ModulesDefine;
 class PlayerShowBaseVo;
 
-// What the assist windows share: the services they reach and the way a player's head and
-// career are drawn.
+// What the faction's assist and task windows share: the services they reach, the way a
+// player's head and career are drawn, the resource check and the faction window they close.
 namespace CampAssistViewUtil {
 
-AppContext& app();
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules();
+using CampMineViewUtil::app;
+using CampMineViewUtil::liveModules;
 CampAssistManager& assist();
 int64_t ownId();
 

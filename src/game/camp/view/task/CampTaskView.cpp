@@ -29,6 +29,7 @@
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampTaskManager.h"
+#include "game/camp/view/assist/CampAssistViewUtil.h"
 #include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
 #include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/common/ThingTipIcon.h"
@@ -99,15 +100,12 @@ constexpr int kShakeCount = 3;
 constexpr double kAwardScale = 0.8;
 constexpr const char* kActiveColour = "#74fd55";
 constexpr const char* kInactiveColour = "#ff3636";
-constexpr const char* kCampMainView = "CampMainView";
 constexpr const char* kRewardView = "CampTaskRewardView";
 constexpr const char* kActiveView = "CampTaskPrivilegeActiveView";
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
+using CampAssistViewUtil::app;
+using CampAssistViewUtil::closeCampMain;
+using CampAssistViewUtil::liveModules;
 CampTaskManager& tasks() { return app().modules().get<CampTaskManager>(); }
 CampManager& camp() { return app().modules().get<CampManager>(); }
 RoleVo& role() { return app().modules().get<RoleManager>().getRoleVo(); }
@@ -130,13 +128,6 @@ int stateRank(std::optional<State> s) {
 bool isState(const CampTaskView::TaskItem* item, State s) { return item && item->task && item->task->getState() == s; }
 
 int64_t weekCardLeft() { return tasks().getWeekCardTime() - app().gameManager().getClientTime(); }
-
-void closeCampMain() {
-    UI& ui = app().game().ui();
-    if (ui.isOpened(kCampMainView)) {
-        ui.close(kCampMainView);
-    }
-}
 
 void alert(int64_t textId, const Lifetime* sender, std::function<void()> yes) {
     AlertData data;
