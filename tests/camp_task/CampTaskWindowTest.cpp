@@ -16,6 +16,7 @@
 #include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
 #include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/camp/view/task/CampTaskView.h"
+#include "game/event/AssetsEvents.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/task/TaskEvents.h"
@@ -423,6 +424,33 @@ TEST_F(CampTaskGuideWindow, ClosingAtStepFiveMovesToSixAndClosesTheFactionWindow
     EXPECT_EQ(guide().getCurrentGuideStepId(), GuideConst::GuideStep::Six);
     EXPECT_FALSE(isOpen(V::kModuleName));
     EXPECT_FALSE(isOpen("CampMainView"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CampTaskWindow, ShortOfGoldRaisesTheShortagePromptAndAPreciousBoardAsksBeforeARefresh) {
+    info(0, {}, 0, {task(10000, State::Revice), task(4105706, State::Trigger)});
+    values({{VK::FreeFinish, 0}, {VK::FinishPrice, 50}, {VK::FreeRefresh, 0}, {VK::RefreshPrice, 20}});
+    BusRecorder rec(t.bus(), Event::ASSETS_ALERT);
+    auto* v = open();
+    t.tap(*v->getItems()[0]->ui);
+    t.advance(0.5);
+    ASSERT_EQ(v->getSelected()->task->getTaskID(), 10000);
+    tap(*v, "btnQuickComplete");
+    tap(*v, "btnFresh");
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"ASSETS_ALERT 1", "ASSETS_ALERT 1"}));
+    EXPECT_EQ(wire.sent<T::CS_CAMP_TASK_QUICK_FINISH>(), 0u);
+
+    t.module<RoleManager>().getRoleVo().setGold(100);
+    tap(*v, "btnQuickComplete");
+    EXPECT_EQ(wire.sent<T::CS_CAMP_TASK_QUICK_FINISH>(), 1u);
+    tasks().checkHasPreciousTask();
+    ASSERT_TRUE(tasks().getHasPreciousTask());
+    tap(*v, "btnFresh");
+    EXPECT_FALSE(v->isRefreshPending()) << "asks first";
+    EXPECT_EQ(t.alerts().size(), 1u);
 }
 
 } // namespace
