@@ -47,6 +47,7 @@ inline T::pt_camp_task task(int64_t id, State state, int progress = 0, int max =
 
 // A faction member with the faction tasks unlocked, on the fake server.
 struct TaskWire : CampWire {
+    using CampWire::CampWire;
     void SetUp() override {
         CampWire::SetUp();
         t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::ForcesTask, true);

@@ -104,7 +104,8 @@ TEST(ShowDecision, EveryHoldBackReasonClosesThePopUpWithItsLine) {
         {"OneVsManyStatementsView", window("OneVsManyStatementsView"), "break by 23"},
         {"OneVsManyEndRewardShow", window("OneVsManyEndRewardShow"), "break by 24"},
         {"OneVsManyEndRewardView", window("OneVsManyEndRewardView"), "break by 25"},
-        {"CampAssistThankView", window("CampAssistThankView"), "break by 26"},
+        // The thank window holds the pop-ups back itself as it opens, before its own row is asked.
+        {"CampAssistThankView", window("CampAssistThankView"), "break by 2"},
         {"TitleActiveView", window("TitleActiveView"), "break by 27"},
         {"ThreeVsThreeBronView", window("ThreeVsThreeBronView"), ""},
         {"TreasureMapDupFindKeyView", window("TreasureMapDupFindKeyView"), "break by 28"},
@@ -152,7 +153,7 @@ TEST_F(ShowDecisionTest, NamedWindowsTheSystemLacksHoldNothingBack) {
     for (const auto& reason : GetResNotifiController::holdBackReasons()) {
         if (reason.kind == GetResNotifiController::HoldBack::Kind::Window &&
             reason.window != "ExchangeTavrinCoinView" && reason.window != "ActivityNotifiView" &&
-            reason.window != "SingleBossSweepResultView") {
+            reason.window != "SingleBossSweepResultView" && reason.window != "CampAssistThankView") {
             EXPECT_FALSE(app.uiList().has(std::string(reason.window))) << reason.window;
         }
     }

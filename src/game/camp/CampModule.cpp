@@ -38,6 +38,9 @@
 #include "game/camp/view/redpacket/CampRedPacketMainView.h"
 #include "game/camp/view/redpacket/CampRedPocketBuyView.h"
 #include "game/camp/view/redpacket/CampRedPocketOpenView.h"
+#include "game/camp/view/assist/CampAssistAwardView.h"
+#include "game/camp/view/assist/CampAssistSmallViews.h"
+#include "game/camp/view/assist/CampAssistView.h"
 #include "game/camp/view/task/CampTaskDupCompleteView.h"
 #include "game/camp/view/task/CampTaskDupSenceInfo.h"
 #include "game/camp/view/task/CampTaskPrivilegeActiveView.h"
@@ -45,6 +48,7 @@
 #include "game/camp/view/task/CampTaskProgressView.h"
 #include "game/camp/view/task/CampTaskRewardView.h"
 #include "game/camp/view/task/CampTaskTipView.h"
+#include "game/camp/view/task/CampTaskView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -106,7 +110,8 @@ void registerCamp(FeatureRegistry& r) {
     r.view<CampMineLogView>(UIRow::of("game/camp/view/mine/CampMineLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMineGetAwardView>(
         UIRow::of("game/camp/view/mine/CampMineGetAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
-    // The faction tasks' pop-ups.
+    // The faction task page and its pop-ups.
+    r.view<CampTaskView>(UIRow::of("game/camp/view/task/CampTaskView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampTaskProgressView>(
         UIRow::of("game/camp/view/task/CampTaskProgressView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<CampTaskRewardView>(
@@ -122,6 +127,19 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/task/CampTaskDupSenceInfo", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<CampTaskDupCompleteView>(
         UIRow::of("game/camp/view/task/CampTaskDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The faction assist's windows.
+    r.view<CampAssistView>(
+        UIRow::of("game/camp/view/assist/CampAssistView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampAssistAwardView>(
+        UIRow::of("game/camp/view/assist/CampAssistAwardView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistDiffDupTipView>(
+        UIRow::of("game/camp/view/assist/CampAssistDiffDupTipView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistFinishView>(
+        UIRow::of("game/camp/view/assist/CampAssistFinishView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistThankView>(
+        UIRow::of("game/camp/view/assist/CampAssistThankView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampAssistThankLetterView>(UIRow::of("game/camp/view/assist/CampAssistThankLetterView",
+                                                UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -19,6 +19,7 @@
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampTaskManager.h"
 #include "game/camp/view/task/CampTaskProgressView.h"
+#include "game/camp/view/task/CampTaskView.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/HudEvents.h"
 #include "game/duplicate/DupEvents.h"
@@ -125,10 +126,11 @@ void CampTaskController::onOpenCampTaskViewHandler(const DynValue& showPrivilege
     if (view == nullptr) {
         view = ui.open(kTaskView);
     }
-    // The task window opens its week-card window over itself; until the window exists the
-    // flag has nothing to open it on.
-    (void)showPrivilege;
-    (void)view;
+    // A true flag asks for the week-card window over the task page.
+    auto* page = dynamic_cast<CampTaskView*>(view);
+    if (page != nullptr && showPrivilege.isBool() && showPrivilege.boolValue()) {
+        page->openTaskPrivilegeView();
+    }
 }
 
 void CampTaskController::onCampTaskRefreshHandler() { sendNetMsg(P::CS_CAMP_REFRESH_TASK()); }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/global/FeatureRegistry.h"
+#include "game/camp/CampFriendHooks.h"
 #include "game/chat/ChatHooks.h"
 #include "game/chat/view/ChatView.h"
 #include "game/friend/FriendController.h"
@@ -49,4 +50,14 @@ void registerFriend(FeatureRegistry& r) {
         }
     };
     r.publish(std::move(chat));
+    // The faction assist's thank window asks the same lists.
+    auto camp = std::make_unique<CampFriendHooks>();
+    camp->isFriend = [&modules](int64_t playerId) {
+        const FriendManager* friends = modules.find<FriendManager>();
+        return friends && friends->checkIsFriend(playerId);
+    };
+    camp->addFriend = [](int64_t playerId) {
+        AppContext::current().globalEvents().dispatchEvent(Event::ADD_FRIEND, playerId);
+    };
+    r.publish(std::move(camp));
 }

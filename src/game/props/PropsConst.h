@@ -79,8 +79,12 @@ inline constexpr int64_t CampBuildingExp3 = 90000006;  // provisional
 // The loudspeaker that a loudspeaker chat message uses up.
 inline constexpr int64_t Laba = 90000007; // provisional
 inline constexpr int64_t TreasureMapValuable = 90000008; // provisional
+// The faction's reputation, the item the assist awards are paid in.
+inline constexpr int64_t Reputation = 10013;
+// The faction task board's refresh token.
+inline constexpr int64_t CampTaskRefresh = 90000009; // provisional
 inline constexpr std::array kAll{TavrinCoin,       TavrinCoinGem, TreasureMapNormal, CampBuildingExp1, CampBuildingExp2,
-                                 CampBuildingExp3, Laba,          TreasureMapValuable};
+                                 CampBuildingExp3, Laba,          TreasureMapValuable, Reputation, CampTaskRefresh};
 } // namespace PropsTid
 
 // The stores an item lives in; every rebirth level has its own worn-equipment store above

@@ -9,6 +9,7 @@ namespace TaskConst {
 // Kinds of task. Provisional values until the task feature fixes them.
 enum class TaskType : int {
     Main = 1,          // the main story line
+    Camp = 4,          // the faction task board's quests (provisional)
     DevilActivity = 9, // the timed activities' daily tasks
 };
 
@@ -56,6 +57,7 @@ enum class TaskEvent : int {
     Talk_Sel = 3,
     Convoy_Props = 4,
     Gather = 5,
+    DupIdDonw = 6, // play a dungeon
 };
 
 // The tutorial reads only the order of the states and of the guide kinds.

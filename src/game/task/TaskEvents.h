@@ -28,8 +28,14 @@ inline constexpr EventName<> START_RIDE_PET_GUIDE{"START_RIDE_PET_GUIDE"};
 // Heard by the quest service: go on with a quest.
 struct DoTaskRecord {
     int64_t taskId = 0;
+    // The player asked for it himself (not the automatic run).
+    bool isTouch = false;
 };
 inline constexpr EventName<DoTaskRecord> DO_TASK{"DO_TASK"};
+// Heard by the quest service: the HUD's quest list selects the quest.
+inline constexpr EventName<int64_t> TASK_ITEM_SELECT{"TASK_ITEM_SELECT"};
+// Heard by the quest service: hand in the quest (id, its state).
+inline constexpr EventName<int64_t, TaskConst::TaskState> TASK_CLIENT_UPDATE{"TASK_CLIENT_UPDATE"};
 // Heard by the quest service: the tracker marks the quest whose guide waits for a tap.
 inline constexpr EventName<int64_t> GUIDE_MODULE_EFFECT_CHANGE{"GUIDE_MODULE_EFFECT_CHANGE"};
 

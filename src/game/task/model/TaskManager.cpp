@@ -55,6 +55,17 @@ const TaskVo* TaskManager::getTaskVoByType(TaskConst::TaskType type) const {
     return found;
 }
 
+std::vector<const TaskVo*> TaskManager::getTaskListByType(TaskConst::TaskType type) const {
+    std::vector<const TaskVo*> list;
+    for (const auto& [id, task] : mTasks) {
+        if (task.getTaskType() == type) {
+            list.push_back(&task);
+        }
+    }
+    std::sort(list.begin(), list.end(), [](const TaskVo* a, const TaskVo* b) { return a->getTaskId() < b->getTaskId(); });
+    return list;
+}
+
 std::vector<const TaskVo*> TaskManager::getTaskListByTypeAndSubtype(TaskConst::TaskType type,
                                                                     TaskConst::TaskSubType subType) const {
     std::vector<const TaskVo*> list;

@@ -58,6 +58,8 @@ public:
     // The held quests of that type and sub-type, by ascending id; empty for none.
     std::vector<const TaskVo*> getTaskListByTypeAndSubtype(TaskConst::TaskType type,
                                                            TaskConst::TaskSubType subType) const;
+    // The held quests of that type, by ascending id; empty for none.
+    std::vector<const TaskVo*> getTaskListByType(TaskConst::TaskType type) const;
     // The held quest of that type with the smallest id, or null (the main quest for `Main`).
     const TaskVo* getTaskVoByType(TaskConst::TaskType type) const;
     // The quest whose icon the map shows for the quest: the held quest of that id, or null.

@@ -32,6 +32,9 @@ public:
     // The HUD shows the distance to the goal's point.
     bool getShowDis() const { return mShowDis; }
     void setShowDis(bool show) { mShowDis = show; }
+    // The scene the goal is played in (a dungeon goal's dungeon scene), 0 when none.
+    int64_t getSceneId() const { return mSceneId; }
+    void setSceneId(int64_t sceneId) { mSceneId = sceneId; }
 
 private:
     int64_t mTargetId;
@@ -42,6 +45,7 @@ private:
     int64_t mCount = 0;
     bool mFinish = false;
     bool mShowDis = false;
+    int64_t mSceneId = 0;
 };
 
 // A goal's content entry: the text of the goal and the count it asks for.
