@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/utils/LanguageUtil.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "game/att/AttConst.h"
 #include "engine/ui/Widget.h"
 #include "game/figure/model/vo/WeaponSkillBaseVo.h"
 #include "game/scene/URLManager.h"
@@ -14,6 +16,35 @@ namespace FigureViewKit {
 namespace {
 constexpr double kIconGap = 8;
 } // namespace
+
+void setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
+    if (!w) {
+        return;
+    }
+    if (on) {
+        ThingTipIcon::show(w, 0, 0, text);
+    } else {
+        ThingTipIcon::hide(w);
+    }
+}
+
+void fillAttRows(engine::GridView& gv, const std::vector<KeyValueVo>& list, double rowH) {
+    gv.setItemCount(list.size());
+    gv.setSize({gv.getSize().width, double(list.size()) * rowH});
+    gv.reloadData();
+    for (size_t i : gv.getVisibleIndices()) {
+        auto row = gv.getCell(i);
+        if (!row || i >= list.size()) {
+            continue;
+        }
+        if (auto name = row->seek<engine::Label>("attTypeLab")) {
+            name->setText(AttConst::getAttStr(list[i].getKey()));
+        }
+        if (auto value = row->seek<engine::Label>("attValLab")) {
+            value->setText(AttConst::autoConvertAttValueStr(list[i].getKey(), double(list[i].getValue())));
+        }
+    }
+}
 
 void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& label) {
     const double iconWidth = icon.getSize().width;

@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "game/att/model/vo/KeyValueVo.h"
+#include "game/common/ThingTipIcon.h"
 
 #include "game/tip/TipsConst.h"
 
@@ -9,6 +13,7 @@ class SkillBaseVo;
 class WeaponSkillBaseVo;
 
 namespace engine {
+class GridView;
 class Label;
 class Widget;
 } // namespace engine
@@ -18,6 +23,13 @@ namespace FigureViewKit {
 
 // The icon and the label side by side, centred together in their container.
 void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& label);
+
+// A red point on the widget, with the text when given; none when off.
+void setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text = {});
+
+// The overview's attribute grid: one row of that height per entry, each with its name
+// (`attTypeLab`) and value (`attValLab`).
+void fillAttRows(engine::GridView& gv, const std::vector<KeyValueVo>& list, double rowH);
 
 // A weapon skill's description at a level; empty without one.
 std::string weaponSkillDec(const WeaponSkillBaseVo* record, int64_t lv);

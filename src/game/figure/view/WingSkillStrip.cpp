@@ -1,5 +1,7 @@
 // The wing page's skill strip with its tip, the overview pop-up and the red points.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/att/AttConst.h"
 #include "game/figure/model/vo/GrowSkillTipsVo.h"
+#include "game/figure/view/FigureViewKit.h"
 #include "game/figure/view/WingView.h"
 #include "game/figure/view/WingViewKit.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -169,16 +172,7 @@ void WingView::onClickOverLookTipsHandler() {
     panel->seek<engine::Label>("fightLab")->setText(ExtendString::convertFightNumber(double(m.getFight())));
 
     const auto& atts = m.getAllAttrData();
-    auto attGv = panel->seek<engine::GridView>("attGv");
-    attGv->setItemCount(atts.size());
-    attGv->setSize({attGv->getSize().width, double(atts.size()) * kAttRowH});
-    attGv->reloadData();
-    for (size_t i : attGv->getVisibleIndices()) {
-        if (auto row = attGv->getCell(i); row && i < atts.size()) {
-            child<engine::Label>(row, "attTypeLab")->setText(AttConst::getAttStr(atts[i].getKey()));
-            child<engine::Label>(row, "attValLab")->setText(attValue(atts[i].getKey(), atts[i].getValue()));
-        }
-    }
+    FigureViewKit::fillAttRows(*panel->seek<engine::GridView>("attGv"), atts, kAttRowH);
     double h = double(atts.size()) * kAttRowH + 37;
 
     auto content = panel->seekByName("conSv");
@@ -250,14 +244,7 @@ void WingView::onClickOverLookTipsHandler() {
 // ---- red points
 
 void WingView::setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
-    if (!w) {
-        return;
-    }
-    if (on) {
-        ThingTipIcon::show(w, 0, 0, text);
-    } else {
-        ThingTipIcon::hide(w);
-    }
+    FigureViewKit::setBadge(w, on, text);
 }
 
 void WingView::checkStepBtnRed() {

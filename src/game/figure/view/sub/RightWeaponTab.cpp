@@ -639,14 +639,7 @@ void RightWeaponTab::onModelAreaTap(const engine::WidgetEvent& e) {
 // ---- red points
 
 void RightWeaponTab::setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
-    if (!w) {
-        return;
-    }
-    if (on) {
-        ThingTipIcon::show(w, 0, 0, text);
-    } else {
-        ThingTipIcon::hide(w);
-    }
+    FigureViewKit::setBadge(w, on, text);
 }
 
 void RightWeaponTab::checkRedPoints() {
