@@ -619,6 +619,36 @@ TEST_F(WingViewNoMilestone, ALineWithoutMilestonesHidesTheBlock) {
     EXPECT_FALSE(in("lvUpCon", "titleCon_1")->isVisible());
 }
 
+// An advance level with twenty attributes: more than the overview shows at once.
+FixtureOptions manyAttributesOptions() {
+    FixtureOptions o = wingOptions();
+    std::string many;
+    for (int type = 101; type <= 120; ++type) {
+        many += (many.empty() ? "" : ", ") + std::string("{ type = ") + std::to_string(type) + ", val = 1 }";
+    }
+    patchFile(o, "config/wing_upgrade.tbl", "{ type = 102, val = 10 }", many);
+    return o;
+}
+
+struct WingViewManyAttributes : ::testing::Test, WingPage {
+    WingViewManyAttributes() : WingPage(manyAttributesOptions()) {}
+};
+
+TEST_F(WingViewManyAttributes, TheOverviewStopsGrowingAtItsLimitAndItsContentScrolls) {
+    unlockAll();
+    info(1, 0);
+    ASSERT_EQ(wing().getAllAttrData().size(), 20u);
+    open();
+    t.tap(*w("overLookBtn"));
+    auto panel = page()->getOverLook();
+    const double h = 20 * WingView::kAttRowH + 37 + 38;
+    ASSERT_GT(h, WingView::kMaxSvHeight);
+    auto sv = panel->seek<engine::ScrollView>("sv");
+    EXPECT_DOUBLE_EQ(sv->getSize().height, WingView::kMaxSvHeight);
+    EXPECT_DOUBLE_EQ(panel->seekByName("conSv")->getSize().height, h);
+    EXPECT_DOUBLE_EQ(panel->getSize().height, 60 + WingView::kMaxSvHeight + 27);
+}
+
 // ---- skills, overview, red points
 
 struct WingViewSkills : ::testing::Test, WingPage {
@@ -772,7 +802,7 @@ TEST_F(WingViewSkills, TheOverviewLaysOutItsSectionsAndReusesItsRareRows) {
     EXPECT_EQ(page()->getRareRowPool(), rares);
 }
 
-TEST_F(WingViewSkills, AnOverviewWithoutRareAttributesAndOneWithSkillsPastTheLimit) {
+TEST_F(WingViewSkills, AnOverviewWithoutRareAttributesPlacesItsOpenSkills) {
     unlockAll();
     info(5, 0, {}, {skill(501, 2), skill(502, 1)});
     open();

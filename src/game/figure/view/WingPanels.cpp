@@ -250,7 +250,9 @@ void WingView::playAttRefreshEffect() {
         mAttEffectTimers.push_back(app().game().timer().delayCallback(
             kAttEffectStep * double(i),
             [i](WingView& s) {
-                s.mAttEffectTimers[i - 1] = 0;
+                if (i - 1 < s.mAttEffectTimers.size()) {
+                    s.mAttEffectTimers[i - 1] = 0;
+                }
                 auto row = s.mAttGv->getCell(i - 1);
                 if (!row) {
                     return;
