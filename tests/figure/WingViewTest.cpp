@@ -497,6 +497,22 @@ TEST_F(WingViewPanels, ASpecialWingNotOwnedShowsStepOneAndActivatesWithOneItem) 
     EXPECT_FALSE(in("fightCon", "fightUpIcon")->isVisible());
 }
 
+// 202 has no star rows in the tables of the tests.
+TEST_F(WingViewPanels, AWingWithoutItsStarRowShowsNoAttributesAndNoStepButton) {
+    unlockAll();
+    info(2, 0);
+    open();
+    t.tap(*w("tabBtn_2"));
+    wing().setCurShowTid(202);
+    EXPECT_TRUE(page()->getCurAttList().empty());
+    EXPECT_EQ(w("rightCon")->seek<engine::GridView>("attGv")->getItemCount(), 0u);
+    EXPECT_FALSE(w("stepUpBtn")->isVisible());
+    EXPECT_FALSE(in("stepUpCon", "rareAttItem")->isVisible());
+    bagAdd({{kWingItem202, 1}});
+    t.tap(*w("stepUpBtn"));
+    EXPECT_TRUE(wire->sentOf<W::CS_GROW_ACTIVE>().empty());
+}
+
 TEST_F(WingViewPanels, AnOwnedSpecialWingBelowAndAtItsStarMaximum) {
     unlockAll();
     bag({{kWingItem201, 1}});
