@@ -329,9 +329,10 @@ void WingView::updateStepUpCon(bool withEffect) {
         } else {
             add->setVisible(!nextRare.empty());
             if (!nextRare.empty()) {
-                add->setText("(" +
-                             LanguageUtil::getLanguage(kNextRareText, attValue(r.getKey(), nextRare.front().getValue())) +
-                             ")");
+                std::string line = "(";
+                line += LanguageUtil::getLanguage(kNextRareText, attValue(r.getKey(), nextRare.front().getValue()));
+                line += ")";
+                add->setText(line);
             }
             if (withEffect) {
                 playRefreshEffectAt(rare, "lblSpe");
