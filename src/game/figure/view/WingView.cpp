@@ -492,6 +492,7 @@ void WingView::updateFigureBtn() {
     const int64_t tid = model().getCurShowTid();
     const bool worn = tid != 0 && tid == model().getFigureSkinId();
     btn->loadTextures(worn ? "figure.weapon.unwear.png" : "figure.weapon.wear.png");
+    btn->sizeToImage();
     btn->setVisible(mCurTab == StepUp && ownedOf(tid) != nullptr);
 }
 
