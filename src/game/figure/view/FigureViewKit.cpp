@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/framework/View.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/att/AttConst.h"
 #include "engine/ui/Widget.h"
 #include "game/figure/model/vo/WeaponSkillBaseVo.h"
@@ -16,6 +18,21 @@ namespace FigureViewKit {
 namespace {
 constexpr double kIconGap = 8;
 } // namespace
+
+void bindCellClickOnce(View& view, std::vector<std::weak_ptr<engine::Widget>>& bound,
+                       const std::shared_ptr<engine::Widget>& cell, std::function<void(int64_t)> onClick) {
+    if (!cell || std::any_of(bound.begin(), bound.end(),
+                             [&](const std::weak_ptr<engine::Widget>& c) { return c.lock() == cell; })) {
+        return;
+    }
+    bound.push_back(cell);
+    std::weak_ptr<engine::Widget> weak = cell;
+    view.bindEvent(cell, engine::WidgetEvents::Clicked, [weak, onClick = std::move(onClick)](const engine::WidgetEvent&) {
+        if (auto held = weak.lock()) {
+            onClick(held->getParamInt("index"));
+        }
+    });
+}
 
 void setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
     if (!w) {

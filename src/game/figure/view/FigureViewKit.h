@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "game/tip/TipsConst.h"
 
 class SkillBaseVo;
+class View;
 class WeaponSkillBaseVo;
 
 namespace engine {
@@ -23,6 +26,11 @@ namespace FigureViewKit {
 
 // The icon and the label side by side, centred together in their container.
 void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& label);
+
+// Binds the click of a grid cell once, however often the grid reuses it: the handler gets the
+// cell's "index" parameter at the time of the click.
+void bindCellClickOnce(View& view, std::vector<std::weak_ptr<engine::Widget>>& bound,
+                       const std::shared_ptr<engine::Widget>& cell, std::function<void(int64_t)> onClick);
 
 // A red point on the widget, with the text when given; none when off.
 void setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text = {});

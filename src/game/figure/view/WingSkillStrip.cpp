@@ -104,17 +104,8 @@ void WingView::onSkillRowEnter(const engine::WidgetEvent& e) {
         return;
     }
     drawSkillRow(size_t(e.index), e.item);
-    const bool bound = std::any_of(mBoundSkillRows.begin(), mBoundSkillRows.end(),
-                                   [&](const std::weak_ptr<engine::Widget>& c) { return c.lock() == e.item; });
-    if (!bound) {
-        mBoundSkillRows.push_back(e.item);
-        std::weak_ptr<engine::Widget> weak = e.item;
-        bindEvent(e.item, engine::WidgetEvents::Clicked, [this, weak](const engine::WidgetEvent&) {
-            if (auto held = weak.lock()) {
-                onClickSkillItemHandler(size_t(held->getParamInt("index")));
-            }
-        });
-    }
+    FigureViewKit::bindCellClickOnce(*this, mBoundSkillRows, e.item,
+                                     [this](int64_t index) { onClickSkillItemHandler(size_t(index)); });
 }
 
 void WingView::onClickSkillItemHandler(size_t index) {

@@ -26,6 +26,7 @@
 #include "game/event/Event.h"
 #include "game/figure/FigureEvents.h"
 #include "game/figure/model/vo/FigureVo.h"
+#include "game/figure/view/FigureViewKit.h"
 #include "game/figure/view/WingViewKit.h"
 #include "game/model/ViewModelConst.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -397,17 +398,7 @@ void WingView::onItemEnter(const engine::WidgetEvent& e) {
         return;
     }
     drawItem(size_t(e.index) + 1, e.item);
-    const bool bound = std::any_of(mBoundItems.begin(), mBoundItems.end(),
-                                   [&](const std::weak_ptr<engine::Widget>& c) { return c.lock() == e.item; });
-    if (!bound) {
-        mBoundItems.push_back(e.item);
-        std::weak_ptr<engine::Widget> weak = e.item;
-        bindEvent(e.item, engine::WidgetEvents::Clicked, [this, weak](const engine::WidgetEvent&) {
-            if (auto held = weak.lock()) {
-                onItemClick(size_t(held->getParamInt("index")));
-            }
-        });
-    }
+    FigureViewKit::bindCellClickOnce(*this, mBoundItems, e.item, [this](int64_t index) { onItemClick(size_t(index)); });
 }
 
 void WingView::onItemLeave(const engine::WidgetEvent& e) {
