@@ -284,6 +284,36 @@ TEST_F(WingViewFrame, TheWearButtonWearsTheSelectedWingOrTakesTheWornOneOff) {
     EXPECT_FALSE(btn->isVisible());
 }
 
+TEST_F(WingViewFrame, WearingOnTheSkinTabRebuildsTheSpecialListAndKeepsTheSelection) {
+    unlockAll();
+    bag({{kWingItem203, 1}});
+    info(2, 0, {skin(201, 1), skin(202, 1)});
+    open();
+    t.tap(*w("tabBtn_2"));
+    ASSERT_EQ(page()->getShownListType(), FigureConst::SPE_SKIN);
+    wing().setCurShowTid(202);
+    const std::vector<int64_t> before = listTids();
+    ASSERT_NE(before.front(), 202);
+    wing().parseGrowFigureUpdateMsg(202);
+    EXPECT_EQ(listTids().front(), 202) << "the worn wing first";
+    EXPECT_EQ(selected(), 202) << "no auto choice";
+    EXPECT_EQ(page()->getSelectedIndex(), 1u);
+    EXPECT_TRUE(item(1)->seekByName("wearImg")->isVisible());
+    EXPECT_TRUE(item(1)->seekByName("selectedImg")->isVisible());
+    EXPECT_EQ(page()->getWidget<engine::Button>("figureBtn")->getTextureNormal(), "figure.weapon.unwear.png");
+}
+
+TEST_F(WingViewFrame, TheSoulButtonAndTheTabButtonsFollowTheirFunctions) {
+    unlockAll(false);
+    t.module<ModuleOpenManager>().setModuleOpen(F::WingSoul, false);
+    info(2, 0);
+    open();
+    EXPECT_FALSE(w("jingpoBtn")->isVisible());
+    EXPECT_FALSE(w("tabBtn_1")->isVisible());
+    EXPECT_FALSE(w("tabBtn_2")->isVisible());
+    EXPECT_EQ(page()->getCurTab(), Tab::LvUp) << "the page opens on the level-up tab all the same";
+}
+
 TEST_F(WingViewFrame, TheSoulWindowReopensUnlessItsCloseButtonClosedIt) {
     unlockAll();
     info(5, 0);
