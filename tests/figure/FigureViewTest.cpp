@@ -30,19 +30,7 @@ using namespace figurewindows;
 namespace F = ModuleOpenConst::FunctionId;
 namespace Tab = FigureConst::TabType;
 
-// The wing page is not built yet: a plain page stands in for it.
-class WingPageStandIn : public View, public ITabPage {
-public:
-    GAME_VIEW(WingPageStandIn, View);
-    using View::View;
-    void active(const ViewArgs& args) override { View::active(args); }
-    bool deactive() override { return View::deactive(); }
-};
-
 struct FigureViewWindow : ::testing::Test, weapontest::WeaponFixture {
-    FigureViewWindow() {
-        t.uiList().add<WingPageStandIn>("WingView", UIRow::of("test/WingView", UIDefine::TAB, std::nullopt));
-    }
     FigureView* view() { return dynamic_cast<FigureView*>(t.ui().getOpenedUI("FigureView")); }
     void open(std::optional<int64_t> type) {
         std::optional<TabRequest> r;

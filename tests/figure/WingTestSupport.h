@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "GrowWingProtocol.pb.h"
@@ -77,6 +78,7 @@ private:
 
 struct WingFixture : weapontest::WeaponFixture {
     WingFixture() : weapontest::WeaponFixture(wingOptions()) {}
+    explicit WingFixture(FixtureOptions options) : weapontest::WeaponFixture(std::move(options)) {}
     WingManager& wing() { return t.module<WingManager>(); }
     // The wing soul and wing skin functions.
     void unlockWing(bool open);

@@ -21,8 +21,10 @@
 #include "game/figure/view/WeaponSpiritView.h"
 #include "game/figure/view/WingGainView.h"
 #include "game/figure/view/WingSoulView.h"
+#include "game/figure/view/WingView.h"
 #include "game/figure/view/sub/RightWeaponTab.h"
 #include "game/figure/view/tips/GrowSkillTipsView.h"
+#include "game/figure/view/tips/WingSkillTipsView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 
@@ -45,6 +47,11 @@ void registerFigure(FeatureRegistry& r) {
         tab.funID = int(ModuleOpenConst::FunctionId::RightWeapon);
         r.view<RightWeaponTab>(std::move(tab));
     }
+    {
+        UIRow tab = UIRow::of("game/figure/view/WingView", UIDefine::TAB, std::nullopt);
+        tab.funID = int(ModuleOpenConst::FunctionId::Wing);
+        r.view<WingView>(std::move(tab));
+    }
     r.view<WeaponGainView>(UIRow::of("game/figure/view/WeaponGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<WingGainView>(UIRow::of("game/figure/view/WingGainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<WeaponSoulView>(UIRow::of("game/figure/view/WeaponSoulView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
@@ -53,6 +60,9 @@ void registerFigure(FeatureRegistry& r) {
     // The growth-line skill tip, opened by its kind's name from any folder.
     r.view<GrowSkillTipsView>(
         UIRow::of("game/figure/view/tips/GrowSkillTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // The wing skill tip calls the wing model, so it lives here rather than with the tips.
+    r.view<WingSkillTipsView>(
+        UIRow::of("game/figure/view/tips/WingSkillTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;
@@ -61,6 +71,7 @@ void registerFigure(FeatureRegistry& r) {
     using FigureConst::TabType::Wing;
     links.route(F::Wing, Rows::tab(Event::OPEN_FIGURE_VIEW, Wing.type));
     links.route(F::WingSkin, Rows::tab(Event::OPEN_FIGURE_VIEW, Wing.type));
+    links.route(F::WingLvUp, Rows::tab(Event::OPEN_FIGURE_VIEW, Wing.type));
     links.route(F::RightWeapon, Rows::tab(Event::OPEN_FIGURE_VIEW, WeaponTab.type));
     links.route(F::LeftWeapon, Rows::tab(Event::OPEN_FIGURE_VIEW, WeaponTab.type));
     links.route(F::WingSoul, [](OpenLinkUtil& self, const OpenLinkUtil::Call&) -> std::optional<bool> {

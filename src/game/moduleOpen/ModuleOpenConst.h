@@ -178,6 +178,8 @@ namespace ModuleOpenConst {
     /* the heart demon's breakthrough and its continue from the result window (ours) */ \
     X(HeartBoss_Step, 90232) \
     X(HeartBoss_ContinueNext, 90233) \
+    /* the wing line's level-up tab (ours) */ \
+    X(WingLvUp, 90234) \
     X(Tavrin, 90231)
 
 namespace FunctionId {

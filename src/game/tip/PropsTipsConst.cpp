@@ -13,12 +13,12 @@ std::string_view getPropsTipsTypeByVo(const PropsVo& vo) {
     return vo.getIsRoleEquip() ? TipsConst::TipsType::NormalEquips : TipsConst::TipsType::NormalProps;
 }
 
-void openPropsTipsAndAccess(int64_t tid, int64_t need, bool flag) {
+void openPropsTipsAndAccess(int64_t tid, int64_t need, bool flag, std::string_view type) {
     TipsConst::NormalPropsData tip;
     tip.tid = tid;
     tip.needNum = need;
     tip.flag = flag;
-    TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
+    TipsHelper::showTips(type, nullptr, tip);
     PropsManager* catalogue = PropsManager::find();
     const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(tid) : nullptr;
     const std::vector<int64_t> access = base ? base->getAccess() : std::vector<int64_t>{};

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/tip/TipsConst.h"
+
 class PropsVo;
 
 // The part of the item constants (`PropsConst`) that opens tips: it lives with the tips, above
@@ -13,7 +15,8 @@ namespace PropsConst {
 std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
 
 // Opens the template's item tip together with its first where-to-get hint (none without one).
-// The needed count and the flag go to the item tip as they are.
-void openPropsTipsAndAccess(int64_t tid, int64_t need = 0, bool flag = false);
+// The needed count and the flag go to the item tip as they are; `type` is the item tip's kind.
+void openPropsTipsAndAccess(int64_t tid, int64_t need = 0, bool flag = false,
+                            std::string_view type = TipsConst::TipsType::NormalProps);
 
 } // namespace PropsConst

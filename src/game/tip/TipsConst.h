@@ -52,6 +52,8 @@ inline constexpr std::string_view EquipEnchantAtt = "EquipEnchantAtt";
 // growth-line window.
 inline constexpr std::string_view GrowSkill = "GrowSkill";
 inline constexpr std::string_view PropsFigure = "PropsFigure";
+// The wing skill tip: the growth-line skill tip with its activate and level-up button.
+inline constexpr std::string_view WingSkill = "WingSkill";
 inline constexpr std::array kAll{HelpTipsView,
                                  EquipSuitActive,
                                  Access,
@@ -71,7 +73,8 @@ inline constexpr std::array kAll{HelpTipsView,
                                  MoonCardTipsView,
                                  EquipEnchantAtt,
                                  GrowSkill,
-                                 PropsFigure};
+                                 PropsFigure,
+                                 WingSkill};
 } // namespace TipsType
 
 // Where a skill tip stands beside its anchor.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/framework/View.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WidgetEvent.h"
+#include "game/att/AttConst.h"
 #include "engine/ui/Widget.h"
 #include "game/figure/model/vo/WeaponSkillBaseVo.h"
 #include "game/scene/URLManager.h"
@@ -14,6 +18,50 @@ namespace FigureViewKit {
 namespace {
 constexpr double kIconGap = 8;
 } // namespace
+
+void bindCellClickOnce(View& view, std::vector<std::weak_ptr<engine::Widget>>& bound,
+                       const std::shared_ptr<engine::Widget>& cell, std::function<void(int64_t)> onClick) {
+    if (!cell || std::any_of(bound.begin(), bound.end(),
+                             [&](const std::weak_ptr<engine::Widget>& c) { return c.lock() == cell; })) {
+        return;
+    }
+    bound.push_back(cell);
+    std::weak_ptr<engine::Widget> weak = cell;
+    view.bindEvent(cell, engine::WidgetEvents::Clicked, [weak, onClick = std::move(onClick)](const engine::WidgetEvent&) {
+        if (auto held = weak.lock()) {
+            onClick(held->getParamInt("index"));
+        }
+    });
+}
+
+void setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
+    if (!w) {
+        return;
+    }
+    if (on) {
+        ThingTipIcon::show(w, 0, 0, text);
+    } else {
+        ThingTipIcon::hide(w);
+    }
+}
+
+void fillAttRows(engine::GridView& gv, const std::vector<KeyValueVo>& list, double rowH) {
+    gv.setItemCount(list.size());
+    gv.setSize({gv.getSize().width, double(list.size()) * rowH});
+    gv.reloadData();
+    for (size_t i : gv.getVisibleIndices()) {
+        auto row = gv.getCell(i);
+        if (!row || i >= list.size()) {
+            continue;
+        }
+        if (auto name = row->seek<engine::Label>("attTypeLab")) {
+            name->setText(AttConst::getAttStr(list[i].getKey()));
+        }
+        if (auto value = row->seek<engine::Label>("attValLab")) {
+            value->setText(AttConst::autoConvertAttValueStr(list[i].getKey(), double(list[i].getValue())));
+        }
+    }
+}
 
 void centreWithIcon(engine::Widget& con, engine::Widget& icon, engine::Label& label) {
     const double iconWidth = icon.getSize().width;

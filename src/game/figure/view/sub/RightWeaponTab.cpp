@@ -457,17 +457,7 @@ void RightWeaponTab::onCellEnter(const engine::WidgetEvent& e) {
         return;
     }
     drawCell(size_t(e.index) + 1, e.item);
-    const bool bound = std::any_of(mBoundCells.begin(), mBoundCells.end(),
-                                   [&](const std::weak_ptr<engine::Widget>& c) { return c.lock() == e.item; });
-    if (!bound) {
-        mBoundCells.push_back(e.item);
-        std::weak_ptr<engine::Widget> weak = e.item;
-        bindEvent(e.item, engine::WidgetEvents::Clicked, [this, weak](const engine::WidgetEvent&) {
-            if (auto held = weak.lock()) {
-                onCellTap(size_t(held->getParamInt("index")));
-            }
-        });
-    }
+    FigureViewKit::bindCellClickOnce(*this, mBoundCells, e.item, [this](int64_t index) { onCellTap(size_t(index)); });
 }
 
 void RightWeaponTab::onCellLeave(const engine::WidgetEvent& e) {
@@ -639,14 +629,7 @@ void RightWeaponTab::onModelAreaTap(const engine::WidgetEvent& e) {
 // ---- red points
 
 void RightWeaponTab::setBadge(const std::shared_ptr<engine::Widget>& w, bool on, const BadgeValue& text) {
-    if (!w) {
-        return;
-    }
-    if (on) {
-        ThingTipIcon::show(w, 0, 0, text);
-    } else {
-        ThingTipIcon::hide(w);
-    }
+    FigureViewKit::setBadge(w, on, text);
 }
 
 void RightWeaponTab::checkRedPoints() {

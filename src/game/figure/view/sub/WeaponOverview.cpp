@@ -40,8 +40,6 @@ bool isOpen(int64_t functionId) {
     return unlock && unlock->getIsModuleOpenByTid(functionId);
 }
 NewOpenTipManager& flags() { return app().modules().get<NewOpenTipManager>(); }
-std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
-std::string attValue(int64_t type, int64_t value) { return AttConst::autoConvertAttValueStr(type, double(value)); }
 std::string levelWord() { return LanguageUtil::getLanguage(WeaponOverview::kLevelWord); }
 
 template <class T = engine::Widget>
@@ -73,15 +71,7 @@ void WeaponOverview::show() {
     const auto& spes = m.getSpeAttList();
     const auto& skills = m.getGainSkillList();
     auto fillAtts = [](const std::shared_ptr<engine::GridView>& gv, const std::vector<KeyValueVo>& list, double rowH) {
-        gv->setItemCount(list.size());
-        gv->setSize({gv->getSize().width, double(list.size()) * rowH});
-        gv->reloadData();
-        for (size_t i : gv->getVisibleIndices()) {
-            if (auto row = gv->getCell(i); row && i < list.size()) {
-                child<engine::Label>(row, "attTypeLab")->setText(attName(list[i]));
-                child<engine::Label>(row, "attValLab")->setText(attValue(list[i].getKey(), list[i].getValue()));
-            }
-        }
+        FigureViewKit::fillAttRows(*gv, list, rowH);
     };
     auto attGv = panel->seek<engine::GridView>("attGv");
     fillAtts(attGv, atts, kAttRowH);
