@@ -271,7 +271,11 @@ void SingleBossController::setBossObstruct(int64_t bossTid) {
     if (vo == nullptr) {
         return;
     }
-    const bool open = m.isOpen(bossTid);
+    if (vo->getObstructIdArr().empty()) {
+        return;
+    }
+    // A prison boss: open exactly while not locked.
+    const bool open = !m.getBossIsLock(bossTid, false);
     SceneManager& scene = ctx().modules().get<SceneManager>();
     for (int64_t id : vo->getObstructIdArr()) {
         if (auto* door = dynamic_cast<ObstructLivethingVo*>(scene.getLivethingVoByID(id, LivethingConst::Obstruct))) {
