@@ -28,6 +28,8 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneConst.h"
 #include "game/singleBoss/view/SingleBossView.h"
+#include "game/tip/PropsGrid.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "support/BusRecorder.h"
 #include "support/CaptureSink.h"
 #include "support/client/ClientFixture.h"
@@ -359,6 +361,64 @@ TEST_F(SingleBossPage, ALinkToAnUnknownBossStillSelectsItsFloorAndWarns) {
     v->setParam({.bossTid = 21, .floor = std::nullopt});
     EXPECT_EQ(prison().getSelectFloor(), 2);
     EXPECT_EQ(prison().getSelectBossTid(), 21);
+}
+
+} // namespace
+
+namespace {
+
+// Floor 1: 11 with three best items for career 2, 12 with two.
+const char* kDropFloor = R"(return {
+    [1] = { map_id = 4001, boss_list = {
+        [11] = { tid = 11, boss_pox = 1, veiw_item1 = 900001, veiw_itemp = 0 },
+        [12] = { tid = 12, boss_pox = 2, veiw_item1 = 900003, veiw_itemp = 0 },
+    } },
+})";
+
+struct SingleBossPageDrops : ::testing::Test {
+    ClientFixture t{FixtureOptions{.files = {{"config/test_drop_prison.tbl", kDropFloor},
+                                             {"config/award_config.tbl", R"(return {
+        [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+        [900003] = { list = { { tid = 2, num = 1 }, { tid = 4, num = 1 } } },
+    })"},
+                                             {"config/item_data.tbl", R"(return {
+        [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
+        [2] = { name = "b", type = 2, subtype = 1, sort = 2, job = 2, max_num = 1, default_color = 4, icon = {2} },
+        [4] = { name = "d", type = 2, subtype = 2, sort = 4, job = 2, max_num = 1, default_color = 5, icon = {4} },
+    })"}}},
+                    Start::NoWindows};
+};
+
+TEST_F(SingleBossPageDrops, ABossWithFewerBestDropsEmptiesTheSlotsPastItsList) {
+    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+    for (int64_t id : {FunctionId::Boss, FunctionId::SingleBoss}) {
+        t.module<ModuleOpenManager>().setModuleOpen(id, true);
+    }
+    SingleBossManager& prison = t.module<SingleBossManager>();
+    prison.parseBossHomeConfigData(ConfigManager::getConfig("test_drop_prison"));
+    google::protobuf::RepeatedPtrField<P::pt_self_boss_floor> list;
+    P::pt_self_boss_floor* f = list.Add();
+    *f->add_list() = state(11, false);
+    *f->add_list() = state(12, false);
+    prison.parseBossLockStateInfoListMsg(1, 0, list);
+    t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::BossSelf, DynValue{});
+    t.advance(0.1);
+    auto* page = dynamic_cast<SingleBossView*>(t.ui().getOpenedUI("SingleBossView"));
+    ASSERT_NE(page, nullptr);
+    auto shown = [&](int n) -> std::optional<int64_t> {
+        auto slot = page->getWidget("bestDrop" + std::to_string(n));
+        const PropsGrid* grid = PropsGrid::findItem(*slot);
+        if (!slot->isVisible() || !grid || !grid->getPropsVo()) {
+            return std::nullopt;
+        }
+        return grid->getPropsVo()->getTid();
+    };
+    page->onCardClick(1);
+    ASSERT_EQ(prison.getSelectBossTid(), 11);
+    EXPECT_EQ(shown(3), 4);
+    page->onCardClick(2);
+    EXPECT_EQ(shown(1), 2);
+    EXPECT_EQ(shown(3), std::nullopt) << "not the first boss's third item";
 }
 
 } // namespace
