@@ -93,7 +93,13 @@ SingleBossController::~SingleBossController() {
     }
 }
 
-SingleBossManager& SingleBossController::model() const { return ctx().modules().get<SingleBossManager>(); }
+SingleBossManager& SingleBossController::model() const {
+    // Asked at every door event of a report: kept once found.
+    if (!mModel) {
+        mModel = &ctx().modules().get<SingleBossManager>();
+    }
+    return *mModel;
+}
 
 void SingleBossController::listNotification() {
     SingleBossManager& m = model();

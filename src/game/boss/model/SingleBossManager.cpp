@@ -124,7 +124,26 @@ const SingleBossBaseVo* SingleBossManager::getSingleBossBaseVo(int64_t tid) cons
     return static_cast<const SingleBossBaseVo*>(getBossBaseVo(tid));
 }
 
-bool SingleBossManager::assisting() const { return ctx().modules().get<CampAssistManager>().isAssistState(); }
+bool SingleBossManager::assisting() const {
+    if (!mAssist) {
+        mAssist = &ctx().modules().get<CampAssistManager>();
+    }
+    return mAssist->isAssistState();
+}
+
+const SceneManager& SingleBossManager::scenes() const {
+    if (!mScenes) {
+        mScenes = &ctx().modules().get<SceneManager>();
+    }
+    return *mScenes;
+}
+
+const RoleManager& SingleBossManager::roles() const {
+    if (!mRoles) {
+        mRoles = &ctx().modules().get<RoleManager>();
+    }
+    return *mRoles;
+}
 
 int64_t SingleBossManager::stateCd(int64_t tid, bool assisting) const {
     if (assisting) {
@@ -374,8 +393,8 @@ bool SingleBossManager::getBossIsLock(int64_t tid, bool own) const {
     if (vo == nullptr || vo->getUnlockType() != BossUnlockType::None) {
         return false;
     }
-    const MonsterBaseVo* monster = ctx().modules().get<SceneManager>().getMonsterBaseDataByTid(tid);
-    return monster != nullptr && ctx().modules().get<RoleManager>().getRoleBaseVo().getLevel() < monster->getLevel();
+    const MonsterBaseVo* monster = scenes().getMonsterBaseDataByTid(tid);
+    return monster != nullptr && roles().getRoleBaseVo().getLevel() < monster->getLevel();
 }
 
 bool SingleBossManager::isOpen(int64_t tid, bool own) const {

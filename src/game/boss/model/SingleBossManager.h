@@ -32,6 +32,9 @@ namespace pt {
 class pt_charge_gift;
 }
 class GiftBaseVo;
+class CampAssistManager;
+class RoleManager;
+class SceneManager;
 
 // The ancient prison (personal bosses): a boss mode manager under the mode key 0 whose floors
 // come from the table handed to `parseBossHomeConfigData`. It keeps the server's lock and
@@ -261,11 +264,17 @@ private:
     // player helps a mate's prison, read once per report.
     void keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting);
     bool assisting() const;
+    // The services the per-boss reads ask, kept once found.
+    const SceneManager& scenes() const;
+    const RoleManager& roles() const;
     // The relive time the non-own reads answer, with the assist state already known.
     int64_t stateCd(int64_t tid, bool assisting) const;
     std::optional<int> sceneFloor() const;
     int64_t rebirthLevel() const;
 
+    mutable const CampAssistManager* mAssist = nullptr;
+    mutable const SceneManager* mScenes = nullptr;
+    mutable const RoleManager* mRoles = nullptr;
     bool mRedPoint = false;
     bool mFirstMark = false;
     std::optional<int> mSelectFloor;
