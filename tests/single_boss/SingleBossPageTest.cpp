@@ -28,6 +28,7 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneConst.h"
 #include "game/singleBoss/view/SingleBossView.h"
+#include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "support/BusRecorder.h"
@@ -191,12 +192,16 @@ TEST_F(SingleBossPage, FloorClicksAboveTheOpenFloorToastOnlyWithBossesAndKeepThe
 
     v->onFloorClick(3);
     EXPECT_TRUE(rec.lines.empty()) << "the selected floor again changes nothing";
+    const size_t toasts = t.toasts().size();
     v->onFloorClick(7);
+    t.advance(0.5);
+    EXPECT_EQ(t.toasts().size(), toasts) << "floor 7 has no bosses: no toast";
     v->onFloorClick(8);
+    t.advance(0.5);
+    ASSERT_EQ(t.toasts().size(), toasts + 1);
+    EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(11114, "8", "80")) << "floor 8's rebirth and level";
     EXPECT_EQ(prison().getSelectFloor(), 3);
     EXPECT_TRUE(rec.lines.empty());
-    t.advance(0.1);
-    EXPECT_EQ(t.ui().getOpenedUI("MessageView") != nullptr, true) << "floor 8 has bosses: its toast";
     auto locked = cell(*v, 7);
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->seekByName("iconLock")->isVisible());
@@ -250,6 +255,19 @@ TEST_F(SingleBossPage, AnEnterOnAFloorWithoutDropsAsksFirstAndItsNoButtonStillEn
     EXPECT_TRUE(rec.lines.empty()) << "the alert comes first";
     t.advance(0.1);
     EXPECT_NE(t.ui().getOpenedUI("AlertView"), nullptr);
+    t.module<Alert>().pressNo();
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"REQUEST_ENTER_BOSS_HOME_MAP nil"})) << "its no button enters";
+
+    // The yes button goes to the highest floor with a boss to fight: floor 2 itself here.
+    rec.lines.clear();
+    v->onEnterClick();
+    t.advance(0.1);
+    t.module<Alert>().pressYes();
+    t.advance(0.5);
+    EXPECT_TRUE(rec.lines.empty());
+    EXPECT_EQ(prison().getSelectFloor(), 2);
+    ASSERT_FALSE(t.toasts().empty());
+    EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(11118));
 }
 
 TEST_F(SingleBossPage, TheFirstOpenGiftPromptComesOncePerLoginAndNeverOnTheOpeningFloorChange) {
