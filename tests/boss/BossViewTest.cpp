@@ -17,6 +17,7 @@
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -170,6 +171,12 @@ TEST_F(BossHubWindow, TheSingleBossTutorialPointsAtThePrisonTabAtStepTwoOnly) {
     unlock(kAllBossFunctions);
     GuideManager& guide = t.module<GuideManager>();
     ASSERT_NE(guide.getGuideBaseDicByGuideTid(GuideConst::GuideType::SingleBoss), nullptr);
+    // The hub's own arrow points at the prison tab; on the prison page the page points at its
+    // boss card itself (the prison guides' arrow).
+    auto hubArrow = [this] {
+        GuideView* arrow = t.module<Guide>().getGuideView();
+        return arrow != nullptr && dynamic_cast<GuideSingleBossView*>(arrow) == nullptr;
+    };
     struct Case {
         int64_t step;
         SceneType request;
@@ -188,23 +195,24 @@ TEST_F(BossHubWindow, TheSingleBossTutorialPointsAtThePrisonTabAtStepTwoOnly) {
         t.advance(0.1);
         ASSERT_EQ(t.module<Guide>().getGuideView(), nullptr);
         ASSERT_NE(open(c.request), nullptr);
-        EXPECT_EQ(t.module<Guide>().getGuideView() != nullptr, c.arrow) << c.step << " " << int(c.request);
+        EXPECT_EQ(hubArrow(), c.arrow) << c.step << " " << int(c.request);
         close();
     }
 
     // A click on another tab during step two points again; a click on the prison tab does not.
     guide.setCurrentGuideTid(GuideConst::GuideType::SingleBoss);
     guide.setCurrentGuideStepId(GuideConst::GuideStep::Two, true);
-    BossView* v = open(SceneType::BossSelf);
+    BossView* v = open(SceneType::WorldBoss);
     ASSERT_NE(v, nullptr);
     t.module<Guide>().closeGuideView();
     ASSERT_EQ(t.module<Guide>().getGuideView(), nullptr);
     t.tap(*tab(*v, 6));
     EXPECT_EQ(v->getNowTabType(), 6);
-    EXPECT_NE(t.module<Guide>().getGuideView(), nullptr);
+    EXPECT_TRUE(hubArrow());
     t.module<Guide>().closeGuideView();
     t.tap(*tab(*v, 4));
-    EXPECT_EQ(t.module<Guide>().getGuideView(), nullptr);
+    EXPECT_EQ(v->getNowTabType(), 4);
+    EXPECT_FALSE(hubArrow());
 }
 
 TEST_F(BossHubWindow, TheStageTableNamesWhatEachEventTakesDownAndPutsUp) {
@@ -231,7 +239,8 @@ TEST_F(BossHubWindow, TheStageTableNamesWhatEachEventTakesDownAndPutsUp) {
 
 TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWindow) {
     unlock(kAllBossFunctions);
-    BossView* v = open(SceneType::BossSelf);
+    // On another page: the prison page fills the floor itself.
+    BossView* v = open(SceneType::WorldBoss);
     ASSERT_NE(v, nullptr);
     BossManager& boss = t.module<BossManager>();
 

@@ -93,7 +93,13 @@ SingleBossController::~SingleBossController() {
     }
 }
 
-SingleBossManager& SingleBossController::model() const { return ctx().modules().get<SingleBossManager>(); }
+SingleBossManager& SingleBossController::model() const {
+    // Asked at every door event of a report: kept once found.
+    if (!mModel) {
+        mModel = &ctx().modules().get<SingleBossManager>();
+    }
+    return *mModel;
+}
 
 void SingleBossController::listNotification() {
     SingleBossManager& m = model();
@@ -271,7 +277,11 @@ void SingleBossController::setBossObstruct(int64_t bossTid) {
     if (vo == nullptr) {
         return;
     }
-    const bool open = m.isOpen(bossTid);
+    if (vo->getObstructIdArr().empty()) {
+        return;
+    }
+    // A prison boss: open exactly while not locked.
+    const bool open = !m.getBossIsLock(bossTid, false);
     SceneManager& scene = ctx().modules().get<SceneManager>();
     for (int64_t id : vo->getObstructIdArr()) {
         if (auto* door = dynamic_cast<ObstructLivethingVo*>(scene.getLivethingVoByID(id, LivethingConst::Obstruct))) {

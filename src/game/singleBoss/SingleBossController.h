@@ -121,4 +121,5 @@ private:
     uint64_t mStay = 0;
     int64_t mFightTimerId = 0;
     HeldView mQuickview;
+    mutable SingleBossManager* mModel = nullptr;
 };

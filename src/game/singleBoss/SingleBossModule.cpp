@@ -15,6 +15,7 @@
 #include "game/singleBoss/view/PersonalBossPages.h"
 #include "game/singleBoss/view/SingleBossGainGiftView.h"
 #include "game/singleBoss/view/SingleBossSweepResultView.h"
+#include "game/singleBoss/view/SingleBossView.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");

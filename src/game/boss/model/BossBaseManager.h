@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -191,9 +192,9 @@ private:
     std::optional<int64_t> mTargetBossTid;
     std::map<int64_t, BossState> mBossStateDic;
     uint64_t mBossStateVersion = 0;
-    // Owns the records in the order they came.
+    // Owns the records in the order they came; the look-up by tid is never walked.
     std::vector<std::unique_ptr<BossBaseVo>> mBossList;
-    std::map<int64_t, const BossBaseVo*> mConfgDic;
+    std::unordered_map<int64_t, const BossBaseVo*> mConfgDic;
     std::map<int, std::vector<const BossBaseVo*>> mConfigListDic;
     std::map<int, std::vector<const BossBaseVo*>> mSuperConfigListDic;
     std::map<int, std::vector<const BossBaseVo*>> mNormalConfigListDic;

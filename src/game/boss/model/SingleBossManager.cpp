@@ -48,7 +48,6 @@ void SingleBossManager::reStart() {
     mQuickFloor = 0;
     mLockStates.clear();
     mFirstKill.clear();
-    mAssistCd.clear();
     mAssistStates.clear();
     mGoods.clear();
     mDropList.clear();
@@ -74,11 +73,14 @@ int64_t SingleBossManager::rebirthLevel() const {
 void SingleBossManager::checkRedPoint() {
     const int64_t rebirth = rebirthLevel();
     bool lit = ctx().modules().get<NewOpenTipManager>().getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss);
+    const bool help = !lit && assisting();
     // The reported lock alone counts here, not the level part of the lock rule.
     for (auto it = mLockStates.begin(); !lit && it != mLockStates.end(); ++it) {
-        const SingleBossBaseVo* vo = getSingleBossBaseVo(it->first);
-        lit = vo != nullptr && !it->second.isLock && getBossStateCd(it->first, false) <= 0 &&
-              getDropLevel(vo->getFloor()) > rebirth;
+        if (it->second.own.isLock || stateCd(it->first, help) > 0) {
+            continue;
+        }
+        const SingleBossBaseVo* vo = it->second.vo;
+        lit = vo != nullptr && getDropLevel(vo->getFloor()) > rebirth;
     }
     setRedPoint(lit);
 }
@@ -111,6 +113,10 @@ void SingleBossManager::parseBossHomeConfigData(const cfg::View& table) {
             return bossOrder(static_cast<const SingleBossBaseVo*>(a), static_cast<const SingleBossBaseVo*>(b));
         });
     }
+    // The records are new: the reported states point at them again.
+    for (auto& [tid, reported] : mLockStates) {
+        reported.vo = getSingleBossBaseVo(tid);
+    }
 }
 
 const SingleBossBaseVo* SingleBossManager::getSingleBossBaseVo(int64_t tid) const {
@@ -118,22 +124,56 @@ const SingleBossBaseVo* SingleBossManager::getSingleBossBaseVo(int64_t tid) cons
     return static_cast<const SingleBossBaseVo*>(getBossBaseVo(tid));
 }
 
-void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single) {
+bool SingleBossManager::assisting() const {
+    if (!mAssist) {
+        mAssist = &ctx().modules().get<CampAssistManager>();
+    }
+    return mAssist->isAssistState();
+}
+
+const SceneManager& SingleBossManager::scenes() const {
+    if (!mScenes) {
+        mScenes = &ctx().modules().get<SceneManager>();
+    }
+    return *mScenes;
+}
+
+const RoleManager& SingleBossManager::roles() const {
+    if (!mRoles) {
+        mRoles = &ctx().modules().get<RoleManager>();
+    }
+    return *mRoles;
+}
+
+int64_t SingleBossManager::stateCd(int64_t tid, bool assisting) const {
+    if (assisting) {
+        auto it = mAssistStates.find(tid);
+        return it == mAssistStates.end() ? 0 : it->second.reliveTime;
+    }
+    const LockState* state = getLockState(tid);
+    return state ? state->reliveTime : 0;
+}
+
+void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting) {
     const int64_t tid = state.boss_tid();
     if (state.is_first_kill() == 0) {
         mFirstKill.insert(tid);
     } else {
         mFirstKill.erase(tid);
     }
-    const int64_t before = getBossStateCd(tid, false);
-    const bool known = mLockStates.contains(tid);
-    LockState& own = mLockStates[tid];
+    auto [at, added] = mLockStates.try_emplace(tid);
+    if (added) {
+        at->second.vo = getSingleBossBaseVo(tid);
+    }
+    LockState& own = at->second.own;
+    // While assisting both reads answer from the assisted prison: no flag then.
+    const int64_t before = assisting ? stateCd(tid, true) : own.reliveTime;
+    const bool known = !added;
     own.reliveTime = std::max<int64_t>(state.relive_time(), 0);
     own.isLock = state.is_lock() == 1;
     own.fightMax = state.fight_max_time();
     own.fightTime = state.fight_time();
-    // While assisting both reads answer from the assisted prison: no flag then.
-    const int64_t after = getBossStateCd(tid, false);
+    const int64_t after = assisting ? before : own.reliveTime;
     if (known || single) {
         if (before > 0 && after <= 0) {
             mReliveAction.insert(tid);
@@ -144,7 +184,7 @@ void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& 
         }
     }
     const SingleBossProtocol::pt_self_boss_assist& a = state.assist_state();
-    mAssistCd[tid].parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
+    at->second.assist.parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
 }
 
 void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
@@ -154,9 +194,10 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
     }
     mActiveFloor = floor;
     mQuickFloor = quickFloor;
+    const bool help = assisting();
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
-            keepState(state, false);
+            keepState(state, false, help);
         }
     }
     markBossStatesChanged();
@@ -170,8 +211,9 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
 }
 
 void SingleBossManager::parseBossLockStateInfoMsg(const SingleBossProtocol::pt_self_boss_floor& record) {
+    const bool help = assisting();
     for (const SingleBossProtocol::pt_self_boss_state& state : record.list()) {
-        keepState(state, true);
+        keepState(state, true, help);
         markBossStatesChanged();
         dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, int64_t(state.boss_tid()));
     }
@@ -339,43 +381,36 @@ const SingleBossBaseVo* SingleBossManager::getBossVoByObstructId(int64_t id) con
 }
 
 bool SingleBossManager::getBossIsLock(int64_t tid, bool own) const {
-    if (!own && ctx().modules().get<CampAssistManager>().isAssistState()) {
+    if (!own && assisting()) {
         auto it = mAssistStates.find(tid);
         return it != mAssistStates.end() && it->second.isLock;
     }
-    const LockState* state = getLockState(tid);
-    if (state != nullptr && state->isLock) {
+    auto it = mLockStates.find(tid);
+    if (it != mLockStates.end() && it->second.own.isLock) {
         return true;
     }
-    const SingleBossBaseVo* vo = getSingleBossBaseVo(tid);
+    const SingleBossBaseVo* vo = it != mLockStates.end() ? it->second.vo : getSingleBossBaseVo(tid);
     if (vo == nullptr || vo->getUnlockType() != BossUnlockType::None) {
         return false;
     }
-    const MonsterBaseVo* monster = ctx().modules().get<SceneManager>().getMonsterBaseDataByTid(tid);
-    return monster != nullptr && ctx().modules().get<RoleManager>().getRoleBaseVo().getLevel() < monster->getLevel();
+    const MonsterBaseVo* monster = scenes().getMonsterBaseDataByTid(tid);
+    return monster != nullptr && roles().getRoleBaseVo().getLevel() < monster->getLevel();
 }
 
 bool SingleBossManager::isOpen(int64_t tid, bool own) const {
     return getBossBaseVo(tid) == nullptr || !getBossIsLock(tid, own);
 }
 
-int64_t SingleBossManager::getBossStateCd(int64_t tid, bool own) const {
-    if (!own && ctx().modules().get<CampAssistManager>().isAssistState()) {
-        auto it = mAssistStates.find(tid);
-        return it == mAssistStates.end() ? 0 : it->second.reliveTime;
-    }
-    const LockState* state = getLockState(tid);
-    return state ? state->reliveTime : 0;
-}
+int64_t SingleBossManager::getBossStateCd(int64_t tid, bool own) const { return stateCd(tid, !own && assisting()); }
 
 const SingleBossManager::LockState* SingleBossManager::getLockState(int64_t tid) const {
     auto it = mLockStates.find(tid);
-    return it == mLockStates.end() ? nullptr : &it->second;
+    return it == mLockStates.end() ? nullptr : &it->second.own;
 }
 
 const CampAssistBossCDVo* SingleBossManager::getAssistCdVo(int64_t tid) const {
-    auto it = mAssistCd.find(tid);
-    return it == mAssistCd.end() ? nullptr : &it->second;
+    auto it = mLockStates.find(tid);
+    return it == mLockStates.end() ? nullptr : &it->second.assist;
 }
 
 int64_t SingleBossManager::getBossLastTime(int64_t tid) const {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,9 @@ namespace pt {
 class pt_charge_gift;
 }
 class GiftBaseVo;
+class CampAssistManager;
+class RoleManager;
+class SceneManager;
 
 // The ancient prison (personal bosses): a boss mode manager under the mode key 0 whose floors
 // come from the table handed to `parseBossHomeConfigData`. It keeps the server's lock and
@@ -228,28 +233,65 @@ public:
     FeedBack getFeedBackInfo(int floor) const;
 
 private:
+    // A small set of boss ids kept sorted in one block: the full report flips many of them at
+    // every refresh, which a node set pays for with an allocation each.
+    class IdSet {
+    public:
+        bool contains(int64_t id) const { return std::binary_search(mIds.begin(), mIds.end(), id); }
+        void insert(int64_t id) {
+            auto it = std::lower_bound(mIds.begin(), mIds.end(), id);
+            if (it == mIds.end() || *it != id) {
+                mIds.insert(it, id);
+            }
+        }
+        void erase(int64_t id) {
+            auto it = std::lower_bound(mIds.begin(), mIds.end(), id);
+            if (it != mIds.end() && *it == id) {
+                mIds.erase(it);
+            }
+        }
+        void clear() { mIds.clear(); }
+
+    private:
+        std::vector<int64_t> mIds;
+    };
     struct FloorInfo {
         std::optional<int64_t> dropLimit;
         int64_t giftId = 0;
         FeedBack feedBack;
     };
-    // `single`: a boss without an earlier state also gets its action flags.
-    void keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single);
+    // `single`: a boss without an earlier state also gets its action flags. `assisting`: the
+    // player helps a mate's prison, read once per report.
+    void keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting);
+    bool assisting() const;
+    // The services the per-boss reads ask, kept once found.
+    const SceneManager& scenes() const;
+    const RoleManager& roles() const;
+    // The relive time the non-own reads answer, with the assist state already known.
+    int64_t stateCd(int64_t tid, bool assisting) const;
     std::optional<int> sceneFloor() const;
     int64_t rebirthLevel() const;
 
+    mutable const CampAssistManager* mAssist = nullptr;
+    mutable const SceneManager* mScenes = nullptr;
+    mutable const RoleManager* mRoles = nullptr;
     bool mRedPoint = false;
     bool mFirstMark = false;
     std::optional<int> mSelectFloor;
     int mCusSceneFloor = 0;
-    std::set<int64_t> mReliveAction;
-    std::set<int64_t> mDeadAction;
+    IdSet mReliveAction;
+    IdSet mDeadAction;
     DropList mDropList;
     std::map<int, FloorInfo> mFloorInfo;
-    std::map<int64_t, LockState> mLockStates;
-    std::set<int64_t> mFirstKill;
-    std::map<int64_t, CampAssistBossCDVo> mAssistCd;
-    std::map<int64_t, AssistState> mAssistStates;
+    // What one report keeps of a boss, with its record (null for a tid that is no prison boss).
+    struct Reported {
+        LockState own;
+        CampAssistBossCDVo assist;
+        const SingleBossBaseVo* vo = nullptr;
+    };
+    std::unordered_map<int64_t, Reported> mLockStates;
+    IdSet mFirstKill;
+    std::unordered_map<int64_t, AssistState> mAssistStates;
     std::vector<const SingleBossBaseVo*> mAssistList;
     int mAssistFloor = 1;
     int mQuickFloor = 0;

@@ -18,16 +18,6 @@ void raise(const EventName<>& event) {
 
 } // namespace
 
-void SingleBossView::active(const ViewArgs& args) {
-    View::active(args);
-    raise(E::BOSS_CHANGE_BG);
-}
-
-bool SingleBossView::deactive() {
-    raise(E::SINGLE_BOSS_MODEL_CLOSE);
-    return View::deactive();
-}
-
 void TreasureBossView::active(const ViewArgs& args) {
     View::active(args);
     raise(E::BOSS_CHANGE_BG);

@@ -27,6 +27,7 @@
 #include "game/bag/model/BagManager.h"
 #include "game/boss/BossConst.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/view/BossDropSlots.h"
 #include "game/boss/worldBoss/model/WorldBossManager.h"
 #include "game/boss/worldBoss/view/WorldBossLogView.h"
 #include "game/camp/model/CampConst.h"
@@ -71,7 +72,6 @@ constexpr int64_t kWatchText = 10809;
 constexpr int64_t kAtLeastOneText = 60130;
 constexpr int64_t kAtMostText = 60131;
 constexpr double kBigOverlap = 12;
-constexpr double kGridScale = 0.8;
 constexpr size_t kKillerChars = 4;
 constexpr const char* kKillerColour = "#f0d493";
 constexpr const char* kGreen = "#74fd54";
@@ -583,13 +583,8 @@ void WorldBossView::updateBend() {
 // ---- details ----
 
 void WorldBossView::releaseDrops() {
-    for (const auto& [prefix, slots] : {std::pair{"bestDrop", kBestSlots}, std::pair{"norDrop", kNormalSlots}}) {
-        for (int n = 1; n <= slots; ++n) {
-            if (PropsGrid* grid = PropsGrid::findItem(*getWidget(std::string(prefix) + std::to_string(n)))) {
-                grid->cache();
-            }
-        }
-    }
+    BossDropSlots::release(*this, "bestDrop", kBestSlots);
+    BossDropSlots::release(*this, "norDrop", kNormalSlots);
 }
 
 void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>& list, const char* prefix, int slots,
@@ -597,27 +592,7 @@ void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>&
     if (list.size() < size_t(slots)) {
         log_error("WorldBossView: ", prefix, " has ", list.size(), " items for the career, fewer than ", slots);
     }
-    for (int n = 0; n < slots; ++n) {
-        auto slot = getWidget(std::string(prefix) + std::to_string(n + 1));
-        PropsGrid* grid = PropsGrid::findItem(*slot);
-        if (size_t(n) >= list.size()) {
-            // Past the list the slot shows nothing, not the items of the boss before.
-            if (grid) {
-                grid->cache();
-            }
-            slot->setVisible(false);
-            continue;
-        }
-        slot->setVisible(true);
-        if (!grid) {
-            grid = &PropsGrid::getItem(slot);
-            grid->setScale(kGridScale);
-            grid->setIsShowNumLabel(false);
-        }
-        grid->setDataByPropsVo(list[size_t(n)], std::nullopt);
-        // Only the rare slots glow, from orange up.
-        grid->setIsShowEffect(glowRare && list[size_t(n)]->getColor() >= PropsConst::ColorType::ORANGE);
-    }
+    BossDropSlots::fill(*this, list, prefix, slots, glowRare);
 }
 
 void WorldBossView::showBossDetails() {
