@@ -27,8 +27,3 @@ bool SingleBossView::deactive() {
     raise(E::SINGLE_BOSS_MODEL_CLOSE);
     return View::deactive();
 }
-
-void TreasureBossView::active(const ViewArgs& args) {
-    View::active(args);
-    raise(E::BOSS_CHANGE_BG);
-}
