@@ -67,7 +67,12 @@ struct Ear : Lifetime {
 inline FixtureOptions treasureOptions() {
     return FixtureOptions{.files = {{"config/one_piece.tbl", kTable},
                                     {"config/test_one_piece_empty.tbl", "return {}"},
-                                    {"config/test_one_piece_high.tbl", kHighTable}}};
+                                    {"config/test_one_piece_high.tbl", kHighTable},
+                                    {"config/test_one_piece_one.tbl",
+                                     "return { [7] = { item = 250101, type = 2, level = 50 } }"},
+                                    {"config/test_one_piece_twin.tbl",
+                                     "return { [7] = { item = 250101, type = 1, level = 50 }, "
+                                     "[8] = { item = 250101, type = 1, level = 50 } }"}}};
 }
 
 // A client on the fake game server with the test table, the function unlocked, the role at

@@ -39,6 +39,7 @@ TreasureBossResultView::GridLayout TreasureBossResultView::gridLayout(size_t n) 
 TreasureBossResultView::~TreasureBossResultView() = default;
 
 void TreasureBossResultView::configUI() {
+    View::configUI();
     mGrid = getWidget<engine::GridView>("gvList");
     mBtnSure = getWidget<engine::Button>("btnSure");
     auto cell = getWidget("itemTemplate");
@@ -64,6 +65,7 @@ void TreasureBossResultView::dtor() {
 }
 
 void TreasureBossResultView::bindAllEvents() {
+    View::bindAllEvents();
     bindEvent(mBtnSure, engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { onConfirm(); });
     bindEvent<&TreasureBossResultView::onItemEnter>(mGrid, engine::WidgetEvents::ItemEnter);
     bindEvent<&TreasureBossResultView::onItemLeave>(mGrid, engine::WidgetEvents::ItemLeave);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/framework/Model.h"
+#include "core/common/EventName.h"
 #include "game/synthesis/model/vo/SynthesisPropsBaseVo.h"
 
 // The synthesis recipes, read once. So far only the item recipes of `compose_item_cfg`, all
@@ -16,6 +17,10 @@ public:
     static constexpr std::string_view kModuleName = "SynthesisManager";
     // By synthesis tab type (`SynthesisConst::TabType`): the recipes, in table order.
     using TabRecipes = std::map<int64_t, std::vector<const SynthesisPropsBaseVo*>>;
+    struct LocalEvent {
+        // What can be composed changed; nothing raises it yet.
+        static constexpr EventName<> PROPS_THING_TIP_CHANGE{"PROPS_THING_TIP_CHANGE"};
+    };
 
     explicit SynthesisManager(AppContext& ctx);
 
