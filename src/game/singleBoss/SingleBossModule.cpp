@@ -15,6 +15,7 @@
 #include "game/singleBoss/demons/view/DemonsView.h"
 #include "game/singleBoss/view/PersonalBossPages.h"
 #include "game/singleBoss/view/SingleBossGainGiftView.h"
+#include "game/singleBoss/view/SingleBossStateListView.h"
 #include "game/singleBoss/view/SingleBossSweepResultView.h"
 #include "game/singleBoss/view/TreasureBossResultView.h"
 #include "game/singleBoss/view/TreasureBossTraceView.h"
@@ -46,6 +47,8 @@ void registerSingleBoss(FeatureRegistry& r) {
         UIRow::of("game/singleBoss/view/SingleBossGainGiftView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<SingleBossSweepResultView>(
         UIRow::of("game/singleBoss/view/SingleBossSweepResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<SingleBossStateListView>(
+        UIRow::of("game/singleBoss/view/SingleBossStateListView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TreasureBossTraceView>(
         UIRow::of("game/singleBoss/view/TreasureBossTraceView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<TreasureBossResultView>(
