@@ -120,18 +120,20 @@ int TreasureBossManager::getDefaultSelectIndex(bool fresh) {
             }
         }
     }
-    std::optional<int> index = chosen ? positionOf(*chosen) : std::nullopt;
-    if (!index && mSelectIndex && *mSelectIndex >= 1 && size_t(*mSelectIndex) <= mLevelList.size()) {
-        index = mSelectIndex;
-    }
-    if (!index && highest) {
-        index = positionOf(*highest);
+    // 0 while no level is chosen.
+    int index = 0;
+    if (chosen) {
+        index = positionOf(*chosen).value_or(0);
+    } else if (mSelectIndex && *mSelectIndex >= 1 && size_t(*mSelectIndex) <= mLevelList.size()) {
+        index = *mSelectIndex;
+    } else if (highest) {
+        index = positionOf(*highest).value_or(0);
     }
     if (mMaxFloor != before && before != 0) {
         ctx().modules().get<NewOpenTipManager>().setFlagValue(kNewKey, true);
         dispatchEvent(LocalEvent::BOSS_FLOOR_UPDATE);
     }
-    return index.value_or(1);
+    return index > 0 ? index : 1;
 }
 
 bool TreasureBossManager::getRedState(int level) const {
