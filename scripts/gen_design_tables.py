@@ -469,7 +469,7 @@ write("skill_language", [
 # Six levels (rebirth 0 to 5), each a normal boss (type 1) and an advanced one (type 2): boss
 # 3100000 + 10 z + type, its call item 250100 + 10 z + type (sub-kind 32, the call items), its
 # ten-times gift 250200 + 10 z + type, its drops 250300 + 10 z + type and the shown part of them
-# 250400 + 10 z + type.
+# 250400 + 10 z + type; the full drops end with a warrior's helmet, the career-bound item.
 HUNTING = 32
 TREASURE_LEVELS = range(6)
 add_rows("item_data", [
@@ -483,8 +483,7 @@ add_rows("item_data", [
 ])
 add_rows("award_config", [
     (250300 + 10 * z + t, dict(list=[dict(tid=100001, num=5 * (z + 1)), dict(tid=10016, num=1000 * (z + 1)),
-                                     dict(tid=800003, num=t), dict(tid=1000101, num=1, job=1),
-                                     dict(tid=1000102, num=1, job=2), dict(tid=1000103, num=1, job=3)]))
+                                     dict(tid=800003, num=t), dict(tid=302140100, num=1)]))
     for z in TREASURE_LEVELS for t in (1, 2)
 ] + [
     (250400 + 10 * z + t, dict(list=[dict(tid=100001, num=5 * (z + 1)), dict(tid=800003, num=t)]))

@@ -6,6 +6,7 @@
 #include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 #include "game/singleBoss/TreasureBossController.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/tip/Alert.h"
 #include "support/BusRecorder.h"
 #include "treasure_boss/TreasureDesk.h"
@@ -33,6 +34,29 @@ TEST_F(TreasureDesk, TheTableGivesTheLevelsAscendingWithTheirTwoBosses) {
     EXPECT_EQ(vo->getZsLevel(), 0);
     EXPECT_EQ(treasure().getBossData(99), nullptr);
     EXPECT_TRUE(treasure().getBossListByLevel(60).empty());
+}
+
+TEST_F(TreasureDesk, TheDropListsComeFromTheirPackagesAndTheOwnCareerPart) {
+    auto tids = [](const BossBaseVo::PropsList& list) {
+        std::vector<int64_t> out;
+        for (const auto& item : list) {
+            out.push_back(item->getTid());
+        }
+        return out;
+    };
+    t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+    const TreasureBossBaseVo& vo = *treasure().getBossData(11);
+    // Package 250301: three items of every career, then a warrior's helmet; 250401 shows two.
+    EXPECT_EQ(tids(vo.getShowDropList()), (std::vector<int64_t>{100001, 800003}));
+    EXPECT_EQ(tids(vo.getAllDropList()), (std::vector<int64_t>{100001, 10016, 800003, 302140100}));
+    EXPECT_EQ(tids(vo.getDropsList()), (std::vector<int64_t>{100001, 10016, 800003}));
+    // Through the base, as the hub's drop window asks.
+    const BossBaseVo& base = vo;
+    EXPECT_EQ(tids(base.getAllDropList()), tids(vo.getAllDropList()));
+    EXPECT_EQ(tids(base.getSelfCareerAllDropList()), tids(vo.getDropsList()));
+    // Each career has its own list.
+    t.module<RoleManager>().getRoleBaseVo().setCareer(1);
+    EXPECT_EQ(tids(vo.getDropsList()), (std::vector<int64_t>{100001, 10016, 800003, 302140100}));
 }
 
 TEST_F(TreasureDesk, AnEmptyTableSelectsOneAndLightsOnlyTheNewFlag) {

@@ -65,7 +65,7 @@ public:
     // The drops, each list built once for the own role's career and sex. The rare and normal
     // drops that fit the own career, in package order:
     const PropsList& getSelfCareerAllBestDropList() const;
-    const PropsList& getSelfCareerAllDropList() const;
+    virtual const PropsList& getSelfCareerAllDropList() const;
     // Every rare or normal drop:
     const PropsList& getAllBestDropList() const;
     // A mode whose table names its own drop package answers from it.

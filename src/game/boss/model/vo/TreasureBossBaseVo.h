@@ -36,6 +36,8 @@ public:
     const PropsList& getShowDropList() const;
     const PropsList& getAllDropList() const override;
     const PropsList& getDropsList() const;
+    // The hub's drop window filters by career through this: the own-career part of `drops`.
+    const PropsList& getSelfCareerAllDropList() const override { return getDropsList(); }
 
 private:
     enum ListKind { Show, All, Drops, kListKinds };
