@@ -148,7 +148,7 @@ void SingleBossStateListView::bindAllEvents() {
         bindEvent<&SingleBossStateListView::fillRow>(grid, engine::WidgetEvents::ItemEnter);
         bindEvent<&SingleBossStateListView::leaveRow>(grid, engine::WidgetEvents::ItemLeave);
     }
-    bindEvent(mGvPlayer, engine::WidgetEvents::ItemEnter, [this](const engine::WidgetEvent& e) {
+    bindEvent(mGvPlayer, engine::WidgetEvents::ItemEnter, [](const engine::WidgetEvent& e) {
         const auto& players = assist().getRealTimePlayerList();
         if (!e.item || e.index < 0 || size_t(e.index) >= players.size()) {
             return;

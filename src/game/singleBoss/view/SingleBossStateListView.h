@@ -57,6 +57,7 @@ public:
     bool isOwnView() const;
     std::optional<int64_t> getGuideBoss() const { return mGuideBoss; }
     bool hasForcedMask() const { return mMask != nullptr; }
+    bool isGuideShown() const { return mGuide; }
     size_t countdownRowCount() const { return mCountdown.size(); }
     bool isPositionPending() const { return mPositionTimer != 0; }
     const std::shared_ptr<engine::Widget>& getVipEffect() const { return mVipEffect; }

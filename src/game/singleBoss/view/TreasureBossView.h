@@ -109,5 +109,4 @@ private:
     std::shared_ptr<engine::Widget> mAdvanceArea;
     std::array<std::shared_ptr<engine::GridView>, 2> mDropGrids;
     std::shared_ptr<engine::Widget> mModelArea;
-    bool mModelAreaBound = false;
 };
