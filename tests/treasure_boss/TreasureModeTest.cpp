@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/ConfigManager.h"
+#include "core/global/CoreEvents.h"
 #include "core/ui/UI.h"
 #include "game/boss/model/BossManager.h"
 #include "game/moduleOpen/model/MainMenuManager.h"
@@ -255,6 +256,28 @@ TEST_F(TreasureDesk, LeavingBeforeTwoSecondsCancelsAutoBattle) {
     EXPECT_FALSE(treasure().getSelectIndex().has_value());
     EXPECT_FALSE(treasure().getTraceData().has_value());
     EXPECT_EQ(wire->sent<P::CS_DUP_TREASURE_HUNTING_GROUND_INFO>(), 1u) << "fresh counters";
+}
+
+TEST_F(TreasureDesk, ARestartForgetsTheVisitAndSetsTheMenuPointFromTheNextReply) {
+    counters({});
+    trace(11, 4, 1);
+    ctrl().reqResultAwardList();
+    ctrl().enterBoss(SceneConst::SceneType::Normal);
+    t.bus().dispatchEvent(Event::GAME_RESTARTED);
+    EXPECT_FALSE(ctrl().isStartFightPending());
+    EXPECT_FALSE(treasure().getTraceData().has_value());
+    t.advance(3.0);
+    EXPECT_EQ(ear.autoFights, 0);
+    counters({{11, 10}});
+    EXPECT_TRUE(menuLit(t)) << "the first reply after the restart sets the menu point";
+    // A new visit may ask for its result again.
+    trace(11, 5, 1);
+    ctrl().reqResultAwardList();
+    EXPECT_EQ(wire->sent<P::CS_DUP_TREASURE_HUNTING_GROUND_GET_RESULT>(), 2u);
+    // The rebirth listener stands again on the role's record.
+    give(250121, 1);
+    t.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(2);
+    EXPECT_EQ(treasure().getMaxFloorCanFight(), 3);
 }
 
 TEST_F(TreasureDesk, AnEmptyAwardListLeavesWithoutTheWindow) {
