@@ -14,7 +14,12 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
+#include "game/boss/BossConst.h"
 #include "game/boss/model/BossManager.h"
+#include "game/boss/view/BossView.h"
+#include "game/common/ThingTipIcon.h"
+#include "game/event/Event.h"
+#include "engine/ui/View3D.h"
 #include "game/moduleOpen/model/MainMenuManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneManager.h"
@@ -372,6 +377,42 @@ TEST_F(TreasureDesk, TheResultWindowCountsDownFromTenAndLeaves) {
     EXPECT_EQ(wire->sent<P::CS_DUP_TREASURE_HUNTING_GROUND_LEAVE>(), 1u);
     t.advance(2.0);
     EXPECT_EQ(wire->sent<P::CS_DUP_TREASURE_HUNTING_GROUND_LEAVE>(), 1u) << "confirmed once";
+}
+
+} // namespace
+
+namespace {
+
+// --- the page in the hub ---
+
+TEST_F(TreasurePage, TheHubShowsThePageOnItsModelAreaAndBadgesTheTabFromTheGifts) {
+    ModuleOpenManager& open = t.module<ModuleOpenManager>();
+    open.setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
+    counters({{11, 10}});
+    t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneConst::SceneType::TreasureBoss, DynValue{});
+    t.advance(0.1);
+    auto* hub = t.ui().getView<BossView>(BossView::kModuleName);
+    ASSERT_NE(hub, nullptr);
+    auto* page = dynamic_cast<TreasureBossView*>(hub->getNowTabShowView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), hub);
+    ASSERT_NE(page->getStage(), nullptr);
+    EXPECT_TRUE(page->getStage()->isActived());
+    EXPECT_EQ(page->getStage()->getView3D()->getParent(), hub->getModelArea().get()) << "the stage stands in the hub";
+    EXPECT_TRUE(hub->getModelArea()->isTouchEnabled());
+    // The page turned the menu point off; the tab's badge still follows the claimable gift.
+    EXPECT_FALSE(t.module<MainMenuManager>().getMainMenuRedPointState(ModuleOpenConst::FunctionId::TreasureBoss));
+    bool badged = false;
+    for (const auto& b : hub->getTabButtons()) {
+        if (b->getParamInt("type") == int64_t(BossConst::BossType::TREASUREBOSS)) {
+            auto area = b->seek<engine::Widget>(ThingTipIcon::kAreaName);
+            badged = area && area->getParentPtr();
+        }
+    }
+    EXPECT_TRUE(badged);
+    // A tap on the model area goes into the stage's scene and finds no model there.
+    t.tap(*hub->getModelArea());
+    EXPECT_FALSE(page->getStage()->isShowPlaying(1));
 }
 
 } // namespace
