@@ -466,3 +466,37 @@ write("skill_language", [
     "106, 133, 135 and 162 and the label of 102 and 110 are the design's; the other rows are ours.",
 ], [(k, dict(string=GIVEN[k][0] if k in GIVEN else OURS[i % len(OURS)][0],
              change=GIVEN[k][1] if k in GIVEN else OURS[i % len(OURS)][1], is_rune=1)) for i, k in enumerate(KEYS)])
+
+# ---- one_piece: the treasure hunting ground ----------------------------------------------
+# Six levels (rebirth 0 to 5), each a normal boss (type 1) and an advanced one (type 2): boss
+# 3100000 + 10 z + type, its call item 250100 + 10 z + type (sub-kind 32, the call items), its
+# ten-times gift 250200 + 10 z + type, its drops 250300 + 10 z + type and the shown part of them
+# 250400 + 10 z + type; the full drops end with a warrior's helmet, the career-bound item.
+HUNTING = 32
+TREASURE_LEVELS = range(6)
+add_rows("item_data", [
+    (250100 + 10 * z + t, item(("寻宝令·%d转" if t == 1 else "高级寻宝令·%d转") % z, 1, 3 + t, 250100 + t,
+                               sub=HUNTING, itemkind="道具"))
+    for z in TREASURE_LEVELS for t in (1, 2)
+] + [
+    (250200 + 10 * z + t, item(("寻宝十倍礼·%d转" if t == 1 else "高级寻宝十倍礼·%d转") % z, 1, 3 + t, 250200 + t,
+                               sub=13, max_num=99, batch=0, itemkind="宝箱"))
+    for z in TREASURE_LEVELS for t in (1, 2)
+])
+add_rows("award_config", [
+    (250300 + 10 * z + t, dict(list=[dict(tid=100001, num=5 * (z + 1)), dict(tid=10016, num=1000 * (z + 1)),
+                                     dict(tid=800003, num=t), dict(tid=302140100, num=1)]))
+    for z in TREASURE_LEVELS for t in (1, 2)
+] + [
+    (250400 + 10 * z + t, dict(list=[dict(tid=100001, num=5 * (z + 1)), dict(tid=800003, num=t)]))
+    for z in TREASURE_LEVELS for t in (1, 2)
+])
+write("one_piece", [
+    "one_piece.xlsx: the treasure hunting ground's bosses by monster template id. Placeholder rows",
+    "until the design's table comes: six levels of a normal (type 1) and an advanced (type 2) boss,",
+    "open from rebirth levels 0 to 5; the call items, gifts and award packages are ours (see",
+    "scripts/gen_design_tables.py).",
+], [(3100000 + 10 * z + t, dict(item=250100 + 10 * z + t, type=t, level=50 + 20 * z, rebornlevel=z, call_need=1,
+                                ten_times_ward=250200 + 10 * z + t, drops=250300 + 10 * z + t,
+                                drops_show=250400 + 10 * z + t))
+     for z in TREASURE_LEVELS for t in (1, 2)])

@@ -54,9 +54,10 @@ inline constexpr int64_t Gem = 28;              // provisional; the gem level is
 inline constexpr int64_t WeaponSpirit = 29;     // provisional; a divine weapon's spirit stone
 inline constexpr int64_t FigureMaterial = 30;   // provisional; a growth line's level-up material
 inline constexpr int64_t EquipWashMould = 31;   // provisional; fixes the attributes of washed lines
+inline constexpr int64_t Hunting = 32;          // provisional; calls a boss of the treasure hunting ground
 inline constexpr std::array kAll{TreasureBox, PetActive,        ArmorPartsLvUp, ShieldLvUp,   TreasureMap,
                                  VipExpCard,  RoleSkillUpgrade, OptionalGift,   Gem,          WeaponSpirit,
-                                 FigureMaterial, EquipWashMould};
+                                 FigureMaterial, EquipWashMould, Hunting};
 } // namespace NormalSubType
 
 // Sub-kinds of appearance items (`subtype` with `PropsType::Figure`); an activation item's

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "SingleBossProtocol.pb.h"
 #include "core/common/AppContext.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
@@ -16,10 +15,7 @@
 
 namespace {
 
-namespace FunctionId = ModuleOpenConst::FunctionId;
 using SceneConst::SceneType;
-
-constexpr int64_t kTreasureLeaveText = 25002;
 
 } // namespace
 
@@ -47,16 +43,4 @@ void PersonalBossController::confirm(std::string content, std::function<void()> 
     data.sender = this;
     data.yesCallback = std::move(onConfirm);
     ctx().modules().get<Alert>().show(std::move(data));
-}
-
-TreasureBossController::TreasureBossController(AppContext& ctx)
-    : PersonalBossController(ctx, SceneType::TreasureBoss, FunctionId::TreasureBoss) {
-    init();
-}
-
-void TreasureBossController::loadingData() { sendNetMsg(SingleBossProtocol::CS_DUP_TREASURE_HUNTING_GROUND_INFO{}); }
-
-void TreasureBossController::onExitBossHandler() {
-    confirmExit(kTreasureLeaveText,
-                [this] { sendNetMsg(SingleBossProtocol::CS_DUP_TREASURE_HUNTING_GROUND_GET_RESULT{}); });
 }

@@ -64,12 +64,3 @@ private:
     SceneConst::SceneType mSceneType;
     int64_t mFunctionId;
 };
-
-class TreasureBossController : public PersonalBossController {
-public:
-    static constexpr std::string_view kModuleName = "TreasureBossController";
-    explicit TreasureBossController(AppContext& ctx);
-
-    void loadingData() override;
-    void onExitBossHandler() override;
-};

@@ -5,6 +5,7 @@
 #include "game/boss/model/TreasureBossManager.h"
 #include "game/singleBoss/PersonalBossController.h"
 #include "game/singleBoss/SingleBossController.h"
+#include "game/singleBoss/TreasureBossController.h"
 #include "game/singleBoss/demons/DemonsController.h"
 #include "game/singleBoss/demons/model/DemonsManager.h"
 #include "game/singleBoss/demons/view/DemonsCompleteView.h"
@@ -12,10 +13,13 @@
 #include "game/singleBoss/demons/view/DemonsStateView.h"
 #include "game/singleBoss/demons/view/DemonsStepUpView.h"
 #include "game/singleBoss/demons/view/DemonsView.h"
-#include "game/singleBoss/view/PersonalBossPages.h"
 #include "game/singleBoss/view/SingleBossGainGiftView.h"
+#include "game/singleBoss/view/SingleBossStateListView.h"
 #include "game/singleBoss/view/SingleBossSweepResultView.h"
 #include "game/singleBoss/view/SingleBossView.h"
+#include "game/singleBoss/view/TreasureBossResultView.h"
+#include "game/singleBoss/view/TreasureBossTraceView.h"
+#include "game/singleBoss/view/TreasureBossView.h"
 
 void registerSingleBoss(FeatureRegistry& r) {
     r.protocol("SingleBossProtocol");
@@ -43,4 +47,10 @@ void registerSingleBoss(FeatureRegistry& r) {
         UIRow::of("game/singleBoss/view/SingleBossGainGiftView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<SingleBossSweepResultView>(
         UIRow::of("game/singleBoss/view/SingleBossSweepResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<SingleBossStateListView>(
+        UIRow::of("game/singleBoss/view/SingleBossStateListView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TreasureBossTraceView>(
+        UIRow::of("game/singleBoss/view/TreasureBossTraceView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<TreasureBossResultView>(
+        UIRow::of("game/singleBoss/view/TreasureBossResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
 }

@@ -165,9 +165,10 @@ public:
     void setBelogName(std::string name);
     const std::string& getBelongName() const { return mBelongName; }
 
-protected:
     // The integer keys of a table, ascending, whether it reads as a list or as a map.
     static std::vector<int64_t> intKeys(const cfg::View& view);
+
+protected:
     void markBossStatesChanged() { ++mBossStateVersion; }
     // Files a record under its tid and at the end of its floor's list, raising the number of
     // floors to its floor; the mode puts it on the normal or super list itself.

@@ -9,6 +9,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "core/common/EventName.h"
 #include "game/synthesis/model/vo/SynthesisPropsBaseVo.h"
 
 // The synthesis recipes of the six recipe tables, read once: the item and gem recipes (all under

@@ -94,11 +94,20 @@ const BossBaseVo::PropsList& BossBaseVo::getBestDropList() const { return drops(
 const BossBaseVo::PropsList& BossBaseVo::getDropList() const { return drops(Normal); }
 const BossBaseVo::PropsList& BossBaseVo::getBothDropList() const { return drops(Both); }
 
-const BossBaseVo::PropsList& BossBaseVo::drops(DropKind kind) const {
+std::pair<int, int> BossBaseVo::ownCareerSex() {
     ModulesDefine* m = modules();
     const RoleManager* role = m ? m->find<RoleManager>() : nullptr;
-    const std::pair<int, int> key =
-        role ? std::pair{role->getRoleBaseVo().getCareer(), role->getRoleBaseVo().getSex()} : std::pair{0, 0};
+    return role ? std::pair{role->getRoleBaseVo().getCareer(), role->getRoleBaseVo().getSex()} : std::pair{0, 0};
+}
+
+BossBaseVo::PropsList BossBaseVo::packageItems(int64_t packageId) {
+    ModulesDefine* m = modules();
+    RewardPackageManager* packages = m ? m->find<RewardPackageManager>() : nullptr;
+    return packages && packageId != 0 ? packages->getPropsVoListById(packageId) : PropsList{};
+}
+
+const BossBaseVo::PropsList& BossBaseVo::drops(DropKind kind) const {
+    const std::pair<int, int> key = ownCareerSex();
     auto& cache = mDropCaches[kind];
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -108,11 +117,7 @@ const BossBaseVo::PropsList& BossBaseVo::drops(DropKind kind) const {
 }
 
 BossBaseVo::PropsList BossBaseVo::buildDrops(DropKind kind) const {
-    auto package = [](int64_t id) -> PropsList {
-        ModulesDefine* m = modules();
-        RewardPackageManager* packages = m ? m->find<RewardPackageManager>() : nullptr;
-        return packages && id != 0 ? packages->getPropsVoListById(id) : PropsList{};
-    };
+    const auto package = &BossBaseVo::packageItems;
     auto ownCareer = [](const PropsList& all) {
         PropsList out;
         for (const auto& item : all) {

@@ -65,10 +65,11 @@ public:
     // The drops, each list built once for the own role's career and sex. The rare and normal
     // drops that fit the own career, in package order:
     const PropsList& getSelfCareerAllBestDropList() const;
-    const PropsList& getSelfCareerAllDropList() const;
+    virtual const PropsList& getSelfCareerAllDropList() const;
     // Every rare or normal drop:
     const PropsList& getAllBestDropList() const;
-    const PropsList& getAllDropList() const;
+    // A mode whose table names its own drop package answers from it.
+    virtual const PropsList& getAllDropList() const;
     // The first `is_show1` (rare) or `is_show2` (normal) drops of the own career, fewer when
     // there are fewer:
     const PropsList& getBestDropList() const;
@@ -77,6 +78,11 @@ public:
     const PropsList& getBothDropList() const;
 
 protected:
+    // The own role's (career, sex), which keys the drop caches; (0, 0) without a role.
+    static std::pair<int, int> ownCareerSex();
+    // The items of an award package in its order; empty for 0 or without the service.
+    static PropsList packageItems(int64_t packageId);
+
     // A mode whose table keys its bosses otherwise sets the id after the shared fields.
     void setBossTid(int64_t tid) { mBossTid = tid; }
 
