@@ -30,8 +30,6 @@ namespace {
 using CampLandMapConst::gridKey;
 using CampLandMapConst::GridPos;
 
-constexpr uint64_t lineKey(uint64_t tileKey, int edge) { return tileKey * 8 + uint64_t(edge); }
-
 int64_t firstOddAtOrAbove(int64_t y) { return y % 2 != 0 ? y : y + 1; }
 
 } // namespace

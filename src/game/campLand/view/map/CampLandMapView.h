@@ -195,6 +195,7 @@ private:
     void setMapTouch(bool on);
     void dropStationPiece(uint64_t key);
     void setTileLabel(engine::Widget& tile, const std::string& text, engine::Vector2 pos);
+    void drawBorderLines(const engine::Widget& base, const std::vector<int64_t>& edges, const Slot& slot);
     void bindStationClick(Piece& piece);
     void bindMainCityClick(Piece& piece);
     void bindTileClick(Piece& piece);
@@ -220,6 +221,7 @@ private:
     std::array<std::vector<Piece>, kCacheTypes> mPools;
     std::array<Living, kCacheTypes> mLiving;
     // Border lines by tile key × 8 + edge, kept for the life of the view.
+    static constexpr uint64_t lineKey(uint64_t tileKey, int edge) { return tileKey * 8 + uint64_t(edge); }
     std::unordered_map<uint64_t, Piece> mLines;
     std::unordered_map<uint64_t, Piece> mEditFrames;
     std::map<int64_t, Piece> mClouds;

@@ -45,8 +45,6 @@ using CampLandMapConst::gridKey;
 using GridPos = CampLandMapConst::GridPos;
 using E = CampLandManager::LocalEvent;
 
-constexpr uint64_t lineKey(uint64_t tileKey, int edge) { return tileKey * 8 + uint64_t(edge); }
-
 AppContext& app() { return AppContext::current(); }
 
 void toast(const std::string& text) { app().modules().get<Message>().show(text); }
@@ -193,20 +191,23 @@ void CampLandMapView::createNeighberGird(int64_t x, int64_t y) {
     if (!record) {
         return;
     }
-    const uint64_t key = gridKey(x, y);
-    for (int64_t edge : record->list) {
+    drawBorderLines(*base, record->list, Slot{{int32_t(x), int32_t(y)}, record->stationId, record->campId});
+}
+
+void CampLandMapView::drawBorderLines(const engine::Widget& base, const std::vector<int64_t>& edges, const Slot& slot) {
+    const uint64_t key = gridKey(slot.tile);
+    for (int64_t edge : edges) {
         const uint64_t k = lineKey(key, int(edge));
         auto it = mLines.find(k);
         if (it == mLines.end()) {
             Piece piece = take(CacheType::Line, mImgMapTile, nullptr);
             mWtMapTile->addChild(piece.widget, Map_line_order);
             piece.widget->setTouchEnabled(false);
-            *piece.slot = Slot{{int32_t(x), int32_t(y)}, record->stationId, record->campId};
+            *piece.slot = slot;
             it = mLines.emplace(k, std::move(piece)).first;
         }
-        engine::Widget& line = *it->second.widget;
-        line.setVisible(true);
-        line.setPosition(base->getPosition());
+        it->second.widget->setVisible(true);
+        it->second.widget->setPosition(base.getPosition());
         setPicture(it->second.widget, fmt::format("campLandMap.shape{}.png", edge));
     }
 }
@@ -445,20 +446,7 @@ void CampLandMapView::createMainCityRangeTile(int64_t x, int64_t y) {
     }
     *piece.slot = Slot{{int32_t(x), int32_t(y)}, 0, record->campId};
     ranges.emplace(key, std::move(piece));
-    for (int64_t edge : record->list) {
-        const uint64_t k = lineKey(key, int(edge));
-        auto it = mLines.find(k);
-        if (it == mLines.end()) {
-            Piece line = take(CacheType::Line, mImgMapTile, nullptr);
-            mWtMapTile->addChild(line.widget, Map_line_order);
-            line.widget->setTouchEnabled(false);
-            *line.slot = Slot{{int32_t(x), int32_t(y)}, 0, record->campId};
-            it = mLines.emplace(k, std::move(line)).first;
-        }
-        it->second.widget->setVisible(true);
-        it->second.widget->setPosition(base->getPosition());
-        setPicture(it->second.widget, fmt::format("campLandMap.shape{}.png", edge));
-    }
+    drawBorderLines(*base, record->list, Slot{{int32_t(x), int32_t(y)}, 0, record->campId});
 }
 
 // --- selection ---------------------------------------------------------------------------------
