@@ -294,6 +294,20 @@ TEST_F(CampLandMap, AFarJumpPlaysTheEffectUnlessThePageOpensAndAGuideJumpLocksTo
     EXPECT_TRUE(map->isMapTouchEnabled());
 }
 
+TEST_F(CampLandMap, ALastCentreOnAnEvenRowPlaysNoJumpEffect) {
+    info(1, 40);
+    Map* map = open();
+    // The plane's centre point names tile (100000, 100000), a row without tiles.
+    land().dispatchEvent(E::MINI_CENTER_POSITION_CHANGE, engine::Vector2{2560, 2560});
+    t.frames(3);
+    ASSERT_TRUE(map->getLastCentre());
+    EXPECT_EQ(*map->getLastCentre(), (GridPos{100000, 100000}));
+    jump(kFarStation);
+    EXPECT_EQ(effectsOn(*map->getUI()), 0u);
+    t.frames(3);
+    EXPECT_EQ(*map->getLastCentre(), land().getStationVo(kFarStation)->getSubPostion());
+}
+
 TEST_F(CampLandMap, AStationScrolledAwayAndBackComesFromThePoolAndItsLinesStay) {
     info(1, 40);
     Map* map = open();
