@@ -73,11 +73,12 @@ void BM_FirstLoadBatch(benchmark::State& state) {
         state.SkipWithError("the map did not open");
         return;
     }
-    // Six columns of a square of half-size 20, built from the pools and dropped again.
+    // Six columns of a square of half-size 20 (rows odd like the centre's), built from the
+    // pools and dropped again.
     const GridPos far{kCentre.x + 200, kCentre.y};
     for (auto _ : state) {
         for (int32_t x = kCentre.x - 20; x < kCentre.x - 14; ++x) {
-            for (int32_t y = kCentre.y - 19; y <= kCentre.y + 20; y += 2) {
+            for (int32_t y = kCentre.y - 20; y <= kCentre.y + 20; y += 2) {
                 map->createTile(x, y);
             }
         }

@@ -388,6 +388,12 @@ void CampLandMapView::createTile(int64_t x, int64_t y) {
                 bindTileClick(piece);
             }
         }
+        if (grid.empty()) {
+            mLivingBox = {{int32_t(x), int32_t(y)}, {int32_t(x), int32_t(y)}};
+        } else {
+            mLivingBox.up = {std::min(mLivingBox.up.x, int32_t(x)), std::min(mLivingBox.up.y, int32_t(y))};
+            mLivingBox.bottom = {std::max(mLivingBox.bottom.x, int32_t(x)), std::max(mLivingBox.bottom.y, int32_t(y))};
+        }
         grid.emplace(key, std::move(piece));
     }
     createStationRangeTile(x, y);
@@ -423,12 +429,26 @@ void CampLandMapView::createSquare(GridPos centre, int range) {
 }
 
 void CampLandMapView::dropBeyond(GridPos centre, int range) {
+    const Living& grid = livingOf(CacheType::Grid);
+    if (grid.empty() || (CampLandMapConst::isCanCreate(centre, mLivingBox.up.x, mLivingBox.up.y, range) &&
+                         CampLandMapConst::isCanCreate(centre, mLivingBox.bottom.x, mLivingBox.bottom.y, range))) {
+        return;
+    }
     std::vector<uint64_t> out;
-    for (const auto& [key, piece] : livingOf(CacheType::Grid)) {
+    std::optional<CampLandMapConst::GridRect> kept;
+    for (const auto& [key, piece] : grid) {
         const GridPos& p = piece.slot->tile;
         if (CampLandMapConst::isCanDelete(centre, p.x, p.y, range)) {
             out.push_back(key);
+        } else if (!kept) {
+            kept = CampLandMapConst::GridRect{p, p};
+        } else {
+            kept->up = {std::min(kept->up.x, p.x), std::min(kept->up.y, p.y)};
+            kept->bottom = {std::max(kept->bottom.x, p.x), std::max(kept->bottom.y, p.y)};
         }
+    }
+    if (kept) {
+        mLivingBox = *kept;
     }
     for (uint64_t key : out) {
         dropTile(key);

@@ -220,6 +220,9 @@ private:
 
     std::array<std::vector<Piece>, kCacheTypes> mPools;
     std::array<Living, kCacheTypes> mLiving;
+    // A rectangle holding every living base tile (maybe more): a drop pass whose square holds it
+    // has nothing to do.
+    CampLandMapConst::GridRect mLivingBox;
     // Border lines by tile key × 8 + edge, kept for the life of the view.
     static constexpr uint64_t lineKey(uint64_t tileKey, int edge) { return tileKey * 8 + uint64_t(edge); }
     std::unordered_map<uint64_t, Piece> mLines;
