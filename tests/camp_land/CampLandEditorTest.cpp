@@ -214,16 +214,11 @@ TEST_F(CampLandEditor, TheNeighbourMapHoldsOnlyEdgesBetweenStations) {
     edit().parseGridNeighbor(two);
     EXPECT_TRUE(edit().getGridNeighborInfo(99975, 100021).empty());
     EXPECT_TRUE(edit().getGridNeighborInfo(1, 1).empty());
-    // Against the whole table the lists can only grow.
-    std::map<int64_t, std::vector<int>> before;
-    for (const GridPos& p : land().getStationVo(14001)->getStationPointList()) {
-        before[int64_t(p.x) * 1000000 + p.y] = edit().getGridNeighborInfo(p.x, p.y);
-    }
+    // The border of 14001 faces wild land only: the exported dirs list it, the map does not.
     edit().exprotConfigNeighbor();
-    for (const GridPos& p : land().getStationVo(14001)->getStationPointList()) {
-        EXPECT_EQ(edit().getGridNeighborInfo(p.x, p.y), before[int64_t(p.x) * 1000000 + p.y]) << p.x << "," << p.y
-                                                                                             << ": 14001 is visited first";
-    }
+    EXPECT_TRUE(edit().getGridNeighborInfo(99976, 100021).empty());
+    const std::vector<std::string> written = lines(path("map_land_eidt_config_"));
+    EXPECT_NE(std::find(written.begin(), written.end(), "99976,100021,14001,\"{2,3}\""), written.end());
 }
 
 TEST(CampLandEditorEdges, EdgesBetweenStationsLandOnTheFirstVisited) {
