@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/actions/Action.h"
@@ -86,6 +88,81 @@ void ScrollView::scrollTo(Vector2 offset, bool animated) {
     runAction(std::make_unique<ScrollOffsetTo>(kScrollTime, offset));
 }
 
+// Drives a glide until the view says it is over.
+class ScrollGlide : public Action {
+public:
+    double duration() const override { return std::numeric_limits<double>::infinity(); }
+    double step(const ActionRun& run, double dt) override {
+        if (mDone) {
+            return dt;
+        }
+        if (!static_cast<ScrollView&>(run.target).glideStep(dt)) {
+            mDone = true;
+            return dt;
+        }
+        return 0;
+    }
+    bool done() const override { return mDone; }
+    void restart() override { mDone = false; }
+
+private:
+    bool mDone = false;
+};
+
+void ScrollView::onTouchBegan(const TouchInfo& t) {
+    stopAutoScroll();
+    mLastMove = {};
+    Widget::onTouchBegan(t);
+}
+
+void ScrollView::onTouchEnded(const TouchInfo& t, bool inside) {
+    const Vector2 v{mLastMove.x * kGlideFrameRate, mLastMove.y * kGlideFrameRate};
+    mLastMove = {};
+    Widget::onTouchEnded(t, inside);
+    if (mInertia && std::hypot(v.x, v.y) >= kGlideStopSpeed && actionManager()) {
+        stopAutoScroll();
+        mGlideVelocity = v;
+        mGlide = runAction(std::make_unique<ScrollGlide>());
+    }
+}
+
+void ScrollView::onTouchCancelled(const TouchInfo& t) {
+    mLastMove = {};
+    Widget::onTouchCancelled(t);
+}
+
+void ScrollView::stopAutoScroll() {
+    if (!mGlide) {
+        return;
+    }
+    const ActionId id = *mGlide;
+    mGlide.reset();
+    mGlideVelocity = {};
+    stopAction(id);
+}
+
+bool ScrollView::glideStep(double dt) {
+    if (!mGlide) {
+        return false;
+    }
+    const double keep = std::exp(-kGlideDecay * std::max(dt, 0.0));
+    mGlideVelocity = {mGlideVelocity.x * keep, mGlideVelocity.y * keep};
+    const Vector2 before = mOffset;
+    setScrollOffset({mOffset.x + mGlideVelocity.x * dt, mOffset.y + mGlideVelocity.y * dt});
+    const bool stuck = dt > 0 && mOffset == before;
+    if (stuck || std::hypot(mGlideVelocity.x, mGlideVelocity.y) < kGlideStopSpeed) {
+        endGlide();
+        return false;
+    }
+    return true;
+}
+
+void ScrollView::endGlide() {
+    mGlide.reset();
+    mGlideVelocity = {};
+    emit({.name = WidgetEvents::AutoScrollEnded});
+}
+
 void ScrollView::placeInner() { mInner->setPosition({-mOffset.x, -mOffset.y}); }
 
 void ScrollView::onSizeChanged() {
@@ -104,7 +181,9 @@ void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
     if (mDirection == Direction::Vertical || mDirection == Direction::Both) {
         to.y -= d.y;
     }
+    const Vector2 before = mOffset;
     setScrollOffset(to);
+    mLastMove = {mOffset.x - before.x, mOffset.y - before.y};
     Widget::onTouchMoved(t, inside);
 }
 

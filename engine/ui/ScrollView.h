@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -7,7 +9,9 @@ namespace engine {
 // there. The scroll offset is how far the content is scrolled from its top-left (0 to the
 // content size minus the view size); dragging the view itself scrolls it. Touches of the
 // content are clipped to the view. Scrolling sends Scrolling; reaching the bottom of content
-// taller than the view sends ScrollToBottom.
+// taller than the view sends ScrollToBottom. With inertia on, a release after a drag glides on
+// with the last move's speed, which decays on the action clock; the glide's end sends
+// AutoScrollEnded.
 class ScrollView : public Widget {
 public:
     // `None` scrolls only by code.
@@ -45,19 +49,35 @@ public:
         setScrollOffset({getMaxScrollOffset().x * percent / 100, mOffset.y});
     }
 
+    // The glide: the last move's offset change counts as one 1/60 s frame; the speed falls by
+    // kGlideDecay per second and the glide ends below kGlideStopSpeed or at an edge.
+    static constexpr double kGlideFrameRate = 60;
+    static constexpr double kGlideDecay = 4;
+    static constexpr double kGlideStopSpeed = 20;
+    bool isInertiaScrollEnabled() const { return mInertia; }
+    void setInertiaScrollEnabled(bool on) { mInertia = on; }
+    bool isAutoScrolling() const { return mGlide.has_value(); }
+    Vector2 getGlideVelocity() const { return mGlideVelocity; }
+    // Ends a glide where it is; no AutoScrollEnded follows.
+    void stopAutoScroll();
+
     void addChild(const Ptr& child) override;
     void removeChild(const Ptr& child) override;
     void removeAllChildren() override;
     const std::vector<Ptr>& getChildren() const override { return mInner->getChildren(); }
     bool clipsChildren() const override { return true; }
 
+    void onTouchBegan(const TouchInfo& t) override;
     void onTouchMoved(const TouchInfo& t, bool inside) override;
+    void onTouchEnded(const TouchInfo& t, bool inside) override;
+    void onTouchCancelled(const TouchInfo& t) override;
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;
 
 protected:
     explicit ScrollView(std::string name);
     // The copy gets its inner container in cloneChildrenInto.
-    ScrollView(const ScrollView& o) : Widget(o), mDirection(o.mDirection), mBounce(o.mBounce), mOffset(o.mOffset) {}
+    ScrollView(const ScrollView& o)
+        : Widget(o), mDirection(o.mDirection), mBounce(o.mBounce), mOffset(o.mOffset), mInertia(o.mInertia) {}
     Ptr cloneSelf() const override { return Ptr(new ScrollView(*this)); }
     void cloneChildrenInto(Widget& copy) const override;
     void onSizeChanged() override;
@@ -66,11 +86,19 @@ protected:
     void adoptInner(const Ptr& inner);
 
 private:
+    friend class ScrollGlide;
     void placeInner();
+    // One glide step; false once it is over.
+    bool glideStep(double dt);
+    void endGlide();
     Direction mDirection = Direction::Vertical;
     bool mBounce = true;
     Vector2 mOffset;
     Ptr mInner;
+    bool mInertia = false;
+    Vector2 mLastMove;
+    Vector2 mGlideVelocity;
+    std::optional<ActionId> mGlide;
 };
 
 } // namespace engine

@@ -22,6 +22,8 @@ inline constexpr const char* SelectedChanged = "SelectedChanged";
 inline constexpr const char* ValueChanged = "ValueChanged";
 inline constexpr const char* Scrolling = "Scrolling";
 inline constexpr const char* ScrollToBottom = "ScrollToBottom";
+// A scroll view's glide after a release came to its end.
+inline constexpr const char* AutoScrollEnded = "AutoScrollEnded";
 // Grid view cells: index from 0 and the cell's widget.
 inline constexpr const char* ItemEnter = "ItemEnter";
 inline constexpr const char* ItemLeave = "ItemLeave";

@@ -11,8 +11,10 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/campHall/CampHallFaction.h"
+#include "core/framework/ViewArgs.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/campLand/view/CampLandFinishView.h"
+#include "game/campLand/view/map/CampLandMapView.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -111,7 +113,19 @@ void CampLandController::onGameRestartedHandler() {
     mShopInited = false;
 }
 
-void CampLandController::openLandView(const DynValue& params) { openView(kMapView, params); }
+void CampLandController::openLandView(const DynValue& params) {
+    // The link's record is read once here; the map and its frame take the typed form.
+    CampLandMapView::Args args;
+    if (params.isTable() && params.tableValue()) {
+        const DynValue& dup = params.tableValue()->get("isDup");
+        args.isDup = dup.isBool() && dup.boolValue();
+    }
+    if (ctx().uiList().find(kMapView) == nullptr) {
+        log_warn("territory: the window does not exist yet", std::string(kMapView));
+        return;
+    }
+    ctx().game().ui().openWith(kMapView, nullptr, ViewArgs::typed(args));
+}
 
 void CampLandController::onEnterSceneHandler() {
     if (mShopInited) {

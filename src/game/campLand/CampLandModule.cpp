@@ -9,6 +9,7 @@
 #include "game/campLand/CampLandHallLink.h"
 #include "game/campLand/CampLandInformationController.h"
 #include "game/campLand/model/CampLandDupManager.h"
+#include "game/campLand/model/CampLandEditModelManager.h"
 #include "game/campLand/model/CampLandInformationManager.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/campLand/view/CampLandFinishView.h"
@@ -20,6 +21,7 @@
 #include "game/campLand/view/information/CampLandInformationLandTab.h"
 #include "game/campLand/view/information/CampLandInformationPowerTab.h"
 #include "game/campLand/view/information/CampLandInformationView.h"
+#include "game/campLand/view/map/CampLandMapView.h"
 #include "game/campLand/view/profit/CampLandAllProfitView.h"
 #include "game/campLand/view/profit/CampLandMainProfitView.h"
 #include "game/event/Event.h"
@@ -28,6 +30,7 @@
 
 void registerCampLand(FeatureRegistry& r) {
     r.model<CampLandManager>();
+    r.model<CampLandEditModelManager>();
     r.controller<CampLandController>();
     r.model<CampLandInformationManager>();
     r.controller<CampLandInformationController>();
@@ -57,6 +60,8 @@ void registerCampLand(FeatureRegistry& r) {
         UIRow::of("game/campLand/view/dup/CampLandLvUpDupCompleteView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandFinishView>(
         UIRow::of("game/campLand/view/CampLandFinishView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandMapView>(
+        UIRow::of("game/campLand/view/map/CampLandMapView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.

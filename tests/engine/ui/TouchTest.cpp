@@ -330,6 +330,86 @@ TEST(Touch, ScrollViewsClipTheirContentAndDragToScroll) {
     EXPECT_TRUE(has(s.log, "inside Clicked"));
 }
 
+// With inertia on, a release after a drag glides on and slows down on the clock; the glide's
+// end is announced once, a new touch or stopAutoScroll ends it without the announcement, and
+// with inertia off (the default) nothing glides.
+TEST(Touch, AScrollViewWithInertiaGlidesAfterARelease) {
+    struct Case {
+        bool inertia;
+        const char* interrupt; // "", "touch", "stop"
+    };
+    for (Case c : {Case{true, ""}, Case{true, "touch"}, Case{true, "stop"}, Case{false, ""}}) {
+        SCOPED_TRACE(std::string(c.inertia ? "inertia " : "none ") + c.interrupt);
+        Screen s;
+        auto sv = ScrollView::create("sv");
+        sv->setDirection(ScrollView::Direction::Both);
+        sv->setSize({200, 100});
+        sv->setInnerContainerSize({2000, 2000});
+        sv->setInertiaScrollEnabled(c.inertia);
+        s.f.uiSystem().getRoot()->addChild(sv);
+        int ended = 0;
+        s.keep.push_back(sv->connect(WidgetEvents::AutoScrollEnded, [&](const WidgetEvent&) { ++ended; }));
+        s.f.uiSystem().touchBegan(1, {150, 50});
+        s.f.uiSystem().touchMoved(1, {140, 50});
+        s.f.uiSystem().touchMoved(1, {130, 50});
+        s.f.uiSystem().touchEnded(1, {130, 50});
+        const Vector2 released = sv->getScrollOffset();
+        EXPECT_EQ(released, (Vector2{20, 0}));
+        EXPECT_EQ(sv->isAutoScrolling(), c.inertia);
+        if (std::string(c.interrupt) == "touch") {
+            s.f.advance(0.1);
+            s.f.uiSystem().touchBegan(1, {150, 50});
+            EXPECT_FALSE(sv->isAutoScrolling());
+            s.f.uiSystem().touchEnded(1, {150, 50});
+        } else if (std::string(c.interrupt) == "stop") {
+            s.f.advance(0.1);
+            sv->stopAutoScroll();
+        }
+        const Vector2 stopped = sv->getScrollOffset();
+        s.f.advance(0.5);
+        const Vector2 half = sv->getScrollOffset();
+        s.f.advance(5);
+        const Vector2 end = sv->getScrollOffset();
+        if (!c.inertia) {
+            EXPECT_EQ(end, released);
+            EXPECT_EQ(ended, 0);
+            continue;
+        }
+        if (*c.interrupt != 0) {
+            EXPECT_GT(stopped.x, released.x);
+            EXPECT_EQ(end, stopped);
+            EXPECT_EQ(ended, 0);
+            continue;
+        }
+        // 600 units a second decaying by e^-4t: about 150 units in all, most of it early.
+        EXPECT_GT(half.x - released.x, 0.75 * (end.x - released.x));
+        EXPECT_NEAR(end.x - released.x, 145, 10);
+        EXPECT_EQ(end.y, 0);
+        EXPECT_FALSE(sv->isAutoScrolling());
+        EXPECT_EQ(ended, 1);
+    }
+}
+
+// A glide stops at the edge of the content and says so.
+TEST(Touch, AGlideEndsAtTheEdge) {
+    Screen s;
+    auto sv = ScrollView::create("sv");
+    sv->setDirection(ScrollView::Direction::Horizontal);
+    sv->setSize({200, 100});
+    sv->setInnerContainerSize({260, 100});
+    sv->setInertiaScrollEnabled(true);
+    s.f.uiSystem().getRoot()->addChild(sv);
+    int ended = 0;
+    s.keep.push_back(sv->connect(WidgetEvents::AutoScrollEnded, [&](const WidgetEvent&) { ++ended; }));
+    s.f.uiSystem().touchBegan(1, {150, 50});
+    s.f.uiSystem().touchMoved(1, {130, 50});
+    s.f.uiSystem().touchEnded(1, {130, 50});
+    s.f.advance(0.5);
+    EXPECT_EQ(sv->getScrollOffset(), (Vector2{60, 0}));
+    EXPECT_FALSE(sv->isAutoScrolling());
+    EXPECT_EQ(ended, 1);
+}
+
 namespace {
 
 // A button with repeat on: held, it clicks again after the delay and then once per period,
