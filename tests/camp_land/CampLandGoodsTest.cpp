@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/event/AssetsEvents.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/props/model/PropsManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
@@ -337,6 +339,41 @@ TEST_F(CampLandGoodsShop, ThePurchaseWindowCountsUpToTheRemainingAndCallsBackOnc
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id(), 1);
     EXPECT_EQ(sent[0].num(), 3);
+}
+
+TEST_F(CampLandGoodsShop, ThePurchaseWindowHandsBackItemCountCurrencyAndExtraOnce) {
+    open();
+    PropsGrid& grid = PropsGrid::getItem(t.ctx(), view->getWidget("leftArea"));
+    grid.setDataByPropsBaseVo(t.module<PropsManager>().getPropsBaseVoByTid(kItem));
+    struct Call {
+        int64_t tid, count;
+        int currency;
+        int64_t extra;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+    grid.setIsShowBuyArea(
+        true, kGold, {7},
+        [&calls](int64_t tid, int64_t count, int currency, const std::any& extra) {
+            calls.push_back({tid, count, currency, std::any_cast<int64_t>(extra)});
+        },
+        view, 2, std::any(int64_t(42)));
+    grid.onClickShowAreaHandler();
+    PropsBuyAreaView* area = buyArea();
+    ASSERT_NE(area, nullptr);
+    t.tap(*area->getWidget("btnSub"));
+    EXPECT_EQ(area->getCount(), 1) << "never below one";
+    for (int i = 0; i < 3; ++i) {
+        t.tap(*area->getWidget("btnAdd"));
+    }
+    EXPECT_EQ(area->getCount(), 2);
+    EXPECT_EQ(area->getWidget<engine::RichLabel>("richPrice")->getText(), "14");
+    t.tap(*area->getWidget("btnConfirm"));
+    EXPECT_EQ(buyArea(), nullptr);
+    EXPECT_EQ(calls, (std::vector<Call>{{kItem, 2, kGold, 42}}));
+    // A cell back in the pool forgets the purchase area.
+    grid.cache();
+    EXPECT_FALSE(grid.getBuyArea().has_value());
 }
 
 TEST_F(CampLandGoodsShop, AWindowClosedBeforeConfirmIsNotCalledBack) {
