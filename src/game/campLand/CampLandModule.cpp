@@ -15,6 +15,8 @@
 #include "game/campLand/view/CampLandFinishView.h"
 #include "game/campLand/view/CampLandMapMainCityView.h"
 #include "game/campLand/view/CampLandMiniMapView.h"
+#include "game/campLand/view/CampLandWarInfoView.h"
+#include "game/campLand/view/CampLandWarLogView.h"
 #include "game/campLand/view/dup/CampLandAtkDupCompleteView.h"
 #include "game/campLand/view/dup/CampLandDupTraceView.h"
 #include "game/campLand/view/dup/CampLandLvUpDupCompleteView.h"
@@ -24,6 +26,8 @@
 #include "game/campLand/view/map/CampLandMapView.h"
 #include "game/campLand/view/profit/CampLandAllProfitView.h"
 #include "game/campLand/view/profit/CampLandMainProfitView.h"
+#include "game/campLand/view/profit/CampLandProfitShopView.h"
+#include "game/campLand/view/shop/CampLandShopView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -62,6 +66,15 @@ void registerCampLand(FeatureRegistry& r) {
         UIRow::of("game/campLand/view/CampLandFinishView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandMapView>(
         UIRow::of("game/campLand/view/map/CampLandMapView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    // The goods and records windows.
+    r.view<CampLandWarInfoView>(
+        UIRow::of("game/campLand/view/CampLandWarInfoView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandWarLogView>(
+        UIRow::of("game/campLand/view/CampLandWarLogView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandShopView>(
+        UIRow::of("game/campLand/view/shop/CampLandShopView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandProfitShopView>(
+        UIRow::of("game/campLand/view/profit/CampLandProfitShopView", UIDefine::TAB, std::nullopt));
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.

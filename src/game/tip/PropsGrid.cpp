@@ -11,7 +11,9 @@
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/URLManager.h"
+#include "core/ui/UI.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/PropsBuyAreaView.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/role/model/RoleManager.h"
 
@@ -223,6 +225,7 @@ void PropsGrid::cache() {
     }
     // The next user takes a plain cell: no item, no callback, nothing of this user's looks.
     PropsGrid::reset();
+    mBuyArea.reset();
     mUI->setScale(1);
     mUI->setOrder(0);
     mIsShowNumLabel = true;
@@ -281,6 +284,47 @@ void PropsGrid::setIsShowNumLabel(bool show) {
 void PropsGrid::setOrder(int order) { mUI->setOrder(order); }
 
 void PropsGrid::setScale(double scale) { mUI->setScale(scale); }
+
+void PropsGrid::setIsShowBuyArea(bool on, int currencyType, std::vector<int64_t> prices, BuyCallback callback,
+                                 const View* owner, std::optional<int64_t> most, std::any extra) {
+    if (!on) {
+        mBuyArea.reset();
+        return;
+    }
+    mBuyArea = BuyArea{currencyType,
+                       std::move(prices),
+                       std::move(callback),
+                       owner,
+                       owner ? owner->lifetimeToken() : LifetimeToken(),
+                       most,
+                       std::move(extra)};
+}
+
+void PropsGrid::onClickShowAreaHandler() {
+    if (!mBuyArea) {
+        onTap();
+        return;
+    }
+    const int64_t tid = mItem ? mItem->getTid() : (mVo ? mVo->getTid() : 0);
+    if (tid == 0) {
+        return;
+    }
+    const BuyArea& area = *mBuyArea;
+    PropsBuyAreaView::Request request;
+    request.tid = tid;
+    request.currencyType = area.currencyType;
+    request.unitPrice = area.prices.empty() ? 0 : area.prices.front();
+    request.most = area.most;
+    // Checked when the player confirms: the window may have closed since the tap.
+    request.onConfirm = [callback = area.callback, owner = area.owner, token = area.ownerToken, tid,
+                         currency = area.currencyType, extra = area.extra](int64_t count) {
+        if (!callback || token.expired() || !owner || !owner->isShow()) {
+            return;
+        }
+        callback(tid, count, currency, extra);
+    };
+    (mCtx ? *mCtx : AppContext::current()).game().ui().open(PropsBuyAreaView::kModuleName, nullptr, request);
+}
 
 void PropsGrid::onTap() {
     if (mTrigger == PropsConst::GridTipsTriggerType::LongTouch) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 class PropsBaseVo;
 class PropsVo;
+class View;
 namespace engine {
 class Label;
 class Picture;
@@ -133,8 +135,28 @@ public:
     void setScale(double scale);
     // Back to an empty cell.
     virtual void reset();
-    // A pooled cell opens the item's tip or runs its callback, as its trigger type says.
-    virtual void onClickShowAreaHandler() { onTap(); }
+    // What a confirmed purchase hands back: the item, the count, the currency and the caller's
+    // extra value.
+    using BuyCallback = std::function<void(int64_t tid, int64_t count, int currencyType, const std::any& extra)>;
+    struct BuyArea {
+        int currencyType = 0;
+        std::vector<int64_t> prices;
+        BuyCallback callback;
+        // The window the callback belongs to: it is not called once that window is closed.
+        const View* owner = nullptr;
+        LifetimeToken ownerToken;
+        // The most pieces one purchase takes; none: the purchase window's own maximum.
+        std::optional<int64_t> most;
+        std::any extra;
+    };
+    // With `on`, a tap on the cell opens the purchase window "PropsBuyAreaView" for its item in
+    // place of its tip; without, the cell keeps its ordinary tap. The caller checks the balance.
+    void setIsShowBuyArea(bool on, int currencyType, std::vector<int64_t> prices, BuyCallback callback,
+                          const View* owner, std::optional<int64_t> most, std::any extra);
+    const std::optional<BuyArea>& getBuyArea() const { return mBuyArea; }
+    // A cell with its purchase area on opens the purchase window; otherwise a pooled cell opens
+    // the item's tip or runs its callback, as its trigger type says.
+    virtual void onClickShowAreaHandler();
     virtual void onLongTouchAreaHandler() { onHeld(); }
 
     const engine::Widget::Ptr& getUI() const { return mUI; }
@@ -195,6 +217,7 @@ private:
     std::optional<int> mTrigger;
     std::shared_ptr<const PropsVo> mItem;
     MoveCallback mCallback;
+    std::optional<BuyArea> mBuyArea;
     bool mIsShowEquipCom = false;
     bool mIsShowAuctionIcon = false;
     bool mIsShowNumLabel = true;

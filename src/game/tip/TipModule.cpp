@@ -17,6 +17,7 @@
 #include "game/tip/view/CampRedPocketAwardTipsView.h"
 #include "game/tip/view/EquipMaterialAddTipsView.h"
 #include "game/tip/view/HelpTipsView.h"
+#include "game/tip/view/PropsBuyAreaView.h"
 #include "game/tip/view/NormalEquipsTipsView.h"
 #include "game/tip/view/NormalPropsTipsView.h"
 #include "game/tip/view/NumberKeyboradTipsView.h"
@@ -36,6 +37,8 @@ void registerTip(FeatureRegistry& r) {
     // On the tip layer; a touch beside it closes it.
     r.view<CampRedPocketAwardTipsView>(
         UIRow::of("game/tip/view/CampRedPocketAwardTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
+    // The item cell's purchase window: a modal box on the tip layer.
+    r.view<PropsBuyAreaView>(UIRow::of("game/tip/view/PropsBuyAreaView", UIDefine::MODAL, UIDefine::UI_ORDER_TIP));
     // The floating tips: on the tip layer, a touch beside them closes them.
     r.view<HelpTipsView>(UIRow::of("game/tip/view/HelpTipsView", UIDefine::POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<NormalPropsTipsView>(

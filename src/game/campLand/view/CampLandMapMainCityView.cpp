@@ -30,7 +30,6 @@ namespace {
 using E = CampLandManager::LocalEvent;
 using CampLandViewUtil::app;
 using CampLandViewUtil::land;
-constexpr int64_t kLevelText = 2031;
 constexpr double kItemGap = 5;
 
 template <class T = engine::Widget>
@@ -88,16 +87,7 @@ void CampLandMapMainCityView::removeAllGlobalEventHandler() {
     BaseViewT101::removeAllGlobalEventHandler();
 }
 
-void CampLandMapMainCityView::onUpdateCampInfoHandler() {
-    CampHallFaction* faction = app().modules().find<CampHallFaction>();
-    const std::optional<int64_t> camp = faction ? faction->campId() : std::nullopt;
-    if (!camp) {
-        return;
-    }
-    CampLandViewUtil::showCampBadge(*this, *camp);
-    getWidget<engine::Label>("labLev")->setText(std::to_string(faction->campLevel().value_or(0)) +
-                                                LanguageUtil::getLanguage(kLevelText));
-}
+void CampLandMapMainCityView::onUpdateCampInfoHandler() { CampLandViewUtil::showOwnCampHeader(*this); }
 
 void CampLandMapMainCityView::onUpdateLandCountHandler() {
     const auto& progress = land().getProgressInfo();

@@ -18,5 +18,8 @@ CampLandInformationManager* liveInfo();
 int64_t ownCampOrFirst();
 // A faction's badge on the view's `imgcampBg`, `imgCampIcon` and `imgCampName`.
 void showCampBadge(View& view, int64_t camp);
+// The own faction's badge and its level followed by "级" on `labLev`; nothing before the
+// faction's information has arrived.
+void showOwnCampHeader(View& view);
 
 } // namespace CampLandViewUtil

@@ -28,6 +28,7 @@ void ShopRemoteVo::parseServerChargeMsg(const CampLandProtocol::pt_camp_land_cha
     mPostStationId = record.post_station_id();
     mPostId = record.post_id();
     mState = record.state();
+    mLimitType = record.limit_type();
     mSort = kChargeSort;
     auto vo = std::make_shared<ChargeGiftVo>();
     vo->parseGoodsData(offer);

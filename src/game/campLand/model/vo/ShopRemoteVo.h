@@ -25,6 +25,7 @@ public:
     int64_t getSort() const { return mSort; }
     int64_t getPayType() const { return mPayType; }
     int64_t getPrice() const { return mPrice; }
+    // For a paid offer too: the period its limit counts over.
     int64_t getLimitType() const { return mLimitType; }
     // 0: no limit.
     int64_t getLimitNum() const { return mLimit; }
