@@ -13,6 +13,7 @@
 #include "game/campHall/CampHallFaction.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/campLand/view/CampLandFinishView.h"
+#include "game/campLand/view/profit/CampLandProfitDetailsView.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -244,7 +245,7 @@ void CampLandController::openCampLandAwardViewHandler() {
 }
 
 void CampLandController::openCampLandProfitDetailsViewHandler(const int& sumType) {
-    openView(kProfitDetailsView, sumType);
+    ctx().game().ui().open<CampLandProfitDetailsView>(CampLandProfitDetailsView::Args{sumType});
 }
 
 void CampLandController::onCampLandListHandler(const P::SC_CAMP_LAND_LIST& msg) { model().parseCampLandListMsg(msg.list()); }
