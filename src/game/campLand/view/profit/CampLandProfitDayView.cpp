@@ -184,18 +184,11 @@ void CampLandProfitDayView::onRecommendEnter(const engine::WidgetEvent& e) {
     }
     const StationVo* station = m.getStationVo(post.stationId());
     e.item->seek<engine::Label>("labStationName")->setText(station ? std::string(station->getName()) : std::string());
-    const engine::Widget* cell = e.item.get();
-    mCellIndex[cell] = size_t(e.index);
-    // One tap handler per cell widget for its life: the tap closes this tab, which empties the list.
-    if (!mGoTaps.count(cell)) {
-        mGoTaps[cell] = e.item->seekByName("btnGo")->connect(engine::WidgetEvents::Clicked,
-                                                             [this, cell](const engine::WidgetEvent&) {
-                                                                 auto it = mCellIndex.find(cell);
-                                                                 if (it != mCellIndex.end() && it->second < mRecommend.size()) {
-                                                                     CampLandProfitUtil::goToStation(mRecommend[it->second].stationId());
-                                                                 }
-                                                             });
-    }
+    mGoTaps.bind(e.item, size_t(e.index), {"btnGo"}, [this](size_t index) {
+        if (index < mRecommend.size()) {
+            CampLandProfitUtil::goToStation(mRecommend[index].stationId());
+        }
+    });
 }
 
 void CampLandProfitDayView::onRecommendLeave(const engine::WidgetEvent& e) {
@@ -203,5 +196,5 @@ void CampLandProfitDayView::onRecommendLeave(const engine::WidgetEvent& e) {
         return;
     }
     CampLandProfitUtil::releaseItem(e.item->seekByName("wtItem"));
-    mCellIndex.erase(e.item.get());
+    mGoTaps.leave(e.item.get());
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "engine/ui/Connection.h"
 #include "game/campLand/model/vo/ItemCount.h"
 #include "game/campLand/view/profit/CampLandProfitCounts.h"
+#include "game/campLand/view/profit/CampLandProfitUtil.h"
 
 namespace engine {
 class GridView;
@@ -60,6 +60,5 @@ private:
     std::vector<ItemCount> mItems;
     std::vector<CampLandProfitCounts::StatedPost> mRecommend;
     std::vector<engine::ScopedConnection> mGridConnections;
-    std::map<const engine::Widget*, size_t> mCellIndex;
-    std::map<const engine::Widget*, engine::ScopedConnection> mGoTaps;
+    CampLandProfitUtil::CellTaps mGoTaps;
 };

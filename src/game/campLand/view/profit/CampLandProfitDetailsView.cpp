@@ -163,13 +163,7 @@ void CampLandProfitDetailsView::onRowEnter(const engine::WidgetEvent& e) {
             CampLandProfitUtil::showItem(slot, first.tid, first.count);
         }
     }
-    const engine::Widget* cell = e.item.get();
-    mRowIndex[cell] = size_t(e.index);
-    // One tap handler per row widget for its life: the tap closes this window, which empties the list.
-    if (!mRowTaps.count(cell)) {
-        mRowTaps[cell] = row.seekByName("btnGo")->connect(
-            engine::WidgetEvents::Clicked, [this, cell](const engine::WidgetEvent&) { onRowGo(cell); });
-    }
+    mRowTaps.bind(e.item, size_t(e.index), {"btnGo"}, [this](size_t index) { onRowGo(index); });
 }
 
 void CampLandProfitDetailsView::onRowLeave(const engine::WidgetEvent& e) {
@@ -179,14 +173,13 @@ void CampLandProfitDetailsView::onRowLeave(const engine::WidgetEvent& e) {
     CampLandProfitUtil::releaseItem(e.item->seekByName("wtItem"));
     e.item->seek<engine::Picture>("imgIcon")->loadTexture({});
     e.item->seek<engine::Picture>("imgName")->loadTexture({});
-    mRowIndex.erase(e.item.get());
+    mRowTaps.leave(e.item.get());
 }
 
-void CampLandProfitDetailsView::onRowGo(const engine::Widget* row) {
-    auto it = mRowIndex.find(row);
-    if (it == mRowIndex.end() || it->second >= mRows.size()) {
+void CampLandProfitDetailsView::onRowGo(size_t index) {
+    if (index >= mRows.size()) {
         return;
     }
-    CampLandProfitUtil::goToStation(mRows[it->second].stationId());
+    CampLandProfitUtil::goToStation(mRows[index].stationId());
     close();
 }

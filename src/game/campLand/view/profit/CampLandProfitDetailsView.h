@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,13 +58,12 @@ private:
     void onChosen(int64_t choice);
     void onRowEnter(const engine::WidgetEvent& e);
     void onRowLeave(const engine::WidgetEvent& e);
-    void onRowGo(const engine::Widget* row);
+    void onRowGo(size_t index);
 
     std::shared_ptr<engine::GridView> mGvList;
     int mSumType = 1;
     std::vector<CampLandProfitCounts::StatedPost> mRows;
     CampLandProfitUtil::FilterPanel mFilter;
     std::vector<engine::ScopedConnection> mGridConnections;
-    std::map<const engine::Widget*, size_t> mRowIndex;
-    std::map<const engine::Widget*, engine::ScopedConnection> mRowTaps;
+    CampLandProfitUtil::CellTaps mRowTaps;
 };

@@ -119,27 +119,17 @@ void CampLandProfitPrivilegeView::onRowEnter(const engine::WidgetEvent& e) {
         const StationVo* station = m.getStationVo(post.stationId());
         row.seek<engine::Label>("labStationName")->setText(station ? std::string(station->getName()) : std::string());
     }
-    const engine::Widget* cell = e.item.get();
-    mRowIndex[cell] = size_t(e.index);
-    // One tap handler per row widget for its life: the tap closes this tab, which empties the list.
-    if (!mRowTaps.count(cell)) {
-        auto& taps = mRowTaps[cell];
-        for (const char* name : {"btnGo", "btnAttack"}) {
-            taps.emplace_back(row.seekByName(name)->connect(
-                engine::WidgetEvents::Clicked, [this, cell](const engine::WidgetEvent&) { onRowGo(cell); }));
-        }
-    }
+    mRowTaps.bind(e.item, size_t(e.index), {"btnGo", "btnAttack"}, [this](size_t index) { onRowGo(index); });
 }
 
 void CampLandProfitPrivilegeView::onRowLeave(const engine::WidgetEvent& e) {
     if (e.item) {
-        mRowIndex.erase(e.item.get());
+        mRowTaps.leave(e.item.get());
     }
 }
 
-void CampLandProfitPrivilegeView::onRowGo(const engine::Widget* row) {
-    auto it = mRowIndex.find(row);
-    if (it != mRowIndex.end() && it->second < mList.size()) {
-        CampLandProfitUtil::goToStation(mList[it->second].stationId());
+void CampLandProfitPrivilegeView::onRowGo(size_t index) {
+    if (index < mList.size()) {
+        CampLandProfitUtil::goToStation(mList[index].stationId());
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,13 +38,12 @@ private:
     void onChosen(int64_t choice);
     void onRowEnter(const engine::WidgetEvent& e);
     void onRowLeave(const engine::WidgetEvent& e);
-    void onRowGo(const engine::Widget* row);
+    void onRowGo(size_t index);
 
     std::shared_ptr<engine::GridView> mGvList;
     int64_t mChooseType = 1;
     std::vector<CampLandProfitCounts::StatedPost> mList;
     CampLandProfitUtil::FilterPanel mFilter;
     std::vector<engine::ScopedConnection> mGridConnections;
-    std::map<const engine::Widget*, size_t> mRowIndex;
-    std::map<const engine::Widget*, std::vector<engine::ScopedConnection>> mRowTaps;
+    CampLandProfitUtil::CellTaps mRowTaps;
 };

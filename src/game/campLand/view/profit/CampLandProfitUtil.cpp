@@ -44,6 +44,25 @@ void goToStation(int64_t stationId) {
     land.dispatchEvent(E::CLOSE_PROFIT_VIEW);
 }
 
+void CellTaps::bind(const std::shared_ptr<engine::Widget>& cell, size_t index,
+                    std::initializer_list<const char*> buttons, const Tap& tap) {
+    const engine::Widget* key = cell.get();
+    mIndex[key] = index;
+    if (mTaps.count(key)) {
+        return;
+    }
+    auto& taps = mTaps[key];
+    for (const char* name : buttons) {
+        taps.emplace_back(cell->seekByName(name)->connect(engine::WidgetEvents::Clicked,
+                                                          [this, key, tap](const engine::WidgetEvent&) {
+                                                              auto it = mIndex.find(key);
+                                                              if (it != mIndex.end()) {
+                                                                  tap(it->second);
+                                                              }
+                                                          }));
+    }
+}
+
 bool filterAdmits(int64_t choice, int64_t state) {
     switch (choice) {
     case 2: return state == S::Living;

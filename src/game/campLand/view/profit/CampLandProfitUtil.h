@@ -2,7 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/Connection.h"
 
@@ -24,6 +27,20 @@ void showItem(const std::shared_ptr<engine::Widget>& holder, int64_t tid, int64_
 void releaseItem(const std::shared_ptr<engine::Widget>& holder);
 // The map centres on the station, selects it and opens its page; the profit frame closes.
 void goToStation(int64_t stationId);
+
+// Taps on the buttons of list cells, told the index the cell shows now. A cell widget gets its
+// handlers once for its life: a tap that closes the window empties the list under it.
+class CellTaps {
+public:
+    using Tap = std::function<void(size_t index)>;
+    void bind(const std::shared_ptr<engine::Widget>& cell, size_t index, std::initializer_list<const char*> buttons,
+              const Tap& tap);
+    void leave(const engine::Widget* cell) { mIndex.erase(cell); }
+
+private:
+    std::map<const engine::Widget*, size_t> mIndex;
+    std::map<const engine::Widget*, std::vector<engine::ScopedConnection>> mTaps;
+};
 
 // Filter choices: 1 all, 2 obtained, 3 not obtained (None or Attack), 4 not activated.
 inline constexpr int64_t kFilterCount = 4;

@@ -411,21 +411,14 @@ void CampLandProfitView::onTipRowEnter(const engine::WidgetEvent& e) {
         state->setPosition(nameLeft + name->getContentSize().width + state->getAnchorPoint().x * state->getSize().width,
                            state->getPosition().y);
     }
-    const engine::Widget* cell = e.item.get();
-    mRowIndex[cell] = size_t(e.index);
-    // One tap handler per row widget for its life: the tap closes this window.
-    if (!mRowTaps.count(cell)) {
-        mRowTaps[cell] = row.seekByName("btnGo")->connect(
-            engine::WidgetEvents::Clicked, [this, cell](const engine::WidgetEvent&) { onTipRowGo(cell); });
-    }
+    mRowTaps.bind(e.item, size_t(e.index), {"btnGo"}, [this](size_t index) { onTipRowGo(index); });
 }
 
-void CampLandProfitView::onTipRowGo(const engine::Widget* row) {
-    auto it = mRowIndex.find(row);
-    if (it == mRowIndex.end() || it->second >= mTipList.size() || !mTipList[it->second].stationVo) {
+void CampLandProfitView::onTipRowGo(size_t index) {
+    if (index >= mTipList.size() || !mTipList[index].stationVo) {
         return;
     }
-    const int64_t stationId = mTipList[it->second].stationVo->getId();
+    const int64_t stationId = mTipList[index].stationVo->getId();
     land().dispatchEvent(E::ADJUST_STATION_POSITION, CampLandManager::AdjustStation{stationId, true, false, false});
     close();
 }

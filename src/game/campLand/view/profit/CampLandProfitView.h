@@ -10,6 +10,7 @@
 #include "engine/ui/Connection.h"
 #include "game/base/view/BaseViewT101.h"
 #include "game/campLand/model/CampLandManager.h"
+#include "game/campLand/view/profit/CampLandProfitUtil.h"
 
 namespace engine {
 class GridView;
@@ -85,7 +86,7 @@ private:
     void onAwardEnter(const engine::WidgetEvent& e);
     void onAwardLeave(const engine::WidgetEvent& e);
     void onTipRowEnter(const engine::WidgetEvent& e);
-    void onTipRowGo(const engine::Widget* row);
+    void onTipRowGo(size_t index);
     std::shared_ptr<engine::Widget> takeTitle(size_t section);
     std::shared_ptr<engine::Widget> takeCell(size_t section, size_t index);
 
@@ -108,6 +109,5 @@ private:
     std::map<const engine::Widget*, std::pair<int64_t, int64_t>> mCellGroup;
     std::map<const engine::Widget*, engine::ScopedConnection> mCellTaps;
     std::vector<engine::ScopedConnection> mGridConnections;
-    std::map<const engine::Widget*, size_t> mRowIndex;
-    std::map<const engine::Widget*, engine::ScopedConnection> mRowTaps;
+    CampLandProfitUtil::CellTaps mRowTaps;
 };
