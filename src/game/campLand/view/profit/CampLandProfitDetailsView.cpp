@@ -155,6 +155,8 @@ void CampLandProfitDetailsView::onRowEnter(const engine::WidgetEvent& e) {
         const std::string number = profit ? std::to_string(profit->getIcon()) : std::string();
         icon->loadTexture(profit ? URLManager::getLandProfitIcon(number) : std::string());
         name->loadTexture(profit ? URLManager::getLandProfitNameIcon(number) : std::string());
+        icon->sizeToImage();
+        name->sizeToImage();
     } else {
         icon->loadTexture({});
         name->loadTexture({});
