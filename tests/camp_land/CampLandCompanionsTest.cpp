@@ -546,8 +546,10 @@ TEST_F(CampLandCompanionsProfit, WithoutFactionInformationTheDefaultBadgeStaysAn
     EXPECT_EQ(v->getWidget<engine::Picture>("imgCampIcon")->getTexture(), "common2.Icon_83.png");
     EXPECT_EQ(v->getWidget<engine::Label>("labLev")->getText(), "");
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandController::kNoCampText)}));
-    // The missing tab windows are noted, not opened.
-    EXPECT_EQ(v->getCurTabView(), nullptr);
+    // The wages tab opens as the frame's child all the same.
+    ASSERT_NE(v->getCurTabView(), nullptr);
+    EXPECT_EQ(v->getCurTabView()->getParent(), v);
+    EXPECT_TRUE(shown("CampLandProfitDayView"));
     EXPECT_EQ(v->getSelectType(), 1);
 }
 

@@ -1,9 +1,8 @@
 #include "game/campLand/CampLandController.h"
 
-#include <utility>
-
 #include "CampLandProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/framework/ViewArgs.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
@@ -11,10 +10,10 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
 #include "game/campHall/CampHallFaction.h"
-#include "core/framework/ViewArgs.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/campLand/view/CampLandFinishView.h"
 #include "game/campLand/view/map/CampLandMapView.h"
+#include "game/campLand/view/profit/CampLandProfitDetailsView.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -258,7 +257,7 @@ void CampLandController::openCampLandAwardViewHandler() {
 }
 
 void CampLandController::openCampLandProfitDetailsViewHandler(const int& sumType) {
-    openView(kProfitDetailsView, sumType);
+    ctx().game().ui().open<CampLandProfitDetailsView>(CampLandProfitDetailsView::Args{sumType});
 }
 
 void CampLandController::onCampLandListHandler(const P::SC_CAMP_LAND_LIST& msg) { model().parseCampLandListMsg(msg.list()); }

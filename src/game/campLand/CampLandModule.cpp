@@ -26,7 +26,11 @@
 #include "game/campLand/view/map/CampLandMapView.h"
 #include "game/campLand/view/profit/CampLandAllProfitView.h"
 #include "game/campLand/view/profit/CampLandMainProfitView.h"
+#include "game/campLand/view/profit/CampLandProfitDayView.h"
+#include "game/campLand/view/profit/CampLandProfitDetailsView.h"
+#include "game/campLand/view/profit/CampLandProfitPrivilegeView.h"
 #include "game/campLand/view/profit/CampLandProfitShopView.h"
+#include "game/campLand/view/profit/CampLandProfitView.h"
 #include "game/campLand/view/shop/CampLandShopView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -47,6 +51,14 @@ void registerCampLand(FeatureRegistry& r) {
         UIRow::of("game/campLand/view/profit/CampLandMainProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandAllProfitView>(
         UIRow::of("game/campLand/view/profit/CampLandAllProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandProfitDayView>(
+        UIRow::of("game/campLand/view/profit/CampLandProfitDayView", UIDefine::TAB, std::nullopt));
+    r.view<CampLandProfitPrivilegeView>(
+        UIRow::of("game/campLand/view/profit/CampLandProfitPrivilegeView", UIDefine::TAB, std::nullopt));
+    r.view<CampLandProfitDetailsView>(
+        UIRow::of("game/campLand/view/profit/CampLandProfitDetailsView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandProfitView>(
+        UIRow::of("game/campLand/view/profit/CampLandProfitView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandInformationView>(UIRow::of("game/campLand/view/information/CampLandInformationView",
                                               UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandInformationLandTab>(
