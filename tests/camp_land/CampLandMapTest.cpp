@@ -374,9 +374,8 @@ TEST_F(CampLandMap, CloudsStartEveryTenSecondsAndClosingPoolsEachOnce) {
 
 TEST_F(CampLandMap, ClosingClosesTheCompanionWindows) {
     info(1, 40);
-    for (const char* name : {"CampLandView", "CampLandChatView", "CampLandMiniMapView"}) {
-        ASSERT_TRUE(t.standInView(name));
-    }
+    // The frame is not built yet; the chat strip and the mini map are the real windows.
+    ASSERT_TRUE(t.standInView("CampLandView"));
     open();
     for (const char* name : {"CampLandView", "CampLandChatView", "CampLandMiniMapView"}) {
         EXPECT_TRUE(t.ui().isOpened(name)) << name;
@@ -387,7 +386,7 @@ TEST_F(CampLandMap, ClosingClosesTheCompanionWindows) {
     }
 }
 
-TEST_F(CampLandMap, MissingCompanionsAreLoggedAndTheMapWorksAlone) {
+TEST_F(CampLandMap, TheMissingFrameIsLoggedAndTheMapWorksWithoutIt) {
     info(1, 40);
     t.log().clear();
     Map* map = open();
@@ -395,7 +394,7 @@ TEST_F(CampLandMap, MissingCompanionsAreLoggedAndTheMapWorksAlone) {
     EXPECT_FALSE(living(*map).empty());
     t.log().clear();
     t.ui().close(kName);
-    EXPECT_NE(logAt("territory map: the window does not exist yet\tCampLandMiniMapView"), -1);
+    EXPECT_NE(logAt("territory map: the window does not exist yet\tCampLandView"), -1);
 }
 
 // --- stations ---------------------------------------------------------------------------------------
