@@ -125,26 +125,13 @@ OwnerCallBack View3DSingleBossModelComponent::whileCurrent(std::function<void()>
 // --- scene and life ---
 
 bool View3DSingleBossModelComponent::initScene() {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, sceneName());
-    engine::Node::Ptr root;
     engine::Camera::Ptr camera;
-    if (!View3DStage::loadScene(*scene, mParams.scene) ||
-        !View3DStage::findStageNodes(*scene, mParams.scene, mParams.node, root, camera)) {
-        View3DStage::releaseScene(scene);
+    if (!loadStageScene(true, camera)) {
         return false;
     }
-    mScene = std::move(scene);
-    View3DStage::setLightsAndFog(*mScene, true);
-    View3DStage::applyPostEffects(*mScene, *mView3D);
-    mSceneRoot = root;
     mEffectRoot = mScene->findNode(kEffectRoot);
     mUnlockRoot = mScene->findNode(kUnlockRoot);
     mPlateRoot = mScene->findNode(kPlateRoot);
-    const uint64_t activation = mActivation;
-    LifetimeToken life = lifetimeToken();
-    View3DStage::watchSectors(mCtx, mSceneRoot,
-                              [this, life, activation] { return !life.expired() && isCurrent(activation); });
-    View3DStage::copyCamera(*mScene, *camera);
     const engine::Camera::Ptr& main = mScene->getMainCamera();
     main->setFov(camera->getFov());
     mView3D->setScene(mScene->getScene(), main);

@@ -21,17 +21,16 @@ void View3DBaseComponent::initView3D() {
     }
 }
 
-bool View3DBaseComponent::initScene() {
+bool View3DBaseComponent::loadStageScene(bool lightmaps, engine::Camera::Ptr& camera) {
     engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, sceneName());
     engine::Node::Ptr root;
-    engine::Camera::Ptr camera;
     if (!View3DStage::loadScene(*scene, mParams.scene) ||
         !View3DStage::findStageNodes(*scene, mParams.scene, mParams.node, root, camera)) {
         View3DStage::releaseScene(scene);
         return false;
     }
     mScene = std::move(scene);
-    View3DStage::setLightsAndFog(*mScene, false);
+    View3DStage::setLightsAndFog(*mScene, lightmaps);
     View3DStage::applyPostEffects(*mScene, *mView3D);
     mSceneRoot = root;
     uint64_t activation = mActivation;
@@ -39,6 +38,14 @@ bool View3DBaseComponent::initScene() {
     View3DStage::watchSectors(mCtx, mSceneRoot,
                               [this, life, activation] { return !life.expired() && isCurrent(activation); });
     View3DStage::copyCamera(*mScene, *camera);
+    return true;
+}
+
+bool View3DBaseComponent::initScene() {
+    engine::Camera::Ptr camera;
+    if (!loadStageScene(false, camera)) {
+        return false;
+    }
     mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
     double zoom = View3DStage::applyAspectZoom(mCtx, *mScene->getMainCamera());
     if (mParams.showRP) {

@@ -61,6 +61,10 @@ protected:
     virtual void initView3D();
     // The scene build; false when the resource is refused (nothing is kept then).
     virtual bool initScene();
+    // The first steps every scene build shares: the scene loaded with its root and camera
+    // found (nothing kept when refused), lights and fog, post effects, the sectors watched for
+    // this activation, the stage camera copied into the main camera. `camera` is the scene's own.
+    bool loadStageScene(bool lightmaps, engine::Camera::Ptr& camera);
     // The scene's name: the stage's class name.
     virtual std::string sceneName() const { return "View3DBaseComponent"; }
 
