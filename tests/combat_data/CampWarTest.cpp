@@ -69,9 +69,11 @@ TEST_F(CampWarTest, ElementsComeFromTheWarTable) {
     EXPECT_EQ(war().getElementBaseVo(1), nullptr);
 }
 
-TEST(CampWarTable, TheShippedTableHasNoRows) {
+TEST(CampWarTable, TheShippedTableHoldsTheTower) {
     ClientFixture app{Start::Loaded};
-    EXPECT_EQ(app.module<CampWarManager>().getElementBaseVo(CampWarConst::TowerID::ID_24), nullptr);
+    const CampWarElementBaseVo* tower = app.module<CampWarManager>().getElementBaseVo(CampWarConst::TowerID::ID_24);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->isSpecialTower());
 }
 
 TEST(CampWarConstants, CollectPointsBySideAndStage) {

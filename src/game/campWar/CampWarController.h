@@ -32,7 +32,7 @@ class Livething;
 
 // A player of a kill notice: the killer first, the one killed second.
 struct CampWarKillPlayer {
-    std::string name;
+    std::string name{};
     int64_t campId = 0;
     // The head template id.
     int64_t avatar = 0;

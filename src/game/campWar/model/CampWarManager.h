@@ -28,7 +28,7 @@ struct TowerHurtEntry {
 struct DoorHurtEntry {
     int64_t campId = 0;
     int64_t playerId = 0;
-    std::string name;
+    std::string name{};
     int64_t hurtValue = 0;
     int rank = 0;
 };

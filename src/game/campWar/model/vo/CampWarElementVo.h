@@ -17,7 +17,7 @@ struct CampWarElementVo {
     int64_t type = 0;
     int64_t camp = 0;
     int showType = 0;
-    std::string name;
+    std::string name{};
     int64_t sort = 0;
     // Whether it stood before the last report.
     bool preIsAlive = true;

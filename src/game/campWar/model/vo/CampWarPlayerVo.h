@@ -6,7 +6,7 @@
 // One player's line in the war's statistics.
 struct CampWarPlayerVo {
     int64_t id = 0;
-    std::string name;
+    std::string name{};
     int career = 0;
     int64_t campId = 0;
     int64_t damage = 0;
@@ -19,5 +19,5 @@ struct CampWarPlayerVo {
     int64_t repairDoor = 0;
     int64_t score = 0;
     // The MVP kinds the player earned.
-    std::vector<int> mvpList;
+    std::vector<int> mvpList{};
 };
