@@ -89,21 +89,8 @@ struct CampWarFlow : ::testing::Test {
     void enterWar() { enter(SceneConst::SceneType::CampWar, kWarScene); }
     void enterField() { enter(SceneConst::SceneType::Normal, kFieldScene); }
     // The war packets the client sent, by id, from the n-th frame on.
-    std::vector<uint32_t> sentIds(size_t from = 0) {
-        wire.settle();
-        std::vector<uint32_t> ids;
-        const auto& frames = t.server().received();
-        for (size_t i = from; i < frames.size(); ++i) {
-            if (frames[i].id >= 35500 && frames[i].id < 35600) {
-                ids.push_back(frames[i].id);
-            }
-        }
-        return ids;
-    }
-    size_t framesSoFar() {
-        wire.settle();
-        return t.server().received().size();
-    }
+    std::vector<uint32_t> sentIds(size_t from = 0) { return wire.sentIdsIn(35500, 35600, from); }
+    size_t framesSoFar() { return wire.framesSoFar(); }
     template <class Msg>
     static uint32_t idOf() {
         return packetIdOf(Msg::descriptor());
