@@ -56,6 +56,29 @@ public:
     std::vector<int> tabs;
 };
 
+// The scene HUD as the controller sees it: it records each call.
+class HudStandIn : public StandInView, public CampWarSceneHud {
+public:
+    GAME_VIEW(HudStandIn, StandInView);
+    using StandInView::StandInView;
+    void active(const ViewArgs& args) override { StandInView::active(args); }
+    bool deactive() override { return StandInView::deactive(); }
+    void infoUpdate() override { calls.push_back("info"); }
+    void updateTimeArea() override { calls.push_back("time"); }
+    void updateTopCampScore() override { calls.push_back("score"); }
+    void updateTowerHp(int64_t id, int64_t cur, int64_t max) override {
+        calls.push_back("hp " + std::to_string(id) + " " + std::to_string(cur) + "/" + std::to_string(max));
+    }
+    void showKillInfo(int type, int noticeType, int64_t num, const std::vector<CampWarKillPlayer>& players) override {
+        std::string line = "kill " + std::to_string(type) + " " + std::to_string(noticeType) + " " + std::to_string(num);
+        for (const CampWarKillPlayer& p : players) {
+            line += " " + p.name + "/" + std::to_string(p.campId) + "/" + std::to_string(p.avatar);
+        }
+        calls.push_back(line);
+    }
+    std::vector<std::string> calls;
+};
+
 FixtureOptions warRes() {
     std::string effects = "return {\n";
     FixtureOptions o;
@@ -78,6 +101,7 @@ struct CampWarFlow : ::testing::Test {
         t.uiList().replace<ResultStandIn>(std::string(C::kResultView), UIRow::of("", 0, std::nullopt));
         t.uiList().replace<StatisticStandIn>(std::string(C::kStatisticView), UIRow::of("", 0, std::nullopt));
         t.standInView(std::string(C::kTransitionView));
+        t.uiList().replace<HudStandIn>(std::string(C::kSceneView), UIRow::of("", 0, std::nullopt));
         enter(SceneConst::SceneType::Normal, kFieldScene);
     }
     CampWarManager& war() { return w.war(); }
@@ -369,4 +393,36 @@ TEST_F(CampWarFlow, RequestsAndAnswersPassThrough) {
     *upd.add_door_list() = door(1, 1);
     wire.receive(upd);
     EXPECT_FALSE(war().getDoorVo(1)->isAlive);
+}
+
+TEST_F(CampWarFlow, TheSceneHudIsCalledOnlyWhileOpen) {
+    auto packets = [&] {
+        wire.receive(P::SC_CAMP_WAR_SYNC_INFO());
+        P::SC_CAMP_WAR_SECOND_START second;
+        second.set_sec(10);
+        wire.receive(second);
+        wire.receive(P::SC_CAMP_WAR_UPDATE_SCORE());
+        P::SC_CAMP_WAR_ELEMENT_HP hp;
+        hp.set_id(24);
+        hp.set_cur_hp(40);
+        hp.set_hp_max(100);
+        wire.receive(hp);
+        P::SC_CAMP_WAR_KILL_NOTICE kill;
+        kill.set_type(1);
+        kill.set_notice_type(3);
+        kill.set_num(5);
+        for (auto [name, camp] : {std::pair{"a<b>", 1}, std::pair{"c", 2}}) {
+            P::pt_camp_war_kill_player* p = kill.add_player_list();
+            p->set_name(name);
+            p->set_camp_id(camp);
+            p->set_avatar(7);
+        }
+        wire.receive(kill);
+    };
+    packets();
+    EXPECT_NE(war().getChangeTime(), 0) << "the model is fed with the window closed";
+    auto* hud = dynamic_cast<HudStandIn*>(t.ui().open(C::kSceneView));
+    ASSERT_NE(hud, nullptr);
+    packets();
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"info", "time", "score", "hp 24 40/100", "kill 1 3 5 a<b>/1/7 c/2/7"}));
 }

@@ -305,3 +305,13 @@ TEST_F(CampWarModel, CountdownsAreClientSecondsFromNow) {
     EXPECT_EQ(war().getChangeTime(), now + 30);
     EXPECT_EQ(bus.lines, (std::vector<std::string>{"DestoryTowerNotify", "ChangeTime", "GuideTargetChange"}));
 }
+
+TEST_F(CampWarModel, AGateWithoutAMaximumCountsAsHurtForItsRepair) {
+    sync(S::Step_2, 0, {door(4, 0)});
+    w.role().setBattleCamp(int(CampWarConst::WarCamp::Camp_4));
+    Livething& gate = w.monster(40, 2004, LivethingConst::MonsterType::Door, {115153, 0, 90231});
+    gate.getVo().setHp(0, 0);
+    EXPECT_TRUE(war().checkCanGather(LivethingConst::Monster_2006));
+    gate.getVo().setHp(100, 100);
+    EXPECT_FALSE(war().checkCanGather(LivethingConst::Monster_2006));
+}
