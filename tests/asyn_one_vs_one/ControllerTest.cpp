@@ -45,21 +45,8 @@ struct ArenaController : AsynWire {
         }
     }
     // The ids of the arena packets the client sent, in order, from the n-th frame on.
-    std::vector<uint32_t> sentIds(size_t from = 0) {
-        wire.settle();
-        std::vector<uint32_t> ids;
-        const auto& frames = t.server().received();
-        for (size_t i = from; i < frames.size(); ++i) {
-            if (frames[i].id >= 35300 && frames[i].id < 35400) {
-                ids.push_back(frames[i].id);
-            }
-        }
-        return ids;
-    }
-    size_t framesSoFar() {
-        wire.settle();
-        return t.server().received().size();
-    }
+    std::vector<uint32_t> sentIds(size_t from = 0) { return wire.sentIdsIn(35300, 35400, from); }
+    size_t framesSoFar() { return wire.framesSoFar(); }
     template <class Msg>
     static uint32_t idOf() {
         return packetIdOf(Msg::descriptor());

@@ -30,4 +30,21 @@ void ServerWire::arrived() {
     mT.frames(1);
 }
 
+std::vector<uint32_t> ServerWire::sentIdsIn(uint32_t first, uint32_t last, size_t from) {
+    settle();
+    std::vector<uint32_t> ids;
+    const auto& frames = mT.server().received();
+    for (size_t i = from; i < frames.size(); ++i) {
+        if (frames[i].id >= first && frames[i].id < last) {
+            ids.push_back(frames[i].id);
+        }
+    }
+    return ids;
+}
+
+size_t ServerWire::framesSoFar() {
+    settle();
+    return mT.server().received().size();
+}
+
 void ServerWire::onMarker(const TestProtocol::SC_TEST_ECHO& m) { mSeen = m.num(); }

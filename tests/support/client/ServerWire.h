@@ -51,6 +51,10 @@ public:
     size_t sent() {
         return sentOf<Msg>().size();
     }
+    // The ids of the packets in [first, last) the client sent, oldest first, from the n-th frame on.
+    std::vector<uint32_t> sentIdsIn(uint32_t first, uint32_t last, size_t from = 0);
+    // The frames the server has received so far: where a later `sentIdsIn` starts.
+    size_t framesSoFar();
 
 private:
     void onMarker(const TestProtocol::SC_TEST_ECHO& m);
