@@ -10,7 +10,7 @@
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/StateContainer.h"
-#include "game/campHall/view/CampActivityWarRuleView.h"
+#include "game/camp/view/CampActivityWarRuleView.h"
 
 namespace {
 

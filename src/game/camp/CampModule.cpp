@@ -24,6 +24,7 @@
 #include "game/camp/view/study/CampStudyPetView.h"
 #include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
+#include "game/camp/view/CampActivityWarRuleView.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
@@ -87,6 +88,8 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampEditNoticeView>(
         UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampActivityWarRuleView>(
+        UIRow::of("game/camp/view/CampActivityWarRuleView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampShopTabView>(UIRow::of("game/camp/view/CampShopTabView", UIDefine::TAB, std::nullopt));

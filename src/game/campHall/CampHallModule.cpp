@@ -6,7 +6,6 @@
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
-#include "game/campHall/view/CampActivityWarRuleView.h"
 #include "game/campHall/view/CampStepDupCompleteView.h"
 #include "game/campHall/view/CampStepDupSceneInfoView.h"
 #include "game/campHall/view/CampStepSuccessView.h"
@@ -31,8 +30,6 @@ void registerCampHall(FeatureRegistry& r) {
         UIRow::of("game/campHall/view/CampStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<CampSubStepSuccessView>(
         UIRow::of("game/campHall/view/CampSubStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
-    r.view<CampActivityWarRuleView>(
-        UIRow::of("game/campHall/view/CampActivityWarRuleView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

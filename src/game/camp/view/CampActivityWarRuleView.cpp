@@ -1,4 +1,4 @@
-#include "game/campHall/view/CampActivityWarRuleView.h"
+#include "game/camp/view/CampActivityWarRuleView.h"
 
 #include <string>
 
