@@ -355,7 +355,7 @@ void CampActivityView::onEntryClick(int n) {
 }
 
 void CampActivityView::onStatisticClick() {
-    app().globalEvents().dispatchEvent(Event::OPEN_CAMP_WAR_STATISTIC_VIEW, int(CampWarConst::StatisticViewTab::Statistic));
+    app().globalEvents().dispatchEvent(Event::OPEN_CAMP_WAR_STATISTIC_VIEW, std::optional<int>(CampWarConst::StatisticViewTab::Statistic));
 }
 
 void CampActivityView::onWarRuleClick() { camp().dispatchEvent(CampManager::LocalEvent::OPEN_WAR_RULE_VIEW); }
