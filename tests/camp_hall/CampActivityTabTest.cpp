@@ -13,12 +13,16 @@
 #include "engine/ui/RichLabel.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/LimitActivityManager.h"
+#include "game/activity/model/vo/LimitBaseVo.h"
 #include "game/activity/view/camp/CampActivityView.h"
 #include "game/camp/model/CampBossManager.h"
 #include "game/campWar/CampWarConst.h"
+#include "game/campWar/CampWarEvents.h"
+#include "game/event/Event.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/guide/GuideConst.h"
+#include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -53,7 +57,7 @@ struct CampActivityTab : HallWire {
     void recordLinks() {
         for (int64_t id : {F::ForcesTask, F::ForcesStation, F::ForcesMine, F::ForcesWar}) {
             t.module<ModuleOpenManager>().setModuleOpen(id, true);
-            t.module<OpenLinkUtil>().gate(id, [this](OpenLinkUtil&, int64_t fid, bool unlocked) -> std::optional<bool> {
+            t.module<OpenLinkUtil>().gate(id, [this](OpenLinkUtil&, int64_t fid, bool) -> std::optional<bool> {
                 opened.push_back(fid);
                 return false;
             });
@@ -63,8 +67,20 @@ struct CampActivityTab : HallWire {
     static bool progressing(Page& p, int entry) { return p.entry(entry)->seekByName("img_progressing")->isVisible(); }
     static std::string introduce(Page& p) { return p.getWidget<engine::RichLabel>("rlbl_introduce")->getText(); }
     CampWarManager& war() { return t.module<CampWarManager>(); }
+    // The campfire party's limited-time state as the activity model reports it.
     void campfire(ActivityConst::LimitActivityState s) {
-        t.module<LimitActivityManager>().setStateById(1007, s);
+        LimitActivityManager& limits = t.module<LimitActivityManager>();
+        if (const LimitBaseVo* base = limits.getBaseVoById(1007)) {
+            t.module<ModuleOpenManager>().setModuleOpen(base->getFunctionId(), true);
+        }
+        limits.setStateById(1007, s);
+        limits.dispatchEvent(LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, std::vector<int64_t>{},
+                             std::vector<int64_t>{});
+    }
+    // The toast shown last, once the toasts before it have had their time.
+    std::string lastToast() {
+        t.advance(3.0);
+        return t.toasts().back();
     }
 };
 
@@ -126,7 +142,7 @@ TEST_F(CampActivityTab, TheWarAwardsFollowTheRebirthLevelAndTheStripItsItems) {
         EXPECT_EQ(p->getShownAwardId(), c.package) << c.rebirth;
         EXPECT_EQ(p->getAwardList().size(), c.items) << c.rebirth;
         const auto grid = p->getWidget<engine::GridView>("gv_award");
-        const Page::Strip strip = Page::stripFor(c.items, p->getWidget("img_award")->getSize().width);
+        const Page::Strip strip = Page::stripFor(c.items, p->getAwardCellWidth());
         EXPECT_EQ(grid->getSize().width, strip.width) << c.rebirth;
         EXPECT_EQ(grid->isTouchEnabled(), strip.touchable) << c.rebirth;
         t.tap(*p->entry(1));
@@ -150,11 +166,11 @@ TEST_F(CampActivityTab, TheWarEntryCountsDownToItsFirstOpeningThenFollowsTheStag
     EXPECT_TRUE(progressing(*p, 5));
     war().setState(CampWarConst::State::End);
 
-    war().setFirstOpenTime(kNow + 30);
+    war().setFirstOpenTime(t.ctx().gameManager().getClientTime() + 30);
     war().setState(CampWarConst::State::Ready);
     EXPECT_EQ(label(*p, 5), LanguageUtil::getLanguage(Page::kWarOpensInText, lang(Page::kWarSoonText)));
     EXPECT_FALSE(p->getWidget("btnStatistic")->isVisible());
-    war().setFirstOpenTime(kNow + 7200);
+    war().setFirstOpenTime(t.ctx().gameManager().getClientTime() + 7200);
     war().setState(CampWarConst::State::End);
     EXPECT_EQ(label(*p, 5), LanguageUtil::getLanguage(Page::kWarOpensInText, "2小时"));
 
@@ -179,6 +195,7 @@ TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {
     auto join = [&](int entry) {
         opened.clear();
         t.tap(*p->entry(entry));
+        EXPECT_EQ(p->getCurTabIndex(), entry);
         t.tap(*p->getWidget("btn_join"));
         return opened;
     };
@@ -186,10 +203,10 @@ TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {
     t.module<CampBossManager>().setBossState(CampBossManager::BossState::FINISH);
     EXPECT_EQ(join(1), std::vector<int64_t>{F::ForcesTask});
     EXPECT_TRUE(join(2).empty());
-    EXPECT_EQ(t.toasts().back(), lang(Page::kCampfireIdleText));
+    EXPECT_EQ(lastToast(), lang(Page::kCampfireIdleText));
     EXPECT_EQ(join(3), std::vector<int64_t>{F::ForcesMine});
     EXPECT_TRUE(join(4).empty());
-    EXPECT_EQ(t.toasts().back(), lang(Page::kBossIdleText));
+    EXPECT_EQ(lastToast(), lang(Page::kBossIdleText));
     EXPECT_EQ(join(5), std::vector<int64_t>{F::ForcesWar});
 
     campfire(ActivityConst::LimitActivityState::Star);
@@ -204,7 +221,7 @@ TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {
     opened.clear();
     t.tap(*p->getWidget("btn_join"));
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(t.toasts().back(), lang(Page::kNoEntryText));
+    EXPECT_EQ(lastToast(), lang(Page::kNoEntryText));
 }
 
 TEST_F(CampActivityTab, RedPointsFollowTheirFlags) {

@@ -117,6 +117,7 @@ void CampActivityView::configUI() {
     mBtnWarrule = getWidget("btnWarrule");
     auto cell = getWidget("awardCell");
     cell->setVisible(false);
+    mAwardCellWidth = getWidget("img_award")->getSize().width;
     mGvAward->setItemModel(cell);
     // The cells are filled on the grid's own notices, which must not be dropped while input is off.
     mAwardEnter = mGvAward->connect(engine::WidgetEvents::ItemEnter,
@@ -172,8 +173,7 @@ void CampActivityView::addAllGlobalEventHandler() {
                                                                                this);
     m.get<CampManager>().addEventListener<&CampActivityView::onDefaultActivity>(
         CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY, this);
-    m.get<CampBossManager>().addEventListener<&CampActivityView::onBossStateChange>(
-        CampBossManager::LocalEvent::BOSS_STATE_CHANGE, this);
+    app().globalEvents().addEventListener<&CampActivityView::onBossStateChange>(Event::CAMP_BOSS_STATE_CHANGE, this);
     m.get<CampWarManager>().addEventListener<&CampActivityView::refreshWar>(CampWarManager::LocalEvent::StateChange, this);
     m.get<LimitActivityManager>().addEventListener<&CampActivityView::refreshCampfire>(
         LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
@@ -186,9 +186,8 @@ void CampActivityView::removeAllGlobalEventHandler() {
             c->removeEventListener<&CampActivityView::onDefaultActivity>(CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY,
                                                                          this);
         }
-        if (auto* b = m->find<CampBossManager>()) {
-            b->removeEventListener<&CampActivityView::onBossStateChange>(CampBossManager::LocalEvent::BOSS_STATE_CHANGE,
-                                                                         this);
+        if (GlobalEventSet* bus = AppContext::current().globalEventSetOrNull()) {
+            bus->removeEventListener<&CampActivityView::onBossStateChange>(Event::CAMP_BOSS_STATE_CHANGE, this);
         }
         if (auto* w = m->find<CampWarManager>()) {
             w->removeEventListener<&CampActivityView::refreshWar>(CampWarManager::LocalEvent::StateChange, this);
@@ -264,7 +263,7 @@ void CampActivityView::refreshRightView() {
             mAwardList.push_back(item);
         }
     }
-    const Strip strip = stripFor(mAwardList.size(), getWidget("img_award")->getSize().width);
+    const Strip strip = stripFor(mAwardList.size(), mAwardCellWidth);
     mGvAward->setSize({strip.width, mGvAward->getSize().height});
     mGvAward->setTouchEnabled(strip.touchable);
     mGvAward->jumpToTop();

@@ -62,6 +62,7 @@ public:
     const std::vector<std::shared_ptr<const PropsVo>>& getAwardList() const { return mAwardList; }
     const std::shared_ptr<engine::Widget>& getSelectEffect() const { return mSelectEffect; }
     std::shared_ptr<engine::Widget> entry(int entry) const;
+    double getAwardCellWidth() const { return mAwardCellWidth; }
 
 private:
     void refreshLeftView();
@@ -83,6 +84,7 @@ private:
     std::array<std::shared_ptr<engine::Widget>, kEntries> mBtnTabList{};
     std::optional<int> mCurTabIndex;
     int64_t mAwardId = 0;
+    double mAwardCellWidth = 0;
     std::vector<std::shared_ptr<const PropsVo>> mAwardList;
     std::shared_ptr<engine::Widget> mSelectEffect;
     std::shared_ptr<engine::GridView> mGvAward;
