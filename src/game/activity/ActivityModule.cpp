@@ -41,6 +41,7 @@
 #include "game/activity/sevenDayActivity/view/tab/WeaponShowModelTab.h"
 #include "game/activity/sevenDayActivity/view/tab/WeaponTaskTab.h"
 #include "game/activity/view/ActivityAwardView.h"
+#include "game/activity/view/camp/CampActivityView.h"
 #include "game/activity/view/ActivityNotifiView.h"
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 #include "game/activity/view/ActivityPerpareView.h"
@@ -82,6 +83,9 @@ void registerActivity(FeatureRegistry& r) {
     r.view<ActivityOddTimeNotifiView>(
         UIRow::of("game/activity/view/ActivityOddTimeNotifiView", UIDefine::NONE, UIDefine::UI_ORDER_TIP));
     r.view<DailyMainView>(UIRow::of("game/activity/view/DailyMainView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The faction window's activity tab, opened by the faction window by name.
+    r.view<CampActivityView>(
+        UIRow::of("game/activity/view/camp/CampActivityView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.model<TodayMoneyManager>();
     r.model<TowersActivityManager>();
     r.model<DailyDoManager>();

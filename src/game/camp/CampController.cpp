@@ -17,7 +17,7 @@
 #include "game/camp/model/CampManager.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"

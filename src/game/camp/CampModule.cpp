@@ -11,6 +11,7 @@
 #include "game/camp/CampTaskController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
@@ -24,6 +25,7 @@
 #include "game/camp/view/study/CampStudyPetView.h"
 #include "game/camp/view/study/CampStudyRoleView.h"
 #include "game/camp/view/study/CampStudyView.h"
+#include "game/camp/view/CampActivityWarRuleView.h"
 #include "game/camp/view/CampEditNoticeView.h"
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
@@ -60,6 +62,8 @@ void registerCamp(FeatureRegistry& r) {
     r.model<CampRedPocketManager>();
     r.model<CampStudyManager>();
     r.model<CampTaskManager>();
+    // The faction boss's model: read by the faction's own checks and the HUD, filled by the boss.
+    r.model<CampBossManager>();
     r.controller<CampController>();
     r.controller<CampStudyController>();
     r.controller<CampRedPacketController>();
@@ -87,6 +91,8 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/study/CampStudyPetView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<CampEditNoticeView>(
         UIRow::of("game/camp/view/CampEditNoticeView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampActivityWarRuleView>(
+        UIRow::of("game/camp/view/CampActivityWarRuleView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampEventView>(UIRow::of("game/camp/view/CampEventView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampMainView>(UIRow::of("game/camp/view/CampMainView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampShopTabView>(UIRow::of("game/camp/view/CampShopTabView", UIDefine::TAB, std::nullopt));

@@ -2,7 +2,6 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/campHall/CampHallController.h"
-#include "game/campHall/model/CampBossManager.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
@@ -17,7 +16,6 @@
 
 void registerCampHall(FeatureRegistry& r) {
     r.model<CampfireDanceManager>();
-    r.model<CampBossManager>();
     r.model<CampHallManager>();
     r.controller<CampHallController>();
     r.protocol("CampHallProtocol");

@@ -9,7 +9,7 @@
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/UpAndDownMaskView.h"
