@@ -173,7 +173,9 @@ TEST(CampWarEntryRule, ChecksRunInOrder) {
     EXPECT_EQ(CampWarRules::decideLeave(false, S::Step_1), D::Nothing);
     EXPECT_EQ(CampWarRules::decideLeave(true, S::Step_1), D::Confirm);
     EXPECT_EQ(CampWarRules::decideLeave(true, S::Ready), D::Confirm);
+    EXPECT_EQ(CampWarRules::decideLeave(true, S::Step_2), D::Confirm);
     EXPECT_EQ(CampWarRules::decideLeave(true, S::End), D::Send);
+    EXPECT_EQ(CampWarRules::decideLeave(true, 6), D::Send) << "an unknown stage is the end";
 }
 
 TEST_F(CampWarFlow, AnEntryRequestToastsOrAsks) {

@@ -103,7 +103,12 @@ LeaveDecision decideLeave(bool inWarScene, int state) {
     if (!inWarScene) {
         return LeaveDecision::Nothing;
     }
-    return state == S::End ? LeaveDecision::Send : LeaveDecision::Confirm;
+    switch (state) {
+    case S::Ready:
+    case S::Step_1:
+    case S::Step_2: return LeaveDecision::Confirm;
+    default: return LeaveDecision::Send; // End, and any stage the client does not know
+    }
 }
 
 Livething* pickPollTarget(Livething* selected, const std::function<Livething*()>& nearest) {
