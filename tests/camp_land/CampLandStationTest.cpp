@@ -34,6 +34,7 @@
 #include "game/guide/view/Guide.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -336,7 +337,14 @@ TEST_F(CampLandStation, PostsShowTheirRequirementsPrivilegesAndActivity) {
     ASSERT_TRUE(first);
     EXPECT_EQ(text(first, "richPostRequire"), shortName + ":" + HtmlUtil::color("12", Station::kRed) + "/33");
     EXPECT_EQ(text(first, "richPostDesc"), "") << "an item privilege shows its item";
-    ASSERT_NE(PropsGrid::findItem(*first->seekByName("wtItem")->getChildByName("postItem0")), nullptr);
+    PropsGrid* shownItem = PropsGrid::findItem(*first->seekByName("wtItem")->getChildByName("postItem0"));
+    ASSERT_NE(shownItem, nullptr);
+    const auto& granted = lands().getProfitVo(400101)->getPostItemArr();
+    ASSERT_EQ(granted.size(), 1u);
+    ASSERT_NE(shownItem->getVo(), nullptr);
+    EXPECT_EQ(shownItem->getVo()->getTid(), granted[0].tid);
+    EXPECT_TRUE(shownItem->getLblNum()->isVisible());
+    EXPECT_NE(shownItem->getLblNum()->getText().find(std::to_string(granted[0].count)), std::string::npos);
     EXPECT_EQ(first->seek<engine::Picture>("imgActive")->getTexture(), Station::kInactiveImage);
     EXPECT_DOUBLE_EQ(first->seekByName("richPostDesc")->getOpacity(), 0.5);
     t.ui().getView<Station>(kPage)->getWidget<engine::GridView>("gvPost")->jumpToItem(5);
