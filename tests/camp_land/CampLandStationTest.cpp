@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -463,6 +465,32 @@ TEST_F(CampLandStation, MissingRowsShowEmptyNamesAndNoDivisionByZero) {
     Station* v = page(77001);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->getWidget<engine::GridView>("gvPost")->getItemCount(), 0u);
+}
+
+// The shipped stations with 14002 completing at 0: a table the page must survive.
+FixtureOptions withoutMaximum() {
+    std::ifstream in(std::string(CLIENT_RES_DIR) + "/config/camp_region.tbl");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string table = text.str();
+    const size_t row = table.find("[14002] =");
+    const size_t at = table.find("sum_range = 520", row);
+    EXPECT_NE(at, std::string::npos);
+    table.replace(at, std::string("sum_range = 520").size(), "sum_range = 0");
+    return {.files = {{"config/camp_region.tbl", table}}};
+}
+
+struct CampLandStationNoMaximum : CampLandStation {
+    CampLandStationNoMaximum() : CampLandStation(withoutMaximum()) {}
+};
+
+TEST_F(CampLandStationNoMaximum, AStationWithoutAMaximumShowsAnEmptyBarAndTheRawValues) {
+    ASSERT_EQ(lands().getStationVo(kStation)->getMaxValue(), 0);
+    remote(kStation, 0, 30);
+    Station* v = page(kStation);
+    ASSERT_NE(v, nullptr);
+    EXPECT_DOUBLE_EQ(v->getWidget<engine::ProgressBar>("pb")->getPercent(), 0);
+    EXPECT_EQ(text(v->getUI(), "labpb"), "30/0");
 }
 
 // --- guide -----------------------------------------------------------------------------------------
