@@ -82,9 +82,6 @@ struct CampLandFrame : CampWire {
         t.frames(12);
         // The progress panel slides in, then draws its list.
         t.advance(0.5);
-        // The mini map's picture is not clipped for touches and lies over the frame's top-right
-        // buttons: it goes, so that taps reach them.
-        t.ui().close("CampLandMiniMapView");
         return frame();
     }
     CampLandView* frame() { return t.ui().getView<CampLandView>(kFrame); }
