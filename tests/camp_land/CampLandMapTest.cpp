@@ -21,10 +21,12 @@
 #include "core/global/ConfigView.h"
 #include "game/campLand/model/vo/StationTiles.h"
 #include "game/campLand/model/vo/StationVo.h"
+#include "game/campLand/view/CampLandView.h"
 #include "game/campLand/view/map/CampLandMapView.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
+#include "camp_land/CampLandGuideTable.h"
 
 namespace {
 
@@ -127,26 +129,6 @@ struct CampLandMap : CampWire {
         ASSERT_EQ(g.getCurrentGuideStepId(), step);
     }
 };
-
-// The shipped guide table with a territory-map guide of six steps.
-FixtureOptions withMapGuide() {
-    std::ifstream in(std::string(CLIENT_RES_DIR) + "/config/guide.tbl");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string table = text.str();
-    std::string step = "{ taskword = 0, open_module = 0, item_id = {} }";
-    std::string steps = step;
-    for (int i = 1; i < 6; ++i) {
-        steps += ", " + step;
-    }
-    const std::string row = "    [" + std::to_string(GuideConst::GuideType::CampLandMap) +
-                            "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 0, next_guide = 0, "
-                            "guide_step = { " +
-                            steps + " }, view = \"\", relevance = 0, open_trigger = 1, auto_openMenu = 0, is_endguide = 0 },\n";
-    const size_t end = table.rfind("}\nreturn guide");
-    table.insert(end, row);
-    return {.files = {{"config/guide.tbl", table}}};
-}
 
 struct CampLandMapGuide : CampLandMap {
     CampLandMapGuide() : CampLandMap(withMapGuide()) {}
@@ -374,8 +356,6 @@ TEST_F(CampLandMap, CloudsStartEveryTenSecondsAndClosingPoolsEachOnce) {
 
 TEST_F(CampLandMap, ClosingClosesTheCompanionWindows) {
     info(1, 40);
-    // The frame is not built yet; the chat strip and the mini map are the real windows.
-    ASSERT_TRUE(t.standInView("CampLandView"));
     open();
     for (const char* name : {"CampLandView", "CampLandChatView", "CampLandMiniMapView"}) {
         EXPECT_TRUE(t.ui().isOpened(name)) << name;
@@ -386,15 +366,20 @@ TEST_F(CampLandMap, ClosingClosesTheCompanionWindows) {
     }
 }
 
-TEST_F(CampLandMap, TheMissingFrameIsLoggedAndTheMapWorksWithoutIt) {
+TEST_F(CampLandMap, TheFrameOpensAboveTheMapWithTheMapsParameters) {
     info(1, 40);
     t.log().clear();
-    Map* map = open();
-    EXPECT_NE(logAt("territory map: the window does not exist yet\tCampLandView"), -1);
+    t.ui().openWith(kName, nullptr, ViewArgs::typed(Map::Args{true}));
+    t.frames(12);
+    Map* map = t.ui().getView<Map>(kName);
+    auto* frame = t.ui().getView<CampLandView>("CampLandView");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(t.ui().isOpened("CampLandView"));
+    EXPECT_EQ(frame->getOrder(), map->getOrder() + 1);
+    EXPECT_TRUE(frame->isOpenedForStation()) << "the map hands its own parameters on";
+    EXPECT_EQ(logAt("the window does not exist yet"), -1);
     EXPECT_FALSE(living(*map).empty());
-    t.log().clear();
-    t.ui().close(kName);
-    EXPECT_NE(logAt("territory map: the window does not exist yet\tCampLandView"), -1);
 }
 
 // --- stations ---------------------------------------------------------------------------------------

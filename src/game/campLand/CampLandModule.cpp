@@ -15,6 +15,7 @@
 #include "game/campLand/view/CampLandFinishView.h"
 #include "game/campLand/view/CampLandMapMainCityView.h"
 #include "game/campLand/view/CampLandMiniMapView.h"
+#include "game/campLand/view/CampLandView.h"
 #include "game/campLand/view/CampLandWarInfoView.h"
 #include "game/campLand/view/CampLandWarLogView.h"
 #include "game/campLand/view/dup/CampLandAtkDupCompleteView.h"
@@ -32,6 +33,9 @@
 #include "game/campLand/view/profit/CampLandProfitShopView.h"
 #include "game/campLand/view/profit/CampLandProfitView.h"
 #include "game/campLand/view/shop/CampLandShopView.h"
+#include "game/campLand/view/station/CampLandStationAwardView.h"
+#include "game/campLand/view/station/CampLandStationRequireView.h"
+#include "game/campLand/view/station/CampLandStationView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -87,6 +91,15 @@ void registerCampLand(FeatureRegistry& r) {
         UIRow::of("game/campLand/view/shop/CampLandShopView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampLandProfitShopView>(
         UIRow::of("game/campLand/view/profit/CampLandProfitShopView", UIDefine::TAB, std::nullopt));
+    // The frame over the map, the station page and its two windows. The prerequisite window has
+    // no close control: a tap beside it closes it.
+    r.view<CampLandView>(UIRow::of("game/campLand/view/CampLandView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampLandStationView>(
+        UIRow::of("game/campLand/view/station/CampLandStationView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandStationRequireView>(UIRow::of("game/campLand/view/station/CampLandStationRequireView",
+                                                 UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    r.view<CampLandStationAwardView>(
+        UIRow::of("game/campLand/view/station/CampLandStationAwardView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The territory lines of the hall, published as the interface the hall looks up.
     r.publish<CampHallTerritory>(std::make_unique<CampLandHallLink>(r.ctx()));
     // The links of its function ids.

@@ -20,4 +20,10 @@ inline constexpr int64_t CAMP = 7;
 inline constexpr int64_t HOLY_STONE = 8;
 } // namespace ShopType
 
+// The page of a shop window a link asks for (`subType` of its parameters).
+namespace ShopSubType {
+// The territory page of the faction shop.
+inline constexpr int64_t CAMPLAND = 1;
+} // namespace ShopSubType
+
 } // namespace ShopConst

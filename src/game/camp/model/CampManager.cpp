@@ -7,6 +7,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/common/ScriptError.h"
 #include "core/utils/LogUtil.h"
+#include "game/campLand/model/CampLandManager.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/role/model/RoleManager.h"
 #include "pt.pb.h"
@@ -61,6 +62,7 @@ void CampManager::parseCampInfo(int64_t camp, int64_t level, int64_t curExp, std
     mCampInfo = std::move(info);
     mWasInitData = true;
     dispatchEvent(LocalEvent::CAMP_INFO_UPDATE);
+    relayInfoToTerritory();
 }
 
 void CampManager::parseCampInfoUpdate(const KvList& attrList, const KvStrList& stringAttrList,
@@ -100,6 +102,7 @@ void CampManager::parseCampInfoUpdate(const KvList& attrList, const KvStrList& s
         number(kv);
     }
     dispatchEvent(LocalEvent::CAMP_INFO_UPDATE);
+    relayInfoToTerritory();
 }
 
 void CampManager::parseCampMemberList(int curPage, const MemberList& memberList) {
@@ -336,6 +339,16 @@ void CampManager::setFlagValue(CampConst::FlagKey key, bool value) {
     }
     flag = value;
     dispatchEvent(LocalEvent::FLAG_VALUE_CHANGE, std::optional<CampConst::FlagKey>(key));
+    if (CampLandManager* land = ctx().modules().find<CampLandManager>()) {
+        land->dispatchEvent(CampLandManager::LocalEvent::FLAG_VALUE_CHANGE, static_cast<int>(key));
+    }
+}
+
+// The territory sits below the faction and hears its changes through its own model.
+void CampManager::relayInfoToTerritory() {
+    if (CampLandManager* land = ctx().modules().find<CampLandManager>()) {
+        land->dispatchEvent(CampLandManager::LocalEvent::CAMP_INFO_UPDATE);
+    }
 }
 
 bool CampManager::getFlagValue(CampConst::FlagKey key) const { return mFlags[flagIndex(key)].value_or(false); }

@@ -156,6 +156,7 @@ public:
     void clearCampData();
 
 private:
+    void relayInfoToTerritory();
     struct WarPlay {
         std::unordered_map<int64_t, CampWarPlayVo> byId;
         std::map<int64_t, std::vector<const CampWarPlayVo*>> byType;

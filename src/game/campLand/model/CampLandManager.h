@@ -165,6 +165,10 @@ public:
         static constexpr EventName<> CLOSE_PROFIT_VIEW{"CLOSE_PROFIT_VIEW"};
         static constexpr EventName<int> OPEN_PROFIT_DETAILS_VIEW{"OPEN_PROFIT_DETAILS_VIEW"};
         static constexpr EventName<const MaxInfo&> MAX_INFO_CHANGE{"MAX_INFO_CHANGE"};
+        // The faction core's information and flag changes, relayed here by the faction, which
+        // sits above the territory; the flag's key is the faction's flag number.
+        static constexpr EventName<> CAMP_INFO_UPDATE{"CAMP_INFO_UPDATE"};
+        static constexpr EventName<int> FLAG_VALUE_CHANGE{"FLAG_VALUE_CHANGE"};
     };
 
     // A station tile: the station's faction, the station, its border edges.
@@ -245,6 +249,8 @@ public:
     }
     const StationRemoteVo* getRemoteStation(int64_t stationId) const;
     const std::optional<ProgressInfo>& getProgressInfo() const { return mProgress; }
+    // The territory frame orders the list in place.
+    std::optional<ProgressInfo>& getProgressInfo() { return mProgress; }
     // While the territory is unlocked: the territory dungeon flag lights when the stamina
     // covers one challenge of the current rank and stations are in progress.
     void physicalCheck();

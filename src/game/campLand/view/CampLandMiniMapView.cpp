@@ -37,6 +37,10 @@ void CampLandMiniMapView::configUI() {
     mImgCamera = getWidget("imgCamera");
     mImgCamera->setOrder(kCameraOrder);
     mWtMap = getWidget("wtMap");
+    // The window takes the touches, not the picture: the picture overflows the window and
+    // would lie over the buttons of the territory frame beside it.
+    mWtMap->setTouchEnabled(true);
+    mImgMapBg->setTouchEnabled(false);
     mImgBg = getWidget("imgBg");
     mBtnOpen = getWidget("btnOpen");
     mBtnExit = getWidget("btnExit");
@@ -89,7 +93,7 @@ void CampLandMiniMapView::bindAllEvents() {
     View::bindAllEvents();
     bindEvent<&CampLandMiniMapView::onSetNormalMapSizeHandler>(mBtnOpen, engine::WidgetEvents::Clicked);
     bindEvent<&CampLandMiniMapView::onSetSmallMapSizeHandler>(mBtnExit, engine::WidgetEvents::Clicked);
-    bindEvent<&CampLandMiniMapView::onSvTouchBeganHandler>(mImgMapBg, engine::WidgetEvents::TouchBegan);
+    bindEvent<&CampLandMiniMapView::onSvTouchBeganHandler>(mWtMap, engine::WidgetEvents::TouchBegan);
 }
 
 void CampLandMiniMapView::addAllGlobalEventHandler() {
