@@ -24,7 +24,9 @@
 #include "game/debug/model/DebugManager.h"
 #include "game/debugTools/DebugController.h"
 #include "game/plot/PlotController.h"
+#include "game/scene/Livething.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/vo/LivethingVo.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/setting/SettingsManager.h"
@@ -131,6 +133,7 @@ TEST_F(DebugTools, OtherLinesGoToTheServerUnchangedAndTheToastFollowsTheFlag) {
     send(w(W::SHOW_THING_HP), true);
     send(w(W::SHOW_THING_HP), false);
     EXPECT_EQ(gmLines(), (std::vector<std::string>{"  set lvl 150 ", "add item 1 2 0 0"}));
+    t.advance(5); // toasts show one after another
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{"请求使用gm命令：  set lvl 150 ", "请求使用gm命令：" + w(W::SHOW_THING_HP)}));
 }
 
@@ -353,8 +356,8 @@ TEST_F(DebugTools, GmStatesFollowTheServerAndTheRestarts) {
         t.frames(1);
     };
     auto bus = [&](const EventName<>& ev) {
-        return [&, ev] {
-            t.bus().dispatchEvent(ev);
+        return [&, e = &ev] {
+            t.bus().dispatchEvent(*e);
             t.frames(1);
         };
     };
