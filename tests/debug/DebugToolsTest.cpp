@@ -30,6 +30,8 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/setting/SettingsManager.h"
+#include "game/skill/model/SkillManager.h"
+#include "game/skill/model/vo/SkillBaseVo.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 #include "support/client/ServerWire.h"
@@ -116,6 +118,8 @@ struct DebugTools : ::testing::Test {
 };
 
 // Routing.
+
+TEST_F(DebugTools, TheControllerIsMadeAtStartUp) { EXPECT_TRUE(t.log().contains("init controller : DebugController")); }
 
 TEST_F(DebugTools, AWordAnywhereInALineRunsItsCommandAndSendsNothing) {
     send("set lvl" + w(W::SHOW_THING_HP) + "9");
@@ -305,19 +309,24 @@ TEST_F(DebugTools, EndRecordSkillReportsOnlyTheCastsSinceTheStart) {
     EXPECT_TRUE(chat.lines.empty());
     EXPECT_TRUE(t.log().at(0).empty());
 
+    SkillBaseVo::Data fireball;
+    fireball.tid = 9;
+    fireball.name = "火球";
+    t.module<SkillManager>().addSkillBaseVo(fireball);
     dm().skillRecord(7); // not recording: not counted
     send(w(W::START_RECORD_SKILL));
     EXPECT_TRUE(dm().RECORD_SKILL);
     dm().skillRecord(9);
+    dm().skillRecord(8); // no template: no line of its own
     t.advance(5);
     dm().skillRecord(9);
     send(w(W::END_RECORD_SKILL));
     EXPECT_FALSE(dm().RECORD_SKILL);
-    // The skill has no template: the duration line alone.
-    ASSERT_EQ(chat.lines.size(), 1u);
+    ASSERT_EQ(chat.lines.size(), 2u);
     EXPECT_EQ(chat.lines[0].rfind("CHAT_FAKE_MSG 6:统计时长：5", 0), 0u) << chat.lines[0];
+    EXPECT_EQ(chat.lines[1], "CHAT_FAKE_MSG 6:ID:9 name:火球 count:2");
     ASSERT_EQ(t.log().at(0).size(), 1u);
-    EXPECT_EQ(t.log().at(0)[0].substr(0, 1), "\n");
+    EXPECT_EQ(t.log().at(0)[0], "\n" + chat.lines[0].substr(16) + "\n" + chat.lines[1].substr(16) + "\n");
     EXPECT_TRUE(dm().getSkillRecord().empty());
 }
 
