@@ -9,6 +9,8 @@
 
 #include "DebugProtocol.pb.h"
 #include "core/framework/View.h"
+#include "core/common/EventCollector.h"
+#include "core/common/Timer.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
 #include "core/global/GameConfig.h"
@@ -343,6 +345,16 @@ TEST_F(DebugTools, CollectFpsStartsDumpsAndStops) {
     EXPECT_EQ(filesEndingWith("_FPS_dump.csv").size(), 1u);
     send(w(W::COLLECT_DRAWCALL, " 1"));
     EXPECT_TRUE(ctl().drawCallCollector().isStarted());
+}
+
+TEST_F(DebugTools, CollectTimerEventStartsAndEndsBothCollections) {
+    Timer& timer = t.game().timer();
+    send(w(W::COLLECT_TIMER_EVENT));
+    EXPECT_TRUE(timer.isStartCollect());
+    EXPECT_TRUE(t.ctx().eventCollector().isStartCollect());
+    send(w(W::COLLECT_TIMER_EVENT, " 0"));
+    EXPECT_FALSE(timer.isStartCollect());
+    EXPECT_FALSE(t.ctx().eventCollector().isStartCollect());
 }
 
 TEST_F(DebugTools, TheFrameRateSampleSkipsAFrameOfNoStep) {
