@@ -74,6 +74,8 @@ public:
     // The viewport the post effects were last applied to (held weakly).
     std::weak_ptr<Viewport> postEffectViewport;
     Color4F fogColor{1, 1, 1, 1};
+    double fogStart = 0;
+    double fogEnd = 0;
 };
 
 // An endless paged scene: a scene whose root carries the loader and the render settings.

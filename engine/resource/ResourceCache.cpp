@@ -1,5 +1,9 @@
 #include "engine/resource/ResourceCache.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Logger.h"
@@ -193,6 +197,50 @@ void ResourceCache::record(ResourceEvent e) {
         mHistory.pop_front();
     }
     mHistory.push_back(std::move(e));
+}
+
+namespace {
+
+uintmax_t sizeOf(const FileSystem& files, const std::string& path) {
+    const std::string full = files.resolveRes(path);
+    std::error_code ec;
+    const uintmax_t size = full.empty() ? 0 : std::filesystem::file_size(full, ec);
+    return ec ? 0 : size;
+}
+
+bool writeDump(const FileSystem& files, const std::string& file, const std::string& text) {
+    const std::string full = files.resolveWritable(file);
+    if (full.empty()) {
+        return false;
+    }
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out);
+}
+
+constexpr const char* kDumpHeader = "path, reference count, size, state\n";
+
+} // namespace
+
+bool ResourceCache::dumpLoaded(const std::string& file) const {
+    std::string text = kDumpHeader;
+    for (const auto& [key, weak] : mLive) {
+        const long refs = weak.use_count();
+        if (refs == 0) {
+            continue;
+        }
+        text += key.second + ", " + std::to_string(refs) + ", " + std::to_string(sizeOf(mFiles, key.second)) +
+                ", loaded\n";
+    }
+    return writeDump(mFiles, file, text);
+}
+
+bool ResourceCache::dumpLoading(const std::string& file) const {
+    std::string text = kDumpHeader;
+    for (const auto& key : mPending) {
+        text += key.second + ", 0, " + std::to_string(sizeOf(mFiles, key.second)) + ", loading\n";
+    }
+    return writeDump(mFiles, file, text);
 }
 
 } // namespace engine

@@ -77,6 +77,12 @@ public:
     // which is logged once as a missing file.
     std::optional<Size> imageSize(std::string_view ref);
 
+    // The loaded and the background-loading resources as CSV files: path, reference count,
+    // size in bytes and state, one resource a line after the header. False when the file
+    // could not be written.
+    bool dumpLoaded(const std::string& file) const;
+    bool dumpLoading(const std::string& file) const;
+
     void record(ResourceEvent e);
     const std::deque<ResourceEvent>& history() const { return mHistory; }
     void clearHistory() { mHistory.clear(); }

@@ -155,6 +155,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "LoginStaticsController",
                                             "CgController",
                                             "FlyController",
+                                            "DebugController",
                                             "Alert",
                                             "Guide",
                                             "CommonController",
@@ -344,7 +345,7 @@ TEST(FeatureList, FollowsTheFixedFolderOrder) {
     // Folders the order does not name, in this order, after its last entry.
     const std::vector<std::string> after{"loading", "logoui", "cg",       "pool",      "setting",   "sdk",
                                          "web",     "move",   "findPath", "growArmor", "growShield",
-                                         "equipWash", "singleBoss", "superPet"};
+                                         "equipWash", "singleBoss", "superPet", "debugTools"};
 
     std::vector<std::string> listed;
     const std::string def = readFile(kSourceRoot / "game/Features.def");

@@ -10,6 +10,7 @@
 #include "engine/scene/Geometry.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/HudEvents.h"
+#include "game/debug/DebugEvents.h"
 #include "game/common/MainUIConst.h"
 #include "game/task/model/vo/TaskVo.h"
 
@@ -110,9 +111,6 @@ inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
 
 // The put-down button asks to put the carried object down.
 inline constexpr EventName<> REQUEST_PICK_DOWN_HEAVY{"REQUEST_PICK_DOWN_HEAVY"};
-
-// The skill panel's GM button asks for the debug view.
-inline constexpr EventName<> DEBUG_OPEN_DEBUG_VIEW{"DEBUG_OPEN_DEBUG_VIEW"};
 
 // The skill panel's movement and mode requests: a jump, a sprint, the growth titan dungeon's
 // rune bag (in `game/common/HudEvents.h`), the campfire dance camera (its index 0 to 3), and

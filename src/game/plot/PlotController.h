@@ -28,9 +28,18 @@ public:
         }
     }
 
-    void onGameRestartedHandler() override { mPlaying = false; }
+    // The running sequence holds still until resumed; the plot player reads it.
+    void pause() { mPaused = true; }
+    void resume() { mPaused = false; }
+    bool isPaused() const { return mPaused; }
+
+    void onGameRestartedHandler() override {
+        mPlaying = false;
+        mPaused = false;
+    }
 
 private:
     bool mPlaying = false;
+    bool mPaused = false;
     int64_t mPlotId = 0;
 };

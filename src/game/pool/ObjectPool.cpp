@@ -1,6 +1,9 @@
 #include "game/pool/ObjectPool.h"
 
 #include "core/common/ClassName.h"
+#include "core/utils/LogUtil.h"
+
+#include <string>
 
 ObjectPool::~ObjectPool() {
     // An object's destructor may still look at the pool; it is whole until every object is gone.
@@ -25,4 +28,11 @@ void ObjectPool::release(const std::type_info& type, const void* object) {
 const ObjectPool::Bucket* ObjectPool::bucketOf(std::type_index type) const {
     auto it = mBuckets.find(type);
     return it == mBuckets.end() ? nullptr : &it->second;
+}
+
+void ObjectPool::collect() const {
+    log_info("ObjectPool collect:", mBuckets.size(), "classes");
+    for (const auto& [type, bucket] : mBuckets) {
+        log_info(std::string(type.name()), "created", bucket.entries.size(), "free", bucket.free.size());
+    }
 }

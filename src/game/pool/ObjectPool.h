@@ -49,6 +49,9 @@ public:
         const Bucket* b = bucketOf(std::type_index(typeid(T)));
         return b ? b->entries.size() : 0;
     }
+    // Logs, per class, the instances made and those free.
+    void collect() const;
+
     template <class T>
     size_t freeCount() const {
         const Bucket* b = bucketOf(std::type_index(typeid(T)));

@@ -176,6 +176,9 @@ public:
     bool isAllThingVisible() const { return mAllThingVisible; }
     void setThingVisibleMode(SceneConst::ThingVisibleMode mode) { mThingVisibleMode = mode; }
     SceneConst::ThingVisibleMode getThingVisibleMode() const { return mThingVisibleMode; }
+    // Whether the actors' head titles show at all; the head-title display reads it.
+    void setGlobalTitleVisible(bool visible) { mGlobalTitleVisible = visible; }
+    bool globalTitleVisible() const { return mGlobalTitleVisible; }
 
 private:
     // The scene's walk grid; null before there is a scene.
@@ -204,6 +207,7 @@ private:
     int64_t mNextClientID = 0;
     int64_t mSelectClientID = 0;
     bool mSelectLock = false;
+    bool mGlobalTitleVisible = true;
     bool mSelectIgnoreEvent = false;
     std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
     SceneBaseVo mCurScene;

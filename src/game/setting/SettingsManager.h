@@ -23,6 +23,9 @@ public:
     void setIsHideOtherPlayer(bool hide) { mHideOtherPlayer = hide; }
     bool getIsHideNormalMonster() const { return mHideNormalMonster; }
     void setIsHideNormalMonster(bool hide) { mHideNormalMonster = hide; }
+    // The information over players' heads.
+    bool getIsHidePlayerTitle() const { return mHidePlayerTitle; }
+    void setIsHidePlayerTitle(bool hide) { mHidePlayerTitle = hide; }
 
     double getMusicVal() const { return mMusicVal; }
     void setMusicVal(double v) { mMusicVal = v; }
@@ -66,6 +69,7 @@ private:
     bool mHideSkillEffect = false;
     bool mHideOtherPlayer = false;
     bool mHideNormalMonster = false;
+    bool mHidePlayerTitle = false;
     double mMusicVal = 1;
     double mEffectVal = 1;
     bool mForbidMusic = false;

@@ -11,10 +11,11 @@
 #include "core/framework/Model.h"
 #include "core/utils/ExtendTable.h"
 #include "core/utils/LogUtil.h"
+#include "game/debug/model/vo/DebugVo.h"
 
 // The debug model: the typed debug log, short messages that features write by category
 // while the game runs, kept in memory per category; the debug switches; the record of the
-// own skills cast while recording is on.
+// own skills cast while recording is on; the GM command catalogue by module.
 class DebugManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "DebugManager";
@@ -53,18 +54,48 @@ public:
     };
     struct LocalEvent {
         static constexpr EventName<AddLogRecord> ADD_LOG{"ADD_LOG"};
+        static constexpr EventName<> CLEAR_LOG{"CLEAR_LOG"};
     };
+    // One record of the server's GM command list.
+    struct GmCmdRecord {
+        std::string module;
+        std::string gm;
+        std::string desc;
+        std::string eg;
+    };
+    using GmCommands = std::map<std::string, std::vector<DebugVo>>;
+    // The two built-in groups of the client's own commands.
+    static constexpr std::string_view kClientModule = "客户端";
+    static constexpr std::string_view kMonitorModule = "数据监测";
 
     // A category keeps at most this many entries: a further one drops the oldest.
     static constexpr size_t kMaxEntries = 501;
 
     explicit DebugManager(AppContext& ctx);
 
-    // Switches, in memory only. GM rights are the account's: a return to login drops them.
+    // Switches, in memory only. The GM right is set and cleared by the debug controller only.
     bool isGm = false;
     // While false no skill counts as cooling down on the client.
     bool CheckCD = true;
+    bool ShowThingHp = false;
+    bool OpenOrCloseResultRange = false;
+    bool SHOW_SKILL_DEAD_MSG = false;
+    bool FindPathTrace = false;
     bool RECORD_SKILL = false;
+
+    // The catalogue: the server's list replaces the previous one whole; the built-in groups
+    // come first in their modules.
+    void saveGmCmd(const std::vector<GmCmdRecord>& list);
+    void saveClientGmCmd();
+    const GmCommands& getGmCommands() const { return mCommands; }
+    // Null for a module the catalogue does not hold.
+    const std::vector<DebugVo>* getCommandsByModule(const std::string& module) const;
+    // Byte-wise order, bytes compared unsigned; equal keys keep no defined order.
+    static void sortModule(std::vector<std::string>& list);
+    static void sortCommon(std::vector<DebugVo>& list);
+    static std::vector<int> getByteArr(std::string_view text);
+    std::optional<int64_t> getLastCheckPropsTid() const { return mLastCheckPropsTid; }
+    void setLastCheckPropsTid(int64_t tid) { mLastCheckPropsTid = tid; }
 
     // One entry of the category: the values joined by tabs (records printed in full, an
     // absent value ends the list), every "%" doubled. Category 0 is refused.
@@ -84,17 +115,27 @@ public:
 
     // Category 0: every entry ordered by time; another: that category's entries, oldest first.
     std::vector<LogEntry> getLogListByType(int type) const;
+    // 0, then every category that has entries, ascending.
+    std::vector<int> getLogTypeList() const;
+    static std::string getLogTypeStr(int type);
+    // Drops every entry and category, then tells CLEAR_LOG.
+    void clearLog();
 
     // One cast of the skill, counted only while RECORD_SKILL is on; the first count notes the
     // time (milliseconds since start).
     void skillRecord(int64_t skillId);
     const std::map<int64_t, int64_t>& getSkillRecord() const { return mSkillRecordDic; }
     std::optional<int64_t> getRecordTime() const { return mRecordTime; }
+    void clearSkillRecord();
+    // Empty when nothing was counted; else the duration line, then one line per counted skill
+    // that has a template.
+    std::vector<std::string> getSkillRecordStr() const;
 
 private:
-    void onGameRestarted() { isGm = false; }
     void addEntry(int type, std::string content);
 
+    GmCommands mCommands;
+    std::optional<int64_t> mLastCheckPropsTid;
     std::map<int, std::deque<LogEntry>> mLogDic;
     std::map<int64_t, int64_t> mSkillRecordDic;
     std::optional<int64_t> mRecordTime;
