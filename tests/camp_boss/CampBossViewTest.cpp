@@ -128,6 +128,30 @@ TEST_F(CampBossViews, ThePanelsCountdownIsOneAndNeverNegative) {
     EXPECT_EQ(panel->timerCount(), before + 1);
 }
 
+TEST_F(CampBossViews, TheInspireEffectPlaysWhileInspirationsAreLeftAndTheButtonSlides) {
+    auto* panel = open<CampBossSceneInfo>();
+    EXPECT_FALSE(panel->hasInspireEffect());
+    m().parseInspireInfoMsg(0, 0, 2, 10);
+    EXPECT_TRUE(panel->hasInspireEffect());
+    m().parseInspireInfoMsg(0, 0, 1, 10);
+    EXPECT_TRUE(panel->hasInspireEffect());
+    m().parseInspireInfoMsg(0, 0, 0, 10);
+    EXPECT_FALSE(panel->hasInspireEffect());
+
+    auto button = panel->getWidget("btnInspire");
+    const double x = panel->getInspireBaseX();
+    ASSERT_TRUE(panel->getIsExtend());
+    panel->setIsExtend(false);
+    t.advance(0.3);
+    EXPECT_DOUBLE_EQ(button->getPosition().x, x - button->getSize().width / 2);
+    panel->setIsExtend(false);
+    t.advance(0.3);
+    EXPECT_DOUBLE_EQ(button->getPosition().x, x - button->getSize().width / 2) << "an unchanged state moves nothing";
+    panel->setIsExtend(true);
+    t.advance(0.3);
+    EXPECT_DOUBLE_EQ(button->getPosition().x, x);
+}
+
 TEST_F(CampBossViews, ANewcomerWithoutTheChoiceSeesTheActivitySide) {
     // Within one scene: the panel keeps the side it had.
     t.ctx().gameManager().setServerEnterScene(true);
