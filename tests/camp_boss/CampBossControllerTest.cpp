@@ -100,6 +100,15 @@ TEST_F(CampBossControl, AnEndSeenInTheBaseShowsTheFinishedButtonForTenSeconds) {
     t.advance(0.3);
     EXPECT_FALSE(returnOpen());
 
+    // Closed by hand before its ten seconds, the finished button stays closed.
+    state(BossState::FINISH);
+    ASSERT_TRUE(returnOpen());
+    t.advance(3.0);
+    t.tap(*returnView()->getWidget("btnClose"));
+    EXPECT_FALSE(returnOpen());
+    t.advance(70.0);
+    EXPECT_FALSE(returnOpen()) << "the re-check finds the boss over";
+
     // Coming back after the end shows nothing.
     enter(kFieldScene);
     enterHome();
