@@ -111,8 +111,8 @@ TEST_F(CampControl, EachChooseCheckRefusesAloneWithItsText) {
          [&](bool on) { inScene(kFieldScene, on ? SceneConst::SceneType::WorldBoss : SceneConst::SceneType::Normal); }},
         {17066,
          [&](bool on) {
-             t.module<CampBossManager>().setBossState(on ? CampBossManager::BossState::LIVING
-                                                         : CampBossManager::BossState::FINISH);
+             t.module<CampBossManager>().setBossStateInfo(
+                 on ? CampBossManager::BossState::LIVING : CampBossManager::BossState::FINISH, 0);
          }},
     };
     for (const Case& c : cases) {

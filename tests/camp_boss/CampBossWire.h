@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
@@ -31,6 +32,9 @@ inline std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 // A started client on the fake game server; its role of faction 1, level 40, in a field scene.
 // The own role stands at its faction's activity site, so that a walk there stays short.
 struct CampBossWire : ::testing::Test {
+    CampBossWire() = default;
+    // With resources of the test's own.
+    explicit CampBossWire(FixtureOptions options) : t{std::move(options), Start::NoWindows} {}
     ClientFixture t{Start::NoWindows};
     ServerWire wire{t};
     Livething* role = nullptr;

@@ -11,6 +11,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "game/camp/model/CampBossManager.h"
+#include "game/campBoss/CampBossEvents.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/model/MainUIManager.h"
@@ -375,9 +376,12 @@ TEST_F(MainUIReplacementTest, TheFactionBossDyingBringsTheConventionalViewsBack)
     // The own faction's base is its own mode; the test table gives it the plain lists.
     model().setMode(Mode::Normal);
     auto& boss = t.module<CampBossManager>();
-    boss.setBossState(CampBossManager::BossState::LIVING);
+    // The boss controller tells the HUD after the model changed.
+    boss.setBossStateInfo(CampBossManager::BossState::LIVING, 0);
+    t.bus().dispatchEvent(Event::CAMP_BOSS_STATE_CHANGE);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "BossB"}));
-    boss.setBossState(CampBossManager::BossState::FINISH);
+    boss.setBossStateInfo(CampBossManager::BossState::FINISH, 0);
+    t.bus().dispatchEvent(Event::CAMP_BOSS_STATE_CHANGE);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "HudB"}));
     t.module<CampQuestionManager>().setPartyLiving(true);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "PartyB"}));

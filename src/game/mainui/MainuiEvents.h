@@ -9,6 +9,7 @@
 #include "core/common/EventName.h"
 #include "engine/scene/Geometry.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/common/FollowEvents.h"
 #include "game/common/HudEvents.h"
 #include "game/debug/DebugEvents.h"
 #include "game/common/MainUIConst.h"
@@ -43,9 +44,6 @@ struct TempBagDrop {
 // The HUD's own global events; those the folders under it raise or hear are in
 // `game/common/HudEvents.h`, the menu's red points in `game/moduleOpen/ModuleOpenEvents.h`.
 namespace Event {
-
-// The models'.
-inline constexpr EventName<> FOLLOW_STOP{"FOLLOW_STOP"};
 
 // Heard by the HUD controller.
 inline constexpr EventName<int64_t> ROLE_PET_RELIVE{"ROLE_PET_RELIVE"};
