@@ -200,7 +200,7 @@ TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {
         return opened;
     };
     campfire(ActivityConst::LimitActivityState::NotStar);
-    t.module<CampBossManager>().setBossState(CampBossManager::BossState::FINISH);
+    t.module<CampBossManager>().setBossStateInfo(CampBossManager::BossState::FINISH, 0);
     EXPECT_EQ(join(1), std::vector<int64_t>{F::ForcesTask});
     EXPECT_TRUE(join(2).empty());
     EXPECT_EQ(lastToast(), lang(Page::kCampfireIdleText));
@@ -210,7 +210,7 @@ TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {
     EXPECT_EQ(join(5), std::vector<int64_t>{F::ForcesWar});
 
     campfire(ActivityConst::LimitActivityState::Star);
-    t.module<CampBossManager>().setBossState(CampBossManager::BossState::LIVING);
+    t.module<CampBossManager>().setBossStateInfo(CampBossManager::BossState::LIVING, t.ctx().gameManager().getClientTime() + 600);
     EXPECT_TRUE(progressing(*p, 2)) << "the campfire entry hears the activity state";
     EXPECT_TRUE(progressing(*p, 4)) << "the boss entry hears the boss state";
     EXPECT_EQ(join(2), std::vector<int64_t>{F::ForcesStation});

@@ -173,7 +173,8 @@ void CampActivityView::addAllGlobalEventHandler() {
                                                                                this);
     m.get<CampManager>().addEventListener<&CampActivityView::onDefaultActivity>(
         CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY, this);
-    app().globalEvents().addEventListener<&CampActivityView::onBossStateChange>(Event::CAMP_BOSS_STATE_CHANGE, this);
+    m.get<CampBossManager>().addEventListener<&CampActivityView::onBossStateChange>(
+        CampBossManager::LocalEvent::BOSS_STATE_CHANGE, this);
     m.get<CampWarManager>().addEventListener<&CampActivityView::refreshWar>(CampWarManager::LocalEvent::StateChange, this);
     m.get<LimitActivityManager>().addEventListener<&CampActivityView::refreshCampfire>(
         LimitActivityManager::LocalEvent::UPDATE_ACTIVE_STATE, this);
@@ -186,8 +187,9 @@ void CampActivityView::removeAllGlobalEventHandler() {
             c->removeEventListener<&CampActivityView::onDefaultActivity>(CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY,
                                                                          this);
         }
-        if (GlobalEventSet* bus = AppContext::current().globalEventSetOrNull()) {
-            bus->removeEventListener<&CampActivityView::onBossStateChange>(Event::CAMP_BOSS_STATE_CHANGE, this);
+        if (auto* b = m->find<CampBossManager>()) {
+            b->removeEventListener<&CampActivityView::onBossStateChange>(CampBossManager::LocalEvent::BOSS_STATE_CHANGE,
+                                                                         this);
         }
         if (auto* w = m->find<CampWarManager>()) {
             w->removeEventListener<&CampActivityView::refreshWar>(CampWarManager::LocalEvent::StateChange, this);
