@@ -231,6 +231,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampTaskController",
                                             "GetResNotifiController",
                                             "AuctionController",
+                                            "CampWarController",
                                             "ActivityCenterController",
                                             "FashionController",
                                             "InvestmentActivityController",

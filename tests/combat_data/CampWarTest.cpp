@@ -47,7 +47,7 @@ TEST_F(CampWarTest, ArmourSettingsAndGatesAreAsLastSet) {
     war().setAutoMakeUp(true);
     EXPECT_TRUE(war().getAutoMakeUp());
     for (auto [server, refreshed] : {std::pair{1, true}, std::pair{0, false}, std::pair{2, false}}) {
-        war().setArmorState(server);
+        war().setArmorState(server == 1);
         EXPECT_EQ(war().getArmorState(), refreshed) << server;
     }
     EXPECT_EQ(war().getDoorVo(CampWarConst::DoorID::ID_4), nullptr);
@@ -69,9 +69,11 @@ TEST_F(CampWarTest, ElementsComeFromTheWarTable) {
     EXPECT_EQ(war().getElementBaseVo(1), nullptr);
 }
 
-TEST(CampWarTable, TheShippedTableHasNoRows) {
+TEST(CampWarTable, TheShippedTableHoldsTheTower) {
     ClientFixture app{Start::Loaded};
-    EXPECT_EQ(app.module<CampWarManager>().getElementBaseVo(CampWarConst::TowerID::ID_24), nullptr);
+    const CampWarElementBaseVo* tower = app.module<CampWarManager>().getElementBaseVo(CampWarConst::TowerID::ID_24);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->isSpecialTower());
 }
 
 TEST(CampWarConstants, CollectPointsBySideAndStage) {

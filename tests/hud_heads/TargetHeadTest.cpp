@@ -14,6 +14,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
 #include "game/camp/model/CampManager.h"
+#include "game/campWar/CampWarEvents.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/mainui/view/sub/OneVSManyHpStepAward.h"
 #include "game/mainui/view/sub/TargeToverlordHeadView.h"

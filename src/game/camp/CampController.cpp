@@ -13,12 +13,11 @@
 #include "game/auction/model/AuctionManager.h"
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/camp/CampEvents.h"
+#include "game/camp/CampWarHooks.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
 #include "game/campHall/model/CampBossManager.h"
-#include "game/campWar/CampWarConst.h"
-#include "game/campWar/model/CampWarManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
@@ -60,7 +59,11 @@ void toast(AppContext& ctx, int64_t langId) { ctx.modules().get<Message>().show(
 
 // In their order; the first that refuses stops the choice.
 const std::array<CampController::ChooseCheck, 7> kChooseChecks{{
-    {[](AppContext& c) { return c.modules().get<CampWarManager>().getState() != CampWarConst::State::End; }, 17065},
+    {[](AppContext& c) {
+         const CampWarHooks* war = c.modules().find<CampWarHooks>();
+         return war && war->isWarRunning && war->isWarRunning();
+     },
+     17065},
     {[](AppContext& c) { return role(c).getHasTeam(); }, 17053},
     {[](AppContext& c) {
          return !c.modules().get<AuctionManager>().getMyDataListByType(AuctionConst::MsgMyDataType::Selling).empty();

@@ -1,5 +1,10 @@
+#include <memory>
+
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "game/camp/CampWarHooks.h"
+#include "game/campWar/CampWarConst.h"
+#include "game/campWar/CampWarController.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -7,6 +12,15 @@
 
 void registerCampWar(FeatureRegistry& r) {
     r.model<CampWarManager>();
+    r.controller<CampWarController>();
+    r.protocol("CampWarProtocol");
+    // The faction core asks whether a war runs (no faction change meanwhile).
+    auto hooks = std::make_unique<CampWarHooks>();
+    AppContext& ctx = r.ctx();
+    hooks->isWarRunning = [&ctx] {
+        return ctx.modules().get<CampWarManager>().getState() != CampWarConst::State::End;
+    };
+    r.publish(std::move(hooks));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -8,7 +8,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/global/Game.h"
 #include "core/utils/LanguageUtil.h"
-#include "game/campWar/CampWarConst.h"
+#include "game/role/BattleCamp.h"
 #include "game/cool/CoolManager.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/effect/FightEffectManager.h"
@@ -253,7 +253,7 @@ void FightController::useSkill(std::optional<int64_t> skillId, std::optional<int
             target = nullptr;
         }
         if (target && target->isMonster() && target->getVo().isLightDoor() && !target->getVo().getCanHit()) {
-            if (m.get<RoleManager>().getRoleBaseVo().getBattleCamp() != CampWarConst::WarCamp::Camp_4) {
+            if (m.get<RoleManager>().getRoleBaseVo().getBattleCamp() != BattleCamp::Camp_4) {
                 toast(20043);
             }
             return;

@@ -58,11 +58,9 @@ inline constexpr EventName<> MAIN_HIDE_PLAYER_VIEW{"MAIN_HIDE_PLAYER_VIEW"};
 inline constexpr EventName<> OPEN_PET_ARRAY_VIEW{"OPEN_PET_ARRAY_VIEW"};
 inline constexpr EventName<int> CHANGE_PK_MODEL{"CHANGE_PK_MODEL"};
 inline constexpr EventName<> VIP_ICON_FLY_OVER{"VIP_ICON_FLY_OVER"};
-// The target heads: a teammate tapped in the team list (its record); the faction-war tower's
-// damage asked for (tower id) and its answer (id, player count, damage).
+// The target heads: a teammate tapped in the team list (its record). The faction-war tower's
+// damage events are the war's (game/campWar/CampWarEvents.h).
 inline constexpr EventName<std::shared_ptr<LivethingVo>> SELECT_TEAM_ITEM_CHANGE{"SELECT_TEAM_ITEM_CHANGE"};
-inline constexpr EventName<int64_t> GET_CAMP_WAR_TOWER_HURT{"GET_CAMP_WAR_TOWER_HURT"};
-inline constexpr EventName<int64_t, int64_t, int64_t> CAMP_WAR_TOWER_HURT_BACK{"CAMP_WAR_TOWER_HURT_BACK"};
 inline constexpr EventName<FlyPropsRecord> FLY_PROPS{"FLY_PROPS"};
 inline constexpr EventName<FlyEffectRecord> FLY_EFFECT{"FLY_EFFECT"};
 inline constexpr EventName<> MAIN_PLAY_CAMP_QUESTION{"MAIN_PLAY_CAMP_QUESTION"};

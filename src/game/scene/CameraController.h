@@ -13,6 +13,8 @@ public:
     void setOffset(double v) { mOffset = v; }
     double getOffsetHeight() const { return mOffsetHeight; }
     void setOffsetHeight(double v) { mOffsetHeight = v; }
+    // The greatest offset height a scene asks for.
+    static constexpr double MaxCameraHeight = 1500;
     // The camera height buttons raise or lower the offset height by the step.
     void updateCameraHeight(double step) { mOffsetHeight += step; }
     // A scene's own camera height: with `absolute` the offset height becomes `height` (so a

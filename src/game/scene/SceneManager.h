@@ -101,9 +101,15 @@ public:
 
     const SceneBaseVo& getCurSceneBaseVo() const { return mCurScene; }
     const SceneBaseVo& curSceneData() const { return mCurScene; }
-    void setCurSceneBaseVo(const SceneBaseVo& scene) { mCurScene = scene; }
+    // A scene change: the scene left is kept as the last one.
+    void setCurSceneBaseVo(const SceneBaseVo& scene) {
+        mLastSceneTid = mCurScene.getTid();
+        mCurScene = scene;
+    }
     // The current scene's template id, 0 before the first scene.
     int64_t curSceneTid() const { return mCurScene.getTid(); }
+    // The scene left at the last scene change, 0 before the second scene.
+    int64_t lastSceneTid() const { return mLastSceneTid; }
     // The current scene's type.
     SceneConst::SceneType getSceneType() const { return mCurScene.getType(); }
 
@@ -201,6 +207,7 @@ private:
     bool mSelectIgnoreEvent = false;
     std::vector<DynamicMonsterPointVo> mDynamicMonsterPoints;
     SceneBaseVo mCurScene;
+    int64_t mLastSceneTid = 0;
     std::map<int64_t, MonsterBaseVo> mMonsterBaseData;
     std::map<int64_t, SceneConfigData> mSceneConfigData;
     // A scene without a layout file keeps a null entry.

@@ -1,6 +1,22 @@
 #include "game/makeUp/model/MakeUpManager.h"
 
 #include "core/global/ConfigManager.h"
+#include "core/global/ModulesDefine.h"
+#include "game/makeUp/MakeUpEvents.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/LivethingVoEvent.h"
+
+MakeUpManager::MakeUpManager(AppContext& ctx) : Model(ctx) {
+    ctx.modules().get<RoleManager>().getRoleBaseVo().addEventListener<&MakeUpManager::onRoleMakeUpChange>(
+        LivethingVoEvent::MAKE_UP_CHANGE, this);
+}
+
+// A change to an armour is a mount; a change to none is the dismount.
+void MakeUpManager::onRoleMakeUpChange() {
+    if (ctx().modules().get<RoleManager>().getRoleBaseVo().getMakeUpID() != 0) {
+        dispatchGlobalEvent(Event::MAKE_UP_COMPLETE);
+    }
+}
 
 void MakeUpManager::parseConfigData(const cfg::View& table) {
     std::unordered_map<int64_t, MakeUpBaseVo> dic;

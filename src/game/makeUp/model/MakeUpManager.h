@@ -12,7 +12,8 @@
 class MakeUpManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "MakeUpManager";
-    explicit MakeUpManager(AppContext& ctx) : Model(ctx) {}
+    // Hears the own role's armour changes to tell a completed mount.
+    explicit MakeUpManager(AppContext& ctx);
 
     // Replaces the records by one per row of the table.
     void parseConfigData(const cfg::View& table);
@@ -21,6 +22,8 @@ public:
     bool isInit() const { return mIsInit; }
 
 private:
+    void onRoleMakeUpChange();
+
     std::unordered_map<int64_t, MakeUpBaseVo> mConfigDic;
     bool mIsInit = false;
 };

@@ -117,6 +117,11 @@ public:
     void setSpecialSkillID(int64_t id) { mD.mSpecialSkillID = id; }
     bool isLightDoor() const { return mD.mIsLightDoor; }
     void setIsLightDoor(bool door) { mD.mIsLightDoor = door; }
+    // The faction war's kinds, by the monster's type: the tower, an arrow tower, and a gate of
+    // the first stage (a gate that is not a light gate).
+    bool isSpeicalTower() const { return mD.mMonsterType == LivethingConst::MonsterType::Speical_Tower; }
+    bool isNormalTower() const { return mD.mMonsterType == LivethingConst::MonsterType::Normal_Tower; }
+    bool isNormalDoor() const { return mD.mMonsterType == LivethingConst::MonsterType::Door && !mD.mIsLightDoor; }
     // An NPC's reach and whether it talks.
     double getRadius() const { return mD.mRadius; }
     void setRadius(double r) { mD.mRadius = r; }

@@ -9,6 +9,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/StringUtil.h"
 #include "engine/ui/RichLabel.h"
+#include "game/campWar/CampWarEvents.h"
 #include "game/mainui/MainuiEvents.h"
 #include "game/scene/vo/LivethingVo.h"
 
