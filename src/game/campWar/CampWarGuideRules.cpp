@@ -6,9 +6,7 @@ namespace CampWarGuideRules {
 
 namespace {
 namespace State = CampWarConst::State;
-namespace Target {
-constexpr int One = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6, Seven = 7, Eight = 8;
-} // namespace Target
+namespace Target = CampWarConst::GuideTarget;
 
 std::optional<Mark> step1(const Input& in) {
     if (!in.ownGate) {
