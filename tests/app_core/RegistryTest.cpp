@@ -232,6 +232,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "GetResNotifiController",
                                             "AuctionController",
                                             "CampWarController",
+                                            "CampWarGuideController",
                                             "ActivityCenterController",
                                             "FashionController",
                                             "InvestmentActivityController",
