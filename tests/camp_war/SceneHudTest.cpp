@@ -12,6 +12,7 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
+#include "core/utils/LanguageUtil.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -250,6 +251,24 @@ TEST_F(WarHud, ArmourTipShowsForAMountOutsideTheEndAndLeavesOnTheNextChange) {
     EXPECT_FALSE(tip->isVisible()) << "a second change slides it out";
 }
 
+TEST_F(WarHud, FindHintBlinksWhileAutoBattleIsOff) {
+    war().setState(S::Step_1);
+    doors({door(2, 0)}, true);
+    CampWarSceneView* hud = open<CampWarSceneView>();
+    ASSERT_NE(hud, nullptr);
+    auto find = part(*hud, "towerArea", "imgFind");
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_NE(hud->getFindEffect(), nullptr);
+    t.advance(2.1);
+    EXPECT_LT(find->getOpacity(), 1.0) << "fading";
+    t.module<AutoFightManager>().setIsAutoFight(true);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(hud->getFindEffect(), nullptr);
+    t.module<AutoFightManager>().setIsAutoFight(false);
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_DOUBLE_EQ(find->getOpacity(), 1.0);
+}
+
 struct WarGuide : WarHud {
     CampWarGuideController& guide() { return t.module<CampWarGuideController>(); }
     std::string playing() {
@@ -280,6 +299,21 @@ TEST_F(WarGuide, FirstStageMarksTheOwnGateThenTheTower) {
     EXPECT_EQ(points(kWarScene, MiniMapConsts::EffectPointType::Picture).size(), 3u);
     doors({door(2, 1)}, false);
     expectMark(rowPos(CampWarConst::TowerID::ID_24), "8303", CampWarConst::GuideTarget::Two);
+}
+
+TEST_F(WarGuide, ANewTargetShowsItsTextOverTheOpenHudOnly) {
+    war().setState(S::Step_1);
+    doors({door(2, 0)}, true);
+    CampWarSceneView* hud = open<CampWarSceneView>();
+    ASSERT_NE(hud, nullptr);
+    enter(SceneConst::SceneType::CampWar, kWarScene);
+    auto item = hud->getWidget("guideItem");
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(item->seek<engine::Label>("labText")->getText(), LanguageUtil::getLanguage(20073));
+    t.advance(4.1);
+    EXPECT_FALSE(item->isVisible()) << "zoomed in, held, shrunk away";
+    doors({door(2, 0)}, false);
+    EXPECT_FALSE(item->isVisible()) << "the same target again shows nothing";
 }
 
 TEST_F(WarGuide, SecondStageWaitsForAGateReportAndPausesOverTheSwitch) {
