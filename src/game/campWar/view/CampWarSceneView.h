@@ -113,7 +113,6 @@ private:
     void playMessage(const engine::Widget::Ptr& widget);
     void stopMessages();
     void disposeScoreEffects();
-    bool listening() const { return mListening; }
 
     engine::Widget::Ptr mTopArea;
     std::shared_ptr<engine::Label> mLabTitle;
