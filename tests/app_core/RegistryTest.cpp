@@ -236,6 +236,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "AuctionController",
                                             "CampBossController",
                                             "CampWarController",
+                                            "CampWarGuideController",
                                             "ActivityCenterController",
                                             "FashionController",
                                             "InvestmentActivityController",

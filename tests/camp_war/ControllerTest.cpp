@@ -285,6 +285,9 @@ TEST_F(CampWarFlow, TheResultIsShownByRank) {
 
 TEST_F(CampWarFlow, TheDamagePollFollowsTheTarget) {
     enterWar();
+    // The trace panel's expansion restarts the poll on its own (TEAM_PANEL_CHANGE); this test
+    // follows the selection alone.
+    t.ui().close(C::kTraceView);
     Livething& t1 = tower();
     auto* other = &w.monster(9200, 5, LivethingConst::MonsterType::Normal, {5, 0, 5});
     // The tower's own head asks for its damage too; only the poll's requests count here.

@@ -35,6 +35,11 @@ std::string TimeUtil::twoDigits(int64_t value) {
     return out;
 }
 
+std::string TimeUtil::minuteSecondText(int64_t seconds) {
+    const int64_t s = seconds < 0 ? 0 : seconds;
+    return twoDigits(s / 60) + "：" + twoDigits(s % 60);
+}
+
 namespace {
 // Prefixing by append: GCC 12 sees a false overlap in "literal" + string at -O3.
 std::string prefixed(const char* head, const std::string& tail) {

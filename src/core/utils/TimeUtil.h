@@ -42,4 +42,7 @@ public:
 
     // "05" for 5, "10" for 10.
     static std::string twoDigits(int64_t value);
+    // A countdown as minutes, the full-width colon and seconds, each at least two digits
+    // ("05：09"); an hour or more counts on in whole minutes ("61：40"); below 0 reads as 0.
+    static std::string minuteSecondText(int64_t seconds);
 };

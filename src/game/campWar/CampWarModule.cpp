@@ -2,10 +2,15 @@
 
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/camp/CampWarHooks.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/CampWarController.h"
+#include "game/campWar/CampWarGuideController.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "game/campWar/view/CampWarSceneView.h"
+#include "game/campWar/view/CampWarTraceView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -13,7 +18,11 @@
 void registerCampWar(FeatureRegistry& r) {
     r.model<CampWarManager>();
     r.controller<CampWarController>();
+    r.controller<CampWarGuideController>();
     r.protocol("CampWarProtocol");
+    // The HUD's faction-war mode opens and closes both.
+    r.view<CampWarSceneView>(UIRow::of("game/campWar/view/CampWarSceneView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampWarTraceView>(UIRow::of("game/campWar/view/CampWarTraceView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     // The faction core asks whether a war runs (no faction change meanwhile).
     auto hooks = std::make_unique<CampWarHooks>();
     AppContext& ctx = r.ctx();

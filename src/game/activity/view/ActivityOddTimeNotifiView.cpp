@@ -1,8 +1,8 @@
 #include "game/activity/view/ActivityOddTimeNotifiView.h"
 
-#include <cstdio>
 
 #include "core/utils/LanguageUtil.h"
+#include "core/utils/TimeUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 
@@ -20,12 +20,7 @@ bool ActivityOddTimeNotifiView::deactive() {
     return View::deactive();
 }
 
-std::string ActivityOddTimeNotifiView::timeText(int64_t seconds) {
-    const int64_t s = seconds < 0 ? 0 : seconds;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld：%02lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
-    return buf;
-}
+std::string ActivityOddTimeNotifiView::timeText(int64_t seconds) { return TimeUtil::minuteSecondText(seconds); }
 
 void ActivityOddTimeNotifiView::showNotifi(int64_t languageId, int64_t oddTime, OwnerCallBack finishCB) {
     // Only a language id comes from the server: its text is ours.
