@@ -24,11 +24,20 @@ using namespace halltest;
 
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
+// The bar's use effect, so that it stays on the bar while it plays.
+FixtureOptions pagesRes() {
+    FixtureOptions o;
+    o.files.push_back({"ui/interface/campHall/ui_level_up_bar.effect", R"({"duration": 1})"});
+    return o;
+}
+
 struct CampHallPages : HallWire {
-    // Item kinds with their experience per item, and the bag with counts.
-    void items(const std::vector<std::pair<int32_t, int32_t>>& kinds) {
+    CampHallPages() : HallWire(pagesRes()) {}
+    // Item kinds with their experience per item (type 2: automatic use off), and the bag with
+    // counts.
+    void items(const std::vector<std::pair<int32_t, int32_t>>& kinds, int type = 2) {
         H::SC_CAMP_ITEM_INFO m;
-        m.set_type(1);
+        m.set_type(type);
         for (const auto& [tid, exp] : kinds) {
             pt::pt_kv* kv = m.add_campitemlist();
             kv->set_key(tid);
@@ -65,6 +74,8 @@ struct CampHallPages : HallWire {
     }
     CampLevelUpPropsView& openItems() {
         t.ui().open("CampLevelUpPropsView");
+        // Past the opening animation, which holds the input.
+        t.advance(0.5);
         auto* v = t.ui().getView<CampLevelUpPropsView>("CampLevelUpPropsView");
         EXPECT_NE(v, nullptr);
         return *v;
@@ -122,24 +133,39 @@ TEST_F(CampHallPages, TickingTheBoxSendsTheSwitchThenOneUsePerOwnedKind) {
     owned({{100002, 2}, {100004, 5}});
     CampLevelUpPropsView& v = openItems();
     EXPECT_TRUE(v.getWidget("wtAuto")->isVisible());
+    EXPECT_FALSE(v.getWidget<engine::CheckBox>("cbAutoUse")->isSelected());
     BusRecorder uses(t.bus(), Event::DIRECT_USE_PROPS_BY_TID);
     t.tap(*v.getWidget("cbAutoUse"));
     EXPECT_EQ(wire.sentOf<H::CS_AUTO_USE_CAMP_ITEM>().back().state(), 1);
     EXPECT_EQ(uses.lines, (std::vector<std::string>{"DIRECT_USE_PROPS_BY_TID 100002 2", "DIRECT_USE_PROPS_BY_TID 100004 5"}));
     EXPECT_TRUE(v.getIsUse());
+    // The next faction update plays the effect on the bar, once.
+    const size_t before = v.getWidget("pbLev")->getChildren().size();
+    info(1, 3);
+    EXPECT_FALSE(v.getIsUse());
+    EXPECT_EQ(v.getWidget("pbLev")->getChildren().size(), before + 1);
+    info(1, 3);
+    EXPECT_EQ(v.getWidget("pbLev")->getChildren().size(), before + 1);
     t.tap(*v.getWidget("cbAutoUse"));
     EXPECT_EQ(wire.sentOf<H::CS_AUTO_USE_CAMP_ITEM>().back().state(), 0);
     EXPECT_EQ(uses.lines.size(), 2u) << "unticking uses nothing";
+    t.ui().close("CampLevelUpPropsView");
+    items({{100002, 100}}, 1);
+    EXPECT_TRUE(openItems().getWidget<engine::CheckBox>("cbAutoUse")->isSelected()) << "set from the model at opening";
 }
 
-TEST_F(CampHallPages, TheAutoAreaFollowsItsUnlockAndTheTopLevelBarShowsFull) {
-    info(1, camp().getCampMaxLevel());
+TEST_F(CampHallPages, TheAutoAreaFollowsItsUnlockAndALevelWithoutARowShowsTheBarFull) {
+    info(1, camp().getCampMaxLevel() + 1);
     CampLevelUpPropsView& v = openItems();
     EXPECT_FALSE(v.getWidget("wtAuto")->isVisible());
     t.module<ModuleOpenManager>().setModuleOpen(F::ForceAutoLevelUp, true);
     EXPECT_TRUE(v.getWidget("wtAuto")->isVisible());
     EXPECT_DOUBLE_EQ(v.getWidget<engine::ProgressBar>("pbLev")->getValue(),
                      v.getWidget<engine::ProgressBar>("pbLev")->getMaxValue());
+    EXPECT_EQ(v.getWidget<engine::Label>("labpbLev")->getText(), "100/0");
+    info(1, 3);
+    EXPECT_LT(v.getWidget<engine::ProgressBar>("pbLev")->getValue(),
+              v.getWidget<engine::ProgressBar>("pbLev")->getMaxValue());
 }
 
 } // namespace

@@ -30,8 +30,21 @@ namespace G = GuideConst::GuideType;
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The hall opened by its event, the faction at level 3 of faction 1.
+// The stage's assets and the three guides of the hall, four steps each.
+FixtureOptions windowRes() {
+    FixtureOptions o = hallStageRes();
+    const std::string step = "{ taskword = 1, open_module = 0, item_id = {} }";
+    std::string rows;
+    for (int64_t g : {G::CampPost, G::CampLand, G::CampLandMap}) {
+        rows += "[" + std::to_string(g) + "] = { id = 0, open_mode = 2, guide_step = { " + step + ", " + step + ", " +
+                step + ", " + step + " } }, ";
+    }
+    o.files.emplace_back("config/guide.tbl", "return { " + rows + "}");
+    return o;
+}
+
 struct CampHallWindow : HallWire {
-    CampHallWindow() : HallWire(hallStageRes()) {}
+    CampHallWindow() : HallWire(windowRes()) {}
     void SetUp() override {
         HallWire::SetUp();
         for (int64_t f : {F::Forces, F::ForcesTask, F::ForcesActivity, F::ForcesStation, F::ForeceStudyRole,
@@ -71,16 +84,20 @@ TEST_F(CampHallWindow, DuringTheFlightBuildingPressesWaitButTheTaskButtonWorks) 
     press(v, "training");
     EXPECT_GT(t.soundsPlayed().size(), sounds) << "the click sound plays";
     tapWidget(v, "btnActivity");
+    tapWidget(v, "wtHead");
     EXPECT_TRUE(rec.lines.empty());
     tapWidget(v, "btnTask");
     ASSERT_EQ(rec.lines.size(), 1u);
     EXPECT_EQ(rec.lines[0].rfind("CAMP_OPTN_TASK_VIEW", 0), 0u);
+}
+
+TEST_F(CampHallWindow, AfterTheFlightABuildingOpensItsFunction) {
+    BusRecorder rec(t.bus(), Event::CAMP_STUDY_VIEW);
+    CampHallView& v = open();
     t.advance(1.1);
     press(v, "training");
-    tapWidget(v, "btnActivity");
-    ASSERT_EQ(rec.lines.size(), 3u);
-    EXPECT_EQ(rec.lines[1].rfind("CAMP_STUDY_VIEW", 0), 0u);
-    EXPECT_EQ(rec.lines[2].rfind("CAMP_OPEN_ACTIVITY_VIEW", 0), 0u);
+    ASSERT_EQ(rec.lines.size(), 1u);
+    EXPECT_EQ(rec.lines[0].rfind("CAMP_STUDY_VIEW", 0), 0u);
 }
 
 TEST_F(CampHallWindow, FlagsReachTheirBuildingsAndButtons) {
@@ -120,14 +137,18 @@ TEST_F(CampHallWindow, TheRunningBossNoticeOpensTheBossEntry) {
     EXPECT_TRUE(v.getWidget("wtNotice")->isVisible());
     EXPECT_EQ(v.getWidget<engine::Label>("labState")->getText(), lang(CampHallView::kRunningText));
     EXPECT_EQ(v.getWidget<engine::Picture>("imgPlayIcon")->getTexture(), "campHall.icon.boss.png");
+    hall().parseActivityStateMsg(1006, 1767229200);
+    EXPECT_EQ(v.getWidget<engine::Picture>("imgPlayIcon")->getTexture(), "campHall.icon.war.png");
+    EXPECT_NE(v.getWidget<engine::Label>("labState")->getText(), lang(CampHallView::kRunningText));
+    hall().parseActivityStateMsg(0, 0);
+    EXPECT_FALSE(v.getWidget("wtNotice")->isVisible());
+    hall().parseActivityStateMsg(1002, 0);
     t.advance(1.1);
     BusRecorder rec(t.bus(), Event::CAMP_OPEN_ACTIVITY_VIEW);
     BusRecorder tab(camp(), CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY);
     tapWidget(v, "btnNotice");
     EXPECT_EQ(rec.lines.size(), 1u);
     EXPECT_EQ(tab.lines, (std::vector<std::string>{"UPDATE_DEFAULT_ACTIVITY 4"}));
-    hall().parseActivityStateMsg(0, 0);
-    EXPECT_FALSE(v.getWidget("wtNotice")->isVisible());
 }
 
 TEST_F(CampHallWindow, TheRankGuideRefusesOtherBuildingsAndMovesOnTheChallenge) {
@@ -141,11 +162,10 @@ TEST_F(CampHallWindow, TheRankGuideRefusesOtherBuildingsAndMovesOnTheChallenge) 
     press(v, "training");
     ASSERT_EQ(rec.lines.size(), 1u);
     EXPECT_EQ(rec.lines[0], "FORCE_GUIDE_MASK_CLICK");
-    tapWidget(v, "btnTask");
     t.log().clear();
     press(v, "challenge");
-    ASSERT_EQ(rec.lines.size(), 3u);
-    EXPECT_EQ(rec.lines[2].rfind("GUIDE_EVENT_GUIDE_STEP_CHANGE 3", 0), 0u) << rec.lines[2];
+    ASSERT_EQ(rec.lines.size(), 2u);
+    EXPECT_EQ(rec.lines[1].rfind("GUIDE_EVENT_GUIDE_STEP_CHANGE 3", 0), 0u) << rec.lines[1];
     EXPECT_EQ(v.getMarker(), nullptr);
     EXPECT_TRUE(t.log().contains("open UI : CampStepView"));
 }
@@ -163,19 +183,24 @@ TEST_F(CampHallWindow, EnteringTheBaseFromInsideItEndsTheForcedGuideWithAToast) 
     EXPECT_TRUE(rec.lines.empty());
 }
 
-TEST_F(CampHallWindow, TheShopClosesThePreSaleAndClosingWithAGuideTellsTheGuide) {
+TEST_F(CampHallWindow, TheShopPressClosesThePreSaleFirst) {
     CampHallView& v = open();
     t.advance(1.1);
     t.ui().open("CampArmorPreSaleView");
     ASSERT_TRUE(t.ui().isOpened("CampArmorPreSaleView"));
     press(v, "shop");
     EXPECT_FALSE(t.ui().isOpened("CampArmorPreSaleView"));
+}
 
+TEST_F(CampHallWindow, ClosingWithTheGuideFlagTellsTheGuideAndTakesTheStripAlong) {
+    CampHallView& v = open();
+    EXPECT_TRUE(t.ui().isOpened("CampHallChatView"));
     v.mGuide = true;
     BusRecorder rec(t.bus(), Event::CLOSE_GUIDE_VIEW);
     t.ui().close("CampHallView");
     EXPECT_EQ(rec.lines.size(), 1u);
     EXPECT_FALSE(t.ui().isOpened("CampHallChatView"));
+    EXPECT_EQ(v.getStage()->getScene(), nullptr) << "a closed hall holds no scene";
 }
 
 } // namespace

@@ -38,6 +38,10 @@ constexpr std::array<const char*, CampLevelUpPropsView::kRows> kRowNames{"wtItem
 void CampLevelUpPropsView::configUI() {
     BaseViewT103::configUI();
     setTitle(kTitle);
+}
+
+void CampLevelUpPropsView::bindAllEvents() {
+    BaseViewT103::bindAllEvents();
     namespace WE = engine::WidgetEvents;
     for (size_t i = 0; i < kRows; ++i) {
         engine::Widget::Ptr row = getWidget(kRowNames[i]);

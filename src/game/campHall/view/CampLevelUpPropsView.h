@@ -31,6 +31,7 @@ public:
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
+    void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void removeAllGlobalEventHandler() override;
 
