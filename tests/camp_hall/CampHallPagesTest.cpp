@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "camp_hall/CampHallWire.h"
@@ -16,6 +17,8 @@
 #include "game/campHall/view/CampHallTabView.h"
 #include "game/campHall/view/CampLevelUpPropsView.h"
 #include "game/props/PropsEvents.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -117,6 +120,12 @@ TEST_F(CampHallPages, TheItemRowsShowWhatTheOwnedItemsGive) {
     EXPECT_TRUE(row(v, 1)->seekByName("btnUse")->isVisible());
     EXPECT_FALSE(row(v, 2)->seekByName("btnUse")->isVisible());
     EXPECT_TRUE(row(v, 2)->seekByName("btnGo")->isVisible());
+    t.tap(*row(v, 2)->seekByName("btnGo"));
+    const TipsHelper::TipsRequest* tip = TipsHelper::getOpenedTipsByType(TipsConst::TipsType::Access);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(std::holds_alternative<TipsConst::AccessData>(tip->data));
+    EXPECT_EQ(std::get<TipsConst::AccessData>(tip->data).accessId, CampLevelUpPropsView::kAccessId);
+    TipsHelper::hideTips(TipsConst::TipsType::Access);
 
     owned({{100002, 3}, {100003, 1}});
     EXPECT_EQ(total(v, 2), LanguageUtil::getLanguage(CampLevelUpPropsView::kTotalText, std::string("1.23万")));
