@@ -158,10 +158,11 @@ TEST_F(Links, EveryFunctionIdHasExactlyOneRowButThoseTheRouterTreatsApartAndTheT
     // its download button, the cumulative recharge's red point and the skill panel's ride-pet
     // button; no link opens them. The
     // ancient boss and the encounters are routed by the random encounters themselves. The heart
-    // demon's breakthrough and continue ids only gate buttons of its windows.
+    // demon's breakthrough and continue ids only gate buttons of its windows, and the faction
+    // level-up items' automatic use only the switch of their window.
     EXPECT_EQ(missing, (Lines{"DiamondShopCopy", "Test_PlaceBoss_Detail", "Team", "ShrinkBtn", "SkyPreferential",
                               "TowerAcitvity", "DownSubPackage", "AccumulationRecharge", "RidePet", "AncientBat",
-                              "HeartBoss_Step", "HeartBoss_ContinueNext", "Tavrin"}));
+                              "HeartBoss_Step", "HeartBoss_ContinueNext", "ForceAutoLevelUp", "Tavrin"}));
 }
 
 TEST_F(Links, TheMenuOpensUnderTheHudOrOnItsOwn) {

@@ -17,6 +17,7 @@
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/vo/CampStepVo.h"
+#include "game/campHall/view/CampHallView.h"
 #include "game/common/CommonEvents.h"
 #include "game/duplicate/DupEvents.h"
 #include "game/duplicate/consts/DupConst.h"
@@ -152,8 +153,10 @@ void CampHallController::onOpenHallView() {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kHallLockedText));
         return;
     }
-    // The hall window's opening effect comes with the window.
-    ctx().game().ui().open(kHallView);
+    // Only this road flies the camera in: a hall reopened by the UI manager shows at once.
+    if (auto* hall = dynamic_cast<CampHallView*>(ctx().game().ui().open(kHallView))) {
+        hall->sceneOpenEffect();
+    }
 }
 
 void CampHallController::onLevelUpPropsView() {

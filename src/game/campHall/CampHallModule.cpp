@@ -5,6 +5,9 @@
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
+#include "game/campHall/view/CampHallTabView.h"
+#include "game/campHall/view/CampHallView.h"
+#include "game/campHall/view/CampLevelUpPropsView.h"
 #include "game/campHall/view/CampStepDupCompleteView.h"
 #include "game/campHall/view/CampStepDupSceneInfoView.h"
 #include "game/campHall/view/CampStepSuccessView.h"
@@ -28,6 +31,12 @@ void registerCampHall(FeatureRegistry& r) {
         UIRow::of("game/campHall/view/CampStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
     r.view<CampSubStepSuccessView>(
         UIRow::of("game/campHall/view/CampSubStepSuccessView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_TIP));
+    r.view<CampHallView>(UIRow::of("game/campHall/view/CampHallView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
+    r.view<CampLevelUpPropsView>(
+        UIRow::of("game/campHall/view/CampLevelUpPropsView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    // The faction function container, opened on a function type.
+    r.view<CampHallTabView>(
+        UIRow::of("game/campHall/view/CampHallTabView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

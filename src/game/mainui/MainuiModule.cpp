@@ -14,6 +14,7 @@
 #include "game/mainui/model/SkillHoldManager.h"
 #include "game/mainui/view/MainBeatingIconView.h"
 #include "game/mainui/view/MainBottomView.h"
+#include "game/mainui/view/CampHallChatView.h"
 #include "game/mainui/view/CampLandChatView.h"
 #include "game/mainui/view/MainChatView.h"
 #include "game/mainui/view/MainLeftTopIcon.h"
@@ -78,6 +79,9 @@ void registerMainui(FeatureRegistry& r) {
     // The territory map's strip, opened and closed by the map over itself.
     r.view<CampLandChatView>(
         UIRow::of("game/mainui/view/CampLandChatView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    // The faction hall's strip, opened and closed by the hall as its child.
+    r.view<CampHallChatView>(
+        UIRow::of("game/mainui/view/CampHallChatView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
     r.view<MainModuleOpenIcon>(
         UIRow::of("game/mainui/view/MainModuleOpenIcon", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<SkillHoldView>(UIRow::of("game/mainui/view/sub/SkillHoldView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

@@ -180,6 +180,8 @@ namespace ModuleOpenConst {
     X(HeartBoss_ContinueNext, 90233) \
     /* the wing line's level-up tab (ours) */ \
     X(WingLvUp, 90234) \
+    /* the faction level-up items' automatic use, until the unlock table names it (ours) */ \
+    X(ForceAutoLevelUp, 90235) \
     X(Tavrin, 90231)
 
 namespace FunctionId {

@@ -10,24 +10,10 @@
 
 namespace {
 AppContext& app() { return AppContext::current(); }
-
-constexpr double kListWidth = 468;
-constexpr double kContentWidth = 464;
-constexpr double kBgWidth = 478;
-constexpr double kChatAreaY = -2;
-
-void setWidth(engine::Widget& w, double width) { w.setSize({width, w.getSize().height}); }
 } // namespace
 
 void CampLandChatView::configUI() {
-    // Before the base clones its line template.
-    setWidth(*getWidget("lvChat"), kListWidth);
-    engine::Widget::Ptr line = getWidget("templateChatItem");
-    setWidth(*line, kListWidth);
-    setWidth(*line->seek<engine::Widget>("labContent"), kContentWidth);
-    setWidth(*getWidget("imgChatBg"), kBgWidth);
-    engine::Widget::Ptr area = getWidget("chatArea");
-    area->setPosition(area->getPositionX(), kChatAreaY);
+    narrowToStrip();
     MainChatView::configUI();
 }
 

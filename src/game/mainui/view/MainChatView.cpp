@@ -73,6 +73,21 @@ std::string MainChatView::labaText(const ChatVo& message) {
            senderName(message, kLabaNameColour) + message.getContent(true);
 }
 
+void MainChatView::narrowToStrip() {
+    constexpr double kListWidth = 468;
+    constexpr double kContentWidth = 464;
+    constexpr double kBgWidth = 478;
+    constexpr double kChatAreaY = -2;
+    auto setWidth = [](engine::Widget& w, double width) { w.setSize({width, w.getSize().height}); };
+    setWidth(*getWidget("lvChat"), kListWidth);
+    engine::Widget::Ptr line = getWidget("templateChatItem");
+    setWidth(*line, kListWidth);
+    setWidth(*line->seek<engine::Widget>("labContent"), kContentWidth);
+    setWidth(*getWidget("imgChatBg"), kBgWidth);
+    engine::Widget::Ptr area = getWidget("chatArea");
+    area->setPosition(area->getPositionX(), kChatAreaY);
+}
+
 void MainChatView::configUI() {
     mLvChat = getWidget<engine::ListView>("lvChat");
     mLineTemplate = getWidget("templateChatItem");

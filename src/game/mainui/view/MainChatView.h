@@ -56,6 +56,9 @@ public:
 
 protected:
     virtual void onClickChatAreaHandler();
+    // The strips over full-screen windows: the list, its line template and the background
+    // narrowed, the chat area lowered. Run before the base set-up clones the line template.
+    void narrowToStrip();
     void setChatIsExend(bool extend, bool animate);
     void updateChatList();
     void selectChannel(int64_t channel);

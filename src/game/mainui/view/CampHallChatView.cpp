@@ -1,0 +1,6 @@
+#include "game/mainui/view/CampHallChatView.h"
+
+void CampHallChatView::configUI() {
+    narrowToStrip();
+    MainChatView::configUI();
+}
