@@ -98,8 +98,10 @@ struct RegistryTest : ::testing::Test {
 
 // Model classes that are bases only: their derived models have the rows.
 const std::set<std::string> kModelBasesOnly{"BagBaseManager", "BossBaseManager", "GrowWeaponManager"};
-// Controller classes that are bases only: the HUD's sub-controllers derive from it.
-const std::set<std::string> kControllerBasesOnly{"SubUIBaseController", "GrowWeaponController"};
+// Controller classes that are bases only: the HUD's sub-controllers derive from it, the
+// faction-base activities from the activity base.
+const std::set<std::string> kControllerBasesOnly{"SubUIBaseController", "GrowWeaponController",
+                                                 "CampActivityController"};
 // Controller classes their owner makes on first use, one per context: the auto-battle
 // strategies, made by the auto-battle controller.
 const std::set<std::string> kControllersMadeByOwners{"AutoFightBaseCtrl",      "AsynOneVsOneAutoFightCtrl",

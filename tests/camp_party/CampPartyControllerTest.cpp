@@ -8,6 +8,10 @@
 #include "core/global/CoreEvents.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/campHall/CampHallEvents.h"
 #include "game/campQuestion/CampQuestionController.h"
 #include "game/campQuestion/CampQuestionEvents.h"
@@ -34,14 +38,18 @@ namespace {
 
 namespace C = CampQuestionConst;
 constexpr int kCamp = 4;
+// Faction 1's campfire site: the party's areas lie around it, so the walk to the site that the
+// arrival starts keeps a player inside the party's area.
+inline engine::Vector3 at(double dx, double dz) { return {83972 + dx, 0, 89725 + dz}; }
 constexpr int kWorld = 1;
 
-// The own base of faction 1 with its party door, the campfire circle and the party's area.
+// The own base of faction 1 with its party door, the campfire circle and the party's area
+// around the site.
 const char* kBase = R"(return {
     sceneId = 2111,
     trigger = {
-        [1] = { name = "", shape = 0, worldPos = { 1000, 0, 1000 }, width = 400, height = 400, enterEvent = 20, enterEventParams = {}, leaveEvent = 20, leaveEventParams = {}, isBegin = 0 },
-        [2] = { name = "", shape = 0, worldPos = { 1000, 0, 1000 }, width = 2000, height = 2000, enterEvent = 21, enterEventParams = {}, leaveEvent = 21, leaveEventParams = {}, isBegin = 0 },
+        [1] = { name = "", shape = 0, worldPos = { 83972, 0, 89725 }, width = 400, height = 400, enterEvent = 20, enterEventParams = {}, leaveEvent = 20, leaveEventParams = {}, isBegin = 0 },
+        [2] = { name = "", shape = 0, worldPos = { 83972, 0, 89725 }, width = 2000, height = 2000, enterEvent = 21, enterEventParams = {}, leaveEvent = 21, leaveEventParams = {}, isBegin = 0 },
     },
     npcBornAttrs = {},
     obstructs = {
@@ -96,7 +104,7 @@ struct Party : PartyWire {
     // The party running with the player inside its area (not in the circle).
     void living() {
         activities().setStateById(C::ACTIVITY_ID, ActState::Star);
-        enter(kOwnBase, {1000, 0, 1900});
+        enter(kOwnBase, at(0, 900));
         ASSERT_TRUE(party().isPartyLiving());
     }
     bool tipOpen() { return t.ui().isOpened("CampQuestionStateTipView"); }
@@ -113,12 +121,12 @@ TEST_F(Party, FactionChannelMessagesInTheBaseWhileThePartyRunsAreTheQuizReply) {
         bool reply;
     };
     const Case cases[] = {
-        {"ready", kOwnBase, ActState::Star, kCamp, PS::Ready, {1000, 0, 1900}, true},
-        {"over", kOwnBase, ActState::Star, kCamp, PS::Over, {1000, 0, 1900}, true},
+        {"ready", kOwnBase, ActState::Star, kCamp, PS::Ready, at(0, 900), true},
+        {"over", kOwnBase, ActState::Star, kCamp, PS::Over, at(0, 900), true},
         {"outside the area", kOwnBase, ActState::Star, kCamp, PS::Living, {9000, 0, 9000}, true},
-        {"world channel", kOwnBase, ActState::Star, kWorld, PS::Living, {1000, 0, 1900}, false},
-        {"shared scene", kSharedScene, ActState::Star, kCamp, PS::Living, {1000, 0, 1900}, false},
-        {"not started", kOwnBase, ActState::NotStar, kCamp, PS::Living, {1000, 0, 1900}, false},
+        {"world channel", kOwnBase, ActState::Star, kWorld, PS::Living, at(0, 900), false},
+        {"shared scene", kSharedScene, ActState::Star, kCamp, PS::Living, at(0, 900), false},
+        {"not started", kOwnBase, ActState::NotStar, kCamp, PS::Living, at(0, 900), false},
     };
     size_t expected = 0;
     for (const Case& c : cases) {
@@ -148,13 +156,13 @@ TEST_F(Party, TheStateTipOpensInTheLastTenSecondsWhileThePartyLivesForThePlayer)
     t.advance(1.0);
     EXPECT_TRUE(tipOpen());
     t.ui().close("CampQuestionStateTipView");
-    t.advance(0.5);
+    t.advance(2.0);
 
     quiz(PS::Ready, t.ctx().gameManager().getClientTime() + 5);
     t.advance(1.0);
     EXPECT_TRUE(tipOpen());
     t.ui().close("CampQuestionStateTipView");
-    t.advance(0.5);
+    t.advance(2.0);
 
     // A time already past never opens it.
     quiz(PS::Living, t.ctx().gameManager().getClientTime() - 3);
@@ -201,6 +209,9 @@ TEST_F(Party, TheCampfireIsPlacedOnceWhileThePartyRunsAndRemovedAfterAlsoAfterAR
     // Placed again, then a return to login in the base: the next arrival places it again.
     activity(ActState::Star);
     t.bus().dispatchEvent(Event::GAME_RESTARTED);
+    // The login brings the faction and the activities' states again.
+    info(1, 5);
+    activities().setStateById(C::ACTIVITY_ID, ActState::Star);
     enter(kOwnBase);
     count();
     EXPECT_EQ(adds, 3);
@@ -236,7 +247,7 @@ TEST_F(Party, LeavingTheAreaWhileLivingToastsOnceAndEveryCrossingTellsTheHud) {
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(24018)}));
     EXPECT_EQ(rec.lines.size(), 1u);
     activity(ActState::Over);
-    moveTo({1000, 0, 1900});
+    moveTo(at(0, 900));
     moveTo({9000, 0, 9000});
     EXPECT_EQ(t.toasts().size(), 1u);
     EXPECT_EQ(rec.lines.size(), 4u); // the change of state and both crossings
@@ -262,7 +273,7 @@ TEST_F(Party, ThePartyDoorBlocksUntilAHandlingFindsThePartyLivingForThePlayer) {
     EXPECT_TRUE(door->getObstructAble());
     activity(ActState::Star);
     EXPECT_TRUE(door->getObstructAble());
-    moveTo({1000, 0, 1900});
+    moveTo(at(0, 900));
     EXPECT_TRUE(door->getObstructAble()) << "entering the area alone changes nothing";
     activity(ActState::Star);
     EXPECT_FALSE(door->getObstructAble());
@@ -281,7 +292,12 @@ TEST_F(Party, FireworksGoToThePointInFrontOfTheCharacterOnTheGround) {
 }
 
 TEST_F(Party, TheChatOpenedWhileLivingTurnsToTheFactionChannelAndHoldsTheQuizOnlyInTheCircle) {
+    // The chat window slides in, so its opening ends after the chat's open notice.
+    t.uiList().find("ChatView")->openAnim = UIDefine::ANIM_LEFT_TO_RIGHT;
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Forces, true);
     living();
+    // The arrival's walk to the campfire ends first.
+    t.advance(30.0);
     quiz(PS::Living, kNow + 300);
     t.ui().close("ChatView");
     t.advance(1.0);
@@ -297,7 +313,7 @@ TEST_F(Party, TheChatOpenedWhileLivingTurnsToTheFactionChannelAndHoldsTheQuizOnl
     t.ui().close("ChatView");
     t.advance(1.0);
 
-    moveTo({1000, 0, 1000});
+    moveTo(at(0, 0));
     ASSERT_TRUE(controller().getTriggerMark());
     t.bus().dispatchEvent(Event::OPEN_CHAT_VIEW, world);
     t.advance(1.0);
@@ -315,9 +331,9 @@ TEST_F(Party, TheCampfireCircleAndThePartyAreaOfTheLayoutRaiseThePartysEvents) {
     BusRecorder rec(t.bus(), Event::ENTER_CAMP_PARTY_TRIGGER, Event::LEAVE_CAMP_PARTY_TRIGGER,
                     Event::ENTER_CAMP_PARTY_ACTIVE_TRIGGER, Event::LEAVE_CAMP_PARTY_ACTIVE_TRIGGER);
     enter(kOwnBase);
-    moveTo({1000, 0, 1900});
-    moveTo({1000, 0, 1000});
-    moveTo({1000, 0, 1900});
+    moveTo(at(0, 900));
+    moveTo(at(0, 0));
+    moveTo(at(0, 900));
     moveTo({9000, 0, 9000});
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"ENTER_CAMP_PARTY_ACTIVE_TRIGGER", "ENTER_CAMP_PARTY_TRIGGER",
                                                    "LEAVE_CAMP_PARTY_TRIGGER", "LEAVE_CAMP_PARTY_ACTIVE_TRIGGER"}));

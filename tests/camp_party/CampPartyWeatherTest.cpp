@@ -74,21 +74,19 @@ TEST_F(PartyWeather, TheCircleFadesTheShadowsToTheCampfireLightAndBack) {
     EXPECT_TRUE(point->castShadows);
     EXPECT_FALSE(point->directional);
     EXPECT_EQ(t.game().getScene()->getRoot()->getChild("PointLight", true)->getWorldPosition().y, 710);
-    // First the main light's intensity rises while it still carries the shadows.
-    t.advance(0.15);
-    EXPECT_EQ(weather(), C::WEATHER_ID_IN_TEMP);
-    EXPECT_GT(mainLight()->shadowIntensity, 0);
-    EXPECT_LT(mainLight()->shadowIntensity, 1);
-    EXPECT_TRUE(mainLight()->castShadows);
-    EXPECT_EQ(point->shadowIntensity, 1);
-    // Then it goes dark and the campfire's fades; the final scheme comes last.
-    t.advance(0.2);
-    EXPECT_EQ(mainLight()->shadowIntensity, 1);
-    EXPECT_FALSE(mainLight()->castShadows);
+    // Frame by frame (a tenth of a second each): first the main light's intensity rises while it
+    // still carries the shadows, then it goes dark and the campfire's falls; the final scheme last.
+    const double main1[] = {0.4, 0.8, 1.0, 1.0, 1.0, 1.0};
+    const double point1[] = {1.0, 1.0, 1.0, 0.6, 0.2, 0.0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(weather(), C::WEATHER_ID_IN_TEMP) << i;
+        w->stepEnter(0.1);
+        EXPECT_NEAR(mainLight()->shadowIntensity, main1[i], 1e-9) << i;
+        EXPECT_NEAR(point->shadowIntensity, point1[i], 1e-9) << i;
+        EXPECT_EQ(mainLight()->castShadows, i < 3) << i;
+    }
     EXPECT_EQ(mainLight()->brightness, 0);
-    t.advance(0.5);
     EXPECT_EQ(weather(), C::WEATHER_ID_IN);
-    EXPECT_EQ(point->shadowIntensity, 0);
     EXPECT_FALSE(w->isTransitionRunning());
 
     circle(false);

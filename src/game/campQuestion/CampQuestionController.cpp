@@ -11,6 +11,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/audio/model/SceneBGMManager.h"
+#include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/vo/CampInfoVo.h"
@@ -123,6 +124,10 @@ void CampQuestionController::onReconnectedHandler() {
 
 void CampQuestionController::listNotification() {
     CampActivityController::listNotification();
+    // Every faction-base activity hears the tip's answer: only the running one acts on it, so
+    // the main task is asked for once.
+    removeGlobalEventHandler<&CampQuestionController::onContinueTaskHandler>(Event::CAMP_CONTINUE_TASK);
+    addGlobalEventHandler<&CampQuestionController::onContinueWhileRunning>(Event::CAMP_CONTINUE_TASK);
     addGlobalEventHandler<&CampQuestionController::onSendMessageHandler>(Event::CHAT_SEND_MESSAGE);
     addGlobalEventHandler<&CampQuestionController::onSendVoiceHandler>(Event::CHAT_SEND_VOICE);
     addGlobalEventHandler<&CampQuestionController::onDelayQuestionViewHandler>(Event::HIDE_MAIN_CHAT_VIEW);
@@ -144,6 +149,12 @@ void CampQuestionController::listNotification() {
         CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
     modules.get<SceneManager>().addEventListener<&CampQuestionController::onObstructAdded>(
         SceneManager::DataEvent::ADD_OBSTRUCT, this);
+}
+
+void CampQuestionController::onContinueWhileRunning() {
+    if (mActivityLiving) {
+        onContinueTaskHandler();
+    }
 }
 
 void CampQuestionController::registerMsgHandler() {
@@ -221,7 +232,10 @@ void CampQuestionController::onUpateActiveStateHandler() {
     if (!mCusState || *mCusState != s) {
         updatePartyEffect();
         onUpatePartyStateHandler();
-        dispatchGlobalEvent(Event::CAMP_PARTY_STATE_CHANGE);
+        // Outside the own base the party lives for nobody: the HUD has nothing to choose again.
+        if (inSelfCamp()) {
+            dispatchGlobalEvent(Event::CAMP_PARTY_STATE_CHANGE);
+        }
     }
     updateObstructState();
     if (running) {

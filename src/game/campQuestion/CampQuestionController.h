@@ -64,6 +64,7 @@ private:
     void onSceneTriggerEnter(const SceneTriggerEvent& e);
     void onSceneTriggerLeave(const SceneTriggerEvent& e);
 
+    void onContinueWhileRunning();
     void onUpateActiveStateHandler();
     void onUpdateLimitActivityStateHandler(const std::vector<int64_t>& running, const std::vector<int64_t>& others);
     void onRequestCampPartyInfoHandler();
