@@ -358,5 +358,16 @@ TEST_F(Party, ABlessingFliesOnlyInTheOwnBase) {
     EXPECT_TRUE(blessings.hasView() || blessings.waitingCount() > 0);
 }
 
+TEST_F(Party, AReconnectionDropsTheQuizAndAsksForThePartyWhateverItsState) {
+    enter(kFieldScene);
+    quiz(PS::Living, kNow + 100);
+    party().setCusQuestioninfo(1, 5, 0, kNow + 20);
+    const size_t asked = wire.sent<Q::CS_CAMP_EXAM_STATE>();
+    t.bus().dispatchEvent(Event::RECONNECTED);
+    EXPECT_FALSE(party().getCusQuestion());
+    EXPECT_FALSE(party().getCusQuestionStateInfo().state);
+    EXPECT_EQ(wire.sent<Q::CS_CAMP_EXAM_STATE>(), asked + 1);
+}
+
 } // namespace
 } // namespace partytest
