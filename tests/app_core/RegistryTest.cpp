@@ -241,6 +241,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FashionController",
                                             "InvestmentActivityController",
                                             "MoonCardController",
+                                            "CampQuestionController",
                                             "FightUpController",
                                             "CampHallController",
                                             "CampLandController",

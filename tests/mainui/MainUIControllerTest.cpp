@@ -11,6 +11,8 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
 #include "game/camp/model/CampBossManager.h"
+#include "game/activity/model/LimitActivityManager.h"
+#include "game/campQuestion/CampQuestionConst.h"
 #include "game/campBoss/CampBossEvents.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
@@ -383,7 +385,15 @@ TEST_F(MainUIReplacementTest, TheFactionBossDyingBringsTheConventionalViewsBack)
     boss.setBossStateInfo(CampBossManager::BossState::FINISH, 0);
     t.bus().dispatchEvent(Event::CAMP_BOSS_STATE_CHANGE);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "HudB"}));
-    t.module<CampQuestionManager>().setPartyLiving(true);
+    // The party running, the player inside its area: the party tells the HUD.
+    auto& activities = t.module<LimitActivityManager>();
+    activities.setActivityFunctionId(CampQuestionConst::ACTIVITY_ID, 0);
+    activities.setStateById(CampQuestionConst::ACTIVITY_ID, ActivityConst::LimitActivityState::Star);
+    auto& party = t.module<CampQuestionManager>();
+    party.setActiveTriggerState(true);
+    party.setPartyState();
+    ASSERT_TRUE(party.isPartyLiving());
+    t.bus().dispatchEvent(Event::CAMP_PARTY_STATE_CHANGE);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "PartyB"}));
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/UI.h"
 #include "game/camp/model/CampBossManager.h"
 #include "game/campBoss/CampBossEvents.h"
+#include "game/campQuestion/CampQuestionEvents.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/UpAndDownMaskView.h"

@@ -62,7 +62,6 @@ inline constexpr EventName<> VIP_ICON_FLY_OVER{"VIP_ICON_FLY_OVER"};
 inline constexpr EventName<std::shared_ptr<LivethingVo>> SELECT_TEAM_ITEM_CHANGE{"SELECT_TEAM_ITEM_CHANGE"};
 inline constexpr EventName<FlyPropsRecord> FLY_PROPS{"FLY_PROPS"};
 inline constexpr EventName<FlyEffectRecord> FLY_EFFECT{"FLY_EFFECT"};
-inline constexpr EventName<> MAIN_PLAY_CAMP_QUESTION{"MAIN_PLAY_CAMP_QUESTION"};
 inline constexpr EventName<std::vector<TempBagDrop>> TEMP_BAG_DROP_CHANGE{"TEMP_BAG_DROP_CHANGE"};
 inline constexpr EventName<> HIDE_MAIN_NOTICE_VIEW{"HIDE_MAIN_NOTICE_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_NOTICE_VIEW{"SHOW_MAIN_NOTICE_VIEW"};

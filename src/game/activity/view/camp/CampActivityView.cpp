@@ -25,7 +25,6 @@
 #include "game/camp/model/vo/CampActivityCfgVo.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/campHall/model/CampHallConst.h"
-#include "game/campQuestion/CampQuestionConst.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/CampWarEvents.h"
 #include "game/campWar/model/CampWarManager.h"
@@ -60,7 +59,7 @@ std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_v
 }
 
 bool campfireRunning() {
-    return app().modules().get<LimitActivityManager>().getStateById(CampQuestionConst::ACTIVITY_ID) ==
+    return app().modules().get<LimitActivityManager>().getStateById(ActivityConst::LimitActivityId::CampParty) ==
            ActivityConst::LimitActivityState::Star;
 }
 
