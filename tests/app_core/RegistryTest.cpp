@@ -237,6 +237,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "MoonCardController",
                                             "FightUpController",
                                             "CampHallController",
+                                            "CampfireDanceController",
                                             "CampLandController",
                                             "CampLandInformationController",
                                             "CampLandDupController",

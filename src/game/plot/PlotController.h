@@ -30,7 +30,14 @@ public:
 
     void onGameRestartedHandler() override { mPlaying = false; }
 
+protected:
+    void listNotification() override {
+        addGlobalEventHandler<&PlotController::onRequestPlayEnd>(Event::REQUEST_PLOT_PLAY_END);
+    }
+
 private:
+    void onRequestPlayEnd() { setPlaying(false); }
+
     bool mPlaying = false;
     int64_t mPlotId = 0;
 };
