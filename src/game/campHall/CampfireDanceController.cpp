@@ -128,13 +128,16 @@ void CampfireDanceController::onRespEnterDanceHandler(const P::SC_CAMP_FIRE_ENTE
 template <class List>
 void CampfireDanceController::seeDancers(const List& ids) {
     ModulesDefine& m = ctx().modules();
+    const RoleManager& role = m.get<RoleManager>();
+    const SceneManager& scene = m.get<SceneManager>();
+    CampfireDanceManager& dance = model();
     for (const int64_t id : ids) {
-        if (m.get<RoleManager>().checkIsRole(id)) {
+        if (role.checkIsRole(id)) {
             lockRole();
-            model().roleStartDance();
+            dance.roleStartDance();
         }
-        model().addDancePlayer(id);
-        if (Livething* actor = m.get<SceneManager>().getLivethingByID(id, LivethingConst::Player)) {
+        dance.addDancePlayer(id);
+        if (Livething* actor = scene.getLivethingByID(id, LivethingConst::Player)) {
             tryDoCampfireDance(*actor);
         }
     }
