@@ -235,6 +235,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "FashionController",
                                             "InvestmentActivityController",
                                             "MoonCardController",
+                                            "CampQuestionController",
                                             "FightUpController",
                                             "CampHallController",
                                             "CampfireDanceController",

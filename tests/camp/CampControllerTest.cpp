@@ -15,7 +15,7 @@
 #include "game/camp/CampEvents.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/common/CommonEvents.h"
@@ -112,7 +112,7 @@ TEST_F(CampControl, EachChooseCheckRefusesAloneWithItsText) {
         {17066,
          [&](bool on) {
              t.module<CampBossManager>().setBossState(on ? CampBossManager::BossState::LIVING
-                                                         : CampBossManager::BossState::NONE);
+                                                         : CampBossManager::BossState::FINISH);
          }},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIList.h"
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/model/MainUIManager.h"
@@ -377,7 +377,7 @@ TEST_F(MainUIReplacementTest, TheFactionBossDyingBringsTheConventionalViewsBack)
     auto& boss = t.module<CampBossManager>();
     boss.setBossState(CampBossManager::BossState::LIVING);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "BossB"}));
-    boss.setBossState(CampBossManager::BossState::DEAD);
+    boss.setBossState(CampBossManager::BossState::FINISH);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "HudB"}));
     t.module<CampQuestionManager>().setPartyLiving(true);
     EXPECT_EQ(openOf(all), (Lines{"HudA", "PartyB"}));

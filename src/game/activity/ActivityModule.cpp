@@ -57,7 +57,6 @@
 #include "game/activity/view/TavrinTab.h"
 #include "game/activity/view/TowersActivityView.h"
 #include "game/campLand/CampLandHooks.h"
-#include "game/campQuestion/CampQuestionHooks.h"
 #include "game/common/CommonHooks.h"
 #include "game/common/frameOptimize/FrameOptimizeHelper.h"
 #include "game/dup/tower/model/TowersActivityManager.h"
@@ -148,12 +147,6 @@ void registerActivity(FeatureRegistry& r) {
         return beStrong ? beStrong->getRecommendID() : 0;
     };
     r.publish(std::move(dungeons));
-    auto party = std::make_unique<CampQuestionHooks>();
-    party->isLimitActivityStarted = [&modules](int64_t activityId) {
-        const auto* activities = modules.find<LimitActivityManager>();
-        return activities && activities->getStateById(activityId) == ActivityConst::LimitActivityState::Star;
-    };
-    r.publish(std::move(party));
     auto land = std::make_unique<CampLandHooks>();
     land->setDailyRedPoint = [&modules](bool on) {
         if (auto* daily = modules.find<DailyDoManager>()) {

@@ -16,7 +16,7 @@
 #include "game/camp/model/CampManager.h"
 #include "game/camp/view/CampChangeView.h"
 #include "game/camp/view/CampChooseView.h"
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/common/CommonEvents.h"

@@ -11,6 +11,7 @@
 #include "game/camp/CampTaskController.h"
 #include "game/camp/CampRedPacketController.h"
 #include "game/camp/model/CampAssistManager.h"
+#include "game/camp/model/CampBossManager.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
 #include "game/camp/model/CampMineManager.h"
@@ -60,6 +61,8 @@ void registerCamp(FeatureRegistry& r) {
     r.model<CampRedPocketManager>();
     r.model<CampStudyManager>();
     r.model<CampTaskManager>();
+    // The faction boss's model: read by the faction's own checks and the HUD, filled by the boss.
+    r.model<CampBossManager>();
     r.controller<CampController>();
     r.controller<CampStudyController>();
     r.controller<CampRedPacketController>();

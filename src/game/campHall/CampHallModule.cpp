@@ -3,7 +3,6 @@
 #include "core/ui/UIDefine.h"
 #include "game/campHall/CampHallController.h"
 #include "game/campHall/CampfireDanceController.h"
-#include "game/campHall/model/CampBossManager.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
@@ -18,7 +17,6 @@
 
 void registerCampHall(FeatureRegistry& r) {
     r.model<CampfireDanceManager>();
-    r.model<CampBossManager>();
     r.model<CampHallManager>();
     r.controller<CampHallController>();
     r.controller<CampfireDanceController>();

@@ -65,7 +65,6 @@ inline constexpr EventName<int64_t> GET_CAMP_WAR_TOWER_HURT{"GET_CAMP_WAR_TOWER_
 inline constexpr EventName<int64_t, int64_t, int64_t> CAMP_WAR_TOWER_HURT_BACK{"CAMP_WAR_TOWER_HURT_BACK"};
 inline constexpr EventName<FlyPropsRecord> FLY_PROPS{"FLY_PROPS"};
 inline constexpr EventName<FlyEffectRecord> FLY_EFFECT{"FLY_EFFECT"};
-inline constexpr EventName<> MAIN_PLAY_CAMP_QUESTION{"MAIN_PLAY_CAMP_QUESTION"};
 inline constexpr EventName<std::vector<TempBagDrop>> TEMP_BAG_DROP_CHANGE{"TEMP_BAG_DROP_CHANGE"};
 inline constexpr EventName<> HIDE_MAIN_NOTICE_VIEW{"HIDE_MAIN_NOTICE_VIEW"};
 inline constexpr EventName<> SHOW_MAIN_NOTICE_VIEW{"SHOW_MAIN_NOTICE_VIEW"};

@@ -151,6 +151,9 @@ public:
     const std::optional<int64_t>& getNowSelectChannel() const { return mSelectChannel; }
     void setKeyboardUp(bool up);
     bool getKeyboardState() const { return mKeyboardUp.value_or(false); }
+    // The screen Y of the window's input box, stored once when its layout is set up.
+    void setKeyboardUpPosition(double y) { mKeyboardUpPosition = y; }
+    const std::optional<double>& getKeyboardUpPosition() const { return mKeyboardUpPosition; }
 
 private:
     void saveWelcome();
@@ -177,4 +180,5 @@ private:
     std::optional<Audio::Handle> mNowVoice;
     ChatParamList mNowVoiceParam;
     std::optional<bool> mKeyboardUp;
+    std::optional<double> mKeyboardUpPosition;
 };

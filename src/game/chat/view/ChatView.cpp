@@ -24,7 +24,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
 #include "game/camp/model/CampConst.h"
-#include "game/campQuestion/model/CampQuestionManager.h"
 #include "game/chat/ChatHooks.h"
 #include "game/chat/model/LinkPlaceholders.h"
 #include "game/debug/model/DebugManager.h"
@@ -194,7 +193,7 @@ void ChatView::configUI() {
     if (auto lab = mBtnJoin->seek<engine::Label>("labJoinType")) {
         lab->setText(LanguageUtil::getLanguage(60042));
     }
-    AppContext::current().modules().get<CampQuestionManager>().setKeyboardUpPosition(mEditBox->getScreenPosition().y);
+    AppContext::current().modules().get<ChatManager>().setKeyboardUpPosition(mEditBox->getScreenPosition().y);
 }
 
 engine::Widget::Ptr ChatView::getChannelBtn(int64_t channel) const {

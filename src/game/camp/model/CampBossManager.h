@@ -3,6 +3,7 @@
 
 #include "core/common/EventName.h"
 #include "core/framework/Model.h"
+#include "game/camp/model/CampBossConst.h"
 
 namespace Event {
 // The faction boss came up or went.
@@ -14,7 +15,7 @@ inline constexpr EventName<> CAMP_BOSS_STATE_CHANGE{"CAMP_BOSS_STATE_CHANGE"};
 class CampBossManager : public Model {
 public:
     static constexpr std::string_view kModuleName = "CampBossManager";
-    enum class BossState : int { NONE = 0, LIVING = 1, DEAD = 2 };
+    using BossState = CampBossConst::BossState;
     explicit CampBossManager(AppContext& ctx) : Model(ctx) {}
 
     // Sends CAMP_BOSS_STATE_CHANGE when the state changes.
@@ -22,8 +23,8 @@ public:
     BossState getBossState() const { return mState; }
     bool isCampBossState() const;
 
-    void reset() override { mState = BossState::NONE; }
+    void reset() override { mState = BossState::FINISH; }
 
 private:
-    BossState mState = BossState::NONE;
+    BossState mState = BossState::FINISH;
 };

@@ -1,4 +1,4 @@
-#include "game/campHall/model/CampBossManager.h"
+#include "game/camp/model/CampBossManager.h"
 
 #include "core/global/ModulesDefine.h"
 #include "game/scene/SceneTypeManager.h"
