@@ -14,8 +14,6 @@ inline constexpr EventName<> CAMP_FIRE_DANCE_REQUEST_JOIN{"CAMP_FIRE_DANCE_REQUE
 // Asks to leave the campfire dance: the joystick's double tap or hold, the panel's dance
 // button, the party ending.
 inline constexpr EventName<> CAMP_FIRE_DANCE_REQUEST_EXIT{"CAMP_FIRE_DANCE_REQUEST_EXIT"};
-// The campfire party opens a dance period (none opens while one is open).
-inline constexpr EventName<> CAMP_FIRE_DANCE_START{"CAMP_FIRE_DANCE_START"};
 // Opens the faction function tab container on a function type.
 inline constexpr EventName<int64_t> CAMP_OPEN_FUNC_VIEW{"CAMP_OPEN_FUNC_VIEW"};
 
