@@ -244,6 +244,7 @@ TEST_F(RegistryTest, ControllersAreMadeFirstRowsFirstThenInFolderOrder) {
                                             "CampQuestionController",
                                             "FightUpController",
                                             "CampHallController",
+                                            "CampfireDanceController",
                                             "CampLandController",
                                             "CampLandInformationController",
                                             "CampLandDupController",

@@ -5,10 +5,15 @@
 
 namespace Event {
 
-// The joystick's double tap or hold asks to leave the campfire dance.
-inline constexpr EventName<> CAMP_FIRE_DANCE_REQUEST_EXIT{"CAMP_FIRE_DANCE_REQUEST_EXIT"};
-// The campfire party opens a dance period (none opens while one is open).
+// The campfire party runs here: a dance period opens (once while it is open).
 inline constexpr EventName<> CAMP_FIRE_DANCE_START{"CAMP_FIRE_DANCE_START"};
+// The dance period closes.
+inline constexpr EventName<> CAMP_FIRE_DANCE_END{"CAMP_FIRE_DANCE_END"};
+// The party panel's dance button asks for a dance slot.
+inline constexpr EventName<> CAMP_FIRE_DANCE_REQUEST_JOIN{"CAMP_FIRE_DANCE_REQUEST_JOIN"};
+// Asks to leave the campfire dance: the joystick's double tap or hold, the panel's dance
+// button, the party ending.
+inline constexpr EventName<> CAMP_FIRE_DANCE_REQUEST_EXIT{"CAMP_FIRE_DANCE_REQUEST_EXIT"};
 // Opens the faction function tab container on a function type.
 inline constexpr EventName<int64_t> CAMP_OPEN_FUNC_VIEW{"CAMP_OPEN_FUNC_VIEW"};
 

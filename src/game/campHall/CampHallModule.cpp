@@ -2,6 +2,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UIDefine.h"
 #include "game/campHall/CampHallController.h"
+#include "game/campHall/CampfireDanceController.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/CampfireDanceManager.h"
@@ -21,7 +22,9 @@ void registerCampHall(FeatureRegistry& r) {
     r.model<CampfireDanceManager>();
     r.model<CampHallManager>();
     r.controller<CampHallController>();
+    r.controller<CampfireDanceController>();
     r.protocol("CampHallProtocol");
+    r.protocol("CampFireDanceProtocol");
     r.view<CampStepView>(UIRow::of("game/campHall/view/CampStepView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     r.view<CampStepDupSceneInfoView>(
         UIRow::of("game/campHall/view/CampStepDupSceneInfoView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));

@@ -38,7 +38,14 @@ public:
         mPaused = false;
     }
 
+protected:
+    void listNotification() override {
+        addGlobalEventHandler<&PlotController::onRequestPlayEnd>(Event::REQUEST_PLOT_PLAY_END);
+    }
+
 private:
+    void onRequestPlayEnd() { setPlaying(false); }
+
     bool mPlaying = false;
     bool mPaused = false;
     int64_t mPlotId = 0;

@@ -25,6 +25,8 @@ inline constexpr EventName<> PLOT_PLAY_BEGIN{"PLOT_PLAY_BEGIN"};
 inline constexpr EventName<PlotPlayEndRecord> PLOT_PLAY_END{"PLOT_PLAY_END"};
 // Plays that scripted plot; PLOT_PLAY_END follows when it ends.
 inline constexpr EventName<int64_t> REQUEST_PLOT_PLAY{"REQUEST_PLOT_PLAY"};
+// Asks that the cut-scene playing, if any, ends.
+inline constexpr EventName<> REQUEST_PLOT_PLAY_END{"REQUEST_PLOT_PLAY_END"};
 // A dungeon plot to present (the dungeon flow sends it).
 inline constexpr EventName<DupPlotRequest> START_DUP_PLOT{"START_DUP_PLOT"};
 

@@ -11,6 +11,7 @@
 #include "game/scene/CameraController.h"
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/MoveConst.h"
+#include "game/scene/SceneObjectEvent.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneUtil.h"
@@ -90,7 +91,7 @@ void Livething::startTurn(const engine::Vector3& dir, double seconds, double, Ow
     }
     mTurn = Turn{horizontalUnit(dir, mDirection), std::move(callback), 0};
     if (mActionState == StateConsts::States::Idle) {
-        mActionState = StateConsts::States::AttackTurn;
+        changeActionState(StateConsts::States::AttackTurn);
     }
     noteAction("doAttackTurn", std::lround(seconds * 1000));
     if (seconds <= 0 || !mInScene || mCtx == nullptr) {
@@ -114,7 +115,7 @@ void Livething::finishTurn() {
         mCtx->game().timer().killTimer(turn.timerId);
     }
     if (mActionState == StateConsts::States::AttackTurn) {
-        mActionState = StateConsts::States::Idle;
+        changeActionState(StateConsts::States::Idle);
     }
     mDirection = turn.dir;
     turn.callback();
@@ -176,6 +177,22 @@ void Livething::shakeScreen(int preset, int64_t /*targetId*/, LivethingConst::Li
 
 void Livething::showTalk(std::string text, int64_t time, int kind, TalkSide side, bool sameSpeaker) {
     mTalk = Talk{std::move(text), time, kind, side, sameSpeaker};
+}
+
+void Livething::changeActionState(StateConsts::States state) {
+    if (state == mActionState) {
+        return;
+    }
+    mActionState = state;
+    dispatchEvent(LivethingVoEvent::STATE_CHANGE, state);
+}
+
+void Livething::setViewMask(int64_t mask) {
+    const bool was = isActived();
+    mVo->setViewMask(mask);
+    if (!was && isActived() && isPlayer()) {
+        dispatchEvent(SceneObjectEvent::LocalEvent::PLAYER_INIT_COMPLETE, SceneObjectEventVo{this});
+    }
 }
 
 void Livething::enterScene(AppContext& ctx, int64_t clientId) {
@@ -255,7 +272,7 @@ void Livething::movePath(std::vector<engine::Vector3> path, int moveType, std::f
         endWalk();
         return;
     }
-    mActionState = StateConsts::States::Move;
+    changeActionState(StateConsts::States::Move);
     mWalk->lastMs = mCtx->game().getTimer();
     mWalk->timerId = mCtx->game().timer().addFrameTimer<&Livething::onWalkFrame>(this, "LivethingWalk");
 }
@@ -311,7 +328,7 @@ void Livething::endWalk() {
         mCtx->game().timer().killFrameTimer(walk.timerId);
     }
     if (mActionState == StateConsts::States::Move) {
-        mActionState = StateConsts::States::Idle;
+        changeActionState(StateConsts::States::Idle);
     }
     if (walk.onComplete) {
         walk.onComplete();
@@ -360,7 +377,7 @@ bool Livething::startAttack(int64_t skillId, const engine::Vector3& point, Owner
     }
     // The facing is the turn's: a rotation under way goes on.
     mAttackPoint = point;
-    mActionState = States::Attack;
+    changeActionState(States::Attack);
     mUnlock = std::move(unlock);
     noteAction("doAttack", skillId);
     mUnlockTimer = mCtx->game().timer().delayCallback(
@@ -379,7 +396,7 @@ void Livething::unlockAttack() {
     }
     mUnlockTimer = 0;
     if (mActionState == StateConsts::States::Attack) {
-        mActionState = StateConsts::States::Idle;
+        changeActionState(StateConsts::States::Idle);
     }
     OwnerCallBack unlock = std::move(mUnlock);
     mUnlock = {};
@@ -405,7 +422,7 @@ void Livething::doJumpCut(int64_t skillId, const engine::Vector3& /*point*/, con
         finishJumpCut(true);
         return;
     }
-    mActionState = StateConsts::States::Jump;
+    changeActionState(StateConsts::States::Jump);
     mJumpCut->timerId = mCtx->game().timer().delayCallback(
         JUMP_CUT_TIME / 1000.0,
         [](Livething& self) {
@@ -425,7 +442,7 @@ void Livething::finishJumpCut(bool broken) {
         mCtx->game().timer().killTimer(jump.timerId);
     }
     if (mActionState == StateConsts::States::Jump) {
-        mActionState = StateConsts::States::Idle;
+        changeActionState(StateConsts::States::Idle);
     }
     if (!broken) {
         setPosition(jump.movePoint);

@@ -63,6 +63,9 @@ public:
     bool getCanHit() const;
     // In the scene and shown.
     bool isActived() const;
+    // The record's view mask; a player actor that this shows in the scene reports its
+    // initialisation with `PLAYER_INIT_COMPLETE` (of `SceneObjectEvent`) on itself.
+    void setViewMask(int64_t mask);
     bool isUpHorse() const { return mUpHorse; }
     void setUpHorse(bool up) { mUpHorse = up; }
     bool isFightTargetLock() const { return mFightTargetLock; }
@@ -160,21 +163,22 @@ public:
     static constexpr int64_t JUMP_CUT_TIME = 400;
 
     // What the actor does now. The own role's proxy keeps its actor's state with its own.
+    // Each change sends `STATE_CHANGE` (of `LivethingVoEvent`) on the actor with the new state.
     StateConsts::States getActionState() const { return mActionState; }
-    void setActionState(StateConsts::States state) { mActionState = state; }
+    void setActionState(StateConsts::States state) { changeActionState(state); }
     bool isIdleState() const { return mActionState == StateConsts::States::Idle; }
     // Back to the idle state (only the state: the idle animation is the renderer's); without
     // force an actor already idle is left as it is.
     void doIdle(bool force) {
         if (force || !isIdleState()) {
-            mActionState = StateConsts::States::Idle;
+            changeActionState(StateConsts::States::Idle);
         }
     }
     // The campfire dance from `elapsedMs` into it, so that dancers who join late stay in step
     // (only the state and the offset: the animation is the renderer's). Any other state ends it.
     void doCampfireDance(int64_t elapsedMs) {
-        mActionState = StateConsts::States::CampfireDance;
         mCampfireDanceFromMs = elapsedMs < 0 ? 0 : elapsedMs;
+        changeActionState(StateConsts::States::CampfireDance);
     }
     bool isCampfireDancing() const { return mActionState == StateConsts::States::CampfireDance; }
     int64_t getCampfireDanceFromMs() const { return mCampfireDanceFromMs; }
@@ -288,6 +292,7 @@ private:
     void finishTurn();
     void refreshHitShape();
     engine::Cylinder hitCylinder() const;
+    void changeActionState(StateConsts::States state);
 
     std::shared_ptr<LivethingVo> mVo;
     AppContext* mCtx = nullptr;

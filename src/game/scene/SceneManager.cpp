@@ -15,6 +15,7 @@
 #include "game/scene/CameraController.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/SceneObjectEvent.h"
 #include "game/scene/vo/LivethingVo.h"
 #include "game/scene/vo/ObstructLivethingVo.h"
 
@@ -63,6 +64,8 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
         if (const auto* door = dynamic_cast<const ObstructLivethingVo*>(&added.getVo())) {
             dispatchEvent(DataEvent::ADD_OBSTRUCT, *door);
         }
+    } else if (type == LivethingConst::Player) {
+        dispatchEvent(SceneObjectEvent::ObjectEvent::ADD_PLAYER, SceneObjectEventVo{&added});
     }
     return added;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <memory>
@@ -172,6 +173,12 @@ public:
     void setRoleVisible(bool visible, LivethingConst::LivethingType type, SceneConst::ThingVisibleMode mode);
     bool isRoleVisible(LivethingConst::LivethingType type) const;
 
+    // An operation the own role waits to run once it is free to (handed in by whoever asks
+    // for it); dropped when the role is held by something else.
+    void setWaitOperateData(std::function<void()> operate) { mWaitOperate = std::move(operate); }
+    bool hasWaitOperateData() const { return static_cast<bool>(mWaitOperate); }
+    void clearWaitOperateData() { mWaitOperate = nullptr; }
+
     void setAllThingVisible(bool visible) { mAllThingVisible = visible; }
     bool isAllThingVisible() const { return mAllThingVisible; }
     void setThingVisibleMode(SceneConst::ThingVisibleMode mode) { mThingVisibleMode = mode; }
@@ -205,6 +212,7 @@ private:
     // The client ids in the order their actors were added.
     std::vector<int64_t> mOrder;
     int64_t mNextClientID = 0;
+    std::function<void()> mWaitOperate;
     int64_t mSelectClientID = 0;
     bool mSelectLock = false;
     bool mGlobalTitleVisible = true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ui/TabDescriptor.h"
+#include "engine/math/Vector3.h"
 #include "core/utils/LanguageUtil.h"
 
 // The faction hall's constants. Texts are looked up when asked, so nothing outlives a context.
@@ -19,6 +20,17 @@ inline std::string_view Activity_Icon(int64_t activityId) {
     case 1006: return "campHall.icon.war.png";
     case 1007: return "campHall.icon.question.png";
     default: return {};
+    }
+}
+
+// Where each faction's campfire burns in its own base; what the campfire dancers face. None
+// for a role without a faction.
+inline std::optional<engine::Vector3> CampfirePosition(int64_t camp) {
+    switch (camp) {
+    case 1: return engine::Vector3(83911, 6, 89646);
+    case 2: return engine::Vector3(114469, 307, 58096);
+    case 3: return engine::Vector3(146499, 0, 89652);
+    default: return std::nullopt;
     }
 }
 
