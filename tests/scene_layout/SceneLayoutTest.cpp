@@ -18,6 +18,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/ObstructLivethingVo.h"
+#include "game/audio/AudioEvents.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 #include "game/scene/vo/SceneLayoutVo.h"
 
@@ -306,6 +307,7 @@ const char* kAreas = R"(return {
         [3] = { name = "", shape = 0, worldPos = { 1500, 0, 500 }, width = 1000, height = 1000, enterEvent = 11, enterEventParams = { 3 }, leaveEvent = 11, leaveEventParams = { 1 }, isBegin = 0 },
         [8] = { name = "", shape = 0, worldPos = { 500, 0, 3000 }, width = 400, height = 400, enterEvent = 7, enterEventParams = { 25, 0 }, leaveEvent = 0, leaveEventParams = {}, isBegin = 0 },
         [9] = { name = "", shape = 0, worldPos = { 3000, 0, 3000 }, width = 400, height = 400, enterEvent = 11, enterEventParams = { 900 }, leaveEvent = 11, leaveEventParams = { 1 }, isBegin = 0 },
+        [12] = { name = "", shape = 0, worldPos = { 6000, 0, 6000 }, width = 400, height = 400, enterEvent = 12, enterEventParams = { 1002151 }, leaveEvent = 12, leaveEventParams = { 1002151 }, isBegin = 0 },
     },
     npcBornAttrs = {},
 })";
@@ -352,6 +354,15 @@ TEST_F(SceneAreas, ADialogueAreaRaisesTheDungeonEventsWithItsTextAndTheFlowRemem
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"ENTER_DUP_DIALOG_TRIGGER \"25,0\" 8", "SCENE_TRIGGER_ENTER {7 [25,0] 8}",
                                                    "LEAVE_DUP_DIALOG_TRIGGER \"25,0\""}));
     EXPECT_EQ(t.module<DupMainManager>().getTriggerId(25), 8);
+}
+
+TEST_F(SceneAreas, ABossAreaTellsTheBossFeaturesItsBossOnBothCrossings) {
+    BusRecorder rec(t.bus(), Event::ENTER_BOSS_AREA, Event::LEAVE_BOSS_AREA);
+    enter(9001, {500, 0, 2000});
+    role->setPosition({6000, 0, 6000});
+    role->setPosition({6100, 0, 6000});
+    role->setPosition({500, 0, 2000});
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"ENTER_BOSS_AREA 1002151", "LEAVE_BOSS_AREA 1002151"}));
 }
 
 TEST_F(SceneAreas, CameraZonesApplyTheirPresetLeavingFirstWhenAStepCrossesFromOneToTheNext) {

@@ -36,6 +36,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneTypeManager.h"
+#include "game/scene/TriggerAreaSet.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/tip/Alert.h"
 
@@ -81,6 +82,8 @@ void BossController::listNotification() {
     addGlobalEventHandler<&BossController::onRequestOpenBoss>(Event::REQUEST_OPEN_BOSS);
     addGlobalEventHandler<&BossController::onRequestExitBossMap>(Event::REQUEST_EXIT_BOSS_MAP);
     addGlobalEventHandler<&BossController::onRequestEnterBossArea>(Event::REQUEST_ENTER_BOSS_AREA);
+    addGlobalEventHandler<&BossController::onSceneTriggerEnter>(Event::SCENE_TRIGGER_ENTER);
+    addGlobalEventHandler<&BossController::onSceneTriggerLeave>(Event::SCENE_TRIGGER_LEAVE);
     addGlobalEventHandler<&BossController::onRequestGiftView>(Event::REQUEST_BOSS_GIFTVIEW);
     addGlobalEventHandler<&BossController::onCommonExit>(Event::COMMON_EXIT);
     addGlobalEventHandler<&BossController::onRequestAutoFight>(Event::REQUEST_BOSS_AUTO_FIGHT);
@@ -251,6 +254,19 @@ void BossController::onRequestEnterBossArea(const int64_t& bossTid) {
     BossProtocol::CS_ENTER_BOSS_AREA msg;
     msg.set_boss_tid(bossTid);
     sendNetMsg(msg);
+}
+
+// A boss area of the scene layout: the boss features and the boss music hear its crossings.
+void BossController::onSceneTriggerEnter(const SceneTriggerEvent& e) {
+    if (e.kind == TriggerKind::BossArea && !e.params.empty()) {
+        ctx().globalEvents().dispatchEvent(Event::ENTER_BOSS_AREA, e.params.front());
+    }
+}
+
+void BossController::onSceneTriggerLeave(const SceneTriggerEvent& e) {
+    if (e.kind == TriggerKind::BossArea && !e.params.empty()) {
+        ctx().globalEvents().dispatchEvent(Event::LEAVE_BOSS_AREA, e.params.front());
+    }
 }
 
 void BossController::onRequestGiftView(const GiftParams& params) {

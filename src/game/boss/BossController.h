@@ -8,6 +8,7 @@
 #include "game/boss/model/BossManager.h"
 #include "game/role/model/vo/AutoFightVo.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/SceneEvents.h"
 
 class View;
 struct ViewTargetRecord;
@@ -64,6 +65,8 @@ private:
     void closeHub();
     void onRequestExitBossMap();
     void onRequestEnterBossArea(const int64_t& bossTid);
+    void onSceneTriggerEnter(const SceneTriggerEvent& e);
+    void onSceneTriggerLeave(const SceneTriggerEvent& e);
     void onRequestGiftView(const GiftParams& params);
     void onGiftClose(const ViewTargetRecord&);
     void onCommonExit();

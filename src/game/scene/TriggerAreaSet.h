@@ -10,6 +10,8 @@ namespace TriggerKind {
 inline constexpr int64_t None = 0;
 inline constexpr int64_t DupDialog = 7;
 inline constexpr int64_t Camera = 11;
+// A boss's area (our number; the parameter is the boss id): the boss features hear it.
+inline constexpr int64_t BossArea = 12;
 } // namespace TriggerKind
 
 // The current scene's trigger areas and which of them hold the own actor. An area is the box
