@@ -2,10 +2,14 @@
 
 #include "core/global/FeatureRegistry.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
+#include "core/ui/UIList.h"
 #include "game/camp/CampWarHooks.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/CampWarController.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "game/campWar/view/CampWarResultView.h"
+#include "game/campWar/view/CampWarTransitionView.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -14,6 +18,9 @@ void registerCampWar(FeatureRegistry& r) {
     r.model<CampWarManager>();
     r.controller<CampWarController>();
     r.protocol("CampWarProtocol");
+    r.view<CampWarTransitionView>(
+        UIRow::of("game/campWar/view/CampWarTransitionView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampWarResultView>(UIRow::of("game/campWar/view/CampWarResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     // The faction core asks whether a war runs (no faction change meanwhile).
     auto hooks = std::make_unique<CampWarHooks>();
     AppContext& ctx = r.ctx();
