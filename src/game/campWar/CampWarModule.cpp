@@ -11,6 +11,7 @@
 #include "game/campWar/view/CampWarResultView.h"
 #include "game/campWar/view/CampWarStatisticView.h"
 #include "game/campWar/view/CampWarTransitionView.h"
+#include "game/campWar/view/tab/CampWarAwardTab.h"
 #include "game/campWar/view/tab/CampWarStatisticTab.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -26,6 +27,7 @@ void registerCampWar(FeatureRegistry& r) {
     r.view<CampWarStatisticView>(
         UIRow::of("game/campWar/view/CampWarStatisticView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
     r.view<CampWarStatisticTab>(UIRow::of("game/campWar/view/tab/CampWarStatisticTab", UIDefine::TAB, std::nullopt));
+    r.view<CampWarAwardTab>(UIRow::of("game/campWar/view/tab/CampWarAwardTab", UIDefine::TAB, std::nullopt));
     // The faction core asks whether a war runs (no faction change meanwhile).
     auto hooks = std::make_unique<CampWarHooks>();
     AppContext& ctx = r.ctx();
