@@ -177,4 +177,34 @@ TEST_F(CampWarAwards, StateLabelsFollowTheClaimWithoutReopening) {
     EXPECT_NE(canText, label(A::Attend)->getText());
 }
 
+TEST_F(CampWarAwards, AChestTouchClaimsOrShowsItsAwardAndAnEmptyTouchClosesAll) {
+    BusRecorder claims{t.bus(), Event::REQ_CAMP_WAR_GET_AWARD};
+    auto* tab = open();
+    ASSERT_NE(tab, nullptr);
+    awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Had}}});
+    using Touch = CampWarAwardTab::ChestTouch;
+
+    tab->onTouchEndModelHandler(Touch{A::Mvp, {400, 500}});
+    tab->onTouchEndModelHandler(Touch{A::Rank, {600, 500}});
+    t.advance(0.5);
+    EXPECT_TRUE(claims.lines.empty()) << "a chest that is not claimable never claims";
+    EXPECT_FALSE(tab->areaOf(A::Mvp)->isVisible()) << "the next touch closes it";
+    EXPECT_TRUE(tab->areaOf(A::Rank)->isVisible());
+    EXPECT_DOUBLE_EQ(tab->areaOf(A::Rank)->getScale().x, 1.0);
+    EXPECT_FALSE(tab->signOf(A::Rank)->isVisible());
+    EXPECT_TRUE(tab->signOf(A::Mvp)->isVisible());
+
+    tab->onTouchEndModelHandler(Touch{A::Attend, {200, 500}});
+    EXPECT_EQ(claims.lines, std::vector<std::string>{"REQ_CAMP_WAR_GET_AWARD 1"});
+    EXPECT_FALSE(tab->areaOf(A::Attend)->isVisible()) << "a claim shows nothing";
+
+    tab->onTouchEndModelHandler(std::nullopt);
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(tab->areaOf(kind)->isVisible());
+        EXPECT_TRUE(tab->signOf(kind)->isVisible());
+        EXPECT_DOUBLE_EQ(tab->signOf(kind)->getScale().x, 0.6);
+    }
+}
+
 } // namespace

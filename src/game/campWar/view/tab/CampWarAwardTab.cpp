@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/common/AppContext.h"
+#include "core/common/TweenLite.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/DynTable.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/campWar/CampWarConst.h"
+#include "game/campWar/CampWarEvents.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -46,6 +49,24 @@ std::optional<int64_t> discountTid() {
         return *tid;
     }
     return std::nullopt;
+}
+// Pops in from 0.1 past the size it settles to.
+void popIn(const std::shared_ptr<engine::Widget>& w, double over, double settle) {
+    TweenLite::killTweenOf(w);
+    w->setVisible(true);
+    w->setScale(0.1);
+    TweenOptions grow;
+    grow.scaleX = over;
+    grow.scaleY = over;
+    grow.ease = Ease::In;
+    grow.onComplete = [w, settle](const std::vector<std::any>&) {
+        TweenOptions back;
+        back.scaleX = settle;
+        back.scaleY = settle;
+        back.ease = Ease::In;
+        TweenLite::to(w, 0.15, std::move(back));
+    };
+    TweenLite::to(w, 0.15, std::move(grow));
 }
 void setHeight(const std::shared_ptr<engine::Widget>& w, double h) { w->setSize({w->getSize().width, h}); }
 
@@ -309,5 +330,38 @@ void CampWarAwardTab::onPropsItemLeaveHandler(const engine::WidgetEvent& e) {
         if (PropsGrid* cell = PropsGrid::findItem(*e.item)) {
             cell->cache();
         }
+    }
+}
+
+void CampWarAwardTab::onModelPlayDownCompleteHandler(int kind) {
+    if (kind < 1 || kind > kKinds || !of(kind).sign) {
+        return;
+    }
+    popIn(of(kind).sign, 0.7, 0.6);
+}
+
+void CampWarAwardTab::onTouchEndModelHandler(const std::optional<ChestTouch>& touch) {
+    for (AwardArea& a : mAreas) {
+        TweenLite::killTweenOf(a.area);
+        a.area->setVisible(false);
+        if (a.sign) {
+            TweenLite::killTweenOf(a.sign);
+            a.sign->setVisible(true);
+            a.sign->setScale(0.6);
+        }
+    }
+    if (!touch || touch->type < 1 || touch->type > kKinds) {
+        return;
+    }
+    if (war().getAwardState(touch->type) == RewardConst::AwardState::Can) {
+        app().globalEvents().dispatchEvent(Event::REQ_CAMP_WAR_GET_AWARD, touch->type);
+        return;
+    }
+    AwardArea& a = of(touch->type);
+    popIn(a.area, 1.1, 1.0);
+    const engine::Vector2 screen{touch->pos.x, touch->pos.y - a.area->getSize().height};
+    a.area->setPosition(a.area->getParent() ? a.area->getParent()->convertFromScreen(screen) : screen);
+    if (a.sign) {
+        a.sign->setVisible(false);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GridView;
@@ -43,6 +44,18 @@ public:
     void updateAttendTip();
     void onClickMvpTitleLeftBtnHandler();
     void onClickMvpTitleRightBtnHandler();
+
+    // What the chest stage reports of a touch: the kind hit and the screen point of its pop-up.
+    struct ChestTouch {
+        int type = 0;
+        engine::Vector2 pos{};
+    };
+    // A touch on a claimable chest claims it; on another chest it shows that award's area;
+    // any touch first closes the open areas and shows every sign.
+    void onTouchEndModelHandler(const std::optional<ChestTouch>& touch);
+    // A chest came to rest: its sign pops in.
+    void onModelPlayDownCompleteHandler(int kind);
+    const std::shared_ptr<engine::Widget>& signOf(int kind) const { return mAreas.at(static_cast<size_t>(kind - 1)).sign; }
 
     int getMvpIndex() const { return mMvpIndex; }
     bool isStateShown() const { return mStageUpdated; }
