@@ -16,6 +16,7 @@
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/CampWarEvents.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "game/common/view3D/CampWarAwardStageRules.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/model/PropsManager.h"
@@ -35,6 +36,12 @@ constexpr int64_t kNoText = 20062;
 constexpr int64_t kHelpText = 20050;
 constexpr double kCellScale = 0.8;
 constexpr int kKinds = 4;
+
+// The chest stage numbers kinds and states as the war and the reward service do.
+static_assert(CampWarAwardStageRules::AwardState::No == RewardConst::AwardState::No &&
+              CampWarAwardStageRules::AwardState::Can == RewardConst::AwardState::Can &&
+              CampWarAwardStageRules::AwardState::Had == RewardConst::AwardState::Had);
+static_assert(CampWarAwardStageRules::kKinds == kKinds && A::Score == kKinds);
 
 AppContext& app() { return AppContext::current(); }
 CampWarManager& war() { return app().modules().get<CampWarManager>(); }
