@@ -57,7 +57,6 @@ struct CampWarStatistics : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(wire.connect());
         w.role().setCamp(kOwnCamp);
-        t.standInView("CampWarAwardTab");
         enter(SceneConst::SceneType::CampWar);
     }
     void enter(SceneConst::SceneType type) {
