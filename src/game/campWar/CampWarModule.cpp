@@ -9,8 +9,13 @@
 #include "game/campWar/CampWarController.h"
 #include "game/campWar/CampWarGuideController.h"
 #include "game/campWar/model/CampWarManager.h"
+#include "game/campWar/view/CampWarResultView.h"
 #include "game/campWar/view/CampWarSceneView.h"
+#include "game/campWar/view/CampWarStatisticView.h"
 #include "game/campWar/view/CampWarTraceView.h"
+#include "game/campWar/view/CampWarTransitionView.h"
+#include "game/campWar/view/tab/CampWarAwardTab.h"
+#include "game/campWar/view/tab/CampWarStatisticTab.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
@@ -23,6 +28,13 @@ void registerCampWar(FeatureRegistry& r) {
     // The HUD's faction-war mode opens and closes both.
     r.view<CampWarSceneView>(UIRow::of("game/campWar/view/CampWarSceneView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
     r.view<CampWarTraceView>(UIRow::of("game/campWar/view/CampWarTraceView", UIDefine::NONE, UIDefine::UI_ORDER_MAIN));
+    r.view<CampWarTransitionView>(
+        UIRow::of("game/campWar/view/CampWarTransitionView", UIDefine::NONE, UIDefine::UI_ORDER_FRAME));
+    r.view<CampWarResultView>(UIRow::of("game/campWar/view/CampWarResultView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampWarStatisticView>(
+        UIRow::of("game/campWar/view/CampWarStatisticView", UIDefine::MODAL, UIDefine::UI_ORDER_FRAME));
+    r.view<CampWarStatisticTab>(UIRow::of("game/campWar/view/tab/CampWarStatisticTab", UIDefine::TAB, std::nullopt));
+    r.view<CampWarAwardTab>(UIRow::of("game/campWar/view/tab/CampWarAwardTab", UIDefine::TAB, std::nullopt));
     // The faction core asks whether a war runs (no faction change meanwhile).
     auto hooks = std::make_unique<CampWarHooks>();
     AppContext& ctx = r.ctx();
