@@ -1,8 +1,10 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/debugTools/DebugController.h"
+#include "game/debugTools/view/DebugLogView.h"
 
-// The GM tools' controller; its windows come with it.
+// The GM tools' controller and its windows, above every window and through a return to login.
 void registerDebugTools(FeatureRegistry& r) {
     r.protocol("DebugProtocol");
     r.controller<DebugController>();
+    r.view<DebugLogView>(UIRow::of("game/debugTools/view/DebugLogView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }
