@@ -2,6 +2,7 @@
 #include "game/debugTools/DebugController.h"
 #include "game/debugTools/view/DebugLogView.h"
 #include "game/debugTools/view/DebugView.h"
+#include "game/debugTools/view/GmEnterView.h"
 
 // The GM tools' controller and its windows, above every window and through a return to login.
 void registerDebugTools(FeatureRegistry& r) {
@@ -9,4 +10,5 @@ void registerDebugTools(FeatureRegistry& r) {
     r.controller<DebugController>();
     r.view<DebugLogView>(UIRow::of("game/debugTools/view/DebugLogView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
     r.view<DebugView>(UIRow::of("game/debugTools/view/DebugView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
+    r.view<GmEnterView>(UIRow::of("game/debugTools/view/GmEnterView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }
