@@ -1,5 +1,6 @@
 #include "core/global/FeatureRegistry.h"
 #include "game/debugTools/DebugController.h"
+#include "game/debugTools/view/DebugAudioView.h"
 #include "game/debugTools/view/DebugLogView.h"
 #include "game/debugTools/view/DebugView.h"
 #include "game/debugTools/view/GmEnterView.h"
@@ -10,5 +11,6 @@ void registerDebugTools(FeatureRegistry& r) {
     r.controller<DebugController>();
     r.view<DebugLogView>(UIRow::of("game/debugTools/view/DebugLogView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
     r.view<DebugView>(UIRow::of("game/debugTools/view/DebugView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
+    r.view<DebugAudioView>(UIRow::of("game/debugTools/view/DebugAudioView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
     r.view<GmEnterView>(UIRow::of("game/debugTools/view/GmEnterView", UIDefine::TOP_MASK_ALL, UIDefine::UI_ORDER_MAX));
 }
