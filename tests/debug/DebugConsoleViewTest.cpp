@@ -14,6 +14,8 @@
 #include "game/debug/DebugEvents.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/debugTools/view/DebugView.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 
@@ -161,6 +163,14 @@ TEST_F(DebugConsole, TheItemRequestAreaAsksForTheLastInspectedItem) {
                                                       false)});
         t.ui().close("DebugView");
     }
+}
+
+TEST_F(DebugConsole, AnItemTipRecordsTheItemTheConsoleOffers) {
+    EXPECT_EQ(dm().getLastCheckPropsTid(), std::nullopt);
+    TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, TipsConst::NormalPropsData{nullptr, 0, 100002});
+    EXPECT_EQ(dm().getLastCheckPropsTid(), 100002);
+    open();
+    EXPECT_TRUE(w("getPropsArea").isVisible());
 }
 
 } // namespace
