@@ -84,6 +84,7 @@ TEST(JoinedWindows, FifteenQuickTapsOnTheDebugButtonAskForTheLogView) {
     t.tap(*btn);
     EXPECT_TRUE(t.log().contains("open UI : DebugLogView"));
     EXPECT_TRUE(t.ui().isOpened("DebugLogView"));
+    t.ui().close("DebugLogView"); // it covers the button
     t.advance(1.1);
     t.tap(*btn);
     EXPECT_EQ(button->tapCount(), 1) << "a second's pause starts a new run";
