@@ -83,20 +83,15 @@ void DebugView::active(const ViewArgs& args) {
     BaseViewT102::active(args);
     mModuleNames.clear();
     if (DebugManager* debug = debugModel()) {
-        for (const auto& [name, list] : debug->getGmCommands()) {
-            mModuleNames.push_back(name);
+        for (const auto& entry : debug->getGmCommands()) {
+            mModuleNames.push_back(entry.first);
         }
     }
     DebugManager::sortModule(mModuleNames);
     if (!mSelectModule && !mModuleNames.empty()) {
         mSelectModule = mModuleNames.front();
     }
-    mCommands.clear();
-    if (DebugManager* debug = debugModel(); debug && mSelectModule) {
-        if (const std::vector<DebugVo>* list = debug->getCommandsByModule(*mSelectModule)) {
-            mCommands = *list;
-        }
-    }
+    loadCommands();
     mModuleGrid->setTouchEnabled(true);
     mModuleGrid->setItemCount(mModuleNames.size());
     mModuleGrid->reloadData();
@@ -142,6 +137,15 @@ void DebugView::unbindAllEvents() {
     mCommandEnter = {};
 }
 
+// None for a module the catalogue no longer holds.
+void DebugView::loadCommands() {
+    mCommands.clear();
+    DebugManager* debug = debugModel();
+    if (const std::vector<DebugVo>* list = debug && mSelectModule ? debug->getCommandsByModule(*mSelectModule) : nullptr) {
+        mCommands = *list;
+    }
+}
+
 void DebugView::refreshCommandGrid() {
     setTitle(std::string(kTitle) + " - " + mSelectModule.value_or(""));
     mCommandGrid->setTouchEnabled(true);
@@ -165,12 +169,7 @@ void DebugView::onModuleEnter(size_t index, const engine::Widget::Ptr& item) {
                 return;
             }
             mSelectModule = w->getParamString(kModuleParam);
-            mCommands.clear();
-            if (DebugManager* debug = debugModel()) {
-                if (const std::vector<DebugVo>* list = debug->getCommandsByModule(*mSelectModule)) {
-                    mCommands = *list;
-                }
-            }
+            loadCommands();
             refreshCommandGrid();
         });
     }

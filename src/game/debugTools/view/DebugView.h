@@ -38,6 +38,7 @@ public:
     static std::vector<std::string> oneKeyLines(int batch, AppContext& ctx);
 
 private:
+    void loadCommands();
     void refreshCommandGrid();
     void refreshPropsArea();
     void onModuleEnter(size_t index, const engine::Widget::Ptr& item);
