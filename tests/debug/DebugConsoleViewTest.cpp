@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ TEST_F(DebugConsole, SubmitSendsEachLineWithItsToast) {
     t.tap(w("btnSubmit"));
     EXPECT_EQ(bus.lines, (std::vector<std::string>{sent("set lvl 1", true), sent("set hp 2", true),
                                                    sent("add gold 3", true)}));
+    t.advance(3); // the toasts come one after another
+    const std::vector<std::string> toasts = t.toasts();
+    ASSERT_GE(toasts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(toasts.end() - 3, toasts.end()),
+              (std::vector<std::string>{"请求使用gm命令：set lvl 1", "请求使用gm命令：set hp 2", "请求使用gm命令：add gold 3"}));
     EXPECT_TRUE(t.ui().isOpened("DebugView"));
     EXPECT_EQ(text().getText(), "set lvl 1\r\nset hp 2\n\n\r\nadd gold 3") << "the text stays";
     bus.clear();
@@ -157,7 +163,10 @@ TEST_F(DebugConsole, TheItemRequestAreaAsksForTheLastInspectedItem) {
         EXPECT_NE(label.find("#ffdfe2"), std::string::npos) << label;
         t.advance(1);
         t.tap(w("btnGetProps"));
-        EXPECT_EQ(t.toasts().back(), "你说要就给你？");
+        const std::vector<std::string> shown = t.toasts();
+        EXPECT_EQ(shown.back(), "你说要就给你？");
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& s) { return s.find("请求使用gm命令") == 0; }), 0)
+            << "no GM toast for the request";
         EXPECT_EQ(bus.lines, std::vector<std::string>{sent("add item " + std::to_string(c.tid) + " " +
                                                           std::to_string(c.num) + " 0 0",
                                                       false)});
