@@ -83,7 +83,8 @@ TEST(JoinedWindows, FifteenQuickTapsOnTheDebugButtonAskForTheLogView) {
     EXPECT_FALSE(t.log().contains("open UI : DebugLogView"));
     t.tap(*btn);
     EXPECT_TRUE(t.log().contains("open UI : DebugLogView"));
-    EXPECT_TRUE(t.log().contains("ui is not exists : DebugLogView")) << "its window is not built yet";
+    EXPECT_TRUE(t.ui().isOpened("DebugLogView"));
+    t.ui().close("DebugLogView"); // it covers the button
     t.advance(1.1);
     t.tap(*btn);
     EXPECT_EQ(button->tapCount(), 1) << "a second's pause starts a new run";

@@ -270,13 +270,17 @@ TEST(UIStyle, TheOpenListChangeIsSentOnOpeningAndWhenAViewLeavesTheList) {
 TEST(UIStyle, AllWindowAlphaSparesTheDebugWindows) {
     ClientFixture t{uiTestRes(), Start::NoWindows};
     addProbe(t.uiList(), "A");
-    addProbe(t.uiList(), "DebugView");
     addProbe(t.uiList(), "B");
     View* a = t.ui().open("A");
+    // The two debug windows themselves.
     View* dbg = t.ui().open("DebugView");
+    View* enter = t.ui().open("GmEnterView");
+    ASSERT_NE(dbg, nullptr);
+    ASSERT_NE(enter, nullptr);
     t.ui().setAllUIAlpha(0);
     EXPECT_EQ(a->getColor().a, 0);
     EXPECT_EQ(dbg->getColor().a, 1);
+    EXPECT_EQ(enter->getColor().a, 1);
     EXPECT_EQ(t.ui().open("B")->getColor().a, 0) << "a view opened later gets it too";
     // The same value again changes nothing, even on a view changed since.
     a->setColor({1, 1, 1, 0.5f});

@@ -16,14 +16,7 @@ void DebugBtnView::bindAllEvents() {
 // The count is not reset when the log view opens: every further quick tap opens it again.
 void DebugBtnView::onBtnDebugClick() {
     Game& game = theGame();
-    const int64_t now = game.getTimer();
-    if (!mLastTapTime || now - *mLastTapTime >= kQuickTapMs) {
-        mTapCount = 1;
-    } else {
-        ++mTapCount;
-    }
-    if (mTapCount >= kTapsToOpen) {
+    if (mTaps.tap(game.getTimer()) >= kTapsToOpen) {
         game.ui().open("DebugLogView");
     }
-    mLastTapTime = now;
 }

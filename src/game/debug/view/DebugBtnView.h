@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/framework/View.h"
+#include "game/debug/view/QuickTapCounter.h"
 
 // The debug entry button: a run of fifteen quick taps opens the debug log view.
 class DebugBtnView : public View {
@@ -11,8 +12,7 @@ public:
     GAME_VIEW(DebugBtnView, View);
     static constexpr std::string_view kModuleName = "DebugBtnView";
     static constexpr const char* UI_FILENAME = "ui/debugBtn.ui";
-    // Taps less than this many milliseconds apart make one run.
-    static constexpr int64_t kQuickTapMs = 1000;
+    static constexpr int64_t kQuickTapMs = QuickTapCounter::kQuickTapMs;
     static constexpr int kTapsToOpen = 15;
 
     using View::View;
@@ -20,11 +20,10 @@ public:
     bool deactive() override;
     void bindAllEvents() override;
 
-    int tapCount() const { return mTapCount; }
+    int tapCount() const { return mTaps.count; }
 
 private:
     void onBtnDebugClick();
 
-    std::optional<int64_t> mLastTapTime;
-    int mTapCount = 0;
+    QuickTapCounter mTaps;
 };

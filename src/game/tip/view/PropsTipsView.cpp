@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
+#include "game/debug/model/DebugManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
 #include "game/props/model/PropsManager.h"
@@ -76,6 +77,10 @@ bool PropsTipsView::showItem(Shown shown) {
         return false;
     }
     const PropsVo& item = *mItem;
+    // The GM console offers a stack of the item looked at last.
+    if (DebugManager* debug = DebugManager::find(AppContext::current())) {
+        debug->setLastCheckPropsTid(item.getTid());
+    }
     PropsGrid& cell = PropsGrid::getItem(mIconCon);
     cell.setTouchEnabled(false);
     cell.setDataByPropsBaseVo(item.getBaseVo(), item.getCount() > 1 ? std::optional<int64_t>(item.getCount())
