@@ -31,7 +31,7 @@ struct AccessTest : ::testing::Test {
 
 TEST_F(AccessTest, TheShippedTableHoldsItsRows) {
     const std::vector<int64_t> ids{101, 102, 103, 104, 106, 107, 108, 109, 110,
-                                   111, 112, 113, 115, 116, 117, 118, 119, 9000};
+                                   111, 112, 113, 115, 116, 117, 118, 119, 9000, 8001};
     for (int64_t id : ids) {
         SCOPED_TRACE(id);
         const AccessVo* vo = access().getAccessListById(id);

@@ -278,12 +278,13 @@ TEST_F(CampControl, WindowsOfLaterFeaturesAreOpenedByName) {
     BusRecorder ear{camp(), CampManager::LocalEvent::UPDATE_DEFAULT_ACTIVITY};
     t.bus().dispatchEvent(Event::CAMP_OPEN_ACTIVITY_VIEW, std::optional<int64_t>(4));
     EXPECT_TRUE(ui().isOpened("CampMainView"));
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityView")) << "the activity page is not built yet";
+    EXPECT_TRUE(ui().isOpened("CampActivityView")) << "the activity page as the window's tab";
     ui().close("CampMainView");
     t.advance(1.0);
     EXPECT_EQ(ear.lines, std::vector<std::string>{"UPDATE_DEFAULT_ACTIVITY 4"});
     camp().dispatchEvent(CampManager::LocalEvent::OPEN_WAR_RULE_VIEW);
-    EXPECT_TRUE(t.log().contains("ui is not exists : CampActivityWarRuleView"));
+    t.advance(0.1);
+    EXPECT_TRUE(ui().isOpened("CampActivityWarRuleView"));
     camp().dispatchEvent(CampManager::LocalEvent::CAMP_ARMOR_VIEW);
     EXPECT_TRUE(ui().isOpened("CampArmorPreSaleView"));
 

@@ -182,10 +182,13 @@ TEST_F(CampActivityTab, TheWarEntryCountsDownToItsFirstOpeningThenFollowsTheStag
         EXPECT_EQ(progressing(*p, 5), running) << state;
     }
     EXPECT_TRUE(p->getWidget("btnStatistic")->isVisible());
+    // The war entry asks for the war's information; the statistics button for its window.
     BusRecorder sent{t.bus(), Event::OPEN_CAMP_WAR_STATISTIC_VIEW, Event::REQ_CAMP_WAR_INFO};
-    t.tap(*p->getWidget("btnStatistic"));
     t.tap(*p->entry(5));
-    EXPECT_EQ(sent.lines.size(), 2u);
+    t.tap(*p->getWidget("btnStatistic"));
+    ASSERT_EQ(sent.lines.size(), 2u);
+    EXPECT_EQ(sent.lines[0], "REQ_CAMP_WAR_INFO");
+    EXPECT_EQ(sent.lines[1].rfind("OPEN_CAMP_WAR_STATISTIC_VIEW", 0), 0u);
 }
 
 TEST_F(CampActivityTab, TheJoinButtonLeadsIntoEachActivityOrSaysWhyNot) {

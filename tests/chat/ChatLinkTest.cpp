@@ -158,7 +158,9 @@ TEST_F(ChatLink, FactionAndTeamLinks) {
                                         "CAMP_OPEN_REDPOCKET_VIEW", "CAMP_WAR_REQ_ENTER", "CAMP_OPTN_TASK_VIEW true",
                                         "TEAM_APPLY_IN_CHAT \"12\" \"<b>'x'\"", "BOSS_HOME_BE_INVITE \"a\" \"b\""}));
     tapRendered(param(PT::CampWarAwardShow, ""));
-    EXPECT_EQ(toastsNow(), std::vector<std::string>{"点击了盟战奖励"});
+    // The war's entry request is refused outside the war (its own toast), then the award link.
+    t.advance(3.0); // toasts show one after another
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(20006), "点击了盟战奖励"}));
 }
 
 TEST_F(ChatLink, ItemLinksOpenTheirTips) {

@@ -392,7 +392,7 @@ TEST_F(SceneAreas, CameraZonesApplyTheirPresetLeavingFirstWhenAStepCrossesFromOn
 TEST_F(SceneAreas, LeavingTheSceneInsideAnAreaRaisesNoLeaveAndTheNextSceneStartsOutside) {
     enter(9001, {500, 0, 500});
     BusRecorder rec(t.bus(), Event::SCENE_TRIGGER_ENTER, Event::SCENE_TRIGGER_LEAVE);
-    EXPECT_TRUE(scene().getTriggerAreas().size() == 4);
+    EXPECT_TRUE(scene().getTriggerAreas().size() == 5);
     t.bus().dispatchEvent(Event::LEAVE_SCENE);
     enter(9002, {500, 0, 500});
     role->setPosition({600, 0, 600});
