@@ -29,6 +29,8 @@
 #include "engine/scene/Scene.h"
 #include "game/base/view/FlyText.h"
 #include "game/base/view/FlyTextLayer.h"
+#include "game/chat/model/ChatConsts.h"
+#include "game/chat/model/ChatManager.h"
 #include "game/fight/consts/FightConsts.h"
 #include "game/fight/consts/PlayerDefine.h"
 #include "game/fight/model/FightManager.h"
@@ -42,6 +44,7 @@
 #include "game/role/model/vo/RoleBaseVo.h"
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingConst.h"
+#include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
@@ -57,6 +60,7 @@ inline constexpr int64_t kRoleId = 31;
 inline constexpr int64_t kFrameMicros = 33'333;
 // A fighter casts once a second, the skill's cooldown.
 inline constexpr int kCastFrames = 30;
+inline constexpr int kLoopPoints = 120;
 
 // A hit of the bench's skill shows each result in one strike at once.
 class HitPlayer_4302 : public BaseHitPlayer {
@@ -81,6 +85,9 @@ struct Counts {
     size_t walking = 0;
     int64_t hits = 0;
     int64_t textsShown = 0;
+    int64_t chats = 0;
+    bool hud = false;
+    size_t views = 0;
 };
 
 struct Entries {
@@ -228,7 +235,9 @@ public:
             Actor a;
             a.id = id;
             a.type = thing->getType();
-            for (int p = 0; p < 4; ++p) {
+            // A loop longer than a run (kLoopPoints legs of up to 800 units at 350 a second),
+            // so that the measured frames walk and never order a new walk.
+            for (int p = 0; p < kLoopPoints; ++p) {
                 a.path.push_back({at.x + near(rng) - 3000, 0, at.z + near(rng) - 3000});
             }
             a.path.push_back(at);
@@ -245,15 +254,29 @@ public:
         mFrame = 0;
         mHits = 0;
         mShown = 0;
+        mChats = 0;
         // One record per fighter, made once and refilled: the fight's own part of a frame.
         mRecords.assign(mActors.size() + 1, nullptr);
+        // The HUD opens with the entry, as the scene's loading ends it.
+        c.gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
+        c.globalEvents().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+        // The boss selected, so that the target's head shows too.
+        scene.setSelectTarget(scene.getLivethingByID(mActors.front().id, mActors.front().type));
+        frame();
     }
 
     // One frame of the busy world: the fighters whose cooldown has passed strike their
     // neighbour, then the client's frame runs.
     void busyFrame(bool fights = true) {
+        for (size_t i : mWalkAgain) {
+            walk(i);
+        }
+        mWalkAgain.clear();
         if (fights) {
             castDue();
+            if (mFrame % kCastFrames == 0) {
+                chatLine();
+            }
         }
         frame();
         ++mFrame;
@@ -276,6 +299,10 @@ public:
         }
         out.hits = mHits;
         out.textsShown = mShown;
+        out.chats = mChats;
+        UI& ui = ctx().game().ui();
+        out.hud = ui.isOpened("MainUIView");
+        out.views = ui.liveViewCount();
         return out;
     }
 
@@ -314,11 +341,20 @@ private:
         }
     }
 
+    // One line a second on the world channel, as the chat strip receives them.
+    void chatLine() {
+        ChatManager::ChatInfo info;
+        info.channel = ChatConsts::id(ChatConsts::Channels::World);
+        info.player_id = 20000 + (mFrame / kCastFrames) % 50;
+        info.player_name = "路人";
+        info.player_lvl = 60;
+        info.time = mFrame / kCastFrames;
+        info.msg = "集合打BOSS了";
+        ctx().modules().get<ChatManager>().parseChatMsg(info);
+        ++mChats;
+    }
+
     void castDue() {
-        for (size_t i : mWalkAgain) {
-            walk(i);
-        }
-        mWalkAgain.clear();
         auto& scene = ctx().modules().get<SceneManager>();
         for (size_t i = 0; i < mActors.size(); ++i) {
             const Actor& a = mActors[i];
@@ -364,10 +400,11 @@ private:
         h.id = target.id;
         h.type = target.type;
         h.hp = 1'000'000 - 1000;
+        // Refilled as a fresh decode of the packet would fill it.
         HurtResultVo& r = *h.hurt_result_list[0];
+        r = HurtResultVo{};
         r.type = FightConsts::HurtType::HP;
         r.value = 1000;
-        r.shown = false;
         FlyTextPool& texts = ctx().modules().get<FlyTextPool>();
         const size_t before = texts.inUse.size();
         auto* p = static_cast<BaseHitPlayer*>(ctx().modules().get<FightManager>().getHitPlayer(kHitSkill));
@@ -388,6 +425,7 @@ private:
     int64_t mFrame = 0;
     int64_t mHits = 0;
     int64_t mShown = 0;
+    int64_t mChats = 0;
 };
 
 } // namespace world

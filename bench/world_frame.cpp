@@ -152,9 +152,9 @@ int runFrames() {
         std::printf("%8d %12.1f %12.1f %14.1f %14.1f %14.2f %14.1f %12ld %14lld\n", f.actors, f.medianUs, f.p99Us,
                     f.allocsPerFrame, f.bytesPerFrame, f.quietAllocsPerFrame, f.quietBytesPerFrame, f.rssKb,
                     static_cast<long long>(f.liveAt1300 - f.liveAt300));
-        std::printf("         (%zu actors, %zu walking, %lld hits, %lld texts floated)\n", f.counts.actors,
-                    f.counts.walking, static_cast<long long>(f.counts.hits),
-                    static_cast<long long>(f.counts.textsShown));
+        std::printf("         (%zu actors, %zu walking, %lld hits, %lld texts floated, %lld chat lines, %zu views)\n",
+                    f.counts.actors, f.counts.walking, static_cast<long long>(f.counts.hits),
+                    static_cast<long long>(f.counts.textsShown), static_cast<long long>(f.counts.chats), f.counts.views);
         std::fflush(stdout);
         all.push_back(f);
     }
@@ -242,10 +242,12 @@ int runCheck() {
         expect(c.walking * 10 >= c.actors * 9, n, "fewer than nine in ten actors are walking");
         expect(c.hits >= n / 10, n, "not every fighter landed a hit");
         expect(c.textsShown > 0, n, "no damage text floated");
+        expect(c.chats > 0, n, "the chat strip received nothing");
+        expect(c.hud, n, "the HUD is not open");
         std::printf("%d actors: %zu in the scene (%zu players, %zu monsters, %zu pets, %zu boss), %zu walking, "
-                    "%lld hits, %lld texts\n",
+                    "%lld hits, %lld texts, %lld chat lines, %zu views\n",
                     n, c.actors, c.players, c.monsters, c.pets, c.bosses, c.walking, static_cast<long long>(c.hits),
-                    static_cast<long long>(c.textsShown));
+                    static_cast<long long>(c.textsShown), static_cast<long long>(c.chats), c.views);
     }
     return failures == 0 ? 0 : 1;
 }
