@@ -4,6 +4,7 @@
 // growth from 200 to 800 actors. Modes:
 //   world_frame            the three sizes, then the quiet 200-actor frame
 //   world_frame --rounds   100 rounds of login, the 200-actor scene for 300 frames, back to login
+//   world_frame --profile N quiet|busy F   one size's F frames after the warm-up, for a profiler
 //   world_frame --check    the three sizes for 30 frames each, failing when the world is not
 //                          really there (actor counts, walks, a hit landed, a text floated)
 #include <malloc.h>
@@ -252,6 +253,26 @@ int runCheck() {
     return failures == 0 ? 0 : 1;
 }
 
+// One size for a profiler: the warm-up, then the frames, quiet or fighting.
+int runProfile(int n, bool fights, int frames) {
+    world::WorldScene w;
+    if (!enter(w, n)) {
+        return 1;
+    }
+    for (int i = 0; i < 300; ++i) {
+        w.busyFrame();
+    }
+    gAllocs = gBytes = 0;
+    for (int i = 0; i < frames; ++i) {
+        gCounting = true;
+        w.busyFrame(fights);
+        gCounting = false;
+    }
+    std::printf("%d actors, %s: %.2f allocations and %.1f bytes a frame\n", n, fights ? "fighting" : "quiet",
+                static_cast<double>(gAllocs) / frames, static_cast<double>(gBytes) / frames);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +282,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "--rounds") {
         return runRounds(argc > 2 ? std::atoi(argv[2]) : 100);
+    }
+    if (mode == "--profile" && argc > 4) {
+        return runProfile(std::atoi(argv[2]), std::string(argv[3]) == "busy", std::atoi(argv[4]));
     }
     return runFrames();
 }
