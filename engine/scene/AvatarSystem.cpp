@@ -22,13 +22,19 @@ void AvatarSystem::frameStart() {
 
 void AvatarSystem::update(double dt) {
     std::erase_if(mAvatars, [](const std::weak_ptr<Avatar>& w) { return w.expired(); });
-    // A callback may make avatars; walk a copy.
-    std::vector<std::weak_ptr<Avatar>> avatars = mAvatars;
+    // A callback may make avatars; walk a copy, whose room is kept between frames (taken out
+    // while it runs, so a nested update makes its own).
+    thread_local std::vector<std::weak_ptr<Avatar>> room;
+    std::vector<std::weak_ptr<Avatar>> avatars;
+    avatars.swap(room);
+    avatars.assign(mAvatars.begin(), mAvatars.end());
     for (const auto& w : avatars) {
         if (auto a = w.lock()) {
             a->animations().update(dt);
         }
     }
+    avatars.clear();
+    room.swap(avatars);
 }
 
 } // namespace engine

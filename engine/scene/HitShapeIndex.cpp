@@ -78,11 +78,10 @@ void HitShapeIndex::erase(Entry& entry) {
             if (it == mBuckets.end()) {
                 continue;
             }
+            // An emptied bucket stays with its room: actors walking across a border would
+            // otherwise free and make a bucket on every crossing. `clear` drops them all.
             auto& list = it->second;
             list.erase(std::remove(list.begin(), list.end(), &entry), list.end());
-            if (list.empty()) {
-                mBuckets.erase(it);
-            }
         }
     }
 }
