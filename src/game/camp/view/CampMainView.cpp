@@ -1,5 +1,7 @@
 #include "game/camp/view/CampMainView.h"
 
+#include "game/base/view/TabEntries.h"
+
 #include <algorithm>
 
 #include "core/common/AppContext.h"
@@ -43,16 +45,7 @@ const std::vector<CampMainView::TabFlags>& CampMainView::tabFlags() {
 }
 
 const std::vector<TabEntry>& CampMainView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> out;
-        for (const TabDescriptor& d : CampConst::getTabShowList()) {
-            TabEntry e;
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-            out.push_back(std::move(e));
-        }
-        return out;
-    }();
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(CampConst::getTabShowList());
     return kTabs;
 }
 

@@ -2,20 +2,12 @@
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
+#include "game/base/view/TabEntries.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 
 const std::vector<TabEntry>& CampHallTabView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = [] {
-        std::vector<TabEntry> out;
-        for (const TabDescriptor& d : CampHallConst::getTabShowList()) {
-            TabEntry e;
-            e.type = d.type;
-            e.viewName = std::string(d.viewName);
-            out.push_back(std::move(e));
-        }
-        return out;
-    }();
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(CampHallConst::getTabShowList());
     return kTabs;
 }
 

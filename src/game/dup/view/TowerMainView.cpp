@@ -3,6 +3,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
+#include "game/base/view/TabEntries.h"
 #include "game/common/view3D/View3DSimpleModelComponent.h"
 #include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
 #include "game/dup/growDup/GrowDupEvents.h"
@@ -26,16 +27,7 @@ ModulesDefine* liveModules() {
     return ctx ? ctx->modulesOrNull() : nullptr;
 }
 
-std::vector<TabEntry> hubTabs() {
-    std::vector<TabEntry> tabs;
-    for (const TabDescriptor& d : TowerConst::getTabShowList()) {
-        TabEntry entry;
-        entry.type = d.type;
-        entry.viewName = std::string(d.viewName);
-        tabs.push_back(std::move(entry));
-    }
-    return tabs;
-}
+std::vector<TabEntry> hubTabs() { return tabEntriesOf(TowerConst::getTabShowList()); }
 
 } // namespace
 

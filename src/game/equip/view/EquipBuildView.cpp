@@ -51,7 +51,7 @@ void EquipBuildView::removeAllGlobalEventHandler() {
 std::optional<int> EquipBuildView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Strengthen); }
 
 const std::vector<TabEntry>& EquipBuildView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = EquipWindowTabs::entriesOf(EquipConst::getBuildTabShowList());
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(EquipConst::getBuildTabShowList());
     return kTabs;
 }
 

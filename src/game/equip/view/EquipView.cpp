@@ -56,7 +56,7 @@ void EquipView::removeAllGlobalEventHandler() {
 std::optional<int> EquipView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Strengthen); }
 
 const std::vector<TabEntry>& EquipView::getTabBtnList() {
-    static const std::vector<TabEntry> kTabs = EquipWindowTabs::entriesOf(EquipConst::getTabShowList());
+    static const std::vector<TabEntry> kTabs = tabEntriesOf(EquipConst::getTabShowList());
     return kTabs;
 }
 

@@ -10,16 +10,6 @@
 
 namespace EquipWindowTabs {
 
-std::vector<TabEntry> entriesOf(std::span<const TabDescriptor> tabs) {
-    std::vector<TabEntry> out;
-    for (const TabDescriptor& d : tabs) {
-        TabEntry& e = out.emplace_back();
-        e.type = d.type;
-        e.viewName = std::string(d.viewName);
-    }
-    return out;
-}
-
 bool isShown(std::optional<int64_t> functionId) {
     return functionId && AppContext::current().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(*functionId);
 }
