@@ -8,6 +8,8 @@
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/resource/Avatar.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/campWar/CampWarConst.h"
 #include "game/campWar/CampWarEvents.h"
@@ -15,6 +17,8 @@
 #include "game/campWar/view/tab/CampWarAwardTab.h"
 #include "game/event/Event.h"
 #include "game/reward/RewardConst.h"
+#include "game/scene/ActionConst.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
 #include "game/scene/SceneConst.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/vo/SceneBaseVo.h"
@@ -35,7 +39,7 @@ struct AwardInfo {
 };
 
 struct CampWarAwards : ::testing::Test {
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t{awardStageRes(), Start::NoWindows};
     ServerWire wire{t};
     WarScene w{t};
 
@@ -70,6 +74,29 @@ struct CampWarAwards : ::testing::Test {
         return v ? dynamic_cast<CampWarAwardTab*>(v->getNowTabShowView()) : nullptr;
     }
     static std::string text(const engine::Widget& w, const char* name) { return w.seek<engine::Label>(name)->getText(); }
+    // The war ends from its second stage: the chests drop at the next showing.
+    void endFromSecondStage() {
+        for (int state : {S::Step_2, S::End}) {
+            P::SC_CAMP_WAR_INFO m;
+            m.set_state(state);
+            m.set_join_state(1);
+            wire.receive(m);
+        }
+        t.advance(0.1);
+    }
+    // A tap on the model area where the chest stands.
+    void tapChest(CampWarAwardTab& tab, int kind) {
+        View3DCampWarAwardComponent& stage = *tab.getStage();
+        const engine::Vector3 foot = stage.node("box_node", kind)->getWorldPosition();
+        const engine::Vector2 n = stage.getScene()->getMainCamera()->worldToScreen({foot.x, foot.y + 50, foot.z});
+        const auto area = tab.getWidget("modelArea");
+        const engine::Vector2 at = area->convertToScreen({n.x * area->getSize().width, n.y * area->getSize().height});
+        t.tap(at.x, at.y);
+    }
+    static std::string chestAnimation(CampWarAwardTab& tab, int kind) {
+        const auto* play = tab.getStage()->getChest(kind)->getAvatar()->animations().current(ActionConst::AnimationProprity::BASE);
+        return play ? play->name : "";
+    }
 };
 
 TEST_F(CampWarAwards, TheDiscountFollowsTheRankAndTheRebirthTier) {
@@ -182,6 +209,7 @@ TEST_F(CampWarAwards, AChestTouchClaimsOrShowsItsAwardAndAnEmptyTouchClosesAll) 
     auto* tab = open();
     ASSERT_NE(tab, nullptr);
     awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Had}}});
+    t.advance(2.5); // the chests have dropped and rest, their signs shown
     using Touch = CampWarAwardTab::ChestTouch;
 
     tab->onTouchEndModelHandler(Touch{A::Mvp, {400, 500}});
@@ -207,4 +235,93 @@ TEST_F(CampWarAwards, AChestTouchClaimsOrShowsItsAwardAndAnEmptyTouchClosesAll) 
     }
 }
 
+TEST_F(CampWarAwards, TheChestsDropOnceAndTheirSignsPopInAsEachComesToRest) {
+    endFromSecondStage();
+    auto* tab = open();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->getStage()->isActived());
+    t.advance(0.5);
+    EXPECT_FALSE(tab->getStage()->getChest(A::Attend)->getAvatar()->getNode()->getParent())
+        << "no chest before the award information";
+    awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Can}, {A::Score, St::No}}});
+    t.frames(3);
+    EXPECT_EQ(chestAnimation(*tab, A::Attend), "show02");
+    EXPECT_FALSE(tab->signOf(A::Attend)->isVisible());
+    t.advance(2.5);
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(tab->signOf(kind)->isVisible());
+        EXPECT_DOUBLE_EQ(tab->signOf(kind)->getScale().x, 0.6);
+    }
+    EXPECT_EQ(chestAnimation(*tab, A::Mvp), "ban01");
+
+    // Reopened, the chests stand at rest at once.
+    t.ui().close(CampWarStatisticView::kModuleName);
+    t.advance(0.5);
+    EXPECT_FALSE(tab->getStage()->isActived());
+    tab = open();
+    ASSERT_NE(tab, nullptr);
+    awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Can}, {A::Score, St::No}}});
+    t.frames(3);
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_NE(chestAnimation(*tab, kind), "show02") << kind;
+    }
+    EXPECT_EQ(chestAnimation(*tab, A::Attend), "show01");
+    EXPECT_EQ(chestAnimation(*tab, A::Score), "ban01");
+}
+
+TEST_F(CampWarAwards, AClaimableChestTouchedTwiceWithinItsOpeningClaimsOnce) {
+    BusRecorder claims{t.bus(), Event::REQ_CAMP_WAR_GET_AWARD};
+    auto* tab = open();
+    ASSERT_NE(tab, nullptr);
+    awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Had}, {A::Score, St::Had}}});
+    t.advance(2.5);
+    tapChest(*tab, A::Attend);
+    EXPECT_EQ(chestAnimation(*tab, A::Attend), "open01");
+    t.advance(0.4);
+    tapChest(*tab, A::Attend);
+    t.advance(0.4);
+    EXPECT_TRUE(claims.lines.empty()) << "the claim waits for the opening";
+    t.advance(0.3);
+    EXPECT_EQ(claims.lines, std::vector<std::string>{"REQ_CAMP_WAR_GET_AWARD 1"});
+    t.advance(1);
+    EXPECT_EQ(claims.lines.size(), 1u);
+
+    // The answer puts the chest and its label into the claimed state.
+    P::SC_CAMP_WAR_AWARD_GET got;
+    *got.mutable_award_state() = awardState(A::Attend, St::Had);
+    wire.receive(got);
+    t.frames(2);
+    EXPECT_EQ(chestAnimation(*tab, A::Attend), "open02");
+    EXPECT_EQ(text(*tab->areaOf(A::Attend), "txtState"), LanguageUtil::getLanguage(20063));
+
+    // A claimed chest shows its area instead.
+    tapChest(*tab, A::Rank);
+    EXPECT_TRUE(tab->areaOf(A::Rank)->isVisible());
+    EXPECT_EQ(claims.lines.size(), 1u);
+}
+
+TEST_F(CampWarAwards, ClosingDuringADropOrAnOpeningLeavesNothingLate) {
+    BusRecorder claims{t.bus(), Event::REQ_CAMP_WAR_GET_AWARD};
+    endFromSecondStage();
+    auto* tab = open();
+    ASSERT_NE(tab, nullptr);
+    awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::Can}, {A::Rank, St::Can}, {A::Score, St::Can}}});
+    t.advance(0.7);
+    tapChest(*tab, A::Attend);
+    ASSERT_EQ(chestAnimation(*tab, A::Attend), "open01");
+    t.ui().close(CampWarStatisticView::kModuleName);
+    t.frames(1);
+    // Opened again at once, before the closed showing's drops were due.
+    tab = open();
+    ASSERT_NE(tab, nullptr);
+    t.advance(3);
+    EXPECT_TRUE(claims.lines.empty()) << "no late answer of the opening";
+    for (int kind : {A::Mvp, A::Rank}) {
+        EXPECT_EQ(chestAnimation(*tab, kind), "") << "no late drop, kind " << kind;
+        EXPECT_FALSE(tab->signOf(kind)->isVisible());
+    }
+}
+
 } // namespace
+

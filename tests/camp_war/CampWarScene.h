@@ -29,6 +29,14 @@ inline std::string busText(const BusRecorder& rec, const std::vector<int>& list)
 namespace campwartest {
 
 namespace P = CampWarProtocol;
+
+// The award tab's chest stage: a stage layout of the tests' own with the named nodes, the chest
+// and lock models and the chest and gold effects.
+inline FixtureOptions awardStageRes() {
+    FixtureOptions o;
+    o.folders = {{"", CLIENT_TESTS_DIR "/camp_war/res"}};
+    return o;
+}
 namespace S = CampWarConst::State;
 using L = CampWarManager::LocalEvent;
 

@@ -4,6 +4,7 @@
 
 #include "core/common/AppContext.h"
 #include "core/common/TweenLite.h"
+#include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/Color.h"
@@ -17,12 +18,14 @@
 #include "game/campWar/CampWarEvents.h"
 #include "game/campWar/model/CampWarManager.h"
 #include "game/common/view3D/CampWarAwardStageRules.h"
+#include "game/common/view3D/StageParams.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/reward/RewardConst.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/URLManager.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -31,6 +34,7 @@ namespace {
 
 namespace A = CampWarConst::AwardViewType;
 using E = CampWarManager::LocalEvent;
+using StageEvent = View3DCampWarAwardComponent::LocalEvent;
 constexpr int64_t kHadText = 20063;
 constexpr int64_t kNoText = 20062;
 constexpr int64_t kHelpText = 20050;
@@ -81,6 +85,14 @@ void setHeight(const std::shared_ptr<engine::Widget>& w, double h) { w->setSize(
 
 void CampWarAwardTab::configUI() {
     View::configUI();
+    mModelArea = getWidget("modelArea");
+    StageParams params;
+    params.parent = mModelArea;
+    params.scene = URLManager::getMapResURL(kStageScene);
+    params.showRP = false;
+    // The stage numbers kinds and states as the war does (checked above).
+    mStage = framework::make<View3DCampWarAwardComponent>(app(), std::move(params),
+                                                          [](int kind) { return war().getAwardState(kind); });
     for (int kind = 1; kind <= kKinds; ++kind) {
         AwardArea& a = of(kind);
         a.area = getWidget("awardArea" + std::to_string(kind));
@@ -111,6 +123,7 @@ void CampWarAwardTab::configUI() {
 
 void CampWarAwardTab::bindAllEvents() {
     View::bindAllEvents();
+    bindEvent<&CampWarAwardTab::onClickModelAreaHandler>(mModelArea, engine::WidgetEvents::Clicked);
     for (int kind = 1; kind <= kKinds; ++kind) {
         const auto& grid = of(kind).grid;
         bindEvent(grid, engine::WidgetEvents::ItemEnter,
@@ -140,10 +153,18 @@ void CampWarAwardTab::removeAllGlobalEventHandler() {
 
 void CampWarAwardTab::active(const ViewArgs& args) {
     View::active(args);
-    for (AwardArea& a : mAreas) {
+    mStage->active();
+    mStage->makeSceneThrough();
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        AwardArea& a = of(kind);
         a.area->setVisible(false);
+        if (a.sign) {
+            mStage->addBoxSignItem(a.sign, kind);
+        }
     }
     mMvpIndex = 1;
+    mStage->addEventListener<&CampWarAwardTab::onTouchEndModelHandler>(StageEvent::TOUCH_END, this);
+    mStage->addEventListener<&CampWarAwardTab::onModelPlayDownCompleteHandler>(StageEvent::PLAY_DOWN_COMPLETE, this);
     showAwardInfo();
 }
 
@@ -153,6 +174,12 @@ bool CampWarAwardTab::deactive() {
         if (a.sign) {
             a.sign->setVisible(false);
         }
+    }
+    if (mStage) {
+        mStage->removeEventListener<&CampWarAwardTab::onTouchEndModelHandler>(StageEvent::TOUCH_END, this);
+        mStage->removeEventListener<&CampWarAwardTab::onModelPlayDownCompleteHandler>(StageEvent::PLAY_DOWN_COMPLETE,
+                                                                                      this);
+        mStage->deactive();
     }
     mStageUpdated = false;
     return View::deactive();
@@ -195,6 +222,8 @@ void CampWarAwardTab::showAwardInfo() {
         }
         updateStateLabel(kind);
     }
+    // The chests drop in only at the first full draw after the war cleared the flag.
+    mStage->update({.canPlayDown = !m.getPlayAwardBoxHasDown()});
     m.setPlayAwardBoxHasDown(true);
     mStageUpdated = true;
 }
@@ -292,13 +321,14 @@ void CampWarAwardTab::onClickMvpTitleRightBtnHandler() {
 void CampWarAwardTab::onAwardInfoHandler() { showAwardInfo(); }
 
 void CampWarAwardTab::onAwardStateChangeHandler(const std::vector<int>& kinds) {
-    if (!mStageUpdated) {
+    if (!mStageUpdated || !mStage->isActived()) {
         return;
     }
     for (int kind : kinds) {
         if (kind < 1 || kind > kKinds) {
             continue;
         }
+        mStage->updateModelState(kind, war().getAwardState(kind));
         of(kind).state->setTextColor(Color::convertToColor(kHadColour));
         if (kind == A::Attend) {
             updateAttendTip();
@@ -338,6 +368,12 @@ void CampWarAwardTab::onPropsItemLeaveHandler(const engine::WidgetEvent& e) {
             cell->cache();
         }
     }
+}
+
+void CampWarAwardTab::onClickModelAreaHandler(const engine::WidgetEvent& e) {
+    const engine::Vector2 local = mModelArea->convertFromScreen(e.point);
+    const double scale = app().game().getUIScale();
+    mStage->rayCastSingleAlliance(local.x * scale, local.y * scale);
 }
 
 void CampWarAwardTab::onModelPlayDownCompleteHandler(int kind) {

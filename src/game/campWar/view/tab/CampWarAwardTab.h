@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/framework/TwoPhase.h"
 #include "core/framework/View.h"
-#include "engine/math/Vector2.h"
+#include "game/common/view3D/View3DCampWarAwardComponent.h"
 
 namespace engine {
 class GridView;
@@ -18,7 +19,7 @@ struct WidgetEvent;
 
 // The war's four awards: per kind an area with its items and claim state, the participation
 // title, the MVP titles browsed with two arrows, the rank's title and the rank discount with a
-// jump into the faction shop.
+// jump into the faction shop. The four chests stand on a stage of their own, one per tab.
 class CampWarAwardTab : public View {
 public:
     GAME_VIEW(CampWarAwardTab, View);
@@ -29,6 +30,7 @@ public:
     static constexpr double kTitleRow = kTitledHeight - kPlainHeight;
     static constexpr const char* kHadColour = "#74fd54";
     static constexpr const char* kNoColour = "#ff5f5f";
+    static constexpr const char* kStageScene = "wargift_simple";
 
     using View::View;
     void configUI() override;
@@ -46,10 +48,7 @@ public:
     void onClickMvpTitleRightBtnHandler();
 
     // What the chest stage reports of a touch: the kind hit and the screen point of its pop-up.
-    struct ChestTouch {
-        int type = 0;
-        engine::Vector2 pos{};
-    };
+    using ChestTouch = View3DCampWarAwardComponent::ChestTouch;
     // A touch on a claimable chest claims it; on another chest it shows that award's area;
     // any touch first closes the open areas and shows every sign.
     void onTouchEndModelHandler(const std::optional<ChestTouch>& touch);
@@ -61,6 +60,7 @@ public:
     bool isStateShown() const { return mStageUpdated; }
     // The area of a kind (1..4).
     const std::shared_ptr<engine::Widget>& areaOf(int kind) const { return mAreas.at(static_cast<size_t>(kind - 1)).area; }
+    View3DCampWarAwardComponent* getStage() const { return mStage.get(); }
 
 private:
     struct AwardArea {
@@ -88,6 +88,7 @@ private:
     void onClickHelpIconHandler();
     void onPropsItemEnterHandler(int kind, const engine::WidgetEvent& e);
     void onPropsItemLeaveHandler(const engine::WidgetEvent& e);
+    void onClickModelAreaHandler(const engine::WidgetEvent& e);
 
     std::array<AwardArea, 4> mAreas{};
     // The layout y of the participation grid and state label with a title row.
@@ -95,6 +96,8 @@ private:
     double mAttendStateY = 0;
     std::shared_ptr<engine::Widget> mJumpBuyArea;
     std::shared_ptr<engine::Widget> mDiscountCell;
+    std::shared_ptr<engine::Widget> mModelArea;
+    framework::Owned<View3DCampWarAwardComponent> mStage;
     int mMvpIndex = 1;
     bool mStageUpdated = false;
 };
