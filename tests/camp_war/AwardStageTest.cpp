@@ -11,6 +11,8 @@
 #include "core/framework/TwoPhase.h"
 #include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/resource/Avatar.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Effect.h"
@@ -319,15 +321,20 @@ TEST_F(CampWarChestStage, EveryOpeningRaisesTheRenderQualityOnceAndEveryClosingR
     BusRecorder rec{t.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
     states = {{kAttend, St::Can}, {kMvp, St::Can}, {kRank, St::Can}, {kScore, St::Can}};
+    const auto uiCamera = engine::Camera::create("uiCamera");
+    t.ctx().game().setUISystemCamera(uiCamera);
     for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
         show(i == 0);
         t.advance(0.1);
         t.frames(2);
         EXPECT_TRUE(stage->isActived());
-        EXPECT_TRUE(stage->getScene());
+        ASSERT_TRUE(stage->getScene());
+        EXPECT_EQ(t.engine().renderer().getUICamera(), stage->getScene()->getMainCamera()) << "the signs' camera";
         stage->deactive();
         EXPECT_FALSE(stage->isActived());
         EXPECT_FALSE(stage->getScene()) << "the scene goes with the closing";
+        EXPECT_EQ(t.engine().renderer().getUICamera(), uiCamera) << "given back";
     }
     EXPECT_EQ(rec.only("REQUEST_UIVIEW3D_OPEN").size(), 5u);
     EXPECT_EQ(rec.only("REQUEST_UIVIEW3D_CLOSE").size(), 5u);

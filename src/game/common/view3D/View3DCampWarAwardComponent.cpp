@@ -16,7 +16,6 @@
 #include "engine/resource/Avatar.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/View3D.h"
 #include "game/common/view3D/CampWarAwardStageRules.h"
 #include "game/common/view3D/PooledModels.h"
@@ -508,26 +507,10 @@ void View3DCampWarAwardComponent::addBoxSignItem(const engine::Widget::Ptr& widg
     if (!widget || !validKind(kind) || !slot(kind).ui) {
         return;
     }
-    const engine::Node::Ptr& at = slot(kind).ui;
-    engine::FaceCameraCanvas::Ptr canvas;
-    for (const engine::Node::Ptr& child : at->getChildren()) {
-        if ((canvas = std::dynamic_pointer_cast<engine::FaceCameraCanvas>(child))) {
-            break;
-        }
-    }
-    if (!canvas) {
-        canvas = engine::FaceCameraCanvas::create(std::string(kUINode) + std::to_string(kind) + "Canvas");
-        at->addChild(canvas);
-        mCtx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
-    }
     const engine::Size size = widget->getSize();
-    canvas->touchEnabled = true;
-    canvas->faceCameraMode = 1;
-    canvas->fixedScreenSize = false;
-    canvas->anchor = {0.5, 0.5};
-    canvas->setSize(size.width, size.height);
-    canvas->depthTest = false;
-    canvas->renderOrder = kSignOrder;
+    engine::FaceCameraCanvas::Ptr canvas =
+        View3DStage::canvasUnder(mCtx, slot(kind).ui, std::string(kUINode) + std::to_string(kind) + "Canvas", true);
+    View3DStage::setSignCanvas(*canvas, size, kSignOrder);
     if (std::find(mSignCanvases.begin(), mSignCanvases.end(), canvas) == mSignCanvases.end()) {
         mSignCanvases.push_back(canvas);
     }

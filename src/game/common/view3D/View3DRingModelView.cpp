@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/view3D/PooledModels.h"
+#include "game/common/view3D/View3DStageSetup.h"
 #include "game/model/ViewModelConst.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
@@ -352,24 +353,9 @@ void View3DRingModelView::addRingItem(const engine::Widget::Ptr& widget, int ind
     if (!at || !widget) {
         return;
     }
-    engine::FaceCameraCanvas::Ptr canvas;
-    for (const engine::Node::Ptr& child : at->getChildren()) {
-        if ((canvas = std::dynamic_pointer_cast<engine::FaceCameraCanvas>(child))) {
-            break;
-        }
-    }
-    if (!canvas) {
-        canvas = engine::FaceCameraCanvas::create("ringCanvas");
-        at->addChild(canvas);
-    }
+    engine::FaceCameraCanvas::Ptr canvas = View3DStage::canvasUnder(mCtx, at, "ringCanvas", false);
     engine::Size size = widget->getSize();
-    canvas->touchEnabled = true;
-    canvas->faceCameraMode = 1;
-    canvas->fixedScreenSize = false;
-    canvas->anchor = {0.5, 0.5};
-    canvas->setSize(size.width, size.height);
-    canvas->depthTest = false;
-    canvas->renderOrder = kPanelOrder;
+    View3DStage::setSignCanvas(*canvas, size, kPanelOrder);
     mRingItemList.push_back(canvas);
     widget->setPosition(size.width / 2, size.height / 2);
     widget->setAnchorPoint({0.5, 0.5});

@@ -10,9 +10,11 @@
 #include "engine/Engine.h"
 #include "core/common/ScriptError.h"
 #include "engine/scene/Effect.h"
+#include "engine/scene/FaceCameraCanvas.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/ReflectionPlane.h"
 #include "engine/scene/SectorAgent.h"
+#include "engine/ui/UISystem.h"
 #include "game/common/view3D/View3DEvents.h"
 #include "game/effect/EffectManager.h"
 #include "game/effect/NormalEffect.h"
@@ -238,6 +240,31 @@ void releaseScene(engine::StageScene::Ptr& scene) {
     scene->unload();
     scene->detach();
     scene.reset();
+}
+
+std::shared_ptr<engine::FaceCameraCanvas> canvasUnder(AppContext& ctx, const engine::Node::Ptr& node,
+                                                      const std::string& name, bool joinUI) {
+    for (const engine::Node::Ptr& child : node->getChildren()) {
+        if (auto canvas = std::dynamic_pointer_cast<engine::FaceCameraCanvas>(child)) {
+            return canvas;
+        }
+    }
+    engine::FaceCameraCanvas::Ptr canvas = engine::FaceCameraCanvas::create(name);
+    node->addChild(canvas);
+    if (joinUI) {
+        ctx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+    }
+    return canvas;
+}
+
+void setSignCanvas(engine::FaceCameraCanvas& canvas, engine::Size size, int order) {
+    canvas.touchEnabled = true;
+    canvas.faceCameraMode = 1;
+    canvas.fixedScreenSize = false;
+    canvas.anchor = {0.5, 0.5};
+    canvas.setSize(size.width, size.height);
+    canvas.depthTest = false;
+    canvas.renderOrder = order;
 }
 
 engine::Size screenSizeOf(const engine::Widget& w) {

@@ -25,6 +25,7 @@ class ModelComponent;
 // the pieces of the scene build, the release of the scene, and the render-quality raise and
 // restore. The stage base and the avatar stage run them in their own orders.
 namespace engine {
+class FaceCameraCanvas;
 class ReflectionPlane;
 }
 
@@ -116,6 +117,14 @@ struct BuiltScene {
 std::optional<BuiltScene> buildScene(AppContext& ctx, std::string className, const std::string& path,
                                      const std::string& rootName, engine::View3D& widget, const SceneOptions& options,
                                      std::function<bool()> current);
+
+// The 3D canvas right under the node; made and added under that name when there is none, its
+// widgets then joining the UI system (so that they run actions) when asked.
+std::shared_ptr<engine::FaceCameraCanvas> canvasUnder(AppContext& ctx, const engine::Node::Ptr& node,
+                                                      const std::string& name, bool joinUI);
+// A sign's canvas: of the sign's size, anchored at its centre, facing the camera at a size that
+// follows its distance, taking touches and drawn over the scene at the order.
+void setSignCanvas(engine::FaceCameraCanvas& canvas, engine::Size size, int order);
 
 // Unloads all areas, clears them, unloads and detaches the scene, and lets it go.
 void releaseScene(engine::StageScene::Ptr& scene);
