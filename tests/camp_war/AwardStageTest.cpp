@@ -158,6 +158,15 @@ TEST_F(CampWarChestStage, WithoutADropEveryChestRestsInItsStateAfterTheShowDelay
     }
     EXPECT_EQ(std::multiset<int>(rested.begin(), rested.end()), (std::multiset<int>{1, 2, 3, 4}));
     EXPECT_EQ(goldEffects(), std::vector<int64_t>{5157});
+    // The gold chests for MVP and rank, the silver ones for participation and score.
+    const std::string gold = "avatar/camp_war_box_gold.avatar", silver = "avatar/camp_war_box_silver.avatar";
+    EXPECT_EQ(stage->getChest(kAttend)->getAvatar()->getPath(), silver);
+    EXPECT_EQ(stage->getChest(kMvp)->getAvatar()->getPath(), gold);
+    EXPECT_EQ(stage->getChest(kRank)->getAvatar()->getPath(), gold);
+    EXPECT_EQ(stage->getChest(kScore)->getAvatar()->getPath(), silver);
+    EXPECT_EQ(stage->getLock(kMvp)->getAvatar()->getPath(), "avatar/camp_war_box_lock.avatar");
+    EXPECT_EQ(stage->getChest(kMvp)->getAvatar()->getNode()->getParent(), stage->node("box_node", kMvp).get());
+    EXPECT_EQ(stage->getLock(kMvp)->getAvatar()->getNode()->getParent(), stage->node("box_node", kMvp).get());
     // Rank's claimed effect loops and is kept; Attend's claimable one too.
     EXPECT_EQ(stage->getLoopEffect(kRank).getId(), 10028);
     EXPECT_EQ(stage->getLoopEffect(kAttend).getId(), 10022);
