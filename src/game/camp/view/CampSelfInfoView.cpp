@@ -102,13 +102,15 @@ void CampSelfInfoView::configUI() {
 
 void CampSelfInfoView::bindAllEvents() {
     BaseFullScreenViewT::bindAllEvents();
-    bindEvent(getWidget("btnNotice"), WE::Clicked,
-              [](const engine::WidgetEvent&) { app().globalEvents().dispatchEvent(Event::CAMP_OPEN_EDIT_NOTICE_VIEW); });
+    bindEvent(getWidget("btnNotice"), WE::Clicked, [](const engine::WidgetEvent&) {
+        app().globalEvents().dispatchEvent(Event::CAMP_OPEN_EDIT_NOTICE_VIEW);
+    });
     bindEvent(getWidget("btnLevelUp"), WE::Clicked, [](const engine::WidgetEvent&) {
         app().modules().get<CampHallManager>().dispatchEvent(CampHallManager::LocalEvent::OPEN_LEVELUP_PROPS_VIEW);
     });
     for (const SortHeader& header : kSortHeaders) {
-        bindEvent(getWidget(header.button), WE::Clicked, [this, &header](const engine::WidgetEvent&) { onSortHeader(header); });
+        bindEvent(getWidget(header.button), WE::Clicked,
+                  [this, &header](const engine::WidgetEvent&) { onSortHeader(header); });
     }
     bindEvent(getWidget("cbArmor"), WE::Clicked, [this](const engine::WidgetEvent&) { showArmorPanel(); });
     bindEvent(getWidget("cbLand"), WE::Clicked, [this](const engine::WidgetEvent&) { showLandPanel(); });
@@ -182,7 +184,8 @@ void CampSelfInfoView::removeAllGlobalEventHandler() {
             CampLandManager::LocalEvent::STATION_PROGRESS_CHANGE, this);
     }
     if (auto* a = m.find<GrowArmorManager>()) {
-        a->removeEventListener<&CampSelfInfoView::updateArmorLimit>(GrowArmorManager::LocalEvent::UPDATE_RED_POINT, this);
+        a->removeEventListener<&CampSelfInfoView::updateArmorLimit>(GrowArmorManager::LocalEvent::UPDATE_RED_POINT,
+                                                                    this);
     }
     BaseFullScreenViewT::removeAllGlobalEventHandler();
 }
@@ -328,7 +331,8 @@ void CampSelfInfoView::onSortHeader(const SortHeader& header) {
 
 void CampSelfInfoView::updateSortArrows() {
     for (const SortHeader& header : kSortHeaders) {
-        getWidget<engine::Picture>(header.arrow)->loadTexture(mSortState == header.first ? kArrowDownImage : kArrowImage);
+        getWidget<engine::Picture>(header.arrow)
+            ->loadTexture(mSortState == header.first ? kArrowDownImage : kArrowImage);
     }
 }
 
