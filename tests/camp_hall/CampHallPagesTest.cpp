@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "CampLandProtocol.pb.h"
 #include "camp_hall/CampHallWire.h"
 #include "game/campHall/CampHallEvents.h"
 #include "game/event/Event.h"
@@ -443,7 +444,9 @@ TEST_F(CampHallPages, LockedFunctionsShowTheirLockedFaces) {
     armourOpens.openLevel = 45;
     t.module<ModuleOpenManager>().setModuleOpenCfg(ModuleOpenVo(armourOpens));
     campInfo(3, 5);
+    const size_t summaries = wire.sent<CampLandProtocol::CS_CAMP_LAND_INFOS>();
     Self& v = openSelf();
+    EXPECT_EQ(wire.sent<CampLandProtocol::CS_CAMP_LAND_INFOS>(), summaries + 1) << "the built window asks for the summary";
     EXPECT_FALSE(v.getWidget("wtLandCount")->isVisible());
     EXPECT_TRUE(v.getWidget("wtArmor")->isVisible());
     EXPECT_FALSE(v.getWidget("wtArmorInfo")->isVisible());
@@ -460,6 +463,10 @@ TEST_F(CampHallPages, LockedFunctionsShowTheirLockedFaces) {
     Self& w = openSelf();
     EXPECT_TRUE(w.getWidget("wtLandCount")->isVisible());
     EXPECT_EQ(w.getWidget<engine::Label>("labLandCount")->getText(), "0") << "no territory reply yet";
+    CampLandProtocol::SC_CAMP_LAND_INFOS summary;
+    summary.set_land_count(4);
+    wire.receive(summary);
+    EXPECT_EQ(w.getWidget<engine::Label>("labLandCount")->getText(), "4");
     EXPECT_TRUE(w.getWidget("wtLand")->isVisible()) << "the ticked tab shows at opening";
     EXPECT_EQ(plain(w, "rlblLandEmpty"), lang(Self::kNoPrivilegeText));
 }
