@@ -44,6 +44,8 @@ inline constexpr EventName<std::string> CAMP_REQ_EDIT_NOTICE{"CAMP_REQ_EDIT_NOTI
 inline constexpr EventName<int, int> CAMP_REQ_MEMBER_LIST{"CAMP_REQ_MEMBER_LIST"};
 inline constexpr EventName<int, int> CAMP_REQ_EVENT_INFO{"CAMP_REQ_EVENT_INFO"};
 inline constexpr EventName<> CAMP_REQ_MY_EXP_RANK{"CAMP_REQ_MY_EXP_RANK"};
+// Sent by the own faction page at each opening; nothing acts on it.
+inline constexpr EventName<> CAMP_REQ_MEMBER_INFO{"CAMP_REQ_MEMBER_INFO"};
 // Requests the red-envelope controller sends for its pop-ups: post the own envelope of the id;
 // grab the envelope of the id.
 inline constexpr EventName<int64_t> CAMP_RED_POCKET_REQ_SEND{"CAMP_RED_POCKET_REQ_SEND"};

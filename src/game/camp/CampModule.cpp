@@ -30,6 +30,7 @@
 #include "game/camp/view/CampEventView.h"
 #include "game/camp/view/CampMainView.h"
 #include "game/camp/view/CampMinePickaxView.h"
+#include "game/camp/view/CampSelfInfoView.h"
 #include "game/camp/view/CampMineView.h"
 #include "game/camp/view/mine/CampMineGetAwardView.h"
 #include "game/camp/view/mine/CampMineLogView.h"
@@ -146,6 +147,9 @@ void registerCamp(FeatureRegistry& r) {
         UIRow::of("game/camp/view/assist/CampAssistThankView", UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
     r.view<CampAssistThankLetterView>(UIRow::of("game/camp/view/assist/CampAssistThankLetterView",
                                                 UIDefine::MODAL_POP_UP, UIDefine::UI_ORDER_FRAME));
+    // The own faction page, opened by the hall.
+    r.view<CampSelfInfoView>(
+        UIRow::of("game/camp/view/CampSelfInfoView", UIDefine::FULLSCREEN, UIDefine::UI_ORDER_MAIN));
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -116,6 +116,20 @@ const GrowArmorManager::TalentVo* GrowArmorManager::getTalentVo(int64_t site, in
 
 const GrowArmorManager::AttrList* GrowArmorManager::getLvUpAttr(int64_t lv) const { return lookup(tables().lvUp, lv); }
 
+int64_t GrowArmorManager::getMaxLv() const {
+    const auto& levels = tables().lvUp;
+    return levels.empty() ? 0 : levels.rbegin()->first;
+}
+
+void GrowArmorManager::setLvInfo(int64_t lv, bool canLvUp) {
+    if (lv == mLv && canLvUp == mIsCanLvUp) {
+        return;
+    }
+    mLv = lv;
+    mIsCanLvUp = canLvUp;
+    dispatchEvent(LocalEvent::UPDATE_RED_POINT);
+}
+
 const GrowArmorManager::MainSkillVo* GrowArmorManager::getLvSkillBaseVoByLv(int64_t armorLv) const {
     const auto& steps = tables().mainSkills;
     auto it = steps.upper_bound(armorLv);

@@ -24,6 +24,8 @@ public:
     struct LocalEvent {
         // The armour information arrived.
         static constexpr EventName<> INIT_ARMOR_INFO{"INIT_ARMOR_INFO"};
+        // The transformation level, or whether it can rise, changed.
+        static constexpr EventName<> UPDATE_RED_POINT{"UPDATE_RED_POINT"};
     };
     // The numbers of the armour table's `parts` column.
     enum class PartType {
@@ -177,6 +179,8 @@ public:
     void reset() override {
         mParts.clear();
         mCanLvUpIdDic.clear();
+        mLv = 0;
+        mIsCanLvUp = false;
     }
 
     // The armour information: the parts that can level up now, each with the id of its next
@@ -191,12 +195,26 @@ public:
     // How long the armour lasts once cast, seconds; handed in by whoever holds its table.
     void setLastTime(double seconds) { mLastTime = seconds; }
     double getLastTime() const { return mLastTime; }
+    // Its cooldown once cast, seconds; handed in the same way.
+    void setCdTime(double seconds) { mCdTime = seconds; }
+    double getCdTime() const { return mCdTime; }
+
+    // The transformation level (0 before the armour's information) and whether it can rise
+    // now, handed in by whoever holds the armour records; sends UPDATE_RED_POINT on a change.
+    void setLvInfo(int64_t lv, bool canLvUp);
+    int64_t getLv() const { return mLv; }
+    bool getIsCanLvUp() const { return mIsCanLvUp; }
+    // The highest transformation level: the last row of its table, 0 without one.
+    int64_t getMaxLv() const;
 
 private:
     struct Tables;
     const Tables& tables() const;
 
     double mLastTime = 0;
+    double mCdTime = 0;
+    int64_t mLv = 0;
+    bool mIsCanLvUp = false;
     std::map<int64_t, int64_t> mCanLvUpIdDic;
     std::map<PartType, Part> mParts;
     mutable std::shared_ptr<const Tables> mTables;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -114,5 +115,11 @@ inline constexpr std::array<BuildingModel, 6> Map3dModelKey{{{"lobby", 7510},
                                                              {"shop", 7507},
                                                              {"challenge", 7512},
                                                              {"shenmo", 7509}}};
+
+// How full a faction experience bar stands, 0 to 100: full where the level's row gives no
+// upgrade experience (the top level's, or a level without a row).
+inline double expPercent(int64_t curExp, int64_t upgradeExp) {
+    return upgradeExp > 0 ? std::min(100.0, 100.0 * double(curExp) / double(upgradeExp)) : 100.0;
+}
 
 } // namespace CampHallConst

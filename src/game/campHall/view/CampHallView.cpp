@@ -357,7 +357,7 @@ void CampHallView::onUpdateCampInfoHandler() {
     getWidget<engine::Picture>("imgCampIcon")->loadTexture(URLManager::getCampIcon(std::to_string(info->campId)));
     // The top level's row has no upgrade experience: the bar shows full.
     const int64_t need = info->upgradeExp.value_or(0);
-    getWidget<engine::ProgressBar>("pbLevel")->setPercent(need > 0 ? std::min(100.0, 100.0 * double(info->curExp) / double(need)) : 100.0);
+    getWidget<engine::ProgressBar>("pbLevel")->setPercent(CampHallConst::expPercent(info->curExp, need));
     refreshBuilding("training");
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/bag/model/BagManager.h"
 #include "game/campHall/CampHallFaction.h"
+#include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/model/CampHallManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
@@ -196,8 +197,7 @@ void CampLevelUpPropsView::updateCampInfo(bool opening) {
     const int64_t need = info->upgradeExp.value_or(0);
     getWidget<engine::Label>("labpbLev")->setText(std::to_string(info->curExp) + "/" + std::to_string(need));
     engine::Widget::Ptr bar = getWidget("pbLev");
-    std::static_pointer_cast<engine::ProgressBar>(bar)->setPercent(
-        need > 0 ? std::min(100.0, 100.0 * double(info->curExp) / double(need)) : 100.0);
+    std::static_pointer_cast<engine::ProgressBar>(bar)->setPercent(CampHallConst::expPercent(info->curExp, need));
     if (opening || !mIsUse) {
         return;
     }
