@@ -327,6 +327,19 @@ TEST_F(Party, TheChatOpenedWhileLivingTurnsToTheFactionChannelAndHoldsTheQuizOnl
     EXPECT_TRUE(t.ui().isOpened("CampQuestionView"));
 }
 
+TEST_F(Party, TheHudShowsThePartyPanelInPlaceOfTheTaskPanelWhileThePartyLivesForThePlayer) {
+    enter(kOwnBase, at(0, 900));
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampPartySceneInfoView"));
+    living();
+    t.advance(1.0);
+    EXPECT_TRUE(t.ui().isOpened("CampPartySceneInfoView"));
+    EXPECT_FALSE(t.ui().isOpened("TaskHudView"));
+    activity(ActState::Over);
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampPartySceneInfoView"));
+}
+
 // The chat window as it opens in a real run: without a slide-in, its opening ends inside the
 // opening call, before the chat's open notice.
 TEST_F(Party, TheChatWithoutASlideInHoldsTheQuizAboveItsMessages) {

@@ -263,8 +263,10 @@ TEST_F(CampPartyPanel, TheQuizGoingLiveSwitchesOnceAndThePartyButtonThenStays) {
 TEST_F(CampPartyPanel, AReopeningShowsThePartyPageWithFreshFiguresAndARunningTimeLeft) {
     partyEndsAt(now() + 600);
     party().setCusQuestionState(now() + 60, PS::Ready);
+    const size_t listeners = t.liveCounts().listeners;
     Panel& panel = open();
     close();
+    EXPECT_EQ(t.liveCounts().listeners, listeners) << "every listener goes at closing";
     party().parsePartyInfoMsg(2, 8, 100, 50);
     t.advance(10.0);
     open();

@@ -209,9 +209,15 @@ TEST_F(CampQuizWindow, TheFinishPageShowsTheFactionsTimeAndRank) {
 }
 
 TEST_F(CampQuizWindow, ClosingAndReopeningStartsTheCountdownsAndTheEffectAfresh) {
-    live();
-    question(2, kThreeOptions, 20);
+    // The manager's own keeping of a closed window, counted before.
+    open();
+    close();
+    t.advance(0.1);
     BusRecorder rec(t.bus(), Event::CAMP_QUESTION_VIEW_OPEN, Event::CAMP_QUESTION_VIEW_EIXT);
+    const LiveCounts before = t.liveCounts();
+    live();
+    const int64_t finish = now() + 20;
+    question(2, kThreeOptions, 20);
     party().setChatShowState(true);
     Quiz& quiz = open();
     EXPECT_FALSE(party().getChatShowState());
@@ -221,14 +227,17 @@ TEST_F(CampQuizWindow, ClosingAndReopeningStartsTheCountdownsAndTheEffectAfresh)
     EXPECT_EQ(effect->getParent(), w("wtEffect").get());
     answer("2", "");
     EXPECT_TRUE(quiz.isNextCounting());
-    question(3, kThreeOptions, 20);
+    party().setCusQuestioninfo(3, kThreeOptions, 0, finish);
     EXPECT_EQ(quiz.getTimeEffect(), effect) << "one effect per opening";
     close();
+    t.advance(0.1);
+    EXPECT_EQ(t.liveCounts().listeners, before.listeners);
+    EXPECT_EQ(t.liveCounts().timers, before.timers);
     EXPECT_EQ(quiz.getTimeEffect(), nullptr);
     EXPECT_FALSE(quiz.isAnswerCounting());
     EXPECT_FALSE(quiz.isNextCounting());
 
-    t.ctx().gameManager().setServerTime(now() + 5);
+    t.ctx().gameManager().setServerTime(finish - 15);
     open();
     EXPECT_NE(quiz.getTimeEffect(), nullptr);
     EXPECT_TRUE(quiz.isAnswerCounting());
