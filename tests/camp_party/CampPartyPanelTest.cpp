@@ -15,7 +15,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
+#include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
+#include "game/camp/model/CampManager.h"
 #include "game/campHall/CampHallEvents.h"
 #include "game/campHall/model/CampfireDanceManager.h"
 #include "game/campQuestion/view/CampPartySceneInfoView.h"
@@ -342,6 +344,47 @@ TEST_F(CampPartyPanel, TheReadyButtonOpensTheFactionChat) {
     auto* chat = t.ui().getView<ChatView>("ChatView");
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->getNowChannel(), 4);
+}
+
+} // namespace
+
+namespace {
+
+using namespace partytest;
+
+// The side the panel opens on: a new member who did not choose the main task sees the party;
+// the others keep the task side they left it on, unless they left the scene.
+TEST_F(CampPartyPanel, ThePanelOpensOnTheSideItsPlayerAndItsLastClosingCallFor) {
+    struct Case {
+        const char* name;
+        int64_t level;
+        std::optional<bool> taskChosen;
+        bool stayedInScene;
+        TeamConsts::AutoState opensOn;
+    };
+    using S = TeamConsts::AutoState;
+    const Case cases[] = {
+        {"a new member", 5, std::nullopt, true, S::AUTO},
+        {"a new member on the main task", 5, true, true, S::TASK},
+        {"a member", 40, std::nullopt, true, S::TASK},
+        {"a member who left the scene", 40, std::nullopt, false, S::AUTO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.module<RoleManager>().getRoleBaseVo().setLevel(c.level);
+        t.module<CampManager>().setActivityTaskState(c.taskChosen);
+        t.ctx().gameManager().setServerEnterScene(true);
+        Panel& panel = open();
+        t.bus().dispatchEvent(Event::CAMP_TASK_TIP_HIDDEN);
+        EXPECT_EQ(panel.getAutoState(), S::TASK);
+        t.ctx().gameManager().setServerEnterScene(c.stayedInScene);
+        close();
+        open();
+        EXPECT_EQ(panel.getAutoState(), c.opensOn);
+        t.bus().dispatchEvent(Event::CAMP_TASK_TIP_SHOW);
+        EXPECT_EQ(panel.getAutoState(), S::AUTO);
+        close();
+    }
 }
 
 } // namespace
