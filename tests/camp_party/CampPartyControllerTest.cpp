@@ -327,6 +327,57 @@ TEST_F(Party, TheChatOpenedWhileLivingTurnsToTheFactionChannelAndHoldsTheQuizOnl
     EXPECT_TRUE(t.ui().isOpened("CampQuestionView"));
 }
 
+TEST_F(Party, TheHudShowsThePartyPanelInPlaceOfTheTaskPanelWhileThePartyLivesForThePlayer) {
+    enter(kOwnBase, at(0, 900));
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampPartySceneInfoView"));
+    living();
+    t.advance(1.0);
+    EXPECT_TRUE(t.ui().isOpened("CampPartySceneInfoView"));
+    EXPECT_FALSE(t.ui().isOpened("TaskHudView"));
+    activity(ActState::Over);
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampPartySceneInfoView"));
+}
+
+// The chat window as it opens in a real run: without a slide-in, its opening ends inside the
+// opening call, before the chat's open notice.
+TEST_F(Party, TheChatWithoutASlideInHoldsTheQuizAboveItsMessages) {
+    ASSERT_FALSE(t.uiList().find("ChatView")->openAnim);
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Forces, true);
+    living();
+    t.advance(30.0);
+    moveTo(at(0, 0));
+    ASSERT_TRUE(controller().getTriggerMark());
+    // The questions start: the chat opens on the faction channel with the quiz at its top.
+    quiz(PS::Living, kNow + 300);
+    t.advance(1.0);
+    auto* chat = t.ui().getView<ChatView>("ChatView");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getNowChannel(), kCamp);
+    View* question = t.ui().getOpenedUI("CampQuestionView");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getParent(), chat);
+    EXPECT_EQ(chat->getTopExtraArea(), question->getUI()->seek<engine::Widget>("wt1"));
+
+    // Asked for again while open, on another channel: the pair of its opening stays, the
+    // channel is the player's.
+    OpenChatArgs world;
+    world.channel = kWorld;
+    t.bus().dispatchEvent(Event::OPEN_CHAT_VIEW, world);
+    t.advance(1.0);
+    EXPECT_EQ(chat->getNowChannel(), kWorld);
+    EXPECT_FALSE(t.ui().isOpened("CampQuestionView"));
+    EXPECT_EQ(chat->getTopExtraArea(), nullptr);
+
+    t.ui().close("ChatView");
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("CampQuestionView"));
+    t.bus().dispatchEvent(Event::OPEN_CHAT_VIEW, world);
+    t.advance(1.0);
+    EXPECT_TRUE(t.ui().isOpened("CampQuestionView")) << "every opening works afresh";
+}
+
 TEST_F(Party, TheCampfireCircleAndThePartyAreaOfTheLayoutRaiseThePartysEvents) {
     BusRecorder rec(t.bus(), Event::ENTER_CAMP_PARTY_TRIGGER, Event::LEAVE_CAMP_PARTY_TRIGGER,
                     Event::ENTER_CAMP_PARTY_ACTIVE_TRIGGER, Event::LEAVE_CAMP_PARTY_ACTIVE_TRIGGER);

@@ -13,10 +13,14 @@ void UIAnimAction::stop() {
     mId = 0;
 }
 
+bool UIAnim::isMoveInAnim(std::optional<int> animType) {
+    return animType == UIDefine::ANIM_TOP_TO_BOTTOM || animType == UIDefine::ANIM_LEFT_TO_RIGHT ||
+           animType == UIDefine::ANIM_RIGHT_TO_LEFT;
+}
+
 void UIAnim::playOpenAnim(std::optional<int> animType, const std::shared_ptr<engine::Widget>& ui,
                           std::function<void()> callback, const std::shared_ptr<engine::Widget>& widget) {
-    if (animType == UIDefine::ANIM_TOP_TO_BOTTOM || animType == UIDefine::ANIM_LEFT_TO_RIGHT ||
-        animType == UIDefine::ANIM_RIGHT_TO_LEFT) {
+    if (isMoveInAnim(animType)) {
         playMoveInAnim(*animType, ui, std::move(callback), widget);
     } else if (callback) {
         callback();

@@ -35,6 +35,8 @@ public:
     static constexpr double kDefaultPeriod = 1.0;
     static constexpr double kBreathingOffset = 5;
 
+    // Whether the id moves the window in: only then does its opening end after the opening call.
+    static bool isMoveInAnim(std::optional<int> animType);
     // `callback` runs once the animation ends; at once when the id has none.
     static void playOpenAnim(std::optional<int> animType, const std::shared_ptr<engine::Widget>& ui,
                              std::function<void()> callback, const std::shared_ptr<engine::Widget>& widget = nullptr);

@@ -8,6 +8,8 @@
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIAnim.h"
+#include "core/ui/UIList.h"
 #include "core/utils/LanguageUtil.h"
 #include "game/activity/model/LimitActivityManager.h"
 #include "game/audio/model/SceneBGMManager.h"
@@ -61,15 +63,25 @@ public:
         chat.addEventListener<&ChatHandshake::onOpenFinish>(Event::UI_OPEN_AMINA_FINISH, this);
         chat.addEventListener<&ChatHandshake::onClose>(Event::UI_CLOSE, this);
     }
+    // The opening ended before this pair was made: a window that does not move in reports its
+    // end inside the opening call, ahead of the chat's open notice.
+    void openFinished() { onOpenFinish(ViewTargetRecord{&mChat}); }
+    // The pair of this chat's opening, while the chat has not closed since.
+    bool watches(const View& chat) const { return !mClosed && !mChatAlive.expired() && &mChat == &chat; }
 
 private:
     void onOpenFinish(const ViewTargetRecord&) {
+        if (mFinished) {
+            return;
+        }
+        mFinished = true;
         if (!mChatAlive.expired()) {
             mChat.removeEventListener<&ChatHandshake::onOpenFinish>(Event::UI_OPEN_AMINA_FINISH, this);
         }
         mOwner.onChatOpenFinish();
     }
     void onClose(const ViewTargetRecord&) {
+        mClosed = true;
         if (!mChatAlive.expired()) {
             mChat.removeEventListener<&ChatHandshake::onOpenFinish>(Event::UI_OPEN_AMINA_FINISH, this);
             mChat.removeEventListener<&ChatHandshake::onClose>(Event::UI_CLOSE, this);
@@ -80,6 +92,8 @@ private:
     CampQuestionController& mOwner;
     View& mChat;
     LifetimeToken mChatAlive;
+    bool mFinished = false;
+    bool mClosed = false;
 };
 
 CampQuestionController::CampQuestionController(AppContext& ctx) : CampActivityController(ctx), mWeather(ctx) {
@@ -358,8 +372,16 @@ void CampQuestionController::onDelayQuestionViewHandler() {
     if (chat == nullptr) {
         return;
     }
+    // Asked again while open: the pair of its opening stays.
+    if (mChatHandshake && mChatHandshake->watches(*chat)) {
+        return;
+    }
     // The pair of an earlier opening goes with its owner.
     mChatHandshake = std::make_unique<ChatHandshake>(*this, *chat);
+    const UIRow* row = chat->getUIDefine();
+    if (!UIAnim::isMoveInAnim(row ? row->openAnim : std::nullopt)) {
+        mChatHandshake->openFinished();
+    }
 }
 
 void CampQuestionController::onChatOpenFinish() {

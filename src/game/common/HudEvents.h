@@ -35,4 +35,8 @@ inline constexpr EventName<bool> SHOW_OR_HIDE_WATCH_BOSS_BORN{"SHOW_OR_HIDE_WATC
 // The skill panel asks for the growth titan dungeon's rune bag.
 inline constexpr EventName<> OPEN_RUNE_BAG_VIEW{"OPEN_RUNE_BAG_VIEW"};
 
+// The campfire dance camera: the skill panel's buttons send their index 0 to 3, the party
+// panel -1 when it closes.
+inline constexpr EventName<int> CAMP_FIRE_DANCE_CHANGE_CAMERA{"CAMP_FIRE_DANCE_CHANGE_CAMERA"};
+
 } // namespace Event

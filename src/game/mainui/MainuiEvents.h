@@ -110,12 +110,11 @@ inline constexpr EventName<> HIDE_SKILL_CALC_AREA{"HIDE_SKILL_CALC_AREA"};
 inline constexpr EventName<> REQUEST_PICK_DOWN_HEAVY{"REQUEST_PICK_DOWN_HEAVY"};
 
 // The skill panel's movement and mode requests: a jump, a sprint, the growth titan dungeon's
-// rune bag (in `game/common/HudEvents.h`), the campfire dance camera (its index 0 to 3), and
-// leaving the mech.
+// rune bag and the campfire dance camera (both in `game/common/HudEvents.h`), and leaving the
+// mech.
 inline constexpr EventName<> REQUEST_ENTER_JUMP{"REQUEST_ENTER_JUMP"};
 enum class SprintMove : int { Enter = 1, Exit = 2 };
 inline constexpr EventName<SprintMove> REQUEST_ENTER_OR_EXIT_SPRINT_MOVE{"REQUEST_ENTER_OR_EXIT_SPRINT_MOVE"};
-inline constexpr EventName<int> CAMP_FIRE_DANCE_CHANGE_CAMERA{"CAMP_FIRE_DANCE_CHANGE_CAMERA"};
 inline constexpr EventName<> CANCEL_MAKE_UP{"CANCEL_MAKE_UP"};
 
 } // namespace Event

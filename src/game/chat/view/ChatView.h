@@ -52,6 +52,7 @@ public:
     void setMessage(const ChatManager::Record& message, bool isNew);
     void checkGuide() override;
     void setTopExtraArea(const engine::Widget::Ptr& widget = nullptr);
+    const engine::Widget::Ptr& getTopExtraArea() const { return mTopExtraArea; }
     std::optional<int64_t> getNowChannel() const;
     void addLink(int type, const ShareData& data) override;
 
