@@ -359,7 +359,7 @@ void EquipEvolutionTab::checkThingTips() {
 }
 
 void EquipEvolutionTab::checkAddThingTip() {
-    if (!mNowSelectItem || !recordOf(mCells[*mNowSelectItem].item)) {
+    if (!selectedRecord()) {
         return;
     }
     const int pos = mCells[*mNowSelectItem].pos;
@@ -367,14 +367,11 @@ void EquipEvolutionTab::checkAddThingTip() {
 }
 
 void EquipEvolutionTab::onClickUpgradeBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const Cell& cell = mCells[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(cell.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
+    const Cell& cell = *selectedCell();
     const EquipEvolutionVo* next = model().getUpgradeVo(cell.pos, record->getEvolutionLv() + 1);
     if (!next) {
         return;

@@ -179,6 +179,15 @@ const EquipDataVo* EquipGroupListTab::recordOf(const std::shared_ptr<const Props
     return EquipTierCells::wornRecord(item.get());
 }
 
+const EquipGroupListTab::Cell* EquipGroupListTab::selectedCell() const {
+    return mNowSelectItem ? &mCells[*mNowSelectItem] : nullptr;
+}
+
+const EquipDataVo* EquipGroupListTab::selectedRecord() const {
+    const Cell* cell = selectedCell();
+    return cell ? recordOf(cell->item) : nullptr;
+}
+
 std::shared_ptr<engine::Widget> EquipGroupListTab::playNamed(int64_t id,
                                                              const std::shared_ptr<engine::Widget>& parent) const {
     auto effect = app().modules().get<UIEffectManager>().play(id, parent);

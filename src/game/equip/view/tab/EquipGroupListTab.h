@@ -85,6 +85,9 @@ protected:
     virtual void checkAddThingTip() = 0;
 
     static const EquipDataVo* recordOf(const std::shared_ptr<const PropsVo>& item);
+    // The chosen cell, and the detail record of the piece in it; null without either.
+    const Cell* selectedCell() const;
+    const EquipDataVo* selectedRecord() const;
     std::shared_ptr<engine::Widget> playNamed(int64_t id, const std::shared_ptr<engine::Widget>& parent) const;
 
     // The group the page opens on.

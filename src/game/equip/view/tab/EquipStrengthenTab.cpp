@@ -496,7 +496,7 @@ bool EquipStrengthenTab::selectedCanUpgrade() const {
 }
 
 void EquipStrengthenTab::checkAddThingTip() {
-    if (!mNowSelectItem || !recordOf(mCells[*mNowSelectItem].item)) {
+    if (!selectedRecord()) {
         return;
     }
     mAddRow->checkThingTip([this] { return selectedCanUpgrade(); });
@@ -510,14 +510,11 @@ void EquipStrengthenTab::onClickGroupBtnHandler(int group) {
 }
 
 void EquipStrengthenTab::onClickStrengthenBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const Cell& slot = mCells[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(slot.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
+    const Cell& slot = *selectedCell();
     const EquipStrengthenVo* next = model().getDataByPosAndLv(slot.pos, record->getStrengthenLv() + 1);
     if (!next) {
         return;
@@ -530,14 +527,11 @@ void EquipStrengthenTab::onClickStrengthenBtnHandler() {
 }
 
 void EquipStrengthenTab::onClickUpStarBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const Cell& slot = mCells[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(slot.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
+    const Cell& slot = *selectedCell();
     openUpStar(*slot.item, record->getColor(), slot.pos);
 }
 
