@@ -8,7 +8,7 @@
 #include "game/equipData/EquipDataEvents.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
 #include "game/props/PropsConst.h"
-#include "game/role/model/RoleManager.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ void EquipGroupTabsView::checkThingTip() {
 }
 
 void EquipGroupTabsView::onEquipDataBackHandler(const EquipDataVo& vo) {
-    if (app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) &&
-        vo.getSource() == PropsConst::SourceType::Figure && vo.getZsLv() == zsLv()) {
+    if (EquipTierCells::isRoleWornDetail(vo) && vo.getZsLv() == zsLv()) {
         checkThingTip();
     }
 }

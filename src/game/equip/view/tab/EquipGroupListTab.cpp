@@ -30,7 +30,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
-#include "game/role/model/RoleManager.h"
 #include "game/synthesis/model/vo/SynthesisEquipAddVo.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/PropsTipsConst.h"
@@ -432,8 +431,7 @@ void EquipGroupListTab::onClickGetEquipBtnHandler() {
 }
 
 void EquipGroupListTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
+    if (!EquipTierCells::isRoleWornDetail(vo)) {
         return;
     }
     onWornDetailHandler(vo);

@@ -26,6 +26,7 @@
 #include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 
 namespace {
 
@@ -304,8 +305,7 @@ void EquipTierListTab::onClickGetEquipBtnHandler() {
 }
 
 void EquipTierListTab::onEquipDataBackHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
+    if (!isRoleWornDetail(vo)) {
         return;
     }
     onWornDetailHandler(vo);

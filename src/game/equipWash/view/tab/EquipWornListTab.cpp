@@ -21,7 +21,6 @@
 #include "game/equipData/model/vo/EquipDataVo.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
-#include "game/role/model/RoleManager.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
@@ -151,8 +150,7 @@ void EquipWornListTab::onClickGetEquipBtnHandler() {
 }
 
 void EquipWornListTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
+    if (!EquipTierCells::isRoleWornDetail(vo)) {
         return;
     }
     onWornDetailHandler(vo);
