@@ -4,29 +4,28 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/view/BaseFullScreenViewT.h"
+#include "game/equip/view/EquipTabsWindow.h"
 
 // The build window: the up-star, up-quality, blessing and rebirth tabs of the unlocked
 // functions with their red points. It has no help.
-class EquipBuildView : public BaseFullScreenViewT {
+class EquipBuildView : public EquipTabsWindow {
 public:
-    GAME_VIEW(EquipBuildView, BaseFullScreenViewT);
+    GAME_VIEW(EquipBuildView, EquipTabsWindow);
     static constexpr std::string_view kModuleName = "EquipBuildView";
     static constexpr const char* UI_FILENAME = "ui/base/baseFullScreenViewT.ui";
 
-    using BaseFullScreenViewT::BaseFullScreenViewT;
+    using EquipTabsWindow::EquipTabsWindow;
+    void active(const ViewArgs& args) override { EquipTabsWindow::active(args); }
+    bool deactive() override { return EquipTabsWindow::deactive(); }
     void configUI() override;
-    void active(const ViewArgs& args) override;
-    bool deactive() override;
     void addAllGlobalEventHandler() override;
     void removeAllGlobalEventHandler() override;
-    std::optional<int> getFightUpType() override;
 
     const std::vector<TabEntry>& getTabBtnList() override;
-    bool checkTabBtnIsShow(int64_t type) override;
 
-    void checkThingTip();
-    void checkTabThingTip(int64_t type);
+protected:
+    std::optional<int64_t> tabFunctionId(int64_t type) const override;
+    bool tabRed(int64_t type) const override;
 
 private:
     void onTabThingTipChangeHandler(const int& type);

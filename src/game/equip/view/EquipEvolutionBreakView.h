@@ -1,31 +1,22 @@
 #pragma once
 #include <string_view>
-#include <vector>
 
-#include "game/base/view/BaseViewT102.h"
-
-class EquipDataVo;
+#include "game/equip/view/EquipGroupTabsView.h"
 
 // The breakthrough window: one tab per group, a red point on a group that can break through.
-class EquipEvolutionBreakView : public BaseViewT102 {
+class EquipEvolutionBreakView : public EquipGroupTabsView {
 public:
-    GAME_VIEW(EquipEvolutionBreakView, BaseViewT102);
+    GAME_VIEW(EquipEvolutionBreakView, EquipGroupTabsView);
     static constexpr std::string_view kModuleName = "EquipEvolutionBreakView";
     static constexpr const char* UI_FILENAME = "ui/base/baseViewT102.ui";
 
-    using BaseViewT102::BaseViewT102;
-    void configUI() override;
-    void active(const ViewArgs& args) override;
-    bool deactive() override { return BaseViewT102::deactive(); }
-    void addAllGlobalEventHandler() override;
-    void removeAllGlobalEventHandler() override;
-    const std::vector<TabEntry>& getTabBtnList() override;
+    using EquipGroupTabsView::EquipGroupTabsView;
+    void active(const ViewArgs& args) override { EquipGroupTabsView::active(args); }
+    bool deactive() override { return EquipGroupTabsView::deactive(); }
 
-    void checkThingTip();
-
-private:
-    void onEquipDataBackHandler(const EquipDataVo& vo);
-    void onBagUpdateHandler() { checkThingTip(); }
-
-    std::vector<TabEntry> mTabs;
+protected:
+    std::span<const EquipConst::LabelledTab> groupTabs() const override;
+    std::string titleName() const override { return "equipEvolutionBreak"; }
+    int zsLv() const override { return EquipConst::ZS_LV_EVOLUTION; }
+    bool groupRed(int type) const override;
 };

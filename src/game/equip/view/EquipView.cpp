@@ -6,10 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "game/equip/model/EquipConst.h"
-#include "game/equip/view/EquipWindowTabs.h"
+#include "game/base/view/TabEntries.h"
 #include "game/equip/model/EquipManager.h"
 #include "game/equip/view/EquipZsLvPage.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/role/model/RoleManager.h"
 
 namespace {
@@ -25,27 +24,20 @@ ModulesDefine* liveModules() {
 } // namespace
 
 void EquipView::configUI() {
-    BaseFullScreenViewT::configUI();
+    EquipTabsWindow::configUI();
     mImgZsLv = getWidget<engine::Picture>("imgZsLv");
     mImgZsLv->setVisible(false);
     mBtnQs->setVisible(false);
 }
 
-void EquipView::active(const ViewArgs& args) {
-    BaseFullScreenViewT::active(args);
-    checkThingTip();
-}
-
-bool EquipView::deactive() { return BaseFullScreenViewT::deactive(); }
-
 void EquipView::addAllGlobalEventHandler() {
-    BaseFullScreenViewT::addAllGlobalEventHandler();
+    EquipTabsWindow::addAllGlobalEventHandler();
     app().modules().get<EquipManager>().addEventListener<&EquipView::onTabThingTipChangeHandler>(
         EquipManager::LocalEvent::THING_TIP_STATE_CHANGE, this);
 }
 
 void EquipView::removeAllGlobalEventHandler() {
-    BaseFullScreenViewT::removeAllGlobalEventHandler();
+    EquipTabsWindow::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (EquipManager* equip = modules ? modules->find<EquipManager>() : nullptr) {
         equip->removeEventListener<&EquipView::onTabThingTipChangeHandler>(
@@ -53,15 +45,15 @@ void EquipView::removeAllGlobalEventHandler() {
     }
 }
 
-std::optional<int> EquipView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Strengthen); }
-
 const std::vector<TabEntry>& EquipView::getTabBtnList() {
     static const std::vector<TabEntry> kTabs = tabEntriesOf(EquipConst::getTabShowList());
     return kTabs;
 }
 
-bool EquipView::checkTabBtnIsShow(int64_t type) {
-    return EquipWindowTabs::isShown(EquipConst::getModuleOpenIdByType(type));
+std::optional<int64_t> EquipView::tabFunctionId(int64_t type) const { return EquipConst::getModuleOpenIdByType(type); }
+
+bool EquipView::tabRed(int64_t type) const {
+    return app().modules().get<EquipManager>().getThingTipState(int(type));
 }
 
 std::vector<std::string> EquipView::getQsList() {
@@ -72,7 +64,7 @@ std::vector<std::string> EquipView::getQsList() {
 }
 
 void EquipView::showTabShowView(const ViewArgs& args) {
-    BaseFullScreenViewT::showTabShowView(args);
+    EquipTabsWindow::showTabShowView(args);
     const auto* page = dynamic_cast<const EquipZsLvPage*>(getNowTabShowView());
     const int64_t rebirth = app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
     if (page && rebirth > 0) {
@@ -82,20 +74,6 @@ void EquipView::showTabShowView(const ViewArgs& args) {
         mImgZsLv->setVisible(false);
     }
     mBtnQs->setVisible(getNowTabType() == EquipConst::TabType::Exercise.type);
-}
-
-void EquipView::checkThingTip() {
-    for (const TabEntry& entry : getTabBtnList()) {
-        checkTabThingTip(entry.type);
-    }
-}
-
-void EquipView::checkTabThingTip(int64_t type) {
-    if (!app().modules().get<EquipManager>().getThingTipState(int(type))) {
-        hideTabThingTip(type);
-        return;
-    }
-    showTabThingTip(type, 0, 0, EquipWindowTabs::newMarkOf(EquipConst::getModuleOpenIdByType(type)));
 }
 
 void EquipView::checkSubTabThingTip() {

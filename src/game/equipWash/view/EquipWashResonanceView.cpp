@@ -24,7 +24,7 @@
 #include "game/equipWash/EquipWashEvents.h"
 #include "game/equipWash/model/EquipWashManager.h"
 #include "game/props/PropsConst.h"
-#include "game/role/model/RoleManager.h"
+#include "game/equip/view/tab/EquipTierCells.h"
 
 namespace {
 
@@ -236,8 +236,7 @@ void EquipWashResonanceView::onActiveSuccessHandler(const int& count) {
 
 // Only the own worn tier-2 pieces' saved lines make the orange count.
 void EquipWashResonanceView::onEquipDataBackHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure || vo.getZsLv() != EquipConst::ZS_LV_WASH) {
+    if (!EquipTierCells::isRoleWornDetail(vo) || vo.getZsLv() != EquipConst::ZS_LV_WASH) {
         return;
     }
     updateActiveState();

@@ -52,7 +52,6 @@ ModulesDefine* liveModules() {
 }
 EquipRebirthManager& model() { return app().modules().get<EquipRebirthManager>(); }
 
-constexpr double kGridScale = 0.9;
 constexpr const char* kGoldColor = "#f1d593";
 constexpr const char* kBonusColor = "#c6c4bb";
 constexpr const char* kBonusAttColor = "#ff8604";
@@ -69,32 +68,12 @@ bool gained(const std::vector<KeyValueVo>& list, const KeyValueVo& att) {
 } // namespace
 
 void EquipBuildRebirthTab::configUI() {
-    mSvSuit = getWidget<engine::ScrollView>("svSuit");
-    mTemplateSuitBtn = getWidget("templateSuitBtn");
-    mTemplateSuitBtn->setVisible(false);
-    mSvEquip = getWidget<engine::ScrollView>("svEquip");
-    auto templ = getWidget("templateEquipItem");
-    templ->setVisible(false);
-    constexpr auto kPositions = positions();
-    const double height = templ->getSize().height;
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        Cell& cell = mCells[i];
-        cell.pos = kPositions[i];
-        cell.ui = templ->clone();
-        cell.ui->setName("equipItem" + std::to_string(i + 1));
-        cell.ui->setVisible(true);
-        cell.ui->setPosition(0, double(i) * height);
-        cell.ui->seekByName("imgSelect")->setVisible(false);
-        cell.ui->seek<engine::Picture>("imgPos")->loadTexture(posPicture(cell.pos));
-        mSvEquip->addChild(cell.ui);
-    }
-    mSvEquip->setInnerContainerSize({mSvEquip->getSize().width, double(mCells.size()) * height});
+    configTierList();
     auto target = getWidget("targetArea");
     mTargetItemCon = target->getChildByName("targetItemCon");
     mImgTargetPos = getWidget<engine::Picture>("imgTargetPos");
     mLabRebirthNum = getWidget<engine::Label>("labRebirthNum");
     mGetEquipArea = getWidget("getEquipArea");
-    mBtnGetEquip = getWidget<engine::Button>("btnGetEquip");
     mAttArea = getWidget("attArea");
     mCurArea = getWidget("curArea");
     mCurAreaX = mCurArea->getPosition().x;
@@ -123,46 +102,26 @@ void EquipBuildRebirthTab::configUI() {
     mAttArea->setVisible(false);
     mCostArea->setVisible(false);
     mMaxArea->setVisible(false);
-    mSvSuit->setVisible(false);
 }
 
 void EquipBuildRebirthTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        bindEvent(mCells[i].ui, engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { selectEquipItem(i); });
-    }
+    EquipTierListTab::bindAllEvents();
     bindEvent<&EquipBuildRebirthTab::onClickRebirthBtnHandler>(mBtnRebirth, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipBuildRebirthTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
 }
 
 void EquipBuildRebirthTab::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
-    addGlobalEventHandler<&EquipBuildRebirthTab::onEquipDataBackHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipTierListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipBuildRebirthTab::onEquipMaterialSelectListChangeHandler>(
         Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
     addGlobalEventHandler<&EquipBuildRebirthTab::onRebirthSuccessHandler>(Event::EQUIP_BUILD_REBIRTH_SUCCESS);
     addGlobalEventHandler<&EquipBuildRebirthTab::onGameRestartedHandler>(Event::GAME_RESTARTED);
-    ModulesDefine& m = app().modules();
-    m.get<RoleManager>().getRoleBaseVo().addEventListener<&EquipBuildRebirthTab::onZsLvChangeHandler>(
-        LivethingVoEvent::ZHUANSHENG_LEVEL_CHANGE, this);
-    m.get<BagManager>().addEventListener<&EquipBuildRebirthTab::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    m.get<EquipRebirthManager>().addEventListener<&EquipBuildRebirthTab::onAttListBackHandler>(
+    app().modules().get<EquipRebirthManager>().addEventListener<&EquipBuildRebirthTab::onAttListBackHandler>(
         EquipRebirthManager::LocalEvent::ATT_LIST_BACK, this);
 }
 
 void EquipBuildRebirthTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    EquipTierListTab::removeAllGlobalEventHandler();
     ModulesDefine* m = liveModules();
-    if (auto* role = m ? m->find<RoleManager>() : nullptr) {
-        role->getRoleBaseVo().removeEventListener<&EquipBuildRebirthTab::onZsLvChangeHandler>(
-            LivethingVoEvent::ZHUANSHENG_LEVEL_CHANGE, this);
-    }
-    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipBuildRebirthTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                            this);
-    }
     if (auto* rebirth = m ? m->find<EquipRebirthManager>() : nullptr) {
         rebirth->removeEventListener<&EquipBuildRebirthTab::onAttListBackHandler>(
             EquipRebirthManager::LocalEvent::ATT_LIST_BACK, this);
@@ -170,12 +129,12 @@ void EquipBuildRebirthTab::removeAllGlobalEventHandler() {
 }
 
 void EquipBuildRebirthTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipTierListTab::active(args);
     setData();
 }
 
 bool EquipBuildRebirthTab::deactive() {
-    const bool done = View::deactive();
+    const bool done = EquipTierListTab::deactive();
     resetView();
     return done;
 }
@@ -214,86 +173,16 @@ std::shared_ptr<engine::Widget> EquipBuildRebirthTab::playOn(int64_t id,
     return effect;
 }
 
-void EquipBuildRebirthTab::clearSelectData() {
-    mNowSelectZs.reset();
-    clearEquipSelection();
-    mAddRow->clearSelections();
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        updateEquipItemData(i);
-    }
-}
-
-std::optional<int> EquipBuildRebirthTab::getNowSelectPos() const {
-    if (!mNowSelectItem) {
-        return std::nullopt;
-    }
-    return mCells[*mNowSelectItem].pos;
-}
-
-const EquipDataVo* EquipBuildRebirthTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    return EquipTierCells::wornRecord(item.get());
-}
+bool EquipBuildRebirthTab::tierRed(int zs) const { return model().getZsIsNeewShowThingTip(zs); }
+bool EquipBuildRebirthTab::posRed(int zs, int pos) const { return model().getPosIsNeedShowThingTip(zs, pos); }
 
 const EquipDataVo* EquipBuildRebirthTab::selectedRecord() const {
     return mNowSelectItem ? recordOf(mCells[*mNowSelectItem].item) : nullptr;
 }
 
-void EquipBuildRebirthTab::setData() {
-    updateSuitBtnList();
-    checkThingTip();
-}
-
-void EquipBuildRebirthTab::updateSuitBtnList() {
-    const int top = cappedRoleZs();
-    const double height = mTemplateSuitBtn->getSize().height;
-    for (int zs = int(mSuitBtns.size()); zs <= top; ++zs) {
-        auto button = std::static_pointer_cast<engine::Button>(mTemplateSuitBtn->clone());
-        button->setName("suitBtn" + std::to_string(zs));
-        button->setParam("scale_disabled", int64_t(1));
-        button->setVisible(true);
-        button->setPosition(0, double(zs) * height);
-        button->seek<engine::Picture>("imgZs")->loadTexture(zsPicture(zs, mNowSelectZs == zs));
-        mSvSuit->addChild(button);
-        bindEvent(button, engine::WidgetEvents::Clicked, [this, zs](const engine::WidgetEvent&) { selectSuitBtn(zs); });
-        mSuitBtns.push_back(button);
-    }
-    mSvSuit->setInnerContainerSize({mSvSuit->getSize().width, double(mSuitBtns.size()) * height});
-    mSvSuit->setVisible(top > 0);
-    if (mNowSelectZs) {
-        updateEquipItemList();
-    }
-}
-
-void EquipBuildRebirthTab::selectSuitBtn(int zs) {
-    if (mNowSelectZs == zs || zs < 0 || size_t(zs) >= mSuitBtns.size()) {
-        return;
-    }
-    mNowSelectZs = zs;
-    for (size_t i = 0; i < mSuitBtns.size(); ++i) {
-        mSuitBtns[i]->seek<engine::Picture>("imgZs")->loadTexture(zsPicture(int(i), int(i) == zs));
-    }
-    scrollIntoView(*mSvSuit, *mSuitBtns[size_t(zs)]);
-    mSvEquip->jumpToTop();
-    if (mNowSelectItem) {
-        mAddRow->clearSelections();
-    }
-    clearEquipSelection();
-    updateEquipItemList();
-}
-
-void EquipBuildRebirthTab::updateEquipItemList() {
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        updateEquipItemData(i);
-    }
-    if (mNowSelectItem) {
-        return;
-    }
-    selectEquipItem(firstWorn(mCells));
-}
-
 void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
     Cell& cell = mCells[index];
-    if (!drawWorn(cell, mNowSelectZs, "imgPos", kGridScale, kNoItemText)) {
+    if (!drawWornCell(cell, "imgPos", kNoItemText)) {
         checkEquipItemThingTip(index);
         return;
     }
@@ -304,25 +193,6 @@ void EquipBuildRebirthTab::updateEquipItemData(size_t index) {
         checkEquipItemThingTip(index);
         checkAddItemThingTip();
     }
-}
-
-void EquipBuildRebirthTab::selectEquipItem(size_t index) {
-    if (index >= mCells.size() || mNowSelectItem == index) {
-        return;
-    }
-    clearEquipSelection();
-    mNowSelectItem = index;
-    mCells[index].ui->seekByName("imgSelect")->setVisible(true);
-    scrollIntoView(*mSvEquip, *mCells[index].ui);
-    updateMidEquipData();
-    mAddRow->clearSelections();
-}
-
-void EquipBuildRebirthTab::clearEquipSelection() {
-    for (const Cell& cell : mCells) {
-        cell.ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mNowSelectItem.reset();
 }
 
 void EquipBuildRebirthTab::updateMidEquipData() {
@@ -350,12 +220,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
     }
     mImgTargetPos->setVisible(false);
     mTargetItemCon->setVisible(true);
-    bool fresh = false;
-    PropsGrid& grid = mTargetGrid.take(AppContext::current(), mTargetItemCon, fresh);
-    if (fresh) {
-        grid.setIsShowNumLabel(false);
-    }
-    grid.setDataByPropsVo(cell.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
+    drawTarget(mTargetItemCon, cell.item);
     mLabRebirthNum->setVisible(true);
     mLabRebirthNum->setText(std::to_string(record->getRebirthLv()));
     mImgNoAtt->setVisible(record->getRebirthLv() == 0);
@@ -374,34 +239,15 @@ void EquipBuildRebirthTab::updateMidEquipData() {
     mCostArea->setVisible(true);
     const EquipRebirthVo* row =
         model().getConfigDataByPosAndTimes(record->getZsLv(), record->getSubType(), record->getRebirthLv() + 1);
-    PropsManager& props = app().modules().get<PropsManager>();
     double right = 0;
     for (size_t i = 0; i < mMaterialCells.size(); ++i) {
         MaterialCell& m = mMaterialCells[i];
         if (!row || i >= row->getMaterialList().size()) {
-            m.grid.giveBack();
-            m.tid = m.need = 0;
-            m.enough = false;
-            m.ui->setVisible(false);
+            clearMaterialCell(m);
             continue;
         }
-        m.tid = row->getMaterialList()[i].getKey();
-        m.need = row->getMaterialList()[i].getValue();
-        m.ui->setVisible(true);
         right = m.ui->getPosition().x + m.ui->getSize().width;
-        bool freshCell = false;
-        PropsGrid& mg = m.grid.take(AppContext::current(), m.ui->seekByName("itemCon"), freshCell);
-        if (freshCell) {
-            mg.setScale(kGridScale);
-            mg.setIsShowNumLabel(false);
-        }
-        const PropsBaseVo* vo = props.getPropsBaseVoByTid(m.tid);
-        mg.setDataByPropsBaseVo(vo);
-        auto name = m.ui->seek<engine::Label>("labName");
-        name->setText(vo ? std::string(vo->getName()) : std::string());
-        if (vo) {
-            Color::setLabelColor(*name, Color::getPropsColorStr(vo->getColor()));
-        }
+        drawMaterialCell(m, row->getMaterialList()[i].getKey(), row->getMaterialList()[i].getValue());
     }
     static const std::vector<SynthesisEquipAddVo> kNoAdds;
     mAddRow->build(row ? std::span<const SynthesisEquipAddVo>(row->getAddList())
@@ -488,60 +334,16 @@ void EquipBuildRebirthTab::setAttList(std::vector<AttRow>& rows, const std::shar
 }
 
 void EquipBuildRebirthTab::setMaterialNumLabel() {
-    const BagManager& bag = app().modules().get<BagManager>();
     for (MaterialCell& m : mMaterialCells) {
-        if (!m.tid) {
-            continue;
+        if (m.tid) {
+            updateMaterialNum(m);
         }
-        const int64_t have = bag.getPropsNumByTid(m.tid);
-        m.enough = have >= m.need;
-        m.ui->seek<engine::RichLabel>("rlblNum")->setText(
-            HtmlUtil::color(std::to_string(have), m.enough ? Color::getEnoughGreenStr() : Color::getNotEnoughRedStr()) +
-            "/" + std::to_string(m.need));
     }
 }
 
 void EquipBuildRebirthTab::checkThingTip() {
-    std::optional<int> firstWorn;
-    RoleEquipManager& worn = app().modules().get<RoleEquipManager>();
-    for (size_t i = 0; i < mSuitBtns.size(); ++i) {
-        const int zs = int(i);
-        const auto& button = mSuitBtns[i];
-        if (model().getZsIsNeewShowThingTip(zs)) {
-            ThingTipIcon::show(button, button->getSize().width, 0);
-            if (!mNowSelectZs) {
-                selectSuitBtn(zs);
-            }
-        } else {
-            ThingTipIcon::hide(button);
-        }
-        if (!firstWorn &&
-            std::any_of(mCells.begin(), mCells.end(), [&](const Cell& c) { return worn.getEquipByPos(zs, c.pos); })) {
-            firstWorn = zs;
-        }
-    }
-    if (!mNowSelectZs && !mSuitBtns.empty()) {
-        selectSuitBtn(firstWorn.value_or(int(mSuitBtns.size()) - 1));
-    }
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        checkEquipItemThingTip(i);
-    }
+    EquipTierListTab::checkThingTip();
     checkAddItemThingTip();
-}
-
-void EquipBuildRebirthTab::checkEquipItemThingTip(size_t index) {
-    if (!mNowSelectZs) {
-        return;
-    }
-    const Cell& cell = mCells[index];
-    if (model().getPosIsNeedShowThingTip(*mNowSelectZs, cell.pos)) {
-        ThingTipIcon::show(cell.ui, cell.ui->getSize().width, 0);
-        if (!mNowSelectItem) {
-            selectEquipItem(index);
-        }
-    } else {
-        ThingTipIcon::hide(cell.ui);
-    }
 }
 
 void EquipBuildRebirthTab::checkAddItemThingTip() {
@@ -560,11 +362,8 @@ void EquipBuildRebirthTab::onClickRebirthBtnHandler() {
     if (!record || record->getIsMaxRebirthLv() || mLock.isHeld()) {
         return;
     }
-    for (const MaterialCell& m : mMaterialCells) {
-        if (m.tid && !m.enough) {
-            PropsConst::openPropsTipsAndAccess(m.tid, m.need, true);
-            return;
-        }
+    if (!materialsEnough()) {
+        return;
     }
     std::optional<std::vector<int64_t>> ids = mAddRow->collectOrOpenFirstShort();
     if (!ids) {
@@ -592,19 +391,7 @@ void EquipBuildRebirthTab::onGameRestartedHandler() {
     mLock.release();
 }
 
-void EquipBuildRebirthTab::onClickGetEquipBtnHandler() {
-    if (!mNowSelectItem || !mNowSelectZs) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{1000 + *mNowSelectZs * 100 + mCells[*mNowSelectItem].pos});
-}
-
-void EquipBuildRebirthTab::onEquipDataBackHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
+void EquipBuildRebirthTab::onWornDetailHandler(const EquipDataVo& vo) {
     for (size_t i = 0; i < mCells.size(); ++i) {
         if (mCells[i].item && mCells[i].item->getId() == vo.getId()) {
             updateEquipItemData(i);
@@ -688,8 +475,6 @@ void EquipBuildRebirthTab::onRebirthSuccessHandler(const int64_t& id, const std:
         updateMidEquipData();
     });
 }
-
-void EquipBuildRebirthTab::onZsLvChangeHandler() { updateSuitBtnList(); }
 
 void EquipBuildRebirthTab::onBagUpdateHandler() {
     mAddRow->dropGone();

@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/View.h"
-#include "game/equip/view/tab/EquipTierCells.h"
 #include "game/att/model/vo/KeyValueVo.h"
-#include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/InputLock.h"
-#include "game/tip/PropsGrid.h"
+#include "game/equip/view/tab/EquipTierListTab.h"
 
 class EquipDataVo;
 class PropsVo;
@@ -22,18 +19,16 @@ class Button;
 class Label;
 class Picture;
 class RichLabel;
-class ScrollView;
 } // namespace engine
 
 // The rebirth page of the build window: a rebirth tier, its ten worn positions, the chosen
 // piece's gained and still open attributes with the bonus of its last rebirth, and the price
 // of its next rebirth. Input is locked from the request until the answer's animation ends.
-class EquipBuildRebirthTab : public View, public ITabPage {
+class EquipBuildRebirthTab : public EquipTierListTab {
 public:
-    GAME_VIEW(EquipBuildRebirthTab, View);
+    GAME_VIEW(EquipBuildRebirthTab, EquipTierListTab);
     static constexpr std::string_view kModuleName = "EquipBuildRebirthTab";
     static constexpr const char* UI_FILENAME = "ui/equip/equipBuildRebirthTab.ui";
-    static constexpr int kCellCount = 10;
     static constexpr int64_t kNoItemText = 60077, kCountText = 70340, kBonusText = 70341, kStarWordText = 60087;
     static constexpr int64_t kSpecialGoneEffect = 30001, kSpecialGainEffect = 30002, kNormalGoneEffect = 30003,
                              kNormalGainEffect = 30004, kMaxEffect = 30005, kMaterialEffect = 30006,
@@ -43,7 +38,7 @@ public:
     static constexpr double kLockGuard = 10.0;
     static constexpr const char* kLockTimeoutLog = "rebirth answer overdue, input given back";
 
-    using View::View;
+    using EquipTierListTab::EquipTierListTab;
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -51,45 +46,32 @@ public:
     void addAllGlobalEventHandler() override;
     void removeAllGlobalEventHandler() override;
 
-    void clearSelectData() override;
     std::optional<std::string> getViewTitle() override { return std::string("equipBuildRebirth"); }
 
-    std::optional<int> getNowSelectZsLv() const { return mNowSelectZs; }
-    std::optional<int> getNowSelectPos() const;
-    size_t getSuitBtnCount() const { return mSuitBtns.size(); }
     bool isInputLocked() const { return mLock.isHeld(); }
     const AddEquipSlotRow& getAddRow() const { return *mAddRow; }
-    void selectSuitBtn(int zs);
-    void selectEquipItem(size_t index);
+
+protected:
+    bool tierRed(int zs) const override;
+    bool posRed(int zs, int pos) const override;
+    void updateEquipItemData(size_t index) override;
+    void updateMidEquipData() override;
+    void onWornDetailHandler(const EquipDataVo& vo) override;
+    void onBagUpdateHandler() override;
+    void dropPieceChoices() override { mAddRow->clearSelections(); }
+    void checkThingTip() override;
 
 private:
-    using Cell = EquipTierCells::Cell;
-    struct MaterialCell {
-        std::shared_ptr<engine::Widget> ui;
-        int64_t tid = 0;
-        int64_t need = 0;
-        bool enough = false;
-        PropsGrid::CellRef grid;
-    };
     struct AttRow {
         std::shared_ptr<engine::Widget> ui;
         std::optional<KeyValueVo> att;
     };
 
-    const EquipDataVo* recordOf(const std::shared_ptr<const PropsVo>& item) const;
     const EquipDataVo* selectedRecord() const;
-    void setData();
-    void updateSuitBtnList();
-    void updateEquipItemList();
-    void updateEquipItemData(size_t index);
-    void clearEquipSelection();
-    void updateMidEquipData();
     void updateAttShow();
     void setAttList(std::vector<AttRow>& rows, const std::shared_ptr<engine::Widget>& area,
                     const std::vector<KeyValueVo>& list);
     void setMaterialNumLabel();
-    void checkThingTip();
-    void checkEquipItemThingTip(size_t index);
     void checkAddItemThingTip();
     void resetView();
     void stopSteps();
@@ -97,26 +79,16 @@ private:
     std::shared_ptr<engine::Widget> playOn(int64_t id, const std::shared_ptr<engine::Widget>& widget);
 
     void onClickRebirthBtnHandler();
-    void onClickGetEquipBtnHandler();
-    void onEquipDataBackHandler(const EquipDataVo& vo);
     void onEquipMaterialSelectListChangeHandler();
     void onRebirthSuccessHandler(const int64_t& id, const std::vector<KeyValueVo>& attrs);
-    void onZsLvChangeHandler();
-    void onBagUpdateHandler();
     void onAttListBackHandler(const int& zs, const int& pos);
     void onGameRestartedHandler();
     void onLockGuardHandler();
 
-    std::shared_ptr<engine::ScrollView> mSvSuit;
-    std::shared_ptr<engine::Widget> mTemplateSuitBtn;
-    std::vector<std::shared_ptr<engine::Button>> mSuitBtns;
-    std::shared_ptr<engine::ScrollView> mSvEquip;
-    std::array<Cell, kCellCount> mCells;
     std::shared_ptr<engine::Widget> mTargetItemCon;
     std::shared_ptr<engine::Picture> mImgTargetPos;
     std::shared_ptr<engine::Label> mLabRebirthNum;
     std::shared_ptr<engine::Widget> mGetEquipArea;
-    std::shared_ptr<engine::Button> mBtnGetEquip;
     std::shared_ptr<engine::Widget> mAttArea;
     std::shared_ptr<engine::Widget> mCurArea;
     std::shared_ptr<engine::Widget> mImgNoAtt;
@@ -129,15 +101,10 @@ private:
     std::vector<AttRow> mNextRows;
     std::shared_ptr<engine::Widget> mCostArea;
     std::shared_ptr<engine::Widget> mMaterialCon;
-    std::vector<MaterialCell> mMaterialCells;
     std::unique_ptr<AddEquipSlotRow> mAddRow;
     std::shared_ptr<engine::Button> mBtnRebirth;
     std::shared_ptr<engine::Widget> mMaxArea;
     double mCurAreaX = 0;
-    PropsGrid::CellRef mTargetGrid;
-
-    std::optional<int> mNowSelectZs;
-    std::optional<size_t> mNowSelectItem;
     InputLock mLock;
     int64_t mGuardTimer = 0;
     std::vector<int64_t> mSteps;

@@ -46,24 +46,9 @@
 namespace {
 
 AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 EquipEvolutionManager& model() { return app().modules().get<EquipEvolutionManager>(); }
 
 constexpr int kZs = EquipConst::ZS_LV_EVOLUTION;
-constexpr double kGridScale = 0.9;
-constexpr const char* kGroupOnColor = "#cab77a";
-constexpr const char* kGroupOffColor = "#c6c4bb";
-constexpr const char* kTopValueColor = "#fff396";
-
-std::string posPicture(int pos) { return "common2.EquipTypeIcon" + std::to_string(pos) + "_2.png"; }
-std::shared_ptr<engine::Widget> playNamed(int64_t id, const std::shared_ptr<engine::Widget>& parent) {
-    auto effect = app().modules().get<UIEffectManager>().play(id, parent);
-    effect->setName("eff" + std::to_string(id));
-    return effect;
-}
 // The rare attribute of a row: its entry at the row's 1-based rare index.
 const KeyValueVo* rareOf(const EquipEvolutionVo& row) {
     const int64_t r = row.getSpeAttIndex();
@@ -84,107 +69,33 @@ int breakGroupOf(int pos) {
 int EquipEvolutionTab::getZsLv() const { return kZs; }
 
 void EquipEvolutionTab::configUI() {
-    for (int g = 0; g < 2; ++g) {
-        mBtnGroups[g] = getWidget<engine::Button>("btnGroup" + std::to_string(g + 1));
-        mBtnGroups[g]->seek<engine::Label>("lab")->setText(EquipConst::getEvolutionSubTabStr(g + 1));
-    }
-    mListArea = getWidget("listArea");
-    auto templ = getWidget("templateListItem");
-    templ->setVisible(false);
-    for (int i = 0; i < kSlotCount; ++i) {
-        Cell& cell = mCells[size_t(i)];
-        cell.ui = templ->clone();
-        cell.ui->setName("listSlot" + std::to_string(i + 1));
-        cell.ui->setVisible(true);
-        cell.ui->setPosition(0, templ->getPosition().y + i * templ->getSize().height);
-        cell.ui->seekByName("imgSelect")->setVisible(false);
-        mListArea->addChild(cell.ui);
-    }
-    mNoItemArea = getWidget("noItemArea");
-    mImgNoItemPos = getWidget<engine::Picture>("imgNoItemPos");
-    mBtnGetEquip = getWidget<engine::Button>("btnGetEquip");
-    mItemArea = getWidget("itemArea");
-    // The list template has widgets of the same names: these are the panel's own.
-    mItemCon = mItemArea->getChildByName("itemCon");
-    mLabItemName = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labItemName"));
-    mLabLv = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labLv"));
+    EquipGroupListTab::configUI();
     mImgLvColor1 = getWidget<engine::Picture>("imgLvColor1");
     mImgLvColor2 = getWidget<engine::Picture>("imgLvColor2");
-    mAttrArea = getWidget("attrArea");
     mCurCon = getWidget("curCon");
     mNextCon = getWidget("nextCon");
     mAttTemplate = getWidget("templateAtt");
     mAttTemplate->setVisible(false);
-    mRlblRare = getWidget<engine::RichLabel>("rlblRare");
-    mRlblTop = getWidget<engine::RichLabel>("rlblTop");
-    mUpStarArea = getWidget("upStarArea");
-    mLabUpStar = getWidget<engine::Label>("labUpStar");
-    mBtnUpStar = getWidget<engine::Button>("btnUpStar");
     mUpgradeArea = getWidget("upgradeArea");
-    mMaterialArea = getWidget("materialArea");
     mBtnUpgrade = getWidget<engine::Button>("btnUpgrade");
-    mSuitArea = getWidget("suitArea");
-    mImgSuit = getWidget<engine::Picture>("imgSuit");
-    mLabSuit = getWidget<engine::Label>("labSuit");
-    auto material = getWidget("templateMaterial");
-    material->setVisible(false);
-    for (size_t i = 0; i < model().getConsumeMaxNum(); ++i) {
-        MaterialSlot& slot = mMaterialSlots.emplace_back();
-        slot.ui = material->clone();
-        slot.ui->setName("material" + std::to_string(i + 1));
-        mMaterialArea->addChild(slot.ui);
-    }
-    mAddRow = std::make_unique<AddEquipSlotRow>(*this, getWidget("templateAddSlot"));
-    mNoItemArea->setVisible(false);
-    mItemArea->setVisible(false);
 }
 
+size_t EquipEvolutionTab::materialSlotCount() const { return model().getConsumeMaxNum(); }
+
 void EquipEvolutionTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (int g = 0; g < 2; ++g) {
-        bindEvent(mBtnGroups[g], engine::WidgetEvents::Clicked,
-                  [this, g](const engine::WidgetEvent&) { onClickGroupBtnHandler(g + 1); });
-    }
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        bindEvent(mCells[i].ui, engine::WidgetEvents::Clicked, [this, i](const engine::WidgetEvent&) { onTapCell(i); });
-    }
+    EquipGroupListTab::bindAllEvents();
     bindEvent<&EquipEvolutionTab::onClickUpgradeBtnHandler>(mBtnUpgrade, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipEvolutionTab::onClickUpStarBtnHandler>(mBtnUpStar, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipEvolutionTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipEvolutionTab::onClickSuitAreaHandler>(mSuitArea, engine::WidgetEvents::Clicked);
 }
 
 void EquipEvolutionTab::addAllGlobalEventHandler() {
-    addGlobalEventHandler<&EquipEvolutionTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipGroupListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipEvolutionTab::onEvolutionSuccessHandler>(Event::EQUIP_EVOLUTION_UPGRADE_SUCCESS);
-    addGlobalEventHandler<&EquipEvolutionTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
-    ModulesDefine& m = app().modules();
-    m.get<BagManager>().addEventListener<&EquipEvolutionTab::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    m.get<RoleEquipManager>().addEventListener<&EquipEvolutionTab::onEquipUpdateHandler>(
-        RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-}
-
-void EquipEvolutionTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
-    ModulesDefine* m = liveModules();
-    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipEvolutionTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                         this);
-    }
-    if (auto* worn = m ? m->find<RoleEquipManager>() : nullptr) {
-        worn->removeEventListener<&EquipEvolutionTab::onEquipUpdateHandler>(
-            RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-    }
 }
 
 void EquipEvolutionTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipGroupListTab::active(args);
     if (!mNowSelectEquipTab) {
-        selectEquipTab(chooseEquipGroup(
-                           kZs, [](int group) { return model().checkViewSubTypeThingTip(group); },
-                           [](int group) { return EquipEvolutionManager::getEquipPosListByViewSubType(group); }),
-                       false);
+        selectEquipTab(openingGroup(), false);
     } else {
         for (size_t i = 0; i < mCells.size(); ++i) {
             updateEquipItemDynamicData(i);
@@ -194,42 +105,30 @@ void EquipEvolutionTab::active(const ViewArgs& args) {
 }
 
 bool EquipEvolutionTab::deactive() {
-    const bool done = View::deactive();
-    UIEffectManager::disposeIfLive(mSuitEffect);
+    const bool done = EquipGroupListTab::deactive();
+    disposeSuitGlow();
     return done;
 }
 
-void EquipEvolutionTab::setParam(const ViewArgs& args) {
-    const auto* p = args.find<std::optional<TabParam>>(0);
-    if (!p || !*p) {
-        return;
-    }
-    const int* pos = std::get_if<int>(&**p);
-    if (!pos) {
-        return;
-    }
-    mReadySelectType = *pos;
-    selectEquipTab(EquipConst::checkTypeIsArmor(*pos) ? EquipConst::EvolutionSubTabType::Armor
-                                                      : EquipConst::EvolutionSubTabType::Weapon,
+void EquipEvolutionTab::selectParamPos(int pos) {
+    selectEquipTab(EquipConst::checkTypeIsArmor(pos) ? EquipConst::EvolutionSubTabType::Armor
+                                                     : EquipConst::EvolutionSubTabType::Weapon,
                    false);
 }
 
-void EquipEvolutionTab::clearSelectData() {
-    selectEquipTab(std::nullopt, false);
-    mAddRow->clearSelections();
-    mLastSuitValue.reset();
-}
-
-std::optional<int> EquipEvolutionTab::getNowSelectPos() const {
-    if (!mNowSelectItem) {
-        return std::nullopt;
+void EquipEvolutionTab::clearGroup() {
+    EquipGroupListTab::clearGroup();
+    for (const Cell& cell : mCells) {
+        ThingTipIcon::hide(cell.ui);
     }
-    return mCells[*mNowSelectItem].pos;
 }
 
-const EquipDataVo* EquipEvolutionTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    return EquipTierCells::wornRecord(item.get());
+std::vector<int> EquipEvolutionTab::groupPositions(int group) const {
+    return EquipEvolutionManager::getEquipPosListByViewSubType(group);
 }
+bool EquipEvolutionTab::groupRed(int group) const { return model().checkViewSubTypeThingTip(group); }
+bool EquipEvolutionTab::posRed(int pos) const { return model().checkEquipPosThingTip(pos); }
+int EquipEvolutionTab::levelOf(const EquipDataVo& record) const { return record.getEvolutionLv(); }
 
 int64_t EquipEvolutionTab::bandColour(int pos, int lv) const {
     // A level past the last band has no row: it is drawn white.
@@ -237,77 +136,18 @@ int64_t EquipEvolutionTab::bandColour(int pos, int lv) const {
     return band ? band->getColor() : PropsConst::ColorType::WHITE;
 }
 
-void EquipEvolutionTab::selectEquipTab(std::optional<int> group, bool flourish) {
-    if (group && mNowSelectEquipTab == group) {
+void EquipEvolutionTab::selectEquipTab(int group, bool flourish) {
+    if (mNowSelectEquipTab == group) {
         return;
     }
-    if (mNowSelectItem) {
-        mCells[*mNowSelectItem].ui->seekByName("imgSelect")->setVisible(false);
-        mNowSelectItem.reset();
-    }
-    mNowSelectEquipTab = group;
-    if (!group) {
-        UIEffectManager::disposeIfLive(mGroupMark);
-        for (const Cell& cell : mCells) {
-            ThingTipIcon::hide(cell.ui);
-        }
-        return;
-    }
-    auto& button = mBtnGroups[size_t(*group - 1)];
-    if (!mGroupMark) {
-        mGroupMark = playNamed(kGroupMarkEffect, button);
-    } else {
-        mGroupMark->removeFromParent();
-        button->addChild(mGroupMark);
-    }
-    mGroupMark->setOrder(ThingTipIcon::kAreaOrder - 1);
-    for (int g = 0; g < 2; ++g) {
-        Color::setLabelColor(*mBtnGroups[g]->seek<engine::Label>("lab"),
-                             g + 1 == *group ? kGroupOnColor : kGroupOffColor);
-    }
-    const std::vector<int> positions = EquipEvolutionManager::getEquipPosListByViewSubType(*group);
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        Cell& cell = mCells[i];
-        cell.pos = i < positions.size() ? positions[i] : 0;
-        cell.ui->seek<engine::Picture>("imgPos")->loadTexture(posPicture(cell.pos));
-        updateEquipItemDynamicData(i);
-        if (mReadySelectType == cell.pos) {
-            selectCell(i);
-            mReadySelectType.reset();
-        } else if (!mNowSelectItem && model().checkEquipPosThingTip(cell.pos)) {
-            selectCell(i);
-        }
-    }
-    if (!mNowSelectItem) {
-        size_t first = 0;
-        for (size_t i = 0; i < mCells.size(); ++i) {
-            if (mCells[i].item) {
-                first = i;
-                break;
-            }
-        }
-        selectCell(first);
-    }
-    mImgSuit->loadTexture("equipEvolution.SuitType" + std::to_string(*group) + ".png");
+    placeGroup(group);
+    mImgSuit->loadTexture("equipEvolution.SuitType" + std::to_string(group) + ".png");
     setSuitInfo(false);
-    checkAutoSelect();
+    autoSelect();
     if (flourish) {
-        playNamed(*group == EquipConst::EvolutionSubTabType::Weapon ? kWeaponListEffect : kArmorListEffect, mListArea);
+        playListFlourish(group);
     }
     checkThingTips();
-}
-
-void EquipEvolutionTab::checkAutoSelect() {
-    std::array<EquipGroupCell, kSlotCount> cells;
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        const Cell& cell = mCells[i];
-        const EquipDataVo* record = recordOf(cell.item);
-        cells[i] = {cell.item != nullptr, record != nullptr, record && model().checkEquipPosThingTip(cell.pos),
-                    record ? record->getEvolutionLv() : 0};
-    }
-    if (const std::optional<size_t> chosen = chooseEquipGroupCell(cells)) {
-        selectCell(*chosen);
-    }
 }
 
 void EquipEvolutionTab::onTapCell(size_t index) {
@@ -320,15 +160,9 @@ void EquipEvolutionTab::onTapCell(size_t index) {
 }
 
 void EquipEvolutionTab::selectCell(size_t index) {
-    if (mNowSelectItem == index) {
-        return;
+    if (moveSelectMark(index)) {
+        updateMidInfo();
     }
-    if (mNowSelectItem) {
-        mCells[*mNowSelectItem].ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mNowSelectItem = index;
-    mCells[index].ui->seekByName("imgSelect")->setVisible(true);
-    updateMidInfo();
 }
 
 void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
@@ -337,20 +171,9 @@ void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
     auto name = cell.ui->seek<engine::Label>("labName");
     auto lv = cell.ui->seek<engine::Label>("labLv");
     if (cell.item) {
-        cell.ui->seekByName("imgPos")->setVisible(false);
-        bool fresh = false;
-        PropsGrid& grid = cell.grid.take(app(), cell.ui->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kGridScale);
-            grid.getUI()->setTouchEnabled(false);
-            grid.getIconArea()->setTouchEnabled(false);
-        }
-        grid.setDataByPropsVo(cell.item, std::nullopt);
+        drawCellPiece(cell);
     } else {
-        cell.ui->seekByName("imgPos")->setVisible(true);
-        name->setVisible(false);
-        lv->setVisible(false);
-        cell.grid.giveBack();
+        drawCellEmpty(cell);
     }
     if (mNowSelectItem == index) {
         updateMidInfo();
@@ -366,27 +189,14 @@ void EquipEvolutionTab::updateEquipItemDynamicData(size_t index) {
 }
 
 void EquipEvolutionTab::updateMidInfo() {
-    mNoItemArea->setVisible(false);
-    mItemArea->setVisible(false);
-    mBigGrid.giveBack();
-    if (!mNowSelectItem) {
-        return;
-    }
-    const Cell& cell = mCells[*mNowSelectItem];
-    if (!cell.item) {
-        mImgNoItemPos->loadTexture(posPicture(cell.pos));
-        mNoItemArea->setVisible(true);
-        return;
-    }
-    const EquipDataVo* record = recordOf(cell.item);
+    const Cell* panel = beginPanel();
+    const EquipDataVo* record = panel ? recordOf(panel->item) : nullptr;
     if (!record) {
         return;
     }
+    const Cell& cell = *panel;
     mItemArea->setVisible(true);
-    bool fresh = false;
-    mBigGrid.take(app(), mItemCon, fresh).setDataByPropsVo(cell.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
-    mLabItemName->setText(std::string(cell.item->getName()));
-    Color::setLabelColor(*mLabItemName, cell.item->getColorStrForLabel());
+    drawPanelPiece(cell);
     const int lv = record->getEvolutionLv();
     const int64_t colour = bandColour(cell.pos, lv);
     mImgLvColor1->loadTexture("equipEvolution.TypeColor" + std::to_string(colour) + "_1.png");
@@ -401,28 +211,16 @@ void EquipEvolutionTab::updateMidInfo() {
     mAttrArea->setVisible(next != nullptr);
     mRlblTop->setVisible(next == nullptr);
     if (starMet) {
-        drawMaterials(*next);
+        drawMaterials(next->getConsumeList(), next->getAddList());
     }
     if (next && !starMet) {
-        const std::string star = std::to_string(next->getLimitStar());
-        const bool orange = record->getColor() >= PropsConst::ColorType::ORANGE;
-        mLabUpStar->setText(orange ? LanguageUtil::getLanguage(kUpStarOrangeText, star, record->getColorStrForLabel())
-                                   : LanguageUtil::getLanguage(kUpStarText, star));
-        mBtnUpStar->seek<engine::Label>("lab")->setText(
-            LanguageUtil::getLanguage(orange ? kUpStarOrangeBtnText : kUpStarBtnText));
+        drawUpStar(*record, next->getLimitStar(), kUpStarOrangeText, kUpStarText);
     }
     if (next && cur) {
         drawAttLists(*cur, *next);
     }
     if (!next && cur) {
-        const KeyValueVo* rare = rareOf(*cur);
-        std::string text;
-        for (const KeyValueVo& kv : cur->getAttList()) {
-            const std::string typeColour = AttConst::getTypeColorByType(kv.getKey());
-            text += (text.empty() ? "" : "<br/>") + HtmlUtil::color(attName(kv), typeColour) + " " +
-                    HtmlUtil::color(attValue(kv), &kv == rare ? typeColour : kTopValueColor);
-        }
-        mRlblTop->setText(text);
+        mRlblTop->setText(topText(cur->getAttList(), rareOf(*cur)));
     }
     if (cur) {
         drawRare(cell.pos, *cur);
@@ -486,37 +284,19 @@ void EquipEvolutionTab::drawRare(int pos, const EquipEvolutionVo& cur) {
         mRlblRare->setVisible(false);
         return;
     }
-    const std::string aColour = AttConst::getTypeColorByType(a->getKey());
     const int64_t n = cur.getNextChangeSpeLv();
     const bool off = a->getValue() == 0;
     if (!off && n == 0) {
         mRlblRare->setVisible(false);
         return;
     }
-    // A change level without a row, or a row without that entry, shows the attribute alone.
     const EquipEvolutionVo* at = n > 0 ? model().getUpgradeVo(pos, int(n)) : nullptr;
     const size_t r = size_t(cur.getSpeAttIndex());
     const KeyValueVo* b = at && r <= at->getAttList().size() ? &at->getAttList()[r - 1] : nullptr;
-    std::string line = HtmlUtil::color(attName(*a) + "：", aColour);
-    if (!b) {
-        line += HtmlUtil::color(attValue(*a), aColour);
-    } else if (off) {
-        line += HtmlUtil::color(attValue(*b), aColour) + LanguageUtil::getLanguage(kRareOffText, std::to_string(n));
-    } else {
-        line += HtmlUtil::color(attValue(*a), aColour) +
-                LanguageUtil::getLanguage(kRareOnText, std::to_string(n), attValue(*b));
-    }
+    // The opening value is drawn in the rare attribute's colour.
     mRlblRare->setVisible(true);
-    mRlblRare->setText(line);
+    mRlblRare->setText(rareLine(*a, b, n, AttConst::getTypeColorByType(a->getKey()), kRareOffText, kRareOnText));
     mRlblRare->setOpacity(off ? kRareOffAlpha : 1.0);
-}
-
-void EquipEvolutionTab::drawMaterials(const EquipEvolutionVo& next) {
-    const double x = EquipMaterialSlots::draw(app(), mMaterialSlots, next.getConsumeList(), kGridScale);
-    const double right = mAddRow->build(next.getAddList(), x, 0);
-    mMaterialArea->setSize({right, mMaterialArea->getSize().height});
-    setMaterialNumLabel();
-    checkAddThingTip();
 }
 
 void EquipEvolutionTab::setMaterialNumLabel() {
@@ -562,25 +342,11 @@ void EquipEvolutionTab::setSuitInfo(bool rise) {
 }
 
 void EquipEvolutionTab::checkSuitEffect() {
-    if (mNowSelectEquipTab && model().checkViewSubTypeIsCanBreak(*mNowSelectEquipTab)) {
-        if (!mSuitEffect) {
-            mSuitEffect = playNamed(kBreakGlowEffect, mSuitArea);
-        }
-        ThingTipIcon::show(mSuitArea, mSuitArea->getSize().width, 0);
-    } else {
-        UIEffectManager::disposeIfLive(mSuitEffect);
-        ThingTipIcon::hide(mSuitArea);
-    }
+    showSuitGlow(mNowSelectEquipTab && model().checkViewSubTypeIsCanBreak(*mNowSelectEquipTab), kBreakGlowEffect);
 }
 
 void EquipEvolutionTab::checkThingTips() {
-    for (int g = 0; g < 2; ++g) {
-        if (model().checkViewSubTypeThingTip(g + 1)) {
-            ThingTipIcon::show(mBtnGroups[g], mBtnGroups[g]->getSize().width, 0);
-        } else {
-            ThingTipIcon::hide(mBtnGroups[g]);
-        }
-    }
+    checkGroupThingTip();
     for (const Cell& cell : mCells) {
         if (mNowSelectEquipTab && model().checkEquipPosThingTip(cell.pos)) {
             ThingTipIcon::show(cell.ui, cell.ui->getSize().width, 0);
@@ -593,7 +359,7 @@ void EquipEvolutionTab::checkThingTips() {
 }
 
 void EquipEvolutionTab::checkAddThingTip() {
-    if (!mNowSelectItem || !recordOf(mCells[*mNowSelectItem].item)) {
+    if (!selectedRecord()) {
         return;
     }
     const int pos = mCells[*mNowSelectItem].pos;
@@ -601,26 +367,16 @@ void EquipEvolutionTab::checkAddThingTip() {
 }
 
 void EquipEvolutionTab::onClickUpgradeBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const Cell& cell = mCells[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(cell.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
+    const Cell& cell = *selectedCell();
     const EquipEvolutionVo* next = model().getUpgradeVo(cell.pos, record->getEvolutionLv() + 1);
     if (!next) {
         return;
     }
-    const BagManager& bag = app().modules().get<BagManager>();
-    for (const KeyValueVo& m : next->getConsumeList()) {
-        if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
-            PropsConst::openPropsTipsAndAccess(m.getKey(), m.getValue(), true);
-            return;
-        }
-    }
-    std::optional<std::vector<int64_t>> ids = mAddRow->collectOrOpenFirstShort();
+    std::optional<std::vector<int64_t>> ids = collectMaterials(next->getConsumeList());
     if (!ids) {
         return;
     }
@@ -634,22 +390,7 @@ void EquipEvolutionTab::onClickUpStarBtnHandler() {
     const Cell& cell = mCells[*mNowSelectItem];
     // The colour the page shows: the record's, once it has come.
     const EquipDataVo* record = recordOf(cell.item);
-    if ((record ? record->getColor() : cell.item->getColor()) >= PropsConst::ColorType::ORANGE) {
-        TablePtr params = DynTable::make();
-        params->set("tid", cell.item->getTid());
-        params->set("jumpNext", true);
-        app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::SynthesisEquip, params);
-    } else {
-        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{4000 + 100 * kZs + cell.pos});
-    }
-}
-
-void EquipEvolutionTab::onClickGetEquipBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{1000 + 100 * kZs + mCells[*mNowSelectItem].pos});
+    openUpStar(*cell.item, record ? record->getColor() : cell.item->getColor(), cell.pos);
 }
 
 void EquipEvolutionTab::onClickSuitAreaHandler() {
@@ -661,11 +402,7 @@ void EquipEvolutionTab::onClickSuitAreaHandler() {
     app().globalEvents().dispatchEvent(Event::OPEN_EQUIP_EVOLUTION_BREAK_VIEW, std::optional<TabRequest>(request));
 }
 
-void EquipEvolutionTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
+void EquipEvolutionTab::onWornDetailHandler(const EquipDataVo& vo) {
     for (size_t i = 0; i < mCells.size(); ++i) {
         if (mCells[i].item && mCells[i].item->getId() == vo.getId()) {
             updateEquipItemDynamicData(i);
@@ -690,7 +427,7 @@ void EquipEvolutionTab::onEvolutionSuccessHandler(const int64_t& id) {
     const EquipEvolutionVo* prev = lv > 0 ? model().getUpgradeVo(cell.pos, lv - 1) : nullptr;
     const KeyValueVo* now = cur ? rareOf(*cur) : nullptr;
     const KeyValueVo* before = prev ? rareOf(*prev) : nullptr;
-    if (!now || !before || now->getKey() != before->getKey() || now->getValue() <= before->getValue()) {
+    if (!rareRose(now, before)) {
         return;
     }
     playNamed(kRareUpEffect, mRlblRare->isVisible() ? std::shared_ptr<engine::Widget>(mRlblRare)
@@ -701,15 +438,4 @@ void EquipEvolutionTab::onBagUpdateHandler() {
     mAddRow->dropGone();
     checkThingTips();
     setMaterialNumLabel();
-}
-
-void EquipEvolutionTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
-    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
-        return;
-    }
-    for (size_t i = 0; i < mCells.size(); ++i) {
-        if (std::find(record.updateList.begin(), record.updateList.end(), mCells[i].pos) != record.updateList.end()) {
-            updateEquipItemDynamicData(i);
-        }
-    }
 }

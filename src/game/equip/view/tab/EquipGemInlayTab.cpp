@@ -1054,8 +1054,7 @@ void EquipGemInlayTab::onClickGetEquipHandler() {
 }
 
 void EquipGemInlayTab::onEquipDataBackHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
+    if (!EquipTierCells::isRoleWornDetail(vo)) {
         return;
     }
     if (mNowSelectZsLv) {

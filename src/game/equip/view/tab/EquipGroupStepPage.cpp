@@ -27,7 +27,6 @@
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
-#include "game/role/model/RoleManager.h"
 #include "game/scene/URLManager.h"
 #include "game/tip/PropsTipsConst.h"
 
@@ -357,8 +356,7 @@ void EquipGroupStepPage::blinkStep(int k) {
 }
 
 bool EquipGroupStepPage::acceptsDetail(const EquipDataVo& vo) const {
-    return app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) &&
-           vo.getSource() == PropsConst::SourceType::Figure && vo.getZsLv() == pageZsLv();
+    return EquipTierCells::isRoleWornDetail(vo) && vo.getZsLv() == pageZsLv();
 }
 
 void EquipGroupStepPage::onEquipDetailHandler(const EquipDataVo& vo) {

@@ -57,11 +57,7 @@ ModulesDefine* liveModules() {
 EquipStrengthenManager& model() { return app().modules().get<EquipStrengthenManager>(); }
 
 constexpr int kZs = EquipConst::ZS_LV_STRENGTHEN;
-constexpr double kGridScale = 0.9;
-constexpr const char* kGroupOnColor = "#cab77a";
-constexpr const char* kGroupOffColor = "#c6c4bb";
 constexpr const char* kUpStarColor = "#c6c3ba";
-constexpr const char* kTopValueColor = "#fff396";
 
 bool strengthenGuideRuns() {
     const int64_t tid = app().modules().get<GuideManager>().getCurrentGuideTid();
@@ -103,144 +99,70 @@ std::vector<GuideParticipant::Step> guideSteps(EquipStrengthenTab& tab,
     return steps;
 }
 
-std::string posPicture(int pos) { return "common2.EquipTypeIcon" + std::to_string(pos) + "_2.png"; }
 int suitGroupOf(int pos) {
     return EquipConst::checkTypeIsArmor(pos) ? EquipConst::StrengthenSuitTabType::Armor.tab.type
                                              : EquipConst::StrengthenSuitTabType::Weapon.tab.type;
-}
-std::shared_ptr<engine::Widget> playNamed(int64_t id, const std::shared_ptr<engine::Widget>& parent) {
-    auto effect = app().modules().get<UIEffectManager>().play(id, parent);
-    effect->setName("eff" + std::to_string(id));
-    return effect;
 }
 
 } // namespace
 
 EquipStrengthenTab::EquipStrengthenTab(const ViewInit& init)
-    : View(init),
+    : EquipGroupListTab(init),
       mGuidePart(*this, guideSteps(*this, [this] { return std::shared_ptr<engine::Widget>(mBtnStrengthen); })) {}
 
 int EquipStrengthenTab::getZsLv() const { return kZs; }
 
 void EquipStrengthenTab::configUI() {
+    EquipGroupListTab::configUI();
     for (int g = 0; g < 2; ++g) {
-        mBtnGroups[g] = getWidget<engine::Button>("btnGroup" + std::to_string(g + 1));
         mBtnGroups[g]->setParam("group", int64_t(g + 1));
-        mBtnGroups[g]->seek<engine::Label>("lab")->setText(EquipConst::getEvolutionSubTabStr(g + 1));
     }
-    mListArea = getWidget("listArea");
-    auto templ = getWidget("templateListItem");
-    templ->setVisible(false);
-    for (int i = 0; i < kSlotCount; ++i) {
-        ListSlot& slot = mListSlots[i];
-        slot.ui = templ->clone();
-        slot.ui->setName("listSlot" + std::to_string(i + 1));
-        slot.ui->setVisible(true);
-        slot.ui->setPosition(0, templ->getPosition().y + i * templ->getSize().height);
-        slot.ui->seekByName("imgSelect")->setVisible(false);
-        mListArea->addChild(slot.ui);
-    }
-    mNoItemArea = getWidget("noItemArea");
-    mImgNoItemPos = getWidget<engine::Picture>("imgNoItemPos");
-    mBtnGetEquip = getWidget<engine::Button>("btnGetEquip");
-    mItemArea = getWidget("itemArea");
-    // The list template has widgets of the same names: these are the panel's own.
-    mItemCon = mItemArea->getChildByName("itemCon");
-    mLabItemName = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labItemName"));
-    mLabLv = std::dynamic_pointer_cast<engine::Label>(mItemArea->getChildByName("labLv"));
     mImgLvName = getWidget<engine::Picture>("imgLvName");
     mImgLvName2 = getWidget<engine::Picture>("imgLvName2");
-    mAttrArea = getWidget("attrArea");
     mRlblAttr[0] = getWidget<engine::RichLabel>("rlblAttr1");
     mRlblAttr[1] = getWidget<engine::RichLabel>("rlblAttr2");
-    mRlblRare = getWidget<engine::RichLabel>("rlblRare");
-    mRlblTop = getWidget<engine::RichLabel>("rlblTop");
     getWidget<engine::Label>("labNote")->setText(LanguageUtil::getLanguage(kNoteText));
     for (int i = 0; i < kPointCount; ++i) {
         mPoints[i] = getWidget("point" + std::to_string(i + 1));
     }
     mStrengthenArea = getWidget("strengthenArea");
-    mMaterialArea = getWidget("materialArea");
     mBtnStrengthen = getWidget<engine::Button>("btnStrengthen");
-    mUpStarArea = getWidget("upStarArea");
-    mLabUpStar = getWidget<engine::Label>("labUpStar");
-    mBtnUpStar = getWidget<engine::Button>("btnUpStar");
     mTopArea = getWidget("topArea");
-    mSuitArea = getWidget("suitArea");
-    mImgSuit = getWidget<engine::Picture>("imgSuit");
-    mLabSuit = getWidget<engine::Label>("labSuit");
-    auto material = getWidget("templateMaterial");
-    material->setVisible(false);
-    for (size_t i = 0; i < model().getMaterialMaxNum(); ++i) {
-        MaterialSlot& slot = mMaterialSlots.emplace_back();
-        slot.ui = material->clone();
-        slot.ui->setName("material" + std::to_string(i + 1));
-        mMaterialArea->addChild(slot.ui);
-    }
-    mAddRow = std::make_unique<AddEquipSlotRow>(*this, getWidget("templateAddSlot"));
-    mNoItemArea->setVisible(false);
-    mItemArea->setVisible(false);
 }
 
+size_t EquipStrengthenTab::materialSlotCount() const { return model().getMaterialMaxNum(); }
+
 void EquipStrengthenTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (int g = 0; g < 2; ++g) {
-        bindEvent(mBtnGroups[g], engine::WidgetEvents::Clicked,
-                  [this, g](const engine::WidgetEvent&) { onClickGroupBtnHandler(g + 1); });
-    }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        bindEvent(mListSlots[i].ui, engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { onTapSlot(i); });
-    }
+    EquipGroupListTab::bindAllEvents();
     bindEvent<&EquipStrengthenTab::onClickStrengthenBtnHandler>(mBtnStrengthen, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipStrengthenTab::onClickUpStarBtnHandler>(mBtnUpStar, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipStrengthenTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipStrengthenTab::onClickSuitAreaHandler>(mSuitArea, engine::WidgetEvents::Clicked);
 }
 
 void EquipStrengthenTab::addAllGlobalEventHandler() {
-    addGlobalEventHandler<&EquipStrengthenTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipGroupListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipStrengthenTab::onStrengthenSuccessHandler>(Event::EQUIP_STRENGTHEN_SUCCESS);
-    addGlobalEventHandler<&EquipStrengthenTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
     addGlobalEventHandler<&EquipStrengthenTab::onGuideUpdateHandler>(Event::GUIDE_EVENT_GUIDE_UPDATE);
-    ModulesDefine& m = app().modules();
-    m.get<BagManager>().addEventListener<&EquipStrengthenTab::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    m.get<RoleEquipManager>().addEventListener<&EquipStrengthenTab::onEquipUpdateHandler>(
-        RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-    m.get<EquipStrengthenManager>().addEventListener<&EquipStrengthenTab::onSuitChangeHandler>(
+    app().modules().get<EquipStrengthenManager>().addEventListener<&EquipStrengthenTab::onSuitChangeHandler>(
         EquipStrengthenManager::LocalEvent::SUIT_ACTIVE_LIST_CHANGE, this);
 }
 
 void EquipStrengthenTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    EquipGroupListTab::removeAllGlobalEventHandler();
     ModulesDefine* m = liveModules();
-    if (!m) {
-        return;
-    }
-    if (auto* bag = m->find<BagManager>()) {
-        bag->removeEventListener<&EquipStrengthenTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                          this);
-    }
-    if (auto* worn = m->find<RoleEquipManager>()) {
-        worn->removeEventListener<&EquipStrengthenTab::onEquipUpdateHandler>(
-            RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-    }
-    if (auto* s = m->find<EquipStrengthenManager>()) {
+    if (auto* s = m ? m->find<EquipStrengthenManager>() : nullptr) {
         s->removeEventListener<&EquipStrengthenTab::onSuitChangeHandler>(
             EquipStrengthenManager::LocalEvent::SUIT_ACTIVE_LIST_CHANGE, this);
     }
 }
 
 void EquipStrengthenTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipGroupListTab::active(args);
     drawPanel();
     checkGuide();
     if (!mNowSelectEquipTab) {
-        chooseGroup();
+        buildGroup(openingGroup(), false);
     }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        refreshSlot(i);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        refreshCell(i);
     }
     if (!mNowSelectItem) {
         autoSelect();
@@ -249,159 +171,60 @@ void EquipStrengthenTab::active(const ViewArgs& args) {
 }
 
 bool EquipStrengthenTab::deactive() {
-    const bool done = View::deactive();
+    const bool done = EquipGroupListTab::deactive();
     mGuidePart.onDeactive();
     for (auto& effect : mPointEffList) {
         UIEffectManager::disposeIfLive(effect);
     }
     resetMaterialSlots();
-    UIEffectManager::disposeIfLive(mSuitGlow);
+    disposeSuitGlow();
     return done;
-}
-
-void EquipStrengthenTab::setParam(const ViewArgs& args) {
-    const auto* p = args.find<std::optional<TabParam>>(0);
-    if (!p || !*p) {
-        return;
-    }
-    const int* pos = std::get_if<int>(&**p);
-    if (!pos) {
-        return;
-    }
-    mReadySelectType = *pos;
-    selectEquipByPos(*pos);
-}
-
-void EquipStrengthenTab::clearSelectData() {
-    clearGroup();
-    mAddRow->clearSelections();
-    mLastSuitValue.reset();
 }
 
 void EquipStrengthenTab::selectEquipByPos(int pos) {
     if (!mNowSelectEquipTab) {
         return;
     }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        if (mListSlots[i].pos == pos) {
-            selectSlot(i);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].pos == pos) {
+            selectCell(i);
             return;
         }
     }
 }
 
-std::optional<int> EquipStrengthenTab::getNowSelectPos() const {
-    if (!mNowSelectItem) {
-        return std::nullopt;
-    }
-    return mListSlots[*mNowSelectItem].pos;
+std::vector<int> EquipStrengthenTab::groupPositions(int group) const {
+    return EquipStrengthenManager::getEquipPosListByViewSubType(group);
 }
-
-const EquipDataVo* EquipStrengthenTab::recordOf(const std::shared_ptr<const PropsVo>& item) const {
-    return EquipTierCells::wornRecord(item.get());
-}
-
-void EquipStrengthenTab::chooseGroup() {
-    buildGroup(chooseEquipGroup(
-                   kZs, [](int group) { return model().checkViewSubTypeThingTip(group); },
-                   [](int group) { return EquipStrengthenManager::getEquipPosListByViewSubType(group); }),
-               false);
-}
+bool EquipStrengthenTab::groupRed(int group) const { return model().checkViewSubTypeThingTip(group); }
+bool EquipStrengthenTab::posRed(int pos) const { return model().checkPosIsCanUpgrade(pos); }
+int EquipStrengthenTab::levelOf(const EquipDataVo& record) const { return record.getStrengthenLv(); }
 
 void EquipStrengthenTab::buildGroup(int group, bool clicked) {
     if (mNowSelectEquipTab == group) {
         return;
     }
-    if (mNowSelectItem) {
-        mListSlots[*mNowSelectItem].ui->seekByName("imgSelect")->setVisible(false);
-        mNowSelectItem.reset();
-    }
-    mNowSelectEquipTab = group;
-    auto& button = mBtnGroups[group - 1];
-    if (!mGroupMark) {
-        mGroupMark = playNamed(kGroupMarkEffect, button);
-    } else {
-        mGroupMark->removeFromParent();
-        button->addChild(mGroupMark);
-    }
-    mGroupMark->setOrder(ThingTipIcon::kAreaOrder - 1);
-    for (int g = 0; g < 2; ++g) {
-        Color::setLabelColor(*mBtnGroups[g]->seek<engine::Label>("lab"),
-                             g + 1 == group ? kGroupOnColor : kGroupOffColor);
-    }
-    const std::vector<int> positions = EquipStrengthenManager::getEquipPosListByViewSubType(group);
-    std::optional<size_t> firstWorn;
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        ListSlot& slot = mListSlots[i];
-        slot.pos = i < positions.size() ? positions[i] : 0;
-        slot.ui->seek<engine::Picture>("imgPos")->loadTexture(posPicture(slot.pos));
-        refreshSlot(i);
-        if (mReadySelectType == slot.pos) {
-            selectSlot(i);
-            mReadySelectType.reset();
-        } else if (!mNowSelectItem && slot.item && model().checkPosIsCanUpgrade(slot.pos)) {
-            selectSlot(i);
-        }
-        if (!firstWorn && slot.item) {
-            firstWorn = i;
-        }
-    }
-    if (!mNowSelectItem) {
-        selectSlot(firstWorn.value_or(0));
-    }
+    placeGroup(group);
     drawSuit(false);
     autoSelect();
     if (clicked) {
-        playNamed(group == EquipConst::EvolutionSubTabType::Weapon ? kWeaponListEffect : kArmorListEffect, mListArea);
+        playListFlourish(group);
     }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
+    for (size_t i = 0; i < mCells.size(); ++i) {
         checkSlotThingTip(i);
     }
 }
 
-void EquipStrengthenTab::clearGroup() {
-    if (mNowSelectItem) {
-        mListSlots[*mNowSelectItem].ui->seekByName("imgSelect")->setVisible(false);
-        mNowSelectItem.reset();
-    }
-    mNowSelectEquipTab.reset();
-    UIEffectManager::disposeIfLive(mGroupMark);
-}
-
-void EquipStrengthenTab::autoSelect() {
-    std::array<EquipGroupCell, kSlotCount> cells;
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        const ListSlot& slot = mListSlots[i];
-        const EquipDataVo* record = recordOf(slot.item);
-        cells[i] = {slot.item != nullptr, record != nullptr, record && model().checkPosIsCanUpgrade(slot.pos),
-                    record ? record->getStrengthenLv() : 0};
-    }
-    if (const std::optional<size_t> chosen = chooseEquipGroupCell(cells)) {
-        selectSlot(*chosen);
-    }
-}
-
-void EquipStrengthenTab::refreshSlot(size_t index) {
-    ListSlot& slot = mListSlots[index];
+void EquipStrengthenTab::refreshCell(size_t index) {
+    Cell& slot = mCells[index];
     slot.item = slot.pos ? app().modules().get<RoleEquipManager>().getEquipByPos(kZs, slot.pos) : nullptr;
     auto name = slot.ui->seek<engine::Label>("labName");
     auto lv = slot.ui->seek<engine::Label>("labLv");
     if (!slot.item) {
-        slot.ui->seekByName("imgPos")->setVisible(true);
-        name->setVisible(false);
-        lv->setVisible(false);
-        slot.grid.giveBack();
+        drawCellEmpty(slot);
         checkSlotThingTip(index);
     } else {
-        slot.ui->seekByName("imgPos")->setVisible(false);
-        bool fresh = false;
-        PropsGrid& grid = slot.grid.take(app(), slot.ui->seekByName("itemCon"), fresh);
-        if (fresh) {
-            grid.setScale(kGridScale);
-            grid.getUI()->setTouchEnabled(false);
-            grid.getIconArea()->setTouchEnabled(false);
-        }
-        grid.setDataByPropsVo(slot.item, std::nullopt);
+        drawCellPiece(slot);
         name->setVisible(true);
         name->setText(std::string(slot.item->getName()));
         lv->setVisible(true);
@@ -422,43 +245,28 @@ void EquipStrengthenTab::refreshSlot(size_t index) {
     }
 }
 
-void EquipStrengthenTab::onTapSlot(size_t index) {
+void EquipStrengthenTab::onTapCell(size_t index) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>("ui_xuanzhong")), 1, 1);
-    selectSlot(index);
+    selectCell(index);
 }
 
-void EquipStrengthenTab::selectSlot(size_t index) {
-    if (mNowSelectItem == index) {
+void EquipStrengthenTab::selectCell(size_t index) {
+    if (!moveSelectMark(index)) {
         return;
     }
-    if (mNowSelectItem) {
-        mListSlots[*mNowSelectItem].ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mNowSelectItem = index;
-    mListSlots[index].ui->seekByName("imgSelect")->setVisible(true);
-    mImgSuit->loadTexture("equip.StrengthenSuitType" + std::to_string(suitGroupOf(mListSlots[index].pos)) + ".png");
+    mImgSuit->loadTexture("equip.StrengthenSuitType" + std::to_string(suitGroupOf(mCells[index].pos)) + ".png");
     drawSuit(false);
     drawPanel();
     mAddRow->clearSelections();
 }
 
 void EquipStrengthenTab::drawPanel() {
-    mNoItemArea->setVisible(false);
-    mItemArea->setVisible(false);
-    mBigGrid.giveBack();
-    if (!mNowSelectItem) {
+    const Cell* panel = beginPanel();
+    if (!panel) {
         return;
     }
-    const ListSlot& slot = mListSlots[*mNowSelectItem];
-    if (!slot.item) {
-        mImgNoItemPos->loadTexture(posPicture(slot.pos));
-        mNoItemArea->setVisible(true);
-        return;
-    }
-    bool fresh = false;
-    mBigGrid.take(app(), mItemCon, fresh).setDataByPropsVo(slot.item, TipsConst::PropsTipsSource::RoleInfoEquipTab);
-    mLabItemName->setText(std::string(slot.item->getName()));
-    Color::setLabelColor(*mLabItemName, Color::getPropsColorStr(slot.item->getColor()));
+    const Cell& slot = *panel;
+    drawPanelPiece(slot);
     mItemArea->setVisible(true);
     const EquipDataVo* record = recordOf(slot.item);
     mLabLv->setVisible(record != nullptr);
@@ -485,7 +293,7 @@ void EquipStrengthenTab::drawPanel() {
     if (!next) {
         mTopArea->setVisible(true);
         if (cur) {
-            drawTop(*cur);
+            mRlblTop->setText(topText(cur->getAttList(), rareOf(*cur)));
         } else {
             mRlblTop->setText("");
         }
@@ -496,19 +304,11 @@ void EquipStrengthenTab::drawPanel() {
     }
     if (record->getEquipStar() >= next->getLimitStar() || record->getIsJewelryEquip()) {
         mStrengthenArea->setVisible(true);
-        drawMaterials(*next);
+        drawMaterials(next->getMaterialList(), next->getAddList());
         return;
     }
     mUpStarArea->setVisible(true);
-    const std::string star = std::to_string(next->getLimitStar());
-    if (record->getColor() >= ItemQuality::ORANGE) {
-        mLabUpStar->setText(
-            LanguageUtil::getLanguage(kUpStarOrangeText, star, std::string(record->getColorStrForLabel())));
-        mBtnUpStar->seek<engine::Label>("lab")->setText(LanguageUtil::getLanguage(kUpStarOrangeBtnText));
-    } else {
-        mLabUpStar->setText(LanguageUtil::getLanguage(kUpStarText, star));
-        mBtnUpStar->seek<engine::Label>("lab")->setText(LanguageUtil::getLanguage(kUpStarBtnText));
-    }
+    drawUpStar(*record, next->getLimitStar(), kUpStarOrangeText, kUpStarText);
     Color::setLabelColor(*mLabUpStar, kUpStarColor);
 }
 
@@ -532,39 +332,14 @@ void EquipStrengthenTab::drawAttributes(int pos, const EquipStrengthenVo& cur, c
     if (!a) {
         return;
     }
-    const std::string aColour = AttConst::getTypeColorByType(a->getKey());
-    std::string line = HtmlUtil::color(attName(*a) + "：", aColour);
-    // A change level without a row, or a row without that entry, shows the attribute alone.
     const int64_t n = cur.getNextLv();
     const EquipStrengthenVo* at = n > 0 ? model().getDataByPosAndLv(pos, int(n)) : nullptr;
     const size_t r = size_t(cur.getRareAttrIndex());
     const KeyValueVo* b = at && r <= at->getAttList().size() ? &at->getAttList()[r - 1] : nullptr;
-    const bool off = a->getValue() == 0;
-    if (!b) {
-        line += HtmlUtil::color(attValue(*a), aColour);
-    } else if (off) {
-        line += HtmlUtil::color(attValue(*b), AttConst::getTypeColorByType(b->getKey())) +
-                LanguageUtil::getLanguage(kRareOffText, std::to_string(n));
-    } else {
-        line += HtmlUtil::color(attValue(*a), aColour) +
-                LanguageUtil::getLanguage(kRareOnText, std::to_string(n), attValue(*b));
-    }
-    mRlblRare->setText(line);
-    mRlblRare->setOpacity(off ? kRareOffAlpha : 1.0);
-}
-
-void EquipStrengthenTab::drawTop(const EquipStrengthenVo& cur) {
-    const KeyValueVo* rare = rareOf(cur);
-    std::string text;
-    for (const KeyValueVo& kv : cur.getAttList()) {
-        const std::string typeColour = AttConst::getTypeColorByType(kv.getKey());
-        if (!text.empty()) {
-            text += "<br/>";
-        }
-        text += HtmlUtil::color(attName(kv), typeColour) + " " +
-                HtmlUtil::color(attValue(kv), &kv == rare ? typeColour : kTopValueColor);
-    }
-    mRlblTop->setText(text);
+    // The opening value is drawn in its own attribute's colour.
+    const std::string bColour = b ? AttConst::getTypeColorByType(b->getKey()) : std::string();
+    mRlblRare->setText(rareLine(*a, b, n, bColour, kRareOffText, kRareOnText));
+    mRlblRare->setOpacity(a->getValue() == 0 ? kRareOffAlpha : 1.0);
 }
 
 void EquipStrengthenTab::playRareUp(int pos, int lv) {
@@ -575,7 +350,7 @@ void EquipStrengthenTab::playRareUp(int pos, int lv) {
     const EquipStrengthenVo* prev = model().getDataByPosAndLv(pos, lv - 1);
     const KeyValueVo* now = cur ? rareOf(*cur) : nullptr;
     const KeyValueVo* before = prev ? rareOf(*prev) : nullptr;
-    if (!now || !before || now->getKey() != before->getKey() || now->getValue() <= before->getValue()) {
+    if (!rareRose(now, before)) {
         return;
     }
     if (mAttrArea->isVisible()) {
@@ -597,7 +372,7 @@ void EquipStrengthenTab::checkGuide() {
 
 void EquipStrengthenTab::guideItemChange() {
     if (mNowSelectItem) {
-        const ListSlot& slot = mListSlots[*mNowSelectItem];
+        const Cell& slot = mCells[*mNowSelectItem];
         if (slot.item) {
             const EquipDataVo* record = recordOf(slot.item);
             if (!record || record->getStrengthenLv() < GuideConst::EQUIP_STRENGTHEN_GUIDE_LVL) {
@@ -605,8 +380,8 @@ void EquipStrengthenTab::guideItemChange() {
             }
         }
     }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        const ListSlot& slot = mListSlots[i];
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        const Cell& slot = mCells[i];
         if (!slot.item) {
             continue;
         }
@@ -615,7 +390,7 @@ void EquipStrengthenTab::guideItemChange() {
             return;
         }
         if (record->getStrengthenLv() < GuideConst::EQUIP_STRENGTHEN_GUIDE_LVL) {
-            selectSlot(i);
+            selectCell(i);
             return;
         }
     }
@@ -634,15 +409,7 @@ void EquipStrengthenTab::drawPoints(int lv) {
     }
 }
 
-void EquipStrengthenTab::drawMaterials(const EquipStrengthenVo& next) {
-    const double x = EquipMaterialSlots::draw(app(), mMaterialSlots, next.getMaterialList(), kGridScale);
-    const double right = mAddRow->build(next.getAddList(), x, 0);
-    mMaterialArea->setSize({right, mMaterialArea->getSize().height});
-    updateMaterialCounts();
-    checkAddThingTip();
-}
-
-void EquipStrengthenTab::updateMaterialCounts() {
+void EquipStrengthenTab::showMaterialCounts() {
     const BagManager& bag = app().modules().get<BagManager>();
     for (const MaterialSlot& slot : mMaterialSlots) {
         if (!slot.tid) {
@@ -667,7 +434,7 @@ void EquipStrengthenTab::drawSuit(bool rise) {
     if (!mNowSelectItem) {
         return;
     }
-    const int group = suitGroupOf(mListSlots[*mNowSelectItem].pos);
+    const int group = suitGroupOf(mCells[*mNowSelectItem].pos);
     const auto steps = model().getSuitInfoListByType(group);
     const EquipStrengthenSuitInfoVo* target = nullptr;
     for (const auto& step : steps) {
@@ -710,21 +477,13 @@ void EquipStrengthenTab::drawSuit(bool rise) {
 void EquipStrengthenTab::checkSuitGlow() {
     std::optional<int> group;
     if (mNowSelectItem) {
-        group = suitGroupOf(mListSlots[*mNowSelectItem].pos);
+        group = suitGroupOf(mCells[*mNowSelectItem].pos);
     }
-    if (mNowSelectEquipTab && model().checkCanUpgrade(group)) {
-        if (!mSuitGlow) {
-            mSuitGlow = playNamed(kSuitGlowEffect, mSuitArea);
-        }
-        ThingTipIcon::show(mSuitArea, mSuitArea->getSize().width, 0);
-    } else {
-        UIEffectManager::disposeIfLive(mSuitGlow);
-        ThingTipIcon::hide(mSuitArea);
-    }
+    showSuitGlow(mNowSelectEquipTab && model().checkCanUpgrade(group), kSuitGlowEffect);
 }
 
 void EquipStrengthenTab::checkSlotThingTip(size_t index) {
-    const ListSlot& slot = mListSlots[index];
+    const Cell& slot = mCells[index];
     if (slot.item && recordOf(slot.item) && model().checkPosIsCanUpgrade(slot.pos)) {
         ThingTipIcon::show(slot.ui, slot.ui->getSize().width, 0);
     } else {
@@ -732,22 +491,12 @@ void EquipStrengthenTab::checkSlotThingTip(size_t index) {
     }
 }
 
-void EquipStrengthenTab::checkGroupThingTip() {
-    for (int g = 0; g < 2; ++g) {
-        if (model().checkViewSubTypeThingTip(g + 1)) {
-            ThingTipIcon::show(mBtnGroups[g], mBtnGroups[g]->getSize().width, 0);
-        } else {
-            ThingTipIcon::hide(mBtnGroups[g]);
-        }
-    }
-}
-
 bool EquipStrengthenTab::selectedCanUpgrade() const {
-    return mNowSelectItem && model().checkPosIsCanUpgrade(mListSlots[*mNowSelectItem].pos);
+    return mNowSelectItem && model().checkPosIsCanUpgrade(mCells[*mNowSelectItem].pos);
 }
 
 void EquipStrengthenTab::checkAddThingTip() {
-    if (!mNowSelectItem || !recordOf(mListSlots[*mNowSelectItem].item)) {
+    if (!selectedRecord()) {
         return;
     }
     mAddRow->checkThingTip([this] { return selectedCanUpgrade(); });
@@ -761,26 +510,16 @@ void EquipStrengthenTab::onClickGroupBtnHandler(int group) {
 }
 
 void EquipStrengthenTab::onClickStrengthenBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const ListSlot& slot = mListSlots[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(slot.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
+    const Cell& slot = *selectedCell();
     const EquipStrengthenVo* next = model().getDataByPosAndLv(slot.pos, record->getStrengthenLv() + 1);
     if (!next) {
         return;
     }
-    const BagManager& bag = app().modules().get<BagManager>();
-    for (const KeyValueVo& m : next->getMaterialList()) {
-        if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
-            PropsConst::openPropsTipsAndAccess(m.getKey(), m.getValue(), true);
-            return;
-        }
-    }
-    std::optional<std::vector<int64_t>> ids = mAddRow->collectOrOpenFirstShort();
+    std::optional<std::vector<int64_t>> ids = collectMaterials(next->getMaterialList());
     if (!ids) {
         return;
     }
@@ -788,30 +527,12 @@ void EquipStrengthenTab::onClickStrengthenBtnHandler() {
 }
 
 void EquipStrengthenTab::onClickUpStarBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    const ListSlot& slot = mListSlots[*mNowSelectItem];
-    const EquipDataVo* record = recordOf(slot.item);
+    const EquipDataVo* record = selectedRecord();
     if (!record) {
         return;
     }
-    if (record->getColor() >= ItemQuality::ORANGE) {
-        TablePtr params = DynTable::make();
-        params->set("tid", slot.item->getTid());
-        params->set("jumpNext", true);
-        app().modules().get<OpenLinkUtil>().open(ModuleOpenConst::FunctionId::SynthesisEquip, params);
-    } else {
-        TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{4000 + 100 * kZs + slot.pos});
-    }
-}
-
-void EquipStrengthenTab::onClickGetEquipBtnHandler() {
-    if (!mNowSelectItem) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{1000 + 100 * kZs + mListSlots[*mNowSelectItem].pos});
+    const Cell& slot = *selectedCell();
+    openUpStar(*slot.item, record->getColor(), slot.pos);
 }
 
 void EquipStrengthenTab::onClickSuitAreaHandler() {
@@ -819,22 +540,18 @@ void EquipStrengthenTab::onClickSuitAreaHandler() {
         return;
     }
     TabRequest request;
-    request.tabType = suitGroupOf(mListSlots[*mNowSelectItem].pos);
+    request.tabType = suitGroupOf(mCells[*mNowSelectItem].pos);
     app().globalEvents().dispatchEvent(Event::OPEN_EQUIP_STRENGTHEN_SUIT_VIEW, std::optional<TabRequest>(request));
 }
 
-void EquipStrengthenTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        if (mListSlots[i].item && mListSlots[i].item->getId() == vo.getId()) {
+void EquipStrengthenTab::onWornDetailHandler(const EquipDataVo& vo) {
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (mCells[i].item && mCells[i].item->getId() == vo.getId()) {
             if (mNowSelectItem == i && strengthenGuideRuns() &&
                 (guideStep() == GuideConst::GuideStep::Three || guideStep() == GuideConst::GuideStep::Four)) {
                 guideItemChange();
             }
-            refreshSlot(i);
+            refreshCell(i);
         }
     }
     drawSuit(true);
@@ -845,7 +562,7 @@ void EquipStrengthenTab::onStrengthenSuccessHandler(const int64_t& id, const int
     if (!mNowSelectItem) {
         return;
     }
-    const ListSlot& slot = mListSlots[*mNowSelectItem];
+    const Cell& slot = mCells[*mNowSelectItem];
     if (!slot.item || slot.item->getId() != id) {
         return;
     }
@@ -863,26 +580,14 @@ void EquipStrengthenTab::onStrengthenSuccessHandler(const int64_t& id, const int
 }
 
 void EquipStrengthenTab::onBagUpdateHandler() {
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
+    for (size_t i = 0; i < mCells.size(); ++i) {
         checkSlotThingTip(i);
     }
     mAddRow->dropGone();
-    updateMaterialCounts();
+    showMaterialCounts();
     checkAddThingTip();
     checkSuitGlow();
     checkGroupThingTip();
-}
-
-void EquipStrengthenTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
-    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
-        return;
-    }
-    for (size_t i = 0; i < mListSlots.size(); ++i) {
-        if (std::find(record.updateList.begin(), record.updateList.end(), mListSlots[i].pos) !=
-            record.updateList.end()) {
-            refreshSlot(i);
-        }
-    }
 }
 
 void EquipStrengthenTab::onSuitChangeHandler() {

@@ -131,6 +131,12 @@ inline const EquipDataVo* wornRecord(const PropsVo* item) {
     return ctx.modules().get<EquipDataManager>().getEquipData(role, item->getId(), PropsConst::SourceType::Figure);
 }
 
+// A detail record of a piece the role itself wears, not one of another player's or the bag's.
+inline bool isRoleWornDetail(const EquipDataVo& vo) {
+    return AppContext::current().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) &&
+           vo.getSource() == PropsConst::SourceType::Figure;
+}
+
 // The first cell holding a piece, else the first.
 inline size_t firstWorn(const std::array<Cell, kCount>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {

@@ -56,10 +56,6 @@
 namespace {
 
 AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 EquipEnchantManager& model() { return app().modules().get<EquipEnchantManager>(); }
 std::string text(int64_t id) { return LanguageUtil::getLanguage(id); }
 void toast(int64_t id) { app().modules().get<Message>().show(text(id)); }
@@ -71,23 +67,7 @@ constexpr double kListGridScale = 0.6;
 constexpr int kTopCellOrder = 10;
 constexpr int kEffectOrder = 100;
 
-std::string posPicture(int pos) { return "common2.EquipTypeIcon" + std::to_string(pos) + "_2.png"; }
 std::string lockPicture(bool locked) { return locked ? "equipEnchant.Lock2.png" : "equipEnchant.Lock1.png"; }
-
-// The ten positions in the list's order.
-std::vector<int> listPositions() {
-    std::vector<int> out;
-    for (int p : EquipConst::getWeaponTypeList()) {
-        out.push_back(p);
-    }
-    for (int p : EquipConst::getArmorTypeList()) {
-        out.push_back(p);
-    }
-    for (int p : EquipConst::getJewelryTypeList()) {
-        out.push_back(p);
-    }
-    return out;
-}
 
 void setSelected(engine::Button& button, bool on) { button.setState(on ? 1 : 0); }
 
@@ -106,20 +86,7 @@ int EquipEnchantTab::getZsLv() const { return kZs; }
 // ---- building
 
 void EquipEnchantTab::configUI() {
-    mLvEquip = getWidget<engine::ListView>("lvEquip");
-    auto templ = getWidget("templateListItem");
-    templ->setVisible(false);
-    for (int pos : listPositions()) {
-        Entry& entry = mEntries.emplace_back();
-        entry.pos = pos;
-        entry.ui = templ->clone();
-        entry.ui->setName("entry" + std::to_string(pos));
-        entry.ui->setVisible(true);
-        entry.ui->seek<engine::Picture>("imgPos")->loadTexture(posPicture(pos));
-        entry.ui->seekByName("imgSelect")->setVisible(false);
-        entry.ui->seekByName("activeArea")->setVisible(false);
-        mLvEquip->pushBackItem(entry.ui);
-    }
+    buildWornList(getWidget<engine::ListView>("lvEquip"));
     buildAttArea(mOldArea, "oldAttArea", false);
     buildAttArea(mNewArea, "newAttArea", true);
     mBtnAttQs = getWidget<engine::Button>("btnAttQs");
@@ -191,11 +158,7 @@ void EquipEnchantTab::buildAttArea(AttArea& area, const std::string& name, bool 
 }
 
 void EquipEnchantTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        bindEvent(mEntries[i].ui, engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { selectEquip(i); });
-    }
+    EquipWornListTab::bindAllEvents();
     for (size_t r = 0; r < mOldArea.rows.size(); ++r) {
         bindEvent(mOldArea.rows[r].btnLock, engine::WidgetEvents::Clicked,
                   [this, r](const engine::WidgetEvent&) { onClickLockBtnHandler(int(r) + 1); });
@@ -210,46 +173,27 @@ void EquipEnchantTab::bindAllEvents() {
     bindEvent<&EquipEnchantTab::onClickBreakBtnHandler>(mBtnBreak, engine::WidgetEvents::Clicked);
     bindEvent<&EquipEnchantTab::onClickAttQsBtnHandler>(mBtnAttQs, engine::WidgetEvents::Clicked);
     bindEvent<&EquipEnchantTab::onClickGoUpgradeStarBtnHandler>(mBtnGoUpgradeStar, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipEnchantTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
 }
 
 void EquipEnchantTab::addAllGlobalEventHandler() {
-    addGlobalEventHandler<&EquipEnchantTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipWornListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipEnchantTab::onBreakPreviewDataBackHandler>(
         Event::EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA_BACK);
     addGlobalEventHandler<&EquipEnchantTab::onFightBackHandler>(Event::EQUIP_ENCHANT_GET_FIGHT_BACK);
     addGlobalEventHandler<&EquipEnchantTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
     addGlobalEventHandler<&EquipEnchantTab::onSaveSuccessHandler>(Event::EQUIP_ENCHANT_SAVE_SUCCESS);
     addGlobalEventHandler<&EquipEnchantTab::onBreakSuccessHandler>(Event::EQUIP_ENCHANT_BREAK_SUCCESS);
-    ModulesDefine& m = app().modules();
-    m.get<BagManager>().addEventListener<&EquipEnchantTab::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    m.get<RoleEquipManager>().addEventListener<&EquipEnchantTab::onEquipUpdateHandler>(
-        RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-}
-
-void EquipEnchantTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
-    ModulesDefine* m = liveModules();
-    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipEnchantTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                       this);
-    }
-    if (auto* worn = m ? m->find<RoleEquipManager>() : nullptr) {
-        worn->removeEventListener<&EquipEnchantTab::onEquipUpdateHandler>(RoleEquipManager::EventName::UPDATE_COMPLETE,
-                                                                          this);
-    }
 }
 
 // ---- life
 
 void EquipEnchantTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipWornListTab::active(args);
     setData();
 }
 
 bool EquipEnchantTab::deactive() {
-    const bool done = View::deactive();
+    const bool done = EquipWornListTab::deactive();
     resetView();
     return done;
 }
@@ -277,23 +221,6 @@ void EquipEnchantTab::clearSelectData() {
     mIsCanUpdateMid = true;
 }
 
-std::optional<int> EquipEnchantTab::getSelectedPos() const {
-    return mSelected ? std::optional<int>(mEntries[*mSelected].pos) : std::nullopt;
-}
-
-const EquipDataVo* EquipEnchantTab::recordOf(const Entry& entry) const {
-    return EquipTierCells::wornRecord(entry.item.get());
-}
-
-const EquipEnchantTab::Entry* EquipEnchantTab::selectedEntry() const {
-    return mSelected ? &mEntries[*mSelected] : nullptr;
-}
-
-const EquipDataVo* EquipEnchantTab::selectedRecord() const {
-    const Entry* entry = selectedEntry();
-    return entry ? recordOf(*entry) : nullptr;
-}
-
 // ---- activation, selection and views
 
 void EquipEnchantTab::setData() {
@@ -317,16 +244,11 @@ void EquipEnchantTab::setData() {
 }
 
 void EquipEnchantTab::selectEquip(size_t index) {
-    if (mSelected == index) {
+    if (!moveSelectMark(index)) {
         return;
     }
     mOldArea.fightArea->setVisible(false);
     mNewArea.fightArea->setVisible(false);
-    if (mSelected) {
-        mEntries[*mSelected].ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mSelected = index;
-    mEntries[index].ui->seekByName("imgSelect")->setVisible(true);
     // Another piece: a breakthrough still waited for no longer holds the middle.
     cancelBreakTimers();
     mIsCanUpdateMid = true;
@@ -544,10 +466,7 @@ void EquipEnchantTab::updateMaterialItemNum() {
             }
         }
         mItemCosts[i] = {have, have >= cell.need};
-        cell.ui->seek<engine::RichLabel>("labNum")->setText(
-            HtmlUtil::color(std::to_string(have), have >= cell.need ? Color::getEnoughGreenStr()
-                                                                    : Color::getNotEnoughRedStr()) +
-            "/" + std::to_string(cell.need));
+        drawMaterialCount(cell, have);
     }
 }
 
@@ -633,11 +552,7 @@ void EquipEnchantTab::onBreakPreviewDataBackHandler(const int64_t& id, const std
     onFightBackHandler(id, fightOld, fightNew);
 }
 
-void EquipEnchantTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
+void EquipEnchantTab::onWornDetailHandler(const EquipDataVo& vo) {
     for (size_t i = 0; i < mEntries.size(); ++i) {
         if (mEntries[i].item && mEntries[i].item->getId() == vo.getId()) {
             checkListItemThingTip(i);
@@ -698,18 +613,6 @@ void EquipEnchantTab::onSelectListChangeHandler() {
 void EquipEnchantTab::onBagUpdateHandler() {
     updateMaterialItemNum();
     checkThingTip();
-}
-
-void EquipEnchantTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
-    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
-        return;
-    }
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        if (std::find(record.updateList.begin(), record.updateList.end(), mEntries[i].pos) !=
-            record.updateList.end()) {
-            updateEquipItemData(i);
-        }
-    }
 }
 
 // ---- the buttons
@@ -905,13 +808,4 @@ void EquipEnchantTab::onClickGoUpgradeStarBtnHandler() {
         TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
                              TipsConst::AccessData{EquipConst::getAccessIdByZsLv(kUpStarAccess, kZs, entry->pos)});
     }
-}
-
-void EquipEnchantTab::onClickGetEquipBtnHandler() {
-    const Entry* entry = selectedEntry();
-    if (!entry) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{EquipConst::getAccessIdByZsLv(kGetEquipAccess, kZs, entry->pos)});
 }

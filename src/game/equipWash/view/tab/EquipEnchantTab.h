@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/View.h"
-#include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipMaterialSlots.h"
-#include "game/equip/view/EquipZsLvPage.h"
-#include "game/tip/PropsGrid.h"
+#include "game/equipWash/view/tab/EquipWornListTab.h"
 
 class EquipDataVo;
 class EquipEnchantAttVo;
@@ -33,9 +30,9 @@ class RichLabel;
 // selected piece's saved attributes beside its unsaved ones or its breakthrough preview, and
 // the Enchant and Break views with their costs. It keeps the selected piece's position and
 // reads the piece's detail afresh whenever it draws: a detail replaces the record it read.
-class EquipEnchantTab : public View, public ITabPage, public EquipZsLvPage {
+class EquipEnchantTab : public EquipWornListTab {
 public:
-    GAME_VIEW(EquipEnchantTab, View);
+    GAME_VIEW(EquipEnchantTab, EquipWornListTab);
     static constexpr std::string_view kModuleName = "EquipEnchantTab";
     static constexpr const char* UI_FILENAME = "ui/equip/equipEnchantTab.ui";
 
@@ -48,40 +45,38 @@ public:
                              kRareUnlockedText = 161002, kMoreRareText = 161003, kNoLockWaitingText = 161004,
                              kNothingLeftText = 161005, kNoUnlockWaitingText = 161006;
     static constexpr int64_t kSaveEffect = 7404, kBreakEffect = 7108;
-    static constexpr int64_t kGetEquipAccess = 1000, kUpStarAccess = 4000;
+    static constexpr int64_t kUpStarAccess = 4000;
     // The prompts the player can silence.
     static constexpr int kMoreRarePrompt = 2, kRareUnlockedPrompt = 3;
     // The middle waits this long after a breakthrough's success before it redraws; and this
     // long at most for a success at all.
     static constexpr double kBreakRedrawDelay = 0.7, kBreakWaitLimit = 5;
 
-    using View::View;
+    using EquipWornListTab::EquipWornListTab;
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void removeAllGlobalEventHandler() override;
 
     int getZsLv() const override;
     std::optional<std::string> getViewTitle() override { return std::string("equipEnchant"); }
     void clearSelectData() override;
 
     // What the tab shows, for its host and its tests.
-    std::optional<int> getSelectedPos() const;
     std::optional<ViewType> getViewType() const { return mView; }
     bool getIsCanUpdateMid() const { return mIsCanUpdateMid; }
     bool getReadyGoBreak() const { return mReadyGoBreak; }
     const AddEquipSlotRow& getAddRow() const { return *mAddRow; }
     AddEquipSlotRow& getAddRow() { return *mAddRow; }
 
+protected:
+    void onTapEntry(size_t index) override { selectEquip(index); }
+    void updateEquipItemData(size_t index) override;
+    void onWornDetailHandler(const EquipDataVo& vo) override;
+    void onBagUpdateHandler() override;
+
 private:
-    struct Entry {
-        std::shared_ptr<engine::Widget> ui;
-        int pos = 0;
-        std::shared_ptr<const PropsVo> item;
-        PropsGrid::CellRef grid;
-    };
     struct AttRow {
         std::shared_ptr<engine::Widget> ui;
         std::shared_ptr<engine::Button> btnLock;
@@ -107,9 +102,6 @@ private:
     };
 
     void buildAttArea(AttArea& area, const std::string& name, bool isNew);
-    const EquipDataVo* recordOf(const Entry& entry) const;
-    const EquipDataVo* selectedRecord() const;
-    const Entry* selectedEntry() const;
 
     void setData();
     void resetView();
@@ -121,7 +113,6 @@ private:
     void setAttItemData(AttRow& row, const EquipEnchantAttVo& att, bool arrow, bool top);
     void hideAttArea(AttArea& area);
     void drawMaterials(const std::vector<KeyValueVo>& costs, std::span<const SynthesisEquipAddVo> adds);
-    void updateEquipItemData(size_t index);
     void updateMaterialItemNum();
     void checkListItemThingTip(size_t index);
     void checkAddItemThingTip();
@@ -140,12 +131,9 @@ private:
     void onFightBackHandler(const int64_t& id, const int64_t& fight, const int64_t& fightNew);
     void onBreakPreviewDataBackHandler(const int64_t& id, const std::vector<EquipEnchantAttVo>& list,
                                        const int64_t& fightOld, const int64_t& fightNew);
-    void onEquipDetailHandler(const EquipDataVo& vo);
     void onSaveSuccessHandler(const int64_t& id);
     void onBreakSuccessHandler(const int64_t& id);
     void onSelectListChangeHandler();
-    void onBagUpdateHandler();
-    void onEquipUpdateHandler(const EquipUpdateRecord& record);
     void onClickEnchantBtnHandler();
     void onClickGoOnEnchantBtnHandler();
     void onClickSaveBtnHandler();
@@ -153,10 +141,7 @@ private:
     void onClickLockBtnHandler(int row);
     void onClickAttQsBtnHandler();
     void onClickGoUpgradeStarBtnHandler();
-    void onClickGetEquipBtnHandler();
 
-    std::shared_ptr<engine::ListView> mLvEquip;
-    std::vector<Entry> mEntries;
     AttArea mOldArea;
     AttArea mNewArea;
     std::shared_ptr<engine::Button> mBtnAttQs;
@@ -181,10 +166,8 @@ private:
     std::shared_ptr<engine::RichLabel> mLabUpgradeStarDes;
     std::shared_ptr<engine::Button> mBtnGoUpgradeStar;
     std::shared_ptr<engine::Widget> mGetEquipArea;
-    std::shared_ptr<engine::Button> mBtnGetEquip;
     std::shared_ptr<engine::Widget> mMaxLvArea;
 
-    std::optional<size_t> mSelected;
     std::optional<ViewType> mView;
     bool mReadyGoBreak = false;
     bool mLastOperate = false;

@@ -80,30 +80,18 @@ int EquipExerciseTab::getZsLv() const { return kZs; }
 // ---- building
 
 void EquipExerciseTab::configUI() {
-    mLvEquip = getWidget<engine::ListView>("lvEquip");
-    mLvEquip->setPosition(mLvEquip->getPosition().x, UIDefine::getLeftListTopGap());
-    mLvEquip->setSize({mLvEquip->getSize().width, UIDefine::getLeftListHeight()});
-    auto templ = getWidget("templateListItem");
-    templ->setVisible(false);
-    for (int pos : EquipTierCells::positions()) {
-        Entry& entry = mEntries.emplace_back();
-        entry.pos = pos;
-        entry.ui = templ->clone();
-        entry.ui->setName("entry" + std::to_string(pos));
-        entry.ui->setVisible(true);
-        entry.ui->seek<engine::Picture>("imgPos")->loadTexture(EquipTierCells::posPicture(pos));
-        entry.ui->seekByName("imgSelect")->setVisible(false);
-        entry.ui->seekByName("activeArea")->setVisible(false);
-        entry.lab1 = entry.ui->seek<engine::Label>("lab1");
-        entry.lab2 = entry.ui->seek<engine::Label>("lab2");
-        entry.lab1->setText("0");
-        entry.lab2->setText("0");
+    auto list = getWidget<engine::ListView>("lvEquip");
+    list->setPosition(list->getPosition().x, UIDefine::getLeftListTopGap());
+    list->setSize({list->getSize().width, UIDefine::getLeftListHeight()});
+    buildWornList(list);
+    for (Entry& entry : mEntries) {
+        entry.ui->seek<engine::Label>("lab1")->setText("0");
+        entry.ui->seek<engine::Label>("lab2")->setText("0");
         // The counters start from the details known now.
-        entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kZs, pos);
+        entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kZs, entry.pos);
         if (const EquipDataVo* data = recordOf(entry)) {
             updateCounters(entry, *data);
         }
-        mLvEquip->pushBackItem(entry.ui);
     }
     auto mid = getWidget("midArea");
     mNoArea = mid->getChildByName("noArea");
@@ -146,32 +134,23 @@ void EquipExerciseTab::configUI() {
 }
 
 void EquipExerciseTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        bindEvent(mEntries[i].ui, engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { selectEquip(i); });
-    }
+    EquipWornListTab::bindAllEvents();
     bindEvent<&EquipExerciseTab::onClickBuyBtnHandler>(mBtnBuy, engine::WidgetEvents::Clicked);
     bindEvent<&EquipExerciseTab::onClickGoBtnHandler>(mBtnGo, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipExerciseTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
 }
 
 void EquipExerciseTab::addAllGlobalEventHandler() {
-    addGlobalEventHandler<&EquipExerciseTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipWornListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipExerciseTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
     ModulesDefine& m = app().modules();
     m.get<EquipExerciseManager>().addEventListener<&EquipExerciseTab::onEquipRefreshHandler>(
         EquipExerciseManager::LocalEvent::EQUIP_REFRESH, this);
     m.get<EquipExerciseManager>().addEventListener<&EquipExerciseTab::onActiveNumChangeHandler>(
         EquipExerciseManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE, this);
-    m.get<BagManager>().addEventListener<&EquipExerciseTab::onBagUpdateHandler>(
-        BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    m.get<RoleEquipManager>().addEventListener<&EquipExerciseTab::onEquipUpdateHandler>(
-        RoleEquipManager::EventName::UPDATE_COMPLETE, this);
 }
 
 void EquipExerciseTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    EquipWornListTab::removeAllGlobalEventHandler();
     ModulesDefine* m = liveModules();
     if (auto* quench = m ? m->find<EquipExerciseManager>() : nullptr) {
         quench->removeEventListener<&EquipExerciseTab::onEquipRefreshHandler>(
@@ -179,20 +158,12 @@ void EquipExerciseTab::removeAllGlobalEventHandler() {
         quench->removeEventListener<&EquipExerciseTab::onActiveNumChangeHandler>(
             EquipExerciseManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE, this);
     }
-    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipExerciseTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                        this);
-    }
-    if (auto* worn = m ? m->find<RoleEquipManager>() : nullptr) {
-        worn->removeEventListener<&EquipExerciseTab::onEquipUpdateHandler>(
-            RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-    }
 }
 
 // ---- life
 
 void EquipExerciseTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipWornListTab::active(args);
     mRedPointSelected = false;
     mSound = {};
     mWtLab->setVisible(false);
@@ -210,7 +181,7 @@ void EquipExerciseTab::active(const ViewArgs& args) {
 }
 
 bool EquipExerciseTab::deactive() {
-    const bool done = View::deactive();
+    const bool done = EquipWornListTab::deactive();
     disposeSlotEffects();
     stopFlying();
     clearSelectData();
@@ -222,23 +193,6 @@ void EquipExerciseTab::clearSelectData() {
         mEntries[*mSelected].ui->seekByName("imgSelect")->setVisible(false);
     }
     mSelected.reset();
-}
-
-std::optional<int> EquipExerciseTab::getSelectedPos() const {
-    return mSelected ? std::optional<int>(mEntries[*mSelected].pos) : std::nullopt;
-}
-
-const EquipDataVo* EquipExerciseTab::recordOf(const Entry& entry) const {
-    return EquipTierCells::wornRecord(entry.item.get());
-}
-
-const EquipExerciseTab::Entry* EquipExerciseTab::selectedEntry() const {
-    return mSelected ? &mEntries[*mSelected] : nullptr;
-}
-
-const EquipDataVo* EquipExerciseTab::selectedRecord() const {
-    const Entry* entry = selectedEntry();
-    return entry ? recordOf(*entry) : nullptr;
 }
 
 // ---- effects
@@ -321,14 +275,9 @@ void EquipExerciseTab::stopFlying() {
 // ---- selection and the middle
 
 void EquipExerciseTab::selectEquip(size_t index) {
-    if (mSelected == index) {
+    if (!moveSelectMark(index)) {
         return;
     }
-    if (mSelected) {
-        mEntries[*mSelected].ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mSelected = index;
-    mEntries[index].ui->seekByName("imgSelect")->setVisible(true);
     updateMidInfo(false);
     refreshConsume();
     EquipTierCells::scrollIntoView(*mLvEquip, *mEntries[index].ui);
@@ -431,11 +380,7 @@ void EquipExerciseTab::updateMaterialItemNum() {
         if (!cell.tid) {
             continue;
         }
-        const int64_t have = bag.getPropsNumByTid(cell.tid);
-        cell.ui->seek<engine::RichLabel>("labNum")->setText(
-            HtmlUtil::color(std::to_string(have), have >= cell.need ? Color::getEnoughGreenStr()
-                                                                    : Color::getNotEnoughRedStr()) +
-            "/" + std::to_string(cell.need));
+        drawMaterialCount(cell, bag.getPropsNumByTid(cell.tid));
     }
 }
 
@@ -466,13 +411,13 @@ void EquipExerciseTab::updateEquipItemData(size_t index) {
     }
 }
 
-void EquipExerciseTab::updateCounters(Entry& entry, const EquipDataVo& data) {
+void EquipExerciseTab::updateCounters(const Entry& entry, const EquipDataVo& data) {
     const EquipExerciseAttVo& state = data.getExerciseAttVo();
     if (std::optional<int64_t> c3 = state.getCountByOrder(3)) {
-        entry.lab2->setText(std::to_string(*c3));
+        entry.ui->seek<engine::Label>("lab2")->setText(std::to_string(*c3));
     }
     if (std::optional<int64_t> c4 = state.getCountByOrder(4)) {
-        entry.lab1->setText(std::to_string(*c4));
+        entry.ui->seek<engine::Label>("lab1")->setText(std::to_string(*c4));
     }
 }
 
@@ -523,11 +468,7 @@ void EquipExerciseTab::onEquipRefreshHandler(const int64_t&) {
 
 void EquipExerciseTab::onActiveNumChangeHandler(const int&) { checkResonanceThingTip(); }
 
-void EquipExerciseTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
+void EquipExerciseTab::onWornDetailHandler(const EquipDataVo& vo) {
     const PropsVo* worn = app().modules().get<RoleEquipManager>().findEquipByPos(kZs, vo.getSubType());
     if (!worn || worn->getId() != vo.getId()) {
         return;
@@ -553,18 +494,6 @@ void EquipExerciseTab::onSelectListChangeHandler() {
 void EquipExerciseTab::onBagUpdateHandler() {
     updateMaterialItemNum();
     checkListThingTip();
-}
-
-void EquipExerciseTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
-    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
-        return;
-    }
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        if (std::find(record.updateList.begin(), record.updateList.end(), mEntries[i].pos) !=
-            record.updateList.end()) {
-            updateEquipItemData(i);
-        }
-    }
 }
 
 // ---- the buttons
@@ -597,12 +526,3 @@ void EquipExerciseTab::onClickBuyBtnHandler() {
 }
 
 void EquipExerciseTab::onClickGoBtnHandler() { app().globalEvents().dispatchEvent(Event::OPEN_EQUIP_EXERCISE_RESONANCE); }
-
-void EquipExerciseTab::onClickGetEquipBtnHandler() {
-    const Entry* entry = selectedEntry();
-    if (!entry) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{EquipConst::getAccessIdByZsLv(kGetEquipAccess, kZs, entry->pos)});
-}

@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/View.h"
 #include "core/global/Audio.h"
-#include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
 #include "game/equip/view/EquipMaterialSlots.h"
-#include "game/equip/view/EquipZsLvPage.h"
-#include "game/tip/PropsGrid.h"
+#include "game/equipWash/view/tab/EquipWornListTab.h"
 
 class EquipDataVo;
 class PropsVo;
@@ -30,15 +27,14 @@ class RichLabel;
 // quench counts of their last two slots, the selected piece's slots with what remains of
 // each and what they gave, the price of the next quench and the way to the resonance window.
 // A piece's quench state is read afresh from its detail whenever the tab draws.
-class EquipExerciseTab : public View, public ITabPage, public EquipZsLvPage {
+class EquipExerciseTab : public EquipWornListTab {
 public:
-    GAME_VIEW(EquipExerciseTab, View);
+    GAME_VIEW(EquipExerciseTab, EquipWornListTab);
     static constexpr std::string_view kModuleName = "EquipExerciseTab";
     static constexpr const char* UI_FILENAME = "ui/equip/equipExerciseTab.ui";
 
     static constexpr int kSlotNum = 4;
     static constexpr int64_t kTipsText = 83001;
-    static constexpr int64_t kGetEquipAccess = 1000;
     static constexpr int64_t kFrameEffect = 43005, kSideEffect = 43004, kQuenchEffect = 43006,
                              kArriveEffect = 43007;
     static constexpr double kFlyTime = 0.5;
@@ -47,7 +43,7 @@ public:
     static constexpr int64_t fireEffectOf(int slot) { return slot <= 2 ? 43001 : slot == 3 ? 43002 : 43003; }
     static constexpr int64_t flyEffectOf(int slot) { return slot <= 2 ? 43008 : slot == 3 ? 43009 : 43010; }
 
-    using View::View;
+    using EquipWornListTab::EquipWornListTab;
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -60,7 +56,6 @@ public:
     void clearSelectData() override;
 
     // What the tab shows, for its host and its tests.
-    std::optional<int> getSelectedPos() const;
     const AddEquipSlotRow& getAddRow() const { return *mAddRow; }
     AddEquipSlotRow& getAddRow() { return *mAddRow; }
     // The last quench sound, null before the first quench since activation.
@@ -68,15 +63,13 @@ public:
     // The effects flying to a total now.
     size_t getFlyingCount() const { return mFlying.size(); }
 
+protected:
+    void onTapEntry(size_t index) override { selectEquip(index); }
+    void updateEquipItemData(size_t index) override;
+    void onWornDetailHandler(const EquipDataVo& vo) override;
+    void onBagUpdateHandler() override;
+
 private:
-    struct Entry {
-        std::shared_ptr<engine::Widget> ui;
-        int pos = 0;
-        std::shared_ptr<const PropsVo> item;
-        PropsGrid::CellRef grid;
-        std::shared_ptr<engine::Label> lab1;
-        std::shared_ptr<engine::Label> lab2;
-    };
     struct SlotUI {
         std::shared_ptr<engine::Widget> ui;
         std::shared_ptr<engine::RichLabel> labAll;
@@ -89,9 +82,6 @@ private:
         std::optional<int64_t> shownLeft;
     };
 
-    const EquipDataVo* recordOf(const Entry& entry) const;
-    const Entry* selectedEntry() const;
-    const EquipDataVo* selectedRecord() const;
 
     void createSlotEffects();
     void disposeSlotEffects();
@@ -100,8 +90,8 @@ private:
     void stopFlying();
 
     void selectEquip(size_t index);
-    void updateEquipItemData(size_t index);
-    void updateCounters(Entry& entry, const EquipDataVo& data);
+    // The quench counts of the last two slots on the row.
+    static void updateCounters(const Entry& entry, const EquipDataVo& data);
     void updateMidInfo(bool withEffects);
     void refreshConsume();
     void updateMaterialItemNum();
@@ -113,19 +103,12 @@ private:
 
     void onEquipRefreshHandler(const int64_t& id);
     void onActiveNumChangeHandler(const int& count);
-    void onEquipDetailHandler(const EquipDataVo& vo);
     void onSelectListChangeHandler();
-    void onBagUpdateHandler();
-    void onEquipUpdateHandler(const EquipUpdateRecord& record);
     void onClickBuyBtnHandler();
     void onClickGoBtnHandler();
-    void onClickGetEquipBtnHandler();
 
-    std::shared_ptr<engine::ListView> mLvEquip;
-    std::vector<Entry> mEntries;
     std::shared_ptr<engine::Widget> mNoArea;
     std::shared_ptr<engine::Picture> mImgNoPos;
-    std::shared_ptr<engine::Button> mBtnGetEquip;
     std::shared_ptr<engine::Widget> mWtCenter;
     PropsGrid::CellRef mCenterGrid;
     std::shared_ptr<engine::Label> mLabName;
@@ -141,7 +124,6 @@ private:
     std::shared_ptr<engine::Button> mBtnBuy;
     std::shared_ptr<engine::Button> mBtnGo;
 
-    std::optional<size_t> mSelected;
     // Whether a row took the selection for its red point since activation.
     bool mRedPointSelected = false;
     // The slot whose price the cost area shows; none while it shows none.

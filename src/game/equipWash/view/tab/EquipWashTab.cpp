@@ -88,21 +88,7 @@ int EquipWashTab::getZsLv() const { return kZs; }
 // ---- building
 
 void EquipWashTab::configUI() {
-    mLvEquip = getWidget<engine::ListView>("lvEquip");
-    auto templ = getWidget("templateListItem");
-    templ->setVisible(false);
-    for (int pos : EquipTierCells::positions()) {
-        mEquipItemDic[pos] = mEquipItemList.size();
-        Entry& entry = mEquipItemList.emplace_back();
-        entry.pos = pos;
-        entry.ui = templ->clone();
-        entry.ui->setName("entry" + std::to_string(pos));
-        entry.ui->setVisible(true);
-        entry.ui->seek<engine::Picture>("imgPos")->loadTexture(EquipTierCells::posPicture(pos));
-        entry.ui->seekByName("imgSelect")->setVisible(false);
-        entry.ui->seekByName("activeArea")->setVisible(false);
-        mLvEquip->pushBackItem(entry.ui);
-    }
+    buildWornList(getWidget<engine::ListView>("lvEquip"));
     buildPanel(mOldArea, "oldArea", true);
     buildPanel(mNewArea, "newArea", false);
     mImgOldNoAtt = getWidget("imgOldNoAtt");
@@ -172,11 +158,7 @@ void EquipWashTab::buildCostItem(CostItem& item, const char* name) {
 }
 
 void EquipWashTab::bindAllEvents() {
-    View::bindAllEvents();
-    for (size_t i = 0; i < mEquipItemList.size(); ++i) {
-        bindEvent(mEquipItemList[i].ui, engine::WidgetEvents::Clicked,
-                  [this, i](const engine::WidgetEvent&) { selectEquip(i); });
-    }
+    EquipWornListTab::bindAllEvents();
     for (size_t r = 0; r < mOldArea.lines.size(); ++r) {
         bindEvent(mOldArea.lines[r].imgLock, engine::WidgetEvents::Clicked,
                   [this, r](const engine::WidgetEvent&) { onClickItemLockHandler(int(r) + 1); });
@@ -187,33 +169,20 @@ void EquipWashTab::bindAllEvents() {
     bindEvent<&EquipWashTab::onClickSubtractHandler>(mBtnSubtract, engine::WidgetEvents::Clicked);
     bindEvent<&EquipWashTab::onClickGetMoreMouldHandler>(mBtnGetMoreMould, engine::WidgetEvents::Clicked);
     bindEvent<&EquipWashTab::onClickResonanceHandler>(mBtnResonance, engine::WidgetEvents::Clicked);
-    bindEvent<&EquipWashTab::onClickGetEquipBtnHandler>(mBtnGetEquip, engine::WidgetEvents::Clicked);
 }
 
 void EquipWashTab::addAllGlobalEventHandler() {
-    addGlobalEventHandler<&EquipWashTab::onEquipDetailHandler>(Event::UPDATE_EQUIP_DETAIL);
+    EquipWornListTab::addAllGlobalEventHandler();
     addGlobalEventHandler<&EquipWashTab::onWashSuccessHandler>(Event::EQUIP_WASH_SUCCESS);
     addGlobalEventHandler<&EquipWashTab::onFightBackHandler>(Event::EQUIP_WASH_GET_FIGHT_BACK);
     addGlobalEventHandler<&EquipWashTab::onSelectListChangeHandler>(Event::EQUIP_MATERIAL_SELECT_LIST_CHANGE);
-    ModulesDefine& m = app().modules();
-    m.get<BagManager>().addEventListener<&EquipWashTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE,
-                                                                           this);
-    m.get<RoleEquipManager>().addEventListener<&EquipWashTab::onEquipChangeHandler>(
-        RoleEquipManager::EventName::UPDATE_COMPLETE, this);
-    m.get<EquipWashManager>().addEventListener<&EquipWashTab::onActiveNumChangeHandler>(
+    app().modules().get<EquipWashManager>().addEventListener<&EquipWashTab::onActiveNumChangeHandler>(
         EquipWashManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE, this);
 }
 
 void EquipWashTab::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    EquipWornListTab::removeAllGlobalEventHandler();
     ModulesDefine* m = liveModules();
-    if (auto* bag = m ? m->find<BagManager>() : nullptr) {
-        bag->removeEventListener<&EquipWashTab::onBagUpdateHandler>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    }
-    if (auto* worn = m ? m->find<RoleEquipManager>() : nullptr) {
-        worn->removeEventListener<&EquipWashTab::onEquipChangeHandler>(RoleEquipManager::EventName::UPDATE_COMPLETE,
-                                                                       this);
-    }
     if (auto* wash = m ? m->find<EquipWashManager>() : nullptr) {
         wash->removeEventListener<&EquipWashTab::onActiveNumChangeHandler>(
             EquipWashManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE, this);
@@ -223,13 +192,13 @@ void EquipWashTab::removeAllGlobalEventHandler() {
 // ---- life
 
 void EquipWashTab::active(const ViewArgs& args) {
-    View::active(args);
+    EquipWornListTab::active(args);
     setData();
 }
 
 bool EquipWashTab::deactive() {
     setIsShowMouldListArea(false);
-    const bool done = View::deactive();
+    const bool done = EquipWornListTab::deactive();
     resetView();
     return done;
 }
@@ -243,12 +212,7 @@ void EquipWashTab::resetView() {
 void EquipWashTab::clearSelectData() { selectEquip(std::nullopt); }
 
 void EquipWashTab::selectEquipByPos(int pos) {
-    auto it = mEquipItemDic.find(pos);
-    selectEquip(it == mEquipItemDic.end() ? std::nullopt : std::optional<size_t>(it->second));
-}
-
-std::optional<int> EquipWashTab::getSelectedPos() const {
-    return mNowSelectEquipItem ? std::optional<int>(mEquipItemList[*mNowSelectEquipItem].pos) : std::nullopt;
+    selectEquip(entryIndexOf(pos));
 }
 
 EquipWashTab::NewAreaView EquipWashTab::getNewAreaView() const {
@@ -264,15 +228,6 @@ std::shared_ptr<engine::Widget> EquipWashTab::getMouldCell(int64_t tid) const {
     return nullptr;
 }
 
-const EquipWashTab::Entry* EquipWashTab::selectedEntry() const {
-    return mNowSelectEquipItem ? &mEquipItemList[*mNowSelectEquipItem] : nullptr;
-}
-
-const EquipDataVo* EquipWashTab::selectedRecord() const {
-    const Entry* entry = selectedEntry();
-    return entry ? EquipTierCells::wornRecord(entry->item.get()) : nullptr;
-}
-
 int EquipWashTab::lockedCount() const {
     return int(std::count_if(mLockList.begin(), mLockList.end(),
                              [](int line) { return line >= 1 && line <= model().getMaxAttNum(); }));
@@ -281,10 +236,10 @@ int EquipWashTab::lockedCount() const {
 // ---- activation and selection
 
 void EquipWashTab::setData() {
-    for (size_t i = 0; i < mEquipItemList.size(); ++i) {
+    for (size_t i = 0; i < mEntries.size(); ++i) {
         updateEquipItemData(i);
     }
-    if (!mNowSelectEquipItem) {
+    if (!mSelected) {
         selectEquip(0);
     }
     setMidEquipData();
@@ -293,30 +248,25 @@ void EquipWashTab::setData() {
 }
 
 void EquipWashTab::selectEquip(std::optional<size_t> index) {
-    if (mNowSelectEquipItem == index) {
+    if (!moveSelectMark(index)) {
         return;
     }
-    if (mNowSelectEquipItem) {
-        mEquipItemList[*mNowSelectEquipItem].ui->seekByName("imgSelect")->setVisible(false);
-    }
-    mNowSelectEquipItem = index;
     if (index) {
-        mEquipItemList[*index].ui->seekByName("imgSelect")->setVisible(true);
         setMidEquipData();
-        EquipTierCells::scrollIntoView(*mLvEquip, *mEquipItemList[*index].ui);
+        EquipTierCells::scrollIntoView(*mLvEquip, *mEntries[*index].ui);
     }
     setNowSelectMould(std::nullopt);
 }
 
 void EquipWashTab::updateEquipItemData(size_t index) {
-    Entry& entry = mEquipItemList[index];
+    Entry& entry = mEntries[index];
     if (EquipTierCells::drawSlot(entry.ui, kZs, entry.pos, entry.item, entry.grid, kGridScale, kTopCellOrder)) {
-        if (EquipTierCells::wornRecord(entry.item.get())) {
+        if (recordOf(entry)) {
             checkListItemThingTip(index);
             checkResonanceThingTip();
         }
     }
-    if (mNowSelectEquipItem == index) {
+    if (mSelected == index) {
         setMidEquipData();
     }
 }
@@ -634,11 +584,11 @@ void EquipWashTab::clearMouldCells() {
 // ---- red dots
 
 void EquipWashTab::checkListItemThingTip(size_t index) {
-    const Entry& entry = mEquipItemList[index];
+    const Entry& entry = mEntries[index];
     ThingTipIcon::hide(entry.ui);
     if (entry.item && model().checkEquipPosThingTip(entry.pos)) {
         ThingTipIcon::show(entry.ui, entry.ui->getSize().width, 0);
-        if (!mNowSelectEquipItem) {
+        if (!mSelected) {
             selectEquip(index);
         }
     }
@@ -653,7 +603,7 @@ void EquipWashTab::checkResonanceThingTip() {
 }
 
 void EquipWashTab::checkAllThingTip() {
-    for (size_t i = 0; i < mEquipItemList.size(); ++i) {
+    for (size_t i = 0; i < mEntries.size(); ++i) {
         checkListItemThingTip(i);
     }
     checkResonanceThingTip();
@@ -803,15 +753,6 @@ void EquipWashTab::onClickResonanceHandler() {
     app().globalEvents().dispatchEvent(Event::OPEN_EQUIP_WASH_RESONANCE_VIEW);
 }
 
-void EquipWashTab::onClickGetEquipBtnHandler() {
-    const Entry* entry = selectedEntry();
-    if (!entry) {
-        return;
-    }
-    TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{EquipConst::getAccessIdByZsLv(kGetEquipAccess, kZs, entry->pos)});
-}
-
 // ---- answers and updates
 
 void EquipWashTab::onFightBackHandler(const int64_t& id, const int64_t& fight, const int64_t& fightNew) {
@@ -833,17 +774,13 @@ void EquipWashTab::onFightBackHandler(const int64_t& id, const int64_t& fight, c
     }
 }
 
-void EquipWashTab::onEquipDetailHandler(const EquipDataVo& vo) {
-    if (!app().modules().get<RoleManager>().checkIsRole(vo.getOwnerId()) ||
-        vo.getSource() != PropsConst::SourceType::Figure) {
-        return;
-    }
-    for (size_t i = 0; i < mEquipItemList.size(); ++i) {
-        const Entry& entry = mEquipItemList[i];
+void EquipWashTab::onWornDetailHandler(const EquipDataVo& vo) {
+    for (size_t i = 0; i < mEntries.size(); ++i) {
+        const Entry& entry = mEntries[i];
         if (entry.item && entry.item->getId() == vo.getId()) {
             checkListItemThingTip(i);
             checkResonanceThingTip();
-            if (mNowSelectEquipItem == i) {
+            if (mSelected == i) {
                 setMidEquipData();
             }
         }
@@ -875,14 +812,13 @@ void EquipWashTab::onBagUpdateHandler() {
     checkAllThingTip();
 }
 
-void EquipWashTab::onEquipChangeHandler(const EquipUpdateRecord& record) {
+void EquipWashTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
     if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
         return;
     }
     for (int pos : record.updateList) {
-        auto it = mEquipItemDic.find(pos);
-        if (it != mEquipItemDic.end()) {
-            updateEquipItemData(it->second);
+        if (const std::optional<size_t> index = entryIndexOf(pos)) {
+            updateEquipItemData(*index);
         }
     }
 }

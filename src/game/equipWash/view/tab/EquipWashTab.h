@@ -10,12 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/View.h"
 #include "game/att/model/vo/KeyValueVo.h"
-#include "game/base/view/ITabPage.h"
 #include "game/equip/view/AddEquipSlotRow.h"
-#include "game/equip/view/EquipZsLvPage.h"
-#include "game/tip/PropsGrid.h"
+#include "game/equipWash/view/tab/EquipWornListTab.h"
 
 class EquipDataVo;
 class PropsVo;
@@ -34,9 +31,9 @@ class RichLabel;
 // with their locks beside its washed result or a mould's preview, the cost of a wash by the
 // number of locks, the mould chooser and the way to the resonance window. No forge button
 // lists it; a host opens it by its name.
-class EquipWashTab : public View, public ITabPage, public EquipZsLvPage {
+class EquipWashTab : public EquipWornListTab {
 public:
-    GAME_VIEW(EquipWashTab, View);
+    GAME_VIEW(EquipWashTab, EquipWornListTab);
     static constexpr std::string_view kModuleName = "EquipWashTab";
     static constexpr const char* UI_FILENAME = "ui/equip/equipWashTab.ui";
 
@@ -59,10 +56,10 @@ public:
                          kFewerOrangePrompt = 4;
     static constexpr int64_t kWashEffect = 7403, kSaveEffect = 7404;
     static constexpr const char* kWashSound = "ui_xilian01";
-    static constexpr int64_t kGetEquipAccess = 1000, kMaterialAccess = 2000, kOrangeMaterialAccess = 2100;
+    static constexpr int64_t kMaterialAccess = 2000, kOrangeMaterialAccess = 2100;
     static constexpr double kTweenTime = 0.25, kNewAreaOpenX = 0, kNewAreaClosedX = 195;
 
-    using View::View;
+    using EquipWornListTab::EquipWornListTab;
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
@@ -77,7 +74,6 @@ public:
     void selectEquipByPos(int pos);
 
     // What the tab shows, for its host and its tests.
-    std::optional<int> getSelectedPos() const;
     const std::set<int>& getLockList() const { return mLockList; }
     const std::optional<MouldEntry>& getNowSelectMould() const { return mNowSelectMouldData; }
     bool getLastWashHasMould() const { return mLastWashHasMould; }
@@ -90,13 +86,15 @@ public:
     // The chooser's cell of a usable mould while it is open; null otherwise.
     std::shared_ptr<engine::Widget> getMouldCell(int64_t tid) const;
 
+protected:
+    void onTapEntry(size_t index) override { selectEquip(index); }
+    void updateEquipItemData(size_t index) override;
+    void onWornDetailHandler(const EquipDataVo& vo) override;
+    void onBagUpdateHandler() override;
+    // The rows in the order the change names their positions.
+    void onEquipUpdateHandler(const EquipUpdateRecord& record) override;
+
 private:
-    struct Entry {
-        std::shared_ptr<engine::Widget> ui;
-        int pos = 0;
-        std::shared_ptr<const PropsVo> item;
-        PropsGrid::CellRef grid;
-    };
     struct LineUI {
         std::shared_ptr<engine::Widget> ui;
         std::shared_ptr<engine::ProgressBar> pbAtt;
@@ -124,13 +122,10 @@ private:
 
     void buildPanel(Panel& panel, const char* name, bool current);
     void buildCostItem(CostItem& item, const char* name);
-    const Entry* selectedEntry() const;
-    const EquipDataVo* selectedRecord() const;
 
     void setData();
     void resetView();
     void selectEquip(std::optional<size_t> index);
-    void updateEquipItemData(size_t index);
     void setMidEquipData();
     void hideLines(Panel& panel);
     // Draws a line; answers whether it is orange.
@@ -165,17 +160,11 @@ private:
     void onClickSubtractHandler() { setNowSelectMould(std::nullopt); }
     void onClickGetMoreMouldHandler();
     void onClickResonanceHandler();
-    void onClickGetEquipBtnHandler();
     void onFightBackHandler(const int64_t& id, const int64_t& fight, const int64_t& fightNew);
-    void onEquipDetailHandler(const EquipDataVo& vo);
     void onWashSuccessHandler(const int64_t& id);
     void onSelectListChangeHandler();
-    void onBagUpdateHandler();
-    void onEquipChangeHandler(const EquipUpdateRecord& record);
     void onActiveNumChangeHandler() { checkResonanceThingTip(); }
 
-    std::shared_ptr<engine::ListView> mLvEquip;
-    std::vector<Entry> mEquipItemList;
     Panel mOldArea;
     Panel mNewArea;
     std::shared_ptr<engine::Widget> mImgOldNoAtt;
@@ -183,7 +172,6 @@ private:
     std::shared_ptr<engine::Picture> mImgFightArrow;
     std::shared_ptr<engine::RichLabel> mLabFightDiff;
     std::shared_ptr<engine::Widget> mNoEquipArea;
-    std::shared_ptr<engine::Button> mBtnGetEquip;
     std::shared_ptr<engine::Widget> mBtnArea;
     std::shared_ptr<engine::Button> mBtnWash;
     std::shared_ptr<engine::Button> mBtnSave;
@@ -202,9 +190,6 @@ private:
     std::shared_ptr<engine::Button> mBtnResonance;
     std::vector<MouldCell> mMouldCells;
 
-    // The slot by position: its index in the list.
-    std::map<int, size_t> mEquipItemDic;
-    std::optional<size_t> mNowSelectEquipItem;
     std::set<int> mLockList;
     std::optional<MouldEntry> mNowSelectMouldData;
     bool mLastWashHasMould = false;
