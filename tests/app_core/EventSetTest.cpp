@@ -14,6 +14,7 @@ namespace {
 
 inline constexpr EventName<> EV_A{"EV_A"};
 inline constexpr EventName<> EV_B{"EV_B"};
+inline constexpr EventName<> EV_C{"EV_C"};
 inline constexpr EventName<int, std::string> EV_PAIR{"EV_PAIR"};
 constexpr int64_t kPrivate = 1001;
 
@@ -292,6 +293,39 @@ TEST_F(EventSetTest, ADispatchWithoutListenersCountsNothing) {
     EXPECT_EQ(set.eventCount(), 1u);
     fire(EV_B);
     EXPECT_EQ(set.eventCount(), 0u);
+}
+
+// A set asked again and again for a type nobody hears remembers the miss; the listener that
+// comes later for that type must still be found, whichever way the type was last missed.
+TEST_F(EventSetTest, ATypeMissedBeforeIsHeardOnceItGainsAListener) {
+    auto a = probe("a");
+    auto b = probe("b");
+    auto c = probe("c");
+    listen(*a);
+    // Two unheard types asked in turn, as a model raising two events per change does.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fire(EV_B), Calls{});
+        EXPECT_EQ(fire(EV_C), Calls{});
+    }
+    listen(*b, EV_B);
+    EXPECT_EQ(fire(EV_B), (Calls{"b"}));
+    EXPECT_EQ(fire(EV_C), Calls{});
+    listen(*b, EV_C);
+    EXPECT_EQ(fire(EV_C), (Calls{"b"}));
+    EXPECT_EQ(fire(), (Calls{"a"}));
+
+    // Missed through a count, then every listener dropped and the type heard again.
+    set.removeAllEventListener();
+    EXPECT_EQ(set.listenerCount(EV_B), 0u);
+    listen(*c, EV_B);
+    EXPECT_EQ(fire(EV_B), (Calls{"c"}));
+
+    // A numbered type missed, then heard; its name-typed neighbour stays apart.
+    calls.clear();
+    set.dispatchEvent(kPrivate, 3);
+    set.addEventListener<&Probe::onNumber>(kPrivate, a.get());
+    set.dispatchEvent(kPrivate, 4);
+    EXPECT_EQ(calls, (Calls{"a#4"}));
 }
 
 } // namespace

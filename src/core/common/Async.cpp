@@ -24,7 +24,7 @@ Co::~Co() {
     mBody.reset();
 }
 
-Async::Async(Timer& timer) : mTimer(timer) { mFrameTimerId = mTimer.addFrameTimer(&Async::update, this); }
+Async::Async(Timer& timer) : mTimer(timer) { mFrameTimerId = mTimer.addFrameTimer<&Async::update>(this); }
 
 Async::~Async() {
     mTimer.killFrameTimer(mFrameTimerId);
@@ -100,7 +100,9 @@ void Async::update(double frameTime) {
     } walk{mWalking};
     // Entries appended during the walk are visited in it.
     for (size_t i = 0; i < mCos.size();) {
-        CoPtr co = mCos[i];
+        // Read through the list: while it is walked nothing but this loop drops an entry, so
+        // the one read stays alive while its wait is checked. It is held only to be resumed.
+        Co* co = mCos[i].get();
         if (co->mDone || co->mStopped) {
             drop(i);
             continue;
@@ -120,6 +122,7 @@ void Async::update(double frameTime) {
             }
             co->mCondition = nullptr;
         }
-        resumeCo(*co);
+        const CoPtr held = mCos[i - 1];
+        resumeCo(*held);
     }
 }

@@ -115,12 +115,18 @@ uint64_t EventSet::listenerHash(EventThunk thunk, uint64_t serial) {
                                 (serial * 0x9e3779b97f4a7c15ULL));
 }
 
-EventSet::TypeSlot* EventSet::findSlot(const EventType& type) const {
+// Inline: every dispatch starts here, and most end at one of its first two checks.
+inline EventSet::TypeSlot* EventSet::findSlot(const EventType& type) const {
     if (mLastSlot && mLastSlot->type == type) {
         return mLastSlot;
     }
+    EventType& miss = mMisses[missWay(type)];
+    if (miss == type) {
+        return nullptr;
+    }
     long at = mEvents.index.find(typeHash(type), [&](size_t i) { return mEvents.slots[i]->type == type; });
     if (at < 0) {
+        miss = type;
         return nullptr;
     }
     mLastSlot = mEvents.slots[static_cast<size_t>(at)].get();
@@ -130,6 +136,9 @@ EventSet::TypeSlot* EventSet::findSlot(const EventType& type) const {
 EventSet::TypeSlot& EventSet::slotOf(const EventType& type) {
     if (TypeSlot* slot = findSlot(type)) {
         return *slot;
+    }
+    if (EventType& miss = mMisses[missWay(type)]; miss == type) {
+        miss = EventType();
     }
     mEvents.slots.push_back(std::make_unique<TypeSlot>());
     TypeSlot& slot = *mEvents.slots.back();
@@ -278,6 +287,7 @@ void EventSet::removeAllEventListener() {
     }
     mEvents = SlotMap();
     mLastSlot = nullptr;
+    mMisses.fill(EventType());
     ++mGeneration;
 }
 
@@ -309,7 +319,8 @@ void EventSet::dispatchAndKeep(SlotHandle& handle, const EventType& type, const 
     dispatchSlot(*found, type, args);
 }
 
-void EventSet::dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args) {
+// Kept out of line, so that a dispatch nobody hears needs no frame of its own.
+[[gnu::noinline]] void EventSet::dispatchSlot(TypeSlot& slot, const EventType& type, const EventArgs& args) {
     applyQueued(slot);
 
     // The depth is released however the dispatch ends, so a listener's error cannot leave

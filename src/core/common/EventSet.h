@@ -326,6 +326,16 @@ private:
     SlotMap mEvents;
     // The slot used last: most changes and dispatches come in runs of one type.
     mutable TypeSlot* mLastSlot = nullptr;
+    // Types looked up lately and not found, a few by cheap bits of the type: a set with other
+    // listeners is often asked for types nobody hears, again and again, and a miss would
+    // otherwise hash and probe each time. A slot of a type being made forgets its miss.
+    static constexpr size_t kMissWays = 4;
+    static size_t missWay(const EventType& type) {
+        const uint64_t bits = type.isNumber() ? static_cast<uint64_t>(type.numberValue())
+                                              : static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type.nameValue())) >> 3;
+        return static_cast<size_t>(bits ^ (bits >> 2)) & (kMissWays - 1);
+    }
+    mutable std::array<EventType, kMissWays> mMisses{};
     // Raised whenever the slots are dropped, so that handles to them go stale.
     uint64_t mGeneration = 1;
     // Maps dropped by removeAllEventListener while a dispatch still walks them.

@@ -90,7 +90,8 @@ void Timer::update(double frameTime) {
     ++mCurrentFrame;
     // The count is stored only when the whole update has run; a failing callback leaves the
     // previous update's count in place.
-    size_t count = runNextFrameCalls(frameTime);
+    // Most updates have no next-frame call: the check stays here, clear of the walk's set-up.
+    size_t count = mDelayFrameCalls[mCurrentFrame & 1].empty() ? 0 : runNextFrameCalls(frameTime);
     count += runFrameTimers(frameTime);
     count += runIntervalTimers();
     removeMarked();

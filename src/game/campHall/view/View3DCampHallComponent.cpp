@@ -102,6 +102,7 @@ void View3DCampHallComponent::init() {
         b.model = models[i];
         b.modelId = CampHallConst::Map3dModelKey[i].modelId;
         b.place = int64_t(i + 1);
+        mSweep.push_back(&b);
     }
 }
 
@@ -615,8 +616,8 @@ void View3DCampHallComponent::closeGradualTimer() {
 void View3DCampHallComponent::setGradualStandScanSize(double frameTime) {
     if (mRising && mScanHeight < kScanTop) {
         mScanHeight += kScanSpeed * frameTime;
-        for (auto& [key, b] : mBuildings) {
-            b.look.scanHeight = b.scanOn ? mScanHeight : 0;
+        for (Building* b : mSweep) {
+            b->look.scanHeight = b->scanOn ? mScanHeight : 0;
         }
         return;
     }

@@ -141,6 +141,8 @@ private:
 
     Callbacks mCallbacks;
     std::map<std::string, Building> mBuildings;
+    // The same buildings side by side, for the sweep that writes each of them every frame.
+    std::vector<Building*> mSweep;
     std::vector<engine::FaceCameraCanvas::Ptr> mCanvasList;
     // Badges already bound, held weakly: a refill adds no second binding.
     std::vector<std::pair<std::weak_ptr<engine::Widget>, engine::ScopedConnection>> mBadgeBinds;
