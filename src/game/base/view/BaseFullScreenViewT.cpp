@@ -17,6 +17,7 @@
 #include "engine/ui/Picture.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
+#include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/fightUp/FightUpConst.h"
@@ -217,22 +218,8 @@ void BaseFullScreenViewT::bindAllEvents() {
     mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
         onAddCurrencyItemHandler(e.index, e.item);
     });
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
-    for (const auto& button : mSubTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickSubTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
+    TabButtons::bindClicks(*this, mSubTabBtnList, [this](const auto& button) { onClickSubTabBtnHandler(button); });
 }
 
 void BaseFullScreenViewT::unbindAllEvents() {
@@ -264,19 +251,12 @@ void BaseFullScreenViewT::removeAllGlobalEventHandler() {
 }
 
 void BaseFullScreenViewT::onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item) {
-    const std::vector<ShopConst::CurrencyType>& types = getCurrencyTypeList();
-    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
-                "a currency bar item without its currency");
-    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
-    CurrencyBar::fill(*this, item, type, [this, type] { onClickAddCurrencyHandler(type); });
-    mCurrencyItemDic[type] = item;
+    CurrencyBar::fillAt(*this, getCurrencyTypeList(), index, item, mCurrencyItemDic,
+                        [this](ShopConst::CurrencyType type) { onClickAddCurrencyHandler(type); });
 }
 
 void BaseFullScreenViewT::onFsCoinChangeHandler(const CurrencyChangeRecord& record) {
-    auto it = mCurrencyItemDic.find(record.type);
-    if (it != mCurrencyItemDic.end()) {
-        CurrencyBar::refresh(*it->second, record.type);
-    }
+    CurrencyBar::refreshIn(mCurrencyItemDic, record.type);
 }
 
 void BaseFullScreenViewT::onClickAddCurrencyHandler(ShopConst::CurrencyType type) { ShopConst::jumpByType(type); }
@@ -340,18 +320,8 @@ void BaseFullScreenViewT::correctionLvTab(bool animated) {
 void BaseFullScreenViewT::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(kLockedTabError);
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        } else if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
+        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
+                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (!mForceResetTab && target == mNowSelectTabBtn) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -449,16 +419,14 @@ std::shared_ptr<engine::Button> BaseFullScreenViewT::getSubTabBtnByType(int64_t 
 }
 
 void BaseFullScreenViewT::showTabThingTip(int64_t type, double, double, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::show(it->second, kTabBadgePos.x, kTabBadgePos.y, num);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::show(button, kTabBadgePos.x, kTabBadgePos.y, num);
     }
 }
 
 void BaseFullScreenViewT::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::hide(button);
     }
 }
 
@@ -474,12 +442,7 @@ void BaseFullScreenViewT::hideSubTabThingTip(int64_t subType) {
     }
 }
 
-std::optional<int64_t> BaseFullScreenViewT::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
-}
+std::optional<int64_t> BaseFullScreenViewT::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }
 
 std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     auto data = mNowSelectSubTabBtn ? mNowSelectSubTabBtn->getParamObject<SubTabEntry>("data") : nullptr;

@@ -13,6 +13,7 @@
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
+#include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
@@ -171,14 +172,7 @@ bool BaseViewT101::deactive() { return View::deactive(); }
 void BaseViewT101::bindAllEvents() {
     View::bindAllEvents();
     bindEvent<&BaseViewT101::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
     // Filling the bar is no player input: connected directly, as in the full-screen base.
     mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
         onAddCurrencyItemHandler(e.index, e.item);
@@ -211,19 +205,12 @@ void BaseViewT101::removeAllGlobalEventHandler() {
 }
 
 void BaseViewT101::onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item) {
-    const std::vector<ShopConst::CurrencyType>& types = getCurrencyTypeList();
-    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
-                "a currency bar item without its currency");
-    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
-    CurrencyBar::fill(*this, item, type, [this, type] { onClickAddCurrencyHandler(type); });
-    mCurrencyItemDic[type] = item;
+    CurrencyBar::fillAt(*this, getCurrencyTypeList(), index, item, mCurrencyItemDic,
+                        [this](ShopConst::CurrencyType type) { onClickAddCurrencyHandler(type); });
 }
 
 void BaseViewT101::onFsCoinChangeHandler(const CurrencyChangeRecord& record) {
-    auto it = mCurrencyItemDic.find(record.type);
-    if (it != mCurrencyItemDic.end()) {
-        CurrencyBar::refresh(*it->second, record.type);
-    }
+    CurrencyBar::refreshIn(mCurrencyItemDic, record.type);
 }
 
 void BaseViewT101::onClickAddCurrencyHandler(ShopConst::CurrencyType type) { ShopConst::jumpByType(type); }
@@ -244,14 +231,7 @@ void BaseViewT101::updateTabBtnShowState() {
     const bool hung = mTabStyle == TabStyle::Style_2;
     double y = hung ? getTabPosY() : kTabStartY;
     const double step = hung ? kStyle2TabStep : kTabStep;
-    for (const auto& button : mTabBtnList) {
-        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
-        button->setVisible(shown);
-        if (shown) {
-            button->setPosition({button->getPositionX(), y});
-            y += step;
-        }
-    }
+    TabButtons::stack(mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, y, step);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -270,20 +250,8 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     }
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(BaseFullScreenViewT::kLockedTabError);
-            target.reset();
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        }
+        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
+                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (target == mNowSelectTabBtn && !mForceResetTab) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -304,21 +272,9 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     updateTabLineShowState();
 }
 
-void BaseViewT101::showTabShowView(const ViewArgs& args) {
-    const std::string name = getNeedShowViewName();
-    if (name.empty()) {
-        return;
-    }
-    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
-        tab->setParam(args);
-        tab->setShowType(getNowTabType().value_or(0));
-        tab->setShowSubType(std::nullopt);
-    }
-}
+void BaseViewT101::showTabShowView(const ViewArgs& args) { TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args); }
 
-std::string BaseViewT101::getNeedShowViewName() const {
-    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
-}
+std::string BaseViewT101::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
 void BaseViewT101::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
@@ -331,11 +287,10 @@ void BaseViewT101::updateTabLineShowState() {
 }
 
 void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it == mTabBtnDic.end()) {
+    const std::shared_ptr<engine::Button> button = TabButtons::find(mTabBtnDic, type);
+    if (!button) {
         return;
     }
-    const std::shared_ptr<engine::Button>& button = it->second;
     if (mTabStyle == TabStyle::Style_2) {
         ThingTipIcon::show(button, 8, 5, num);
     } else if (mTabStyle == TabStyle::Style_3) {
@@ -346,18 +301,12 @@ void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
 }
 
 void BaseViewT101::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::hide(button);
     }
 }
 
-std::optional<int64_t> BaseViewT101::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
-}
+std::optional<int64_t> BaseViewT101::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }
 
 void BaseViewT101::close() {
     if (!getTabBtnList().empty()) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
-#include "game/base/view/ITabPage.h"
+#include "game/base/view/TabButtons.h"
 #include "game/fightUp/FightUpConst.h"
 #include "game/scene/URLManager.h"
 
@@ -99,14 +99,7 @@ bool BaseViewT102::deactive() {
 void BaseViewT102::bindAllEvents() {
     View::bindAllEvents();
     bindEvent<&BaseViewT102::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
 }
 
 void BaseViewT102::onBtnCloseClickedHandler() { close(); }
@@ -120,15 +113,7 @@ void BaseViewT102::updateTabBtnShowState() {
     if (getTabBtnList().empty()) {
         return;
     }
-    double y = kTabStartY;
-    for (const auto& button : mTabBtnList) {
-        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
-        button->setVisible(shown);
-        if (shown) {
-            button->setPosition({button->getPositionX(), y});
-            y += kTabStep;
-        }
-    }
+    TabButtons::stack(mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, kTabStartY, kTabStep);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -142,20 +127,8 @@ void BaseViewT102::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& b
 void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(BaseFullScreenViewT::kLockedTabError);
-            target.reset();
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        }
+        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
+                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (target == mNowSelectTabBtn) {
             return;
         }
@@ -172,21 +145,9 @@ void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     updateTabLineShowState();
 }
 
-void BaseViewT102::showTabShowView(const ViewArgs& args) {
-    const std::string name = getNeedShowViewName();
-    if (name.empty()) {
-        return;
-    }
-    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
-        tab->setParam(args);
-        tab->setShowType(getNowTabType().value_or(0));
-        tab->setShowSubType(std::nullopt);
-    }
-}
+void BaseViewT102::showTabShowView(const ViewArgs& args) { TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args); }
 
-std::string BaseViewT102::getNeedShowViewName() const {
-    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
-}
+std::string BaseViewT102::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
 void BaseViewT102::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
@@ -197,22 +158,15 @@ void BaseViewT102::updateTabLineShowState() {
 }
 
 void BaseViewT102::showTabThingTip(int64_t type, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::show(it->second, mTemplateTabBtn->getSize().width - 2, 12, num);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::show(button, mTemplateTabBtn->getSize().width - 2, 12, num);
     }
 }
 
 void BaseViewT102::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::hide(button);
     }
 }
 
-std::optional<int64_t> BaseViewT102::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
-}
+std::optional<int64_t> BaseViewT102::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }

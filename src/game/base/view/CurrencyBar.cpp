@@ -54,4 +54,20 @@ void refresh(const engine::Widget& item, ShopConst::CurrencyType type) {
     childOf<engine::Label>(item, "txtMoney")->setText(ShopConst::getCurrencyCount(type));
 }
 
+void fillAt(View& view, const std::vector<ShopConst::CurrencyType>& types, int index,
+            const std::shared_ptr<engine::Widget>& item, Items& items,
+            const std::function<void(ShopConst::CurrencyType)>& onAdd) {
+    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
+                "a currency bar item without its currency");
+    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
+    fill(view, item, type, [onAdd, type] { onAdd(type); });
+    items[type] = item;
+}
+
+void refreshIn(const Items& items, ShopConst::CurrencyType type) {
+    if (auto it = items.find(type); it != items.end()) {
+        refresh(*it->second, type);
+    }
+}
+
 } // namespace CurrencyBar
