@@ -320,8 +320,8 @@ void BaseFullScreenViewT::correctionLvTab(bool animated) {
 void BaseFullScreenViewT::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
-                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target =
+            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (!mForceResetTab && target == mNowSelectTabBtn) {
             if (!args.none()) {
                 showTabShowView(args);

@@ -231,7 +231,8 @@ void BaseViewT101::updateTabBtnShowState() {
     const bool hung = mTabStyle == TabStyle::Style_2;
     double y = hung ? getTabPosY() : kTabStartY;
     const double step = hung ? kStyle2TabStep : kTabStep;
-    TabButtons::stack(mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, y, step);
+    TabButtons::stack(
+        mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, y, step);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -250,8 +251,8 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     }
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
-                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target =
+            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (target == mNowSelectTabBtn && !mForceResetTab) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -272,7 +273,9 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     updateTabLineShowState();
 }
 
-void BaseViewT101::showTabShowView(const ViewArgs& args) { TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args); }
+void BaseViewT101::showTabShowView(const ViewArgs& args) {
+    TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args);
+}
 
 std::string BaseViewT101::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 

@@ -113,7 +113,8 @@ void BaseViewT102::updateTabBtnShowState() {
     if (getTabBtnList().empty()) {
         return;
     }
-    TabButtons::stack(mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, kTabStartY, kTabStep);
+    TabButtons::stack(
+        mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, kTabStartY, kTabStep);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -127,8 +128,8 @@ void BaseViewT102::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& b
 void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target = TabButtons::pick(mTabBtnDic, getTabBtnList(), *type,
-                                  [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target =
+            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
         if (target == mNowSelectTabBtn) {
             return;
         }
@@ -145,7 +146,9 @@ void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     updateTabLineShowState();
 }
 
-void BaseViewT102::showTabShowView(const ViewArgs& args) { TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args); }
+void BaseViewT102::showTabShowView(const ViewArgs& args) {
+    TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args);
+}
 
 std::string BaseViewT102::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 

@@ -704,7 +704,6 @@ void ChatView::animateVoice(const ChatParamList& playing) {
     }
 }
 
-
 // The tutorial.
 
 void ChatView::checkGuide() {

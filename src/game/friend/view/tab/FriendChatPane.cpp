@@ -344,9 +344,7 @@ void FriendChatTab::fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo
     cell->setSize({cell->getSize().width, bubble->getPosition().y + bubbleH + 10});
 }
 
-void FriendChatTab::cacheChatItem(const engine::Widget::Ptr& cell) {
-    mCells.give(*mLvChat, cell);
-}
+void FriendChatTab::cacheChatItem(const engine::Widget::Ptr& cell) { mCells.give(*mLvChat, cell); }
 
 void FriendChatTab::cacheChatList() {
     for (auto it = mChatShowList.rbegin(); it != mChatShowList.rend(); ++it) {
