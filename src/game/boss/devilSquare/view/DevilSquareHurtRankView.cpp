@@ -104,26 +104,16 @@ void DevilSquareHurtRankView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareHurtRankView::listenModels(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    auto* b = app().modules().find<BossManager>();
-    if (on) {
-        m->addEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->addEventListener<&DevilSquareHurtRankView::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-        b->addEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-        return;
+    if (auto* m = app().modules().find<DevilSquareManager>()) {
+        ListenSwitch::follow<&DevilSquareHurtRankView::onBossHurtChangeHandler>(*m, on, LE::BOSS_HURT_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareHurtRankView::onMyHurtChangeHandler>(*m, on, LE::MY_HURT_CHANGE, this);
     }
-    if (m) {
-        m->removeEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->removeEventListener<&DevilSquareHurtRankView::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-    }
-    if (b) {
-        b->removeEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
+    if (auto* b = app().modules().find<BossManager>()) {
+        ListenSwitch::follow<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
+            *b, on, BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
     }
 }
 

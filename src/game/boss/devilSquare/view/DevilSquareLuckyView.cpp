@@ -67,16 +67,11 @@ void DevilSquareLuckyView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareLuckyView::listenModel(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
     if (auto* m = app().modules().find<DevilSquareManager>()) {
-        if (on) {
-            m->addEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
-        } else {
-            m->removeEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
-        }
+        ListenSwitch::follow<&DevilSquareLuckyView::onLuckyChangeHandler>(*m, on, LE::LUCKY_CHANGE, this);
     }
 }
 

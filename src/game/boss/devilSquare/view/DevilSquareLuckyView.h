@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/framework/View.h"
+#include "game/base/view/ListenSwitch.h"
 
 // The player's luck in the wild lands' minion scene, as a bar out of 200, and the time left
 // until the player is put out of the scene.
@@ -40,5 +41,5 @@ private:
     void listenModel(bool on);
 
     std::optional<int64_t> mOddTimerId;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

@@ -106,34 +106,21 @@ void DevilSquareSceneInfo::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareSceneInfo::listenModels(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    auto* b = app().modules().find<BossManager>();
-    if (on) {
-        m->addEventListener<&DevilSquareSceneInfo::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                 this);
-        m->addEventListener<&DevilSquareSceneInfo::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-        b->addEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-        return;
+    if (auto* m = app().modules().find<DevilSquareManager>()) {
+        ListenSwitch::follow<&DevilSquareSceneInfo::onBossStateListChangeHandler>(*m, on,
+                                                                                  LE::DETAIL_BOSS_STATE_LIST_CHANGE,
+                                                                                  this);
+        ListenSwitch::follow<&DevilSquareSceneInfo::onAngerChangeHandler>(*m, on, LE::ANGER_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareSceneInfo::onMyAngerChangeHandler>(*m, on, LE::MY_ANGER_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareSceneInfo::onBossHurtChangeHandler>(*m, on, LE::BOSS_HURT_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareSceneInfo::onMyHurtChangeHandler>(*m, on, LE::MY_HURT_CHANGE, this);
     }
-    if (m) {
-        m->removeEventListener<&DevilSquareSceneInfo::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                    this);
-        m->removeEventListener<&DevilSquareSceneInfo::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-    }
-    if (b) {
-        b->removeEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
+    if (auto* b = app().modules().find<BossManager>()) {
+        ListenSwitch::follow<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
+            *b, on, BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
     }
 }
 

@@ -72,24 +72,15 @@ void DevilSquareStateListView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareStateListView::listenModel(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    if (!m) {
-        return;
-    }
-    if (on) {
-        m->addEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                     this);
-        m->addEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-    } else {
-        m->removeEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(
-            LE::DETAIL_BOSS_STATE_LIST_CHANGE, this);
-        m->removeEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
+    if (auto* m = app().modules().find<DevilSquareManager>()) {
+        ListenSwitch::follow<&DevilSquareStateListView::onBossStateListChangeHandler>(*m, on,
+                                                                                      LE::DETAIL_BOSS_STATE_LIST_CHANGE,
+                                                                                      this);
+        ListenSwitch::follow<&DevilSquareStateListView::onAngerChangeHandler>(*m, on, LE::ANGER_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareStateListView::onMyAngerChangeHandler>(*m, on, LE::MY_ANGER_CHANGE, this);
     }
 }
 

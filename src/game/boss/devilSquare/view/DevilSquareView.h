@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/base/view/ListenSwitch.h"
 
 namespace engine {
 class GridView;
@@ -122,5 +123,5 @@ private:
     std::shared_ptr<engine::Widget> mAngerEffect;
     std::optional<int64_t> mAngerEffectId;
     std::vector<std::shared_ptr<engine::Widget>> mDropSlots;
-    bool mListening = false;
+    ListenSwitch mListening;
 };
