@@ -75,16 +75,7 @@ void DevilSquareLuckyView::listenModel(bool on) {
     }
 }
 
-void DevilSquareLuckyView::showLucky(bool animate) {
-    const int64_t lucky = model().getLucky();
-    const double p = U::percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
-    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), p, animate);
-    getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
-    auto strip = getWidget("wtEffect");
-    strip->setSize({kStripWidth * p / 100, strip->getSize().height});
-    auto spark = getWidget("effectPro");
-    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
-}
+void DevilSquareLuckyView::showLucky(bool animate) { U::showLucky(*this, animate); }
 
 void DevilSquareLuckyView::startOddTime() {
     if (!mOddTimerId) {

@@ -14,9 +14,6 @@ public:
     GAME_VIEW(DevilSquareLuckyView, View);
     static constexpr std::string_view kModuleName = "DevilSquareLuckyView";
     static constexpr const char* UI_FILENAME = "ui/boss/devilSquareLucky.ui";
-    static constexpr double kStripWidth = 254;
-    static constexpr double kSparkFrom = -65;
-    static constexpr double kSparkSpan = 255;
 
     using View::View;
     void configUI() override;

@@ -494,16 +494,7 @@ void DevilSquareView::showMyAnger() {
     getWidget<engine::Label>("txtMyAnger")->setText("我的怒气：" + std::to_string(model().getMyAnger()));
 }
 
-void DevilSquareView::showLucky(bool animate) {
-    const int64_t lucky = model().getLucky();
-    const double p = U::percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
-    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), p, animate);
-    getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
-    auto strip = getWidget("wtEffect");
-    strip->setSize({kStripWidth * p / 100, strip->getSize().height});
-    auto spark = getWidget("effectPro");
-    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
-}
+void DevilSquareView::showLucky(bool animate) { U::showLucky(*this, animate); }
 
 void DevilSquareView::disposeAngerEffect() {
     UIEffectManager::disposeIfLive(mAngerEffect);

@@ -38,9 +38,6 @@ public:
     static constexpr double kCellScale = 0.7;
     static constexpr size_t kNormalDrops = 4;
     static constexpr size_t kBestDrops = 3;
-    static constexpr double kStripWidth = 254;
-    static constexpr double kSparkFrom = -65;
-    static constexpr double kSparkSpan = 255;
     static constexpr const char* kAngerMaxFont = "boss.devilSquareAngerMaxFont.png";
     static constexpr const char* kAngerNoMaxFont = "boss.devilSquareAngerNoMaxFont.png";
     static constexpr const char* kGoText = "立即前往";

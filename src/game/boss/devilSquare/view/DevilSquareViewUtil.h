@@ -8,6 +8,7 @@ namespace engine {
 class Label;
 class ProgressBar;
 } // namespace engine
+class View;
 class SubTaskVo;
 class TaskVo;
 struct BossHurtRecord;
@@ -29,6 +30,9 @@ std::string hurtText(int64_t hurt);
 // its range, texts show the value as received.
 double percentOf(int64_t value, int64_t max);
 void setBar(engine::ProgressBar& bar, double percent, bool animate);
+// The lucky value of a window with the lucky bar: "barLucky", the text "txtLucky" ("幸运值 N"),
+// the glowing strip "wtEffect" grown to the share and the spark "effectPro" at its end.
+void showLucky(const View& view, bool animate);
 // The activity's anger as "600/1200" and its bar.
 void showAnger(engine::Label& text, engine::ProgressBar& bar, bool animate);
 
