@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
 #include "game/base/view/TabButtons.h"
@@ -43,19 +44,8 @@ constexpr int kTitleOrder = 100;
 
 AppContext& app() { return AppContext::current(); }
 
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-// A named widget below `w`; a missing one is the layout's fault.
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
+using BaseViewParts::liveModules;
 
 void playSound(std::string_view audioId) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(audioId)), 1, 1);

@@ -11,6 +11,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
 #include "game/base/view/TabButtons.h"
@@ -31,18 +32,8 @@ constexpr double kStyle2TabStep = 111;
 
 AppContext& app() { return AppContext::current(); }
 
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
+using BaseViewParts::liveModules;
 
 } // namespace
 

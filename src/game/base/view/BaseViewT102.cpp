@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/base/view/TabButtons.h"
 #include "game/fightUp/FightUpConst.h"
 #include "game/scene/URLManager.h"
@@ -22,12 +23,7 @@ constexpr double kTabStep = 67;
 
 AppContext& app() { return AppContext::current(); }
 
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
 
 } // namespace
 

@@ -8,18 +8,14 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/common/model/MainUIManager.h"
 
 namespace CurrencyBar {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> childOf(const engine::Widget& item, std::string_view name) {
-    auto found = item.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
 
 } // namespace
 
