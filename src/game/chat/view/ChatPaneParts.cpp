@@ -60,12 +60,14 @@ void restVoiceIcons(const std::vector<engine::Widget::Ptr>& cells) {
 
 } // namespace ChatPaneParts
 
-void ChatCellPool::setTemplates(std::vector<engine::Widget::Ptr> templates, Bind bind) {
-    mTemplates = std::move(templates);
-    for (const engine::Widget::Ptr& t : mTemplates) {
-        t->setVisible(false);
+void ChatCellPool::setTemplates(const View& view, size_t kinds, const std::function<const char*(size_t)>& nameOf,
+                                Bind bind) {
+    mTemplates.clear();
+    for (size_t k = 0; k < kinds; ++k) {
+        mTemplates.push_back(view.getWidget(nameOf(k)));
+        mTemplates.back()->setVisible(false);
     }
-    mPools.assign(mTemplates.size(), {});
+    mPools.assign(kinds, {});
     mBind = std::move(bind);
 }
 

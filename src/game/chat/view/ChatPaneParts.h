@@ -45,8 +45,8 @@ class ChatCellPool {
 public:
     using Bind = std::function<void(const engine::Widget::Ptr& cell, size_t kind)>;
 
-    // The templates in kind order, hidden here.
-    void setTemplates(std::vector<engine::Widget::Ptr> templates, Bind bind);
+    // The view's templates, `kinds` of them named by `nameOf`, hidden here.
+    void setTemplates(const View& view, size_t kinds, const std::function<const char*(size_t)>& nameOf, Bind bind);
     // A pooled cell of the kind, or a new shown copy of its template.
     engine::Widget::Ptr take(size_t kind);
     // Takes the cell out of the list, drops its record and pools it.

@@ -125,12 +125,9 @@ void ChatView::configUI() {
     mLvChannel = getWidget<engine::ListView>("lvChannel");
     mTemplateChannelBtn = getWidget("templateChannelBtn");
     mLvChat = getWidget<engine::ListView>("lvChat");
-    std::vector<engine::Widget::Ptr> templates;
-    for (size_t k = 0; k < kCellKinds; ++k) {
-        templates.push_back(getWidget(templateName(static_cast<CellKind>(k))));
-    }
-    mCells.setTemplates(std::move(templates),
-                        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
+    mCells.setTemplates(
+        *this, kCellKinds, [](size_t kind) { return templateName(CellKind(kind)); },
+        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
     mNoListArea = getWidget("noListArea");
     mBtnNewMessage = getWidget("btnNewMessage");
     mLabaArea = getWidget("labaArea");

@@ -102,12 +102,9 @@ void FriendChatTab::configPaneUI() {
     mLabNoChat = getWidget<engine::Label>("labNoChat");
     mLabChatPlayerName = getWidget<engine::Label>("labChatPlayerName");
     mLvChat = getWidget<engine::ListView>("lvChat");
-    std::vector<engine::Widget::Ptr> templates;
-    for (size_t k = 0; k < kCellKinds; ++k) {
-        templates.push_back(getWidget(templateName(static_cast<CellKind>(k))));
-    }
-    mCells.setTemplates(std::move(templates),
-                        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
+    mCells.setTemplates(
+        *this, kCellKinds, [](size_t kind) { return templateName(CellKind(kind)); },
+        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
     mHistoryItem = getWidget("historyItem");
     mSendArea = getWidget("sendArea");
     mEditBoxChat = getWidget<engine::EditBox>("editBoxChat");
