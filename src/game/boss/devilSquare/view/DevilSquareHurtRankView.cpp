@@ -104,16 +104,9 @@ void DevilSquareHurtRankView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareHurtRankView::listenModels(bool on) {
-    if (!mListening.turn(on)) {
-        return;
-    }
-    if (auto* m = app().modules().find<DevilSquareManager>()) {
-        ListenSwitch::follow<&DevilSquareHurtRankView::onBossHurtChangeHandler>(*m, on, LE::BOSS_HURT_CHANGE, this);
-        ListenSwitch::follow<&DevilSquareHurtRankView::onMyHurtChangeHandler>(*m, on, LE::MY_HURT_CHANGE, this);
-    }
-    if (auto* b = app().modules().find<BossManager>()) {
-        ListenSwitch::follow<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
-            *b, on, BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
+    if (mListening.turn(on)) {
+        U::followHurt<&DevilSquareHurtRankView::onBossHurtChangeHandler,
+                      &DevilSquareHurtRankView::onMyHurtChangeHandler>(on, this);
     }
 }
 

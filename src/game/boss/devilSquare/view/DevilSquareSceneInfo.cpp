@@ -84,10 +84,7 @@ void DevilSquareSceneInfo::bindAllEvents() {
     bindEvent<&DevilSquareSceneInfo::onShowBossListHandler>(getWidget("btnChangeBoss"), engine::WidgetEvents::Clicked);
     bindEvent<&DevilSquareSceneInfo::onShowBossHurtHandler>(getWidget("btnChangeHurt"), engine::WidgetEvents::Clicked);
     bindEvent<&DevilSquareSceneInfo::onClickTaskAreaHandler>(mTaskArea, engine::WidgetEvents::Clicked);
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
+    mBossList->bindGrid();
     bindEvent<&DevilSquareSceneInfo::onDetailHurtItemEnterHandler>(mGridHurt, engine::WidgetEvents::ItemEnter);
 }
 
@@ -109,19 +106,11 @@ void DevilSquareSceneInfo::listenModels(bool on) {
     if (!mListening.turn(on)) {
         return;
     }
-    if (auto* m = app().modules().find<DevilSquareManager>()) {
-        ListenSwitch::follow<&DevilSquareSceneInfo::onBossStateListChangeHandler>(*m, on,
-                                                                                  LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                  this);
-        ListenSwitch::follow<&DevilSquareSceneInfo::onAngerChangeHandler>(*m, on, LE::ANGER_CHANGE, this);
-        ListenSwitch::follow<&DevilSquareSceneInfo::onMyAngerChangeHandler>(*m, on, LE::MY_ANGER_CHANGE, this);
-        ListenSwitch::follow<&DevilSquareSceneInfo::onBossHurtChangeHandler>(*m, on, LE::BOSS_HURT_CHANGE, this);
-        ListenSwitch::follow<&DevilSquareSceneInfo::onMyHurtChangeHandler>(*m, on, LE::MY_HURT_CHANGE, this);
-    }
-    if (auto* b = app().modules().find<BossManager>()) {
-        ListenSwitch::follow<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
-            *b, on, BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-    }
+    U::followBossStates<&DevilSquareSceneInfo::onBossStateListChangeHandler,
+                        &DevilSquareSceneInfo::onAngerChangeHandler, &DevilSquareSceneInfo::onMyAngerChangeHandler>(
+        on, this);
+    U::followHurt<&DevilSquareSceneInfo::onBossHurtChangeHandler, &DevilSquareSceneInfo::onMyHurtChangeHandler>(on,
+                                                                                                                this);
 }
 
 void DevilSquareSceneInfo::onShowBossListHandler() {

@@ -54,10 +54,7 @@ void DevilSquareStateListView::dtor() {
 
 void DevilSquareStateListView::bindAllEvents() {
     View::bindAllEvents();
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
+    mBossList->bindGrid();
     bindEvent<&DevilSquareStateListView::onClickHide>(getWidget("btnHide"), engine::WidgetEvents::Clicked);
 }
 
@@ -75,13 +72,9 @@ void DevilSquareStateListView::listenModel(bool on) {
     if (!mListening.turn(on)) {
         return;
     }
-    if (auto* m = app().modules().find<DevilSquareManager>()) {
-        ListenSwitch::follow<&DevilSquareStateListView::onBossStateListChangeHandler>(*m, on,
-                                                                                      LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                      this);
-        ListenSwitch::follow<&DevilSquareStateListView::onAngerChangeHandler>(*m, on, LE::ANGER_CHANGE, this);
-        ListenSwitch::follow<&DevilSquareStateListView::onMyAngerChangeHandler>(*m, on, LE::MY_ANGER_CHANGE, this);
-    }
+    U::followBossStates<&DevilSquareStateListView::onBossStateListChangeHandler,
+                        &DevilSquareStateListView::onAngerChangeHandler,
+                        &DevilSquareStateListView::onMyAngerChangeHandler>(on, this);
 }
 
 void DevilSquareStateListView::showAnger(bool animate) { U::showAnger(*mTxtAnger, *mBarAnger, animate); }
