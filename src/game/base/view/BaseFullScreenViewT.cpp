@@ -21,7 +21,6 @@
 #include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -55,17 +54,10 @@ using SubTabList = std::vector<SubTabEntry>;
 
 } // namespace
 
-const std::vector<TabEntry>& BaseFullScreenViewT::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
-
 const std::vector<ShopConst::CurrencyType>& BaseFullScreenViewT::getCurrencyTypeList() {
     static const std::vector<ShopConst::CurrencyType> kNone;
     return kNone;
 }
-
-bool BaseFullScreenViewT::checkTabBtnIsShow(int64_t) { return true; }
 
 bool BaseFullScreenViewT::checkSubTabBtnIsShow(int64_t) { return true; }
 
@@ -73,10 +65,8 @@ std::vector<std::string> BaseFullScreenViewT::getQsList() { return {}; }
 
 std::string BaseFullScreenViewT::getDefaultViewTitle() { return kDefaultTitle; }
 
-std::optional<int> BaseFullScreenViewT::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseFullScreenViewT::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mFsBg = getWidget<engine::Picture>("imgFsBg");
     mViewTitleArea = getWidget("viewTitleArea");
     mImgViewTitle = getWidget<engine::Picture>("imgViewTitle");
@@ -118,7 +108,7 @@ void BaseFullScreenViewT::configUI() {
 }
 
 void BaseFullScreenViewT::ctor() {
-    View::ctor();
+    TabWindowBase::ctor();
     std::string title = getDefaultViewTitle();
     if (title != kDefaultTitle) {
         setTitle(title);
@@ -186,21 +176,21 @@ void BaseFullScreenViewT::setBg(const std::string& picture) { mFsBg->loadTexture
 void BaseFullScreenViewT::setBgIsShow(bool show) { mFsBg->setVisible(show); }
 
 void BaseFullScreenViewT::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     mForceResetTab = true;
     updateTabBtnShowState();
     mListCurrency->resetItems();
 }
 
 bool BaseFullScreenViewT::deactive() {
-    bool was = View::deactive();
+    bool was = TabWindowBase::deactive();
     setCloseBtnState(true);
     updateCloseBtnState();
     return was;
 }
 
 void BaseFullScreenViewT::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseFullScreenViewT::onBtnCloseClicked>(mBtnClose, engine::WidgetEvents::Clicked);
     bindEvent<&BaseFullScreenViewT::onBtnQsClicked>(mBtnQs, engine::WidgetEvents::Clicked);
     // Filling the bar is no player input: connected directly, so that a window opened behind
@@ -213,12 +203,12 @@ void BaseFullScreenViewT::bindAllEvents() {
 }
 
 void BaseFullScreenViewT::unbindAllEvents() {
-    View::unbindAllEvents();
+    TabWindowBase::unbindAllEvents();
     mCurrencyFill = {};
 }
 
 void BaseFullScreenViewT::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    TabWindowBase::addAllGlobalEventHandler();
     CurrencyBar::listen<&BaseFullScreenViewT::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
                                                                      getCurrencyTypeList(), this);
     if (!getTabBtnList().empty()) {
@@ -228,7 +218,7 @@ void BaseFullScreenViewT::addAllGlobalEventHandler() {
 }
 
 void BaseFullScreenViewT::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    TabWindowBase::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         CurrencyBar::unlisten<&BaseFullScreenViewT::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(),
@@ -310,8 +300,7 @@ void BaseFullScreenViewT::correctionLvTab(bool animated) {
 void BaseFullScreenViewT::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target =
-            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target = pickTab(*type);
         if (!mForceResetTab && target == mNowSelectTabBtn) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -414,12 +403,6 @@ void BaseFullScreenViewT::showTabThingTip(int64_t type, double, double, const Ba
     }
 }
 
-void BaseFullScreenViewT::hideTabThingTip(int64_t type) {
-    if (auto button = TabButtons::find(mTabBtnDic, type)) {
-        ThingTipIcon::hide(button);
-    }
-}
-
 void BaseFullScreenViewT::showSubTabThingTip(int64_t subType, const BadgeValue& num) {
     if (auto button = getSubTabBtnByType(subType)) {
         ThingTipIcon::show(button, button->getSize().width - kSubTabBadgeInset, kSubTabBadgeY, num);
@@ -432,8 +415,6 @@ void BaseFullScreenViewT::hideSubTabThingTip(int64_t subType) {
     }
 }
 
-std::optional<int64_t> BaseFullScreenViewT::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }
-
 std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     auto data = mNowSelectSubTabBtn ? mNowSelectSubTabBtn->getParamObject<SubTabEntry>("data") : nullptr;
     if (!data) {
@@ -441,8 +422,6 @@ std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     }
     return data->type;
 }
-
-View* BaseFullScreenViewT::getNowTabShowView() const { return mTabPage.get(); }
 
 bool BaseFullScreenViewT::getIsShowSubTab() const {
     return mNowSelectTabBtn && mNowSelectTabBtn->getParamObject<SubTabList>("subTypeList") != nullptr;
@@ -454,8 +433,6 @@ const std::vector<SubTabEntry>& BaseFullScreenViewT::getSubTabBtnList() const {
     // The button's parameter holds the list for the window's life.
     return list ? *list : kNone;
 }
-
-void BaseFullScreenViewT::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
 void BaseFullScreenViewT::showTabShowView(const ViewArgs& args) {
     const std::string name = getNeedShowViewName();
@@ -577,5 +554,5 @@ void BaseFullScreenViewT::close() {
         closeTabShowView();
     }
     app().modules().get<MainUIManager>().setGemPos(std::nullopt);
-    View::close();
+    TabWindowBase::close();
 }

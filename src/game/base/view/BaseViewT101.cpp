@@ -16,7 +16,6 @@
 #include "game/base/view/ITabPage.h"
 #include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -37,22 +36,13 @@ using BaseViewParts::liveModules;
 
 } // namespace
 
-const std::vector<TabEntry>& BaseViewT101::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
-
 const std::vector<ShopConst::CurrencyType>& BaseViewT101::getCurrencyTypeList() {
     static const std::vector<ShopConst::CurrencyType> kNone;
     return kNone;
 }
 
-bool BaseViewT101::checkTabBtnIsShow(int64_t) { return true; }
-
-std::optional<int> BaseViewT101::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseViewT101::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mTabBtnArea = getWidget("tabBtnArea");
     mImgFsRightBg = childOf(*mTabBtnArea, "imgFsRightBg");
     mTabRightBtnArea = getWidget("tabRightArea");
@@ -152,16 +142,16 @@ void BaseViewT101::setTabBtnState(const std::shared_ptr<engine::Button>& button,
 }
 
 void BaseViewT101::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     mForceResetTab = true;
     updateTabBtnShowState();
     mListCurrency->resetItems();
 }
 
-bool BaseViewT101::deactive() { return View::deactive(); }
+bool BaseViewT101::deactive() { return TabWindowBase::deactive(); }
 
 void BaseViewT101::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseViewT101::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
     TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
     // Filling the bar is no player input: connected directly, as in the full-screen base.
@@ -171,12 +161,12 @@ void BaseViewT101::bindAllEvents() {
 }
 
 void BaseViewT101::unbindAllEvents() {
-    View::unbindAllEvents();
+    TabWindowBase::unbindAllEvents();
     mCurrencyFill = {};
 }
 
 void BaseViewT101::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    TabWindowBase::addAllGlobalEventHandler();
     CurrencyBar::listen<&BaseViewT101::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
                                                               getCurrencyTypeList(), this);
     app().modules().get<ModuleOpenManager>().addEventListener<&BaseViewT101::onFunctionOpenHandler>(
@@ -184,7 +174,7 @@ void BaseViewT101::addAllGlobalEventHandler() {
 }
 
 void BaseViewT101::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    TabWindowBase::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         CurrencyBar::unlisten<&BaseViewT101::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(), this);
@@ -222,8 +212,7 @@ void BaseViewT101::updateTabBtnShowState() {
     const bool hung = mTabStyle == TabStyle::Style_2;
     double y = hung ? getTabPosY() : kTabStartY;
     const double step = hung ? kStyle2TabStep : kTabStep;
-    TabButtons::stack(
-        mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, y, step);
+    stackTabs(y, step);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -242,8 +231,7 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     }
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target =
-            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target = pickTab(*type);
         if (target == mNowSelectTabBtn && !mForceResetTab) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -270,10 +258,6 @@ void BaseViewT101::showTabShowView(const ViewArgs& args) {
 
 std::string BaseViewT101::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
-void BaseViewT101::closeTabShowView() { mTabPage.close(app().game().ui()); }
-
-View* BaseViewT101::getNowTabShowView() const { return mTabPage.get(); }
-
 void BaseViewT101::updateTabLineShowState() {
     if (mTabStyle == TabStyle::Style_1) {
         BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());
@@ -294,18 +278,10 @@ void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
     }
 }
 
-void BaseViewT101::hideTabThingTip(int64_t type) {
-    if (auto button = TabButtons::find(mTabBtnDic, type)) {
-        ThingTipIcon::hide(button);
-    }
-}
-
-std::optional<int64_t> BaseViewT101::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }
-
 void BaseViewT101::close() {
     if (!getTabBtnList().empty()) {
         closeTabShowView();
     }
     app().modules().get<MainUIManager>().setGemPos(std::nullopt);
-    View::close();
+    TabWindowBase::close();
 }

@@ -11,7 +11,6 @@
 #include "game/base/view/BaseFullScreenViewT.h"
 #include "game/base/view/BaseViewParts.h"
 #include "game/base/view/TabButtons.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/scene/URLManager.h"
 
 namespace {
@@ -21,23 +20,12 @@ constexpr const char* kNormalColour = "#b3b2bf";
 constexpr double kTabStartY = 10;
 constexpr double kTabStep = 67;
 
-AppContext& app() { return AppContext::current(); }
-
 using BaseViewParts::childOf;
 
 } // namespace
 
-const std::vector<TabEntry>& BaseViewT102::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
-
-bool BaseViewT102::checkTabBtnIsShow(int64_t) { return true; }
-
-std::optional<int> BaseViewT102::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseViewT102::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mTabBtnArea = getWidget("tabBtnArea");
     mTemplateTabBtn = getWidget<engine::Button>("templateTabBtn");
     mBtnClose = getWidget<engine::Button>("btnClose");
@@ -80,12 +68,12 @@ void BaseViewT102::setTabLook(const std::shared_ptr<engine::Button>& button, boo
 }
 
 void BaseViewT102::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     updateTabBtnShowState();
 }
 
 bool BaseViewT102::deactive() {
-    bool was = View::deactive();
+    bool was = TabWindowBase::deactive();
     if (!getTabBtnList().empty()) {
         setTab(std::nullopt);
     }
@@ -93,7 +81,7 @@ bool BaseViewT102::deactive() {
 }
 
 void BaseViewT102::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseViewT102::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
     TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
 }
@@ -109,8 +97,7 @@ void BaseViewT102::updateTabBtnShowState() {
     if (getTabBtnList().empty()) {
         return;
     }
-    TabButtons::stack(
-        mTabBtnList, [this](int64_t type) { return checkTabBtnIsShow(type); }, kTabStartY, kTabStep);
+    stackTabs(kTabStartY, kTabStep);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -124,8 +111,7 @@ void BaseViewT102::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& b
 void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        target =
-            TabButtons::pick(mTabBtnDic, getTabBtnList(), *type, [this](int64_t t) { return checkTabBtnIsShow(t); });
+        target = pickTab(*type);
         if (target == mNowSelectTabBtn) {
             return;
         }
@@ -148,10 +134,6 @@ void BaseViewT102::showTabShowView(const ViewArgs& args) {
 
 std::string BaseViewT102::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
-void BaseViewT102::closeTabShowView() { mTabPage.close(app().game().ui()); }
-
-View* BaseViewT102::getNowTabShowView() const { return mTabPage.get(); }
-
 void BaseViewT102::updateTabLineShowState() {
     BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());
 }
@@ -161,11 +143,3 @@ void BaseViewT102::showTabThingTip(int64_t type, const BadgeValue& num) {
         ThingTipIcon::show(button, mTemplateTabBtn->getSize().width - 2, 12, num);
     }
 }
-
-void BaseViewT102::hideTabThingTip(int64_t type) {
-    if (auto button = TabButtons::find(mTabBtnDic, type)) {
-        ThingTipIcon::hide(button);
-    }
-}
-
-std::optional<int64_t> BaseViewT102::getNowTabType() const { return TabButtons::typeOf(mNowSelectTabBtn); }
