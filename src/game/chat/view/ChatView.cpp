@@ -211,9 +211,7 @@ void ChatView::bindAllEvents() {
     bindEvent<&ChatView::onClickJoin>(mBtnJoin, WE::Clicked);
     bindEvent<&ChatView::onClickPlayVoice>(mCbxPlayVoice, WE::Clicked);
     bindEvent<&ChatView::onClickLaba>(mBtnLaba, WE::Clicked);
-    bindEvent<&ChatView::onVoiceBegan>(mBtnVoice, WE::TouchBegan);
-    bindEvent<&ChatView::onVoiceEnded>(mBtnVoice, WE::TouchEnded);
-    bindEvent<&ChatView::onVoiceLeaved>(mBtnVoice, WE::TouchLeaved);
+    mTalk->bindButton(mBtnVoice, [this] { onVoiceBegan(); });
     bindEvent<&ChatView::onInputBegan>(mEditBox, WE::InputBegan);
     bindEvent<&ChatView::onInputEnded>(mEditBox, WE::InputEnded);
 }
@@ -847,10 +845,6 @@ void ChatView::stopRecording(bool send) {
         mTalk->stop(send);
     }
 }
-
-void ChatView::onVoiceEnded() { stopRecording(true); }
-
-void ChatView::onVoiceLeaved() { stopRecording(false); }
 
 void ChatView::reportKeyboard(bool up) {
     AppContext& ctx = AppContext::current();

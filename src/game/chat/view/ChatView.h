@@ -100,8 +100,6 @@ private:
     void onClickPlayVoice();
     void onClickLaba();
     void onVoiceBegan();
-    void onVoiceEnded();
-    void onVoiceLeaved();
     void onInputBegan();
     void onInputEnded();
     void stopRecording(bool send);

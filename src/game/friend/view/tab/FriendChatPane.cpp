@@ -133,9 +133,7 @@ void FriendChatTab::bindPaneEvents() {
     bindEvent<&FriendChatTab::onClickFace>(mBtnChatFace, WE::Clicked);
     bindEvent<&FriendChatTab::onClickClear>(mBtnChatClear, WE::Clicked);
     bindEvent<&FriendChatTab::onClickMic>(mBtnChatMic, WE::Clicked);
-    bindEvent<&FriendChatTab::onVoiceBegan>(mBtnVoice, WE::TouchBegan);
-    bindEvent<&FriendChatTab::onVoiceEnded>(mBtnVoice, WE::TouchEnded);
-    bindEvent<&FriendChatTab::onVoiceLeaved>(mBtnVoice, WE::TouchLeaved);
+    mTalk->bindButton(mBtnVoice, [this] { onVoiceBegan(); });
     bindEvent<&FriendChatTab::refreshWordCount>(mEditBoxChat, WE::TextChanged);
 }
 

@@ -152,8 +152,6 @@ private:
     void clearConversation();
     void onClickMic();
     void onVoiceBegan();
-    void onVoiceEnded() { stopRecording(true); }
-    void onVoiceLeaved() { stopRecording(false); }
     void stopRecording(bool send);
     void animateVoice(const ChatParamList& playing);
 
