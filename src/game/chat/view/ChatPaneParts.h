@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ LinkHelp::PackData packDataOf(const ShareData& data);
 // The next frame of a playing voice's icon, kept on the cell: 1, 2, 3 (the resting icon), 1…
 int64_t nextVoiceFrame(engine::Widget& cell);
 // Every shown cell's voice icon at rest.
-void restVoiceIcons(const std::vector<engine::Widget::Ptr>& cells);
+void restVoiceIcons(const std::vector<std::shared_ptr<engine::Widget>>& cells);
 
 } // namespace ChatPaneParts
 
@@ -43,19 +44,19 @@ void restVoiceIcons(const std::vector<engine::Widget::Ptr>& cells);
 // template is bound once by `bind` and carries its kind ("type"); a pooled cell has no record.
 class ChatCellPool {
 public:
-    using Bind = std::function<void(const engine::Widget::Ptr& cell, size_t kind)>;
+    using Bind = std::function<void(const std::shared_ptr<engine::Widget>& cell, size_t kind)>;
 
     // The view's templates, `kinds` of them named by `nameOf`, hidden here.
     void setTemplates(const View& view, size_t kinds, const std::function<const char*(size_t)>& nameOf, Bind bind);
     // A pooled cell of the kind, or a new shown copy of its template.
-    engine::Widget::Ptr take(size_t kind);
+    std::shared_ptr<engine::Widget> take(size_t kind);
     // Takes the cell out of the list, drops its record and pools it.
-    void give(engine::ListView& list, const engine::Widget::Ptr& cell);
+    void give(engine::ListView& list, const std::shared_ptr<engine::Widget>& cell);
     size_t pooled(size_t kind) const { return kind < mPools.size() ? mPools[kind].size() : 0; }
 
 private:
-    std::vector<engine::Widget::Ptr> mTemplates;
-    std::vector<std::vector<engine::Widget::Ptr>> mPools;
+    std::vector<std::shared_ptr<engine::Widget>> mTemplates;
+    std::vector<std::vector<std::shared_ptr<engine::Widget>>> mPools;
     Bind mBind;
 };
 
@@ -70,7 +71,7 @@ public:
 
     bool isOpen() const { return live() != nullptr; }
     // Opens it under `anchor`; nothing while it is open.
-    void open(UI& ui, const engine::Widget::Ptr& anchor);
+    void open(UI& ui, const std::shared_ptr<engine::Widget>& anchor);
     // Closes it where it is open.
     void close();
 
