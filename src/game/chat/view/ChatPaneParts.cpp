@@ -50,6 +50,21 @@ int64_t nextVoiceFrame(engine::Widget& cell) {
     return frame;
 }
 
+bool nearEnd(const engine::ListView& list) {
+    const double below = list.getContentHeight() - list.getScrollOffset().y - list.getVisibleHeight();
+    return below <= list.getVisibleHeight() / 2;
+}
+
+void append(engine::ListView& list, std::vector<std::shared_ptr<engine::Widget>>& shown,
+            const std::shared_ptr<engine::Widget>& cell, bool follow) {
+    list.pushBackItem(cell);
+    shown.push_back(cell);
+    list.doLayout();
+    if (follow) {
+        list.jumpToBottom();
+    }
+}
+
 void restVoiceIcons(const std::vector<engine::Widget::Ptr>& cells) {
     for (const engine::Widget::Ptr& cell : cells) {
         if (auto icon = cell->seek<engine::Picture>("imgVoiceIcon")) {

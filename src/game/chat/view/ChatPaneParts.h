@@ -35,6 +35,12 @@ int64_t voiceSeconds(const ChatVo& message);
 LinkHelp::PackData packDataOf(const ShareData& data);
 // The next frame of a playing voice's icon, kept on the cell: 1, 2, 3 (the resting icon), 1…
 int64_t nextVoiceFrame(engine::Widget& cell);
+// Whether the list is scrolled to within half its visible height of the end, where a list
+// follows a new message.
+bool nearEnd(const engine::ListView& list);
+// Adds the cell at the list's end and to the shown cells, laid out; `follow` scrolls to it.
+void append(engine::ListView& list, std::vector<std::shared_ptr<engine::Widget>>& shown,
+            const std::shared_ptr<engine::Widget>& cell, bool follow);
 // Every shown cell's voice icon at rest.
 void restVoiceIcons(const std::vector<std::shared_ptr<engine::Widget>>& cells);
 

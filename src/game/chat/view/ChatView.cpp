@@ -458,8 +458,7 @@ void ChatView::setMessage(const ChatManager::Record& message, bool isNew) {
     const int64_t ownId = ctx.modules().get<RoleManager>().getRoleBaseVo().getID();
     bool follow = true;
     if (isNew && message->playerId != ownId) {
-        const double below = mLvChat->getContentHeight() - mLvChat->getScrollOffset().y - mLvChat->getVisibleHeight();
-        follow = below <= mLvChat->getVisibleHeight() / 2;
+        follow = ChatPaneParts::nearEnd(*mLvChat);
     }
     const CellKind kind = cellKindOf(*message, ownId);
     engine::Widget::Ptr cell = mCells.take(static_cast<size_t>(kind));
@@ -492,15 +491,8 @@ void ChatView::setMessage(const ChatManager::Record& message, bool isNew) {
         fillPlayerCell(cell, kind, *message);
     }
 
-    mLvChat->pushBackItem(cell);
-    mChatShowList.push_back(cell);
-    mLvChat->doLayout();
-    if (follow) {
-        mLvChat->jumpToBottom();
-        mBtnNewMessage->setVisible(false);
-    } else {
-        mBtnNewMessage->setVisible(true);
-    }
+    ChatPaneParts::append(*mLvChat, mChatShowList, cell, follow);
+    mBtnNewMessage->setVisible(!follow);
     mNoListArea->setVisible(false);
 }
 

@@ -267,8 +267,7 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     }
     bool follow = false;
     if (cusIsNew) {
-        const double below = mLvChat->getContentHeight() - mLvChat->getScrollOffset().y - mLvChat->getVisibleHeight();
-        follow = record->playerId == ownId() || below <= mLvChat->getVisibleHeight() / 2;
+        follow = record->playerId == ownId() || ChatPaneParts::nearEnd(*mLvChat);
     }
     const CellKind kind = kindOf(*record);
     engine::Widget::Ptr cell = mCells.take(static_cast<size_t>(kind));
@@ -285,12 +284,7 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     } else {
         fillPlayerCell(cell, *record);
     }
-    mLvChat->pushBackItem(cell);
-    mChatShowList.push_back(cell);
-    mLvChat->doLayout();
-    if (follow) {
-        mLvChat->jumpToBottom();
-    }
+    ChatPaneParts::append(*mLvChat, mChatShowList, cell, follow);
     if (cusIsNew && mNowChatPlayerId) {
         chat().readPrivateMessage(*mNowChatPlayerId);
     }
