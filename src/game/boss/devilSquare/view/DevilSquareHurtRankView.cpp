@@ -194,9 +194,7 @@ void DevilSquareHurtRankView::onTaskUpdateHandler(const TaskVo& task) {
 }
 
 void DevilSquareHurtRankView::onTaskListChangeHandler(const std::vector<TaskVo>& tasks) {
-    for (const TaskVo& task : tasks) {
-        onTaskUpdateHandler(task);
-    }
+    U::eachDevilTask(tasks, [this] { updateTaskContent(); });
 }
 
 void DevilSquareHurtRankView::updateTaskContent() {

@@ -182,9 +182,7 @@ void DevilSquareSceneInfo::onTaskUpdateHandler(const TaskVo& task) {
 }
 
 void DevilSquareSceneInfo::onTaskListChangeHandler(const std::vector<TaskVo>& tasks) {
-    for (const TaskVo& task : tasks) {
-        onTaskUpdateHandler(task);
-    }
+    U::eachDevilTask(tasks, [this] { updateTaskContent(); });
 }
 
 void DevilSquareSceneInfo::updateTaskContent() {

@@ -126,6 +126,14 @@ bool isDevilTask(const TaskVo& task) {
     return task.getTaskType() == TaskType::DevilActivity && task.getSubType() == TaskSubType::DevilActivity_DevilSquare;
 }
 
+void eachDevilTask(const std::vector<TaskVo>& tasks, const std::function<void()>& redraw) {
+    for (const TaskVo& task : tasks) {
+        if (isDevilTask(task)) {
+            redraw();
+        }
+    }
+}
+
 void clickDevilTask() {
     const TaskVo* task = getDevilTask();
     if (!task) {

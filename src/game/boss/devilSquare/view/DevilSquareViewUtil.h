@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
@@ -87,6 +89,8 @@ int64_t goalTarget(const TaskVo& task, const SubTaskVo& goal);
 // The first wild-lands task the task service lists, or null.
 const TaskVo* getDevilTask();
 bool isDevilTask(const TaskVo& task);
+// Calls `redraw` for each wild-lands task among the changed ones.
+void eachDevilTask(const std::vector<TaskVo>& tasks, const std::function<void()>& redraw);
 // A finished task is carried on, one in progress says so; any other does nothing.
 void clickDevilTask();
 
