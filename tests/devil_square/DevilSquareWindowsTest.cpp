@@ -426,4 +426,48 @@ TEST_F(DevilSquareWindows, TheKickOutCountdown) {
     EXPECT_FALSE(lucky->isCounting());
 }
 
+// Each window hears the model events it shows once while open, and none once closed.
+TEST_F(DevilSquareWindows, EachWindowFollowsItsModelEventsOnceWhileOpen) {
+    BossManager& bosses = t.module<BossManager>();
+    const EventType trigger = BossManager::LocalEvent::BOSS_TRIGGER_CHANGE;
+    struct Case {
+        std::string_view window;
+        std::vector<EventType> wild;
+        bool followsTrigger;
+    } cases[] = {
+        {DevilSquareLuckyView::kModuleName, {LE::LUCKY_CHANGE}, false},
+        {DevilSquareStateListView::kModuleName,
+         {LE::DETAIL_BOSS_STATE_LIST_CHANGE, LE::ANGER_CHANGE, LE::MY_ANGER_CHANGE},
+         false},
+        {DevilSquareHurtRankView::kModuleName, {LE::BOSS_HURT_CHANGE, LE::MY_HURT_CHANGE}, true},
+        {DevilSquareSceneInfo::kModuleName,
+         {LE::DETAIL_BOSS_STATE_LIST_CHANGE, LE::ANGER_CHANGE, LE::MY_ANGER_CHANGE, LE::BOSS_HURT_CHANGE,
+          LE::MY_HURT_CHANGE},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window));
+        std::vector<size_t> before;
+        for (const EventType& e : c.wild) {
+            before.push_back(m().listenerCount(e));
+        }
+        const size_t triggerBefore = bosses.listenerCount(trigger);
+
+        View* v = t.ui().open(std::string(c.window));
+        ASSERT_NE(v, nullptr);
+        t.advance(0.05);
+        for (size_t i = 0; i < c.wild.size(); ++i) {
+            EXPECT_EQ(m().listenerCount(c.wild[i]), before[i] + 1) << c.wild[i].text();
+        }
+        EXPECT_EQ(bosses.listenerCount(trigger), triggerBefore + (c.followsTrigger ? 1 : 0));
+
+        t.ui().close(std::string(c.window));
+        t.advance(0.05);
+        for (size_t i = 0; i < c.wild.size(); ++i) {
+            EXPECT_EQ(m().listenerCount(c.wild[i]), before[i]) << c.wild[i].text();
+        }
+        EXPECT_EQ(bosses.listenerCount(trigger), triggerBefore);
+    }
+}
+
 } // namespace

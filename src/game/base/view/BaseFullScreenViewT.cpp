@@ -15,11 +15,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
+#include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/effect/UIEffectManager.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -42,19 +43,8 @@ constexpr int kTitleOrder = 100;
 
 AppContext& app() { return AppContext::current(); }
 
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-// A named widget below `w`; a missing one is the layout's fault.
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
+using BaseViewParts::liveModules;
 
 void playSound(std::string_view audioId) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(audioId)), 1, 1);
@@ -64,17 +54,10 @@ using SubTabList = std::vector<SubTabEntry>;
 
 } // namespace
 
-const std::vector<TabEntry>& BaseFullScreenViewT::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
-
 const std::vector<ShopConst::CurrencyType>& BaseFullScreenViewT::getCurrencyTypeList() {
     static const std::vector<ShopConst::CurrencyType> kNone;
     return kNone;
 }
-
-bool BaseFullScreenViewT::checkTabBtnIsShow(int64_t) { return true; }
 
 bool BaseFullScreenViewT::checkSubTabBtnIsShow(int64_t) { return true; }
 
@@ -82,10 +65,8 @@ std::vector<std::string> BaseFullScreenViewT::getQsList() { return {}; }
 
 std::string BaseFullScreenViewT::getDefaultViewTitle() { return kDefaultTitle; }
 
-std::optional<int> BaseFullScreenViewT::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseFullScreenViewT::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mFsBg = getWidget<engine::Picture>("imgFsBg");
     mViewTitleArea = getWidget("viewTitleArea");
     mImgViewTitle = getWidget<engine::Picture>("imgViewTitle");
@@ -127,7 +108,7 @@ void BaseFullScreenViewT::configUI() {
 }
 
 void BaseFullScreenViewT::ctor() {
-    View::ctor();
+    TabWindowBase::ctor();
     std::string title = getDefaultViewTitle();
     if (title != kDefaultTitle) {
         setTitle(title);
@@ -195,21 +176,21 @@ void BaseFullScreenViewT::setBg(const std::string& picture) { mFsBg->loadTexture
 void BaseFullScreenViewT::setBgIsShow(bool show) { mFsBg->setVisible(show); }
 
 void BaseFullScreenViewT::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     mForceResetTab = true;
     updateTabBtnShowState();
     mListCurrency->resetItems();
 }
 
 bool BaseFullScreenViewT::deactive() {
-    bool was = View::deactive();
+    bool was = TabWindowBase::deactive();
     setCloseBtnState(true);
     updateCloseBtnState();
     return was;
 }
 
 void BaseFullScreenViewT::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseFullScreenViewT::onBtnCloseClicked>(mBtnClose, engine::WidgetEvents::Clicked);
     bindEvent<&BaseFullScreenViewT::onBtnQsClicked>(mBtnQs, engine::WidgetEvents::Clicked);
     // Filling the bar is no player input: connected directly, so that a window opened behind
@@ -217,31 +198,17 @@ void BaseFullScreenViewT::bindAllEvents() {
     mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
         onAddCurrencyItemHandler(e.index, e.item);
     });
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
-    for (const auto& button : mSubTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickSubTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
+    TabButtons::bindClicks(*this, mSubTabBtnList, [this](const auto& button) { onClickSubTabBtnHandler(button); });
 }
 
 void BaseFullScreenViewT::unbindAllEvents() {
-    View::unbindAllEvents();
+    TabWindowBase::unbindAllEvents();
     mCurrencyFill = {};
 }
 
 void BaseFullScreenViewT::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    TabWindowBase::addAllGlobalEventHandler();
     CurrencyBar::listen<&BaseFullScreenViewT::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
                                                                      getCurrencyTypeList(), this);
     if (!getTabBtnList().empty()) {
@@ -251,7 +218,7 @@ void BaseFullScreenViewT::addAllGlobalEventHandler() {
 }
 
 void BaseFullScreenViewT::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    TabWindowBase::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         CurrencyBar::unlisten<&BaseFullScreenViewT::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(),
@@ -264,19 +231,12 @@ void BaseFullScreenViewT::removeAllGlobalEventHandler() {
 }
 
 void BaseFullScreenViewT::onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item) {
-    const std::vector<ShopConst::CurrencyType>& types = getCurrencyTypeList();
-    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
-                "a currency bar item without its currency");
-    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
-    CurrencyBar::fill(*this, item, type, [this, type] { onClickAddCurrencyHandler(type); });
-    mCurrencyItemDic[type] = item;
+    CurrencyBar::fillAt(*this, getCurrencyTypeList(), index, item, mCurrencyItemDic,
+                        [this](ShopConst::CurrencyType type) { onClickAddCurrencyHandler(type); });
 }
 
 void BaseFullScreenViewT::onFsCoinChangeHandler(const CurrencyChangeRecord& record) {
-    auto it = mCurrencyItemDic.find(record.type);
-    if (it != mCurrencyItemDic.end()) {
-        CurrencyBar::refresh(*it->second, record.type);
-    }
+    CurrencyBar::refreshIn(mCurrencyItemDic, record.type);
 }
 
 void BaseFullScreenViewT::onClickAddCurrencyHandler(ShopConst::CurrencyType type) { ShopConst::jumpByType(type); }
@@ -340,18 +300,7 @@ void BaseFullScreenViewT::correctionLvTab(bool animated) {
 void BaseFullScreenViewT::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(kLockedTabError);
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        } else if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
+        target = pickTab(*type);
         if (!mForceResetTab && target == mNowSelectTabBtn) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -449,16 +398,8 @@ std::shared_ptr<engine::Button> BaseFullScreenViewT::getSubTabBtnByType(int64_t 
 }
 
 void BaseFullScreenViewT::showTabThingTip(int64_t type, double, double, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::show(it->second, kTabBadgePos.x, kTabBadgePos.y, num);
-    }
-}
-
-void BaseFullScreenViewT::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::show(button, kTabBadgePos.x, kTabBadgePos.y, num);
     }
 }
 
@@ -474,13 +415,6 @@ void BaseFullScreenViewT::hideSubTabThingTip(int64_t subType) {
     }
 }
 
-std::optional<int64_t> BaseFullScreenViewT::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
-}
-
 std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     auto data = mNowSelectSubTabBtn ? mNowSelectSubTabBtn->getParamObject<SubTabEntry>("data") : nullptr;
     if (!data) {
@@ -488,8 +422,6 @@ std::optional<int64_t> BaseFullScreenViewT::getNowSubTabType() const {
     }
     return data->type;
 }
-
-View* BaseFullScreenViewT::getNowTabShowView() const { return mTabPage.get(); }
 
 bool BaseFullScreenViewT::getIsShowSubTab() const {
     return mNowSelectTabBtn && mNowSelectTabBtn->getParamObject<SubTabList>("subTypeList") != nullptr;
@@ -501,8 +433,6 @@ const std::vector<SubTabEntry>& BaseFullScreenViewT::getSubTabBtnList() const {
     // The button's parameter holds the list for the window's life.
     return list ? *list : kNone;
 }
-
-void BaseFullScreenViewT::closeTabShowView() { mTabPage.close(app().game().ui()); }
 
 void BaseFullScreenViewT::showTabShowView(const ViewArgs& args) {
     const std::string name = getNeedShowViewName();
@@ -624,5 +554,5 @@ void BaseFullScreenViewT::close() {
         closeTabShowView();
     }
     app().modules().get<MainUIManager>().setGemPos(std::nullopt);
-    View::close();
+    TabWindowBase::close();
 }

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
-#include "core/framework/View.h"
 #include "engine/ui/Connection.h"
 #include "game/base/ShopCurrency.h"
 #include "game/base/view/TabEntry.h"
-#include "game/base/view/TabPageSlot.h"
+#include "game/base/view/TabWindowBase.h"
 #include "game/common/ThingTipIcon.h"
 
 struct CurrencyChangeRecord;
@@ -24,9 +23,9 @@ struct CurrencyChangeRecord;
 //
 // Tabs change only through `setTab` and `setSubTab`. A derived window names its own layout
 // file (this one or its own with the same widgets) and answers the hooks below.
-class BaseFullScreenViewT : public View {
+class BaseFullScreenViewT : public TabWindowBase {
 public:
-    GAME_VIEW_BASE(BaseFullScreenViewT, View);
+    GAME_VIEW_BASE(BaseFullScreenViewT, TabWindowBase);
     static constexpr const char* UI_FILENAME = "ui/base/baseFullScreenViewT.ui";
     static constexpr const char* kDefaultTitle = "default";
     static constexpr const char* kDefaultTabAudio = "ui_qiehuan";
@@ -35,7 +34,7 @@ public:
     static constexpr int64_t kReturnToCloseEffect = 2002;
     static constexpr double kSubTabSpacing = 141;
 
-    using View::View;
+    using TabWindowBase::TabWindowBase;
 
     void configUI() override;
     void active(const ViewArgs& args) override;
@@ -46,15 +45,11 @@ public:
     void removeAllGlobalEventHandler() override;
     // Closes the open page and clears the currency fly target, then closes the window.
     void close() override;
-    std::optional<int> getFightUpType() override;
 
-    // Hooks. `getTabBtnList` and `getCurrencyTypeList` are first asked in `configUI`, before
-    // the derived window's `ctor()` runs (its C++ member initialisers have run by then): a
-    // window answers them from constants or from members set in its C++ constructor, never
-    // from `ctor()`. Each answers the same list for the window's whole life.
-    virtual const std::vector<TabEntry>& getTabBtnList();
+    // Hooks beside the tab list's. `getCurrencyTypeList` is first asked in `configUI`, as the
+    // tab list is: a window answers it from constants or from members set in its C++
+    // constructor, never from `ctor()`, and the same list for the window's whole life.
     virtual const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList();
-    virtual bool checkTabBtnIsShow(int64_t type);
     // Whether the sub-tab may be selected; its button shows whatever this answers.
     virtual bool checkSubTabBtnIsShow(int64_t subType);
     virtual std::vector<std::string> getQsList();
@@ -70,7 +65,6 @@ public:
     void updateTabBtnShowState();
     // x and y are not used: the badge sits at the tab's fixed offset.
     void showTabThingTip(int64_t type, double x = 0, double y = 0, const BadgeValue& num = {});
-    void hideTabThingTip(int64_t type);
     void showSubTabThingTip(int64_t subType, const BadgeValue& num = {});
     void hideSubTabThingTip(int64_t subType);
     void setTitle(const std::string& name);
@@ -78,17 +72,14 @@ public:
     void setBgIsShow(bool show);
     void setCloseBtnState(bool closeState);
     bool getIsCloseBtnState() const { return mIsCloseBtnState; }
-    std::optional<int64_t> getNowTabType() const;
     std::optional<int64_t> getNowSubTabType() const;
     const std::shared_ptr<engine::Button>& getNowTabBtn() const { return mNowSelectTabBtn; }
     const std::shared_ptr<engine::Button>& getNowSubTabBtn() const { return mNowSelectSubTabBtn; }
-    View* getNowTabShowView() const;
     bool getIsShowSubTab() const;
     // The current tab's sorted sub-tab entries.
     const std::vector<SubTabEntry>& getSubTabBtnList() const;
     std::shared_ptr<engine::Button> getSubTabBtnByType(int64_t subType) const;
     const std::shared_ptr<engine::Widget>& getModelArea() const { return mModelArea; }
-    void closeTabShowView();
     // Scrolls the tab column so that the current tab is in view.
     void correctionLvTab(bool animated);
 
@@ -99,7 +90,6 @@ public:
                                const engine::Button* current);
 
     // Read by derived windows.
-    const std::vector<std::shared_ptr<engine::Button>>& getTabButtons() const { return mTabBtnList; }
     const std::vector<std::shared_ptr<engine::Button>>& getSubTabButtons() const { return mSubTabBtnList; }
     const std::map<ShopConst::CurrencyType, std::shared_ptr<engine::Widget>>& getCurrencyItems() const {
         return mCurrencyItemDic;
@@ -141,12 +131,9 @@ protected:
     std::shared_ptr<engine::Widget> mTabBtnArea;
     std::shared_ptr<engine::ListView> mLvFsTab;
     std::shared_ptr<engine::Button> mTemplateTabBtn;
-    std::vector<std::shared_ptr<engine::Button>> mTabBtnList;
-    std::map<int64_t, std::shared_ptr<engine::Button>> mTabBtnDic;
     std::shared_ptr<engine::Widget> mSubTabBtnArea;
     std::shared_ptr<engine::Button> mTemplateSubTabBtn;
     std::vector<std::shared_ptr<engine::Button>> mSubTabBtnList;
-    std::shared_ptr<engine::Button> mNowSelectTabBtn;
     std::shared_ptr<engine::Button> mNowSelectSubTabBtn;
     bool mForceResetTab = false;
     bool mForceResetSubTab = false;
@@ -155,8 +142,6 @@ protected:
 private:
     void setTabLook(const std::shared_ptr<engine::Button>& button, bool selected);
 
-    // The open page, forgotten when it is gone.
-    TabPageSlot mTabPage;
     engine::ScopedConnection mCurrencyFill;
     engine::ScopedConnection mCloseBtnEffectDone;
 };

@@ -11,10 +11,11 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/base/view/CurrencyBar.h"
 #include "game/base/view/ITabPage.h"
+#include "game/base/view/TabButtons.h"
 #include "game/common/model/MainUIManager.h"
-#include "game/fightUp/FightUpConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/model/RoleManager.h"
@@ -30,37 +31,18 @@ constexpr double kStyle2TabStep = 111;
 
 AppContext& app() { return AppContext::current(); }
 
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
+using BaseViewParts::liveModules;
 
 } // namespace
-
-const std::vector<TabEntry>& BaseViewT101::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
 
 const std::vector<ShopConst::CurrencyType>& BaseViewT101::getCurrencyTypeList() {
     static const std::vector<ShopConst::CurrencyType> kNone;
     return kNone;
 }
 
-bool BaseViewT101::checkTabBtnIsShow(int64_t) { return true; }
-
-std::optional<int> BaseViewT101::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseViewT101::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mTabBtnArea = getWidget("tabBtnArea");
     mImgFsRightBg = childOf(*mTabBtnArea, "imgFsRightBg");
     mTabRightBtnArea = getWidget("tabRightArea");
@@ -160,25 +142,18 @@ void BaseViewT101::setTabBtnState(const std::shared_ptr<engine::Button>& button,
 }
 
 void BaseViewT101::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     mForceResetTab = true;
     updateTabBtnShowState();
     mListCurrency->resetItems();
 }
 
-bool BaseViewT101::deactive() { return View::deactive(); }
+bool BaseViewT101::deactive() { return TabWindowBase::deactive(); }
 
 void BaseViewT101::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseViewT101::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
     // Filling the bar is no player input: connected directly, as in the full-screen base.
     mCurrencyFill = mListCurrency->connect(engine::WidgetEvents::ItemFilled, [this](const engine::WidgetEvent& e) {
         onAddCurrencyItemHandler(e.index, e.item);
@@ -186,12 +161,12 @@ void BaseViewT101::bindAllEvents() {
 }
 
 void BaseViewT101::unbindAllEvents() {
-    View::unbindAllEvents();
+    TabWindowBase::unbindAllEvents();
     mCurrencyFill = {};
 }
 
 void BaseViewT101::addAllGlobalEventHandler() {
-    View::addAllGlobalEventHandler();
+    TabWindowBase::addAllGlobalEventHandler();
     CurrencyBar::listen<&BaseViewT101::onFsCoinChangeHandler>(app().modules().get<RoleManager>().getRoleVo(),
                                                               getCurrencyTypeList(), this);
     app().modules().get<ModuleOpenManager>().addEventListener<&BaseViewT101::onFunctionOpenHandler>(
@@ -199,7 +174,7 @@ void BaseViewT101::addAllGlobalEventHandler() {
 }
 
 void BaseViewT101::removeAllGlobalEventHandler() {
-    View::removeAllGlobalEventHandler();
+    TabWindowBase::removeAllGlobalEventHandler();
     ModulesDefine* modules = liveModules();
     if (auto* role = modules ? modules->find<RoleManager>() : nullptr) {
         CurrencyBar::unlisten<&BaseViewT101::onFsCoinChangeHandler>(role->getRoleVo(), getCurrencyTypeList(), this);
@@ -211,19 +186,12 @@ void BaseViewT101::removeAllGlobalEventHandler() {
 }
 
 void BaseViewT101::onAddCurrencyItemHandler(int index, const std::shared_ptr<engine::Widget>& item) {
-    const std::vector<ShopConst::CurrencyType>& types = getCurrencyTypeList();
-    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
-                "a currency bar item without its currency");
-    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
-    CurrencyBar::fill(*this, item, type, [this, type] { onClickAddCurrencyHandler(type); });
-    mCurrencyItemDic[type] = item;
+    CurrencyBar::fillAt(*this, getCurrencyTypeList(), index, item, mCurrencyItemDic,
+                        [this](ShopConst::CurrencyType type) { onClickAddCurrencyHandler(type); });
 }
 
 void BaseViewT101::onFsCoinChangeHandler(const CurrencyChangeRecord& record) {
-    auto it = mCurrencyItemDic.find(record.type);
-    if (it != mCurrencyItemDic.end()) {
-        CurrencyBar::refresh(*it->second, record.type);
-    }
+    CurrencyBar::refreshIn(mCurrencyItemDic, record.type);
 }
 
 void BaseViewT101::onClickAddCurrencyHandler(ShopConst::CurrencyType type) { ShopConst::jumpByType(type); }
@@ -244,14 +212,7 @@ void BaseViewT101::updateTabBtnShowState() {
     const bool hung = mTabStyle == TabStyle::Style_2;
     double y = hung ? getTabPosY() : kTabStartY;
     const double step = hung ? kStyle2TabStep : kTabStep;
-    for (const auto& button : mTabBtnList) {
-        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
-        button->setVisible(shown);
-        if (shown) {
-            button->setPosition({button->getPositionX(), y});
-            y += step;
-        }
-    }
+    stackTabs(y, step);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -270,20 +231,7 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     }
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(BaseFullScreenViewT::kLockedTabError);
-            target.reset();
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        }
+        target = pickTab(*type);
         if (target == mNowSelectTabBtn && !mForceResetTab) {
             if (!args.none()) {
                 showTabShowView(args);
@@ -305,24 +253,10 @@ void BaseViewT101::setTab(std::optional<int64_t> type, const ViewArgs& args) {
 }
 
 void BaseViewT101::showTabShowView(const ViewArgs& args) {
-    const std::string name = getNeedShowViewName();
-    if (name.empty()) {
-        return;
-    }
-    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
-        tab->setParam(args);
-        tab->setShowType(getNowTabType().value_or(0));
-        tab->setShowSubType(std::nullopt);
-    }
+    TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args);
 }
 
-std::string BaseViewT101::getNeedShowViewName() const {
-    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
-}
-
-void BaseViewT101::closeTabShowView() { mTabPage.close(app().game().ui()); }
-
-View* BaseViewT101::getNowTabShowView() const { return mTabPage.get(); }
+std::string BaseViewT101::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
 void BaseViewT101::updateTabLineShowState() {
     if (mTabStyle == TabStyle::Style_1) {
@@ -331,11 +265,10 @@ void BaseViewT101::updateTabLineShowState() {
 }
 
 void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it == mTabBtnDic.end()) {
+    const std::shared_ptr<engine::Button> button = TabButtons::find(mTabBtnDic, type);
+    if (!button) {
         return;
     }
-    const std::shared_ptr<engine::Button>& button = it->second;
     if (mTabStyle == TabStyle::Style_2) {
         ThingTipIcon::show(button, 8, 5, num);
     } else if (mTabStyle == TabStyle::Style_3) {
@@ -345,24 +278,10 @@ void BaseViewT101::showTabThingTip(int64_t type, const BadgeValue& num) {
     }
 }
 
-void BaseViewT101::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
-    }
-}
-
-std::optional<int64_t> BaseViewT101::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
-}
-
 void BaseViewT101::close() {
     if (!getTabBtnList().empty()) {
         closeTabShowView();
     }
     app().modules().get<MainUIManager>().setGemPos(std::nullopt);
-    View::close();
+    TabWindowBase::close();
 }

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
-#include "core/framework/View.h"
 #include "engine/ui/Connection.h"
 #include "game/base/ShopCurrency.h"
 #include "game/base/view/TabEntry.h"
-#include "game/base/view/TabPageSlot.h"
+#include "game/base/view/TabWindowBase.h"
 #include "game/common/ThingTipIcon.h"
 
 struct CurrencyChangeRecord;
@@ -19,9 +18,9 @@ struct CurrencyChangeRecord;
 // The base of the large framed windows: a title picture (or a frame without one), a close
 // button, a currency bar and tabs in one of three looks. Tabs follow the full-screen base's
 // protocol without sub-tabs; the window title does not follow the page.
-class BaseViewT101 : public View {
+class BaseViewT101 : public TabWindowBase {
 public:
-    GAME_VIEW_BASE(BaseViewT101, View);
+    GAME_VIEW_BASE(BaseViewT101, TabWindowBase);
     static constexpr const char* UI_FILENAME = "ui/base/baseViewT101.ui";
     struct TabStyle {
         static constexpr int Style_1 = 1; // text tabs inside the frame
@@ -34,7 +33,7 @@ public:
     };
     static constexpr double CurrencyWidth = 150;
 
-    using View::View;
+    using TabWindowBase::TabWindowBase;
 
     void configUI() override;
     void active(const ViewArgs& args) override;
@@ -45,15 +44,11 @@ public:
     void removeAllGlobalEventHandler() override;
     // Closes the open page and clears the currency fly target, then closes the window.
     void close() override;
-    std::optional<int> getFightUpType() override;
 
-    // Hooks. The tab list, the currency list and both styles are first asked in `configUI`,
-    // before the derived window's `ctor()` runs (its C++ member initialisers have run by
-    // then): a window answers them from constants or from members set in its C++
-    // constructor, never from `ctor()`.
-    virtual const std::vector<TabEntry>& getTabBtnList();
+    // Hooks beside the tab list's. The currency list and both styles are first asked in
+    // `configUI`, as the tab list is: a window answers them from constants or from members
+    // set in its C++ constructor, never from `ctor()`.
     virtual const std::vector<ShopConst::CurrencyType>& getCurrencyTypeList();
-    virtual bool checkTabBtnIsShow(int64_t type);
     virtual int getTabStyle() { return TabStyle::Style_1; }
     virtual int getTitleStyle() { return TitleStyle::Style_1; }
     // The y of the first style-2 tab.
@@ -62,15 +57,9 @@ public:
     void setTab(std::optional<int64_t> type, const ViewArgs& args = {});
     void updateTabBtnShowState();
     void showTabThingTip(int64_t type, const BadgeValue& num = {});
-    void hideTabThingTip(int64_t type);
     void setTitle(const std::string& name);
     // A picture of the "unpack/" folder.
     void setImgViewBg(const std::string& file);
-    std::optional<int64_t> getNowTabType() const;
-    View* getNowTabShowView() const;
-    void closeTabShowView();
-
-    const std::vector<std::shared_ptr<engine::Button>>& getTabButtons() const { return mTabBtnList; }
     const std::map<ShopConst::CurrencyType, std::shared_ptr<engine::Widget>>& getCurrencyItems() const {
         return mCurrencyItemDic;
     }
@@ -105,15 +94,11 @@ protected:
     std::shared_ptr<engine::Picture> mImgViewBg;
     std::shared_ptr<engine::Widget> mCurrencyTemplate;
     std::shared_ptr<engine::ListView> mListCurrency;
-    std::vector<std::shared_ptr<engine::Button>> mTabBtnList;
-    std::map<int64_t, std::shared_ptr<engine::Button>> mTabBtnDic;
-    std::shared_ptr<engine::Button> mNowSelectTabBtn;
     bool mForceResetTab = false;
     std::map<ShopConst::CurrencyType, std::shared_ptr<engine::Widget>> mCurrencyItemDic;
 
 private:
     // The style asked at set-up, for the looks and badges of the buttons made then.
     int mTabStyle = TabStyle::Style_1;
-    TabPageSlot mTabPage;
     engine::ScopedConnection mCurrencyFill;
 };

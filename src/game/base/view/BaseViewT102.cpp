@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/base/view/BaseFullScreenViewT.h"
-#include "game/base/view/ITabPage.h"
-#include "game/fightUp/FightUpConst.h"
+#include "game/base/view/BaseViewParts.h"
+#include "game/base/view/TabButtons.h"
 #include "game/scene/URLManager.h"
 
 namespace {
@@ -20,28 +20,12 @@ constexpr const char* kNormalColour = "#b3b2bf";
 constexpr double kTabStartY = 10;
 constexpr double kTabStep = 67;
 
-AppContext& app() { return AppContext::current(); }
-
-template <class T = engine::Widget>
-std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
-    auto found = w.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
 
 } // namespace
 
-const std::vector<TabEntry>& BaseViewT102::getTabBtnList() {
-    static const std::vector<TabEntry> kNone;
-    return kNone;
-}
-
-bool BaseViewT102::checkTabBtnIsShow(int64_t) { return true; }
-
-std::optional<int> BaseViewT102::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
-
 void BaseViewT102::configUI() {
-    View::configUI();
+    TabWindowBase::configUI();
     mTabBtnArea = getWidget("tabBtnArea");
     mTemplateTabBtn = getWidget<engine::Button>("templateTabBtn");
     mBtnClose = getWidget<engine::Button>("btnClose");
@@ -84,12 +68,12 @@ void BaseViewT102::setTabLook(const std::shared_ptr<engine::Button>& button, boo
 }
 
 void BaseViewT102::active(const ViewArgs& args) {
-    View::active(args);
+    TabWindowBase::active(args);
     updateTabBtnShowState();
 }
 
 bool BaseViewT102::deactive() {
-    bool was = View::deactive();
+    bool was = TabWindowBase::deactive();
     if (!getTabBtnList().empty()) {
         setTab(std::nullopt);
     }
@@ -97,16 +81,9 @@ bool BaseViewT102::deactive() {
 }
 
 void BaseViewT102::bindAllEvents() {
-    View::bindAllEvents();
+    TabWindowBase::bindAllEvents();
     bindEvent<&BaseViewT102::onBtnCloseClickedHandler>(mBtnClose, engine::WidgetEvents::Clicked);
-    for (const auto& button : mTabBtnList) {
-        bindEvent(button, engine::WidgetEvents::Clicked,
-                  [this, weak = std::weak_ptr<engine::Button>(button)](const engine::WidgetEvent&) {
-                      if (auto b = weak.lock()) {
-                          onClickTabBtnHandler(b);
-                      }
-                  });
-    }
+    TabButtons::bindClicks(*this, mTabBtnList, [this](const auto& button) { onClickTabBtnHandler(button); });
 }
 
 void BaseViewT102::onBtnCloseClickedHandler() { close(); }
@@ -120,15 +97,7 @@ void BaseViewT102::updateTabBtnShowState() {
     if (getTabBtnList().empty()) {
         return;
     }
-    double y = kTabStartY;
-    for (const auto& button : mTabBtnList) {
-        const bool shown = checkTabBtnIsShow(button->getParamInt("type"));
-        button->setVisible(shown);
-        if (shown) {
-            button->setPosition({button->getPositionX(), y});
-            y += kTabStep;
-        }
-    }
+    stackTabs(kTabStartY, kTabStep);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));
@@ -142,20 +111,7 @@ void BaseViewT102::onClickTabBtnHandler(const std::shared_ptr<engine::Button>& b
 void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
     std::shared_ptr<engine::Button> target;
     if (type) {
-        if (auto it = mTabBtnDic.find(*type); it != mTabBtnDic.end()) {
-            target = it->second;
-        }
-        if (!checkTabBtnIsShow(*type)) {
-            log_error(BaseFullScreenViewT::kLockedTabError);
-            target.reset();
-            for (const TabEntry& entry : getTabBtnList()) {
-                if (checkTabBtnIsShow(entry.type)) {
-                    auto it = mTabBtnDic.find(entry.type);
-                    target = it == mTabBtnDic.end() ? nullptr : it->second;
-                    break;
-                }
-            }
-        }
+        target = pickTab(*type);
         if (target == mNowSelectTabBtn) {
             return;
         }
@@ -173,46 +129,17 @@ void BaseViewT102::setTab(std::optional<int64_t> type, const ViewArgs& args) {
 }
 
 void BaseViewT102::showTabShowView(const ViewArgs& args) {
-    const std::string name = getNeedShowViewName();
-    if (name.empty()) {
-        return;
-    }
-    if (ITabPage* tab = mTabPage.open(app().game().ui(), *this, name, args)) {
-        tab->setParam(args);
-        tab->setShowType(getNowTabType().value_or(0));
-        tab->setShowSubType(std::nullopt);
-    }
+    TabButtons::openPage(mTabPage, *this, mNowSelectTabBtn, args);
 }
 
-std::string BaseViewT102::getNeedShowViewName() const {
-    return mNowSelectTabBtn ? mNowSelectTabBtn->getParamString("viewName") : std::string();
-}
-
-void BaseViewT102::closeTabShowView() { mTabPage.close(app().game().ui()); }
-
-View* BaseViewT102::getNowTabShowView() const { return mTabPage.get(); }
+std::string BaseViewT102::getNeedShowViewName() const { return TabButtons::viewNameOf(mNowSelectTabBtn); }
 
 void BaseViewT102::updateTabLineShowState() {
     BaseFullScreenViewT::updateTabLines(mTabBtnList, mNowSelectTabBtn.get());
 }
 
 void BaseViewT102::showTabThingTip(int64_t type, const BadgeValue& num) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::show(it->second, mTemplateTabBtn->getSize().width - 2, 12, num);
+    if (auto button = TabButtons::find(mTabBtnDic, type)) {
+        ThingTipIcon::show(button, mTemplateTabBtn->getSize().width - 2, 12, num);
     }
-}
-
-void BaseViewT102::hideTabThingTip(int64_t type) {
-    auto it = mTabBtnDic.find(type);
-    if (it != mTabBtnDic.end()) {
-        ThingTipIcon::hide(it->second);
-    }
-}
-
-std::optional<int64_t> BaseViewT102::getNowTabType() const {
-    if (!mNowSelectTabBtn) {
-        return std::nullopt;
-    }
-    return mNowSelectTabBtn->getParamInt("type");
 }

@@ -8,18 +8,14 @@
 #include "core/global/ModulesDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/base/view/BaseViewParts.h"
 #include "game/common/model/MainUIManager.h"
 
 namespace CurrencyBar {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> childOf(const engine::Widget& item, std::string_view name) {
-    auto found = item.seek<T>(name);
-    GAME_ASSERT(found != nullptr, "the widget is nil! " + std::string(name));
-    return found;
-}
+using BaseViewParts::childOf;
 
 } // namespace
 
@@ -52,6 +48,22 @@ double barWidth(size_t cells) {
 
 void refresh(const engine::Widget& item, ShopConst::CurrencyType type) {
     childOf<engine::Label>(item, "txtMoney")->setText(ShopConst::getCurrencyCount(type));
+}
+
+void fillAt(View& view, const std::vector<ShopConst::CurrencyType>& types, int index,
+            const std::shared_ptr<engine::Widget>& item, Items& items,
+            const std::function<void(ShopConst::CurrencyType)>& onAdd) {
+    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < types.size() && item != nullptr,
+                "a currency bar item without its currency");
+    const ShopConst::CurrencyType type = types[static_cast<size_t>(index)];
+    fill(view, item, type, [onAdd, type] { onAdd(type); });
+    items[type] = item;
+}
+
+void refreshIn(const Items& items, ShopConst::CurrencyType type) {
+    if (auto it = items.find(type); it != items.end()) {
+        refresh(*it->second, type);
+    }
 }
 
 } // namespace CurrencyBar

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <memory>
 #include <vector>
@@ -25,6 +26,16 @@ void fill(View& view, const std::shared_ptr<engine::Widget>& item, ShopConst::Cu
 double barWidth(size_t cells);
 // Shows the amount again.
 void refresh(const engine::Widget& item, ShopConst::CurrencyType type);
+
+// A bar's filled items by their currency.
+using Items = std::map<ShopConst::CurrencyType, std::shared_ptr<engine::Widget>>;
+// Fills the bar's item at `index`, the currency of that place in `types`, and keeps it in
+// `items`; its add button calls `onAdd` with the currency.
+void fillAt(View& view, const std::vector<ShopConst::CurrencyType>& types, int index,
+            const std::shared_ptr<engine::Widget>& item, Items& items,
+            const std::function<void(ShopConst::CurrencyType)>& onAdd);
+// Shows the currency's amount again on its item, where the bar has one.
+void refreshIn(const Items& items, ShopConst::CurrencyType type);
 
 // Listens on the own role's live record to the change events of the bar's currencies (a
 // currency without one is not refreshed), and stops; the window's handler is `Handler`.

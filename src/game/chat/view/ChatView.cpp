@@ -1,5 +1,6 @@
 #include "game/chat/view/PushToTalk.h"
 #include "game/chat/view/ChatView.h"
+#include "game/chat/view/ChatPaneParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,7 +57,7 @@ constexpr const char* kSelectedColour = "#ffe096";
 constexpr const char* kUnselectedColour = "#aaacb1";
 constexpr const char* kSystemColour = "#c6c4bb";
 constexpr const char* kPlayerColour = "#412500";
-constexpr const char* kRestingVoiceIcon = "common2.Icon_84.png";
+using ChatPaneParts::kRestingVoiceIcon;
 constexpr int64_t kLabaEffect = 2026;
 constexpr double kVoiceBarMin = 70;
 
@@ -70,18 +71,8 @@ std::shared_ptr<T> part(const engine::Widget& cell, std::string_view name) {
     return cell.seek<T>(name);
 }
 
-ChatManager::Record recordOf(const engine::Widget& cell) { return cell.getParamObject<ChatVo>("data"); }
-
-// Whole seconds as the sender wrote them; anything else counts as 0.
-int64_t voiceSeconds(const ChatVo& message) {
-    if (!message.params || message.params->size() < 3) {
-        return 0;
-    }
-    const std::string& text = (*message.params)[2].value;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+using ChatPaneParts::recordOf;
+using ChatPaneParts::voiceSeconds;
 
 bool isTeamBubble(const ChatVo& message) { return message.bubbleId == ChatConsts::id(ChatConsts::BubblesType::Team); }
 
@@ -99,7 +90,11 @@ ChatView::ChatView(const ViewInit& init)
                                          .step = GuideConst::GuideStep::Two,
                                          .target = [this] { return mBtnFace; },
                                          .direction = GuideConst::DirectionType::Left,
-                                         .isContinue = std::nullopt}}) {}
+                                         .isContinue = std::nullopt}}),
+      mFacePicker([this](int type, const ShareData& data) { addLink(type, data); }),
+      mVoice(
+          *this, mMute, [this](const ChatParamList& playing) { animateVoice(playing); },
+          [this] { ChatPaneParts::restVoiceIcons(mChatShowList); }) {}
 
 ChatView::~ChatView() = default;
 
@@ -130,10 +125,9 @@ void ChatView::configUI() {
     mLvChannel = getWidget<engine::ListView>("lvChannel");
     mTemplateChannelBtn = getWidget("templateChannelBtn");
     mLvChat = getWidget<engine::ListView>("lvChat");
-    for (size_t k = 0; k < kCellKinds; ++k) {
-        mTemplates[k] = getWidget(templateName(static_cast<CellKind>(k)));
-        mTemplates[k]->setVisible(false);
-    }
+    mCells.setTemplates(
+        *this, kCellKinds, [](size_t kind) { return templateName(CellKind(kind)); },
+        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
     mNoListArea = getWidget("noListArea");
     mBtnNewMessage = getWidget("btnNewMessage");
     mLabaArea = getWidget("labaArea");
@@ -217,9 +211,7 @@ void ChatView::bindAllEvents() {
     bindEvent<&ChatView::onClickJoin>(mBtnJoin, WE::Clicked);
     bindEvent<&ChatView::onClickPlayVoice>(mCbxPlayVoice, WE::Clicked);
     bindEvent<&ChatView::onClickLaba>(mBtnLaba, WE::Clicked);
-    bindEvent<&ChatView::onVoiceBegan>(mBtnVoice, WE::TouchBegan);
-    bindEvent<&ChatView::onVoiceEnded>(mBtnVoice, WE::TouchEnded);
-    bindEvent<&ChatView::onVoiceLeaved>(mBtnVoice, WE::TouchLeaved);
+    mTalk->bindButton(mBtnVoice, [this] { onVoiceBegan(); });
     bindEvent<&ChatView::onInputBegan>(mEditBox, WE::InputBegan);
     bindEvent<&ChatView::onInputEnded>(mEditBox, WE::InputEnded);
 }
@@ -299,20 +291,12 @@ bool ChatView::deactive() {
 
     poolAllCells();
     mEditBoxStrCache.clear();
-    if (View* face = mFaceView && !mFaceViewToken.expired() ? mFaceView : nullptr) {
-        forgetFaceView();
-        face->close();
-    }
+    mFacePicker.close();
     stopRecording(true);
     setTopExtraArea();
     stopLaba();
-    ChatManager& chat = ctx.modules().get<ChatManager>();
-    if (const auto& handle = chat.getNowPlayVoice()) {
-        ctx.game().audio().stop(*handle);
-    }
-    chat.setNowPlayVoice();
-    mMute.end(VoiceMute::Reason::Playback);
-    stopVoiceTimer();
+    mVoice.stopPlaying();
+    mVoice.stopTimer();
     ctx.game().audio().playEffect(URLManager::getAudioURL("ui_shouhui"), 1, 1);
     reportKeyboard(false);
     return was;
@@ -368,9 +352,7 @@ void ChatView::setChannel(int64_t channel, std::optional<bool> force) {
 
 void ChatView::poolAllCells() {
     for (const engine::Widget::Ptr& cell : mChatShowList) {
-        mLvChat->removeChild(cell);
-        cell->setParam("data", engine::WidgetParam{});
-        mChatCachePool[static_cast<size_t>(cell->getParamInt("type"))].push_back(cell);
+        mCells.give(*mLvChat, cell);
     }
     mChatShowList.clear();
     mNoListArea->setVisible(true);
@@ -389,20 +371,6 @@ void ChatView::updateMessageList() {
     }
     mLvChat->jumpToBottom();
     mBtnNewMessage->setVisible(false);
-}
-
-engine::Widget::Ptr ChatView::takeCell(CellKind kind) {
-    auto& pool = mChatCachePool[static_cast<size_t>(kind)];
-    if (!pool.empty()) {
-        engine::Widget::Ptr cell = pool.back();
-        pool.pop_back();
-        return cell;
-    }
-    engine::Widget::Ptr cell = mTemplates[static_cast<size_t>(kind)]->clone();
-    cell->setVisible(true);
-    cell->setParam("type", static_cast<int64_t>(kind));
-    bindCell(cell, kind);
-    return cell;
 }
 
 void ChatView::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
@@ -490,11 +458,10 @@ void ChatView::setMessage(const ChatManager::Record& message, bool isNew) {
     const int64_t ownId = ctx.modules().get<RoleManager>().getRoleBaseVo().getID();
     bool follow = true;
     if (isNew && message->playerId != ownId) {
-        const double below = mLvChat->getContentHeight() - mLvChat->getScrollOffset().y - mLvChat->getVisibleHeight();
-        follow = below <= mLvChat->getVisibleHeight() / 2;
+        follow = ChatPaneParts::nearEnd(*mLvChat);
     }
     const CellKind kind = cellKindOf(*message, ownId);
-    engine::Widget::Ptr cell = takeCell(kind);
+    engine::Widget::Ptr cell = mCells.take(static_cast<size_t>(kind));
     // Held as const everywhere; the widget parameter only stores it.
     cell->setParamObject<ChatVo>("data", std::const_pointer_cast<ChatVo>(message));
 
@@ -524,15 +491,8 @@ void ChatView::setMessage(const ChatManager::Record& message, bool isNew) {
         fillPlayerCell(cell, kind, *message);
     }
 
-    mLvChat->pushBackItem(cell);
-    mChatShowList.push_back(cell);
-    mLvChat->doLayout();
-    if (follow) {
-        mLvChat->jumpToBottom();
-        mBtnNewMessage->setVisible(false);
-    } else {
-        mBtnNewMessage->setVisible(true);
-    }
+    ChatPaneParts::append(*mLvChat, mChatShowList, cell, follow);
+    mBtnNewMessage->setVisible(!follow);
     mNoListArea->setVisible(false);
 }
 
@@ -617,9 +577,7 @@ void ChatView::removeCellsOf(int64_t playerId) {
         const engine::Widget::Ptr cell = mChatShowList[i];
         const ChatManager::Record message = recordOf(*cell);
         if (message && message->playerId == playerId) {
-            mLvChat->removeChild(cell);
-            cell->setParam("data", engine::WidgetParam{});
-            mChatCachePool[static_cast<size_t>(cell->getParamInt("type"))].push_back(cell);
+            mCells.give(*mLvChat, cell);
             mChatShowList.erase(mChatShowList.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -713,33 +671,9 @@ void ChatView::stopLaba() {
 
 // The voice-playback display.
 
-void ChatView::onNowPlayVoiceChange() {
-    const ChatManager& chat = AppContext::current().modules().get<ChatManager>();
-    if (chat.getNowPlayVoice()) {
-        if (!mCheckVoiceStateTimer) {
-            mCheckVoiceStateTimer = setTimer(0.5, [this] { voiceTick(); });
-        }
-        mMute.start(VoiceMute::Reason::Playback);
-        voiceTick();
-    } else {
-        stopVoiceTimer();
-        setAllVoiceIconsResting();
-        mMute.end(VoiceMute::Reason::Playback);
-    }
-}
+void ChatView::onNowPlayVoiceChange() { mVoice.onNowPlayVoiceChange(); }
 
-void ChatView::voiceTick() {
-    AppContext& ctx = AppContext::current();
-    ChatManager& chat = ctx.modules().get<ChatManager>();
-    const auto& handle = chat.getNowPlayVoice();
-    if (!handle) {
-        return;
-    }
-    if (!ctx.game().audio().isPlaying(*handle)) {
-        chat.setNowPlayVoice();
-        return;
-    }
-    const ChatParamList& playing = chat.getNowVoiceParam();
+void ChatView::animateVoice(const ChatParamList& playing) {
     for (const engine::Widget::Ptr& cell : mChatShowList) {
         const ChatManager::Record message = recordOf(*cell);
         auto area = part(*cell, "voiceArea");
@@ -748,27 +682,10 @@ void ChatView::voiceTick() {
             continue;
         }
         if (playing && message->params == playing) {
-            const int64_t was = cell->getParam("voiceIconIndex") ? cell->getParamInt("voiceIconIndex") : 3;
-            const int64_t frame = was >= 3 ? 1 : was + 1;
-            cell->setParam("voiceIconIndex", frame);
+            const int64_t frame = ChatPaneParts::nextVoiceFrame(*cell);
             icon->loadTexture(frame == 3 ? std::string(kRestingVoiceIcon)
                                          : "chat.VoiceIcon" + std::to_string(frame) + ".png");
         } else {
-            icon->loadTexture(kRestingVoiceIcon);
-        }
-    }
-}
-
-void ChatView::stopVoiceTimer() {
-    if (mCheckVoiceStateTimer) {
-        killTimer(*mCheckVoiceStateTimer);
-        mCheckVoiceStateTimer.reset();
-    }
-}
-
-void ChatView::setAllVoiceIconsResting() {
-    for (const engine::Widget::Ptr& cell : mChatShowList) {
-        if (auto icon = part<engine::Picture>(*cell, "imgVoiceIcon")) {
             icon->loadTexture(kRestingVoiceIcon);
         }
     }
@@ -830,17 +747,8 @@ void ChatView::addLink(int type, const ShareData& data) {
         }
     }
     LinkHelp::PackList& links = mEditBoxParamList[*selected];
-    LinkHelp::PackData packData;
-    if (const auto* n = std::get_if<int64_t>(&data)) {
-        packData = *n;
-    } else if (const auto* s = std::get_if<std::string>(&data)) {
-        packData = *s;
-    } else if (const auto* p = std::get_if<std::shared_ptr<const PropsVo>>(&data)) {
-        packData = p->get();
-    } else if (const auto* e = std::get_if<std::shared_ptr<const PetEquipVo>>(&data)) {
-        packData = e->get();
-    }
-    const LinkHelp::Packed packed = LinkHelp::packageParam(static_cast<ChatConsts::Param_Types>(type), packData, links);
+    const LinkHelp::Packed packed =
+        LinkHelp::packageParam(static_cast<ChatConsts::Param_Types>(type), ChatPaneParts::packDataOf(data), links);
     const std::string text = mEditBox->getText() + packed.display;
     if (ExtendString::GetStringLen(text) > ChatConsts::CHAT_MESSAGE_MAX_CHAT) {
         AppContext::current().modules().get<Message>().show(LanguageUtil::getLanguage(2303));
@@ -880,34 +788,7 @@ void ChatView::onClickFace() {
         AppContext::current().modules().get<Guide>().closeGuideView();
         mGuide = false;
     }
-    if (mFaceView && !mFaceViewToken.expired()) {
-        return;
-    }
-    View* face = AppContext::current().game().ui().open("ChatFaceView", nullptr, mShowArea);
-    if (!face) {
-        return;
-    }
-    mFaceView = face;
-    mFaceViewToken = face->lifetimeToken();
-    face->addEventListener<&ChatView::onFaceViewClose>(Event::UI_CLOSE, this);
-    face->addEventListener<&ChatView::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
-}
-
-void ChatView::onFaceViewClose(const ViewTargetRecord& record) {
-    if (record.target == mFaceView) {
-        forgetFaceView();
-    }
-}
-
-void ChatView::onFaceViewLink(const int& type, const ShareData& data) { addLink(type, data); }
-
-void ChatView::forgetFaceView() {
-    if (mFaceView && !mFaceViewToken.expired()) {
-        mFaceView->removeEventListener<&ChatView::onFaceViewClose>(Event::UI_CLOSE, this);
-        mFaceView->removeEventListener<&ChatView::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
-    }
-    mFaceView = nullptr;
-    mFaceViewToken = LifetimeToken();
+    mFacePicker.open(AppContext::current().game().ui(), mShowArea);
 }
 
 void ChatView::onClickMic() {
@@ -956,10 +837,6 @@ void ChatView::stopRecording(bool send) {
         mTalk->stop(send);
     }
 }
-
-void ChatView::onVoiceEnded() { stopRecording(true); }
-
-void ChatView::onVoiceLeaved() { stopRecording(false); }
 
 void ChatView::reportKeyboard(bool up) {
     AppContext& ctx = AppContext::current();

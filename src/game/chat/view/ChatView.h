@@ -10,6 +10,7 @@
 
 #include "core/framework/View.h"
 #include "engine/Forward.h"
+#include "game/chat/view/ChatPaneParts.h"
 #include "game/chat/view/PushToTalk.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
@@ -58,7 +59,7 @@ public:
 
     // For the tests and the faction quiz: what is shown.
     const std::vector<engine::Widget::Ptr>& getShownCells() const { return mChatShowList; }
-    size_t pooledCount(CellKind kind) const { return mChatCachePool[static_cast<size_t>(kind)].size(); }
+    size_t pooledCount(CellKind kind) const { return mCells.pooled(static_cast<size_t>(kind)); }
     engine::Widget::Ptr getChannelBtn(int64_t channel) const;
     static CellKind cellKindOf(const ChatVo& message, int64_t ownId);
     static const char* templateName(CellKind kind);
@@ -66,7 +67,6 @@ public:
     void onBlockPlayer(const int64_t& playerId);
 
 private:
-    engine::Widget::Ptr takeCell(CellKind kind);
     void bindCell(const engine::Widget::Ptr& cell, CellKind kind);
     void poolAllCells();
     void removeCellsOf(int64_t playerId);
@@ -87,9 +87,7 @@ private:
     void checkLaba();
     void stopLaba();
     // The voice-playback display.
-    void voiceTick();
-    void stopVoiceTimer();
-    void setAllVoiceIconsResting();
+    void animateVoice(const ChatParamList& playing);
 
     // The input bar.
     void updateBarState();
@@ -103,21 +101,15 @@ private:
     void onClickPlayVoice();
     void onClickLaba();
     void onVoiceBegan();
-    void onVoiceEnded();
-    void onVoiceLeaved();
     void onInputBegan();
     void onInputEnded();
     void stopRecording(bool send);
-    void onFaceViewClose(const ViewTargetRecord& record);
-    void onFaceViewLink(const int& type, const ShareData& data);
-    void forgetFaceView();
     void reportKeyboard(bool up);
 
     engine::Widget::Ptr mShowArea;
     std::shared_ptr<engine::ListView> mLvChannel;
     engine::Widget::Ptr mTemplateChannelBtn;
     std::shared_ptr<engine::ListView> mLvChat;
-    std::array<engine::Widget::Ptr, kCellKinds> mTemplates;
     engine::Widget::Ptr mNoListArea;
     engine::Widget::Ptr mBtnNewMessage;
     engine::Widget::Ptr mLabaArea;
@@ -144,22 +136,21 @@ private:
     std::map<int64_t, engine::Widget::Ptr> mChannelBtnList;
     engine::Widget::Ptr mNowSelectBtn;
     std::vector<engine::Widget::Ptr> mChatShowList;
-    std::array<std::vector<engine::Widget::Ptr>, kCellKinds> mChatCachePool;
+    ChatCellPool mCells;
     engine::Widget::Ptr mTopExtraArea;
     double mLvChatStartY = 0;
     double mLvChatHeight = 0;
     engine::Vector2 mShowAreaPos{};
     std::optional<int64_t> mLabaTimer;
     engine::Widget::Ptr mEffectLaba;
-    std::optional<int64_t> mCheckVoiceStateTimer;
     VoiceMute mMute;
     GuideParticipant mGuidePart;
+    ChatFacePicker mFacePicker;
+    ChatVoicePlayback mVoice;
 
     bool mShowKeyBoardArea = true;
     std::map<int64_t, std::string> mEditBoxStrCache;
     std::map<int64_t, LinkHelp::PackList> mEditBoxParamList;
-    View* mFaceView = nullptr;
-    LifetimeToken mFaceViewToken;
     std::unique_ptr<PushToTalk> mTalk;
     // The taps of the pooled cells, bound once per cell for the life of the window.
     std::vector<engine::ScopedConnection> mCellConnections;

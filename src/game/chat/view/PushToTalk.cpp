@@ -46,6 +46,13 @@ void PushToTalk::tick() {
     }
 }
 
+void PushToTalk::bindButton(const std::shared_ptr<engine::Widget>& button, std::function<void()> onPress) {
+    mHost.bindEvent(button, engine::WidgetEvents::TouchBegan,
+                    [onPress = std::move(onPress)](const engine::WidgetEvent&) { onPress(); });
+    mHost.bindEvent(button, engine::WidgetEvents::TouchEnded, [this](const engine::WidgetEvent&) { stop(true); });
+    mHost.bindEvent(button, engine::WidgetEvents::TouchLeaved, [this](const engine::WidgetEvent&) { stop(false); });
+}
+
 void PushToTalk::stop(bool send) {
     if (!mRecording) {
         return;

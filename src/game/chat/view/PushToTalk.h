@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     void start(const ChatManager::RecordingParam& param);
     // Ends a running recording, sent or cancelled; nothing when none runs.
     void stop(bool send);
+    // Binds the talk button through the host: a press calls `onPress`, which starts a
+    // recording where it may; lifting sends it, sliding off cancels it.
+    void bindButton(const std::shared_ptr<engine::Widget>& button, std::function<void()> onPress);
     bool isRecording() const { return mRecording; }
 
     static constexpr int64_t kNoMicText = 60044;

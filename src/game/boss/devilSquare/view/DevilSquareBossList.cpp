@@ -45,6 +45,13 @@ void DevilSquareBossList::updateBossList() {
     mGrid->reloadData();
 }
 
+void DevilSquareBossList::bindGrid() {
+    mOwner.bindEvent(mGrid, engine::WidgetEvents::ItemEnter,
+                     [this](const engine::WidgetEvent& e) { onGridStateItemEnterHandler(e); });
+    mOwner.bindEvent(mGrid, engine::WidgetEvents::ItemLeave,
+                     [this](const engine::WidgetEvent& e) { onGridStateItemLeaveHandler(e); });
+}
+
 void DevilSquareBossList::onGridStateItemEnterHandler(const engine::WidgetEvent& e) {
     const auto& list = model().getBossDetailInfoList();
     if (!e.item || e.index < 0 || size_t(e.index) >= list.size()) {

@@ -37,6 +37,8 @@ public:
     // Empties the countdown list, stops the timer and builds every row again.
     void updateBossList();
     // A row came into view, or left it.
+    // Binds the grid's row enter and leave through the owner, to the two handlers below.
+    void bindGrid();
     void onGridStateItemEnterHandler(const engine::WidgetEvent& e);
     void onGridStateItemLeaveHandler(const engine::WidgetEvent& e);
     // The timer's tick.

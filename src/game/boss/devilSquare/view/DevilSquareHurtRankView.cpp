@@ -104,26 +104,9 @@ void DevilSquareHurtRankView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareHurtRankView::listenModels(bool on) {
-    if (on == mListening) {
-        return;
-    }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    auto* b = app().modules().find<BossManager>();
-    if (on) {
-        m->addEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->addEventListener<&DevilSquareHurtRankView::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-        b->addEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-        return;
-    }
-    if (m) {
-        m->removeEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->removeEventListener<&DevilSquareHurtRankView::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-    }
-    if (b) {
-        b->removeEventListener<&DevilSquareHurtRankView::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
+    if (mListening.turn(on)) {
+        U::followHurt<&DevilSquareHurtRankView::onBossHurtChangeHandler,
+                      &DevilSquareHurtRankView::onMyHurtChangeHandler>(on, this);
     }
 }
 
@@ -211,9 +194,7 @@ void DevilSquareHurtRankView::onTaskUpdateHandler(const TaskVo& task) {
 }
 
 void DevilSquareHurtRankView::onTaskListChangeHandler(const std::vector<TaskVo>& tasks) {
-    for (const TaskVo& task : tasks) {
-        onTaskUpdateHandler(task);
-    }
+    U::eachDevilTask(tasks, [this] { updateTaskContent(); });
 }
 
 void DevilSquareHurtRankView::updateTaskContent() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/base/view/ListenSwitch.h"
 
 namespace engine {
 class GridView;
@@ -62,5 +63,5 @@ private:
     std::shared_ptr<engine::Widget> mDetailArea;
     std::shared_ptr<engine::GridView> mGridHurt;
     std::shared_ptr<engine::Widget> mTaskArea;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

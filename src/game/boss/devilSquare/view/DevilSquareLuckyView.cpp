@@ -67,29 +67,15 @@ void DevilSquareLuckyView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareLuckyView::listenModel(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
     if (auto* m = app().modules().find<DevilSquareManager>()) {
-        if (on) {
-            m->addEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
-        } else {
-            m->removeEventListener<&DevilSquareLuckyView::onLuckyChangeHandler>(LE::LUCKY_CHANGE, this);
-        }
+        ListenSwitch::follow<&DevilSquareLuckyView::onLuckyChangeHandler>(*m, on, LE::LUCKY_CHANGE, this);
     }
 }
 
-void DevilSquareLuckyView::showLucky(bool animate) {
-    const int64_t lucky = model().getLucky();
-    const double p = U::percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
-    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), p, animate);
-    getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
-    auto strip = getWidget("wtEffect");
-    strip->setSize({kStripWidth * p / 100, strip->getSize().height});
-    auto spark = getWidget("effectPro");
-    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
-}
+void DevilSquareLuckyView::showLucky(bool animate) { U::showLucky(*this, animate); }
 
 void DevilSquareLuckyView::startOddTime() {
     if (!mOddTimerId) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/framework/View.h"
+#include "game/base/view/ListenSwitch.h"
 
 // The player's luck in the wild lands' minion scene, as a bar out of 200, and the time left
 // until the player is put out of the scene.
@@ -13,9 +14,6 @@ public:
     GAME_VIEW(DevilSquareLuckyView, View);
     static constexpr std::string_view kModuleName = "DevilSquareLuckyView";
     static constexpr const char* UI_FILENAME = "ui/boss/devilSquareLucky.ui";
-    static constexpr double kStripWidth = 254;
-    static constexpr double kSparkFrom = -65;
-    static constexpr double kSparkSpan = 255;
 
     using View::View;
     void configUI() override;
@@ -40,5 +38,5 @@ private:
     void listenModel(bool on);
 
     std::optional<int64_t> mOddTimerId;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

@@ -84,10 +84,7 @@ void DevilSquareSceneInfo::bindAllEvents() {
     bindEvent<&DevilSquareSceneInfo::onShowBossListHandler>(getWidget("btnChangeBoss"), engine::WidgetEvents::Clicked);
     bindEvent<&DevilSquareSceneInfo::onShowBossHurtHandler>(getWidget("btnChangeHurt"), engine::WidgetEvents::Clicked);
     bindEvent<&DevilSquareSceneInfo::onClickTaskAreaHandler>(mTaskArea, engine::WidgetEvents::Clicked);
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
+    mBossList->bindGrid();
     bindEvent<&DevilSquareSceneInfo::onDetailHurtItemEnterHandler>(mGridHurt, engine::WidgetEvents::ItemEnter);
 }
 
@@ -106,35 +103,14 @@ void DevilSquareSceneInfo::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareSceneInfo::listenModels(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    auto* b = app().modules().find<BossManager>();
-    if (on) {
-        m->addEventListener<&DevilSquareSceneInfo::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                 this);
-        m->addEventListener<&DevilSquareSceneInfo::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->addEventListener<&DevilSquareSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-        b->addEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-        return;
-    }
-    if (m) {
-        m->removeEventListener<&DevilSquareSceneInfo::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                    this);
-        m->removeEventListener<&DevilSquareSceneInfo::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-        m->removeEventListener<&DevilSquareSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-    }
-    if (b) {
-        b->removeEventListener<&DevilSquareSceneInfo::onBossHurtChangeHandler>(
-            BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
-    }
+    U::followBossStates<&DevilSquareSceneInfo::onBossStateListChangeHandler,
+                        &DevilSquareSceneInfo::onAngerChangeHandler, &DevilSquareSceneInfo::onMyAngerChangeHandler>(
+        on, this);
+    U::followHurt<&DevilSquareSceneInfo::onBossHurtChangeHandler, &DevilSquareSceneInfo::onMyHurtChangeHandler>(on,
+                                                                                                                this);
 }
 
 void DevilSquareSceneInfo::onShowBossListHandler() {
@@ -206,9 +182,7 @@ void DevilSquareSceneInfo::onTaskUpdateHandler(const TaskVo& task) {
 }
 
 void DevilSquareSceneInfo::onTaskListChangeHandler(const std::vector<TaskVo>& tasks) {
-    for (const TaskVo& task : tasks) {
-        onTaskUpdateHandler(task);
-    }
+    U::eachDevilTask(tasks, [this] { updateTaskContent(); });
 }
 
 void DevilSquareSceneInfo::updateTaskContent() {

@@ -8,6 +8,7 @@
 
 #include "game/base/view/TeamAndAutoView.h"
 #include "game/boss/devilSquare/view/DevilSquareBossList.h"
+#include "game/base/view/ListenSwitch.h"
 
 namespace engine {
 class GridView;
@@ -79,5 +80,5 @@ private:
     std::shared_ptr<engine::Widget> mTaskArea;
     std::shared_ptr<engine::RichLabel> mTxtElite;
     std::shared_ptr<engine::RichLabel> mTxtBoss;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

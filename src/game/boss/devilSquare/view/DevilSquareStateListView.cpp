@@ -54,10 +54,7 @@ void DevilSquareStateListView::dtor() {
 
 void DevilSquareStateListView::bindAllEvents() {
     View::bindAllEvents();
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemEnter,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemEnterHandler(e); });
-    bindEvent(mBossList->getGrid(), engine::WidgetEvents::ItemLeave,
-              [this](const engine::WidgetEvent& e) { mBossList->onGridStateItemLeaveHandler(e); });
+    mBossList->bindGrid();
     bindEvent<&DevilSquareStateListView::onClickHide>(getWidget("btnHide"), engine::WidgetEvents::Clicked);
 }
 
@@ -72,25 +69,12 @@ void DevilSquareStateListView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareStateListView::listenModel(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    if (!m) {
-        return;
-    }
-    if (on) {
-        m->addEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(LE::DETAIL_BOSS_STATE_LIST_CHANGE,
-                                                                                     this);
-        m->addEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-    } else {
-        m->removeEventListener<&DevilSquareStateListView::onBossStateListChangeHandler>(
-            LE::DETAIL_BOSS_STATE_LIST_CHANGE, this);
-        m->removeEventListener<&DevilSquareStateListView::onAngerChangeHandler>(LE::ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareStateListView::onMyAngerChangeHandler>(LE::MY_ANGER_CHANGE, this);
-    }
+    U::followBossStates<&DevilSquareStateListView::onBossStateListChangeHandler,
+                        &DevilSquareStateListView::onAngerChangeHandler,
+                        &DevilSquareStateListView::onMyAngerChangeHandler>(on, this);
 }
 
 void DevilSquareStateListView::showAnger(bool animate) { U::showAnger(*mTxtAnger, *mBarAnger, animate); }

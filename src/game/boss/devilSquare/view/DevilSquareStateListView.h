@@ -4,6 +4,7 @@
 
 #include "core/framework/View.h"
 #include "game/boss/devilSquare/view/DevilSquareBossList.h"
+#include "game/base/view/ListenSwitch.h"
 
 namespace engine {
 class Label;
@@ -46,5 +47,5 @@ private:
     std::shared_ptr<engine::Label> mTxtAnger;
     std::shared_ptr<engine::ProgressBar> mBarAnger;
     std::shared_ptr<engine::Label> mTxtMyAnger;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

@@ -168,32 +168,18 @@ void DevilSquareView::removeAllGlobalEventHandler() {
 }
 
 void DevilSquareView::listenModel(bool on) {
-    if (on == mListening) {
+    if (!mListening.turn(on)) {
         return;
     }
-    mListening = on;
-    auto* m = app().modules().find<DevilSquareManager>();
-    if (!m) {
-        return;
-    }
-    if (on) {
-        m->addEventListener<&DevilSquareView::updateBossList>(LE::BOSS_STATE_LIST_CHANGE, this);
-        m->addEventListener<&DevilSquareView::showSelectBoss>(LE::SELECT_BOSS_CHANGE, this);
-        m->addEventListener<&DevilSquareView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
-        m->addEventListener<&DevilSquareView::showEnterTimes>(LE::ENTER_TIMES_CHANGE, this);
-        m->addEventListener<&DevilSquareView::onAngerChange>(LE::ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareView::showMyAnger>(LE::MY_ANGER_CHANGE, this);
-        m->addEventListener<&DevilSquareView::onLuckyChange>(LE::LUCKY_CHANGE, this);
-        m->addEventListener<&DevilSquareView::showActivityState>(LE::ACTIVITY_STATE_CHANGE, this);
-    } else {
-        m->removeEventListener<&DevilSquareView::updateBossList>(LE::BOSS_STATE_LIST_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::showSelectBoss>(LE::SELECT_BOSS_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::showEnterTimes>(LE::ENTER_TIMES_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::onAngerChange>(LE::ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::showMyAnger>(LE::MY_ANGER_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::onLuckyChange>(LE::LUCKY_CHANGE, this);
-        m->removeEventListener<&DevilSquareView::showActivityState>(LE::ACTIVITY_STATE_CHANGE, this);
+    if (auto* m = app().modules().find<DevilSquareManager>()) {
+        ListenSwitch::follow<&DevilSquareView::updateBossList>(*m, on, LE::BOSS_STATE_LIST_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::showSelectBoss>(*m, on, LE::SELECT_BOSS_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::onKillLogChange>(*m, on, LE::BOSS_KILL_LOG_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::showEnterTimes>(*m, on, LE::ENTER_TIMES_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::onAngerChange>(*m, on, LE::ANGER_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::showMyAnger>(*m, on, LE::MY_ANGER_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::onLuckyChange>(*m, on, LE::LUCKY_CHANGE, this);
+        ListenSwitch::follow<&DevilSquareView::showActivityState>(*m, on, LE::ACTIVITY_STATE_CHANGE, this);
     }
 }
 
@@ -508,16 +494,7 @@ void DevilSquareView::showMyAnger() {
     getWidget<engine::Label>("txtMyAnger")->setText("我的怒气：" + std::to_string(model().getMyAnger()));
 }
 
-void DevilSquareView::showLucky(bool animate) {
-    const int64_t lucky = model().getLucky();
-    const double p = U::percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
-    U::setBar(*getWidget<engine::ProgressBar>("barLucky"), p, animate);
-    getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
-    auto strip = getWidget("wtEffect");
-    strip->setSize({kStripWidth * p / 100, strip->getSize().height});
-    auto spark = getWidget("effectPro");
-    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
-}
+void DevilSquareView::showLucky(bool animate) { U::showLucky(*this, animate); }
 
 void DevilSquareView::disposeAngerEffect() {
     UIEffectManager::disposeIfLive(mAngerEffect);

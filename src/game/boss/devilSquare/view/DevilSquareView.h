@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "game/base/view/ListenSwitch.h"
 
 namespace engine {
 class GridView;
@@ -37,9 +38,6 @@ public:
     static constexpr double kCellScale = 0.7;
     static constexpr size_t kNormalDrops = 4;
     static constexpr size_t kBestDrops = 3;
-    static constexpr double kStripWidth = 254;
-    static constexpr double kSparkFrom = -65;
-    static constexpr double kSparkSpan = 255;
     static constexpr const char* kAngerMaxFont = "boss.devilSquareAngerMaxFont.png";
     static constexpr const char* kAngerNoMaxFont = "boss.devilSquareAngerNoMaxFont.png";
     static constexpr const char* kGoText = "立即前往";
@@ -122,5 +120,5 @@ private:
     std::shared_ptr<engine::Widget> mAngerEffect;
     std::optional<int64_t> mAngerEffectId;
     std::vector<std::shared_ptr<engine::Widget>> mDropSlots;
-    bool mListening = false;
+    ListenSwitch mListening;
 };

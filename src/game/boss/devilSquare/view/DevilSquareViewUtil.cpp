@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/AppContext.h"
+#include "core/framework/View.h"
 #include "core/global/GameManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
@@ -22,7 +23,22 @@ namespace {
 AppContext& app() { return AppContext::current(); }
 using TaskConst::TaskSubType;
 using TaskConst::TaskType;
+
+constexpr double kLuckyStripWidth = 254;
+constexpr double kSparkFrom = -65;
+constexpr double kSparkSpan = 255;
 } // namespace
+
+void showLucky(const View& view, bool animate) {
+    const int64_t lucky = app().modules().get<DevilSquareManager>().getLucky();
+    const double p = percentOf(lucky, BossConst::DEVILSQUARE_LUCKY_MAX);
+    setBar(*view.getWidget<engine::ProgressBar>("barLucky"), p, animate);
+    view.getWidget<engine::Label>("txtLucky")->setText("幸运值 " + std::to_string(lucky));
+    auto strip = view.getWidget("wtEffect");
+    strip->setSize({kLuckyStripWidth * p / 100, strip->getSize().height});
+    auto spark = view.getWidget("effectPro");
+    spark->setPosition(kSparkFrom + kSparkSpan * p / 100, spark->getPositionY());
+}
 
 int64_t timeLeft(int64_t endTime) { return endTime - app().gameManager().getClientTime(); }
 
@@ -108,6 +124,14 @@ const TaskVo* getDevilTask() {
 
 bool isDevilTask(const TaskVo& task) {
     return task.getTaskType() == TaskType::DevilActivity && task.getSubType() == TaskSubType::DevilActivity_DevilSquare;
+}
+
+void eachDevilTask(const std::vector<TaskVo>& tasks, const std::function<void()>& redraw) {
+    for (const TaskVo& task : tasks) {
+        if (isDevilTask(task)) {
+            redraw();
+        }
+    }
 }
 
 void clickDevilTask() {

@@ -1,13 +1,22 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "game/base/view/ListenSwitch.h"
+#include "game/boss/devilSquare/model/DevilSquareManager.h"
+#include "game/boss/model/BossManager.h"
 
 namespace engine {
 class Label;
 class ProgressBar;
 } // namespace engine
+class View;
 class SubTaskVo;
 class TaskVo;
 struct BossHurtRecord;
@@ -29,8 +38,37 @@ std::string hurtText(int64_t hurt);
 // its range, texts show the value as received.
 double percentOf(int64_t value, int64_t max);
 void setBar(engine::ProgressBar& bar, double percent, bool animate);
+// The lucky value of a window with the lucky bar: "barLucky", the text "txtLucky" ("幸运值 N"),
+// the glowing strip "wtEffect" grown to the share and the spark "effectPro" at its end.
+void showLucky(const View& view, bool animate);
 // The activity's anger as "600/1200" and its bar.
 void showAnger(engine::Label& text, engine::ProgressBar& bar, bool animate);
+
+// The scene's boss states as the side panels follow them: `OnList` on a new detail list, `OnAnger`
+// on the activity's anger, `OnMyAnger` on the player's share.
+template <auto OnList, auto OnAnger, auto OnMyAnger, class V>
+void followBossStates(bool on, V* view) {
+    if (auto* m = AppContext::current().modules().find<DevilSquareManager>()) {
+        using LE = DevilSquareManager::LocalEvent;
+        ListenSwitch::follow<OnList>(*m, on, LE::DETAIL_BOSS_STATE_LIST_CHANGE, view);
+        ListenSwitch::follow<OnAnger>(*m, on, LE::ANGER_CHANGE, view);
+        ListenSwitch::follow<OnMyAnger>(*m, on, LE::MY_ANGER_CHANGE, view);
+    }
+}
+
+// The trigger boss's ranking as the ranking panels follow it: `OnBossHurt` on a new list and on
+// a new trigger boss, `OnMyHurt` on a new own row.
+template <auto OnBossHurt, auto OnMyHurt, class V>
+void followHurt(bool on, V* view) {
+    ModulesDefine& modules = AppContext::current().modules();
+    if (auto* m = modules.find<DevilSquareManager>()) {
+        ListenSwitch::follow<OnBossHurt>(*m, on, DevilSquareManager::LocalEvent::BOSS_HURT_CHANGE, view);
+        ListenSwitch::follow<OnMyHurt>(*m, on, DevilSquareManager::LocalEvent::MY_HURT_CHANGE, view);
+    }
+    if (auto* b = modules.find<BossManager>()) {
+        ListenSwitch::follow<OnBossHurt>(*b, on, BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, view);
+    }
+}
 
 // The trigger boss's hurt list: its length (0 without a boss or a list) and its record at a
 // grid index, or null.
@@ -51,6 +89,8 @@ int64_t goalTarget(const TaskVo& task, const SubTaskVo& goal);
 // The first wild-lands task the task service lists, or null.
 const TaskVo* getDevilTask();
 bool isDevilTask(const TaskVo& task);
+// Calls `redraw` for each wild-lands task among the changed ones.
+void eachDevilTask(const std::vector<TaskVo>& tasks, const std::function<void()>& redraw);
 // A finished task is carried on, one in progress says so; any other does nothing.
 void clickDevilTask();
 

@@ -18,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RichLabel.h"
+#include "game/chat/view/ChatPaneParts.h"
 #include "game/chat/view/PushToTalk.h"
 #include "game/chat/model/LinkPlaceholders.h"
 #include "game/friend/model/FriendConsts.h"
@@ -44,7 +45,7 @@ constexpr const char* kHelloColour = "c6c4bb";
 constexpr const char* kTextColour = "3a372e";
 constexpr const char* kOnlineName = "f1d593";
 constexpr const char* kOfflineName = "aeaeae";
-constexpr const char* kRestingVoiceIcon = "common2.Icon_84.png";
+using ChatPaneParts::kRestingVoiceIcon;
 constexpr const char* kTextStyle = "component2.Btn_23.png";
 constexpr const char* kVoiceStyle = "component2.Btn_80.png";
 constexpr double kVoiceBarMin = 70;
@@ -72,16 +73,7 @@ ChatManager& chat() { return app().modules().get<ChatManager>(); }
 FriendManager& friends() { return app().modules().get<FriendManager>(); }
 int64_t ownId() { return app().modules().get<RoleManager>().getRoleBaseVo().getID(); }
 
-// Whole seconds as the sender wrote them; anything else counts as 0.
-int64_t voiceSeconds(const ChatVo& message) {
-    if (!message.params || message.params->size() < 3) {
-        return 0;
-    }
-    const std::string& text = (*message.params)[2].value;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+using ChatPaneParts::voiceSeconds;
 
 FriendChatTab::CellKind kindOf(const ChatVo& message) {
     if (message.playerId == ChatConsts::SAY_HELLO_ID) {
@@ -101,9 +93,7 @@ const char* templateName(FriendChatTab::CellKind kind) {
 
 } // namespace
 
-ChatManager::Record FriendChatTab::recordOfCell(const engine::Widget& cell) {
-    return cell.getParamObject<ChatVo>("data");
-}
+ChatManager::Record FriendChatTab::recordOfCell(const engine::Widget& cell) { return ChatPaneParts::recordOf(cell); }
 
 void FriendChatTab::configPaneUI() {
     mMidArea = getWidget("midArea");
@@ -112,10 +102,9 @@ void FriendChatTab::configPaneUI() {
     mLabNoChat = getWidget<engine::Label>("labNoChat");
     mLabChatPlayerName = getWidget<engine::Label>("labChatPlayerName");
     mLvChat = getWidget<engine::ListView>("lvChat");
-    for (size_t k = 0; k < kCellKinds; ++k) {
-        mTemplates[k] = getWidget(templateName(static_cast<CellKind>(k)));
-        mTemplates[k]->setVisible(false);
-    }
+    mCells.setTemplates(
+        *this, kCellKinds, [](size_t kind) { return templateName(CellKind(kind)); },
+        [this](const engine::Widget::Ptr& cell, size_t kind) { bindCell(cell, CellKind(kind)); });
     mHistoryItem = getWidget("historyItem");
     mSendArea = getWidget("sendArea");
     mEditBoxChat = getWidget<engine::EditBox>("editBoxChat");
@@ -144,17 +133,15 @@ void FriendChatTab::bindPaneEvents() {
     bindEvent<&FriendChatTab::onClickFace>(mBtnChatFace, WE::Clicked);
     bindEvent<&FriendChatTab::onClickClear>(mBtnChatClear, WE::Clicked);
     bindEvent<&FriendChatTab::onClickMic>(mBtnChatMic, WE::Clicked);
-    bindEvent<&FriendChatTab::onVoiceBegan>(mBtnVoice, WE::TouchBegan);
-    bindEvent<&FriendChatTab::onVoiceEnded>(mBtnVoice, WE::TouchEnded);
-    bindEvent<&FriendChatTab::onVoiceLeaved>(mBtnVoice, WE::TouchLeaved);
+    mTalk->bindButton(mBtnVoice, [this] { onVoiceBegan(); });
     bindEvent<&FriendChatTab::refreshWordCount>(mEditBoxChat, WE::TextChanged);
 }
 
 void FriendChatTab::resetPane() {
-    stopVoiceTimer();
+    mVoice.stopTimer();
     cacheChatList();
     stopRecording(false);
-    stopPlayingVoice();
+    mVoice.stopPlaying();
     closeFaceView();
 }
 
@@ -230,20 +217,6 @@ void FriendChatTab::placeHistoryItem(size_t index) {
     mLvChat->doLayout();
 }
 
-engine::Widget::Ptr FriendChatTab::takeCell(CellKind kind) {
-    auto& pool = mChatCachePool[static_cast<size_t>(kind)];
-    if (!pool.empty()) {
-        engine::Widget::Ptr cell = pool.back();
-        pool.pop_back();
-        return cell;
-    }
-    engine::Widget::Ptr cell = mTemplates[static_cast<size_t>(kind)]->clone();
-    cell->setVisible(true);
-    cell->setParam("type", static_cast<int64_t>(kind));
-    bindCell(cell, kind);
-    return cell;
-}
-
 void FriendChatTab::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
     if (auto content = part<engine::RichLabel>(*cell, "labContent")) {
         cell->setParam("contentWidth", content->getSize().width);
@@ -294,11 +267,10 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     }
     bool follow = false;
     if (cusIsNew) {
-        const double below = mLvChat->getContentHeight() - mLvChat->getScrollOffset().y - mLvChat->getVisibleHeight();
-        follow = record->playerId == ownId() || below <= mLvChat->getVisibleHeight() / 2;
+        follow = record->playerId == ownId() || ChatPaneParts::nearEnd(*mLvChat);
     }
     const CellKind kind = kindOf(*record);
-    engine::Widget::Ptr cell = takeCell(kind);
+    engine::Widget::Ptr cell = mCells.take(static_cast<size_t>(kind));
     // Held as const everywhere; the widget parameter only stores it.
     cell->setParamObject<ChatVo>("data", std::const_pointer_cast<ChatVo>(record));
     chat().markShown(record);
@@ -312,12 +284,7 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     } else {
         fillPlayerCell(cell, *record);
     }
-    mLvChat->pushBackItem(cell);
-    mChatShowList.push_back(cell);
-    mLvChat->doLayout();
-    if (follow) {
-        mLvChat->jumpToBottom();
-    }
+    ChatPaneParts::append(*mLvChat, mChatShowList, cell, follow);
     if (cusIsNew && mNowChatPlayerId) {
         chat().readPrivateMessage(*mNowChatPlayerId);
     }
@@ -366,11 +333,7 @@ void FriendChatTab::fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo
     cell->setSize({cell->getSize().width, bubble->getPosition().y + bubbleH + 10});
 }
 
-void FriendChatTab::cacheChatItem(const engine::Widget::Ptr& cell) {
-    mLvChat->removeChild(cell);
-    cell->setParam("data", engine::WidgetParam{});
-    mChatCachePool[static_cast<size_t>(cell->getParamInt("type"))].push_back(cell);
-}
+void FriendChatTab::cacheChatItem(const engine::Widget::Ptr& cell) { mCells.give(*mLvChat, cell); }
 
 void FriendChatTab::cacheChatList() {
     for (auto it = mChatShowList.rbegin(); it != mChatShowList.rend(); ++it) {
@@ -425,18 +388,8 @@ void FriendChatTab::resetInput() {
 }
 
 void FriendChatTab::addLink(int type, const ShareData& data) {
-    LinkHelp::PackData packData;
-    if (const auto* n = std::get_if<int64_t>(&data)) {
-        packData = *n;
-    } else if (const auto* s = std::get_if<std::string>(&data)) {
-        packData = *s;
-    } else if (const auto* p = std::get_if<std::shared_ptr<const PropsVo>>(&data)) {
-        packData = p->get();
-    } else if (const auto* e = std::get_if<std::shared_ptr<const PetEquipVo>>(&data)) {
-        packData = e->get();
-    }
-    const LinkHelp::Packed packed =
-        LinkHelp::packageParam(static_cast<ChatConsts::Param_Types>(type), packData, mEditBoxParamList);
+    const LinkHelp::Packed packed = LinkHelp::packageParam(static_cast<ChatConsts::Param_Types>(type),
+                                                           ChatPaneParts::packDataOf(data), mEditBoxParamList);
     const std::string text = mEditBoxChat->getText() + packed.display;
     if (ExtendString::GetStringLen(text) > FriendConsts::CHAT_WORD_COUNT) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kTooLongText));
@@ -468,43 +421,9 @@ void FriendChatTab::onClickSend() {
     app().globalEvents().dispatchEvent(Event::CHAT_SEND_PRIVATE_MESSAGE, send);
 }
 
-void FriendChatTab::onClickFace() {
-    if (mFaceView && !mFaceViewToken.expired()) {
-        return;
-    }
-    View* face = app().game().ui().open("ChatFaceView", nullptr, mMidArea);
-    if (!face) {
-        return;
-    }
-    mFaceView = face;
-    mFaceViewToken = face->lifetimeToken();
-    face->addEventListener<&FriendChatTab::onFaceViewClose>(Event::UI_CLOSE, this);
-    face->addEventListener<&FriendChatTab::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
-}
+void FriendChatTab::onClickFace() { mFacePicker.open(app().game().ui(), mMidArea); }
 
-void FriendChatTab::onFaceViewClose(const ViewTargetRecord& record) {
-    if (record.target == mFaceView) {
-        forgetFaceView();
-    }
-}
-
-void FriendChatTab::forgetFaceView() {
-    if (mFaceView && !mFaceViewToken.expired()) {
-        mFaceView->removeEventListener<&FriendChatTab::onFaceViewClose>(Event::UI_CLOSE, this);
-        mFaceView->removeEventListener<&FriendChatTab::onFaceViewLink>(Event::ADD_LINK_FROM_FACE_VIEW, this);
-    }
-    mFaceView = nullptr;
-    mFaceViewToken = LifetimeToken();
-}
-
-void FriendChatTab::closeFaceView() {
-    if (View* face = mFaceView && !mFaceViewToken.expired() ? mFaceView : nullptr) {
-        forgetFaceView();
-        face->close();
-    } else {
-        forgetFaceView();
-    }
-}
+void FriendChatTab::closeFaceView() { mFacePicker.close(); }
 
 // Clearing.
 
@@ -569,35 +488,9 @@ void FriendChatTab::stopRecording(bool send) {
 
 // Playback.
 
-void FriendChatTab::onNowPlayVoiceChange() {
-    if (chat().getNowPlayVoice()) {
-        if (!mCheckVoiceStateTimer) {
-            mCheckVoiceStateTimer = setTimer(kVoiceCheckSeconds, [this] { voiceTick(); });
-        }
-        mMute.start(VoiceMute::Reason::Playback);
-        voiceTick();
-    } else {
-        stopVoiceTimer();
-        for (const engine::Widget::Ptr& cell : mChatShowList) {
-            if (auto icon = part<engine::Picture>(*cell, "imgVoiceIcon")) {
-                icon->loadTexture(kRestingVoiceIcon);
-            }
-        }
-        mMute.end(VoiceMute::Reason::Playback);
-    }
-}
+void FriendChatTab::onNowPlayVoiceChange() { mVoice.onNowPlayVoiceChange(); }
 
-void FriendChatTab::voiceTick() {
-    ChatManager& c = chat();
-    const auto& handle = c.getNowPlayVoice();
-    if (!handle) {
-        return;
-    }
-    if (!app().game().audio().isPlaying(*handle)) {
-        c.setNowPlayVoice();
-        return;
-    }
-    const ChatParamList& playing = c.getNowVoiceParam();
+void FriendChatTab::animateVoice(const ChatParamList& playing) {
     for (const engine::Widget::Ptr& cell : mChatShowList) {
         const ChatManager::Record message = recordOfCell(*cell);
         auto area = part(*cell, "voiceInfoArea");
@@ -607,27 +500,11 @@ void FriendChatTab::voiceTick() {
         }
         int64_t frame = 3;
         if (playing && message->params == playing) {
-            const int64_t was = cell->getParam("voiceIconIndex") ? cell->getParamInt("voiceIconIndex") : 3;
-            frame = was >= 3 ? 1 : was + 1;
+            frame = ChatPaneParts::nextVoiceFrame(*cell);
+        } else {
+            cell->setParam("voiceIconIndex", frame);
         }
-        cell->setParam("voiceIconIndex", frame);
         icon->loadTexture(frame == 3 ? std::string(kRestingVoiceIcon)
                                      : "friend.VoiceIcon" + std::to_string(frame) + ".png");
     }
-}
-
-void FriendChatTab::stopVoiceTimer() {
-    if (mCheckVoiceStateTimer) {
-        killTimer(*mCheckVoiceStateTimer);
-        mCheckVoiceStateTimer.reset();
-    }
-}
-
-void FriendChatTab::stopPlayingVoice() {
-    ChatManager& c = chat();
-    if (const auto& handle = c.getNowPlayVoice()) {
-        app().game().audio().stop(*handle);
-    }
-    c.setNowPlayVoice();
-    mMute.end(VoiceMute::Reason::Playback);
 }

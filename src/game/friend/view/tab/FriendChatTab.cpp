@@ -74,7 +74,12 @@ int64_t ownCamp() { return app().modules().get<RoleManager>().getRoleBaseVo().ge
 
 } // namespace
 
-FriendChatTab::FriendChatTab(const ViewInit& init) : View(init), mMute(AppContext::current()) {}
+FriendChatTab::FriendChatTab(const ViewInit& init)
+    : View(init), mFacePicker([this](int type, const ShareData& data) { addLink(type, data); }),
+      mMute(AppContext::current()),
+      mVoice(
+          *this, mMute, [this](const ChatParamList& playing) { animateVoice(playing); },
+          [this] { ChatPaneParts::restVoiceIcons(mChatShowList); }) {}
 
 FriendChatTab::~FriendChatTab() = default;
 
@@ -266,7 +271,7 @@ void FriendChatTab::resetView() {
         killTimer(*mTimer);
         mTimer.reset();
     }
-    stopVoiceTimer();
+    mVoice.stopTimer();
     setPage(nullptr);
     setChatId(std::nullopt);
     resetPane();

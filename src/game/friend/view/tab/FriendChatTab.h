@@ -11,6 +11,7 @@
 #include "core/common/Lifetime.h"
 #include "core/framework/View.h"
 #include "engine/ui/Connection.h"
+#include "game/chat/view/ChatPaneParts.h"
 #include "game/chat/view/PushToTalk.h"
 #include "game/base/view/ITabPage.h"
 #include "game/chat/ChatEvents.h"
@@ -140,7 +141,6 @@ private:
     void bindPaneEvents();
     // The pane's share of the reset at deactivation.
     void resetPane();
-    engine::Widget::Ptr takeCell(CellKind kind);
     void bindCell(const engine::Widget::Ptr& cell, CellKind kind);
     void fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo& record);
     void placeHistoryItem(size_t index);
@@ -152,15 +152,8 @@ private:
     void clearConversation();
     void onClickMic();
     void onVoiceBegan();
-    void onVoiceEnded() { stopRecording(true); }
-    void onVoiceLeaved() { stopRecording(false); }
     void stopRecording(bool send);
-    void voiceTick();
-    void stopVoiceTimer();
-    void stopPlayingVoice();
-    void onFaceViewClose(const ViewTargetRecord& record);
-    void onFaceViewLink(const int& type, const ShareData& data) { addLink(type, data); }
-    void forgetFaceView();
+    void animateVoice(const ChatParamList& playing);
 
     // Lists.
     engine::Widget::Ptr mLeftArea;
@@ -194,7 +187,6 @@ private:
     std::shared_ptr<engine::Label> mLabNoChat;
     std::shared_ptr<engine::Label> mLabChatPlayerName;
     std::shared_ptr<engine::ListView> mLvChat;
-    std::array<engine::Widget::Ptr, kCellKinds> mTemplates;
     engine::Widget::Ptr mHistoryItem;
     engine::Widget::Ptr mSendArea;
     std::shared_ptr<engine::EditBox> mEditBoxChat;
@@ -209,14 +201,13 @@ private:
     std::shared_ptr<engine::Picture> mImgVoiceSize;
 
     std::vector<engine::Widget::Ptr> mChatShowList;
-    std::array<std::vector<engine::Widget::Ptr>, kCellKinds> mChatCachePool;
+    ChatCellPool mCells;
     LinkHelp::PackList mEditBoxParamList;
-    View* mFaceView = nullptr;
-    LifetimeToken mFaceViewToken;
+    ChatFacePicker mFacePicker;
     int mNowSendType = SendType::Text;
     std::unique_ptr<PushToTalk> mTalk;
-    std::optional<int64_t> mCheckVoiceStateTimer;
     VoiceMute mMute;
+    ChatVoicePlayback mVoice;
     // The taps of pooled rows and cells, bound once per widget for the life of the tab.
     std::vector<engine::ScopedConnection> mWidgetConnections;
 };

@@ -439,9 +439,7 @@ void MainRightTopMenuView::startCommonGuide() {
     if (c.tid == G::CampTask) {
         updateGuide();
         openFunction(F::Daily);
-    } else if (c.row->getAutoOpenMenu()) {
-        updateGuide();
-        openMenu();
+    } else if (autoOpenMenuFor(*c.row)) {
         return;
     }
     // After the faction-task advance the step is past One: no arrow.
@@ -453,12 +451,7 @@ void MainRightTopMenuView::startCommonGuide() {
 
 void MainRightTopMenuView::startMenuGuide() {
     const Current c = current();
-    if (!c.row) {
-        return;
-    }
-    if (c.row->getAutoOpenMenu()) {
-        updateGuide();
-        openMenu();
+    if (!c.row || autoOpenMenuFor(*c.row)) {
         return;
     }
     mGuideState.mIsCommonGuide = true;
@@ -469,12 +462,7 @@ void MainRightTopMenuView::startMenuGuide() {
 
 void MainRightTopMenuView::startShopGuide() {
     const Current c = current();
-    if (!c.row) {
-        return;
-    }
-    if (c.row->getAutoOpenMenu()) {
-        updateGuide();
-        openMenu();
+    if (!c.row || autoOpenMenuFor(*c.row)) {
         return;
     }
     if (c.tid == G::ShopBuyDefend) {
@@ -486,6 +474,15 @@ void MainRightTopMenuView::startShopGuide() {
         mGuideState.mIsCommonGuide = true;
         pointAt(getWidget("btnDetail"));
     }
+}
+
+bool MainRightTopMenuView::autoOpenMenuFor(const GuideBaseVo& row) {
+    if (!row.getAutoOpenMenu()) {
+        return false;
+    }
+    updateGuide();
+    openMenu();
+    return true;
 }
 
 // A guide whose first step is a strip button: marked as running, the button pointed at.
@@ -508,12 +505,7 @@ void MainRightTopMenuView::startTavrinCoinGuide() { startButtonGuide(mGuideState
 
 void MainRightTopMenuView::startAuctionGuide() {
     const Current c = current();
-    if (!c.row) {
-        return;
-    }
-    if (c.row->getAutoOpenMenu()) {
-        updateGuide();
-        openMenu();
+    if (!c.row || autoOpenMenuFor(*c.row)) {
         return;
     }
     if (c.step == S::One) {

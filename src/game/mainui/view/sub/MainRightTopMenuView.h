@@ -12,6 +12,7 @@
 // The HUD's right-top strip: bag, main menu, boss, faction, daily and auction buttons with their
 // badges, the limited-activity entry beside them, the simple mode of the faction war that keeps
 // only the main-menu button, and the first step of most guides pointing at one of the buttons.
+class GuideBaseVo;
 class MainRightTopActivityEntry;
 
 class MainRightTopMenuView : public View {
@@ -72,6 +73,8 @@ private:
     void startMenuGuide();
     void startShopGuide();
     void startButtonGuide(bool& running, const char* button);
+    // A guide whose row opens the menu by itself: its step moves on and the menu opens.
+    bool autoOpenMenuFor(const GuideBaseVo& row);
     void startSingleBossGuide();
     void startDemonsGuide();
     void startTavrinCoinGuide();

@@ -10,7 +10,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/fight/utils/FightUtil.h"
 #include "game/mainui/view/sub/HeadBarUtil.h"
-#include "game/mainui/view/sub/OneVSManyHpStepAward.h"
 #include "game/mainui/view/sub/TargetRoleHeadUtil.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
@@ -26,56 +25,34 @@ AppContext& app() { return AppContext::current(); }
 bool isEnemy(const LivethingVo& vo) { return app().modules().get<FightUtil>().isEnemyThing(&vo); }
 } // namespace
 
-TargetPlayerHeadView::TargetPlayerHeadView(const ViewInit& init) : TargetHeadBaseView(init) {}
+TargetPlayerHeadView::TargetPlayerHeadView(const ViewInit& init) : TargetRoleHeadView(init) {}
 TargetPlayerHeadView::~TargetPlayerHeadView() = default;
 
 void TargetPlayerHeadView::configUI() {
-    TargetHeadBaseView::configUI();
-    mShowArea = getWidget("showArea");
-    mHeadArea = getWidget("headArea");
-    mImgHeadIcon = getWidget<engine::Picture>("imgHeadIcon");
-    mLabName = getWidget<engine::Label>("labName");
-    mLabLevel = getWidget<engine::Label>("labLevel");
+    TargetRoleHeadView::configUI();
     mPbHp = getWidget<engine::ProgressBar>("pbHp");
     mLabHp = getWidget<engine::Label>("labHp");
     mPbHp1 = getWidget<engine::ProgressBar>("pbHp1");
     mLabHp1 = getWidget<engine::Label>("labHp1");
     mPbShield = getWidget<engine::ProgressBar>("pbShield");
-    mPosY = mShowArea->getPositionY();
 }
 
-void TargetPlayerHeadView::active(const ViewArgs& args) {
-    TargetHeadBaseView::active(args);
-    mShowArea->setPosition(mShowArea->getPositionX(), getPositionY());
-}
+void TargetPlayerHeadView::active(const ViewArgs& args) { TargetRoleHeadView::active(args); }
 
 bool TargetPlayerHeadView::deactive() {
-    const bool result = TargetHeadBaseView::deactive();
-    if (mHpStepAward && mHpStepAward->isActived()) {
-        mHpStepAward->deactive();
-    }
+    const bool result = TargetRoleHeadView::deactive();
     stopTimer();
     return result;
 }
 
-void TargetPlayerHeadView::bindAllEvents() {
-    TargetHeadBaseView::bindAllEvents();
-    bindEvent<&TargetPlayerHeadView::onClickHeadAreaHandler>(mHeadArea, engine::WidgetEvents::Clicked);
-}
-
-double TargetPlayerHeadView::getPositionY() const { return TargetRoleHeadUtil::positionY(mPosY); }
-
 void TargetPlayerHeadView::setData(const std::shared_ptr<LivethingVo>& vo) {
-    TargetHeadBaseView::setData(vo);
-    if (vo) {
-        mImgHeadIcon->loadTexture(TargetRoleHeadUtil::portraitOf(*vo, true));
-    }
+    TargetRoleHeadView::setData(vo);
     checkHostility();
     setName();
     setHp();
     setShield();
     startTimer();
-    checkShowOneVsManyAward();
+    checkShowOneVsManyAward(mLabHp->getParentPtr(), mPbHp);
 }
 
 void TargetPlayerHeadView::startTimer() {
@@ -103,35 +80,21 @@ void TargetPlayerHeadView::checkHostility() {
 }
 
 void TargetPlayerHeadView::addVoEvent() {
-    TargetHeadBaseView::addVoEvent();
+    TargetRoleHeadView::addVoEvent();
     if (auto vo = getVo()) {
         namespace E = LivethingVoEvent;
-        vo->addEventListener<&TargetPlayerHeadView::onNameChangeHandler>(E::NAME_CHANGE, this);
-        vo->addEventListener<&TargetPlayerHeadView::onNameChangeHandler>(E::LEVEL_CHANGE, this);
-        vo->addEventListener<&TargetPlayerHeadView::onHpChangeHandler>(E::MAX_HP_CHANGE, this);
-        vo->addEventListener<&TargetPlayerHeadView::onHpChangeHandler>(E::SHOW_HP_CHANGE, this);
         vo->addEventListener<&TargetPlayerHeadView::onShieldChangeHandler>(E::PET_SHIELD_CHANGE, this);
         vo->addEventListener<&TargetPlayerHeadView::onShieldChangeHandler>(E::PET_MAX_SHIELD_CHANGE, this);
     }
 }
 
 void TargetPlayerHeadView::removeVoEvent() {
-    TargetHeadBaseView::removeVoEvent();
+    TargetRoleHeadView::removeVoEvent();
     if (auto vo = getVo()) {
         namespace E = LivethingVoEvent;
-        vo->removeEventListener<&TargetPlayerHeadView::onNameChangeHandler>(E::NAME_CHANGE, this);
-        vo->removeEventListener<&TargetPlayerHeadView::onNameChangeHandler>(E::LEVEL_CHANGE, this);
-        vo->removeEventListener<&TargetPlayerHeadView::onHpChangeHandler>(E::MAX_HP_CHANGE, this);
-        vo->removeEventListener<&TargetPlayerHeadView::onHpChangeHandler>(E::SHOW_HP_CHANGE, this);
         vo->removeEventListener<&TargetPlayerHeadView::onShieldChangeHandler>(E::PET_SHIELD_CHANGE, this);
         vo->removeEventListener<&TargetPlayerHeadView::onShieldChangeHandler>(E::PET_MAX_SHIELD_CHANGE, this);
     }
-}
-
-bool TargetPlayerHeadView::getIsShowBuff() const { return !TargetRoleHeadUtil::isOverlord(getVo().get()); }
-
-void TargetPlayerHeadView::checkShowOneVsManyAward() {
-    TargetRoleHeadUtil::checkShowOneVsManyAward(mHpStepAward, getVo(), mLabHp->getParentPtr(), mPbHp);
 }
 
 void TargetPlayerHeadView::setName() {
@@ -166,10 +129,4 @@ void TargetPlayerHeadView::setShield() {
     const int64_t shield = player ? player->getPetShield() : 0;
     const int64_t max = player ? player->getPetMaxShield() : 0;
     mPbShield->setPercent(HeadBarUtil::percent(shield, max));
-}
-
-void TargetPlayerHeadView::onClickHeadAreaHandler() {
-    if (auto vo = getVo()) {
-        TargetRoleHeadUtil::openRoleMenu(*vo);
-    }
 }
