@@ -206,6 +206,34 @@ TEST_F(TimerTest, IdsCountsAndFrames) {
     EXPECT_EQ(timer.frameTimerCount() + timer.intervalTimerCount(), 0u);
 }
 
+// Marks of interval timers alone leave every frame timer in place; frame timers marked among
+// many go, and only they.
+TEST_F(TimerTest, KillsAmongManyFrameTimersRemoveExactlyTheMarkedOnes) {
+    std::vector<std::unique_ptr<Sender>> owners;
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 5; ++i) {
+        owners.push_back(std::make_unique<Sender>());
+        ids.push_back(timer.addFrameTimer(&Sender::onFrame, owners.back().get()));
+    }
+    timer.killTimer(timer.delayCallback(10.0, &Sender::onTick, &s));
+    step(16);
+    EXPECT_EQ(timer.frameTimerCount(), 5u);
+    EXPECT_EQ(timer.intervalTimerCount(), 0u);
+    timer.killTimer(timer.addTimer(1.0, &Sender::onTick, &s));
+    timer.killFrameTimer(ids[1]);
+    timer.killFrameTimer(ids[3]);
+    timer.killTimer(999); // names nothing
+    step(16);
+    step(16);
+    EXPECT_EQ(timer.frameTimerCount(), 3u);
+    std::vector<size_t> calls;
+    for (const auto& o : owners) {
+        calls.push_back(o->frames.size());
+    }
+    EXPECT_EQ(calls, (std::vector<size_t>{3, 1, 3, 1, 3}));
+    EXPECT_EQ(s.fired, 0);
+}
+
 TEST_F(TimerTest, AFailingIntervalTimerHasAlreadyMovedOn) {
     int calls = 0;
     timer.addTimer(

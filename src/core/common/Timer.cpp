@@ -278,6 +278,10 @@ void Timer::removeMarked() {
     if (removeTimers.empty()) {
         return;
     }
+    // Most marks are interval timers: the frame timers are walked only when one of them is
+    // marked, found by id in their ordered list (a world of many actors kills a delay in
+    // nearly every update).
+    bool frameMarked = false;
     for (int64_t id : removeTimers) {
         auto it = mIntervalSlots.find(id);
         if (it != mIntervalSlots.end()) {
@@ -287,9 +291,15 @@ void Timer::removeMarked() {
             mFreeIntervals.push_back(it->second);
             mIntervalSlots.erase(it);
             --mIntervalCount;
+        } else if (!frameMarked) {
+            auto at = std::lower_bound(mFrameTimers.begin(), mFrameTimers.end(), id,
+                                       [](const FrameSlot& t, int64_t v) { return t.id < v; });
+            frameMarked = at != mFrameTimers.end() && at->id == id;
         }
     }
-    std::erase_if(mFrameTimers, [this](const FrameSlot& t) { return removeTimers.count(t.id) != 0; });
+    if (frameMarked) {
+        std::erase_if(mFrameTimers, [this](const FrameSlot& t) { return removeTimers.count(t.id) != 0; });
+    }
     removeTimers.clear();
 }
 
