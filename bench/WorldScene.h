@@ -27,6 +27,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/bag/model/BagManager.h"
 #include "game/base/view/FlyText.h"
 #include "game/base/view/FlyTextLayer.h"
 #include "game/chat/model/ChatConsts.h"
@@ -51,6 +52,8 @@
 #include "game/skill/model/SkillManager.h"
 #include "loopback/FakeGameServer.h"
 #include "loopback/FakeLoginServer.h"
+#include "PropsProtocol.pb.h"
+#include "game/props/PropsConst.h"
 #include "pt.pb.h"
 
 namespace world {
@@ -61,6 +64,7 @@ inline constexpr int64_t kFrameMicros = 33'333;
 // A fighter casts once a second, the skill's cooldown.
 inline constexpr int kCastFrames = 30;
 inline constexpr int kLoopPoints = 120;
+inline constexpr int kBagItems = 300;
 
 // A hit of the bench's skill shows each result in one strike at once.
 class HitPlayer_4302 : public BaseHitPlayer {
@@ -83,10 +87,12 @@ struct Counts {
     size_t pets = 0;
     size_t bosses = 0;
     size_t walking = 0;
+    size_t bagItems = 0;
     int64_t hits = 0;
     int64_t textsShown = 0;
     int64_t chats = 0;
     bool hud = false;
+    bool radarPage = false;
     size_t views = 0;
 };
 
@@ -117,9 +123,21 @@ public:
     void frame() {
         mClient.clock().advanceMicros(kFrameMicros);
         mClient.engine().app().runFrame();
+        if (serverTurn) {
+            serverTurn(true);
+        }
         mServer.poll();
         mResponder.answer();
+        // Nothing here reads the packets again once answered.
+        mResponder.forgetAnswered();
+        if (serverTurn) {
+            serverTurn(false);
+        }
     }
+
+    // Called as the loopback server's turn in a frame begins (true) and ends, so that a
+    // measurement can leave the server's own work out of the client's frame.
+    void (*serverTurn)(bool begins) = nullptr;
 
     // The account login, the role list and the entry, as a player's presses drive them; true
     // once the server has handed out the session code.
@@ -248,6 +266,7 @@ public:
         for (size_t i = 0; i < mActors.size(); ++i) {
             walk(i);
         }
+        fillBag();
         SkillBaseVo::Data base;
         base.tid = kHitSkill;
         c.modules().get<SkillManager>().addSkillBaseVo(base);
@@ -282,6 +301,28 @@ public:
         ++mFrame;
     }
 
+    // The chat store keeps the newest CHAT_MESSAGE_MAX_NUM lines of a channel: filled here at
+    // once, so that a measured run replaces lines rather than adding them.
+    void fillChat() {
+        for (size_t i = 0; i < ChatConsts::CHAT_MESSAGE_MAX_NUM; ++i) {
+            sendChat(-static_cast<int64_t>(ChatConsts::CHAT_MESSAGE_MAX_NUM - i));
+        }
+    }
+
+    // Every actor struck once by the own role, so that the room each keeps for its held-back
+    // damage is made before a measurement; the hits are not counted as the run's.
+    void strikeEveryOnce() {
+        Livething* role = ctx().modules().get<SceneManager>().getRole();
+        if (!role) {
+            return;
+        }
+        for (const Actor& a : mActors) {
+            strike(mActors.size(), kRoleId, LivethingConst::Player, role->getPosition(), a);
+        }
+        mHits = 0;
+        mShown = 0;
+    }
+
     Counts counts() {
         Counts out;
         auto& scene = ctx().modules().get<SceneManager>();
@@ -297,11 +338,13 @@ public:
             out.bosses += t->getVo().getIsBoss();
             out.walking += t->isMoving();
         }
+        out.bagItems = ctx().modules().get<BagManager>().getItemList().size();
         out.hits = mHits;
         out.textsShown = mShown;
         out.chats = mChats;
         UI& ui = ctx().game().ui();
         out.hud = ui.isOpened("MainUIView");
+        out.radarPage = ui.isOpened("MiniMapSceneInfoRadarView");
         out.views = ui.liveViewCount();
         return out;
     }
@@ -341,17 +384,34 @@ private:
         }
     }
 
+    // The bag as its full load fills it: kBagItems stacks of the two shipped templates.
+    void fillBag() {
+        static constexpr int64_t kTids[] = {100001, 100002};
+        BagBaseManager::Records records(kBagItems);
+        for (int i = 0; i < kBagItems; ++i) {
+            records[static_cast<size_t>(i)].set_id(1000 + i * 7);
+            records[static_cast<size_t>(i)].set_tid(kTids[i % 2]);
+            records[static_cast<size_t>(i)].set_count(1 + i % 9);
+            records[static_cast<size_t>(i)].set_pos(i + 1);
+        }
+        ctx().modules().get<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, kBagItems, records);
+    }
+
     // One line a second on the world channel, as the chat strip receives them.
     void chatLine() {
+        sendChat(mFrame / kCastFrames);
+        ++mChats;
+    }
+
+    void sendChat(int64_t second) {
         ChatManager::ChatInfo info;
         info.channel = ChatConsts::id(ChatConsts::Channels::World);
-        info.player_id = 20000 + (mFrame / kCastFrames) % 50;
+        info.player_id = 20000 + second % 50;
         info.player_name = "路人";
         info.player_lvl = 60;
-        info.time = mFrame / kCastFrames;
+        info.time = second;
         info.msg = "集合打BOSS了";
         ctx().modules().get<ChatManager>().parseChatMsg(info);
-        ++mChats;
     }
 
     void castDue() {

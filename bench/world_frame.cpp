@@ -3,7 +3,9 @@
 // and bytes per frame (counted by this program's own operator new), the resident set, and the
 // growth from 200 to 800 actors. Modes:
 //   world_frame            the three sizes, then the quiet 200-actor frame
-//   world_frame --rounds   100 rounds of login, the 200-actor scene for 300 frames, back to login
+//   world_frame --rounds [R] [--event-records-off]   R (100) rounds of login, the 200-actor scene
+//                          for 300 frames, back to login; optionally with the event debug
+//                          records off
 //   world_frame --profile N quiet|busy F   one size's F frames after the warm-up, for a profiler
 //   world_frame --check    the three sizes for 30 frames each, failing when the world is not
 //                          really there (actor counts, walks, a hit landed, a text floated)
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "WorldScene.h"
+#include "core/common/EventCollector.h"
 
 namespace {
 
@@ -79,6 +82,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The loopback server's allocations are not the client's: counting pauses for its turn.
+bool gCountingBeforeServer = false;
+void serverTurn(bool begins) {
+    if (begins) {
+        gCountingBeforeServer = gCounting;
+        gCounting = false;
+    } else {
+        gCounting = gCountingBeforeServer;
+    }
+}
+
 // The resident set in KB.
 long residentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -109,6 +123,7 @@ double percentile(std::vector<double> v, double q) {
 }
 
 bool enter(world::WorldScene& w, int n) {
+    w.serverTurn = serverTurn;
     if (!w.started()) {
         std::fprintf(stderr, "the client did not start or its loading did not end\n");
         return false;
@@ -126,14 +141,17 @@ bool measure(int n, int warmup, int frames, int quiet, Figures& f) {
     if (!enter(w, n)) {
         return false;
     }
+    w.fillChat();
+    w.strikeEveryOnce();
     for (int i = 0; i < warmup; ++i) {
         w.busyFrame();
     }
+    // The room for the times is made first, so that it is not counted as the client's growth.
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(frames));
     f.actors = n;
     f.rssKb = residentKb();
     f.liveAt300 = gLive;
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(frames));
     gAllocs = gBytes = 0;
     for (int i = 0; i < frames; ++i) {
         const auto t0 = Clock::now();
@@ -181,13 +199,17 @@ int runFrames() {
     return 0;
 }
 
-int runRounds(int rounds) {
+int runRounds(int rounds, bool debugRecords) {
     world::WorldScene w;
     if (!w.started()) {
         std::fprintf(stderr, "the client did not start\n");
         return 1;
     }
+    // The event debug records (on as shipped) keep one record per listener and owner for good:
+    // without them the rest of the client's growth shows alone.
+    w.ctx().config().DebugEvent = debugRecords;
     long rss10 = 0;
+    int64_t live10 = 0;
     world::Entries first;
     int changed = 0;
     for (int r = 1; r <= rounds; ++r) {
@@ -214,9 +236,11 @@ int runRounds(int rounds) {
         }
         if (r == 10) {
             rss10 = residentKb();
+            live10 = gLive;
         }
         if (r % 10 == 0) {
-            std::printf("round %3d: rss %ld KB\n", r, residentKb());
+            std::printf("round %3d: rss %ld KB, live heap %lld KB, event debug records %zu\n", r, residentKb(),
+                        static_cast<long long>(gLive / 1024), w.ctx().eventCollector().recordCount());
             std::fflush(stdout);
         }
     }
@@ -227,6 +251,8 @@ int runRounds(int rounds) {
     if (rss10 > 0) {
         std::printf("rss after round 10: %ld KB, after round %d: %ld KB (%+.1f%%; goal within 5%%)\n", rss10, rounds,
                     rssEnd, 100.0 * static_cast<double>(rssEnd - rss10) / static_cast<double>(rss10));
+        std::printf("live heap after round 10: %lld KB, after round %d: %lld KB\n",
+                    static_cast<long long>(live10 / 1024), rounds, static_cast<long long>(gLive / 1024));
     }
     return 0;
 }
@@ -263,10 +289,12 @@ int runCheck() {
         expect(c.textsShown > 0, n, "no damage text floated");
         expect(c.chats > 0, n, "the chat strip received nothing");
         expect(c.hud, n, "the HUD is not open");
+        expect(c.radarPage, n, "the radar's page is not open");
+        expect(c.bagItems == static_cast<size_t>(world::kBagItems), n, "the bag is not full");
         std::printf("%d actors: %zu in the scene (%zu players, %zu monsters, %zu pets, %zu boss), %zu walking, "
-                    "%lld hits, %lld texts, %lld chat lines, %zu views\n",
+                    "%lld hits, %lld texts, %lld chat lines, %zu views, %zu bag items\n",
                     n, c.actors, c.players, c.monsters, c.pets, c.bosses, c.walking, static_cast<long long>(c.hits),
-                    static_cast<long long>(c.textsShown), static_cast<long long>(c.chats), c.views);
+                    static_cast<long long>(c.textsShown), static_cast<long long>(c.chats), c.views, c.bagItems);
     }
     return failures == 0 ? 0 : 1;
 }
@@ -277,17 +305,21 @@ int runProfile(int n, bool fights, int frames) {
     if (!enter(w, n)) {
         return 1;
     }
+    w.fillChat();
+    w.strikeEveryOnce();
     for (int i = 0; i < 300; ++i) {
         w.busyFrame();
     }
     gAllocs = gBytes = 0;
+    const int64_t live = gLive;
     for (int i = 0; i < frames; ++i) {
         gCounting = true;
         w.busyFrame(fights);
         gCounting = false;
     }
-    std::printf("%d actors, %s: %.2f allocations and %.1f bytes a frame\n", n, fights ? "fighting" : "quiet",
-                static_cast<double>(gAllocs) / frames, static_cast<double>(gBytes) / frames);
+    std::printf("%d actors, %s: %.2f allocations and %.1f bytes a frame, live heap %+lld bytes\n", n,
+                fights ? "fighting" : "quiet", static_cast<double>(gAllocs) / frames,
+                static_cast<double>(gBytes) / frames, static_cast<long long>(gLive - live));
     return 0;
 }
 
@@ -299,7 +331,9 @@ int main(int argc, char** argv) {
         return runCheck();
     }
     if (mode == "--rounds") {
-        return runRounds(argc > 2 ? std::atoi(argv[2]) : 100);
+        const bool debugOff = argc > 2 && std::string(argv[argc - 1]) == "--event-records-off";
+        const int given = argc > 2 && !(debugOff && argc == 3) ? std::atoi(argv[2]) : 0;
+        return runRounds(given > 0 ? given : 100, !debugOff);
     }
     if (mode == "--profile" && argc > 4) {
         return runProfile(std::atoi(argv[2]), std::string(argv[3]) == "busy", std::atoi(argv[4]));

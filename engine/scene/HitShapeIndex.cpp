@@ -5,6 +5,12 @@
 
 namespace engine {
 
+namespace {
+// The room a bucket gets when it is first made, so that the few actors meeting in it as they
+// walk do not grow its list one reallocation at a time.
+constexpr size_t kBucketRoom = 16;
+} // namespace
+
 int64_t HitShapeIndex::cell(double v) { return static_cast<int64_t>(std::floor(v / kBucketSize)); }
 
 uint64_t HitShapeIndex::key(int64_t x, int64_t z) {
@@ -66,7 +72,11 @@ void HitShapeIndex::insert(Entry& entry) {
     entry.z1 = cell(entry.bounds.max.z);
     for (int64_t x = entry.x0; x <= entry.x1; ++x) {
         for (int64_t z = entry.z0; z <= entry.z1; ++z) {
-            mBuckets[key(x, z)].push_back(&entry);
+            std::vector<Entry*>& list = mBuckets[key(x, z)];
+            if (list.capacity() == 0) {
+                list.reserve(kBucketRoom);
+            }
+            list.push_back(&entry);
         }
     }
 }

@@ -8,7 +8,8 @@ std::shared_ptr<Scene> SceneSystem::createScene() { return std::make_shared<Scen
 
 void SceneSystem::addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotState> state,
                               std::function<void(double)> fn) {
-    mFrameSubs.push_back({node, std::move(state), std::move(fn)});
+    using Fn = const std::function<void(double)>;
+    mFrameSubs.push_back({node, std::move(state), std::make_shared<Fn>(std::move(fn))});
 }
 
 void SceneSystem::prune() {
@@ -27,8 +28,8 @@ void SceneSystem::beginFrame(double dt) {
         if (!node || !st || !st->connected) {
             continue;
         }
-        std::function<void(double)> fn = mFrameSubs[i].fn; // the list may grow meanwhile
-        fn(dt);
+        const auto fn = mFrameSubs[i].fn; // the list may grow meanwhile
+        (*fn)(dt);
     }
 }
 

@@ -41,7 +41,9 @@ private:
     struct FrameSub {
         std::weak_ptr<Node> node;
         std::weak_ptr<detail::SlotState> state;
-        std::function<void(double)> fn;
+        // Shared, so that a call holds the function alive without copying it: a callback
+        // larger than the function's own room would be allocated anew on every copy.
+        std::shared_ptr<const std::function<void(double)>> fn;
     };
     void prune();
     void addFrameSub(const Node::Ptr& node, std::weak_ptr<detail::SlotState> state, std::function<void(double)> fn);

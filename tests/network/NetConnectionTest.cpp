@@ -145,6 +145,33 @@ TEST(NetConnection, SendingWhileNotConnectedOrTooLargeIsRefused) {
     EXPECT_EQ(k.server.lastOf<CS_TEST_ECHO>()->num(), 5);
 }
 
+TEST(NetConnection, TheFakeServerLetsGoOfTheFirstReceivedPacketsOnly) {
+    NetKit k;
+    ASSERT_TRUE(k.connect());
+    auto sendEchoes = [&](int from, int to) {
+        for (int n = from; n <= to; ++n) {
+            CS_TEST_ECHO e;
+            e.set_num(n);
+            ASSERT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), e), engine::NetConnection::SendResult::Sent);
+        }
+        ASSERT_TRUE(k.pump([&] { return k.server.countOf<CS_TEST_ECHO>() == k.server.received().size() &&
+                                        k.server.lastOf<CS_TEST_ECHO>() &&
+                                        k.server.lastOf<CS_TEST_ECHO>()->num() == to; }));
+    };
+    sendEchoes(1, 3);
+    ASSERT_EQ(k.server.received().size(), 3u);
+    k.server.dropReceived(2);
+    ASSERT_EQ(k.server.received().size(), 1u);
+    CS_TEST_ECHO kept;
+    ASSERT_TRUE(kept.ParseFromString(k.server.received().front().body));
+    EXPECT_EQ(kept.num(), 3) << "the oldest go, the newest stays";
+    // More than there are: all go, and what comes later is kept again.
+    k.server.dropReceived(5);
+    EXPECT_TRUE(k.server.received().empty());
+    sendEchoes(4, 5);
+    EXPECT_EQ(k.server.countOf<CS_TEST_ECHO>(), 2u);
+}
+
 TEST(NetConnection, HeartbeatGoesAtItsIntervalAndTheServerAnswersWithAPing) {
     NetKit k;
     ASSERT_TRUE(k.connect());

@@ -1,5 +1,6 @@
 #include "loopback/FakeGameServer.h"
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 #include <deque>
@@ -196,6 +197,10 @@ void FakeGameServer::resetClient() {
 }
 
 const std::vector<FakeGameServer::Frame>& FakeGameServer::received() const { return mImpl->frames; }
+void FakeGameServer::dropReceived(size_t count) {
+    std::vector<Frame>& frames = mImpl->frames;
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::min(count, frames.size())));
+}
 int FakeGameServer::heartbeats() const { return mImpl->heartbeatCount; }
 bool FakeGameServer::clientClosed() const { return mImpl->closedByClient; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ public:
 
     // Every packet frame received, heartbeats left out, in order.
     const std::vector<Frame>& received() const;
+    // Lets go of the first `count` received frames (all of them when there are fewer), for a
+    // long run whose reader has handled them and that would otherwise keep every packet.
+    void dropReceived(size_t count);
     int heartbeats() const;
     // Whether the client's side has closed its connection.
     bool clientClosed() const;

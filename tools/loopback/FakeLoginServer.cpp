@@ -13,6 +13,11 @@ bool is(const FakeGameServer::Frame& f) {
 }
 } // namespace
 
+void FakeLoginServer::forgetAnswered() {
+    mServer.dropReceived(mSeen);
+    mSeen = 0;
+}
+
 void FakeLoginServer::answer() {
     using namespace LoginProtocol;
     const std::vector<FakeGameServer::Frame>& all = mServer.received();

@@ -28,6 +28,8 @@ public:
 
     // Answers what arrived since the last call; call it after each poll of the server.
     void answer();
+    // Lets the server drop the packets answered so far, for a run where nothing else reads them.
+    void forgetAnswered();
 
     int64_t userId = 880001;
     // The roles of the account, in order.

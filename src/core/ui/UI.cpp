@@ -609,6 +609,13 @@ void UI::update() {
 // Earliest first; equal seconds by the order of entry.
 void UI::clearCacheUIByCount(size_t count) {
     Scope scope(*this);
+    // The sweep runs every few seconds: within the limit it looks and allocates nothing.
+    const auto sweepable = [](View& v) { return v.isCached() && !v.isShow() && v.mEnterCacheTime; };
+    if (static_cast<size_t>(std::count_if(mUIList.begin(), mUIList.end(), [&](const auto& p) {
+            return sweepable(*p.second);
+        })) <= count) {
+        return;
+    }
     struct Entry {
         int64_t time;
         uint64_t seq;
@@ -617,7 +624,7 @@ void UI::clearCacheUIByCount(size_t count) {
     };
     std::vector<Entry> cached;
     for (auto& [name, v] : mUIList) {
-        if (v->isCached() && !v->isShow() && v->mEnterCacheTime) {
+        if (sweepable(*v)) {
             cached.push_back({*v->mEnterCacheTime, v->mCacheSeq, name, v.get()});
         }
     }
@@ -639,13 +646,17 @@ void UI::clearCacheUIByCount(size_t count) {
 void UI::clearCacheUIByOuttime(int64_t seconds) {
     Scope scope(*this);
     const int64_t now = mCtx.engine().clock().epochSeconds();
+    const auto expired = [&](View& v) { return v.mEnterCacheTime && now - *v.mEnterCacheTime > seconds; };
+    if (std::none_of(mUIList.begin(), mUIList.end(), [&](const auto& p) { return expired(*p.second); })) {
+        return;
+    }
     std::vector<std::string> names;
     for (auto& [name, v] : mUIList) {
         names.push_back(name);
     }
     for (const std::string& name : names) {
         View* v = getUIObj(name);
-        if (v && v->mEnterCacheTime && now - *v->mEnterCacheTime > seconds) {
+        if (v && expired(*v)) {
             destroyView(*v);
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -104,6 +105,34 @@ TEST(Scene, BeginFrameSubscriptionsLiveWithTheirNodeAndRunBeforeActions) {
     f.engine().app().runFrame();
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(f.engine().scenes().frameSubscriptionCount(), 0u);
+}
+
+TEST(Scene, ASubscriptionEndedDuringItsOwnCallKeepsItsStateUntilTheCallReturns) {
+    EngineFixture f;
+    SceneSystem& scenes = f.engine().scenes();
+    auto scene = scenes.createScene();
+    auto update = Node::create("UpdateNode");
+    scene->getAlwaysLiveNode()->addChild(update);
+    std::vector<int> seen;
+    Connection self;
+    Connection later;
+    // Larger than the function's own room, so that it lives on the heap.
+    std::array<int, 8> payload{1, 2, 3, 4, 5, 6, 7, 8};
+    self = update->subscribeBeginFrame([&, payload](double) {
+        self.disconnect();
+        // The count drops the ended subscription from the list while its call still runs.
+        EXPECT_EQ(scenes.frameSubscriptionCount(), 0u);
+        later = update->subscribeBeginFrame([&](double) { seen.push_back(0); });
+        for (int v : payload) {
+            seen.push_back(v);
+        }
+    });
+    f.engine().app().runFrame();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "the one made during the calls waits a frame";
+    f.engine().app().runFrame();
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_EQ(scenes.frameSubscriptionCount(), 1u);
 }
 
 TEST(Viewport, RenderSwitchAndResolution) {

@@ -165,7 +165,8 @@ void FrameOptimizeHelper::countPlayers() {
     if (!scene) {
         return;
     }
-    for (const Livething* player : scene->getThingLimitListByType(LivethingConst::Player)) {
+    // A count needs no list in entry order: the scene's own list of players is walked as it is.
+    for (const Livething* player : scene->getSceneObjectList(LivethingConst::Player)) {
         ++mPlayerCount;
         mShowPlayerCount += player->getVo().isFrameOptShown() ? 1 : 0;
     }
