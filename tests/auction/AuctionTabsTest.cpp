@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,35 @@ TEST_F(AuctionTabs, BiddingOpensTheDialogOnTheModelsListingAndRefusesAnEndedOne)
     EXPECT_EQ(t.ui().getOpenedUI("AuctionBuyView"), nullptr);
     EXPECT_EQ(lastToast(), lang(60020));
     EXPECT_TRUE(wire.sentOf<P::CS_AUCTION_CHECK_BID>().empty());
+}
+
+// The bidding list refuses with its own texts, not the browsing tab's.
+TEST_F(AuctionTabs, BiddingRefusesANotYetOpenAndTheRolesOwnListingWithItsOwnTexts) {
+    P::SC_AUCTION_MY_BID m;
+    auto* early = m.add_list();
+    fill(*early, Lot{"early"});
+    early->set_start_time(kNow + 600);
+    auto* own = m.add_list();
+    fill(*own, Lot{"own", Tid::Helm, 0, kOtherId, 750, 1, "", kRoleId});
+    wire.receive(m);
+    t.advance(0.1);
+    auto* tab = open<AuctionBiddingTab>(C::TabType::Bidding.type);
+    ASSERT_NE(tab, nullptr);
+    const std::vector<std::string> shown = ids(tab->getDataList());
+    struct Case {
+        const char* id;
+        int64_t text;
+    };
+    for (const Case& c : {Case{"early", 60021}, Case{"own", 60022}}) {
+        SCOPED_TRACE(c.id);
+        const auto at = std::find(shown.begin(), shown.end(), c.id);
+        ASSERT_NE(at, shown.end());
+        const AuctionListRow* row = tab->getRowAt(size_t(at - shown.begin()));
+        ASSERT_NE(row, nullptr);
+        t.tap(*row->getBuyNowButton());
+        EXPECT_EQ(t.ui().getOpenedUI("AuctionBuyView"), nullptr);
+        EXPECT_EQ(lastToast(), lang(c.text));
+    }
 }
 
 TEST_F(AuctionTabs, BiddingRebuildsOnlyForTheBiddingList) {

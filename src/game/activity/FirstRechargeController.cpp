@@ -74,11 +74,11 @@ bool FirstRechargeController::checkIsShowEnterIcon() {
 
 void FirstRechargeController::onOpenView(const std::optional<bool>& stopAutoTask) {
     mStopAutoTask = stopAutoTask.value_or(false);
-    if (!mView || mViewToken.expired()) {
-        mView = ctx().game().ui().open(kView);
-        if (mView) {
-            mViewToken = mView->lifetimeToken();
-            mView->addEventListener<&FirstRechargeController::onViewClose>(Event::UI_CLOSE, this);
+    if (!mView.object()) {
+        View* view = ctx().game().ui().open(kView);
+        mView.reset(view);
+        if (view) {
+            view->addEventListener<&FirstRechargeController::onViewClose>(Event::UI_CLOSE, this);
         }
     }
     if (mStopAutoTask) {
@@ -87,17 +87,16 @@ void FirstRechargeController::onOpenView(const std::optional<bool>& stopAutoTask
 }
 
 void FirstRechargeController::onViewClose(const ViewTargetRecord&) {
-    if (!mView) {
+    View* view = mView.object();
+    if (!view) {
         return;
     }
     if (mStopAutoTask) {
         dispatchGlobalEvent(Event::RECOVER_AUTO_TASK);
         mStopAutoTask = false;
     }
-    if (!mViewToken.expired()) {
-        mView->removeEventListener<&FirstRechargeController::onViewClose>(Event::UI_CLOSE, this);
-    }
-    mView = nullptr;
+    view->removeEventListener<&FirstRechargeController::onViewClose>(Event::UI_CLOSE, this);
+    mView.reset();
 }
 
 void FirstRechargeController::onReqGetAward(const int64_t& day) {

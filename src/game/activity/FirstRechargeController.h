@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 
 namespace ActivityProtocol {
 class SC_FIRST_RECHARGE_STATUS;
@@ -40,8 +40,7 @@ private:
     void onModuleOpenListUpdate();
     void onMainUIFinish(const std::optional<bool>& isModeChange, const bool& fullScreen);
 
-    View* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<View> mView;
     bool mFirstMsg = true;
     bool mStopAutoTask = false;
     bool mAutoOpen = false;

@@ -259,7 +259,7 @@ void CampBossController::onPlotPlayEnd(const PlotPlayEndRecord& record) {
 // The return button.
 
 View* CampBossController::returnView() const {
-    return mReturnView != nullptr && !mReturnViewToken.expired() ? mReturnView : nullptr;
+    return mReturnView.object();
 }
 
 void CampBossController::checkShowReturnView(bool force) {
@@ -278,8 +278,7 @@ void CampBossController::checkShowReturnView(bool force) {
     if (!view) {
         return;
     }
-    mReturnView = view;
-    mReturnViewToken = view->lifetimeToken();
+    mReturnView.reset(view);
     view->addEventListener<&CampBossController::onRequestReturnBoss>(E::REQUEST_RETURN_BOSS, this);
     view->addEventListener<&CampBossController::onActiveCloseReturn>(E::ACTIVE_CLOSE_BOSS_RETURN, this);
     view->addEventListener<&CampBossController::onReturnViewClose>(Event::UI_CLOSE, this);
@@ -291,8 +290,7 @@ void CampBossController::forgetReturnView() {
         view->removeEventListener<&CampBossController::onActiveCloseReturn>(E::ACTIVE_CLOSE_BOSS_RETURN, this);
         view->removeEventListener<&CampBossController::onReturnViewClose>(Event::UI_CLOSE, this);
     }
-    mReturnView = nullptr;
-    mReturnViewToken = {};
+    mReturnView.reset();
 }
 
 void CampBossController::closeReturnBossView() {

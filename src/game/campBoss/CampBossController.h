@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/common/Lifetime.h"
+#include "core/framework/ViewRef.h"
 #include "engine/math/Vector3.h"
 #include "game/camp/CampActivityController.h"
 
@@ -115,8 +116,7 @@ private:
     int mReturnPollCount = 0;
     engine::Vector3 mReturnFrom;
     std::optional<int64_t> mRecheckTimer;
-    View* mReturnView = nullptr;
-    LifetimeToken mReturnViewToken;
+    ViewRef<View> mReturnView;
     bool mInBaseListening = false;
     RoleBaseVo* mRole = nullptr;
     LifetimeToken mRoleToken;

@@ -493,11 +493,11 @@ void ChatController::onVoiceDownloadHandler(const std::string& fileName) {
 // Windows.
 
 View* ChatController::getChatView() const {
-    return mChatView && !mChatViewToken.expired() && !mChatView->isDestroyed() ? mChatView : nullptr;
+    return mChatView.get();
 }
 
 View* ChatController::getLabaView() const {
-    return mLabaView && !mLabaViewToken.expired() && !mLabaView->isDestroyed() ? mLabaView : nullptr;
+    return mLabaView.get();
 }
 
 void ChatController::openChatView(const std::optional<int>& channel) {
@@ -505,8 +505,7 @@ void ChatController::openChatView(const std::optional<int>& channel) {
     if (!view) {
         return;
     }
-    mChatView = view;
-    mChatViewToken = view->lifetimeToken();
+    mChatView.reset(view);
     view->addEventListener<&ChatController::onChatViewClose>(Event::UI_CLOSE, this);
 }
 
@@ -514,16 +513,14 @@ void ChatController::forgetChatView() {
     if (View* v = getChatView()) {
         v->removeEventListener<&ChatController::onChatViewClose>(Event::UI_CLOSE, this);
     }
-    mChatView = nullptr;
-    mChatViewToken = LifetimeToken();
+    mChatView.reset();
 }
 
 void ChatController::forgetLabaView() {
     if (View* v = getLabaView()) {
         v->removeEventListener<&ChatController::onLabaViewClose>(Event::UI_CLOSE, this);
     }
-    mLabaView = nullptr;
-    mLabaViewToken = LifetimeToken();
+    mLabaView.reset();
 }
 
 void ChatController::onOpenChatViewHandler(const OpenChatArgs& args) {
@@ -574,8 +571,7 @@ void ChatController::onOpenLabaViewHandler() {
     if (!view) {
         return;
     }
-    mLabaView = view;
-    mLabaViewToken = view->lifetimeToken();
+    mLabaView.reset(view);
     view->addEventListener<&ChatController::onLabaViewClose>(Event::UI_CLOSE, this);
 }
 

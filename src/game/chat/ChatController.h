@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 #include "game/chat/ChatEvents.h"
 #include "game/chat/model/ChatManager.h"
 #include "game/queryInfo/model/QueryInfoManager.h"
@@ -105,8 +105,6 @@ private:
 
     std::deque<VoiceRecord> mPendingUploads;
     ParamsPtr mPendingPlay;
-    View* mChatView = nullptr;
-    LifetimeToken mChatViewToken;
-    View* mLabaView = nullptr;
-    LifetimeToken mLabaViewToken;
+    ViewRef<View> mChatView;
+    ViewRef<View> mLabaView;
 };

@@ -13,6 +13,7 @@
 #include "core/common/OwnerCallBack.h"
 #include "engine/Forward.h"
 #include "engine/math/Vector3.h"
+#include "game/effect/FlightTuning.h"
 
 // The flying-object mover: moves one scene node, frame by frame, from a start point to an end
 // point or after a target node, along a straight line, a thrown parabola, a spiral or a
@@ -31,17 +32,10 @@ public:
     using MoveType = FlightKind;
 
     static constexpr double MaxFlyTime = FlightLeg::kMaxFlyTime;
-    // World units per second.
-    struct Speed {
-        static constexpr double Bullet = 5000;
-        static constexpr double Bomb = 1200;
-        static constexpr double MagicBall = 1000;
-    };
-    // A target that has moved more than this far from the end point is chased.
-    static constexpr double kFollowDistance = 100;
-    static constexpr double kFollowCheckPeriod = 0.1;
-    // A leg this short or shorter completes at once.
-    static constexpr double kInstantLeg = 0.01;
+    using Speed = FlightTuning::Speed;
+    static constexpr double kFollowDistance = FlightTuning::kFollowDistance;
+    static constexpr double kFollowCheckPeriod = FlightTuning::kFollowCheckPeriod;
+    static constexpr double kInstantLeg = FlightTuning::kInstantLeg;
 
     // What a launch calls on arrival: callback(context), or callback() without one. A context
     // that derives from Lifetime and is gone by then is not called.

@@ -16,7 +16,7 @@ void TowerMainController::listNotification() {
 void TowerMainController::onGameRestartedHandler() { ctx().modules().get<TowerMainManager>().clearData(); }
 
 TowerMainView* TowerMainController::getView() const {
-    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
+    return mView.get();
 }
 
 void TowerMainController::onOpenViewHandler(const std::optional<TabRequest>& request) {
@@ -31,8 +31,7 @@ void TowerMainController::onOpenViewHandler(const std::optional<TabRequest>& req
         return;
     }
     if (view != getView()) {
-        mView = view;
-        mViewToken = view->lifetimeToken();
+        mView.reset(view);
         view->addEventListener<&TowerMainController::onViewClose>(Event::UI_CLOSE, this);
     }
     view->selectTab(args);
@@ -45,9 +44,9 @@ void TowerMainController::onCloseViewHandler() {
 }
 
 void TowerMainController::onViewClose(const ViewTargetRecord& record) {
-    if (record.target && record.target == getView()) {
-        mView->removeEventListener<&TowerMainController::onViewClose>(Event::UI_CLOSE, this);
-        mView = nullptr;
-        mViewToken = {};
+    TowerMainView* view = getView();
+    if (record.target && record.target == view) {
+        view->removeEventListener<&TowerMainController::onViewClose>(Event::UI_CLOSE, this);
+        mView.reset();
     }
 }

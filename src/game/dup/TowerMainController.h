@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 #include "game/event/Event.h"
 
 class TowerMainView;
@@ -27,6 +27,5 @@ private:
     void onCloseViewHandler();
     void onViewClose(const ViewTargetRecord& record);
 
-    TowerMainView* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<TowerMainView> mView;
 };

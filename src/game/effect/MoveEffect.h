@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Connection.h"
 #include "game/effect/EffectHandle.h"
+#include "game/effect/FlightTuning.h"
 #include "game/effect/RegisteredEffect.h"
 #include "game/scene/LivethingConst.h"
 
@@ -32,17 +33,10 @@ class MoveEffect : public Lifetime, public RegisteredEffect {
 public:
     using MoveType = FlightKind;
     static constexpr double MaxFlyTime = FlightLeg::kMaxFlyTime;
-    // World units per second.
-    struct Speed {
-        static constexpr double Bullet = 5000;
-        static constexpr double Bomb = 1200;
-        static constexpr double MagicBall = 1000;
-    };
-    // A followed target that has moved more than this far from the end point is chased.
-    static constexpr double kFollowDistance = 100;
-    static constexpr double kFollowCheckPeriod = 0.1;
-    // A leg this short or shorter completes at once.
-    static constexpr double kInstantLeg = 0.01;
+    using Speed = FlightTuning::Speed;
+    static constexpr double kFollowDistance = FlightTuning::kFollowDistance;
+    static constexpr double kFollowCheckPeriod = FlightTuning::kFollowCheckPeriod;
+    static constexpr double kInstantLeg = FlightTuning::kInstantLeg;
 
     MoveEffect();
     ~MoveEffect() override;

@@ -377,15 +377,14 @@ void EquipController::checkEvolutionBreakOffer(int64_t equipId, int step, int le
 // ---- windows
 
 BaseFullScreenViewT* EquipController::getEquipView() const {
-    return mEquipView && !mEquipViewToken.expired() && !mEquipView->isDestroyed() ? mEquipView : nullptr;
+    return mEquipView.get();
 }
 
 void EquipController::forgetEquipView() {
     if (BaseFullScreenViewT* view = getEquipView()) {
         view->removeEventListener<&EquipController::onCloseViewHandler>(Event::UI_CLOSE, this);
     }
-    mEquipView = nullptr;
-    mEquipViewToken = LifetimeToken();
+    mEquipView.reset();
 }
 
 void EquipController::onOpenViewHandler(const std::optional<TabRequest>& request) {
@@ -396,8 +395,7 @@ void EquipController::onOpenViewHandler(const std::optional<TabRequest>& request
         if (!view) {
             return;
         }
-        mEquipView = view;
-        mEquipViewToken = view->lifetimeToken();
+        mEquipView.reset(view);
         view->addEventListener<&EquipController::onCloseViewHandler>(Event::UI_CLOSE, this);
     }
     int tab = int(EquipConst::TabType::Strengthen.type);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 #include "game/equip/OpenEquipArgs.h"
 
 namespace EquipProtocol {
@@ -102,7 +102,6 @@ private:
     void checkForge();
     void checkBuild();
 
-    BaseFullScreenViewT* mEquipView = nullptr;
-    LifetimeToken mEquipViewToken;
+    ViewRef<BaseFullScreenViewT> mEquipView;
     bool mListenUnlock = false;
 };

@@ -36,15 +36,14 @@ void FightUpController::onFightChangeHandler(const FightChangeRecord& record) {
         if (!view) {
             return;
         }
-        mView = view;
-        mViewToken = view->lifetimeToken();
+        mView.reset(view);
         view->addEventListener<&FightUpController::onCloseViewHandler>(Event::UI_CLOSE, this);
     }
     getView()->setData(record.changeValue);
 }
 
 FightUpView* FightUpController::getView() const {
-    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
+    return mView.get();
 }
 
 void FightUpController::onCloseViewHandler(const ViewTargetRecord& record) {
@@ -57,6 +56,5 @@ void FightUpController::forgetView() {
     if (FightUpView* view = getView()) {
         view->removeEventListener<&FightUpController::onCloseViewHandler>(Event::UI_CLOSE, this);
     }
-    mView = nullptr;
-    mViewToken = LifetimeToken();
+    mView.reset();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 
 class FightUpView;
 struct FightChangeRecord;
@@ -31,6 +31,5 @@ private:
     void onCloseViewHandler(const ViewTargetRecord& record);
     void forgetView();
 
-    FightUpView* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<FightUpView> mView;
 };

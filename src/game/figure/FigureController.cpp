@@ -25,7 +25,7 @@ void FigureController::onGameRestartedHandler() {
 }
 
 FigureView* FigureController::getView() const {
-    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
+    return mView.get();
 }
 
 void FigureController::onOpenViewHandler(const std::optional<TabRequest>& request) {
@@ -41,8 +41,7 @@ void FigureController::onOpenViewHandler(const std::optional<TabRequest>& reques
         if (!view) {
             return;
         }
-        mView = view;
-        mViewToken = view->lifetimeToken();
+        mView.reset(view);
     }
     const bool hasParam = request && !request->tabParam.isNil();
     view->setTab(type, hasParam ? ViewArgs::of(request->tabParam) : ViewArgs());
@@ -56,6 +55,5 @@ void FigureController::onClosePanelHandler(const ViewTargetRecord& record) {
         return;
     }
     view->removeEventListener<&FigureController::onClosePanelHandler>(Event::UI_CLOSE, this);
-    mView = nullptr;
-    mViewToken = LifetimeToken();
+    mView.reset();
 }

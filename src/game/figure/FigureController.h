@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 
 struct TabRequest;
 struct ViewTargetRecord;
@@ -30,6 +30,5 @@ private:
     void onOpenViewHandler(const std::optional<TabRequest>& request);
     void onClosePanelHandler(const ViewTargetRecord& record);
 
-    FigureView* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<FigureView> mView;
 };

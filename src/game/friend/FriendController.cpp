@@ -59,12 +59,11 @@ void FriendController::registerMsgHandler() {
 void FriendController::onGameRestartedHandler() { ctx().modules().get<FriendManager>().resetAllData(); }
 
 View* FriendController::getFriendView() const {
-    return mFriendView && !mFriendViewToken.expired() && !mFriendView->isDestroyed() ? mFriendView : nullptr;
+    return mFriendView.get();
 }
 
 View* FriendController::getFriendAddView() const {
-    return mFriendAddView && !mFriendAddViewToken.expired() && !mFriendAddView->isDestroyed() ? mFriendAddView
-                                                                                              : nullptr;
+    return mFriendAddView.get();
 }
 
 void FriendController::onOpenFriendViewHandler(const std::optional<int64_t>& tab, const std::optional<int64_t>& param) {
@@ -76,8 +75,7 @@ void FriendController::onOpenFriendViewHandler(const std::optional<int64_t>& tab
     if (!view) {
         return;
     }
-    mFriendView = view;
-    mFriendViewToken = view->lifetimeToken();
+    mFriendView.reset(view);
     view->addEventListener<&FriendController::onFriendViewClose>(Event::UI_CLOSE, this);
 }
 
@@ -89,27 +87,26 @@ void FriendController::onOpenFriendAddViewHandler() {
     if (!view) {
         return;
     }
-    mFriendAddView = view;
-    mFriendAddViewToken = view->lifetimeToken();
+    mFriendAddView.reset(view);
     view->addEventListener<&FriendController::onFriendAddViewClose>(Event::UI_CLOSE, this);
 }
 
 void FriendController::onFriendViewClose(const ViewTargetRecord& record) {
-    if (record.target != getFriendView()) {
+    View* view = getFriendView();
+    if (!view || record.target != view) {
         return;
     }
-    mFriendView->removeEventListener<&FriendController::onFriendViewClose>(Event::UI_CLOSE, this);
-    mFriendView = nullptr;
-    mFriendViewToken = LifetimeToken();
+    view->removeEventListener<&FriendController::onFriendViewClose>(Event::UI_CLOSE, this);
+    mFriendView.reset();
 }
 
 void FriendController::onFriendAddViewClose(const ViewTargetRecord& record) {
-    if (record.target != getFriendAddView()) {
+    View* view = getFriendAddView();
+    if (!view || record.target != view) {
         return;
     }
-    mFriendAddView->removeEventListener<&FriendController::onFriendAddViewClose>(Event::UI_CLOSE, this);
-    mFriendAddView = nullptr;
-    mFriendAddViewToken = LifetimeToken();
+    view->removeEventListener<&FriendController::onFriendAddViewClose>(Event::UI_CLOSE, this);
+    mFriendAddView.reset();
 }
 
 void FriendController::sendPlayerId(int64_t playerId, int which) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/Lifetime.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 
 namespace FriendProtocol {
 class SC_FRIEND_LIST;
@@ -78,8 +78,6 @@ private:
     void askThenSend(int64_t languageId, std::function<void()> send);
     void sendPlayerId(int64_t playerId, int which);
 
-    View* mFriendView = nullptr;
-    LifetimeToken mFriendViewToken;
-    View* mFriendAddView = nullptr;
-    LifetimeToken mFriendAddViewToken;
+    ViewRef<View> mFriendView;
+    ViewRef<View> mFriendAddView;
 };

@@ -11,7 +11,7 @@ FlyTextRelease::FlyTextRelease(AppContext& ctx, Policy policy, Hooks hooks)
 FlyTextRelease::~FlyTextRelease() { forgetView(); }
 
 View* FlyTextRelease::heldView() const {
-    return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr;
+    return mView.get();
 }
 
 void FlyTextRelease::ensureView() {
@@ -19,10 +19,10 @@ void FlyTextRelease::ensureView() {
         return;
     }
     forgetView();
-    mView = mHooks.openView();
-    if (mView) {
-        mViewToken = mView->lifetimeToken();
-        mView->addEventListener<&FlyTextRelease::onViewClose>(Event::UI_CLOSE, this);
+    View* view = mHooks.openView();
+    mView.reset(view);
+    if (view) {
+        view->addEventListener<&FlyTextRelease::onViewClose>(Event::UI_CLOSE, this);
     }
 }
 
@@ -41,8 +41,7 @@ void FlyTextRelease::forgetView() {
     if (View* v = heldView()) {
         v->removeEventListener<&FlyTextRelease::onViewClose>(Event::UI_CLOSE, this);
     }
-    mView = nullptr;
-    mViewToken = LifetimeToken();
+    mView.reset();
     if (mPolicy.keepOnClose) {
         mTimer.reset();
     }

@@ -4,6 +4,7 @@
 #include "core/Forward.h"
 #include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
+#include "core/framework/ViewRef.h"
 
 class View;
 struct ViewTargetRecord;
@@ -52,7 +53,6 @@ private:
     AppContext& mCtx;
     Policy mPolicy;
     Hooks mHooks;
-    View* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<View> mView;
     TimerHandle mTimer;
 };

@@ -122,21 +122,19 @@ void Message::initMessageView() { keepView(ctx().game().ui().open<MessageView>()
 
 void Message::keepView(MessageView* view) {
     forgetView();
-    mView = view;
-    if (mView) {
-        mViewToken = mView->lifetimeToken();
-        mView->addEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
+    mView.reset(view);
+    if (view) {
+        view->addEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
     }
 }
 
-MessageView* Message::view() const { return mView && !mViewToken.expired() && !mView->isDestroyed() ? mView : nullptr; }
+MessageView* Message::view() const { return mView.get(); }
 
 void Message::forgetView() {
     if (MessageView* v = view()) {
         v->removeEventListener<&Message::onViewClose>(Event::UI_CLOSE, this);
     }
-    mView = nullptr;
-    mViewToken = LifetimeToken();
+    mView.reset();
 }
 
 void Message::onViewClose(const ViewTargetRecord& record) {
@@ -155,5 +153,5 @@ void Message::releaseStep() {
     }
     Toast next = std::move(mReadyList.front());
     mReadyList.pop_front();
-    mView->showMessage(next.str, next.color);
+    view()->showMessage(next.str, next.color);
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/Forward.h"
-#include "core/common/Lifetime.h"
 #include "core/common/Timer.h"
 #include "core/framework/Controller.h"
+#include "core/framework/ViewRef.h"
 #include "game/att/AttKeyValue.h"
 #include "game/props/PropsGainRecord.h"
 
@@ -79,7 +79,6 @@ private:
 
     std::deque<Toast> mReadyList;
     std::deque<Recent> mCheckList;
-    MessageView* mView = nullptr;
-    LifetimeToken mViewToken;
+    ViewRef<MessageView> mView;
     TimerHandle mMessageTimerID;
 };

@@ -28,9 +28,6 @@ namespace {
 
 namespace C = AuctionConst;
 
-constexpr int64_t kNotOpenText = 60017;
-constexpr int64_t kEndedText = 60012;
-constexpr int64_t kOwnText = 60018;
 constexpr int64_t kNoMoreTriesText = 15005;
 constexpr int64_t kPriceChangedText = 60015;
 constexpr int64_t kGoneText = 60016;
@@ -278,14 +275,10 @@ void AuctionAuctionTab::onItemLeave(const engine::Widget::Ptr& widget) {
 
 void AuctionAuctionTab::onScrollToBottom() { getListData(false, true); }
 
-void AuctionAuctionTab::onTick() {
-    const int64_t t = now();
-    mRows.forEachVisible([t](AuctionListRow& row) { row.updateLastTime(t); });
-}
+void AuctionAuctionTab::onTick() { mRows.updateLastTime(now()); }
 
 void AuctionAuctionTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
-    const int64_t money = app().modules().get<RoleManager>().getRoleVo().getTavrinCoin();
-    mRows.forEachVisible([money](AuctionListRow& row) { row.updatePriceColor(money); });
+    mRows.updatePriceColor(app().modules().get<RoleManager>().getRoleVo().getTavrinCoin());
 }
 
 void AuctionAuctionTab::selectBigItem(int bigType, bool click) {
@@ -384,13 +377,8 @@ void AuctionAuctionTab::showBuyView(const std::shared_ptr<AuctionVo>& record, in
     }
     mBuyCheckId = record->getId();
     mBuyCheckType = buyType;
-    const int64_t t = now();
-    if (record->getStartTime() - t > 0) {
-        toast(kNotOpenText);
-    } else if (record->getEndTime() - t <= 0) {
-        toast(kEndedText);
-    } else if (record->getSellerId() == app().modules().get<RoleManager>().getRoleBaseVo().getID()) {
-        toast(kOwnText);
+    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, now())) {
+        toast(*refusal);
     } else if (record->getPwFailedTimes() >= C::PwFailedMaxTimes) {
         toast(kNoMoreTriesText);
     } else {

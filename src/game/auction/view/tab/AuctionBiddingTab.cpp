@@ -20,9 +20,6 @@ namespace {
 
 namespace C = AuctionConst;
 
-constexpr int64_t kNotOpenText = 60021;
-constexpr int64_t kEndedText = 60020;
-constexpr int64_t kOwnText = 60022;
 
 AppContext& app() { return AppContext::current(); }
 AuctionManager& model() { return app().modules().get<AuctionManager>(); }
@@ -35,7 +32,9 @@ AuctionListRow::RowSettings biddingRows() {
     s.ownMark = false;
     s.compareMark = false;
     s.showPreStart = false;
-    s.endedText = kEndedText;
+    s.endedText = 60020;
+    s.notOpenText = 60021;
+    s.ownText = 60022;
     s.outbidText = 60019;
     s.underwayText = std::nullopt;
     return s;
@@ -150,14 +149,10 @@ void AuctionBiddingTab::onItemLeave(const engine::Widget::Ptr& widget) {
     }
 }
 
-void AuctionBiddingTab::onTick() {
-    const int64_t t = now();
-    mRows.forEachVisible([t](AuctionListRow& row) { row.updateLastTime(t); });
-}
+void AuctionBiddingTab::onTick() { mRows.updateLastTime(now()); }
 
 void AuctionBiddingTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
-    const int64_t money = app().modules().get<RoleManager>().getRoleVo().getTavrinCoin();
-    mRows.forEachVisible([money](AuctionListRow& row) { row.updatePriceColor(money); });
+    mRows.updatePriceColor(app().modules().get<RoleManager>().getRoleVo().getTavrinCoin());
 }
 
 void AuctionBiddingTab::onMyListChangeHandler(const int& type) {
@@ -170,13 +165,8 @@ void AuctionBiddingTab::showBuyView(const std::shared_ptr<AuctionVo>& record, in
     if (!record) {
         return;
     }
-    const int64_t t = now();
-    if (record->getStartTime() - t > 0) {
-        toast(kNotOpenText);
-    } else if (record->getEndTime() - t <= 0) {
-        toast(kEndedText);
-    } else if (record->getSellerId() == app().modules().get<RoleManager>().getRoleBaseVo().getID()) {
-        toast(kOwnText);
+    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, now())) {
+        toast(*refusal);
     } else {
         // The model's own listing: the dialog's corrections show here too.
         app().globalEvents().dispatchEvent(Event::OPEN_AUCTION_BUY_VIEW, record, buyType);

@@ -23,6 +23,19 @@ void colour(engine::Label& label, std::string_view hex) { Color::setLabelColor(l
 
 } // namespace
 
+std::optional<int64_t> AuctionListRow::buyRefusal(const RowSettings& settings, const AuctionVo& listing, int64_t now) {
+    if (listing.getStartTime() - now > 0) {
+        return settings.notOpenText;
+    }
+    if (listing.getEndTime() - now <= 0) {
+        return settings.endedText;
+    }
+    if (listing.getSellerId() == roleId()) {
+        return settings.ownText;
+    }
+    return std::nullopt;
+}
+
 AuctionListRow::AuctionListRow(const RowSettings& settings, engine::Widget::Ptr widget)
     : mSettings(settings), mWidget(std::move(widget)) {}
 

@@ -27,6 +27,9 @@ public:
         // The time before buying opens, with its suffix.
         bool showPreStart = true;
         int64_t endedText = 60012;
+        // The refusals of a purchase before buying opens and of the role's own listing.
+        int64_t notOpenText = 60017;
+        int64_t ownText = 60018;
         int64_t outbidText = 60013;
         // None: no state text while another player leads and the role never bid.
         std::optional<int64_t> underwayText = 60014;
@@ -51,6 +54,10 @@ public:
     void fill(AppContext& ctx, std::shared_ptr<AuctionVo> listing, Action onBuy);
     // Gives the item cell back (once) and forgets the listing.
     void clear();
+
+    // Why the listing cannot be bought now (not open yet, ended, the role's own): the text to
+    // show; none when it can.
+    static std::optional<int64_t> buyRefusal(const RowSettings& settings, const AuctionVo& listing, int64_t now);
 
     void updateLastTime(int64_t now);
     void updateBidState();

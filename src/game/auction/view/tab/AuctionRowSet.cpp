@@ -40,6 +40,14 @@ void AuctionRowSet::forEachVisible(const std::function<void(AuctionListRow&)>& f
     }
 }
 
+void AuctionRowSet::updateLastTime(int64_t now) const {
+    forEachVisible([now](AuctionListRow& row) { row.updateLastTime(now); });
+}
+
+void AuctionRowSet::updatePriceColor(int64_t money) const {
+    forEachVisible([money](AuctionListRow& row) { row.updatePriceColor(money); });
+}
+
 void AuctionRowSet::clear() {
     mVisible.clear();
     mRows.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ public:
     // The first position in view; none when no row is.
     std::optional<size_t> firstIndex() const;
     void forEachVisible(const std::function<void(AuctionListRow&)>& fn) const;
+    // The tick's time left and the currency change's price colour, on every row in view.
+    void updateLastTime(int64_t now) const;
+    void updatePriceColor(int64_t money) const;
     void clear();
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/RecordList.h"
 #include "game/props/model/RewardList.h"
 
 namespace InvestmentActivityProtocol {
@@ -68,11 +69,6 @@ OfferUpdateRecord read(const MoonCardProtocol::pt_offer_update& m);
 // Every entry of a repeated field of records.
 template <class Repeated>
 auto readAll(const Repeated& list) {
-    std::vector<decltype(read(*list.begin()))> out;
-    out.reserve(static_cast<size_t>(list.size()));
-    for (const auto& m : list) {
-        out.push_back(read(m));
-    }
-    return out;
+    return readEach(list, [](const auto& m) { return read(m); });
 }
 } // namespace InvestmentRecords

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/RecordList.h"
 #include "game/props/model/RewardList.h"
 
 namespace pt {
@@ -100,11 +101,6 @@ SevenDayRechargeRecord read(const SevenDayActivityProtocol::pt_seven_total_charg
 // Every entry of a repeated field of records.
 template <class Repeated>
 auto readAll(const Repeated& list) {
-    std::vector<decltype(read(*list.begin()))> out;
-    out.reserve(static_cast<size_t>(list.size()));
-    for (const auto& m : list) {
-        out.push_back(read(m));
-    }
-    return out;
+    return readEach(list, [](const auto& m) { return read(m); });
 }
 } // namespace SevenDayRecords
