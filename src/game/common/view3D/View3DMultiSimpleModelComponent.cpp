@@ -371,9 +371,7 @@ void View3DMultiSimpleModelComponent::showBigModelView(int index) {
     mCanMove = true;
 }
 
-void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
-    beginSelection(index);
-    setOrthographic(true, true);
+void View3DMultiSimpleModelComponent::moveToBigPlace(int index) {
     engine::Vector3 target = destInRoot();
     TweenLite::to(slotNode(index), kMoveSeconds,
                   TweenOptions{.x = target.x,
@@ -388,6 +386,12 @@ void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
                                    startBigModelAutoRotateAction(index);
                                    mCanMove = true;
                                })});
+}
+
+void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
+    beginSelection(index);
+    setOrthographic(true, true);
+    moveToBigPlace(index);
     mIsAll = false;
 }
 
