@@ -194,12 +194,7 @@ void View3DMultiSimpleModelComponent::loadBorn(const ModelRecord& record) {
 }
 
 int View3DMultiSimpleModelComponent::slotOf(const EventSet* target) const {
-    for (int i = 0; i < MODEL_COUNT; ++i) {
-        if (mBornList[i] == target) {
-            return i + 1;
-        }
-    }
-    return 0;
+    return PooledModels::placeOf(mBornList, target);
 }
 
 engine::Node::Ptr View3DMultiSimpleModelComponent::findSlotNode(int index, int times) const {

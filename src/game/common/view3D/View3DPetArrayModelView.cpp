@@ -167,13 +167,7 @@ void View3DPetArrayModelView::loadBorn(int pos, const PetPtr& petVo) {
 }
 
 void View3DPetArrayModelView::onLoadBornCompleteHandler(const AnimationLoadRecord& param) {
-    int pos = 0;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (mBornData[i] == param.target) {
-            pos = i + 1;
-            break;
-        }
-    }
+    int pos = PooledModels::placeOf(mBornData, param.target);
     if (pos == 0) {
         return;
     }

@@ -133,13 +133,7 @@ void View3DRingModelView::loadBorn(int index, const RingPtr& ring) {
 }
 
 void View3DRingModelView::onLoadBornCompleteHandler(const AnimationLoadRecord& event) {
-    int index = 0;
-    for (int i = 0; i < kRingCount; ++i) {
-        if (mModels[i] == event.target) {
-            index = i + 1;
-            break;
-        }
-    }
+    int index = PooledModels::placeOf(mModels, event.target);
     if (index == 0) {
         return;
     }

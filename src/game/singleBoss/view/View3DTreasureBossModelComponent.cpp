@@ -121,24 +121,22 @@ int View3DTreasureBossModelComponent::modelId(int pos) const {
 }
 
 void View3DTreasureBossModelComponent::onLoadComplete(const AnimationLoadRecord& record) {
-    for (int pos = 1; pos <= Count; ++pos) {
-        if (mModels[size_t(pos - 1)] != record.target) {
-            continue;
-        }
-        ModelComponent& m = getModel(pos);
-        if (engine::Node::Ptr stand = standNode(pos)) {
-            m.addToParent(stand);
-        }
-        if (engine::Node::Ptr top = m.getTopNode()) {
-            auto shape = top->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-            if (!shape) {
-                shape = top->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-            }
-            shape->params[kIndexParam] = pos;
-        }
-        playIdle(pos);
+    int pos = PooledModels::placeOf(mModels, record.target);
+    if (pos == 0) {
         return;
     }
+    ModelComponent& m = getModel(pos);
+    if (engine::Node::Ptr stand = standNode(pos)) {
+        m.addToParent(stand);
+    }
+    if (engine::Node::Ptr top = m.getTopNode()) {
+        auto shape = top->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+        if (!shape) {
+            shape = top->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+        }
+        shape->params[kIndexParam] = pos;
+    }
+    playIdle(pos);
 }
 
 void View3DTreasureBossModelComponent::playIdle(int pos) {
