@@ -154,10 +154,7 @@ void View3DGodArmorComponent::active() {
         View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DGodArmorComponent::onTouchBegan,
                                     &View3DGodArmorComponent::onTouchEnded, &View3DGodArmorComponent::onTouchMoved);
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {
-        mParams.parent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParams.parent);
     mBornModel->active();
     mSkinModel->active(*mBornModel);
     mModelList[0]->active(*mBornModel, std::string(BornNodeConst::HEAD_NODE));

@@ -189,10 +189,7 @@ void View3DModelComponent::active() {
         View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DModelComponent::onTouchBegan,
                                     &View3DModelComponent::onTouchEnded, &View3DModelComponent::onTouchMoved);
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {
-        mParams.parent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParams.parent);
     mBorn->active();
     forEachPart([](ModelComponent& c) { c.setMinmapEnabled(true); });
     mBorn->addEventListener<&View3DModelComponent::onLoadBorn>(Event::ANIMATION_LOAD_COMPLETE, this);

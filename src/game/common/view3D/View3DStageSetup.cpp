@@ -158,6 +158,14 @@ double applyAspectZoom(AppContext& ctx, engine::Camera& camera, double ratio) {
     return 1.0;
 }
 
+void showScene(const std::shared_ptr<engine::View3D>& widget, engine::StageScene& scene,
+               const engine::Widget::Ptr& parent) {
+    widget->setScene(scene.getScene(), scene.getMainCamera());
+    if (parent && widget->getParent() != parent.get()) {
+        parent->addChild(widget);
+    }
+}
+
 std::optional<LoadedScene> loadDetailedScene(AppContext& ctx, std::string className, const std::string& path,
                                              const std::string& rootName) {
     LoadedScene l;

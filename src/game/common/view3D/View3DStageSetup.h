@@ -136,6 +136,10 @@ std::shared_ptr<engine::FaceCameraCanvas> canvasUnder(AppContext& ctx, const eng
 // follows its distance, taking touches and drawn over the scene at the order.
 void setSignCanvas(engine::FaceCameraCanvas& canvas, engine::Size size, int order);
 
+// The widget shows the scene through its main camera, under the parent when there is one.
+void showScene(const std::shared_ptr<engine::View3D>& widget, engine::StageScene& scene,
+               const engine::Widget::Ptr& parent);
+
 // Unloads all areas, clears them, unloads and detaches the scene, and lets it go.
 void releaseScene(engine::StageScene::Ptr& scene);
 // The widget's screen size: its size on screen.
