@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 
 #include "core/common/AppContext.h"
@@ -34,6 +35,16 @@ inline void give(AppContext& ctx, std::span<ModelComponent*> models) {
     for (ModelComponent*& m : models) {
         m = nullptr;
     }
+}
+
+// The place, from 1, of the component that sent an event; 0 for none of them.
+inline int placeOf(std::span<ModelComponent* const> models, const EventSet* sender) {
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (models[i] == sender) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace PooledModels

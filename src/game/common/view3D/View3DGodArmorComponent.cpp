@@ -29,7 +29,6 @@ namespace {
 
 constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
 constexpr int kBase = ActionConst::AnimationProprity::BASE;
-constexpr const char* kTerrainDetails = "scene/terraintextures/dets.xml";
 constexpr const char* kIdleAction = "smj_show01";
 constexpr const char* kPieceNode = "Node";
 constexpr const char* kTouchAnchor = "BodyPoint_";
@@ -105,17 +104,13 @@ void View3DGodArmorComponent::releaseComponents() {
 }
 
 bool View3DGodArmorComponent::initScene() {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, "View3DGodArmorComponent");
-    scene->getTerrainGroup().unloadDetailDefinitions();
-    scene->getTerrainGroup().loadDetailDefinitions(kTerrainDetails);
-    engine::Node::Ptr root;
-    engine::Camera::Ptr camera;
-    if (!View3DStage::loadScene(*scene, mParams.scene) ||
-        !View3DStage::findStageNodes(*scene, mParams.scene, mParams.node, root, camera)) {
-        View3DStage::releaseScene(scene);
+    auto loaded = View3DStage::loadDetailedScene(mCtx, "View3DGodArmorComponent", mParams.scene, mParams.node);
+    if (!loaded) {
         return false;
     }
-    mScene = std::move(scene);
+    mScene = std::move(loaded->scene);
+    engine::Node::Ptr root = loaded->root;
+    engine::Camera::Ptr camera = loaded->camera;
     View3DStage::setLightsAndFog(*mScene, true);
     engine::SceneRenderSettings& render = mScene->getRenderSettings();
     render.mainViewport = mView3D->getViewport();
@@ -159,10 +154,7 @@ void View3DGodArmorComponent::active() {
         View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DGodArmorComponent::onTouchBegan,
                                     &View3DGodArmorComponent::onTouchEnded, &View3DGodArmorComponent::onTouchMoved);
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {
-        mParams.parent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParams.parent);
     mBornModel->active();
     mSkinModel->active(*mBornModel);
     mModelList[0]->active(*mBornModel, std::string(BornNodeConst::HEAD_NODE));

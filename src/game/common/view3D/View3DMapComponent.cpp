@@ -31,7 +31,6 @@
 namespace {
 
 constexpr const char* kRenderPath = "RenderPaths/Forward.rp";
-constexpr const char* kTerrainDetails = "scene/terraintextures/dets.xml";
 constexpr const char* kMapNode = "map";
 constexpr const char* kHolyLight = "HolyLight";
 constexpr const char* kMonsterPoint = "monstpoint";
@@ -101,7 +100,7 @@ engine::Camera::Ptr View3DMapComponent::getMainCamera() const { return mScene ? 
 bool View3DMapComponent::initScene() {
     engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, "View3DMapComponent");
     scene->getTerrainGroup().unloadDetailDefinitions();
-    scene->getTerrainGroup().loadDetailDefinitions(kTerrainDetails);
+    scene->getTerrainGroup().loadDetailDefinitions(std::string(View3DStage::kTerrainDetails));
     if (!View3DStage::loadScene(*scene, mParams.scene)) {
         View3DStage::releaseScene(scene);
         return false;

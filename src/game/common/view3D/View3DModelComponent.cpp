@@ -42,7 +42,6 @@ namespace {
 
 constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
 constexpr uint32_t kDark = static_cast<uint32_t>(LivethingConst::ZoneMask::Dark);
-constexpr const char* kTerrainDetails = "scene/terraintextures/dets.xml";
 constexpr const char* kSkyNode = "sky_01";
 constexpr const char* kVertexLightMarker = "vertex";
 constexpr const char* kHairAnimation = "show01";
@@ -128,17 +127,13 @@ void View3DModelComponent::forEachPart(const std::function<void(ModelComponent&)
 }
 
 bool View3DModelComponent::initScene() {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, "View3DModelComponent");
-    scene->getTerrainGroup().unloadDetailDefinitions();
-    scene->getTerrainGroup().loadDetailDefinitions(kTerrainDetails);
-    engine::Node::Ptr root;
-    engine::Camera::Ptr camera;
-    if (!View3DStage::loadScene(*scene, mParams.scene) ||
-        !View3DStage::findStageNodes(*scene, mParams.scene, mParams.node, root, camera)) {
-        View3DStage::releaseScene(scene);
+    auto loaded = View3DStage::loadDetailedScene(mCtx, "View3DModelComponent", mParams.scene, mParams.node);
+    if (!loaded) {
         return false;
     }
-    mScene = std::move(scene);
+    mScene = std::move(loaded->scene);
+    engine::Node::Ptr root = loaded->root;
+    engine::Camera::Ptr camera = loaded->camera;
     View3DStage::setLightsAndFog(*mScene, true);
     View3DStage::applyPostEffects(*mScene, *mView3D);
 
@@ -194,10 +189,7 @@ void View3DModelComponent::active() {
         View3DStage::connectTouches(*mParams.parent, mTouchConnections, this, &View3DModelComponent::onTouchBegan,
                                     &View3DModelComponent::onTouchEnded, &View3DModelComponent::onTouchMoved);
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParams.parent && mView3D->getParent() != mParams.parent.get()) {
-        mParams.parent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParams.parent);
     mBorn->active();
     forEachPart([](ModelComponent& c) { c.setMinmapEnabled(true); });
     mBorn->addEventListener<&View3DModelComponent::onLoadBorn>(Event::ANIMATION_LOAD_COMPLETE, this);

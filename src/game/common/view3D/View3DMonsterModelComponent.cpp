@@ -63,17 +63,14 @@ void View3DMonsterModelComponent::active() {
                                     &View3DMonsterModelComponent::onHandleTouchEnded,
                                     &View3DMonsterModelComponent::onHandleTouchMoved);
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParam.parent && mView3D->getParent() != mParam.parent.get()) {
-        mParam.parent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParam.parent);
     View3DStage::activateBossParts({mBorn, mLeftWeaponModel, mRightWeaponModel});
     mLeftWeaponModel->addEventListener<&View3DMonsterModelComponent::onLeftWeaponLayoutHandler>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
     mRightWeaponModel->addEventListener<&View3DMonsterModelComponent::onRightWeaponLayoutHandler>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
     mBorn->addEventListener<&View3DMonsterModelComponent::onLoadBornCompleteHandler>(Event::ANIMATION_LOAD_COMPLETE,
-                                                                                      this);
+                                                                                     this);
     // One raise per stay on stage: the listener counts holders, and one close follows.
     if (!wasActive) {
         View3DStage::sendQualityRaise(mCtx);
@@ -94,8 +91,8 @@ void View3DMonsterModelComponent::deactive() {
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
     mRightWeaponModel->removeEventListener<&View3DMonsterModelComponent::onRightWeaponLayoutHandler>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
-    mBorn->removeEventListener<&View3DMonsterModelComponent::onLoadBornCompleteHandler>(
-        Event::ANIMATION_LOAD_COMPLETE, this);
+    mBorn->removeEventListener<&View3DMonsterModelComponent::onLoadBornCompleteHandler>(Event::ANIMATION_LOAD_COMPLETE,
+                                                                                        this);
     mEffect.stop();
     mEffect.reset();
     View3DStage::deactivateBossParts({mBorn, mLeftWeaponModel, mRightWeaponModel});
@@ -182,16 +179,17 @@ void View3DMonsterModelComponent::onRightWeaponLayoutHandler() {
 }
 
 void View3DMonsterModelComponent::playModelIdleActionLoop() {
-    mAction = View3DStage::playBossAction(
-        *mBorn, mBody, ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeapon, mLeftWeapon), true);
+    mAction =
+        View3DStage::playBossAction(*mBorn, mBody,
+                                    ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeapon, mLeftWeapon), true);
     log_warn(">>>>>>>>>>>循环播放模型休闲动作");
     mActionLoop = true;
 }
 
 void View3DMonsterModelComponent::playModelShowActionOnce(OwnerCallBack callback) {
-    mAction = View3DStage::playBossAction(
-        *mBorn, mBody, ViewModelConst::getMonsterModelShowAction(mBody, mRightWeapon, mLeftWeapon), false,
-        std::move(callback));
+    mAction = View3DStage::playBossAction(*mBorn, mBody,
+                                          ViewModelConst::getMonsterModelShowAction(mBody, mRightWeapon, mLeftWeapon),
+                                          false, std::move(callback));
     log_warn(">>>>>>>>>>>播放一次模型展示动作");
     mActionLoop = false;
 }

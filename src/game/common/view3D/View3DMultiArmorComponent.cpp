@@ -214,20 +214,7 @@ void View3DMultiArmorComponent::selectdClickModel(int index) {
     mCanMove = false;
     dispatchEvent(EventName::CLICK_MODEL_BEGIN, index);
     setOrthographic(true, false);
-    engine::Vector3 target = destInRoot();
-    TweenLite::to(node, kMoveSeconds,
-                  TweenOptions{.x = target.x,
-                               .y = target.y,
-                               .z = target.z,
-                               .scales = std::vector<TweenScaleStep>{{kGrowSeconds, mBigModelScale.x, mBigModelScale.y,
-                                                                      mBigModelScale.z}},
-                               .ease = Ease::SineInOut,
-                               .onComplete = whileCurrent([this, index] {
-                                   stopAllBornAction();
-                                   dispatchEvent(EventName::SHOW_SHIELD_INFO, index);
-                                   startBigModelAutoRotateAction(index);
-                                   mCanMove = true;
-                               })});
+    moveToBigPlace(index);
 }
 
 void View3DMultiArmorComponent::onTouchEndHandler(const engine::WidgetEvent&) { mTouchBegin = false; }

@@ -194,12 +194,7 @@ void View3DMultiSimpleModelComponent::loadBorn(const ModelRecord& record) {
 }
 
 int View3DMultiSimpleModelComponent::slotOf(const EventSet* target) const {
-    for (int i = 0; i < MODEL_COUNT; ++i) {
-        if (mBornList[i] == target) {
-            return i + 1;
-        }
-    }
-    return 0;
+    return PooledModels::placeOf(mBornList, target);
 }
 
 engine::Node::Ptr View3DMultiSimpleModelComponent::findSlotNode(int index, int times) const {
@@ -371,9 +366,7 @@ void View3DMultiSimpleModelComponent::showBigModelView(int index) {
     mCanMove = true;
 }
 
-void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
-    beginSelection(index);
-    setOrthographic(true, true);
+void View3DMultiSimpleModelComponent::moveToBigPlace(int index) {
     engine::Vector3 target = destInRoot();
     TweenLite::to(slotNode(index), kMoveSeconds,
                   TweenOptions{.x = target.x,
@@ -388,6 +381,12 @@ void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
                                    startBigModelAutoRotateAction(index);
                                    mCanMove = true;
                                })});
+}
+
+void View3DMultiSimpleModelComponent::selectdClickModel(int index) {
+    beginSelection(index);
+    setOrthographic(true, true);
+    moveToBigPlace(index);
     mIsAll = false;
 }
 

@@ -143,6 +143,9 @@ public:
     engine::Node::Ptr slotNode(int index) const;
 
 protected:
+    // The chosen model moves to the big place, growing to the big scale; there its actions stop,
+    // its info shows and it turns by itself, and it can be turned by hand.
+    void moveToBigPlace(int index);
     // "Node" followed by the slot number `times` times after it: 1 the slot node, 2 the counter
     // node, 3 the tilt node, 4 the holder node.
     engine::Node::Ptr findSlotNode(int index, int times) const;

@@ -36,15 +36,7 @@ View3DPetArrayModelView::View3DPetArrayModelView(AppContext& ctx, StageParams pa
 
 View3DPetArrayModelView::~View3DPetArrayModelView() = default;
 
-void View3DPetArrayModelView::destroy() {
-    if (mPooledReleased) {
-        return;
-    }
-    mPooledReleased = true;
-    deactive();
-    PooledModels::give(mCtx, mBornData);
-    View3DSimpleModelComponent::destroy();
-}
+void View3DPetArrayModelView::destroy() { destroyPooled(mBornData); }
 
 void View3DPetArrayModelView::initModel() {
     PooledModels::take(mCtx, mBornData);
@@ -64,17 +56,12 @@ bool View3DPetArrayModelView::initScene() {
     }
     mShapeTouched = mScene->getScene()->onShapeTouched(
         [this](const engine::Node::Ptr& node, const engine::TouchShape& shape) { onClickModelHandler(node, shape); });
+    // The pets stand in a flat row: the camera looks without perspective over the whole screen.
     engine::Size screen = mCtx.game().getScreenSize();
-    engine::Size design = mCtx.engine().uiSystem().getDesignSize();
-    double zoom = design.width > 0 ? screen.width / design.width : 1.0;
     const engine::Camera::Ptr& main = mScene->getMainCamera();
     main->setOrthographic(true);
     main->setOrthoSize({screen.width, screen.height});
-    main->setZoom(zoom);
-    if (mShowReflectionPanel && !mRPModelPath.empty() && !mRPTexturePath.empty()) {
-        mSceneBg = View3DStage::addScreenReflectionPanel(*mScene, mRPModelPath, mRPTexturePath, zoom, screen.width,
-                                                         screen.height);
-    }
+    fitScreenWidth();
     return true;
 }
 
@@ -180,13 +167,7 @@ void View3DPetArrayModelView::loadBorn(int pos, const PetPtr& petVo) {
 }
 
 void View3DPetArrayModelView::onLoadBornCompleteHandler(const AnimationLoadRecord& param) {
-    int pos = 0;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (mBornData[i] == param.target) {
-            pos = i + 1;
-            break;
-        }
-    }
+    int pos = PooledModels::placeOf(mBornData, param.target);
     if (pos == 0) {
         return;
     }

@@ -86,5 +86,4 @@ private:
     bool mNeedPlayJumpAction = false;
     std::array<engine::Vector2, kSlotCount> mNodeScreenPos{};
     engine::ScopedConnection mShapeTouched;
-    bool mPooledReleased = false;
 };

@@ -21,19 +21,13 @@ View3DPodiumStage::View3DPodiumStage(AppContext& ctx, Param param, bool centred)
 }
 
 bool View3DPodiumStage::initScene(const std::string& className) {
-    engine::StageScene::Ptr scene = View3DStage::createScene(mCtx, className);
-    scene->getTerrainGroup().unloadDetailDefinitions();
-    scene->getTerrainGroup().loadDetailDefinitions(kTerrainDetails);
-    engine::Node::Ptr root;
-    engine::Camera::Ptr camera;
-    if (!View3DStage::loadScene(*scene, mScenePath) ||
-        !View3DStage::findStageNodes(*scene, mScenePath, kRootNode, root, camera)) {
-        View3DStage::releaseScene(scene);
+    auto loaded = View3DStage::loadDetailedScene(mCtx, className, mScenePath, std::string(kRootNode));
+    if (!loaded) {
         return false;
     }
-    mScene = std::move(scene);
-    mRoot = std::move(root);
-    mCamera = std::move(camera);
+    mScene = std::move(loaded->scene);
+    mRoot = std::move(loaded->root);
+    mCamera = std::move(loaded->camera);
     View3DStage::setLightsAndFog(*mScene, false);
     engine::SceneRenderSettings& render = mScene->getRenderSettings();
     render.mainViewport = mView3D->getViewport();

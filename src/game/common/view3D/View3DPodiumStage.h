@@ -27,7 +27,6 @@ public:
         std::string vpRender = "RenderPaths/Toon.rp";
     };
     static constexpr const char* kRootNode = "node";
-    static constexpr const char* kTerrainDetails = "scene/terraintextures/dets.xml";
 
     // The view, at the parent's bottom centre or, `centred`, at its middle.
     View3DPodiumStage(AppContext& ctx, Param param, bool centred);

@@ -40,15 +40,7 @@ View3DRingModelView::View3DRingModelView(AppContext& ctx, StageParams params)
 
 View3DRingModelView::~View3DRingModelView() = default;
 
-void View3DRingModelView::destroy() {
-    if (mPooledReleased) {
-        return;
-    }
-    mPooledReleased = true;
-    deactive();
-    PooledModels::give(mCtx, mModels);
-    View3DSimpleModelComponent::destroy();
-}
+void View3DRingModelView::destroy() { destroyPooled(mModels); }
 
 void View3DRingModelView::initModel() { PooledModels::take(mCtx, mModels); }
 
@@ -63,15 +55,7 @@ bool View3DRingModelView::initScene() {
     if (!buildStageScene(options)) {
         return false;
     }
-    engine::Size screen = mCtx.game().getScreenSize();
-    engine::Size design = mCtx.engine().uiSystem().getDesignSize();
-    double zoom = design.width > 0 ? screen.width / design.width : 1.0;
-    const engine::Camera::Ptr& main = mScene->getMainCamera();
-    main->setZoom(zoom);
-    if (mShowReflectionPanel && !mRPModelPath.empty() && !mRPTexturePath.empty()) {
-        mSceneBg = View3DStage::addScreenReflectionPanel(*mScene, mRPModelPath, mRPTexturePath, zoom, screen.width,
-                                                         screen.height);
-    }
+    fitScreenWidth();
     return true;
 }
 
@@ -149,13 +133,7 @@ void View3DRingModelView::loadBorn(int index, const RingPtr& ring) {
 }
 
 void View3DRingModelView::onLoadBornCompleteHandler(const AnimationLoadRecord& event) {
-    int index = 0;
-    for (int i = 0; i < kRingCount; ++i) {
-        if (mModels[i] == event.target) {
-            index = i + 1;
-            break;
-        }
-    }
+    int index = PooledModels::placeOf(mModels, event.target);
     if (index == 0) {
         return;
     }

@@ -97,5 +97,4 @@ private:
     bool mTouchBegan = false;
     std::optional<MoveType> mMoveType;
     bool mMoving = false;
-    bool mPooledReleased = false;
 };

@@ -7,6 +7,7 @@
 #include "core/common/ClassName.h"
 #include "core/common/ScriptError.h"
 #include "core/common/TweenLite.h"
+#include "core/global/Game.h"
 #include "core/global/ModulesDefine.h"
 #include "core/utils/LogUtil.h"
 #include "core/utils/MathUtil.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/ReflectionPlane.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/WidgetEvent.h"
+#include "game/common/view3D/PooledModels.h"
 #include "game/effect/EffectManager.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/ActionConst.h"
@@ -38,6 +40,27 @@ View3DSimpleModelComponent::View3DSimpleModelComponent(AppContext& ctx, StagePar
       mNodeStr(std::move(params.node)), mAngleOffsetLimit(params.angleOffsetLitmit) {}
 
 View3DSimpleModelComponent::~View3DSimpleModelComponent() = default;
+
+void View3DSimpleModelComponent::destroyPooled(std::span<ModelComponent*> models) {
+    if (mPooledReleased) {
+        return;
+    }
+    mPooledReleased = true;
+    deactive();
+    PooledModels::give(mCtx, models);
+    View3DSimpleModelComponent::destroy();
+}
+
+void View3DSimpleModelComponent::fitScreenWidth() {
+    engine::Size screen = mCtx.game().getScreenSize();
+    engine::Size design = mCtx.engine().uiSystem().getDesignSize();
+    double zoom = design.width > 0 ? screen.width / design.width : 1.0;
+    mScene->getMainCamera()->setZoom(zoom);
+    if (mShowReflectionPanel && !mRPModelPath.empty() && !mRPTexturePath.empty()) {
+        mSceneBg = View3DStage::addScreenReflectionPanel(*mScene, mRPModelPath, mRPTexturePath, zoom, screen.width,
+                                                         screen.height);
+    }
+}
 
 void View3DSimpleModelComponent::destroy() {
     if (mReleased) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/common/EventSet.h"
@@ -140,6 +141,12 @@ protected:
     // scene cannot be built (then inactive, no raise owed); else active with the scene built
     // and the stage widget in the parent.
     bool beginActivation();
+    // A multi-model stage's take-down, once: deactivated, its pooled models given back, then
+    // the single-model take-down.
+    void destroyPooled(std::span<ModelComponent*> models);
+    // The zoom that follows the screen width alone, set on the main camera; the reflection panel,
+    // when shown, then covers the screen.
+    void fitScreenWidth();
     // The model hangs on `mSubNodeStr` below the root, else on the root.
     void hangModel();
     // The callback that loops the idle action after the show action.
@@ -207,5 +214,6 @@ private:
     void onBornLoaded(const AnimationLoadRecord& record);
 
     bool mReleased = false;
+    bool mPooledReleased = false;
     engine::ScopedConnection mTouchConnections[4];
 };

@@ -59,10 +59,7 @@ void View3DSouldCardBossModelComponent::active() {
         mIsActived = false;
         return;
     }
-    mView3D->setScene(mScene->getScene(), mScene->getMainCamera());
-    if (mParent && mView3D->getParent() != mParent.get()) {
-        mParent->addChild(mView3D);
-    }
+    View3DStage::showScene(mView3D, *mScene, mParent);
     View3DStage::activateBossParts({mBorn, mLeftWeapon, mRightWeapon});
     mLeftWeapon->addEventListener<&View3DSouldCardBossModelComponent::onWeaponLayout>(
         AttachPartModelComponent::LocalEvent::ANIMATION_LAYOUT, this);
@@ -152,15 +149,18 @@ void View3DSouldCardBossModelComponent::playBodyEffect() {
 }
 
 void View3DSouldCardBossModelComponent::playModelIdleActionLoop() {
-    mAction = View3DStage::playBossAction(
-        *mBorn, mBody, ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeaponId, mLeftWeaponId), true);
+    mAction =
+        View3DStage::playBossAction(*mBorn, mBody,
+                                    ViewModelConst::getMonsterModelIdleAction(mBody, mRightWeaponId, mLeftWeaponId),
+                                    true);
     mActionLoop = true;
 }
 
 void View3DSouldCardBossModelComponent::playModelShowActionOnce(OwnerCallBack callback) {
-    mAction = View3DStage::playBossAction(
-        *mBorn, mBody, ViewModelConst::getMonsterModelShowAction(mBody, mRightWeaponId, mLeftWeaponId), false,
-        std::move(callback));
+    mAction =
+        View3DStage::playBossAction(*mBorn, mBody,
+                                    ViewModelConst::getMonsterModelShowAction(mBody, mRightWeaponId, mLeftWeaponId),
+                                    false, std::move(callback));
     mActionLoop = false;
 }
 

@@ -158,6 +158,27 @@ double applyAspectZoom(AppContext& ctx, engine::Camera& camera, double ratio) {
     return 1.0;
 }
 
+void showScene(const std::shared_ptr<engine::View3D>& widget, engine::StageScene& scene,
+               const engine::Widget::Ptr& parent) {
+    widget->setScene(scene.getScene(), scene.getMainCamera());
+    if (parent && widget->getParent() != parent.get()) {
+        parent->addChild(widget);
+    }
+}
+
+std::optional<LoadedScene> loadDetailedScene(AppContext& ctx, std::string className, const std::string& path,
+                                             const std::string& rootName) {
+    LoadedScene l;
+    l.scene = createScene(ctx, std::move(className));
+    l.scene->getTerrainGroup().unloadDetailDefinitions();
+    l.scene->getTerrainGroup().loadDetailDefinitions(std::string(kTerrainDetails));
+    if (!loadScene(*l.scene, path) || !findStageNodes(*l.scene, path, rootName, l.root, l.camera)) {
+        releaseScene(l.scene);
+        return std::nullopt;
+    }
+    return l;
+}
+
 std::optional<BuiltScene> buildScene(AppContext& ctx, std::string className, const std::string& path,
                                      const std::string& rootName, engine::View3D& widget, const SceneOptions& options,
                                      std::function<bool()> current) {

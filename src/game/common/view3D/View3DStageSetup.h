@@ -27,7 +27,7 @@ class ModelComponent;
 namespace engine {
 class FaceCameraCanvas;
 class ReflectionPlane;
-}
+} // namespace engine
 
 namespace View3DStage {
 
@@ -99,6 +99,16 @@ struct SceneOptions {
     // Whether the main camera takes the authored camera's clip distances.
     bool copyClips = true;
 };
+// A scene named `className` loaded from `path` over the stage terrain's details, with its model
+// root and its authored "Camera" found. None, released with the error logged, when refused.
+struct LoadedScene {
+    engine::StageScene::Ptr scene;
+    engine::Node::Ptr root;
+    engine::Camera::Ptr camera;
+};
+inline constexpr std::string_view kTerrainDetails = "scene/terraintextures/dets.xml";
+std::optional<LoadedScene> loadDetailedScene(AppContext& ctx, std::string className, const std::string& path,
+                                             const std::string& rootName);
 // What a scene build made.
 struct BuiltScene {
     engine::StageScene::Ptr scene;
@@ -125,6 +135,10 @@ std::shared_ptr<engine::FaceCameraCanvas> canvasUnder(AppContext& ctx, const eng
 // A sign's canvas: of the sign's size, anchored at its centre, facing the camera at a size that
 // follows its distance, taking touches and drawn over the scene at the order.
 void setSignCanvas(engine::FaceCameraCanvas& canvas, engine::Size size, int order);
+
+// The widget shows the scene through its main camera, under the parent when there is one.
+void showScene(const std::shared_ptr<engine::View3D>& widget, engine::StageScene& scene,
+               const engine::Widget::Ptr& parent);
 
 // Unloads all areas, clears them, unloads and detaches the scene, and lets it go.
 void releaseScene(engine::StageScene::Ptr& scene);

@@ -34,15 +34,7 @@ View3DTreasureBossModelComponent::View3DTreasureBossModelComponent(AppContext& c
 
 View3DTreasureBossModelComponent::~View3DTreasureBossModelComponent() = default;
 
-void View3DTreasureBossModelComponent::destroy() {
-    if (mPooledReleased) {
-        return;
-    }
-    mPooledReleased = true;
-    deactive();
-    PooledModels::give(mCtx, mModels);
-    View3DSimpleModelComponent::destroy();
-}
+void View3DTreasureBossModelComponent::destroy() { destroyPooled(mModels); }
 
 void View3DTreasureBossModelComponent::initModel() {
     PooledModels::take(mCtx, mModels);
@@ -88,8 +80,7 @@ void View3DTreasureBossModelComponent::deactive() {
     mSceneEffect = nullptr;
     mCamera.reset();
     for (ModelComponent* m : mModels) {
-        m->removeEventListener<&View3DTreasureBossModelComponent::onLoadComplete>(Event::ANIMATION_LOAD_COMPLETE,
-                                                                                  this);
+        m->removeEventListener<&View3DTreasureBossModelComponent::onLoadComplete>(Event::ANIMATION_LOAD_COMPLETE, this);
         m->deactive();
     }
     mMonsters.fill(nullptr);
@@ -130,30 +121,28 @@ int View3DTreasureBossModelComponent::modelId(int pos) const {
 }
 
 void View3DTreasureBossModelComponent::onLoadComplete(const AnimationLoadRecord& record) {
-    for (int pos = 1; pos <= Count; ++pos) {
-        if (mModels[size_t(pos - 1)] != record.target) {
-            continue;
-        }
-        ModelComponent& m = getModel(pos);
-        if (engine::Node::Ptr stand = standNode(pos)) {
-            m.addToParent(stand);
-        }
-        if (engine::Node::Ptr top = m.getTopNode()) {
-            auto shape = top->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-            if (!shape) {
-                shape = top->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-            }
-            shape->params[kIndexParam] = pos;
-        }
-        playIdle(pos);
+    int pos = PooledModels::placeOf(mModels, record.target);
+    if (pos == 0) {
         return;
     }
+    ModelComponent& m = getModel(pos);
+    if (engine::Node::Ptr stand = standNode(pos)) {
+        m.addToParent(stand);
+    }
+    if (engine::Node::Ptr top = m.getTopNode()) {
+        auto shape = top->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+        if (!shape) {
+            shape = top->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+        }
+        shape->params[kIndexParam] = pos;
+    }
+    playIdle(pos);
 }
 
 void View3DTreasureBossModelComponent::playIdle(int pos) {
     const int64_t id = modelId(pos);
-    const std::string idle =
-        ViewModelConst::getModelIdleAction(ViewModelConst::ModelType::Monster, ViewModelConst::QualityLevel::Middle, id);
+    const std::string idle = ViewModelConst::getModelIdleAction(ViewModelConst::ModelType::Monster,
+                                                                ViewModelConst::QualityLevel::Middle, id);
     auto vo = ModelManager::getBodyModelVo(id);
     ModelComponent& m = getModel(pos);
     m.playAnimation({.animation = vo ? std::string(vo->getMappingAction(idle)) : idle,
@@ -173,8 +162,8 @@ void View3DTreasureBossModelComponent::playIdle(int pos) {
 
 void View3DTreasureBossModelComponent::playShow(int pos) {
     const int64_t id = modelId(pos);
-    const std::string show =
-        ViewModelConst::getModelShowAction(ViewModelConst::ModelType::Monster, ViewModelConst::QualityLevel::Middle, id);
+    const std::string show = ViewModelConst::getModelShowAction(ViewModelConst::ModelType::Monster,
+                                                                ViewModelConst::QualityLevel::Middle, id);
     ModelComponent& m = getModel(pos);
     m.playAnimation({.animation = show,
                      .priority = kBase,

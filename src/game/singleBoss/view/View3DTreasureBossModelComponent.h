@@ -65,5 +65,4 @@ private:
     std::array<bool, Count> mShowPlaying{};
     std::array<int, Count> mShowCount{};
     engine::ScopedConnection mShapeTouched;
-    bool mPooledReleased = false;
 };
