@@ -63,6 +63,7 @@ inline Ptr spawn(std::vector<Ptr> actions) { return std::make_unique<Spawn>(std:
 template <class... A>
 std::vector<Ptr> list(Ptr first, A&&... rest) {
     std::vector<Ptr> v;
+    v.reserve(1 + sizeof...(rest));
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);
     return v;

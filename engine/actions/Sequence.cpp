@@ -15,6 +15,7 @@ double Sequence::total(const std::vector<std::unique_ptr<IntervalAction>>& actio
 Sequence::Sequence(std::vector<std::unique_ptr<IntervalAction>> actions)
     : IntervalAction(total(actions)), mActions(std::move(actions)) {
     std::erase_if(mActions, [](const auto& a) { return !a; });
+    mStarts.reserve(mActions.size());
     double at = 0;
     for (const auto& a : mActions) {
         mStarts.push_back(at);

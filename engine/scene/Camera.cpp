@@ -10,8 +10,9 @@ double Camera::halfHeightSlope() const {
     return mZoom != 0 ? t / mZoom : t;
 }
 
-Vector2 Camera::worldToScreen(Vector3 p) const {
-    Vector3 v = worldToView(p);
+Vector2 Camera::worldToScreen(Vector3 p) const { return viewToScreen(worldToView(p)); }
+
+Vector2 Camera::viewToScreen(Vector3 v) const {
     double t = halfHeightSlope();
     if (v.z <= 0 || t == 0 || mAspect == 0) {
         return {};

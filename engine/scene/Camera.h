@@ -36,6 +36,8 @@ public:
     Vector3 worldToView(Vector3 p) const { return worldToLocal(p); }
     // A point at depth 0 or behind the camera has no screen point: it answers (0, 0).
     Vector2 worldToScreen(Vector3 p) const;
+    // The same from a point already in view space (`worldToView`).
+    Vector2 viewToScreen(Vector3 v) const;
     // The world point under the normalised screen point at that view depth.
     Vector3 screenToWorld(Vector2 screen, double depth) const;
     // The ray through a normalised screen point, from the camera's position: the points it

@@ -191,6 +191,27 @@ TEST_F(SingleBossData, ActionFlagsFollowDeathsAndRevivals) {
     EXPECT_FALSE(prison().isReliveAction(14));
 }
 
+// A full list finds each boss's entry by its place in the list before: one in another order,
+// shorter and with a new boss must still land every record on its own boss.
+TEST_F(SingleBossData, AFullListInAnotherOrderKeepsEachBossItsOwnState) {
+    full(1, {state(11, false, 0, 0), state(12, true), state(13, false)});
+    EXPECT_TRUE(prison().getDoorState(11).open);
+    full(1, {state(13, false, kNow + 60), state(11, true), state(14, false, 0, 0)});
+    EXPECT_TRUE(prison().isDeadAction(13));
+    EXPECT_FALSE(prison().isDeadAction(11));
+    EXPECT_TRUE(prison().getBossIsLock(11, false));
+    EXPECT_FALSE(prison().isKilled(11)) << "the later record has the first kill open";
+    EXPECT_TRUE(prison().isKilled(14));
+    EXPECT_TRUE(prison().getBossIsLock(12, false)) << "kept from the first list";
+    EXPECT_EQ(prison().getBossLastTime(14), 3);
+    const SingleBossManager::DoorState door = prison().getDoorState(11);
+    ASSERT_NE(door.vo, nullptr);
+    EXPECT_FALSE(door.open) << "the locked boss's doors stay shut";
+    const SingleBossManager::DoorState none = prison().getDoorState(13);
+    EXPECT_NE(none.vo, nullptr);
+    EXPECT_FALSE(none.open) << "a boss without doors";
+}
+
 TEST_F(SingleBossData, AFullListRaisesTheDoorsOfItsRecordsThenTheListChange) {
     BusRecorder rec(prison(), E::OBSTRUCT_STATE_CHANGE, E::BOSS_STATE_LIST_CHANGE);
     full(1, {state(12, true), state(11, false)});

@@ -1,6 +1,7 @@
 #include "core/common/TweenLite.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/actions/Actions.h"
@@ -67,6 +68,7 @@ ActionPtr rotationAction(double d, const TweenOptions& o) {
 ActionPtr scaleAction(double d, const TweenOptions& o) {
     if (o.scales) {
         std::vector<ActionPtr> steps;
+        steps.reserve(o.scales->size());
         for (const TweenScaleStep& s : *o.scales) {
             steps.push_back(engine::act::scaleTo(s.time, Vector3{s.x, s.y, s.z}));
         }
@@ -100,6 +102,47 @@ std::optional<engine::EaseKind> easeOf(const std::optional<int>& id) {
 
 using OnComplete = std::function<void(const std::vector<std::any>& args)>;
 
+// The tween's last step, run once at its end: stops every action of the target, then calls
+// back with the listener and the parameters that are given. A call action would hold these
+// in one more function object, made and freed with every tween.
+class TweenEnd final : public engine::IntervalAction {
+public:
+    TweenEnd(const std::shared_ptr<engine::ActionTarget>& target, OnComplete cb, std::any listener, std::any params)
+        : IntervalAction(0), mTarget(target), mCb(std::move(cb)), mListener(std::move(listener)),
+          mParams(std::move(params)) {}
+    void update(const engine::ActionRun&, double progress) override {
+        // Counted as made first, as a call action does, so a callback that throws is not
+        // called again.
+        if (progress < 1 || mFired) {
+            return;
+        }
+        mFired = true;
+        if (auto t = mTarget.lock()) {
+            t->stopAllActions();
+        }
+        if (mCb) {
+            std::vector<std::any> args;
+            if (mListener.has_value()) {
+                args.push_back(mListener);
+            }
+            if (mParams.has_value()) {
+                args.push_back(mParams);
+            }
+            mCb(args);
+        }
+    }
+
+protected:
+    void onRestart() override { mFired = false; }
+
+private:
+    std::weak_ptr<engine::ActionTarget> mTarget;
+    OnComplete mCb;
+    std::any mListener;
+    std::any mParams;
+    bool mFired = false;
+};
+
 // The tween of `o`, whose completion calls `cb` with the listener and the parameters.
 void start(const std::shared_ptr<engine::ActionTarget>& target, double duration, const TweenOptions& o, OnComplete cb,
            std::any listener, std::any params) {
@@ -110,12 +153,15 @@ void start(const std::shared_ptr<engine::ActionTarget>& target, double duration,
                          scaleAction(duration, o),
                          jumpAction(duration, o),
                          o.alpha ? target->createFade(duration, *o.alpha) : nullptr};
-    std::vector<ActionPtr> group;
+    // The parts given, moved to the front in their order: a tween makes no list of its own.
+    size_t given = 0;
     for (ActionPtr& a : parts) {
         if (a) {
-            group.push_back(std::move(a));
+            ActionPtr taken = std::move(a);
+            parts[given++] = std::move(taken);
         }
     }
+    const std::span<ActionPtr> group(parts, given);
     const std::optional<engine::EaseKind> kind = easeOf(o.ease);
     // When every part lasts the whole tween, easing the parts together is the same curve as
     // easing each one, with one wrapper instead of one per part.
@@ -137,29 +183,14 @@ void start(const std::shared_ptr<engine::ActionTarget>& target, double duration,
     }
 
     std::vector<ActionPtr> steps;
+    steps.reserve(3);
     if (o.delay) {
         steps.push_back(engine::act::delay(*o.delay));
     }
     if (together) {
         steps.push_back(std::move(together));
     }
-    std::weak_ptr<engine::ActionTarget> weak = target;
-    steps.push_back(
-        engine::act::call([weak, cb = std::move(cb), listener = std::move(listener), params = std::move(params)] {
-            if (auto t = weak.lock()) {
-                t->stopAllActions();
-            }
-            if (cb) {
-                std::vector<std::any> args;
-                if (listener.has_value()) {
-                    args.push_back(listener);
-                }
-                if (params.has_value()) {
-                    args.push_back(params);
-                }
-                cb(args);
-            }
-        }));
+    steps.push_back(std::make_unique<TweenEnd>(target, std::move(cb), std::move(listener), std::move(params)));
     target->runAction(engine::act::sequence(std::move(steps)));
 }
 

@@ -66,14 +66,15 @@ void runPhase(std::shared_ptr<Path> path, size_t i) {
     if (!label) {
         return;
     }
-    const Phase& p = path->phases.list[i];
+    // Each phase runs once: its scale steps move into the tween.
+    Phase& p = path->phases.list[i];
     const auto part = [](const auto& opt, auto get) { return opt ? std::optional<double>(get(*opt)) : std::nullopt; };
     TweenOptions o{.delay = p.delay,
                    .offX = part(p.moveBy, [](const Vector2& v) { return v.x; }),
                    .offY = part(p.moveBy, [](const Vector2& v) { return v.y; }),
                    .scaleX = part(p.scaleTo, [](const Vector2& v) { return v.x; }),
                    .scaleY = part(p.scaleTo, [](const Vector2& v) { return v.y; }),
-                   .scales = p.scaleSteps,
+                   .scales = std::move(p.scaleSteps),
                    .alpha = p.alphaTo,
                    .ease = p.ease};
     const double duration = p.duration;

@@ -15,11 +15,15 @@ double getSceneHeight(AppContext& ctx, double x, double z) {
 
 std::optional<engine::Vector2> worldToScreenPoint(AppContext& ctx, const engine::Vector3& point) {
     const std::shared_ptr<engine::Camera>& camera = ctx.game().scene().getMainCamera();
-    if (!camera || camera->worldToView(point).z <= 0) {
+    if (!camera) {
+        return std::nullopt;
+    }
+    const engine::Vector3 view = camera->worldToView(point);
+    if (view.z <= 0) {
         return std::nullopt;
     }
     // The camera's own projection, over the screen the viewport fills.
-    const engine::Vector2 n = camera->worldToScreen(point);
+    const engine::Vector2 n = camera->viewToScreen(view);
     const engine::Size screen = ctx.game().getScreenSize();
     return engine::Vector2{n.x * screen.width, n.y * screen.height};
 }

@@ -101,6 +101,14 @@ SingleBossManager& SingleBossController::model() const {
     return *mModel;
 }
 
+SceneManager& SingleBossController::scene() const {
+    // As the manager: asked at every door event of a report.
+    if (!mScene) {
+        mScene = &ctx().modules().get<SceneManager>();
+    }
+    return *mScene;
+}
+
 void SingleBossController::listNotification() {
     SingleBossManager& m = model();
     listenOn<&SingleBossController::onRequestEnter>(m, E::REQUEST_ENTER_BOSS_HOME_MAP, this, mLifeListeners);
@@ -272,20 +280,14 @@ void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& ti
 // Doors.
 
 void SingleBossController::setBossObstruct(int64_t bossTid) {
-    SingleBossManager& m = model();
-    const SingleBossBaseVo* vo = m.getSingleBossBaseVo(bossTid);
-    if (vo == nullptr) {
+    // A prison boss with doors: open exactly while not locked.
+    const SingleBossManager::DoorState state = model().getDoorState(bossTid);
+    if (state.vo == nullptr || state.vo->getObstructIdArr().empty()) {
         return;
     }
-    if (vo->getObstructIdArr().empty()) {
-        return;
-    }
-    // A prison boss: open exactly while not locked.
-    const bool open = !m.getBossIsLock(bossTid, false);
-    SceneManager& scene = ctx().modules().get<SceneManager>();
-    for (int64_t id : vo->getObstructIdArr()) {
-        if (auto* door = dynamic_cast<ObstructLivethingVo*>(scene.getLivethingVoByID(id, LivethingConst::Obstruct))) {
-            door->setObstructAble(!open);
+    for (int64_t id : state.vo->getObstructIdArr()) {
+        if (auto* door = dynamic_cast<ObstructLivethingVo*>(scene().getLivethingVoByID(id, LivethingConst::Obstruct))) {
+            door->setObstructAble(!state.open);
         }
     }
 }

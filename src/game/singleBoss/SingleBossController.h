@@ -21,6 +21,7 @@ class SC_SELF_BOSS_BUY_GIFT;
 } // namespace SingleBossProtocol
 
 class SingleBossManager;
+class SceneManager;
 class ObstructLivethingVo;
 class View;
 struct LivethingTarget;
@@ -72,6 +73,7 @@ protected:
 
 private:
     SingleBossManager& model() const;
+    SceneManager& scene() const;
     void listenStay(bool on);
     bool isFirstPlotDue() const;
     // The floor of the given boss, else of the selected one; none without a record.
@@ -122,4 +124,5 @@ private:
     int64_t mFightTimerId = 0;
     HeldView mQuickview;
     mutable SingleBossManager* mModel = nullptr;
+    mutable SceneManager* mScene = nullptr;
 };

@@ -47,7 +47,8 @@ void SingleBossManager::reStart() {
     mSelectFloor.reset();
     mQuickFloor = 0;
     mLockStates.clear();
-    mFirstKill.clear();
+    mListOrder.clear();
+    mRaising = {0, nullptr};
     mAssistStates.clear();
     mGoods.clear();
     mDropList.clear();
@@ -154,18 +155,21 @@ int64_t SingleBossManager::stateCd(int64_t tid, bool assisting) const {
     return state ? state->reliveTime : 0;
 }
 
-void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting) {
+SingleBossManager::Reported& SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& state,
+                                                          bool single, bool assisting, Reported* found) {
     const int64_t tid = state.boss_tid();
-    if (state.is_first_kill() == 0) {
-        mFirstKill.insert(tid);
-    } else {
-        mFirstKill.erase(tid);
+    bool added = false;
+    if (found == nullptr) {
+        auto at = mLockStates.try_emplace(tid);
+        found = &at.first->second;
+        added = at.second;
     }
-    auto [at, added] = mLockStates.try_emplace(tid);
+    Reported& entry = *found;
     if (added) {
-        at->second.vo = getSingleBossBaseVo(tid);
+        entry.vo = getSingleBossBaseVo(tid);
     }
-    LockState& own = at->second.own;
+    entry.killed = state.is_first_kill() == 0;
+    LockState& own = entry.own;
     // While assisting both reads answer from the assisted prison: no flag then.
     const int64_t before = assisting ? stateCd(tid, true) : own.reliveTime;
     const bool known = !added;
@@ -176,15 +180,16 @@ void SingleBossManager::keepState(const SingleBossProtocol::pt_self_boss_state& 
     const int64_t after = assisting ? before : own.reliveTime;
     if (known || single) {
         if (before > 0 && after <= 0) {
-            mReliveAction.insert(tid);
-            mDeadAction.erase(tid);
+            entry.reliveAction = true;
+            entry.deadAction = false;
         } else if (before <= 0 && after > 0) {
-            mReliveAction.erase(tid);
-            mDeadAction.insert(tid);
+            entry.reliveAction = false;
+            entry.deadAction = true;
         }
     }
     const SingleBossProtocol::pt_self_boss_assist& a = state.assist_state();
-    at->second.assist.parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
+    entry.assist.parseServierMsg(state.is_start(), {a.player_num(), a.player_max_num(), a.sub_time()}, tid);
+    return entry;
 }
 
 void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
@@ -195,17 +200,35 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
     mActiveFloor = floor;
     mQuickFloor = quickFloor;
     const bool help = assisting();
+    // The server lists the same bosses in the same order every time: a record whose place
+    // held its boss in the last list takes that entry without a look-up.
+    size_t i = 0;
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
-            keepState(state, false, help);
+            const int64_t tid = state.boss_tid();
+            Reported* known = i < mListOrder.size() && mListOrder[i].first == tid ? mListOrder[i].second : nullptr;
+            Reported& entry = keepState(state, false, help, known);
+            if (i < mListOrder.size()) {
+                mListOrder[i] = {tid, &entry};
+            } else {
+                mListOrder.emplace_back(tid, &entry);
+            }
+            ++i;
         }
     }
+    mListOrder.resize(i);
     markBossStatesChanged();
+    i = 0;
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
+            // The door handler asks for this boss's entry: answer it from here. A listener's
+            // restart empties the list, and then every look-up is a real one.
+            mRaising = i < mListOrder.size() ? mListOrder[i] : std::pair<int64_t, Reported*>{0, nullptr};
+            ++i;
             dispatchEvent(LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
         }
     }
+    mRaising = {0, nullptr};
     dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, std::nullopt);
     checkRedPoint();
 }
@@ -381,20 +404,34 @@ const SingleBossBaseVo* SingleBossManager::getBossVoByObstructId(int64_t id) con
 }
 
 bool SingleBossManager::getBossIsLock(int64_t tid, bool own) const {
-    if (!own && assisting()) {
-        auto it = mAssistStates.find(tid);
-        return it != mAssistStates.end() && it->second.isLock;
-    }
-    auto it = mLockStates.find(tid);
-    if (it != mLockStates.end() && it->second.own.isLock) {
+    return !own && assisting() ? assistLocked(tid) : ownLocked(tid, reported(tid));
+}
+
+bool SingleBossManager::assistLocked(int64_t tid) const {
+    auto it = mAssistStates.find(tid);
+    return it != mAssistStates.end() && it->second.isLock;
+}
+
+bool SingleBossManager::ownLocked(int64_t tid, const Reported* r) const {
+    if (r != nullptr && r->own.isLock) {
         return true;
     }
-    const SingleBossBaseVo* vo = it != mLockStates.end() ? it->second.vo : getSingleBossBaseVo(tid);
+    const SingleBossBaseVo* vo = r != nullptr ? r->vo : getSingleBossBaseVo(tid);
     if (vo == nullptr || vo->getUnlockType() != BossUnlockType::None) {
         return false;
     }
     const MonsterBaseVo* monster = scenes().getMonsterBaseDataByTid(tid);
     return monster != nullptr && roles().getRoleBaseVo().getLevel() < monster->getLevel();
+}
+
+SingleBossManager::DoorState SingleBossManager::getDoorState(int64_t tid) const {
+    const Reported* r = reported(tid);
+    DoorState door{r != nullptr ? r->vo : getSingleBossBaseVo(tid), false};
+    if (door.vo == nullptr || door.vo->getObstructIdArr().empty()) {
+        return door;
+    }
+    door.open = !(assisting() ? assistLocked(tid) : ownLocked(tid, r));
+    return door;
 }
 
 bool SingleBossManager::isOpen(int64_t tid, bool own) const {
@@ -404,13 +441,13 @@ bool SingleBossManager::isOpen(int64_t tid, bool own) const {
 int64_t SingleBossManager::getBossStateCd(int64_t tid, bool own) const { return stateCd(tid, !own && assisting()); }
 
 const SingleBossManager::LockState* SingleBossManager::getLockState(int64_t tid) const {
-    auto it = mLockStates.find(tid);
-    return it == mLockStates.end() ? nullptr : &it->second.own;
+    const Reported* r = reported(tid);
+    return r ? &r->own : nullptr;
 }
 
 const CampAssistBossCDVo* SingleBossManager::getAssistCdVo(int64_t tid) const {
-    auto it = mLockStates.find(tid);
-    return it == mLockStates.end() ? nullptr : &it->second.assist;
+    const Reported* r = reported(tid);
+    return r ? &r->assist : nullptr;
 }
 
 int64_t SingleBossManager::getBossLastTime(int64_t tid) const {
@@ -424,7 +461,8 @@ SingleBossManager::FightTime SingleBossManager::getFightTimeInfo(int64_t tid) co
 }
 
 bool SingleBossManager::isDeadAction(int64_t tid) const {
-    return mDeadAction.contains(tid) && getBossStateCd(tid, true) != 0;
+    const Reported* r = reported(tid);
+    return r != nullptr && r->deadAction && r->own.reliveTime != 0;
 }
 
 bool SingleBossManager::isLivingBoss(int floor) const {

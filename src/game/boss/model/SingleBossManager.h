@@ -189,6 +189,14 @@ public:
     bool getBossIsLock(int64_t tid, bool own = false) const;
     // A tid that is no prison boss counts as open.
     bool isOpen(int64_t tid, bool own) const;
+    // A boss's record and whether its doors stand open, as `getBossIsLock(tid, false)` says:
+    // what the door handler asks at every record of a report, read from one entry. `open` is
+    // false without a record or without doors.
+    struct DoorState {
+        const SingleBossBaseVo* vo = nullptr;
+        bool open = false;
+    };
+    DoorState getDoorState(int64_t tid) const;
     bool isOpen(int64_t tid) const override { return isOpen(tid, false); }
     // The relive time, from the assisted states under the same rule; 0 without one.
     int64_t getBossStateCd(int64_t tid, bool own) const;
@@ -201,7 +209,10 @@ public:
     // {6, 0} without a state.
     FightTime getFightTimeInfo(int64_t tid) const;
     // The last record had the boss's first kill done.
-    bool isKilled(int64_t tid) const { return mFirstKill.contains(tid); }
+    bool isKilled(int64_t tid) const {
+        const Reported* r = reported(tid);
+        return r != nullptr && r->killed;
+    }
     // A floor with an open boss (own prison) whose relive time has come.
     bool isLivingBoss(int floor) const;
     // The default boss: the open, living one of the smallest place, else the first in boss
@@ -215,14 +226,27 @@ public:
     bool isCanBuy(int floor, bool own = false) const;
 
     // --- the stage's owed animations ---
-    bool isReliveAction(int64_t tid) const { return mReliveAction.contains(tid); }
-    void resetReliveAction(int64_t tid) { mReliveAction.erase(tid); }
+    bool isReliveAction(int64_t tid) const {
+        const Reported* r = reported(tid);
+        return r != nullptr && r->reliveAction;
+    }
+    void resetReliveAction(int64_t tid) {
+        if (Reported* r = reported(tid)) {
+            r->reliveAction = false;
+        }
+    }
     // Only while the boss's own relive time is not 0.
     bool isDeadAction(int64_t tid) const;
-    void resetDeadAction(int64_t tid) { mDeadAction.erase(tid); }
+    void resetDeadAction(int64_t tid) {
+        if (Reported* r = reported(tid)) {
+            r->deadAction = false;
+        }
+    }
     void resetAllActionState() {
-        mReliveAction.clear();
-        mDeadAction.clear();
+        for (auto& [tid, r] : mLockStates) {
+            r.reliveAction = false;
+            r.deadAction = false;
+        }
     }
 
     // --- floors ---
@@ -233,28 +257,6 @@ public:
     FeedBack getFeedBackInfo(int floor) const;
 
 private:
-    // A small set of boss ids kept sorted in one block: the full report flips many of them at
-    // every refresh, which a node set pays for with an allocation each.
-    class IdSet {
-    public:
-        bool contains(int64_t id) const { return std::binary_search(mIds.begin(), mIds.end(), id); }
-        void insert(int64_t id) {
-            auto it = std::lower_bound(mIds.begin(), mIds.end(), id);
-            if (it == mIds.end() || *it != id) {
-                mIds.insert(it, id);
-            }
-        }
-        void erase(int64_t id) {
-            auto it = std::lower_bound(mIds.begin(), mIds.end(), id);
-            if (it != mIds.end() && *it == id) {
-                mIds.erase(it);
-            }
-        }
-        void clear() { mIds.clear(); }
-
-    private:
-        std::vector<int64_t> mIds;
-    };
     struct FloorInfo {
         std::optional<int64_t> dropLimit;
         int64_t giftId = 0;
@@ -262,7 +264,10 @@ private:
     };
     // `single`: a boss without an earlier state also gets its action flags. `assisting`: the
     // player helps a mate's prison, read once per report.
-    void keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting);
+    // `found`: the boss's entry when already found. Answers the entry.
+    struct Reported;
+    Reported& keepState(const SingleBossProtocol::pt_self_boss_state& state, bool single, bool assisting,
+                        Reported* found = nullptr);
     bool assisting() const;
     // The services the per-boss reads ask, kept once found.
     const SceneManager& scenes() const;
@@ -279,18 +284,35 @@ private:
     bool mFirstMark = false;
     std::optional<int> mSelectFloor;
     int mCusSceneFloor = 0;
-    IdSet mReliveAction;
-    IdSet mDeadAction;
     DropList mDropList;
     std::map<int, FloorInfo> mFloorInfo;
-    // What one report keeps of a boss, with its record (null for a tid that is no prison boss).
+    // What one report keeps of a boss, with its record (null for a tid that is no prison boss)
+    // and its flags, so that a report touches one entry per boss.
     struct Reported {
         LockState own;
         CampAssistBossCDVo assist;
         const SingleBossBaseVo* vo = nullptr;
+        bool killed = false;       // the first kill is done
+        bool reliveAction = false; // the stage owes its relive animation
+        bool deadAction = false;   // the stage owes its death animation
     };
+    const Reported* reported(int64_t tid) const { return const_cast<SingleBossManager*>(this)->reported(tid); }
+    Reported* reported(int64_t tid) {
+        if (mRaising.second != nullptr && mRaising.first == tid) {
+            return mRaising.second;
+        }
+        auto it = mLockStates.find(tid);
+        return it == mLockStates.end() ? nullptr : &it->second;
+    }
+    // Entries are only ever removed all at once (`reStart`), which empties the two below.
     std::unordered_map<int64_t, Reported> mLockStates;
-    IdSet mFirstKill;
+    // The bosses of the last full list in its order, with their entries.
+    std::vector<std::pair<int64_t, Reported*>> mListOrder;
+    // The boss whose door event is being raised, with its entry.
+    std::pair<int64_t, Reported*> mRaising{0, nullptr};
+    // The own lock rule over the boss's entry (null without one), and the assisted one.
+    bool ownLocked(int64_t tid, const Reported* r) const;
+    bool assistLocked(int64_t tid) const;
     std::unordered_map<int64_t, AssistState> mAssistStates;
     std::vector<const SingleBossBaseVo*> mAssistList;
     int mAssistFloor = 1;

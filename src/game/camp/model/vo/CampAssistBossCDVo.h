@@ -12,7 +12,13 @@ public:
         std::optional<int64_t> subTime;
     };
     // `state` is the boss record's `is_start` (`SingleBossCDType`); the boss tid is not kept.
-    void parseServierMsg(std::optional<int> state, const Record& record, int64_t bossTid);
+    // Inline: the prison's full report calls it for every boss.
+    void parseServierMsg(std::optional<int> state, const Record& record, int64_t /*bossTid*/) {
+        mState = state;
+        mNum = record.playerNum.value_or(0);
+        mMaxNum = record.playerMaxNum.value_or(0);
+        mSubTime = record.subTime.value_or(0);
+    }
 
     std::optional<int> getState() const { return mState; }
     int64_t getNum() const { return mNum; }
