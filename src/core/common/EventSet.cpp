@@ -299,13 +299,23 @@ void EventSet::dropDead(TypeSlot& slot, Listener& l) {
 }
 
 void EventSet::dispatch(const EventType& type, const EventArgs& args) {
-    GAME_ASSERT(!type.isNull(), "无法触发一个空事件");
-    TypeSlot* found = findSlot(type);
-    if (!found) {
+    // A type remembered as missed has no slot: a dispatch nobody hears ends here, before
+    // the last-used slot is compared and with no frame of its own.
+    if (mMisses[missWay(type)] == type && !type.isNull()) [[likely]] {
         onDispatched(type, 0);
         return;
     }
-    dispatchSlot(*found, type, args);
+    // The rest out of line, so that the check above is all the frame a miss needs.
+    constexpr auto rest = [](EventSet& set, const EventType& type, const EventArgs& args) __attribute__((noinline)) {
+        GAME_ASSERT(!type.isNull(), "无法触发一个空事件");
+        TypeSlot* found = set.findSlot(type);
+        if (!found) {
+            set.onDispatched(type, 0);
+            return;
+        }
+        set.dispatchSlot(*found, type, args);
+    };
+    rest(*this, type, args);
 }
 
 void EventSet::dispatchAndKeep(SlotHandle& handle, const EventType& type, const EventArgs& args) {

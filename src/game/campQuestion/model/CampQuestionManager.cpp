@@ -94,7 +94,8 @@ void CampQuestionManager::parseQuestionRankMsg(const RankList& rankList) {
     dispatchEvent(LocalEvent::CAMP_RANK_CHANGE);
 }
 
-void CampQuestionManager::setCusQuestionState(int64_t time, int state) {
+// Flattened: a warm-up runs the whole reset, whose clears then need no calls of their own.
+[[gnu::flatten]] void CampQuestionManager::setCusQuestionState(int64_t time, int state) {
     if (state == CampQuestionConst::PartyState::PreReady) {
         reStart();
     }
