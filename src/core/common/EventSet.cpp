@@ -305,8 +305,12 @@ void EventSet::dispatch(const EventType& type, const EventArgs& args) {
         onDispatched(type, 0);
         return;
     }
-    // The rest out of line, so that the check above is all the frame a miss needs.
-    constexpr auto rest = [](EventSet& set, const EventType& type, const EventArgs& args) __attribute__((noinline)) {
+    if (mLastSlot && mLastSlot->type == type) {
+        dispatchSlot(*mLastSlot, type, args);
+        return;
+    }
+    // The rest out of line, so that the checks above need no frame.
+    static constexpr auto rest = [](EventSet& set, const EventType& type, const EventArgs& args) __attribute__((noinline)) {
         GAME_ASSERT(!type.isNull(), "无法触发一个空事件");
         TypeSlot* found = set.findSlot(type);
         if (!found) {
