@@ -3,6 +3,8 @@
 // client logs in through the loopback game server, then actors enter the scene through the
 // scene service (no scene packet feeds it), every one walking a seeded path and a tenth of them
 // fighting, with damage numbers, under the open HUD.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -25,6 +27,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Clock.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/HitShapeIndex.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/bag/model/BagManager.h"
@@ -321,6 +324,39 @@ public:
         }
         mHits = 0;
         mShown = 0;
+    }
+
+    // The scene's hit-shape index keeps a bucket, with its room, for every cell an actor has
+    // ever entered and drops them only when it is cleared: a room that fills once, over the
+    // thousands of frames the loops take to cover their ground. Before a measurement a stand-in
+    // of each actor's shape goes once round its loop, so that the measured frames find every
+    // bucket made.
+    void coverWalkedCells() {
+        engine::HitShapeIndex& index = ctx().game().getScene()->getHitShapes();
+        auto& scene = ctx().modules().get<SceneManager>();
+        constexpr double kStep = 50;
+        for (const Actor& a : mActors) {
+            const Livething* t = scene.getLivethingByID(a.id, a.type);
+            if (!t || a.path.empty()) {
+                continue;
+            }
+            // Widened by a step, the stand-ins at the steps cover every place between them.
+            const double radius = t->getVolume() + kStep;
+            engine::Vector3 from = a.path.back();
+            engine::Drawable d;
+            d.shape = engine::Cylinder{from, radius, LivethingConst::HIT_SHAPE_HEIGHT};
+            const engine::HitShapeIndex::Handle h = index.add(std::move(d));
+            for (const engine::Vector3& to : a.path) {
+                const engine::Vector3 leg = to - from;
+                const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(leg.x, leg.z) / kStep)));
+                for (int i = 1; i <= steps; ++i) {
+                    index.setShape(h, engine::Cylinder{from + leg * (static_cast<double>(i) / steps), radius,
+                                                       LivethingConst::HIT_SHAPE_HEIGHT});
+                }
+                from = to;
+            }
+            index.remove(h);
+        }
     }
 
     Counts counts() {

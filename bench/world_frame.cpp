@@ -143,6 +143,7 @@ bool measure(int n, int warmup, int frames, int quiet, Figures& f) {
     }
     w.fillChat();
     w.strikeEveryOnce();
+    w.coverWalkedCells();
     for (int i = 0; i < warmup; ++i) {
         w.busyFrame();
     }
@@ -307,6 +308,7 @@ int runProfile(int n, bool fights, int frames) {
     }
     w.fillChat();
     w.strikeEveryOnce();
+    w.coverWalkedCells();
     for (int i = 0; i < 300; ++i) {
         w.busyFrame();
     }

@@ -60,6 +60,7 @@ private:
     void onChangeAccountHandler();
 
     void stopDisconnectWatchdog();
+    void onWatchdogFrame(double frameTime);
     void onDisconnectWatchdog();
     void onReturnToLoginTimer();
     void forceRestart();
@@ -67,4 +68,6 @@ private:
 
     TimerHandle mReturnToLoginTimer;
     TimerHandle mDisconnectWatchdog;
+    // Engine uptime at which the running watchdog fires.
+    int64_t mWatchdogDueMicros = 0;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <asio.hpp>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,8 @@ using asio::ip::tcp;
 // Past this many undelivered bytes the socket is not read, so the server feels it.
 constexpr size_t kReadPauseBytes = 4u << 20;
 constexpr size_t kReadChunk = 64u << 10;
+// A send buffer larger than this is given back once written rather than kept.
+constexpr size_t kKeptWriteRoom = 64u << 10;
 
 int64_t toMicros(double sec) { return static_cast<int64_t>(sec * 1e6); }
 
@@ -116,6 +119,10 @@ struct NetConnection::Impl {
     std::array<char, kReadChunk> readBuf{};
     bool reading = false;
     std::string outPending;
+    // The bytes of the write in flight. Its room is swapped back into `outPending` for the
+    // next write, so that a heartbeat makes nothing on the heap; a write of a link given up
+    // may still hold it, and then the next write takes a new one.
+    std::shared_ptr<std::string> outFlight;
     bool writing = false;
 
     int64_t connectStartUs = 0;
@@ -273,15 +280,26 @@ struct NetConnection::Impl {
         if (writing || outPending.empty() || state != State::Connected) {
             return;
         }
-        auto buf = std::make_shared<std::string>(std::move(outPending));
+        if (!outFlight || outFlight.use_count() > 1) {
+            outFlight = std::make_shared<std::string>();
+        }
+        outFlight->swap(outPending);
         outPending.clear();
         writing = true;
         uint64_t g = gen;
-        asio::async_write(socket, asio::buffer(*buf), [this, g, buf](const asio::error_code& ec, size_t) {
+        asio::async_write(socket, asio::buffer(*outFlight), [this, g, buf = outFlight](const asio::error_code& ec,
+                                                                                      size_t) mutable {
             if (g != gen) {
                 return;
             }
             writing = false;
+            // Written: the room stays for the next write, unless a burst made it large.
+            if (buf->capacity() > kKeptWriteRoom) {
+                std::string().swap(*buf);
+            } else {
+                buf->clear();
+            }
+            buf.reset();
             if (ec) {
                 log(1, "write failed: " + ec.message());
                 streamLost(NetLoss::Error);

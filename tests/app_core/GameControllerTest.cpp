@@ -110,6 +110,30 @@ TEST_F(GameControllerTest, TwoPingsTenSecondsApartLeaveOneWatchdogDueAfterTheSec
     EXPECT_EQ(login().disconnectCalls().size(), 1u);
 }
 
+// A ping every five seconds, as the heartbeat brings them, keeps one watchdog whose due time
+// each ping moves on; once they stop it fires fifteen seconds after the last.
+TEST_F(GameControllerTest, PingsEveryFiveSecondsKeepOneWatchdogDueAfterTheLast) {
+    Timer& timer = app.game().timer();
+    double t = now();
+    ping(1);
+    const int64_t watchdog = gc().disconnectWatchdog();
+    ASSERT_NE(watchdog, 0);
+    const size_t timers = timer.intervalTimerCount() + timer.frameTimerCount();
+    for (int i = 2; i <= 25; ++i) {
+        frameAt(t + 5000);
+        t = now();
+        ping(i);
+    }
+    EXPECT_TRUE(login().disconnectCalls().empty());
+    EXPECT_EQ(gc().disconnectWatchdog(), watchdog);
+    EXPECT_EQ(timer.intervalTimerCount() + timer.frameTimerCount(), timers);
+    frameAt(t + 14900);
+    EXPECT_TRUE(login().disconnectCalls().empty());
+    frameAt(t + 15000);
+    EXPECT_EQ(login().disconnectCalls(), std::vector<DisconnectReason>{DisconnectReason::TimeOut});
+    EXPECT_EQ(gc().disconnectWatchdog(), 0);
+}
+
 TEST_F(GameControllerTest, TheWatchdogStopsOnConnectChangeOfAccountAndBackground) {
     struct Case {
         const char* name;

@@ -172,6 +172,42 @@ TEST(NetConnection, TheFakeServerLetsGoOfTheFirstReceivedPacketsOnly) {
     EXPECT_EQ(k.server.countOf<CS_TEST_ECHO>(), 2u);
 }
 
+// The send buffer is reused from write to write: what one write sent must not go again, and
+// what is queued while a write is in flight must follow it whole, a large packet among them.
+TEST(NetConnection, PacketsOverManyWritesArriveOnceEachInOrder) {
+    NetKit k;
+    ASSERT_TRUE(k.connect());
+    int sent = 0;
+    auto echo = [&](size_t textBytes) {
+        CS_TEST_ECHO e;
+        e.set_num(++sent);
+        e.set_text(std::string(textBytes, static_cast<char>('a' + sent % 26)));
+        ASSERT_EQ(k.conn.send(idOf<CS_TEST_ECHO>(), e), engine::NetConnection::SendResult::Sent);
+    };
+    for (int i = 0; i < 120; ++i) {
+        // One, two or three packets a round; a heartbeat every fifth round; one packet of
+        // 200 KB, beyond the room the buffer keeps, and small ones after it.
+        for (int n = 0; n <= i % 3; ++n) {
+            echo(i == 40 && n == 0 ? 200'000 : 10);
+        }
+        k.advance(1, i % 5 == 0 ? 5000 : 1);
+    }
+    ASSERT_TRUE(k.pump([&] { return k.server.countOf<CS_TEST_ECHO>() == static_cast<size_t>(sent); }));
+    for (int r = 0; r < 50; ++r) {
+        k.round();
+    }
+    ASSERT_EQ(k.server.received().size(), static_cast<size_t>(sent)) << "nothing was sent twice";
+    for (int n = 1; n <= sent; ++n) {
+        CS_TEST_ECHO e;
+        ASSERT_TRUE(e.ParseFromString(k.server.received()[static_cast<size_t>(n - 1)].body));
+        ASSERT_EQ(e.num(), n);
+        ASSERT_EQ(e.text().size(), n == 80 ? 200'000u : 10u) << n;
+        ASSERT_EQ(e.text().front(), static_cast<char>('a' + n % 26)) << n;
+    }
+    EXPECT_GE(k.server.heartbeats(), 20);
+    EXPECT_EQ(k.count<SC_DISCONNECT>(), 0);
+}
+
 TEST(NetConnection, HeartbeatGoesAtItsIntervalAndTheServerAnswersWithAPing) {
     NetKit k;
     ASSERT_TRUE(k.connect());

@@ -171,6 +171,11 @@ TEST(SceneService, ActorsByIdAndKindInTheOrderAdded) {
     scene.removeSceneObjectData(10, LivethingType::Player);
     scene.removeSceneObjectData(12345, LivethingType::Player);
     EXPECT_EQ(ids(scene.getThingLimitListByType(LivethingType::Player)), (std::vector<int64_t>{20, 30}));
+    // The form that fills a kept list empties it first.
+    std::vector<Livething*> kept = scene.getThingLimitListByType(LivethingType::Npc);
+    ASSERT_EQ(kept.size(), 1u);
+    scene.getThingLimitListByType(LivethingType::Player, kept);
+    EXPECT_EQ(ids(kept), (std::vector<int64_t>{20, 30}));
 
     // The actor reads its record, and the governor's mark of a new record reads shown.
     Livething* actor = scene.getLivethingByID(20, LivethingType::Player);

@@ -173,13 +173,18 @@ const std::vector<Livething*>& SceneManager::getSceneObjectList(LivethingConst::
 
 std::vector<Livething*> SceneManager::getThingLimitListByType(LivethingConst::LivethingType type) const {
     std::vector<Livething*> list;
+    getThingLimitListByType(type, list);
+    return list;
+}
+
+void SceneManager::getThingLimitListByType(LivethingConst::LivethingType type, std::vector<Livething*>& out) const {
+    out.clear();
     for (int64_t clientId : mOrder) {
         Livething* thing = mByClientID.at(clientId).get();
         if (thing->getType() == type) {
-            list.push_back(thing);
+            out.push_back(thing);
         }
     }
-    return list;
 }
 
 LivethingVo* SceneManager::getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const {

@@ -75,6 +75,8 @@ public:
     const std::vector<Livething*>& getSceneObjectList(LivethingConst::LivethingType type) const;
     // The actors of a kind admitted for display, in the order they were added.
     std::vector<Livething*> getThingLimitListByType(LivethingConst::LivethingType type) const;
+    // The same into `out`, emptied first, for a caller that keeps the list's room.
+    void getThingLimitListByType(LivethingConst::LivethingType type, std::vector<Livething*>& out) const;
     LivethingVo* getNpcVoByTid(int64_t npcTid, LivethingConst::LivethingType type) const;
     // The own character's actor; null while it is not in the scene.
     Livething* getRole() const;

@@ -177,8 +177,10 @@ void FrameOptimizeHelper::updatePlayerViewMask() {
     if (!scene) {
         return;
     }
+    // The list's room is kept: the governor runs this every few seconds in a crowded scene.
+    scene->getThingLimitListByType(LivethingConst::Player, mPlayers);
     int index = 0;
-    for (Livething* player : scene->getThingLimitListByType(LivethingConst::Player)) {
+    for (Livething* player : mPlayers) {
         const bool shown = index++ < mShowPlayerCount;
         player->getVo().setFrameOptShown(shown);
         const LivethingVo* pet = player->getVo().getPet();
@@ -186,6 +188,7 @@ void FrameOptimizeHelper::updatePlayerViewMask() {
             petThing->getVo().setFrameOptShown(shown);
         }
     }
+    mPlayers.clear();
 }
 
 void FrameOptimizeHelper::checkShowOrHideSomeThing() {

@@ -8,6 +8,8 @@
 #include "core/framework/Controller.h"
 #include "game/scene/vo/SceneBaseVo.h"
 
+class Livething;
+
 // The frame-rate governor. From 3 seconds after every scene entry it samples the frame rate
 // once a second; while the rate stays 16 or more below the cap it hides three more of the
 // other players (with their pets), switches hit effects off and lowers the detail of others'
@@ -69,6 +71,8 @@ private:
     int64_t mAllowReduceTime = 15000;
     int64_t mFlowRevertTime = 5000;
     std::vector<double> mReduceFrameStaticsList;
+    // Scratch of updatePlayerViewMask; empty between its calls.
+    std::vector<Livething*> mPlayers;
     int mPlayerCount = 0;
     int mShowPlayerCount = 0;
     std::optional<SceneBaseVo> mCurSceneVo;
