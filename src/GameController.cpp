@@ -16,8 +16,6 @@
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/LogUtil.h"
-#include "engine/Engine.h"
-#include "engine/app/Clock.h"
 #include "game/debug/view/ScriptErrorView.h"
 #include "game/debug/DebugEvents.h"
 #include "game/event/Event.h"
@@ -58,9 +56,7 @@ void GameController::onSysDateMsgHandler(const SysProtocol::SC_SYS_DATE& msg) {
     gm.setMergeServerTime(msg.mergedate());
 }
 
-// Fifteen seconds without a ping reply, in the foreground, count as a lost connection. A ping
-// comes every few seconds: it moves the running watchdog's due time on rather than making a
-// new timer each time.
+// Fifteen seconds without a ping reply, in the foreground, count as a lost connection.
 void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
     AppContext& ctx = this->ctx();
     ctx.gameManager().setServerTime(msg.time());
@@ -68,18 +64,12 @@ void GameController::onSysPingMsgHandler(const SysProtocol::SC_SYS_PING& msg) {
         stopDisconnectWatchdog();
         return;
     }
-    mWatchdogDueMicros = ctx.engine().clock().uptimeMicros() + static_cast<int64_t>(kWatchdogDelay * 1'000'000);
-    if (!mDisconnectWatchdog) {
-        Timer& timer = ctx.game().timer();
-        mDisconnectWatchdog = TimerHandle(timer, timer.addFrameTimer<&GameController::onWatchdogFrame>(this));
-    }
-}
-
-// Looked at in every update, so that it fires in the first one past its due time, as a delay
-// of the timer service would.
-void GameController::onWatchdogFrame(double) {
-    if (ctx().engine().clock().uptimeMicros() >= mWatchdogDueMicros) {
-        onDisconnectWatchdog();
+    // A ping comes every few seconds: the running watchdog starts its count again rather than
+    // a new one being made each time.
+    Timer& timer = ctx.game().timer();
+    if (!mDisconnectWatchdog || !timer.restartTimer(mDisconnectWatchdog.id())) {
+        mDisconnectWatchdog =
+            TimerHandle(timer, timer.delayCallback(kWatchdogDelay, &GameController::onDisconnectWatchdog, this));
     }
 }
 

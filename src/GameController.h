@@ -60,7 +60,6 @@ private:
     void onChangeAccountHandler();
 
     void stopDisconnectWatchdog();
-    void onWatchdogFrame(double frameTime);
     void onDisconnectWatchdog();
     void onReturnToLoginTimer();
     void forceRestart();
@@ -68,6 +67,4 @@ private:
 
     TimerHandle mReturnToLoginTimer;
     TimerHandle mDisconnectWatchdog;
-    // Engine uptime at which the running watchdog fires.
-    int64_t mWatchdogDueMicros = 0;
 };

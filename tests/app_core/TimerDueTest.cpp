@@ -33,4 +33,38 @@ TEST(TimerDue, ADelayFiresInTheFrameThatReachesItsDueTimeWhateverTheRounding) {
     EXPECT_EQ(late, 0);
 }
 
+// A restarted timer counts its period again from the restart and keeps its id; the firing of
+// its old schedule is passed over. Only a running delay or interval timer restarts.
+TEST(TimerDue, ARestartedTimerFiresOnePeriodAfterTheRestartAndNotOnItsOldSchedule) {
+    ClientFixture app;
+    Timer& timer = app.game().timer();
+    Fired once, every;
+    const int64_t delay = timer.delayCallback(15, &Fired::fire, &once);
+    const int64_t interval = timer.addTimer(2, &Fired::fire, &every);
+    app.advance(1.0);
+    ASSERT_TRUE(timer.restartTimer(interval)); // due at 3 s, then every 2 s
+    app.advance(9.0);                          // 10 s
+    ASSERT_TRUE(timer.restartTimer(delay));    // due at 25 s
+    EXPECT_EQ(every.count, 4) << "at 3, 5, 7 and 9 s";
+    app.advance(5.5); // 15.5 s: the delay's first due time has passed
+    EXPECT_EQ(once.count, 0);
+    app.advance(9.0); // 24.5 s
+    EXPECT_EQ(once.count, 0);
+    app.advance(1.0); // 25.5 s
+    EXPECT_EQ(once.count, 1);
+    EXPECT_FALSE(timer.restartTimer(delay)) << "a delay that fired is gone";
+    app.advance(5.0);
+    EXPECT_EQ(once.count, 1);
+    EXPECT_EQ(every.count, 14) << "every 2 s from 3 s to 29 s";
+
+    timer.killTimer(interval);
+    EXPECT_FALSE(timer.restartTimer(interval)) << "a killed timer";
+    Fired frame;
+    const int64_t perFrame = timer.addFrameTimer([](Fired& f, double) { f.fire(); }, &frame);
+    EXPECT_FALSE(timer.restartTimer(perFrame)) << "a frame timer";
+    EXPECT_FALSE(timer.restartTimer(0));
+    EXPECT_FALSE(timer.restartTimer(perFrame + 100));
+    timer.killFrameTimer(perFrame);
+}
+
 } // namespace

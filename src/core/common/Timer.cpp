@@ -80,6 +80,19 @@ void Timer::queueNextFrame(std::function<void(double)> cb, LifetimeToken token, 
         NextCall{std::move(cb), std::move(token), std::move(tag), siteOf(where)});
 }
 
+bool Timer::restartTimer(int64_t id) {
+    const auto it = mIntervalSlots.find(id);
+    if (it == mIntervalSlots.end() || marked(id)) {
+        return false;
+    }
+    // The heap entry of the old schedule stays and is passed over when it comes due: it no
+    // longer names the timer's next firing.
+    Interval& t = mIntervals[it->second];
+    t.curTime = nowMs();
+    pushDue(it->second, t);
+    return true;
+}
+
 void Timer::killTimer(int64_t id) {
     if (id != 0) {
         removeTimers.insert(id);
@@ -235,7 +248,7 @@ size_t Timer::runIntervalTimers() {
             const Due due = mDue.back();
             mDue.pop_back();
             Interval& t = mIntervals[due.slot];
-            if (t.id != due.id || marked(due.id)) {
+            if (t.id != due.id || marked(due.id) || due.at != dueBits(t.curTime + t.periodMs)) {
                 continue;
             }
             if (t.token.expired()) {
@@ -260,7 +273,8 @@ size_t Timer::runIntervalTimers() {
             collect(t.site);
         }
     }
-    // Heap entries of killed timers are dropped when they come due; compact when they pile up.
+    // Heap entries of killed or restarted timers are dropped when they come due; compact when
+    // they pile up.
     if (mDue.size() > 2 * mIntervalCount + 64) {
         mDue.clear();
         for (uint32_t slot = 0; slot < mIntervals.size(); ++slot) {

@@ -57,6 +57,10 @@ public:
 
     // Marks the id for removal; 0 is ignored. Works for every kind of timer.
     void killTimer(int64_t id);
+    // A running delay or interval timer counts its period again from now, as if just added,
+    // keeping its id, callback and count. False, and nothing changes, for an id that is not
+    // running (fired, killed, a frame timer or unknown).
+    bool restartTimer(int64_t id);
 
     // `callback` is called as callback(listener, frameTime), or with the frame time alone.
     // The tag names it in warnings; without one it is the listener's class name.
