@@ -18,6 +18,7 @@
 #include "game/camp/model/CampBossManager.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
+#include "game/camp/view/CampSceneInfoSide.h"
 #include "game/camp/model/vo/CampInfoVo.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/role/model/RoleManager.h"
@@ -62,15 +63,7 @@ void CampBossSceneInfo::active(const ViewArgs& args) {
     const TeamConsts::AutoState remembered = mAutoState;
     TaskHudView::active(args);
     setTaskBtnShow(true);
-    const int64_t level = modules().get<RoleManager>().getRoleBaseVo().getLevel();
-    const bool taskChosen = modules().get<CampManager>().getActivityTask().value_or(false);
-    if (level <= CampConst::CAMP_NEW_LEV && !taskChosen) {
-        showAutoView();
-    } else if (remembered == TeamConsts::AutoState::TASK) {
-        showTaskView();
-    } else {
-        showAutoView();
-    }
+    showCampSceneInfoSide(*this, remembered, modules());
     CampBossManager& m = model();
     m.addEventListener<&CampBossSceneInfo::updateCampRank>(E::CAMP_RANK_CHANGE, this);
     m.addEventListener<&CampBossSceneInfo::updatePlayerRank>(E::PLAYER_RANK_CHANGE, this);

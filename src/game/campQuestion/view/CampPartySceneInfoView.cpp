@@ -21,6 +21,7 @@
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
 #include "game/camp/model/CampManager.h"
+#include "game/camp/view/CampSceneInfoSide.h"
 #include "game/campHall/CampHallEvents.h"
 #include "game/campHall/model/CampfireDanceManager.h"
 #include "game/campQuestion/CampQuestionConst.h"
@@ -114,15 +115,7 @@ void CampPartySceneInfoView::active(const ViewArgs& args) {
     getWidget("wtAward")->setVisible(false);
     getWidget("wtClick")->setVisible(false);
 
-    const int64_t level = modules().get<RoleManager>().getRoleBaseVo().getLevel();
-    const bool taskChosen = modules().get<CampManager>().getActivityTask().value_or(false);
-    if (level <= CampConst::CAMP_NEW_LEV && !taskChosen) {
-        showAutoView();
-    } else if (remembered == TeamConsts::AutoState::TASK) {
-        showTaskView();
-    } else {
-        showAutoView();
-    }
+    showCampSceneInfoSide(*this, remembered, modules());
 
     if (!mViewType) {
         onShowPartyViewHandler();
