@@ -81,6 +81,29 @@ void BM_PlainHallWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainHallWrites);
 
+// The floor under the hall frame: a timer service of its own with the hall's two frame timers
+// only, whose callbacks write nothing. What the hall pays the service each frame is at least this.
+struct IdleFrames : Lifetime {
+    double last = 0;
+    void onFrame(double dt) { last = dt; }
+};
+
+void BM_TwoIdleFrameTimers(benchmark::State& state) {
+    BenchClient client;
+    Timer timer(client.ctx());
+    IdleFrames fov;
+    IdleFrames scan;
+    timer.addFrameTimer<&IdleFrames::onFrame>(&fov);
+    timer.addFrameTimer<&IdleFrames::onFrame>(&scan);
+    for (auto _ : state) {
+        timer.update(kFrame);
+        benchmark::DoNotOptimize(fov.last);
+        benchmark::DoNotOptimize(scan.last);
+    }
+    state.counters["frame_timers"] = double(timer.frameTimerCount());
+}
+BENCHMARK(BM_TwoIdleFrameTimers);
+
 } // namespace
 
 BENCHMARK_MAIN();

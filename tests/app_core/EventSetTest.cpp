@@ -328,4 +328,40 @@ TEST_F(EventSetTest, ATypeMissedBeforeIsHeardOnceItGainsAListener) {
     EXPECT_EQ(calls, (Calls{"a#4"}));
 }
 
+// A set that raises runs of one type as a model does, with the listeners found once a run.
+struct RunSet : GlobalEventSet {
+    using EventSet::dispatchEventWith;
+    using EventSet::SlotHandle;
+};
+
+inline constexpr EventName<int> EV_N{"EV_N"};
+
+TEST_F(EventSetTest, ARunOfOneTypeFollowsItsListenersAsTheyChange) {
+    RunSet run;
+    std::vector<std::string> heard;
+    Probe a("a", &heard);
+    Probe b("b", &heard);
+    RunSet::SlotHandle doors;
+    // Heard by nobody yet, then by a listener added between two events of the run.
+    run.dispatchEventWith(doors, EV_N, 1);
+    run.addEventListener<&Probe::onNumber>(EV_N, &a);
+    run.dispatchEventWith(doors, EV_N, 2);
+    // A listener of the run drops every listener and adds another: the run's next event
+    // reaches only the new one (the old list is gone once the event has ended).
+    struct Swap : Lifetime {
+        RunSet* set;
+        Probe* next;
+        void onNumber(int) {
+            set->removeAllEventListener();
+            set->addEventListener<&Probe::onNumber>(EV_N, next);
+        }
+    } swap{{}, &run, &b};
+    run.addEventListener<&Swap::onNumber>(EV_N, &swap);
+    run.dispatchEventWith(doors, EV_N, 3);
+    run.dispatchEventWith(doors, EV_N, 4);
+    run.removeAllEventListener();
+    run.dispatchEventWith(doors, EV_N, 5);
+    EXPECT_EQ(heard, (Calls{"a#2", "a#3", "b#4"}));
+}
+
 } // namespace

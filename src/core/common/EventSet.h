@@ -266,6 +266,15 @@ protected:
         }
     }
 
+    // `dispatchEvent` for a run of one type: the listeners are found once for the run.
+    template <class... A>
+    void dispatchEventWith(SlotHandle& handle, const EventName<A...>& type,
+                           const std::type_identity_t<std::decay_t<A>>&... args) {
+        std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
+        const EventArgs packed{&typeid(std::tuple<std::decay_t<A>...>), values.data(), sizeof...(A)};
+        dispatchWith(handle, type, packed);
+    }
+
     // The text that starts the budget warning of a slow listener.
     virtual std::string_view budgetWarningPrefix() const;
     // Called at the end of every dispatch with the number of listener calls made.

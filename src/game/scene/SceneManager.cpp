@@ -30,6 +30,7 @@ engine::Pather* SceneManager::pather() const { return ctx().hasGame() ? ctx().ga
 // taken out first, so that what a dropped actor calls back finds the scene empty.
 SceneManager::~SceneManager() {
     mLists.clear();
+    mDicOf.fill(nullptr);
     std::map<int, ThingDic> dic;
     dic.swap(mDic);
     std::unordered_map<int64_t, std::shared_ptr<Livething>> byClientId;
@@ -52,6 +53,9 @@ Livething& SceneManager::addThing(std::shared_ptr<Livething> thing) {
         thing->joinHitShapes(ctx().game().getScene());
     }
     ThingDic& dic = mDic[type];
+    if (type >= 0 && type < int(mDicOf.size())) {
+        mDicOf[size_t(type)] = &dic;
+    }
     const auto placed = dic.insert_or_assign(id, thing).first;
     // The list keeps the map's order: the actor goes before the one that follows it there.
     std::vector<Livething*>& list = mLists[type];
@@ -137,23 +141,17 @@ LivethingVo* SceneManager::getLivethingVoByID(int64_t id, LivethingConst::Liveth
 }
 
 Livething* SceneManager::getLivethingByID(int64_t id, LivethingConst::LivethingType type) const {
-    auto dic = mDic.find(type);
-    if (dic == mDic.end()) {
+    const ThingDic* dic = dicOf(type);
+    if (dic == nullptr) {
         return nullptr;
     }
-    auto it = dic->second.find(id);
-    return it == dic->second.end() ? nullptr : it->second.get();
+    auto it = dic->find(id);
+    return it == dic->end() ? nullptr : it->second.get();
 }
 
 Livething* SceneManager::getLivethingByClientID(int64_t clientId) const {
     auto it = mByClientID.find(clientId);
     return it == mByClientID.end() ? nullptr : it->second.get();
-}
-
-const SceneManager::ThingDic& SceneManager::getSceneObjectDic(LivethingConst::LivethingType type) const {
-    static const ThingDic kNone;
-    auto dic = mDic.find(type);
-    return dic == mDic.end() ? kNone : dic->second;
 }
 
 Livething* SceneManager::getMonsterByTid(int64_t tid) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,7 +70,11 @@ public:
     Livething* getLivethingByID(int64_t id, LivethingConst::LivethingType type) const;
     Livething* getLivethingByClientID(int64_t clientId) const;
     // The actors of one kind, iterated whole; empty for a kind without any.
-    const ThingDic& getSceneObjectDic(LivethingConst::LivethingType type) const;
+    const ThingDic& getSceneObjectDic(LivethingConst::LivethingType type) const {
+        static const ThingDic kNone;
+        const ThingDic* dic = dicOf(type);
+        return dic == nullptr ? kNone : *dic;
+    }
     // The same actors in the same (server-id) order, as a flat list: the radar walks them all
     // every tick, and each node of the map costs a cache miss.
     const std::vector<Livething*>& getSceneObjectList(LivethingConst::LivethingType type) const;
@@ -209,6 +214,16 @@ private:
     std::vector<int64_t> mLayoutDoors;
 
     std::map<int, ThingDic> mDic;
+    // The entries of `mDic` by their small type numbers, found without a search: a report's
+    // door events ask for them one by one. An entry of `mDic` stays until the manager goes.
+    std::array<ThingDic*, 16> mDicOf{};
+    const ThingDic* dicOf(int type) const {
+        if (type >= 0 && type < int(mDicOf.size())) {
+            return mDicOf[size_t(type)];
+        }
+        const auto it = mDic.find(type);
+        return it == mDic.end() ? nullptr : &it->second;
+    }
     std::map<int, std::vector<Livething*>> mLists;
     std::unordered_map<int64_t, std::shared_ptr<Livething>> mByClientID;
     // The client ids in the order their actors were added.

@@ -280,13 +280,22 @@ void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& ti
 // Doors.
 
 void SingleBossController::setBossObstruct(int64_t bossTid) {
+    // Outside the prison the scene holds no door, and a report's forty events find none.
+    const SceneManager::ThingDic& doors = scene().getSceneObjectDic(LivethingConst::Obstruct);
+    if (doors.empty()) {
+        return;
+    }
     // A prison boss with doors: open exactly while not locked.
     const SingleBossManager::DoorState state = model().getDoorState(bossTid);
-    if (state.vo == nullptr || state.vo->getObstructIdArr().empty()) {
+    if (state.vo == nullptr) {
         return;
     }
     for (int64_t id : state.vo->getObstructIdArr()) {
-        if (auto* door = dynamic_cast<ObstructLivethingVo*>(scene().getLivethingVoByID(id, LivethingConst::Obstruct))) {
+        const auto it = doors.find(id);
+        if (it == doors.end() || !it->second) {
+            continue;
+        }
+        if (auto* door = dynamic_cast<ObstructLivethingVo*>(&it->second->getVo())) {
             door->setObstructAble(!state.open);
         }
     }

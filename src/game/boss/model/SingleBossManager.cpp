@@ -77,7 +77,9 @@ void SingleBossManager::checkRedPoint() {
     const bool help = !lit && assisting();
     // The reported lock alone counts here, not the level part of the lock rule.
     for (auto it = mLockStates.begin(); !lit && it != mLockStates.end(); ++it) {
-        if (it->second.own.isLock || stateCd(it->first, help) > 0) {
+        // The own cool-down is this entry's: no look-up for it.
+        const int64_t cd = help ? stateCd(it->first, true) : it->second.own.reliveTime;
+        if (it->second.own.isLock || cd > 0) {
             continue;
         }
         const SingleBossBaseVo* vo = it->second.vo;
@@ -219,13 +221,14 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
     mListOrder.resize(i);
     markBossStatesChanged();
     i = 0;
+    SlotHandle doors;
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
             // The door handler asks for this boss's entry: answer it from here. A listener's
             // restart empties the list, and then every look-up is a real one.
             mRaising = i < mListOrder.size() ? mListOrder[i] : std::pair<int64_t, Reported*>{0, nullptr};
             ++i;
-            dispatchEvent(LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
+            dispatchEventWith(doors, LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
         }
     }
     mRaising = {0, nullptr};
