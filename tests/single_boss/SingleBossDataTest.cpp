@@ -223,6 +223,44 @@ TEST_F(SingleBossData, AFullListRaisesTheDoorsOfItsRecordsThenTheListChange) {
     EXPECT_EQ(prison().getBossLastTime(99), 0);
 }
 
+TEST_F(SingleBossData, ARestartHeardAtADoorEventStillRaisesTheRestOfTheList) {
+    struct Ear : Lifetime {
+        SingleBossManager* prison;
+        std::vector<int64_t> heard;
+        std::vector<bool> known;
+        void onDoor(const int64_t& tid) {
+            heard.push_back(tid);
+            // The entries the list kept are gone after the restart: the look-up must not reach them.
+            known.push_back(prison->getLockState(tid) != nullptr);
+            if (heard.size() == 1) {
+                prison->reStart();
+            }
+        }
+    } ear{{}, &prison(), {}, {}};
+    prison().addEventListener<&Ear::onDoor>(E::OBSTRUCT_STATE_CHANGE, &ear);
+    full(1, {state(12, true), state(11, false), state(13, false)});
+    EXPECT_EQ(ear.heard, (std::vector<int64_t>{12, 11, 13}));
+    EXPECT_EQ(ear.known, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(prison().getLockState(11), nullptr);
+    prison().removeEventListener<&Ear::onDoor>(E::OBSTRUCT_STATE_CHANGE, &ear);
+}
+
+TEST_F(SingleBossData, TheRedPointCountsABossThatOnlyASingleUpdateReported) {
+    // The full list names its one boss twice, locked.
+    full(1, {state(11, true), state(11, true)});
+    EXPECT_FALSE(prison().getRedPoint());
+    single({state(12, false)});
+    EXPECT_TRUE(prison().getRedPoint()) << "an open, living boss that only the single update reported";
+    // The same list again: the other boss's state stands, though the list is as long as the states.
+    full(1, {state(11, true), state(11, true)});
+    EXPECT_TRUE(prison().getRedPoint());
+    single({state(12, true)});
+    EXPECT_FALSE(prison().getRedPoint());
+    prison().reStart();
+    full(1, {state(11, false)});
+    EXPECT_TRUE(prison().getRedPoint());
+}
+
 TEST_F(SingleBossData, AssistingAnswersForTheAssistedPrisonUnlessOwnIsAsked) {
     full(1, {state(14, false, kNow + 100)});
     P::SC_SELF_BOSS_CAMP_HELP help;

@@ -69,6 +69,11 @@ public:
     LivethingVo* getLivethingVoByID(int64_t id, LivethingConst::LivethingType type) const;
     Livething* getLivethingByID(int64_t id, LivethingConst::LivethingType type) const;
     Livething* getLivethingByClientID(int64_t clientId) const;
+    // Whether the scene holds an actor of the kind.
+    bool hasThings(LivethingConst::LivethingType type) const {
+        const ThingDic* dic = dicOf(type);
+        return dic != nullptr && !dic->empty();
+    }
     // The actors of one kind, iterated whole; empty for a kind without any.
     const ThingDic& getSceneObjectDic(LivethingConst::LivethingType type) const {
         static const ThingDic kNone;

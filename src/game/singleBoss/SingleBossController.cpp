@@ -279,10 +279,9 @@ void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& ti
 
 // Doors.
 
-void SingleBossController::setBossObstruct(int64_t bossTid) {
-    // Outside the prison the scene holds no door, and a report's forty events find none.
-    const SceneManager::ThingDic& doors = scene().getSceneObjectDic(LivethingConst::Obstruct);
-    if (doors.empty()) {
+// Out of line: the door event's handler stops before it while the scene has no door.
+[[gnu::noinline]] void SingleBossController::setBossObstruct(int64_t bossTid) {
+    if (!scene().hasThings(LivethingConst::Obstruct)) {
         return;
     }
     // A prison boss with doors: open exactly while not locked.
@@ -290,6 +289,7 @@ void SingleBossController::setBossObstruct(int64_t bossTid) {
     if (state.vo == nullptr) {
         return;
     }
+    const SceneManager::ThingDic& doors = scene().getSceneObjectDic(LivethingConst::Obstruct);
     for (int64_t id : state.vo->getObstructIdArr()) {
         const auto it = doors.find(id);
         if (it == doors.end() || !it->second) {
@@ -308,7 +308,12 @@ void SingleBossController::setFloorObstruct() {
     }
 }
 
-void SingleBossController::onObstructStateChange(const int64_t& bossTid) { setBossObstruct(bossTid); }
+void SingleBossController::onObstructStateChange(const int64_t& bossTid) {
+    // Outside the prison the scene holds no door, and a report's forty events find none.
+    if (scene().hasThings(LivethingConst::Obstruct)) {
+        setBossObstruct(bossTid);
+    }
+}
 
 void SingleBossController::onCheckFloorSuccess() { setFloorObstruct(); }
 

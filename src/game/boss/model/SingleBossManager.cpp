@@ -48,6 +48,7 @@ void SingleBossManager::reStart() {
     mQuickFloor = 0;
     mLockStates.clear();
     mListOrder.clear();
+    mListCovers = true;
     mRaising = {0, nullptr};
     mAssistStates.clear();
     mGoods.clear();
@@ -68,22 +69,29 @@ void SingleBossManager::setRedPoint(bool state) {
 }
 
 int64_t SingleBossManager::rebirthLevel() const {
-    return ctx().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel();
+    return roles().getRoleBaseVo().getZhuanShengLevel();
 }
 
 void SingleBossManager::checkRedPoint() {
     const int64_t rebirth = rebirthLevel();
-    bool lit = ctx().modules().get<NewOpenTipManager>().getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss);
+    bool lit = newTips().getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss);
     const bool help = !lit && assisting();
-    // The reported lock alone counts here, not the level part of the lock rule.
-    for (auto it = mLockStates.begin(); !lit && it != mLockStates.end(); ++it) {
-        // The own cool-down is this entry's: no look-up for it.
-        const int64_t cd = help ? stateCd(it->first, true) : it->second.own.reliveTime;
-        if (it->second.own.isLock || cd > 0) {
-            continue;
+    // The reported lock alone counts here, not the level part of the lock rule. The own
+    // cool-down is the entry's: no look-up for it.
+    auto lights = [&](int64_t tid, const Reported& r) {
+        const int64_t cd = help ? stateCd(tid, true) : r.own.reliveTime;
+        return !r.own.isLock && cd <= 0 && r.vo != nullptr && getDropLevel(r.vo->getFloor()) > rebirth;
+    };
+    if (!lit && mListCovers) {
+        for (const auto& [tid, r] : mListOrder) {
+            if (lights(tid, *r)) {
+                lit = true;
+                break;
+            }
         }
-        const SingleBossBaseVo* vo = it->second.vo;
-        lit = vo != nullptr && getDropLevel(vo->getFloor()) > rebirth;
+    }
+    for (auto it = mLockStates.begin(); !lit && !mListCovers && it != mLockStates.end(); ++it) {
+        lit = lights(it->first, it->second);
     }
     setRedPoint(lit);
 }
@@ -141,6 +149,13 @@ const SceneManager& SingleBossManager::scenes() const {
     return *mScenes;
 }
 
+const NewOpenTipManager& SingleBossManager::newTips() const {
+    if (!mNewTips) {
+        mNewTips = &ctx().modules().get<NewOpenTipManager>();
+    }
+    return *mNewTips;
+}
+
 const RoleManager& SingleBossManager::roles() const {
     if (!mRoles) {
         mRoles = &ctx().modules().get<RoleManager>();
@@ -169,6 +184,7 @@ SingleBossManager::Reported& SingleBossManager::keepState(const SingleBossProtoc
     Reported& entry = *found;
     if (added) {
         entry.vo = getSingleBossBaseVo(tid);
+        mListCovers = false; // until a full list names it
     }
     entry.killed = state.is_first_kill() == 0;
     LockState& own = entry.own;
@@ -205,11 +221,17 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
     // The server lists the same bosses in the same order every time: a record whose place
     // held its boss in the last list takes that entry without a look-up.
     size_t i = 0;
+    size_t named = 0;
+    ++mListMark;
     for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
         for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
             const int64_t tid = state.boss_tid();
             Reported* known = i < mListOrder.size() && mListOrder[i].first == tid ? mListOrder[i].second : nullptr;
             Reported& entry = keepState(state, false, help, known);
+            if (entry.listMark != mListMark) {
+                entry.listMark = mListMark;
+                ++named;
+            }
             if (i < mListOrder.size()) {
                 mListOrder[i] = {tid, &entry};
             } else {
@@ -219,19 +241,31 @@ void SingleBossManager::parseBossLockStateInfoListMsg(int floor, int quickFloor,
         }
     }
     mListOrder.resize(i);
+    // A boss listed twice is one entry.
+    mListCovers = named == mLockStates.size();
     markBossStatesChanged();
-    i = 0;
+    // The door events go out in the list's order from the entries just kept; the door handler
+    // asks for each boss's entry, answered from here. A listener's restart empties the entries:
+    // the rest of the bosses are then read from the list again, and every look-up is a real one.
+    const size_t count = i;
     SlotHandle doors;
-    for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
-        for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
-            // The door handler asks for this boss's entry: answer it from here. A listener's
-            // restart empties the list, and then every look-up is a real one.
-            mRaising = i < mListOrder.size() ? mListOrder[i] : std::pair<int64_t, Reported*>{0, nullptr};
-            ++i;
-            dispatchEventWith(doors, LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
-        }
+    size_t raised = 0;
+    for (; raised < count && mListOrder.size() == count; ++raised) {
+        mRaising = mListOrder[raised];
+        const int64_t tid = mRaising.first;
+        dispatchEventWith(doors, LocalEvent::OBSTRUCT_STATE_CHANGE, tid);
     }
     mRaising = {0, nullptr};
+    if (raised < count) {
+        i = 0;
+        for (const SingleBossProtocol::pt_self_boss_floor& f : list) {
+            for (const SingleBossProtocol::pt_self_boss_state& state : f.list()) {
+                if (i++ >= raised) {
+                    dispatchEventWith(doors, LocalEvent::OBSTRUCT_STATE_CHANGE, int64_t(state.boss_tid()));
+                }
+            }
+        }
+    }
     dispatchEvent(LocalEvent::BOSS_STATE_LIST_CHANGE, std::nullopt);
     checkRedPoint();
 }

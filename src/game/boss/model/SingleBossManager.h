@@ -33,6 +33,7 @@ class pt_charge_gift;
 }
 class GiftBaseVo;
 class CampAssistManager;
+class NewOpenTipManager;
 class RoleManager;
 class SceneManager;
 
@@ -272,6 +273,7 @@ private:
     // The services the per-boss reads ask, kept once found.
     const SceneManager& scenes() const;
     const RoleManager& roles() const;
+    const NewOpenTipManager& newTips() const;
     // The relive time the non-own reads answer, with the assist state already known.
     int64_t stateCd(int64_t tid, bool assisting) const;
     std::optional<int> sceneFloor() const;
@@ -280,6 +282,7 @@ private:
     mutable const CampAssistManager* mAssist = nullptr;
     mutable const SceneManager* mScenes = nullptr;
     mutable const RoleManager* mRoles = nullptr;
+    mutable const NewOpenTipManager* mNewTips = nullptr;
     bool mRedPoint = false;
     bool mFirstMark = false;
     std::optional<int> mSelectFloor;
@@ -295,6 +298,7 @@ private:
         bool killed = false;       // the first kill is done
         bool reliveAction = false; // the stage owes its relive animation
         bool deadAction = false;   // the stage owes its death animation
+        uint64_t listMark = 0;     // the last full list that named it
     };
     const Reported* reported(int64_t tid) const { return const_cast<SingleBossManager*>(this)->reported(tid); }
     Reported* reported(int64_t tid) {
@@ -308,6 +312,10 @@ private:
     std::unordered_map<int64_t, Reported> mLockStates;
     // The bosses of the last full list in its order, with their entries.
     std::vector<std::pair<int64_t, Reported*>> mListOrder;
+    // Whether every kept entry is on that list (a single update can add one that is not),
+    // so that the red point may walk the list's entries side by side instead of the map.
+    bool mListCovers = true;
+    uint64_t mListMark = 0;
     // The boss whose door event is being raised, with its entry.
     std::pair<int64_t, Reported*> mRaising{0, nullptr};
     // The own lock rule over the boss's entry (null without one), and the assisted one.
