@@ -82,7 +82,8 @@ void BM_PlainHallWrites(benchmark::State& state) {
 BENCHMARK(BM_PlainHallWrites);
 
 // The floor under the hall frame: a timer service of its own with the hall's two frame timers
-// only, whose callbacks write nothing. What the hall pays the service each frame is at least this.
+// only, whose callbacks write one field each. What the hall pays the service each frame is at
+// least this.
 struct IdleFrames : Lifetime {
     double last = 0;
     void onFrame(double dt) { last = dt; }
