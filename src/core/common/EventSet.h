@@ -174,11 +174,17 @@ private:
     size_t mCount = 0;
 };
 
+// Hands `send` the arguments as one record, typed by their tuple.
+template <class... A>
+void withPacked(auto&& send, const A&... args) {
+    std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
+    const EventArgs packed{&typeid(std::tuple<std::decay_t<A>...>), values.data(), sizeof...(A)};
+    send(packed);
+}
+
 template <class... A>
 void dispatchPacked(auto& set, const EventType& type, const A&... args) {
-    std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
-    EventArgs packed{&typeid(std::tuple<std::decay_t<A>...>), values.data(), sizeof...(A)};
-    set.dispatch(type, packed);
+    withPacked<A...>([&](const EventArgs& packed) { set.dispatch(type, packed); }, args...);
 }
 
 } // namespace eventdetail
@@ -270,9 +276,8 @@ protected:
     template <class... A>
     void dispatchEventWith(SlotHandle& handle, const EventName<A...>& type,
                            const std::type_identity_t<std::decay_t<A>>&... args) {
-        std::array<const void*, sizeof...(A)> values{static_cast<const void*>(std::addressof(args))...};
-        const EventArgs packed{&typeid(std::tuple<std::decay_t<A>...>), values.data(), sizeof...(A)};
-        dispatchWith(handle, type, packed);
+        eventdetail::withPacked<std::decay_t<A>...>(
+            [&](const EventArgs& packed) { dispatchWith(handle, type, packed); }, args...);
     }
 
     // The text that starts the budget warning of a slow listener.

@@ -279,11 +279,9 @@ void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& ti
 
 // Doors.
 
-// Out of line: the door event's handler stops before it while the scene has no door.
+// Its callers stop before it while the scene has no door. Out of line, so that the door
+// event's handler stays small.
 [[gnu::noinline]] void SingleBossController::setBossObstruct(int64_t bossTid) {
-    if (!scene().hasThings(LivethingConst::Obstruct)) {
-        return;
-    }
     // A prison boss with doors: open exactly while not locked.
     const SingleBossManager::DoorState state = model().getDoorState(bossTid);
     if (state.vo == nullptr) {
@@ -302,6 +300,9 @@ void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& ti
 }
 
 void SingleBossController::setFloorObstruct() {
+    if (!scene().hasThings(LivethingConst::Obstruct)) {
+        return;
+    }
     SingleBossManager& m = model();
     for (const BossBaseVo* vo : m.getBossListByFloor(m.getSelectFloor())) {
         setBossObstruct(vo->getBossTid());
