@@ -2,12 +2,19 @@
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
 # GCC 12's optimised builds report impossible string copy bounds inside libstdc++ when they
-# inline string concatenation; there the warning stays, but not as an error.
+# inline a concatenation such as `"literal" + std::string&&` (a known false report of that
+# compiler, mended in GCC 13); the warning says nothing of our code there, so it is off.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(project_warnings INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=stringop-overflow>)
+  target_compile_options(project_warnings INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>)
 endif()
 # Clang reports a derived class whose member of the same name hides a base's virtual overloads;
 # GCC 12 does not under -Wall, and the views name their own handlers after the base's on purpose.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   target_compile_options(project_warnings INTERFACE -Wno-overloaded-virtual)
+endif()
+# In a unity build each source file is included by the batch's own file, so GCC takes a class
+# defined there for one from a header and reports its members of file-local types; the warning
+# is for headers, and a source file's file-local types stay its own.
+if(CLIENT_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(project_warnings INTERFACE -Wno-subobject-linkage)
 endif()

@@ -31,7 +31,7 @@
 
 namespace {
 
-namespace P = ActivityCenterProtocol;
+namespace ActivityCenterP = ActivityCenterProtocol;
 using Manager = ActivityCenterManager;
 constexpr int64_t kItemA = 100001;  // "经验药水": four characters
 constexpr int64_t kItemB = 1011010; // six characters
@@ -53,7 +53,7 @@ struct ActivityCenter : ::testing::Test {
     }
     Manager& model() { return t.module<Manager>(); }
     void states(const std::vector<std::pair<int64_t, int>>& list) {
-        P::SC_PAY_MONEY_GIFT_INFO msg;
+        ActivityCenterP::SC_PAY_MONEY_GIFT_INFO msg;
         for (const auto& [id, state] : list) {
             auto* kv = msg.add_list();
             kv->set_key(static_cast<int32_t>(id));
@@ -62,7 +62,7 @@ struct ActivityCenter : ::testing::Test {
         wire.receive(msg);
     }
     void paid(int64_t money) {
-        P::SC_PAY_MONEY msg;
+        ActivityCenterP::SC_PAY_MONEY msg;
         msg.set_money(money);
         wire.receive(msg);
     }
@@ -147,7 +147,7 @@ TEST_F(ActivityCenter, EachRowShowsWhatIsLeftToPayAndItsClaimState) {
     EXPECT_FALSE(shown(rows[2], "btnGet"));
 
     t.tap(*rows[1]->seekByName("btnGet"));
-    const auto sent = wire.sentOf<P::CS_PAY_MONEY_GIFT>();
+    const auto sent = wire.sentOf<ActivityCenterP::CS_PAY_MONEY_GIFT>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id(), 2);
     auto* main = dynamic_cast<ActivityCenterMainView*>(t.ui().getOpenedUI("ActivityCenterMainView"));

@@ -38,7 +38,7 @@ namespace {
 
 using namespace activitytest;
 namespace Fn = ModuleOpenConst::FunctionId;
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string activityWindowsTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct TowersActivityWindow : DailyWire {
     void panel(int64_t endIn, int32_t state, int items = 2) {
@@ -76,7 +76,7 @@ TEST_F(TowersActivityWindow, TheButtonsFollowTheStateAndTheOpener) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " state " + std::to_string(c.state));
         ASSERT_NE(open(c.type), nullptr);
-        EXPECT_EQ(view()->getUI()->seek<engine::Label>("lblDesc")->getText(), lang(26202));
+        EXPECT_EQ(view()->getUI()->seek<engine::Label>("lblDesc")->getText(), activityWindowsTestLang(26202));
         panel(600, c.state);
         EXPECT_EQ(shown("btnGetReward"), c.claim);
         EXPECT_EQ(shown("btnGo"), c.go);
@@ -106,7 +106,7 @@ TEST_F(TowersActivityWindow, TheTimeTurnsRedAtAMinuteAndThePastEndClosesTheWindo
     EXPECT_EQ(view()->getEntryCount(), 1u) << "the list is rebuilt, not added to";
     panel(0, 1);
     EXPECT_EQ(view(), nullptr);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(26201)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{activityWindowsTestLang(26201)}));
     // A closed window hears no panel.
     panel(0, 1);
     t.advance(3.0);
@@ -268,7 +268,7 @@ TEST_F(DayFirstRechargeWindow, BothClaimedKeepTierOneOnAFreshShowingAndOnlyToast
     EXPECT_EQ(view()->getSelected(), 2) << "all claimed: the selected tier stays";
     press();
     t.advance(3.0);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(11501)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{activityWindowsTestLang(11501)}));
     EXPECT_NE(view(), nullptr);
 }
 
@@ -442,7 +442,7 @@ TEST_F(FirstRechargeWindow, BeforeTheFirstRechargeTheButtonLeadsToTheRechargePag
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(view()->getSelected(), 1);
     for (int d = 1; d <= 3; ++d) {
-        EXPECT_EQ(tabText(d), lang(202008));
+        EXPECT_EQ(tabText(d), activityWindowsTestLang(202008));
         EXPECT_FALSE(red(d));
     }
     EXPECT_EQ(caption(), "activity.firstRecharge.gotoLab.png");
@@ -474,7 +474,7 @@ TEST_F(FirstRechargeWindow, ClaimingADayMovesToTheNextAndLaterDaysOnlyToast) {
     EXPECT_EQ(t.server().lastOf<P::CS_GET_RECHARGE>()->day(), 1);
     status(AwardStatus::Enable, 1, {1});
     EXPECT_EQ(view()->getSelected(), 2);
-    EXPECT_EQ(tabText(1), lang(202007));
+    EXPECT_EQ(tabText(1), activityWindowsTestLang(202007));
     EXPECT_EQ(caption(), "activity.firstRecharge.tomorrow.png");
     press();
     t.tap(*tab(3));
@@ -485,7 +485,7 @@ TEST_F(FirstRechargeWindow, ClaimingADayMovesToTheNextAndLaterDaysOnlyToast) {
     t.advance(3.0);
     press();
     t.advance(3.0);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(35001), lang(35002), lang(11501)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{activityWindowsTestLang(35001), activityWindowsTestLang(35002), activityWindowsTestLang(11501)}));
     EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 1u) << "a claimed day is never claimed again";
 }
 
@@ -494,12 +494,12 @@ TEST_F(FirstRechargeWindow, EveryDayClaimedSelectsTheLastAndOnlyToasts) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(view()->getSelected(), 3);
     for (int d = 1; d <= 3; ++d) {
-        EXPECT_EQ(tabText(d), lang(202006));
+        EXPECT_EQ(tabText(d), activityWindowsTestLang(202006));
         EXPECT_FALSE(red(d));
     }
     press();
     t.advance(3.0);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(11501)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{activityWindowsTestLang(11501)}));
     EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 0u);
 }
 

@@ -50,7 +50,7 @@ namespace Fn = ModuleOpenConst::FunctionId;
 namespace Tab = ActivityConst::TabType;
 using ActivityViewUtil::kShortColour;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string dailyHubViewTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 bool badged(const engine::Widget& w) { return w.getChildByName("thingTipIconArea") != nullptr; }
 
 // The scores of the full information, apart from the targets.
@@ -160,19 +160,19 @@ TEST_F(Hub, TheTipsLeaveOutTheLevelAndVipLinesWhenThereIsNoNextOne) {
     s.limit = 30;
     s.max = 300;
     scores(s);
-    const std::string bare = LanguageUtil::getLanguage(19101, 120, 300, 30) + lang(19104);
+    const std::string bare = LanguageUtil::getLanguage(19101, 120, 300, 30) + dailyHubViewTestLang(19104);
     EXPECT_EQ(ActivityViewUtil::dailyTipsText(daily()), bare);
     s.nextLv = 60;
     s.lvScore = 350;
     scores(s);
     EXPECT_EQ(ActivityViewUtil::dailyTipsText(daily()),
-              LanguageUtil::getLanguage(19101, 120, 300, 30) + LanguageUtil::getLanguage(19102, 60, 350) + lang(19104));
+              LanguageUtil::getLanguage(19101, 120, 300, 30) + LanguageUtil::getLanguage(19102, 60, 350) + dailyHubViewTestLang(19104));
     s.nextVip = 4;
     s.vipScore = 380;
     scores(s);
     EXPECT_EQ(ActivityViewUtil::dailyTipsText(daily()),
               LanguageUtil::getLanguage(19101, 120, 300, 30) + LanguageUtil::getLanguage(19102, 60, 350) +
-                  LanguageUtil::getLanguage(19103, 4, 380) + lang(19104));
+                  LanguageUtil::getLanguage(19103, 4, 380) + dailyHubViewTestLang(19104));
     // The box grows with its text and shows over a mask the touch goes through.
     openHub();
     auto* view = hub();
@@ -277,9 +277,9 @@ struct DailyDoTab : Hub {
 TEST_F(DailyDoTab, CellLabels) {
     auto green = [](int64_t n) { return Color::getColorHtml(kShortColour, std::to_string(n)); };
     const LabelCase cases[] = {
-        {Id::GrowDup, 999, 15, 3, 0, LanguageUtil::getLanguage(19116, 15), lang(19115)},
+        {Id::GrowDup, 999, 15, 3, 0, LanguageUtil::getLanguage(19116, 15), dailyHubViewTestLang(19115)},
         {Id::TimeDreamlandDup, 0, 0, 0, 100, LanguageUtil::getLanguage(19107, "5分"), std::nullopt},
-        {Id::TimeDreamlandDup, 0, 0, 0, 0, lang(19108), std::nullopt},
+        {Id::TimeDreamlandDup, 0, 0, 0, 0, dailyHubViewTestLang(19108), std::nullopt},
         {Id::SingleBoss, 16, 5, 3, 0, LanguageUtil::getLanguage(19114, green(15), 80),
          LanguageUtil::getLanguage(19113, green(3), 16)},
         {Id::HeartBoss, 5, 10, 5, 0, LanguageUtil::getLanguage(19114, 50, 50), LanguageUtil::getLanguage(19113, 5, 5)},
@@ -429,9 +429,9 @@ TEST_F(ActivityAward, ReachedTiersAreGreenAndClaimWithTheirIndex) {
     ASSERT_EQ(v->getRows().size(), 5u);
     const auto& second = *v->getRows()[1];
     EXPECT_EQ(second.index, 2);
-    EXPECT_EQ(second.labDesc->getText(), lang(202003) + Color::getColorHtml("#74fd54", "160"));
+    EXPECT_EQ(second.labDesc->getText(), dailyHubViewTestLang(202003) + Color::getColorHtml("#74fd54", "160"));
     EXPECT_FALSE(second.btnGet->isGrey());
-    EXPECT_EQ(v->getRows()[2]->labDesc->getText(), lang(202003) + Color::getColorHtml("#ff3333", "240"));
+    EXPECT_EQ(v->getRows()[2]->labDesc->getText(), dailyHubViewTestLang(202003) + Color::getColorHtml("#ff3333", "240"));
     EXPECT_TRUE(v->getRows()[2]->btnGet->isGrey());
     EXPECT_DOUBLE_EQ(v->getRows()[1]->ui->getPositionY() - v->getRows()[0]->ui->getPositionY(),
                      v->getRows()[0]->ui->getSize().height + ActivityAwardView::kRowGap);
@@ -441,7 +441,7 @@ TEST_F(ActivityAward, ReachedTiersAreGreenAndClaimWithTheirIndex) {
     // A grey button still answers, with the toast.
     t.toasts();
     t.tap(*v->getRows()[2]->btnGet);
-    EXPECT_EQ(t.toasts(), std::vector<std::string>{lang(8027)});
+    EXPECT_EQ(t.toasts(), std::vector<std::string>{dailyHubViewTestLang(8027)});
     EXPECT_EQ(sent<P::CS_DAILY_TARGET_AWARD>(), 1u);
 }
 
@@ -540,11 +540,11 @@ TEST_F(LimitTab, RunningContestsTheirButtonOrTheSignedUpMark) {
         SCOPED_TRACE(c->id);
         if (c->id == 1004) {
             EXPECT_TRUE(c->state1->isVisible());
-            EXPECT_EQ(c->labGo->getText(), lang(202014)) << "3v3 in sign-up still reads go";
+            EXPECT_EQ(c->labGo->getText(), dailyHubViewTestLang(202014)) << "3v3 in sign-up still reads go";
         } else if (c->id == 1005) {
             ASSERT_TRUE(m().getIsSignUpedState(1005));
             EXPECT_FALSE(c->state1->isVisible());
-            EXPECT_EQ(c->state3->getText(), lang(10716));
+            EXPECT_EQ(c->state3->getText(), dailyHubViewTestLang(10716));
         }
         EXPECT_FALSE(c->labSignUp->isVisible());
     }
@@ -562,12 +562,12 @@ TEST(LimitTabTexts, ShowTimesAndUnlockConditions) {
     ClientFixture t{Start::NoWindows};
     using ModuleOpenConst::OpenType;
     const auto two = ActivityViewUtil::limitShowTimes("12:00-12:10,12:10-12:30");
-    EXPECT_EQ(two.signUp, lang(202009) + "12:00-12:10");
-    EXPECT_EQ(two.activity, lang(202010) + "12:10-12:30");
+    EXPECT_EQ(two.signUp, dailyHubViewTestLang(202009) + "12:00-12:10");
+    EXPECT_EQ(two.activity, dailyHubViewTestLang(202010) + "12:10-12:30");
     for (const char* whole : {"20:00-20:30", "a,b,c"}) {
         const auto one = ActivityViewUtil::limitShowTimes(whole);
         EXPECT_FALSE(one.signUp.has_value()) << whole;
-        EXPECT_EQ(one.activity, lang(202010) + whole);
+        EXPECT_EQ(one.activity, dailyHubViewTestLang(202010) + whole);
     }
     struct Case {
         OpenType type;
@@ -578,10 +578,10 @@ TEST(LimitTabTexts, ShowTimesAndUnlockConditions) {
     };
     const Case cases[] = {
         {OpenType::TaskOpen, 30, 0, 9, LanguageUtil::getLanguage(1046, 30)},
-        {OpenType::TaskOpen, 30, 2, 0, "2" + lang(60010) + LanguageUtil::getLanguage(1046, 30)},
+        {OpenType::TaskOpen, 30, 2, 0, "2" + dailyHubViewTestLang(60010) + LanguageUtil::getLanguage(1046, 30)},
         {OpenType::LevelOpen, 40, 2, 7, LanguageUtil::getLanguage(21004, 4)},
         {OpenType::LevelOpen, 40, 0, 3, LanguageUtil::getLanguage(1048, 40)},
-        {OpenType::ZhuanShengOpen, 3, 1, 0, "1" + lang(60010) + LanguageUtil::getLanguage(1047, 3)},
+        {OpenType::ZhuanShengOpen, 3, 1, 0, "1" + dailyHubViewTestLang(60010) + LanguageUtil::getLanguage(1047, 3)},
     };
     for (const Case& c : cases) {
         ModuleOpenVo::Fields f;

@@ -46,7 +46,7 @@ using namespace activitytest;
 namespace Fn = ModuleOpenConst::FunctionId;
 namespace Tab = ActivityConst::TabType;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string dailyPagesTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The daily hub opened on one of its pages.
 struct HubPage : DailyWire {
@@ -75,7 +75,7 @@ struct HubPage : DailyWire {
 
 // ---- encounters
 
-struct Encounter {
+struct DailyPagesTestEncounter {
     int32_t id;
     int32_t sign;
     int64_t end;
@@ -92,9 +92,9 @@ struct TavrinPage : HubPage {
         scene.name = "落日荒原";
         t.module<SceneManager>().addSceneConfigData(std::move(scene));
     }
-    void encounters(const std::vector<Encounter>& list) {
+    void encounters(const std::vector<DailyPagesTestEncounter>& list) {
         P::SC_ACTIVITY_RAND_INFO m;
-        for (const Encounter& e : list) {
+        for (const DailyPagesTestEncounter& e : list) {
             auto* r = m.add_event_list();
             r->set_id(e.id);
             r->set_sign_id(e.sign);
@@ -157,7 +157,7 @@ TEST_F(TavrinPage, CellsFillTwoColumnsAndEachKindItsLines) {
         EXPECT_GE(c.drops.badges().front().ui->getPositionX(),
                   c.imgName->getPositionX() + c.imgName->getSize().width + TavrinTab::kNameGap);
     }
-    EXPECT_EQ(cells[0]->labTime->getText(), lang(202005) + TimeUtil::secondNormalTime(end - now()));
+    EXPECT_EQ(cells[0]->labTime->getText(), dailyPagesTestLang(202005) + TimeUtil::secondNormalTime(end - now()));
     EXPECT_NEAR(static_cast<double>(end - now()), 3661, 2);
 }
 
@@ -170,15 +170,15 @@ TEST_F(TavrinPage, ARunPastItsEndReadsZeroAndKeepsItsGoButtonTheTickTouchesOnlyR
     auto& run = *v->getCells()[0];
     auto& bat = *v->getCells()[1];
     bat.labTime->setText("untouched");
-    EXPECT_EQ(run.labTime->getText(), lang(202005) + TimeUtil::secondNormalTime(end - now()));
+    EXPECT_EQ(run.labTime->getText(), dailyPagesTestLang(202005) + TimeUtil::secondNormalTime(end - now()));
     // The clock is set outright: the heartbeat may move it while the frames run.
     t.ctx().gameManager().setServerTime(end - 40);
     t.advance(1.2);
-    EXPECT_EQ(run.labTime->getText(), lang(202005) + TimeUtil::secondNormalTime(end - now()));
+    EXPECT_EQ(run.labTime->getText(), dailyPagesTestLang(202005) + TimeUtil::secondNormalTime(end - now()));
     EXPECT_NEAR(static_cast<double>(end - now()), 38, 1);
     t.ctx().gameManager().setServerTime(end + 10);
     t.advance(1.2);
-    EXPECT_EQ(run.labTime->getText(), lang(202005) + "00:00:00");
+    EXPECT_EQ(run.labTime->getText(), dailyPagesTestLang(202005) + "00:00:00");
     EXPECT_TRUE(run.state0->isVisible()) << "it stays until the server sends a new list";
     EXPECT_EQ(bat.labTime->getText(), "untouched");
 }
@@ -687,7 +687,7 @@ TEST_F(RetrievalPage, CountsPointsAndTheRetrievedStateByKind) {
             EXPECT_TRUE(reward.grid->getIsShowShadow());
         }
     }
-    EXPECT_EQ(cell(*v, 0)->seek<engine::Label>("lblCount")->getText(), lang(19110) + "3");
+    EXPECT_EQ(cell(*v, 0)->seek<engine::Label>("lblCount")->getText(), dailyPagesTestLang(19110) + "3");
 }
 
 TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxStopsAsking) {
@@ -698,9 +698,9 @@ TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxS
     t.tap(*v->getWidget("btnType_1"));
     v->onClickItemHandler(0);
     ASSERT_TRUE(alert.isShown());
-    EXPECT_EQ(alert.shown()->content, lang(50052));
-    EXPECT_EQ(alert.shown()->noLabel, lang(50053));
-    EXPECT_EQ(alert.shown()->checkBoxLabel, lang(202));
+    EXPECT_EQ(alert.shown()->content, dailyPagesTestLang(50052));
+    EXPECT_EQ(alert.shown()->noLabel, dailyPagesTestLang(50053));
+    EXPECT_EQ(alert.shown()->checkBoxLabel, dailyPagesTestLang(202));
     alert.pressNo();
     EXPECT_EQ(v->getSelectType(), FindResourcesTab::kVoucher);
     EXPECT_EQ(requests(), 0u);

@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace P = ExamProtocol;
+namespace ExamP = ExamProtocol;
 namespace Fn = ModuleOpenConst::FunctionId;
 // The shipped sample tiers: 20, 60, 100, 160, 220, 300, 400 points.
 constexpr int64_t kTier1 = 20;
@@ -45,7 +45,7 @@ struct Exam : ::testing::Test {
     PersonExamManager& model() { return t.module<PersonExamManager>(); }
     int64_t now() { return t.ctx().gameManager().getClientTime(); }
     void question(int index, int right, int64_t id, int64_t secondsLeft = 20) {
-        P::SC_EXAM_INFO m;
+        ExamP::SC_EXAM_INFO m;
         m.set_index(index);
         m.set_right(right);
         m.set_exam_id(id);
@@ -53,14 +53,14 @@ struct Exam : ::testing::Test {
         wire.receive(m);
     }
     void score(int64_t s, int right = 0, int64_t bonus = 0) {
-        P::SC_SCORE_UDPATE m;
+        ExamP::SC_SCORE_UDPATE m;
         m.set_score(s);
         m.set_right(right);
         m.set_right_score(bonus);
         wire.receive(m);
     }
     void result(int64_t s, int rank, int awards) {
-        P::SC_EXAM_RESULT m;
+        ExamP::SC_EXAM_RESULT m;
         m.set_score(s);
         m.set_rank(rank);
         for (int i = 0; i < awards; ++i) {
@@ -83,7 +83,7 @@ struct Exam : ::testing::Test {
     }
     std::vector<int> sentAnswers() {
         std::vector<int> out;
-        for (const auto& m : wire.sentOf<P::CS_EXAM_SELECT>()) {
+        for (const auto& m : wire.sentOf<ExamP::CS_EXAM_SELECT>()) {
             out.push_back(m.index());
         }
         return out;
@@ -118,7 +118,7 @@ TEST_F(Exam, StreaksScoresAndTiersFollowTheServer) {
     model().reqExamBegin();
     score(20);
     EXPECT_EQ(lastToast(), LanguageUtil::getLanguage(4114, int64_t(20))) << "measured from 0, not from 300";
-    EXPECT_EQ(wire.sent<P::CS_EXAM_START>(), 1u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_START>(), 1u);
 }
 
 TEST_F(Exam, OpeningChecksTheUnlockAndTodaysStateAndHoldsOneWindow) {
@@ -185,7 +185,7 @@ TEST_F(Exam, AnswersAreJudgedAtOnceAndSentAfterTheirDelayEvenWhenTheWindowCloses
     PersonExamView* quiz = openQuiz();
     ASSERT_NE(quiz, nullptr);
     t.tap(*quiz->getWidget("beginBtn"));
-    EXPECT_EQ(wire.sent<P::CS_EXAM_START>(), 1u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_START>(), 1u);
     question(1, 0, 1); // right answer: slot 2
     EXPECT_EQ(quiz->getWidget("awserCon_2")->seek<engine::Label>("awserLab")->getText(), "七天");
     // Wrong: both flags, the toast after 1 s, the answer after 2 s.
@@ -218,7 +218,7 @@ TEST_F(Exam, ClosingAsksOnlyOnceAQuestionCameAndTheRankWaitsForTheEnd) {
     t.tap(*quiz->getWidget("btnClose"));
     t.advance(1.0);
     EXPECT_EQ(t.ui().getOpenedUI("PersonExamView"), nullptr) << "before the first question it simply closes";
-    EXPECT_EQ(wire.sent<P::CS_EXAM_OVER>(), 0u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_OVER>(), 0u);
 
     quiz = openQuiz();
     question(1, 0, 1);
@@ -227,14 +227,14 @@ TEST_F(Exam, ClosingAsksOnlyOnceAQuestionCameAndTheRankWaitsForTheEnd) {
     ASSERT_TRUE(quiz->hasAsked());
     t.tap(*quiz->getWidget("btnClose"));
     EXPECT_NE(t.ui().getOpenedUI("PersonExamView"), nullptr) << "it asks first";
-    EXPECT_EQ(wire.sent<P::CS_EXAM_OVER>(), 0u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_OVER>(), 0u);
     ASSERT_FALSE(t.alerts().empty());
     EXPECT_EQ(t.alerts().back(), LanguageUtil::getLanguage(4107));
     View* box = t.ui().getOpenedUI("AlertView");
     ASSERT_NE(box, nullptr);
     t.tap(*box->getWidget("btnYes"));
     t.advance(1.0);
-    EXPECT_EQ(wire.sent<P::CS_EXAM_OVER>(), 1u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_OVER>(), 1u);
     EXPECT_EQ(t.ui().getOpenedUI("PersonExamView"), nullptr);
 }
 
@@ -252,10 +252,10 @@ TEST_F(Exam, OneKeyCompletionNeedsLevelNinetyAndVipFour) {
     ASSERT_TRUE(quiz->getWidget("oneKeyBtn")->isVisible());
     t.tap(*quiz->getWidget("oneKeyBtn"));
     EXPECT_EQ(lastToast(), LanguageUtil::getLanguage(4108));
-    EXPECT_EQ(wire.sent<P::CS_EXAM_QUICK>(), 0u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_QUICK>(), 0u);
     role.setVipLv(4);
     t.tap(*quiz->getWidget("oneKeyBtn"));
-    EXPECT_EQ(wire.sent<P::CS_EXAM_QUICK>(), 1u);
+    EXPECT_EQ(wire.sent<ExamP::CS_EXAM_QUICK>(), 1u);
 }
 
 TEST_F(Exam, AQuestionTheBankLacksIsLoggedAndItsAnswersStayBlocked) {

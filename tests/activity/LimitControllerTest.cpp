@@ -39,7 +39,7 @@ using State = ActivityConst::LimitActivityState;
 namespace Sub = ActivityConst::LimitSubState;
 constexpr const char* kNotifi = "ActivityNotifiView";
 
-struct Walks : Lifetime {
+struct LimitControllerTestWalks : Lifetime {
     std::vector<FindVo> seen;
     void on(const FindVo& vo) { seen.push_back(vo); }
 };
@@ -56,7 +56,7 @@ struct LimitFlow : Limits {
         // Start-up may have built the HUD or closed a loading view: begin from a restart.
         t.bus().dispatchEvent(Event::GAME_RESTARTED);
         t.bus().dispatchEvent(Event::SYSTEM_RESET_FIVE);
-        t.bus().addEventListener<&Walks::on>(Event::FIND_ELEMENT, &walks);
+        t.bus().addEventListener<&LimitControllerTestWalks::on>(Event::FIND_ELEMENT, &walks);
         at(8, 0);
     }
     void hudAndLoading() {
@@ -72,7 +72,7 @@ struct LimitFlow : Limits {
         return up;
     }
     ActivityNotifiView& notifi() { return *dynamic_cast<ActivityNotifiView*>(t.ui().getOpenedUI(kNotifi)); }
-    Walks walks;
+    LimitControllerTestWalks walks;
 };
 
 TEST_F(LimitFlow, NoPromptBeforeTheHudAndTheLoadingViewThenOneForTheCurrentActivity) {

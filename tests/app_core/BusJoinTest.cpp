@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Ear : Lifetime {
+struct JoinEar : Lifetime {
     std::vector<std::string> got;
     void onReport(const std::string& report) { got.push_back(report); }
     void onNetType(int v) { got.push_back("type " + std::to_string(v)); }
@@ -26,8 +26,8 @@ TEST(BusJoin, ScriptErrorsReachTheBusOnlyWhenAskedFor) {
     for (bool show : {false, true}) {
         ClientFixture app;
         app.ctx().config().SHOW_SCRIPT_ERROR = show;
-        Ear ear;
-        app.ctx().globalEvents().addEventListener<&Ear::onReport>(Event::SCRIPT_ERROR, &ear);
+        JoinEar ear;
+        app.ctx().globalEvents().addEventListener<&JoinEar::onReport>(Event::SCRIPT_ERROR, &ear);
         EXPECT_FALSE(pcall(fail));
         if (!show) {
             EXPECT_TRUE(ear.got.empty());
@@ -60,11 +60,11 @@ TEST(BusJoin, AnErrorBeforeTheBusExistsDoesNotUseUpThePost) {
 
 TEST(BusJoin, MobileNoticesBecomeGlobalEvents) {
     ClientFixture app;
-    Ear ear;
+    JoinEar ear;
     GlobalEventSet& bus = app.ctx().globalEvents();
-    bus.addEventListener<&Ear::onNetType>(Event::NET_TYPE_CHANGE, &ear);
-    bus.addEventListener<&Ear::onNetLevel>(Event::NET_LEVEL_CHANGE, &ear);
-    bus.addEventListener<&Ear::onBattery>(Event::BATTERYLEVEL_LEVEL_CHANGE, &ear);
+    bus.addEventListener<&JoinEar::onNetType>(Event::NET_TYPE_CHANGE, &ear);
+    bus.addEventListener<&JoinEar::onNetLevel>(Event::NET_LEVEL_CHANGE, &ear);
+    bus.addEventListener<&JoinEar::onBattery>(Event::BATTERYLEVEL_LEVEL_CHANGE, &ear);
     app.engine().host().changeNetType(2);
     app.engine().host().changeNetLevel(3);
     app.engine().host().changeBatteryLevel(57);

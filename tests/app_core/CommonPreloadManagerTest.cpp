@@ -40,12 +40,12 @@ struct PreloadRes : ShippedResCopy {
     void table(const std::string& name, const std::string& text) const { write("config/" + name + ".tbl", text); }
 };
 
-struct Fixture {
+struct CommonPreloadManagerTestFixture {
     PreloadRes res;
     ClientFixture app{FixtureOptions{.resDir = res.dir.path()}};
     CommonPreloadManager* preload = nullptr;
     engine::ResourceCache* cache = nullptr;
-    Fixture() {
+    CommonPreloadManagerTestFixture() {
         preload = &app.ctx().modules().get<CommonPreloadManager>();
         cache = &app.engine().resources();
         cache->clearHistory();
@@ -80,7 +80,7 @@ std::vector<std::string> createRoleAvatars() {
 } // namespace
 
 TEST(CommonPreloadManager, StartUpAddsThirtyNineStepsOfOneResourceEachInOrder) {
-    Fixture f;
+    CommonPreloadManagerTestFixture f;
     CommonPreloadManager::Steps steps;
     f.preload->preloadImageset(steps);
     f.preload->preLoadCreateRoleAvatar(steps);
@@ -125,7 +125,7 @@ TEST(CommonPreloadManager, StartUpAddsThirtyNineStepsOfOneResourceEachInOrder) {
 }
 
 TEST(CommonPreloadManager, SkillEffectsReplaceTheEffectHolderAndCreateRoleEffectsEmptyItAtOnce) {
-    Fixture f;
+    CommonPreloadManagerTestFixture f;
     f.preload->preLoadSkillEffect(1);
     EXPECT_EQ(f.loads(), (std::vector<std::string>{"effect/bin/s/common.effect", "effect/bin/s/a.effect",
                                                    "effect/bin/s/b.effect"}));
@@ -154,7 +154,7 @@ TEST(CommonPreloadManager, ACareerWithoutAListLeavesTheShippedHolderEmpty) {
 }
 
 TEST(CommonPreloadManager, NormalEffectsComeFromTheEffectRecordAndGoAllAtOnce) {
-    Fixture f;
+    CommonPreloadManagerTestFixture f;
     f.preload->preLoadNormalEffect(501);
     f.preload->preLoadNormalEffect(502);
     f.preload->preLoadNormalEffect(999); // no record: nothing
@@ -167,7 +167,7 @@ TEST(CommonPreloadManager, NormalEffectsComeFromTheEffectRecordAndGoAllAtOnce) {
 }
 
 TEST(CommonPreloadManager, ARoleAvatarLoadsItsFourPartsAndSkipsAPartWithoutARecord) {
-    Fixture f;
+    CommonPreloadManagerTestFixture f;
     PlayerVo player;
     player.setShowModelIds(11, 21, 31, 41);
     f.preload->preLoadRoleAvatar(player);
@@ -186,7 +186,7 @@ TEST(CommonPreloadManager, ARoleAvatarLoadsItsFourPartsAndSkipsAPartWithoutAReco
 }
 
 TEST(CommonPreloadManager, TutorialResourcesAreHeldTenMinutesAndReleasedOneOfEachPerCall) {
-    Fixture f;
+    CommonPreloadManagerTestFixture f;
     f.preload->preLoadNewBieRes(10);
     f.preload->preLoadNewBieRes(11);
     f.preload->preLoadNewBieRes(12); // no row: only releases

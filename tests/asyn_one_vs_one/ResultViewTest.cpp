@@ -26,9 +26,9 @@ namespace {
 using namespace asyntest;
 using Win = AsynOneVsOneResultView;
 using Lose = AsynOneVsOneResultFailView;
-constexpr int64_t kOpponent = 9001;
+constexpr int64_t kResultViewTestOpponent = 9001;
 
-struct Side {
+struct ResultSide {
     int64_t id;
     int64_t oldScore, newScore;
     int oldRank, newRank;
@@ -54,12 +54,12 @@ struct ArenaResults : AsynWire {
         t.bus().removeEventListener<&GuideEar::on>(Event::OPEN_FAKE_BE_STRONG, &guide);
     }
     // A skipped result: its window opens at once.
-    void result(bool win, std::vector<Side> sides, std::vector<int64_t> awardTids = {}, bool seasonOut = false) {
+    void result(bool win, std::vector<ResultSide> sides, std::vector<int64_t> awardTids = {}, bool seasonOut = false) {
         P::SC_LX_1V1_RESULT m;
         m.set_iswin(win ? 1 : 0);
         m.set_is_skip(1);
         m.set_is_season_out(seasonOut ? 1 : 0);
-        for (const Side& s : sides) {
+        for (const ResultSide& s : sides) {
             P::pt_lx_result_member& r = *m.add_playerlist();
             *r.mutable_player() = player(s.id, "n" + std::to_string(s.id));
             r.set_old_score(s.oldScore);
@@ -88,7 +88,7 @@ struct ArenaResults : AsynWire {
 };
 
 TEST_F(ArenaResults, AnUnchangedRankAndScoreShowNoArrowsGainsOrRedPart) {
-    result(true, {{kOwnId, 1000, 1000, 50, 50}, {kOpponent, 900, 900, 40, 40}});
+    result(true, {{kOwnId, 1000, 1000, 50, 50}, {kResultViewTestOpponent, 900, 900, 40, 40}});
     Win* win = opened<Win>();
     ASSERT_NE(win, nullptr);
     for (const char* side : {"leftItem", "rightItem"}) {
@@ -101,7 +101,7 @@ TEST_F(ArenaResults, AnUnchangedRankAndScoreShowNoArrowsGainsOrRedPart) {
     EXPECT_DOUBLE_EQ(win->getWidget("awardsArea")->getSize().width, 0);
     t.ui().close(Win::kModuleName);
 
-    result(false, {{kOwnId, 1000, 1000, 50, 50}, {kOpponent, 900, 900, 40, 40}});
+    result(false, {{kOwnId, 1000, 1000, 50, 50}, {kResultViewTestOpponent, 900, 900, 40, 40}});
     Lose* lose = opened<Lose>();
     ASSERT_NE(lose, nullptr);
     EXPECT_FALSE(lose->getWidget("arrow")->isVisible());
@@ -111,7 +111,7 @@ TEST_F(ArenaResults, AnUnchangedRankAndScoreShowNoArrowsGainsOrRedPart) {
 }
 
 TEST_F(ArenaResults, GainsLossesAndAwardsAreShownWhereTheyChanged) {
-    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kOpponent, 900, 870, 40, 50}}, {AsynOneVeOneConst::ITEM_TID, AsynOneVeOneConst::ITEM_TID});
+    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kResultViewTestOpponent, 900, 870, 40, 50}}, {AsynOneVeOneConst::ITEM_TID, AsynOneVeOneConst::ITEM_TID});
     Win* win = opened<Win>();
     ASSERT_NE(win, nullptr);
     const auto& root = *win->getUI();
@@ -133,7 +133,7 @@ TEST_F(ArenaResults, GainsLossesAndAwardsAreShownWhereTheyChanged) {
     t.ui().close(Win::kModuleName);
     EXPECT_EQ(win->cells().spareCount(), 2u) << "closing keeps the cells for the next opening";
 
-    result(false, {{kOwnId, 1000, 970, 40, 52}, {kOpponent, 900, 930, 50, 40}}, {}, true);
+    result(false, {{kOwnId, 1000, 970, 40, 52}, {kResultViewTestOpponent, 900, 930, 50, 40}}, {}, true);
     Lose* lose = opened<Lose>();
     ASSERT_NE(lose, nullptr);
     auto arrow = lose->getWidget("arrow");
@@ -149,7 +149,7 @@ TEST_F(ArenaResults, GainsLossesAndAwardsAreShownWhereTheyChanged) {
 }
 
 TEST_F(ArenaResults, WithoutTheOwnMemberOrTheOpponentThoseFieldsStayEmpty) {
-    result(true, {{kOpponent, 900, 870, 40, 50}});
+    result(true, {{kResultViewTestOpponent, 900, 870, 40, 50}});
     Win* win = opened<Win>();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(text(*win->getUI(), "leftItem", "labName"), "");
@@ -192,7 +192,7 @@ TEST_F(ArenaResults, ASkippedResultOutsideTheArenaOnlyLeadsOut) {
 TEST_F(ArenaResults, InTheArenaContinueNeedsATicketOrAnAttemptAndTheCountdownLeaves) {
     info(Panel{}.remain(0));
     enterArena();
-    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kOpponent, 900, 870, 40, 50}});
+    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kResultViewTestOpponent, 900, 870, 40, 50}});
     Win* win = opened<Win>();
     ASSERT_NE(win, nullptr);
     auto cont = win->getWidget("btnContinue");
@@ -267,7 +267,7 @@ TEST_F(ArenaResults, TheRecommendedEntryFollowsTheLevel) {
 TEST_F(ArenaResults, ARestartClosesTheWindowAndItsCountdownSendsNothing) {
     info(Panel{});
     enterArena();
-    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kOpponent, 900, 870, 40, 50}});
+    result(true, {{kOwnId, 1000, 1030, 50, 40}, {kResultViewTestOpponent, 900, 870, 40, 50}});
     ASSERT_NE(opened<Win>(), nullptr);
     t.advance(3.0);
     // The way back to login: the restart, then every window above the HUD goes.

@@ -33,7 +33,7 @@ using namespace auctiontest;
 namespace C = AuctionConst;
 using Ev = AuctionManager::LocalEvent;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string auctionControllerTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct AuctionControl : AuctionWire {
     BusRecorder bus{t.bus(), Event::AUCTION_LIST_BACK, Event::AUCTION_PUT_UP_SUCCESS, Event::AUCTION_BID_BACK,
@@ -83,11 +83,11 @@ TEST_F(AuctionControl, PutUpAnswersToast) {
         bool success;
     };
     const std::vector<Case> cases{
-        {0, 0, lang(15003), true},
-        {1, 0, lang(15004), false},
-        {2, 0, LanguageUtil::getLanguage(15007, lang(60003)), false},
-        {2, 1, LanguageUtil::getLanguage(15007, lang(60004)), false},
-        {2, 7, LanguageUtil::getLanguage(15007, lang(60004)), false},
+        {0, 0, auctionControllerTestLang(15003), true},
+        {1, 0, auctionControllerTestLang(15004), false},
+        {2, 0, LanguageUtil::getLanguage(15007, auctionControllerTestLang(60003)), false},
+        {2, 1, LanguageUtil::getLanguage(15007, auctionControllerTestLang(60004)), false},
+        {2, 7, LanguageUtil::getLanguage(15007, auctionControllerTestLang(60004)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.res << "/" << c.channel);
@@ -104,7 +104,7 @@ TEST_F(AuctionControl, PutUpAnswersToast) {
         EXPECT_EQ(bus.lines, c.success ? std::vector<std::string>{"AUCTION_PUT_UP_SUCCESS \"new-1\""}
                                        : std::vector<std::string>{});
     }
-    EXPECT_NE(lang(15007).find("{0}"), std::string::npos);
+    EXPECT_NE(auctionControllerTestLang(15007).find("{0}"), std::string::npos);
 }
 
 TEST_F(AuctionControl, BidAnswersToastByResultAndAllGoBack) {
@@ -113,13 +113,13 @@ TEST_F(AuctionControl, BidAnswersToastByResultAndAllGoBack) {
         std::string toast; // empty: none
     };
     const std::vector<Case> cases{
-        {C::BuyResult::Success, 0, lang(15010)},
-        {C::BuyResult::Fail, 0, lang(15014)},
-        {C::BuyResult::PasswordWrong, 0, lang(15005)},
+        {C::BuyResult::Success, 0, auctionControllerTestLang(15010)},
+        {C::BuyResult::Fail, 0, auctionControllerTestLang(15014)},
+        {C::BuyResult::PasswordWrong, 0, auctionControllerTestLang(15005)},
         {C::BuyResult::PasswordWrong, 2, LanguageUtil::getLanguage(15006, int64_t(2))},
-        {C::BuyResult::TimeOut, 1, lang(15012)},
-        {C::BuyResult::NotFound, 0, lang(15012)},
-        {C::BuyResult::NoPasswordTimes, 0, lang(15005)},
+        {C::BuyResult::TimeOut, 1, auctionControllerTestLang(15012)},
+        {C::BuyResult::NotFound, 0, auctionControllerTestLang(15012)},
+        {C::BuyResult::NoPasswordTimes, 0, auctionControllerTestLang(15005)},
         {C::BuyResult::NotEnoughMoney, 0, ""},
         {C::BuyResult::BuySuccess, 1, ""},
     };

@@ -52,7 +52,7 @@ namespace {
 using namespace auctiontest;
 namespace C = AuctionConst;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string auctionTabsTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // Beside the shared catalogue: equipment of the mage (big type 2) and the striker (3), whose
 // item templates belong to those careers.
@@ -253,7 +253,7 @@ TEST_F(AuctionTabs, BiddingRowsFollowTheLeadAndAnOutbidPush) {
     t.advance(0.1);
     ASSERT_NE(tab->getRowAt(0), nullptr);
     row = tab->getRowAt(0)->getWidget();
-    EXPECT_EQ(text(row, "labState"), lang(60019));
+    EXPECT_EQ(text(row, "labState"), auctionTabsTestLang(60019));
     EXPECT_EQ(colour(row, "labState"), Color::convertToColor("#ff5f5f"));
     EXPECT_TRUE(shows(row, "btnBid"));
     EXPECT_FALSE(shows(row, "labWasBid"));
@@ -266,7 +266,7 @@ TEST_F(AuctionTabs, BiddingOpensTheDialogOnTheModelsListingAndRefusesAnEndedOne)
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(ids(tab->getDataList()), (std::vector<std::string>{"open", "ended"}));
     engine::Widget::Ptr ended = tab->getRowAt(1)->getWidget();
-    EXPECT_EQ(text(ended, "labLastTime"), lang(60020));
+    EXPECT_EQ(text(ended, "labLastTime"), auctionTabsTestLang(60020));
     EXPECT_EQ(colour(ended, "labLastTime"), Color::convertToColor("#ff3333"));
 
     t.tap(*tab->getRowAt(0)->getWidget()->seek<engine::Widget>("btnBid"));
@@ -279,7 +279,7 @@ TEST_F(AuctionTabs, BiddingOpensTheDialogOnTheModelsListingAndRefusesAnEndedOne)
 
     t.tap(*ended->seek<engine::Widget>("btnBuyNow"));
     EXPECT_EQ(t.ui().getOpenedUI("AuctionBuyView"), nullptr);
-    EXPECT_EQ(lastToast(), lang(60020));
+    EXPECT_EQ(lastToast(), auctionTabsTestLang(60020));
     EXPECT_TRUE(wire.sentOf<P::CS_AUCTION_CHECK_BID>().empty());
 }
 
@@ -308,7 +308,7 @@ TEST_F(AuctionTabs, BiddingRefusesANotYetOpenAndTheRolesOwnListingWithItsOwnText
         ASSERT_NE(row, nullptr);
         t.tap(*row->getBuyNowButton());
         EXPECT_EQ(t.ui().getOpenedUI("AuctionBuyView"), nullptr);
-        EXPECT_EQ(lastToast(), lang(c.text));
+        EXPECT_EQ(lastToast(), auctionTabsTestLang(c.text));
     }
 }
 
@@ -348,12 +348,12 @@ TEST_F(AuctionTabs, RecordsAskForTheChosenKindEachTime) {
 TEST_F(AuctionTabs, RecordAgesAreInOneUnitAndFollowTheMinuteTimer) {
     auto* tab = open<AuctionRecordTab>(C::TabType::Record.type);
     ASSERT_NE(tab, nullptr);
-    const std::string ago = lang(60034);
+    const std::string ago = auctionTabsTestLang(60034);
     struct Case {
         int64_t elapsed;
         std::string shown;
     };
-    const std::vector<Case> cases{{30, lang(60033) + ago}, {60, "60秒" + ago},      {90, "1分钟" + ago},
+    const std::vector<Case> cases{{30, auctionTabsTestLang(60033) + ago}, {60, "60秒" + ago},      {90, "1分钟" + ago},
                                   {3600, "60分钟" + ago},  {7200, "2小时" + ago}, {25 * 3600, "1天" + ago}};
     int64_t id = 0;
     for (const Case& c : cases) {
@@ -423,7 +423,7 @@ TEST_F(AuctionTabs, RecordsTellOutrightFromBidByTheWholeListingsPrice) {
         sale(++id, c.price, c.price, 100, c.num);
         engine::Widget::Ptr row = tab->getRowAt(0);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(text(row, "labBuyType"), lang(c.text)) << c.price << " x" << c.num;
+        EXPECT_EQ(text(row, "labBuyType"), auctionTabsTestLang(c.text)) << c.price << " x" << c.num;
         EXPECT_EQ(colour(row, "labBuyType"), Color::convertToColor(c.colour)) << c.price << " x" << c.num;
     }
 }
@@ -436,7 +436,7 @@ TEST_F(AuctionTabs, FiftyRecordsShowNewestFirst) {
     EXPECT_FALSE(tab->getWidget("noArea")->isVisible());
     ASSERT_NE(tab->getRowAt(0), nullptr);
     EXPECT_EQ(model().getRecordByType(C::RecordType::MyBuy).front().getId(), "h0");
-    EXPECT_EQ(text(tab->getRowAt(0), "labLastTime"), lang(60033) + lang(60034));
+    EXPECT_EQ(text(tab->getRowAt(0), "labLastTime"), auctionTabsTestLang(60033) + auctionTabsTestLang(60034));
     t.tap(*tab->getWidget("btnKind2"));
     EXPECT_TRUE(tab->getWidget("noArea")->isVisible()) << "no sales held";
 }
@@ -452,7 +452,7 @@ TEST_F(AuctionTabs, AnEmptyWatchListOpensTheOwnCareersCategoryAtTheRoleLevel) {
     EXPECT_EQ(tab->getColor().value_or(C::AuctionTypeAll), C::AuctionTypeAll);
     EXPECT_EQ(tab->getZsLv(), 2);
     EXPECT_EQ(tab->getShowList(), std::vector<int64_t>{Extra::MageStaff}) << "rebirth 2 of sub type 1 only";
-    EXPECT_EQ(text(tab->getUI(), "labLevel"), "2" + lang(60024));
+    EXPECT_EQ(text(tab->getUI(), "labLevel"), "2" + auctionTabsTestLang(60024));
     EXPECT_TRUE(tab->getWidget("btnColor")->isVisible());
     EXPECT_EQ(tab->getColumn().getSubButton(C::AuctionTypeAll), nullptr) << "no All sub type";
     engine::Widget::Ptr row = tab->getRowAt(0);
@@ -483,7 +483,7 @@ TEST_F(AuctionTabs, TheCategoryColumnKeepsOnlyTheOwnCareersEquipment) {
         types.push_back(button->getParamInt("type"));
     }
     EXPECT_EQ(types, (std::vector<int64_t>{99, 1, 4}));
-    EXPECT_EQ(text(tab->getColumn().getBigButtons()[0], "labName"), lang(60023));
+    EXPECT_EQ(text(tab->getColumn().getBigButtons()[0], "labName"), auctionTabsTestLang(60023));
     EXPECT_EQ(tab->getBigType(), 1);
 }
 
@@ -537,7 +537,7 @@ TEST_F(AuctionTabs, TheLevelMenuStopsAtTheRoleLevel) {
         offered.push_back(entry->getParamInt("value"));
     }
     EXPECT_EQ(offered, (std::vector<int64_t>{99, 0, 1, 2, 3}));
-    EXPECT_EQ(text(tab->getMenu().shownEntries()[1], "labName"), "0" + lang(60024));
+    EXPECT_EQ(text(tab->getMenu().shownEntries()[1], "labName"), "0" + auctionTabsTestLang(60024));
     // Choosing one narrows the list to that level.
     t.tap(*tab->getMenu().shownEntries()[2]);
     EXPECT_EQ(tab->getZsLv(), 1);
@@ -635,7 +635,7 @@ TEST_F(AuctionTabs, TheRolesListingsShowTheirBidStateAndOnlyAnUnbidOneGoesDown) 
     engine::Widget::Ptr free = tab->getSellingRowAt(0), bid = tab->getSellingRowAt(1), gem = tab->getSellingRowAt(2);
     ASSERT_TRUE(free && bid && gem);
     EXPECT_FALSE(tab->getWidget("noSellingArea")->isVisible());
-    EXPECT_EQ(text(free, "labBidPrice"), lang(60035));
+    EXPECT_EQ(text(free, "labBidPrice"), auctionTabsTestLang(60035));
     EXPECT_FALSE(shows(free, "imgBidMark"));
     EXPECT_EQ(text(free, "labPassword"), "123456");
     EXPECT_TRUE(shows(free, "labPassword"));
@@ -643,7 +643,7 @@ TEST_F(AuctionTabs, TheRolesListingsShowTheirBidStateAndOnlyAnUnbidOneGoesDown) 
     EXPECT_EQ(text(bid, "labBidPrice"), "900");
     EXPECT_TRUE(shows(bid, "imgBidMark"));
     EXPECT_FALSE(shows(bid, "labPassword"));
-    EXPECT_EQ(text(gem, "labBuyNowPrice"), lang(60036));
+    EXPECT_EQ(text(gem, "labBuyNowPrice"), auctionTabsTestLang(60036));
 
     // One selected at a time, with its take-down button.
     EXPECT_FALSE(shows(free, "btnDown"));
@@ -651,7 +651,7 @@ TEST_F(AuctionTabs, TheRolesListingsShowTheirBidStateAndOnlyAnUnbidOneGoesDown) 
     EXPECT_TRUE(shows(bid, "btnDown"));
     EXPECT_TRUE(shows(bid, "imgSelect"));
     t.tap(*bid->seek<engine::Widget>("btnDown"));
-    EXPECT_EQ(lastToast(), lang(60037));
+    EXPECT_EQ(lastToast(), auctionTabsTestLang(60037));
     EXPECT_TRUE(wire.sentOf<P::CS_AUCTION_DOWN_WAY>().empty());
 
     t.tap(*free);
@@ -825,7 +825,7 @@ TEST_F(AuctionTabs, ThePutUpPasswordIsSixDigitsAndOnlyFromVipFour) {
         if (c.sent) {
             EXPECT_EQ(sold.lines[0], std::string("AUCTION_SELL 11,1,0,") + c.typed + ",1");
         } else {
-            EXPECT_EQ(lastToast(), lang(60007)) << c.typed;
+            EXPECT_EQ(lastToast(), auctionTabsTestLang(60007)) << c.typed;
         }
     }
 }

@@ -38,7 +38,7 @@ namespace C = AuctionConst;
 namespace R = AuctionConst::BuyResult;
 using Lines = std::vector<std::string>;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string auctionWindowTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct AuctionWindows : AuctionWire {
     BusRecorder sent{t.bus(), Event::AUCTION_BUY, Event::ASSETS_ALERT, Event::GUIDE_EVENT_GUIDE_STEP_CHANGE,
@@ -164,9 +164,9 @@ TEST_F(AuctionWindows, ConfirmRefusesBeforeSendingAnything) {
         std::string toast; // empty: the shortage prompt
     };
     const std::vector<Case> cases{
-        {"three wrong passwords", {"a", Tid::Helm, 0, 0, 750, 1, "123456"}, 3600, 3, "123456", 100000, lang(15005)},
-        {"five digits", {"a", Tid::Helm, 0, 0, 750, 1, "123456"}, 3600, 0, "12345", 100000, lang(60007)},
-        {"ended", {"a", Tid::Helm, 0, 0, 750, 1}, 0, 0, "", 100000, lang(60008)},
+        {"three wrong passwords", {"a", Tid::Helm, 0, 0, 750, 1, "123456"}, 3600, 3, "123456", 100000, auctionWindowTestLang(15005)},
+        {"five digits", {"a", Tid::Helm, 0, 0, 750, 1, "123456"}, 3600, 0, "12345", 100000, auctionWindowTestLang(60007)},
+        {"ended", {"a", Tid::Helm, 0, 0, 750, 1}, 0, 0, "", 100000, auctionWindowTestLang(60008)},
         {"too little money", {"a", Tid::Helm, 0, 0, 750, 1}, 3600, 0, "", 749, ""},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,7 @@ TEST_F(AuctionWindows, TheKeypadTypesSixDigitsAndReopensOnAWrongPassword) {
     AuctionBuyView* v = dialog(lot({"p", Tid::Helm, 0, 0, 750, 1, "654321"}), C::BuyType::BuyNow);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->getWidget("areaPassword")->isVisible());
-    EXPECT_EQ(text(*v, "labPassword"), lang(60006));
+    EXPECT_EQ(text(*v, "labPassword"), auctionWindowTestLang(60006));
     EXPECT_EQ(text(*v, "labPwTitle"), LanguageUtil::getLanguage(60005, std::string("六")));
     tap(*v, "areaPassword");
     EXPECT_TRUE(v->getKeyboard()->isVisible());
@@ -209,7 +209,7 @@ TEST_F(AuctionWindows, TheKeypadTypesSixDigitsAndReopensOnAWrongPassword) {
     EXPECT_EQ(v->getNowPassword(), "123456") << "the seventh digit is ignored";
     EXPECT_EQ(text(*v, "labPassword"), "123456");
     t.tap(*keypad(*v, "btnPwClear"));
-    EXPECT_EQ(text(*v, "labPassword"), lang(60006));
+    EXPECT_EQ(text(*v, "labPassword"), auctionWindowTestLang(60006));
     type(*v, "999999");
     t.tap(*keypad(*v, "btnPwSure"));
     EXPECT_FALSE(v->getKeyboard()->isVisible());

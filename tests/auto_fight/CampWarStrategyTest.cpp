@@ -17,10 +17,10 @@ namespace {
 using AutoFightRules::Strategy;
 using Search = AutoFightBaseCtrl::Search;
 using engine::Vector2;
-namespace State = CampWarConst::State;
+namespace CampWarState = CampWarConst::State;
 
 struct WarDesk : AutoDesk {
-    WarDesk(int64_t camp = 1, int stage = State::Step_1) {
+    WarDesk(int64_t camp = 1, int stage = CampWarState::Step_1) {
         scene().setCurSceneBaseVo(SceneBaseVo{1001, SceneConst::SceneType::CampWar, false});
         own().setBattleCamp(int(camp));
         war().setState(stage);
@@ -44,16 +44,16 @@ TEST(CampWarStrategy, TheArmourPointFollowsStageCampAndRefresh) {
         std::optional<Vector2> point;
     };
     for (const Row& r : std::vector<Row>{
-             {State::Step_1, 1, false, {0, 0}, Vector2{105844, 88086}},
-             {State::Step_1, 3, true, {0, 0}, Vector2{124847, 89834}},
-             {State::Step_1, 4, false, {0, 0}, std::nullopt},
-             {State::Step_2, 4, false, {0, 0}, Vector2{112968, 100200}},
+             {CampWarState::Step_1, 1, false, {0, 0}, Vector2{105844, 88086}},
+             {CampWarState::Step_1, 3, true, {0, 0}, Vector2{124847, 89834}},
+             {CampWarState::Step_1, 4, false, {0, 0}, std::nullopt},
+             {CampWarState::Step_2, 4, false, {0, 0}, Vector2{112968, 100200}},
              // The nearest stage-one point of any camp.
-             {State::Step_2, 1, false, {124000, 89000}, Vector2{124847, 89834}},
+             {CampWarState::Step_2, 1, false, {124000, 89000}, Vector2{124847, 89834}},
              // Refreshed: the own stage-two points compete and win only when strictly nearer.
-             {State::Step_2, 1, true, {117000, 89000}, Vector2{117401, 89359}},
-             {State::Step_2, 1, true, {105844, 88086}, Vector2{105844, 88086}},
-             {State::Step_2, 2, true, {117000, 89000}, Vector2{116005, 81450}},
+             {CampWarState::Step_2, 1, true, {117000, 89000}, Vector2{117401, 89359}},
+             {CampWarState::Step_2, 1, true, {105844, 88086}, Vector2{105844, 88086}},
+             {CampWarState::Step_2, 2, true, {117000, 89000}, Vector2{116005, 81450}},
          }) {
         const auto p = AutoFightRules::collectPoint(r.stage, r.camp, r.refreshed, r.from);
         ASSERT_EQ(p.has_value(), r.point.has_value()) << r.stage << " " << r.camp;
@@ -85,7 +85,7 @@ TEST(CampWarStrategy, DefendersGoToTheirFirstStandingGateAttackersToTheTower) {
 }
 
 TEST(CampWarStrategy, NothingHappensInThePreparation) {
-    WarDesk d(1, State::Ready);
+    WarDesk d(1, CampWarState::Ready);
     d.enemy(d.player(301, 100, 0));
     d.enemy(d.monster(201, 50, 0));
     d.start();
@@ -135,7 +135,7 @@ TEST(CampWarStrategy, ADefenderWalksToAStandingGateButNotWhenAlreadyThere) {
                                          {false, 0, true},
                                          {true, 5000 + 2 * GridConsts::GridLength - 1, false},
                                          {false, 5000, true}}) {
-        WarDesk d(4, State::Step_2);
+        WarDesk d(4, CampWarState::Step_2);
         d.war().setDoorVo({CampWarConst::DoorID::ID_4, 0, 5000, 0, r.gate4Alive});
         d.war().setDoorVo({CampWarConst::DoorID::ID_5, 0, 9000, 0, true});
         d.place(d.role(), r.standX, 0);

@@ -19,7 +19,7 @@ namespace {
 using AutoFightRules::Strategy;
 using Search = AutoFightBaseCtrl::Search;
 
-void inScene(AutoDesk& d, SceneConst::SceneType type) { d.scene().setCurSceneBaseVo(SceneBaseVo{1001, type, false}); }
+void sceneStrategiesTestInScene(AutoDesk& d, SceneConst::SceneType type) { d.scene().setCurSceneBaseVo(SceneBaseVo{1001, type, false}); }
 // The contests take sides by battle camp.
 Livething& side2(Livething& thing) {
     thing.getVo().setBattleCamp(2);
@@ -42,7 +42,7 @@ TEST(SceneStrategies, EachSceneKindRunsItsMember) {
                                          {SceneType::GrowSpiralDup, "XuanwoDupAutoFightCtrl"},
                                          {SceneType::Normal, "AutoFightBaseCtrl"}}) {
         AutoDesk d;
-        inScene(d, r.type);
+        sceneStrategiesTestInScene(d, r.type);
         d.start();
         EXPECT_EQ(AutoFightRules::strategyName(AutoFightRules::chooseStrategy(d.afc().sceneFlags())), r.name);
         d.stop();
@@ -51,7 +51,7 @@ TEST(SceneStrategies, EachSceneKindRunsItsMember) {
 
 TEST(SceneStrategies, TheArenaSelectsTheFirstLivingRobotAtAnyDistance) {
     AutoDesk d;
-    inScene(d, SceneConst::SceneType::AsynOneVsOne);
+    sceneStrategiesTestInScene(d, SceneConst::SceneType::AsynOneVsOne);
     d.monster(201, 50, 0); // not a robot
     Livething& dead = d.monster(202, 60, 0);
     dead.getVo().setIsRobot(true);
@@ -65,7 +65,7 @@ TEST(SceneStrategies, TheArenaSelectsTheFirstLivingRobotAtAnyDistance) {
 
 TEST(SceneStrategies, OneVsManyTakesTheNearestRobotOrPlayerAMonsterFirstOnEqualDistance) {
     AutoDesk d;
-    inScene(d, SceneConst::SceneType::OneVsMany);
+    sceneStrategiesTestInScene(d, SceneConst::SceneType::OneVsMany);
     d.monster(201, 50, 0); // not a robot
     d.own().setBattleCamp(1);
     Livething& robot = side2(d.monster(202, 0, 300));
@@ -87,7 +87,7 @@ TEST(SceneStrategies, ThreeVsThreeWaits15SecondsThenTakesTheNearestPlayer) {
     for (const Case c : std::vector<Case>{{14, true}, {15, false}, {40, false}}) {
         AutoDesk d;
         d.advance(1.0);
-        inScene(d, SceneConst::SceneType::ThreeWar);
+        sceneStrategiesTestInScene(d, SceneConst::SceneType::ThreeWar);
         GameManager& gm = d.module<GameManager>();
         d.module<ThreeVsThreeManager>().setCurBetTime(gm.getClientTime() - c.since);
         d.own().setBattleCamp(1);
@@ -102,7 +102,7 @@ TEST(SceneStrategies, ThreeVsThreeWaits15SecondsThenTakesTheNearestPlayer) {
     }
     // No player after the wait: the gathering point.
     AutoDesk d;
-    inScene(d, SceneConst::SceneType::ThreeWar);
+    sceneStrategiesTestInScene(d, SceneConst::SceneType::ThreeWar);
     d.module<ThreeVsThreeManager>().setCurBetTime(d.module<GameManager>().getClientTime() - 20);
     d.start();
     EXPECT_TRUE(d.module<RoleProxy>().getIsMoving());
@@ -114,7 +114,7 @@ TEST(SceneStrategies, ThreeVsThreeWaits15SecondsThenTakesTheNearestPlayer) {
 
 TEST(SceneStrategies, TheTitanNestHuntsAroundItsStartPoint) {
     AutoDesk d;
-    inScene(d, SceneConst::SceneType::GrowTitanDup);
+    sceneStrategiesTestInScene(d, SceneConst::SceneType::GrowTitanDup);
     auto& s = d.afc().strategy(Strategy::TitanDup);
     const double sx = 32004, sz = 32645;
     // The player stands 3,000 from a monster that is 1,400 from the start point.
@@ -140,7 +140,7 @@ TEST(SceneStrategies, TheTitanNestHuntsAroundItsStartPoint) {
 
 TEST(SceneStrategies, TheSpiralPalaceDoesNotWalkBackNearTheGateAndSkipsMonstersBehindBodies) {
     AutoDesk d;
-    inScene(d, SceneConst::SceneType::GrowSpiralDup);
+    sceneStrategiesTestInScene(d, SceneConst::SceneType::GrowSpiralDup);
     auto& s = dynamic_cast<XuanwoDupAutoFightCtrl&>(d.afc().strategy(Strategy::XuanwoDup));
     EXPECT_NEAR(s.getStartToDoorDis(), 1472.02, 0.01);
     // Between the start point and the gate, nearer to the gate.

@@ -20,7 +20,7 @@
 
 using namespace bosstest;
 namespace FunctionId = ModuleOpenConst::FunctionId;
-namespace P = BossProtocol;
+namespace BossP = BossProtocol;
 
 std::string busText(const BusRecorder&, const AutoFightVo& vo) {
     return "{tid " + std::to_string(vo.monsterTid.single()) + " x " + std::to_string(int(vo.xPos)) + "}";
@@ -42,7 +42,7 @@ struct BossControl : BossDesk {
     }
     std::vector<std::string> sentAreas() {
         std::vector<std::string> out;
-        for (const P::CS_ENTER_BOSS_AREA& m : wire->sentOf<P::CS_ENTER_BOSS_AREA>()) {
+        for (const BossP::CS_ENTER_BOSS_AREA& m : wire->sentOf<BossP::CS_ENTER_BOSS_AREA>()) {
             out.push_back(std::to_string(m.boss_tid()));
         }
         return out;
@@ -227,7 +227,7 @@ TEST_F(BossControl, TheBelongPacketSetsTheDropOwnerOfAMonsterItHolds) {
     auto vo = std::make_unique<MonsterLivethingVo>();
     vo->setID(77);
     Livething& monster = t.module<SceneManager>().addSceneObjectData(std::move(vo), LivethingConst::Monster);
-    P::SC_BOSS_BELONG_UPDATE m;
+    BossP::SC_BOSS_BELONG_UPDATE m;
     m.set_boss_id(77);
     m.set_boss_belong("甲");
     wire->receive(m);

@@ -1,4 +1,5 @@
 #pragma once
+#include "boss/BossClock.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,8 +38,8 @@ inline std::string busText(const BusRecorder&, SceneType type) { return std::to_
 namespace bosstest {
 
 using SceneConst::SceneType;
-constexpr int64_t kNow = 1767225600;
-constexpr int64_t kRoleId = 7001;
+using bossclock::kNow;
+using bossclock::kRoleId;
 
 inline std::string sceneName(SceneType t) { return std::to_string(int(t)); }
 

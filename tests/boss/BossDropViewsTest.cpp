@@ -36,17 +36,17 @@ using BossConst::BossType;
 
 // Boss 101 drops rare 1-4 (no career, career 2, career 1, career 2) and normal 5 (career 2) and
 // 6 (career 1); boss 102 drops nothing.
-const char* kTable = R"(return {
+const char* kBossDropViewsTestTable = R"(return {
     [1] = { map_id = 3001, boss_list = {
         [101] = { tid = 101, veiw_item1 = 900001, veiw_itemp = 900002 },
         [102] = { tid = 102 },
     } },
 })";
-const char* kPackages = R"(return {
+const char* kBossDropViewsTestPackages = R"(return {
     [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
     [900002] = { list = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
 })";
-const char* kItems = R"(return {
+const char* kBossDropViewsTestItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
     [2] = { name = "b", type = 2, subtype = 1, sort = 2, job = 2, max_num = 1, default_color = 4, icon = {2} },
     [3] = { name = "c", type = 2, subtype = 1, sort = 3, job = 1, max_num = 1, default_color = 4, icon = {3} },
@@ -55,7 +55,7 @@ const char* kItems = R"(return {
     [6] = { name = "f", type = 2, subtype = 3, sort = 6, job = 1, max_num = 1, default_color = 3, icon = {6} },
 })";
 
-std::vector<int64_t> tids(const BossBaseVo::PropsList& list) {
+std::vector<int64_t> bossDropViewsTestTids(const BossBaseVo::PropsList& list) {
     std::vector<int64_t> out;
     for (const auto& item : list) {
         out.push_back(item->getTid());
@@ -64,9 +64,9 @@ std::vector<int64_t> tids(const BossBaseVo::PropsList& list) {
 }
 
 struct BossDropWindows : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"config/test_boss_config.tbl", kTable},
-                                             {"config/award_config.tbl", kPackages},
-                                             {"config/item_data.tbl", kItems}}},
+    ClientFixture t{FixtureOptions{.files = {{"config/test_boss_config.tbl", kBossDropViewsTestTable},
+                                             {"config/award_config.tbl", kBossDropViewsTestPackages},
+                                             {"config/item_data.tbl", kBossDropViewsTestItems}}},
                     Start::NoWindows};
     BossBaseVo rich;
     BossBaseVo bare;
@@ -116,7 +116,7 @@ TEST_F(BossDropWindows, TheFourListChoicesByKindTabAndBox) {
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        EXPECT_EQ(tids(BossDropTab::chooseList(c.record, c.kind, c.tab, c.own)), c.expected) << "case " << i;
+        EXPECT_EQ(bossDropViewsTestTids(BossDropTab::chooseList(c.record, c.kind, c.tab, c.own)), c.expected) << "case " << i;
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isFilterShown());
     EXPECT_FALSE(p->isOwnCareer());
-    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{1, 2, 3, 4}));
     auto gv = p->getWidget<engine::GridView>("gv");
     EXPECT_EQ(gv->getItemCount(), 4u);
     ASSERT_NE(gv->getCell(0), nullptr);
@@ -153,14 +153,14 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
 
     t.tap(*p->getWidget("cbArea"));
     EXPECT_TRUE(p->isOwnCareer());
-    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{1, 2, 4}));
+    EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{1, 2, 4}));
     EXPECT_EQ(gv->getItemCount(), 3u);
 
     // The box stays with the page across tabs.
     v->setTab(int64_t(BossDropTabType::Normal));
     p = page(*v);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(tids(p->getShownList()), (std::vector<int64_t>{5}));
+    EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{5}));
 }
 
 TEST_F(BossDropWindows, ThePrisonAndTheTreasureGroundHideTheFilterAndTheTreasureReadsItsPair) {
@@ -177,7 +177,7 @@ TEST_F(BossDropWindows, ThePrisonAndTheTreasureGroundHideTheFilterAndTheTreasure
     EXPECT_EQ(v->getTabLabel(BossDropTabType::Normal), LanguageUtil::getLanguage(25015));
     ASSERT_NE(page(*v), nullptr);
     EXPECT_FALSE(page(*v)->isFilterShown());
-    EXPECT_EQ(tids(page(*v)->getShownList()), (std::vector<int64_t>{5, 6})) << "Best: the right boss";
+    EXPECT_EQ(bossDropViewsTestTids(page(*v)->getShownList()), (std::vector<int64_t>{5, 6})) << "Best: the right boss";
     t.ui().close(BossAllDropView::kModuleName);
     t.advance(0.1);
     v = openDrops(TreasurePair{&bare, &rich}, BossType::TREASUREBOSS, BossDropTabType::Normal);

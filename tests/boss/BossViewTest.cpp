@@ -29,7 +29,7 @@ namespace {
 namespace FunctionId = ModuleOpenConst::FunctionId;
 using Stage = BossView::Stage;
 using StageEvent = BossView::StageEvent;
-using E = BossManager::LocalEvent;
+using BossE = BossManager::LocalEvent;
 
 // The shipped hub with the single-boss tutorial in the guide table.
 FixtureOptions hubOptions() {
@@ -153,11 +153,11 @@ TEST_F(BossHubWindow, TabRedPointsComeFromTheMainMenuAndTheTreasureManager) {
     MainMenuManager& menu = t.module<MainMenuManager>();
     menu.setMainMenuRedPointState(FunctionId::WorldBoss, true);
     menu.setMainMenuRedPointState(FunctionId::HeartBoss, true);
-    t.module<BossManager>().dispatchEvent(E::RED_POINT_CHANGE);
+    t.module<BossManager>().dispatchEvent(BossE::RED_POINT_CHANGE);
     EXPECT_EQ(badged(*v), (std::vector<int64_t>{5, 2}));
     menu.setMainMenuRedPointState(FunctionId::WorldBoss, false);
     menu.setMainMenuRedPointState(FunctionId::TreasureBoss, true);
-    t.module<BossManager>().dispatchEvent(E::RED_POINT_CHANGE);
+    t.module<BossManager>().dispatchEvent(BossE::RED_POINT_CHANGE);
     EXPECT_EQ(badged(*v), (std::vector<int64_t>{5, 6}));
     // Reopening sets them afresh.
     close();
@@ -245,16 +245,16 @@ TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWind
     BossManager& boss = t.module<BossManager>();
 
     // No floor yet: the prison calls do nothing and the tutorial gets no position.
-    boss.dispatchEvent(E::SINGLE_BOSS_MODEL_SELECT, 2);
+    boss.dispatchEvent(BossE::SINGLE_BOSS_MODEL_SELECT, 2);
     EXPECT_EQ(v->getPrisonStage(), nullptr);
     EXPECT_EQ(v->getSingblBossItemScreenPosition(1), std::nullopt);
 
     auto plate = engine::Widget::create("plate");
-    boss.dispatchEvent(E::SINGLE_BOSS_ADD_BOSS_ITEM, NamePlateRecord{plate, 1});
+    boss.dispatchEvent(BossE::SINGLE_BOSS_ADD_BOSS_ITEM, NamePlateRecord{plate, 1});
     ASSERT_NE(v->getPrisonStage(), nullptr);
     ASSERT_TRUE(v->getPrisonStage()->isActived());
     EXPECT_DOUBLE_EQ(v->getModelArea()->getSize().width, v->getUI()->getSize().width) << "the floor spans the window";
-    boss.dispatchEvent(E::SINGLE_BOSS_MODEL_SELECT, 1);
+    boss.dispatchEvent(BossE::SINGLE_BOSS_MODEL_SELECT, 1);
     EXPECT_EQ(v->getPrisonStage()->getSelect(), 1);
     EXPECT_NE(v->getSingblBossItemScreenPosition(1), std::nullopt);
     EXPECT_EQ(v->getSingblBossItemScreenPosition(2), std::nullopt) << "no plate there";
@@ -270,7 +270,7 @@ TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWind
 
     ShowcaseRecord record;
     record.modelId = 1;
-    boss.dispatchEvent(E::BOSS_MODEL_CHANGE, record);
+    boss.dispatchEvent(BossE::BOSS_MODEL_CHANGE, record);
     EXPECT_FALSE(v->getPrisonStage()->isActived());
     EXPECT_EQ(v->getSingblBossItemScreenPosition(1), std::nullopt);
     ASSERT_NE(v->getShowcase(), nullptr);
@@ -281,13 +281,13 @@ TEST_F(BossHubWindow, AShowcaseTakesThePrisonFloorDownAndTheStagesEndWithTheWind
     EXPECT_DOUBLE_EQ(v->getShowcase()->getSceneRoot()->getDirection().z, 1.0);
     EXPECT_EQ(v->liveStageCount(), 1);
 
-    boss.dispatchEvent(E::DEMON_MODEL_CHANGE, record);
+    boss.dispatchEvent(BossE::DEMON_MODEL_CHANGE, record);
     EXPECT_FALSE(v->getShowcase()->isActived()) << "the heart demon takes the boss down";
     ASSERT_NE(v->getDemonShowcase(), nullptr);
     EXPECT_TRUE(v->getDemonShowcase()->isActived());
     EXPECT_EQ(v->liveStageCount(), 1);
 
-    boss.dispatchEvent(E::SINGLE_BOSS_MODEL_UPDATA, PrisonModelRecord{0, nullptr, {}});
+    boss.dispatchEvent(BossE::SINGLE_BOSS_MODEL_UPDATA, PrisonModelRecord{0, nullptr, {}});
     EXPECT_EQ(v->liveStageCount(), 2) << "the floor comes beside the demon";
     close();
     EXPECT_EQ(v->liveStageCount(), 0);

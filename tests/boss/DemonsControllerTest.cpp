@@ -41,7 +41,7 @@
 #include "support/BusRecorder.h"
 
 using namespace demonstest;
-namespace P = HeartBossProtocol;
+namespace HeartBossP = HeartBossProtocol;
 using Decision = DemonsController::Decision;
 
 // Defined beside the hub's tests.
@@ -87,7 +87,7 @@ struct DemonsControllerTest : DemonsDesk {
     BossUtil& util() { return t.module<BossUtil>(); }
     UI& ui() { return t.ui(); }
     void info(int level, int step, int remain) {
-        P::SC_HEART_BOSS_INFO msg;
+        HeartBossP::SC_HEART_BOSS_INFO msg;
         msg.set_level(level);
         msg.set_step(step);
         msg.set_remain_num(remain);
@@ -95,7 +95,7 @@ struct DemonsControllerTest : DemonsDesk {
         wire->settle();
     }
     void result(std::initializer_list<int64_t> colours) {
-        P::SC_HEART_BOSS_RESULT msg;
+        HeartBossP::SC_HEART_BOSS_RESULT msg;
         int64_t id = 100;
         for (int64_t c : colours) {
             *msg.add_boss_result() = record(id, 3000001, c);
@@ -120,7 +120,7 @@ struct DemonsControllerTest : DemonsDesk {
     }
     std::vector<int> challenges() {
         std::vector<int> out;
-        for (const auto& m : wire->sentOf<P::CS_HEART_BOSS_CHALLENGE>()) {
+        for (const auto& m : wire->sentOf<HeartBossP::CS_HEART_BOSS_CHALLENGE>()) {
             out.push_back(m.step());
         }
         return out;
@@ -198,7 +198,7 @@ TEST_F(DemonsControllerTest, ADevourOfGreenSendsAtOnceAndOrangeAsksFirst) {
     demons().getWaitDevourEquipList();
     const size_t soundsBefore = t.soundsPlayed().size();
     demons().dispatchEvent(DemonsManager::LocalEvent::REQUEST_LEVUP);
-    auto sent = wire->sentOf<P::CS_HEART_BOSS_EAT_EQUIP>();
+    auto sent = wire->sentOf<HeartBossP::CS_HEART_BOSS_EAT_EQUIP>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::vector<int64_t>(sent[0].list().begin(), sent[0].list().end()), (std::vector<int64_t>{1, 8}));
     ASSERT_EQ(t.soundsPlayed().size(), soundsBefore + 1);
@@ -210,15 +210,15 @@ TEST_F(DemonsControllerTest, ADevourOfGreenSendsAtOnceAndOrangeAsksFirst) {
     const AlertData* shown = t.module<Alert>().shown();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->content, LanguageUtil::getLanguage(11213, int64_t(1)));
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_EAT_EQUIP>(), 1u) << "nothing before the confirmation";
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_EAT_EQUIP>(), 1u) << "nothing before the confirmation";
     t.module<Alert>().pressYes();
-    sent = wire->sentOf<P::CS_HEART_BOSS_EAT_EQUIP>();
+    sent = wire->sentOf<HeartBossP::CS_HEART_BOSS_EAT_EQUIP>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].list_size(), 3);
     EXPECT_EQ(t.soundsPlayed().size(), soundsBefore + 2);
 
     // The reply empties the selection; an empty selection sends nothing.
-    P::SC_HEART_BOSS_EAT_EQUIP reply;
+    HeartBossP::SC_HEART_BOSS_EAT_EQUIP reply;
     reply.set_level(2);
     reply.set_cur_exp(3);
     wire->receive(reply);
@@ -228,7 +228,7 @@ TEST_F(DemonsControllerTest, ADevourOfGreenSendsAtOnceAndOrangeAsksFirst) {
     demons().dispatchEvent(DemonsManager::LocalEvent::REQUEST_LEVUP);
     t.advance(0.1);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(11206)}));
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_EAT_EQUIP>(), 2u);
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_EAT_EQUIP>(), 2u);
 }
 
 TEST_F(DemonsControllerTest, TheModelsRequestsBecomePackets) {
@@ -237,17 +237,17 @@ TEST_F(DemonsControllerTest, TheModelsRequestsBecomePackets) {
     m.dispatchEvent(DemonsManager::LocalEvent::REQUEST_BREAK_LEV);
     m.dispatchEvent(DemonsManager::LocalEvent::REQUEST_EXIT);
     m.dispatchEvent(DemonsManager::LocalEvent::CS_AUTO_DEVOUT, 1);
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_INFO>(), 1u);
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_BREAK_LEVEL>(), 1u);
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_LEAVE>(), 1u) << "the leave request asks nothing";
-    auto autoEat = wire->sentOf<P::CS_HEART_BOSS_CHG_AUTO_EAT>();
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_INFO>(), 1u);
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_BREAK_LEVEL>(), 1u);
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_LEAVE>(), 1u) << "the leave request asks nothing";
+    auto autoEat = wire->sentOf<HeartBossP::CS_HEART_BOSS_CHG_AUTO_EAT>();
     ASSERT_EQ(autoEat.size(), 1u);
     EXPECT_EQ(autoEat[0].state(), 1);
 
-    P::SC_HEART_BOSS_AUTO_EAT state;
+    HeartBossP::SC_HEART_BOSS_AUTO_EAT state;
     state.set_state(1);
     wire->receive(state);
-    P::SC_HEART_BOSS_EXP_UPDATE exp;
+    HeartBossP::SC_HEART_BOSS_EXP_UPDATE exp;
     exp.set_exp(25);
     wire->receive(exp);
     wire->receive(exp);
@@ -274,7 +274,7 @@ TEST_F(DemonsControllerTest, TheModesWindowsOpenOnceAndAgainAfterClosing) {
     EXPECT_EQ(ui().liveViewCount(), views);
 
     // The break-up reply plays its sound and closes the step preview.
-    P::SC_HEART_BOSS_BREAK_LEVEL reply;
+    HeartBossP::SC_HEART_BOSS_BREAK_LEVEL reply;
     reply.set_level(10);
     reply.set_step(2);
     wire->receive(reply);
@@ -326,7 +326,7 @@ TEST_F(DemonsControllerTest, APendingResultOpensOnReopeningUnlessAGuideRuns) {
     // The confirmed common exit stops the delay.
     util().requestExithandler(SceneType::HeartBoss);
     t.module<Alert>().pressYes();
-    EXPECT_EQ(wire->sent<P::CS_HEART_BOSS_LEAVE>(), 1u);
+    EXPECT_EQ(wire->sent<HeartBossP::CS_HEART_BOSS_LEAVE>(), 1u);
     EXPECT_FALSE(ctrl().hasResultDelay());
 
     t.module<GuideManager>().setCurrentGuideTid(GuideConst::GuideType::Demons1);
@@ -458,7 +458,7 @@ TEST_F(DemonsControllerTest, TheBagAndTheReportsKeepTheRedPointAndTheHubCloseEmp
     // 10 + 8 of default picks over 1 of 40: not yet; with the reported 30 it is.
     fillBag();
     EXPECT_FALSE(menu.getMainMenuRedPointState(heart));
-    P::SC_HEART_BOSS_INFO msg;
+    HeartBossP::SC_HEART_BOSS_INFO msg;
     msg.set_level(1);
     msg.set_step(1);
     msg.set_cur_exp(30);

@@ -1,4 +1,5 @@
 #pragma once
+#include "boss/BossClock.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,8 +26,8 @@
 namespace demonstest {
 
 using SceneConst::SceneType;
-constexpr int64_t kNow = 1767225600;
-constexpr int64_t kRoleId = 7001;
+using bossclock::kNow;
+using bossclock::kRoleId;
 constexpr int kWarrior = 1;
 constexpr int kMage = 2;
 

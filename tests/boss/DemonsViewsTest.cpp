@@ -32,7 +32,7 @@
 namespace {
 
 using namespace demonstest;
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 using Fight = DemonsView::Fight;
 using MoonCardConst::CardType;
 namespace F = ModuleOpenConst::FunctionId;
@@ -174,7 +174,7 @@ TEST_F(DemonsViewsPage, StepTapsSelectedLockedAndReached) {
     info(12, 2, 0, 2);
     ASSERT_NE(openPage(), nullptr);
     EXPECT_EQ(w<engine::GridView>(*page, "gridFloor")->getItemCount(), demons().getStetList().size());
-    BusRecorder rec(demons(), E::SEL_STEP_CHANGE, E::AWARD_CHANGE);
+    BusRecorder rec(demons(), DemonsE::SEL_STEP_CHANGE, DemonsE::AWARD_CHANGE);
 
     page->selectStep(2);
     EXPECT_TRUE(rec.lines.empty()) << "the selected step";
@@ -203,7 +203,7 @@ TEST_F(DemonsViewsPage, ALowerSelectedStepAsksFirst) {
     ASSERT_NE(openPage(), nullptr);
     page->selectStep(1);
     const std::string power1 = text(*page, "txtTip");
-    BusRecorder rec(demons(), E::REQUEST_ENTER);
+    BusRecorder rec(demons(), DemonsE::REQUEST_ENTER);
     Alert& alert = t.module<Alert>();
 
     page->onFightClick();
@@ -250,7 +250,7 @@ TEST_F(DemonsViewsPage, InsideTheHeartDemonSceneTheChallengeSendsNothing) {
     info(1, 1, 0, 2);
     enter(SceneType::HeartBoss);
     ASSERT_NE(openPage(), nullptr);
-    BusRecorder rec(demons(), E::REQUEST_ENTER);
+    BusRecorder rec(demons(), DemonsE::REQUEST_ENTER);
     page->onFightClick();
     EXPECT_EQ(toasts().back(), lang(DemonsView::kInSceneText));
     EXPECT_TRUE(rec.lines.empty());
@@ -474,7 +474,7 @@ TEST_F(DemonsViewsDevour, TheOptionsShowTheStoredFiltersOrTheDefault) {
     EXPECT_FALSE(w<engine::CheckBox>(*view, "cbColor")->isSelected());
     EXPECT_FALSE(w<engine::CheckBox>(*view, "cbAuto")->isSelected());
 
-    BusRecorder rec(demons(), E::CS_AUTO_DEVOUT);
+    BusRecorder rec(demons(), DemonsE::CS_AUTO_DEVOUT);
     t.tap(*w(*view, "cbColor"));
     t.tap(*w(*view, "cbAuto"));
     EXPECT_TRUE(demons().getDevourTypeState(DemonsConst::DevourType::Orange));
@@ -540,7 +540,7 @@ TEST_F(DemonsViewsResult, ShownAgainLongAfterTheResultActsAtOnce) {
     EXPECT_EQ(text(*v, "labExp"), "15");
     t.ui().close(DemonsCompleteView::kModuleName);
     t.advance(30);
-    BusRecorder rec(demons(), E::REQUEST_ENTER, E::REQUEST_EXIT);
+    BusRecorder rec(demons(), DemonsE::REQUEST_ENTER, DemonsE::REQUEST_EXIT);
     t.ui().open(DemonsCompleteView::kModuleName);
     t.advance(0.1);
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_ENTER 2"});
@@ -583,7 +583,7 @@ TEST_F(DemonsViewsResult, NoChallengesWithOneCardOffersMoreAndLeaves) {
     EXPECT_TRUE(shows(*v, "txtMoreTimes"));
     EXPECT_TRUE(shows(*v, "wtBtnMore"));
     EXPECT_EQ(buttonText(*v, "btnSure"), lang(DemonsCompleteView::kLeaveCountText, 10));
-    BusRecorder rec(demons(), E::REQUEST_ENTER, E::REQUEST_EXIT);
+    BusRecorder rec(demons(), DemonsE::REQUEST_ENTER, DemonsE::REQUEST_EXIT);
     v->onContinueClick();
     t.advance(0.1);
     EXPECT_TRUE(demons().getOpenMoonCardView());
@@ -612,7 +612,7 @@ TEST_F(DemonsViewsResult, TheSingleLeaveButtonCountsDownAndLeaves) {
         EXPECT_TRUE(later == lang(DemonsCompleteView::kLeaveCountText, 7) ||
                     later == lang(DemonsCompleteView::kLeaveCountText, 6))
             << later;
-        BusRecorder rec(demons(), E::REQUEST_ENTER, E::REQUEST_EXIT);
+        BusRecorder rec(demons(), DemonsE::REQUEST_ENTER, DemonsE::REQUEST_EXIT);
         t.advance(9);
         EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_EXIT"});
         EXPECT_FALSE(t.ui().isOpened(DemonsCompleteView::kModuleName));
@@ -631,7 +631,7 @@ TEST_F(DemonsViewsResult, TheFailWindowRestartsAtTen) {
     v = open<DemonsFailView>(DemonsFailView::kModuleName);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(text(*v, "labExit"), lang(DemonsFailView::kExitText, 10));
-    BusRecorder rec(demons(), E::REQUEST_EXIT);
+    BusRecorder rec(demons(), DemonsE::REQUEST_EXIT);
     t.advance(10.5);
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_EXIT"});
     EXPECT_FALSE(t.ui().isOpened(DemonsFailView::kModuleName));
@@ -651,7 +651,7 @@ TEST_F(DemonsViewsScene, ThePanelListsTheExperienceFirstAndCopiesTheDrops) {
     EXPECT_EQ(v->awardList()[0]->getCount(), 15);
     EXPECT_NE(text(*v, "txtTarget").find("(0/1)"), std::string::npos);
     EXPECT_NE(text(*v, "txtTarget").find("#c6c3ba"), std::string::npos);
-    demons().dispatchEvent(E::RESULT);
+    demons().dispatchEvent(DemonsE::RESULT);
     EXPECT_NE(text(*v, "txtTarget").find("(1/1)"), std::string::npos);
     EXPECT_NE(text(*v, "txtTarget").find("#74fd54"), std::string::npos);
 
@@ -666,7 +666,7 @@ TEST_F(DemonsViewsScene, ThePanelListsTheExperienceFirstAndCopiesTheDrops) {
 
 TEST_F(DemonsViewsScene, ThePreviewComparesTheCurrentAndTheNextStep) {
     info(12, 2, 0, 2);
-    demons().dispatchEvent(E::OPEN_STEP_VIEW);
+    demons().dispatchEvent(DemonsE::OPEN_STEP_VIEW);
     t.advance(0.1);
     auto* v = t.ui().getView<DemonsStepUpView>(DemonsStepUpView::kModuleName);
     ASSERT_NE(v, nullptr);
@@ -682,7 +682,7 @@ TEST_F(DemonsViewsScene, ThePreviewComparesTheCurrentAndTheNextStep) {
     EXPECT_FALSE(cus->seekByName("gvAward")->isTouchEnabled());
     EXPECT_NE(v->current().effect, nullptr);
     EXPECT_NE(v->next().effect, nullptr);
-    BusRecorder rec(demons(), E::REQUEST_BREAK_LEV);
+    BusRecorder rec(demons(), DemonsE::REQUEST_BREAK_LEV);
     v->onSureClick();
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_BREAK_LEV"});
     t.ui().close(DemonsStepUpView::kModuleName);

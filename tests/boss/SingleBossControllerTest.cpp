@@ -53,17 +53,17 @@ namespace {
 
 namespace P = SingleBossProtocol;
 using SceneConst::SceneType;
-using E = SingleBossManager::LocalEvent;
+using SingleBossE = SingleBossManager::LocalEvent;
 
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kSingleBossControllerTestNow = 1767225600;
 constexpr int64_t kFloor1Scene = 4001;
 constexpr int64_t kFloor2Scene = 4002;
-constexpr int64_t kPlotTask = 91002;
+constexpr int64_t kSingleBossControllerTestPlotTask = 91002;
 
 // Floor 1: 101 opens with the level (its monster stands above the role), 102 with VIP 3, 103
 // with the gift 700001, 104 has no condition and no door. Floor 2: 201 a gift boss whose
 // floor's rebate is shown from level 101, 202 an ordinary one.
-const char* kTable = R"(return {
+const char* kSingleBossControllerTestTable = R"(return {
     [1] = { map_id = 4001, drop_limit = 5, is_gift = 700001, zhuanshu_show = 100, point = 30,
         boss_list = {
             [101] = { tid = 101, obstruct = { 14 }, boss_pox = 1 },
@@ -125,7 +125,7 @@ P::pt_self_boss_state state(int64_t tid, bool locked, int64_t relive = 0) {
 }
 
 struct SingleBossControllerDesk : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kTable},
+    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kSingleBossControllerTestTable},
                                              {"config/gift_data.tbl", kGifts}}},
                     Start::NoWindows};
     std::unique_ptr<ServerWire> wire;
@@ -137,7 +137,7 @@ struct SingleBossControllerDesk : ::testing::Test {
         RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
         role.setID(7001);
         role.setLevel(10);
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kSingleBossControllerTestNow);
         prison().parseBossHomeConfigData(ConfigManager::getConfig("test_self_boss_config"));
         prison().setSelectBossTid(102);
         prison().setSelectFloor(1);
@@ -157,7 +157,7 @@ struct SingleBossControllerDesk : ::testing::Test {
         bus.addEventListener<&Ear::onExitInfo>(Event::COMMON_EXIT_INFO, &ear);
         bus.addEventListener<&Ear::onLeft>(Event::EXIT_DUP_SUCCESS, &ear);
         bus.addEventListener<&Ear::onOpenHub>(Event::REQUEST_OPEN_BOSS, &ear);
-        prison().addEventListener<&Ear::onStateList>(E::BOSS_STATE_LIST_CHANGE, &ear);
+        prison().addEventListener<&Ear::onStateList>(SingleBossE::BOSS_STATE_LIST_CHANGE, &ear);
         t.advance(1.0);
     }
     SingleBossManager& prison() { return t.module<SingleBossManager>(); }
@@ -241,7 +241,7 @@ struct SingleBossControllerDesk : ::testing::Test {
     }
     void tapInScene(int64_t tid) {
         prison().setTargetBossTid(tid);
-        prison().dispatchEvent(E::SCENE_TARGET_CHANGE);
+        prison().dispatchEvent(SingleBossE::SCENE_TARGET_CHANGE);
     }
 };
 
@@ -268,7 +268,7 @@ TEST(SingleBossControllerRules, TheExitTextFollowsTheAssistAndTheBossesLeft) {
 TEST_F(SingleBossControllerDesk, TheExitAlertCountsTheLivingUnlockedBossesOfTheAssistedFloor) {
     enterPrison();
     // Two alive and open, one locked, one waiting to revive.
-    assist(1, {help(101, false, 0), help(102, false, kNow - 5), help(103, true, 0), help(104, false, kNow + 600)});
+    assist(1, {help(101, false, 0), help(102, false, kSingleBossControllerTestNow - 5), help(103, true, 0), help(104, false, kSingleBossControllerTestNow + 600)});
     Alert& alert = t.module<Alert>();
     ctrl().onExitBossHandler();
     ASSERT_NE(alert.shown(), nullptr);
@@ -282,7 +282,7 @@ TEST_F(SingleBossControllerDesk, TheExitAlertCountsTheLivingUnlockedBossesOfTheA
     EXPECT_EQ(alert.shown()->content, LanguageUtil::getLanguage(16010, 2));
     alert.pressNo();
     EXPECT_EQ(wire->sent<P::CS_EXIT_SELF_BOSS_MAP>(), 0u) << "declining sends nothing";
-    assist(1, {help(101, false, kNow + 60), help(103, true, 0)});
+    assist(1, {help(101, false, kSingleBossControllerTestNow + 60), help(103, true, 0)});
     ctrl().onExitBossHandler();
     EXPECT_EQ(alert.shown()->content, LanguageUtil::getLanguage(11110)) << "every unlocked boss waits";
     alert.pressYes();
@@ -299,10 +299,10 @@ TEST_F(SingleBossControllerDesk, EveryReportReachesTheManager) {
     EXPECT_EQ(ear.stateLists, (std::vector<std::optional<int64_t>>{std::nullopt}));
 
     P::SC_SELF_BOSS_UPDATE update;
-    *update.mutable_info()->add_list() = state(102, false, kNow + 300);
+    *update.mutable_info()->add_list() = state(102, false, kSingleBossControllerTestNow + 300);
     receive(update);
     EXPECT_FALSE(prison().getLockState(102)->isLock);
-    EXPECT_EQ(prison().getBossStateCd(102, true), kNow + 300);
+    EXPECT_EQ(prison().getBossStateCd(102, true), kSingleBossControllerTestNow + 300);
     EXPECT_EQ(ear.stateLists.back(), std::optional<int64_t>(102));
 
     goods(1, 55, 600);
@@ -327,17 +327,17 @@ TEST_F(SingleBossControllerDesk, EveryReportReachesTheManager) {
 
 TEST_F(SingleBossControllerDesk, EveryRequestSendsItsFloor) {
     SingleBossManager& m = prison();
-    m.dispatchEvent(E::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>(201));
-    m.dispatchEvent(E::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt);
-    m.dispatchEvent(E::REQUEST_ACTIVE_QUICK_MESSION, std::optional<int64_t>(202));
-    m.dispatchEvent(E::REQUEST_ACTIVE_QUICK_MESSION, std::nullopt);
+    m.dispatchEvent(SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>(201));
+    m.dispatchEvent(SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt);
+    m.dispatchEvent(SingleBossE::REQUEST_ACTIVE_QUICK_MESSION, std::optional<int64_t>(202));
+    m.dispatchEvent(SingleBossE::REQUEST_ACTIVE_QUICK_MESSION, std::nullopt);
     m.setSelectBossTid(201);
-    m.dispatchEvent(E::REQUEST_QUICK_MESSION);
+    m.dispatchEvent(SingleBossE::REQUEST_QUICK_MESSION);
     EXPECT_EQ(floors<P::CS_ENTER_SELF_BOSS_MAP>(), (std::vector<int>{2, 1}));
     EXPECT_EQ(floors<P::CS_ACTIVE_QUICK>(), (std::vector<int>{2, 1}));
     EXPECT_EQ(floors<P::CS_QUICK_SELF_BOSS_MAP>(), (std::vector<int>{2})) << "the selected boss's floor";
     // A boss the prison does not hold has no floor to send.
-    m.dispatchEvent(E::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>(999));
+    m.dispatchEvent(SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>(999));
     EXPECT_EQ(wire->sent<P::CS_ENTER_SELF_BOSS_MAP>(), 2u);
 }
 
@@ -450,8 +450,8 @@ TEST_F(SingleBossControllerDesk, EnteringAndLeavingTellTheHudAndPlayTheFirstPlot
     leavePrison();
     EXPECT_EQ(ear.notices, (Lines{"left"}));
 
-    t.module<PlotManager>().setTaskStartPlot(kPlotTask, 3002);
-    t.module<TaskManager>().setTask(TaskVo(kPlotTask));
+    t.module<PlotManager>().setTaskStartPlot(kSingleBossControllerTestPlotTask, 3002);
+    t.module<TaskManager>().setTask(TaskVo(kSingleBossControllerTestPlotTask));
     for (int visit = 0; visit < 2; ++visit) {
         ear.notices.clear();
         enterPrison();
@@ -459,7 +459,7 @@ TEST_F(SingleBossControllerDesk, EnteringAndLeavingTellTheHudAndPlayTheFirstPlot
         t.bus().dispatchEvent(Event::PLOT_PLAY_END, PlotPlayEndRecord{3002});
         leavePrison();
     }
-    t.module<TaskManager>().setTask(TaskVo(kPlotTask, TaskConst::TaskState::Finish));
+    t.module<TaskManager>().setTask(TaskVo(kSingleBossControllerTestPlotTask, TaskConst::TaskState::Finish));
     ear.notices.clear();
     enterPrison();
     EXPECT_EQ(ear.notices, (Lines{"exit info"})) << "the task is done";
@@ -472,8 +472,8 @@ TEST_F(SingleBossControllerDesk, AMoveBetweenTwoPrisonScenesKeepsOneRegistration
         return std::vector<size_t>{ctrl().globalHandlerCount(), role.listenerCount(LivethingVoEvent::FIGHT_STATE_CHANGE),
                                    scene.listenerCount(SceneManager::DataEvent::ADD_OBSTRUCT)};
     };
-    t.module<PlotManager>().setTaskStartPlot(kPlotTask, 3002);
-    t.module<TaskManager>().setTask(TaskVo(kPlotTask));
+    t.module<PlotManager>().setTaskStartPlot(kSingleBossControllerTestPlotTask, 3002);
+    t.module<TaskManager>().setTask(TaskVo(kSingleBossControllerTestPlotTask));
     const std::vector<size_t> outside = counts();
     enterPrison();
     const std::vector<size_t> inside = counts();
@@ -526,7 +526,7 @@ TEST_F(SingleBossControllerDesk, ATappedLockedPaidBossIsWalkedToAndOfferedOnArri
     *update.mutable_info()->add_list() = state(201, true);
     receive(update);
     prison().setTargetBossTid(201);
-    prison().dispatchEvent(E::SCENE_TARGET_CHANGE);
+    prison().dispatchEvent(SingleBossE::SCENE_TARGET_CHANGE);
     EXPECT_EQ(ear.finds.size(), 2u);
     EXPECT_EQ(autoFight.lines.size(), 2u);
 }
@@ -579,7 +579,7 @@ TEST_F(SingleBossControllerDesk, TheGiftOfferCarriesPriceFloorItemsAndTheRebateU
         SCOPED_TRACE(r.floor);
         ear.gifts.clear();
         prison().setSelectFloor(r.floor);
-        prison().dispatchEvent(E::OPEN_GIFT_VIEW);
+        prison().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW);
         ASSERT_EQ(ear.gifts.size(), 1u);
         const GiftParams& p = ear.gifts[0];
         EXPECT_EQ(p.floor, r.floor - 1);
@@ -597,8 +597,8 @@ TEST_F(SingleBossControllerDesk, TheGiftOfferCarriesPriceFloorItemsAndTheRebateU
 TEST_F(SingleBossControllerDesk, NoOfferWithoutARecordOrPastTheDropLimit) {
     prison().setSelectFloor(1);
     t.log().clear();
-    prison().dispatchEvent(E::OPEN_GIFT_VIEW);
-    prison().dispatchEvent(E::REQUEST_BUY_GIFT);
+    prison().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW);
+    prison().dispatchEvent(SingleBossE::REQUEST_BUY_GIFT);
     EXPECT_TRUE(ear.gifts.empty());
     EXPECT_TRUE(ear.recharges.empty());
     EXPECT_EQ(t.log().at(0).size(), 2u) << "an error line each, naming the floor";
@@ -606,10 +606,10 @@ TEST_F(SingleBossControllerDesk, NoOfferWithoutARecordOrPastTheDropLimit) {
     EXPECT_TRUE(t.toasts().empty());
 
     goods(1, 55, 600);
-    prison().dispatchEvent(E::REQUEST_BUY_GIFT);
+    prison().dispatchEvent(SingleBossE::REQUEST_BUY_GIFT);
     EXPECT_EQ(ear.recharges, (std::vector<int64_t>{55}));
     t.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(5);
-    prison().dispatchEvent(E::OPEN_GIFT_VIEW);
+    prison().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW);
     EXPECT_TRUE(ear.gifts.empty());
     t.advance(0.1);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(11119)}));
@@ -617,7 +617,7 @@ TEST_F(SingleBossControllerDesk, NoOfferWithoutARecordOrPastTheDropLimit) {
 
 TEST_F(SingleBossControllerDesk, APurchaseQueuesTheGainWindowAfterTheGiftWindowCloses) {
     goods(1, 55, 600);
-    prison().dispatchEvent(E::OPEN_GIFT_VIEW);
+    prison().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW);
     t.advance(0.1);
     ASSERT_TRUE(t.ui().isOpened("BossGiftView"));
     BusRecorder bought(t.module<BossManager>(), BossManager::LocalEvent::BOSS_GIFT_BUY_SUCCESS);
@@ -636,7 +636,7 @@ TEST_F(SingleBossControllerDesk, APurchaseQueuesTheGainWindowAfterTheGiftWindowC
 }
 
 TEST_F(SingleBossControllerDesk, TheSweepResultOpensItsWindowWhoseCloseFinishesTheSweep) {
-    BusRecorder finished(prison(), E::QUICK_FINISH);
+    BusRecorder finished(prison(), SingleBossE::QUICK_FINISH);
     P::SC_QUICK_SELF_BOSS_RESULT msg;
     for (int64_t tid : {101, 104}) {
         P::pt_self_boss_sweep* r = msg.add_boss_result();

@@ -1,4 +1,5 @@
 #pragma once
+#include "boss/BossClock.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,8 +42,8 @@ namespace worldbosstest {
 
 using SceneConst::SceneType;
 namespace WP = WorldBossProtocol;
-constexpr int64_t kNow = 1767225600;
-constexpr int64_t kRoleId = 7001;
+using bossclock::kNow;
+using bossclock::kRoleId;
 // The shipped table: floor 1 (scene 4001) holds 60101 and 60102, floor 2 (4002) 60201 and
 // 60202, floor 3 (4003) 60301.
 constexpr int64_t kFloor1Scene = 4001;

@@ -16,7 +16,7 @@ using namespace worldbosstest;
 
 namespace {
 
-using E = WorldBossManager::LocalEvent;
+using WorldBossE = WorldBossManager::LocalEvent;
 
 // Hears the boss hub's private events that the page raises.
 struct HubEar : Lifetime {
@@ -175,10 +175,10 @@ TEST_F(WorldBossDesk, AStateChangeEmptiesTheBossAssistList) {
 }
 
 TEST_F(WorldBossDesk, DropRecordsAreAskedForTheSelectedBossAndListTheTopOnesFirst) {
-    world().dispatchEvent(E::REQ_BOSS_KILL_DROP_LIST);
+    world().dispatchEvent(WorldBossE::REQ_BOSS_KILL_DROP_LIST);
     EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_DROP_REC>(), 0u) << "nothing selected";
     world().setSelectBossTid(60102);
-    world().dispatchEvent(E::REQ_BOSS_KILL_DROP_LIST);
+    world().dispatchEvent(WorldBossE::REQ_BOSS_KILL_DROP_LIST);
     const auto sent = wire->sentOf<WP::CS_WORLD_BOSS_DROP_REC>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].boss_tid(), 60102);
@@ -195,7 +195,7 @@ TEST_F(WorldBossDesk, DropRecordsAreAskedForTheSelectedBossAndListTheTopOnesFirs
     EXPECT_FALSE(drops[1].isTop);
     EXPECT_EQ(drops[1].monsterTid, 60102);
 
-    world().dispatchEvent(E::REQUEST_WORLDBOSS_LIST_INFO);
+    world().dispatchEvent(WorldBossE::REQUEST_WORLDBOSS_LIST_INFO);
     EXPECT_EQ(wire->sent<WP::CS_WORLD_BOSS_INFO>(), 2u);
 }
 

@@ -14,7 +14,7 @@ using namespace worldbosstest;
 
 namespace {
 
-using E = WorldBossManager::LocalEvent;
+using WorldBossE = WorldBossManager::LocalEvent;
 using Key = NewOpenTipManager::NewKey;
 
 // A floor row of the table: its number, entry level and bosses as tid and `plain`.
@@ -53,7 +53,7 @@ struct TableRig {
     }
 };
 
-void addMonster(SceneManager& scene, int64_t tid, int64_t level) {
+void worldBossModelTestAddMonster(SceneManager& scene, int64_t tid, int64_t level) {
     MonsterBaseVo m;
     m.tid = tid;
     m.level = level;
@@ -141,7 +141,7 @@ TEST(WorldBossModelTable, TheRecommendationIsTheHighestLivingBossAtOrBelowTheRol
         WorldBossManager& m = app.module<WorldBossManager>();
         for (auto [tid, lv] : c.levels) {
             if (lv > 0) {
-                addMonster(app.module<SceneManager>(), tid, lv);
+                worldBossModelTestAddMonster(app.module<SceneManager>(), tid, lv);
             }
         }
         for (int64_t tid : c.dead) {
@@ -158,9 +158,9 @@ TEST_F(WorldBossModel, MarksOnlyALaterNewFloor) {
     auto& scene = t.module<SceneManager>();
     for (auto [tid, lv] : std::vector<std::pair<int64_t, int64_t>>{
              {60101, 10}, {60102, 20}, {60201, 120}, {60202, 140}, {60301, 205}}) {
-        addMonster(scene, tid, lv);
+        worldBossModelTestAddMonster(scene, tid, lv);
     }
-    BusRecorder rec(world(), E::BOSS_FLOOR_UPDATE, E::SELECT_BOSS_CHANGE);
+    BusRecorder rec(world(), WorldBossE::BOSS_FLOOR_UPDATE, WorldBossE::SELECT_BOSS_CHANGE);
     auto& marks = t.module<NewOpenTipManager>();
     RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
     role.setLevel(130);
@@ -187,7 +187,7 @@ TEST_F(WorldBossModel, MarksOnlyALaterNewFloor) {
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"BOSS_FLOOR_UPDATE"}));
 }
 TEST_F(WorldBossModel, SelectsOnlyANewKnownBossAndMovesTheFloor) {
-    BusRecorder rec(world(), E::SELECT_BOSS_CHANGE, E::SELECT_FLOOR_CHANGE);
+    BusRecorder rec(world(), WorldBossE::SELECT_BOSS_CHANGE, WorldBossE::SELECT_FLOOR_CHANGE);
     world().setSelectBossTid(60201);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"SELECT_BOSS_CHANGE"}));
     EXPECT_EQ(world().getSelectFloor(), 2);
@@ -231,7 +231,7 @@ TEST_F(WorldBossModel, TriesSetTheRedPointWithTheNewFloorMarker) {
 }
 
 TEST_F(WorldBossModel, KeepsKillAndDropLogsPerBoss) {
-    BusRecorder rec(world(), E::BOSS_KILL_LOG_CHANGE, E::BOSS_KILL_DROP_LIST);
+    BusRecorder rec(world(), WorldBossE::BOSS_KILL_LOG_CHANGE, WorldBossE::BOSS_KILL_DROP_LIST);
     world().parseBossKillLogMsg(60102, std::vector<WorldBossKillRecord>{});
     ASSERT_TRUE(world().getBossKillLastName(60102));
     EXPECT_EQ(world().getBossKillLastName(60102)->name, "");
@@ -286,8 +286,8 @@ TEST_F(WorldBossModel, KeepsTheBossLevelOnlyOnceItsTemplateIsThere) {
     const WorldBossBaseVo* vo = world().getWorldBossBaseVo(60301);
     ASSERT_NE(vo, nullptr);
     EXPECT_EQ(vo->getBossLv(), 0);
-    addMonster(t.module<SceneManager>(), 60301, 205);
+    worldBossModelTestAddMonster(t.module<SceneManager>(), 60301, 205);
     EXPECT_EQ(vo->getBossLv(), 205) << "asked again once missing";
-    addMonster(t.module<SceneManager>(), 60301, 1);
+    worldBossModelTestAddMonster(t.module<SceneManager>(), 60301, 1);
     EXPECT_EQ(vo->getBossLv(), 205) << "kept once found";
 }

@@ -30,7 +30,7 @@ using namespace worldbosstest;
 
 namespace {
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string worldBossPageTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The page on its own over the shipped table (floor 1: 60101, 60102; floor 2: 60201, 60202;
 // floor 3: 60301), with the monsters' levels of the test.
@@ -132,7 +132,7 @@ TEST_F(WorldBossPage, FirstOpeningSelectsTheRecommendedBossOnItsFloor) {
     EXPECT_EQ(column(), floorTids(2)) << "the floor's bosses in their order";
     EXPECT_TRUE(page->getBigItems()[1]->seekByName("imgSelect")->isVisible());
     EXPECT_FALSE(page->getBigItems()[0]->seekByName("imgSelect")->isVisible());
-    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "90" + lang(2031) + " 首领60202");
+    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "90" + worldBossPageTestLang(2031) + " 首领60202");
     // Floor 3 wants level 200: locked.
     EXPECT_TRUE(page->getBigItems()[2]->seekByName("lockArea")->isVisible());
     page->onBigItemClick(2);
@@ -147,7 +147,7 @@ TEST_F(WorldBossPage, ALinkToABossOnALockedFloorLeavesNoFloorSelected) {
     EXPECT_EQ(world().getSelectBossTid(), 60301);
     EXPECT_EQ(page->getSelectedFloor(), std::nullopt);
     EXPECT_TRUE(column().empty());
-    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "150" + lang(2031) + " 首领60301");
+    EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "150" + worldBossPageTestLang(2031) + " 首领60301");
 }
 
 TEST_F(WorldBossPage, FloorMarksFollowTheLevels) {
@@ -172,7 +172,7 @@ TEST_F(WorldBossPage, ACountdownRunsInTheCellAndEndsWithTheColumn) {
     const auto& cell = page->getSmallItems()[1];
     ASSERT_EQ(page->getCellBossTid(1), 60202);
     EXPECT_TRUE(cell->seekByName("timeArea")->isVisible());
-    EXPECT_EQ(cell->seek<engine::Label>("txtCdTime")->getText(), lang(10915) + " 02:05");
+    EXPECT_EQ(cell->seek<engine::Label>("txtCdTime")->getText(), worldBossPageTestLang(10915) + " 02:05");
     EXPECT_TRUE(page->isCdTimerRunning());
     EXPECT_EQ(page->getWaitCdItemList(), std::vector<size_t>{1});
     EXPECT_FALSE(cell->seekByName("canFight")->isVisible());
@@ -184,7 +184,7 @@ TEST_F(WorldBossPage, ACountdownRunsInTheCellAndEndsWithTheColumn) {
 TEST_F(WorldBossPage, TheLastKillerIsCutAndEscaped) {
     open();
     auto kill = page->getWidget("killArea");
-    EXPECT_NE(rich(kill, "labName").find(lang(10916)), std::string::npos) << "no log yet";
+    EXPECT_NE(rich(kill, "labName").find(worldBossPageTestLang(10916)), std::string::npos) << "no log yet";
     world().parseBossKillLogMsg(60202, std::vector<WorldBossKillRecord>{{kNow, "一二三四五六", 0}});
     EXPECT_NE(rich(kill, "labName").find("一二三四..."), std::string::npos);
     EXPECT_EQ(rich(kill, "labName").find("五"), std::string::npos);
@@ -234,7 +234,7 @@ TEST_F(WorldBossPage, TheWatchBoxAddsAndRemoves) {
     box->setSelected(true);
     page->onWatchClick();
     EXPECT_TRUE(world().getHasWatchBossBorn(60202));
-    EXPECT_EQ(lastToast(), lang(10809));
+    EXPECT_EQ(lastToast(), worldBossPageTestLang(10809));
     box->setSelected(false);
     page->onWatchClick();
     EXPECT_FALSE(world().getHasWatchBossBorn(60202));
@@ -263,12 +263,12 @@ TEST_F(WorldBossPage, TheCountCardPanelCountsBetweenOneAndTheCardsHeld) {
     EXPECT_EQ(page->getUseCount(), 3);
     EXPECT_EQ(panelText("labNum"), "3");
     page->onAddClick();
-    EXPECT_EQ(lastToast(), lang(60131));
+    EXPECT_EQ(lastToast(), worldBossPageTestLang(60131));
     page->onSubClick();
     page->onSubClick();
     EXPECT_EQ(panelText("labNum"), "1");
     page->onSubClick();
-    EXPECT_EQ(lastToast(), lang(60130));
+    EXPECT_EQ(lastToast(), worldBossPageTestLang(60130));
     EXPECT_EQ(page->getUseCount(), 1);
     page->onUseClick();
     EXPECT_FALSE(page->isPropsPanelShown());

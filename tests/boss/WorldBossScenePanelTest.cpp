@@ -24,7 +24,7 @@ using Kind = WorldBossSceneInfo::ListScroll::Kind;
 using CampConst::AssistPlayType;
 namespace CP = CampAssistProtocol;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string worldBossScenePanelTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The panel in the first floor's scene, the role at level 60 (not held down by the level-50
 // bosses), two tries left.
@@ -90,18 +90,18 @@ TEST_F(WorldBossScenePanel, OpensOnTheBossListWithTheRankingAlreadyFilled) {
     EXPECT_TRUE(w("listArea")->isVisible());
     EXPECT_FALSE(w("hurtArea")->isVisible());
     EXPECT_EQ(w<engine::GridView>("gridState")->getItemCount(), 2u) << "the floor's two bosses";
-    EXPECT_EQ(cellText("gridState", 0, "txtLvl"), "50" + lang(2031));
+    EXPECT_EQ(cellText("gridState", 0, "txtLvl"), "50" + worldBossScenePanelTestLang(2031));
     EXPECT_EQ(w<engine::GridView>("gridHurt")->getItemCount(), 3u) << "filled before the face is shown";
     EXPECT_TRUE(w("btnSocial")->isVisible()) << "an area boss and the panel extended";
 
     panel->onShowHurtListHandler();
     EXPECT_TRUE(w("hurtArea")->isVisible());
-    EXPECT_EQ(text("txtBossName"), "首领60101 50" + lang(2031));
+    EXPECT_EQ(text("txtBossName"), "首领60101 50" + worldBossScenePanelTestLang(2031));
     // Whole ten-thousands above eight digits, else one decimal, cut.
     EXPECT_EQ(cellText("gridHurt", 0, "txtHurt"), "9999");
     EXPECT_EQ(cellText("gridHurt", 1, "txtHurt"), "12.3万");
     EXPECT_EQ(cellText("gridHurt", 2, "txtHurt"), "1234万");
-    EXPECT_EQ(cellText("gridHurt", 2, "txtName"), "丙丁戊己..." + lang(70167)) << "a team's row";
+    EXPECT_EQ(cellText("gridHurt", 2, "txtName"), "丙丁戊己..." + worldBossScenePanelTestLang(70167)) << "a team's row";
     EXPECT_EQ(cellText("gridHurt", 0, "txtRank"), "1.");
 
     panel->setIsExtend(false);
@@ -185,7 +185,7 @@ TEST_F(WorldBossScenePanel, TheAssistButtonCountsDownAndTheControllerHoldsBack) 
     boss().updateBossTidForTrigger(60101);
     t.advance(0.1);
     open();
-    EXPECT_EQ(text("labSocial"), lang(10917));
+    EXPECT_EQ(text("labSocial"), worldBossScenePanelTestLang(10917));
     EXPECT_FALSE(w("btnSocial")->isGrey());
     panel->onClickSocialHandler();
     t.advance(0);
@@ -196,7 +196,7 @@ TEST_F(WorldBossScenePanel, TheAssistButtonCountsDownAndTheControllerHoldsBack) 
     panel->onClickSocialHandler();
     t.advance(0);
     EXPECT_EQ(sentHelp(), 1u);
-    EXPECT_EQ(lastToast(), lang(16019));
+    EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(16019));
 
     // A request made 3.2 s before the panel opens.
     t.ui().close("WorldBossSceneInfo");
@@ -210,7 +210,7 @@ TEST_F(WorldBossScenePanel, TheAssistButtonCountsDownAndTheControllerHoldsBack) 
     // The next tick finds the ten seconds gone.
     assist().setAssistTime(AssistPlayType::WorldBoss, t.ctx().game().getTimer() - 9000);
     t.advance(1.1);
-    EXPECT_EQ(text("labSocial"), lang(10917));
+    EXPECT_EQ(text("labSocial"), worldBossScenePanelTestLang(10917));
     EXPECT_FALSE(w("btnSocial")->isGrey());
     EXPECT_FALSE(panel->isSocialTimerRunning());
 }
@@ -220,11 +220,11 @@ TEST_F(WorldBossScenePanel, TheAssistPressWantsTriesAndALivingAreaBoss) {
     open();
     world().parseBossOddTimesMsg(0, 0);
     panel->onClickSocialHandler();
-    EXPECT_EQ(lastToast(), lang(10918));
+    EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10918));
     world().parseBossOddTimesMsg(1, 0);
     world().parseBossStateInfoMsg({60101, clientTime() + 100, 0});
     panel->onClickSocialHandler();
-    EXPECT_EQ(lastToast(), lang(10919));
+    EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10919));
     boss().leaveBossTidForTrigger(60101);
     const size_t toasts = t.toasts().size();
     panel->onClickSocialHandler();
@@ -238,7 +238,7 @@ TEST_F(WorldBossScenePanel, ARowTapWhileAssistingTakesOnlyTheAssistTarget) {
     assist().setAssistTarget(CampAssistManager::AssistState::Assist, 60102, 0);
     ear.autoFight.clear();
     panel->onClickBossStateHandler(60101);
-    EXPECT_EQ(lastToast(), lang(10923));
+    EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10923));
     EXPECT_TRUE(ear.autoFight.empty());
     panel->onClickBossStateHandler(60102);
     EXPECT_EQ(ear.autoFight, (std::vector<std::string>{"nil now"}));
@@ -255,7 +255,7 @@ TEST_F(WorldBossScenePanel, RevivalCountdownAndClosingStopsEveryTimer) {
     panel = dynamic_cast<WorldBossSceneInfo*>(t.ui().open("WorldBossSceneInfo"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(cellText("gridState", 1, "txtState"), "00:02:05");
-    EXPECT_EQ(cellText("gridState", 0, "txtState"), lang(10921));
+    EXPECT_EQ(cellText("gridState", 0, "txtState"), worldBossScenePanelTestLang(10921));
     EXPECT_TRUE(panel->isCdTimerRunning());
     panel->onClickSocialHandler();
     panel->onShowBossListHandler();
@@ -302,7 +302,7 @@ TEST_F(CampAssistRequest, HoldsARequestBackWithinItsCoolDown) {
     t.advance(0);
     EXPECT_EQ(wire->sent<CP::CS_CAMP_HELP_REQUEST>(), 5u) << "relive cuts are never held back";
     t.advance(0.5);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(16019)})) << "only the held-back request";
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{worldBossScenePanelTestLang(16019)})) << "only the held-back request";
 }
 
 } // namespace

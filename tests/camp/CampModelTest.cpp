@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "CampBusText.h"
 #include "camp/CampWire.h"
 #include "core/global/ConfigManager.h"
 #include "core/global/CoreEvents.h"
 #include "game/camp/CampEvents.h"
 #include "game/camp/model/CampConst.h"
 #include "game/guide/model/GuideManager.h"
-
-namespace CampConst {
-inline std::string busText(const BusRecorder&, FlagKey k) { return std::to_string(static_cast<int>(k)); }
-} // namespace CampConst
 
 namespace {
 

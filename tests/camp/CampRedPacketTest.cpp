@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CampBusText.h"
 #include "CampRedPacketProtocol.pb.h"
 #include "camp/CampWire.h"
 #include "core/global/CoreEvents.h"
@@ -37,10 +38,6 @@
 #include "game/effect/UIEffectManager.h"
 #include "game/effect/UIEffectPlayQueueHelper.h"
 #include "core/utils/TimeUtil.h"
-
-namespace CampConst {
-inline std::string busText(const BusRecorder&, FlagKey k) { return std::to_string(static_cast<int>(k)); }
-} // namespace CampConst
 
 namespace {
 

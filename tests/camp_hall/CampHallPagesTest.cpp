@@ -40,7 +40,7 @@ namespace {
 
 using namespace halltest;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string campHallPagesTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The bar's use effect, so that it stays on the bar while it plays.
 FixtureOptions pagesRes() {
@@ -182,7 +182,7 @@ TEST_F(CampHallPages, TheItemRowsShowWhatTheOwnedItemsGive) {
     EXPECT_TRUE(row(v, 2)->isVisible());
     EXPECT_FALSE(row(v, 3)->isVisible()) << "two entries hide the third";
     EXPECT_EQ(total(v, 1), LanguageUtil::getLanguage(CampLevelUpPropsView::kTotalText, std::string("1.5万")));
-    EXPECT_EQ(total(v, 2), lang(CampLevelUpPropsView::kNoneText));
+    EXPECT_EQ(total(v, 2), campHallPagesTestLang(CampLevelUpPropsView::kNoneText));
     EXPECT_TRUE(row(v, 1)->seekByName("btnUse")->isVisible());
     EXPECT_FALSE(row(v, 2)->seekByName("btnUse")->isVisible());
     EXPECT_TRUE(row(v, 2)->seekByName("btnGo")->isVisible());
@@ -299,7 +299,7 @@ TEST_F(CampHallPages, TheMemberGridAsksTheNextPageAheadOfNeed) {
     memberPage(1, 1, 20);
     EXPECT_EQ(v.getLastPage(), 3);
     EXPECT_EQ(members(v).getItemCount(), 45u) << "one row per member of the total";
-    EXPECT_EQ(v.getWidget<engine::Label>("labMemberNum")->getText(), lang(Self::kMemberNumText) + "45");
+    EXPECT_EQ(v.getWidget<engine::Label>("labMemberNum")->getText(), campHallPagesTestLang(Self::kMemberNumText) + "45");
     EXPECT_EQ(cellText(v, 1, "labName"), "m1");
     EXPECT_EQ(asked().size(), 1u) << "row 10 is not in view yet";
 
@@ -376,7 +376,7 @@ TEST_F(CampHallPages, AMemberRowShowsTheMemberAndItsTapOpensTheMenu) {
         r->set_fight(fight);
     }
     wire.receive(m);
-    EXPECT_EQ(cellText(v, 1, "labLevel"), "42" + lang(Self::kLevelText));
+    EXPECT_EQ(cellText(v, 1, "labLevel"), "42" + campHallPagesTestLang(Self::kLevelText));
     EXPECT_EQ(cellText(v, 1, "labStep"), hall().getStepName(3));
     EXPECT_FALSE(cellText(v, 1, "labStep").empty());
     EXPECT_EQ(cellText(v, 2, "labStep"), "") << "a rank without a row";
@@ -394,7 +394,7 @@ TEST_F(CampHallPages, AMemberRowShowsTheMemberAndItsTapOpensTheMenu) {
     EXPECT_EQ(members(v).getCell(1)->seek<engine::Label>("labName")->getTextColor(), colour(Self::kOtherColour));
 
     t.tap(*members(v).getCell(0));
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(Self::kOwnRowText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{campHallPagesTestLang(Self::kOwnRowText)}));
     EXPECT_EQ(TipsHelper::getOpenedTipsByType(TipsConst::TipsType::RoleMenu), nullptr);
     t.tap(*members(v).getCell(1));
     const TipsHelper::TipsRequest* tip = TipsHelper::getOpenedTipsByType(TipsConst::TipsType::RoleMenu);
@@ -425,7 +425,7 @@ TEST_F(CampHallPages, TheFactionBlockAtEachLevel) {
     Self& v = openSelf();
     for (const Case& c : cases) {
         campInfo(c.level, 5);
-        EXPECT_EQ(v.getWidget<engine::Label>("labCampLv")->getText(), std::to_string(c.level) + lang(Self::kLevelText));
+        EXPECT_EQ(v.getWidget<engine::Label>("labCampLv")->getText(), std::to_string(c.level) + campHallPagesTestLang(Self::kLevelText));
         EXPECT_EQ(v.getWidget("btnLevelUp")->isVisible(), c.button) << c.level;
         EXPECT_EQ(v.getWidget("imgMaxLevel")->isVisible(), !c.button) << c.level;
         EXPECT_EQ(v.getWidget<engine::Label>("labExp")->getText(), c.exp) << c.level;
@@ -456,7 +456,7 @@ TEST_F(CampHallPages, LockedFunctionsShowTheirLockedFaces) {
     EXPECT_FALSE(v.getWidget("wtArmor")->isVisible());
     EXPECT_TRUE(v.getWidget("wtLand")->isVisible());
     EXPECT_FALSE(v.getWidget("gvLand")->isVisible());
-    EXPECT_EQ(plain(v, "rlblLandEmpty"), lang(Self::kLandLockedText));
+    EXPECT_EQ(plain(v, "rlblLandEmpty"), campHallPagesTestLang(Self::kLandLockedText));
     t.ui().close(std::string(Self::kModuleName));
 
     t.module<ModuleOpenManager>().setModuleOpen(F::ForceLand, true);
@@ -468,7 +468,7 @@ TEST_F(CampHallPages, LockedFunctionsShowTheirLockedFaces) {
     wire.receive(summary);
     EXPECT_EQ(w.getWidget<engine::Label>("labLandCount")->getText(), "4");
     EXPECT_TRUE(w.getWidget("wtLand")->isVisible()) << "the ticked tab shows at opening";
-    EXPECT_EQ(plain(w, "rlblLandEmpty"), lang(Self::kNoPrivilegeText));
+    EXPECT_EQ(plain(w, "rlblLandEmpty"), campHallPagesTestLang(Self::kNoPrivilegeText));
 }
 
 TEST_F(CampHallPages, ThePrivilegesAreAskedOncePerOpening) {
@@ -516,19 +516,19 @@ TEST_F(CampHallPages, TheArmourPanelFollowsTheArmourLevel) {
     EXPECT_FALSE(v.getWidget("wtArmorEmpty")->isVisible());
     EXPECT_EQ(v.getWidget<engine::RichLabel>("rlblSkill")->getText(), a.getMainSkillDec(9, 30, 120));
     EXPECT_NE(plain(v, "rlblSkill").find("30"), std::string::npos);
-    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLv")->getText(), "9" + lang(Self::kLevelText));
+    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLv")->getText(), "9" + campHallPagesTestLang(Self::kLevelText));
     EXPECT_EQ(v.getWidget<engine::RichLabel>("rlblNextSkill")->getText(),
-              "10" + lang(Self::kLevelText) + " " + std::string(a.getLvSkillBaseVoByLv(9)->getNextDec()));
+              "10" + campHallPagesTestLang(Self::kLevelText) + " " + std::string(a.getLvSkillBaseVoByLv(9)->getNextDec()));
     EXPECT_TRUE(v.getWidget("wtNextSkill")->isVisible());
     EXPECT_EQ(v.getWidget<engine::Label>("labArmorLimit")->getText(), LanguageUtil::getLanguage(Self::kArmorNeedCampText, 4));
 
     a.setLvInfo(9, true);
-    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLimit")->getText(), lang(Self::kArmorCanLvUpText));
+    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLimit")->getText(), campHallPagesTestLang(Self::kArmorCanLvUpText));
     a.setLvInfo(a.getMaxLv(), false);
     EXPECT_EQ(a.getMaxLv(), 100);
     campInfo(3, 5);
     EXPECT_FALSE(v.getWidget("wtNextSkill")->isVisible()) << "the faction update redraws the shown panel";
-    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLimit")->getText(), lang(Self::kArmorMaxText));
+    EXPECT_EQ(v.getWidget<engine::Label>("labArmorLimit")->getText(), campHallPagesTestLang(Self::kArmorMaxText));
 
     struct Ear : Lifetime {
         int opens = 0;
@@ -541,7 +541,7 @@ TEST_F(CampHallPages, TheArmourPanelFollowsTheArmourLevel) {
     t.tap(*v.getWidget("btnArmorHelp"));
     auto* help = t.ui().getView<HelpTipsView>(std::string(TipsConst::TipsType::HelpTipsView));
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->getShownTexts(), (std::vector<std::string>{lang(Self::kArmorHelpText)}));
+    EXPECT_EQ(help->getShownTexts(), (std::vector<std::string>{campHallPagesTestLang(Self::kArmorHelpText)}));
 }
 
 TEST_F(CampHallPages, TheLevelUpButtonCarriesTheHallRedPoint) {

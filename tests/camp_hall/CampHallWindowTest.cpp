@@ -27,7 +27,7 @@ using namespace halltest;
 namespace S = CampHallConst::BuildingState;
 namespace G = GuideConst::GuideType;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string campHallWindowTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The hall opened by its event, the faction at level 3 of faction 1.
 // The stage's assets and the three guides of the hall, four steps each.
@@ -135,11 +135,11 @@ TEST_F(CampHallWindow, TheRunningBossNoticeOpensTheBossEntry) {
     hall().parseActivityStateMsg(1002, 0);
     CampHallView& v = open();
     EXPECT_TRUE(v.getWidget("wtNotice")->isVisible());
-    EXPECT_EQ(v.getWidget<engine::Label>("labState")->getText(), lang(CampHallView::kRunningText));
+    EXPECT_EQ(v.getWidget<engine::Label>("labState")->getText(), campHallWindowTestLang(CampHallView::kRunningText));
     EXPECT_EQ(v.getWidget<engine::Picture>("imgPlayIcon")->getTexture(), "campHall.icon.boss.png");
     hall().parseActivityStateMsg(1006, 1767229200);
     EXPECT_EQ(v.getWidget<engine::Picture>("imgPlayIcon")->getTexture(), "campHall.icon.war.png");
-    EXPECT_NE(v.getWidget<engine::Label>("labState")->getText(), lang(CampHallView::kRunningText));
+    EXPECT_NE(v.getWidget<engine::Label>("labState")->getText(), campHallWindowTestLang(CampHallView::kRunningText));
     hall().parseActivityStateMsg(0, 0);
     EXPECT_FALSE(v.getWidget("wtNotice")->isVisible());
     hall().parseActivityStateMsg(1002, 0);
@@ -179,7 +179,7 @@ TEST_F(CampHallWindow, EnteringTheBaseFromInsideItEndsTheForcedGuideWithAToast) 
     t.advance(1.1);
     ASSERT_TRUE(v.mGuide);
     tapWidget(v, "btnEnterCamp");
-    EXPECT_EQ(t.toasts().back(), lang(CampHallView::kInBaseText));
+    EXPECT_EQ(t.toasts().back(), campHallWindowTestLang(CampHallView::kInBaseText));
     EXPECT_TRUE(rec.lines.empty());
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 using namespace camptest;
 namespace L = CampLandProtocol;
-using E = CampLandManager::LocalEvent;
-using C = CampLandController;
+using CampLandE = CampLandManager::LocalEvent;
+using CampLandControllerC = CampLandController;
 namespace F = ModuleOpenConst::FunctionId;
 
 FixtureOptions testLayouts() { return {.folders = {{"ui/test", CLIENT_TESTS_DIR "/ui/layouts"}}}; }
@@ -70,37 +70,37 @@ std::vector<int64_t> areasOf(const std::vector<L::CS_CAMP_LAND_LIST>& list) {
 }
 
 TEST_F(CampLandControl, AnAreasStationListIsAskedOnceUntilAReconnection) {
-    land().dispatchEvent(E::CS_STATION_LIST, int64_t(101));
-    land().dispatchEvent(E::CS_STATION_LIST, int64_t(101));
-    land().dispatchEvent(E::CS_STATION_LIST, int64_t(-3));
+    land().dispatchEvent(CampLandE::CS_STATION_LIST, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_STATION_LIST, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_STATION_LIST, int64_t(-3));
     EXPECT_EQ(areasOf(sent<L::CS_CAMP_LAND_LIST>()), (std::vector<int64_t>{101, -3})) << "a negative id is sent as is";
     // The taken list of the same area is its own request.
-    land().dispatchEvent(E::CS_MINI_MAP_STATION_AREA, int64_t(101));
-    land().dispatchEvent(E::CS_MINI_MAP_STATION_AREA, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_MINI_MAP_STATION_AREA, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_MINI_MAP_STATION_AREA, int64_t(101));
     ASSERT_EQ(sent<L::CS_CAMP_LAND_MINI_LIST>().size(), 1u);
     EXPECT_EQ(sent<L::CS_CAMP_LAND_MINI_LIST>()[0].area_id(), 101);
 
     reconnect();
-    land().dispatchEvent(E::CS_STATION_LIST, int64_t(101));
-    land().dispatchEvent(E::CS_MINI_MAP_STATION_AREA, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_STATION_LIST, int64_t(101));
+    land().dispatchEvent(CampLandE::CS_MINI_MAP_STATION_AREA, int64_t(101));
     EXPECT_EQ(areasOf(sent<L::CS_CAMP_LAND_LIST>()), (std::vector<int64_t>{101, -3, 101}));
     EXPECT_EQ(sent<L::CS_CAMP_LAND_MINI_LIST>().size(), 2u);
 }
 
 TEST_F(CampLandControl, RequestsCarryTheirFields) {
-    land().dispatchEvent(E::CS_BUY_GOODS, int64_t(55), std::optional<int>());
-    land().dispatchEvent(E::CS_BUY_GOODS, int64_t(56), std::optional<int>(4));
+    land().dispatchEvent(CampLandE::CS_BUY_GOODS, int64_t(55), std::optional<int>());
+    land().dispatchEvent(CampLandE::CS_BUY_GOODS, int64_t(56), std::optional<int>(4));
     const auto buys = sent<L::CS_CAMP_LAND_SHOP_BUY>();
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys[0].id(), 55);
     EXPECT_EQ(buys[0].num(), 1) << "no count buys one";
     EXPECT_EQ(buys[1].num(), 4);
 
-    land().dispatchEvent(E::CS_STATION_DETAIL, int64_t(14001));
-    land().dispatchEvent(E::GET_AWARD_STATION_COMPLETE, int64_t(14002));
-    land().dispatchEvent(E::CS_STATION_PROGRESS);
-    land().dispatchEvent(E::CS_GET_DAILY_PROFIT);
-    land().dispatchEvent(E::CS_MAIN_CITY_INFO);
+    land().dispatchEvent(CampLandE::CS_STATION_DETAIL, int64_t(14001));
+    land().dispatchEvent(CampLandE::GET_AWARD_STATION_COMPLETE, int64_t(14002));
+    land().dispatchEvent(CampLandE::CS_STATION_PROGRESS);
+    land().dispatchEvent(CampLandE::CS_GET_DAILY_PROFIT);
+    land().dispatchEvent(CampLandE::CS_MAIN_CITY_INFO);
     ASSERT_EQ(sent<L::CS_CAMP_LAND_STATION>().size(), 1u);
     EXPECT_EQ(sent<L::CS_CAMP_LAND_STATION>()[0].station_id(), 14001);
     ASSERT_EQ(sent<L::CS_CAMP_LAND_GET_AWARD>().size(), 1u);
@@ -126,10 +126,10 @@ TEST_F(CampLandControl, OnlyAKnownPrerequisiteStateHoldsTheRequestBack) {
             land().setPreState(station, *c.known);
         }
         const size_t before = sent<L::CS_CAMP_LAND_PRE_STATE>().size();
-        land().dispatchEvent(E::CS_STATION_PRE_STATE, station, c.force);
+        land().dispatchEvent(CampLandE::CS_STATION_PRE_STATE, station, c.force);
         if (!c.known) {
             // The first answer is outstanding: asked again.
-            land().dispatchEvent(E::CS_STATION_PRE_STATE, station, c.force);
+            land().dispatchEvent(CampLandE::CS_STATION_PRE_STATE, station, c.force);
         }
         const auto all = sent<L::CS_CAMP_LAND_PRE_STATE>();
         ASSERT_EQ(all.size() - before, c.sends);
@@ -145,17 +145,17 @@ TEST_F(CampLandControl, OnlyAKnownPrerequisiteStateHoldsTheRequestBack) {
 }
 
 TEST_F(CampLandControl, OwnFactionRequestsWithoutFactionInformationToast) {
-    land().dispatchEvent(E::CS_ALL_STATION_DETAIL);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoCampText)}));
+    land().dispatchEvent(CampLandE::CS_ALL_STATION_DETAIL);
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandControllerC::kNoCampText)}));
     t.advance(10.0); // past the toast's repeat window
-    land().dispatchEvent(E::CS_LAND_WAR_LOG);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoCampText), lang(C::kNoCampText)}));
+    land().dispatchEvent(CampLandE::CS_LAND_WAR_LOG);
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandControllerC::kNoCampText), lang(CampLandControllerC::kNoCampText)}));
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_DETAILS>().empty());
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_WAR_LOG>().empty());
 
     info(2, 3);
-    land().dispatchEvent(E::CS_ALL_STATION_DETAIL);
-    land().dispatchEvent(E::CS_LAND_WAR_LOG);
+    land().dispatchEvent(CampLandE::CS_ALL_STATION_DETAIL);
+    land().dispatchEvent(CampLandE::CS_LAND_WAR_LOG);
     ASSERT_EQ(sent<L::CS_CAMP_LAND_DETAILS>().size(), 1u);
     EXPECT_EQ(sent<L::CS_CAMP_LAND_DETAILS>()[0].camp_id(), 2);
     ASSERT_EQ(sent<L::CS_CAMP_LAND_WAR_LOG>().size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(CampLandControl, PacketsReachTheModel) {
     atk.add_list()->set_key(14001);
     wire.receive(atk);
     EXPECT_EQ(land().getATKList().size(), 1u);
-    EXPECT_NE(logAt(std::string(C::kStationRequireView)), -1) << "the requirement window is asked for";
+    EXPECT_NE(logAt(std::string(CampLandControllerC::kStationRequireView)), -1) << "the requirement window is asked for";
 
     L::SC_CAMP_LAND_ATK_RECOMMEND recommend;
     recommend.set_physical_num(3);
@@ -248,10 +248,10 @@ TEST_F(CampLandControl, PacketsReachTheModel) {
 TEST_F(CampLandControl, TheAwardWindowOpensAfterTheHallAndTheMap) {
     t.module<ModuleOpenManager>().setModuleOpen(F::Forces, true);
     t.log().clear();
-    land().dispatchEvent(E::OPEN_STATION_AWARD_VIEW);
+    land().dispatchEvent(CampLandE::OPEN_STATION_AWARD_VIEW);
     const long hall = logAt("CampHallView");
-    const long map = logAt(std::string(C::kMapView));
-    const long award = logAt(std::string(C::kStationAwardView));
+    const long map = logAt(std::string(CampLandControllerC::kMapView));
+    const long award = logAt(std::string(CampLandControllerC::kStationAwardView));
     ASSERT_NE(hall, -1);
     ASSERT_NE(map, -1);
     ASSERT_NE(award, -1);
@@ -260,31 +260,31 @@ TEST_F(CampLandControl, TheAwardWindowOpensAfterTheHallAndTheMap) {
 }
 
 TEST_F(CampLandControl, ATakenStationWhileTheFinishWindowIsOpenGoesBackToTheQueue) {
-    BusRecorder ear(land(), E::STATION_COMPLETE_NUM_CHANAGE, E::CS_SHOP_INFO);
-    land().dispatchEvent(E::NEW_STATION_COMPLETE, std::optional<int64_t>());
-    EXPECT_FALSE(t.ui().isOpened(C::kFinishView)) << "no id opens nothing";
+    BusRecorder ear(land(), CampLandE::STATION_COMPLETE_NUM_CHANAGE, CampLandE::CS_SHOP_INFO);
+    land().dispatchEvent(CampLandE::NEW_STATION_COMPLETE, std::optional<int64_t>());
+    EXPECT_FALSE(t.ui().isOpened(CampLandControllerC::kFinishView)) << "no id opens nothing";
 
     land().addCompleteStation(14001);
     land().addCompleteStation(14002);
     ear.clear();
-    land().dispatchEvent(E::NEW_STATION_COMPLETE, land().getCompleteStationId());
-    ASSERT_TRUE(t.ui().isOpened(C::kFinishView));
+    land().dispatchEvent(CampLandE::NEW_STATION_COMPLETE, land().getCompleteStationId());
+    ASSERT_TRUE(t.ui().isOpened(CampLandControllerC::kFinishView));
     // The window is open: the next taken station is not lost.
-    land().dispatchEvent(E::NEW_STATION_COMPLETE, land().getCompleteStationId());
+    land().dispatchEvent(CampLandE::NEW_STATION_COMPLETE, land().getCompleteStationId());
     EXPECT_EQ(land().getCompleteStationList(), (std::vector<int64_t>{14001}));
     EXPECT_EQ(ear.lines, (std::vector<std::string>{"STATION_COMPLETE_NUM_CHANAGE", "STATION_COMPLETE_NUM_CHANAGE",
                                                    "STATION_COMPLETE_NUM_CHANAGE"}))
         << "no new shop request";
-    t.ui().close(C::kFinishView);
-    land().dispatchEvent(E::NEW_STATION_COMPLETE, land().getCompleteStationId());
-    EXPECT_TRUE(t.ui().isOpened(C::kFinishView));
+    t.ui().close(CampLandControllerC::kFinishView);
+    land().dispatchEvent(CampLandE::NEW_STATION_COMPLETE, land().getCompleteStationId());
+    EXPECT_TRUE(t.ui().isOpened(CampLandControllerC::kFinishView));
     EXPECT_TRUE(land().getCompleteStationList().empty());
 }
 
 TEST_F(CampLandControl, TheTerritoryLinkOpensTheMapByName) {
     t.log().clear();
     t.bus().dispatchEvent(Event::CAMP_OPEN_LAND_VIEW, DynValue());
-    EXPECT_NE(logAt(std::string(C::kMapView)), -1);
+    EXPECT_NE(logAt(std::string(CampLandControllerC::kMapView)), -1);
     EXPECT_EQ(logAt("ui is not exists"), -1) << "a window still to come is noted, not an error";
 }
 

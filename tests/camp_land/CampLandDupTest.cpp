@@ -46,8 +46,8 @@ namespace {
 
 using namespace camptest;
 namespace L = CampLandProtocol;
-using C = CampLandDupController;
-using E = CampLandDupManager::LocalEvent;
+using CampLandDupControllerC = CampLandDupController;
+using CampLandDupE = CampLandDupManager::LocalEvent;
 using Scene = SceneConst::SceneType;
 namespace F = ModuleOpenConst::FunctionId;
 
@@ -84,7 +84,7 @@ struct CampLandDup : CampWire {
     }
     CampLandDupManager& dup() { return t.module<CampLandDupManager>(); }
     CampLandManager& land() { return t.module<CampLandManager>(); }
-    C& controller() { return t.module<C>(); }
+    CampLandDupControllerC& controller() { return t.module<CampLandDupControllerC>(); }
     void inScene(int64_t tid, Scene type) { t.module<SceneManager>().setCurSceneBaseVo({tid, type, false}); }
     // The server's dungeon record, as on a granted entry.
     void enter(int64_t dupId, int64_t sceneTid, DupConst::DupType type) {
@@ -103,7 +103,7 @@ struct CampLandDup : CampWire {
         t.bus().dispatchEvent(Event::DUP_SCENE_EXIT_OPEN_VIEW, type);
     }
     void request(int64_t station = kStation, std::optional<bool> isAtk = std::nullopt) {
-        dup().dispatchEvent(E::CS_STATION_DUP, station, isAtk);
+        dup().dispatchEvent(CampLandDupE::CS_STATION_DUP, station, isAtk);
     }
     std::vector<int64_t> atkSent() {
         wire.settle();
@@ -173,16 +173,16 @@ L::pt_dup_mon_goal goal(int64_t tid, int64_t count, int64_t total) {
 // ---- The entry request -------------------------------------------------------------------
 
 TEST(CampLandDupEntry, TheRulesInTheirOrder) {
-    using En = C::Entry;
+    using En = CampLandDupControllerC::Entry;
     struct Case {
         const char* name;
-        C::EntryState state;
+        CampLandDupControllerC::EntryState state;
         En expected;
     };
-    const C::EntryState ready{.cost = 3, .stamina = 3, .preState = true, .hasTeam = true, .captain = true,
+    const CampLandDupControllerC::EntryState ready{.cost = 3, .stamina = 3, .preState = true, .hasTeam = true, .captain = true,
                               .teamFull = true};
     auto with = [&](auto change) {
-        C::EntryState s = ready;
+        CampLandDupControllerC::EntryState s = ready;
         change(s);
         return s;
     };
@@ -199,7 +199,7 @@ TEST(CampLandDupEntry, TheRulesInTheirOrder) {
         {"no team", with([](auto& s) { s.hasTeam = false, s.captain = false; }), En::OfferCreateTeam},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(C::decideEntry(c.state), c.expected) << c.name;
+        EXPECT_EQ(CampLandDupControllerC::decideEntry(c.state), c.expected) << c.name;
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(CampLandDup, TooLittleStaminaToastsAndSendsNothing) {
     team(true, true, true);
     land().setPhysical(0);
     request();
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoStaminaText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNoStaminaText)}));
     EXPECT_TRUE(atkSent().empty());
     land().setPhysical(1);
     request();
@@ -235,7 +235,7 @@ TEST_F(CampLandDup, ACaptainSendsAtOnceOrAfterConfirmingARoomyTeam) {
 
     team(true, true, false);
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kTeamNotFullText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kTeamNotFullText)}));
     EXPECT_EQ(atkSent().size(), 1u) << "not before the yes";
     t.module<Alert>().pressYes();
     EXPECT_EQ(atkSent(), (std::vector<int64_t>{kStation, kStation}));
@@ -246,9 +246,9 @@ TEST_F(CampLandDup, AMemberIsOfferedTheTeamWindowAndNothingIsSent) {
     land().setPreState(kStation, true);
     team(true, false, true);
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kNotCaptainText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNotCaptainText)}));
     ASSERT_NE(t.module<Alert>().shown(), nullptr);
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(C::kOpenTeamLabel));
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kOpenTeamLabel));
     t.module<Alert>().pressYes();
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"OPEN_TEAM_VIEW"}));
     EXPECT_TRUE(atkSent().empty());
@@ -260,8 +260,8 @@ TEST_F(CampLandDup, WithoutATeamDecliningLeavesNothingBehind) {
     team(false);
     const LiveCounts before = t.liveCounts();
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kCreateTeamText)}));
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(C::kCreateTeamLabel));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kCreateTeamText)}));
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kCreateTeamLabel));
     t.module<Alert>().pressNo();
     t.advance(0.1);
     EXPECT_TRUE(rec.lines.empty());
@@ -319,7 +319,7 @@ TEST_F(CampLandDup, ARestartDropsTheTeamWaitsAndTheRememberedStation) {
 // ---- Inside the dungeon ------------------------------------------------------------------
 
 TEST_F(CampLandDup, EntryFindsTheStationAmongTheOwnFactions) {
-    BusRecorder rec(dup(), E::TARGET_STATION_ID);
+    BusRecorder rec(dup(), CampLandDupE::TARGET_STATION_ID);
     enter(kOtherCampDup, kOtherCampScene, DupConst::DupType::CampLandDup);
     EXPECT_EQ(dup().getTargetSceneStationId(), std::nullopt) << "another faction's station";
     EXPECT_EQ(controller().getCusStationId(), std::nullopt);
@@ -362,13 +362,13 @@ TEST_F(CampLandDup, LeavingDuringTheCountdownLetsTheRoleGo) {
 TEST_F(CampLandDup, AFailureOpensAtOnceAWinAfterThreeSeconds) {
     enterAtk();
     atkReport(0);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)), 1u);
-    t.ui().close(C::kAtkCompleteView);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)), 1u);
+    t.ui().close(CampLandDupControllerC::kAtkCompleteView);
     atkReport(1);
     t.advance(2.9);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)), 1u);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)), 1u);
     t.advance(0.2);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)), 2u);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)), 2u);
     EXPECT_FALSE(controller().hasPendingReport());
 }
 
@@ -378,24 +378,24 @@ TEST_F(CampLandDup, ASecondReportWithinTheDelayLeavesOneWindow) {
     t.advance(2.0);
     atkReport(1, 2);
     t.advance(5.0);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)), 1u);
-    auto* v = view<CampLandAtkDupCompleteView>(C::kAtkCompleteView);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)), 1u);
+    auto* v = view<CampLandAtkDupCompleteView>(CampLandDupControllerC::kAtkCompleteView);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(t.ui().getOpenedUI(C::kAtkCompleteView)->getWidget<engine::GridView>("gvList")->getItemCount(), 2u)
+    EXPECT_EQ(t.ui().getOpenedUI(CampLandDupControllerC::kAtkCompleteView)->getWidget<engine::GridView>("gvList")->getItemCount(), 2u)
         << "the newer report's awards";
 }
 
 TEST_F(CampLandDup, NoWindowOutsideADungeonSceneOrAfterARestart) {
     atkReport(0);
     report<L::SC_DUP_TERRITORY_LV_UP_REPORT>(0);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)) + opened(std::string(C::kLvUpCompleteView)), 0u);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)) + opened(std::string(CampLandDupControllerC::kLvUpCompleteView)), 0u);
 
     enterAtk();
     atkReport(1);
     t.advance(1.0);
     leave(kFieldScene, Scene::Normal);
     t.advance(3.0);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)), 0u) << "the delay ended outside";
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)), 0u) << "the delay ended outside";
 
     enter(kLvUpDup, kLvUpScene, DupConst::DupType::CampLandLvDup);
     report<L::SC_DUP_TERRITORY_LV_UP_REPORT>(1);
@@ -403,7 +403,7 @@ TEST_F(CampLandDup, NoWindowOutsideADungeonSceneOrAfterARestart) {
     t.bus().dispatchEvent(Event::RECONNECTED);
     EXPECT_FALSE(controller().hasPendingReport());
     t.advance(4.0);
-    EXPECT_EQ(opened(std::string(C::kAtkCompleteView)) + opened(std::string(C::kLvUpCompleteView)), 0u);
+    EXPECT_EQ(opened(std::string(CampLandDupControllerC::kAtkCompleteView)) + opened(std::string(CampLandDupControllerC::kLvUpCompleteView)), 0u);
 }
 
 TEST_F(CampLandDup, BackInTheOpenWorldTheMapReopensOnTheStation) {
@@ -441,7 +441,7 @@ TEST_F(CampLandDup, TheExitButtonAsksBeforeLeaving) {
     EXPECT_TRUE(t.alerts().empty());
     enterAtk();
     t.bus().dispatchEvent(Event::COMMON_EXIT);
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kExitAskText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kExitAskText)}));
     EXPECT_EQ(exitsSent(), 0u);
     t.module<Alert>().pressYes();
     EXPECT_EQ(exitsSent(), 1u);
@@ -483,7 +483,7 @@ TEST(CampLandDupRecords, AwardRowWidths) {
 TEST_F(CampLandDup, AFailureShowsTheFailPanelAndItsLabel) {
     enterAtk();
     atkReport(0);
-    auto* v = view<CampLandAtkDupCompleteView>(C::kAtkCompleteView);
+    auto* v = view<CampLandAtkDupCompleteView>(CampLandDupControllerC::kAtkCompleteView);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->failPanel()->isVisible());
     EXPECT_FALSE(v->getWidget("sucArea")->isVisible());
@@ -494,7 +494,7 @@ TEST_F(CampLandDup, TheCompletionCountsTenSecondsThenLeaves) {
     enterAtk();
     atkReport(1, 1, 1550);
     t.advance(3.05);
-    auto* v = view<CampLandAtkDupCompleteView>(C::kAtkCompleteView);
+    auto* v = view<CampLandAtkDupCompleteView>(CampLandDupControllerC::kAtkCompleteView);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->getWidget("sucArea")->isVisible());
     EXPECT_EQ(v->getWidget<engine::RichLabel>("richText")->getText(), LanguageUtil::getLanguage(70047, std::string("15.5%")));
@@ -509,7 +509,7 @@ TEST_F(CampLandDup, TheCompletionCountsTenSecondsThenLeaves) {
     EXPECT_EQ(seen.back(), lang(202015) + "（1s）");
     EXPECT_EQ(exitsSent(), 0u);
     t.advance(1.0);
-    EXPECT_FALSE(t.ui().isOpened(C::kAtkCompleteView));
+    EXPECT_FALSE(t.ui().isOpened(CampLandDupControllerC::kAtkCompleteView));
     EXPECT_EQ(exitsSent(), 1u);
 }
 
@@ -517,9 +517,9 @@ TEST_F(CampLandDup, AWindowOpenedLateLeavesAtItsFirstTick) {
     enterAtk();
     dup().setCompleteTime();
     t.ctx().gameManager().setServerTime(kNow + 30);
-    t.ui().open(C::kLvUpCompleteView);
+    t.ui().open(CampLandDupControllerC::kLvUpCompleteView);
     t.advance(0.1);
-    EXPECT_FALSE(t.ui().isOpened(C::kLvUpCompleteView));
+    EXPECT_FALSE(t.ui().isOpened(CampLandDupControllerC::kLvUpCompleteView));
     EXPECT_EQ(exitsSent(), 1u);
 }
 
@@ -527,7 +527,7 @@ TEST_F(CampLandDup, TheLevelUpWindowHasItsOwnProgressLine) {
     enter(kLvUpDup, kLvUpScene, DupConst::DupType::CampLandLvDup);
     report<L::SC_DUP_TERRITORY_LV_UP_REPORT>(1, 0, 2000);
     t.advance(3.1);
-    auto* v = view<CampLandLvUpDupCompleteView>(C::kLvUpCompleteView);
+    auto* v = view<CampLandLvUpDupCompleteView>(CampLandDupControllerC::kLvUpCompleteView);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->getWidget<engine::RichLabel>("richText")->getText(), LanguageUtil::getLanguage(70031, std::string("20%")));
 }

@@ -40,7 +40,7 @@ using namespace camptest;
 namespace Rules = ::CampLandGoods;
 namespace L = CampLandProtocol;
 using E = CampLandManager::LocalEvent;
-namespace G = CampLandConst::GoodsState;
+namespace CampLandG = CampLandConst::GoodsState;
 namespace Post = CampLandConst::PostState;
 constexpr int kGold = int(ShopConst::CurrencyType::Gold);
 constexpr int64_t kItem = 1060105;
@@ -155,11 +155,11 @@ TEST_F(CampLandGoods, SortPutsBuyableFirstThenByStateThenPaidOffersFirst) {
         std::vector<int64_t> order;
     };
     const std::vector<Case> cases{
-        {"sold out after buyable", {good(1, G::Buy, 9, 1, 2, 2), good(2, G::NoneFinish, 1)}, {}, {2, 1}},
-        {"by state", {good(1, G::NoneFinish, 9), good(2, G::Buy, 1), good(3, G::NoneActive, 5)}, {}, {2, 3, 1}},
-        {"larger key first", {good(1, G::Buy, 3), good(2, G::Buy, 7)}, {}, {2, 1}},
-        {"paid offer leads its group", {good(1, G::Buy, 50)}, {offer(9, G::Buy)}, {9, 1}},
-        {"a sold-out offer goes last", {good(1, G::NoneFinish, 1)}, {offer(9, G::Buy, 600, 1, 1)}, {1, 9}},
+        {"sold out after buyable", {good(1, CampLandG::Buy, 9, 1, 2, 2), good(2, CampLandG::NoneFinish, 1)}, {}, {2, 1}},
+        {"by state", {good(1, CampLandG::NoneFinish, 9), good(2, CampLandG::Buy, 1), good(3, CampLandG::NoneActive, 5)}, {}, {2, 3, 1}},
+        {"larger key first", {good(1, CampLandG::Buy, 3), good(2, CampLandG::Buy, 7)}, {}, {2, 1}},
+        {"paid offer leads its group", {good(1, CampLandG::Buy, 50)}, {offer(9, CampLandG::Buy)}, {9, 1}},
+        {"a sold-out offer goes last", {good(1, CampLandG::NoneFinish, 1)}, {offer(9, CampLandG::Buy, 600, 1, 1)}, {1, 9}},
     };
     for (const Case& c : cases) {
         shop(c.goods, c.offers);
@@ -178,11 +178,11 @@ TEST_F(CampLandGoods, LimitLineAndSoldOut) {
         bool soldOut;
     };
     const std::vector<Case> cases{
-        {good(1, G::Buy, 1, 0, 0, 0), lang(70055), false},
-        {good(1, G::Buy, 1, 0, 0, 7), lang(70055), false},
-        {good(1, G::Buy, 1, 1, 5, 2), lang(70052) + lang(70023) + "3/5", false},
-        {good(1, G::Buy, 1, 1, 5, 5), lang(70052) + lang(70023) + "0/5", true},
-        {good(1, G::Buy, 1, 2, 3, 1), lang(70051) + lang(70023) + "2/3", false},
+        {good(1, CampLandG::Buy, 1, 0, 0, 0), lang(70055), false},
+        {good(1, CampLandG::Buy, 1, 0, 0, 7), lang(70055), false},
+        {good(1, CampLandG::Buy, 1, 1, 5, 2), lang(70052) + lang(70023) + "3/5", false},
+        {good(1, CampLandG::Buy, 1, 1, 5, 5), lang(70052) + lang(70023) + "0/5", true},
+        {good(1, CampLandG::Buy, 1, 2, 3, 1), lang(70051) + lang(70023) + "2/3", false},
     };
     for (const Case& c : cases) {
         shop({c.goods});
@@ -190,10 +190,10 @@ TEST_F(CampLandGoods, LimitLineAndSoldOut) {
         EXPECT_EQ(Rules::isSoldOut(goodsOf(1)), c.soldOut) << c.goods.limit() << "/" << c.goods.buy_num();
     }
     // A paid offer counts its own times against its own limit.
-    shop({}, {offer(9, G::Buy, 600, 3, 1, 3)});
+    shop({}, {offer(9, CampLandG::Buy, 600, 3, 1, 3)});
     EXPECT_EQ(Rules::limitText(goodsOf(9)), lang(70054) + lang(70023) + "2/3");
     EXPECT_FALSE(Rules::isSoldOut(goodsOf(9)));
-    shop({}, {offer(9, G::Buy, 600, 3, 3, 3)});
+    shop({}, {offer(9, CampLandG::Buy, 600, 3, 3, 3)});
     EXPECT_TRUE(Rules::isSoldOut(goodsOf(9)));
 }
 
@@ -208,11 +208,11 @@ TEST_F(CampLandGoods, APurchaseChecksSoldOutThenOnePiecesPrice) {
         std::optional<int> sentCount;
     };
     const std::vector<Case> cases{
-        {"sold out", good(1, G::Buy, 1, 1, 2, 2, 100), 1000, 1, true, false, std::nullopt},
-        {"balance equal to the price", good(1, G::Buy, 1, 0, 0, 0, 100), 100, 1, false, false, 1},
-        {"one short", good(1, G::Buy, 1, 0, 0, 0, 100), 99, 1, false, true, std::nullopt},
-        {"one piece's price, whatever the count", good(1, G::Buy, 1, 0, 0, 0, 100), 100, 3, false, false, 3},
-        {"never fewer than one", good(1, G::Buy, 1, 0, 0, 0, 100), 100, 0, false, false, 1},
+        {"sold out", good(1, CampLandG::Buy, 1, 1, 2, 2, 100), 1000, 1, true, false, std::nullopt},
+        {"balance equal to the price", good(1, CampLandG::Buy, 1, 0, 0, 0, 100), 100, 1, false, false, 1},
+        {"one short", good(1, CampLandG::Buy, 1, 0, 0, 0, 100), 99, 1, false, true, std::nullopt},
+        {"one piece's price, whatever the count", good(1, CampLandG::Buy, 1, 0, 0, 0, 100), 100, 3, false, false, 3},
+        {"never fewer than one", good(1, CampLandG::Buy, 1, 0, 0, 0, 100), 100, 0, false, false, 1},
     };
     for (const Case& c : cases) {
         shop({c.goods});
@@ -272,7 +272,7 @@ TEST_F(CampLandGoodsShop, RowsOfThreeAndTheCounts) {
     EXPECT_EQ(count("labCanActive"), "5");
     EXPECT_EQ(count("labNoneActive"), "6");
 
-    shop({good(1, G::Buy, 4), good(2, G::Buy, 3), good(3, G::Buy, 2), good(4, G::Buy, 1)});
+    shop({good(1, CampLandG::Buy, 4), good(2, CampLandG::Buy, 3), good(3, CampLandG::Buy, 2), good(4, CampLandG::Buy, 1)});
     ASSERT_EQ(grid()->getItemCount(), 2u);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_TRUE(cell(0, k)->isVisible()) << k;
@@ -289,9 +289,9 @@ TEST_F(CampLandGoodsShop, RowsOfThreeAndTheCounts) {
 
 TEST_F(CampLandGoodsShop, APurchaseAnswerResortsAndLeavesTheCounts) {
     open();
-    shop({good(1, G::Buy, 9, 1, 2, 1), good(2, G::Buy, 3)}, {offer(9, G::Buy)});
+    shop({good(1, CampLandG::Buy, 9, 1, 2, 1), good(2, CampLandG::Buy, 3)}, {offer(9, CampLandG::Buy)});
     EXPECT_EQ(view->goods().getList(), (std::vector<int64_t>{9, 1, 2})) << "the offer first";
-    bought(good(1, G::Buy, 9, 1, 2, 2));
+    bought(good(1, CampLandG::Buy, 9, 1, 2, 2));
     EXPECT_EQ(view->goods().getList(), (std::vector<int64_t>{9, 2, 1}));
     EXPECT_EQ(count("labActive"), "4");
     auto soldOut = cell(0, 3);
@@ -307,7 +307,7 @@ TEST_F(CampLandGoodsShop, APurchaseAnswerResortsAndLeavesTheCounts) {
 
 TEST_F(CampLandGoodsShop, GoodsNotOpenYetLeadToTheirStationAndClose) {
     open();
-    shop({good(1, G::NoneFinish, 1, 0, 0, 0, 100, 1400201)});
+    shop({good(1, CampLandG::NoneFinish, 1, 0, 0, 0, 100, 1400201)});
     auto c = cell(0, 1);
     EXPECT_EQ(rich(c, "richPrice"), lang(70021));
     EXPECT_TRUE(c->seekByName("labOwner")->isVisible());
@@ -323,7 +323,7 @@ TEST_F(CampLandGoodsShop, GoodsNotOpenYetLeadToTheirStationAndClose) {
 
 TEST_F(CampLandGoodsShop, ThePurchaseWindowCountsUpToTheRemainingAndCallsBackOnce) {
     open();
-    shop({good(1, G::Buy, 1, 1, 5, 2)});
+    shop({good(1, CampLandG::Buy, 1, 1, 5, 2)});
     t.tap(*cell(0, 1)->seekByName("btnBuy"));
     PropsBuyAreaView* area = buyArea();
     ASSERT_NE(area, nullptr);
@@ -378,7 +378,7 @@ TEST_F(CampLandGoodsShop, ThePurchaseWindowHandsBackItemCountCurrencyAndExtraOnc
 
 TEST_F(CampLandGoodsShop, AWindowClosedBeforeConfirmIsNotCalledBack) {
     open();
-    shop({good(1, G::Buy)});
+    shop({good(1, CampLandG::Buy)});
     // The item cell itself opens the purchase window too.
     PropsGrid* props = PropsGrid::findItem(*cell(0, 1)->seekByName("wtProps"));
     ASSERT_NE(props, nullptr);
@@ -393,7 +393,7 @@ TEST_F(CampLandGoodsShop, AWindowClosedBeforeConfirmIsNotCalledBack) {
 
 TEST_F(CampLandGoodsShop, ACellWithoutItsPurchaseAreaKeepsItsOrdinaryTap) {
     open();
-    shop({good(1, G::NoneActive)});
+    shop({good(1, CampLandG::NoneActive)});
     PropsGrid* props = PropsGrid::findItem(*cell(0, 1)->seekByName("wtProps"));
     ASSERT_NE(props, nullptr);
     EXPECT_FALSE(props->getBuyArea().has_value());
@@ -404,7 +404,7 @@ TEST_F(CampLandGoodsShop, ACellWithoutItsPurchaseAreaKeepsItsOrdinaryTap) {
 
 TEST_F(CampLandGoodsShop, APaidOfferAsksForThePayment) {
     open();
-    shop({}, {offer(9, G::Buy, 650)});
+    shop({}, {offer(9, CampLandG::Buy, 650)});
     EXPECT_EQ(rich(cell(0, 1), "richPrice"), LanguageUtil::getLanguage(11113, "6.5"));
     t.tap(*cell(0, 1)->seekByName("btnBuy"));
     EXPECT_EQ(heard.recharges, (std::vector<int64_t>{5009}));
@@ -440,7 +440,7 @@ TEST_F(CampLandGoodsTab, SevenGoodsMakeThreeRowsAndTheFlagIsLeftAlone) {
     EXPECT_EQ(wire.sent<L::CS_CAMP_LAND_SHOP_INFO>(), 1u);
     std::vector<L::pt_camp_land_goods> goods;
     for (int i = 1; i <= 7; ++i) {
-        goods.push_back(good(i, G::Buy, 10 - i));
+        goods.push_back(good(i, CampLandG::Buy, 10 - i));
     }
     shop(goods);
     ASSERT_EQ(grid()->getItemCount(), 3u);
@@ -455,7 +455,7 @@ TEST_F(CampLandGoodsTab, SevenGoodsMakeThreeRowsAndTheFlagIsLeftAlone) {
 
 TEST_F(CampLandGoodsTab, AnOfferIsPricedInWholeUnits) {
     open();
-    shop({}, {offer(9, G::Buy, 600)});
+    shop({}, {offer(9, CampLandG::Buy, 600)});
     EXPECT_EQ(cell(0, 1)->seek<engine::RichLabel>("richPrice")->getText(), LanguageUtil::getLanguage(11113, "6"));
 }
 
@@ -477,7 +477,7 @@ TEST_F(CampLandGoodsTab, TheFrameGetsTheShopPostsHeldAndObtained) {
     wire.receive(d);
     open();
     heard.counts.clear();
-    shop({good(1, G::Buy)});
+    shop({good(1, CampLandG::Buy)});
     ASSERT_EQ(heard.counts.size(), 1u);
     const auto max = land().getPostMaxNumInfo(CampLandConst::ProfitSumType::Shop);
     EXPECT_EQ(heard.counts[0].cusStation, 1);
@@ -488,7 +488,7 @@ TEST_F(CampLandGoodsTab, TheFrameGetsTheShopPostsHeldAndObtained) {
 
 TEST_F(CampLandGoodsTab, GoodsNotOpenYetOpenTheStationPageAndCloseTheFrame) {
     open();
-    shop({good(1, G::NoneActive, 1, 0, 0, 0, 100, 1400201)});
+    shop({good(1, CampLandG::NoneActive, 1, 0, 0, 0, 100, 1400201)});
     auto c = cell(0, 1);
     EXPECT_TRUE(c->seekByName("labStationName")->isVisible());
     EXPECT_FALSE(c->seekByName("labNum")->isVisible());

@@ -56,7 +56,7 @@ constexpr const char* kAwards = "CampLandStationAwardView";
 // Own faction 1's stations of the shipped tables: 14002 needs 520 and follows 14001; 11001
 // follows 12001 and 12002, and its first level-1 post needs 33 members of rank 4 (an item
 // privilege), its fourth a shop item, its sixth a value privilege (5 %).
-constexpr int64_t kStation = 14002;
+constexpr int64_t kCampLandStationTestStation = 14002;
 constexpr int64_t kPre = 14001;
 constexpr int64_t kBig = 11001;
 constexpr int64_t kForeign = 24002;
@@ -221,8 +221,8 @@ TEST(CampLandStationRules, TheRightPanelAndThePrerequisiteOrder) {
 // --- the page ---------------------------------------------------------------------------------------
 
 TEST_F(CampLandStation, AnUntakenOwnStationOffersTheAttackAndItsCost) {
-    remote(kStation, 0, 30);
-    Station* v = page(kStation);
+    remote(kCampLandStationTestStation, 0, 30);
+    Station* v = page(kCampLandStationTestStation);
     ASSERT_NE(v, nullptr);
     EXPECT_NEAR(v->getWidget<engine::ProgressBar>("pb")->getPercent(), 100.0 * 30 / 520, 0.01);
     EXPECT_EQ(text(v->getUI(), "labpb"), "30/520");
@@ -241,8 +241,8 @@ TEST_F(CampLandStation, AnUntakenOwnStationOffersTheAttackAndItsCost) {
 
 TEST_F(CampLandStation, ATakenStationShowsTheFullMarkAndNoAttack) {
     for (int level : {1, 3}) {
-        remote(kStation, 1, 30, level);
-        Station* v = page(kStation);
+        remote(kCampLandStationTestStation, 1, 30, level);
+        Station* v = page(kCampLandStationTestStation);
         EXPECT_DOUBLE_EQ(v->getWidget<engine::ProgressBar>("pb")->getPercent(), 100) << level;
         EXPECT_EQ(text(v->getUI(), "labpb"), lang(Station::kFullText)) << level;
         EXPECT_FALSE(shown("btnCapture")) << level;
@@ -265,8 +265,8 @@ TEST_F(CampLandStation, AForeignStationNeverOffersTheAttack) {
 
 TEST_F(CampLandStation, TooLittleStaminaOpensTheAccessTipAndSendsNothing) {
     ASSERT_EQ(t.module<CampHallManager>().getStepCfgInfo(t.module<CampHallManager>().getStep())->getCastPhysical(), 1);
-    remote(kStation, 0, 30);
-    page(kStation);
+    remote(kCampLandStationTestStation, 0, 30);
+    page(kCampLandStationTestStation);
     lands().setPhysical(0);
     TipsHelper::TipsRequestLog& tips = t.ctx().modules().get<TipsHelper::TipsRequestLog>();
     const size_t before = tips.requests.size();
@@ -278,13 +278,13 @@ TEST_F(CampLandStation, TooLittleStaminaOpensTheAccessTipAndSendsNothing) {
     TipsHelper::hideTips(TipsConst::TipsType::Access);
     lands().setPhysical(1);
     t.tap(*w("btnCapture"));
-    EXPECT_EQ(heard.dups, (std::vector<int64_t>{kStation})) << "the cost itself is enough";
+    EXPECT_EQ(heard.dups, (std::vector<int64_t>{kCampLandStationTestStation})) << "the cost itself is enough";
 }
 
 TEST_F(CampLandStation, WithoutAServerRecordThePageAsksAndShowsLevelOnePostsInactive) {
     const size_t lists = sent("list");
     const size_t details = sent("detail");
-    Station* v = page(kStation);
+    Station* v = page(kCampLandStationTestStation);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(sent("list"), lists + 1);
     EXPECT_EQ(sent("detail"), details + 1);
@@ -295,7 +295,7 @@ TEST_F(CampLandStation, WithoutAServerRecordThePageAsksAndShowsLevelOnePostsInac
     EXPECT_EQ(post->seek<engine::Picture>("imgActive")->getTexture(), Station::kInactiveImage);
     EXPECT_DOUBLE_EQ(post->seekByName("richPostDesc")->getOpacity(), 0.5);
     // The record arrives: the panel fills.
-    remote(kStation, 0, 30);
+    remote(kCampLandStationTestStation, 0, 30);
     EXPECT_EQ(text(v->getUI(), "labpb"), "30/520");
 }
 
@@ -368,12 +368,12 @@ TEST_F(CampLandStation, PostsShowTheirRequirementsPrivilegesAndActivity) {
 }
 
 TEST_F(CampLandStation, AClaimableClearAwardShakesTheButtonAndATapClaimsIt) {
-    remote(kStation, 1, 520);
-    detail(kStation, {}, {{"甲", 90}, {"我", 40}}, {item(10013, 5), item(1000106, 1)});
+    remote(kCampLandStationTestStation, 1, 520);
+    detail(kCampLandStationTestStation, {}, {{"甲", 90}, {"我", 40}}, {item(10013, 5), item(1000106, 1)});
     L::SC_CAMP_LAND_AWARD_LIST list;
-    *list.add_list() = award(kStation, {item(10013, 5)});
+    *list.add_list() = award(kCampLandStationTestStation, {item(10013, 5)});
     wire.receive(list);
-    Station* v = page(kStation);
+    Station* v = page(kCampLandStationTestStation);
     EXPECT_TRUE(shown("wtRank"));
     EXPECT_TRUE(shown("wtMyRankItem"));
     EXPECT_FALSE(shown("wtMyRankNone"));
@@ -390,7 +390,7 @@ TEST_F(CampLandStation, AClaimableClearAwardShakesTheButtonAndATapClaimsIt) {
     wire.settle();
     const auto claims = wire.sentOf<L::CS_CAMP_LAND_GET_AWARD>();
     ASSERT_EQ(claims.size(), 1u);
-    EXPECT_EQ(claims[0].station_id(), kStation);
+    EXPECT_EQ(claims[0].station_id(), kCampLandStationTestStation);
     EXPECT_FALSE(v->isAwardShaking());
     EXPECT_DOUBLE_EQ(button->getRotation(), 0);
     EXPECT_EQ(button->seek<engine::Picture>("imgAward")->getTexture(), Station::kAwardTakenImage);
@@ -401,9 +401,9 @@ TEST_F(CampLandStation, AClaimableClearAwardShakesTheButtonAndATapClaimsIt) {
 
 TEST_F(CampLandStation, NothingToClaimOpensThePopUpWithTakenMarksOnATakenStation) {
     for (int owner : {1, 0}) {
-        remote(kStation, owner, 200);
-        detail(kStation, {}, {{"我", 40}}, {item(10013, 5), item(1000106, 1), item(10013, 2)});
-        Station* v = page(kStation);
+        remote(kCampLandStationTestStation, owner, 200);
+        detail(kCampLandStationTestStation, {}, {{"我", 40}}, {item(10013, 5), item(1000106, 1), item(10013, 2)});
+        Station* v = page(kCampLandStationTestStation);
         auto button = w("wtMyRankItem")->seekByName("btnGetAward");
         EXPECT_FALSE(v->isAwardShaking());
         EXPECT_EQ(button->seek<engine::Picture>("imgAward")->getTexture(),
@@ -435,9 +435,9 @@ TEST_F(CampLandStation, NothingToClaimOpensThePopUpWithTakenMarksOnATakenStation
 }
 
 TEST_F(CampLandStation, NoContributionShowsThePlaceholders) {
-    remote(kStation, 0, 30);
-    detail(kStation, {});
-    page(kStation);
+    remote(kCampLandStationTestStation, 0, 30);
+    detail(kCampLandStationTestStation, {});
+    page(kCampLandStationTestStation);
     EXPECT_TRUE(shown("wtNone"));
     EXPECT_FALSE(shown("gvRank"));
     EXPECT_TRUE(shown("wtMyRankNone"));
@@ -485,9 +485,9 @@ struct CampLandStationNoMaximum : CampLandStation {
 };
 
 TEST_F(CampLandStationNoMaximum, AStationWithoutAMaximumShowsAnEmptyBarAndTheRawValues) {
-    ASSERT_EQ(lands().getStationVo(kStation)->getMaxValue(), 0);
-    remote(kStation, 0, 30);
-    Station* v = page(kStation);
+    ASSERT_EQ(lands().getStationVo(kCampLandStationTestStation)->getMaxValue(), 0);
+    remote(kCampLandStationTestStation, 0, 30);
+    Station* v = page(kCampLandStationTestStation);
     ASSERT_NE(v, nullptr);
     EXPECT_DOUBLE_EQ(v->getWidget<engine::ProgressBar>("pb")->getPercent(), 0);
     EXPECT_EQ(text(v->getUI(), "labpb"), "30/0");
@@ -520,9 +520,9 @@ TEST_F(CampLandStationGuide, TheArrowPointsAtTheAttackOnlyAtStepSixOnAnOpenStati
                           {GuideConst::GuideStep::Six, 0, false, false}};
     for (const Case& c : cases) {
         guideAt(c.step);
-        remote(kStation, c.owner, 0);
-        lands().setPreState(kStation, c.pre);
-        page(kStation);
+        remote(kCampLandStationTestStation, c.owner, 0);
+        lands().setPreState(kCampLandStationTestStation, c.pre);
+        page(kCampLandStationTestStation);
         EXPECT_EQ(arrowShown(), c.arrow) << c.step << " " << c.owner << " " << c.pre;
         t.ui().close(kPage);
         t.advance(0.1);

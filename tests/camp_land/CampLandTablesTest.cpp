@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace G = CampLandMapConst;
+namespace CampLandMapG = CampLandMapConst;
 
 struct Tile {
     std::string owner;
@@ -31,7 +31,7 @@ std::map<uint64_t, Tile> allTiles() {
             StationTiles::forEach(pos, [&](const cfg::View& tile) {
                 const int64_t x = tile.getInt("posX"), y = tile.getInt("posY");
                 EXPECT_NE(y % 2, 0) << table << " " << key.text() << " has an even row " << y;
-                auto [it, fresh] = tiles.emplace(G::gridKey(x, y), Tile{std::string(table) + key.text(),
+                auto [it, fresh] = tiles.emplace(CampLandMapG::gridKey(x, y), Tile{std::string(table) + key.text(),
                                                                          StationTiles::ints(tile, "dirs")});
                 EXPECT_TRUE(fresh) << x << "," << y << " in " << it->second.owner << " and " << key.text();
             });
@@ -48,9 +48,9 @@ TEST(CampLandTables, ShippedTablesHangTogether) {
     ASSERT_GT(tiles.size(), 100u);
     // A listed border edge faces another station or wild land; an unlisted one its own station.
     for (const auto& [key, tile] : tiles) {
-        const G::GridPos p{int32_t(key >> 32), int32_t(uint32_t(key))};
+        const CampLandMapG::GridPos p{int32_t(key >> 32), int32_t(uint32_t(key))};
         for (int edge = 1; edge <= 6; ++edge) {
-            auto n = tiles.find(G::gridKey(G::neighbour(p, edge)));
+            auto n = tiles.find(CampLandMapG::gridKey(CampLandMapG::neighbour(p, edge)));
             const bool border = n == tiles.end() || n->second.owner != tile.owner;
             const bool listed = std::find(tile.dirs.begin(), tile.dirs.end(), edge) != tile.dirs.end();
             EXPECT_EQ(border, listed) << tile.owner << " at " << p.x << "," << p.y << " edge " << edge;
@@ -61,12 +61,12 @@ TEST(CampLandTables, ShippedTablesHangTogether) {
         stations.insert(*key.asNumber());
     });
     for (int64_t camp = 1; camp <= 3; ++camp) {
-        EXPECT_TRUE(stations.count(G::defaultStation(camp)));
+        EXPECT_TRUE(stations.count(CampLandMapG::defaultStation(camp)));
         EXPECT_TRUE(ConfigManager::getConfig("camp_region_station", camp));
     }
     for (int64_t id : stations) {
         StationVo vo(id, ConfigManager::getConfig("camp_region", id));
-        EXPECT_TRUE(tiles.count(G::gridKey(vo.getSubPostion()))) << id << " icon tile";
+        EXPECT_TRUE(tiles.count(CampLandMapG::gridKey(vo.getSubPostion()))) << id << " icon tile";
         for (int64_t pre : vo.getPreList()) {
             EXPECT_TRUE(stations.count(pre)) << id << " needs " << pre;
         }

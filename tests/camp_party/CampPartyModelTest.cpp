@@ -11,12 +11,12 @@
 namespace partytest {
 namespace {
 
-using Model = CampQuestionManager;
+using QuizModel = CampQuestionManager;
 
 struct PartyModel : PartyWire {};
 
 TEST_F(PartyModel, APreReadyAfterAFinishedQuizDropsEveryQuizRecordAndTheStatesFollowTheServer) {
-    Model& m = party();
+    QuizModel& m = party();
     m.parsePartyInfoMsg(3, 2, 1500, 900);
     m.setCusQuestionState(kNow + 30, PS::Ready);
     m.setCusQuestionState(kNow + 60, PS::Living);
@@ -32,7 +32,7 @@ TEST_F(PartyModel, APreReadyAfterAFinishedQuizDropsEveryQuizRecordAndTheStatesFo
     m.parseQuestionRankMsg(list);
     m.setCusQuestionState(kNow + 90, PS::Over);
 
-    BusRecorder rec(m, Model::LocalEvent::CAMP_STATE_CHANGE, Model::LocalEvent::CHAT_STATE_CHANGE);
+    BusRecorder rec(m, QuizModel::LocalEvent::CAMP_STATE_CHANGE, QuizModel::LocalEvent::CHAT_STATE_CHANGE);
     m.setCusQuestionState(kNow + 600, PS::PreReady);
     EXPECT_FALSE(m.getCusQuestion());
     EXPECT_FALSE(m.getCusResultInfo());
@@ -47,12 +47,12 @@ TEST_F(PartyModel, APreReadyAfterAFinishedQuizDropsEveryQuizRecordAndTheStatesFo
 }
 
 TEST_F(PartyModel, RecordsBeforeThePacketsAndThePartyFiguresInPercent) {
-    Model& m = party();
+    QuizModel& m = party();
     EXPECT_FALSE(m.getCusQuestionStateInfo().state);
     EXPECT_FALSE(m.getCusQuestionStateInfo().nextStateTime);
     EXPECT_EQ(m.getPartyInfo().addRate, 0);
     EXPECT_FALSE(m.getCusQuestion());
-    BusRecorder rec(m, Model::LocalEvent::INFO_CHANGE);
+    BusRecorder rec(m, QuizModel::LocalEvent::INFO_CHANGE);
     m.parsePartyInfoMsg(5, 7, 1500, 12000);
     EXPECT_EQ(m.getPartyInfo().addRate, 15.0);
     m.parsePartyInfoMsg(5, 7, 1550, 12000);
@@ -161,8 +161,8 @@ TEST_F(PartyModel, RankAwardsFollowTheOwnLevel) {
 }
 
 TEST_F(PartyModel, ThePromptHonoursAForcedHideOnlyWhenItHidSomething) {
-    Model& m = party();
-    BusRecorder rec(m, Model::LocalEvent::CHAT_STATE_CHANGE);
+    QuizModel& m = party();
+    BusRecorder rec(m, QuizModel::LocalEvent::CHAT_STATE_CHANGE);
     // Hidden already: nothing changes, so no force is recorded.
     m.setChatShowState(false, true);
     EXPECT_FALSE(m.getChatForceHidden());
@@ -194,7 +194,7 @@ TEST_F(PartyModel, TheKeyboardPositionComesFromTheChat) {
 }
 
 TEST_F(PartyModel, ThePartyLivesOnlyInsideTheAreaWhileItRunsAndKeepsItsValueUntilComputedAgain) {
-    Model& m = party();
+    QuizModel& m = party();
     struct Case {
         int64_t scene;
         ActState state;

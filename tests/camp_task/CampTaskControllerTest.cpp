@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/client/AutoFightVoText.h"
 #include "DupProtocol.pb.h"
 #include "camp_task/CampTaskWire.h"
 #include "core/global/CoreEvents.h"
@@ -26,7 +27,6 @@
 #include "game/team/model/TeamManager.h"
 #include "game/tip/Alert.h"
 
-inline std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 inline std::string busText(const BusRecorder&, const ExitParams& p) {
     return "{time=" + (p.time ? std::to_string(*p.time) : std::string("nil")) + "}";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/client/AutoFightVoText.h"
 #include "camp_task/CampTaskWire.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
@@ -28,8 +29,6 @@
 #include "game/duplicate/DupEvents.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/vo/MonsterBaseVo.h"
-
-inline std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 
 namespace {
 

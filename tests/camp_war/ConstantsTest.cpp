@@ -9,7 +9,7 @@
 #include "game/campWar/model/vo/CampWarElementVo.h"
 
 using namespace campwartest;
-namespace C = CampWarConst;
+namespace CampWarC = CampWarConst;
 
 TEST(CampWarConstants, GuideTextsAndDiscountsAnswerOnlyTheirEntries) {
     const std::pair<int, std::optional<int64_t>> guides[] = {
@@ -17,43 +17,43 @@ TEST(CampWarConstants, GuideTextsAndDiscountsAnswerOnlyTheirEntries) {
         {4, 20078},        {5, 20071},        {6, 20075},         {7, 20079}, {8, 20080},
     };
     for (auto [target, text] : guides) {
-        EXPECT_EQ(C::getGuideText(target), text) << target;
+        EXPECT_EQ(CampWarC::getGuideText(target), text) << target;
     }
     const std::pair<int, std::optional<int>> discounts[] = {{1, 5}, {2, 8}, {3, std::nullopt}, {0, std::nullopt}};
     for (auto [rank, d] : discounts) {
-        EXPECT_EQ(C::ResultDiscount(rank), d) << rank;
+        EXPECT_EQ(CampWarC::ResultDiscount(rank), d) << rank;
     }
     const std::pair<int, std::optional<int>> tids[] = {{0, std::nullopt}, {1, 1035001}, {6, 1035012}, {7, std::nullopt}};
     for (auto [tier, tid] : tids) {
-        EXPECT_EQ(C::ResultDiscountTid(tier), tid) << tier;
+        EXPECT_EQ(CampWarC::ResultDiscountTid(tier), tid) << tier;
     }
     const std::pair<int64_t, std::optional<int64_t>> doors[] = {
-        {1, C::DoorID::ID_1}, {3, C::DoorID::ID_3}, {4, std::nullopt}, {0, std::nullopt}};
+        {1, CampWarC::DoorID::ID_1}, {3, CampWarC::DoorID::ID_3}, {4, std::nullopt}, {0, std::nullopt}};
     for (auto [camp, door] : doors) {
-        EXPECT_EQ(C::ownDoorOf(camp), door) << camp;
+        EXPECT_EQ(CampWarC::ownDoorOf(camp), door) << camp;
     }
 }
 
 TEST(CampWarConstants, TheTabListIsFreshOnEveryCall) {
-    std::vector<TabEntry> first = C::getTabShowList();
+    std::vector<TabEntry> first = CampWarC::getTabShowList();
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].type, C::StatisticViewTab::Statistic);
+    EXPECT_EQ(first[0].type, CampWarC::StatisticViewTab::Statistic);
     EXPECT_EQ(first[0].viewName, "CampWarStatisticTab");
     EXPECT_EQ(first[0].tabLabel, "campWar_Statistic");
-    EXPECT_EQ(first[1].type, C::StatisticViewTab::Award);
+    EXPECT_EQ(first[1].type, CampWarC::StatisticViewTab::Award);
     EXPECT_EQ(first[1].viewName, "CampWarAwardTab");
     first[0].tabLabel = "changed";
     first.pop_back();
-    const std::vector<TabEntry> second = C::getTabShowList();
+    const std::vector<TabEntry> second = CampWarC::getTabShowList();
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].tabLabel, "campWar_Statistic");
 }
 
 TEST(CampWarConstants, SecondStageCollectPointsAreOnePerSideAndTheDefenders) {
-    ASSERT_EQ(C::CollectPos_2(1).size(), 3u);
-    EXPECT_EQ(C::CollectPos_2(1)[1].x, 115679) << "side 2's point is the second";
-    ASSERT_EQ(C::CollectPos_2(C::WarCamp::Camp_4).size(), 1u);
-    EXPECT_TRUE(C::CollectPos_2(2).empty());
+    ASSERT_EQ(CampWarC::CollectPos_2(1).size(), 3u);
+    EXPECT_EQ(CampWarC::CollectPos_2(1)[1].x, 115679) << "side 2's point is the second";
+    ASSERT_EQ(CampWarC::CollectPos_2(CampWarC::WarCamp::Camp_4).size(), 1u);
+    EXPECT_TRUE(CampWarC::CollectPos_2(2).empty());
 }
 
 namespace {
@@ -66,11 +66,11 @@ struct CampWarRecords : ::testing::Test {
 } // namespace
 
 TEST_F(CampWarRecords, AwardCaptionsAreTheirTexts) {
-    EXPECT_EQ(C::AwardViewTypeStr(C::AwardViewType::Attend), LanguageUtil::getLanguage(20077));
-    EXPECT_EQ(C::AwardViewTypeStr(C::AwardViewType::Mvp), "Mvp");
-    EXPECT_EQ(C::AwardViewTypeStr(C::AwardViewType::Rank), LanguageUtil::getLanguage(20076));
-    EXPECT_EQ(C::AwardViewTypeStr(C::AwardViewType::Score), LanguageUtil::getLanguage(10301));
-    EXPECT_EQ(C::AwardViewTypeStr(5), "");
+    EXPECT_EQ(CampWarC::AwardViewTypeStr(CampWarC::AwardViewType::Attend), LanguageUtil::getLanguage(20077));
+    EXPECT_EQ(CampWarC::AwardViewTypeStr(CampWarC::AwardViewType::Mvp), "Mvp");
+    EXPECT_EQ(CampWarC::AwardViewTypeStr(CampWarC::AwardViewType::Rank), LanguageUtil::getLanguage(20076));
+    EXPECT_EQ(CampWarC::AwardViewTypeStr(CampWarC::AwardViewType::Score), LanguageUtil::getLanguage(10301));
+    EXPECT_EQ(CampWarC::AwardViewTypeStr(5), "");
 }
 
 TEST_F(CampWarRecords, TheShippedTableKnowsEachKindOfElement) {
@@ -80,8 +80,8 @@ TEST_F(CampWarRecords, TheShippedTableKnowsEachKindOfElement) {
         int showType;
     };
     const Case cases[] = {
-        {1, false, false, true, C::ElementShowType::Door},       {4, false, false, true, C::ElementShowType::LightDoor},
-        {6, true, false, false, C::ElementShowType::ArrowTower}, {24, false, true, false, C::ElementShowType::Tower},
+        {1, false, false, true, CampWarC::ElementShowType::Door},       {4, false, false, true, CampWarC::ElementShowType::LightDoor},
+        {6, true, false, false, CampWarC::ElementShowType::ArrowTower}, {24, false, true, false, CampWarC::ElementShowType::Tower},
         {18, false, false, false, 0},                            {89, false, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(CampWarRecords, ABaseRecordFillsTheNineFieldsAndLeavesTheAliveFlags) {
     EXPECT_EQ(vo.posY, 85190);
     EXPECT_EQ(vo.type, 1);
     EXPECT_EQ(vo.camp, 2);
-    EXPECT_EQ(vo.showType, C::ElementShowType::ArrowTower);
+    EXPECT_EQ(vo.showType, CampWarC::ElementShowType::ArrowTower);
     EXPECT_EQ(vo.name, "防御塔");
     EXPECT_EQ(vo.sort, 6);
     EXPECT_FALSE(vo.isAlive);

@@ -13,7 +13,7 @@
 
 using namespace campwartest;
 namespace A = CampWarConst::AwardViewType;
-namespace R = RewardConst::AwardState;
+namespace RewardR = RewardConst::AwardState;
 using Flag = CampConst::FlagKey;
 
 namespace {
@@ -191,18 +191,18 @@ TEST_F(CampWarModel, HurtListsAreKeptPerObjectAndRanked) {
 
 TEST_F(CampWarModel, ClaimStatesDriveTheAwardFlag) {
     BusRecorder bus(war(), L::AwardStateChange);
-    war().setAwardState(listOf({awardState(A::Attend, R::Can), awardState(A::Rank, R::Can), awardState(A::Mvp, R::No)}));
+    war().setAwardState(listOf({awardState(A::Attend, RewardR::Can), awardState(A::Rank, RewardR::Can), awardState(A::Mvp, RewardR::No)}));
     EXPECT_TRUE(flag(Flag::CampWarAward));
-    war().setAwardState(listOf({awardState(A::Attend, R::Can), awardState(A::Rank, R::Can)}));
-    war().updateAwardState(A::Attend, R::Had);
+    war().setAwardState(listOf({awardState(A::Attend, RewardR::Can), awardState(A::Rank, RewardR::Can)}));
+    war().updateAwardState(A::Attend, RewardR::Had);
     EXPECT_TRUE(flag(Flag::CampWarAward)) << "one claimable award is left";
-    war().updateAwardState(A::Attend, R::Had);
-    war().updateAwardState(A::Rank, R::Had);
+    war().updateAwardState(A::Attend, RewardR::Had);
+    war().updateAwardState(A::Rank, RewardR::Had);
     EXPECT_FALSE(flag(Flag::CampWarAward));
     EXPECT_EQ(bus.lines, (std::vector<std::string>{"AwardStateChange [1,3,2]", "AwardStateChange [1]",
                                                    "AwardStateChange [3]"}));
     EXPECT_FALSE(war().getCanGetAward()) << "nothing claimable";
-    war().updateAwardState(A::Score, R::Can);
+    war().updateAwardState(A::Score, RewardR::Can);
     EXPECT_FALSE(war().getCanGetAward()) << "not joined";
     war().setJoinState(1);
     EXPECT_TRUE(war().getCanGetAward());
@@ -211,7 +211,7 @@ TEST_F(CampWarModel, ClaimStatesDriveTheAwardFlag) {
 TEST_F(CampWarModel, AwardInformationReplacesItemsAndTitles) {
     const auto none = listOf<PropsProtocol::pt_bag_props>({});
     const std::vector<int64_t> mvpTitles{301, 302};
-    war().parseAwardInfoMsg(1, listOf({awardState(A::Attend, R::Can)}), 2, 0, mvpTitles,
+    war().parseAwardInfoMsg(1, listOf({awardState(A::Attend, RewardR::Can)}), 2, 0, mvpTitles,
                             listOf({item(11, 2), item(12, 4), item(13, 3)}), none, none, none);
     EXPECT_TRUE(war().getAwardTitle(A::Attend)->empty()) << "title 0 is none";
     EXPECT_EQ(*war().getAwardTitle(A::Mvp), mvpTitles);
@@ -224,7 +224,7 @@ TEST_F(CampWarModel, AwardInformationReplacesItemsAndTitles) {
     EXPECT_EQ(attend[0]->getTid(), 12) << "higher colour first";
     EXPECT_EQ(attend[2]->getTid(), 11);
 
-    war().parseAwardInfoMsg(0, listOf({awardState(A::Attend, R::Had)}), 1, 501, std::vector<int64_t>{}, none, none,
+    war().parseAwardInfoMsg(0, listOf({awardState(A::Attend, RewardR::Had)}), 1, 501, std::vector<int64_t>{}, none, none,
                             none, none);
     EXPECT_EQ(*war().getAwardTitle(A::Attend), std::vector<int64_t>{501});
     EXPECT_TRUE(war().getAwardData().at(A::Attend).empty());

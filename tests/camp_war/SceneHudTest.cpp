@@ -39,8 +39,8 @@ inline std::string busText(const BusRecorder&, ReliveConst::RELIVE_TYPE t) { ret
 
 namespace {
 using namespace campwartest;
-constexpr int64_t kWarScene = 30001;
-constexpr int64_t kFieldScene = 10001;
+constexpr int64_t kSceneHudTestWarScene = 30001;
+constexpr int64_t kSceneHudTestFieldScene = 10001;
 
 struct Heard : Lifetime {
     std::vector<std::optional<AutoFightVo>> starts;
@@ -280,7 +280,7 @@ struct WarGuide : WarHud {
         return row ? engine::Vector2{double(row->posX()), double(row->posY())} : engine::Vector2{};
     }
     void expectMark(const engine::Vector2& pos, const char* effect, int target) {
-        const auto marks = points(kWarScene, MiniMapConsts::EffectPointType::Effect);
+        const auto marks = points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Effect);
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_DOUBLE_EQ(marks[0].pos.x, pos.x);
         EXPECT_DOUBLE_EQ(marks[0].pos.y, pos.y);
@@ -292,11 +292,11 @@ struct WarGuide : WarHud {
 TEST_F(WarGuide, FirstStageMarksTheOwnGateThenTheTower) {
     war().setState(S::Step_1);
     doors({door(2, 0)}, true);
-    enter(SceneConst::SceneType::CampWar, kWarScene);
+    enter(SceneConst::SceneType::CampWar, kSceneHudTestWarScene);
     EXPECT_TRUE(guide().isEntered());
     EXPECT_EQ(playing(), "music_MZ_1");
     expectMark(rowPos(2), "8301", CampWarConst::GuideTarget::One);
-    EXPECT_EQ(points(kWarScene, MiniMapConsts::EffectPointType::Picture).size(), 3u);
+    EXPECT_EQ(points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Picture).size(), 3u);
     doors({door(2, 1)}, false);
     expectMark(rowPos(CampWarConst::TowerID::ID_24), "8303", CampWarConst::GuideTarget::Two);
 }
@@ -306,7 +306,7 @@ TEST_F(WarGuide, ANewTargetShowsItsTextOverTheOpenHudOnly) {
     doors({door(2, 0)}, true);
     CampWarSceneView* hud = open<CampWarSceneView>();
     ASSERT_NE(hud, nullptr);
-    enter(SceneConst::SceneType::CampWar, kWarScene);
+    enter(SceneConst::SceneType::CampWar, kSceneHudTestWarScene);
     auto item = hud->getWidget("guideItem");
     EXPECT_TRUE(item->isVisible());
     EXPECT_EQ(item->seek<engine::Label>("labText")->getText(), LanguageUtil::getLanguage(20073));
@@ -319,10 +319,10 @@ TEST_F(WarGuide, ANewTargetShowsItsTextOverTheOpenHudOnly) {
 TEST_F(WarGuide, SecondStageWaitsForAGateReportAndPausesOverTheSwitch) {
     war().setState(S::Step_2);
     doors({door(4, 0), door(5, 0)}, true);
-    enter(SceneConst::SceneType::CampWar, kWarScene);
+    enter(SceneConst::SceneType::CampWar, kSceneHudTestWarScene);
     EXPECT_EQ(playing(), "music_MZ_2");
-    EXPECT_FALSE(points(kWarScene, MiniMapConsts::EffectPointType::Picture).empty()) << "pictures at once";
-    EXPECT_TRUE(points(kWarScene, MiniMapConsts::EffectPointType::Effect).empty()) << "the mark waits";
+    EXPECT_FALSE(points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Picture).empty()) << "pictures at once";
+    EXPECT_TRUE(points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Effect).empty()) << "the mark waits";
     doors({door(4, 0)}, false);
     expectMark(rowPos(4), "8301", CampWarConst::GuideTarget::Three);
 
@@ -330,9 +330,9 @@ TEST_F(WarGuide, SecondStageWaitsForAGateReportAndPausesOverTheSwitch) {
     BusRecorder rec(t.bus(), Event::STOP_AUTO_FIGHT);
     war().destorySpecialTowerNotify(1, 10);
     EXPECT_EQ(rec.lines.size(), 1u);
-    EXPECT_TRUE(points(kWarScene, MiniMapConsts::EffectPointType::Effect).empty());
+    EXPECT_TRUE(points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Effect).empty());
     doors({door(4, 0)}, false);
-    EXPECT_TRUE(points(kWarScene, MiniMapConsts::EffectPointType::Effect).empty()) << "nothing during the switch";
+    EXPECT_TRUE(points(kSceneHudTestWarScene, MiniMapConsts::EffectPointType::Effect).empty()) << "nothing during the switch";
     t.bus().dispatchEvent(Event::CAMP_WAR_ROUND_START);
     expectMark(rowPos(4), "8301", CampWarConst::GuideTarget::Three);
     EXPECT_TRUE(heard.starts.empty());
@@ -346,15 +346,15 @@ TEST_F(WarGuide, SecondStageWaitsForAGateReportAndPausesOverTheSwitch) {
     EXPECT_FALSE(heard.starts[0].has_value());
 
     // Leaving mid-war takes this guide's points off the left scene's map; the music stays.
-    enter(SceneConst::SceneType::Normal, kFieldScene);
+    enter(SceneConst::SceneType::Normal, kSceneHudTestFieldScene);
     EXPECT_FALSE(guide().isEntered());
-    EXPECT_TRUE(t.module<MiniMapManager>().getEffectPointListByMapId(kWarScene).empty());
+    EXPECT_TRUE(t.module<MiniMapManager>().getEffectPointListByMapId(kSceneHudTestWarScene).empty());
     EXPECT_TRUE(t.module<SceneBGMManager>().isPlaying("music_MZ_2"));
 }
 
 TEST_F(WarGuide, TheEndStopsAutoBattleRevivesAndTakesTheMusicOff) {
     war().setState(S::Step_1);
-    enter(SceneConst::SceneType::CampWar, kWarScene);
+    enter(SceneConst::SceneType::CampWar, kSceneHudTestWarScene);
     t.ui().close(CampWarSceneView::kModuleName);
     w.role().setDead(true);
     BusRecorder rec(t.bus(), Event::STOP_AUTO_FIGHT, Event::RELIVE_OPT);
@@ -363,7 +363,7 @@ TEST_F(WarGuide, TheEndStopsAutoBattleRevivesAndTakesTheMusicOff) {
     for (const char* id : {"music_MZ_Pre", "music_MZ_1", "music_MZ_2"}) {
         EXPECT_FALSE(t.module<SceneBGMManager>().isPlaying(id)) << id;
     }
-    EXPECT_TRUE(t.module<MiniMapManager>().getEffectPointListByMapId(kWarScene).empty());
+    EXPECT_TRUE(t.module<MiniMapManager>().getEffectPointListByMapId(kSceneHudTestWarScene).empty());
 }
 
 TEST_F(WarGuide, AMountResumesAutoBattleThroughOneListener) {

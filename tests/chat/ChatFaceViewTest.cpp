@@ -36,7 +36,7 @@ namespace {
 
 using namespace chattest;
 
-constexpr int64_t kOwnId = 5000001;
+constexpr int64_t kChatFaceViewTestOwnId = 5000001;
 constexpr int64_t kSword = 900060;
 constexpr int64_t kPotion = 900007;
 
@@ -96,7 +96,7 @@ struct ChatFaceFixture : ::testing::Test {
     ChatFaceView* picker = nullptr;
 
     void SetUp() override {
-        t.module<RoleManager>().getRoleBaseVo().setID(kOwnId);
+        t.module<RoleManager>().getRoleBaseVo().setID(kChatFaceViewTestOwnId);
         t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 50, {});
         t.advance(1.0);
     }
@@ -277,7 +277,7 @@ TEST_F(ChatFaceView, ClosingSlidesOutAndReopeningStartsOnTheFaceTab) {
 // The player menu of a tapped name sits at the window's menu anchor.
 TEST(ChatViewMenu, TheNameOpensThePlayerMenuAtTheMenuAnchor) {
     ClientFixture t{Start::NoWindows};
-    t.module<RoleManager>().getRoleBaseVo().setID(kOwnId);
+    t.module<RoleManager>().getRoleBaseVo().setID(kChatFaceViewTestOwnId);
     t.ctx().gameManager().setServerTime(1767225600);
     t.advance(1.0);
     auto* chat =

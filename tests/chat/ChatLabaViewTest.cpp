@@ -27,7 +27,7 @@ namespace {
 
 using namespace chattest;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string chatLabaViewTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The shipped item table with a loudspeaker row.
 FixtureOptions withLoudspeaker() {
@@ -94,17 +94,17 @@ TEST_F(ChatLabaViewTest, TheCountsFollowTheTextAndTheBag) {
     auto box = v->getWidget<engine::EditBox>("editBox");
     auto left = v->getWidget<engine::RichLabel>("labLastCount");
     auto num = v->getWidget<engine::Label>("labNum");
-    EXPECT_EQ(shown(left->getText()), lang(60038) + "30");
-    EXPECT_EQ(num->getText(), lang(60039) + "0");
+    EXPECT_EQ(shown(left->getText()), chatLabaViewTestLang(60038) + "30");
+    EXPECT_EQ(num->getText(), chatLabaViewTestLang(60039) + "0");
     std::string full;
     for (int i = 0; i < 30; ++i) {
         full += "喇";
     }
     box->beginInput();
     box->insertText(full);
-    EXPECT_EQ(shown(left->getText()), lang(60038) + "(#ff5f5f:0)");
+    EXPECT_EQ(shown(left->getText()), chatLabaViewTestLang(60038) + "(#ff5f5f:0)");
     own(3);
-    EXPECT_EQ(num->getText(), lang(60039) + "3") << "a bag update shows at once";
+    EXPECT_EQ(num->getText(), chatLabaViewTestLang(60039) + "3") << "a bag update shows at once";
 }
 
 TEST_F(ChatLabaViewTest, AnEmptyTextIsRefusedAndASendClosesAndSelectsWorld) {
@@ -115,7 +115,7 @@ TEST_F(ChatLabaViewTest, AnEmptyTextIsRefusedAndASendClosesAndSelectsWorld) {
     ASSERT_NE(v, nullptr);
     bus.listen(Event::CHAT_SEND_LABA);
     t.tap(*v->getWidget("btnSend"));
-    EXPECT_EQ(t.toasts(), std::vector<std::string>{lang(2300)});
+    EXPECT_EQ(t.toasts(), std::vector<std::string>{chatLabaViewTestLang(2300)});
     EXPECT_TRUE(t.ui().isOpened("ChatLabaView"));
     auto box = v->getWidget<engine::EditBox>("editBox");
     box->beginInput();

@@ -42,8 +42,8 @@ struct ModelEar : Lifetime {
 };
 
 // An ordinary item and a piece of role equipment.
-constexpr int64_t kPotion = 100001;
-constexpr int64_t kSword = 200001;
+constexpr int64_t kChatLinkTestPotion = 100001;
+constexpr int64_t kChatLinkTestSword = 200001;
 FixtureOptions itemTables() {
     auto row = [](int64_t tid, const char* name, int64_t type, int64_t color) {
         return "    [" + std::to_string(tid) + "] = { name = \"" + name + "\", type = " + std::to_string(type) +
@@ -51,8 +51,8 @@ FixtureOptions itemTables() {
     };
     FixtureOptions o;
     o.files = {{"config/item_data.tbl",
-                "local item_data = {\n" + row(kPotion, "经验药水", PropsConst::PropsType::Normal, 2) +
-                    row(kSword, "龙牙剑", PropsConst::PropsType::RoleEquip, 5) + "}\nreturn item_data\n"},
+                "local item_data = {\n" + row(kChatLinkTestPotion, "经验药水", PropsConst::PropsType::Normal, 2) +
+                    row(kChatLinkTestSword, "龙牙剑", PropsConst::PropsType::RoleEquip, 5) + "}\nreturn item_data\n"},
                // The scenes map links may name.
                {"config/map_config.tbl", "return { [1001] = { name = \"主城\" }, [1002] = { name = \"荒野\" } }\n"}};
     return o;
@@ -173,7 +173,7 @@ TEST_F(ChatLink, ItemLinksOpenTheirTips) {
     EXPECT_EQ(tips()[0].anchor, nullptr);
     const auto* potion = std::get_if<TipsConst::NormalPropsData>(&tips()[0].data);
     ASSERT_TRUE(potion && potion->item);
-    EXPECT_EQ(potion->item->getTid(), kPotion);
+    EXPECT_EQ(potion->item->getTid(), kChatLinkTestPotion);
     EXPECT_EQ(potion->item->getName(), "经验药水");
     EXPECT_TRUE(potion->item->getIsBind());
     EXPECT_EQ(potion->item->getDeadline(), 1767225600);
@@ -182,14 +182,14 @@ TEST_F(ChatLink, ItemLinksOpenTheirTips) {
     EXPECT_EQ(tips()[1].type, TipsConst::TipsType::NormalEquips) << "an item link to equipment";
     const auto* plain = std::get_if<TipsConst::NormalEquipsData>(&tips()[1].data);
     ASSERT_TRUE(plain && plain->item);
-    EXPECT_EQ(plain->item->getTid(), kSword);
+    EXPECT_EQ(plain->item->getTid(), kChatLinkTestSword);
     EXPECT_FALSE(plain->item->getIsBind());
     EXPECT_EQ(plain->tipsSource, TipsConst::PropsTipsSource::JustLook);
 
     EXPECT_EQ(tips()[2].type, TipsConst::TipsType::NormalEquips);
     const auto* sword = std::get_if<TipsConst::NormalEquipsData>(&tips()[2].data);
     ASSERT_TRUE(sword && sword->item);
-    EXPECT_EQ(sword->item->getTid(), kSword);
+    EXPECT_EQ(sword->item->getTid(), kChatLinkTestSword);
     EXPECT_EQ(sword->item->getId(), 4242);
     EXPECT_EQ(sword->item->getColor(), 5);
     EXPECT_EQ(sword->tipsSource, TipsConst::PropsTipsSource::JustLookHaveCom);

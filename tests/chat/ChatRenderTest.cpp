@@ -23,7 +23,7 @@ namespace {
 
 using namespace chattest;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string chatRenderTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // The client with a record in each table a link reads. Item 100001 "经验药水" of quality 2
 // ships in item_data.
@@ -95,7 +95,7 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         bool isMain = false;
     };
     const std::string green = "#74fd54";
-    const std::string go = lang(60059);
+    const std::string go = chatRenderTestLang(60059);
     std::vector<Case> cases = {
         {param(PT::Number, "10#&3"), "(#4ffdff:10)"},
         {param(PT::Number, "10"), "(#ffffff:10)"},
@@ -108,13 +108,13 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::Player, "5#&阿明#&1#&2"), "[common2.Icon_70.png 58*27]{4#&5#&阿明#&1#&2|#6ed1ff:阿明}"},
         {param(PT::String, "hi"), "hi"},
         {param(PT::TeamMission, "3"), "?"},
-        {param(PT::TeamApply, "12#&8"), "{7#&12#&8|" + green + ":" + lang(60056) + "}"},
-        {param(PT::BossHomeInvite, "1#&2"), "{9#&1#&2|" + green + ":" + lang(60056) + "}"},
+        {param(PT::TeamApply, "12#&8"), "{7#&12#&8|" + green + ":" + chatRenderTestLang(60056) + "}"},
+        {param(PT::BossHomeInvite, "1#&2"), "{9#&1#&2|" + green + ":" + chatRenderTestLang(60056) + "}"},
         {param(PT::PlaceBossFortId, "7"), "{11#&7|#fff396:二层东堡}"},
-        {param(PT::PlaceBossFortId, "8"), "{11#&8|#fff396:二层" + lang(60057) + "}"},
+        {param(PT::PlaceBossFortId, "8"), "{11#&8|#fff396:二层" + chatRenderTestLang(60057) + "}"},
         {param(PT::PlaceBossFortId, "6"), "(#fff396:?)"},
         {param(PT::PlaceBossCheckPointId, "7"), "(#fff396:龙穴)"},
-        {param(PT::PlaceBossCheckPointId, "6"), "(#fff396:" + lang(60058) + ")"},
+        {param(PT::PlaceBossCheckPointId, "6"), "(#fff396:" + chatRenderTestLang(60058) + ")"},
         // Shipped checkpoints and forts; layer 1 has no name handed in.
         {param(PT::PlaceBossCheckPointId, "1002205"), "(#fff396:第5关)"},
         {param(PT::PlaceBossFortId, "100201"), "{11#&100201|#fff396:?第2章}"},
@@ -122,20 +122,20 @@ TEST_F(ChatRender, EveryParameterTypeWithItsColourAndLink) {
         {param(PT::CampName, "2#&5"), "精锐二级"},
         {param(PT::CampName, "3#&86"), "?"},
         {param(PT::CampName, "9#&1"), ""},
-        {param(PT::CampWarAwardShow, ""), "{16|" + green + ":" + lang(60061) + "}"},
-        {param(PT::CampWarEnter, ""), "{17|" + green + ":" + lang(60062) + "}"},
-        {param(PT::CampRedPocketType, "1"), "{18|#ff0000:" + lang(17918) + "}"},
-        {param(PT::CampRedPocketType, "2"), "{18|#ff0000:" + lang(17919) + "}"},
-        {param(PT::CampRedPocketType, "3"), "{18|#ff0000:" + lang(17920) + "}"},
-        {param(PT::CampRedPocketType, "4"), "{18|#ff0000:" + lang(17921) + "}"},
-        {param(PT::CampRedPocketOpen, ""), "{19|" + green + ":" + lang(60063) + "}"},
+        {param(PT::CampWarAwardShow, ""), "{16|" + green + ":" + chatRenderTestLang(60061) + "}"},
+        {param(PT::CampWarEnter, ""), "{17|" + green + ":" + chatRenderTestLang(60062) + "}"},
+        {param(PT::CampRedPocketType, "1"), "{18|#ff0000:" + chatRenderTestLang(17918) + "}"},
+        {param(PT::CampRedPocketType, "2"), "{18|#ff0000:" + chatRenderTestLang(17919) + "}"},
+        {param(PT::CampRedPocketType, "3"), "{18|#ff0000:" + chatRenderTestLang(17920) + "}"},
+        {param(PT::CampRedPocketType, "4"), "{18|#ff0000:" + chatRenderTestLang(17921) + "}"},
+        {param(PT::CampRedPocketOpen, ""), "{19|" + green + ":" + chatRenderTestLang(60063) + "}"},
         {param(PT::PetEquip, "801#&3"), "{22#&801#&3|#0f5b90:[龙鳞]}"},
         {param(PT::MoonCard, "月卡"), "月卡"},
         {param(PT::Vip, "V5"), "V5"},
         {param(PT::Title, "9"), "{32#&9|" + green + ":屠龙者}"},
         {param(PT::Title, "10"), "(" + green + ":?)"},
         {param(PT::SuperPet, "501"), "{33|#f372ff:小龙}"},
-        {param(PT::CampBoss, ""), "{34|" + green + ":" + lang(60060) + "}"},
+        {param(PT::CampBoss, ""), "{34|" + green + ":" + chatRenderTestLang(60060) + "}"},
         {param(PT::OneVsMany, ""), "{36|" + green + ":" + go + "}"},
         {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[common2.Icon_71.png 58*27]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}"},
         {param(PT::PlayerCamp, "5#&阿明#&1#&3"), "[common2.Icon_71.png 52.2*24.3]{37#&5#&阿明#&1#&3|#6ed1ff:阿明}", false,

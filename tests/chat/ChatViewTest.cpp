@@ -56,13 +56,13 @@ namespace {
 using namespace chattest;
 using Kind = ChatView::CellKind;
 
-constexpr int64_t kOwnId = 5000001;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kChatViewTestOwnId = 5000001;
+constexpr int64_t kChatViewTestNow = 1767225600;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string chatViewTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 int ch(Ch c) { return ChatConsts::id(c); }
 
-// A started client with the own role 5000001 of faction 1, the server clock at kNow and a
+// A started client with the own role 5000001 of faction 1, the server clock at kChatViewTestNow and a
 // ten-second voice file.
 struct ChatViewFixture : ::testing::Test {
     explicit ChatViewFixture(std::string platform = "Windows")
@@ -73,10 +73,10 @@ struct ChatViewFixture : ::testing::Test {
 
     void SetUp() override {
         RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
-        role.setID(kOwnId);
+        role.setID(kChatViewTestOwnId);
         role.setName("我");
         role.setCampId(1);
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kChatViewTestNow);
         t.advance(1.0);
     }
     ChatManager& chat() { return t.module<ChatManager>(); }
@@ -90,7 +90,7 @@ struct ChatViewFixture : ::testing::Test {
     std::shared_ptr<T> w(ChatView& v, std::string_view name) {
         return v.getWidget<T>(name);
     }
-    std::shared_ptr<ChatVo> msg(Ch channel, int64_t from, std::string text, int64_t time = kNow) {
+    std::shared_ptr<ChatVo> msg(Ch channel, int64_t from, std::string text, int64_t time = kChatViewTestNow) {
         auto m = std::make_shared<ChatVo>();
         m->channel = ch(channel);
         m->playerId = from;
@@ -193,7 +193,7 @@ TEST_F(ChatViewTest, NewMessagesFollowOnlyWhenNearTheEndOrOwn) {
     store(msg(Ch::World, 7, "别人的"));
     EXPECT_EQ(list->getScrollOffset().y, top) << "scrolled up: the list stays";
     EXPECT_TRUE(w(*v, "btnNewMessage")->isVisible());
-    store(msg(Ch::World, kOwnId, "我的"));
+    store(msg(Ch::World, kChatViewTestOwnId, "我的"));
     EXPECT_EQ(list->getScrollOffset().y, list->getMaxScrollOffset().y) << "an own message jumps to the end";
     EXPECT_FALSE(w(*v, "btnNewMessage")->isVisible());
 }
@@ -234,10 +234,10 @@ TEST_F(ChatViewTest, TheBannerShowsOnWorldOnlyWhileFresh) {
         << "the sender's name is escaped";
     t.tap(*v->getChannelBtn(ch(Ch::Camp)));
     EXPECT_FALSE(area->isVisible());
-    t.ctx().gameManager().setServerTime(kNow + 3);
+    t.ctx().gameManager().setServerTime(kChatViewTestNow + 3);
     t.tap(*v->getChannelBtn(ch(Ch::World)));
     EXPECT_TRUE(area->isVisible());
-    t.ctx().gameManager().setServerTime(kNow + 5);
+    t.ctx().gameManager().setServerTime(kChatViewTestNow + 5);
     t.advance(1.1);
     EXPECT_FALSE(area->isVisible()) << "the second check ends it";
     EXPECT_EQ(v->timerCount(), 0u);
@@ -372,7 +372,7 @@ TEST_F(ChatInput, AFaceOnAllGoesToWorldWithinTheLengthLimit) {
         EXPECT_EQ(box->getText(), c.accepted ? typed + "/f153" : typed);
         EXPECT_EQ(t.toasts().size() - toastsBefore, c.accepted ? 0u : 1u);
         if (!c.accepted) {
-            EXPECT_EQ(t.toasts().back(), lang(2303));
+            EXPECT_EQ(t.toasts().back(), chatViewTestLang(2303));
         }
     }
 }
@@ -405,7 +405,7 @@ TEST_F(ChatInput, LinksBecomeNumberedPlaceholdersWithTheirParamsInOrder) {
     EXPECT_EQ(box->getText(), "");
     t.tap(*w(*v, "btnSend"));
     EXPECT_EQ(bus.lines.size(), 1u) << "an empty box sends nothing";
-    EXPECT_EQ(t.toasts().back(), lang(2300));
+    EXPECT_EQ(t.toasts().back(), chatViewTestLang(2300));
 }
 
 TEST_F(ChatInput, TextsAreKeptPerChannel) {
@@ -457,7 +457,7 @@ TEST_F(ChatInputOnAndroid, ADeniedMicrophoneToastsAndNeitherRecordsNorMutes) {
     t.tap(*w(*v, "btnMic"));
     auto talk = w(*v, "btnVoice");
     t.press(*talk);
-    EXPECT_EQ(t.toasts().back(), lang(60044));
+    EXPECT_EQ(t.toasts().back(), chatViewTestLang(60044));
     EXPECT_FALSE(chat().getIsRecording());
     EXPECT_DOUBLE_EQ(audio.getAudioVolume(), 0.8);
     t.release(*talk);
@@ -482,7 +482,7 @@ TEST_F(ChatInput, TheTeamTabWithoutATeamOffersTeamCreation) {
     bus.listen(Event::TEAM_CREATE);
     t.tap(*w(*v, "btnJoin"));
     EXPECT_EQ(bus.lines, std::vector<std::string>{"TEAM_CREATE 0 0 0 {station=nil}"}) << "a team of no mission";
-    EXPECT_EQ(t.toasts().back(), lang(2302));
+    EXPECT_EQ(t.toasts().back(), chatViewTestLang(2302));
     t.module<RoleManager>().getRoleBaseVo().setTeamId(9);
     EXPECT_FALSE(w(*v, "btnJoin")->isVisible());
     EXPECT_TRUE(w(*v, "sendArea")->isVisible());

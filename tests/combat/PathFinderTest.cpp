@@ -12,10 +12,10 @@
 namespace {
 
 using engine::Vector3;
-constexpr double G = GridConsts::GridLength;
+constexpr double PathFinderTestG = GridConsts::GridLength;
 
 // The centre of a cell of the grids below (origin cell 0, 0).
-Vector3 at(int col, int row) { return {(col + 0.5) * G, 0, (row + 0.5) * G}; }
+Vector3 at(int col, int row) { return {(col + 0.5) * PathFinderTestG, 0, (row + 0.5) * PathFinderTestG}; }
 
 // The path's length in cells, between cell centres (the exact ends are cell centres here).
 double cells(const std::vector<Vector3>& path) {
@@ -23,15 +23,15 @@ double cells(const std::vector<Vector3>& path) {
     for (size_t i = 1; i < path.size(); ++i) {
         len += std::hypot(path[i].x - path[i - 1].x, path[i].z - path[i - 1].z);
     }
-    return len / G;
+    return len / PathFinderTestG;
 }
 
 // No step of the path enters a blocked cell or cuts a blocked corner.
 void expectWalkable(Arena& t, const std::vector<Vector3>& path) {
     const int walk = GridConsts::Layers::Walk;
     for (size_t i = 1; i < path.size(); ++i) {
-        const int64_t c0 = std::floor(path[i - 1].x / G), r0 = std::floor(path[i - 1].z / G);
-        const int64_t c1 = std::floor(path[i].x / G), r1 = std::floor(path[i].z / G);
+        const int64_t c0 = std::floor(path[i - 1].x / PathFinderTestG), r0 = std::floor(path[i - 1].z / PathFinderTestG);
+        const int64_t c1 = std::floor(path[i].x / PathFinderTestG), r1 = std::floor(path[i].z / PathFinderTestG);
         EXPECT_LE(std::abs(c1 - c0), 1);
         EXPECT_LE(std::abs(r1 - r0), 1);
         EXPECT_EQ(t.pather().getCell(c1, r1) & walk, 0) << c1 << "," << r1;

@@ -12,7 +12,7 @@ namespace {
 
 using StateConsts::States;
 
-struct Ear : Lifetime {
+struct RoleTestEar : Lifetime {
     std::vector<std::string> heard;
     void onHeavy() { heard.push_back("heavy"); }
     void onMakeUp() { heard.push_back("makeUp"); }
@@ -109,13 +109,13 @@ TEST(RoleRecord, ActionStatesAndTheRoleId) {
 TEST(RoleRecord, SendsItsChangesOnce) {
     CombatScene t;
     RoleBaseVo& vo = t.app.module<RoleManager>().getRoleBaseVo();
-    Ear ear;
-    vo.addEventListener<&Ear::onHeavy>(LivethingVoEvent::PICK_HEAVY_STATE_CHANGE, &ear);
-    vo.addEventListener<&Ear::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
-    vo.addEventListener<&Ear::onExp>(LivethingVoEvent::EXP_CHANGE, &ear);
-    vo.addEventListener<&Ear::onMaxHp>(LivethingVoEvent::MAX_HP_CHANGE, &ear);
-    vo.addEventListener<&Ear::onSing>(LivethingVoEvent::START_SING, &ear);
-    vo.addEventListener<&Ear::onStopSing>(LivethingVoEvent::STOP_SING, &ear);
+    RoleTestEar ear;
+    vo.addEventListener<&RoleTestEar::onHeavy>(LivethingVoEvent::PICK_HEAVY_STATE_CHANGE, &ear);
+    vo.addEventListener<&RoleTestEar::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
+    vo.addEventListener<&RoleTestEar::onExp>(LivethingVoEvent::EXP_CHANGE, &ear);
+    vo.addEventListener<&RoleTestEar::onMaxHp>(LivethingVoEvent::MAX_HP_CHANGE, &ear);
+    vo.addEventListener<&RoleTestEar::onSing>(LivethingVoEvent::START_SING, &ear);
+    vo.addEventListener<&RoleTestEar::onStopSing>(LivethingVoEvent::STOP_SING, &ear);
     vo.setIsPickHeavyState(true);
     vo.setIsPickHeavyState(true);
     vo.setMakeUpID(203);
@@ -139,8 +139,8 @@ TEST(RoleRecord, ARestartClearsTheSameRecordAndKeepsItsListeners) {
     RoleManager& role = t.app.module<RoleManager>();
     RoleBaseVo* before = &role.getRoleBaseVo();
     RoleBaseVo& vo = role.getRoleBaseVo();
-    Ear ear;
-    vo.addEventListener<&Ear::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
+    RoleTestEar ear;
+    vo.addEventListener<&RoleTestEar::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
     vo.setName("甲");
     vo.setLevel(30);
     vo.setMakeUpID(203);
@@ -167,7 +167,7 @@ TEST(RoleRecord, ARestartClearsTheSameRecordAndKeepsItsListeners) {
     EXPECT_FALSE(role.getActionState(States::AutoFight));
 
     // Registering again on the same record is the same listener.
-    vo.addEventListener<&Ear::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
+    vo.addEventListener<&RoleTestEar::onMakeUp>(LivethingVoEvent::MAKE_UP_CHANGE, &ear);
     vo.setMakeUpID(201);
     EXPECT_EQ(ear.heard, (std::vector<std::string>{"makeUp", "makeUp"}));
 }
@@ -182,9 +182,9 @@ TEST(RoleActor, PositionStateAndWhirlwindSendTheirChanges) {
     EXPECT_DOUBLE_EQ(proxy.getDirection().z, -1);
     EXPECT_DOUBLE_EQ(std::abs(proxy.getRotation()), 180);
 
-    Ear ear;
-    proxy.addEventListener<&Ear::onState>(LivethingVoEvent::STATE_CHANGE, &ear);
-    proxy.addEventListener<&Ear::onWhirl>(LivethingVoEvent::WHIRL_WIND_STATE_CHANGE, &ear);
+    RoleTestEar ear;
+    proxy.addEventListener<&RoleTestEar::onState>(LivethingVoEvent::STATE_CHANGE, &ear);
+    proxy.addEventListener<&RoleTestEar::onWhirl>(LivethingVoEvent::WHIRL_WIND_STATE_CHANGE, &ear);
     EXPECT_EQ(proxy.getActionState(), States::Idle);
     proxy.setActionState(States::Attack);
     proxy.setActionState(States::Attack);

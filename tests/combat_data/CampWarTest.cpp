@@ -18,7 +18,7 @@ const char* kElements = R"(return {
     [24] = { type = 2, mon_tid = 2002, pos_x = 115150, pos_y = 98000, camp = 0, showtype = 1, sort = 18, name = "龙塔" },
 })";
 
-struct Ear : Lifetime {
+struct CampWarTestEar : Lifetime {
     int changes = 0;
     void onChange() { ++changes; }
 };
@@ -31,8 +31,8 @@ struct CampWarTest : ::testing::Test {
 } // namespace
 
 TEST_F(CampWarTest, TheStageIsToldWhenItChanges) {
-    Ear ear;
-    war().addEventListener<&Ear::onChange>(CampWarManager::LocalEvent::StateChange, &ear);
+    CampWarTestEar ear;
+    war().addEventListener<&CampWarTestEar::onChange>(CampWarManager::LocalEvent::StateChange, &ear);
     EXPECT_EQ(war().getState(), CampWarConst::State::End) << "until the server tells otherwise";
     war().setState(CampWarConst::State::Step_1);
     war().setState(CampWarConst::State::Step_1);

@@ -22,7 +22,7 @@ namespace {
 using E = CoolManager::LocalEvent;
 
 // What the cooldown registry told, in order.
-struct Ear : Lifetime {
+struct CoolTestEar : Lifetime {
     std::vector<std::string> told;
     std::vector<CoolEntry> starts;
     std::vector<int64_t> ends;
@@ -51,12 +51,12 @@ struct Ear : Lifetime {
 
 struct CoolTest : ::testing::Test {
     ClientFixture app{Start::Loaded};
-    Ear ear;
+    CoolTestEar ear;
 
     CoolTest() {
-        cool().addEventListener<&Ear::onStart>(E::COOL_SKILL_START, &ear);
-        cool().addEventListener<&Ear::onChange>(E::COOL_SKILL_CHANGE, &ear);
-        cool().addEventListener<&Ear::onEnd>(E::COOL_SKILL_END, &ear);
+        cool().addEventListener<&CoolTestEar::onStart>(E::COOL_SKILL_START, &ear);
+        cool().addEventListener<&CoolTestEar::onChange>(E::COOL_SKILL_CHANGE, &ear);
+        cool().addEventListener<&CoolTestEar::onEnd>(E::COOL_SKILL_END, &ear);
         ear.cool = &cool();
         // Skills 11 and 12 share group 900; 21 and 22 are their own groups.
         addSkill(11, 900, 5000);

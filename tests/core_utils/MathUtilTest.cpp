@@ -16,14 +16,14 @@ using engine::Vector3;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kMathUtilTestEps = 1e-9;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 void expectNear(const Vector3& got, const Vector3& want) {
-    EXPECT_NEAR(got.x, want.x, kEps);
-    EXPECT_NEAR(got.y, want.y, kEps);
-    EXPECT_NEAR(got.z, want.z, kEps);
+    EXPECT_NEAR(got.x, want.x, kMathUtilTestEps);
+    EXPECT_NEAR(got.y, want.y, kMathUtilTestEps);
+    EXPECT_NEAR(got.z, want.z, kMathUtilTestEps);
 }
 
 // A record that is not an engine type but has the fields the read-only helpers use.
@@ -228,24 +228,24 @@ TEST(ExtendMathBearings, FlatPoints) {
         auto got = em::get_angle_from_2point(o, c.to, c.flip);
         ASSERT_EQ(got.has_value(), c.want.has_value());
         if (got) {
-            EXPECT_NEAR(*got, *c.want, kEps);
+            EXPECT_NEAR(*got, *c.want, kMathUtilTestEps);
             EXPECT_FALSE(std::signbit(*got));
         }
     }
-    EXPECT_NEAR(*em::get_angle_from_2point(Spot{1, 1, 0}, Spot{2, 2, 9}), 45, kEps);
+    EXPECT_NEAR(*em::get_angle_from_2point(Spot{1, 1, 0}, Spot{2, 2, 9}), 45, kMathUtilTestEps);
 
-    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(1, 0)), 0, kEps);
-    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(-1, 0)), 180, kEps);
-    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(0, 1)), 90, kEps);
-    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(0, -1)), 270, kEps);
+    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(1, 0)), 0, kMathUtilTestEps);
+    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(-1, 0)), 180, kMathUtilTestEps);
+    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(0, 1)), 90, kMathUtilTestEps);
+    EXPECT_NEAR(*em::get_angle_from_2point_forX(o, Vector2(0, -1)), 270, kMathUtilTestEps);
     EXPECT_EQ(em::get_angle_from_2point_forX(o, o), std::nullopt);
 }
 
 TEST(ExtendMathBearings, SceneDirections) {
     expectNear(em::get_vector_from_angle(90), {1, 0, 0});
     expectNear(em::get_vector_from_angle(180), {0, 0, -1});
-    EXPECT_NEAR(em::get_angle_from_vector({1, 0, 0}), 90, kEps);
-    EXPECT_NEAR(em::get_angle_from_vector({0, 0, -1}), 0, kEps);
+    EXPECT_NEAR(em::get_angle_from_vector({1, 0, 0}), 90, kMathUtilTestEps);
+    EXPECT_NEAR(em::get_angle_from_vector({0, 0, -1}), 0, kMathUtilTestEps);
     EXPECT_NEAR(em::get_angle_from_vector({1.0000000001, 0, 0}), 90, 1e-6);
     expectNear(em::get_vector_from_2point({1, 5, 1}, {4, -2, 5}), {0.6, 0, 0.8});
     expectNear(em::get_vector_from_2point({1, 5, 1}, {1, 9, 1}), {0, 0, 0});
@@ -255,18 +255,18 @@ TEST(ExtendMathBearings, SceneDirections) {
     auto turn = em::get_angle_by_two_vector(d1, d2);
     ASSERT_TRUE(turn);
     EXPECT_NEAR(*turn, -340, 1e-7);
-    EXPECT_NEAR(d1.length(), 3, kEps);
-    EXPECT_NEAR(d2.length(), 2, kEps);
+    EXPECT_NEAR(d1.length(), 3, kMathUtilTestEps);
+    EXPECT_NEAR(d2.length(), 2, kMathUtilTestEps);
     EXPECT_EQ(em::get_angle_by_two_vector({0, 1, 0}, {1, 0, 0}), std::nullopt);
     EXPECT_EQ(em::get_angle_by_two_vector({1, 0, 0}, {0, 0, 0}), std::nullopt);
 
-    EXPECT_NEAR(em::get_angle_by_two_vector3({0, 5, 0}, {1, 0, 0}, true), 90, kEps);
-    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 1, 0}, {1, 0, 0}, true), 45, kEps);
-    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 1, 0}, {1, 0, 0}), 45, kEps);
-    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 0, 0}, {-2, 0, 0}), 180, kEps);
+    EXPECT_NEAR(em::get_angle_by_two_vector3({0, 5, 0}, {1, 0, 0}, true), 90, kMathUtilTestEps);
+    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 1, 0}, {1, 0, 0}, true), 45, kMathUtilTestEps);
+    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 1, 0}, {1, 0, 0}), 45, kMathUtilTestEps);
+    EXPECT_NEAR(em::get_angle_by_two_vector3({1, 0, 0}, {-2, 0, 0}), 180, kMathUtilTestEps);
     EXPECT_EQ(em::get_angle_by_two_vector3({0, 0, 0}, {1, 0, 0}), 0);
 
-    EXPECT_NEAR(*em::get_angle_by_two_vector_forX({0, 0, 1}, {1, 0, 0}), 90, kEps);
+    EXPECT_NEAR(*em::get_angle_by_two_vector_forX({0, 0, 1}, {1, 0, 0}), 90, kMathUtilTestEps);
     EXPECT_EQ(em::get_angle_by_two_vector_forX({0, 1, 0}, {1, 0, 0}), std::nullopt);
 }
 
@@ -293,8 +293,8 @@ TEST(ExtendMathMoves, PointMovers) {
     EXPECT_EQ(em::point_add_distance_by_dir({1, 2, 3}, {0, 0, 0}, 5), Vector3(1, 2, 3));
     EXPECT_EQ(em::point_add_distance_by_dir_2d({1, 2}, {0, 0}, 5), Vector2(1, 2));
     Vector2 moved = em::point_add_distance_by_dir_2d({0, 0}, {3, 4}, 10);
-    EXPECT_NEAR(moved.x, 6, kEps);
-    EXPECT_NEAR(moved.y, 8, kEps);
+    EXPECT_NEAR(moved.x, 6, kMathUtilTestEps);
+    EXPECT_NEAR(moved.y, 8, kMathUtilTestEps);
 
     expectNear(em::point_add_distance_by_target_point({0, 0, 0}, {0, 3, 4}, 10), {0, 6, 8});
     expectNear(em::point_add_distance_by_target_point({0, 0, 0}, {0, 3, 4}, -5), {0, -3, -4});
@@ -303,7 +303,7 @@ TEST(ExtendMathMoves, PointMovers) {
     EXPECT_EQ(em::point_add_distance_by_target_point_2d(p, p, 5), p);
     // The joystick pulls a point back onto its circle; a longer distance passes the target.
     Vector2 beyond = em::point_add_distance_by_target_point_2d({0, 0}, {0, 2}, 3);
-    EXPECT_NEAR(beyond.y, 3, kEps);
+    EXPECT_NEAR(beyond.y, 3, kMathUtilTestEps);
 }
 
 TEST(ExtendMathRotations, TurnsFollowTheBearing) {

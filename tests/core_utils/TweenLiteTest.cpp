@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kTweenLiteTestEps = 1e-9;
 
 // A widget in the UI tree and the frames to drive it.
 struct Stage {
@@ -28,7 +28,7 @@ struct Stage {
         f.uiSystem().getRoot()->addChild(w);
     }
     void run(double seconds, double dt = 1.0 / 32) {
-        for (double t = 0; t < seconds - kEps; t += dt) {
+        for (double t = 0; t < seconds - kTweenLiteTestEps; t += dt) {
             f.actions().update(dt);
         }
     }
@@ -96,7 +96,7 @@ TEST(TweenLite, ACallbackThatStartsANewTweenSeesItToTheEnd) {
                                           }});
     s.run(0.5 + 1.0 / 32);
     EXPECT_EQ(second, 1);
-    EXPECT_NEAR(s.w->getPositionX(), 0, kEps);
+    EXPECT_NEAR(s.w->getPositionX(), 0, kTweenLiteTestEps);
 }
 
 TEST(TweenLite, PositionOptions) {
@@ -167,8 +167,8 @@ TEST(TweenLite, SizeRotationAndScaleOptions) {
         TweenLite::to(s.w, 0.5, c.o);
         s.run(0.5);
         EXPECT_EQ(s.w->getSize(), c.size) << c.what;
-        EXPECT_NEAR((s.w->getRotation3D() - c.rotation).length(), 0, kEps) << c.what;
-        EXPECT_NEAR((s.w->getScale() - c.scale).length(), 0, kEps) << c.what;
+        EXPECT_NEAR((s.w->getRotation3D() - c.rotation).length(), 0, kTweenLiteTestEps) << c.what;
+        EXPECT_NEAR((s.w->getScale() - c.scale).length(), 0, kTweenLiteTestEps) << c.what;
     }
 }
 
@@ -181,10 +181,10 @@ TEST(TweenLite, AScaleChainLastsItsOwnStepsInAGroupOfAnyDuration) {
                                .onComplete = [&](auto&) { ++done; }});
     s.run(0.1, 0.05);
     EXPECT_EQ(done, 0);
-    EXPECT_NEAR(s.w->getScale().x, 1.5, kEps) << "half way through the second step";
+    EXPECT_NEAR(s.w->getScale().x, 1.5, kTweenLiteTestEps) << "half way through the second step";
     s.run(0.05, 0.05);
     EXPECT_EQ(done, 1);
-    EXPECT_NEAR(s.w->getPositionX(), 100, kEps);
+    EXPECT_NEAR(s.w->getPositionX(), 100, kTweenLiteTestEps);
 }
 
 TEST(TweenLite, EaseWrapsEveryActionAndRatedCurvesTakeTheDuration) {
@@ -192,19 +192,19 @@ TEST(TweenLite, EaseWrapsEveryActionAndRatedCurvesTakeTheDuration) {
     TweenLite::to(s.w, 0.5, TweenOptions{.x = 110, .alpha = 0, .ease = Ease::In});
     s.run(0.25);
     double p = std::pow(0.5, 0.5); // power ease-in of rate 0.5 at half the time
-    EXPECT_NEAR(s.w->getPositionX(), 10 + 100 * p, kEps);
+    EXPECT_NEAR(s.w->getPositionX(), 10 + 100 * p, kTweenLiteTestEps);
     EXPECT_NEAR(s.w->getOpacity(), 1 - p, 1e-6);
 
     for (std::optional<int> linear : {std::optional<int>(99), std::optional<int>(0), std::optional<int>()}) {
         Stage t;
         TweenLite::to(t.w, 0.5, TweenOptions{.x = 110, .ease = linear});
         t.run(0.25);
-        EXPECT_NEAR(t.w->getPositionX(), 60, kEps);
+        EXPECT_NEAR(t.w->getPositionX(), 60, kTweenLiteTestEps);
     }
     Stage b;
     TweenLite::to(b.w, 0.5, TweenOptions{.x = 110, .ease = Ease::BounceOut});
     b.run(0.25);
-    EXPECT_NEAR(b.w->getPositionX(), 10 + 100 * applyEase(EaseKind::BounceOut, 1, 0.5), kEps);
+    EXPECT_NEAR(b.w->getPositionX(), 10 + 100 * applyEase(EaseKind::BounceOut, 1, 0.5), kTweenLiteTestEps);
 }
 
 TEST(TweenLite, AlphaFadesWidgetsAndEffectsButNotOtherNodes) {
@@ -219,13 +219,13 @@ TEST(TweenLite, AlphaFadesWidgetsAndEffectsButNotOtherNodes) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     TweenLite::to(fx, 0.5, TweenOptions{.jump = Vector3{0, 0, 8}, .jumpHeight = 2, .alpha = 0.25});
     f.actions().update(0.25);
-    EXPECT_NEAR(fx->getPosition().y, 2, kEps) << "the top of the jump";
-    EXPECT_NEAR(fx->opacity, 0.625, kEps);
+    EXPECT_NEAR(fx->getPosition().y, 2, kTweenLiteTestEps) << "the top of the jump";
+    EXPECT_NEAR(fx->opacity, 0.625, kTweenLiteTestEps);
     f.actions().update(0.25);
     EXPECT_EQ(node->getPosition(), (Vector3{4, 0, 0}));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(fx->getPosition(), (Vector3{0, 0, 8}));
-    EXPECT_NEAR(fx->opacity, 0.25, kEps);
+    EXPECT_NEAR(fx->opacity, 0.25, kTweenLiteTestEps);
 }
 
 TEST(TweenLite, TheCallbackGetsTheListenerThenTheParametersWhenGiven) {
@@ -266,5 +266,5 @@ TEST(TweenLite, KillTweenOfStopsWithoutTheCallback) {
     TweenLite::killTweenOf(nullptr);
     s.run(1);
     EXPECT_EQ(done, 0);
-    EXPECT_NEAR(s.w->getPositionX(), 55, kEps);
+    EXPECT_NEAR(s.w->getPositionX(), 55, kTweenLiteTestEps);
 }

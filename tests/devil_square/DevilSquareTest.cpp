@@ -44,7 +44,7 @@ namespace {
 namespace P = DevilSquareProtocol;
 using SceneConst::SceneType;
 using State = BossConst::DevilSquareActivityState;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kDevilSquareTestNow = 1767225600;
 
 // What the controller hands on: the countdowns, auto-battle requests and the watch icon.
 struct Ear : Lifetime {
@@ -69,7 +69,7 @@ struct DevilSquare : ::testing::Test {
     void SetUp() override {
         wire = std::make_unique<ServerWire>(t);
         ASSERT_TRUE(wire->connect());
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kDevilSquareTestNow);
         t.module<RoleManager>().getRoleBaseVo().setID(7001);
         t.advance(1.0);
         t.bus().addEventListener<&Ear::onCountdown>(Event::DUP_ODD_TIME_VIEW, &ear);
@@ -185,7 +185,7 @@ TEST_F(DevilSquare, WatchingAGroupStoresItUnderTheMinionSceneAndSaysSo) {
 
 TEST_F(DevilSquare, StateListsMergeAndTheSceneListSortsAndSelectsOnce) {
     P::SC_DEVILSQUARE_INFO first;
-    for (auto [g, relive, count] : {std::tuple<int, int64_t, int>{1, 0, 3}, std::tuple<int, int64_t, int>{2, kNow + 60, 0}}) {
+    for (auto [g, relive, count] : {std::tuple<int, int64_t, int>{1, 0, 3}, std::tuple<int, int64_t, int>{2, kDevilSquareTestNow + 60, 0}}) {
         P::pt_devilsquare_boss* b = first.add_list();
         b->set_boss_tid(g);
         b->set_relive_time(relive);
@@ -195,12 +195,12 @@ TEST_F(DevilSquare, StateListsMergeAndTheSceneListSortsAndSelectsOnce) {
     P::SC_DEVILSQUARE_INFO second;
     P::pt_devilsquare_boss* b = second.add_list();
     b->set_boss_tid(1);
-    b->set_relive_time(kNow + 5);
+    b->set_relive_time(kDevilSquareTestNow + 5);
     b->set_count(2);
     wire->receive(second);
-    EXPECT_EQ(m().getBossStateCd(1), kNow + 5);
+    EXPECT_EQ(m().getBossStateCd(1), kDevilSquareTestNow + 5);
     EXPECT_EQ(m().getBossCount(1), 2);
-    EXPECT_EQ(m().getBossStateCd(2), kNow + 60) << "left out of the second list: kept";
+    EXPECT_EQ(m().getBossStateCd(2), kDevilSquareTestNow + 60) << "left out of the second list: kept";
     EXPECT_EQ(m().getBossCount(9), 0);
 
     detail({30, 10, 20});
@@ -230,19 +230,19 @@ TEST_F(DevilSquare, ValuesAreStoredAsReceivedAndAPastKickOutIsForgotten) {
     EXPECT_EQ(m().getLucky(), 250);
     P::SC_DEVILSQUARE_ODD_TIME kick;
     kick.set_type(int(BossConst::DevilSquareNotifiOddTimeType::KickTimeEnd));
-    kick.set_end_time(kNow + 30);
+    kick.set_end_time(kDevilSquareTestNow + 30);
     wire->receive(kick);
     const int type = int(BossConst::DevilSquareNotifiOddTimeType::KickTimeEnd);
-    EXPECT_EQ(m().getNotifiOddTimeEnd(type), kNow + 30);
-    t.ctx().gameManager().setServerTime(kNow + 31);
+    EXPECT_EQ(m().getNotifiOddTimeEnd(type), kDevilSquareTestNow + 30);
+    t.ctx().gameManager().setServerTime(kDevilSquareTestNow + 31);
     EXPECT_EQ(m().getNotifiOddTimeEnd(type), 0);
-    t.ctx().gameManager().setServerTime(kNow);
+    t.ctx().gameManager().setServerTime(kDevilSquareTestNow);
     EXPECT_EQ(m().getNotifiOddTimeEnd(type), 0) << "stored as 0";
 }
 
 // A return to login forgets the activity; a reconnection keeps it for the server to resend.
 TEST_F(DevilSquare, ARestartResetsTheModelAndAReconnectionKeepsIt) {
-    state(State::Minion, kNow + 100);
+    state(State::Minion, kDevilSquareTestNow + 100);
     times(2, 1);
     detail({10});
     t.bus().dispatchEvent(Event::RECONNECTED);
@@ -402,7 +402,7 @@ TEST_F(DevilSquare, FindingABossWalksToItsRecordAndAKillLogIsAskedFor) {
     P::SC_DEVILSQUARE_DEAD_REC log;
     log.set_boss_tid(3);
     P::pt_devilsquare_dead_rec* r = log.add_list();
-    r->set_time(kNow);
+    r->set_time(kDevilSquareTestNow);
     r->set_player_name("勇士");
     wire->receive(log);
     EXPECT_TRUE(m().getBossKillLog(3).has_value());

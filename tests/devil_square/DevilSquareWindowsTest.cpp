@@ -33,7 +33,7 @@ namespace {
 
 using State = BossConst::DevilSquareActivityState;
 using LE = DevilSquareManager::LocalEvent;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kDevilSquareWindowsTestNow = 1767225600;
 constexpr int64_t kMe = 7001;
 
 struct Heard : Lifetime {
@@ -48,7 +48,7 @@ struct DevilSquareWindows : ::testing::Test {
     Heard heard;
 
     void SetUp() override {
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kDevilSquareWindowsTestNow);
         t.module<RoleManager>().getRoleBaseVo().setID(kMe);
         t.module<RoleManager>().getRoleBaseVo().setName("我");
         t.advance(0.5);
@@ -132,14 +132,14 @@ TEST_F(DevilSquareWindows, ThePanelRowsCountDownAndTheTimerStopsAfterTheLast) {
     monster(10, "五个字名字", 50);
     monster(20, "四个字名", 60);
     monster(30, "短", 70);
-    m().parseBossDetailInfoLisgMsg({{10, kNow + 3725, 0, 0, 0},
-                                    {20, kNow + 75, 0, 0, 0},
-                                    {30, kNow + 2, 0, 0, 1},
+    m().parseBossDetailInfoLisgMsg({{10, kDevilSquareWindowsTestNow + 3725, 0, 0, 0},
+                                    {20, kDevilSquareWindowsTestNow + 75, 0, 0, 0},
+                                    {30, kDevilSquareWindowsTestNow + 2, 0, 0, 1},
                                     {40, 0, 0, 0, 1},
-                                    {50, kNow - 5, 0, 0, 0}});
+                                    {50, kDevilSquareWindowsTestNow - 5, 0, 0, 0}});
     auto* panel = open<DevilSquareSceneInfo>();
     ASSERT_NE(panel, nullptr);
-    const int64_t left = kNow - now();
+    const int64_t left = kDevilSquareWindowsTestNow - now();
     EXPECT_EQ(rowText(panel, 0, "txtState"), TimeUtil::secondNormalTime(3725 + left));
     EXPECT_EQ(rowText(panel, 0, "txtName"), "五个字名...");
     EXPECT_EQ(rowText(panel, 1, "txtName"), "四个字名");
@@ -152,24 +152,24 @@ TEST_F(DevilSquareWindows, ThePanelRowsCountDownAndTheTimerStopsAfterTheLast) {
     EXPECT_EQ(panel->bossList().getWaitCdBossList(), (std::vector<int64_t>{10, 20, 30}));
 
     // On the fixture's clock: exactly on the second.
-    t.ctx().gameManager().setServerTime(kNow);
+    t.ctx().gameManager().setServerTime(kDevilSquareWindowsTestNow);
     panel->bossList().bossCdTimerCallBack();
     EXPECT_EQ(rowText(panel, 0, "txtState"), "01:02:05");
     EXPECT_EQ(rowText(panel, 1, "txtState"), "00:01:15");
     EXPECT_EQ(rowText(panel, 2, "txtState"), "00:00:02");
-    t.ctx().gameManager().setServerTime(kNow + 1);
+    t.ctx().gameManager().setServerTime(kDevilSquareWindowsTestNow + 1);
     panel->bossList().bossCdTimerCallBack();
     EXPECT_EQ(rowText(panel, 0, "txtState"), "01:02:04");
     EXPECT_EQ(rowText(panel, 2, "txtState"), "00:00:01");
-    t.ctx().gameManager().setServerTime(kNow + 2);
+    t.ctx().gameManager().setServerTime(kDevilSquareWindowsTestNow + 2);
     panel->bossList().bossCdTimerCallBack();
     EXPECT_EQ(rowText(panel, 2, "txtState"), "正在战斗") << "fight state 1 at zero";
     EXPECT_EQ(panel->bossList().getWaitCdBossList(), (std::vector<int64_t>{10, 20}));
 
     // The last countdowns end: the timer stops on the tick after.
-    m().parseBossDetailInfoLisgMsg({{10, kNow + 3, 0, 0, 0}, {20, kNow + 3, 0, 0, 0}});
+    m().parseBossDetailInfoLisgMsg({{10, kDevilSquareWindowsTestNow + 3, 0, 0, 0}, {20, kDevilSquareWindowsTestNow + 3, 0, 0, 0}});
     EXPECT_TRUE(panel->bossList().isCounting());
-    t.ctx().gameManager().setServerTime(kNow + 3);
+    t.ctx().gameManager().setServerTime(kDevilSquareWindowsTestNow + 3);
     panel->bossList().bossCdTimerCallBack();
     EXPECT_EQ(rowText(panel, 0, "txtState"), "已刷新");
     EXPECT_TRUE(panel->bossList().getWaitCdBossList().empty());

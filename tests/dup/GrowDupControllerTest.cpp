@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
@@ -21,11 +22,7 @@
 #include "game/role/AutoFightEvents.h"
 #include "game/role/model/vo/AutoFightVo.h"
 
-static std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 static std::string busText(const BusRecorder&, const ExitParams& p) { return p.time ? std::to_string(*p.time) : "nil"; }
-static std::string busText(const BusRecorder&, const TabRequest& r) {
-    return (r.tabType ? std::to_string(*r.tabType) : "nil") + (r.autoOpen == true ? " auto" : "");
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
@@ -23,10 +24,6 @@
 #include "game/guide/model/GuideManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/tip/PropsGrid.h"
-
-static std::string busText(const BusRecorder&, const std::optional<int64_t>& o) {
-    return o ? std::to_string(*o) : "nil";
-}
 
 namespace {
 

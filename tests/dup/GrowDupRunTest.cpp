@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
@@ -19,11 +20,6 @@
 #include "game/mainui/MainuiEvents.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
-
-static std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
-static std::string busText(const BusRecorder&, const TabRequest& r) {
-    return (r.tabType ? std::to_string(*r.tabType) : "nil") + (r.autoOpen == true ? " auto" : "");
-}
 
 namespace {
 

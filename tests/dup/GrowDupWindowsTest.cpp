@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "core/global/Game.h"
 #include "core/ui/UI.h"
 #include "dup/GrowDupWire.h"
@@ -26,10 +27,6 @@
 #include "game/shop/ShopConst.h"
 #include "game/shop/ShopEvents.h"
 #include "game/tip/PropsGrid.h"
-
-static std::string busText(const BusRecorder&, const std::optional<int64_t>& o) {
-    return o ? std::to_string(*o) : "nil";
-}
 
 namespace {
 

@@ -198,7 +198,7 @@ TEST_F(TowerHub, AGrowthUpdateRefreshesTheTabBadges) {
 }
 
 // A guide table with the colosseum guide's three steps.
-std::string colosseumGuideTable() {
+std::string towerHubTestColosseumGuideTable() {
     const std::string step = "{ taskword = 8200, open_module = 0, item_id = {} }";
     return "return { [" + std::to_string(GuideConst::GuideType::Colosseum) +
            "] = { id = 0, open_mode = 2, task_state = 2, is_restart = 1, module_id = 90012, next_guide = 0, "
@@ -215,7 +215,7 @@ struct TowerHubGuide : TowerHub {
         guide.setCurrentGuideStepId(GuideConst::GuideStep::Two, true);
         open();
     }
-    TowerHubGuide() : TowerHub(FixtureOptions{.files = {{"config/guide.tbl", colosseumGuideTable()}}}) {}
+    TowerHubGuide() : TowerHub(FixtureOptions{.files = {{"config/guide.tbl", towerHubTestColosseumGuideTable()}}}) {}
 };
 
 TEST_F(TowerHubGuide, TheColosseumGuideFingerAndItsAdvance) {

@@ -30,14 +30,14 @@
 
 namespace {
 
-namespace P = TowerProtocol;
+namespace TowerP = TowerProtocol;
 namespace Fn = ModuleOpenConst::FunctionId;
 using LE = TowersManager::LocalEvent;
 template <class T>
 using Repeated = google::protobuf::RepeatedPtrField<T>;
 
-P::pt_tower_floor floorRecord(int64_t floor, std::initializer_list<std::pair<int64_t, int64_t>> stars) {
-    P::pt_tower_floor f;
+TowerP::pt_tower_floor floorRecord(int64_t floor, std::initializer_list<std::pair<int64_t, int64_t>> stars) {
+    TowerP::pt_tower_floor f;
     f.set_floor(floor);
     for (auto [type, state] : stars) {
         auto* s = f.add_star_list();
@@ -47,8 +47,8 @@ P::pt_tower_floor floorRecord(int64_t floor, std::initializer_list<std::pair<int
     return f;
 }
 
-P::pt_tower_attr attr(int64_t key, int64_t value, int64_t level, int64_t needStar, int64_t needFloor) {
-    P::pt_tower_attr a;
+TowerP::pt_tower_attr attr(int64_t key, int64_t value, int64_t level, int64_t needStar, int64_t needFloor) {
+    TowerP::pt_tower_attr a;
     a.set_attr_key(key);
     a.set_value(value);
     a.set_level(level);
@@ -62,13 +62,13 @@ struct TowerModel : ::testing::Test {
     TowersManager& m() { return t.module<TowersManager>(); }
     TowerMainManager& hub() { return t.module<TowerMainManager>(); }
 
-    void list(int64_t maxFloor, std::vector<P::pt_tower_floor> floors = {}, std::vector<P::pt_tower_attr> attrs = {},
+    void list(int64_t maxFloor, std::vector<TowerP::pt_tower_floor> floors = {}, std::vector<TowerP::pt_tower_attr> attrs = {},
               int64_t curStar = 0) {
-        Repeated<P::pt_tower_floor> fl;
+        Repeated<TowerP::pt_tower_floor> fl;
         for (auto& f : floors) {
             *fl.Add() = f;
         }
-        Repeated<P::pt_tower_attr> al;
+        Repeated<TowerP::pt_tower_attr> al;
         for (auto& a : attrs) {
             *al.Add() = a;
         }
@@ -260,8 +260,8 @@ TEST_F(TowerModel, AttributeRecordsOfTheFullList) {
 // Awards.
 
 TEST_F(TowerModel, SettlementAwardsAreSortedByColourAndAwardListsMultiply) {
-    Repeated<P::pt_tower_star> stars;
-    Repeated<P::pt_tower_award> awards;
+    Repeated<TowerP::pt_tower_star> stars;
+    Repeated<TowerP::pt_tower_award> awards;
     auto* entry = awards.Add();
     for (int colour : {2, 5, 3}) {
         auto* item = entry->add_awards();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "TowerWindowsSupport.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -21,10 +22,6 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/event/Event.h"
 #include "game/role/model/RoleManager.h"
-
-static std::string busText(const BusRecorder&, const TabRequest& r) {
-    return r.tabType ? std::to_string(*r.tabType) : "nil";
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DupBusText.h"
 #include "TowerProtocol.pb.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
@@ -24,9 +25,6 @@
 #include "game/shop/ShopEvents.h"
 
 // The hub's tab of an opening request.
-static std::string busText(const BusRecorder&, const TabRequest& r) {
-    return r.tabType ? std::to_string(*r.tabType) : "nil";
-}
 
 namespace {
 

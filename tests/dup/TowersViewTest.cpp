@@ -45,10 +45,8 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "game/rank/RankConst.h"
+#include "DupBusText.h"
 
-static std::string busText(const BusRecorder&, const std::optional<TabRequest>& r) {
-    return r && r->tabType ? std::to_string(*r->tabType) : "nil";
-}
 static std::string busText(const BusRecorder&, const TowerMainManager::ModelChange& m) {
     return std::to_string(m.modelId) + "/" + std::to_string(m.leftWeaponId) + "/" + std::to_string(m.rightWeaponId);
 }

@@ -29,8 +29,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int64_t kOnce = 1;
-constexpr int64_t kLoop = 2;
+constexpr int64_t kNormalEffectTestOnce = 1;
+constexpr int64_t kNormalEffectTestLoop = 2;
 constexpr int64_t kScaled = 3;
 constexpr int64_t kBadFile = 4;
 constexpr int64_t kParts = 5;
@@ -88,8 +88,8 @@ TEST_F(NormalEffects, AnIdTheTableLacksIsLoggedOnceAndGivesAnUncreatedWrapper) {
 
 TEST_F(NormalEffects, AOncePlayingEffectCompletesOnceAndIsReleasedThroughTheNextFrameQueue) {
     Ear ear;
-    NormalEffectHandle once = effects.play(kOnce, node);
-    NormalEffectHandle loop = effects.play(kLoop, node);
+    NormalEffectHandle once = effects.play(kNormalEffectTestOnce, node);
+    NormalEffectHandle loop = effects.play(kNormalEffectTestLoop, node);
     once.addEventListener<&Ear::onComplete>(Event::EFFECT_PLAY_COMPLETE, &ear);
     loop.addEventListener<&Ear::onComplete>(Event::EFFECT_PLAY_COMPLETE, &ear);
     EXPECT_EQ(effects.effectCount(), 2);
@@ -113,7 +113,7 @@ TEST_F(NormalEffects, AOncePlayingEffectCompletesOnceAndIsReleasedThroughTheNext
 
 TEST_F(NormalEffects, ThePositionIsAppliedAgainAfterTheAsyncLoadedListeners) {
     Ear ear;
-    NormalEffectHandle e = effects.createNormalEffect(kLoop, node);
+    NormalEffectHandle e = effects.createNormalEffect(kNormalEffectTestLoop, node);
     e.addEventListener<&Ear::onLoaded>(NormalEffect::LocalEvent::AsyncLoaded, &ear);
     EXPECT_FALSE(e.getIsLoaded());
     e.setPosition(1, 2, 3);
@@ -137,13 +137,13 @@ TEST_F(NormalEffects, TheScaleIsTheRowsTimesTheUsersAndOnlyAChangeOfXCounts) {
 }
 
 TEST_F(NormalEffects, StopTwiceReleasesOnceAndTheNextUserKeepsItsEffect) {
-    NormalEffectHandle first = effects.play(kLoop, node);
+    NormalEffectHandle first = effects.play(kNormalEffectTestLoop, node);
     first.stop();
     first.stop();
     app.frames(2);
     EXPECT_FALSE(first);
     EXPECT_EQ(effects.effectCount(), 0);
-    NormalEffectHandle next = effects.play(kLoop, node);
+    NormalEffectHandle next = effects.play(kNormalEffectTestLoop, node);
     ASSERT_TRUE(next.sameObject(first));
     app.frames(3);
     EXPECT_TRUE(next.hasCreate());
@@ -152,7 +152,7 @@ TEST_F(NormalEffects, StopTwiceReleasesOnceAndTheNextUserKeepsItsEffect) {
 }
 
 TEST_F(NormalEffects, AStaleReleaseNeverStripsTheNextUser) {
-    NormalEffectHandle first = effects.play(kLoop, node);
+    NormalEffectHandle first = effects.play(kNormalEffectTestLoop, node);
     // A forced stop that comes due in the update after the stop below: two releases queued,
     // a frame apart.
     first.play(0.001);
@@ -161,7 +161,7 @@ TEST_F(NormalEffects, AStaleReleaseNeverStripsTheNextUser) {
     app.frames(2); // the forced stop, then the first release
     ASSERT_FALSE(first);
     Ear ear;
-    NormalEffectHandle next = effects.play(kLoop, node);
+    NormalEffectHandle next = effects.play(kNormalEffectTestLoop, node);
     ASSERT_TRUE(next.sameObject(first));
     next.addEventListener<&Ear::onComplete>(Event::EFFECT_PLAY_COMPLETE, &ear);
     app.frames(2); // the second, stale, release
@@ -171,10 +171,10 @@ TEST_F(NormalEffects, AStaleReleaseNeverStripsTheNextUser) {
 }
 
 TEST_F(NormalEffects, AStaleHandleLeavesTheNextOwnersEffectListenersAndTimersAlone) {
-    NormalEffectHandle old = effects.play(kLoop, node);
+    NormalEffectHandle old = effects.play(kNormalEffectTestLoop, node);
     old.stop();
     app.frames(2);
-    NormalEffectHandle next = effects.play(kLoop, node);
+    NormalEffectHandle next = effects.play(kNormalEffectTestLoop, node);
     ASSERT_TRUE(next.sameObject(old));
     next.setPosition(1, 1, 1);
     next.play(10);
@@ -203,7 +203,7 @@ TEST_F(NormalEffects, AStaleHandleLeavesTheNextOwnersEffectListenersAndTimersAlo
 }
 
 TEST_F(NormalEffects, ASecondTimedPlayLeavesOneForcedStop) {
-    NormalEffectHandle e = effects.play(kLoop, node);
+    NormalEffectHandle e = effects.play(kNormalEffectTestLoop, node);
     e.play(1);
     e.play(5);
     app.advance(1.5);
@@ -214,7 +214,7 @@ TEST_F(NormalEffects, ASecondTimedPlayLeavesOneForcedStop) {
 
 TEST_F(NormalEffects, ACallersCompletedFadeDoesNotKeepAOncePlayingEffectFromFinishing) {
     Ear ear;
-    NormalEffectHandle e = effects.play(kOnce, node);
+    NormalEffectHandle e = effects.play(kNormalEffectTestOnce, node);
     e.addEventListener<&Ear::onComplete>(Event::EFFECT_PLAY_COMPLETE, &ear);
     bool faded = false;
     TweenOptions fade;
@@ -231,7 +231,7 @@ TEST_F(NormalEffects, ACallersCompletedFadeDoesNotKeepAOncePlayingEffectFromFini
 }
 
 TEST_F(NormalEffects, AnEffectWhoseParentIsReleasedIsTakenBackAndReleasedOnce) {
-    NormalEffectHandle e = effects.play(kLoop, node);
+    NormalEffectHandle e = effects.play(kNormalEffectTestLoop, node);
     node->removeFromParent();
     node.reset();
     app.frames(1); // taken back: stopped
@@ -329,14 +329,14 @@ TEST_F(NormalEffects, KeyedSceneEffectsArePlacedAndRemovedByTheirKeyAndGoWithThe
     auto& keyed = app.module<SceneEffectManager>();
     auto root = app.game().getScene()->getRoot();
     const size_t before = root->getChildren().size();
-    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kLoop, {30, 0, 40}});
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kNormalEffectTestLoop, {30, 0, 40}});
     NormalEffectHandle fire = keyed.getKeyedEffect("211116100");
     ASSERT_TRUE(fire);
     EXPECT_EQ(root->getChildren().size(), before + 1) << "under the scene's root";
     EXPECT_EQ(fire.getEffect()->getPosition(), (Vector3{30, 0, 40}));
     // The same key again replaces the effect; another key stands beside it.
-    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kLoop, {1, 0, 2}});
-    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211216100", kLoop, {5, 0, 5}});
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211116100", kNormalEffectTestLoop, {1, 0, 2}});
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"211216100", kNormalEffectTestLoop, {5, 0, 5}});
     app.advance(0.05);
     EXPECT_FALSE(fire) << "the first use was stopped and released";
     EXPECT_EQ(keyed.keyedCount(), 2u);
@@ -352,7 +352,7 @@ TEST_F(NormalEffects, KeyedSceneEffectsArePlacedAndRemovedByTheirKeyAndGoWithThe
     app.advance(0.05);
     EXPECT_FALSE(left);
     EXPECT_EQ(keyed.keyedCount(), 0u);
-    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"k", kLoop, {}});
+    app.bus().dispatchEvent(Event::REQUEST_ADD_CSCENE_EFFECT, SceneEffectRequest{"k", kNormalEffectTestLoop, {}});
     NormalEffectHandle last = keyed.getKeyedEffect("k");
     app.bus().dispatchEvent(Event::LEAVE_SCENE);
     app.advance(0.05);
@@ -375,7 +375,7 @@ TEST_F(NormalEffects, AMissingPackageMakesTheEmptyEffectAndABadFileIsAnError) {
 }
 
 TEST_F(NormalEffects, APreloadLoadsTheRowsFileWithoutMakingAnEffect) {
-    effects.preloadEffect(kLoop);
+    effects.preloadEffect(kNormalEffectTestLoop);
     EXPECT_TRUE(app.engine().resources().isPending(engine::ResourceKind::Effect, "effect/bin/test/fx_loop.effect"));
     EXPECT_TRUE(node->getChildren().empty());
     EXPECT_EQ(errorOf([&] { effects.preloadEffect(4242); }), "无法播放一个配置表不存在的特效：4242");

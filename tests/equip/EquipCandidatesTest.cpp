@@ -52,7 +52,7 @@ const Template kTemplates[] = {
     {kUncatalogued, PropsConst::PropsType::RoleEquip, Sub::Weapon, kCareer, 5, -1, 1, 0},
 };
 
-FixtureOptions options() {
+FixtureOptions candidateOptions() {
     std::string items = "local item_data = {\n", equips = "local equip_attr_cfg = {\n";
     for (const Template& t : kTemplates) {
         const std::string tid = std::to_string(int64_t(t.tid));
@@ -90,7 +90,7 @@ PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int pos = 0) {
 }
 
 struct EquipCandidatesTest : ::testing::Test {
-    ClientFixture app{options(), Start::Loaded};
+    ClientFixture app{candidateOptions(), Start::Loaded};
     EquipCandidatesTest() { app.module<RoleManager>().getRoleBaseVo().setCareer(kCareer); }
     EquipManager& equip() { return app.module<EquipManager>(); }
     SynthesisEquipAddVo requirement(int64_t row) {

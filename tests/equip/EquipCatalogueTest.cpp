@@ -7,9 +7,9 @@
 
 namespace {
 
-using Atts = std::vector<KeyValueVo>;
+using stdAtts = std::vector<KeyValueVo>;
 
-Atts toVector(std::span<const KeyValueVo> atts) { return Atts(atts.begin(), atts.end()); }
+stdAtts toVector(std::span<const KeyValueVo> atts) { return stdAtts(atts.begin(), atts.end()); }
 
 // The shipped tables, with two sacred-weapon rows of the tests.
 FixtureOptions withSacredWeapons() {
@@ -36,7 +36,7 @@ TEST_F(EquipCatalogueTest, CatalogueRowsReadBack) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getZsLv(), 0);
     EXPECT_EQ(plain->getScore(), 5200);
-    EXPECT_EQ(plain->getAttList(), (Atts{{102, 10000}, {103, 200}, {315, 500}}));
+    EXPECT_EQ(plain->getAttList(), (stdAtts{{102, 10000}, {103, 200}, {315, 500}}));
     EXPECT_FALSE(plain->getHasSuit());
 
     const EquipBaseVo* sacred = equip().getEquipBaseVoByTid(368060308);
@@ -52,10 +52,10 @@ TEST_F(EquipCatalogueTest, CatalogueRowsReadBack) {
 }
 
 TEST_F(EquipCatalogueTest, StarAttributesByTierPositionColourAndStar) {
-    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 2, 5, 1)), (Atts{{103, 355}, {104, 355}, {201, 100}}));
-    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 2, 5, 4)), (Atts{{103, 1775}, {104, 1775}, {201, 500}}));
-    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 4, 5, 1)), (Atts{{102, 17765}, {105, 355}, {201, 100}}));
-    EXPECT_EQ(toVector(equip().getEquipExtraAtt(6, 8, 6, 8)), (Atts{{102, 820000}, {105, 16400}}));
+    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 2, 5, 1)), (stdAtts{{103, 355}, {104, 355}, {201, 100}}));
+    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 2, 5, 4)), (stdAtts{{103, 1775}, {104, 1775}, {201, 500}}));
+    EXPECT_EQ(toVector(equip().getEquipExtraAtt(0, 4, 5, 1)), (stdAtts{{102, 17765}, {105, 355}, {201, 100}}));
+    EXPECT_EQ(toVector(equip().getEquipExtraAtt(6, 8, 6, 8)), (stdAtts{{102, 820000}, {105, 16400}}));
     // Absent combinations, including the argument order swapped and values no row can hold.
     for (auto [zs, pos, colour, star] : std::vector<std::array<int64_t, 4>>{
              {0, 2, 5, 2}, {0, 2, 1, 5}, {1, 2, 5, 1}, {-1, 2, 5, 1}, {0, int64_t(1) << 40, 5, 1}}) {
@@ -71,7 +71,7 @@ TEST_F(EquipCatalogueTest, SuitThresholdsInPieceCountOrder) {
     std::vector<int64_t> nums;
     for (const auto& tier : tide->getAttList()) nums.push_back(tier.getNum());
     EXPECT_EQ(nums, (std::vector<int64_t>{2, 3, 5, 7}));
-    EXPECT_EQ(tide->getAttList()[0].getAttList(), (Atts{{102, 12600}, {103, 320}}));
+    EXPECT_EQ(tide->getAttList()[0].getAttList(), (stdAtts{{102, 12600}, {103, 320}}));
     EXPECT_EQ(tide->getAttList()[3].getSkillList(), (std::vector<int64_t>{710001}));
     EXPECT_TRUE(tide->getAttList()[2].getSkillList().empty());
 

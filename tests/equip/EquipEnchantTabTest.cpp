@@ -42,7 +42,7 @@ namespace D = EquipDataProtocol;
 namespace F = ModuleOpenConst::FunctionId;
 namespace Pos = PropsConst::EquipSubType;
 using Lines = std::vector<std::string>;
-using View = EquipEnchantTab::ViewType;
+using EnchantViewType = EquipEnchantTab::ViewType;
 using Edit = std::function<void(D::SC_EQUIP_DETAIL&)>;
 
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
@@ -163,7 +163,7 @@ TEST_F(EquipEnchantTabs, NothingWornSelectsTheFirstEntryWithItsGetEquipArea) {
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getSelectedPos(), Pos::Weapon2);
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     EXPECT_TRUE(w(*tab, "getEquipArea").isVisible());
     EXPECT_FALSE(w(*tab, "operateArea").isVisible());
     EXPECT_TRUE(in(*tab, "entry3", "noArea").isVisible());
@@ -184,12 +184,12 @@ TEST_F(EquipEnchantTabs, TheFirstRedEntrySelectsItselfAndAnAllMaxPieceOpensInBre
     EXPECT_EQ(tab->getSelectedPos(), Pos::Clothes) << "red (a first result waits) beats the earlier piece";
     EXPECT_TRUE(in(*tab, "entry4", "imgSelect").isVisible());
     EXPECT_NE(w(*tab, "entry4").seekByName(ThingTipIcon::kAreaName), nullptr);
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     EXPECT_TRUE(w(*tab, "saveArea").isVisible()) << "a result waits";
     EXPECT_FALSE(w(*tab, "btnEnchant").isVisible());
 
     t.tap(w(*tab, "entry9"));
-    EXPECT_EQ(tab->getViewType(), View::Break) << "a selection tests the maximum";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break) << "a selection tests the maximum";
     EXPECT_TRUE(w(*tab, "breakArea").isVisible());
     EXPECT_FALSE(w(*tab, "enchantArea").isVisible());
     EXPECT_EQ(last("EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA"),
@@ -197,7 +197,7 @@ TEST_F(EquipEnchantTabs, TheFirstRedEntrySelectsItselfAndAnAllMaxPieceOpensInBre
 
     forge.wear(2, {Pos::Weapon2, Pos::Clothes, Pos::Pendant, Pos::Weapon});
     t.tap(w(*tab, "entry6"));
-    EXPECT_EQ(tab->getViewType(), View::Enchant) << "an empty position returns to Enchant";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant) << "an empty position returns to Enchant";
     EXPECT_TRUE(w(*tab, "getEquipArea").isVisible());
 }
 
@@ -207,7 +207,7 @@ TEST_F(EquipEnchantTabs, AFreshOpeningOnAnAllMaxPieceShowsBreak) {
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getSelectedPos(), Pos::Pendant);
-    EXPECT_EQ(tab->getViewType(), View::Break);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break);
     EXPECT_TRUE(w(*tab, "operateArea").isVisible()) << "jewellery needs no star";
     EXPECT_EQ(tab->getUI()->seek<engine::Picture>("imgMaterialTitle")->getTexture(), "equipEnchant.MaterialTitle2.png");
 }
@@ -221,11 +221,11 @@ TEST_F(EquipEnchantTabs, TheBreakButtonsGuards) {
     ASSERT_EQ(tab->getSelectedPos(), Pos::Weapon2);
     t.tap(w(*tab, "btnTypeBreak"));
     EXPECT_EQ(lastToast(), lang(60081));
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     t.tap(w(*tab, "entry2"));
     t.tap(w(*tab, "btnTypeBreak"));
     EXPECT_EQ(lastToast(), lang(60082));
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     EXPECT_EQ(tab->getSelectedPos(), Pos::Weapon);
 }
 
@@ -236,11 +236,11 @@ TEST_F(EquipEnchantTabs, TheBreakButtonBeforeTheDetailWaitsForIt) {
     const size_t toasts = t.toasts().size();
     t.tap(w(*tab, "btnTypeBreak"));
     EXPECT_EQ(t.toasts().size(), toasts);
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     EXPECT_TRUE(tab->getReadyGoBreak());
     EXPECT_FALSE(w(*tab, "oldAttArea").seekByName("att1")->isVisible()) << "an empty middle";
     detail(Pos::Pendant, piece(1, 0, 5, {{103, true}}));
-    EXPECT_EQ(tab->getViewType(), View::Break);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break);
     EXPECT_FALSE(tab->getReadyGoBreak());
 }
 
@@ -327,7 +327,7 @@ TEST_F(EquipEnchantTabs, AnEnchantRefreshStaysInEnchantAndAFirstAllMaxSaveGoesTo
     t.tap(w(*tab, "btnEnchant"));
     EXPECT_EQ(actions(), Lines{"EQUIP_ENCHANT " + std::to_string(kId4)});
     detail(Pos::Clothes, piece(1, 0, 5, {{103, true}}, {103}));
-    EXPECT_EQ(tab->getViewType(), View::Enchant) << "the player's own enchant keeps the view";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant) << "the player's own enchant keeps the view";
 
     // A save that was made with everything at its maximum stays too.
     t.tap(w(*tab, "btnSave"));
@@ -337,13 +337,13 @@ TEST_F(EquipEnchantTabs, AnEnchantRefreshStaysInEnchantAndAFirstAllMaxSaveGoesTo
     t.bus().dispatchEvent(Event::EQUIP_ENCHANT_SAVE_SUCCESS, kId4);
     EXPECT_NE(w(*tab, "newAttArea").getChildByName("eff7404"), nullptr);
     detail(Pos::Clothes, piece(1, 0, 5, {{103, true}}));
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
 
     // A save that brings them to their maximum for the first time lets the refresh switch.
     detail(Pos::Clothes, piece(1, 3, 5, {{103, false}}, {103}));
     t.tap(w(*tab, "btnSave"));
     detail(Pos::Clothes, piece(1, 3, 5, {{103, true}}));
-    EXPECT_EQ(tab->getViewType(), View::Break);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break);
 }
 
 TEST_F(EquipEnchantTabs, TheCombatPowersOfBothSides) {
@@ -374,7 +374,7 @@ TEST_F(EquipEnchantTabs, TheHighestLevelShowsItsAreaAndStillDrawsThePreview) {
     detail(Pos::Clothes, piece(4, 0, 5, {{103, true}}));
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->getViewType(), View::Break);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break);
     EXPECT_TRUE(w(*tab, "maxLvArea").isVisible());
     EXPECT_FALSE(w(*tab, "operateArea").isVisible());
     EXPECT_EQ(last("EQUIP_ENCHANT_GET_BREAK_PREVIEW_DATA"),
@@ -401,7 +401,7 @@ TEST_F(EquipEnchantTabs, GoUpgradeStarTextsAndTheirButtons) {
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->getSelectedPos(), Pos::Clothes);
-    ASSERT_EQ(tab->getViewType(), View::Break);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Break);
     EXPECT_TRUE(w(*tab, "goUpgradeStarArea").isVisible());
     EXPECT_FALSE(w(*tab, "operateArea").isVisible());
     EXPECT_EQ(tab->getUI()->seek<engine::RichLabel>("labUpgradeStarDes")->getText(),
@@ -461,9 +461,9 @@ TEST_F(EquipEnchantTabs, ThePromptsAndTheirDoNotRemindBoxes) {
 
     // Everything locked and at its maximum: nothing left to enchant.
     detail(Pos::Clothes, piece(1, 0, 5, {{103, true}}, {103}, {1}));
-    EXPECT_EQ(tab->getViewType(), View::Break) << "all at their maximum";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break) << "all at their maximum";
     t.tap(w(*tab, "btnTypeEnchant"));
-    ASSERT_EQ(tab->getViewType(), View::Enchant);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Enchant);
     sent.clear();
     t.tap(w(*tab, "btnGoOnEnchant"));
     EXPECT_EQ(lastToast(), lang(161005));
@@ -492,7 +492,7 @@ TEST_F(EquipEnchantTabs, TheBreakthroughFreezesTheMiddleUntilItsSuccessOrItsTime
     detail(Pos::Ring, piece(1, 0, 5, {{103, true}}));
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(tab->getViewType(), View::Break);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Break);
     const int64_t id = tab->getSelectedPos() == Pos::Pendant ? kId9 : Forge::pieceId(2, Pos::Ring);
     const int pos = *tab->getSelectedPos();
     // The spare piece is chosen in the picker, then the breakthrough goes.
@@ -510,18 +510,18 @@ TEST_F(EquipEnchantTabs, TheBreakthroughFreezesTheMiddleUntilItsSuccessOrItsTime
 
     // The success redraws 0.7 s later; the raised maxima send the view back to Enchant.
     detail(pos, piece(2, 0, 5, {{103, false}}));
-    EXPECT_EQ(tab->getViewType(), View::Break) << "frozen";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break) << "frozen";
     t.bus().dispatchEvent(Event::EQUIP_ENCHANT_BREAK_SUCCESS, id);
     t.advance(0.5);
     EXPECT_FALSE(tab->getIsCanUpdateMid());
     t.advance(0.3);
     EXPECT_TRUE(tab->getIsCanUpdateMid());
-    EXPECT_EQ(tab->getViewType(), View::Enchant);
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Enchant);
 
     // A refused breakthrough: the wait ends after its limit.
     detail(pos, piece(2, 4, 5, {{103, true}}));
     t.tap(w(*tab, "btnTypeBreak"));
-    ASSERT_EQ(tab->getViewType(), View::Break);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Break);
     forge.bag({{kEnchantBreakStone, 25}, {spareTid(2, Pos::Clothes), 2}});
     t.tap(w(*tab, "btnBreak"));
     TipsHelper::hideTips(TipsConst::TipsType::EquipMaterialAdd);
@@ -535,7 +535,7 @@ TEST_F(EquipEnchantTabs, TheBreakthroughFreezesTheMiddleUntilItsSuccessOrItsTime
     EXPECT_FALSE(tab->getIsCanUpdateMid());
     t.advance(0.2);
     EXPECT_TRUE(tab->getIsCanUpdateMid()) << "no success came: the middle is free again";
-    EXPECT_EQ(tab->getViewType(), View::Break) << "and drawn again";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break) << "and drawn again";
 
     // Selecting another position frees it at once; so does leaving the tab.
     auto breakAgain = [&] {
@@ -566,7 +566,7 @@ TEST_F(EquipEnchantTabs, ALevelWithoutARowAndAMaximumOfZero) {
     });
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->getViewType(), View::Break) << "a maximum of 0 counts as reached";
+    EXPECT_EQ(tab->getViewType(), EnchantViewType::Break) << "a maximum of 0 counts as reached";
     EXPECT_FALSE(w(*tab, "operateArea").isVisible()) << "no row: no costs";
     auto& row = in(*tab, "oldAttArea", "att1");
     EXPECT_TRUE(row.isVisible());
@@ -626,7 +626,7 @@ TEST_F(EquipEnchantCells, StarMarksTheManyStarsBadgeAndTheName) {
     detail(Pos::Clothes, piece(1, 0, 5, {{103, true}}));
     EquipEnchantTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(tab->getViewType(), View::Break);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Break);
     ASSERT_EQ(tab->getAddRow().shownCount(), 1u);
     auto cell = tab->getAddRow().getSlots()[0].ui;
     for (int s = 1; s <= 3; ++s) {

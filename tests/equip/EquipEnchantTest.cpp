@@ -51,7 +51,7 @@ using Types = std::vector<int64_t>;
 namespace Pos = PropsConst::EquipSubType;
 
 // An enchant attribute of a detail: row, type, value and maximum.
-void att(google::protobuf::RepeatedPtrField<D::pt_equip_enchant_attr>* list, int64_t row, int64_t type, int64_t val,
+void equipEnchantTestAtt(google::protobuf::RepeatedPtrField<D::pt_equip_enchant_attr>* list, int64_t row, int64_t type, int64_t val,
          int64_t max) {
     D::pt_equip_enchant_attr* a = list->Add();
     a->set_pos(row);
@@ -72,14 +72,14 @@ std::function<void(D::SC_EQUIP_DETAIL&)> enchant(int lv, State state, int star =
         m.set_color(5);
         switch (state) {
         case State::Never: break;
-        case State::FirstWaits: att(m.mutable_enchant_new_attr(), 1, 103, 50, 100); break;
+        case State::FirstWaits: equipEnchantTestAtt(m.mutable_enchant_new_attr(), 1, 103, 50, 100); break;
         case State::BelowMaxWithNew:
-            att(m.mutable_enchant_attr(), 1, 103, 99, 100);
-            att(m.mutable_enchant_new_attr(), 1, 103, 100, 100);
+            equipEnchantTestAtt(m.mutable_enchant_attr(), 1, 103, 99, 100);
+            equipEnchantTestAtt(m.mutable_enchant_new_attr(), 1, 103, 100, 100);
             break;
         case State::AllMax:
-            att(m.mutable_enchant_attr(), 1, 103, 100, 100);
-            att(m.mutable_enchant_attr(), 2, 104, 80, 80);
+            equipEnchantTestAtt(m.mutable_enchant_attr(), 1, 103, 100, 100);
+            equipEnchantTestAtt(m.mutable_enchant_attr(), 2, 104, 80, 80);
             break;
         }
     };
@@ -230,10 +230,10 @@ TEST_F(EquipEnchantModel, ADetailAnswersEveryReRollingAccessor) {
     forge.wear(2, {Pos::Glove});
     forge.record(2, Pos::Glove, [](D::SC_EQUIP_DETAIL& m) {
         m.set_enchant_lv(2);
-        att(m.mutable_enchant_attr(), 1, 102, 100, 100);
-        att(m.mutable_enchant_attr(), 2, 105, 40, 50);
-        att(m.mutable_enchant_attr(), 3, 112, 9, 9);
-        att(m.mutable_enchant_new_attr(), 1, 426, 3, 10);
+        equipEnchantTestAtt(m.mutable_enchant_attr(), 1, 102, 100, 100);
+        equipEnchantTestAtt(m.mutable_enchant_attr(), 2, 105, 40, 50);
+        equipEnchantTestAtt(m.mutable_enchant_attr(), 3, 112, 9, 9);
+        equipEnchantTestAtt(m.mutable_enchant_new_attr(), 1, 426, 3, 10);
         m.add_enchant_lock(3);
         m.add_enchant_lock(1);
         m.set_exercise_pos(2);
@@ -295,12 +295,12 @@ TEST_F(EquipEnchantModel, TheAllMaxTestsNeedAListAndEveryRow) {
         bool allMax, allLockAndMax;
     };
     auto full = [](D::SC_EQUIP_DETAIL& m) {
-        att(m.mutable_enchant_attr(), 1, 103, 100, 100);
-        att(m.mutable_enchant_attr(), 2, 104, 0, 0);
+        equipEnchantTestAtt(m.mutable_enchant_attr(), 1, 103, 100, 100);
+        equipEnchantTestAtt(m.mutable_enchant_attr(), 2, 104, 0, 0);
     };
     const std::vector<Case> cases{
         {"no current list, a new one at maximum",
-         [](D::SC_EQUIP_DETAIL& m) { att(m.mutable_enchant_new_attr(), 1, 103, 100, 100); }, false, false},
+         [](D::SC_EQUIP_DETAIL& m) { equipEnchantTestAtt(m.mutable_enchant_new_attr(), 1, 103, 100, 100); }, false, false},
         {"all at maximum (a maximum of 0 counts), one row locked",
          [&](D::SC_EQUIP_DETAIL& m) {
              full(m);
@@ -316,7 +316,7 @@ TEST_F(EquipEnchantModel, TheAllMaxTestsNeedAListAndEveryRow) {
          true, true},
         {"every row locked, one below",
          [](D::SC_EQUIP_DETAIL& m) {
-             att(m.mutable_enchant_attr(), 1, 103, 99, 100);
+             equipEnchantTestAtt(m.mutable_enchant_attr(), 1, 103, 99, 100);
              m.add_enchant_lock(1);
          },
          false, false},
@@ -397,8 +397,8 @@ TEST_F(EquipEnchantWire, EachAnswerRaisesItsEvent) {
         {[] {
              auto m = std::make_unique<W::SC_EQUIP_ENCHANT_BREAK_PREVIEW>();
              m->set_equip_id(207);
-             att(m->mutable_enchant_attr(), 2, 104, 30, 120);
-             att(m->mutable_enchant_attr(), 1, 103, 50, 200);
+             equipEnchantTestAtt(m->mutable_enchant_attr(), 2, 104, 30, 120);
+             equipEnchantTestAtt(m->mutable_enchant_attr(), 1, 103, 50, 200);
              m->set_fight_old(1000);
              m->set_fight_new(1500);
              return std::unique_ptr<gp::Message>(std::move(m));

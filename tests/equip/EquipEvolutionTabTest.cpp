@@ -56,14 +56,14 @@ std::string evolutionTable() {
     return t + "}\nreturn equip_evolution_cfg\n";
 }
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipEvolutionTabTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipEvolutionTabTestCountNamed(*c, name);
     }
     return n;
 }
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string equipEvolutionTabTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct UpgradeEar : Lifetime {
     explicit UpgradeEar(GlobalEventSet& bus) : bus(bus) {
@@ -197,7 +197,7 @@ TEST(EvolutionAreas, TheAreasByLevelAndStar) {
                                              ? LanguageUtil::getLanguage(86004, star, std::string("#ff8604"))
                                              : LanguageUtil::getLanguage(86005, star);
             EXPECT_EQ(w(*tab, "upStarArea").seek<engine::Label>("labUpStar")->getText(), expected);
-            EXPECT_EQ(w(*tab, "btnUpStar").seek<engine::Label>("lab")->getText(), lang(c.upStarBtn));
+            EXPECT_EQ(w(*tab, "btnUpStar").seek<engine::Label>("lab")->getText(), equipEvolutionTabTestLang(c.upStarBtn));
         }
         if (c.top) {
             EXPECT_FALSE(w(*tab, "rlblRare").isVisible()) << "no further change";
@@ -251,7 +251,7 @@ TEST_F(Evolution, TheRareRiseEffectFollowsTheKnownLevel) {
         EquipEvolutionTab* tab = open();
         ASSERT_NE(tab, nullptr);
         t.bus().dispatchEvent(Event::EQUIP_EVOLUTION_UPGRADE_SUCCESS, c.id);
-        EXPECT_EQ(countNamed(*tab->getUI(), "eff8017"), c.effects);
+        EXPECT_EQ(equipEvolutionTabTestCountNamed(*tab->getUI(), "eff8017"), c.effects);
         t.ui().close("EquipView");
     }
 }
@@ -266,7 +266,7 @@ TEST_F(Evolution, ACellWithoutItsRecordShowsAToastAndKeepsTheSelection) {
     t.tap(w(*tab, "listSlot2"));
     EXPECT_EQ(tab->getNowSelectPos(), Sub::Clothes);
     ASSERT_EQ(t.toasts().size(), toasts + 1);
-    EXPECT_EQ(t.toasts().back(), lang(70348));
+    EXPECT_EQ(t.toasts().back(), equipEvolutionTabTestLang(70348));
 }
 
 TEST_F(Evolution, TheUpgradeSendsThePieceAndItsChosenSpares) {
@@ -296,7 +296,7 @@ TEST_F(Evolution, AGroupReadyToBreakThroughGlowsAndOpensTheWindow) {
     forge.bag({{kBreakStone, 10}, {kEvolutionStone, 20}});
     EquipEvolutionTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(countNamed(w(*tab, "suitArea"), "eff7104"), 1u);
+    EXPECT_EQ(equipEvolutionTabTestCountNamed(w(*tab, "suitArea"), "eff7104"), 1u);
     EXPECT_NE(w(*tab, "suitArea").seekByName(ThingTipIcon::kAreaName), nullptr);
     t.tap(w(*tab, "suitArea"));
     auto* window = dynamic_cast<BaseViewT102*>(t.ui().getOpenedUI("EquipEvolutionBreakView"));
@@ -305,7 +305,7 @@ TEST_F(Evolution, AGroupReadyToBreakThroughGlowsAndOpensTheWindow) {
     t.ui().close("EquipEvolutionBreakView");
     t.module<BagManager>().parseDataUpdateMsg({}, {5001}, PropsConst::BagType::BAG_TYPE_BAG);
     t.frames(1);
-    EXPECT_EQ(countNamed(w(*tab, "suitArea"), "eff7104"), 0u) << "the costs are gone";
+    EXPECT_EQ(equipEvolutionTabTestCountNamed(w(*tab, "suitArea"), "eff7104"), 0u) << "the costs are gone";
     EXPECT_EQ(w(*tab, "suitArea").seekByName(ThingTipIcon::kAreaName), nullptr);
 }
 

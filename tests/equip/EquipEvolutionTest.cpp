@@ -14,10 +14,10 @@ namespace {
 
 using namespace forgetest;
 namespace Sub = PropsConst::EquipSubType;
-constexpr int kArmour = 1, kWeapon = 2;
+constexpr int kEquipEvolutionTestArmour = 1, kWeapon = 2;
 
 // Positions 2 to 11 to level 20: 4 stones a level, star 1 from level 6.
-std::string evolutionTable() {
+std::string equipEvolutionTestEvolutionTable() {
     std::string t = "local equip_evolution_cfg = {\n";
     for (int pos = 2; pos <= 11; ++pos) {
         for (int lv = 0; lv <= 20; ++lv) {
@@ -32,7 +32,7 @@ std::string evolutionTable() {
 }
 
 struct EquipEvolutionTest : ::testing::Test {
-    ClientFixture app{options({{"config/equip_evolution_cfg.tbl", evolutionTable()}}), Start::Loaded};
+    ClientFixture app{options({{"config/equip_evolution_cfg.tbl", equipEvolutionTestEvolutionTable()}}), Start::Loaded};
     Forge forge{app};
     EquipEvolutionManager& evolution() { return app.module<EquipEvolutionManager>(); }
     void piece(int pos, int lv, int star = 0, int step = 0) {
@@ -82,7 +82,7 @@ TEST_F(EquipEvolutionTest, AGroupBreaksWhenEveryExaminedPieceIsAtTheLimit) {
     forge.bag({{kBreakStone, 10}, {kEvolutionStone2, 20}});
     piece(Sub::Weapon2, 1);
     EXPECT_FALSE(evolution().checkViewSubTypeIsCanBreak(kWeapon)) << "a piece below the limit";
-    EXPECT_FALSE(evolution().checkViewSubTypeIsCanBreak(kArmour)) << "the armour group wears nothing";
+    EXPECT_FALSE(evolution().checkViewSubTypeIsCanBreak(kEquipEvolutionTestArmour)) << "the armour group wears nothing";
 }
 
 TEST_F(EquipEvolutionTest, AGroupAtTheLastStepNoLongerBreaks) {
@@ -99,7 +99,7 @@ TEST_F(EquipEvolutionTest, AGroupAtTheLastStepNoLongerBreaks) {
 TEST_F(EquipEvolutionTest, ALockedFunctionStoresFalse) {
     forge.bag({{kEvolutionStone, 40}});
     piece(Sub::Clothes, 0);
-    ASSERT_TRUE(evolution().checkViewSubTypeThingTip(kArmour));
+    ASSERT_TRUE(evolution().checkViewSubTypeThingTip(kEquipEvolutionTestArmour));
     evolution().checkTabThingTip();
     EXPECT_FALSE(app.module<EquipManager>().getThingTipState(2));
     forge.open(ModuleOpenConst::FunctionId::EquipEvolution);
@@ -123,7 +123,7 @@ TEST(EquipEvolutionShippedTest, BandsAndRows) {
         EXPECT_EQ(band ? std::optional<int>(band->getStep()) : std::nullopt, c.step) << c.lv;
     }
     ASSERT_NE(m.getBreakVoByPosAndLv(Sub::Clothes, 5), nullptr);
-    EXPECT_EQ(m.getBreakVoByPosAndLv(Sub::Clothes, 5)->getType(), kArmour);
+    EXPECT_EQ(m.getBreakVoByPosAndLv(Sub::Clothes, 5)->getType(), kEquipEvolutionTestArmour);
     EXPECT_EQ(m.getBreakVoByPosAndLv(Sub::Ring, 5)->getType(), kWeapon) << "jewellery breaks with the weapons";
 
     const EquipEvolutionVo* ten = m.getUpgradeVo(2, 10);
@@ -136,7 +136,7 @@ TEST(EquipEvolutionShippedTest, BandsAndRows) {
     EXPECT_EQ(m.getUpgradeMaxLvByPos(2), 10);
     EXPECT_EQ(m.getUpgradeMaxLvByPos(11), 20);
     EXPECT_EQ(m.getUpgradeMaxLvByPos(1), 0);
-    EXPECT_EQ(m.getMaxStepBySubTabType(kArmour), 10);
+    EXPECT_EQ(m.getMaxStepBySubTabType(kEquipEvolutionTestArmour), 10);
     EXPECT_EQ(m.getMaxStepBySubTabType(3), 0);
     EXPECT_EQ(m.getConsumeMaxNum(), 1u);
     EXPECT_EQ(m.getLvAttMaxNum(), 2u);

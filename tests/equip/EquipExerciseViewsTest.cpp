@@ -274,13 +274,13 @@ TEST_F(EquipExerciseResonance, RepliesFillTheAttributesAndTheCombatPower) {
     EXPECT_EQ(v->getSelectedLevel(), std::nullopt);
 }
 
-// ---- the quench tab
+// ---- the equipExerciseViewsTestQuench tab
 
 namespace Pos = PropsConst::EquipSubType;
 namespace F = ModuleOpenConst::FunctionId;
 
-// A piece's quench state in its detail: the current slot and the counts of slots 1 to n.
-std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> quench(int slot, std::vector<int64_t> counts) {
+// A piece's equipExerciseViewsTestQuench state in its detail: the current slot and the counts of slots 1 to n.
+std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> equipExerciseViewsTestQuench(int slot, std::vector<int64_t> counts) {
     return [=](EquipDataProtocol::SC_EQUIP_DETAIL& m) {
         m.set_exercise_pos(slot);
         for (size_t i = 0; i < counts.size(); ++i) {
@@ -291,10 +291,10 @@ std::function<void(EquipDataProtocol::SC_EQUIP_DETAIL&)> quench(int slot, std::v
     };
 }
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipExerciseViewsTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipExerciseViewsTestCountNamed(*c, name);
     }
     return n;
 }
@@ -395,7 +395,7 @@ TEST_F(EquipExerciseTabs, NothingWornSelectsTheFirstRowWithItsWhereToGet) {
 
 TEST_F(EquipExerciseTabs, ACappedPieceShowsTheMaxPanelWithoutFramesOrRedPoint) {
     forge.wear(3, {Pos::Clothes});
-    forge.record(3, Pos::Clothes, quench(4, {150, 150, 75, 15}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(4, {150, 150, 75, 15}));
     forge.bag({{kQuenchStone, 99}, {spareTid(3, Pos::Clothes), 2}});
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
@@ -420,7 +420,7 @@ TEST_F(EquipExerciseTabs, ACappedPieceShowsTheMaxPanelWithoutFramesOrRedPoint) {
 
 TEST_F(EquipExerciseTabs, TheLastSlotWithoutAFittingPieceAsksForOne) {
     forge.wear(3, {Pos::Clothes});
-    forge.record(3, Pos::Clothes, quench(4, {150, 150, 75, 14}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(4, {150, 150, 75, 14}));
     forge.bag({{kQuenchStone, 4}});
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
@@ -459,7 +459,7 @@ TEST_F(EquipExerciseTabs, TheLastSlotWithoutAFittingPieceAsksForOne) {
 
 TEST_F(EquipExerciseTabs, AChosenPieceGoesWithTheQuenchAndTheReplyEmptiesTheChoice) {
     forge.wear(3, {Pos::Clothes});
-    forge.record(3, Pos::Clothes, quench(4, {150, 150, 75, 10}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(4, {150, 150, 75, 10}));
     forge.bag({{kQuenchStone, 8}, {spareTid(3, Pos::Clothes), 1}});
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
@@ -487,8 +487,8 @@ TEST_F(EquipExerciseTabs, AChosenPieceGoesWithTheQuenchAndTheReplyEmptiesTheChoi
 
 TEST_F(EquipExerciseTabs, AQuenchedSlotCountsDownWithItsEffectsAndFliesToItsTotal) {
     forge.wear(3, {Pos::Clothes, Pos::Weapon});
-    forge.record(3, Pos::Clothes, quench(1, {10, 0, 0, 0}));
-    forge.record(3, Pos::Weapon, quench(1, {2, 0, 0, 0}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(1, {10, 0, 0, 0}));
+    forge.record(3, Pos::Weapon, equipExerciseViewsTestQuench(1, {2, 0, 0, 0}));
     forge.bag({{kQuenchStone, 5}});
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
@@ -496,7 +496,7 @@ TEST_F(EquipExerciseTabs, AQuenchedSlotCountsDownWithItsEffectsAndFliesToItsTota
     ASSERT_EQ(tab->getSelectedPos(), Pos::Weapon);
     t.tap(w(*tab, "entry" + std::to_string(Pos::Clothes)));
     ASSERT_EQ(tab->getSelectedPos(), Pos::Clothes);
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff43006"), 0u) << "selecting another row plays nothing";
+    EXPECT_EQ(equipExerciseViewsTestCountNamed(*tab->getUI(), "eff43006"), 0u) << "selecting another row plays nothing";
     EXPECT_EQ(tab->getFlyingCount(), 0u);
     EXPECT_EQ(text(*tab, "wtAttr1", "labNum"), "140");
     EXPECT_TRUE(effectShown(*tab, 1, "eff43005"));
@@ -504,10 +504,10 @@ TEST_F(EquipExerciseTabs, AQuenchedSlotCountsDownWithItsEffectsAndFliesToItsTota
     t.tap(w(*tab, "btnBuy"));
     EXPECT_EQ(quenchesSent(), (std::vector<std::string>{"CS_EQUIP_QUENCHING equipid: " + std::to_string(kClothesId)}));
     reply(kClothesId);
-    forge.record(3, Pos::Clothes, quench(1, {11, 0, 0, 0}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(1, {11, 0, 0, 0}));
     EXPECT_EQ(text(*tab, "wtAttr1", "labNum"), "139");
-    EXPECT_EQ(countNamed(w(*tab, "wtAttr1"), "eff43006"), 1u);
-    EXPECT_EQ(countNamed(w(*tab, "wtAttr2"), "eff43006"), 0u) << "only the slot that dropped";
+    EXPECT_EQ(equipExerciseViewsTestCountNamed(w(*tab, "wtAttr1"), "eff43006"), 1u);
+    EXPECT_EQ(equipExerciseViewsTestCountNamed(w(*tab, "wtAttr2"), "eff43006"), 0u) << "only the slot that dropped";
     EXPECT_EQ(tab->getFlyingCount(), 1u);
     EXPECT_EQ(tab->getUI()->getChildByName("eff43008") != nullptr, true) << "slot 1 flies 43008 over the tab";
     EXPECT_NE(text(*tab, "wtLab", "labAttNum1").find(AttConst::autoConvertAttValueStr(102, 11.0 * 640)),
@@ -515,8 +515,8 @@ TEST_F(EquipExerciseTabs, AQuenchedSlotCountsDownWithItsEffectsAndFliesToItsTota
     t.advance(EquipExerciseTab::kFlyTime - 0.1);
     EXPECT_EQ(tab->getFlyingCount(), 1u) << "still on its way";
     ASSERT_TRUE(pumpUntil(t, [&] { return tab->getFlyingCount() == 0; }));
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff43008"), 0u) << "gone on landing";
-    EXPECT_EQ(countNamed(w(*tab, "wtLab"), "eff43007"), 1u) << "landing on total 1";
+    EXPECT_EQ(equipExerciseViewsTestCountNamed(*tab->getUI(), "eff43008"), 0u) << "gone on landing";
+    EXPECT_EQ(equipExerciseViewsTestCountNamed(w(*tab, "wtLab"), "eff43007"), 1u) << "landing on total 1";
 
     // Back to the other row and again: still no effect, the Weapon's counts are its own.
     t.tap(w(*tab, "entry" + std::to_string(Pos::Weapon)));
@@ -526,7 +526,7 @@ TEST_F(EquipExerciseTabs, AQuenchedSlotCountsDownWithItsEffectsAndFliesToItsTota
 
 TEST_F(EquipExerciseTabs, ASecondQuenchStopsTheFirstSound) {
     forge.wear(3, {Pos::Clothes});
-    forge.record(3, Pos::Clothes, quench(1, {10, 0, 0, 0}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(1, {10, 0, 0, 0}));
     forge.bag({{kQuenchStone, 5}});
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
@@ -547,25 +547,25 @@ TEST_F(EquipExerciseTabs, ASecondQuenchStopsTheFirstSound) {
 TEST_F(EquipExerciseTabs, OnlyTheOwnWornTierThreeDetailMovesTheCounters) {
     forge.wear(3, {Pos::Weapon});
     forge.wear(2, {Pos::Weapon});
-    forge.record(3, Pos::Weapon, quench(3, {150, 150, 7, 1}));
+    forge.record(3, Pos::Weapon, equipExerciseViewsTestQuench(3, {150, 150, 7, 1}));
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
     const std::string row = "entry" + std::to_string(Pos::Weapon);
     EXPECT_EQ(text(*tab, row, "lab2"), "7");
     EXPECT_EQ(text(*tab, row, "lab1"), "1");
-    forge.record(2, Pos::Weapon, quench(3, {150, 150, 40, 9}));
+    forge.record(2, Pos::Weapon, equipExerciseViewsTestQuench(3, {150, 150, 40, 9}));
     EXPECT_EQ(text(*tab, row, "lab2"), "7") << "a tier-2 detail at the same position";
     EXPECT_EQ(text(*tab, row, "lab1"), "1");
-    forge.record(3, Pos::Weapon, quench(3, {150, 150, 8}));
+    forge.record(3, Pos::Weapon, equipExerciseViewsTestQuench(3, {150, 150, 8}));
     EXPECT_EQ(text(*tab, row, "lab2"), "8");
     EXPECT_EQ(text(*tab, row, "lab1"), "1") << "a counter without its record keeps its text";
 }
 
 TEST_F(EquipExerciseTabs, ALateRedPointTakesTheSelectionOnce) {
     forge.wear(3, {Pos::Weapon, Pos::Clothes, Pos::Ring});
-    forge.record(3, Pos::Weapon, quench(4, {150, 150, 75, 15}));
-    forge.record(3, Pos::Clothes, quench(2, {150, 0, 0, 0}));
-    forge.record(3, Pos::Ring, quench(2, {150, 0, 0, 0}));
+    forge.record(3, Pos::Weapon, equipExerciseViewsTestQuench(4, {150, 150, 75, 15}));
+    forge.record(3, Pos::Clothes, equipExerciseViewsTestQuench(2, {150, 0, 0, 0}));
+    forge.record(3, Pos::Ring, equipExerciseViewsTestQuench(2, {150, 0, 0, 0}));
     EquipExerciseTab* tab = open();
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->getSelectedPos(), Pos::Weapon) << "no red point: the first worn row";

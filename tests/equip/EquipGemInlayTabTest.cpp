@@ -77,7 +77,7 @@ FixtureOptions gemTabOptions() {
                     {"config/guide.tbl", guide}});
 }
 
-bool badged(const engine::Widget& w) { return w.getChildByName(ThingTipIcon::kAreaName) != nullptr; }
+bool equipGemInlayTabTestBadged(const engine::Widget& w) { return w.getChildByName(ThingTipIcon::kAreaName) != nullptr; }
 
 struct GemTab : ::testing::Test {
     ClientFixture t{gemTabOptions(), Start::Loaded};
@@ -391,12 +391,12 @@ TEST_F(GemTab, TheUpgradeButtonOpensTheFirstShortMaterialOrAsksForTheUpgrade) {
     ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(std::get<TipsConst::NormalPropsData>(tips()[0].data).tid, kEvolutionStone);
     EXPECT_EQ(std::get<TipsConst::NormalPropsData>(tips()[0].data).needNum, 5);
-    EXPECT_FALSE(badged(w(*tab, "btnUpgrade")));
+    EXPECT_FALSE(equipGemInlayTabTestBadged(w(*tab, "btnUpgrade")));
     EXPECT_TRUE(rec.lines.empty());
 
     bagUpdate(9001, kEvolutionStone, 5);
-    EXPECT_TRUE(badged(w(*tab, "btnUpgrade")));
-    EXPECT_TRUE(badged(w(*tab, "gemItem1")));
+    EXPECT_TRUE(equipGemInlayTabTestBadged(w(*tab, "btnUpgrade")));
+    EXPECT_TRUE(equipGemInlayTabTestBadged(w(*tab, "gemItem1")));
     tips().clear();
     t.tap(w(*tab, "btnUpgrade"));
     EXPECT_TRUE(tips().empty());
@@ -516,7 +516,7 @@ TEST_F(GemTab, RecordsOfOthersOrOtherSourcesChangeNothing) {
     });
     EXPECT_FALSE(hole(*tab, 1, "btnUnload").isVisible());
     EXPECT_EQ(PropsGrid::findItem(*cell->seekByName("gemCon1")), nullptr);
-    EXPECT_FALSE(badged(*cell));
+    EXPECT_FALSE(equipGemInlayTabTestBadged(*cell));
     forge.record(0, Sub::Weapon2, [](auto& m) {
         auto* g = m.add_gems();
         g->set_hole(1);

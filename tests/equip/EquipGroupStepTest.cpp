@@ -36,7 +36,7 @@ namespace {
 
 using namespace forgetest;
 namespace Sub = PropsConst::EquipSubType;
-const std::vector<int> kArmour{Sub::Clothes, Sub::Glove, Sub::Arms, Sub::Belt, Sub::Shoes};
+const std::vector<int> kEquipGroupStepTestArmour{Sub::Clothes, Sub::Glove, Sub::Arms, Sub::Belt, Sub::Shoes};
 
 // Armour steps 1 to 3 at levels 2, 4 and 6; the second adds defence, the third asks for two
 // spare gloves. One weapon step.
@@ -71,10 +71,10 @@ struct Ear : Lifetime {
     std::vector<std::pair<int64_t, Ids>> sent;
 };
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipGroupStepTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipGroupStepTestCountNamed(*c, name);
     }
     return n;
 }
@@ -94,7 +94,7 @@ std::shared_ptr<engine::Widget> row(const engine::Widget& con, size_t i) {
     }
     return nullptr;
 }
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string equipGroupStepTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct Pages : ::testing::Test {
     ClientFixture t{options({{"config/equip_strengthen_suit.tbl", suitTable()}}), Start::Loaded};
@@ -157,7 +157,7 @@ TEST_F(Pages, TheMasterSuitPageByItsGroupsProgress) {
         {"the last, not yet", {1, 2}, true, 70344, 202020, true, 0, false, 2},
         {"every step", {1, 2, 3}, false, 0, 0, false, 2, true, 0},
     };
-    wearAt(0, kArmour, 1);
+    wearAt(0, kEquipGroupStepTestArmour, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(c.active);
@@ -166,8 +166,8 @@ TEST_F(Pages, TheMasterSuitPageByItsGroupsProgress) {
         EXPECT_EQ(w(*page, "rlblCondition").isVisible(), c.condition);
         EXPECT_EQ(w(*page, "upgradeArea").isVisible(), c.condition);
         if (c.condition) {
-            EXPECT_NE(text(*page, "rlblCondition").find(lang(c.condText)), std::string::npos);
-            EXPECT_EQ(button(*page), lang(c.btnText));
+            EXPECT_NE(text(*page, "rlblCondition").find(equipGroupStepTestLang(c.condText)), std::string::npos);
+            EXPECT_EQ(button(*page), equipGroupStepTestLang(c.btnText));
             EXPECT_EQ(page->getAddRow().shownCount(), c.addSlots);
         }
         EXPECT_EQ(w(*page, "compareArea").isVisible(), c.compare);
@@ -179,7 +179,7 @@ TEST_F(Pages, TheMasterSuitPageByItsGroupsProgress) {
 }
 
 TEST_F(Pages, TheComparisonShowsOnlyRisesOfAttributesBothStepsHave) {
-    wearAt(0, kArmour, 1);
+    wearAt(0, kEquipGroupStepTestArmour, 1);
     t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(std::vector<int64_t>{1});
     EquipStrengthenSuitTab* page = suit();
     ASSERT_NE(page, nullptr);
@@ -205,7 +205,7 @@ TEST_F(Pages, AnEmptyPositionWarnsOnItsCellAndTheLineBlinksBackToOpaque) {
     const size_t sounds = t.soundsPlayed().size();
     t.tap(w(*page, "btnUpgrade"));
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(countNamed(w(*page, "cell" + std::to_string(i + 1)), "eff7502"), i == 4 ? 1u : 0u) << i;
+        EXPECT_EQ(equipGroupStepTestCountNamed(w(*page, "cell" + std::to_string(i + 1)), "eff7502"), i == 4 ? 1u : 0u) << i;
     }
     const std::vector<std::string> played = t.soundsPlayed();
     EXPECT_EQ(std::count(played.begin() + long(sounds), played.end(), "sound/ui/ui_jh_jinggao.ogg"), 1);
@@ -223,7 +223,7 @@ TEST_F(Pages, AnEmptyPositionWarnsOnItsCellAndTheLineBlinksBackToOpaque) {
 }
 
 TEST_F(Pages, OnlyTheFirstShortConsumableIsReported) {
-    wearAt(0, kArmour, 4);
+    wearAt(0, kEquipGroupStepTestArmour, 4);
     t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(std::vector<int64_t>{1});
     forge.bag({});
     EquipStrengthenSuitTab* page = suit();
@@ -235,12 +235,12 @@ TEST_F(Pages, OnlyTheFirstShortConsumableIsReported) {
     ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(std::get<TipsConst::NormalPropsData>(tips()[0].data).tid, kMasterStone);
     ASSERT_EQ(t.toasts().size(), toasts + 1);
-    EXPECT_NE(t.toasts().back().find(lang(60076)), std::string::npos);
+    EXPECT_NE(t.toasts().back().find(equipGroupStepTestLang(60076)), std::string::npos);
     EXPECT_TRUE(ear.sent.empty());
 }
 
 TEST_F(Pages, TheActivationCarriesTheStepAndThePiecesSlotBySlot) {
-    wearAt(0, kArmour, 6);
+    wearAt(0, kEquipGroupStepTestArmour, 6);
     t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(std::vector<int64_t>{1, 2});
     forge.bag({{kMasterStone, 1}, {spareTid(0, Sub::Glove), 2}});
     EquipStrengthenSuitTab* page = suit();
@@ -260,7 +260,7 @@ TEST_F(Pages, TheActivationCarriesTheStepAndThePiecesSlotBySlot) {
 }
 
 TEST_F(Pages, WhatEmptiesTheMasterSuitSelections) {
-    wearAt(0, kArmour, 6);
+    wearAt(0, kEquipGroupStepTestArmour, 6);
     t.module<EquipStrengthenManager>().parseStrengthenSuitListMsg(std::vector<int64_t>{1, 2});
     forge.bag({{kMasterStone, 1}, {spareTid(0, Sub::Glove), 2}});
     EquipStrengthenSuitTab* page = suit();
@@ -319,7 +319,7 @@ TEST_F(Pages, TheMasterSuitPopUpWithAndWithoutAStepBefore) {
         EXPECT_EQ(pop->getUI()->seek<engine::Picture>("imgBaseTitle")->getTexture(),
                   std::string("image/baseViewTTitle/") + c.title + ".png");
         EXPECT_EQ(pop->getUI()->seekByName("imgOldStep")->isVisible(), c.old);
-        EXPECT_EQ(pop->getUI()->seek<engine::Label>("labText")->getText(), lang(2956));
+        EXPECT_EQ(pop->getUI()->seek<engine::Label>("labText")->getText(), equipGroupStepTestLang(2956));
         ASSERT_EQ(pop->shownRowCount(), c.id == 1 ? 1u : 2u);
         for (size_t i = 0; i < pop->shownRowCount(); ++i) {
             const auto& r = pop->getRows()[i];
@@ -354,7 +354,7 @@ TEST_F(Pages, TheBreakthroughPageByTheGroupsStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wearAt(1, kArmour, 1, c.step);
+        wearAt(1, kEquipGroupStepTestArmour, 1, c.step);
         EquipEvolutionBreakTab* page = breakPage();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->getNowViewStep(), c.step);
@@ -365,8 +365,8 @@ TEST_F(Pages, TheBreakthroughPageByTheGroupsStep) {
         EXPECT_EQ(w(*page, "compareArea").isVisible(), c.compare);
         EXPECT_EQ(w(*page, "imgMax").isVisible(), c.max);
         if (c.step == 0) {
-            EXPECT_NE(text(*page, "rlblCondition").find(lang(70343)), std::string::npos);
-            EXPECT_EQ(button(*page), lang(202019));
+            EXPECT_NE(text(*page, "rlblCondition").find(equipGroupStepTestLang(70343)), std::string::npos);
+            EXPECT_EQ(button(*page), equipGroupStepTestLang(202019));
             EXPECT_EQ(page->getAddRow().shownCount(), 0u);
             EXPECT_EQ(visibleRows(w(*page, "singleCon")), m.getBreakVo(1, 1)->getAttList().size());
         }
@@ -375,7 +375,7 @@ TEST_F(Pages, TheBreakthroughPageByTheGroupsStep) {
                       "equipEvolution.Type3_1.png");
             EXPECT_EQ(w(*page, "nextCol").seek<engine::Picture>("imgTitle")->getTexture(),
                       "equipEvolution.Type4_1.png");
-            EXPECT_NE(text(*page, "rlblCondition").find(std::to_string(m.getBreakVo(1, 4)->getLimitLv()) + lang(2031)),
+            EXPECT_NE(text(*page, "rlblCondition").find(std::to_string(m.getBreakVo(1, 4)->getLimitLv()) + equipGroupStepTestLang(2031)),
                       std::string::npos);
         }
         if (c.max) {
@@ -386,7 +386,7 @@ TEST_F(Pages, TheBreakthroughPageByTheGroupsStep) {
 }
 
 TEST_F(Pages, WithoutRecordsNothingIsDrawnAndTheButtonWaits) {
-    forge.wear(1, kArmour);
+    forge.wear(1, kEquipGroupStepTestArmour);
     forge.bag({{kBreakStone, 99}, {kEvolutionStone, 99}});
     EquipEvolutionBreakTab* page = breakPage();
     ASSERT_NE(page, nullptr);
@@ -394,7 +394,7 @@ TEST_F(Pages, WithoutRecordsNothingIsDrawnAndTheButtonWaits) {
     EXPECT_EQ(page->getNowViewStep(), std::nullopt);
     EXPECT_FALSE(w(*page, "imgStep").isVisible());
     t.tap(w(*page, "btnUpgrade"));
-    EXPECT_EQ(countNamed(*page->getUI(), "eff7502"), 0u);
+    EXPECT_EQ(equipGroupStepTestCountNamed(*page->getUI(), "eff7502"), 0u);
     EXPECT_TRUE(ear.sent.empty());
 }
 
@@ -405,14 +405,14 @@ TEST_F(Pages, AnEmptyLastPositionMeansNotStartedAndWarnsThere) {
     ASSERT_NE(page, nullptr);
     Ear<int> ear(t.bus(), Event::EQUIP_EVOLUTION_BREAK);
     EXPECT_EQ(page->getNowViewStep(), 0);
-    EXPECT_NE(text(*page, "rlblCondition").find(lang(70343)), std::string::npos);
+    EXPECT_NE(text(*page, "rlblCondition").find(equipGroupStepTestLang(70343)), std::string::npos);
     t.tap(w(*page, "btnUpgrade"));
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(countNamed(w(*page, "cell" + std::to_string(i + 1)), "eff7502"), i == 4 ? 1u : 0u) << i;
+        EXPECT_EQ(equipGroupStepTestCountNamed(w(*page, "cell" + std::to_string(i + 1)), "eff7502"), i == 4 ? 1u : 0u) << i;
     }
     EXPECT_TRUE(ear.sent.empty());
     // Filled, the same costs go out with the group.
-    wearAt(1, kArmour, 4, 0);
+    wearAt(1, kEquipGroupStepTestArmour, 4, 0);
     t.tap(w(*page, "btnUpgrade"));
     ASSERT_EQ(ear.sent.size(), 1u);
     EXPECT_EQ(ear.sent[0].first, 1);
@@ -423,7 +423,7 @@ TEST_F(Pages, ReopeningTheBreakthroughWindowEmptiesTheSlots) {
     const EquipEvolutionBreakVo* second = t.module<EquipEvolutionManager>().getBreakVo(1, 2);
     ASSERT_NE(second, nullptr);
     ASSERT_FALSE(second->getAddList().empty());
-    wearAt(1, kArmour, 1, 1);
+    wearAt(1, kEquipGroupStepTestArmour, 1, 1);
     forge.bag({{spareTid(1, Sub::Glove), 1}});
     EquipEvolutionBreakTab* page = breakPage();
     ASSERT_NE(page, nullptr);
@@ -450,7 +450,7 @@ TEST_F(Pages, TheBreakthroughPopUpTexts) {
         auto* pop = dynamic_cast<EquipEvolutionBreakSuccessView*>(t.ui().open("EquipEvolutionBreakSuccessView"));
         ASSERT_NE(pop, nullptr);
         pop->setData(1, c.step);
-        EXPECT_EQ(pop->getUI()->seek<engine::Label>("labText")->getText(), lang(c.text));
+        EXPECT_EQ(pop->getUI()->seek<engine::Label>("labText")->getText(), equipGroupStepTestLang(c.text));
         EXPECT_EQ(pop->getUI()->seek<engine::Picture>("imgBaseTitle")->getTexture(),
                   std::string("image/baseViewTTitle/") + c.title + ".png");
         EXPECT_EQ(pop->getUI()->seekByName("imgOldStep")->isVisible(), c.old);
@@ -465,7 +465,7 @@ TEST_F(Pages, TheBreakthroughPopUpTexts) {
 
 namespace {
 
-bool badged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
+bool equipGroupStepTestBadged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
 
 TEST_F(Pages, TheWindowsMarkTheGroupsThatCanGoOn) {
     struct Case {
@@ -478,14 +478,14 @@ TEST_F(Pages, TheWindowsMarkTheGroupsThatCanGoOn) {
         {"nothing worn", [](Pages&) {}, {false, false}, {false, false}},
         {"armour at the first master step with its stone",
          [](Pages& p) {
-             p.wearAt(0, kArmour, 2);
+             p.wearAt(0, kEquipGroupStepTestArmour, 2);
              p.forge.bag({{kMasterStone, 1}});
          },
          {true, false},
          {false, false}},
         {"armour at the first breakthrough with its costs",
          [](Pages& p) {
-             p.wearAt(1, kArmour, 2, 0);
+             p.wearAt(1, kEquipGroupStepTestArmour, 2, 0);
              p.forge.bag({{kBreakStone, 10}, {kEvolutionStone, 20}});
          },
          {false, false},
@@ -506,7 +506,7 @@ TEST_F(Pages, TheWindowsMarkTheGroupsThatCanGoOn) {
             const auto& buttons = window->getTabButtons();
             ASSERT_EQ(buttons.size(), 2u);
             for (size_t i = 0; i < 2; ++i) {
-                EXPECT_EQ(badged(*buttons[i]), (isSuit ? c.suit : c.breaks)[i]) << name << " " << i;
+                EXPECT_EQ(equipGroupStepTestBadged(*buttons[i]), (isSuit ? c.suit : c.breaks)[i]) << name << " " << i;
             }
             t.ui().close(name);
         }
@@ -516,8 +516,8 @@ TEST_F(Pages, TheWindowsMarkTheGroupsThatCanGoOn) {
 }
 
 TEST_F(Pages, TheWindowsLeaveNothingBehind) {
-    wearAt(0, kArmour, 2);
-    wearAt(1, kArmour, 2, 1);
+    wearAt(0, kEquipGroupStepTestArmour, 2);
+    wearAt(1, kEquipGroupStepTestArmour, 2, 1);
     t.advance(1.0);
     const auto openAll = [&] {
         suit();

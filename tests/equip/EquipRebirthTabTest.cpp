@@ -35,22 +35,22 @@ namespace {
 using namespace forgetest;
 namespace Sub = PropsConst::EquipSubType;
 namespace F = ModuleOpenConst::FunctionId;
-using Atts = std::vector<std::pair<int64_t, int64_t>>;
+using AttPairs = std::vector<std::pair<int64_t, int64_t>>;
 
 // Tier 0, positions 2 to 8: four stones 1055000 a rebirth.
 constexpr int64_t kNeed = 4;
 // What a tier-0 weapon can gain: three normal attributes, then the bonus 215 (special).
-const Atts kNormal{{102, 30}, {103, 10}, {104, 20}};
-const Atts kBonus{{215, 5}};
+const AttPairs kNormal{{102, 30}, {103, 10}, {104, 20}};
+const AttPairs kBonus{{215, 5}};
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipRebirthTabTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipRebirthTabTestCountNamed(*c, name);
     }
     return n;
 }
-std::vector<KeyValueVo> kvs(const Atts& atts) {
+std::vector<KeyValueVo> kvs(const AttPairs& atts) {
     std::vector<KeyValueVo> out;
     for (auto [k, v] : atts) {
         out.emplace_back(k, v);
@@ -76,11 +76,11 @@ struct RebirthWorld {
     RebirthWorld() { forge.open(F::EquipBuildRebirth); }
     // Whatever a case did, input is on again when it ends.
     ~RebirthWorld() { EXPECT_TRUE(inputOn()); }
-    void piece(int zs, int pos, const Atts& have = {}, bool max = false) {
+    void piece(int zs, int pos, const AttPairs& have = {}, bool max = false) {
         forge.wear(zs, {pos});
         record(zs, pos, have, max);
     }
-    void record(int zs, int pos, const Atts& have, bool max = false) {
+    void record(int zs, int pos, const AttPairs& have, bool max = false) {
         forge.record(zs, pos, [&](auto& m) {
             m.set_rebirth_lv(int(have.size()));
             m.set_is_max_rebirth_lv(max ? 1 : 0);
@@ -91,7 +91,7 @@ struct RebirthWorld {
             }
         });
     }
-    void lists(int zs, int pos, const Atts& normal = kNormal, const Atts& bonus = kBonus) {
+    void lists(int zs, int pos, const AttPairs& normal = kNormal, const AttPairs& bonus = kBonus) {
         t.module<EquipRebirthManager>().saveAttList(zs, pos, kvs(normal), kvs(bonus));
     }
     EquipBuildRebirthTab* open() {
@@ -130,7 +130,7 @@ struct RebirthWorld {
     }
     std::vector<TipsHelper::TipsRequest>& tips() { return t.module<TipsHelper::TipsRequestLog>().requests; }
     // The weapon at tier 0 with the given gains, the lists known, stones in the bag, the tab open.
-    EquipBuildRebirthTab* openOnWeapon(const Atts& have, int64_t stones = kNeed, bool max = false) {
+    EquipBuildRebirthTab* openOnWeapon(const AttPairs& have, int64_t stones = kNeed, bool max = false) {
         piece(0, Sub::Weapon, have, max);
         lists(0, Sub::Weapon);
         forge.bag({{kRebirthStone, stones}});
@@ -204,9 +204,9 @@ TEST_F(Rebirth, GetEquipmentOnAnEmptyTier2GloveAsksForRoutes1205) {
 TEST(RebirthAtts, TheOpenAttributesTheirTitleAndTheBonus) {
     struct Case {
         const char* what;
-        Atts have;
-        Atts normal;
-        Atts bonus;
+        AttPairs have;
+        AttPairs normal;
+        AttPairs bonus;
         std::string title;
         size_t curRows;
         size_t nextRows;
@@ -281,7 +281,7 @@ TEST(RebirthAnswer, TheAnswerUnlocksAtOnceAtTheMaximumElseTwoSecondsLater) {
     struct Case {
         const char* what;
         bool max;
-        Atts gained;
+        AttPairs gained;
         double locked; // seconds after the answer input is still off; negative: none
     };
     const std::vector<Case> cases{
@@ -304,11 +304,11 @@ TEST(RebirthAnswer, TheAnswerUnlocksAtOnceAtTheMaximumElseTwoSecondsLater) {
         EXPECT_NE(played.back().find("ui_dz_zaisheng"), std::string::npos);
         if (c.locked < 0) {
             EXPECT_TRUE(inputOn());
-            EXPECT_EQ(countNamed(e.w(*tab, "attArea"), "eff30005"), 1u);
+            EXPECT_EQ(equipRebirthTabTestCountNamed(e.w(*tab, "attArea"), "eff30005"), 1u);
             EXPECT_TRUE(e.w(*tab, "maxArea").isVisible());
             continue;
         }
-        EXPECT_EQ(countNamed(e.w(*tab, "materialCon"), "eff30006"), 1u);
+        EXPECT_EQ(equipRebirthTabTestCountNamed(e.w(*tab, "materialCon"), "eff30006"), 1u);
         e.t.advance(c.locked);
         EXPECT_FALSE(inputOn());
         e.t.advance(0.2);
@@ -374,7 +374,7 @@ TEST_F(Rebirth, AnAnswerForAnotherPieceOnlyGivesInputBack) {
     t.bus().dispatchEvent(Event::EQUIP_BUILD_REBIRTH_SUCCESS, Forge::pieceId(1, Sub::Weapon), kvs({{103, 10}}));
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(t.soundsPlayed().size(), sounds);
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff30006"), 0u);
+    EXPECT_EQ(equipRebirthTabTestCountNamed(*tab->getUI(), "eff30006"), 0u);
 }
 
 TEST_F(Rebirth, RecordsOfOthersChangeNothing) {

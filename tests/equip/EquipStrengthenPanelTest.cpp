@@ -37,16 +37,16 @@ namespace {
 using namespace forgetest;
 namespace Sub = PropsConst::EquipSubType;
 namespace F = ModuleOpenConst::FunctionId;
-constexpr int kTop = 20;
+constexpr int kEquipStrengthenPanelTestTop = 20;
 
 // Attack grows 10 a level; the special attribute (penetration, the second entry) is 50 for
 // every five levels and next changes at the next multiple of five. Gloves name a special
 // entry the rows lack; arm guards a change level without a row.
-std::string strengthenTable() {
+std::string equipStrengthenPanelTestStrengthenTable() {
     std::string t = "local equip_strengthen = {\n";
     for (int pos = 2; pos <= 11; ++pos) {
-        for (int lv = 0; lv <= kTop; ++lv) {
-            const int change = lv == kTop ? 0 : pos == Sub::Arms ? 99 : (lv / 5 + 1) * 5;
+        for (int lv = 0; lv <= kEquipStrengthenPanelTestTop; ++lv) {
+            const int change = lv == kEquipStrengthenPanelTestTop ? 0 : pos == Sub::Arms ? 99 : (lv / 5 + 1) * 5;
             const int rare = pos == Sub::Glove ? 5 : 2;
             t += "    [" + std::to_string(pos * 1000 + lv) + "] = { pos = " + std::to_string(pos) +
                  ", strengthen_level = " + std::to_string(lv) +
@@ -81,16 +81,16 @@ std::string guideTable() {
     return g + "}\n";
 }
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipStrengthenPanelTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipStrengthenPanelTestCountNamed(*c, name);
     }
     return n;
 }
 
 struct Panel : ::testing::Test {
-    ClientFixture t{options({{"config/equip_strengthen.tbl", strengthenTable()},
+    ClientFixture t{options({{"config/equip_strengthen.tbl", equipStrengthenPanelTestStrengthenTable()},
                              {"config/language.tbl", languageTable()},
                              {"config/guide.tbl", guideTable()}}),
                     Start::Loaded};
@@ -167,7 +167,7 @@ TEST_F(Panel, TheSpecialAttributeLine) {
 }
 
 TEST_F(Panel, TheTopLevelListsEveryAttribute) {
-    piece(Sub::Clothes, kTop);
+    piece(Sub::Clothes, kEquipStrengthenPanelTestTop);
     EquipStrengthenTab* tab = open();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(w(*tab, "topArea")->isVisible());
@@ -210,7 +210,7 @@ TEST_F(Panel, TheSpecialRiseEffectFollowsTheRecordsLevel) {
         {"to 5, record first", 4, 5, true, 1},
         {"to 4, record first", 3, 4, true, 0},
         {"to 5, success first", 4, 5, false, 0},
-        {"to the top, record first", kTop - 1, kTop, true, 1},
+        {"to the top, record first", kEquipStrengthenPanelTestTop - 1, kEquipStrengthenPanelTestTop, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,9 +225,9 @@ TEST_F(Panel, TheSpecialRiseEffectFollowsTheRecordsLevel) {
         if (!c.recordFirst) {
             record();
         }
-        const std::string on = c.to == kTop ? "rlblTop" : "rlblRare";
-        EXPECT_EQ(countNamed(*w(*tab, on), "eff8017"), c.effects);
-        EXPECT_EQ(countNamed(*tab->getUI(), "eff8017"), c.effects);
+        const std::string on = c.to == kEquipStrengthenPanelTestTop ? "rlblTop" : "rlblRare";
+        EXPECT_EQ(equipStrengthenPanelTestCountNamed(*w(*tab, on), "eff8017"), c.effects);
+        EXPECT_EQ(equipStrengthenPanelTestCountNamed(*tab->getUI(), "eff8017"), c.effects);
         t.ui().close("EquipView");
     }
 }
@@ -365,7 +365,7 @@ TEST_F(Panel, TheMasterSuitLineByTheGroupsSteps) {
         {"no step yet", 1, {}, LanguageUtil::getLanguage(60103) + "2", 0},
         {"no step yet, all past the first", 3, {}, LanguageUtil::getLanguage(60103) + "2", 5},
         {"every step, every piece at the last",
-         kTop,
+         kEquipStrengthenPanelTestTop,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
          LanguageUtil::getLanguage(86006),
          5},

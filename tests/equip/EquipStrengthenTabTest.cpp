@@ -33,11 +33,11 @@ namespace {
 using namespace forgetest;
 namespace Sub = PropsConst::EquipSubType;
 namespace F = ModuleOpenConst::FunctionId;
-constexpr int kArmor = 1, kWeapon = 2;
+constexpr int kArmor = 1, kEquipStrengthenTabTestWeapon = 2;
 
 // Gloves at level 3 also ask for one purple spare glove and one red star-4 one; level 4 for two
 // purple ones.
-std::string addsOf(int pos, int lv) {
+std::string equipStrengthenTabTestAddsOf(int pos, int lv) {
     if (pos != PropsConst::EquipSubType::Glove) {
         return "{}";
     }
@@ -52,7 +52,7 @@ std::string addsOf(int pos, int lv) {
 }
 
 // Positions 2 to 11 to level 20: 4 stones a level, star 1 from level 6.
-std::string strengthenTable() {
+std::string equipStrengthenTabTestStrengthenTable() {
     std::string t = "local equip_strengthen = {\n";
     for (int pos = 2; pos <= 11; ++pos) {
         for (int lv = 0; lv <= 20; ++lv) {
@@ -60,32 +60,32 @@ std::string strengthenTable() {
                  ", strengthen_level = " + std::to_string(lv) + ", limit_star = " + (lv >= 6 ? "1" : "0") +
                  ", attr = { { type1 = 103, val1 = " + std::to_string(lv * 10) +
                  " } }, consume = " + (lv == 0 ? "{}" : "{ { tid = 1030001, num = 4 } }") +
-                 ", add = " + addsOf(pos, lv) + ", rare_attr_num = 1, rare_attr_change = 0 },\n";
+                 ", add = " + equipStrengthenTabTestAddsOf(pos, lv) + ", rare_attr_num = 1, rare_attr_change = 0 },\n";
         }
     }
     return t + "}\nreturn equip_strengthen\n";
 }
 
-size_t countNamed(const engine::Widget& w, const std::string& name) {
+size_t equipStrengthenTabTestCountNamed(const engine::Widget& w, const std::string& name) {
     size_t n = w.getName() == name;
     for (const auto& c : w.getChildren()) {
-        n += countNamed(*c, name);
+        n += equipStrengthenTabTestCountNamed(*c, name);
     }
     return n;
 }
 
-struct StrengthenEar : Lifetime {
-    explicit StrengthenEar(GlobalEventSet& bus) : bus(bus) {
-        bus.addEventListener<&StrengthenEar::on>(Event::EQUIP_STRENGTHEN, this);
+struct EquipStrengthenTabTestStrengthenEar : Lifetime {
+    explicit EquipStrengthenTabTestStrengthenEar(GlobalEventSet& bus) : bus(bus) {
+        bus.addEventListener<&EquipStrengthenTabTestStrengthenEar::on>(Event::EQUIP_STRENGTHEN, this);
     }
-    ~StrengthenEar() { bus.removeEventListener<&StrengthenEar::on>(Event::EQUIP_STRENGTHEN, this); }
+    ~EquipStrengthenTabTestStrengthenEar() { bus.removeEventListener<&EquipStrengthenTabTestStrengthenEar::on>(Event::EQUIP_STRENGTHEN, this); }
     void on(const int64_t& id, const std::vector<int64_t>& ids) { sent.emplace_back(id, ids); }
     GlobalEventSet& bus;
     std::vector<std::pair<int64_t, std::vector<int64_t>>> sent;
 };
 
 struct StrengthenTab : ::testing::Test {
-    ClientFixture t{options({{"config/equip_strengthen.tbl", strengthenTable()}}), Start::Loaded};
+    ClientFixture t{options({{"config/equip_strengthen.tbl", equipStrengthenTabTestStrengthenTable()}}), Start::Loaded};
     Forge forge{t};
 
     void SetUp() override {
@@ -132,7 +132,7 @@ TEST(StrengthenTabOpening, TheGroupAndPieceChosenOnOpening) {
         bool noItem;
     };
     const std::vector<Case> cases{
-        {"weapons only, nothing affordable", {{Sub::Weapon, 3}, {Sub::Ring, 2}}, 0, kWeapon, Sub::Weapon, false},
+        {"weapons only, nothing affordable", {{Sub::Weapon, 3}, {Sub::Ring, 2}}, 0, kEquipStrengthenTabTestWeapon, Sub::Weapon, false},
         {"nothing worn", {}, 0, kArmor, Sub::Clothes, true},
         {"both groups red", {{Sub::Weapon, 3}, {Sub::Shoes, 3}}, 40, kArmor, Sub::Shoes, false},
         {"lowest level that can go up",
@@ -145,7 +145,7 @@ TEST(StrengthenTabOpening, TheGroupAndPieceChosenOnOpening) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ClientFixture app{options({{"config/equip_strengthen.tbl", strengthenTable()}}), Start::Loaded};
+        ClientFixture app{options({{"config/equip_strengthen.tbl", equipStrengthenTabTestStrengthenTable()}}), Start::Loaded};
         Forge f{app};
         app.standInView("EquipEvolutionTab");
         f.open(F::EquipStrengthen);
@@ -201,10 +201,10 @@ TEST_F(StrengthenTab, TappingTheCurrentGroupOrSlotAgainOnlyPlaysTheSound) {
     EquipStrengthenTab* tab = open();
     ASSERT_NE(tab, nullptr);
     t.tap(w(*tab, "btnGroup1"));
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff8130"), 0u) << "the current group: no click effect";
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff8130"), 0u) << "the current group: no click effect";
     t.tap(w(*tab, "btnGroup2"));
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff8129"), 1u);
-    EXPECT_EQ(tab->getNowSelectEquipTab(), kWeapon);
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff8129"), 1u);
+    EXPECT_EQ(tab->getNowSelectEquipTab(), kEquipStrengthenTabTestWeapon);
     const size_t sounds = t.soundsPlayed().size();
     const auto pos = tab->getNowSelectPos();
     t.tap(w(*tab, "listSlot2"));
@@ -224,7 +224,7 @@ TEST_F(StrengthenTab, PointsLitByLevel) {
         ASSERT_NE(tab, nullptr);
         size_t lit = 0;
         for (int i = 1; i <= 5; ++i) {
-            const size_t here = countNamed(w(*tab, "point" + std::to_string(i)), "eff7101");
+            const size_t here = equipStrengthenTabTestCountNamed(w(*tab, "point" + std::to_string(i)), "eff7101");
             EXPECT_LE(here, 1u);
             lit += here;
         }
@@ -244,15 +244,15 @@ TEST_F(StrengthenTab, SuccessEffectsOnThePointAndAtTheStartOfABand) {
     ASSERT_NE(tab, nullptr);
     for (const Case& c : std::vector<Case>{{5, 5, false}, {6, 1, true}, {11, 1, true}, {16, 1, true}, {1, 1, false}}) {
         SCOPED_TRACE(c.lv);
-        const size_t before = countNamed(w(*tab, "point" + std::to_string(c.point)), "eff7102");
-        const size_t bandBefore = countNamed(*tab->getUI(), "eff7103");
+        const size_t before = equipStrengthenTabTestCountNamed(w(*tab, "point" + std::to_string(c.point)), "eff7102");
+        const size_t bandBefore = equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7103");
         t.bus().dispatchEvent(Event::EQUIP_STRENGTHEN_SUCCESS, Forge::pieceId(0, Sub::Clothes), c.lv);
-        EXPECT_EQ(countNamed(w(*tab, "point" + std::to_string(c.point)), "eff7102"), before + 1);
-        EXPECT_EQ(countNamed(*tab->getUI(), "eff7103"), bandBefore + (c.band ? 1 : 0));
+        EXPECT_EQ(equipStrengthenTabTestCountNamed(w(*tab, "point" + std::to_string(c.point)), "eff7102"), before + 1);
+        EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7103"), bandBefore + (c.band ? 1 : 0));
     }
-    const size_t all = countNamed(*tab->getUI(), "eff7102");
+    const size_t all = equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7102");
     t.bus().dispatchEvent(Event::EQUIP_STRENGTHEN_SUCCESS, Forge::pieceId(0, Sub::Glove), 5);
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff7102"), all) << "another piece changes nothing";
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7102"), all) << "another piece changes nothing";
 }
 
 TEST_F(StrengthenTab, TheStarLimitShowsTheUpStarAreaExceptForJewellery) {
@@ -295,7 +295,7 @@ TEST_F(StrengthenTab, TheButtonChecksTheStonesThenSendsOneRequest) {
     forge.bag({{kStrengthenStone, 3}});
     EquipStrengthenTab* tab = open();
     ASSERT_NE(tab, nullptr);
-    StrengthenEar ear(t.bus());
+    EquipStrengthenTabTestStrengthenEar ear(t.bus());
     tips().clear();
     t.tap(w(*tab, "btnStrengthen"));
     EXPECT_TRUE(ear.sent.empty()) << "one stone short";
@@ -323,11 +323,11 @@ TEST_F(StrengthenTab, TheMasterSuitTextAndItsRiseEffect) {
     ASSERT_NE(tab, nullptr);
     auto lab = tab->getUI()->seek<engine::Label>("labSuit");
     EXPECT_NE(lab->getText().find("2"), std::string::npos) << "the first step's need level";
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff7107"), 0u);
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7107"), 0u);
     forge.record(0, Sub::Clothes, [](auto& m) { m.set_strengthen_lv(2); });
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff7107"), 1u) << "one more position reached the step";
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7107"), 1u) << "one more position reached the step";
     forge.record(0, Sub::Clothes, [](auto& m) { m.set_strengthen_lv(3); });
-    EXPECT_EQ(countNamed(*tab->getUI(), "eff7107"), 1u) << "the count did not change";
+    EXPECT_EQ(equipStrengthenTabTestCountNamed(*tab->getUI(), "eff7107"), 1u) << "the count did not change";
 }
 
 TEST_F(StrengthenTab, ATierOneWornChangeLeavesTheListAlone) {
@@ -412,7 +412,7 @@ TEST_F(StrengthenTab, ChosenPiecesTravelInSlotOrderAndAShortSlotSendsNothing) {
     EquipStrengthenTab* tab = open(Sub::Glove);
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->getNowSelectPos(), Sub::Glove);
-    StrengthenEar ear(t.bus());
+    EquipStrengthenTabTestStrengthenEar ear(t.bus());
     AddEquipSlotRow& row = tab->getAddRow();
     row.getSlots()[0].selection->push_back(5002);
 
@@ -442,7 +442,7 @@ TEST_F(StrengthenTab, AChosenPieceThatLeftTheBagCountsAsMissing) {
     forge.bag({{kStrengthenStone, 40}, {spareTid(0, Sub::Glove), 2}});
     EquipStrengthenTab* tab = open(Sub::Glove);
     ASSERT_NE(tab, nullptr);
-    StrengthenEar ear(t.bus());
+    EquipStrengthenTabTestStrengthenEar ear(t.bus());
     AddEquipSlotRow& row = tab->getAddRow();
     ASSERT_EQ(row.shownCount(), 1u);
     // Star 3 is asked: the spare gloves of star 0 do not fit, so a stale choice cannot be sent.

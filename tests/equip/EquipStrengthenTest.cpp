@@ -18,7 +18,7 @@ namespace Sub = PropsConst::EquipSubType;
 
 // Positions 1 (the guard, which the tab leaves out) to 11 to level 20: 4 stones a level, star 1
 // from level 6.
-std::string strengthenTable() {
+std::string equipStrengthenTestStrengthenTable() {
     std::string t = "local equip_strengthen = {\n";
     for (int pos = 1; pos <= 11; ++pos) {
         for (int lv = 0; lv <= 20; ++lv) {
@@ -45,7 +45,7 @@ struct SuitEar : Lifetime {
 };
 
 struct EquipStrengthenTest : ::testing::Test {
-    ClientFixture app{options({{"config/equip_strengthen.tbl", strengthenTable()}}), Start::Loaded};
+    ClientFixture app{options({{"config/equip_strengthen.tbl", equipStrengthenTestStrengthenTable()}}), Start::Loaded};
     Forge forge{app};
     EquipStrengthenManager& strengthen() { return app.module<EquipStrengthenManager>(); }
     void piece(int pos, int lv, int star = 0) {

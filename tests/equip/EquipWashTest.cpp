@@ -121,7 +121,7 @@ namespace W = EquipWashProtocol;
 namespace Pos = PropsConst::EquipSubType;
 using Lines = std::vector<std::string>;
 using Wash = WashLines;
-constexpr int64_t kHp = 102, kAtk = 103;
+constexpr int64_t kHp = 102, kEquipWashTestAtk = 103;
 
 // Two resonance nodes that both add life.
 FixtureOptions washNodes() {
@@ -147,7 +147,7 @@ TEST_F(EquipWashModel, TheBandsAndMaximaOfTheShippedTables) {
     for (const Case& c : {Case{0.2, 2}, Case{0.39, 2}, Case{0.4, 3}, Case{0.59, 3}, Case{0.6, 4}, Case{0.8, 5},
                           Case{1, 5}, Case{0.19, std::nullopt}, Case{0.395, std::nullopt}, Case{0.795, std::nullopt},
                           Case{0, std::nullopt}, Case{1.01, std::nullopt}}) {
-        const std::optional<EquipWashManager::QualityAndMax> q = m.getQualityAndMaxValue(Pos::Clothes, kAtk, c.ratio);
+        const std::optional<EquipWashManager::QualityAndMax> q = m.getQualityAndMaxValue(Pos::Clothes, kEquipWashTestAtk, c.ratio);
         EXPECT_EQ(q ? std::optional<int64_t>(q->quality) : std::nullopt, c.quality) << c.ratio;
         if (q) {
             EXPECT_EQ(q->max, 550) << c.ratio;
@@ -195,8 +195,8 @@ TEST_F(EquipWashModel, ThePositionRedPoint) {
         int64_t stones, locks;
         bool dot;
     };
-    const Wash twoOrange{{kHp, 0.9}, {kAtk, 0.8}, {kAtk, 0.5}, {kAtk, 0.3}, {kAtk, 0.1}};
-    const Wash fiveOrange{{kHp, 0.9}, {kAtk, 0.8}, {kAtk, 1}, {kAtk, 0.85}, {kAtk, 0.95}};
+    const Wash twoOrange{{kHp, 0.9}, {kEquipWashTestAtk, 0.8}, {kEquipWashTestAtk, 0.5}, {kEquipWashTestAtk, 0.3}, {kEquipWashTestAtk, 0.1}};
+    const Wash fiveOrange{{kHp, 0.9}, {kEquipWashTestAtk, 0.8}, {kEquipWashTestAtk, 1}, {kEquipWashTestAtk, 0.85}, {kEquipWashTestAtk, 0.95}};
     const std::vector<Case> cases{
         {"never washed, nothing in the bag", {}, {}, 0, 0, false},
         {"never washed, enough for a wash", {}, {}, 5, 0, true},
@@ -224,9 +224,9 @@ TEST_F(EquipWashModel, TheOrangeCountAndTheTabRedPoint) {
     EquipManager& hub = t.module<EquipManager>();
     forge.wear(2, {Pos::Weapon, Pos::Clothes, Pos::Defend});
     forge.wear(3, {Pos::Ring});
-    forge.record(2, Pos::Weapon, wash({{kHp, 0.9}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}},
+    forge.record(2, Pos::Weapon, wash({{kHp, 0.9}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}},
                                       {{kHp, 1}, {kHp, 1}, {kHp, 1}, {kHp, 1}, {kHp, 1}}));
-    forge.record(2, Pos::Clothes, wash({{kHp, 0.8}, {kAtk, 0.85}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}}));
+    forge.record(2, Pos::Clothes, wash({{kHp, 0.8}, {kEquipWashTestAtk, 0.85}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}}));
     forge.record(2, Pos::Defend, wash({{kHp, 0.9}}));
     forge.record(3, Pos::Ring, wash({{kHp, 0.9}}));
     EXPECT_EQ(model().getOrangeAttNum(), 3) << "saved lines of tier 2 only, the guard left out";
@@ -235,7 +235,7 @@ TEST_F(EquipWashModel, TheOrangeCountAndTheTabRedPoint) {
     EXPECT_TRUE(hub.getThingTipState(3)) << "three orange lines, no node active";
     model().setResonanceActiveNum(3);
     EXPECT_TRUE(hub.getThingTipState(3)) << "the weapon's unsaved result has more orange lines";
-    forge.record(2, Pos::Weapon, wash({{kHp, 0.9}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}}));
+    forge.record(2, Pos::Weapon, wash({{kHp, 0.9}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}}));
     model().checkTabThingTip();
     EXPECT_FALSE(hub.getThingTipState(3)) << "nothing to pay a wash with";
     forge.bag({{kEnchantStone, 10}});
@@ -256,11 +256,11 @@ TEST_F(EquipWashModel, TheResonanceChainAndItsActiveCount) {
     EXPECT_TRUE(rec.lines.empty()) << "the stored count again";
     m.setResonanceActiveNum(2);
     EXPECT_EQ(rec.lines, Lines{"EQUIP_WASH_RESONANCE_ACTIVE_NUM_CHANGE"});
-    EXPECT_EQ(m.getNowResonanceTotalAtt(), (KV{{kAtk, 40}, {kHp, 1200}, {105, 9}})) << "life summed where it came first";
+    EXPECT_EQ(m.getNowResonanceTotalAtt(), (KV{{kEquipWashTestAtk, 40}, {kHp, 1200}, {105, 9}})) << "life summed where it came first";
     m.setResonanceActiveNum(2);
     EXPECT_EQ(rec.lines.size(), 1u);
     m.setResonanceActiveNum(3);
-    EXPECT_EQ(m.getNowResonanceTotalAtt(), (KV{{kAtk, 40}, {kHp, 1200}, {105, 9}, {106, 1}}));
+    EXPECT_EQ(m.getNowResonanceTotalAtt(), (KV{{kEquipWashTestAtk, 40}, {kHp, 1200}, {105, 9}, {106, 1}}));
 }
 
 TEST(EquipWashTables, AnEmptyLockTableGivesOneLineAndNoCost) {
@@ -374,7 +374,7 @@ TEST_F(EquipWashWire, ThePushedCountIsKeptAndThePowersArePassedOn) {
     t.module<EquipManager>().setThingTipState(3, false);
     Forge forge{t};
     forge.wear(2, {Pos::Clothes});
-    forge.record(2, Pos::Clothes, wash({{kHp, 0.9}, {kHp, 0.9}, {kAtk, 0.1}, {kAtk, 0.1}, {kAtk, 0.1}}));
+    forge.record(2, Pos::Clothes, wash({{kHp, 0.9}, {kHp, 0.9}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}, {kEquipWashTestAtk, 0.1}}));
     W::SC_WASH_ORANGE pushed;
     pushed.set_wash_orange_num(1);
     push(pushed);

@@ -49,14 +49,13 @@ namespace D = EquipDataProtocol;
 namespace Pos = PropsConst::EquipSubType;
 using Wash = WashLines;
 using Lines = std::vector<std::string>;
-constexpr int64_t kHp = 102, kAtk = 103;
-
+constexpr int64_t kEquipWashViewsTestHp = 102, kEquipWashViewsTestAtk = 103;
 
 // Five lines of which `orange` are orange.
 Wash lines(int orange) {
     Wash out;
     for (int i = 0; i < 5; ++i) {
-        out.emplace_back(i < orange ? kHp : kAtk, i < orange ? 0.9 : 0.3);
+        out.emplace_back(i < orange ? kEquipWashViewsTestHp : kEquipWashViewsTestAtk, i < orange ? 0.9 : 0.3);
     }
     return out;
 }
@@ -122,7 +121,7 @@ TEST_F(EquipWashResonance, NothingActiveAndNoOrangeLine) {
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(icon(*v, i).find("Light"), std::string::npos) << "node " << i << " inactive";
     }
-    EXPECT_EQ(v->getChartUI().getPointWidget(1)->seek<engine::Label>("labAttType")->getText(), AttConst::getAttStr(kAtk))
+    EXPECT_EQ(v->getChartUI().getPointWidget(1)->seek<engine::Label>("labAttType")->getText(), AttConst::getAttStr(kEquipWashViewsTestAtk))
         << "a big node names its first attribute";
     ASSERT_NE(v->getCanActiveEffect(), nullptr);
     EXPECT_EQ(v->getCanActiveEffect()->getParent(), v->getChartUI().getPointWidget(1).get());
@@ -186,8 +185,8 @@ TEST_F(EquipWashResonance, TheTotalPanelSumsTheActiveNodes) {
     EXPECT_FALSE(v->getUI()->seekByName("totalAttArea")->seekByName("noArea")->isVisible());
     auto list = v->getUI()->seek<engine::ListView>("lvTotalAtt");
     ASSERT_EQ(list->getItemCount(), 2u) << "attack, and life once";
-    EXPECT_EQ(list->getItem(1)->seek<engine::RichLabel>("labType")->getText(), AttConst::getAttStr(kHp));
-    EXPECT_EQ(list->getItem(1)->seek<engine::RichLabel>("labValue")->getText(), AttConst::autoConvertAttValueStr(kHp, 1200));
+    EXPECT_EQ(list->getItem(1)->seek<engine::RichLabel>("labType")->getText(), AttConst::getAttStr(kEquipWashViewsTestHp));
+    EXPECT_EQ(list->getItem(1)->seek<engine::RichLabel>("labValue")->getText(), AttConst::autoConvertAttValueStr(kEquipWashViewsTestHp, 1200));
     EXPECT_NE(icon(*v, 2).find("Light"), std::string::npos) << "the count change lights node 2";
 
     auto panel = v->getUI()->seekByName("totalAttArea");
@@ -399,7 +398,7 @@ struct EquipWashTabs : ::testing::Test {
 Wash mask(const char* ones) {
     Wash out;
     for (int i = 0; i < 5; ++i) {
-        out.emplace_back(kHp, ones[i] == '1' ? 0.9 : 0.3);
+        out.emplace_back(kEquipWashViewsTestHp, ones[i] == '1' ? 0.9 : 0.3);
     }
     return out;
 }
@@ -746,7 +745,7 @@ TEST_F(EquipWashTabs, AnAcceptedWashPlaysItsEffectAndSound) {
 
 TEST_F(EquipWashTabs, AShortListAndARatioInNoBandAreDrawnSafely) {
     // Three saved lines of five; the second in the gap between two bands.
-    EquipWashTab* tab = clothes({{kAtk, 0.9}, {kAtk, 0.395}, {kHp, 0.5}});
+    EquipWashTab* tab = clothes({{kEquipWashViewsTestAtk, 0.9}, {kEquipWashViewsTestAtk, 0.395}, {kEquipWashViewsTestHp, 0.5}});
     ASSERT_NE(tab, nullptr);
     struct Case {
         int line;

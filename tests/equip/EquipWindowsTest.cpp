@@ -83,9 +83,9 @@ namespace {
 using namespace forgetest;
 namespace F = ModuleOpenConst::FunctionId;
 using Lines = std::vector<std::string>;
-constexpr int64_t kStrengthen = 1, kEvolution = 2, kEnchant = 4, kExercise = 5;
+constexpr int64_t kEquipWindowsTestStrengthen = 1, kEquipWindowsTestEvolution = 2, kEquipWindowsTestEnchant = 4, kExercise = 5;
 
-bool badged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
+bool equipWindowsTestBadged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
 std::string badgeText(const engine::Widget& w) {
     auto label = w.seek<engine::Label>(ThingTipIcon::kLabelName);
     return label && label->isVisible() ? label->getText() : "";
@@ -145,10 +145,10 @@ TEST_F(EquipWindows, WithoutATabTheForgeOpensOnTheFirstRedTabElseStrengthen) {
         int64_t tab;
     };
     const std::vector<Case> cases{
-        {"no red point", {}, kStrengthen},
-        {"evolution and enchant", {kEnchant, kEvolution}, kEvolution},
+        {"no red point", {}, kEquipWindowsTestStrengthen},
+        {"evolution and enchant", {kEquipWindowsTestEnchant, kEquipWindowsTestEvolution}, kEquipWindowsTestEvolution},
         {"quenching only", {kExercise}, kExercise},
-        {"strengthen among others", {kExercise, kStrengthen}, kStrengthen},
+        {"strengthen among others", {kExercise, kEquipWindowsTestStrengthen}, kEquipWindowsTestStrengthen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,14 +165,14 @@ TEST_F(EquipWindows, WithoutATabTheForgeOpensOnTheFirstRedTabElseStrengthen) {
 
 TEST_F(EquipWindows, ASecondOpenSwitchesTheTabOfTheHeldWindowAndACloseForgetsIt) {
     EquipController& controller = t.module<EquipController>();
-    openForge(tab(kEvolution));
+    openForge(tab(kEquipWindowsTestEvolution));
     EquipView* first = forgeView();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(controller.getEquipView(), first);
     const size_t closeEars = first->listenerCount(EventType(Event::UI_CLOSE));
-    openForge(tab(kEnchant));
+    openForge(tab(kEquipWindowsTestEnchant));
     EXPECT_EQ(forgeView(), first);
-    EXPECT_EQ(first->getNowTabType(), kEnchant);
+    EXPECT_EQ(first->getNowTabType(), kEquipWindowsTestEnchant);
     EXPECT_EQ(first->listenerCount(EventType(Event::UI_CLOSE)), closeEars) << "no second close listener";
 
     t.ui().close("EquipView");
@@ -180,25 +180,25 @@ TEST_F(EquipWindows, ASecondOpenSwitchesTheTabOfTheHeldWindowAndACloseForgetsIt)
     openForge();
     ASSERT_NE(forgeView(), nullptr);
     EXPECT_EQ(controller.getEquipView(), forgeView()) << "a fresh handle";
-    EXPECT_EQ(forgeView()->getNowTabType(), kStrengthen);
+    EXPECT_EQ(forgeView()->getNowTabType(), kEquipWindowsTestStrengthen);
 }
 
 TEST_F(EquipWindows, ASubTabAsksNothingOfTabsWithoutSubTabs) {
-    openForge(tab(kStrengthen));
+    openForge(tab(kEquipWindowsTestStrengthen));
     EquipView& w = *forgeView();
-    t.tap(*button(w, kEvolution));
-    ASSERT_EQ(w.getNowTabType(), kEvolution);
-    TabRequest request = tab(kEvolution);
+    t.tap(*button(w, kEquipWindowsTestEvolution));
+    ASSERT_EQ(w.getNowTabType(), kEquipWindowsTestEvolution);
+    TabRequest request = tab(kEquipWindowsTestEvolution);
     request.subTab = 1;
     openForge(request);
-    EXPECT_EQ(w.getNowTabType(), kEvolution);
+    EXPECT_EQ(w.getNowTabType(), kEquipWindowsTestEvolution);
     EXPECT_NE(w.getNowTabShowView(), nullptr) << "the tab's page stays open";
 }
 
 TEST_F(EquipWindows, ClosingTheWindowsLeavesNoListenerBehind) {
     t.frames(2);
     const size_t before = t.liveCounts().listeners;
-    openForge(tab(kEvolution));
+    openForge(tab(kEquipWindowsTestEvolution));
     ASSERT_NE(forgeView(), nullptr);
     t.ui().close("EquipView");
     t.bus().dispatchEvent(Event::OPEN_EQUIP_BUILD_VIEW, std::optional<TabRequest>());
@@ -222,11 +222,11 @@ TEST_F(EquipWindows, TheTabParameterReachesTheTabOnlyWithATab) {
         std::string param;
     };
     const std::vector<Case> cases{
-        {"a position with the tab", tab(kEvolution, int64_t(6)), kEvolution, "pos 6"},
-        {"a parameter without a tab", tab(std::nullopt, int64_t(6)), kEvolution, "none"},
-        {"a piece to jump to is no position", tab(kEvolution, jump), kEvolution, "none"},
-        {"a text is no parameter", tab(kEvolution, "x"), kEvolution, "none"},
-        {"no record", std::nullopt, kEvolution, "none"},
+        {"a position with the tab", tab(kEquipWindowsTestEvolution, int64_t(6)), kEquipWindowsTestEvolution, "pos 6"},
+        {"a parameter without a tab", tab(std::nullopt, int64_t(6)), kEquipWindowsTestEvolution, "none"},
+        {"a piece to jump to is no position", tab(kEquipWindowsTestEvolution, jump), kEquipWindowsTestEvolution, "none"},
+        {"a text is no parameter", tab(kEquipWindowsTestEvolution, "x"), kEquipWindowsTestEvolution, "none"},
+        {"no record", std::nullopt, kEquipWindowsTestEvolution, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,8 +257,8 @@ TEST_F(EquipWindows, TheBadgeShowsTheTabsTierFromRebirthLevelOne) {
         std::optional<std::string> badge;
     };
     const std::vector<Case> cases{
-        {0, kStrengthen, std::nullopt},     {0, kExercise, std::nullopt},     {1, kStrengthen, "equip.ZsLv0.png"},
-        {1, kEvolution, "equip.ZsLv1.png"}, {2, kEnchant, "equip.ZsLv2.png"}, {3, kExercise, "equip.ZsLv3.png"},
+        {0, kEquipWindowsTestStrengthen, std::nullopt},     {0, kExercise, std::nullopt},     {1, kEquipWindowsTestStrengthen, "equip.ZsLv0.png"},
+        {1, kEquipWindowsTestEvolution, "equip.ZsLv1.png"}, {2, kEquipWindowsTestEnchant, "equip.ZsLv2.png"}, {3, kExercise, "equip.ZsLv3.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rebirth) + " tab " + std::to_string(c.tab));
@@ -271,7 +271,7 @@ TEST_F(EquipWindows, TheBadgeShowsTheTabsTierFromRebirthLevelOne) {
 }
 
 TEST_F(EquipWindows, TheHelpButtonShowsOnTheQuenchingTabOnly) {
-    openForge(tab(kStrengthen));
+    openForge(tab(kEquipWindowsTestStrengthen));
     EquipView& w = *forgeView();
     EXPECT_FALSE(w.getBtnQs()->isVisible());
     EXPECT_TRUE(w.getQsList().empty());
@@ -283,46 +283,46 @@ TEST_F(EquipWindows, TheHelpButtonShowsOnTheQuenchingTabOnly) {
     ASSERT_NE(help, nullptr) << "the help text panel";
     EXPECT_EQ(help->getShownTexts(), w.getQsList());
     t.ui().close("HelpTipsView");
-    w.setTab(kEnchant);
+    w.setTab(kEquipWindowsTestEnchant);
     EXPECT_FALSE(w.getBtnQs()->isVisible());
     EXPECT_EQ(w.getFightUpType(), int(FightUpConst::Type::Strengthen));
 }
 
 TEST_F(EquipWindows, ALockedTabHasNoButtonAndJoinsInOrderWhenUnlocked) {
     forge.open(F::EquipEvolution, false);
-    openForge(tab(kEvolution));
+    openForge(tab(kEquipWindowsTestEvolution));
     EquipView& w = *forgeView();
-    EXPECT_EQ(shownTabs(w), (std::vector<int64_t>{kStrengthen, kEnchant, kExercise}));
-    EXPECT_EQ(w.getNowTabType(), kStrengthen) << "the first shown tab instead";
+    EXPECT_EQ(shownTabs(w), (std::vector<int64_t>{kEquipWindowsTestStrengthen, kEquipWindowsTestEnchant, kExercise}));
+    EXPECT_EQ(w.getNowTabType(), kEquipWindowsTestStrengthen) << "the first shown tab instead";
     forge.open(F::EquipEvolution);
-    EXPECT_EQ(shownTabs(w), (std::vector<int64_t>{kStrengthen, kEvolution, kEnchant, kExercise}));
-    EXPECT_EQ(w.getNowTabType(), kStrengthen);
+    EXPECT_EQ(shownTabs(w), (std::vector<int64_t>{kEquipWindowsTestStrengthen, kEquipWindowsTestEvolution, kEquipWindowsTestEnchant, kExercise}));
+    EXPECT_EQ(w.getNowTabType(), kEquipWindowsTestStrengthen);
 }
 
 TEST_F(EquipWindows, ARedPointChangeTouchesOnlyItsButton) {
-    t.module<EquipManager>().setThingTipState(kEnchant, true);
-    openForge(tab(kStrengthen));
+    t.module<EquipManager>().setThingTipState(kEquipWindowsTestEnchant, true);
+    openForge(tab(kEquipWindowsTestStrengthen));
     EquipView& w = *forgeView();
     auto badges = [&] {
         std::vector<int64_t> on;
-        for (int64_t type : {kStrengthen, kEvolution, kEnchant, kExercise}) {
-            if (badged(*button(w, type))) {
+        for (int64_t type : {kEquipWindowsTestStrengthen, kEquipWindowsTestEvolution, kEquipWindowsTestEnchant, kExercise}) {
+            if (equipWindowsTestBadged(*button(w, type))) {
                 on.push_back(type);
             }
         }
         return on;
     };
-    EXPECT_EQ(badges(), std::vector<int64_t>{kEnchant}) << "checked on activation";
-    t.module<EquipManager>().setThingTipState(kStrengthen, true);
-    EXPECT_EQ(badges(), (std::vector<int64_t>{kStrengthen, kEnchant}));
-    t.module<EquipManager>().setThingTipState(kEnchant, false);
-    EXPECT_EQ(badges(), std::vector<int64_t>{kStrengthen});
+    EXPECT_EQ(badges(), std::vector<int64_t>{kEquipWindowsTestEnchant}) << "checked on activation";
+    t.module<EquipManager>().setThingTipState(kEquipWindowsTestStrengthen, true);
+    EXPECT_EQ(badges(), (std::vector<int64_t>{kEquipWindowsTestStrengthen, kEquipWindowsTestEnchant}));
+    t.module<EquipManager>().setThingTipState(kEquipWindowsTestEnchant, false);
+    EXPECT_EQ(badges(), std::vector<int64_t>{kEquipWindowsTestStrengthen});
     EXPECT_FALSE(w.getIsShowSubTab()) << "no forge tab has sub-tabs";
 
     forge.mark(F::EquipEvolution, true);
-    EXPECT_EQ(badges(), (std::vector<int64_t>{kStrengthen, kEvolution})) << "a new mark counts, on its change";
-    EXPECT_EQ(badgeText(*button(w, kEvolution)), "新");
-    EXPECT_EQ(badgeText(*button(w, kStrengthen)), "");
+    EXPECT_EQ(badges(), (std::vector<int64_t>{kEquipWindowsTestStrengthen, kEquipWindowsTestEvolution})) << "a new mark counts, on its change";
+    EXPECT_EQ(badgeText(*button(w, kEquipWindowsTestEvolution)), "新");
+    EXPECT_EQ(badgeText(*button(w, kEquipWindowsTestStrengthen)), "");
 }
 
 TEST_F(EquipWindows, TheBuildWindowFollowsTheBuildStoreAlsoForTheSynthesisTabs) {
@@ -336,13 +336,13 @@ TEST_F(EquipWindows, TheBuildWindowFollowsTheBuildStoreAlsoForTheSynthesisTabs) 
     EquipBuildView* w = buildView();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getNowTabType(), 2) << "the first red tab";
-    EXPECT_TRUE(badged(*button(*w, 2)));
-    EXPECT_TRUE(badged(*button(*w, 4)));
-    EXPECT_FALSE(badged(*button(*w, 1)));
+    EXPECT_TRUE(equipWindowsTestBadged(*button(*w, 2)));
+    EXPECT_TRUE(equipWindowsTestBadged(*button(*w, 4)));
+    EXPECT_FALSE(equipWindowsTestBadged(*button(*w, 1)));
     build.setThingTipState(1, true);
     build.setThingTipState(2, false);
-    EXPECT_TRUE(badged(*button(*w, 1)));
-    EXPECT_FALSE(badged(*button(*w, 2)));
+    EXPECT_TRUE(equipWindowsTestBadged(*button(*w, 1)));
+    EXPECT_FALSE(equipWindowsTestBadged(*button(*w, 2)));
     EXPECT_FALSE(w->getUI()->seek<engine::Button>("btnQs")->isVisible());
     EXPECT_EQ(w->getFightUpType(), int(FightUpConst::Type::Strengthen));
 
@@ -352,7 +352,7 @@ TEST_F(EquipWindows, TheBuildWindowFollowsTheBuildStoreAlsoForTheSynthesisTabs) 
 }
 
 TEST_F(EquipWindows, TheQuenchingAndEnchantTabsShowTheirTitleAndTier) {
-    openForge(tab(kEnchant));
+    openForge(tab(kEquipWindowsTestEnchant));
     EquipView& w = *forgeView();
     auto* enchant = dynamic_cast<ITabPage*>(w.getNowTabShowView());
     ASSERT_NE(enchant, nullptr);

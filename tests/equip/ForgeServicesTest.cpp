@@ -19,7 +19,7 @@ namespace Sub = PropsConst::EquipSubType;
 using Tids = std::vector<int64_t>;
 
 // Recipes of the tests: 500 and 501 both use 401; 502 names 402 twice.
-FixtureOptions options() {
+FixtureOptions forgeServicesTestOptions() {
     FixtureOptions o;
     o.files = {{"config/compose_item_cfg.tbl",
                 "local compose_item_cfg = {\n"
@@ -53,7 +53,7 @@ FixtureOptions options() {
 }
 
 struct ForgeServicesTest : ::testing::Test {
-    ClientFixture app{options(), Start::Loaded};
+    ClientFixture app{forgeServicesTestOptions(), Start::Loaded};
     PropsVo item(int64_t tid) {
         PropsProtocol::pt_bag_props r;
         r.set_id(1);

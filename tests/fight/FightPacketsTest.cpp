@@ -24,7 +24,7 @@ namespace {
 using namespace FightProtocol;
 using LivethingConst::LivethingType;
 
-constexpr int64_t kStrike = 5001;
+constexpr int64_t kFightPacketsTestStrike = 5001;
 constexpr int64_t kNormal = 5100;
 
 void hurt(SC_FIGHT_SEE_SKILL& m, int64_t id, LivethingType type, int64_t hp,
@@ -74,7 +74,7 @@ StageOptions boltStage() {
 
 TEST(FightPackets, ASeenCastFillsItsRecordInWireOrderWithTheCastersShownWeapons) {
     FightDesk d;
-    SC_FIGHT_SEE_SKILL m = seen(101, LivethingConst::Player, kStrike);
+    SC_FIGHT_SEE_SKILL m = seen(101, LivethingConst::Player, kFightPacketsTestStrike);
     m.set_target_id(201);
     m.set_target_type(LivethingConst::Monster);
     hurt(m, 201, LivethingConst::Monster, 750, {{FightConsts::HurtType::HP, 250}, {FightConsts::HurtType::CRIT, 9}}, 2,
@@ -90,7 +90,7 @@ TEST(FightPackets, ASeenCastFillsItsRecordInWireOrderWithTheCastersShownWeapons)
     EXPECT_EQ(off->targetZ, 40);
     EXPECT_EQ(off->attackToX, 50);
     EXPECT_EQ(off->attackToZ, 60);
-    EXPECT_EQ(off->skillID, kStrike);
+    EXPECT_EQ(off->skillID, kFightPacketsTestStrike);
     EXPECT_EQ(off->weaponModelId, 77);
     EXPECT_FALSE(off->rightWeaponModelId);
     EXPECT_FALSE(off->leftWeaponModelId);
@@ -164,10 +164,10 @@ TEST(FightPackets, TheOwnCastPlaysOnlyItsHitsAnotherPlayersItsAttackToo) {
 
 TEST(FightPackets, HitsArePlayedWithoutTheCasterAndWithoutStruckActors) {
     FightDesk d;
-    d.enemySkill(kStrike);
+    d.enemySkill(kFightPacketsTestStrike);
     Livething& target = d.monster(201, 0, 100);
 
-    SC_FIGHT_SEE_SKILL away = seen(999, LivethingConst::Monster, kStrike);
+    SC_FIGHT_SEE_SKILL away = seen(999, LivethingConst::Monster, kFightPacketsTestStrike);
     hurt(away, 201, LivethingConst::Monster, 600, {{FightConsts::HurtType::HP, 400}});
     hurt(away, 202, LivethingConst::Monster, 1, {{FightConsts::HurtType::HP, 5}});
     d.deliver(away);
@@ -177,7 +177,7 @@ TEST(FightPackets, HitsArePlayedWithoutTheCasterAndWithoutStruckActors) {
     ASSERT_TRUE(d.runUntilFree());
 
     d.trace().clear();
-    SC_FIGHT_SEE_SKILL empty = seen(999, LivethingConst::Monster, kStrike);
+    SC_FIGHT_SEE_SKILL empty = seen(999, LivethingConst::Monster, kFightPacketsTestStrike);
     d.deliver(empty);
     EXPECT_EQ(d.trace().count("pool", "out hit"), 1u) << "an empty list still reaches its hit player";
     EXPECT_EQ(target.getVo().getHp(), 600);
@@ -197,10 +197,10 @@ TEST(FightPackets, AForcedMoveNeedsAMoveTypeAndASkillThatKnocksBack) {
          }) {
         SCOPED_TRACE(c.name);
         FightDesk d;
-        d.enemySkill(kStrike, [&](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.backType = c.backType; });
+        d.enemySkill(kFightPacketsTestStrike, [&](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.backType = c.backType; });
         Livething& caster = d.monster(301, 0, 400);
         Livething& target = d.monster(201, 0, 100);
-        SC_FIGHT_SEE_SKILL m = seen(caster.getID(), LivethingConst::Monster, kStrike);
+        SC_FIGHT_SEE_SKILL m = seen(caster.getID(), LivethingConst::Monster, kFightPacketsTestStrike);
         hurt(m, 201, LivethingConst::Monster, 800, {{FightConsts::HurtType::HP, 200}}, c.moveType, 0, -100);
         d.deliver(m);
         ASSERT_TRUE(d.runUntilFree());
@@ -210,10 +210,10 @@ TEST(FightPackets, AForcedMoveNeedsAMoveTypeAndASkillThatKnocksBack) {
 
 TEST(FightPackets, AHostileHitOnThePlayerRaisesRoleBeAttack) {
     FightDesk d;
-    d.enemySkill(kStrike);
+    d.enemySkill(kFightPacketsTestStrike);
     Livething& enemy = d.player(101, 0, 200);
     d.listen(Event::ROLE_BE_ATTACK);
-    SC_FIGHT_SEE_SKILL m = seen(enemy.getID(), LivethingConst::Player, kStrike);
+    SC_FIGHT_SEE_SKILL m = seen(enemy.getID(), LivethingConst::Player, kFightPacketsTestStrike);
     hurt(m, FightPlayerStage::kRoleId, LivethingConst::Player, 900, {{FightConsts::HurtType::HP, 100}});
     d.deliver(m);
     EXPECT_EQ(d.trace().texts("bus"), std::vector<std::string>{"ROLE_BE_ATTACK 101 1"});
@@ -273,9 +273,9 @@ TEST(FightPackets, ASingStopOfThePlayerEndsTheSkillAndTellsAnInterruption) {
         int64_t text; // 0: none
     };
     for (const Case& c : {
-             Case{"interrupted", kStrike, 1, 258},
+             Case{"interrupted", kFightPacketsTestStrike, 1, 258},
              Case{"an interrupted treasure dig", SkillConst::TREASURE_MAP, 1, 259},
-             Case{"ended otherwise", kStrike, 2, 0},
+             Case{"ended otherwise", kFightPacketsTestStrike, 2, 0},
              Case{"the whirlwind", SkillConst::WHIRLWIND_SKILLID_1, 1, 0},
          }) {
         SCOPED_TRACE(c.name);
@@ -407,7 +407,7 @@ TEST(FightPackets, ARefusedCastWritesItsCodesText) {
     for (int code : {0, 14000, 14001, 14006, 223, 9999}) {
         SC_FIGHT_USE_SKILL m;
         m.set_result(code);
-        m.set_skill_id(kStrike);
+        m.set_skill_id(kFightPacketsTestStrike);
         d.deliver(m);
     }
     EXPECT_EQ(d.log().at(0), (std::vector<std::string>{"ErrorCode:技能消耗不足(需要扣能量的技能)", "ErrorCode:玩家死亡",

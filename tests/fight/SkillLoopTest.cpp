@@ -20,11 +20,11 @@ namespace {
 using FightProtocol::CS_FIGHT_STOP_DURATIVE_SKILL;
 using FightProtocol::CS_FIGHT_USE_SKILL;
 
-constexpr int64_t kStrike = 5001;
+constexpr int64_t kSkillLoopTestStrike = 5001;
 constexpr int64_t kTurnSkill = 10101; // on the turn list: a half turn is timed
 constexpr int64_t kRush = 5002;       // walks to its target
 
-std::vector<int64_t> ids(const CS_FIGHT_USE_SKILL& m) {
+std::vector<int64_t> skillLoopTestIds(const CS_FIGHT_USE_SKILL& m) {
     std::vector<int64_t> out;
     for (const auto& t : m.target_list()) {
         out.push_back(t.id());
@@ -47,17 +47,17 @@ void rush(FightDesk& d, double distance, const FightPlayerStage::SkillEdit& more
 
 TEST(Loop, ACastSendsItsPointsAndTheTargetListInTheOrderOfTheArea) {
     FightDesk d;
-    d.enemySkill(kStrike);
+    d.enemySkill(kSkillLoopTestStrike);
     Livething& far = d.monster(201, 0, 250);
     d.monster(202, 120, 0);
     d.monster(203, 0, -60);
     d.scene().setSelectTarget(&far);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
 
     const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
     ASSERT_EQ(casts.size(), 1u);
     const CS_FIGHT_USE_SKILL& m = casts[0];
-    EXPECT_EQ(m.skill_id(), kStrike);
+    EXPECT_EQ(m.skill_id(), kSkillLoopTestStrike);
     // Aimed along the line to the selection at the skill's radius; a skill that does not move
     // its caster ends where the caster stands.
     EXPECT_EQ(m.target_x(), 0);
@@ -65,17 +65,17 @@ TEST(Loop, ACastSendsItsPointsAndTheTargetListInTheOrderOfTheArea) {
     EXPECT_EQ(m.move_x(), 0);
     EXPECT_EQ(m.move_z(), 0);
     // The selection first, then the others by distance, as the target controller orders them.
-    EXPECT_EQ(ids(m), (std::vector<int64_t>{201, 203, 202}));
+    EXPECT_EQ(skillLoopTestIds(m), (std::vector<int64_t>{201, 203, 202}));
     std::vector<int64_t> want;
-    for (const auto& e : d.tc().getTargetList(kStrike, d.role(), {0, 0, 1}, &far, engine::Vector3{0, 0, 300})) {
+    for (const auto& e : d.tc().getTargetList(kSkillLoopTestStrike, d.role(), {0, 0, 1}, &far, engine::Vector3{0, 0, 300})) {
         want.push_back(e.id);
     }
-    EXPECT_EQ(ids(m), want);
+    EXPECT_EQ(skillLoopTestIds(m), want);
     for (const auto& t : m.target_list()) {
         EXPECT_EQ(t.type(), LivethingConst::Monster);
         EXPECT_FALSE(t.has_attack_num()) << "the ordinary form leaves it unset";
     }
-    EXPECT_EQ(d.fm().getSkillId(), kStrike);
+    EXPECT_EQ(d.fm().getSkillId(), kSkillLoopTestStrike);
     EXPECT_FALSE(d.fm().getIsFighting()) << "a sent cast stops fighting";
     const auto lines = d.module<DebugManager>().getLogListByType(DebugManager::DebugLogType::Fight);
     ASSERT_EQ(lines.size(), 1u);
@@ -84,17 +84,17 @@ TEST(Loop, ACastSendsItsPointsAndTheTargetListInTheOrderOfTheArea) {
 
 TEST(Loop, ATargetStandingOnThePlayerIsAimedAlongTheFacing) {
     FightDesk d;
-    d.enemySkill(kStrike);
+    d.enemySkill(kSkillLoopTestStrike);
     d.role().setDirection({1, 0, 0});
     Livething& onTop = d.monster(201, 0, 0);
     d.scene().setSelectTarget(&onTop);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
     ASSERT_EQ(casts.size(), 1u);
     // No direction of its own: the facing, not a NaN, reaches the area and the packet.
     EXPECT_EQ(casts[0].target_x(), 300);
     EXPECT_EQ(casts[0].target_z(), 0);
-    EXPECT_EQ(ids(casts[0]), std::vector<int64_t>{201});
+    EXPECT_EQ(skillLoopTestIds(casts[0]), std::vector<int64_t>{201});
 }
 
 TEST(Loop, RefusalsThatNameATextShowIt) {
@@ -131,9 +131,9 @@ TEST(Loop, RefusalsThatNameATextShowIt) {
          }) {
         SCOPED_TRACE(c.name);
         FightDesk s;
-        s.enemySkill(kStrike);
+        s.enemySkill(kSkillLoopTestStrike);
         s.scene().setSelectTarget(&c.target(s));
-        s.press(kStrike);
+        s.press(kSkillLoopTestStrike);
         EXPECT_EQ(s.toasts(),
                   c.text ? std::vector<std::string>{LanguageUtil::getLanguage(c.text)} : std::vector<std::string>{});
         EXPECT_EQ(s.fm().getIsFighting(), c.fighting);
@@ -143,11 +143,11 @@ TEST(Loop, RefusalsThatNameATextShowIt) {
 
 TEST(Loop, UnderAutoBattleAHostileSkillWithoutATargetTakesTheNearestOfTheFacingFan) {
     FightDesk d;
-    d.enemySkill(kStrike, [](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.scoutDisData = {400, 100}; });
+    d.enemySkill(kSkillLoopTestStrike, [](SkillBaseVo::Data&, FightSkillVo::Data& f) { f.scoutDisData = {400, 100}; });
     d.module<AutoFightManager>().setIsAutoFight(true);
     d.monster(202, 0, -120); // nearer, but behind
     Livething& ahead = d.monster(201, 30, 150);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     EXPECT_EQ(d.scene().getSelectTarget(), &ahead);
     EXPECT_FALSE(d.scene().getTargetIsLock()) << "selected for the cast, not locked";
     const auto casts = d.sent<CS_FIGHT_USE_SKILL>();
@@ -158,23 +158,23 @@ TEST(Loop, UnderAutoBattleAHostileSkillWithoutATargetTakesTheNearestOfTheFacingF
 
 TEST(Loop, ADurativeSkillPressedAgainAfterHalfASecondEndsOnce) {
     FightDesk d;
-    d.enemySkill(kStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) { b.type = SkillConst::SkillType::Durative; });
+    d.enemySkill(kSkillLoopTestStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) { b.type = SkillConst::SkillType::Durative; });
     d.scene().setSelectTarget(&d.monster(201, 0, 100));
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 1u);
     const int64_t first = d.fc().getClickTime();
     EXPECT_NE(first, 0);
 
     d.wait(300);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     EXPECT_EQ(d.fc().getClickTime(), first + 300) << "within 500 ms only the press time moves";
-    EXPECT_EQ(d.fm().getSkillId(), kStrike);
+    EXPECT_EQ(d.fm().getSkillId(), kSkillLoopTestStrike);
 
     d.wait(600);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     const auto stops = d.sent<CS_FIGHT_STOP_DURATIVE_SKILL>();
     ASSERT_EQ(stops.size(), 1u);
-    EXPECT_EQ(stops[0].skill_id(), kStrike);
+    EXPECT_EQ(stops[0].skill_id(), kSkillLoopTestStrike);
     EXPECT_EQ(d.fm().getSkillId(), 0);
     EXPECT_EQ(d.fc().getClickTime(), 0);
     EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 1u) << "the ending press casts nothing";
@@ -303,12 +303,12 @@ TEST(Loop, ATargetThatRanOffDuringTheWalkIsNotCastAtOnArrival) {
 
 TEST(Loop, AGatherableIsActedOnWithItsSpecialSkillWithoutALocalShow) {
     FightDesk d;
-    d.enemySkill(kStrike);
+    d.enemySkill(kSkillLoopTestStrike);
     d.enemySkill(6001, [](SkillBaseVo::Data& b, FightSkillVo::Data& f) {
         b.hudPosition = SkillConst::SkillPos::Normal;
         f.count = 1;
     });
-    d.module<SkillManager>().setFightSkillList({kStrike});
+    d.module<SkillManager>().setFightSkillList({kSkillLoopTestStrike});
     Livething& herb = d.monster(301, 0, 80);
     herb.getVo().setMonsterType(LivethingConst::MonsterType::Collect);
     herb.getVo().setSpecialSkillID(6001);
@@ -326,10 +326,10 @@ TEST(Loop, AGatherableIsActedOnWithItsSpecialSkillWithoutALocalShow) {
 
 TEST(Loop, ASkillThatNeedsATargetAndFindsNoneShowsText257AndStops) {
     FightDesk d;
-    d.enemySkill(kStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) {
+    d.enemySkill(kSkillLoopTestStrike, [](SkillBaseVo::Data& b, FightSkillVo::Data&) {
         b.needTargetType = SkillConst::NeedTargetType::Need;
     });
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     EXPECT_EQ(d.toasts(), std::vector<std::string>{LanguageUtil::getLanguage(257)});
     EXPECT_FALSE(d.fm().getIsFighting());
     EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 0u);
@@ -339,7 +339,7 @@ TEST(Loop, APendingSkillIsUsedWithinTwoSecondsAndDroppedAfter) {
     for (int64_t after : {2000, 2001}) {
         SCOPED_TRACE(after);
         FightDesk s;
-        s.enemySkill(kStrike);
+        s.enemySkill(kSkillLoopTestStrike);
         s.enemySkill(5003);
         s.enemySkill(5004);
         Livething& t = s.monster(201, 0, 100);
@@ -388,14 +388,14 @@ TEST(Loop, UnderAutoBattleAPendingActionOfTheOutsideServicesIsUsedBeforeAnySkill
          }) {
         SCOPED_TRACE(c.name);
         FightDesk d;
-        d.enemySkill(kStrike);
+        d.enemySkill(kSkillLoopTestStrike);
         d.scene().setSelectTarget(&d.monster(201, 0, 100));
         d.module<AutoFightManager>().setIsAutoFight(true);
         d.own().setWhirlWindState(c.whirlwind);
         d.fm().setCacheSkillData(c.key);
         d.listen(Event::PET_REQUEST_RIDE);
         d.listen(Event::REQUEST_USE_CACHE_ENTER_JUMP);
-        d.press(kStrike);
+        d.press(kSkillLoopTestStrike);
         EXPECT_EQ(d.trace().texts("bus"), c.bus);
         const FightManager::CacheSkillData* held = d.fm().getCacheSkillData();
         EXPECT_EQ(held != nullptr && held->key == c.key, c.kept);
@@ -465,7 +465,7 @@ TEST(Loop, NothingIsHandledBetweenScenesAndTheListenersComeAndGo) {
     EXPECT_EQ(fc.roleList().activeCount(), 1u);
     EXPECT_EQ(fc.eventList().activeCount(), 9u);
     EXPECT_EQ(fc.msgList().activeCount(), 13u);
-    d.enemySkill(kStrike);
+    d.enemySkill(kSkillLoopTestStrike);
     d.scene().setSelectTarget(&d.monster(201, 0, 100));
 
     bus.dispatchEvent(Event::LEAVE_SCENE);
@@ -475,11 +475,11 @@ TEST(Loop, NothingIsHandledBetweenScenesAndTheListenersComeAndGo) {
     EXPECT_EQ(d.game().network().listenerCount(
                   EventType::number(d.game().network().idOf(FightProtocol::SC_FIGHT_SEE_SKILL::descriptor()))),
               0u);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     FightProtocol::SC_FIGHT_SEE_SKILL seen;
     seen.set_attack_id(101);
     seen.set_attack_type(LivethingConst::Player);
-    seen.set_skill_id(kStrike);
+    seen.set_skill_id(kSkillLoopTestStrike);
     d.actor(101, LivethingConst::Player, 300, 300);
     d.trace().clear();
     d.deliver(seen);
@@ -490,7 +490,7 @@ TEST(Loop, NothingIsHandledBetweenScenesAndTheListenersComeAndGo) {
     EXPECT_EQ(fc.eventList().size(), 9u) << "registered once, put back";
     EXPECT_EQ(fc.eventList().activeCount(), 9u);
     EXPECT_EQ(fc.msgList().activeCount(), 13u);
-    d.press(kStrike);
+    d.press(kSkillLoopTestStrike);
     EXPECT_EQ(d.sentCount<CS_FIGHT_USE_SKILL>(), 1u);
     d.trace().clear();
     d.deliver(seen);
@@ -535,7 +535,7 @@ TEST(Loop, LeavingAndRestartingEndThePresentationsAndSettlementsDeathOnlyThePres
         s.scene().setSelectTarget(&s.monster(201, 0, -200));
         s.press(kTurnSkill);
         ASSERT_TRUE(s.role().isTurning());
-        s.module<DamageCounter>().delayCalc({5000, 1, kStrike});
+        s.module<DamageCounter>().delayCalc({5000, 1, kSkillLoopTestStrike});
         ASSERT_FALSE(s.module<DamageCounter>().getPending().empty());
         c.raise(s);
         for (int i = 0; i < 60; ++i) {

@@ -34,12 +34,12 @@ public:
 };
 
 constexpr int64_t kStrikes = 4101;
-constexpr int64_t kPlain = 4102;
+constexpr int64_t kHitTextTestPlain = 4102;
 
 struct Texts : HitStage {
     Texts() : HitStage(rows()) {
         skill(kStrikes);
-        skill(kPlain);
+        skill(kHitTextTestPlain);
         module<FightPlayerClassRegistry>().add<HitPlayer_4101>();
         module<PlayerDefine>().Players[kStrikes] = PlayerDefine::Entry{"", "4101"};
         monster = &actor(201, LivethingConst::Monster, 300, 100);
@@ -131,14 +131,14 @@ TEST(HitTexts, StrikeDelaysAddUp) {
 TEST(HitTexts, TheResetShowsWhatTheHitNeverShowedAndNothingTwice) {
     Texts s;
     // Shown by the hit, then nothing more at the reset.
-    s.play(s.result(kPlain, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build());
     EXPECT_TRUE(s.runUntilFree());
     EXPECT_EQ(s.textsOn(*s.monster), (std::vector<int64_t>{100}));
 
     // A target the server reports at full hit points: the number the hit showed is not shown
     // again by the reset.
     s.other->getVo().setHp(900);
-    s.play(s.result(kPlain, s.role()).hurt(*s.other, 1000, {{HurtType::HP, 100}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).hurt(*s.other, 1000, {{HurtType::HP, 100}}).build());
     EXPECT_TRUE(s.other->getVo().isFullHp());
     EXPECT_TRUE(s.runUntilFree());
     EXPECT_EQ(s.textsOn(*s.other), (std::vector<int64_t>{100}));
@@ -146,19 +146,19 @@ TEST(HitTexts, TheResetShowsWhatTheHitNeverShowedAndNothingTwice) {
 
 TEST(HitTexts, AResistShowsNoTextAndSpectatingShowsNothingAtAll) {
     Texts s;
-    s.skill(kPlain, [](SkillBaseVo::Data& base, FightSkillVo::Data&) {
+    s.skill(kHitTextTestPlain, [](SkillBaseVo::Data& base, FightSkillVo::Data&) {
         base.hitAudioName = "hit_a";
         base.shakeScreen = 2;
     });
     setHitSettings(s, "HitPlayer_4102", "BaseHitPlayer", HitSettings{.isNeedPlayHitEffect = true, .hitEffectId = 1002});
-    s.play(s.result(kPlain, s.role()).hurt(*s.monster, 1000, {{HurtType::RESIST, 0}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).hurt(*s.monster, 1000, {{HurtType::RESIST, 0}}).build());
     EXPECT_TRUE(s.textsOn(*s.monster).empty());
     EXPECT_TRUE(s.runUntilFree());
 
     s.module<WatchBattleManager>().setIsWatchBattle(true);
     s.trace().clear();
-    s.play(s.result(kPlain, *s.monster).hurt(s.role(), 900, {{HurtType::HP, 100}}).build());
-    s.play(s.result(kPlain, s.role()).hurt(*s.other, 900, {{HurtType::CRIT, 100}}).build());
+    s.play(s.result(kHitTextTestPlain, *s.monster).hurt(s.role(), 900, {{HurtType::HP, 100}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).hurt(*s.other, 900, {{HurtType::CRIT, 100}}).build());
     EXPECT_TRUE(s.runUntilFree());
     EXPECT_EQ(s.trace().count("text"), 0u);
     EXPECT_EQ(s.trace().count("action"), 0u) << "no flash or shake";
@@ -177,10 +177,10 @@ TEST(HitTexts, TheSkillsHitSoundIsDrawnFromItsList) {
     };
     for (const Case& c : {Case{"hit_a,hit_b,hit_c", {"sound/hit_b.ogg"}}, Case{",,", {}}, Case{"", {}}}) {
         SCOPED_TRACE(c.names);
-        s.skill(kPlain, [&](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.hitAudioName = c.names; });
+        s.skill(kHitTextTestPlain, [&](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.hitAudioName = c.names; });
         s.trace().clear();
         s.script({2});
-        s.play(s.result(kPlain, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build());
+        s.play(s.result(kHitTextTestPlain, s.role()).hurt(*s.monster, 900, {{HurtType::HP, 100}}).build());
         EXPECT_EQ(s.trace().texts("sound"), c.sounds);
         EXPECT_TRUE(s.runUntilFree());
     }
@@ -194,9 +194,9 @@ TEST(HitTexts, ShakeOnceSkillsShakeTheOwnRoleOnceIn10Seconds) {
     for (Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}}) {
         SCOPED_TRACE(c.setting);
         Texts s;
-        s.skill(kPlain, [&](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.shakeScreen = c.setting; });
+        s.skill(kHitTextTestPlain, [&](SkillBaseVo::Data& base, FightSkillVo::Data&) { base.shakeScreen = c.setting; });
         for (int64_t hp : {900, 800}) {
-            s.play(s.result(kPlain, *s.monster).hurt(s.role(), hp, {{HurtType::HP, 100}}).build());
+            s.play(s.result(kHitTextTestPlain, *s.monster).hurt(s.role(), hp, {{HurtType::HP, 100}}).build());
             s.advance(1);
         }
         EXPECT_EQ(s.trace().count("action", "Player:1 shakeScreen 10000"), c.shakes);
@@ -211,9 +211,9 @@ TEST(HitTexts, ShakeOnceSkillsShakeTheOwnRoleOnceIn10Seconds) {
 
 TEST(HitTexts, AKillingHitFromNoPointGivesNoDeathAndOneFromAPointGivesItsKind) {
     Texts s;
-    s.play(s.result(kPlain, s.role()).from(0, 100).hurt(*s.monster, 0, {{HurtType::HP, 1000}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).from(0, 100).hurt(*s.monster, 0, {{HurtType::HP, 1000}}).build());
     EXPECT_FALSE(s.monster->getVo().getDiedEffectParam().has_value());
-    s.play(s.result(kPlain, s.role()).from(100, 100).hurt(*s.other, 0, {{HurtType::HP, 1000}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).from(100, 100).hurt(*s.other, 0, {{HurtType::HP, 1000}}).build());
     const auto& death = s.other->getVo().getDiedEffectParam();
     ASSERT_TRUE(death.has_value());
     EXPECT_EQ(death->type, SkillConst::DiedEffectType::Normal);
@@ -224,7 +224,7 @@ TEST(HitTexts, AKillingHitFromNoPointGivesNoDeathAndOneFromAPointGivesItsKind) {
 
 TEST(HitTexts, AFlingDeathCarriesItsLandingAndPlaysOneOfTheFlingEffects) {
     Texts s;
-    s.skill(kPlain, [](SkillBaseVo::Data&, FightSkillVo::Data& fight) {
+    s.skill(kHitTextTestPlain, [](SkillBaseVo::Data&, FightSkillVo::Data& fight) {
         fight.hitFlyRatio = 1;
         fight.hitFlyType = 1;
     });
@@ -235,7 +235,7 @@ TEST(HitTexts, AFlingDeathCarriesItsLandingAndPlaysOneOfTheFlingEffects) {
     s.monster->getVo().setHitFlyDis(1);
     // The spread, the turn, the effect.
     s.script({10, 0, 102});
-    s.play(s.result(kPlain, s.role()).from(100, 100).hurt(*s.monster, 0, {{HurtType::HP, 1000}}).build());
+    s.play(s.result(kHitTextTestPlain, s.role()).from(100, 100).hurt(*s.monster, 0, {{HurtType::HP, 1000}}).build());
     const auto& death = s.monster->getVo().getDiedEffectParam();
     ASSERT_TRUE(death.has_value());
     EXPECT_EQ(death->type, SkillConst::DiedEffectType::HitFly);
@@ -243,7 +243,7 @@ TEST(HitTexts, AFlingDeathCarriesItsLandingAndPlaysOneOfTheFlingEffects) {
     EXPECT_EQ(death->fling->pos, (engine::Vector3{410, FightPlayerStage::kGround, 100}));
     EXPECT_DOUBLE_EQ(death->fling->dis, 110);
     EXPECT_DOUBLE_EQ(death->fling->height, 50);
-    EXPECT_EQ(death->fling->beKillSkill, kPlain);
+    EXPECT_EQ(death->fling->beKillSkill, kHitTextTestPlain);
     EXPECT_EQ(s.trace().count("played", "102 on Root"), 1u);
     const engine::Effect* effect = HitStage::lastEffectUnder(s.sceneRoot());
     ASSERT_NE(effect, nullptr);

@@ -24,8 +24,8 @@ constexpr int64_t kPlainStaff = GunMageStage::kPlainStaff;
 constexpr int64_t kLeftStaff = GunMageStage::kLeftStaff;
 constexpr int64_t kFlyStaff = GunMageStage::kFlyStaff;
 constexpr int64_t kFlyLeftStaff = GunMageStage::kFlyLeftStaff;
-bool near(int64_t measured, int64_t ms) { return GunMageStage::near(measured, ms); }
-bool near(const engine::Vector3& a, const engine::Vector3& b, double eps = 1e-6) {
+bool magePlayersTestNear(int64_t measured, int64_t ms) { return GunMageStage::near(measured, ms); }
+bool magePlayersTestNear(const engine::Vector3& a, const engine::Vector3& b, double eps = 1e-6) {
     return GunMageStage::near(a, b, eps);
 }
 
@@ -149,8 +149,8 @@ TEST(MageTable, TheBodyEffectFacesAwayFromTheSkillPointOrFromWhereTheCasterLooks
         const engine::Effect* e = g.effect(c.effect);
         ASSERT_NE(e, nullptr);
         const engine::Vector3 d = e->getWorldDirection();
-        EXPECT_TRUE(near(d.normalized(), c.expected, 1e-9)) << d.x << " " << d.y << " " << d.z;
-        EXPECT_TRUE(near(e->getWorldPosition(), a.getBodyNode()->getWorldPosition()));
+        EXPECT_TRUE(magePlayersTestNear(d.normalized(), c.expected, 1e-9)) << d.x << " " << d.y << " " << d.z;
+        EXPECT_TRUE(magePlayersTestNear(e->getWorldPosition(), a.getBodyNode()->getWorldPosition()));
         ASSERT_TRUE(g.s.runUntilFree());
     }
 }
@@ -233,7 +233,7 @@ TEST_F(Mage, HandsInTurnWithOneWeaponKeepItAndTheCountersWithNoneAdvanceThem) {
     // It stands 150 ahead of the caster, 100 above its feet.
     const engine::Effect* cast = effect(1409);
     ASSERT_NE(cast, nullptr);
-    EXPECT_TRUE(near(cast->getWorldPosition(), {1000, FightPlayerStage::kGround + 100, 1150}));
+    EXPECT_TRUE(magePlayersTestNear(cast->getWorldPosition(), {1000, FightPlayerStage::kGround + 100, 1150}));
     Livething& none = mage(0, 0, LivethingConst::Sex::Man, 103);
     ASSERT_TRUE(attack(s.result(3104, none).aim(1000, 1500)));
     ASSERT_TRUE(s.runUntilFree());
@@ -282,7 +282,7 @@ TEST_F(Mage, AnArrowWhoseTargetsLeftFliesNothingAndResets) {
     EXPECT_TRUE(lines("projectile").empty());
     std::vector<TraceLine> back = lines("pool", "back hit 3100");
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(near(back[0].ms - t0, 2000)) << back[0];
+    EXPECT_TRUE(magePlayersTestNear(back[0].ms - t0, 2000)) << back[0];
 }
 
 TEST_F(Mage, OneArrowToTheFirstTargetPresentBringsEveryText) {
@@ -329,7 +329,7 @@ TEST_F(Mage, AReusedArrowOfACastWithoutWeaponRecordFliesNothing) {
     ASSERT_TRUE(s.runUntilFree());
     EXPECT_TRUE(lines("projectile").empty());
     ASSERT_EQ(textsOn(t).size(), 1u);
-    EXPECT_TRUE(near(textsOn(t)[0].ms - t0, 0));
+    EXPECT_TRUE(magePlayersTestNear(textsOn(t)[0].ms - t0, 0));
     EXPECT_EQ(fm().freePlayerCount(3100), 1u);
 }
 
@@ -339,7 +339,7 @@ TEST_F(Mage, TheBlizzardShowsItsAreaOnlyWhenItStruckNobody) {
     Livething& a = mage(kStaff, 0);
     hit(s.result(3032, a).aim(1200, 1300));
     ASSERT_EQ(made(1223).size(), 1u);
-    EXPECT_TRUE(near(effect(1223)->getWorldPosition(), {1200, FightPlayerStage::kGround, 1300}));
+    EXPECT_TRUE(magePlayersTestNear(effect(1223)->getWorldPosition(), {1200, FightPlayerStage::kGround, 1300}));
     ASSERT_TRUE(s.runUntilFree());
     s.trace().clear();
     Livething& t = monster();
@@ -371,7 +371,7 @@ TEST_F(Mage, TheBlizzardsSecondStageShowsItsAreaAtOnceAndOneSoundPerRun) {
     EXPECT_EQ(made(1223)[0].ms, t0);
     ASSERT_TRUE(s.runUntilFree());
     ASSERT_EQ(textsOn(t1).size(), 2u);
-    EXPECT_TRUE(near(textsOn(t1)[0].ms - t0, 300)) << textsOn(t1)[0];
+    EXPECT_TRUE(magePlayersTestNear(textsOn(t1)[0].ms - t0, 300)) << textsOn(t1)[0];
     EXPECT_EQ(sounds("hit_3033").size(), 1u);
     // Nobody struck: the area and the sound, on the caster.
     s.trace().clear();
@@ -404,7 +404,7 @@ TEST(MageTable, TheImpactsFirstRuneWaitsTheHitDelayAndShowsItsBlankShotTheSecond
         ASSERT_TRUE(g.s.runUntilFree());
         ASSERT_EQ(g.textsOn(t).size(), 1u);
         if (skill == 3021) {
-            EXPECT_TRUE(near(g.textsOn(t)[0].ms - t0, 300)) << g.textsOn(t)[0];
+            EXPECT_TRUE(magePlayersTestNear(g.textsOn(t)[0].ms - t0, 300)) << g.textsOn(t)[0];
         } else {
             EXPECT_EQ(g.textsOn(t)[0].ms, t0);
         }
@@ -439,8 +439,8 @@ TEST_F(Mage, EachIceConeTargetGetsItsOwnRandomAirPoint) {
     // Facing +z: a quarter turn points to +x, a half turn to -z; the cone comes down from there.
     const engine::Vector3 first = engine::Vector3{2 * GridConsts::GridLength, 800, 0}.normalized();
     const engine::Vector3 second = engine::Vector3{0, 800, -3 * GridConsts::GridLength}.normalized();
-    EXPECT_TRUE(near(cones[0]->getWorldDirection().normalized(), first, 1e-9));
-    EXPECT_TRUE(near(cones[1]->getWorldDirection().normalized(), second, 1e-9));
+    EXPECT_TRUE(magePlayersTestNear(cones[0]->getWorldDirection().normalized(), first, 1e-9));
+    EXPECT_TRUE(magePlayersTestNear(cones[1]->getWorldDirection().normalized(), second, 1e-9));
     EXPECT_EQ(effects(1240).size(), 2u);
     ASSERT_TRUE(s.runUntilFree());
 }

@@ -27,7 +27,7 @@ using LivethingConst::MonsterBehaviorState;
 
 namespace {
 
-constexpr int64_t kFrame = 40;
+constexpr int64_t kMonsterAttackPlayersTestFrame = 40;
 
 // Every effect id the monster members name, as the stage's effect table has them: the sweep's
 // two loop, the others play once.
@@ -259,7 +259,7 @@ TEST(MonsterAttackPlayers, SampleRowsHoldTheTablesValues) {
     ASSERT_TRUE(s.runUntilFree());
     const int64_t back = *s.when("pool", "back attack 900102");
     EXPECT_GE(back - t0, 2500);
-    EXPECT_LT(back - t0, 2500 + kFrame);
+    EXPECT_LT(back - t0, 2500 + kMonsterAttackPlayersTestFrame);
 }
 
 TEST(MonsterAttackPlayers, TheTablesOwnStatementsHoldOverTheRegisteredSettings) {
@@ -391,7 +391,7 @@ TEST(MonsterAttackPlayers, TheRushCoversTheScaledDistanceInTheSkillsTimeAndCheck
             ASSERT_TRUE(s.runUntilFree());
             const int64_t back = *s.when("pool", "back attack 71120");
             EXPECT_GE(back - t0, std::max<int64_t>(c.duration, 500) + 500);
-            EXPECT_LT(back - t0, std::max<int64_t>(c.duration, 500) + 500 + kFrame);
+            EXPECT_LT(back - t0, std::max<int64_t>(c.duration, 500) + 500 + kMonsterAttackPlayersTestFrame);
             continue;
         }
         ASSERT_TRUE(caster.getLastRush().has_value());
@@ -406,7 +406,7 @@ TEST(MonsterAttackPlayers, TheRushCoversTheScaledDistanceInTheSkillsTimeAndCheck
             const std::vector<int64_t> at = s.times("action", "Monster:250 playAnimation 0", t0);
             ASSERT_EQ(at.size(), 1u);
             EXPECT_GE(at[0], 400);
-            EXPECT_LT(at[0], 400 + kFrame);
+            EXPECT_LT(at[0], 400 + kMonsterAttackPlayersTestFrame);
             EXPECT_EQ(caster.getLastAnimation(), std::optional<std::string>("idle"));
             EXPECT_EQ(s.overState(caster), std::optional(MonsterBehaviorState::CollapseLoop));
             EXPECT_EQ(s.trace().count("action", "Player:1 shakeScreen 10003"), 1u);
@@ -512,7 +512,7 @@ bool near(const std::vector<int64_t>& got, const std::vector<int64_t>& due) {
         return false;
     }
     for (size_t i = 0; i < got.size(); ++i) {
-        if (got[i] < due[i] || got[i] >= due[i] + 2 * kFrame) {
+        if (got[i] < due[i] || got[i] >= due[i] + 2 * kMonsterAttackPlayersTestFrame) {
             return false;
         }
     }
@@ -575,7 +575,7 @@ TEST(MonsterAttackPlayers, TheSilentSkillShowsNothingAfterTheWalkBack) {
     const int64_t back = *s.when("pool", "back attack 9003");
     // 200 units at the walking speed of 350 a second, and then at once.
     EXPECT_GE(back - t0, 571);
-    EXPECT_LT(back - t0, 571 + kFrame);
+    EXPECT_LT(back - t0, 571 + kMonsterAttackPlayersTestFrame);
     for (const char* kind : {"request", "effect", "played"}) {
         EXPECT_EQ(s.trace().count(kind), 0u) << kind;
     }
@@ -609,7 +609,7 @@ TEST(MonsterAttackPlayers, ThePushMembersPushInPlaceOfTheAttackAction) {
         const std::vector<int64_t> end = s.times("action", "Monster:201 pushEnd", t0);
         ASSERT_EQ(end.size(), 1u);
         EXPECT_GE(end[0], 200);
-        EXPECT_LT(end[0], 200 + kFrame);
+        EXPECT_LT(end[0], 200 + kMonsterAttackPlayersTestFrame);
         EXPECT_DOUBLE_EQ(caster.getPosition().z, 1240);
         ASSERT_TRUE(s.runUntilFree());
         EXPECT_TRUE(s.allBack());
@@ -663,7 +663,7 @@ TEST(MonsterAttackPlayers, TheBossChargeRushesAfterItsTurn) {
         const std::vector<int64_t> at = s.times("action", "Monster:250 doRush 93701", t0);
         ASSERT_EQ(at.size(), 1u);
         EXPECT_GE(at[0], 667);
-        EXPECT_LT(at[0], 667 + kFrame);
+        EXPECT_LT(at[0], 667 + kMonsterAttackPlayersTestFrame);
         EXPECT_DOUBLE_EQ(boss.getLastRush()->speed, 1000);
         EXPECT_TRUE(boss.getLastRush()->flag1);
         EXPECT_EQ(boss.getLastRush()->flag2, std::nullopt);
@@ -745,7 +745,7 @@ TEST(MonsterAttackPlayers, TheLateGroundEffectAndTheLongStay) {
         if (c.ground) {
             ASSERT_EQ(ground.size(), 1u);
             EXPECT_GE(ground[0], 2000);
-            EXPECT_LT(ground[0], 2000 + kFrame);
+            EXPECT_LT(ground[0], 2000 + kMonsterAttackPlayersTestFrame);
         } else {
             EXPECT_TRUE(ground.empty());
         }
@@ -753,7 +753,7 @@ TEST(MonsterAttackPlayers, TheLateGroundEffectAndTheLongStay) {
         // Two delayed steps in a row, each due in a frame.
         const int64_t back = *s.when("pool", "back attack 9581") - t0;
         EXPECT_GE(back, c.back);
-        EXPECT_LT(back, c.back + 2 * kFrame);
+        EXPECT_LT(back, c.back + 2 * kMonsterAttackPlayersTestFrame);
     }
 }
 
@@ -787,7 +787,7 @@ TEST(MonsterAttackPlayers, ABossAQuarterRoundAwayTurnsForAThirdOfASecondFirst) {
     const std::vector<int64_t> attack = s.times("action", "Monster:250 doAttack 9008", t0);
     ASSERT_EQ(attack.size(), 1u);
     EXPECT_GE(attack[0], 333);
-    EXPECT_LT(attack[0], 333 + kFrame);
+    EXPECT_LT(attack[0], 333 + kMonsterAttackPlayersTestFrame);
     EXPECT_EQ(s.times("played", "4501 on body Monster:250", t0), attack);
     ASSERT_TRUE(s.runUntilFree());
 }

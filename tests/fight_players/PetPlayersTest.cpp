@@ -55,12 +55,12 @@ StageOptions petEffects() {
     return o;
 }
 
-double distance(const engine::Vector3& a, const engine::Vector3& b) {
+double petPlayersTestDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 }
 
 // A time after a timed launch and a flight: each ends in the first frame after it is due.
-bool nearFlight(int64_t measured, int64_t due) { return measured >= due - 5 && measured <= due + 100; }
+bool petPlayersTestNearFlight(int64_t measured, int64_t due) { return measured >= due - 5 && measured <= due + 100; }
 
 // The own role's pet (whose hits show their texts) beside another player's, and three monsters
 // in a row before them.
@@ -210,10 +210,10 @@ TEST(PetMemberTable, EachMembersHitComesAtItsTimeWithItsEffectsAndItsBolt) {
         ASSERT_TRUE(s.runUntilFree());
         int64_t due = row.wait;
         if (row.comes != Comes::Wait) {
-            // The target stands still: the flight is the distance at the bolt's speed.
+            // The target stands still: the flight is the petPlayersTestDistance at the bolt's speed.
             const std::shared_ptr<engine::Node> to =
                 row.comes == Comes::Homing ? target.getHitNode() : target.getBosomNode();
-            due += std::lround(distance(s.pet->getFireNode()->getWorldPosition(), to->getWorldPosition()) / row.speed *
+            due += std::lround(petPlayersTestDistance(s.pet->getFireNode()->getWorldPosition(), to->getWorldPosition()) / row.speed *
                                1000);
             EXPECT_EQ(s.trace().count("projectile", std::to_string(row.bolt) + " on Root for Pet:301"), 1u);
         } else {
@@ -221,7 +221,7 @@ TEST(PetMemberTable, EachMembersHitComesAtItsTimeWithItsEffectsAndItsBolt) {
         }
         const std::optional<int64_t> text = s.firstTextAfter(target, start);
         ASSERT_TRUE(text.has_value());
-        EXPECT_TRUE(row.comes == Comes::Wait ? HitStage::near(*text, due) : nearFlight(*text, due))
+        EXPECT_TRUE(row.comes == Comes::Wait ? HitStage::near(*text, due) : petPlayersTestNearFlight(*text, due))
             << *text << " for " << due;
         if (row.hitEffect > 0) {
             const std::string on = std::to_string(row.hitEffect) + " on " + row.node + " Monster:201";
@@ -257,7 +257,7 @@ TEST(PetHits, AWaitOfNoneShowsWithinTheCallAndTheLinkWaitsForTheNextTimerUpdate)
     EXPECT_EQ(end->getAdopter(), first.getBosomNode());
     s.place(first, 1300, 1900);
     s.frames(1);
-    EXPECT_LT(distance(end->getWorldPosition(), first.getBosomNode()->getWorldPosition()), 1e-6);
+    EXPECT_LT(petPlayersTestDistance(end->getWorldPosition(), first.getBosomNode()->getWorldPosition()), 1e-6);
     EXPECT_TRUE(s.runUntilFree());
 }
 
@@ -290,11 +290,11 @@ TEST(PetHits, TheFirstTargetBoltFliesOnceToTheFirstPresentTargetAndItsArrivalSho
     EXPECT_TRUE(HitStage::near(*s.when("projectile", "681") - start, 500));
     // It flew to the first of the three.
     const double flight =
-        distance(s.pet->getFireNode()->getWorldPosition(), s.monsters.front()->getBosomNode()->getWorldPosition()) /
+        petPlayersTestDistance(s.pet->getFireNode()->getWorldPosition(), s.monsters.front()->getBosomNode()->getWorldPosition()) /
         1000 * 1000;
     const std::optional<int64_t> first = s.firstTextAfter(*s.monsters.front(), start);
     ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(nearFlight(*first, 500 + std::lround(flight))) << *first;
+    EXPECT_TRUE(petPlayersTestNearFlight(*first, 500 + std::lround(flight))) << *first;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(s.textsOn(*s.monsters[static_cast<size_t>(i)]), (std::vector<int64_t>{100 * (i + 1)}));
         EXPECT_EQ(s.firstTextAfter(*s.monsters[static_cast<size_t>(i)], start), first) << "all on the one arrival";
@@ -314,11 +314,11 @@ TEST(PetHits, TheBoltToEachTargetFliesThreeTimesAndEveryArrivalShowsTheWholeList
     }
     // The nearest arrival shows every text; the later ones find them shown.
     const double nearest =
-        distance(s.pet->getFireNode()->getWorldPosition(), s.monsters.front()->getBosomNode()->getWorldPosition());
+        petPlayersTestDistance(s.pet->getFireNode()->getWorldPosition(), s.monsters.front()->getBosomNode()->getWorldPosition());
     for (int i = 0; i < 3; ++i) {
         const Livething& m = *s.monsters[static_cast<size_t>(i)];
         EXPECT_EQ(s.textsOn(m), (std::vector<int64_t>{100 * (i + 1)}));
-        EXPECT_TRUE(nearFlight(*s.firstTextAfter(m, start), 500 + std::lround(nearest)));
+        EXPECT_TRUE(petPlayersTestNearFlight(*s.firstTextAfter(m, start), 500 + std::lround(nearest)));
         EXPECT_EQ(s.trace().count("played", "577 on bosom " + FightPlayerStage::nameOf(m)), 1u);
     }
 }
@@ -339,7 +339,7 @@ TEST(PetHits, TheSecondBirdAttacksBolt508FollowsItsTargetAndItsCastShowsNothing)
     // Aimed at the target's hit node at a bomb's speed, it follows the target that steps back,
     // landing well after it would have reached the old place.
     const double toOld =
-        distance(s.pet->getFireNode()->getWorldPosition(), target.getHitNode()->getWorldPosition()) / 1200 * 1000;
+        petPlayersTestDistance(s.pet->getFireNode()->getWorldPosition(), target.getHitNode()->getWorldPosition()) / 1200 * 1000;
     s.place(target, 1000, 2200);
     ASSERT_TRUE(s.runUntilFree());
     const std::optional<int64_t> text = s.firstTextAfter(target, start);
@@ -385,7 +385,7 @@ TEST(PetLockedLink, TheLinkHoldsUntilTheTargetDiesItsImpactComesAt1500AndTheDeat
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end->getAdopter(), target.getBosomNode());
         s.frames(1);
-        EXPECT_LT(distance(end->getWorldPosition(), target.getBosomNode()->getWorldPosition()), 1e-6);
+        EXPECT_LT(petPlayersTestDistance(end->getWorldPosition(), target.getBosomNode()->getWorldPosition()), 1e-6);
 
         s.advance(1.5);
         const std::optional<int64_t> impact = s.when("played", std::to_string(c.impact) + " on hit Monster:201");
@@ -547,8 +547,8 @@ TEST(PetCasts, TheBirdsSkillCastStandsAtItsFireNodeFacingAwayAndNothingWithoutOn
         if (fireNode) {
             engine::Effect* cast = HitStage::lastEffectUnder(s.sceneRoot());
             ASSERT_NE(cast, nullptr);
-            EXPECT_LT(distance(cast->getWorldPosition(), bird.getFireNode()->getWorldPosition()), 1e-6);
-            EXPECT_LT(distance(cast->getWorldDirection(), {0, 0, -1}), 1e-6);
+            EXPECT_LT(petPlayersTestDistance(cast->getWorldPosition(), bird.getFireNode()->getWorldPosition()), 1e-6);
+            EXPECT_LT(petPlayersTestDistance(cast->getWorldDirection(), {0, 0, -1}), 1e-6);
         }
         EXPECT_TRUE(s.runUntilFree());
     }
@@ -659,9 +659,9 @@ TEST(PetHits, ABoltArrivingForAReusedPlayerShowsNothingOfTheNewerCast) {
     ASSERT_EQ(&s.play(r.build()), &p);
     ASSERT_TRUE(s.runUntilFree());
     const double flight =
-        distance(s.pet->getFireNode()->getWorldPosition(), far.getBosomNode()->getWorldPosition()) / 1000 * 1000;
+        petPlayersTestDistance(s.pet->getFireNode()->getWorldPosition(), far.getBosomNode()->getWorldPosition()) / 1000 * 1000;
     const std::optional<int64_t> text = s.firstTextAfter(far, again);
     ASSERT_TRUE(text.has_value());
-    EXPECT_TRUE(nearFlight(*text, 500 + std::lround(flight))) << *text << ": the first bolt showed it";
+    EXPECT_TRUE(petPlayersTestNearFlight(*text, 500 + std::lround(flight))) << *text << ": the first bolt showed it";
     EXPECT_EQ(s.textsOn(near), (std::vector<int64_t>{100}));
 }

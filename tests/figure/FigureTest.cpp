@@ -37,17 +37,17 @@ namespace {
 
 namespace F = ModuleOpenConst::FunctionId;
 using Lines = std::vector<std::string>;
-namespace Tab = FigureConst::TabType;
+namespace FigureTab = FigureConst::TabType;
 
 // ---- constants
 
 TEST(FigureConstants, TabsFunctionIdsAndTables) {
     auto list = FigureConst::getTypeList();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].type, Tab::WeaponTab.type);
-    EXPECT_EQ(list[1].type, Tab::Wing.type);
-    list[0] = Tab::Wing;
-    EXPECT_EQ(FigureConst::getTypeList()[0].type, Tab::WeaponTab.type) << "a fresh list each call";
+    EXPECT_EQ(list[0].type, FigureTab::WeaponTab.type);
+    EXPECT_EQ(list[1].type, FigureTab::Wing.type);
+    list[0] = FigureTab::Wing;
+    EXPECT_EQ(FigureConst::getTypeList()[0].type, FigureTab::WeaponTab.type) << "a fresh list each call";
 
     EXPECT_EQ(FigureConst::getFunctionIdByType(1), std::optional<int64_t>(F::Wing));
     EXPECT_EQ(FigureConst::getFunctionIdByType(3), std::optional<int64_t>(F::RightWeapon));
@@ -197,13 +197,13 @@ TEST_F(Figure, TheWindowOpensOnceAndFollowsTheAskedTab) {
     open(std::nullopt);
     FigureView* w = view();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->getNowTabType(), Tab::Wing.type);
+    EXPECT_EQ(w->getNowTabType(), FigureTab::Wing.type);
     EXPECT_EQ(w->getQsList(), (std::vector<std::string>{LanguageUtil::getLanguage(FigureView::kWingHelpText)}));
     EXPECT_EQ(t.module<FigureController>().getView(), w);
 
     open(3, DynValue(int64_t(7)));
     EXPECT_EQ(view(), w) << "the window is reused";
-    EXPECT_EQ(w->getNowTabType(), Tab::WeaponTab.type);
+    EXPECT_EQ(w->getNowTabType(), FigureTab::WeaponTab.type);
     EXPECT_EQ(w->getQsList(), (std::vector<std::string>{LanguageUtil::getLanguage(FigureView::kWeaponHelpText)}));
     open(3, DynValue(int64_t(8)));
     EXPECT_EQ(pageLog(),

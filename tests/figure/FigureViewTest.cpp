@@ -28,7 +28,7 @@ namespace {
 
 using namespace figurewindows;
 namespace F = ModuleOpenConst::FunctionId;
-namespace Tab = FigureConst::TabType;
+namespace FigureTab = FigureConst::TabType;
 
 struct FigureViewWindow : ::testing::Test, weapontest::WeaponFixture {
     FigureView* view() { return dynamic_cast<FigureView*>(t.ui().getOpenedUI("FigureView")); }
@@ -60,7 +60,7 @@ TEST_F(FigureViewWindow, ALockedTabFallsBackToTheFirstOpenOneWithTheAskedHelp) {
     open(3);
     FigureView* w = view();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->getNowTabType(), Tab::Wing.type);
+    EXPECT_EQ(w->getNowTabType(), FigureTab::Wing.type);
     EXPECT_EQ(w->getHelpText(), FigureView::kWeaponHelpText) << "the help of the type asked for";
     EXPECT_EQ(w->getQsList(), (std::vector<std::string>{LanguageUtil::getLanguage(FigureView::kWeaponHelpText)}));
     EXPECT_EQ(w->getFightUpType(), std::optional<int>(int(FightUpConst::Type::Figure)));
@@ -94,7 +94,7 @@ TEST_F(FigureViewWindow, TheBackgroundLivesInTheModelArea) {
     t.module<ModuleOpenManager>().setModuleOpen(F::Wing, true);
     open(std::nullopt);
     ASSERT_NE(view(), nullptr);
-    EXPECT_EQ(view()->getNowTabType(), Tab::Wing.type) << "no argument: the wings";
+    EXPECT_EQ(view()->getNowTabType(), FigureTab::Wing.type) << "no argument: the wings";
     EXPECT_EQ(view()->getHelpText(), FigureView::kWingHelpText);
     EXPECT_NE(view()->getModelArea()->getChildByName("imgFsBg"), nullptr);
     EXPECT_TRUE(view()->getIsCloseBtnState());

@@ -22,7 +22,7 @@ namespace {
 using namespace weapontest;
 using Lines = std::vector<std::string>;
 using Atts = std::vector<KeyValueVo>;
-using E = GrowWeaponManager::LocalEvent;
+using GrowWeaponE = GrowWeaponManager::LocalEvent;
 constexpr int kWeaponTab = int(FigureConst::TabType::WeaponTab.type);
 
 std::vector<int64_t> order(const GrowWeaponManager& m) {
@@ -298,7 +298,7 @@ TEST_F(GrowWeaponModel, SoulItemsCountOnlyOnceAWeaponIsOwned) {
 
 TEST_F(GrowWeaponModel, TheWornWeaponLeadsThenTheOwnedThenTheOthers) {
     EXPECT_EQ(order(right()), (std::vector<int64_t>{101, 102, 103, 104, 105, 106, 107, 108})) << "by tid at first";
-    BusRecorder rec(right(), E::UPDATE_WEAPON_LIST, E::UPDATE_INIT_WEAPON_INFO, E::UPDATE_FIGURE_WEAPON);
+    BusRecorder rec(right(), GrowWeaponE::UPDATE_WEAPON_LIST, GrowWeaponE::UPDATE_INIT_WEAPON_INFO, GrowWeaponE::UPDATE_FIGURE_WEAPON);
     rightState({skin(106, 1, 1), skin(104, 1, 1)});
     EXPECT_EQ(order(right()), (std::vector<int64_t>{104, 106, 101, 102, 103, 105, 107, 108})) << "colour 5 first";
     right().parseGrowRightWeaponFigure(106);
@@ -318,7 +318,7 @@ TEST_F(GrowWeaponModel, AnUpdateSaysWhetherTheStarChanged) {
     rightState({skin(103, 2, 15)});
     for (const Case& c : {Case{2, 16, "UPDATE_WEAPON_LV_INFO 103"}, Case{3, 16, "UPDATE_WEAPON_STAR_INFO 103"},
                           Case{4, 20, "UPDATE_WEAPON_STAR_INFO 103"}, Case{4, 20, "UPDATE_WEAPON_LV_INFO 103"}}) {
-        BusRecorder rec(right(), E::UPDATE_WEAPON_LV_INFO, E::UPDATE_WEAPON_STAR_INFO, E::UPDATE_WEAPON_LIST);
+        BusRecorder rec(right(), GrowWeaponE::UPDATE_WEAPON_LV_INFO, GrowWeaponE::UPDATE_WEAPON_STAR_INFO, GrowWeaponE::UPDATE_WEAPON_LIST);
         right().parseGrowRightWeaponUpdate(skin(103, c.star, c.level, 7), 4321);
         EXPECT_EQ(rec.lines, (Lines{c.event})) << "the list is not sorted again";
         const WeaponVo* w = right().getWeaponVoByTid(103);
@@ -333,7 +333,7 @@ TEST_F(GrowWeaponModel, AnUpdateSaysWhetherTheStarChanged) {
 
 TEST_F(GrowWeaponModel, FullStateGainAndResetOfAHand) {
     EXPECT_FALSE(left().getIsRecInitData());
-    BusRecorder rec(left(), E::UPDATE_WEAPON_GAIN, E::UPDATE_INIT_WEAPON_INFO);
+    BusRecorder rec(left(), GrowWeaponE::UPDATE_WEAPON_GAIN, GrowWeaponE::UPDATE_INIT_WEAPON_INFO);
     left().parseGrowLeftWeapon({skin(202, 1, 3)}, 100, {kv(3, 1061003)}, 202, 30);
     EXPECT_TRUE(left().getIsRecInitData());
     EXPECT_EQ(left().getTotalFight(), 100);
@@ -362,9 +362,9 @@ TEST_F(GrowWeaponModel, FullStateGainAndResetOfAHand) {
 }
 
 TEST_F(GrowWeaponModel, RequestsOnlyRaiseTheirEvents) {
-    BusRecorder rec(right(), E::REQ_WEAPON_ACTIVE, E::REQ_WEAPON_STAR_UP, E::REQ_WEAPON_LV_UP, E::REQ_WEAPON_FIGURE,
-                    GrowRightWeaponManager::LocalEvent::REQ_WEAPON_USE_SOUL, E::REQ_WEAPON_FIGHT_COMPARE,
-                    E::REQ_WEAPON_SPIRIT_OPR, E::UPDATE_WEAPON_COMPARE);
+    BusRecorder rec(right(), GrowWeaponE::REQ_WEAPON_ACTIVE, GrowWeaponE::REQ_WEAPON_STAR_UP, GrowWeaponE::REQ_WEAPON_LV_UP, GrowWeaponE::REQ_WEAPON_FIGURE,
+                    GrowRightWeaponManager::LocalEvent::REQ_WEAPON_USE_SOUL, GrowWeaponE::REQ_WEAPON_FIGHT_COMPARE,
+                    GrowWeaponE::REQ_WEAPON_SPIRIT_OPR, GrowWeaponE::UPDATE_WEAPON_COMPARE);
     right().reqWeaponActive(101);
     right().reqWeaponStarUp(102);
     right().reqWeaponLvUp(103);
@@ -393,7 +393,7 @@ TEST_F(GrowWeaponModel, AWeaponOutsideItsRowsAddsNothingAndCannotGrow) {
 }
 
 TEST_F(GrowWeaponModel, AWeaponWithoutARowIsSkippedWithOneWarning) {
-    BusRecorder rec(right(), E::UPDATE_WEAPON_GAIN, E::UPDATE_WEAPON_STAR_INFO, E::UPDATE_WEAPON_LV_INFO);
+    BusRecorder rec(right(), GrowWeaponE::UPDATE_WEAPON_GAIN, GrowWeaponE::UPDATE_WEAPON_STAR_INFO, GrowWeaponE::UPDATE_WEAPON_LV_INFO);
     t.log().clear();
     rightState({skin(999, 1, 1), skin(101, 1, 1)});
     EXPECT_EQ(right().getActivedWeaponCount(), 1u);

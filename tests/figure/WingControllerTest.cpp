@@ -21,7 +21,7 @@ namespace {
 
 using namespace wingtest;
 using weapontest::soul;
-using E = WingManager::LocalEvent;
+using WingE = WingManager::LocalEvent;
 
 struct WingGainSeen {
     int64_t tid = 0, star = 0, fight = 0;
@@ -89,8 +89,8 @@ TEST_F(WingController, AnotherGrowTypeLeavesTheModelAlone) {
 TEST_F(WingController, EveryServerPacketReachesTheModel) {
     addGainWindow();
     wire->receive(info(1, 7));
-    EventCounter r(wing(), E::UPDATE_INFO, E::UPDATE_ADV_INFO, E::UPDATE_NEXT_FIGHT, E::UPDATE_FIGURE_SKIN,
-                   E::UPDATE_FIGURE_STATE, E::UPATE_SOUL, E::UPDATE_SKILL, E::UPATE_ACTIVE_NEW);
+    EventCounter r(wing(), WingE::UPDATE_INFO, WingE::UPDATE_ADV_INFO, WingE::UPDATE_NEXT_FIGHT, WingE::UPDATE_FIGURE_SKIN,
+                   WingE::UPDATE_FIGURE_STATE, WingE::UPATE_SOUL, WingE::UPDATE_SKILL, WingE::UPATE_ACTIVE_NEW);
     W::SC_GROW_UPDATE up;
     up.set_grow_type(1);
     *up.mutable_grow_skin() = skin(201, 2);
@@ -134,12 +134,12 @@ TEST_F(WingController, EveryServerPacketReachesTheModel) {
     EXPECT_EQ(wing().getFight(), 170);
     EXPECT_EQ(wing().getFigureSkinId(), 202);
     EXPECT_EQ(wing().getFigureState(), 0);
-    for (const EventNameBase* ev : std::vector<const EventNameBase*>{&E::UPDATE_ADV_INFO, &E::UPDATE_NEXT_FIGHT,
-                                                                     &E::UPDATE_FIGURE_SKIN, &E::UPDATE_FIGURE_STATE,
-                                                                     &E::UPATE_SOUL, &E::UPATE_ACTIVE_NEW}) {
+    for (const EventNameBase* ev : std::vector<const EventNameBase*>{&WingE::UPDATE_ADV_INFO, &WingE::UPDATE_NEXT_FIGHT,
+                                                                     &WingE::UPDATE_FIGURE_SKIN, &WingE::UPDATE_FIGURE_STATE,
+                                                                     &WingE::UPATE_SOUL, &WingE::UPATE_ACTIVE_NEW}) {
         EXPECT_EQ(r.countOf(*ev), 1u) << ev->name();
     }
-    EXPECT_EQ(r.countOf(E::UPDATE_INFO), 2u);
+    EXPECT_EQ(r.countOf(WingE::UPDATE_INFO), 2u);
     // The gain window came after the model had stored the skin.
     ASSERT_EQ(wingGains().size(), 1u);
     EXPECT_EQ(wingGains()[0].tid, 202);
@@ -208,8 +208,8 @@ TEST_F(WingController, EveryRequestSendsItsPacket) {
 TEST_F(WingController, BagChangeRecountsEachFigureTabOnce) {
     wire->receive(info(1, 7));
     unlockWing(true);
-    EventCounter wingCount(wing(), E::UPDATE_REDPOINT_DATA);
-    EventCounter weaponCount(t.module<GrowRightWeaponManager>(), E::UPDATE_REDPOINT_DATA);
+    EventCounter wingCount(wing(), WingE::UPDATE_REDPOINT_DATA);
+    EventCounter weaponCount(t.module<GrowRightWeaponManager>(), WingE::UPDATE_REDPOINT_DATA);
     bagAdd({{kWingMaterial, 1}, {kWingSoul1, 2}});
     EXPECT_EQ(wingCount.total(), 1u);
     EXPECT_EQ(weaponCount.total(), 1u) << "the weapon tab";

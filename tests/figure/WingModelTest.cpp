@@ -13,7 +13,7 @@ namespace {
 
 using namespace wingtest;
 using weapontest::soul;
-using E = WingManager::LocalEvent;
+using WingE = WingManager::LocalEvent;
 using RP = FigureConst::RedPoint;
 
 struct WingModel : ::testing::Test, WingFixture {
@@ -163,7 +163,7 @@ TEST_F(WingModel, SoulUpdateSumsOverAllSouls) {
     const auto attr = wing().getSoulAttData();
     const auto spe = wing().getSoulSpeAttDic();
     fullInfo(15, {}, {soul(1, 9), soul(2, 3), soul(3, 1)});
-    EventCounter r(wing(), E::UPATE_SOUL);
+    EventCounter r(wing(), WingE::UPATE_SOUL);
     wing().parseGrowSoulMsg({soul(1, 2)}, 70, 700);
     EXPECT_EQ(wing().getSoulAttData(), attr);
     EXPECT_EQ(wing().getSoulSpeAttDic(), spe);
@@ -194,7 +194,7 @@ TEST_F(WingModel, MilestonesSitAtTheLowestLevelOfEachValue) {
 }
 
 TEST_F(WingModel, SpecialOrderPutsTheWornSkinFirst) {
-    EventCounter r(wing(), E::UPDATE_WING_LIST);
+    EventCounter r(wing(), WingE::UPDATE_WING_LIST);
     fullInfo(1, {skin(202, 1), skin(201, 1)}, {}, 203);
     // Worn 203 (colour 6), owned 201 (2) before 202 (5), unowned 204 and 205 (3) by tid.
     EXPECT_EQ(specialOrder(), (std::vector<int64_t>{203, 201, 202, 204, 205}));
@@ -211,7 +211,7 @@ TEST_F(WingModel, SpecialOrderPutsTheWornSkinFirst) {
 
 TEST_F(WingModel, RaisedStarToastsOnce) {
     fullInfo(1, {skin(201, 2)});
-    EventCounter r(wing(), E::UPDATE_STEP_UP, E::UPDATE_INFO);
+    EventCounter r(wing(), WingE::UPDATE_STEP_UP, WingE::UPDATE_INFO);
     const size_t before = t.toasts().size();
     wing().parseGrowUpdateMsg(skin(201, 3), 500);
     // A skin not owned before: no star raised.
@@ -221,15 +221,15 @@ TEST_F(WingModel, RaisedStarToastsOnce) {
     t.advance(0.1);
     ASSERT_EQ(t.toasts().size() - before, 1u);
     EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(2507));
-    EXPECT_EQ(r.countOf(E::UPDATE_STEP_UP), 1u);
-    EXPECT_EQ(r.countOf(E::UPDATE_INFO), 3u);
+    EXPECT_EQ(r.countOf(WingE::UPDATE_STEP_UP), 1u);
+    EXPECT_EQ(r.countOf(WingE::UPDATE_INFO), 3u);
     EXPECT_EQ(wing().getFight(), 600);
 }
 
 TEST_F(WingModel, RedPointsFollowTheBag) {
     unlockWing(true);
     // Level 0: nothing is counted and nothing raised.
-    EventCounter r(wing(), E::UPDATE_REDPOINT_DATA);
+    EventCounter r(wing(), WingE::UPDATE_REDPOINT_DATA);
     wing().calRedPoints();
     EXPECT_TRUE(wing().getRedPointData().empty());
     EXPECT_EQ(r.total(), 0u);
@@ -271,7 +271,7 @@ TEST_F(WingModel, UnknownSoulsAndSkinsAreSkipped) {
     ASSERT_EQ(wing().getSoulList().size(), 2u) << "the other souls are kept";
     EXPECT_EQ(wing().getSoulAttData().at(104), 14);
 
-    EventCounter r(wing(), E::UPDATE_INFO, E::UPATE_ACTIVE_NEW);
+    EventCounter r(wing(), WingE::UPDATE_INFO, WingE::UPATE_ACTIVE_NEW);
     wing().parseGrowGainMsg(skin(889, 1), 10, 1234);
     wing().parseGrowUpdateMsg(skin(889, 2), 1300);
     wing().parseGrowSoulMsg({soul(7, 1)}, 1, 1400);

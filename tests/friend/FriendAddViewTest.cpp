@@ -19,7 +19,7 @@
 namespace {
 
 using namespace friendtest;
-namespace Page = FriendConsts::FriendAddPage;
+namespace AddPage = FriendConsts::FriendAddPage;
 
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
@@ -70,14 +70,14 @@ struct AddWindow : FriendWire {
 TEST_F(AddWindow, PendingRequestsOpenTheirPageWithTheBadgeCount) {
     FriendAddView* v = open();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->getPage(), Page::Add);
+    EXPECT_EQ(v->getPage(), AddPage::Add);
     EXPECT_EQ(badge(*v), std::nullopt);
     t.ui().close(FriendController::kFriendAddView);
     t.advance(1.0);
     applyList(FriendConsts::MsgUpdateType::Add, {{1, false, 1, "甲"}, {2, false, 1, "乙"}});
     v = open();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->getPage(), Page::BeAdd);
+    EXPECT_EQ(v->getPage(), AddPage::BeAdd);
     EXPECT_EQ(badge(*v), "2");
     EXPECT_EQ(names(*v, "gvBeAdd"), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_TRUE(w(*v, "beAddArea")->isVisible());

@@ -54,7 +54,7 @@ std::string busText(const BusRecorder&, const ChatParamList& params) {
 namespace {
 
 using namespace friendwindow;
-namespace Page = FriendConsts::FriendPage;
+namespace ChatPage = FriendConsts::FriendPage;
 namespace Group = FriendConsts::FriendGroup;
 namespace Source = QueryInfoConst::OnlineSouceType;
 
@@ -89,9 +89,9 @@ TEST_F(FriendChatTabTest, TheFirstPageFollowsWhatTheModelsHold) {
         std::optional<int> group;
         std::optional<int64_t> partner;
     };
-    for (const Case& c : {Case{"no partner, no friend", false, false, Page::Contact, std::nullopt, std::nullopt},
-                          Case{"friends only", false, true, Page::Contact, Group::Friend, std::nullopt},
-                          Case{"partners", true, true, Page::Recent, std::nullopt, 8}}) {
+    for (const Case& c : {Case{"no partner, no friend", false, false, ChatPage::Contact, std::nullopt, std::nullopt},
+                          Case{"friends only", false, true, ChatPage::Contact, Group::Friend, std::nullopt},
+                          Case{"partners", true, true, ChatPage::Recent, std::nullopt, 8}}) {
         SCOPED_TRACE(c.name);
         chat().resetAllData();
         friends().resetAllData();
@@ -230,7 +230,7 @@ TEST_F(FriendChatTabTest, TheHiddenRecentListWaitsUntilShownAndTheTimerAsksForTh
     friendList({{30}});
     FriendChatTab* tab = openTab();
     ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(tab->getNowPage(), std::optional<int>(Page::Contact));
+    ASSERT_EQ(tab->getNowPage(), std::optional<int>(ChatPage::Contact));
     bus.listen(Event::QUERY_PLAYER_ONLINE_STATE);
     say(7);
     EXPECT_EQ(rowNames(*tab), std::vector<std::string>{"p30"}) << "the contact rows stay";
@@ -265,7 +265,7 @@ TEST_F(FriendChatTabTest, BlackListingTheCurrentPartnerClearsAndUnblackingReturn
     t.tap(*w(*tab, "btnPageContact"));
     friends().setBlack(7, false);
     friends().dispatchEvent(FriendManager::LocalEvent::UNBLACK_PLAYER, int64_t{7});
-    EXPECT_EQ(tab->getNowPage(), std::optional<int>(Page::Recent));
+    EXPECT_EQ(tab->getNowPage(), std::optional<int>(ChatPage::Recent));
     EXPECT_TRUE(w(*tab, "chatArea")->isVisible());
 }
 

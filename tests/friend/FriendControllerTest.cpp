@@ -19,7 +19,7 @@ namespace {
 
 using namespace friendtest;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string friendControllerTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 std::shared_ptr<const LivethingVo> player(int64_t id) {
     auto vo = std::make_shared<PlayerLivethingVo>();
@@ -78,7 +78,7 @@ TEST_F(FriendRequests, BlackListingAFriendAndDeletingAskFirst) {
             ASSERT_TRUE(alert.isShown());
             EXPECT_EQ(alert.shown()->type, 2);
             EXPECT_FALSE(alert.shown()->showCheckbox);
-            EXPECT_EQ(t.alerts().at(asked++), lang(c.ask));
+            EXPECT_EQ(t.alerts().at(asked++), friendControllerTestLang(c.ask));
             EXPECT_EQ(sent<P::CS_BLACK_ADD>() + sent<P::CS_FRIEND_DEL>(), blacks + dels) << "nothing before the answer";
             c.yes ? alert.pressYes() : alert.pressNo();
         } else {

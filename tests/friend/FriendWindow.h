@@ -1,4 +1,5 @@
 #pragma once
+#include "friend/FriendClock.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,8 +32,8 @@
 
 namespace friendwindow {
 
-constexpr int64_t kOwnId = 5000001;
-constexpr int64_t kNow = 1767225600;
+using friendclock::kOwnId;
+using friendclock::kNow;
 
 inline std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "friend/FriendClock.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,8 +27,8 @@
 namespace friendtest {
 
 namespace P = FriendProtocol;
-constexpr int64_t kOwnId = 5000001;
-constexpr int64_t kNow = 1767225600;
+using friendclock::kOwnId;
+using friendclock::kNow;
 
 struct Player {
     int64_t id;

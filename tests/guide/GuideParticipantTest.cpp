@@ -30,10 +30,10 @@ using Lines = std::vector<std::string>;
 using Step = GuideParticipant::Step;
 
 // 301 of four steps; 302 of two chains into 303, whose step 2 the window takes over.
-constexpr int64_t kGuide = 301, kFirst = 302, kSuccessor = 303;
+constexpr int64_t kGuideParticipantTestGuide = 301, kFirst = 302, kSuccessor = 303;
 
 FixtureOptions participantRes() {
-    FixtureOptions options = guideRes({{.guideId = kGuide, .taskId = 7001, .steps = 4, .firstWord = 8300},
+    FixtureOptions options = guideRes({{.guideId = kGuideParticipantTestGuide, .taskId = 7001, .steps = 4, .firstWord = 8300},
                                        {.guideId = kFirst, .taskId = 7002, .steps = 2, .nextGuide = kSuccessor},
                                        {.guideId = kSuccessor, .taskId = 7003, .steps = 3}});
     addHostRes(options);
@@ -83,19 +83,19 @@ public:
     Lines taps;
     GuideParticipant part{
         *this,
-        {Step{.guides = {kGuide}, .step = 1, .target = [this] { return a; }},
-         Step{.guides = {kGuide},
+        {Step{.guides = {kGuideParticipantTestGuide}, .step = 1, .target = [this] { return a; }},
+         Step{.guides = {kGuideParticipantTestGuide},
               .step = 2,
               .target = [this] { return b; },
               .direction = GuideConst::DirectionType::Left,
               .ownMask = true},
-         Step{.guides = {kGuide},
+         Step{.guides = {kGuideParticipantTestGuide},
               .step = 3,
               .target = [this] { return a; },
               .isContinue = false,
               .forceMask = true,
               .closeButton = [this] { return c; }},
-         Step{.guides = {kGuide}, .step = 4, .target = [this] { return b; }, .refuseOthers = true},
+         Step{.guides = {kGuideParticipantTestGuide}, .step = 4, .target = [this] { return b; }, .refuseOthers = true},
          Step{.guides = {kSuccessor}, .step = 2, .target = [this] { return b; }, .takeOverAtOne = true}}};
 };
 
@@ -145,7 +145,7 @@ TEST_F(GuideParticipantTest, WithoutAGuideNoMarkAndNoCloseEvent) {
 }
 
 TEST_F(GuideParticipantTest, ClosedBeforeTheTapTheArrowGoesAndReopeningPointsAgain) {
-    at(kGuide, 1);
+    at(kGuideParticipantTestGuide, 1);
     auto* v = open();
     EXPECT_TRUE(v->mGuide);
     EXPECT_TRUE(pointsAt(v->a));
@@ -160,7 +160,7 @@ TEST_F(GuideParticipantTest, ClosedBeforeTheTapTheArrowGoesAndReopeningPointsAga
 }
 
 TEST_F(GuideParticipantTest, TheTapMovesTheStepAndTheWindowPointsAtTheNext) {
-    at(kGuide, 1);
+    at(kGuideParticipantTestGuide, 1);
     auto* v = open();
     bus.clear();
     t.tap(*v->a);
@@ -173,7 +173,7 @@ TEST_F(GuideParticipantTest, TheTapMovesTheStepAndTheWindowPointsAtTheNext) {
 }
 
 TEST_F(GuideParticipantTest, WrongTapsAreRefusedWhileTheStepShows) {
-    at(kGuide, 4);
+    at(kGuideParticipantTestGuide, 4);
     auto* v = open();
     bus.clear();
     t.tap(*v->c);
@@ -181,14 +181,14 @@ TEST_F(GuideParticipantTest, WrongTapsAreRefusedWhileTheStepShows) {
     EXPECT_EQ(bus.only("FORCE_GUIDE_MASK_CLICK"), Lines{"FORCE_GUIDE_MASK_CLICK"});
     // At a step without refusal the other controls answer.
     close();
-    at(kGuide, 1);
+    at(kGuideParticipantTestGuide, 1);
     v = open();
     t.tap(*v->c);
     EXPECT_EQ(v->taps, Lines{"btnC"});
 }
 
 TEST_F(GuideParticipantTest, AMoveOntoTheLastStepWithoutContinueIsRefused) {
-    at(kGuide, 3);
+    at(kGuideParticipantTestGuide, 3);
     auto* v = open();
     EXPECT_TRUE(t.ui().isOpened("ForceGuideView"));
     EXPECT_TRUE(v->c->isAlwaysOnTop()) << "the close button above the mask";
@@ -219,7 +219,7 @@ TEST_F(GuideParticipantTest, ASuccessorsStepOneIsMovedToStepTwoByTheWindow) {
 
 TEST_F(GuideParticipantTest, AForcedStepHoldsTheCharacterUntilItIsDone) {
     t.advance(1.0);
-    at(kGuide, 2);
+    at(kGuideParticipantTestGuide, 2);
     bus.clear();
     auto* v = open();
     EXPECT_EQ(events(), (Lines{"STOP_AUTO_FIGHT", "STOP_COUNTERATTACK", "STOP_FIGHT"}));
@@ -255,7 +255,7 @@ TEST_F(GuideParticipantTest, AForcedStepHoldsTheCharacterUntilItIsDone) {
 // Closing the window during its forced step lets the character go; the step stays and
 // auto-battle is not restarted.
 TEST_F(GuideParticipantTest, AWindowClosedDuringItsForcedStepUnlocksTheRole) {
-    at(kGuide, 2);
+    at(kGuideParticipantTestGuide, 2);
     open();
     ASSERT_TRUE(locked());
     bus.clear();
@@ -266,13 +266,13 @@ TEST_F(GuideParticipantTest, AWindowClosedDuringItsForcedStepUnlocksTheRole) {
     // A step moved on elsewhere lifts the hold as well.
     auto* v = open();
     ASSERT_TRUE(locked());
-    at(kGuide, 1);
+    at(kGuideParticipantTestGuide, 1);
     EXPECT_FALSE(locked());
     EXPECT_FALSE(v->part.isHolding());
 }
 
 TEST_F(GuideParticipantTest, OutOfSightEndsTheArrowAndBackInSightPointsAgain) {
-    at(kGuide, 1);
+    at(kGuideParticipantTestGuide, 1);
     auto* v = open();
     bus.clear();
     v->part.outOfSight();
@@ -289,13 +289,13 @@ TEST_F(GuideParticipantTest, OutOfSightEndsTheArrowAndBackInSightPointsAgain) {
 TEST_F(GuideParticipantTest, NothingOutlivesTheWindowsAndTheirMasks) {
     t.advance(1.0);
     auto round = [&] {
-        at(kGuide, 1);
+        at(kGuideParticipantTestGuide, 1);
         auto* v = open();
         t.tap(*v->a);
         t.tap(*v->b);
         t.advance(0.5);
         close();
-        at(kGuide, 3);
+        at(kGuideParticipantTestGuide, 3);
         open();
         close();
         t.advance(1.0);

@@ -50,7 +50,7 @@ struct StickEar : Lifetime {
 };
 
 // The layout's geometry: the base's rest centre and the knob's rest corner.
-constexpr engine::Vector2 kKnobRest{110, 420};
+constexpr engine::Vector2 kJoystickViewTestKnobRest{110, 420};
 constexpr double kTravel = 50; // base radius 80 less knob radius 30
 
 struct JoystickViewTest : ::testing::Test {
@@ -148,7 +148,7 @@ TEST_F(JoystickViewTest, TheBaseCentreStaysInsideTheTouchArea) {
         EXPECT_EQ(HudStickDrag::originOf(*base) + engine::Vector2(80, 80), c.centre);
         EXPECT_EQ(knobCentre(), c.centre);
         up(c.x, c.y);
-        EXPECT_EQ(HudStickDrag::originOf(*view()->getWidget("imgJoyStick")), kKnobRest);
+        EXPECT_EQ(HudStickDrag::originOf(*view()->getWidget("imgJoyStick")), kJoystickViewTestKnobRest);
     }
 }
 

@@ -145,7 +145,7 @@ const char* kWorldMap = R"(return {
     [2] = { map_name = "远海", map_id = 0, lv = 60, show_lv = 50, zs_lv = 2, module_id = 1100 },
 })";
 
-struct FindEar : Lifetime {
+struct MiniMapManagerTestFindEar : Lifetime {
     std::vector<FindVo> finds;
     void on(const FindVo& vo) { finds.push_back(vo); }
 };
@@ -160,7 +160,7 @@ struct FlyMapTest : ::testing::Test {
         transfers.setDefaultTransfer(3003, 43);
         t.module<SceneManager>().addTransferLayout(1001, 41, {5, 0, 6});
         t.module<SceneManager>().addTransferLayout(3003, 43, {7, 0, 8});
-        t.bus().addEventListener<&FindEar::on>(Event::FIND_ELEMENT, &ear);
+        t.bus().addEventListener<&MiniMapManagerTestFindEar::on>(Event::FIND_ELEMENT, &ear);
     }
     MiniMapManager& map() { return t.module<MiniMapManager>(); }
     std::vector<std::string> toastsNow() {
@@ -169,7 +169,7 @@ struct FlyMapTest : ::testing::Test {
     }
 
     ClientFixture t;
-    FindEar ear;
+    MiniMapManagerTestFindEar ear;
 };
 
 TEST_F(FlyMapTest, TravelGoesThroughTheScenesDefaultCircleOnceItIsActivated) {

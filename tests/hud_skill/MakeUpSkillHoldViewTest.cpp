@@ -35,7 +35,7 @@
 
 namespace {
 
-using Pos = SkillConst::SkillPos;
+using SkillPos = SkillConst::SkillPos;
 constexpr int64_t kMechNormal = 7100;
 constexpr int64_t kMechSkill = 7101;
 constexpr int64_t kMech = 203;
@@ -44,8 +44,8 @@ struct MakeUpSkillHoldViewTest : ::testing::Test {
     MakeUpSkillHoldViewTest() : t(Start::NoWindows) {
         t.advance(1.0);
         skills().setSkillVoList({SkillVo{kMechNormal, 1, 0, 1000, true}, SkillVo{kMechSkill, 1, 0, 5000, true}});
-        skills().setShortCutList({{int(Pos::Normal), ShortCutVo{kMechNormal, "n", false, Pos::Normal}},
-                                  {2, ShortCutVo{kMechSkill, "s", false, Pos::Skill_2}}});
+        skills().setShortCutList({{int(SkillPos::Normal), ShortCutVo{kMechNormal, "n", false, SkillPos::Normal}},
+                                  {2, ShortCutVo{kMechSkill, "s", false, SkillPos::Skill_2}}});
     }
     SkillManager& skills() { return t.module<SkillManager>(); }
     RoleBaseVo& role() { return t.module<RoleManager>().getRoleBaseVo(); }
@@ -72,7 +72,7 @@ TEST_F(MakeUpSkillHoldViewTest, AMechTakesThePanelsPlaceAndShowsItsIcons) {
     EXPECT_EQ(icon("btnGeneralAttack"), "image/skillHold/n.png");
     EXPECT_EQ(icon("btnSkill1"), "image/skillHold/s.png");
     // An update of a slot without a button changes nothing; the bar's own slots follow.
-    skills().setShortCut(3, ShortCutVo{kMechNormal, "x", false, Pos::Skill_3});
+    skills().setShortCut(3, ShortCutVo{kMechNormal, "x", false, SkillPos::Skill_3});
     EXPECT_EQ(icon("btnSkill1"), "image/skillHold/s.png");
     EXPECT_EQ(icon("btnGeneralAttack"), "image/skillHold/n.png");
     skills().setShortCut(2, std::nullopt);

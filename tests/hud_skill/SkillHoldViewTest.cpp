@@ -71,7 +71,7 @@ std::string busText(const BusRecorder&, const Event::RideRequest&) { return "{ri
 
 namespace {
 
-using Pos = SkillConst::SkillPos;
+using SkillPos = SkillConst::SkillPos;
 constexpr int64_t kFree = 7001;
 constexpr int64_t kLockedActive = 7002;
 constexpr int64_t kLocked = 7003;
@@ -89,11 +89,11 @@ struct SkillHoldViewTest : ::testing::Test {
         list.push_back(SkillVo{SkillConst::SKILL_ID_GOD_ARMOR_TAKE, 1, 0, 20000, true});
         list.push_back(SkillVo{SkillConst::SKILL_ID_CALL_BOSS, 1, 0, 8000, true});
         skills().setSkillVoList(list);
-        skills().setShortCutList({{2, slot(kFree, "a", false, Pos::Skill_2)},
-                                  {3, slot(kLockedActive, "b", true, Pos::Skill_3)},
-                                  {4, slot(kLocked, "c", true, Pos::Skill_4)}});
+        skills().setShortCutList({{2, slot(kFree, "a", false, SkillPos::Skill_2)},
+                                  {3, slot(kLockedActive, "b", true, SkillPos::Skill_3)},
+                                  {4, slot(kLocked, "c", true, SkillPos::Skill_4)}});
     }
-    static ShortCutVo slot(int64_t id, std::string icon, bool lock, Pos pos) {
+    static ShortCutVo slot(int64_t id, std::string icon, bool lock, SkillPos pos) {
         return ShortCutVo{id, std::move(icon), lock, pos};
     }
     SkillManager& skills() { return t.module<SkillManager>(); }
@@ -167,7 +167,7 @@ TEST_F(SkillHoldViewTest, SlotsShowTheirLockOverlays) {
         EXPECT_TRUE(b->hasParam("effect_enable"));
         EXPECT_EQ(b->getParamInt("effect_enable"), 0);
     }
-    EXPECT_EQ(w("btnJump")->getParamInt("index"), int64_t(Pos::Skill_6));
+    EXPECT_EQ(w("btnJump")->getParamInt("index"), int64_t(SkillPos::Skill_6));
     EXPECT_FALSE(w("btnSkill7")->isVisible());
     EXPECT_FALSE(w("imgCancel")->isVisible());
     EXPECT_EQ(panel()->skillPoX5(), w("btnSkill5")->getPositionX());
@@ -180,19 +180,19 @@ TEST_F(SkillHoldViewTest, AOneSlotUpdateChangesOnlyTheIconOfASlotButton) {
         return std::dynamic_pointer_cast<engine::Picture>(in(b, "imgSkillIcon"))->getTexture();
     };
     // Unlocking in the store without a full update keeps the overlay of the last binding.
-    skills().setShortCut(4, slot(kLocked, "d", false, Pos::Skill_4));
+    skills().setShortCut(4, slot(kLocked, "d", false, SkillPos::Skill_4));
     EXPECT_EQ(icon("btnSkill3"), "image/skillHold/d.png");
     EXPECT_FALSE(in("btnSkill3", "hasArea")->isVisible());
     skills().setShortCut(2, std::nullopt);
     EXPECT_EQ(icon("btnSkill1"), "");
     // Positions without a slot button change nothing.
     const std::string before = icon("btnSkill2");
-    for (int pos : {int(Pos::Normal), int(Pos::Skill_6), 1, 7}) {
-        skills().setShortCut(pos, slot(kFree, "x", false, Pos::Skill_1));
+    for (int pos : {int(SkillPos::Normal), int(SkillPos::Skill_6), 1, 7}) {
+        skills().setShortCut(pos, slot(kFree, "x", false, SkillPos::Skill_1));
         EXPECT_EQ(icon("btnSkill2"), before) << pos;
     }
     // A full update rebinds the overlays.
-    skills().setShortCutList({{4, slot(kLocked, "d", false, Pos::Skill_4)}});
+    skills().setShortCutList({{4, slot(kLocked, "d", false, SkillPos::Skill_4)}});
     EXPECT_TRUE(in("btnSkill3", "hasArea")->isVisible());
     EXPECT_FALSE(in("btnSkill1", "hasArea")->isVisible());
 }
@@ -215,10 +215,10 @@ TEST_F(SkillHoldViewTest, TheActivationEffectGoesWithACooldownOfItsKey) {
 }
 
 TEST_F(SkillHoldViewTest, TheCastEffectPlaysOnTheButtonOfTheHudPosition) {
-    skills().setShortCutList({{1, slot(kFree, "a", false, Pos::Skill_3)},
-                              {2, slot(kLocked, "c", false, Pos::Skill_6)},
-                              {3, slot(kLocked, "c", false, Pos::Skill_2)},
-                              {5, slot(kLockedActive, "b", false, Pos::Skill_5)}});
+    skills().setShortCutList({{1, slot(kFree, "a", false, SkillPos::Skill_3)},
+                              {2, slot(kLocked, "c", false, SkillPos::Skill_6)},
+                              {3, slot(kLocked, "c", false, SkillPos::Skill_2)},
+                              {5, slot(kLockedActive, "b", false, SkillPos::Skill_5)}});
     enter();
     struct Case {
         int64_t skill;
@@ -381,7 +381,7 @@ TEST_F(SkillHoldViewTest, AClosedOrCachedPanelLeavesNoTimerListenerOrEffect) {
 // A press shows the area only after half a second; every release hides it and asks for the
 // skill with its slot, the normal attack before the hiding and a slot after it.
 TEST_F(SkillHoldViewTest, HoldsShowTheAreaAndReleasesAskForTheSkill) {
-    skills().setShortCut(int(Pos::Normal), slot(kNormal, "n", false, Pos::Normal));
+    skills().setShortCut(int(SkillPos::Normal), slot(kNormal, "n", false, SkillPos::Normal));
     enter();
     BusRecorder bus{t.bus(), Event::SHOW_SKILL_CALC_AREA, Event::HIDE_SKILL_CALC_AREA, Event::USE_SKILL};
     struct Case {
@@ -424,7 +424,7 @@ TEST_F(SkillHoldViewTest, HoldsShowTheAreaAndReleasesAskForTheSkill) {
 }
 
 TEST_F(SkillHoldViewTest, RefusedSlotsToastAndAskForNothing) {
-    skills().setShortCut(5, slot(kLockedActive, "b", true, Pos::Skill_5));
+    skills().setShortCut(5, slot(kLockedActive, "b", true, SkillPos::Skill_5));
     enter();
     BusRecorder bus{t.bus(), Event::USE_SKILL};
     struct Case {
@@ -464,7 +464,7 @@ TEST_F(SkillHoldViewTest, RefusedSlotsToastAndAskForNothing) {
     }
     roles.getRoleBaseVo().setMakeUpID(0);
     // An empty slot and a cooling one: neither text nor request.
-    skills().setShortCutList({{2, slot(kFree, "a", false, Pos::Skill_2)}});
+    skills().setShortCutList({{2, slot(kFree, "a", false, SkillPos::Skill_2)}});
     cool().coolSkill(kFree);
     t.advance(3.0);
     const size_t before = t.toasts().size();

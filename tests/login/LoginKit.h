@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/client/LoginAnchorText.h"
 #include "ConnectProtocol.pb.h"
 #include "LoginProtocol.pb.h"
 #include "SysProtocol.pb.h"
@@ -31,8 +32,6 @@
 #include "support/client/ClientFixture.h"
 #include "support/client/FakeLoginServer.h"
 #include "support/client/StandInView.h"
-
-inline std::string busText(const BusRecorder&, const LoginAnchor& a) { return "anchor " + std::to_string(a.code); }
 
 namespace loginkit {
 

@@ -26,7 +26,7 @@ namespace {
 using namespace mailtest;
 namespace S = MailConsts::State;
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string mailboxTabTestLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 struct MailboxTab : MailWire {
     FriendMailTab* open() {
@@ -72,7 +72,7 @@ TEST_F(MailboxTab, TheFirstOpeningAsksOnePageSelectsTheNewestAndAsksItsDetailOnc
     EXPECT_EQ(sentOf<P::CS_MAIL_READ>()[0].id(), 3);
     detail(3, "你好");
     EXPECT_EQ(shown(*w<engine::RichLabel>(*v, "labContent")), "你好");
-    EXPECT_EQ(w<engine::Label>(*v, "labViewSendName")->getText(), lang(60120) + lang(60121));
+    EXPECT_EQ(w<engine::Label>(*v, "labViewSendName")->getText(), mailboxTabTestLang(60120) + mailboxTabTestLang(60121));
     close();
     v = open();
     EXPECT_EQ(v->getSelectId(), std::optional<int64_t>(3)) << "the first row again";
@@ -149,7 +149,7 @@ TEST_F(MailboxTab, TheRemainingTimeShowsOneUnitRoundedDown) {
     receive(m);
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].left);
-        EXPECT_EQ(rowPart<engine::Label>(*v, i, "labLastTime")->getText(), lang(60119) + cases[i].text);
+        EXPECT_EQ(rowPart<engine::Label>(*v, i, "labLastTime")->getText(), mailboxTabTestLang(60119) + cases[i].text);
     }
 }
 
@@ -178,13 +178,13 @@ TEST_F(MailboxTab, TakeAllAndDeleteAllAskOrSayWhyNot) {
             Alert& alert = t.module<Alert>();
             if (want.rfind("ask", 0) == 0) {
                 ASSERT_TRUE(alert.isShown());
-                EXPECT_EQ(alert.shown()->content, lang(ask));
+                EXPECT_EQ(alert.shown()->content, mailboxTabTestLang(ask));
                 alert.pressYes();
                 (ask == 502 ? extracts : deletes) += 1;
             } else {
                 EXPECT_FALSE(alert.isShown());
                 ASSERT_EQ(t.toasts().size(), toastsBefore + 1);
-                EXPECT_EQ(t.toasts().back(), lang(std::stoll(want.substr(6))));
+                EXPECT_EQ(t.toasts().back(), mailboxTabTestLang(std::stoll(want.substr(6))));
             }
         }
         EXPECT_EQ(sentOf<P::CS_MAIL_EXTRACT>().size(), extracts);
@@ -203,7 +203,7 @@ TEST_F(MailboxTab, AMailWithUntakenAttachmentsCanOnlyBeTakenUntilItIs) {
     EXPECT_FALSE(w(*v, "btnDelete")->isVisible());
     EXPECT_TRUE(w(*v, "attachArea")->isVisible());
     EXPECT_EQ(w(*v, "sendInfoArea")->getPositionY(), FriendMailTab::kSendInfoYWithAttach);
-    EXPECT_EQ(w<engine::Label>(*v, "labViewSendName")->getText(), lang(60120) + "寄件人");
+    EXPECT_EQ(w<engine::Label>(*v, "labViewSendName")->getText(), mailboxTabTestLang(60120) + "寄件人");
     auto attach = w<engine::GridView>(*v, "gvAttach");
     ASSERT_EQ(attach->getItemCount(), 2u);
     EXPECT_EQ(PropsGrid::findItem(*attach->getCell(0))->getPropsVo()->getColor(), 5) << "the higher colour first";

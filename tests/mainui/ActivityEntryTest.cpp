@@ -37,14 +37,14 @@
 
 namespace {
 
-using Entry = MainRightTopActivityEntry;
+using MainRightTopActivityEntryEntry = MainRightTopActivityEntry;
 using State = ActivityConst::LimitActivityState;
 namespace L = ActivityConst::LimitActivityId;
 namespace Sub = ActivityConst::LimitSubState;
 constexpr int64_t kServerNow = 1'700'000'000;
 
-std::string green(std::string_view s) { return HtmlUtil::color(s, Entry::kGreen); }
-std::string grey(std::string_view s) { return HtmlUtil::color(s, Entry::kGrey); }
+std::string green(std::string_view s) { return HtmlUtil::color(s, MainRightTopActivityEntryEntry::kGreen); }
+std::string grey(std::string_view s) { return HtmlUtil::color(s, MainRightTopActivityEntryEntry::kGrey); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 
 // Activities of our own: 2001 to 2006 by falling weight, 2007 with a preview of three minutes
@@ -180,15 +180,15 @@ TEST_F(ActivityEntryTest, CountsShowDoneOverAllowedInTwoLines) {
     running(2001, 3, 10);
     update();
     EXPECT_EQ(label(), grey(lang(19111)) + "<br/>" + green("3") + grey("/10"));
-    EXPECT_DOUBLE_EQ(labelBg(), Entry::kTwoLines);
+    EXPECT_DOUBLE_EQ(labelBg(), MainRightTopActivityEntryEntry::kTwoLines);
     running(2001, 10, 10);
     update();
-    EXPECT_EQ(label(), grey(lang(19112)) + "<br/>" + HtmlUtil::color("10", Entry::kRed) + grey("/10"));
+    EXPECT_EQ(label(), grey(lang(19112)) + "<br/>" + HtmlUtil::color("10", MainRightTopActivityEntryEntry::kRed) + grey("/10"));
     // Without a daily count one line.
     running(2001, 10, 0);
     update();
     EXPECT_EQ(label(), green(lang(14033)));
-    EXPECT_DOUBLE_EQ(labelBg(), Entry::kOneLine);
+    EXPECT_DOUBLE_EQ(labelBg(), MainRightTopActivityEntryEntry::kOneLine);
 }
 
 TEST_F(ActivityEntryTest, TheEntryIsChosenOnceTheHudIsBuilt) {
@@ -236,7 +236,7 @@ TEST_F(ActivityEntryTest, TheContestRowsAndEntryFollowTheSubState) {
     running(2001);
     update();
     tapEntry();
-    EXPECT_EQ(rowText(0, "lblState"), HtmlUtil::color(lang(10356), Entry::kGold));
+    EXPECT_EQ(rowText(0, "lblState"), HtmlUtil::color(lang(10356), MainRightTopActivityEntryEntry::kGold));
     t.tap(5, 700);
     running(L::OneVsN, 0, 0, Sub::Fight);
     tapEntry();
@@ -258,10 +258,10 @@ TEST_F(ActivityEntryTest, APreparationCountsDownEverySecond) {
     t.advance(1.05);
     const int64_t first = limits().getPrepareEndTime();
     EXPECT_LT(first, 125);
-    EXPECT_EQ(label(), Entry::endTimeText(first) + lang(70258));
+    EXPECT_EQ(label(), MainRightTopActivityEntryEntry::endTimeText(first) + lang(70258));
     t.advance(1.0);
     EXPECT_EQ(limits().getPrepareEndTime(), first - 1);
-    EXPECT_EQ(label(), Entry::endTimeText(first - 1) + lang(70258));
+    EXPECT_EQ(label(), MainRightTopActivityEntryEntry::endTimeText(first - 1) + lang(70258));
     t.advance(124.0);
     EXPECT_FALSE(entry()->isVisible()) << "the time is out";
     EXPECT_FALSE(strip().activityEntry().hasCountdown());
@@ -275,7 +275,7 @@ TEST_F(ActivityEntryTest, ThePreparationTimeShowsHoursFromAnHourOn) {
     };
     for (const Case& c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{125, "02:05"}, Case{3599, "59:59"},
                           Case{3600, "01:00:00"}, Case{3605, "01:00:05"}, Case{36000 + 61, "10:01:01"}}) {
-        EXPECT_EQ(Entry::endTimeText(c.seconds), green(c.text)) << c.seconds;
+        EXPECT_EQ(MainRightTopActivityEntryEntry::endTimeText(c.seconds), green(c.text)) << c.seconds;
     }
 }
 

@@ -21,7 +21,7 @@
 namespace {
 
 using ChatConsts::Channels;
-using Entry = ChatManager::RecentEntry;
+using ChatEntry = ChatManager::RecentEntry;
 namespace Fn = ModuleOpenConst::FunctionId;
 
 std::shared_ptr<ChatVo> message(Channels channel, int64_t player, std::string name, std::string text,
@@ -86,7 +86,7 @@ struct MainChatViewTest : ::testing::Test {
 };
 
 TEST(MainChatViewRules, TheStripTakesTheTwentyNewestLinesThatAreNotForTheNoticeBarOnly) {
-    std::vector<Entry> recent;
+    std::vector<ChatEntry> recent;
     for (int i = 0; i < 25; ++i) {
         recent.push_back({message(Channels::World, 5, "p", std::to_string(i)), 1});
     }

@@ -35,7 +35,7 @@
 
 namespace {
 
-using Entry = MainUIManager::IconEntry;
+using MainUIEntry = MainUIManager::IconEntry;
 using Placement = MainIconController::Placement;
 
 struct MainIconControllerTest : ::testing::Test {
@@ -429,7 +429,7 @@ TEST(MainIconControllerRules, TheFullRefreshRule) {
 }
 
 TEST(MainIconControllerRules, TheLayoutHidesFirstAndLeavesSlotlessShownEntriesOut) {
-    const std::vector<Entry> entries{{5, 1, true, 10, false},
+    const std::vector<MainUIEntry> entries{{5, 1, true, 10, false},
                                      {2, 1, true, 11, true},
                                      {2, 1, true, 9, false},
                                      {3, 1, false, 12, false},

@@ -85,8 +85,8 @@ struct MenuEars : Lifetime {
     void onClose(const std::optional<bool>&) { ++closes; }
 };
 
-bool badged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
-std::string badgeText(const engine::Widget& w) {
+bool mainRightTopViewTestBadged(const engine::Widget& w) { return w.seekByName(ThingTipIcon::kAreaName) != nullptr; }
+std::string mainRightTopViewTestBadgeText(const engine::Widget& w) {
     auto label = w.seek<engine::Label>(ThingTipIcon::kLabelName);
     return label && label->isVisible() ? label->getText() : "";
 }
@@ -250,10 +250,10 @@ TEST_F(MenuTest, AFullBagShowsItsTextOnTheBagButton) {
     t.module<MainMenuManager>().setMainMenuRedPointState(F::Bag, true);
     unlock({F::Bag});
     open();
-    EXPECT_TRUE(badged(*w("btnBag")));
-    EXPECT_EQ(badgeText(*w("btnBag")), LanguageUtil::getLanguage(50017));
+    EXPECT_TRUE(mainRightTopViewTestBadged(*w("btnBag")));
+    EXPECT_EQ(mainRightTopViewTestBadgeText(*w("btnBag")), LanguageUtil::getLanguage(50017));
     t.module<MainMenuManager>().setMainMenuRedPointState(F::Bag, false);
-    EXPECT_FALSE(badged(*w("btnBag")));
+    EXPECT_FALSE(mainRightTopViewTestBadged(*w("btnBag")));
 }
 
 // The friend button's badge: a waiting request, unread mail or untaken attachments, each alone.
@@ -283,7 +283,7 @@ TEST_F(MenuTest, TheFriendButtonIsRedForARequestOrMailEachAlone) {
         friends.setApplyList(applies);
         mail.setUnReadNum(c.unread);
         mail.setUnReceiveNum(c.unreceived);
-        EXPECT_EQ(badged(*w("btnFriend")), c.red);
+        EXPECT_EQ(mainRightTopViewTestBadged(*w("btnFriend")), c.red);
     }
 }
 

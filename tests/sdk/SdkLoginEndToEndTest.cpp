@@ -29,7 +29,7 @@ const std::string kLoginPath = "/User/login/g/5";
 const std::string kStepPath = "/Api/ClientServer/loginStepLogs/g/5";
 
 // The Android handles of the account bridge.
-enum Handle : size_t { OnLogin = 0, OnLogout = 3 };
+enum LoginHandle : size_t { OnLogin = 0, OnLogout = 3 };
 
 std::string channelFor(const std::string& base) {
     return json{{"platformId", 7},    {"channelId", 10},   {"subChannelId", 12},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/client/LoginAnchorText.h"
 #include "core/global/CoreEvents.h"
 #include "core/global/GameManager.h"
 #include "game/login/LoginEvents.h"
@@ -10,8 +11,6 @@
 #include "game/loginStatics/LoginStaticsEvents.h"
 #include "game/sdk/SdkInfo.h"
 #include "sdk/SdkKit.h"
-
-inline std::string busText(const BusRecorder&, const LoginAnchor& a) { return "anchor " + std::to_string(a.code); }
 
 namespace {
 

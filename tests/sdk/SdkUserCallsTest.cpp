@@ -22,7 +22,7 @@
 namespace {
 
 using json = nlohmann::json;
-constexpr const char* kUserSdk = "com/corvessa/tanlore/sdk/UserSdk";
+constexpr const char* kSdkUserCallsTestUserSdk = "com/corvessa/tanlore/sdk/UserSdk";
 
 struct Phone {
     ClientFixture app;
@@ -77,9 +77,9 @@ TEST(SdkUserCalls, OnAndroidTheOperationsCallTheAccountClassWithTheirSignatures)
         const char* className;
         const char* signature;
     };
-    const Case cases[] = {{"login", kUserSdk, "()V"},
-                          {"switchAccount", kUserSdk, "()V"},
-                          {"saveRoleInfo", kUserSdk, "(Ljava/lang/String;)V"},
+    const Case cases[] = {{"login", kSdkUserCallsTestUserSdk, "()V"},
+                          {"switchAccount", kSdkUserCallsTestUserSdk, "()V"},
+                          {"saveRoleInfo", kSdkUserCallsTestUserSdk, "(Ljava/lang/String;)V"},
                           {"getUpdateLog", "com.corvessa.tanlore.TLApp", "()Ljava/lang/String;"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);

@@ -42,7 +42,7 @@ namespace FunctionId = ModuleOpenConst::FunctionId;
 using E = SingleBossManager::LocalEvent;
 using HubE = BossManager::LocalEvent;
 using SceneConst::SceneType;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kSingleBossPageTestNow = 1767225600;
 
 // Eight floors: floor f holds the normal boss f1 at place 1 and the item boss f2 at place 2;
 // floor 2 stops dropping from rebirth 1; floor 7 has no bosses.
@@ -62,7 +62,7 @@ std::string table() {
     return out + "}";
 }
 
-P::pt_self_boss_state state(int64_t tid, bool locked, int64_t relive = 0, int fightsLeft = 3) {
+P::pt_self_boss_state singleBossPageTestState(int64_t tid, bool locked, int64_t relive = 0, int fightsLeft = 3) {
     P::pt_self_boss_state s;
     s.set_boss_tid(int32_t(tid));
     s.set_is_lock(locked ? 1 : 0);
@@ -98,7 +98,7 @@ struct SingleBossPage : ::testing::Test {
     StageEars ears;
 
     void SetUp() override {
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kSingleBossPageTestNow);
         t.module<RoleManager>().getRoleBaseVo().setZhuanShengLevel(1);
         for (int64_t id : {FunctionId::Boss, FunctionId::SingleBoss, FunctionId::ForcesAssist}) {
             t.module<ModuleOpenManager>().setModuleOpen(id, true);
@@ -119,7 +119,7 @@ struct SingleBossPage : ::testing::Test {
                     replaced = replaced || s.boss_tid() == tid;
                 }
                 if (!replaced) {
-                    *f->add_list() = state(tid, false);
+                    *f->add_list() = singleBossPageTestState(tid, false);
                 }
             }
         }
@@ -209,7 +209,7 @@ TEST_F(SingleBossPage, FloorClicksAboveTheOpenFloorToastOnlyWithBossesAndKeepThe
 }
 
 TEST_F(SingleBossPage, ACardShowsTheCountdownOrTheNoFightsTextAndTheHelpFollowsTheFunction) {
-    report(1, {state(11, false, kNow + 10, 3), state(12, false, kNow + 20, 0)});
+    report(1, {singleBossPageTestState(11, false, kSingleBossPageTestNow + 10, 3), singleBossPageTestState(12, false, kSingleBossPageTestNow + 20, 0)});
     SingleBossView* v = open();
     ASSERT_NE(v, nullptr);
     auto counting = v->getCard(1);
@@ -235,7 +235,7 @@ TEST_F(SingleBossPage, ACardShowsTheCountdownOrTheNoFightsTextAndTheHelpFollowsT
 }
 
 TEST_F(SingleBossPage, TheSecondEnterIsGreyWhileEveryBossCoolsButStillEnters) {
-    report(1, {state(11, false, kNow + 60), state(12, false, kNow + 60)}, 1);
+    report(1, {singleBossPageTestState(11, false, kSingleBossPageTestNow + 60), singleBossPageTestState(12, false, kSingleBossPageTestNow + 60)}, 1);
     SingleBossView* v = open();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(visible(*v, "quickWt"));
@@ -272,7 +272,7 @@ TEST_F(SingleBossPage, AnEnterOnAFloorWithoutDropsAsksFirstAndItsNoButtonStillEn
 
 TEST_F(SingleBossPage, TheFirstOpenGiftPromptComesOncePerLoginAndNeverOnTheOpeningFloorChange) {
     // Floor 1 has no boss to fight and its item boss is locked.
-    report(3, {state(11, false, kNow + 60), state(12, true), state(31, false, kNow + 60), state(32, true)});
+    report(3, {singleBossPageTestState(11, false, kSingleBossPageTestNow + 60), singleBossPageTestState(12, true), singleBossPageTestState(31, false, kSingleBossPageTestNow + 60), singleBossPageTestState(32, true)});
     prison().setSelectFloor(1);
     SingleBossView* v = open();
     ASSERT_NE(v, nullptr);
@@ -290,7 +290,7 @@ TEST_F(SingleBossPage, PendingAnimationsAreDroppedAtOpeningAndAFlaggedOnePlaysOn
     report(1);
     // A relive and a death noted before the page opens.
     P::pt_self_boss_floor f;
-    *f.add_list() = state(11, false, kNow + 60);
+    *f.add_list() = singleBossPageTestState(11, false, kSingleBossPageTestNow + 60);
     prison().parseBossLockStateInfoMsg(f);
     ASSERT_TRUE(prison().isDeadAction(11));
     SingleBossView* v = open();
@@ -300,9 +300,9 @@ TEST_F(SingleBossPage, PendingAnimationsAreDroppedAtOpeningAndAFlaggedOnePlaysOn
     }
     ears.updates.clear();
     P::pt_self_boss_floor back;
-    *back.add_list() = state(11, false, 0);
+    *back.add_list() = singleBossPageTestState(11, false, 0);
     prison().parseBossLockStateInfoMsg(back);
-    // The boss's own refresh, then the state change's: the relive goes out once.
+    // The boss's own refresh, then the singleBossPageTestState change's: the relive goes out once.
     EXPECT_EQ(ears.updates, (std::vector<std::string>{"2", "1 die01", "2", "1"}));
 }
 
@@ -416,8 +416,8 @@ TEST_F(SingleBossPageDrops, ABossWithFewerBestDropsEmptiesTheSlotsPastItsList) {
     prison.parseBossHomeConfigData(ConfigManager::getConfig("test_drop_prison"));
     google::protobuf::RepeatedPtrField<P::pt_self_boss_floor> list;
     P::pt_self_boss_floor* f = list.Add();
-    *f->add_list() = state(11, false);
-    *f->add_list() = state(12, false);
+    *f->add_list() = singleBossPageTestState(11, false);
+    *f->add_list() = singleBossPageTestState(12, false);
     prison.parseBossLockStateInfoListMsg(1, 0, list);
     t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::BossSelf, DynValue{});
     t.advance(0.1);

@@ -27,7 +27,7 @@ namespace P = SingleBossProtocol;
 
 // 101 normal at place 1 of floor 1; floor 2: 201 an item boss at place 1, 202 normal at 2;
 // floor 5: 501 normal at 3, 502 a VIP boss at 5.
-const char* kTable = R"(return {
+const char* kSingleBossPopupsTestTable = R"(return {
     [1] = { map_id = 4001, boss_list = { [101] = { tid = 101, boss_pox = 1 } } },
     [2] = { map_id = 4002, boss_list = {
             [201] = { tid = 201, item_open = 990, boss_pox = 1, color = 3 },
@@ -48,7 +48,7 @@ PropsProtocol::pt_bag_props award(int64_t tid, int64_t color) {
 }
 
 struct SingleBossPopups : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kTable}}}, Start::NoWindows};
+    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kSingleBossPopupsTestTable}}}, Start::NoWindows};
 
     void SetUp() override {
         prison().parseBossHomeConfigData(ConfigManager::getConfig("test_self_boss_config"));

@@ -29,12 +29,12 @@ namespace {
 namespace P = SingleBossProtocol;
 using Stage = View3DSingleBossModelComponent;
 constexpr int kBase = ActionConst::AnimationProprity::BASE;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kSingleBossStageTestNow = 1767225600;
 constexpr int64_t kRole = 7001;
 
 // Floor 1: 11 an item boss at place 3, 14 a normal boss at place 2, 15 a normal boss at place
 // 5 whose live model has no record. Model 1901 names its own relive and death animations.
-const char* kTable = R"(return {
+const char* kSingleBossStageTestTable = R"(return {
     [1] = { map_id = 4001, boss_list = {
         [11] = { tid = 11, item_open = 990, boss_pox = 3, normal_model = 1901, dead_model = 1902,
                  normal_effect = 10, closed_effect = 7, rebirth_effect = 8, unlock_effect = 9 },
@@ -47,7 +47,7 @@ const char* kTable = R"(return {
 FixtureOptions stageRes() {
     FixtureOptions o;
     o.files = {
-        {"config/test_prison_stage.tbl", kTable},
+        {"config/test_prison_stage.tbl", kSingleBossStageTestTable},
         {"config/body_model.tbl", R"(return {
             [1901] = { res = "prison_live", mapping_action = { die01 = "live_revive", sleep = "live_sleep" } },
             [1902] = { res = "prison_dead" },
@@ -68,7 +68,7 @@ FixtureOptions stageRes() {
     return o;
 }
 
-P::pt_self_boss_state state(int64_t tid, bool locked, int64_t relive = 0) {
+P::pt_self_boss_state singleBossStageTestState(int64_t tid, bool locked, int64_t relive = 0) {
     P::pt_self_boss_state s;
     s.set_boss_tid(int32_t(tid));
     s.set_is_lock(locked ? 1 : 0);
@@ -85,7 +85,7 @@ struct PrisonStage : ::testing::Test {
 
     void SetUp() override {
         t.module<RoleManager>().getRoleBaseVo().setID(kRole);
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kSingleBossStageTestNow);
         prison().parseBossHomeConfigData(ConfigManager::getConfig("test_prison_stage"));
         parent->setSize({1280, 720});
         t.uiSystem().getRoot()->addChild(parent);
@@ -156,7 +156,7 @@ TEST_F(PrisonStage, EachBossShowsTheModelItsStateCallsForWithItsEffectChainAndId
     };
     const std::vector<Case> cases{
         {"open normal", 14, false, 0, kLive, kAura, false, "idle02 loop"},
-        {"dead normal", 14, false, kNow + 60, kDead, kNone, false, "none"},
+        {"dead normal", 14, false, kSingleBossStageTestNow + 60, kDead, kNone, false, "none"},
         {"locked normal", 14, true, 0, kDead, kNone, false, "idle02 loop"},
         {"locked super", 11, true, 0, kLive, kAura, true, "idle03 loop"},
         {"open super", 11, false, 0, kLive, kAura, false, "idle03 loop"},
@@ -164,7 +164,7 @@ TEST_F(PrisonStage, EachBossShowsTheModelItsStateCallsForWithItsEffectChainAndId
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stage = makeStage();
-        report({state(c.tid, c.locked, c.relive)});
+        report({singleBossStageTestState(c.tid, c.locked, c.relive)});
         const int at = int(boss(c.tid)->getModelIndex());
         show(c.tid);
         EXPECT_EQ(stage->getModelPath(at), c.model);
@@ -177,13 +177,13 @@ TEST_F(PrisonStage, EachBossShowsTheModelItsStateCallsForWithItsEffectChainAndId
 }
 
 TEST_F(PrisonStage, ARefreshWithTheSameModelReloadsNothingAndOnlyTheChainFollowsTheLock) {
-    report({state(11, true)});
+    report({singleBossStageTestState(11, true)});
     show(11);
     ASSERT_EQ(effectsAt("EffectNode", 3).size(), 1u);
     const NormalEffectHandle aura = stage->getModelEffect(3);
     ASSERT_TRUE(aura);
 
-    report({state(11, false)});
+    report({singleBossStageTestState(11, false)});
     stage->updateSigleModel(3, boss(11));
     EXPECT_FALSE(stage->getModel(3).getAvatar()->isLoading()) << "the same model is not loaded again";
     EXPECT_TRUE(stage->getModelEffect(3) == aura) << "the effect is not restarted";
@@ -193,11 +193,11 @@ TEST_F(PrisonStage, ARefreshWithTheSameModelReloadsNothingAndOnlyTheChainFollows
 }
 
 TEST_F(PrisonStage, ADeathPlaysTheMappedSleepWithItsEffectThenStandsTheDeadModelStill) {
-    report({state(14, false)});
+    report({singleBossStageTestState(14, false)});
     show(14);
     ASSERT_EQ(animation(2), "idle02 loop");
 
-    report({state(14, false, kNow + 60)});
+    report({singleBossStageTestState(14, false, kSingleBossStageTestNow + 60)});
     stage->updateSigleModel(2, boss(14), Stage::DEAD);
     EXPECT_EQ(animation(2), "live_sleep once");
     EXPECT_EQ(effectsAt("Node", 2), (std::vector<std::string>{"effect/bin/test/sleep.effect"}));
@@ -211,11 +211,11 @@ TEST_F(PrisonStage, ADeathPlaysTheMappedSleepWithItsEffectThenStandsTheDeadModel
 }
 
 TEST_F(PrisonStage, AReliveOnTheDeadModelLoadsTheLiveOneThenPlaysTheMappedReliveAndIdles) {
-    report({state(14, false, kNow + 60)});
+    report({singleBossStageTestState(14, false, kSingleBossStageTestNow + 60)});
     show(14);
     ASSERT_EQ(stage->getModel(2).getAvatar()->getPath(), kDead);
 
-    report({state(14, false)});
+    report({singleBossStageTestState(14, false)});
     stage->updateSigleModel(2, boss(14), Stage::RELIEVE);
     EXPECT_EQ(stage->getModelPath(2), kLive);
     t.frames(1);
@@ -226,7 +226,7 @@ TEST_F(PrisonStage, AReliveOnTheDeadModelLoadsTheLiveOneThenPlaysTheMappedRelive
 }
 
 TEST_F(PrisonStage, AReliveAskedOnTheLiveModelWaitsForThePlacesNextLoad) {
-    report({state(14, false)});
+    report({singleBossStageTestState(14, false)});
     show(14);
     stage->updateSigleModel(2, boss(14), Stage::RELIEVE);
     t.frames(1);
@@ -240,7 +240,7 @@ TEST_F(PrisonStage, AReliveAskedOnTheLiveModelWaitsForThePlacesNextLoad) {
 }
 
 TEST_F(PrisonStage, ANormalBossOpensOncePerRoleAcrossStagesAndADeadOneIsMarkedWithoutAnimation) {
-    report({state(14, false)});
+    report({singleBossStageTestState(14, false)});
     show(14);
     EXPECT_FALSE(stage->isPlayOpenEffect(14));
     stage->playOpenEffect(2);
@@ -264,7 +264,7 @@ TEST_F(PrisonStage, ANormalBossOpensOncePerRoleAcrossStagesAndADeadOneIsMarkedWi
     t.module<RoleManager>().getRoleBaseVo().setID(kRole + 1);
     stage->destroy();
     stage = makeStage();
-    report({state(14, false, kNow + 60)});
+    report({singleBossStageTestState(14, false, kSingleBossStageTestNow + 60)});
     show(14);
     stage->playOpenEffect(2);
     EXPECT_EQ(animation(2), "none");
@@ -273,7 +273,7 @@ TEST_F(PrisonStage, ANormalBossOpensOncePerRoleAcrossStagesAndADeadOneIsMarkedWi
 }
 
 TEST_F(PrisonStage, ASuperBossUnlocksAtEveryAskWhileAliveWithItsChainHiddenMeanwhile) {
-    report({state(11, true)});
+    report({singleBossStageTestState(11, true)});
     show(11);
     ASSERT_EQ(effectsAt("EffectNode", 3).size(), 1u);
     for (int ask = 1; ask <= 2; ++ask) {
@@ -286,7 +286,7 @@ TEST_F(PrisonStage, ASuperBossUnlocksAtEveryAskWhileAliveWithItsChainHiddenMeanw
         t.frames(1);
         EXPECT_EQ(effectsAt("EffectNode", 3).size(), 1u) << "the chain shows again";
     }
-    report({state(11, true, kNow + 60)});
+    report({singleBossStageTestState(11, true, kSingleBossStageTestNow + 60)});
     stage->playOpenEffect(3);
     t.frames(1);
     EXPECT_TRUE(effectsAt("UnlockNode", 3).empty()) << "a dead super boss does not unlock";
@@ -316,7 +316,7 @@ TEST_F(PrisonStage, TheStoredMapIsReadAsDataAndUnusableTextsReadAsNoBoss) {
 }
 
 TEST_F(PrisonStage, AnInactiveStageIgnoresTheMarksTheOpenAndThePlatePosition) {
-    report({state(11, true), state(14, false)});
+    report({singleBossStageTestState(11, true), singleBossStageTestState(14, false)});
     show(11);
     show(14);
     auto plate = engine::Widget::create("plate");
@@ -370,9 +370,9 @@ TEST_F(PrisonStage, APlateFloatsOnAnOwnCanvasWithItsOffsetsAndTheFifthGetsTheFon
 }
 
 TEST_F(PrisonStage, ADeathOfABossWithoutLiveModelRecordLogsAndStillLoadsTheDeadModel) {
-    report({state(15, false)});
+    report({singleBossStageTestState(15, false)});
     show(15);
-    report({state(15, false, kNow + 60)});
+    report({singleBossStageTestState(15, false, kSingleBossStageTestNow + 60)});
     t.log().clear();
     stage->playDeadAction(5);
     EXPECT_TRUE(t.log().contains("1999"));

@@ -37,12 +37,12 @@ namespace P = SingleBossProtocol;
 namespace GuideType = GuideConst::GuideType;
 namespace GuideStep = GuideConst::GuideStep;
 using Panel = SingleBossStateListView;
-constexpr int64_t kNow = 1767225600;
+constexpr int64_t kSingleBossStatePanelTestNow = 1767225600;
 constexpr int64_t kGuideBoss = 1002151;
 
 // Floor 1: the guide boss (normal, place 1), 102 and 105 VIP bosses, 103 and 106 item bosses,
 // 104 a normal boss whose monster stands at level 60.
-const char* kTable = R"(return {
+const char* kSingleBossStatePanelTestTable = R"(return {
     [1] = { map_id = 4001, boss_list = {
             [1002151] = { tid = 1002151, boss_pox = 1 },
             [102] = { tid = 102, vip_open = 3, boss_pox = 2 },
@@ -54,7 +54,7 @@ const char* kTable = R"(return {
 })";
 
 // The two guides the panel follows, six steps each.
-std::string guideTable() {
+std::string singleBossStatePanelTestGuideTable() {
     std::string steps = "{ taskword = 1, open_module = 0, item_id = {} }";
     for (int i = 1; i < 6; ++i) {
         steps += ", { taskword = 1, open_module = 0, item_id = {} }";
@@ -66,7 +66,7 @@ std::string guideTable() {
     return "return { " + rows + "}";
 }
 
-P::pt_self_boss_state state(int64_t tid, bool locked, int64_t relive = 0) {
+P::pt_self_boss_state singleBossStatePanelTestState(int64_t tid, bool locked, int64_t relive = 0) {
     P::pt_self_boss_state s;
     s.set_boss_tid(int32_t(tid));
     s.set_is_lock(locked ? 1 : 0);
@@ -76,15 +76,15 @@ P::pt_self_boss_state state(int64_t tid, bool locked, int64_t relive = 0) {
 }
 
 struct SingleBossStatePanel : ::testing::Test {
-    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kTable},
-                                             {"config/guide.tbl", guideTable()}}},
+    ClientFixture t{FixtureOptions{.files = {{"config/test_self_boss_config.tbl", kSingleBossStatePanelTestTable},
+                                             {"config/guide.tbl", singleBossStatePanelTestGuideTable()}}},
                     Start::NoWindows};
 
     void SetUp() override {
         RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
         role.setID(7001);
         role.setLevel(50);
-        t.ctx().gameManager().setServerTime(kNow);
+        t.ctx().gameManager().setServerTime(kSingleBossStatePanelTestNow);
         prison().parseBossHomeConfigData(ConfigManager::getConfig("test_self_boss_config"));
         for (int64_t tid : {kGuideBoss, int64_t(102), int64_t(103), int64_t(104), int64_t(105), int64_t(106)}) {
             MonsterBaseVo m;
@@ -101,11 +101,11 @@ struct SingleBossStatePanel : ::testing::Test {
     void states(std::optional<int64_t> guideRelive) {
         P::pt_self_boss_floor f;
         f.set_floor(1);
-        *f.add_list() = state(kGuideBoss, false, guideRelive.value_or(0));
+        *f.add_list() = singleBossStatePanelTestState(kGuideBoss, false, guideRelive.value_or(0));
         for (int64_t tid : {102, 103, 105, 106}) {
-            *f.add_list() = state(tid, true);
+            *f.add_list() = singleBossStatePanelTestState(tid, true);
         }
-        *f.add_list() = state(104, false);
+        *f.add_list() = singleBossStatePanelTestState(104, false);
         google::protobuf::RepeatedPtrField<P::pt_self_boss_floor> list;
         *list.Add() = f;
         prison().parseBossLockStateInfoListMsg(1, 0, list);
@@ -187,13 +187,13 @@ TEST_F(SingleBossStatePanel, OnlyTheLastFilledVipAndItemRowsCarryTheUnlockEffect
 }
 
 TEST_F(SingleBossStatePanel, ARelivingRowCountsDownToTheAliveText) {
-    states(kNow + 2);
+    states(kSingleBossStatePanelTestNow + 2);
     Panel& panel = open();
     EXPECT_EQ(stateText(panel, kGuideBoss), TimeUtil::secondNormalTime(2));
     EXPECT_EQ(panel.countdownRowCount(), 1u);
     // The list's own rebuild after activation comes at 2 s; the tick before it reaches 0.
     t.advance(1.05);
-    ASSERT_LE(kNow + 2 - t.ctx().gameManager().getClientTime(), 0);
+    ASSERT_LE(kSingleBossStatePanelTestNow + 2 - t.ctx().gameManager().getClientTime(), 0);
     EXPECT_EQ(stateText(panel, kGuideBoss), LanguageUtil::getLanguage(70183));
     EXPECT_EQ(panel.countdownRowCount(), 1u) << "the row stays in the countdown until the next rebuild";
     t.advance(1.0);
@@ -236,7 +236,7 @@ TEST_F(SingleBossStatePanel, TheGuideBossMustFallBeforeAnotherIsChosen) {
     EXPECT_NE(prison().getTargetBossTid(), std::optional<int64_t>(102));
     EXPECT_TRUE(rec.lines.empty());
     // Once it waits for its relive, any boss may be chosen.
-    states(kNow + 60);
+    states(kSingleBossStatePanelTestNow + 60);
     t.tap(*rowOf(panel, 102));
     EXPECT_EQ(prison().getTargetBossTid(), std::optional<int64_t>(102));
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"SCENE_TARGET_CHANGE"}));

@@ -12,7 +12,7 @@
 
 namespace {
 
-FixtureOptions stageRes() { return {.folders = {{"avatar", CLIENT_TESTS_DIR "/stage/res/avatar"}}}; }
+FixtureOptions avatarRes() { return {.folders = {{"avatar", CLIENT_TESTS_DIR "/stage/res/avatar"}}}; }
 
 // Counts the load-complete events a component sends and the targets they name.
 struct LoadProbe : Lifetime {
@@ -28,7 +28,7 @@ struct LayoutProbe : Lifetime {
 } // namespace
 
 TEST(RendererComponents, ALoadCompleteFollowsEverySyncAsyncAndSamePathLoad) {
-    ClientFixture app(stageRes());
+    ClientFixture app(avatarRes());
     ModelComponent born;
     born.init(app.engine().avatars());
     born.active();
@@ -65,7 +65,7 @@ TEST(RendererComponents, APartActivatedBeforeItsBornShowsOnceBothHaveLoaded) {
     };
     for (const Case& c : {Case{"part first", true}, Case{"born first", false}}) {
         SCOPED_TRACE(c.name);
-        ClientFixture app(stageRes());
+        ClientFixture app(avatarRes());
         ModelComponent born;
         AttachPartModelComponent head;
         born.init(app.engine().avatars());
@@ -102,7 +102,7 @@ TEST(RendererComponents, APartActivatedBeforeItsBornShowsOnceBothHaveLoaded) {
 }
 
 TEST(RendererComponents, AnimationsCallBackUnlessTheirContextIsGone) {
-    ClientFixture app(stageRes());
+    ClientFixture app(avatarRes());
     ModelComponent born;
     born.init(app.engine().avatars());
     born.active();

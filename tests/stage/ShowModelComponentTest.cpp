@@ -28,14 +28,14 @@ using Appearance = ShowModelComponent::Appearance;
 constexpr int kBase = ActionConst::AnimationProprity::BASE;
 
 // An assembly under a podium slot of the owner's scene, standing 1000 units from the origin.
-struct Rig {
+struct ShowModelComponentTestRig {
     ClientFixture app;
     std::shared_ptr<engine::Scene> scene = app.engine().scenes().createScene();
     engine::Node::Ptr slot = engine::Node::create("slot");
     std::unique_ptr<ShowModelComponent> show;
 
-    explicit Rig(bool transformWeapon = false) : Rig(stageRes(), transformWeapon) {}
-    Rig(FixtureOptions res, bool transformWeapon) : app{std::move(res), Start::Loaded} {
+    explicit ShowModelComponentTestRig(bool transformWeapon = false) : ShowModelComponentTestRig(stageRes(), transformWeapon) {}
+    ShowModelComponentTestRig(FixtureOptions res, bool transformWeapon) : app{std::move(res), Start::Loaded} {
         slot->setPosition({1000, 0, 0});
         scene->getRoot()->addChild(slot);
         show = std::make_unique<ShowModelComponent>(app.ctx(), ShowModelComponent::Param{slot, transformWeapon});
@@ -53,7 +53,7 @@ engine::Node* parentOf(ModelComponent& c) { return c.getAvatar()->getNode()->get
 } // namespace
 
 TEST(RoleModel, UpdateLoadsAsynchronouslyUnlessToldAndTheReadyStepAssemblesTheNextFrame) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed());
     EXPECT_TRUE(r.show->isAsync());
@@ -87,7 +87,7 @@ TEST(RoleModel, UpdateLoadsAsynchronouslyUnlessToldAndTheReadyStepAssemblesTheNe
 }
 
 TEST(RoleModel, AMapWithoutSexAndCareerIsAMaleWarriorWithNoParts) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update({}, false);
     r.app.frames(3);
@@ -104,7 +104,7 @@ TEST(RoleModel, AMapWithoutSexAndCareerIsAMaleWarriorWithNoParts) {
 }
 
 TEST(RoleModel, ADeactivationBeforeTheReadyStepLeavesWingAndPartsUntouched) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed(), false);
     r.show->deactive();
@@ -126,7 +126,7 @@ TEST(RoleModel, ADeactivationBeforeTheReadyStepLeavesWingAndPartsUntouched) {
 }
 
 TEST(RoleModel, HiddenAndShownBeforeTheBornLoadsTheWingStaysEmptyUntilTheReadyStep) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed());
     r.show->setVisible(false);
@@ -146,7 +146,7 @@ TEST(RoleModel, HiddenAndShownBeforeTheBornLoadsTheWingStaysEmptyUntilTheReadySt
 }
 
 TEST(RoleModel, TheSizeIsTheModelsOwnAwayFromTheOriginAndZeroBeforeALoad) {
-    Rig r;
+    ShowModelComponentTestRig r;
     EXPECT_EQ(r.show->getShowModelSize(), (engine::Vector3{}));
     r.show->active();
     r.show->update(dressed(), false);
@@ -162,7 +162,7 @@ TEST(RoleModel, TheSizeIsTheModelsOwnAwayFromTheOriginAndZeroBeforeALoad) {
 TEST(RoleModel, WeaponsTakeTheirRecordsTransformOnlyWhenAsked) {
     for (bool transform : {false, true}) {
         SCOPED_TRACE(transform);
-        Rig r(transform);
+        ShowModelComponentTestRig r(transform);
         r.show->active();
         r.show->update(dressed(), false);
         r.app.frames(3);
@@ -175,7 +175,7 @@ TEST(RoleModel, WeaponsTakeTheirRecordsTransformOnlyWhenAsked) {
 }
 
 TEST(RoleModel, WeaponsHungAfterTheSheathedIdleOnAFreshAssemblyPlayNothing) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed(), true, true);
     r.show->playModelOneVNIdleActionLoop();
@@ -187,7 +187,7 @@ TEST(RoleModel, WeaponsHungAfterTheSheathedIdleOnAFreshAssemblyPlayNothing) {
 }
 
 TEST(RoleModel, AShowActionFirstWhenAutoPlayingThenTheIdleLoop) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->autoPlayAni = true;
     r.show->active();
     r.show->update(dressed(), false);
@@ -200,7 +200,7 @@ TEST(RoleModel, AShowActionFirstWhenAutoPlayingThenTheIdleLoop) {
 }
 
 TEST(RoleModel, ActivatingTwiceRegistersOnceAndRunsTheReadyStepAgain) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed(), false);
     r.app.frames(3);
@@ -217,7 +217,7 @@ TEST(RoleModel, ActivatingTwiceRegistersOnceAndRunsTheReadyStepAgain) {
 }
 
 TEST(RoleModel, TheTouchShapeCarriesTheIndexOnceAnythingHasLoaded) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->setTouchParam(2);
     r.show->active();
     EXPECT_EQ(r.slot->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName), nullptr);
@@ -232,7 +232,7 @@ TEST(RoleModel, TheTouchShapeCarriesTheIndexOnceAnythingHasLoaded) {
 }
 
 TEST(RoleModel, CleanEmptiesThePartsAndResetReloadsTheBorn) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed(), false);
     r.app.frames(3);
@@ -250,7 +250,7 @@ TEST(RoleModel, CleanEmptiesThePartsAndResetReloadsTheBorn) {
 }
 
 TEST(RoleModel, EffectsReachTheSevenPartsButNotTheWing) {
-    Rig r;
+    ShowModelComponentTestRig r;
     r.show->active();
     r.show->update(dressed(), false);
     r.app.frames(3);
@@ -270,7 +270,7 @@ TEST(RoleModel, EffectsReachTheSevenPartsButNotTheWing) {
 }
 
 TEST(RoleModel, TenAssembliesMadeAndDestroyedLeaveThePoolAsAfterTheFirst) {
-    Rig r;
+    ShowModelComponentTestRig r;
     ObjectPool& pool = r.app.module<ObjectPool>();
     r.show->active();
     r.show->update(dressed(), false);
@@ -301,7 +301,7 @@ TEST(RoleModel, TheWingsModelFollowsTheWingTable) {
         [105] = { model = 5 },
         [106] = { model = 0, effect = 72 },
     })");
-    Rig r(std::move(res), false);
+    ShowModelComponentTestRig r(std::move(res), false);
     r.show->active();
     struct Case {
         int64_t wing;

@@ -24,13 +24,13 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A loaded client, a window widget to hold the stage and the quality events recorded.
-struct Rig {
+struct View3DBaseComponentTestRig {
     ClientFixture app{stageRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("modelArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
 
-    Rig() {
+    View3DBaseComponentTestRig() {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
     }
@@ -52,7 +52,7 @@ constexpr const char* kRestore = "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY
 } // namespace
 
 TEST(StageBase, TheStageWidgetIsAView3DChildOfTheParentShowingNothingUntilActive) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     const auto& w = s->getView3D();
     ASSERT_NE(w, nullptr);
@@ -80,7 +80,7 @@ TEST(StageBase, TheStageWidgetIsAView3DChildOfTheParentShowingNothingUntilActive
 }
 
 TEST(StageBase, ASecondActiveOrDeactiveSendsNothingAndEachActivationLoadsTheSceneAgain) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     s->active();
     ASSERT_TRUE(s->isActived());
@@ -120,7 +120,7 @@ TEST(StageBase, ASecondActiveOrDeactiveSendsNothingAndEachActivationLoadsTheScen
 }
 
 TEST(StageBase, TheReleaseUnloadsClearsUnloadsAndDetachesTheScene) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     s->active();
     engine::StageScene::Ptr held = s->getScene(); // kept only to read its counters
@@ -133,7 +133,7 @@ TEST(StageBase, TheReleaseUnloadsClearsUnloadsAndDetachesTheScene) {
 }
 
 TEST(StageBase, TheSceneBuildSetsLightsFogPostEffectsRootCameraAndReflection) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     s->active();
     engine::StageScene& scene = *s->getScene();
@@ -175,7 +175,7 @@ TEST(StageBase, TheSceneBuildSetsLightsFogPostEffectsRootCameraAndReflection) {
 }
 
 TEST(StageBase, WithoutShowRPThereIsNoPanelAndWithoutReflectNodeItStandsAtTheFallback) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto off = r.stage({.showRP = false});
     off->active();
     EXPECT_EQ(off->getScene()->findNode("ReflectionPlane"), nullptr);
@@ -197,7 +197,7 @@ TEST(StageBase, ATallerWindowZoomsTheCameraAndTheReflectionAndAWiderOneLeavesThe
     };
     for (const Case& c : {Case{{1024, 768}, 0.75, 0.75}, Case{{2340, 1080}, 1.0, 1.0}}) {
         SCOPED_TRACE(c.screen.width);
-        Rig r;
+        View3DBaseComponentTestRig r;
         r.app.engine().app().setScreenSize(c.screen);
         auto s = r.stage();
         s->active();
@@ -218,7 +218,7 @@ TEST(StageBase, ATallerWindowZoomsTheCameraAndTheReflectionAndAWiderOneLeavesThe
 }
 
 TEST(StageBase, QualityLevelTwoRaisesWith1002) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     ASSERT_TRUE(r.app.engine().quality().setLevel(2));
     auto s = r.stage();
     s->active();
@@ -226,7 +226,7 @@ TEST(StageBase, QualityLevelTwoRaisesWith1002) {
 }
 
 TEST(StageBase, MakeSceneThroughSwitchesThePassesOffOnlyWhileActive) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     s->makeSceneThrough(); // inactive: nothing to act on
     s->adaptView3DToSamllWindow();
@@ -240,7 +240,7 @@ TEST(StageBase, MakeSceneThroughSwitchesThePassesOffOnlyWhileActive) {
 }
 
 TEST(StageBase, AnEffectSectorWithinReachStartsItsLoopingEffectWhichGoesWithTheScene) {
-    Rig r;
+    View3DBaseComponentTestRig r;
     auto s = r.stage();
     s->active();
     engine::Node::Ptr fire = s->getScene()->findNode("sector_fire");
@@ -278,7 +278,7 @@ TEST(StageBase, AResourceWithoutCameraOrWithoutTheModelRootIsRefused) {
          {Case{"scene/no_camera.scene", "Node", "Camera"}, Case{"scene/get_empty.scene", "Node_wing", "Node_wing"},
           Case{"scene/none.scene", "Node", "none.scene"}}) {
         SCOPED_TRACE(c.scene);
-        Rig r;
+        View3DBaseComponentTestRig r;
         auto s = r.stage({.scene = c.scene, .node = c.node});
         s->active();
         EXPECT_FALSE(s->isActived());

@@ -37,8 +37,8 @@ using Lines = std::vector<std::string>;
 using Stage = framework::Owned<View3DModelComponent>;
 
 constexpr const char* kRaise = "REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY";
-constexpr const char* kRestore = "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY";
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr const char* kView3DModelComponentTestRestore = "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY";
+constexpr int kView3DModelComponentTestBase = ActionConst::AnimationProprity::BASE;
 
 // The stage's own touch events and the born's loads, as a host hears them.
 struct Ears : Lifetime {
@@ -50,14 +50,14 @@ struct Ears : Lifetime {
     void born(const AnimationLoadRecord&) { ++bornLoads; }
 };
 
-struct Rig {
+struct View3DModelComponentTestRig {
     ClientFixture app{stageRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("modelArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
     Ears ears;
 
-    Rig() {
+    View3DModelComponentTestRig() {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
         TitleManager& titles = app.module<TitleManager>();
@@ -88,34 +88,34 @@ struct Rig {
     void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
 };
 
-const engine::AnimationPlayer::Play* playing(ModelComponent& c) { return c.getAvatar()->animations().current(kBase); }
+const engine::AnimationPlayer::Play* view3DModelComponentTestPlaying(ModelComponent& c) { return c.getAvatar()->animations().current(kView3DModelComponentTestBase); }
 
-engine::Node* parentOf(ModelComponent& c) { return c.getAvatar()->getNode()->getParent(); }
+engine::Node* view3DModelComponentTestParentOf(ModelComponent& c) { return c.getAvatar()->getNode()->getParent(); }
 
-AvatarAppearance dressed() {
+AvatarAppearance view3DModelComponentTestDressed() {
     return {.head = 11, .hair = 21, .body = 1, .leg = 41, .leftWeapon = 1002, .rightWeapon = 1001, .wing = 5};
 }
 
 } // namespace
 
 TEST(AvatarStage, WithoutABodyTheDefaultBodyOneIsShownAndItsRecordDrivesTheIdleLoop) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     EXPECT_EQ(s->getAppearance().body, 1);
     EXPECT_EQ(s->getBorn().getAvatar()->getPath(), "avatar/born_man.avatar");
-    EXPECT_EQ(parentOf(s->getBorn()), s->getSceneRoot().get());
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getBorn()), s->getSceneRoot().get());
     EXPECT_EQ(s->getBorn().getViewMask(), static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething));
     EXPECT_EQ(s->getBodyModel().getAvatar()->getPath(), "avatar/body_1.avatar");
-    EXPECT_EQ(parentOf(s->getBodyModel()), s->getBorn().getAvatar()->getNode().get()) << "skinned to the born";
-    ASSERT_NE(playing(s->getBorn()), nullptr);
-    EXPECT_EQ(playing(s->getBorn())->name, "idle_b1") << "the body's own name for the warrior's idle";
-    EXPECT_TRUE(playing(s->getBorn())->loop);
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getBodyModel()), s->getBorn().getAvatar()->getNode().get()) << "skinned to the born";
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getBorn()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getBorn())->name, "idle_b1") << "the body's own name for the warrior's idle";
+    EXPECT_TRUE(view3DModelComponentTestPlaying(s->getBorn())->loop);
     EXPECT_FALSE(s->getHeadModel().getIsLoaded()) << "head 0 has no record";
     EXPECT_FALSE(s->getWeaponModel(true).getIsLoaded());
 }
 
 TEST(AvatarStage, TheSceneBuildOfTheAvatarStage) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.stage();
     EXPECT_FALSE(s->getView3D()->getAlphaSupport()) << "off until the scene shows through";
     s->active();
@@ -143,7 +143,7 @@ TEST(AvatarStage, TheSceneBuildOfTheAvatarStage) {
 }
 
 TEST(AvatarStage, TwoUpdatesWithTheSameSexKeepTheBornAndAssembleTheNextFrame) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown({.head = 11, .title = 1});
     ASSERT_EQ(r.ears.bornLoads, 1);
     auto canvas = s->getTitleCanvas();
@@ -156,15 +156,15 @@ TEST(AvatarStage, TwoUpdatesWithTheSameSexKeepTheBornAndAssembleTheNextFrame) {
     EXPECT_FALSE(s->getHairModel().getIsLoaded()) << "the parts wait for the next frame";
     r.app.frames(2);
     EXPECT_TRUE(s->getHairModel().isLaidOut());
-    EXPECT_EQ(parentOf(s->getHairModel()), s->getBorn().getAttachNode(BornNodeConst::HEAD_NODE).get());
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getHairModel()), s->getBorn().getAttachNode(BornNodeConst::HEAD_NODE).get());
     ASSERT_NE(s->getTextTitle(), nullptr) << "and shown again";
     EXPECT_EQ(s->getTitleCanvas(), canvas);
     EXPECT_EQ(s->getTextTitle()->getText(), "勇者");
 }
 
 TEST(AvatarStage, ASexChangeDeactivatesThePartsLoadsTheOtherBornAndHangsThemOnIt) {
-    Rig r;
-    Stage s = r.shown(dressed());
+    View3DModelComponentTestRig r;
+    Stage s = r.shown(view3DModelComponentTestDressed());
     ASSERT_TRUE(s->getHeadModel().isActive());
     auto manHead = s->getBorn().getAttachNode(BornNodeConst::HEAD_NODE);
 
@@ -172,19 +172,19 @@ TEST(AvatarStage, ASexChangeDeactivatesThePartsLoadsTheOtherBornAndHangsThemOnIt
     EXPECT_EQ(s->getBorn().getAvatar()->getPath(), "avatar/born_woman.avatar") << "loaded at once";
     EXPECT_FALSE(s->getHeadModel().isActive());
     EXPECT_FALSE(s->getWingModel().isActive());
-    EXPECT_EQ(parentOf(s->getHeadModel()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getHeadModel()), nullptr);
     r.app.frames(3);
     auto womanHead = s->getBorn().getAttachNode(BornNodeConst::HEAD_NODE);
     EXPECT_NE(womanHead, manHead);
-    EXPECT_EQ(parentOf(s->getHeadModel()), womanHead.get());
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getHeadModel()), womanHead.get());
     EXPECT_TRUE(s->getWingModel().isActive());
     EXPECT_EQ(s->getWingModel().getWingId(), 5);
-    EXPECT_EQ(parentOf(s->getWingModel()), s->getBorn().getAvatar()->getNode().get());
+    EXPECT_EQ(view3DModelComponentTestParentOf(s->getWingModel()), s->getBorn().getAvatar()->getNode().get());
     EXPECT_EQ(s->getWingModel().getZoneMask(), static_cast<uint32_t>(LivethingConst::ZoneMask::Dark));
 }
 
 TEST(AvatarStage, ATextTitleReplacedByAnImageShowsOneTitleAndTitleZeroMakesNoCanvas) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown({.title = 0});
     EXPECT_EQ(s->getTitleCanvas(), nullptr) << "title 0 makes no canvas";
 
@@ -242,7 +242,7 @@ TEST(AvatarStage, ATextTitleReplacedByAnImageShowsOneTitleAndTitleZeroMakesNoCan
 }
 
 TEST(AvatarStage, TouchesTurnByTenDegreesPerMoveOfTouchZero) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     const double yaw = s->getSceneRoot()->getBearing();
     using namespace engine::WidgetEvents;
@@ -270,7 +270,7 @@ TEST(AvatarStage, TouchesTurnByTenDegreesPerMoveOfTouchZero) {
 }
 
 TEST(AvatarStage, ADirectionRevertWithTweenTakesSixTenthsOfASecondAndWithoutIsAtOnce) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     s->turnByAngle(-70);
     s->dirRevert(true);
@@ -287,7 +287,7 @@ TEST(AvatarStage, ADirectionRevertWithTweenTakesSixTenthsOfASecondAndWithoutIsAt
 }
 
 TEST(AvatarStage, TwoActivationsRaiseOnceAndSubscribeTheTouchesOnce) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.stage();
     s->active();
     s->active();
@@ -298,26 +298,26 @@ TEST(AvatarStage, TwoActivationsRaiseOnceAndSubscribeTheTouchesOnce) {
     s->deactive();
     s->deactive();
     ASSERT_EQ(r.rec.lines.size(), 2u);
-    EXPECT_EQ(r.rec.lines[1], kRestore) << "one restore for the one raise";
+    EXPECT_EQ(r.rec.lines[1], kView3DModelComponentTestRestore) << "one restore for the one raise";
     EXPECT_TRUE(r.app.log().contains(">>>>>>>>>>界面模型deactive"));
 }
 
 TEST(AvatarStage, ADeactivationInTheFrameOfTheBornsLoadLeavesThePartsAlone) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.stage();
     s->active();
-    s->update(dressed());
+    s->update(view3DModelComponentTestDressed());
     s->deactive();
     r.app.frames(3);
     EXPECT_FALSE(s->getHeadModel().isActive());
     EXPECT_FALSE(s->getWingModel().isActive());
     EXPECT_FALSE(s->getHeadModel().getIsLoaded());
-    EXPECT_EQ(playing(s->getBorn()), nullptr) << "no action started";
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getBorn()), nullptr) << "no action started";
     EXPECT_EQ(s->getTitleCanvas(), nullptr);
 
     // Nor in a later activation: the step queued in the first one stays void.
     s->active();
-    s->update(dressed());
+    s->update(view3DModelComponentTestDressed());
     s->deactive();
     s->active();
     r.app.frames(3);
@@ -326,30 +326,30 @@ TEST(AvatarStage, ADeactivationInTheFrameOfTheBornsLoadLeavesThePartsAlone) {
 }
 
 TEST(AvatarStage, TheShowActionPlaysOnceThenTheIdleLoopWithHeadAndHairRestarting) {
-    Rig r;
-    Stage s = r.shown(dressed(), {.isPlayShowAction = true});
-    ASSERT_NE(playing(s->getBorn()), nullptr);
-    EXPECT_EQ(playing(s->getBorn())->name, "show_warrior");
-    EXPECT_FALSE(playing(s->getBorn())->loop);
-    ASSERT_NE(playing(s->getHairModel()), nullptr);
-    EXPECT_EQ(playing(s->getHairModel())->name, "show01") << "the hair plays its own loop";
-    EXPECT_EQ(playing(s->getHeadModel())->name, "idle");
+    View3DModelComponentTestRig r;
+    Stage s = r.shown(view3DModelComponentTestDressed(), {.isPlayShowAction = true});
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getBorn()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getBorn())->name, "show_warrior");
+    EXPECT_FALSE(view3DModelComponentTestPlaying(s->getBorn())->loop);
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getHairModel()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getHairModel())->name, "show01") << "the hair plays its own loop";
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getHeadModel())->name, "idle");
     r.app.advance(0.3);
-    ASSERT_NE(playing(s->getBorn()), nullptr);
-    EXPECT_EQ(playing(s->getBorn())->name, "show_warrior");
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getBorn()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getBorn())->name, "show_warrior");
     r.app.advance(0.3);
-    ASSERT_NE(playing(s->getBorn()), nullptr);
-    EXPECT_EQ(playing(s->getBorn())->name, "idle_b1");
-    EXPECT_TRUE(playing(s->getBorn())->loop);
-    ASSERT_NE(playing(s->getHairModel()), nullptr);
-    EXPECT_LT(playing(s->getHairModel())->elapsed, 0.2) << "restarted with the idle loop";
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getBorn()), nullptr);
+    EXPECT_EQ(view3DModelComponentTestPlaying(s->getBorn())->name, "idle_b1");
+    EXPECT_TRUE(view3DModelComponentTestPlaying(s->getBorn())->loop);
+    ASSERT_NE(view3DModelComponentTestPlaying(s->getHairModel()), nullptr);
+    EXPECT_LT(view3DModelComponentTestPlaying(s->getHairModel())->elapsed, 0.2) << "restarted with the idle loop";
 }
 
 TEST(AvatarStage, AWeaponThatLoadsAfterTheAssemblyGlowsWhenItsLoadArrives) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.stage();
     s->active();
-    s->update(dressed());
+    s->update(view3DModelComponentTestDressed());
     r.app.frames(2); // the assembly has run; the weapons load in the background
     EXPECT_TRUE(s->getHeadModel().getIsLoaded()) << "parts load at once";
     EXPECT_FALSE(s->getWeaponModel(true).getIsLoaded());
@@ -357,7 +357,7 @@ TEST(AvatarStage, AWeaponThatLoadsAfterTheAssemblyGlowsWhenItsLoadArrives) {
     r.app.frames(1);
     AttachPartModelComponent& right = s->getWeaponModel(true);
     ASSERT_TRUE(right.getIsLoaded());
-    EXPECT_EQ(parentOf(right), s->getBorn().getAttachNode(ViewModelConst::getWeaponHangNodeName(true)).get());
+    EXPECT_EQ(view3DModelComponentTestParentOf(right), s->getBorn().getAttachNode(ViewModelConst::getWeaponHangNodeName(true)).get());
     ASSERT_TRUE(s->getWeaponGlow(true));
     EXPECT_EQ(s->getWeaponGlow(true).getEffect()->getParent(),
               right.getAttachNode(BornNodeConst::WEAPON_EFFECT_NODE).get());
@@ -369,7 +369,7 @@ TEST(AvatarStage, AWeaponThatLoadsAfterTheAssemblyGlowsWhenItsLoadArrives) {
 }
 
 TEST(AvatarStage, AdaptingToASmallWindowTakesTheParentsHeightAndKeepsTheWindowsWidth) {
-    Rig r;
+    View3DModelComponentTestRig r;
     r.app.engine().app().setScreenSize({1024, 768});
     Stage s = r.shown();
     EXPECT_DOUBLE_EQ(s->getScene()->getMainCamera()->getZoom(), 0.75);
@@ -380,7 +380,7 @@ TEST(AvatarStage, AdaptingToASmallWindowTakesTheParentsHeightAndKeepsTheWindowsW
 }
 
 TEST(AvatarStage, TheShadowCascadeIsTheGroundDistanceToTheNodePlusSeventy) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     s->setLightShadowCascade("far_node", true);
     auto light = [&](const char* name) {
@@ -392,7 +392,7 @@ TEST(AvatarStage, TheShadowCascadeIsTheGroundDistanceToTheNodePlusSeventy) {
 }
 
 TEST(AvatarStage, AMissingNodeIsLoggedAndChangesNothing) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     s->setModelToNode("Node_wing");
     EXPECT_EQ(s->getSceneRoot()->getPosition(), (engine::Vector3{10, 20, 30}));
@@ -422,7 +422,7 @@ TEST(AvatarStage, AMissingNodeIsLoggedAndChangesNothing) {
 }
 
 TEST(AvatarStage, TheModelRootMovesUnderAScreenPointAtItsDepth) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown();
     s->setFashionPosAdaptToScreen(0.25, 0.75, 0);
     const engine::Camera& camera = *s->getView3D()->getCamera();
@@ -432,7 +432,7 @@ TEST(AvatarStage, TheModelRootMovesUnderAScreenPointAtItsDepth) {
 }
 
 TEST(AvatarStage, TheDeactivationCutsTheHostViewsBindingOnTheParentWhichBindsAgainLater) {
-    Rig r;
+    View3DModelComponentTestRig r;
     ViewInit init;
     init.name = "HostView";
     View host(init);
@@ -458,9 +458,9 @@ TEST(AvatarStage, TheDeactivationCutsTheHostViewsBindingOnTheParentWhichBindsAga
 }
 
 TEST(AvatarStage, CleanEmptiesTheCharacterButKeepsTheBorn) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.shown([] {
-        AvatarAppearance a = dressed();
+        AvatarAppearance a = view3DModelComponentTestDressed();
         a.title = 1;
         return a;
     }());
@@ -476,8 +476,8 @@ TEST(AvatarStage, CleanEmptiesTheCharacterButKeepsTheBorn) {
 }
 
 TEST(AvatarStage, EffectsOnTheCharacterReachTheSevenModelsButNotTheWing) {
-    Rig r;
-    Stage s = r.shown(dressed());
+    View3DModelComponentTestRig r;
+    Stage s = r.shown(view3DModelComponentTestDressed());
     s->runDigitalGlitchAction(1, 2, 3, 4, 5, 6, 7, 8, 9);
     EXPECT_TRUE(s->getBorn().getAvatar()->isActionRunning());
     EXPECT_TRUE(s->getHeadModel().getAvatar()->isActionRunning());
@@ -492,7 +492,7 @@ TEST(AvatarStage, EffectsOnTheCharacterReachTheSevenModelsButNotTheWing) {
 }
 
 TEST(AvatarStage, AResourceWithoutCameraIsRefused) {
-    Rig r;
+    View3DModelComponentTestRig r;
     Stage s = r.stage({.scene = "scene/no_camera.scene"});
     s->active();
     EXPECT_FALSE(s->isActived());
@@ -501,15 +501,15 @@ TEST(AvatarStage, AResourceWithoutCameraIsRefused) {
 }
 
 TEST(AvatarStage, TenStagesMadeAndDestroyedLeaveThePoolAsAfterTheFirst) {
-    Rig r;
+    View3DModelComponentTestRig r;
     ObjectPool& pool = r.app.module<ObjectPool>();
-    r.shown(dressed()).reset();
+    r.shown(view3DModelComponentTestDressed()).reset();
     size_t parts = pool.createdCount<AttachPartModelComponent>();
     size_t borns = pool.createdCount<ModelComponent>();
     size_t wings = pool.createdCount<WingModelComponent>();
     EXPECT_EQ(pool.freeCount<AttachPartModelComponent>(), parts);
     for (int i = 0; i < 10; ++i) {
-        r.shown(dressed()).reset();
+        r.shown(view3DModelComponentTestDressed()).reset();
     }
     EXPECT_EQ(pool.createdCount<AttachPartModelComponent>(), parts);
     EXPECT_EQ(pool.createdCount<ModelComponent>(), borns);

@@ -24,14 +24,14 @@ using namespace maptest;
 
 namespace {
 
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr int kView3DMapComponentTestBase = ActionConst::AnimationProprity::BASE;
 
 engine::Widget::Ptr fortOf(const View3DMapComponent& m, int index) {
     return m.getCanvasList().at(index - 1)->getWidgetRoot()->getChildByName("fort");
 }
 
 const engine::AnimationPlayer::Play* bossIdle(View3DMapComponent& m) {
-    return m.getBorn().getAvatar() ? m.getBorn().getAvatar()->animations().current(kBase) : nullptr;
+    return m.getBorn().getAvatar() ? m.getBorn().getAvatar()->animations().current(kView3DMapComponentTestBase) : nullptr;
 }
 
 // Monster templates: 501 and 502 share body 1 (no weapons), 503 carries both weapons on body

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Showcase = View3DMonsterModelComponent;
+using View3DMonsterModelComponentShowcase = View3DMonsterModelComponent;
 
 // The boss avatar with its effect node, the showcase scene (camera preset 2, no reflection
 // node), one with a reflection node, and the body records: 1 with UI effect 9 on camera
@@ -52,16 +52,16 @@ struct Rig {
     engine::Widget::Ptr parent = engine::Widget::create("modelArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
-    std::unique_ptr<Showcase> show;
+    std::unique_ptr<View3DMonsterModelComponentShowcase> show;
 
-    explicit Rig(Showcase::Param p = {}) {
+    explicit Rig(View3DMonsterModelComponentShowcase::Param p = {}) {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
         p.parent = parent;
         if (p.scene.empty()) {
             p.scene = "scene/monster.scene";
         }
-        show = std::make_unique<Showcase>(app.ctx(), std::move(p));
+        show = std::make_unique<View3DMonsterModelComponentShowcase>(app.ctx(), std::move(p));
     }
     void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
     engine::Vector3 dir() const { return show->getSceneRoot()->getDirection(); }
@@ -133,7 +133,7 @@ TEST(View3DMonsterModel, DragsOfTheFirstFingerTurnThreeDegreesPerMove) {
 }
 
 TEST(View3DMonsterModel, WithoutTouchADragTurnsNothing) {
-    Rig r(Showcase::Param{.touch = false});
+    Rig r(View3DMonsterModelComponentShowcase::Param{.touch = false});
     r.show->active();
     r.show->update({});
     const engine::Vector3 start = r.dir();
@@ -172,7 +172,7 @@ TEST(View3DMonsterModel, TheReflectionPlaneStandsAtItsNodeOrBelowTheModel) {
     for (const Case& c : {Case{"scene/monster.scene", true, true, {0, -7, 0}},
                           Case{"scene/monster_rp.scene", true, true, {0, -3, 10}},
                           Case{"scene/monster.scene", false, false, {}}}) {
-        Rig r(Showcase::Param{.scene = c.scene, .showRP = c.showRP});
+        Rig r(View3DMonsterModelComponentShowcase::Param{.scene = c.scene, .showRP = c.showRP});
         r.show->active();
         engine::Node::Ptr plane = r.show->getScene()->getRoot()->getChild("ReflectionPlane");
         ASSERT_EQ(plane != nullptr, c.plane) << c.scene << " " << c.showRP;

@@ -24,24 +24,24 @@
 
 namespace {
 
-using Podium = View3DOneVsManyMultiModelComponent;
+using View3DOneVsManyMultiModelComponentPodium = View3DOneVsManyMultiModelComponent;
 using Lines = std::vector<std::string>;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr int kView3DOneVsManyTestBase = ActionConst::AnimationProprity::BASE;
 constexpr int kMan = LivethingConst::Sex::Man;
 constexpr int kWoman = LivethingConst::Sex::Woman;
 
-struct Rig {
+struct View3DOneVsManyTestRig {
     ClientFixture app{podiumRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("podiumArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
-    std::unique_ptr<Podium> podium;
+    std::unique_ptr<View3DOneVsManyMultiModelComponentPodium> podium;
 
-    Rig() {
+    View3DOneVsManyTestRig() {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
-        podium = std::make_unique<Podium>(app.ctx(),
-                                          Podium::Param{.parent = parent, .scene = "scene/podium/onevsmany.scene"});
+        podium = std::make_unique<View3DOneVsManyMultiModelComponentPodium>(app.ctx(),
+                                          View3DOneVsManyMultiModelComponentPodium::Param{.parent = parent, .scene = "scene/podium/onevsmany.scene"});
     }
     void boxEvent(bool state, int index) {
         app.module<OneVsManyManager>().dispatchEvent(OneVsManyManager::LocalEvent::OPEN_CLOSE_BOX, state, index);
@@ -57,15 +57,15 @@ struct Rig {
 
 ShowModelComponent::Appearance dressed(int64_t body = 1) { return {.head = 11, .body = body, .leg = 41}; }
 
-std::string boxAction(Podium& p, int index) {
-    auto* play = p.getBox(index)->getAvatar()->animations().current(kBase);
+std::string boxAction(View3DOneVsManyMultiModelComponentPodium& p, int index) {
+    auto* play = p.getBox(index)->getAvatar()->animations().current(kView3DOneVsManyTestBase);
     return play ? play->name : "";
 }
 
 } // namespace
 
 TEST(View3DOneVsMany, EachActivationBuildsTheSceneLogsItsLineAndRaisesTheQuality) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     ASSERT_TRUE(r.podium->isActived());
     const engine::StageScene& scene = *r.podium->getScene();
@@ -96,7 +96,7 @@ TEST(View3DOneVsMany, TheFitFollowsTheUIDesignRatio) {
     };
     for (const Case& c : {Case{{1280, 960}, 0.75}, Case{{2400, 1080}, 1.0}}) {
         SCOPED_TRACE(c.screen.width);
-        Rig r;
+        View3DOneVsManyTestRig r;
         r.app.engine().app().setScreenSize(c.screen);
         r.podium->active();
         EXPECT_DOUBLE_EQ(r.podium->getScene()->getMainCamera()->getZoom(), c.zoom);
@@ -111,12 +111,12 @@ TEST(View3DOneVsMany, TheLayoutTablePicksThePlaceNode) {
     for (const Case& c : {Case{1, kMan, "node2_man"}, Case{1, kWoman, "node2_woman"}, Case{2, kMan, "tipsnode2_man"},
                           Case{2, kWoman, "tipsnode2_woman"}, Case{3, kMan, "tipsnode_2_man"},
                           Case{3, kWoman, "tipsnode_2_woman"}, Case{4, kWoman, "node2_man"}, Case{2, 0, "node2_man"}}) {
-        EXPECT_EQ(Podium::placeName(2, c.kind, c.sex), c.place) << c.kind << " " << c.sex;
+        EXPECT_EQ(View3DOneVsManyMultiModelComponentPodium::placeName(2, c.kind, c.sex), c.place) << c.kind << " " << c.sex;
     }
 }
 
 TEST(View3DOneVsMany, AModelKeepsItsFirstNodeAndIsActivatedAgainAfterDeactiveModel) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     r.podium->showModel(1, 1, kMan, dressed(), 1.5);
     ShowModelComponent* model = r.podium->getModel(1);
@@ -146,7 +146,7 @@ TEST(View3DOneVsMany, AModelKeepsItsFirstNodeAndIsActivatedAgainAfterDeactiveMod
 }
 
 TEST(View3DOneVsMany, ABoxEventResetsTheOpenBoxesAndThenOpensOrClosesTheOneNamed) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     r.showBoxes();
     for (int i = 1; i <= 3; ++i) {
@@ -169,7 +169,7 @@ TEST(View3DOneVsMany, ABoxEventResetsTheOpenBoxesAndThenOpensOrClosesTheOneNamed
 
     r.app.advance(0.2);
     r.boxEvent(false, 2);
-    auto* play = r.podium->getBox(2)->getAvatar()->animations().current(kBase);
+    auto* play = r.podium->getBox(2)->getAvatar()->animations().current(kView3DOneVsManyTestBase);
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->name, "off");
     EXPECT_FALSE(play->loop);
@@ -183,7 +183,7 @@ TEST(View3DOneVsMany, ABoxEventResetsTheOpenBoxesAndThenOpensOrClosesTheOneNamed
 }
 
 TEST(View3DOneVsMany, AnActionAskedBeforeTheBoxHasLoadedPlaysOnceItHas) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     r.podium->showBox({.index = 1, .body = 5, .subNodeStr = "boxsub1"});
     r.boxEvent(true, 1);
@@ -192,7 +192,7 @@ TEST(View3DOneVsMany, AnActionAskedBeforeTheBoxHasLoadedPlaysOnceItHas) {
 }
 
 TEST(View3DOneVsMany, ASecondShowBoxOfAnIndexLeavesOneBoxAndOneEffect) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     r.podium->showBox({.index = 1, .body = 5, .subNodeStr = "boxsub1"});
     r.app.frames(2);
@@ -206,7 +206,7 @@ TEST(View3DOneVsMany, ASecondShowBoxOfAnIndexLeavesOneBoxAndOneEffect) {
 }
 
 TEST(View3DOneVsMany, BoxVisibilityAndTheBackgroundsFollowTheirSwitches) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     r.podium->active();
     r.showBoxes();
     r.podium->setBoxVisible(2, false);
@@ -221,7 +221,7 @@ TEST(View3DOneVsMany, BoxVisibilityAndTheBackgroundsFollowTheirSwitches) {
 }
 
 TEST(View3DOneVsMany, ScreenPositionsArePixelsOfTheMainCamerasProjection) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     EXPECT_FALSE(r.podium->getBoxScreenPos(1)) << "no scene yet";
     EXPECT_FALSE(r.podium->getModelScreenPosition(1, 1));
     r.podium->active();
@@ -243,7 +243,7 @@ TEST(View3DOneVsMany, ScreenPositionsArePixelsOfTheMainCamerasProjection) {
 TEST(View3DOneVsMany, TheUICameraGoesBackOnlyWhenTheRememberedOneStillExists) {
     for (bool gone : {false, true}) {
         SCOPED_TRACE(gone);
-        Rig r;
+        View3DOneVsManyTestRig r;
         engine::Renderer& renderer = r.app.engine().renderer();
         auto before = engine::Camera::create("before");
         r.app.ctx().game().setUISystemCamera(before);
@@ -259,7 +259,7 @@ TEST(View3DOneVsMany, TheUICameraGoesBackOnlyWhenTheRememberedOneStillExists) {
 }
 
 TEST(View3DOneVsMany, RepeatedActivationsGiveWhatTheyDropBackToThePool) {
-    Rig r;
+    View3DOneVsManyTestRig r;
     ObjectPool& pool = r.app.module<ObjectPool>();
     auto round = [&] {
         r.podium->active();

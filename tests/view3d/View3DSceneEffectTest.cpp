@@ -16,7 +16,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Stage = View3DUISceneEffectComponent;
+using View3DUISceneEffectComponentStage = View3DUISceneEffectComponent;
 
 // The stage resources with an effect of table scale 150 beside the plain ones.
 FixtureOptions sceneEffectRes() {
@@ -32,18 +32,18 @@ FixtureOptions sceneEffectRes() {
     return o;
 }
 
-struct Rig {
+struct View3DSceneEffectTestRig {
     ClientFixture app{sceneEffectRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("effectArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
 
-    Rig() {
+    View3DSceneEffectTestRig() {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
     }
-    std::unique_ptr<Stage> make() {
-        return std::make_unique<Stage>(app.ctx(), Stage::Param{.parent = parent, .scene = "scene/simple.scene"});
+    std::unique_ptr<View3DUISceneEffectComponentStage> make() {
+        return std::make_unique<View3DUISceneEffectComponentStage>(app.ctx(), View3DUISceneEffectComponentStage::Param{.parent = parent, .scene = "scene/simple.scene"});
     }
 };
 
@@ -60,7 +60,7 @@ std::vector<std::shared_ptr<engine::Effect>> effectsUnder(const engine::Node& ro
 } // namespace
 
 TEST(View3DSceneEffect, TheViewIsCentredAndTheCameraFacesStraightOnWithTheFixedFit) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     r.app.engine().app().setScreenSize({1024, 768});
     auto s = r.make();
     s->active();
@@ -78,7 +78,7 @@ TEST(View3DSceneEffect, TheViewIsCentredAndTheCameraFacesStraightOnWithTheFixedF
 }
 
 TEST(View3DSceneEffect, ASecondActiveRaisesOnceAndOneDeactiveRestoresIt) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->deactive();
     EXPECT_TRUE(r.rec.lines.empty());
@@ -97,7 +97,7 @@ TEST(View3DSceneEffect, ASecondActiveRaisesOnceAndOneDeactiveRestoresIt) {
 }
 
 TEST(View3DSceneEffect, TwoUpdatesLeaveOnlyTheSecondEffect) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->active();
     s->update({.effectId = 9, .async = false});
@@ -116,10 +116,10 @@ TEST(View3DSceneEffect, UpdateLoadsAsynchronouslyUnlessToldOtherwise) {
     };
     for (const Case& c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.async);
-        Rig r;
+        View3DSceneEffectTestRig r;
         auto s = r.make();
         s->active();
-        Stage::UpdateParam p{.effectId = 9};
+        View3DUISceneEffectComponentStage::UpdateParam p{.effectId = 9};
         p.async = c.async;
         s->update(p);
         ASSERT_TRUE(s->getEffect().getEffect());
@@ -130,7 +130,7 @@ TEST(View3DSceneEffect, UpdateLoadsAsynchronouslyUnlessToldOtherwise) {
 }
 
 TEST(View3DSceneEffect, AnEffectThatEndedByItselfIsNotStoppedAgain) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->active();
     s->update({.effectId = 73, .async = false});
@@ -148,7 +148,7 @@ TEST(View3DSceneEffect, AnEffectThatEndedByItselfIsNotStoppedAgain) {
 }
 
 TEST(View3DSceneEffect, SetScaleIsRelativeToTheTableScale) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->setScale(2); // nothing shown: nothing to scale
     s->active();
@@ -161,7 +161,7 @@ TEST(View3DSceneEffect, SetScaleIsRelativeToTheTableScale) {
 }
 
 TEST(View3DSceneEffect, TheRootTweensAlongXAndIsPlacedKeepingItsDepth) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->modelTweenMove(0.5, -100); // no root before activation
     s->setModelPos(1, 2);
@@ -187,7 +187,7 @@ TEST(View3DSceneEffect, TheRootTweensAlongXAndIsPlacedKeepingItsDepth) {
 TEST(View3DSceneEffect, BothProjectionsTakeTheScreenAsOrthographicSize) {
     for (bool ortho : {true, false}) {
         SCOPED_TRACE(ortho);
-        Rig r;
+        View3DSceneEffectTestRig r;
         r.app.engine().app().setScreenSize({1000, 500});
         auto s = r.make();
         s->active();
@@ -200,7 +200,7 @@ TEST(View3DSceneEffect, BothProjectionsTakeTheScreenAsOrthographicSize) {
 }
 
 TEST(View3DSceneEffect, TheSmallWindowFitTakesTheParentsHeightAndDropsTheZoom) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     r.app.engine().app().setScreenSize({1024, 768});
     auto s = r.make();
     s->active();
@@ -212,7 +212,7 @@ TEST(View3DSceneEffect, TheSmallWindowFitTakesTheParentsHeightAndDropsTheZoom) {
 }
 
 TEST(View3DSceneEffect, TheWingPlacementTakesOnlyTheScreenPointsX) {
-    Rig r;
+    View3DSceneEffectTestRig r;
     auto s = r.make();
     s->active();
     const engine::Node::Ptr& root = s->getSceneRoot();

@@ -27,12 +27,12 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Stage = framework::Owned<View3DSimpleModelComponent>;
+using SimpleStage = framework::Owned<View3DSimpleModelComponent>;
 using Node = View3DSimpleModelComponent::EffectNodeType;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr int kView3DSimpleModelTestBase = ActionConst::AnimationProprity::BASE;
 
 const engine::AnimationPlayer::Play* playing(const ModelComponent& c) {
-    return c.getAvatar()->animations().current(kBase);
+    return c.getAvatar()->animations().current(kView3DSimpleModelTestBase);
 }
 
 ModelUpdate boss(std::optional<int64_t> effect = std::nullopt) {
@@ -64,7 +64,7 @@ struct OwnerBinding {
 
 TEST(View3DSimpleModel, ASecondActiveAndADeactiveWhileInactiveChangeAndSendNothing) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->deactive();
     EXPECT_TRUE(r.rec.lines.empty());
     s->active();
@@ -94,7 +94,7 @@ TEST(View3DSimpleModel, TheSceneBuildCopiesTheCameraWithItsClipsAndZoomsTheRefle
         SCOPED_TRACE(c.screen.width);
         StageRig r;
         r.app.engine().app().setScreenSize(c.screen);
-        Stage s = r.make<View3DSimpleModelComponent>();
+        SimpleStage s = r.make<View3DSimpleModelComponent>();
         s->active();
         const engine::StageScene& scene = *s->getScene();
         EXPECT_DOUBLE_EQ(scene.getMainCamera()->getZoom(), c.zoom);
@@ -111,7 +111,7 @@ TEST(View3DSimpleModel, TheSceneBuildCopiesTheCameraWithItsClipsAndZoomsTheRefle
 
 TEST(View3DSimpleModel, TheSameUpdateAgainLoadsAgainAndPlaysTheShowActionAgainBeforeTheIdleLoop) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->update(boss());
     r.loads();
@@ -145,7 +145,7 @@ TEST(View3DSimpleModel, TheSameUpdateAgainLoadsAgainAndPlaysTheShowActionAgainBe
 
 TEST(View3DSimpleModel, WithoutTheShowActionTheIdleLoopStartsAtOnceAndARecordWithoutMappingPlaysTheNames) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     ModelUpdate u = boss();
     u.body = 502;
@@ -159,7 +159,7 @@ TEST(View3DSimpleModel, WithoutTheShowActionTheIdleLoopStartsAtOnceAndARecordWit
 
 TEST(View3DSimpleModel, ABodyWithoutARecordUnloadsTheModelAndReportsNoLoad) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->update(boss());
     r.loads();
@@ -182,7 +182,7 @@ TEST(View3DSimpleModel, ABodyWithoutARecordUnloadsTheModelAndReportsNoLoad) {
 
 TEST(View3DSimpleModel, AModelEffectShowsOnlyForAPositiveIdAndAnEarlierOneStaysOtherwise) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->update(boss(9));
     r.loads();
@@ -206,7 +206,7 @@ TEST(View3DSimpleModel, AModelEffectShowsOnlyForAPositiveIdAndAnEarlierOneStaysO
 
 TEST(View3DSimpleModel, EffectsHangOnSceneNodesOrOnTheModelAndANodeTypeMustBeKnown) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->update(boss());
     r.loads();
@@ -236,7 +236,7 @@ TEST(View3DSimpleModel, EffectsHangOnSceneNodesOrOnTheModelAndANodeTypeMustBeKno
 
 TEST(View3DSimpleModel, OnlyTouchZeroDragsButAnyEndEndsTheDragAndAMoveWithTheSameXTurnsNothing) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     engine::Vector3 start = s->getSceneRoot()->getDirection();
 
@@ -262,7 +262,7 @@ TEST(View3DSimpleModel, OnlyTouchZeroDragsButAnyEndEndsTheDragAndAMoveWithTheSam
 
 TEST(View3DSimpleModel, AnAngleLimitHoldsTheTurnWithinItsDegreesOfTheFirstFacing) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>({.angleOffsetLitmit = 30});
+    SimpleStage s = r.make<View3DSimpleModelComponent>({.angleOffsetLitmit = 30});
     s->active();
     engine::Vector3 initial = *s->getInitialDirection();
     const std::vector<double> expected{10, 20, 30, 30};
@@ -276,7 +276,7 @@ TEST(View3DSimpleModel, AnAngleLimitHoldsTheTurnWithinItsDegreesOfTheFirstFacing
     EXPECT_EQ(s->getOffsetAngle(), 20);
 
     // Without a limit the offset is not counted.
-    Stage free = r.make<View3DSimpleModelComponent>();
+    SimpleStage free = r.make<View3DSimpleModelComponent>();
     free->active();
     for (int i = 0; i < 5; ++i) {
         free->turnLeft();
@@ -286,7 +286,7 @@ TEST(View3DSimpleModel, AnAngleLimitHoldsTheTurnWithinItsDegreesOfTheFirstFacing
 
 TEST(View3DSimpleModel, DirRevertWithTheTweenReachesTheInitialYawAfterSixTenthsWithPitchAndRollZero) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>({.angleOffsetLitmit = 30});
+    SimpleStage s = r.make<View3DSimpleModelComponent>({.angleOffsetLitmit = 30});
     s->active();
     EXPECT_EQ(s->getInitialYaw(), 30);
     s->turnLeft();
@@ -309,7 +309,7 @@ TEST(View3DSimpleModel, DirRevertWithTheTweenReachesTheInitialYawAfterSixTenthsW
 
 TEST(View3DSimpleModel, RemoveListenerTakesTheOwnersOwnSubscriptionsOnTheParentToo) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     OwnerBinding owner;
     engine::Connection mine =
         r.parent->connect(engine::WidgetEvents::TouchBegan, [&owner](const engine::WidgetEvent&) { ++owner.clicks; });
@@ -325,7 +325,7 @@ TEST(View3DSimpleModel, RemoveListenerTakesTheOwnersOwnSubscriptionsOnTheParentT
     // A stage that cannot be touched subscribes nothing and removes nothing.
     engine::Connection again =
         r.parent->connect(engine::WidgetEvents::TouchBegan, [&owner](const engine::WidgetEvent&) { ++owner.clicks; });
-    Stage still = r.make<View3DSimpleModelComponent>({.touch = false});
+    SimpleStage still = r.make<View3DSimpleModelComponent>({.touch = false});
     still->active();
     EXPECT_TRUE(again.connected());
     still->deactive();
@@ -334,12 +334,12 @@ TEST(View3DSimpleModel, RemoveListenerTakesTheOwnersOwnSubscriptionsOnTheParentT
 
 TEST(View3DSimpleModel, TheReflectionPlaneMovesByTheGivenCoordinatesAndItsAbsenceIsLogged) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->setReflectionPlanPos(std::nullopt, 4.0, std::nullopt);
     EXPECT_EQ(s->getScene()->getRoot()->getChild("ReflectionPlane")->getPosition(), (engine::Vector3{0, 4, 0}));
 
-    Stage none = r.make<View3DSimpleModelComponent>({.showRP = false});
+    SimpleStage none = r.make<View3DSimpleModelComponent>({.showRP = false});
     none->active();
     none->setReflectionPlanPos(1.0, 2.0, 3.0);
     EXPECT_TRUE(r.app.log().contains("找不到反光板"));
@@ -348,7 +348,7 @@ TEST(View3DSimpleModel, TheReflectionPlaneMovesByTheGivenCoordinatesAndItsAbsenc
 
 TEST(View3DSimpleModel, BlurAndTheSmallWindowFitActOnTheSceneOnlyWhileActive) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->setIsBlurEnabled(true);
     s->active();
     EXPECT_FALSE(s->getScene()->getPostEffects().blur) << "nothing before the first activation";
@@ -368,7 +368,7 @@ TEST(View3DSimpleModel, AfterDeactiveTheSceneRootSubscriptionsAndEffectsAreGoneA
     StageRig r;
     // Past start-up's own delayed call, so that only the stage's timers are counted.
     r.app.advance(1.0);
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     LiveCounts before = r.app.liveCounts();
     s->active();
     s->update(boss(9));
@@ -411,7 +411,7 @@ TEST(View3DSimpleModel, AfterDeactiveTheSceneRootSubscriptionsAndEffectsAreGoneA
 
 TEST(View3DSimpleModel, AnUpdateBeforeActiveLoadsButOnlyAnActiveStageHandlesALoadAndNoneAfterDeactive) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     s->update(boss());
     s->deactive();
@@ -430,7 +430,7 @@ TEST(View3DSimpleModel, AnUpdateBeforeActiveLoadsButOnlyAnActiveStageHandlesALoa
 
 TEST(View3DSimpleModel, TheSilhouetteShowsForANonZeroNameAndTheModelLoadHidesIt) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponent>();
+    SimpleStage s = r.make<View3DSimpleModelComponent>();
     s->active();
     for (const char* name : {"", "0"}) {
         ModelUpdate u = boss();
@@ -455,12 +455,12 @@ TEST(View3DSimpleModel, DestroyGivesTheModelComponentBackToThePool) {
     ObjectPool& pool = r.app.module<ObjectPool>();
     size_t freeBefore;
     {
-        Stage s = r.make<View3DSimpleModelComponent>();
+        SimpleStage s = r.make<View3DSimpleModelComponent>();
         s->active();
         freeBefore = pool.freeCount<ModelComponent>();
     }
     EXPECT_EQ(pool.freeCount<ModelComponent>(), freeBefore + 1);
     EXPECT_EQ(r.rec.lines.back(), "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY") << "the raise was restored";
-    Stage next = r.make<View3DSimpleModelComponent>();
+    SimpleStage next = r.make<View3DSimpleModelComponent>();
     EXPECT_EQ(pool.freeCount<ModelComponent>(), freeBefore) << "the next stage takes it";
 }

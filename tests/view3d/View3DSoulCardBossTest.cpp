@@ -22,9 +22,9 @@
 
 namespace {
 
-using Showcase = View3DSouldCardBossModelComponent;
+using View3DSouldCardBossModelComponentShowcase = View3DSouldCardBossModelComponent;
 using Lines = std::vector<std::string>;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr int kView3DSoulCardBossTestBase = ActionConst::AnimationProprity::BASE;
 
 // The boss avatar with its effect node and weapon hang nodes, the showcase scene (a back panel
 // under the camera, the camera preset 2 and a per-vertex light) and the boss records: 601 with
@@ -61,19 +61,19 @@ FixtureOptions soulCardRes() {
     return o;
 }
 
-struct Rig {
+struct View3DSoulCardBossTestRig {
     ClientFixture app{soulCardRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("cardArea");
     engine::Widget::Ptr child = engine::Widget::create("button");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
-    std::unique_ptr<Showcase> show;
+    std::unique_ptr<View3DSouldCardBossModelComponentShowcase> show;
 
-    explicit Rig(std::string scene = "scene/soulcard.scene") {
+    explicit View3DSoulCardBossTestRig(std::string scene = "scene/soulcard.scene") {
         parent->setSize({600, 400});
         parent->addChild(child);
         app.uiSystem().getRoot()->addChild(parent);
-        show = std::make_unique<Showcase>(app.ctx(), Showcase::Param{.parent = parent, .scene = std::move(scene)});
+        show = std::make_unique<View3DSouldCardBossModelComponentShowcase>(app.ctx(), View3DSouldCardBossModelComponentShowcase::Param{.parent = parent, .scene = std::move(scene)});
     }
     engine::Node::Ptr node(const std::string& name) const { return show->getScene()->findNode(name); }
 };
@@ -81,7 +81,7 @@ struct Rig {
 } // namespace
 
 TEST(View3DSoulCardBoss, TheSceneLightsPerVertexTheBackPanelFollowsTheCameraAndTheQualityIsRaised) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     const engine::StageScene& scene = *r.show->getScene();
     EXPECT_EQ(scene.getName(), "View3DSouldCardBossModelComponent");
@@ -99,7 +99,7 @@ TEST(View3DSoulCardBoss, TheSceneLightsPerVertexTheBackPanelFollowsTheCameraAndT
 }
 
 TEST(View3DSoulCardBoss, TheBodyLoadsAtOnceHangsItsWeaponsLoopsTheMappedIdleAndTakesTheCameraPreset) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     r.show->update({.body = 601, .rightWeapon = 1001});
     ModelComponent& born = r.show->getBorn();
@@ -108,8 +108,8 @@ TEST(View3DSoulCardBoss, TheBodyLoadsAtOnceHangsItsWeaponsLoopsTheMappedIdleAndT
     EXPECT_EQ(born.getAvatar()->getNode()->getParent(), r.show->getSceneRoot().get());
     EXPECT_EQ(r.show->getAction(), std::optional<std::string>("boss_idle"));
     EXPECT_TRUE(r.show->getActionLoop());
-    ASSERT_NE(born.getAvatar()->animations().current(kBase), nullptr);
-    EXPECT_TRUE(born.getAvatar()->animations().current(kBase)->loop);
+    ASSERT_NE(born.getAvatar()->animations().current(kView3DSoulCardBossTestBase), nullptr);
+    EXPECT_TRUE(born.getAvatar()->animations().current(kView3DSoulCardBossTestBase)->loop);
     r.app.frames(2);
     ASSERT_TRUE(r.show->getWeapon(true).getIsLoaded());
     EXPECT_EQ(r.show->getWeapon(true).getAvatar()->getPath(), "avatar/weapon.avatar");
@@ -120,7 +120,7 @@ TEST(View3DSoulCardBoss, TheBodyLoadsAtOnceHangsItsWeaponsLoopsTheMappedIdleAndT
 }
 
 TEST(View3DSoulCardBoss, TheEffectComesFromTheRecordOrTheBodyRecordAndHangsWhereTheFlagSays) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     r.show->update({.body = 604});
     EXPECT_FALSE(r.show->getBodyEffect()) << "interface effect 0 and none given";
@@ -145,7 +145,7 @@ TEST(View3DSoulCardBoss, TheEffectComesFromTheRecordOrTheBodyRecordAndHangsWhere
 }
 
 TEST(View3DSoulCardBoss, TurnsGoThreeDegreesAndTheRevertFacesForward) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     const engine::Node::Ptr& root = r.show->getSceneRoot();
     engine::Vector3 start = root->getDirection();
@@ -164,7 +164,7 @@ TEST(View3DSoulCardBoss, TurnsGoThreeDegreesAndTheRevertFacesForward) {
 }
 
 TEST(View3DSoulCardBoss, TouchesDoNothingAndDeactivationLeavesNoSubscriptionsAndNoIds) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     int clicks = 0;
     r.parent->connect(engine::WidgetEvents::TouchEnded, [&](const engine::WidgetEvent&) { ++clicks; });
     r.child->connect(engine::WidgetEvents::TouchBegan, [&](const engine::WidgetEvent&) { ++clicks; });
@@ -194,7 +194,7 @@ TEST(View3DSoulCardBoss, TouchesDoNothingAndDeactivationLeavesNoSubscriptionsAnd
 }
 
 TEST(View3DSoulCardBoss, ABodyWithoutARecordFailsWithItsId) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     try {
         r.show->update({.body = 777});
@@ -205,7 +205,7 @@ TEST(View3DSoulCardBoss, ABodyWithoutARecordFailsWithItsId) {
 }
 
 TEST(View3DSoulCardBoss, AMissingCameraPresetIsLoggedAndTheCameraStays) {
-    Rig r;
+    View3DSoulCardBossTestRig r;
     r.show->active();
     const engine::Camera& main = *r.show->getScene()->getMainCamera();
     engine::Vector3 at = main.getWorldPosition();
@@ -215,7 +215,7 @@ TEST(View3DSoulCardBoss, AMissingCameraPresetIsLoggedAndTheCameraStays) {
 }
 
 TEST(View3DSoulCardBoss, ALayoutWithoutTheModelRootIsLoggedAndLoadsNothing) {
-    Rig r("scene/soulcard_noroot.scene");
+    View3DSoulCardBossTestRig r("scene/soulcard_noroot.scene");
     r.show->active();
     EXPECT_TRUE(r.app.log().contains("View3DMonsterModelComponent 的模型节点为空拉！！"));
     r.show->update({.body = 601});

@@ -22,22 +22,22 @@
 
 namespace {
 
-using Podium = View3DThreeVsThreeBronComponent;
+using View3DThreeVsThreeBronComponentPodium = View3DThreeVsThreeBronComponent;
 using Lines = std::vector<std::string>;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr int kView3DThreeVsThreeTestBase = ActionConst::AnimationProprity::BASE;
 
-struct Rig {
+struct View3DThreeVsThreeTestRig {
     ClientFixture app{podiumRes(), Start::Loaded};
     engine::Widget::Ptr parent = engine::Widget::create("awardArea");
     BusRecorder rec{app.bus(), Event::REQUEST_UIVIEW3D_OPEN_CHANGE_RENDERER_QUALITY,
                     Event::REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY};
-    std::unique_ptr<Podium> podium;
+    std::unique_ptr<View3DThreeVsThreeBronComponentPodium> podium;
 
-    Rig() {
+    View3DThreeVsThreeTestRig() {
         parent->setSize({600, 400});
         app.uiSystem().getRoot()->addChild(parent);
-        podium = std::make_unique<Podium>(app.ctx(),
-                                          Podium::Param{.parent = parent, .scene = "scene/podium/threevsthree.scene"});
+        podium = std::make_unique<View3DThreeVsThreeBronComponentPodium>(app.ctx(),
+                                          View3DThreeVsThreeBronComponentPodium::Param{.parent = parent, .scene = "scene/podium/threevsthree.scene"});
     }
     engine::Node::Ptr node(const std::string& name) const { return podium->getScene()->findNode(name); }
     std::vector<bool> placeEffects() const {
@@ -49,14 +49,14 @@ struct Rig {
     }
 };
 
-Podium::Appearance member(int64_t body, int career = LivethingConst::Career::Warrior) {
+View3DThreeVsThreeBronComponentPodium::Appearance member(int64_t body, int career = LivethingConst::Career::Warrior) {
     return {.sex = LivethingConst::Sex::Woman, .career = career, .head = 11, .body = body, .leg = 41, .wing = 5};
 }
 
 } // namespace
 
 TEST(View3DThreeVsThree, ThePlaceEffectsLightOnlyUnderOccupiedPlaces) {
-    Rig r;
+    View3DThreeVsThreeTestRig r;
     r.podium->active();
     EXPECT_EQ(r.podium->getView3D()->getAnchorPoint().y, 0.5) << "centred on the parent";
     EXPECT_EQ(r.podium->getView3D()->getPosition().y, 200);
@@ -71,7 +71,7 @@ TEST(View3DThreeVsThree, ThePlaceEffectsLightOnlyUnderOccupiedPlaces) {
 }
 
 TEST(View3DThreeVsThree, PlacingFillsTheActorsRecordAndAsksTheAwardIdleAtOnce) {
-    Rig r;
+    View3DThreeVsThreeTestRig r;
     r.podium->active();
     r.podium->showModel(3, member(2, LivethingConst::Career::Warrior));
     PlayerLivething* actor = r.podium->getModel(3);
@@ -92,7 +92,7 @@ TEST(View3DThreeVsThree, PlacingFillsTheActorsRecordAndAsksTheAwardIdleAtOnce) {
     EXPECT_TRUE(actor->getIsActive());
 
     EXPECT_FALSE(actor->getModelComponent().getIsLoaded());
-    auto* play = actor->getModelComponent().getAvatar()->animations().current(kBase);
+    auto* play = actor->getModelComponent().getAvatar()->animations().current(kView3DThreeVsThreeTestBase);
     ASSERT_NE(play, nullptr) << "asked before the model has loaded";
     EXPECT_EQ(play->name,
               std::string(ViewModelConst::getPlayerModelActionPrefixName(LivethingConst::Career::Warrior)) + "dw_idle");
@@ -100,7 +100,7 @@ TEST(View3DThreeVsThree, PlacingFillsTheActorsRecordAndAsksTheAwardIdleAtOnce) {
 }
 
 TEST(View3DThreeVsThree, ASecondPlacingLeavesOneActorWithTheNewAppearance) {
-    Rig r;
+    View3DThreeVsThreeTestRig r;
     r.podium->active();
     r.podium->showModel(1, member(1));
     r.app.frames(2);
@@ -115,7 +115,7 @@ TEST(View3DThreeVsThree, ASecondPlacingLeavesOneActorWithTheNewAppearance) {
 }
 
 TEST(View3DThreeVsThree, SizesAndScreenPointsOfThePlaces) {
-    Rig r;
+    View3DThreeVsThreeTestRig r;
     EXPECT_FALSE(r.podium->getPonitScreenPosition(1)) << "no scene yet";
     r.podium->active();
     EXPECT_EQ(r.podium->getIndexModelSize(2), (engine::Vector3{0, 0, 0}));
@@ -128,7 +128,7 @@ TEST(View3DThreeVsThree, SizesAndScreenPointsOfThePlaces) {
 }
 
 TEST(View3DThreeVsThree, DeactivationGivesTheActorsBackAndRepeatedOpeningsDoNotGrowThePool) {
-    Rig r;
+    View3DThreeVsThreeTestRig r;
     ObjectPool& pool = r.app.module<ObjectPool>();
     for (int round = 0; round < 5; ++round) {
         r.podium->active();

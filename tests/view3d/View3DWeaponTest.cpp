@@ -19,8 +19,8 @@
 
 namespace {
 
-using Stage = framework::Owned<View3DWeaponModelComponent>;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+using WeaponStage = framework::Owned<View3DWeaponModelComponent>;
+constexpr int kView3DWeaponTestBase = ActionConst::AnimationProprity::BASE;
 
 ModelUpdate weapon(std::optional<int64_t> effect = 9) {
     return {.modelType = ViewModelConst::ModelType::Player,
@@ -32,12 +32,12 @@ ModelUpdate weapon(std::optional<int64_t> effect = 9) {
             .url = "weapon"};
 }
 
-const engine::AnimationPlayer::Play* playing(const ModelComponent& c) {
-    return c.getAvatar()->animations().current(kBase);
+const engine::AnimationPlayer::Play* view3DWeaponTestPlaying(const ModelComponent& c) {
+    return c.getAvatar()->animations().current(kView3DWeaponTestBase);
 }
 
 struct WeaponRig : StageRig {
-    Stage stage() { return make<View3DWeaponModelComponent>({.showRP = false, .touch = false}); }
+    WeaponStage stage() { return make<View3DWeaponModelComponent>({.showRP = false, .touch = false}); }
 };
 
 } // namespace
@@ -45,7 +45,7 @@ struct WeaponRig : StageRig {
 TEST(View3DWeapon, TheStageRendersAtTwiceItsSizeWithBloomNoSectorEffectsAndTheFixedFit) {
     WeaponRig r;
     r.app.engine().app().setScreenSize({1024, 768});
-    Stage s = r.make<View3DWeaponModelComponent>();
+    WeaponStage s = r.make<View3DWeaponModelComponent>();
     EXPECT_EQ(s->getView3D()->getRenderResolution(), (engine::Size{2048, 1536}));
     s->active();
     engine::StageScene& scene = *s->getScene();
@@ -61,14 +61,14 @@ TEST(View3DWeapon, TheStageRendersAtTwiceItsSizeWithBloomNoSectorEffectsAndTheFi
 
 TEST(View3DWeapon, AnUpdateWithTheShownUrlReloadsStopsTheLightAndStartsItAHundredthAfterTheLoad) {
     WeaponRig r;
-    Stage s = r.stage();
+    WeaponStage s = r.stage();
     s->active();
     s->update(weapon());
     r.loads();
     ModelComponent& born = s->getBorn();
     EXPECT_EQ(born.getAvatar()->getNode()->getParent()->getName(), "hand_node");
-    ASSERT_NE(playing(born), nullptr);
-    EXPECT_EQ(playing(born)->name, "show_warrior") << "the show action although isPlayShowAction is false";
+    ASSERT_NE(view3DWeaponTestPlaying(born), nullptr);
+    EXPECT_EQ(view3DWeaponTestPlaying(born)->name, "show_warrior") << "the show action although isPlayShowAction is false";
     EXPECT_FALSE(s->getModelEffect()) << "not before 0.01 s";
     EXPECT_TRUE(s->hasPendingEffect());
     r.app.frames(1);
@@ -79,14 +79,14 @@ TEST(View3DWeapon, AnUpdateWithTheShownUrlReloadsStopsTheLightAndStartsItAHundre
     s->update(weapon());
     EXPECT_FALSE(s->getModelEffect()) << "the light stops as the load begins";
     r.loads();
-    EXPECT_EQ(playing(born)->name, "show_warrior");
+    EXPECT_EQ(view3DWeaponTestPlaying(born)->name, "show_warrior");
     EXPECT_FALSE(s->getModelEffect());
     r.app.frames(1);
     EXPECT_TRUE(s->getModelEffect());
     EXPECT_FALSE(light) << "the earlier light went back to the pool";
     r.app.advance(1.1);
-    EXPECT_EQ(playing(born)->name, "idle_warrior");
-    EXPECT_TRUE(playing(born)->loop);
+    EXPECT_EQ(view3DWeaponTestPlaying(born)->name, "idle_warrior");
+    EXPECT_TRUE(view3DWeaponTestPlaying(born)->loop);
 
     for (std::optional<int64_t> id :
          {std::optional<int64_t>(0), std::optional<int64_t>(-1), std::optional<int64_t>()}) {
@@ -99,7 +99,7 @@ TEST(View3DWeapon, AnUpdateWithTheShownUrlReloadsStopsTheLightAndStartsItAHundre
 
 TEST(View3DWeapon, ADeactivationWithinAHundredthOfTheLoadStartsNoLight) {
     WeaponRig r;
-    Stage s = r.stage();
+    WeaponStage s = r.stage();
     s->active();
     s->update(weapon());
     r.loads();
@@ -113,20 +113,20 @@ TEST(View3DWeapon, ADeactivationWithinAHundredthOfTheLoadStartsNoLight) {
 
 TEST(View3DWeapon, ReversedAnimationsSetBeforeAnyLoadApplyToTheFirstShowAndIdleAndSwitchBackAtOnce) {
     WeaponRig r;
-    Stage s = r.stage();
+    WeaponStage s = r.stage();
     s->setIsOppositeAnim(true);
     EXPECT_EQ(s->getBorn().getAnimationSpeed(), 1) << "nothing loaded: nothing changes now";
     s->active();
     s->update(weapon());
     r.loads();
-    EXPECT_EQ(playing(s->getBorn())->name, "show_warrior");
+    EXPECT_EQ(view3DWeaponTestPlaying(s->getBorn())->name, "show_warrior");
     EXPECT_EQ(s->getBorn().getAnimationSpeed(), -1);
     r.app.advance(1.1);
-    EXPECT_EQ(playing(s->getBorn())->name, "idle_warrior");
+    EXPECT_EQ(view3DWeaponTestPlaying(s->getBorn())->name, "idle_warrior");
     EXPECT_EQ(s->getBorn().getAnimationSpeed(), -1);
     s->setIsOppositeAnim(false);
     EXPECT_EQ(s->getBorn().getAnimationSpeed(), 1) << "the loop turns forward at once";
-    EXPECT_EQ(playing(s->getBorn())->name, "idle_warrior");
+    EXPECT_EQ(view3DWeaponTestPlaying(s->getBorn())->name, "idle_warrior");
 
     s->setIsOppositeAnim(true);
     s->deactive();
@@ -138,7 +138,7 @@ TEST(View3DWeapon, TheUICameraIsTheStagesWhileActiveAndComesBackUnlessItIsGone) 
     WeaponRig r;
     engine::Renderer& renderer = r.app.engine().renderer();
     engine::Camera::Ptr before = renderer.getUICamera();
-    Stage s = r.stage();
+    WeaponStage s = r.stage();
     s->active();
     EXPECT_EQ(renderer.getUICamera(), s->getScene()->getMainCamera());
     engine::Camera::Ptr stageCamera = renderer.getUICamera();

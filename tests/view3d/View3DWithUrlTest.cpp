@@ -14,8 +14,8 @@
 
 namespace {
 
-using Stage = framework::Owned<View3DSimpleModelComponentWithUrl>;
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+using UrlStage = framework::Owned<View3DSimpleModelComponentWithUrl>;
+constexpr int kView3DWithUrlTestBase = ActionConst::AnimationProprity::BASE;
 
 ModelUpdate byUrl(std::string url, std::optional<int64_t> effect = std::nullopt, bool show = true) {
     return {.modelType = ViewModelConst::ModelType::Player,
@@ -30,15 +30,15 @@ ModelUpdate byUrl(std::string url, std::optional<int64_t> effect = std::nullopt,
 
 TEST(View3DWithUrl, TheSameUrlDoesNothingEvenWithAnotherEffectOrActionSwitchAndAfterDeactiveItLoadsAgain) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponentWithUrl>();
+    UrlStage s = r.make<View3DSimpleModelComponentWithUrl>();
     s->active();
     s->update(byUrl("weapon"));
     r.loads();
     ModelComponent& born = s->getBorn();
     EXPECT_EQ(born.getAvatar()->getPath(), "avatar/weapon.avatar");
     EXPECT_TRUE(born.getAvatar()->getCastShadows());
-    ASSERT_NE(born.getAvatar()->animations().current(kBase), nullptr);
-    EXPECT_EQ(born.getAvatar()->animations().current(kBase)->name, "show_warrior") << "the names as they are";
+    ASSERT_NE(born.getAvatar()->animations().current(kView3DWithUrlTestBase), nullptr);
+    EXPECT_EQ(born.getAvatar()->animations().current(kView3DWithUrlTestBase)->name, "show_warrior") << "the names as they are";
     r.app.advance(1.1);
     EXPECT_EQ(s->getAction(), "idle_warrior");
 
@@ -66,7 +66,7 @@ TEST(View3DWithUrl, LightMapsAreOnOnlyForAnExplicitTrue) {
         StageRig r;
         StageParams p;
         p.showLightMap = on;
-        Stage s = r.make<View3DSimpleModelComponentWithUrl>(p);
+        UrlStage s = r.make<View3DSimpleModelComponentWithUrl>(p);
         s->active();
         EXPECT_EQ(s->getScene()->getLightmapsEnabled(), on);
     }
@@ -84,7 +84,7 @@ TEST(View3DWithUrl, TheFitIsAgainst720Over1280AndTheReflectionTextureKeepsItsZoo
         StageRig r;
         r.app.engine().app().setScreenSize(c.screen);
         r.app.uiSystem().setDesignSize(c.design);
-        Stage s = r.make<View3DSimpleModelComponentWithUrl>();
+        UrlStage s = r.make<View3DSimpleModelComponentWithUrl>();
         s->active();
         EXPECT_DOUBLE_EQ(s->getScene()->getMainCamera()->getZoom(), c.zoom);
         auto rp = s->getScene()
@@ -99,7 +99,7 @@ TEST(View3DWithUrl, TheFitIsAgainst720Over1280AndTheReflectionTextureKeepsItsZoo
 
 TEST(View3DWithUrl, SceneNodesAreFoundAnywhereAndTheWingPlacementTakesTheHeightFromTheScreen) {
     StageRig r;
-    Stage s = r.make<View3DSimpleModelComponentWithUrl>();
+    UrlStage s = r.make<View3DSimpleModelComponentWithUrl>();
     s->active();
     s->setNodeToPosition("outside_node", {1, 2, 3});
     EXPECT_EQ(s->getNodePosition("outside_node"), (engine::Vector3{1, 2, 3}));

@@ -75,7 +75,7 @@ struct LoginManagerTest : ::testing::Test {
     }
 };
 
-struct Ear : Lifetime {
+struct LoginManagerTestEar : Lifetime {
     int camps = 0;
     void onCamp() { ++camps; }
 };
@@ -100,15 +100,15 @@ TEST_F(LoginManagerTest, OriginServerAndAccountFallBackToTheChosenOnes) {
 
 TEST_F(LoginManagerTest, SettingTheServerAndTheFactionTellTheirListeners) {
     BusRecorder rec(kit.app.bus(), Event::CHECK_LOGIN_NOTICE_VIEW);
-    Ear ear;
-    login().addEventListener<&Ear::onCamp>(LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, &ear);
+    LoginManagerTestEar ear;
+    login().addEventListener<&LoginManagerTestEar::onCamp>(LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, &ear);
     login().setServerID(3);
     login().setRecommendCamp(2);
     login().setRecommendCamp(2);
     EXPECT_EQ(rec.lines, std::vector<std::string>{"CHECK_LOGIN_NOTICE_VIEW"});
     EXPECT_EQ(ear.camps, 2);
     EXPECT_EQ(login().getRecommendCamp(), 2);
-    login().removeEventListener<&Ear::onCamp>(LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, &ear);
+    login().removeEventListener<&LoginManagerTestEar::onCamp>(LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, &ear);
 }
 
 TEST(LoginManagerModes, DeveloperModeSignsWithTheKeyOfTheDevelopmentSettings) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/client/LoginAnchorText.h"
 #include "game/chat/ChatEvents.h"
 #include "game/web/LoginStaticsConst.h"
 #include "support/BusRecorder.h"
@@ -38,7 +39,6 @@ inline FixtureOptions options(std::string platform = "Windows",
 
 } // namespace webkit
 
-inline std::string busText(const BusRecorder&, const LoginAnchor& a) { return "anchor " + std::to_string(a.code); }
 inline std::string busText(const BusRecorder&, const ChatFakeMsg& r) {
     return std::to_string(r.channel) + " \"" + r.msg + "\"";
 }

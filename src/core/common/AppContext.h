@@ -88,3 +88,19 @@ private:
 
 // Shorthand for the live context's game.
 Game& theGame();
+
+// The live context, for the file-level helpers of windows and controllers that are handed none.
+inline AppContext& app() { return AppContext::current(); }
+// Its registry.
+inline ModulesDefine& modules() { return AppContext::current().modules(); }
+// A published service of the live context, by its type: `service<BagManager>()`. The registry's
+// class is complete only where the caller includes it, hence the second parameter.
+template <class T, class Registry = ModulesDefine>
+T& service() {
+    return static_cast<Registry&>(modules()).template get<T>();
+}
+// The published services; null while the client shuts down, as they leave before the windows.
+inline ModulesDefine* liveModules() {
+    AppContext* ctx = AppContext::currentOrNull();
+    return ctx ? ctx->modulesOrNull() : nullptr;
+}

@@ -19,13 +19,8 @@
 
 namespace {
 
-ModulesDefine* modules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 BagBaseManager* storeOf(int bagType) {
-    ModulesDefine* m = modules();
+    ModulesDefine* m = liveModules();
     if (!m) {
         return nullptr;
     }
@@ -39,7 +34,7 @@ BagBaseManager* storeOf(int bagType) {
 }
 
 const EquipCatalogue* catalogue() {
-    ModulesDefine* m = modules();
+    ModulesDefine* m = liveModules();
     const BagHooks* hooks = m ? m->find<BagHooks>() : nullptr;
     return hooks && hooks->equipCatalogue ? hooks->equipCatalogue() : nullptr;
 }
@@ -91,7 +86,7 @@ void fillItemTipHooks(TipHooks& hooks) {
     hooks.getWornEquipLike = [](const PropsVo& item) -> std::shared_ptr<const PropsVo> {
         const EquipCatalogue* equip = catalogue();
         const EquipBaseVo* vo = equip ? equip->getEquipBaseVoByTid(item.getTid()) : nullptr;
-        ModulesDefine* m = modules();
+        ModulesDefine* m = liveModules();
         const RoleEquipManager* worn = m ? m->find<RoleEquipManager>() : nullptr;
         return vo && worn ? worn->getEquipByPos(vo->getZsLv(), vo->getSubType()) : nullptr;
     };
@@ -111,7 +106,7 @@ void fillItemTipHooks(TipHooks& hooks) {
             const int bagType = PropsConst::checkBagTypeIsEquip(item.getBagType())
                                     ? item.getBagType()
                                     : PropsConst::getEquipBagTypeByZsLv(vo->getZsLv());
-            ModulesDefine* m = modules();
+            ModulesDefine* m = liveModules();
             const RoleEquipManager* worn = m ? m->find<RoleEquipManager>() : nullptr;
             info.suitPieces = worn ? worn->getSuitPieces(bagType, *suit) : 0;
             for (const SuitInfoVo::Tier& tier : suit->getAttList()) {

@@ -19,9 +19,9 @@
 #include "game/tip/Alert.h"
 
 namespace {
-namespace P = CampAssistProtocol;
+namespace CampAssistP = CampAssistProtocol;
 using Type = CampConst::AssistPlayType;
-using E = CampAssistManager::LocalEvent;
+using CampAssistE = CampAssistManager::LocalEvent;
 
 constexpr int64_t kTooOftenText = 16019;
 constexpr int64_t kHostLeftText = 16011;
@@ -29,7 +29,7 @@ constexpr int64_t kReliveCutAcceptedText = 16014;
 constexpr int64_t kNotCompletedText = 10943;
 constexpr int64_t kLeaveSceneAskText = 70232;
 
-CampAssistManager& assist(AppContext& ctx) { return ctx.modules().get<CampAssistManager>(); }
+CampAssistManager& assistOf(AppContext& ctx) { return ctx.modules().get<CampAssistManager>(); }
 bool inNormalScene(AppContext& ctx) { return ctx.modules().get<SceneTypeManager>().isInNormalScene(); }
 } // namespace
 
@@ -40,14 +40,14 @@ void CampAssistController::listNotification() {
     addGlobalEventHandler<&CampAssistController::onOpenThankLetterHandler>(Event::OPEN_CAMP_ASSIST_TANKS);
     addGlobalEventHandler<&CampAssistController::onEnterSceneSuccess>(Event::ENTER_SCENE_SUCCESS);
 
-    CampAssistManager& m = assist(ctx());
-    m.addEventListener<&CampAssistController::onReqPanel>(E::CS_ASSIST_INFO, this);
-    m.addEventListener<&CampAssistController::onReqAgree>(E::CS_ASSIST_AGREE, this);
-    m.addEventListener<&CampAssistController::onReqThank>(E::CS_ASSIST_THANK, this);
-    m.addEventListener<&CampAssistController::onReqLetterAward>(E::CS_ASSIST_LETTER_AWARD, this);
-    m.addEventListener<&CampAssistController::onReqCountAward>(E::CS_ASSIST_COUNT_AWARD, this);
-    m.addEventListener<&CampAssistController::onReqGiveUp>(E::ASSIST_GIVEUP, this);
-    m.addEventListener<&CampAssistController::onSelect>(E::ASSIST_SELECT, this);
+    CampAssistManager& m = assistOf(ctx());
+    m.addEventListener<&CampAssistController::onReqPanel>(CampAssistE::CS_ASSIST_INFO, this);
+    m.addEventListener<&CampAssistController::onReqAgree>(CampAssistE::CS_ASSIST_AGREE, this);
+    m.addEventListener<&CampAssistController::onReqThank>(CampAssistE::CS_ASSIST_THANK, this);
+    m.addEventListener<&CampAssistController::onReqLetterAward>(CampAssistE::CS_ASSIST_LETTER_AWARD, this);
+    m.addEventListener<&CampAssistController::onReqCountAward>(CampAssistE::CS_ASSIST_COUNT_AWARD, this);
+    m.addEventListener<&CampAssistController::onReqGiveUp>(CampAssistE::ASSIST_GIVEUP, this);
+    m.addEventListener<&CampAssistController::onSelect>(CampAssistE::ASSIST_SELECT, this);
 
     auto& open = ctx().modules().get<ModuleOpenManager>();
     open.addEventListener<&CampAssistController::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
@@ -72,18 +72,18 @@ void CampAssistController::onGameRestartedHandler() {
     mAccepted = false;
     mFinishPending = false;
     mThankPending = false;
-    assist(ctx()).reset();
+    assistOf(ctx()).reset();
 }
 
 void CampAssistController::onAssistRequestHandler(const CampConst::AssistPlayType& type, const int64_t& target) {
-    CampAssistManager& m = assist(ctx());
+    CampAssistManager& m = assistOf(ctx());
     // Relive-cut requests are never held back.
     if (!m.isAssist(type) && type != Type::SingleBoss_CD) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kTooOftenText));
         return;
     }
     m.setAssistTime(type, ctx().game().getTimer());
-    P::CS_CAMP_HELP_REQUEST out;
+    CampAssistP::CS_CAMP_HELP_REQUEST out;
     out.set_type(int32_t(type));
     out.set_target(target);
     sendNetMsg(out);
@@ -92,7 +92,7 @@ void CampAssistController::onAssistRequestHandler(const CampConst::AssistPlayTyp
 void CampAssistController::onAssistViewHandler() { ctx().game().ui().open(kAssistView); }
 
 void CampAssistController::onAssistTargetChangeHandler(const int& state, const int64_t& target) {
-    P::CS_CAMP_HELP_IS_HELPING out;
+    CampAssistP::CS_CAMP_HELP_IS_HELPING out;
     out.set_state(state);
     out.set_target(target);
     sendNetMsg(out);
@@ -107,7 +107,7 @@ void CampAssistController::onEnterSceneSuccess() {
         mAccepted = false;
     }
     openThankViewIfDue();
-    assist(ctx()).resetOnExitScene();
+    assistOf(ctx()).resetOnExitScene();
     if (mFinishPending) {
         mFinishPending = false;
         openFinishView();
@@ -128,33 +128,33 @@ void CampAssistController::onModuleOpenListUpdate() {
     }
 }
 
-void CampAssistController::onReqPanel() { sendNetMsg(P::CS_CAMP_HELP_PANEL()); }
+void CampAssistController::onReqPanel() { sendNetMsg(CampAssistP::CS_CAMP_HELP_PANEL()); }
 
 void CampAssistController::onReqAgree(const CampAssistVo& vo) { accept(vo); }
 
 void CampAssistController::onReqThank(const std::vector<int64_t>& playerIds) {
-    P::CS_CAMP_HELP_THANK_LETTER out;
+    CampAssistP::CS_CAMP_HELP_THANK_LETTER out;
     for (int64_t id : playerIds) {
         out.add_player_ids(id);
     }
     sendNetMsg(out);
 }
 
-void CampAssistController::onReqLetterAward() { sendNetMsg(P::CS_CAMP_HELP_GET_THANK_LETTER()); }
+void CampAssistController::onReqLetterAward() { sendNetMsg(CampAssistP::CS_CAMP_HELP_GET_THANK_LETTER()); }
 
 void CampAssistController::onReqCountAward(const int& index) {
-    if (assist(ctx()).getAwardStatusByIndex(index)) {
+    if (assistOf(ctx()).getAwardStatusByIndex(index)) {
         return;
     }
-    P::CS_CAMP_HELP_GET_GIFT out;
+    CampAssistP::CS_CAMP_HELP_GET_GIFT out;
     out.set_index(index);
     sendNetMsg(out);
 }
 
-void CampAssistController::onReqGiveUp() { sendNetMsg(P::CS_CAMP_HELP_CANCEL()); }
+void CampAssistController::onReqGiveUp() { sendNetMsg(CampAssistP::CS_CAMP_HELP_CANCEL()); }
 
 void CampAssistController::onSelect() {
-    const std::optional<CampAssistVo>& vo = assist(ctx()).getCusAssistVo();
+    const std::optional<CampAssistVo>& vo = assistOf(ctx()).getCusAssistVo();
     if (!vo) {
         return;
     }
@@ -166,7 +166,7 @@ void CampAssistController::onSelect() {
         data.sender = this;
         // The request selected when the player confirms, not the one of this moment.
         data.yesCallback = [this] {
-            if (const auto& selected = assist(ctx()).getCusAssistVo()) {
+            if (const auto& selected = assistOf(ctx()).getCusAssistVo()) {
                 accept(*selected);
             }
         };
@@ -185,19 +185,19 @@ void CampAssistController::accept(const CampAssistVo& vo) {
         ctx().modules().get<CampMineController>().setLastIsAssist(true);
     }
     mAccepted = true;
-    P::CS_CAMP_HELP_ACCEPT out;
+    CampAssistP::CS_CAMP_HELP_ACCEPT out;
     out.set_help_id(vo.getHelpId());
     sendNetMsg(out);
     onReqPanel();
 }
 
-void CampAssistController::onPanel(const P::SC_CAMP_HELP_PANEL& msg) {
-    assist(ctx()).parseAssistInfoMsg(msg.help_list(), msg.last_time(), msg.progress(), msg.max_progress(),
+void CampAssistController::onPanel(const CampAssistP::SC_CAMP_HELP_PANEL& msg) {
+    assistOf(ctx()).parseAssistInfoMsg(msg.help_list(), msg.last_time(), msg.progress(), msg.max_progress(),
                                      msg.target_award_list(), msg.current_reputation(), msg.max_reputation());
 }
 
-void CampAssistController::onEnd(const P::SC_CAMP_HELP_END& msg) {
-    assist(ctx()).parseAssistResultMsg(msg.camp_help_result(), msg.award());
+void CampAssistController::onEnd(const CampAssistP::SC_CAMP_HELP_END& msg) {
+    assistOf(ctx()).parseAssistResultMsg(msg.camp_help_result(), msg.award());
     if (msg.camp_help_result() != CampConst::AssistResultState::SUCCESS) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kNotCompletedText));
         return;
@@ -209,35 +209,35 @@ void CampAssistController::onEnd(const P::SC_CAMP_HELP_END& msg) {
     }
 }
 
-void CampAssistController::onThankPanel(const P::SC_CAMP_HELP_THANK_PANEL& msg) {
-    assist(ctx()).parseAssistHelperlistMsg(msg.player_info(), msg.tid(), msg.type(), msg.other_data());
+void CampAssistController::onThankPanel(const CampAssistP::SC_CAMP_HELP_THANK_PANEL& msg) {
+    assistOf(ctx()).parseAssistHelperlistMsg(msg.player_info(), msg.tid(), msg.type(), msg.other_data());
     mThankPending = true;
     openThankViewIfDue();
 }
 
-void CampAssistController::onThankLetter(const P::SC_CAMP_HELP_THANK_LETTER& msg) {
-    assist(ctx()).parseThankLetterMsg(msg.player(), msg.thank_talk(), msg.tid(), msg.state());
+void CampAssistController::onThankLetter(const CampAssistP::SC_CAMP_HELP_THANK_LETTER& msg) {
+    assistOf(ctx()).parseThankLetterMsg(msg.player(), msg.thank_talk(), msg.tid(), msg.state());
 }
 
-void CampAssistController::onGiftState(const P::SC_CAMP_HELP_GET_GIFT_STATE& msg) {
+void CampAssistController::onGiftState(const CampAssistP::SC_CAMP_HELP_GET_GIFT_STATE& msg) {
     if (msg.awardid() > 0) {
-        assist(ctx()).setGiftState(msg.awardid());
+        assistOf(ctx()).setGiftState(msg.awardid());
     }
 }
 
-void CampAssistController::onIsHelping(const P::SC_CAMP_HELP_IS_HELPING& msg) {
-    assist(ctx()).parseAssistStateMsg(msg.status(), msg.target_id(), msg.reason());
+void CampAssistController::onIsHelping(const CampAssistP::SC_CAMP_HELP_IS_HELPING& msg) {
+    assistOf(ctx()).parseAssistStateMsg(msg.status(), msg.target_id(), msg.reason());
 }
 
-void CampAssistController::onRedPoint(const P::SC_CAMP_HELP_RED_POINT& msg) {
-    assist(ctx()).setRedPoint(CampAssistManager::RedPointType::HasData, msg.haspoint() == 1);
+void CampAssistController::onRedPoint(const CampAssistP::SC_CAMP_HELP_RED_POINT& msg) {
+    assistOf(ctx()).setRedPoint(CampAssistManager::RedPointType::HasData, msg.haspoint() == 1);
 }
 
-void CampAssistController::onHelperList(const P::SC_CAMP_HELP_SELF_BOSS_HELPER_LIST& msg) {
-    assist(ctx()).parseRealTimePlayerMsg(msg.player_base());
+void CampAssistController::onHelperList(const CampAssistP::SC_CAMP_HELP_SELF_BOSS_HELPER_LIST& msg) {
+    assistOf(ctx()).parseRealTimePlayerMsg(msg.player_base());
 }
 
-void CampAssistController::onHostLeave(const P::SC_CAMP_HELP_HOST_LEAVE&) {
+void CampAssistController::onHostLeave(const CampAssistP::SC_CAMP_HELP_HOST_LEAVE&) {
     AlertData data;
     data.type = 1;
     data.content = LanguageUtil::getLanguage(kHostLeftText);
@@ -253,7 +253,7 @@ void CampAssistController::openThankViewIfDue() {
 }
 
 void CampAssistController::openFinishView() {
-    if (assist(ctx()).getAssistResultState() == CampConst::AssistResultState::SUCCESS) {
+    if (assistOf(ctx()).getAssistResultState() == CampConst::AssistResultState::SUCCESS) {
         ctx().game().ui().open(kFinishView);
     }
 }

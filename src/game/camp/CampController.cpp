@@ -36,7 +36,7 @@
 
 namespace {
 
-namespace P = CampProtocol;
+namespace CampP = CampProtocol;
 
 constexpr std::string_view kMainView = "CampMainView";
 constexpr std::string_view kEditNoticeView = "CampEditNoticeView";
@@ -168,11 +168,11 @@ void CampController::onOpenActivityViewHandler(const std::optional<int64_t>& act
 
 void CampController::onOpenRedPocketViewHandler() { openMainView(CampConst::TabType::CAMP_RED_PACKET.type); }
 
-void CampController::onOpenEditNoticeViewHandler() { sendNetMsg(P::CS_CAMP_CAN_EDIT_NOTICE()); }
+void CampController::onOpenEditNoticeViewHandler() { sendNetMsg(CampP::CS_CAMP_CAN_EDIT_NOTICE()); }
 
 void CampController::onOpenEventViewHandler() { ctx().game().ui().open(kEventView); }
 
-void CampController::onReqRecommendHandler() { sendNetMsg(P::CS_CAMP_RECOMMEND()); }
+void CampController::onReqRecommendHandler() { sendNetMsg(CampP::CS_CAMP_RECOMMEND()); }
 
 void CampController::onOpenChangeCampViewHandler(const int& campId) {
     ctx().game().ui().openWith(CampChangeView::kModuleName, nullptr, ViewArgs::typed(CampChangeView::Args{campId}));
@@ -183,43 +183,43 @@ void CampController::onReqEnterSceneHandler() {
         toast(ctx(), kInOwnBaseText);
         return;
     }
-    sendNetMsg(P::CS_CAMP_ENTER_SCENE());
+    sendNetMsg(CampP::CS_CAMP_ENTER_SCENE());
 }
 
 void CampController::onReqChooseHandler(const int& campId) {
     GAME_ASSERT(CampConst::isCamp(campId), "no faction " + std::to_string(campId) + " to choose");
-    P::CS_CAMP_CHOOSE out;
+    CampP::CS_CAMP_CHOOSE out;
     out.set_camp(campId);
     sendNetMsg(out);
 }
 
 void CampController::onReqEditNoticeHandler(const std::string& notice) {
-    P::CS_CAMP_EDIT_NOTICE out;
+    CampP::CS_CAMP_EDIT_NOTICE out;
     out.set_notice(notice);
     sendNetMsg(out);
 }
 
 void CampController::onReqMemberListHandler(const int& sortStatus, const int& curPage) {
-    P::CS_CAMP_MEMBER_LIST out;
+    CampP::CS_CAMP_MEMBER_LIST out;
     out.set_sort_status(sortStatus);
     out.set_cur_page(curPage);
     sendNetMsg(out);
 }
 
 void CampController::onReqEventInfoHandler(const int& eventType, const int& curPage) {
-    P::CS_CAMP_EVENT_INFO out;
+    CampP::CS_CAMP_EVENT_INFO out;
     out.set_event_type(eventType);
     out.set_cur_page(curPage);
     sendNetMsg(out);
 }
 
-void CampController::onReqMyExpRankHandler() { sendNetMsg(P::CS_CAMP_MY_EXP_RANK()); }
+void CampController::onReqMyExpRankHandler() { sendNetMsg(CampP::CS_CAMP_MY_EXP_RANK()); }
 
 void CampController::onEnterSceneSuccessHandler() { ctx().game().ui().close(kMainView); }
 
 void CampController::onCommonExitHandler() {
     if (ctx().modules().get<SceneTypeManager>().isInCampHome()) {
-        sendNetMsg(P::CS_CAMP_SCENE_EXIT());
+        sendNetMsg(CampP::CS_CAMP_SCENE_EXIT());
     }
 }
 
@@ -238,13 +238,13 @@ void CampController::onArmorViewHandler() { ctx().game().ui().open(kArmorPreSale
 
 void CampController::onWarRuleViewHandler() { ctx().game().ui().open(kWarRuleView); }
 
-void CampController::onLandPrivilegeReqHandler() { sendNetMsg(P::CS_CAMP_LAND_PRIVILEGE()); }
+void CampController::onLandPrivilegeReqHandler() { sendNetMsg(CampP::CS_CAMP_LAND_PRIVILEGE()); }
 
-void CampController::onCanNoticeReqHandler() { sendNetMsg(P::CS_CAMP_CAN_EDIT_NOTICE()); }
+void CampController::onCanNoticeReqHandler() { sendNetMsg(CampP::CS_CAMP_CAN_EDIT_NOTICE()); }
 
-void CampController::onGetOldAwardReqHandler() { sendNetMsg(P::CS_CAMP_GET_EXP_AWARD()); }
+void CampController::onGetOldAwardReqHandler() { sendNetMsg(CampP::CS_CAMP_GET_EXP_AWARD()); }
 
-void CampController::onRecommendHandler(const P::SC_CAMP_RECOMMEND& msg) {
+void CampController::onRecommendHandler(const CampP::SC_CAMP_RECOMMEND& msg) {
     if (std::optional<int64_t> refusal = firstChooseRefusal(ctx())) {
         toast(ctx(), *refusal);
         return;
@@ -252,34 +252,34 @@ void CampController::onRecommendHandler(const P::SC_CAMP_RECOMMEND& msg) {
     ctx().game().ui().openWith(CampChooseView::kModuleName, nullptr, ViewArgs::typed(CampChooseView::Args{msg.camp()}));
 }
 
-void CampController::onChooseHandler(const P::SC_CAMP_CHOOSE&) {
+void CampController::onChooseHandler(const CampP::SC_CAMP_CHOOSE&) {
     dispatchGlobalEvent(Event::CAMP_CHANGE_SUCCESS);
     toast(ctx(), kChooseSuccessText);
 }
 
-void CampController::onInfoHandler(const P::SC_CAMP_INFO& msg) {
+void CampController::onInfoHandler(const CampP::SC_CAMP_INFO& msg) {
     camp(ctx()).parseCampInfo(msg.camp(), msg.level(), msg.cur_exp(), msg.notice(), msg.yesterday_exp(),
                               msg.member_num());
 }
 
-void CampController::onInfoUpdateHandler(const P::SC_CAMP_INFO_UPDATE& msg) {
+void CampController::onInfoUpdateHandler(const CampP::SC_CAMP_INFO_UPDATE& msg) {
     camp(ctx()).parseCampInfoUpdate(msg.attr_list(), msg.string_attr_list(), msg.int64_attr_list());
 }
 
-void CampController::onEditNoticeHandler(const P::SC_CAMP_EDIT_NOTICE&) { toast(ctx(), kNoticeSavedText); }
+void CampController::onEditNoticeHandler(const CampP::SC_CAMP_EDIT_NOTICE&) { toast(ctx(), kNoticeSavedText); }
 
-void CampController::onMemberListHandler(const P::SC_CAMP_MEMBER_LIST& msg) {
+void CampController::onMemberListHandler(const CampP::SC_CAMP_MEMBER_LIST& msg) {
     camp(ctx()).parseCampMemberList(msg.cur_page(), msg.member_list());
 }
 
-void CampController::onEventInfoHandler(const P::SC_CAMP_EVENT_INFO& msg) {
+void CampController::onEventInfoHandler(const CampP::SC_CAMP_EVENT_INFO& msg) {
     camp(ctx()).parseCampEventInfo(msg.event_total_num(), msg.cur_page(), msg.event_list());
 }
 
 // The rank reply is not shown anywhere.
-void CampController::onMyExpRankHandler(const P::SC_CAMP_MY_EXP_RANK&) {}
+void CampController::onMyExpRankHandler(const CampP::SC_CAMP_MY_EXP_RANK&) {}
 
-void CampController::onChangeAlertHandler(const P::SC_CAMP_CHANGE_ALERT& msg) {
+void CampController::onChangeAlertHandler(const CampP::SC_CAMP_CHANGE_ALERT& msg) {
     CampManager& m = camp(ctx());
     AlertData data;
     data.type = 1;
@@ -290,7 +290,7 @@ void CampController::onChangeAlertHandler(const P::SC_CAMP_CHANGE_ALERT& msg) {
     ctx().modules().get<Alert>().show(std::move(data));
 }
 
-void CampController::onRecommendAwardHandler(const P::SC_CAMP_RECOMMEND_AWARD& msg) {
+void CampController::onRecommendAwardHandler(const CampP::SC_CAMP_RECOMMEND_AWARD& msg) {
     camp(ctx()).setRecommonGetAwardType(msg.type());
     const PlotActiveVo* plot = ctx().modules().get<PlotManager>().findTaskStartPlot(TaskConst::FirstTask);
     if (!plot) {
@@ -318,11 +318,11 @@ void CampController::stopPlotWait() {
     removeGlobalEventHandler<&CampController::onPlotPlayEndHandler>(Event::PLOT_PLAY_END);
 }
 
-void CampController::onLandPrivilegeHandler(const P::SC_CAMP_LAND_PRIVILEGE& msg) {
+void CampController::onLandPrivilegeHandler(const CampP::SC_CAMP_LAND_PRIVILEGE& msg) {
     camp(ctx()).setLandPrivilegeList(std::vector<int64_t>(msg.privilege_list().begin(), msg.privilege_list().end()));
 }
 
-void CampController::onCanEditNoticeHandler(const P::SC_CAMP_CAN_EDIT_NOTICE& msg) {
+void CampController::onCanEditNoticeHandler(const CampP::SC_CAMP_CAN_EDIT_NOTICE& msg) {
     if (msg.state() == kMayEditNotice) {
         ctx().game().ui().open(kEditNoticeView);
         return;

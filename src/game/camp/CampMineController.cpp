@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace P = CampMineProtocol;
+namespace CampMineP = CampMineProtocol;
 constexpr int64_t kDigStartedText = 70162;
 constexpr int64_t kUpgradedText = 10488;
 constexpr int kSuccess = 1;
@@ -71,24 +71,24 @@ void CampMineController::onOpenPickaxView() { ctx().game().ui().open(kPickaxView
 void CampMineController::onOpenLogView() { ctx().game().ui().open(kLogView); }
 void CampMineController::onOpenGetAwardView() { ctx().game().ui().open(kGetAwardView); }
 
-void CampMineController::onDig() { sendNetMsg(P::CS_CAMP_MINE_START_MINE()); }
-void CampMineController::onUpgrade() { sendNetMsg(P::CS_CAMP_MINE_UPGRADE_PICK()); }
-void CampMineController::onGetLootList() { sendNetMsg(P::CS_CAMP_MINE_ROB_LIST()); }
-void CampMineController::onGetAward() { sendNetMsg(P::CS_CAMP_MINE_GET_INCOME()); }
+void CampMineController::onDig() { sendNetMsg(CampMineP::CS_CAMP_MINE_START_MINE()); }
+void CampMineController::onUpgrade() { sendNetMsg(CampMineP::CS_CAMP_MINE_UPGRADE_PICK()); }
+void CampMineController::onGetLootList() { sendNetMsg(CampMineP::CS_CAMP_MINE_ROB_LIST()); }
+void CampMineController::onGetAward() { sendNetMsg(CampMineP::CS_CAMP_MINE_GET_INCOME()); }
 
 void CampMineController::onLoot(const int64_t& mineId) {
-    P::CS_CAMP_MINE_ROB out;
+    CampMineP::CS_CAMP_MINE_ROB out;
     out.set_mine_id(mineId);
     sendNetMsg(out);
 }
 
 void CampMineController::onTakeBack(const int64_t& logId) {
-    P::CS_CAMP_MINE_TAKE_BACK out;
+    CampMineP::CS_CAMP_MINE_TAKE_BACK out;
     out.set_log_id(logId);
     sendNetMsg(out);
 }
 
-void CampMineController::onExitScene() { sendNetMsg(P::CS_CAMP_MINE_LEAVE_MAP()); }
+void CampMineController::onExitScene() { sendNetMsg(CampMineP::CS_CAMP_MINE_LEAVE_MAP()); }
 
 void CampMineController::onEnterSceneSuccess() {
     UI& ui = ctx().game().ui();
@@ -110,31 +110,31 @@ void CampMineController::onEnterSceneSuccess() {
     mLastScene = entered;
 }
 
-void CampMineController::onInfo(const P::SC_CAMP_MINE_INFO& msg) {
+void CampMineController::onInfo(const CampMineP::SC_CAMP_MINE_INFO& msg) {
     mine(ctx()).parseInfoMsg({msg.state(), msg.pick_level(), msg.free_time(), msg.max_free_time(),
                               msg.mine_upgrade_price(), msg.mine_times(), msg.max_mine_times(), msg.rob_times(),
                               msg.max_rob_times(), msg.mine_finish_time(), msg.luck(), msg.log_id()});
 }
 
-void CampMineController::onLog(const P::SC_CAMP_MINE_LOG& msg) {
-    const std::vector<P::pt_camp_mine_log> records(msg.loglist().begin(), msg.loglist().end());
+void CampMineController::onLog(const CampMineP::SC_CAMP_MINE_LOG& msg) {
+    const std::vector<CampMineP::pt_camp_mine_log> records(msg.loglist().begin(), msg.loglist().end());
     mine(ctx()).parseLogMsg(msg.is_init(), records);
 }
 
-void CampMineController::onRobList(const P::SC_CAMP_MINE_ROB_LIST& msg) {
+void CampMineController::onRobList(const CampMineP::SC_CAMP_MINE_ROB_LIST& msg) {
     std::vector<CampMineLootVo> list;
     list.reserve(static_cast<size_t>(msg.rob_list_size()));
-    for (const P::pt_camp_mine_loot& record : msg.rob_list()) {
+    for (const CampMineP::pt_camp_mine_loot& record : msg.rob_list()) {
         list.emplace_back().parseMsgData(record);
     }
     dispatchGlobalEvent(Event::CAMP_MINE_LOOT_LIST_BACK, list);
 }
 
-void CampMineController::onFightResult(const P::SC_CAMP_MINE_FIGHT_RESULT& msg) {
+void CampMineController::onFightResult(const CampMineP::SC_CAMP_MINE_FIGHT_RESULT& msg) {
     UI& ui = ctx().game().ui();
     if (msg.result() == kSuccess) {
         if (auto* view = dynamic_cast<CampMineResultView*>(ui.open(kResultView))) {
-            const P::pt_camp_mine_player& e = msg.enemy();
+            const CampMineP::pt_camp_mine_player& e = msg.enemy();
             std::vector<KeyValueVo> income;
             for (const auto& kv : msg.income()) {
                 income.emplace_back(kv.key(), kv.value());
@@ -151,40 +151,40 @@ void CampMineController::onFightResult(const P::SC_CAMP_MINE_FIGHT_RESULT& msg) 
 }
 
 // The new state comes with the next information record.
-void CampMineController::onGetIncome(const P::SC_CAMP_MINE_GET_INCOME&) {}
+void CampMineController::onGetIncome(const CampMineP::SC_CAMP_MINE_GET_INCOME&) {}
 
-void CampMineController::onStartMine(const P::SC_CAMP_MINE_START_MINE& msg) {
+void CampMineController::onStartMine(const CampMineP::SC_CAMP_MINE_START_MINE& msg) {
     if (msg.result() != kSuccess) {
         return;
     }
     // An open mine window then lists the player's own mine.
-    sendNetMsg(P::CS_CAMP_MINE_ROB_LIST());
+    sendNetMsg(CampMineP::CS_CAMP_MINE_ROB_LIST());
     ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kDigStartedText));
 }
 
-void CampMineController::onUpgradePick(const P::SC_CAMP_MINE_UPGRADE_PICK& msg) {
+void CampMineController::onUpgradePick(const CampMineP::SC_CAMP_MINE_UPGRADE_PICK& msg) {
     if (msg.result() == kSuccess) {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kUpgradedText));
     }
 }
 
-void CampMineController::onPlayerInfo(const P::SC_CAMP_MINE_PLAYER_INFO& msg) {
+void CampMineController::onPlayerInfo(const CampMineP::SC_CAMP_MINE_PLAYER_INFO& msg) {
     CampMineManager& m = mine(ctx());
     m.setEndTime(msg.end_time());
-    const std::vector<P::pt_camp_mine_member> members(msg.player_list().begin(), msg.player_list().end());
+    const std::vector<CampMineP::pt_camp_mine_member> members(msg.player_list().begin(), msg.player_list().end());
     m.setScenePlayerList(members);
 }
 
-void CampMineController::onSyncHp(const P::SC_CAMP_MINE_SYNC_HP& msg) {
-    const std::vector<P::pt_camp_mine_hp> records(msg.hp_list().begin(), msg.hp_list().end());
+void CampMineController::onSyncHp(const CampMineP::SC_CAMP_MINE_SYNC_HP& msg) {
+    const std::vector<CampMineP::pt_camp_mine_hp> records(msg.hp_list().begin(), msg.hp_list().end());
     mine(ctx()).parseScenePlayerHpMsg(records);
 }
 
-void CampMineController::onTimeOn(const P::SC_CAMP_MINE_TIME_ON& msg) {
+void CampMineController::onTimeOn(const CampMineP::SC_CAMP_MINE_TIME_ON& msg) {
     dispatchGlobalEvent(Event::SHOW_START_COUNTDOWN, msg.sec(), std::nullopt);
 }
 
-void CampMineController::onStart(const P::SC_CAMP_MINE_START&) {
+void CampMineController::onStart(const CampMineP::SC_CAMP_MINE_START&) {
     dispatchGlobalEvent(Event::CLOSE_START_COUNTDOWN);
     ctx().modules().get<RoleManager>().unlock();
     CampMineManager& m = mine(ctx());

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace P = CampRedPacketProtocol;
+namespace CampRedPacketP = CampRedPacketProtocol;
 
 constexpr int64_t kGrabbedText = 17916;
 constexpr std::string_view kDiamondIcon = "common2.Icon_11.png";
@@ -43,41 +43,41 @@ void CampRedPacketController::registerMsgHandler() {
 
 void CampRedPacketController::onGameRestartedHandler() { pockets(ctx()).reset(); }
 
-void CampRedPacketController::reqCampRedPocket() { sendNetMsg(P::CS_CAMP_ENVELOPE()); }
+void CampRedPacketController::reqCampRedPocket() { sendNetMsg(CampRedPacketP::CS_CAMP_ENVELOPE()); }
 
 void CampRedPacketController::reqSendCampRedPocket(int64_t id) {
-    P::CS_CAMP_ENVELOPE_POST out;
+    CampRedPacketP::CS_CAMP_ENVELOPE_POST out;
     out.set_id(static_cast<int32_t>(id));
     sendNetMsg(out);
 }
 
 void CampRedPacketController::reqOpenCampRedPocket(int64_t id) {
-    P::CS_CAMP_ENVELOPE_GET out;
+    CampRedPacketP::CS_CAMP_ENVELOPE_GET out;
     out.set_id(static_cast<int32_t>(id));
     sendNetMsg(out);
 }
 
 void CampRedPacketController::reqBuyRedPocket(int64_t id) {
-    P::CS_CAMP_ENVELOPE_BUY out;
+    CampRedPacketP::CS_CAMP_ENVELOPE_BUY out;
     out.set_id(static_cast<int32_t>(id));
     sendNetMsg(out);
 }
 
-void CampRedPacketController::onEnvelopeHandler(const P::SC_CAMP_ENVELOPE& msg) {
+void CampRedPacketController::onEnvelopeHandler(const CampRedPacketP::SC_CAMP_ENVELOPE& msg) {
     pockets(ctx()).setRedPocketNum(msg.send_num(), msg.get_num());
     pockets(ctx()).initRedPocketData(msg.unsend_list(), msg.send_list());
 }
 
-void CampRedPacketController::onEnvelopeNumHandler(const P::SC_CAMP_ENVELOPE_NUM& msg) {
+void CampRedPacketController::onEnvelopeNumHandler(const CampRedPacketP::SC_CAMP_ENVELOPE_NUM& msg) {
     pockets(ctx()).setRedPocketNum(msg.send_num(), msg.get_num());
 }
 
-void CampRedPacketController::onEnvelopeInfoHandler(const P::SC_CAMP_ENVELOPE_INFO& msg) {
-    const P::pt_camp_envelope_info& record = msg.camp_envelope();
+void CampRedPacketController::onEnvelopeInfoHandler(const CampRedPacketP::SC_CAMP_ENVELOPE_INFO& msg) {
+    const CampRedPacketP::pt_camp_envelope_info& record = msg.camp_envelope();
     pockets(ctx()).changeRedPocketState(record);
     CampRedPocketOpenView::Args args;
     args.record = {record.id(), record.type(), record.name(), record.head_icon(), record.state(), record.out_time()};
-    for (const P::pt_camp_envelope_grab& grab : msg.get_player_list()) {
+    for (const CampRedPacketP::pt_camp_envelope_grab& grab : msg.get_player_list()) {
         args.grabs.emplace_back().parseData(grab);
     }
     // An open window is reused, and an open call hands nothing to it.
@@ -87,7 +87,7 @@ void CampRedPacketController::onEnvelopeInfoHandler(const P::SC_CAMP_ENVELOPE_IN
     }
 }
 
-void CampRedPacketController::onUnpostedUpdateHandler(const P::SC_UNPOSTED_CAMP_ENVELOPE_UPDATE& msg) {
+void CampRedPacketController::onUnpostedUpdateHandler(const CampRedPacketP::SC_UNPOSTED_CAMP_ENVELOPE_UPDATE& msg) {
     using Q = UIEffectPlayQueueHelper;
     Q::QueueItem item;
     item.action = Q::ActionType::View;
@@ -98,19 +98,19 @@ void CampRedPacketController::onUnpostedUpdateHandler(const P::SC_UNPOSTED_CAMP_
     ctx().modules().get<Q>().addQueue(std::move(item));
 }
 
-void CampRedPacketController::onPostedUpdateHandler(const P::SC_POSTED_CAMP_ENVELOPE_UPDATE& msg) {
+void CampRedPacketController::onPostedUpdateHandler(const CampRedPacketP::SC_POSTED_CAMP_ENVELOPE_UPDATE& msg) {
     pockets(ctx()).addSendPocket(msg.camp_envelope());
 }
 
-void CampRedPacketController::onPostHandler(const P::SC_CAMP_ENVELOPE_POST& msg) {
+void CampRedPacketController::onPostHandler(const CampRedPacketP::SC_CAMP_ENVELOPE_POST& msg) {
     pockets(ctx()).removeSendRedPocket(msg.id());
 }
 
-void CampRedPacketController::onValueHandler(const P::SC_CAMP_ENVELOPE_VALUE& msg) {
+void CampRedPacketController::onValueHandler(const CampRedPacketP::SC_CAMP_ENVELOPE_VALUE& msg) {
     const std::string amount = HtmlUtil::img(kDiamondIcon) + std::to_string(msg.diamond());
     ctx().modules().get<Message>().show(LanguageUtil::getLanguage(kGrabbedText, amount));
 }
 
-void CampRedPacketController::onGoodsInfoHandler(const P::SC_CAMP_ENVELOPE_GOODS_INFO& msg) {
+void CampRedPacketController::onGoodsInfoHandler(const CampRedPacketP::SC_CAMP_ENVELOPE_GOODS_INFO& msg) {
     pockets(ctx()).setChargeData(msg.goods_list());
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace P = CampProtocol;
+namespace CampP = CampProtocol;
 constexpr int64_t kNoAcademyText = 70161;
 
 CampStudyManager& study(AppContext& ctx) { return ctx.modules().get<CampStudyManager>(); }
@@ -56,13 +56,13 @@ void CampStudyController::openStudyView(const std::optional<int64_t>& studyType)
 }
 
 void CampStudyController::onLevUpSkillHandler(const int64_t& studyType, const int64_t& id) {
-    P::CS_CAMP_LAB_LEARN_SKILL out;
+    CampP::CS_CAMP_LAB_LEARN_SKILL out;
     out.set_skill_type(static_cast<int32_t>(studyType));
     out.set_skill_id(static_cast<int32_t>(id));
     sendNetMsg(out);
 }
 
-void CampStudyController::onStudyInfoReqHandler() { sendNetMsg(P::CS_CAMP_LAB_PANEL_INFO()); }
+void CampStudyController::onStudyInfoReqHandler() { sendNetMsg(CampP::CS_CAMP_LAB_PANEL_INFO()); }
 
 void CampStudyController::onBagUpdateHandler(const BagUpdateRecord&) { refreshRedPoints(); }
 
@@ -71,17 +71,17 @@ void CampStudyController::refreshRedPoints() {
     study(ctx()).isRedPointByPet();
 }
 
-void CampStudyController::onPanelInfoHandler(const P::SC_CAMP_LAB_PANEL_INFO& msg) {
+void CampStudyController::onPanelInfoHandler(const CampP::SC_CAMP_LAB_PANEL_INFO& msg) {
     study(ctx()).parseStudyInfomsg(std::vector<int64_t>(msg.player_skill_id_list().begin(),
                                                         msg.player_skill_id_list().end()),
                                    std::vector<int64_t>(msg.pet_skill_id_list().begin(),
                                                         msg.pet_skill_id_list().end()));
 }
 
-void CampStudyController::onLearnResultHandler(const P::SC_CAMP_LAB_LEARN_SKILL_RESULT& msg) {
+void CampStudyController::onLearnResultHandler(const CampP::SC_CAMP_LAB_LEARN_SKILL_RESULT& msg) {
     study(ctx()).parseStudySkillId(msg.skill_type(), msg.skill_id());
 }
 
-void CampStudyController::onPetFightHandler(const P::SC_PET_ADD_FIGHT_TOTAL& msg) {
+void CampStudyController::onPetFightHandler(const CampP::SC_PET_ADD_FIGHT_TOTAL& msg) {
     study(ctx()).setPetFightTotal(msg.fightnum());
 }

@@ -43,8 +43,8 @@
 
 namespace {
 
-namespace P = CampTaskProtocol;
-using E = CampTaskManager::LocalEvent;
+namespace CampTaskP = CampTaskProtocol;
+using CampTaskE = CampTaskManager::LocalEvent;
 constexpr int64_t kInTaskDupText = 17174;
 constexpr int64_t kExitAskText = 70160;
 constexpr int64_t kOneDay = 86400;
@@ -75,9 +75,9 @@ void CampTaskController::listNotification() {
     addGlobalEventHandler<&CampTaskController::requestExithandler>(Event::COMMON_EXIT);
 
     CampTaskManager& m = model(ctx());
-    m.addEventListener<&CampTaskController::onCloseTaskView>(E::CLOSE_TASK_VIEW, this);
-    m.addEventListener<&CampTaskController::onTaskProgressUpdateHandler>(E::TaskProgressUpdate, this);
-    m.addEventListener<&CampTaskController::onOpenAssistDupHandler>(E::AssistTaskChange, this);
+    m.addEventListener<&CampTaskController::onCloseTaskView>(CampTaskE::CLOSE_TASK_VIEW, this);
+    m.addEventListener<&CampTaskController::onTaskProgressUpdateHandler>(CampTaskE::TaskProgressUpdate, this);
+    m.addEventListener<&CampTaskController::onOpenAssistDupHandler>(CampTaskE::AssistTaskChange, this);
     ModuleOpenManager& open = ctx().modules().get<ModuleOpenManager>();
     open.addEventListener<&CampTaskController::onModuleOpenAdd>(ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
     open.addEventListener<&CampTaskController::onModuleOpenListUpdate>(
@@ -118,7 +118,7 @@ void CampTaskController::onEnterSceneSuccess() {
     onReqCampTaskInfo();
 }
 
-void CampTaskController::onReqCampTaskInfo() { sendNetMsg(P::CS_CAMP_TASK_INFO()); }
+void CampTaskController::onReqCampTaskInfo() { sendNetMsg(CampTaskP::CS_CAMP_TASK_INFO()); }
 
 void CampTaskController::onOpenCampTaskViewHandler(const DynValue& showPrivilege) {
     UI& ui = ctx().game().ui();
@@ -133,42 +133,42 @@ void CampTaskController::onOpenCampTaskViewHandler(const DynValue& showPrivilege
     }
 }
 
-void CampTaskController::onCampTaskRefreshHandler() { sendNetMsg(P::CS_CAMP_REFRESH_TASK()); }
+void CampTaskController::onCampTaskRefreshHandler() { sendNetMsg(CampTaskP::CS_CAMP_REFRESH_TASK()); }
 
 void CampTaskController::onCampTaskLockHandler(const int64_t& taskId, const int& lock) {
-    P::CS_CAMP_TASK_LOCK out;
+    CampTaskP::CS_CAMP_TASK_LOCK out;
     out.set_task_id(taskId);
     out.set_is_lock(lock);
     sendNetMsg(out);
 }
 
 void CampTaskController::onCampTaskAcceptHandler(const int64_t& taskId) {
-    P::CS_CAMP_TASK_ACCEPT out;
+    CampTaskP::CS_CAMP_TASK_ACCEPT out;
     out.set_task_id(taskId);
     sendNetMsg(out);
 }
 
 void CampTaskController::onCampTaskQuickFinishHandler(const int64_t& taskId) {
-    P::CS_CAMP_TASK_QUICK_FINISH out;
+    CampTaskP::CS_CAMP_TASK_QUICK_FINISH out;
     out.set_task_id(taskId);
     sendNetMsg(out);
 }
 
 void CampTaskController::onCampTaskGiveUpHandler(const int64_t& taskId) {
-    P::CS_CAMP_TASK_CANCEL out;
+    CampTaskP::CS_CAMP_TASK_CANCEL out;
     out.set_task_id(taskId);
     sendNetMsg(out);
 }
 
 void CampTaskController::onReqGetAward(const int& awardId) {
-    P::CS_CAMP_GET_AWARD out;
+    CampTaskP::CS_CAMP_GET_AWARD out;
     out.set_award_index(awardId);
     sendNetMsg(out);
 }
 
 void CampTaskController::onCampTaskExitHandler() { sendNetMsg(DupProtocol::CS_DUP_EXIT()); }
 
-void CampTaskController::onTaskInfo(const P::SC_CAMP_TASK_INFO& msg) {
+void CampTaskController::onTaskInfo(const CampTaskP::SC_CAMP_TASK_INFO& msg) {
     CampTaskManager::TaskInfoMsg info;
     info.free_refresh = msg.free_refresh();
     info.free_accept = msg.free_accept();
@@ -182,15 +182,15 @@ void CampTaskController::onTaskInfo(const P::SC_CAMP_TASK_INFO& msg) {
     startCardTimer();
 }
 
-void CampTaskController::onUpdateAllTask(const P::SC_CAMP_UPDATE_ALL_TASK& msg) {
+void CampTaskController::onUpdateAllTask(const CampTaskP::SC_CAMP_UPDATE_ALL_TASK& msg) {
     model(ctx()).updateTaskList(msg.task_list());
 }
 
-void CampTaskController::onUpdateOneTask(const P::SC_CAMP_UPDATE_ONE_TASK& msg) {
+void CampTaskController::onUpdateOneTask(const CampTaskP::SC_CAMP_UPDATE_ONE_TASK& msg) {
     model(ctx()).updateSingleTaskList(msg.task());
 }
 
-void CampTaskController::onUpdateValue(const P::SC_CAMP_TASK_UPDATE_VALUE& msg) {
+void CampTaskController::onUpdateValue(const CampTaskP::SC_CAMP_TASK_UPDATE_VALUE& msg) {
     CampTaskManager& m = model(ctx());
     for (const auto& kv : msg.list()) {
         m.updateValue(kv.key(), kv.value());
@@ -203,14 +203,14 @@ void CampTaskController::onUpdateValue(const P::SC_CAMP_TASK_UPDATE_VALUE& msg) 
     }
 }
 
-void CampTaskController::onGetAward(const P::SC_CAMP_GET_AWARD& msg) {
+void CampTaskController::onGetAward(const CampTaskP::SC_CAMP_GET_AWARD& msg) {
     CampTaskManager& m = model(ctx());
     m.getAwardIds().push_back(msg.award_index());
     m.checkHasAwardCanGet();
-    m.dispatchEvent(E::GetAwardUpdate, int(msg.award_index()));
+    m.dispatchEvent(CampTaskE::GetAwardUpdate, int(msg.award_index()));
 }
 
-void CampTaskController::onDupTrace(const P::SC_DUP_CAMP_TASK_TRACE& msg) {
+void CampTaskController::onDupTrace(const CampTaskP::SC_DUP_CAMP_TASK_TRACE& msg) {
     CampTaskManager::DupInfoTrace trace;
     trace.cur_progress = msg.cur_progress();
     trace.max_progress = msg.max_progress();
@@ -230,7 +230,7 @@ void CampTaskController::onDupTrace(const P::SC_DUP_CAMP_TASK_TRACE& msg) {
     dispatchGlobalEvent(Event::COMMON_EXIT_INFO, params);
 }
 
-void CampTaskController::onGoodsInfo(const P::SC_CAMP_TASK_GOODS_INFO& msg) { model(ctx()).setGoodsInfo(msg.goods()); }
+void CampTaskController::onGoodsInfo(const CampTaskP::SC_CAMP_TASK_GOODS_INFO& msg) { model(ctx()).setGoodsInfo(msg.goods()); }
 
 void CampTaskController::startCardTimer() {
     stopCardTimer();

@@ -38,11 +38,11 @@
 #include "game/tip/Alert.h"
 
 namespace {
-namespace P = CampHallProtocol;
+namespace CampHallP = CampHallProtocol;
 using E = CampHallManager::LocalEvent;
 using Queue = UIEffectPlayQueueHelper;
 
-CampHallManager::TaskInfo taskOf(const P::pt_camp_post_task& t) {
+CampHallManager::TaskInfo taskOf(const CampHallP::pt_camp_post_task& t) {
     return {t.task_id(), t.state(), t.count(), t.max_count()};
 }
 } // namespace
@@ -169,12 +169,12 @@ void CampHallController::onOpenSelfCampView() { ctx().game().ui().open(kSelfInfo
 
 void CampHallController::onStepExitScene() { sendExit(); }
 
-void CampHallController::onStepUp() { sendNetMsg(P::CS_CAMP_POST_UP()); }
+void CampHallController::onStepUp() { sendNetMsg(CampHallP::CS_CAMP_POST_UP()); }
 
 void CampHallController::onOpenLevelUpPropsView() { ctx().game().ui().open(kLevelUpPropsView); }
 
 void CampHallController::onSetAutoUseProps(const int& state) {
-    P::CS_AUTO_USE_CAMP_ITEM out;
+    CampHallP::CS_AUTO_USE_CAMP_ITEM out;
     out.set_state(state);
     sendNetMsg(out);
 }
@@ -183,20 +183,20 @@ void CampHallController::onRoleChange() { model().checkLevUpFlagState(); }
 
 void CampHallController::onBagChange() { model().checkHallRedPointState(); }
 
-void CampHallController::onActivityStatus(const P::SC_CAMP_ACTIVITY_STATUS& msg) {
+void CampHallController::onActivityStatus(const CampHallP::SC_CAMP_ACTIVITY_STATUS& msg) {
     model().parseActivityStateMsg(msg.id(), msg.timestamp());
 }
 
-void CampHallController::onPostInfo(const P::SC_CAMP_POST_INFO& msg) {
+void CampHallController::onPostInfo(const CampHallP::SC_CAMP_POST_INFO& msg) {
     model().parseCampStepInfoMsg(msg.cur_post(), msg.need_lvl(), msg.fin_battle(), msg.need_fight(),
                                  taskOf(msg.task_info()));
 }
 
-void CampHallController::onPostTask(const P::SC_CAMP_POST_TASK& msg) {
+void CampHallController::onPostTask(const CampHallP::SC_CAMP_POST_TASK& msg) {
     model().parseCampTaskInfoMsg(taskOf(msg.task_info()));
 }
 
-void CampHallController::onPostUp(const P::SC_CAMP_POST_UP& msg) {
+void CampHallController::onPostUp(const CampHallP::SC_CAMP_POST_UP& msg) {
     CampHallManager& m = model();
     m.setStep(msg.cur_post());
     const CampStepVo* last = m.getStepCfgInfo(m.getLastStep());
@@ -209,7 +209,7 @@ void CampHallController::onPostUp(const P::SC_CAMP_POST_UP& msg) {
     ctx().modules().get<UIEffectPlayQueueHelper>().addQueue(std::move(item));
 }
 
-void CampHallController::onNobleReport(const P::SC_DUP_NOBLE_REPORT& msg) {
+void CampHallController::onNobleReport(const CampHallP::SC_DUP_NOBLE_REPORT& msg) {
     std::vector<CampHallManager::AwardEntry> awards;
     for (const auto& kv : msg.award_list()) {
         awards.push_back({kv.key(), kv.value()});
@@ -218,7 +218,7 @@ void CampHallController::onNobleReport(const P::SC_DUP_NOBLE_REPORT& msg) {
     ctx().game().ui().open(kDupCompleteView);
 }
 
-void CampHallController::onNobleTrace(const P::SC_DUP_NOBLE_TRACE& msg) {
+void CampHallController::onNobleTrace(const CampHallP::SC_DUP_NOBLE_TRACE& msg) {
     std::vector<CampHallManager::MonEntry> list;
     for (const auto& mon : msg.mon_list()) {
         list.push_back({mon.tid(), mon.lang_id(), mon.count(), mon.total()});
@@ -230,7 +230,7 @@ void CampHallController::onNobleTrace(const P::SC_DUP_NOBLE_TRACE& msg) {
     dispatchGlobalEvent(Event::COMMON_EXIT_INFO, params);
 }
 
-void CampHallController::onItemInfo(const P::SC_CAMP_ITEM_INFO& msg) {
+void CampHallController::onItemInfo(const CampHallP::SC_CAMP_ITEM_INFO& msg) {
     std::vector<CampHallManager::LevelUpProp> list;
     for (const auto& kv : msg.campitemlist()) {
         list.push_back({int64_t(kv.key()), kv.value()});

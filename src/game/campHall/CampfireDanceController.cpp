@@ -19,7 +19,7 @@
 #include "game/scene/SceneManager.h"
 #include "game/scene/SceneObjectEvent.h"
 
-namespace P = CampFireDanceProtocol;
+namespace CampFireDanceP = CampFireDanceProtocol;
 using SceneObjectEvent::LocalEvent;
 using SceneObjectEvent::ObjectEvent;
 
@@ -84,9 +84,9 @@ void CampfireDanceController::onCampfireDanceExitHandler() {
     }
 }
 
-void CampfireDanceController::onRequestJoinDanceHandler() { sendNetMsg(P::CS_CAMP_FIRE_ROLE_DANCE_POS()); }
+void CampfireDanceController::onRequestJoinDanceHandler() { sendNetMsg(CampFireDanceP::CS_CAMP_FIRE_ROLE_DANCE_POS()); }
 
-void CampfireDanceController::onRequestExitDanceHandler() { sendNetMsg(P::CS_CAMP_FIRE_ROLE_DANCE_CANCEL()); }
+void CampfireDanceController::onRequestExitDanceHandler() { sendNetMsg(CampFireDanceP::CS_CAMP_FIRE_ROLE_DANCE_CANCEL()); }
 
 void CampfireDanceController::lockRole() {
     dispatchGlobalEvent(Event::STOP_AUTO_FIGHT);
@@ -100,7 +100,7 @@ void CampfireDanceController::lockRole() {
 
 void CampfireDanceController::unlockRole() { ctx().modules().get<RoleManager>().unlock(); }
 
-void CampfireDanceController::onRespComfireJoinDanceHandler(const P::SC_CAMP_FIRE_ROLE_DANCE_POS& msg) {
+void CampfireDanceController::onRespComfireJoinDanceHandler(const CampFireDanceP::SC_CAMP_FIRE_ROLE_DANCE_POS& msg) {
     model().roleWaitDance(msg.index());
     // The role stays where it stands: the slot is the server's business.
     moveDancePosCallback();
@@ -108,7 +108,7 @@ void CampfireDanceController::onRespComfireJoinDanceHandler(const P::SC_CAMP_FIR
 
 void CampfireDanceController::moveDancePosCallback() {
     lockRole();
-    P::CS_CAMP_FIRE_ROLE_DANCE req;
+    CampFireDanceP::CS_CAMP_FIRE_ROLE_DANCE req;
     req.set_index(static_cast<int32_t>(model().getRoleDanceIndex()));
     sendNetMsg(req);
 }
@@ -119,11 +119,11 @@ void CampfireDanceController::onAddPlayerHandler(const SceneObjectEventVo& vo) {
     }
 }
 
-void CampfireDanceController::onRespSeePlayerDanceHandler(const P::SC_CAMP_FIRE_DANCE_PLAYER& msg) {
+void CampfireDanceController::onRespSeePlayerDanceHandler(const CampFireDanceP::SC_CAMP_FIRE_DANCE_PLAYER& msg) {
     seeDancers(msg.ids());
 }
 
-void CampfireDanceController::onRespEnterDanceHandler(const P::SC_CAMP_FIRE_ENTER_DANCE& msg) { seeDancers(msg.ids()); }
+void CampfireDanceController::onRespEnterDanceHandler(const CampFireDanceP::SC_CAMP_FIRE_ENTER_DANCE& msg) { seeDancers(msg.ids()); }
 
 template <class List>
 void CampfireDanceController::seeDancers(const List& ids) {
@@ -205,7 +205,7 @@ void CampfireDanceController::stopWatching(Livething& actor) {
     mWatch->erase(it);
 }
 
-void CampfireDanceController::onRespComfireCancelDanceHandler(const P::SC_CAMP_FIRE_CANCEL_DANCE& msg) {
+void CampfireDanceController::onRespComfireCancelDanceHandler(const CampFireDanceP::SC_CAMP_FIRE_CANCEL_DANCE& msg) {
     ModulesDefine& m = ctx().modules();
     for (const int64_t id : msg.ids()) {
         if (m.get<RoleManager>().checkIsRole(id)) {

@@ -23,7 +23,7 @@
 
 namespace {
 namespace P = CampLandProtocol;
-using E = CampLandManager::LocalEvent;
+using CampLandE = CampLandManager::LocalEvent;
 } // namespace
 
 CampLandManager& CampLandController::model() { return ctx().modules().get<CampLandManager>(); }
@@ -58,29 +58,29 @@ void CampLandController::listNotification() {
         ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE, this);
 
     CampLandManager& m = model();
-    m.addEventListener<&CampLandController::onRequestLandHandler>(E::CS_STATION_LIST, this);
-    m.addEventListener<&CampLandController::onRequestDetailHandler>(E::CS_STATION_DETAIL, this);
-    m.addEventListener<&CampLandController::onRequestProgressHandler>(E::CS_STATION_PROGRESS, this);
-    m.addEventListener<&CampLandController::onRequestLandDetailHandler>(E::CS_ALL_STATION_DETAIL, this);
-    m.addEventListener<&CampLandController::onRequestGetDailyProfitHandler>(E::CS_GET_DAILY_PROFIT, this);
-    m.addEventListener<&CampLandController::onRequestWarLogHandler>(E::CS_LAND_WAR_LOG, this);
-    m.addEventListener<&CampLandController::onRequestShopInfoHandler>(E::CS_SHOP_INFO, this);
-    m.addEventListener<&CampLandController::onRequestGoodsHandler>(E::CS_BUY_GOODS, this);
-    m.addEventListener<&CampLandController::onRequestStationPreStateHandler>(E::CS_STATION_PRE_STATE, this);
-    m.addEventListener<&CampLandController::onRequestMainCityInfoHandler>(E::CS_MAIN_CITY_INFO, this);
-    m.addEventListener<&CampLandController::onRequestMiniLandHandler>(E::CS_MINI_MAP_STATION_AREA, this);
-    m.addEventListener<&CampLandController::onRequestLandAwardHandler>(E::GET_AWARD_STATION_COMPLETE, this);
-    m.addEventListener<&CampLandController::onOpenStationViewHandler>(E::OPEN_STATION_VIEW, this);
-    m.addEventListener<&CampLandController::openProfitViewHandler>(E::OPEN_PROFIT_VIEW, this);
-    m.addEventListener<&CampLandController::onCloseProfitViewHandler>(E::CLOSE_PROFIT_VIEW, this);
-    m.addEventListener<&CampLandController::openWarInfoViewHandler>(E::OPEN_WAR_INFO_VIEW, this);
-    m.addEventListener<&CampLandController::openAllProfitView>(E::OPEN_ALL_PROFIT_VIEW, this);
-    m.addEventListener<&CampLandController::onOpenWarLogViewHandler>(E::OPEN_WAR_LOG_VIEW, this);
-    m.addEventListener<&CampLandController::onOpenShopViewHandler>(E::OPEN_SHOP_VIEW, this);
-    m.addEventListener<&CampLandController::onOpenMapStationViewHandler>(E::OPEN_MAP_STATION_VIEW, this);
-    m.addEventListener<&CampLandController::onOpenStationCompleteViewHandler>(E::NEW_STATION_COMPLETE, this);
-    m.addEventListener<&CampLandController::openCampLandAwardViewHandler>(E::OPEN_STATION_AWARD_VIEW, this);
-    m.addEventListener<&CampLandController::openCampLandProfitDetailsViewHandler>(E::OPEN_PROFIT_DETAILS_VIEW,
+    m.addEventListener<&CampLandController::onRequestLandHandler>(CampLandE::CS_STATION_LIST, this);
+    m.addEventListener<&CampLandController::onRequestDetailHandler>(CampLandE::CS_STATION_DETAIL, this);
+    m.addEventListener<&CampLandController::onRequestProgressHandler>(CampLandE::CS_STATION_PROGRESS, this);
+    m.addEventListener<&CampLandController::onRequestLandDetailHandler>(CampLandE::CS_ALL_STATION_DETAIL, this);
+    m.addEventListener<&CampLandController::onRequestGetDailyProfitHandler>(CampLandE::CS_GET_DAILY_PROFIT, this);
+    m.addEventListener<&CampLandController::onRequestWarLogHandler>(CampLandE::CS_LAND_WAR_LOG, this);
+    m.addEventListener<&CampLandController::onRequestShopInfoHandler>(CampLandE::CS_SHOP_INFO, this);
+    m.addEventListener<&CampLandController::onRequestGoodsHandler>(CampLandE::CS_BUY_GOODS, this);
+    m.addEventListener<&CampLandController::onRequestStationPreStateHandler>(CampLandE::CS_STATION_PRE_STATE, this);
+    m.addEventListener<&CampLandController::onRequestMainCityInfoHandler>(CampLandE::CS_MAIN_CITY_INFO, this);
+    m.addEventListener<&CampLandController::onRequestMiniLandHandler>(CampLandE::CS_MINI_MAP_STATION_AREA, this);
+    m.addEventListener<&CampLandController::onRequestLandAwardHandler>(CampLandE::GET_AWARD_STATION_COMPLETE, this);
+    m.addEventListener<&CampLandController::onOpenStationViewHandler>(CampLandE::OPEN_STATION_VIEW, this);
+    m.addEventListener<&CampLandController::openProfitViewHandler>(CampLandE::OPEN_PROFIT_VIEW, this);
+    m.addEventListener<&CampLandController::onCloseProfitViewHandler>(CampLandE::CLOSE_PROFIT_VIEW, this);
+    m.addEventListener<&CampLandController::openWarInfoViewHandler>(CampLandE::OPEN_WAR_INFO_VIEW, this);
+    m.addEventListener<&CampLandController::openAllProfitView>(CampLandE::OPEN_ALL_PROFIT_VIEW, this);
+    m.addEventListener<&CampLandController::onOpenWarLogViewHandler>(CampLandE::OPEN_WAR_LOG_VIEW, this);
+    m.addEventListener<&CampLandController::onOpenShopViewHandler>(CampLandE::OPEN_SHOP_VIEW, this);
+    m.addEventListener<&CampLandController::onOpenMapStationViewHandler>(CampLandE::OPEN_MAP_STATION_VIEW, this);
+    m.addEventListener<&CampLandController::onOpenStationCompleteViewHandler>(CampLandE::NEW_STATION_COMPLETE, this);
+    m.addEventListener<&CampLandController::openCampLandAwardViewHandler>(CampLandE::OPEN_STATION_AWARD_VIEW, this);
+    m.addEventListener<&CampLandController::openCampLandProfitDetailsViewHandler>(CampLandE::OPEN_PROFIT_DETAILS_VIEW,
                                                                                   this);
 }
 
@@ -130,7 +130,7 @@ void CampLandController::onEnterSceneHandler() {
     if (mShopInited) {
         return;
     }
-    model().dispatchEvent(E::CS_SHOP_INFO);
+    model().dispatchEvent(CampLandE::CS_SHOP_INFO);
     sendNetMsg(P::CS_CAMP_LAND_INFOS());
     mShopInited = true;
 }

@@ -40,7 +40,7 @@
 
 namespace {
 namespace P = CampLandProtocol;
-using E = CampLandDupManager::LocalEvent;
+using CampLandDupE = CampLandDupManager::LocalEvent;
 using Trace = CampLandDupManager::DupTrace;
 
 template <class List>
@@ -97,7 +97,7 @@ void CampLandDupController::listNotification() {
     addGlobalEventHandler<&CampLandDupController::onEnterSceneHandler>(Event::DUP_SCENE_ENTER);
     addGlobalEventHandler<&CampLandDupController::onExitSceneHandler>(Event::DUP_SCENE_EXIT);
     addGlobalEventHandler<&CampLandDupController::onReopenViewHandler>(Event::DUP_SCENE_EXIT_OPEN_VIEW);
-    model().addEventListener<&CampLandDupController::onEnterStationDupHandler>(E::CS_STATION_DUP, this);
+    model().addEventListener<&CampLandDupController::onEnterStationDupHandler>(CampLandDupE::CS_STATION_DUP, this);
 }
 
 void CampLandDupController::registerMsgHandler() {
@@ -337,7 +337,7 @@ void CampLandDupController::onLvUpTrackMsgHandler(const P::SC_DUP_TERRITORY_LV_U
 }
 
 void CampLandDupController::onAtkReportMsgHandler(const P::SC_DUP_TERRITORY_ATK_REPORT& msg) {
-    model().dispatchEvent(E::DupComplete, msg.type() == 1);
+    model().dispatchEvent(CampLandDupE::DupComplete, msg.type() == 1);
     report(mDelayAtkReportTimeId, kAtkCompleteView, msg.type(), awardsOf(msg.award_list()), msg.progress());
 }
 

@@ -15,7 +15,7 @@
 namespace {
 namespace P = CampLandProtocol;
 using M = CampLandInformationManager;
-using E = M::LocalEvent;
+using ME = M::LocalEvent;
 constexpr int64_t kLandTab = 1;
 
 template <class Msg>
@@ -40,11 +40,11 @@ CampLandInformationManager& CampLandInformationController::model() {
 void CampLandInformationController::listNotification() {
     addGlobalEventHandler<&CampLandInformationController::onOpenViewHandler>(Event::CAMP_LAND_OPEN_INFORMATION_VIEW);
     M& m = model();
-    m.addEventListener<&CampLandInformationController::onReqLandTotalHandler>(E::ReqLandTotalInfo, this);
-    m.addEventListener<&CampLandInformationController::onReqLandSingleHandler>(E::ReqLandSingleInfo, this);
-    m.addEventListener<&CampLandInformationController::onReqPowerTotalHandler>(E::ReqPowerTotalInfo, this);
-    m.addEventListener<&CampLandInformationController::onReqPowerSingleHandler>(E::ReqPowerSingleInfo, this);
-    m.addEventListener<&CampLandInformationController::onReqPowerSingleStepHandler>(E::ReqPowerSingleInfoStep, this);
+    m.addEventListener<&CampLandInformationController::onReqLandTotalHandler>(ME::ReqLandTotalInfo, this);
+    m.addEventListener<&CampLandInformationController::onReqLandSingleHandler>(ME::ReqLandSingleInfo, this);
+    m.addEventListener<&CampLandInformationController::onReqPowerTotalHandler>(ME::ReqPowerTotalInfo, this);
+    m.addEventListener<&CampLandInformationController::onReqPowerSingleHandler>(ME::ReqPowerSingleInfo, this);
+    m.addEventListener<&CampLandInformationController::onReqPowerSingleStepHandler>(ME::ReqPowerSingleInfoStep, this);
 }
 
 void CampLandInformationController::registerMsgHandler() {

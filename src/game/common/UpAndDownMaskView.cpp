@@ -22,12 +22,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 // Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 SceneManager* scene() {
     ModulesDefine* m = liveModules();
     return m ? m->find<SceneManager>() : nullptr;

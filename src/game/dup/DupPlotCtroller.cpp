@@ -29,7 +29,7 @@
 
 namespace {
 
-namespace P = DupProtocol;
+namespace DupP = DupProtocol;
 
 // Who speaks each line of the castle conversation.
 constexpr bool kNpcSpeaks[DupPlotCtroller::kLineCount] = {true, false, true, true, false, true, true, false};
@@ -46,7 +46,7 @@ void DupPlotCtroller::registerMsgHandler() { addMsgListener<&DupPlotCtroller::on
 
 void DupPlotCtroller::onGameRestartedHandler() { clear(); }
 
-void DupPlotCtroller::onDupClientPlotHandler(const P::SC_DUP_CLIENT_PLOT& msg) {
+void DupPlotCtroller::onDupClientPlotHandler(const DupP::SC_DUP_CLIENT_PLOT& msg) {
     mNpcTid = msg.npc_id();
     mPlotId = msg.plot_id();
     start();
@@ -162,7 +162,7 @@ void DupPlotCtroller::onPlotPlayEnd(const PlotPlayEndRecord& end) {
 }
 
 void DupPlotCtroller::report() {
-    P::CS_DUP_CLIENT_PLOT out;
+    DupP::CS_DUP_CLIENT_PLOT out;
     if (std::optional<int64_t> dupId = ctx().modules().get<DupMainManager>().getCurDupData().id) {
         out.set_dup_id(*dupId);
     }

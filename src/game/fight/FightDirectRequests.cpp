@@ -27,7 +27,7 @@
 namespace {
 
 // World points go out rounded down to whole units.
-int32_t wire(double v) { return static_cast<int32_t>(std::floor(v)); }
+int32_t fightDirectRequestsWire(double v) { return static_cast<int32_t>(std::floor(v)); }
 
 } // namespace
 
@@ -158,8 +158,8 @@ void FightDirectRequests::onSummonBossUseSkillHandler(const Event::CasterSkillRe
     }
     FightProtocol::CS_FIGHT_USE_BOSS_SKILL msg;
     msg.set_skill_id(record.skillId);
-    msg.set_target_x(wire(target->getPosition().x));
-    msg.set_target_z(wire(target->getPosition().z));
+    msg.set_target_x(fightDirectRequestsWire(target->getPosition().x));
+    msg.set_target_z(fightDirectRequestsWire(target->getPosition().z));
     msg.set_move_x(0);
     msg.set_move_z(0);
     pt::pt_fight_target* t = msg.add_target_list();

@@ -22,9 +22,9 @@ using LivethingConst::LivethingType;
 namespace {
 
 // World coordinates go out rounded down to whole units.
-int32_t wire(double v) { return static_cast<int32_t>(std::floor(v)); }
+int32_t petFightControllerWire(double v) { return static_cast<int32_t>(std::floor(v)); }
 
-LivethingType kindOf(int32_t type) { return static_cast<LivethingType>(type); }
+LivethingType petFightControllerKindOf(int32_t type) { return static_cast<LivethingType>(type); }
 
 } // namespace
 
@@ -52,10 +52,10 @@ void PetFightController::onPetSendUseSkillHandler(const Event::CasterSkillRecord
 
     FightProtocol::CS_FIGHT_USE_PET_SKILL msg;
     msg.set_skill_id(request.skillId);
-    msg.set_target_x(wire(targetPos.x));
-    msg.set_target_z(wire(targetPos.z));
-    msg.set_move_x(wire(movePos.x));
-    msg.set_move_z(wire(movePos.z));
+    msg.set_target_x(petFightControllerWire(targetPos.x));
+    msg.set_target_z(petFightControllerWire(targetPos.z));
+    msg.set_move_x(petFightControllerWire(movePos.x));
+    msg.set_move_z(petFightControllerWire(movePos.z));
     for (const TargetController::TargetEntry& e : list) {
         pt::pt_fight_target* t = msg.add_target_list();
         t->set_id(e.id);
@@ -70,7 +70,7 @@ std::shared_ptr<FightResultVo> PetFightController::fillSeePetSkill(const FightPr
     // The packet's 0 is no main target.
     if (msg.target_id() != 0) {
         record->targetID = msg.target_id();
-        record->targetType = kindOf(msg.target_type());
+        record->targetType = petFightControllerKindOf(msg.target_type());
     }
     return record;
 }
@@ -82,12 +82,12 @@ void PetFightController::onSeePetFightHandler(const FightProtocol::SC_FIGHT_SEE_
     }
     SceneManager& scene = ctx().modules().get<SceneManager>();
     FightPlayerUtil& players = ctx().modules().get<FightPlayerUtil>();
-    Livething* pet = scene.getLivethingByID(msg.attack_id(), kindOf(msg.attack_type()));
+    Livething* pet = scene.getLivethingByID(msg.attack_id(), petFightControllerKindOf(msg.attack_type()));
     Livething* target = record->targetID ? scene.getLivethingByID(*record->targetID, *record->targetType) : nullptr;
     if (pet && pet->isActived() && target) {
         players.playAttack(pet, target, *record);
     }
     // The pet may have left while its attack began; the hits are played whatever it is.
-    pet = scene.getLivethingByID(msg.attack_id(), kindOf(msg.attack_type()));
+    pet = scene.getLivethingByID(msg.attack_id(), petFightControllerKindOf(msg.attack_type()));
     players.playHit(pet, record);
 }

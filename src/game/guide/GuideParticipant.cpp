@@ -18,12 +18,6 @@
 #include "game/role/RoleProxy.h"
 #include "game/role/model/RoleManager.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-} // namespace
-
 GuideParticipant::GuideParticipant(View& window, std::vector<Step> steps) : mWindow(window), mSteps(std::move(steps)) {}
 
 GuideParticipant::~GuideParticipant() {

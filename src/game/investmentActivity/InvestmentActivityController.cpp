@@ -17,7 +17,7 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingVoEvent.h"
 
-namespace P = InvestmentActivityProtocol;
+namespace InvestmentActivityP = InvestmentActivityProtocol;
 using InvestmentActivityConst::TabType::LayBossInvestMent;
 using InvestmentActivityConst::TabType::TowerInvestMent;
 
@@ -61,30 +61,30 @@ void InvestmentActivityController::onGameRestartedHandler() {
 
 // Packets.
 
-void InvestmentActivityController::onLayBossGoodsInfo(const P::SC_LAY_BOSS_GOODS_INFO& msg) {
+void InvestmentActivityController::onLayBossGoodsInfo(const InvestmentActivityP::SC_LAY_BOSS_GOODS_INFO& msg) {
     model(ctx()).setLayBossDirectGift(InvestmentRecords::readAll(msg.gift_info()));
 }
 
 // The update's content is not kept: the token counts as held from the next plan report. The
 // event names the plan, so that only that plan's dialog turns to bought.
-void InvestmentActivityController::onLayBossGoodsUpdate(const P::SC_LAY_BOSS_GOODS_UPDATE&) {
+void InvestmentActivityController::onLayBossGoodsUpdate(const InvestmentActivityP::SC_LAY_BOSS_GOODS_UPDATE&) {
     dispatchGlobalEvent(Event::BUY_TOKEN_UPDATE, static_cast<int>(LayBossInvestMent.type));
 }
 
-void InvestmentActivityController::onTowerBossGoodsInfo(const P::SC_TOWER_BOSS_GOODS_INFO& msg) {
+void InvestmentActivityController::onTowerBossGoodsInfo(const InvestmentActivityP::SC_TOWER_BOSS_GOODS_INFO& msg) {
     model(ctx()).setTowerBossDirectGift(InvestmentRecords::readAll(msg.gift_info()));
 }
 
-void InvestmentActivityController::onTowerBossGoodsUpdate(const P::SC_TOWER_BOSS_GOODS_UPDATE&) {
+void InvestmentActivityController::onTowerBossGoodsUpdate(const InvestmentActivityP::SC_TOWER_BOSS_GOODS_UPDATE&) {
     dispatchGlobalEvent(Event::BUY_TOKEN_UPDATE, static_cast<int>(TowerInvestMent.type));
 }
 
-void InvestmentActivityController::onLayBossInvestmentInfo(const P::SC_LAY_BOSS_INVESTMENT_INFO& msg) {
+void InvestmentActivityController::onLayBossInvestmentInfo(const InvestmentActivityP::SC_LAY_BOSS_INVESTMENT_INFO& msg) {
     model(ctx()).setLayBossInvestMentInfo(InvestmentRecords::readAll(msg.list()), msg.has_card());
     dispatchGlobalEvent(Event::LAY_BOSS_INVESTMENT_GIFT_UPDATE);
 }
 
-void InvestmentActivityController::onTowerBossInvestmentInfo(const P::SC_TOWER_BOSS_INVESTMENT_INFO& msg) {
+void InvestmentActivityController::onTowerBossInvestmentInfo(const InvestmentActivityP::SC_TOWER_BOSS_INVESTMENT_INFO& msg) {
     model(ctx()).setTowerBossInvestMentInfo(InvestmentRecords::readAll(msg.list()), msg.has_card());
     dispatchGlobalEvent(Event::TOWER_BOSS_INVESTMENT_GIFT_UPDATE);
 }
@@ -107,13 +107,13 @@ void InvestmentActivityController::onOpenBuyView(const int& tabType) {
 // Claims: the new state comes with the next plan report.
 
 void InvestmentActivityController::onGetLayBossGift(const int64_t& id) {
-    P::CS_LAY_BOSS_INVESTMENT_TAKE msg;
+    InvestmentActivityP::CS_LAY_BOSS_INVESTMENT_TAKE msg;
     msg.set_id(id);
     sendNetMsg(msg);
 }
 
 void InvestmentActivityController::onGetTowerBossGift(const int64_t& id) {
-    P::CS_TOWER_BOSS_INVESTMENT_TAKE msg;
+    InvestmentActivityP::CS_TOWER_BOSS_INVESTMENT_TAKE msg;
     msg.set_id(id);
     sendNetMsg(msg);
 }

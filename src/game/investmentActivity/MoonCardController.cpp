@@ -12,10 +12,10 @@
 #include "game/investmentActivity/view/MoonCardLetter.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
-namespace P = MoonCardProtocol;
+namespace MoonCardP = MoonCardProtocol;
 
 namespace {
-MoonCardManager& model(AppContext& ctx) { return ctx.modules().get<MoonCardManager>(); }
+MoonCardManager& moonCardControllerModel(AppContext& ctx) { return ctx.modules().get<MoonCardManager>(); }
 
 template <class Repeated>
 std::vector<int64_t> ids(const Repeated& list) {
@@ -50,30 +50,30 @@ void MoonCardController::registerMsgHandler() {
     addMsgListener<&MoonCardController::onOddTime>();
 }
 
-void MoonCardController::onGameRestartedHandler() { model(ctx()).reset(); }
+void MoonCardController::onGameRestartedHandler() { moonCardControllerModel(ctx()).reset(); }
 
 // Requests.
 
 void MoonCardController::onReqMoonCardGiftTake(int cardType) {
-    P::CS_MONTH_CARD_GIFT_TAKE msg;
+    MoonCardP::CS_MONTH_CARD_GIFT_TAKE msg;
     msg.set_type(cardType);
     sendNetMsg(msg);
 }
 
-void MoonCardController::onReqWishInfo() { sendNetMsg(P::CS_WISH_INFO()); }
+void MoonCardController::onReqWishInfo() { sendNetMsg(MoonCardP::CS_WISH_INFO()); }
 
-void MoonCardController::onReqMakeAWish() { sendNetMsg(P::CS_MAKE_A_WISH()); }
+void MoonCardController::onReqMakeAWish() { sendNetMsg(MoonCardP::CS_MAKE_A_WISH()); }
 
-void MoonCardController::onPreferentialTimeSend() { sendNetMsg(P::CS_PREFERENTIAL_ODD_TIME()); }
+void MoonCardController::onPreferentialTimeSend() { sendNetMsg(MoonCardP::CS_PREFERENTIAL_ODD_TIME()); }
 
 // Packets.
 
-void MoonCardController::onMonthCardAllInfo(const P::SC_MONTH_CARD_ALL_INFO& msg) {
-    model(ctx()).setMoonCardData(InvestmentRecords::readAll(msg.list()));
+void MoonCardController::onMonthCardAllInfo(const MoonCardP::SC_MONTH_CARD_ALL_INFO& msg) {
+    moonCardControllerModel(ctx()).setMoonCardData(InvestmentRecords::readAll(msg.list()));
 }
 
 // The letter waits its turn in the popup queue, which tells it the card once it is open.
-void MoonCardController::onMonthCardOpen(const P::SC_MONTH_CARD_OPEN& msg) {
+void MoonCardController::onMonthCardOpen(const MoonCardP::SC_MONTH_CARD_OPEN& msg) {
     using Q = UIEffectPlayQueueHelper;
     Q::QueueItem item;
     item.action = Q::ActionType::View;
@@ -88,47 +88,47 @@ void MoonCardController::onMonthCardOpen(const P::SC_MONTH_CARD_OPEN& msg) {
     ctx().modules().get<Q>().addQueue(std::move(item));
 }
 
-void MoonCardController::onMonthCardInfo(const P::SC_MONTH_CARD_INFO& msg) { model(ctx()).setMoonCardCharge(msg.list()); }
+void MoonCardController::onMonthCardInfo(const MoonCardP::SC_MONTH_CARD_INFO& msg) { moonCardControllerModel(ctx()).setMoonCardCharge(msg.list()); }
 
-void MoonCardController::onMonthCardUpdate(const P::SC_MONTH_CARD_UPDATE& msg) {
-    model(ctx()).setMoonCardCharge(msg.list());
+void MoonCardController::onMonthCardUpdate(const MoonCardP::SC_MONTH_CARD_UPDATE& msg) {
+    moonCardControllerModel(ctx()).setMoonCardCharge(msg.list());
 }
 
-void MoonCardController::onWishInfo(const P::SC_WISH_INFO& msg) {
-    model(ctx()).parseWishData(msg.free_times(), msg.used_times(), msg.max_times(), msg.base_max_times(),
+void MoonCardController::onWishInfo(const MoonCardP::SC_WISH_INFO& msg) {
+    moonCardControllerModel(ctx()).parseWishData(msg.free_times(), msg.used_times(), msg.max_times(), msg.base_max_times(),
                                msg.time_for_next_free());
 }
 
-void MoonCardController::onWeekInfo(const P::SC_WEEK_PREFERENTIAL_INFO& msg) {
-    model(ctx()).parseWeekPreferentialInfo(ids(msg.charge_gift_id()), InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onWeekInfo(const MoonCardP::SC_WEEK_PREFERENTIAL_INFO& msg) {
+    moonCardControllerModel(ctx()).parseWeekPreferentialInfo(ids(msg.charge_gift_id()), InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onWeekUpdate(const P::SC_WEEK_PREFERENTIAL_UPDATE& msg) {
-    model(ctx()).updateWeekPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onWeekUpdate(const MoonCardP::SC_WEEK_PREFERENTIAL_UPDATE& msg) {
+    moonCardControllerModel(ctx()).updateWeekPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onMoonInfo(const P::SC_MON_PREFERENTIAL_INFO& msg) {
-    model(ctx()).parseMoonPreferentialInfo(ids(msg.charge_gift_id()), InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onMoonInfo(const MoonCardP::SC_MON_PREFERENTIAL_INFO& msg) {
+    moonCardControllerModel(ctx()).parseMoonPreferentialInfo(ids(msg.charge_gift_id()), InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onMoonUpdate(const P::SC_MON_PREFERENTIAL_UPDATE& msg) {
-    model(ctx()).updateMoonPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onMoonUpdate(const MoonCardP::SC_MON_PREFERENTIAL_UPDATE& msg) {
+    moonCardControllerModel(ctx()).updateMoonPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onFlashInfo(const P::SC_FLASH_SALE_PREFERENTIAL_INFO& msg) {
-    model(ctx()).parseFlashPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onFlashInfo(const MoonCardP::SC_FLASH_SALE_PREFERENTIAL_INFO& msg) {
+    moonCardControllerModel(ctx()).parseFlashPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onFlashUpdate(const P::SC_FLASH_SALE_PREFERENTIAL_UPDATE& msg) {
-    model(ctx()).updateFlashPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
+void MoonCardController::onFlashUpdate(const MoonCardP::SC_FLASH_SALE_PREFERENTIAL_UPDATE& msg) {
+    moonCardControllerModel(ctx()).updateFlashPreferentialInfo(InvestmentRecords::readAll(msg.charge_gift_info()));
 }
 
-void MoonCardController::onOddTime(const P::SC_PREFERENTIAL_ODD_TIME& msg) {
-    model(ctx()).parsePreferentialTime(msg.id(), msg.odd_time());
+void MoonCardController::onOddTime(const MoonCardP::SC_PREFERENTIAL_ODD_TIME& msg) {
+    moonCardControllerModel(ctx()).parsePreferentialTime(msg.id(), msg.odd_time());
 }
 
 // Unlocks.
 
-void MoonCardController::onModuleOpenAdd(const std::vector<int64_t>&) { model(ctx()).onCheckOpenHandler(); }
+void MoonCardController::onModuleOpenAdd(const std::vector<int64_t>&) { moonCardControllerModel(ctx()).onCheckOpenHandler(); }
 
-void MoonCardController::onModuleOpenListUpdate() { model(ctx()).onCheckOpenHandler(); }
+void MoonCardController::onModuleOpenListUpdate() { moonCardControllerModel(ctx()).onCheckOpenHandler(); }

@@ -13,11 +13,12 @@
 #include "engine/host/HostBridge.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/sdk/SdkEvents.h"
+#include "game/sdk/SdkBridge.h"
 #include "game/sdk/SdkState.h"
 
 namespace {
 
-SdkState& state() { return AppContext::current().modules().get<SdkState>(); }
+using SdkBridge::state;
 
 // The Android host, or null where there is none.
 engine::HostBridge* android() {

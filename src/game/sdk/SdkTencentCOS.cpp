@@ -20,7 +20,7 @@ namespace {
 
 using SdkBridge::state;
 
-std::string textOf(const nlohmann::json& v) { return JsonValue::text(v); }
+std::string sdkTencentCOSTextOf(const nlohmann::json& v) { return JsonValue::text(v); }
 
 // The host's JSON of a transfer: the voice folder and the file's name in it.
 nlohmann::json transfer(const std::string& fileName) {
@@ -123,24 +123,24 @@ void SdkTencentCOS::onGetSecretIdError(const nlohmann::json&) {}
 void SdkTencentCOS::onDownLoadProgress(const nlohmann::json&) {}
 
 void SdkTencentCOS::onDownLoadSuccess(const nlohmann::json& value) {
-    AppContext::current().globalEvents().dispatchEvent(Event::CHAT_VOICE_DOWN_LOAD_SUCCESS, textOf(value));
+    AppContext::current().globalEvents().dispatchEvent(Event::CHAT_VOICE_DOWN_LOAD_SUCCESS, sdkTencentCOSTextOf(value));
 }
 
 void SdkTencentCOS::onDownLoadError(const nlohmann::json& value) {
     std::optional<nlohmann::json> r = SdkBridge::payloadRecord(value);
-    log_info("SdkTencentCOS.onDownLoadError", r && r->contains("msg") ? textOf((*r)["msg"]) : textOf(value));
+    log_info("SdkTencentCOS.onDownLoadError", r && r->contains("msg") ? sdkTencentCOSTextOf((*r)["msg"]) : sdkTencentCOSTextOf(value));
 }
 
 void SdkTencentCOS::onUpLoadSuccess(const nlohmann::json& value) {
-    const std::string fileName = textOf(value);
+    const std::string fileName = sdkTencentCOSTextOf(value);
     state().uploadErrorMap[fileName] = 0;
     AppContext::current().globalEvents().dispatchEvent(Event::CHAT_VOICE_UPLOAD_SUCCESS, fileName);
 }
 
 void SdkTencentCOS::onUpLoadError(const nlohmann::json& value) {
     std::optional<nlohmann::json> r = SdkBridge::payloadRecord(value);
-    const std::string fileName = r && r->contains("fileName") ? textOf((*r)["fileName"]) : "";
-    const std::string msg = r && r->contains("msg") ? textOf((*r)["msg"]) : "";
+    const std::string fileName = r && r->contains("fileName") ? sdkTencentCOSTextOf((*r)["fileName"]) : "";
+    const std::string msg = r && r->contains("msg") ? sdkTencentCOSTextOf((*r)["msg"]) : "";
     log_info("SdkTencentCOS.onUpLoadError", msg);
     log_error("上传失败", fileName);
     const int count = ++state().uploadErrorMap[fileName];

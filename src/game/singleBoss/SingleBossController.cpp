@@ -50,9 +50,9 @@
 
 namespace {
 
-namespace P = SingleBossProtocol;
+namespace SingleBossP = SingleBossProtocol;
 using SceneConst::SceneType;
-using E = SingleBossManager::LocalEvent;
+using SingleBossE = SingleBossManager::LocalEvent;
 using BossConst::BossUnlockType;
 
 constexpr int64_t kLeaveText = 11110;
@@ -111,14 +111,14 @@ SceneManager& SingleBossController::scene() const {
 
 void SingleBossController::listNotification() {
     SingleBossManager& m = model();
-    listenOn<&SingleBossController::onRequestEnter>(m, E::REQUEST_ENTER_BOSS_HOME_MAP, this, mLifeListeners);
-    listenOn<&SingleBossController::onRequestQuick>(m, E::REQUEST_QUICK_MESSION, this, mLifeListeners);
-    listenOn<&SingleBossController::onRequestBuyGift>(m, E::REQUEST_BUY_GIFT, this, mLifeListeners);
-    listenOn<&SingleBossController::onRequestActiveQuick>(m, E::REQUEST_ACTIVE_QUICK_MESSION, this, mLifeListeners);
-    listenOn<&SingleBossController::onObstructStateChange>(m, E::OBSTRUCT_STATE_CHANGE, this, mLifeListeners);
-    listenOn<&SingleBossController::onOpenGiftView>(m, E::OPEN_GIFT_VIEW, this, mLifeListeners);
-    listenOn<&SingleBossController::onCheckFloorSuccess>(m, E::CHECK_FLOOR_SUCCESS, this, mLifeListeners);
-    listenOn<&SingleBossController::onSceneTargetChange>(m, E::SCENE_TARGET_CHANGE, this, mLifeListeners);
+    listenOn<&SingleBossController::onRequestEnter>(m, SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, this, mLifeListeners);
+    listenOn<&SingleBossController::onRequestQuick>(m, SingleBossE::REQUEST_QUICK_MESSION, this, mLifeListeners);
+    listenOn<&SingleBossController::onRequestBuyGift>(m, SingleBossE::REQUEST_BUY_GIFT, this, mLifeListeners);
+    listenOn<&SingleBossController::onRequestActiveQuick>(m, SingleBossE::REQUEST_ACTIVE_QUICK_MESSION, this, mLifeListeners);
+    listenOn<&SingleBossController::onObstructStateChange>(m, SingleBossE::OBSTRUCT_STATE_CHANGE, this, mLifeListeners);
+    listenOn<&SingleBossController::onOpenGiftView>(m, SingleBossE::OPEN_GIFT_VIEW, this, mLifeListeners);
+    listenOn<&SingleBossController::onCheckFloorSuccess>(m, SingleBossE::CHECK_FLOOR_SUCCESS, this, mLifeListeners);
+    listenOn<&SingleBossController::onSceneTargetChange>(m, SingleBossE::SCENE_TARGET_CHANGE, this, mLifeListeners);
 }
 
 void SingleBossController::registerMsgHandler() {
@@ -147,7 +147,7 @@ bool SingleBossController::mayReopen() const {
            !ctx().game().ui().isOpened(CampAssistController::kThankView);
 }
 
-void SingleBossController::loadingData() { sendNetMsg(P::CS_SELF_BOSS_INFO{}); }
+void SingleBossController::loadingData() { sendNetMsg(SingleBossP::CS_SELF_BOSS_INFO{}); }
 
 void SingleBossController::enterBoss(std::optional<SceneType>) {
     dispatchGlobalEvent(Event::REQUEST_BOSS_AUTO_FIGHT, std::nullopt, true);
@@ -240,7 +240,7 @@ void SingleBossController::onExitBossHandler() {
     std::string content = text.count ? LanguageUtil::getLanguage(text.textId, *text.count)
                                      : LanguageUtil::getLanguage(text.textId);
     // The text is chosen now; a confirmation after the assist ended still asks the server.
-    confirm(std::move(content), [this] { sendNetMsg(P::CS_EXIT_SELF_BOSS_MAP{}); });
+    confirm(std::move(content), [this] { sendNetMsg(SingleBossP::CS_EXIT_SELF_BOSS_MAP{}); });
 }
 
 std::optional<int> SingleBossController::floorOfBoss(std::optional<int64_t> tid) const {
@@ -255,7 +255,7 @@ std::optional<int> SingleBossController::floorOfBoss(std::optional<int64_t> tid)
 
 void SingleBossController::onRequestEnter(const std::optional<int64_t>& tid) {
     if (const std::optional<int> floor = floorOfBoss(tid)) {
-        P::CS_ENTER_SELF_BOSS_MAP msg;
+        SingleBossP::CS_ENTER_SELF_BOSS_MAP msg;
         msg.set_floor(*floor);
         sendNetMsg(msg);
     }
@@ -263,7 +263,7 @@ void SingleBossController::onRequestEnter(const std::optional<int64_t>& tid) {
 
 void SingleBossController::onRequestQuick() {
     if (const std::optional<int> floor = floorOfBoss(std::nullopt)) {
-        P::CS_QUICK_SELF_BOSS_MAP msg;
+        SingleBossP::CS_QUICK_SELF_BOSS_MAP msg;
         msg.set_floor(*floor);
         sendNetMsg(msg);
     }
@@ -271,7 +271,7 @@ void SingleBossController::onRequestQuick() {
 
 void SingleBossController::onRequestActiveQuick(const std::optional<int64_t>& tid) {
     if (const std::optional<int> floor = floorOfBoss(tid)) {
-        P::CS_ACTIVE_QUICK msg;
+        SingleBossP::CS_ACTIVE_QUICK msg;
         msg.set_floor(*floor);
         sendNetMsg(msg);
     }
@@ -426,7 +426,7 @@ void SingleBossController::onArrive(uint64_t stay, int64_t bossTid) {
     }
     switch (vo->getUnlockType()) {
     case BossUnlockType::Vip: dispatchGlobalEvent(Event::REQUEST_BOSS_VIP, {vo->getFloor() - 1, vo->getLimitVip()}); break;
-    case BossUnlockType::Item: model().dispatchEvent(E::OPEN_GIFT_VIEW); break;
+    case BossUnlockType::Item: model().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW); break;
     case BossUnlockType::None: break;
     }
 }
@@ -475,7 +475,7 @@ void SingleBossController::requestBuyGift() {
     dispatchGlobalEvent(Event::REQUEST_RECHARGE_MONEY, offer->getGoodsID());
 }
 
-void SingleBossController::onBuyGift(const P::SC_SELF_BOSS_BUY_GIFT& msg) {
+void SingleBossController::onBuyGift(const SingleBossP::SC_SELF_BOSS_BUY_GIFT& msg) {
     model().parseGoodsBuySuccessMsg(msg.boss_tid(), msg.list());
     UIEffectPlayQueueHelper::QueueItem item;
     item.action = UIEffectPlayQueueHelper::ActionType::View;
@@ -486,7 +486,7 @@ void SingleBossController::onBuyGift(const P::SC_SELF_BOSS_BUY_GIFT& msg) {
 
 // Sweep.
 
-void SingleBossController::onQuickResult(const P::SC_QUICK_SELF_BOSS_RESULT& msg) {
+void SingleBossController::onQuickResult(const SingleBossP::SC_QUICK_SELF_BOSS_RESULT& msg) {
     View* view = ctx().game().ui().open(kSweepResultView);
     if (view == nullptr) {
         return;
@@ -506,7 +506,7 @@ void SingleBossController::onQuickViewClose(const ViewTargetRecord& record) {
     }
     mQuickview.view->removeEventListener<&SingleBossController::onQuickViewClose>(Event::UI_CLOSE, this);
     mQuickview = {};
-    model().dispatchEvent(E::QUICK_FINISH);
+    model().dispatchEvent(SingleBossE::QUICK_FINISH);
 }
 
 // Pick-up.
@@ -526,30 +526,30 @@ void SingleBossController::onPickUpFinish() {
 
 // Packets.
 
-void SingleBossController::onOwnerInfo(const P::SC_SELF_BOSS_OWNER_INFO& msg) { model().setBelogName(msg.player_name()); }
+void SingleBossController::onOwnerInfo(const SingleBossP::SC_SELF_BOSS_OWNER_INFO& msg) { model().setBelogName(msg.player_name()); }
 
-void SingleBossController::onDepotUpdate(const P::SC_SELF_BOSS_DEPOT_UPDATE& msg) { model().parseBossDropInfoMsg(msg); }
+void SingleBossController::onDepotUpdate(const SingleBossP::SC_SELF_BOSS_DEPOT_UPDATE& msg) { model().parseBossDropInfoMsg(msg); }
 
-void SingleBossController::onInfo(const P::SC_SELF_BOSS_INFO& msg) {
+void SingleBossController::onInfo(const SingleBossP::SC_SELF_BOSS_INFO& msg) {
     model().parseBossLockStateInfoListMsg(msg.floor(), msg.quick_floor(), msg.list());
     if (ctx().modules().get<SceneTypeManager>().isInBossSelfScene()) {
         setFloorObstruct();
     }
 }
 
-void SingleBossController::onUpdate(const P::SC_SELF_BOSS_UPDATE& msg) { model().parseBossLockStateInfoMsg(msg.info()); }
+void SingleBossController::onUpdate(const SingleBossP::SC_SELF_BOSS_UPDATE& msg) { model().parseBossLockStateInfoMsg(msg.info()); }
 
-void SingleBossController::onCampHelp(const P::SC_SELF_BOSS_CAMP_HELP& msg) {
+void SingleBossController::onCampHelp(const SingleBossP::SC_SELF_BOSS_CAMP_HELP& msg) {
     model().parseCampAssistBossList(msg);
     setFloorObstruct();
 }
 
-void SingleBossController::onKillNum(const P::SC_SELF_BOSS_KILL_NUM& msg) { model().setKillNum(msg.num()); }
+void SingleBossController::onKillNum(const SingleBossP::SC_SELF_BOSS_KILL_NUM& msg) { model().setKillNum(msg.num()); }
 
-void SingleBossController::onGoodsInfo(const P::SC_SELF_BOSS_GOODS_INFO& msg) {
+void SingleBossController::onGoodsInfo(const SingleBossP::SC_SELF_BOSS_GOODS_INFO& msg) {
     model().parseGoodsList(msg.charge_gift_info());
 }
 
-void SingleBossController::onGoodsUpdate(const P::SC_SELF_BOSS_GOODS_UPDATE& msg) {
+void SingleBossController::onGoodsUpdate(const SingleBossP::SC_SELF_BOSS_GOODS_UPDATE& msg) {
     model().parseGoodsList(msg.charge_gift_info());
 }

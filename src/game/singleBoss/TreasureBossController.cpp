@@ -32,9 +32,9 @@ namespace {
 
 namespace P = SingleBossProtocol;
 using SceneConst::SceneType;
-using E = TreasureBossManager::LocalEvent;
+using TreasureBossE = TreasureBossManager::LocalEvent;
 constexpr int64_t kFunctionId = ModuleOpenConst::FunctionId::TreasureBoss;
-constexpr int64_t kLeaveText = 25002;
+constexpr int64_t kTreasureBossControllerLeaveText = 25002;
 
 } // namespace
 
@@ -54,9 +54,9 @@ TreasureBossManager& TreasureBossController::model() const { return ctx().module
 void TreasureBossController::listNotification() {
     ModulesDefine& m = ctx().modules();
     TreasureBossManager& treasure = m.get<TreasureBossManager>();
-    listenOn<&TreasureBossController::onReqEnterFight>(treasure, E::ReqEnterFight, this, mLifeListeners);
-    listenOn<&TreasureBossController::onReqGetTenAward>(treasure, E::ReqGetTenAward, this, mLifeListeners);
-    listenOn<&TreasureBossController::onReqCallBoss>(treasure, E::ReqCallBoss, this, mLifeListeners);
+    listenOn<&TreasureBossController::onReqEnterFight>(treasure, TreasureBossE::ReqEnterFight, this, mLifeListeners);
+    listenOn<&TreasureBossController::onReqGetTenAward>(treasure, TreasureBossE::ReqGetTenAward, this, mLifeListeners);
+    listenOn<&TreasureBossController::onReqCallBoss>(treasure, TreasureBossE::ReqCallBoss, this, mLifeListeners);
     listenOn<&TreasureBossController::onItemUpdateHandler>(m.get<BagManager>(),
                                                            BagBaseManager::EventName::UPDATE_COMPLETE, this,
                                                            mLifeListeners);
@@ -137,7 +137,7 @@ void TreasureBossController::onExitBossHandler() {
         reqResultAwardList();
         return;
     }
-    confirmExit(kLeaveText, [this] { reqResultAwardList(); });
+    confirmExit(kTreasureBossControllerLeaveText, [this] { reqResultAwardList(); });
 }
 
 void TreasureBossController::reqResultAwardList() {

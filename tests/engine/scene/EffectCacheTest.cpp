@@ -21,14 +21,14 @@ namespace {
 
 // An engine over effect files of 0.1 s (once), 0.05 s (for a loop), with named elements, and
 // one that is not an effect description; a scene with a holder node. Frames are 1/60 s.
-struct Rig {
+struct EffectCacheTestRig {
     TempDir res;
     EngineFixture f{{.resDir = res.path()}};
     engine::Engine* eng = &f.engine();
     std::shared_ptr<engine::Scene> scene = eng->scenes().createScene();
     Node::Ptr holder = Node::create("holder");
 
-    Rig() {
+    EffectCacheTestRig() {
         writeFile(res.file("fx/short.effect"), R"({"duration": 0.1})");
         writeFile(res.file("fx/loop.effect"), R"({"duration": 0.05})");
         writeFile(res.file("fx/bad.effect"), "not json");
@@ -53,7 +53,7 @@ struct Rig {
     }
 };
 
-struct EffectCacheTest : ::testing::Test, Rig {};
+struct EffectCacheTest : ::testing::Test, EffectCacheTestRig {};
 
 } // namespace
 
@@ -126,20 +126,20 @@ TEST_F(EffectCacheTest, ALoopingEffectTellsTheEndOfEveryPlayOfItsFileAndPlaysOn)
 TEST_F(EffectCacheTest, AnEffectCutFromItsSceneIsTakenBackAtTheNextFrame) {
     struct Case {
         const char* what;
-        std::function<void(Rig&)> cut;
+        std::function<void(EffectCacheTestRig&)> cut;
     };
     const Case cases[] = {
-        {"its parent removed", [](Rig& r) { r.holder->removeFromParent(); }},
+        {"its parent removed", [](EffectCacheTestRig& r) { r.holder->removeFromParent(); }},
         {"its parent released",
-         [](Rig& r) {
+         [](EffectCacheTestRig& r) {
              r.holder->removeFromParent();
              r.holder.reset();
          }},
-        {"the scene cleared", [](Rig& r) { r.scene->clearContent(); }},
+        {"the scene cleared", [](EffectCacheTestRig& r) { r.scene->clearContent(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Rig r;
+        EffectCacheTestRig r;
         std::weak_ptr<Effect> weak;
         int takenBack = 0;
         {

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-void expectNear(Vector3 a, Vector3 b, const char* what = "") { EXPECT_NEAR((a - b).length(), 0, 1e-9) << what; }
+void nodeTestExpectNear(Vector3 a, Vector3 b, const char* what = "") { EXPECT_NEAR((a - b).length(), 0, 1e-9) << what; }
 
 struct Shape : Component {
     int flags = 16;
@@ -30,12 +30,12 @@ TEST(Node, BearingsTurnPlusZTowardPlusX) {
         {0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {30, {0.5, 0, std::sqrt(3) / 2}}};
     for (const Case& c : cases) {
         n->setBearing(c.bearing);
-        expectNear(n->getDirection(), c.dir);
+        nodeTestExpectNear(n->getDirection(), c.dir);
     }
     n->setDirection({1, 0, 1});
     EXPECT_NEAR(n->getBearing(), 45, 1e-9);
     n->setDirection({0, -1, 1}); // looking down at 45 degrees
-    expectNear(n->getDirection(), Vector3{0, -1, 1} * (1 / std::sqrt(2.0)));
+    nodeTestExpectNear(n->getDirection(), Vector3{0, -1, 1} * (1 / std::sqrt(2.0)));
 }
 
 TEST(Node, WorldPositionsPassThroughParents) {
@@ -46,11 +46,11 @@ TEST(Node, WorldPositionsPassThroughParents) {
     auto child = Node::create("child");
     child->setPosition({0, 1, 1}); // one ahead and one up, in the parent's space
     parent->addChild(child);
-    expectNear(child->getWorldPosition(), {12, 2, 0});
-    expectNear(child->getWorldDirection(), {1, 0, 0});
+    nodeTestExpectNear(child->getWorldPosition(), {12, 2, 0});
+    nodeTestExpectNear(child->getWorldDirection(), {1, 0, 0});
     child->setWorldPosition({10, 0, -4});
-    expectNear(child->getPosition(), {2, 0, 0});
-    expectNear(parent->worldToLocal(parent->localToWorld({1, 2, 3})), {1, 2, 3});
+    nodeTestExpectNear(child->getPosition(), {2, 0, 0});
+    nodeTestExpectNear(parent->worldToLocal(parent->localToWorld({1, 2, 3})), {1, 2, 3});
     EXPECT_EQ(child->getWorldScale(), (Vector3{2, 2, 2}));
 }
 
@@ -168,11 +168,11 @@ TEST(Scene, AnAdoptedNodeKeepsItsPlaceInTheAdoptersSpaceEachFrameUntilEitherGoes
     end->setPosition({0, 0, 0});
     end->setAdopter(target);
     f.engine().app().runFrame();
-    expectNear(end->getWorldPosition(), {0, 50, 400}, "on the adopter");
+    nodeTestExpectNear(end->getWorldPosition(), {0, 50, 400}, "on the adopter");
     EXPECT_EQ(end->getParent(), link.get()) << "still its parent's child";
     target->setPosition({-200, 50, 600});
     f.engine().app().runFrame();
-    expectNear(end->getWorldPosition(), {-200, 50, 600}, "followed");
+    nodeTestExpectNear(end->getWorldPosition(), {-200, 50, 600}, "followed");
 
     // Its place at the adoption counts in the adopter's space.
     auto marker = Node::create("marker");
@@ -180,7 +180,7 @@ TEST(Scene, AnAdoptedNodeKeepsItsPlaceInTheAdoptersSpaceEachFrameUntilEitherGoes
     link->addChild(marker);
     marker->setAdopter(other);
     f.engine().app().runFrame();
-    expectNear(marker->getWorldPosition(), {0, 10, -500}, "offset");
+    nodeTestExpectNear(marker->getWorldPosition(), {0, 10, -500}, "offset");
 
     // The adopter gone: the node stays where it was, as its parent's child.
     scene->getRoot()->removeChild(target);
@@ -189,7 +189,7 @@ TEST(Scene, AnAdoptedNodeKeepsItsPlaceInTheAdoptersSpaceEachFrameUntilEitherGoes
     link->setPosition({300, 0, 0});
     f.engine().app().runFrame();
     EXPECT_EQ(end->getAdopter(), nullptr);
-    expectNear(end->getWorldPosition(), {0, 50, 600}, "moved with its parent only");
+    nodeTestExpectNear(end->getWorldPosition(), {0, 50, 600}, "moved with its parent only");
     // The adopted node gone: its following goes with it.
     const size_t subs = f.engine().scenes().frameSubscriptionCount();
     link->removeChild(marker);

@@ -17,14 +17,6 @@
 #include "game/props/model/PropsManager.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-} // namespace
-
 void ActivityAwardView::configUI() {
     BaseViewT103::configUI();
     setTitle("jiangli");

@@ -18,7 +18,6 @@ namespace {
 namespace L = ActivityConst::LimitActivityId;
 namespace Sub = ActivityConst::LimitSubState;
 
-AppContext& app() { return AppContext::current(); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 } // namespace
 

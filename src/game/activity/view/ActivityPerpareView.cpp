@@ -24,8 +24,6 @@ namespace {
 using State = ActivityConst::LimitActivityState;
 using Btn = ActivityConst::LimitBtnType;
 
-AppContext& app() { return AppContext::current(); }
-
 // Digits only, nothing before or after them.
 std::optional<int64_t> readNumber(std::string_view text) {
     int64_t value = 0;

@@ -21,7 +21,6 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr int kStarPictures = 5;
 } // namespace
 

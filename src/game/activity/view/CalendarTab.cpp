@@ -12,10 +12,6 @@
 #include "game/activity/model/CalendarManager.h"
 #include "game/activity/view/DailyMainView.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 int CalendarTab::weekDayOf(int64_t serverTime) {
     // The weekly plan is the server's: its weekday, whatever the device's zone.
     const int day = TimeUtil::timeConversion(serverTime, TimeUtil::Zone::Server).weekday; // Sunday 1

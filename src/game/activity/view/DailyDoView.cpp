@@ -38,11 +38,6 @@
 #include "game/task/model/TaskManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 namespace Id = ActivityConst::DailyActivityId;
 namespace F = ModuleOpenConst::FunctionId;
 

@@ -20,12 +20,7 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 // Null while the client shuts down: the services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 constexpr std::string_view kAwardView = "ActivityAwardView";
 } // namespace
 

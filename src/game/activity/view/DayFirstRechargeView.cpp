@@ -17,8 +17,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-TodayMoneyManager& model() { return app().modules().get<TodayMoneyManager>(); }
 using Type = TodayMoneyManager::RechargeType;
 
 std::string tabName(int64_t tier) { return "dayBtn_" + std::to_string(tier); }
@@ -56,7 +54,7 @@ DayFirstRechargeView::ButtonLook DayFirstRechargeView::buttonLook(TierState stat
 }
 
 const TodayMoneyVo* DayFirstRechargeView::tierVo(int64_t tier) const {
-    const auto& tiers = model().getAwardList(Type::DayFirst);
+    const auto& tiers = service<TodayMoneyManager>().getAwardList(Type::DayFirst);
     return tier >= 1 && size_t(tier) <= tiers.size() ? &tiers[size_t(tier - 1)] : nullptr;
 }
 
@@ -88,7 +86,7 @@ void DayFirstRechargeView::bindAllEvents() {
 
 void DayFirstRechargeView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    auto& m = model();
+    auto& m = service<TodayMoneyManager>();
     m.addEventListener<&DayFirstRechargeView::onFilled>(TodayMoneyManager::LocalEvent::UPDATE_GET_SUCCESS, this);
     m.addEventListener<&DayFirstRechargeView::onFilled>(TodayMoneyManager::LocalEvent::UDPATE_TODAYMONEY_INFO, this);
     m.addEventListener<&DayFirstRechargeView::onRedPoint>(TodayMoneyManager::LocalEvent::UPDATE_RED_POINT, this);
@@ -131,7 +129,7 @@ void DayFirstRechargeView::initView(bool force) {
     }
     auto claimed = [this](int64_t tier) {
         const TodayMoneyVo* vo = tierVo(tier);
-        return vo && model().getIsGotById(vo->getId());
+        return vo && service<TodayMoneyManager>().getIsGotById(vo->getId());
     };
     setTab(autoTier(claimed(1), claimed(2), mSelected), force);
     updateRedPoint();
@@ -149,7 +147,7 @@ void DayFirstRechargeView::setTab(int64_t tier, bool force) {
     for (int64_t t = 1; t <= kCount; ++t) {
         auto tab = getWidget(tabName(t));
         const TodayMoneyVo* vo = tierVo(t);
-        tab->seekByName("imgGot")->setVisible(vo && model().getIsGotById(vo->getId()));
+        tab->seekByName("imgGot")->setVisible(vo && service<TodayMoneyManager>().getIsGotById(vo->getId()));
         const bool selected = t == tier;
         tab->seek<engine::Picture>("imgBg")->loadTexture(selected ? "everyDayRecharge.TabBg2.png"
                                                                   : "everyDayRecharge.TabBg1.png");
@@ -169,7 +167,7 @@ void DayFirstRechargeView::updateBtnRecharge() {
         reached->setVisible(false);
         return;
     }
-    auto& m = model();
+    auto& m = service<TodayMoneyManager>();
     const int64_t today = m.getTodayMoney();
     const int64_t missing = std::max<int64_t>(0, vo->getNeedMoney() - today);
     const bool claimed = m.getIsGotById(vo->getId());
@@ -187,7 +185,7 @@ void DayFirstRechargeView::updateBtnRecharge() {
 
 void DayFirstRechargeView::updateAward() {
     const TodayMoneyVo* vo = tierVo(mSelected);
-    mClaimed = vo && model().getIsGotById(vo->getId());
+    mClaimed = vo && service<TodayMoneyManager>().getIsGotById(vo->getId());
     mGv->setItemCount(vo ? vo->getAwardList().size() : 0);
     mGv->reloadData();
     mGv->jumpToLeft();
@@ -203,7 +201,7 @@ void DayFirstRechargeView::onItemEnter(size_t index, const engine::Widget::Ptr& 
 }
 
 void DayFirstRechargeView::updateRedPoint() {
-    auto& m = model();
+    auto& m = service<TodayMoneyManager>();
     for (int64_t tier = 1; tier <= kCount; ++tier) {
         const TodayMoneyVo* vo = tierVo(tier);
         const bool red = vo && tierState(m.getIsGotById(vo->getId()), vo->getNeedMoney(), m.getTodayMoney()) ==
@@ -217,7 +215,7 @@ void DayFirstRechargeView::onRechargeClick() {
     if (!vo) {
         return;
     }
-    auto& m = model();
+    auto& m = service<TodayMoneyManager>();
     switch (tierState(m.getIsGotById(vo->getId()), vo->getNeedMoney(), m.getTodayMoney())) {
     case TierState::Claimed:
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kClaimedText));

@@ -24,7 +24,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 const std::vector<FindResourcesVo>& entries() {
     return app().modules().get<FindResourcesManager>().getFindResourcesData();
 }

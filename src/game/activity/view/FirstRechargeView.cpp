@@ -33,13 +33,11 @@
 #include "game/tip/TipsHelper.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-FirstRechargeManager& model() { return app().modules().get<FirstRechargeManager>(); }
 using Status = ActivityConst::AwardStatus;
 
 constexpr const char* kSprites = "activity.firstRecharge.";
 std::string sprite(const std::string& name) { return kSprites + name; }
-std::string tabName(int64_t day) { return "dayBtn_" + std::to_string(day); }
+std::string firstRechargeViewTabName(int64_t day) { return "dayBtn_" + std::to_string(day); }
 } // namespace
 
 FirstRechargeView::TabLook FirstRechargeView::tabLook(Status status, bool claimed, bool selected) {
@@ -123,7 +121,7 @@ FirstRechargeView::~FirstRechargeView() = default;
 
 void FirstRechargeView::configUI() {
     for (int64_t day = 1; day <= kDayCount; ++day) {
-        auto tab = getWidget(tabName(day));
+        auto tab = getWidget(firstRechargeViewTabName(day));
         tab->setParam("scale_disabled", int64_t{1});
         tab->seek<engine::Picture>("imgBg")->loadTexture(sprite("btnBg_1.png"));
         tab->seek<engine::Picture>("imgCaption")->loadTexture(sprite("btnLab" + std::to_string(day) + "_1.png"));
@@ -136,7 +134,7 @@ void FirstRechargeView::configUI() {
 void FirstRechargeView::bindAllEvents() {
     View::bindAllEvents();
     for (int64_t day = 1; day <= kDayCount; ++day) {
-        bindEvent(getWidget(tabName(day)), engine::WidgetEvents::Clicked,
+        bindEvent(getWidget(firstRechargeViewTabName(day)), engine::WidgetEvents::Clicked,
                   [this, day](const engine::WidgetEvent&) { setTab(day, false); });
     }
     bindEvent<&FirstRechargeView::onRechargeClick>(getWidget("rechargeBtn"), engine::WidgetEvents::Clicked);
@@ -149,7 +147,7 @@ void FirstRechargeView::bindAllEvents() {
 // Heard only while shown: a status for a closed window builds no showcase.
 void FirstRechargeView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&FirstRechargeView::onAwardList>(FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST,
+    service<FirstRechargeManager>().addEventListener<&FirstRechargeView::onAwardList>(FirstRechargeManager::LocalEvent::UPDATE_AWARD_LIST,
                                                               this);
 }
 
@@ -165,8 +163,8 @@ void FirstRechargeView::removeAllGlobalEventHandler() {
 }
 
 void FirstRechargeView::copyStatus() {
-    mStatus = model().getStatus();
-    mGotDays = model().getGetDayData();
+    mStatus = service<FirstRechargeManager>().getStatus();
+    mGotDays = service<FirstRechargeManager>().getGetDayData();
 }
 
 void FirstRechargeView::active(const ViewArgs& args) {
@@ -209,7 +207,7 @@ void FirstRechargeView::setTab(int64_t day, bool force) {
 
 void FirstRechargeView::updateTabs() {
     for (int64_t day = 1; day <= kDayCount; ++day) {
-        auto tab = getWidget(tabName(day));
+        auto tab = getWidget(firstRechargeViewTabName(day));
         const bool selected = day == mSelected;
         const TabLook look = tabLook(mStatus, isClaimed(day), selected);
         tab->seek<engine::Picture>("imgBg")->loadTexture(sprite("btnBg_" + std::to_string(look.background) + ".png"));
@@ -224,7 +222,7 @@ void FirstRechargeView::updateTabs() {
 }
 
 void FirstRechargeView::updateBtnRecharge() {
-    auto& m = model();
+    auto& m = service<FirstRechargeManager>();
     const ButtonLook look = buttonLook(m.getStatus(), m.getToDay(), isClaimed(mSelected), mSelected);
     auto btn = getWidget<engine::Button>("rechargeBtn");
     if (!look.background.empty()) {
@@ -236,7 +234,7 @@ void FirstRechargeView::updateBtnRecharge() {
 }
 
 bool FirstRechargeView::updateAward() {
-    const FirstRechargeBaseVo* award = model().getAwardByDay(mSelected);
+    const FirstRechargeBaseVo* award = service<FirstRechargeManager>().getAwardByDay(mSelected);
     mHasAward = award != nullptr;
     if (!award) {
         // The status message has not brought the packages yet.
@@ -342,14 +340,14 @@ void FirstRechargeView::showModel(const FirstRechargeBaseVo& award) {
 }
 
 void FirstRechargeView::updateRedPoint() {
-    const int64_t today = model().getToDay();
+    const int64_t today = service<FirstRechargeManager>().getToDay();
     for (int64_t day = 1; day <= kDayCount; ++day) {
-        getWidget(tabName(day))->seekByName("imgRed")->setVisible(redPoint(day, today, isClaimed(day)));
+        getWidget(firstRechargeViewTabName(day))->seekByName("imgRed")->setVisible(redPoint(day, today, isClaimed(day)));
     }
 }
 
 void FirstRechargeView::onRechargeClick() {
-    auto& m = model();
+    auto& m = service<FirstRechargeManager>();
     const Press p = press(m.getStatus(), m.getToDay(), isClaimed(mSelected), mSelected);
     switch (p.kind) {
     case Press::Recharge: {
@@ -376,7 +374,7 @@ void FirstRechargeView::onCloseClick() {
 }
 
 void FirstRechargeView::onModelClick() {
-    const FirstRechargeBaseVo* award = model().getAwardByDay(mSelected);
+    const FirstRechargeBaseVo* award = service<FirstRechargeManager>().getAwardByDay(mSelected);
     if (!award || award->getAwardList().empty() || mSelected > 2) {
         return;
     }
@@ -391,7 +389,7 @@ void FirstRechargeView::onModelClick() {
 }
 
 void FirstRechargeView::onItemEnter(size_t index, const engine::Widget::Ptr& cell) {
-    const FirstRechargeBaseVo* award = model().getAwardByDay(mSelected);
+    const FirstRechargeBaseVo* award = service<FirstRechargeManager>().getAwardByDay(mSelected);
     if (!award || index >= award->getAwardList().size()) {
         RewardCell::release(cell);
         return;

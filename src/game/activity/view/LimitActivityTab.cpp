@@ -20,11 +20,10 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 using State = ActivityConst::LimitActivityState;
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget& card, std::string_view name) {
+std::shared_ptr<T> limitActivityTabPart(const engine::Widget& card, std::string_view name) {
     auto found = card.seek<T>(name);
     GAME_ASSERT(found != nullptr, "a limited card without " + std::string(name));
     return found;
@@ -107,18 +106,18 @@ std::shared_ptr<LimitActivityTab::Card> LimitActivityTab::takeCard() {
     auto card = std::make_shared<Card>();
     const engine::Widget::Ptr ui = mCardTemplate->clone();
     card->ui = ui;
-    card->conContent = part(*ui, "conContent");
-    card->imgMask = part(*ui, "imgMask");
-    card->imgName = part<engine::Picture>(*ui, "imgName");
-    card->labSignUp = part<engine::Label>(*ui, "labSignUp");
-    card->labActTime = part<engine::Label>(*ui, "labActTime");
-    card->labScore = part<engine::Label>(*ui, "labScore");
-    card->state0 = part<engine::Label>(*ui, "state0");
-    card->state1 = part<engine::Button>(*ui, "state1");
-    card->labGo = part<engine::Label>(*card->state1, "labGo");
-    card->state2 = part(*ui, "state2");
-    card->state3 = part<engine::RichLabel>(*ui, "state3");
-    card->dropArea = part(*ui, "dropArea");
+    card->conContent = limitActivityTabPart(*ui, "conContent");
+    card->imgMask = limitActivityTabPart(*ui, "imgMask");
+    card->imgName = limitActivityTabPart<engine::Picture>(*ui, "imgName");
+    card->labSignUp = limitActivityTabPart<engine::Label>(*ui, "labSignUp");
+    card->labActTime = limitActivityTabPart<engine::Label>(*ui, "labActTime");
+    card->labScore = limitActivityTabPart<engine::Label>(*ui, "labScore");
+    card->state0 = limitActivityTabPart<engine::Label>(*ui, "state0");
+    card->state1 = limitActivityTabPart<engine::Button>(*ui, "state1");
+    card->labGo = limitActivityTabPart<engine::Label>(*card->state1, "labGo");
+    card->state2 = limitActivityTabPart(*ui, "state2");
+    card->state3 = limitActivityTabPart<engine::RichLabel>(*ui, "state3");
+    card->dropArea = limitActivityTabPart(*ui, "dropArea");
     return card;
 }
 

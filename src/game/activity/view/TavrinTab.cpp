@@ -20,11 +20,10 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 namespace F = ModuleOpenConst::FunctionId;
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget& cell, std::string_view name) {
+std::shared_ptr<T> tavrinTabPart(const engine::Widget& cell, std::string_view name) {
     auto found = cell.seek<T>(name);
     GAME_ASSERT(found != nullptr, "an encounter cell without " + std::string(name));
     return found;
@@ -116,12 +115,12 @@ std::shared_ptr<TavrinTab::Cell> TavrinTab::takeCell() {
     auto cell = std::make_shared<Cell>();
     const engine::Widget::Ptr ui = mCellTemplate->clone();
     cell->ui = ui;
-    cell->imgName = part<engine::Picture>(*ui, "imgName");
-    cell->dropArea = part(*ui, "dropArea");
-    cell->labInfo = part<engine::Label>(*ui, "labInfo");
-    cell->labTime = part<engine::Label>(*ui, "labTime");
-    cell->state0 = part<engine::Button>(*ui, "state0");
-    cell->state1 = part(*ui, "state1");
+    cell->imgName = tavrinTabPart<engine::Picture>(*ui, "imgName");
+    cell->dropArea = tavrinTabPart(*ui, "dropArea");
+    cell->labInfo = tavrinTabPart<engine::Label>(*ui, "labInfo");
+    cell->labTime = tavrinTabPart<engine::Label>(*ui, "labTime");
+    cell->state0 = tavrinTabPart<engine::Button>(*ui, "state0");
+    cell->state1 = tavrinTabPart(*ui, "state1");
     return cell;
 }
 
@@ -151,7 +150,7 @@ void TavrinTab::rebuild() {
 void TavrinTab::fillCell(Cell& cell) {
     const TavrinVo& record = *cell.record;
     const int64_t id = record.getId();
-    // Every part is set on each fill: a pooled cell may come from another kind.
+    // Every tavrinTabPart is set on each fill: a pooled cell may come from another kind.
     const TavrinBaseVo* base = app().modules().get<TavrinManager>().getBaseVo(id);
     cell.imgName->setVisible(base != nullptr);
     double start = cell.imgName->getPositionX();

@@ -14,11 +14,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-TowersActivityManager& model() { return app().modules().get<TowersActivityManager>(); }
-} // namespace
-
 void TowersActivityView::configUI() {
     mLblTime = getWidget<engine::Label>("lblTime");
     mTemplate = getWidget("itemTemplate");
@@ -30,7 +25,7 @@ void TowersActivityView::active(const ViewArgs& args) {
     View::active(args);
     const int64_t* type = args.find<int64_t>(0);
     mOpenType = type ? *type : kFromHud;
-    model().dispatchEvent(TowersActivityManager::LocalEvent::REQ_EVENT_INFO);
+    service<TowersActivityManager>().dispatchEvent(TowersActivityManager::LocalEvent::REQ_EVENT_INFO);
     auto desc = getWidget<engine::Label>("lblDesc");
     desc->setText(LanguageUtil::getLanguage(kDescText));
     // The level text sits between its two pictures.
@@ -58,7 +53,7 @@ void TowersActivityView::bindAllEvents() {
 // Heard only while shown: a panel for a closed window fills nothing.
 void TowersActivityView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&TowersActivityView::onDataUpdate>(TowersActivityManager::LocalEvent::DATA_UPDATE, this);
+    service<TowersActivityManager>().addEventListener<&TowersActivityView::onDataUpdate>(TowersActivityManager::LocalEvent::DATA_UPDATE, this);
 }
 
 void TowersActivityView::removeAllGlobalEventHandler() {
@@ -89,7 +84,7 @@ void TowersActivityView::clearEntries() {
 }
 
 void TowersActivityView::onDataUpdate() {
-    const TowersActivityManager::Data data = model().getData();
+    const TowersActivityManager::Data data = service<TowersActivityManager>().getData();
     const bool claimed = data.rewardState == TowersActivityManager::kClaimed;
     getWidget("btnGetReward")->setVisible(data.rewardState == TowersActivityManager::kClaimable);
     getWidget("btnGo")->setVisible(mOpenType == kFromHud && data.rewardState == TowersActivityManager::kNotClaimable);
@@ -127,7 +122,7 @@ void TowersActivityView::onUpdateTime() {
 }
 
 void TowersActivityView::onTick() {
-    const int64_t left = model().getEndTime() - app().gameManager().getClientTime();
+    const int64_t left = service<TowersActivityManager>().getEndTime() - app().gameManager().getClientTime();
     if (left <= 0) {
         stopTimer();
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kEndedText));

@@ -14,11 +14,6 @@
 #include "game/shop/model/ShopManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 constexpr double kRedX = 100;
 constexpr double kRedY = 10;
 } // namespace

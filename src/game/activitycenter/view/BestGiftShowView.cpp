@@ -15,7 +15,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr int64_t kOkText = 202015;
 constexpr double kFurtherScale = 0.9;
 constexpr const char* kItemHolder = "iconArea";

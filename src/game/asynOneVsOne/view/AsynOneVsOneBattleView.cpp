@@ -46,9 +46,6 @@ constexpr int64_t kRedAt = 60;
 constexpr int64_t kPulseAt = 10;
 constexpr const char* kWhite = "#ffffff";
 
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
-
 int64_t num(const std::optional<int64_t>& v) { return v.value_or(0); }
 
 void setBar(engine::ProgressBar& bar, double max, double value) {
@@ -145,7 +142,7 @@ void AsynOneVsOneBattleView::bindAllEvents() {
 
 void AsynOneVsOneBattleView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    AsynOneVsOneManager& m = model();
+    AsynOneVsOneManager& m = service<AsynOneVsOneManager>();
     m.addEventListener<&AsynOneVsOneBattleView::onMemberList>(Event_::SCENE_MEMEBER_LIST, this);
     m.addEventListener<&AsynOneVsOneBattleView::onHpUpdate>(Event_::MEMBER_HP_UPDATE, this);
     m.addEventListener<&AsynOneVsOneBattleView::onResult>(Event_::RESULT, this);
@@ -166,7 +163,7 @@ void AsynOneVsOneBattleView::removeAllGlobalEventHandler() {
 void AsynOneVsOneBattleView::active(const ViewArgs& args) {
     View::active(args);
     onMemberList();
-    AsynOneVsOneManager& m = model();
+    AsynOneVsOneManager& m = service<AsynOneVsOneManager>();
     if (m.getFightStart()) {
         onStartFight();
     } else {
@@ -187,14 +184,14 @@ bool AsynOneVsOneBattleView::deactive() {
 std::pair<const Member*, const Member*> AsynOneVsOneBattleView::members() const {
     const Member* own = nullptr;
     const Member* other = nullptr;
-    for (const Member& m : model().getSceneMemberList()) {
+    for (const Member& m : service<AsynOneVsOneManager>().getSceneMemberList()) {
         (m.isRole() ? own : other) = &m;
     }
     return {own, other};
 }
 
 void AsynOneVsOneBattleView::onMemberList() {
-    if (model().getSceneMemberList().empty()) {
+    if (service<AsynOneVsOneManager>().getSceneMemberList().empty()) {
         return;
     }
     auto [own, other] = members();
@@ -235,7 +232,7 @@ void AsynOneVsOneBattleView::drawMember(SideWidgets& w, const Member* m, Side si
 }
 
 void AsynOneVsOneBattleView::onHpUpdate() {
-    if (model().getSceneMemberList().empty()) {
+    if (service<AsynOneVsOneManager>().getSceneMemberList().empty()) {
         return;
     }
     auto [own, other] = members();
@@ -287,7 +284,7 @@ void AsynOneVsOneBattleView::onStartFight() {
 void AsynOneVsOneBattleView::startCountdown() {
     mLabTime->setScale(1);
     stopCountdown();
-    mEndTime = model().getEndTime();
+    mEndTime = service<AsynOneVsOneManager>().getEndTime();
     Timer& timer = app().game().timer();
     mCountdown = TimerHandle(timer, timer.addTimer(1.0, [](AsynOneVsOneBattleView& v) { v.updateCountdown(); }, this));
     updateCountdown();
@@ -315,7 +312,7 @@ void AsynOneVsOneBattleView::updateCountdown() {
 }
 
 void AsynOneVsOneBattleView::onSkip() {
-    const AsynOneVsOneManager& m = model();
+    const AsynOneVsOneManager& m = service<AsynOneVsOneManager>();
     const int64_t have = m.getWeekAttendNum();
     const int64_t need = m.getSkipNumLimit2();
     if (have < need) {
@@ -326,7 +323,7 @@ void AsynOneVsOneBattleView::onSkip() {
 }
 
 void AsynOneVsOneBattleView::onTapOpponent() {
-    for (const Member& m : model().getSceneMemberList()) {
+    for (const Member& m : service<AsynOneVsOneManager>().getSceneMemberList()) {
         if (m.isRole()) {
             continue;
         }

@@ -31,7 +31,6 @@ constexpr int64_t kBuyAndChallenge = 10663;
 constexpr int64_t kBuyOnly = 10664;
 constexpr int64_t kLimitToast = 10667;
 
-AppContext& app() { return AppContext::current(); }
 int64_t gold() { return app().modules().get<RoleManager>().getRoleVo().getGold(); }
 
 } // namespace

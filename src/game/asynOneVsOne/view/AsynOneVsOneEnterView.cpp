@@ -79,7 +79,6 @@ constexpr const char* kOtherColour = "#c6c4bb";
 constexpr const char* kChestLabel = "#fff295";
 constexpr const char* kChestClaimed = "#a7a5a6";
 
-AppContext& app() { return AppContext::current(); }
 Message& toast() { return app().modules().get<Message>(); }
 int64_t tickets() { return app().modules().get<BagManager>().getPropsNumByTid(AsynOneVeOneConst::ITEM_TID); }
 

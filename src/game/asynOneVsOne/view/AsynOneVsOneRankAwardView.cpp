@@ -12,9 +12,6 @@ namespace TabType = AsynOneVeOneConst::AwardTabType;
 namespace Rank = AsynOneVeOneConst::RankType;
 using Event_ = AsynOneVsOneManager::LocalEvent;
 
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
-
 } // namespace
 
 const std::vector<TabEntry>& AsynOneVsOneRankAwardView::getTabBtnList() { return mTabs; }
@@ -39,7 +36,7 @@ void AsynOneVsOneRankAwardView::active(const ViewArgs& args) {
 
 void AsynOneVsOneRankAwardView::addAllGlobalEventHandler() {
     BaseViewT102::addAllGlobalEventHandler();
-    model().addEventListener<&AsynOneVsOneRankAwardView::onFlagChange>(Event_::FLAG_VALUE_CHANGE, this);
+    service<AsynOneVsOneManager>().addEventListener<&AsynOneVsOneRankAwardView::onFlagChange>(Event_::FLAG_VALUE_CHANGE, this);
 }
 
 void AsynOneVsOneRankAwardView::removeAllGlobalEventHandler() {
@@ -52,7 +49,7 @@ void AsynOneVsOneRankAwardView::removeAllGlobalEventHandler() {
 void AsynOneVsOneRankAwardView::onFlagChange(const AsynOneVsOneManager::FlagKey&) { updateRedPoint(); }
 
 void AsynOneVsOneRankAwardView::updateRedPoint() {
-    if (model().getFlagValue(AsynOneVsOneManager::FlagKey::Rank)) {
+    if (service<AsynOneVsOneManager>().getFlagValue(AsynOneVsOneManager::FlagKey::Rank)) {
         showTabThingTip(TabType::First.type);
     } else {
         hideTabThingTip(TabType::First.type);
@@ -62,7 +59,7 @@ void AsynOneVsOneRankAwardView::updateRedPoint() {
 void AsynOneVsOneRankAwardView::showTabShowView(const ViewArgs& args) {
     const int64_t type = getNowTabType().value_or(0);
     auto request = [](int rankType) {
-        model().setRankType(rankType);
+        service<AsynOneVsOneManager>().setRankType(rankType);
         app().globalEvents().dispatchEvent(Event::REQ_ASYN_ONEVSONE_RANK_DATA, rankType);
     };
     if (type == TabType::LocalRank.type) {

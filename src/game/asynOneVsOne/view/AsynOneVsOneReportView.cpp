@@ -27,7 +27,7 @@ using Event_ = AsynOneVsOneManager::LocalEvent;
 
 constexpr int64_t kWinWord = 10628;
 constexpr int64_t kLossWord = 10629;
-constexpr int64_t kScoreLine = 10627;
+constexpr int64_t kAsynOneVsOneReportViewScoreLine = 10627;
 constexpr int64_t kNoScore = 10633;
 constexpr int64_t kOpponentLine = 10634;
 constexpr int64_t kNotAPlayer = 10635;
@@ -44,9 +44,6 @@ constexpr Look kLooks[] = {
     {10631, kGreen, "", "", ""},        {10631, kGreen, kUp, "+", kGreen},
     {10632, kRed, "", "", ""},          {10632, kRed, kDown, "-", "#ff3333"},
 };
-
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
 
 } // namespace
 
@@ -79,7 +76,7 @@ void AsynOneVsOneReportView::active(const ViewArgs& args) {
 
 void AsynOneVsOneReportView::addAllGlobalEventHandler() {
     BaseViewT102::addAllGlobalEventHandler();
-    model().addEventListener<&AsynOneVsOneReportView::showReportList>(Event_::REPORT, this);
+    service<AsynOneVsOneManager>().addEventListener<&AsynOneVsOneReportView::showReportList>(Event_::REPORT, this);
 }
 
 void AsynOneVsOneReportView::removeAllGlobalEventHandler() {
@@ -99,7 +96,7 @@ void AsynOneVsOneReportView::giveBackRows() {
 
 void AsynOneVsOneReportView::showReportList() {
     giveBackRows();
-    const auto& list = model().getReportList();
+    const auto& list = service<AsynOneVsOneManager>().getReportList();
     mList->setVisible(!list.empty());
     mNoListArea->setVisible(list.empty());
     for (const AsynOneVsOneReportVo& report : list) {
@@ -129,7 +126,7 @@ void AsynOneVsOneReportView::renderReportItem(const std::shared_ptr<engine::Widg
         score->setText(LanguageUtil::getLanguage(kNoScore));
     } else {
         const std::string value = std::string(look.sign) + std::to_string(report.score);
-        score->setText(HtmlUtil::color(LanguageUtil::getLanguage(kScoreLine, value), look.scoreColour));
+        score->setText(HtmlUtil::color(LanguageUtil::getLanguage(kAsynOneVsOneReportViewScoreLine, value), look.scoreColour));
     }
     const std::string word = LanguageUtil::getLanguage(report.isWin ? kWinWord : kLossWord);
     const std::string name = report.rightVo ? report.rightVo->getPlayerName().value_or("") : std::string();

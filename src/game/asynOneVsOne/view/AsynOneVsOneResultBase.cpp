@@ -30,11 +30,8 @@ constexpr int64_t kNoAttempt = 10591;
 constexpr int64_t kExitInArena = 11453;
 constexpr int64_t kExitElsewhere = 10615;
 
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
-
 bool canContinue() {
-    const AsynOneVsOneManager& m = model();
+    const AsynOneVsOneManager& m = service<AsynOneVsOneManager>();
     const auto& panel = m.getPanelVo();
     return m.checkHasFightItem() || (panel && panel->getRemainAttendNum().value_or(0) > 0);
 }
@@ -86,7 +83,7 @@ void AsynOneVsOneResultBase::active(const ViewArgs& args) {
     root->setPosition({screen.width / 2, screen.height / 2});
     root->setOpacity(0);
     root->setScale(0);
-    if (const auto& result = model().getResultVo()) {
+    if (const auto& result = service<AsynOneVsOneManager>().getResultVo()) {
         fill(*result);
         fillAwards(*result);
     }
@@ -149,7 +146,7 @@ void AsynOneVsOneResultBase::step() {
 
 std::optional<bool> AsynOneVsOneResultBase::closeAndReadSkip() {
     close();
-    const auto& panel = model().getPanelVo();
+    const auto& panel = service<AsynOneVsOneManager>().getPanelVo();
     if (!panel) {
         return std::nullopt;
     }
@@ -173,7 +170,7 @@ void AsynOneVsOneResultBase::onContinue() {
         return;
     }
     close();
-    model().setIsClickContinueFight(true);
+    service<AsynOneVsOneManager>().setIsClickContinueFight(true);
     app().globalEvents().dispatchEvent(Event::OPEN_ASYN_ONEVSONE_ENTER_VIEW);
 }
 

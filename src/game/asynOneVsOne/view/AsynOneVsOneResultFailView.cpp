@@ -25,12 +25,11 @@ namespace {
 constexpr int64_t kScoreCaption = 10301;
 constexpr int64_t kRankCaption = 20029;
 constexpr int64_t kDescription = 10668;
-constexpr int64_t kNoScore = 10671;
+constexpr int64_t kAsynOneVsOneResultFailViewNoScore = 10671;
 constexpr int64_t kPrompt = 10669;
 constexpr int64_t kMarkEffect = 2222;
 
-AppContext& app() { return AppContext::current(); }
-int64_t num(const std::optional<int64_t>& v) { return v.value_or(0); }
+int64_t asynOneVsOneResultFailViewNum(const std::optional<int64_t>& v) { return v.value_or(0); }
 
 double endOf(const engine::Label& label) { return label.getPositionX() + label.getContentSize().width; }
 
@@ -39,7 +38,7 @@ double endOf(const engine::Label& label) { return label.getPositionX() + label.g
 void AsynOneVsOneResultFailView::configUI() {
     AsynOneVsOneResultBase::configUI();
     getWidget<engine::Label>("wt1")->setText(LanguageUtil::getLanguage(kDescription));
-    getWidget<engine::Label>("wtNoScore")->setText(LanguageUtil::getLanguage(kNoScore));
+    getWidget<engine::Label>("wtNoScore")->setText(LanguageUtil::getLanguage(kAsynOneVsOneResultFailViewNoScore));
     getWidget<engine::Label>("labDesc")->setText(LanguageUtil::getLanguage(kPrompt));
     for (int id = 1; id <= kEntries; ++id) {
         auto entry = getWidget<engine::Picture>("funItem_" + std::to_string(id));
@@ -85,11 +84,11 @@ void AsynOneVsOneResultFailView::fill(const AsynOneVsOneResultVo& result) {
         richScore->setText("");
         return;
     }
-    const int64_t newRank = num(own->getNewRank());
+    const int64_t newRank = asynOneVsOneResultFailViewNum(own->getNewRank());
     labRank->setText(LanguageUtil::getLanguage(kRankCaption) + "：" + std::to_string(newRank));
     // Placed after the measured text: the engine lays the label out on `setText`.
     arrow->setPosition({endOf(*labRank) + kArrowGap, arrow->getPositionY()});
-    const int64_t lost = newRank - num(own->getOldRank());
+    const int64_t lost = newRank - asynOneVsOneResultFailViewNum(own->getOldRank());
     arrow->setVisible(lost > 0);
     if (lost > 0) {
         arrowNum->setText(std::to_string(lost));
@@ -98,8 +97,8 @@ void AsynOneVsOneResultFailView::fill(const AsynOneVsOneResultVo& result) {
     const double arrowEnd = arrow->getPositionX() + (lost > 0 ? arrow->getSize().width : 0);
     richScore->setPosition({arrowEnd + kScoreGap, richScore->getPositionY()});
     std::string text = ExtendString::substitute("<font>" + LanguageUtil::getLanguage(kScoreCaption) + "：{0}</font>",
-                                                num(own->getNewScore()));
-    const int64_t fell = num(own->getOldScore()) - num(own->getNewScore());
+                                                asynOneVsOneResultFailViewNum(own->getNewScore()));
+    const int64_t fell = asynOneVsOneResultFailViewNum(own->getOldScore()) - asynOneVsOneResultFailViewNum(own->getNewScore());
     if (fell > 0) {
         text += ExtendString::substitute("    <font color='#ff5e5e'>-{0}</font>", fell);
     }

@@ -15,13 +15,12 @@
 
 namespace {
 
-constexpr int64_t kScoreCaption = 10301;
-constexpr int64_t kNoScore = 10671;
+constexpr int64_t kAsynOneVsOneResultViewScoreCaption = 10301;
+constexpr int64_t kAsynOneVsOneResultViewNoScore = 10671;
 constexpr int64_t kHeadEffect = 8810;
 constexpr const char* kLossArrow = "common2.Icon_42.png";
 
-AppContext& app() { return AppContext::current(); }
-int64_t num(const std::optional<int64_t>& v) { return v.value_or(0); }
+int64_t asynOneVsOneResultViewNum(const std::optional<int64_t>& v) { return v.value_or(0); }
 
 void fillSide(engine::Widget& side, const AsynOneVsOneResultMemberInfoVo* m, bool own) {
     auto label = [&](std::string_view name) { return side.seek<engine::Label>(name); };
@@ -36,18 +35,18 @@ void fillSide(engine::Widget& side, const AsynOneVsOneResultMemberInfoVo* m, boo
         return;
     }
     label("labName")->setText(m->getPlayerName().value_or(""));
-    label("labLv")->setText(std::to_string(num(m->getLevel())));
-    side.seek<engine::Picture>("imgCamp")->loadTexture(CampConst::CampIcon(num(m->getCampId())));
-    const int64_t res = app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(num(m->getHeadIcon()));
+    label("labLv")->setText(std::to_string(asynOneVsOneResultViewNum(m->getLevel())));
+    side.seek<engine::Picture>("imgCamp")->loadTexture(CampConst::CampIcon(asynOneVsOneResultViewNum(m->getCampId())));
+    const int64_t res = app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(asynOneVsOneResultViewNum(m->getHeadIcon()));
     side.seekByName("imgHead")->seek<engine::Picture>("imgHeadIcon")->loadTexture(URLManager::getHeadIconURL(res));
-    const int64_t newScore = num(m->getNewScore());
-    const int64_t oldScore = num(m->getOldScore());
-    label("labScore")->setText(LanguageUtil::getLanguage(kScoreCaption) + "：" + std::to_string(newScore));
+    const int64_t newScore = asynOneVsOneResultViewNum(m->getNewScore());
+    const int64_t oldScore = asynOneVsOneResultViewNum(m->getOldScore());
+    label("labScore")->setText(LanguageUtil::getLanguage(kAsynOneVsOneResultViewScoreCaption) + "：" + std::to_string(newScore));
     const int64_t scoreMove = own ? newScore - oldScore : oldScore - newScore;
     label("labAdd")->setText(scoreMove > 0 ? (own ? "+" : "-") + std::to_string(scoreMove) : "");
-    const int64_t newRank = num(m->getNewRank());
+    const int64_t newRank = asynOneVsOneResultViewNum(m->getNewRank());
     label("labRank")->setText(std::to_string(newRank));
-    const int64_t places = own ? num(m->getOldRank()) - newRank : newRank - num(m->getOldRank());
+    const int64_t places = own ? asynOneVsOneResultViewNum(m->getOldRank()) - newRank : newRank - asynOneVsOneResultViewNum(m->getOldRank());
     arrow->setVisible(places > 0);
     if (places > 0) {
         arrow->seek<engine::Label>("labNum")->setText(std::to_string(places));
@@ -63,7 +62,7 @@ void AsynOneVsOneResultView::configUI() {
     if (auto arrow = right->seek<engine::Picture>("arrow")) {
         arrow->loadTexture(kLossArrow);
     }
-    getWidget<engine::Label>("wtNoScore")->setText(LanguageUtil::getLanguage(kNoScore));
+    getWidget<engine::Label>("wtNoScore")->setText(LanguageUtil::getLanguage(kAsynOneVsOneResultViewNoScore));
 }
 
 void AsynOneVsOneResultView::fill(const AsynOneVsOneResultVo& result) {

@@ -34,10 +34,8 @@ constexpr int64_t kPwTitleText = 60005;
 constexpr int64_t kPwPromptText = 60006;
 constexpr int64_t kPwShortText = 60007;
 constexpr int64_t kEndedText = 60008;
-constexpr int64_t kNoMoreTriesText = 15005;
+constexpr int64_t kAuctionBuyViewNoMoreTriesText = 15005;
 constexpr int64_t kRaiseHelpText = 15020;
-
-AppContext& app() { return AppContext::current(); }
 
 int64_t now() { return app().gameManager().getClientTime(); }
 
@@ -221,7 +219,7 @@ void AuctionBuyView::onClickSureBtnHandler() {
     }
     Message& toast = app().modules().get<Message>();
     if (mData->getPwFailedTimes() >= C::PwFailedMaxTimes) {
-        toast.show(LanguageUtil::getLanguage(kNoMoreTriesText));
+        toast.show(LanguageUtil::getLanguage(kAuctionBuyViewNoMoreTriesText));
         return;
     }
     if (mData->getHasPassword() && mNowPassword.size() < C::PwLimitNum) {

@@ -13,10 +13,6 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 AuctionFocusShelfView::~AuctionFocusShelfView() { releaseCell(); }
 
 void AuctionFocusShelfView::configUI() { mLabName = getWidget<engine::Label>("labName"); }

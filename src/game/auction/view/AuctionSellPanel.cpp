@@ -27,8 +27,6 @@ namespace {
 
 namespace C = AuctionConst;
 
-AppContext& app() { return AppContext::current(); }
-
 bool passwordAllowed() {
     return app().modules().get<RoleManager>().getRoleBaseVo().getVipLv() >= C::PasswordVipLv;
 }

@@ -11,8 +11,6 @@ namespace {
 
 namespace C = AuctionConst;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 AuctionView::AuctionView(const ViewInit& init)

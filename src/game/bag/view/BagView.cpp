@@ -13,10 +13,6 @@
 #include "game/role/RoleEvents.h"
 #include "game/scene/URLManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void BagView::configUI() {
     BaseFullScreenViewT::configUI();
     mBtnQs->setVisible(false);

@@ -38,7 +38,6 @@ constexpr const char* kTopColour = "#c6c4bb";
 constexpr const char* kUseActive = "component2.Btn_1.png";
 constexpr const char* kUseInactive = "component2.Btn_2.png";
 
-AppContext& app() { return AppContext::current(); }
 void toast(const std::string& text) { app().modules().get<Message>().show(text); }
 
 } // namespace

@@ -37,8 +37,6 @@ constexpr int64_t kGuideEffect = 3000;
 // The flight starts this far above the window's centre.
 constexpr double kFlyStartRise = 60;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 void ExchangeTavrinCoinView::configUI() {

@@ -41,8 +41,6 @@ constexpr double kSubTabBadgeY = 10;
 // The title picture lies above the rest of its area.
 constexpr int kTitleOrder = 100;
 
-AppContext& app() { return AppContext::current(); }
-
 using BaseViewParts::childOf;
 using BaseViewParts::liveModules;
 

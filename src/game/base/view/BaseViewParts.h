@@ -20,10 +20,6 @@ std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
     return found;
 }
 
-// The published services; null while the client shuts down, as they leave before the windows.
-inline ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
+using ::liveModules;
 
 } // namespace BaseViewParts

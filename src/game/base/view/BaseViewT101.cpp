@@ -29,8 +29,6 @@ constexpr double kTabStartY = 10;
 constexpr double kTabStep = 67;
 constexpr double kStyle2TabStep = 111;
 
-AppContext& app() { return AppContext::current(); }
-
 using BaseViewParts::childOf;
 using BaseViewParts::liveModules;
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr const char* kSelectedColour = "#FFFFFF";
-constexpr const char* kNormalColour = "#b3b2bf";
-constexpr double kTabStartY = 10;
-constexpr double kTabStep = 67;
+constexpr const char* kBaseViewT102SelectedColour = "#FFFFFF";
+constexpr const char* kBaseViewT102NormalColour = "#b3b2bf";
+constexpr double kBaseViewT102TabStartY = 10;
+constexpr double kBaseViewT102TabStep = 67;
 
 using BaseViewParts::childOf;
 
@@ -55,7 +55,7 @@ void BaseViewT102::initTabBtn() {
         button->setVisible(true);
         auto label = childOf<engine::Label>(*button, "labTxt");
         label->setText(entry.tabLabel);
-        Color::setLabelColor(*label, kNormalColour);
+        Color::setLabelColor(*label, kBaseViewT102NormalColour);
         mTemplateTabBtn->getParentPtr()->addChild(button);
         mTabBtnList.push_back(button);
         mTabBtnDic[entry.type] = button;
@@ -64,7 +64,7 @@ void BaseViewT102::initTabBtn() {
 
 void BaseViewT102::setTabLook(const std::shared_ptr<engine::Button>& button, bool selected) {
     button->loadTextures(selected ? "component2.Btn_60.png" : "");
-    Color::setLabelColor(*childOf<engine::Label>(*button, "labTxt"), selected ? kSelectedColour : kNormalColour);
+    Color::setLabelColor(*childOf<engine::Label>(*button, "labTxt"), selected ? kBaseViewT102SelectedColour : kBaseViewT102NormalColour);
 }
 
 void BaseViewT102::active(const ViewArgs& args) {
@@ -97,7 +97,7 @@ void BaseViewT102::updateTabBtnShowState() {
     if (getTabBtnList().empty()) {
         return;
     }
-    stackTabs(kTabStartY, kTabStep);
+    stackTabs(kBaseViewT102TabStartY, kBaseViewT102TabStep);
     updateTabLineShowState();
     if (mNowSelectTabBtn) {
         setTab(mNowSelectTabBtn->getParamInt("type"));

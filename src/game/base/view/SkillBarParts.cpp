@@ -16,7 +16,6 @@ namespace SkillBarParts {
 
 namespace {
 constexpr int64_t kAutoFightEffect = 8002;
-AppContext& app() { return AppContext::current(); }
 } // namespace
 
 void centre(const engine::Widget::Ptr& effect, const engine::Widget::Ptr& holder) {

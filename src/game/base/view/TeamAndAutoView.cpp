@@ -14,10 +14,6 @@
 #include "game/role/AutoFightEvents.h"
 #include "game/role/model/AutoFightManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void TeamAndAutoView::configUI() {
     View::configUI();
     mFrame = engine::Widget::create(std::string(kFrameName));

@@ -12,10 +12,6 @@
 using BossConst::BossDropTabType;
 using BossConst::BossType;
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 const std::vector<TabEntry>& BossAllDropView::getTabBtnList() {
     static const std::vector<TabEntry> kTabs = [] {
         std::vector<TabEntry> out;

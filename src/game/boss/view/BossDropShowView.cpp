@@ -20,8 +20,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 constexpr const char* kMoreIcon = "boss.single.more.png";
 constexpr const char* kLessIcon = "boss.single.simple.png";
 constexpr double kToggleAbove = 11;

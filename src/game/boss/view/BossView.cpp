@@ -31,14 +31,7 @@ constexpr const char* kShowcaseScene = "boss_empty";
 constexpr const char* kDemonScene = "evilself_empty";
 constexpr const char* kPrisonScene = "singleboss_empty";
 
-AppContext& app() { return AppContext::current(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
-
 // Null while the client shuts down.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 // The tabs whose red point the hub sets, by the function that lights it.
 struct RedPointTab {
@@ -141,7 +134,7 @@ void BossView::onBgClick(const engine::WidgetEvent& e) {
 
 void BossView::addAllGlobalEventHandler() {
     BaseFullScreenViewT::addAllGlobalEventHandler();
-    BossManager& b = boss();
+    BossManager& b = service<BossManager>();
     b.addEventListener<&BossView::onChangeBg>(E::BOSS_CHANGE_BG, this);
     b.addEventListener<&BossView::onBossModel>(E::BOSS_MODEL_CHANGE, this);
     b.addEventListener<&BossView::onBossDel>(E::BOSS_DEL_MODEL, this);

@@ -30,14 +30,14 @@
 #include "game/scene/SceneTypeManager.h"
 #include "game/tip/Alert.h"
 
-namespace P = WorldBossProtocol;
+namespace WorldBossP = WorldBossProtocol;
 
 namespace {
 
-constexpr int64_t kExitText = 11109;
+constexpr int64_t kWorldBossControllerExitText = 11109;
 constexpr int64_t kExitAssistText = 10945;
 
-BossStateRecord stateOf(const P::pt_world_boss_state& s) {
+BossStateRecord stateOf(const WorldBossP::pt_world_boss_state& s) {
     BossStateRecord r;
     r.boss_tid = s.boss_tid();
     if (s.has_relive_time()) {
@@ -122,7 +122,7 @@ void WorldBossController::onGameRestartedHandler() {
     listenRole();
 }
 
-void WorldBossController::loadingData() { sendNetMsg(P::CS_WORLD_BOSS_INFO{}); }
+void WorldBossController::loadingData() { sendNetMsg(WorldBossP::CS_WORLD_BOSS_INFO{}); }
 
 void WorldBossController::enterBoss(std::optional<SceneConst::SceneType>) {
     // The flag speaks of this visit only: a visit left for a dungeon never reached openView.
@@ -170,9 +170,9 @@ void WorldBossController::onExitBossHandler() {
     const bool assisting = ctx().modules().get<CampAssistManager>().isAssistState();
     AlertData data;
     data.type = 2;
-    data.content = LanguageUtil::getLanguage(assisting ? kExitAssistText : kExitText);
+    data.content = LanguageUtil::getLanguage(assisting ? kExitAssistText : kWorldBossControllerExitText);
     data.sender = this;
-    data.yesCallback = [this] { sendNetMsg(P::CS_EXIT_WORLD_BOSS_MAP{}); };
+    data.yesCallback = [this] { sendNetMsg(WorldBossP::CS_EXIT_WORLD_BOSS_MAP{}); };
     ctx().modules().get<Alert>().show(std::move(data));
 }
 
@@ -200,14 +200,14 @@ void WorldBossController::onRequestEnterBossHomeMap(const std::optional<int64_t>
         log_error("WorldBossController: no world boss ", boss, " to go to");
         return;
     }
-    P::CS_ENTER_WORLD_BOSS_MAP msg;
+    WorldBossP::CS_ENTER_WORLD_BOSS_MAP msg;
     msg.set_scene_tid(vo->getSceneTid());
     msg.set_boss_tid(boss);
     sendNetMsg(msg);
 }
 
 void WorldBossController::onRequestKillLog(const int64_t& bossTid) {
-    P::CS_WORLD_BOSS_DEAD_REC msg;
+    WorldBossP::CS_WORLD_BOSS_DEAD_REC msg;
     msg.set_boss_tid(bossTid);
     sendNetMsg(msg);
 }
@@ -224,14 +224,14 @@ void WorldBossController::updateWatchIcon() {
     dispatchGlobalEvent(Event::SHOW_OR_HIDE_WATCH_BOSS_BORN, anyAlive);
 }
 
-void WorldBossController::onRequestListInfo() { sendNetMsg(P::CS_WORLD_BOSS_INFO{}); }
+void WorldBossController::onRequestListInfo() { sendNetMsg(WorldBossP::CS_WORLD_BOSS_INFO{}); }
 
 void WorldBossController::onRequestDropList() {
     const int64_t boss = manager().getSelectBossTid();
     if (boss == 0) {
         return;
     }
-    P::CS_WORLD_BOSS_DROP_REC msg;
+    WorldBossP::CS_WORLD_BOSS_DROP_REC msg;
     msg.set_boss_tid(boss);
     sendNetMsg(msg);
 }
@@ -269,19 +269,19 @@ void WorldBossController::onOpenUIListChange(const std::string&) {
     }
 }
 
-void WorldBossController::onWorldBossInfo(const P::SC_WORLD_BOSS_INFO& msg) {
+void WorldBossController::onWorldBossInfo(const WorldBossP::SC_WORLD_BOSS_INFO& msg) {
     std::vector<BossStateGroup> groups;
     groups.reserve(size_t(msg.list_size()));
-    for (const P::pt_world_boss_group& g : msg.list()) {
+    for (const WorldBossP::pt_world_boss_group& g : msg.list()) {
         BossStateGroup& group = groups.emplace_back();
-        for (const P::pt_world_boss_state& s : g.list()) {
+        for (const WorldBossP::pt_world_boss_state& s : g.list()) {
             group.list.push_back(stateOf(s));
         }
     }
     manager().parseBossStateInfoListMsg(groups);
 }
 
-void WorldBossController::onWorldBossInform(const P::SC_WORLD_BOSS_INFORM& msg) {
+void WorldBossController::onWorldBossInform(const WorldBossP::SC_WORLD_BOSS_INFORM& msg) {
     WorldBossManager& m = manager();
     const BossStateRecord state = stateOf(msg.state());
     const int64_t tid = state.boss_tid;
@@ -297,23 +297,23 @@ void WorldBossController::onWorldBossInform(const P::SC_WORLD_BOSS_INFORM& msg) 
     }
 }
 
-void WorldBossController::onWorldBossDeadRec(const P::SC_WORLD_BOSS_DEAD_REC& msg) {
+void WorldBossController::onWorldBossDeadRec(const WorldBossP::SC_WORLD_BOSS_DEAD_REC& msg) {
     std::vector<WorldBossKillRecord> list;
-    for (const P::pt_world_boss_kill& k : msg.list()) {
+    for (const WorldBossP::pt_world_boss_kill& k : msg.list()) {
         list.push_back({k.time(), k.player_name(), k.camp_id()});
     }
     manager().parseBossKillLogMsg(msg.boss_tid(), list);
 }
 
-void WorldBossController::onWorldBossHurt(const P::SC_WORLD_BOSS_HURT& msg) {
+void WorldBossController::onWorldBossHurt(const WorldBossP::SC_WORLD_BOSS_HURT& msg) {
     std::vector<BossHurtRecord> list;
-    for (const P::pt_world_boss_hurt& h : msg.list()) {
+    for (const WorldBossP::pt_world_boss_hurt& h : msg.list()) {
         list.push_back({h.rank(), h.player_id(), h.player_name(), h.hurt(), h.camp_id(), h.is_team()});
     }
     manager().parseBossHurtMsg(msg.boss_tid(), std::move(list));
 }
 
-void WorldBossController::onWorldBossPlayerHurt(const P::SC_WORLD_BOSS_PLAYER_HURT& msg) {
+void WorldBossController::onWorldBossPlayerHurt(const WorldBossP::SC_WORLD_BOSS_PLAYER_HURT& msg) {
     const BossHurtRecord own{msg.own().rank(), msg.own().player_id(), msg.own().player_name(), msg.own().hurt()};
     // Without a boss: the boss of the area the player stands in, else 0 as the own-damage
     // reads file it.
@@ -322,22 +322,22 @@ void WorldBossController::onWorldBossPlayerHurt(const P::SC_WORLD_BOSS_PLAYER_HU
     std::optional<std::vector<WorldBossAssistHurt>> assist;
     if (msg.assist_list_size() > 0) {
         assist.emplace();
-        for (const P::pt_world_boss_assist_hurt& a : msg.assist_list()) {
+        for (const WorldBossP::pt_world_boss_assist_hurt& a : msg.assist_list()) {
             assist->push_back({a.rank(), a.player_id(), a.name(), a.camp_id(), a.hurt()});
         }
     }
     manager().parseMyHurtMsg(own, tid, std::move(assist));
 }
 
-void WorldBossController::onBossLeftTimes(const P::SC_BOSS_LEFT_TIMES& msg) {
+void WorldBossController::onBossLeftTimes(const WorldBossP::SC_BOSS_LEFT_TIMES& msg) {
     manager().parseBossOddTimesMsg(msg.world_times(), msg.item_times());
 }
 
-void WorldBossController::onWorldBossDropRec(const P::SC_WORLD_BOSS_DROP_REC& msg) {
+void WorldBossController::onWorldBossDropRec(const WorldBossP::SC_WORLD_BOSS_DROP_REC& msg) {
     const int64_t boss = msg.boss_tid();
     auto convert = [boss](const auto& records) {
         std::vector<WorldBossDropRecord> out;
-        for (const P::pt_world_boss_drop& d : records) {
+        for (const WorldBossP::pt_world_boss_drop& d : records) {
             out.push_back({d.time(), d.player_name(), d.item_tid(), d.map_id(), boss, d.camp_id(), false});
         }
         return out;

@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace Key = CampConst::CampInfoAttrKey;
+namespace CampKey = CampConst::CampInfoAttrKey;
 
 constexpr std::string_view kArmorPreSale = "armorPreSale_config";
 constexpr std::string_view kLvlShop = "campLvl_shop";
@@ -73,12 +73,12 @@ void CampManager::parseCampInfoUpdate(const KvList& attrList, const KvStrList& s
     CampInfoVo& info = *mCampInfo;
     auto number = [&](const pt::pt_camp_kv& kv) {
         switch (kv.key()) {
-        case Key::Camp: info.setCamp(kv.value()); break;
-        case Key::Level: info.setLevel(kv.value()); break;
-        case Key::CurExp: info.setCurExp(kv.value()); break;
-        case Key::MemberNum: info.setMemberNum(kv.value()); break;
-        case Key::YesterdayExp: info.setYesterdayExp(kv.value()); break;
-        case Key::Notice: log_error("camp info update: the notice came as a number, skipped"); break;
+        case CampKey::Camp: info.setCamp(kv.value()); break;
+        case CampKey::Level: info.setLevel(kv.value()); break;
+        case CampKey::CurExp: info.setCurExp(kv.value()); break;
+        case CampKey::MemberNum: info.setMemberNum(kv.value()); break;
+        case CampKey::YesterdayExp: info.setYesterdayExp(kv.value()); break;
+        case CampKey::Notice: log_error("camp info update: the notice came as a number, skipped"); break;
         default: break; // the rank holder's name and id are not kept
         }
     };
@@ -87,12 +87,12 @@ void CampManager::parseCampInfoUpdate(const KvList& attrList, const KvStrList& s
     }
     for (const pt::pt_camp_kv_str& kv : stringAttrList) {
         switch (kv.key()) {
-        case Key::Notice: info.setNotice(kv.value()); break;
-        case Key::Camp:
-        case Key::Level:
-        case Key::CurExp:
-        case Key::MemberNum:
-        case Key::YesterdayExp:
+        case CampKey::Notice: info.setNotice(kv.value()); break;
+        case CampKey::Camp:
+        case CampKey::Level:
+        case CampKey::CurExp:
+        case CampKey::MemberNum:
+        case CampKey::YesterdayExp:
             log_error("camp info update: key " + std::to_string(kv.key()) + " came as a text, skipped");
             break;
         default: break;

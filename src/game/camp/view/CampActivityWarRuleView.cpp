@@ -15,8 +15,6 @@
 
 namespace {
 
-CampManager& camp() { return AppContext::current().modules().get<CampManager>(); }
-
 template <class T = engine::Widget>
 std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
     return in ? in->seek<T>(name) : nullptr;
@@ -81,7 +79,7 @@ void CampActivityWarRuleView::configUI() {
     mNowSelectSmallTid.reset();
     initItem();
     mRowHeight = smallTemplate->getSize().height;
-    const size_t rows = camp().getMaxCountByType();
+    const size_t rows = service<CampManager>().getMaxCountByType();
     for (size_t i = 0; i < rows; ++i) {
         auto row = smallTemplate->clone();
         row->setPosition(0, double(i) * (mRowHeight + kRowGap));
@@ -98,7 +96,7 @@ void CampActivityWarRuleView::configUI() {
 
 void CampActivityWarRuleView::initItem() {
     auto bigTemplate = getWidget("templateBigItem");
-    for (const auto& [type, list] : camp().getShowWarPlayTypeList()) {
+    for (const auto& [type, list] : service<CampManager>().getShowWarPlayTypeList()) {
         if (list.empty()) {
             continue;
         }
@@ -165,7 +163,7 @@ void CampActivityWarRuleView::selectBigItem(size_t index) {
         setLook(item, "imgBg", 1);
         setLook(item, "imgArrow", 1);
         setLabelColour(item, "labTypeName", BtnBigLblColorSelected);
-        const auto& list = camp().getWarSubTypeList(item->getParamInt("type"));
+        const auto& list = service<CampManager>().getWarSubTypeList(item->getParamInt("type"));
         if (!list.empty() && list.front()->getId() > 0) {
             selectSmallItemByTid(list.front()->getId());
         }
@@ -196,7 +194,7 @@ void CampActivityWarRuleView::selectSmallItemByTid(int64_t id) {
 void CampActivityWarRuleView::updateSmallItemList() {
     static const std::vector<const CampWarPlayVo*> kNone;
     const auto type = openType();
-    const auto& list = type ? camp().getWarSubTypeList(*type) : kNone;
+    const auto& list = type ? service<CampManager>().getWarSubTypeList(*type) : kNone;
     for (size_t i = 0; i < mSmallItemList.size(); ++i) {
         const auto& row = mSmallItemList[i];
         if (i < list.size()) {
@@ -262,7 +260,7 @@ void CampActivityWarRuleView::updateItemPosByBossTid() {
 }
 
 void CampActivityWarRuleView::setRuleInfo(int64_t id) {
-    const CampWarPlayVo* vo = camp().getActorVo(id);
+    const CampWarPlayVo* vo = service<CampManager>().getActorVo(id);
     if (!vo) {
         return;
     }
@@ -272,7 +270,7 @@ void CampActivityWarRuleView::setRuleInfo(int64_t id) {
     normal->setVisible(!isSpecial);
     special->setVisible(isSpecial);
     if (isSpecial) {
-        for (const CampWarPlayVo* entry : camp().getWarSubTypeList(RuleTypeSpecial)) {
+        for (const CampWarPlayVo* entry : service<CampManager>().getWarSubTypeList(RuleTypeSpecial)) {
             if (auto panel = part(special, "wt" + std::to_string(entry->getSubType()))) {
                 panel->setVisible(entry->getSubType() == vo->getSubType());
             }

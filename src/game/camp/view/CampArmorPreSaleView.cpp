@@ -24,8 +24,6 @@ constexpr int64_t kShortText = 70131;
 constexpr int64_t kHaveText = 70130;
 constexpr int64_t kNotHaveText = 70236;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 void CampArmorPreSaleView::configUI() {

@@ -23,7 +23,6 @@ constexpr int64_t kRulesText = 17058;
 constexpr int64_t kNotAgreedText = 17059;
 constexpr int64_t kNotReadText = 17060;
 
-AppContext& app() { return AppContext::current(); }
 void toast(int64_t langId) { app().modules().get<Message>().show(LanguageUtil::getLanguage(langId)); }
 
 } // namespace

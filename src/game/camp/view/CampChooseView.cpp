@@ -23,8 +23,6 @@ namespace {
 
 constexpr int64_t kOwnCampText = 70120;
 
-AppContext& app() { return AppContext::current(); }
-
 // The faction before and after one, counting 1, 2, 3 round.
 int previousCamp(int camp) { return camp == CampConst::CAMP_1 ? CampConst::CAMP_3 : camp - 1; }
 int nextCamp(int camp) { return camp == CampConst::CAMP_3 ? CampConst::CAMP_1 : camp + 1; }

@@ -27,8 +27,6 @@ constexpr int64_t kTooLongText = 70117;
 constexpr int64_t kLastCountText = 40041;
 constexpr const char* kNoneLeftColour = "#ff5f5f";
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 size_t CampEditNoticeView::charCount(std::string_view text) {

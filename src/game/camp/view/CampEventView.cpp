@@ -31,14 +31,6 @@ constexpr int64_t kTipText = 14010;
 constexpr int64_t kLinkText = 11447;
 constexpr int64_t kDaySeconds = 86400;
 
-AppContext& app() { return AppContext::current(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 } // namespace
 
 int CampEventView::dayTabCount(int64_t openServerDays) {
@@ -115,7 +107,7 @@ void CampEventView::bindAllEvents() {
 }
 
 void CampEventView::addAllGlobalEventHandler() {
-    camp().addEventListener<&CampEventView::onEventListUpdate>(CampManager::LocalEvent::CAMP_EVENT_LIST_UPDATE, this);
+    service<CampManager>().addEventListener<&CampEventView::onEventListUpdate>(CampManager::LocalEvent::CAMP_EVENT_LIST_UPDATE, this);
 }
 
 void CampEventView::removeAllGlobalEventHandler() {
@@ -142,7 +134,7 @@ void CampEventView::selectDay(int day) {
     mMaxPage = 1;
     // Pages of the old day are dropped, and with them any wait for one.
     mPendingPage.reset();
-    camp().clearEventDic();
+    service<CampManager>().clearEventDic();
     requestPage(1);
 }
 
@@ -155,7 +147,7 @@ void CampEventView::requestPage(int page) {
 }
 
 void CampEventView::onEventListUpdate() {
-    const std::vector<CampEventInfoVo>* page = mCurPage > 0 ? camp().getEventList(mCurPage) : nullptr;
+    const std::vector<CampEventInfoVo>* page = mCurPage > 0 ? service<CampManager>().getEventList(mCurPage) : nullptr;
     if (page == nullptr) {
         mWtNone->setVisible(true);
         return;
@@ -167,7 +159,7 @@ void CampEventView::onEventListUpdate() {
         mShown.clear();
     }
     mShown.insert(mShown.end(), page->begin(), page->end());
-    mTotal = camp().getEventTotalNum();
+    mTotal = service<CampManager>().getEventTotalNum();
     mMaxPage = (mTotal + CampConst::EACH_PAGE_NUM - 1) / CampConst::EACH_PAGE_NUM;
     mGvEvent->setItemCount(static_cast<size_t>(std::max(mTotal, 0)));
     mGvEvent->reloadData();
@@ -209,7 +201,7 @@ void CampEventView::drawRow(size_t index, const std::shared_ptr<engine::Widget>&
     }
     const int row = static_cast<int>(index) + 1;
     // One request at a time: a later row asks again once the page asked for has arrived.
-    if (mCurPage < mMaxPage && row % kPageAskEvery == 0 && !mPendingPage && !camp().getEventList(mCurPage + 1)) {
+    if (mCurPage < mMaxPage && row % kPageAskEvery == 0 && !mPendingPage && !service<CampManager>().getEventList(mCurPage + 1)) {
         ++mCurPage;
         requestPage(mCurPage);
     }

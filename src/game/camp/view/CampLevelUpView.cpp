@@ -22,7 +22,6 @@ constexpr int64_t kLevelText = 2031;
 constexpr int64_t kExitText = 14285;
 constexpr std::string_view kSkillColour = "#f372ff";
 
-AppContext& app() { return AppContext::current(); }
 std::string withLevel(int64_t n) { return std::to_string(n) + LanguageUtil::getLanguage(kLevelText); }
 
 } // namespace

@@ -21,14 +21,7 @@ namespace {
 using CampConst::FlagKey;
 namespace Tab = CampConst::TabType;
 
-AppContext& app() { return AppContext::current(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
-
 // Null while the client shuts down.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 } // namespace
 
@@ -86,10 +79,10 @@ void CampMainView::bindAllEvents() {
 void CampMainView::addAllGlobalEventHandler() {
     BaseFullScreenViewT::addAllGlobalEventHandler();
     using E = CampManager::LocalEvent;
-    camp().addEventListener<&CampMainView::onFlagValueChange>(E::FLAG_VALUE_CHANGE, this);
-    camp().addEventListener<&CampMainView::onCampInfoUpdate>(E::CAMP_INFO_UPDATE, this);
-    camp().addEventListener<&CampMainView::onShowTitle>(E::SHOW_TITLE, this);
-    camp().addEventListener<&CampMainView::onHiddenTitle>(E::HIDDEN_TITLE, this);
+    service<CampManager>().addEventListener<&CampMainView::onFlagValueChange>(E::FLAG_VALUE_CHANGE, this);
+    service<CampManager>().addEventListener<&CampMainView::onCampInfoUpdate>(E::CAMP_INFO_UPDATE, this);
+    service<CampManager>().addEventListener<&CampMainView::onShowTitle>(E::SHOW_TITLE, this);
+    service<CampManager>().addEventListener<&CampMainView::onHiddenTitle>(E::HIDDEN_TITLE, this);
 }
 
 void CampMainView::removeAllGlobalEventHandler() {
@@ -112,12 +105,12 @@ std::shared_ptr<engine::Button> CampMainView::tabButton(int64_t type) const {
 }
 
 void CampMainView::checkRedPoints() {
-    if (camp().getCampInfoVo() == nullptr) {
+    if (service<CampManager>().getCampInfoVo() == nullptr) {
         return;
     }
     for (const TabFlags& tab : tabFlags()) {
         const bool lit =
-            std::any_of(tab.flags.begin(), tab.flags.end(), [](FlagKey key) { return camp().getFlagValue(key); });
+            std::any_of(tab.flags.begin(), tab.flags.end(), [](FlagKey key) { return service<CampManager>().getFlagValue(key); });
         if (lit) {
             showTabThingTip(tab.type);
         } else {
@@ -153,7 +146,7 @@ void CampMainView::checkGuide() {
 void CampMainView::onTabTapped(const engine::WidgetEvent& e) {
     const auto activity = tabButton(Tab::CAMP_ACTIVITY.type);
     if (activity && e.sender == activity) {
-        camp().goToNextGuide(GuideConst::GuideStep::One, GuideConst::GuideStep::Two, GuideConst::GuideType::CampTask);
+        service<CampManager>().goToNextGuide(GuideConst::GuideStep::One, GuideConst::GuideStep::Two, GuideConst::GuideType::CampTask);
         mGuide = false;
     } else if (mGuide) {
         app().modules().get<Guide>().closeGuideView();

@@ -46,11 +46,9 @@ constexpr double kCellGap = 10;
 
 constexpr const char* kMaxColour = "#f1d593";
 
-using CampMineViewUtil::app;
 using CampMineViewUtil::countText;
 using CampMineViewUtil::kGreen;
 using CampMineViewUtil::kRed;
-using CampMineViewUtil::liveModules;
 using CampMineViewUtil::mine;
 RoleVo& ownCurrencies() { return app().modules().get<RoleManager>().getRoleVo(); }
 

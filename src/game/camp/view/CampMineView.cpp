@@ -42,15 +42,15 @@
 namespace {
 
 namespace DigState = CampConst::MineDigState;
-namespace Sort = CampConst::MineSortType;
+namespace MineSort = CampConst::MineSortType;
 
 constexpr int64_t kOwnMineText = 70101;
 constexpr int64_t kLootTimesText = 70102;
 constexpr int64_t kDigText = 70103;
-constexpr int64_t kDigTimesText = 70104;
+constexpr int64_t kCampMineViewDigTimesText = 70104;
 constexpr int64_t kDiggingText = 14282;
-constexpr int64_t kHelpText = 23100;
-constexpr int64_t kNoDigText = 23104;
+constexpr int64_t kCampMineViewHelpText = 23100;
+constexpr int64_t kCampMineViewNoDigText = 23104;
 constexpr int64_t kNoLootText = 23105;
 constexpr int64_t kNoSelectText = 23107;
 constexpr int64_t kSameCampText = 23108;
@@ -70,10 +70,8 @@ constexpr double kItemScale = 0.5;
 
 constexpr const char* kOtherRow = "#c6c3ba";
 
-using CampMineViewUtil::app;
 using CampMineViewUtil::countText;
 using CampMineViewUtil::kGreen;
-using CampMineViewUtil::liveModules;
 using CampMineViewUtil::mine;
 RoleBaseVo& ownRole() { return app().modules().get<RoleManager>().getRoleBaseVo(); }
 
@@ -97,17 +95,17 @@ void alertVip(int64_t textId, int vipLevel, const Lifetime* sender) {
 // The key of an entry under a sort, and its second key.
 int64_t primaryKey(int sortType, const CampMineLootVo& v) {
     switch (sortType) {
-    case Sort::LvDown:
-    case Sort::LvUp: return v.getLv();
-    case Sort::FightDown:
-    case Sort::FightUp: return v.getFight();
+    case MineSort::LvDown:
+    case MineSort::LvUp: return v.getLv();
+    case MineSort::FightDown:
+    case MineSort::FightUp: return v.getFight();
     default: return v.getMineType();
     }
 }
 int64_t secondaryKey(int sortType, const CampMineLootVo& v) {
     switch (sortType) {
-    case Sort::PickaxDown:
-    case Sort::PickaxUp: return v.getFight();
+    case MineSort::PickaxDown:
+    case MineSort::PickaxUp: return v.getFight();
     default: return v.getMineType();
     }
 }
@@ -191,11 +189,11 @@ void CampMineView::bindAllEvents() {
     bindEvent<&CampMineView::onBtnQs>(getWidget("btnQs"), engine::WidgetEvents::Clicked);
     bindEvent<&CampMineView::onBtnLoot>(mBtnLoot, engine::WidgetEvents::Clicked);
     bindEvent(getWidget("btnTitleLv"), engine::WidgetEvents::Clicked,
-              [this](const engine::WidgetEvent&) { sortBy(Sort::LvDown, Sort::LvUp); });
+              [this](const engine::WidgetEvent&) { sortBy(MineSort::LvDown, MineSort::LvUp); });
     bindEvent(getWidget("btnTitleFight"), engine::WidgetEvents::Clicked,
-              [this](const engine::WidgetEvent&) { sortBy(Sort::FightDown, Sort::FightUp); });
+              [this](const engine::WidgetEvent&) { sortBy(MineSort::FightDown, MineSort::FightUp); });
     bindEvent(getWidget("btnTitlePickaxLv"), engine::WidgetEvents::Clicked,
-              [this](const engine::WidgetEvent&) { sortBy(Sort::PickaxDown, Sort::PickaxUp); });
+              [this](const engine::WidgetEvent&) { sortBy(MineSort::PickaxDown, MineSort::PickaxUp); });
 }
 
 void CampMineView::addAllGlobalEventHandler() {
@@ -224,7 +222,7 @@ bool CampMineView::lootBefore(int sortType, int64_t ownId, const CampMineLootVo&
     if (ka == kb) {
         return secondaryKey(sortType, a) < secondaryKey(sortType, b);
     }
-    const bool descending = sortType == Sort::LvDown || sortType == Sort::FightDown || sortType == Sort::PickaxDown;
+    const bool descending = sortType == MineSort::LvDown || sortType == MineSort::FightDown || sortType == MineSort::PickaxDown;
     return descending ? ka > kb : ka < kb;
 }
 
@@ -255,7 +253,7 @@ void CampMineView::showLeft() {
     stopDigging();
     if (noops) {
         const int64_t left = mine().getLastDigTimes();
-        mLabDigTimes->setText(countText(kDigTimesText, left, mine().getMaxDigTimes()));
+        mLabDigTimes->setText(countText(kCampMineViewDigTimesText, left, mine().getMaxDigTimes()));
         setButtonLook(*mBtnDig, left > 0);
     } else if (digging) {
         Timer& timer = app().game().timer();
@@ -327,7 +325,7 @@ void CampMineView::showLootList() {
     mHasArea->setVisible(!mLootList.empty());
     mNoArea->setVisible(mLootList.empty());
     if (!mine().getLootSortType()) {
-        mine().setLootSortType(Sort::PickaxDown);
+        mine().setLootSortType(MineSort::PickaxDown);
     }
     const int sort = *mine().getLootSortType();
     struct Header {
@@ -335,9 +333,9 @@ void CampMineView::showLootList() {
         int up;
         int down;
     };
-    for (const Header& h : {Header{"btnTitleLv", Sort::LvUp, Sort::LvDown},
-                            Header{"btnTitleFight", Sort::FightUp, Sort::FightDown},
-                            Header{"btnTitlePickaxLv", Sort::PickaxUp, Sort::PickaxDown}}) {
+    for (const Header& h : {Header{"btnTitleLv", MineSort::LvUp, MineSort::LvDown},
+                            Header{"btnTitleFight", MineSort::FightUp, MineSort::FightDown},
+                            Header{"btnTitlePickaxLv", MineSort::PickaxUp, MineSort::PickaxDown}}) {
         const auto header = getWidget(h.name);
         header->seek<engine::StatePicture>("imgUpArrow")->setState(sort == h.up ? 1 : 0);
         header->seek<engine::StatePicture>("imgDownArrow")->setState(sort == h.down ? 1 : 0);
@@ -471,7 +469,7 @@ void CampMineView::onBtnDig() {
     }
     const int vip = mine().checkTimesIsMaxByType(CampMineManager::MineTimesKind::Dig);
     if (vip == 0) {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kNoDigText));
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kCampMineViewNoDigText));
         return;
     }
     alertVip(kDigVipText, vip, this);
@@ -482,7 +480,7 @@ void CampMineView::onGetAward() { app().globalEvents().dispatchEvent(Event::OPEN
 void CampMineView::onBtnLog() { app().globalEvents().dispatchEvent(Event::OPEN_CAMP_MINE_LOG_VIEW); }
 
 void CampMineView::onBtnQs() {
-    CampMineViewUtil::showHelp(kHelpText, getWidget("btnQs"));
+    CampMineViewUtil::showHelp(kCampMineViewHelpText, getWidget("btnQs"));
 }
 
 void CampMineView::onBtnLoot() {

@@ -12,14 +12,7 @@
 
 namespace CampMineViewUtil {
 
-AppContext& app() { return AppContext::current(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-CampMineManager& mine() { return app().modules().get<CampMineManager>(); }
+CampMineManager& mine() { return service<CampMineManager>(); }
 
 std::string countText(int64_t textId, int64_t left, int64_t max, bool redWhenNone) {
     return HtmlUtil::color(LanguageUtil::getLanguage(textId), kGrey) +

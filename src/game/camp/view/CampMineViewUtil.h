@@ -18,9 +18,6 @@ inline constexpr const char* kGrey = "#b3b2bf";
 inline constexpr const char* kGreen = "#74fd54";
 inline constexpr const char* kRed = "#ff3333";
 
-AppContext& app();
-// Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules();
 CampMineManager& mine();
 
 // The caption of the language id in grey, then "left/max" in green, or in red when none is

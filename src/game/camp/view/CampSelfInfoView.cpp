@@ -41,11 +41,9 @@
 
 namespace {
 namespace F = ModuleOpenConst::FunctionId;
-namespace Sort = CampConst::MemeberSortStatus;
+namespace MemberSort = CampConst::MemeberSortStatus;
 namespace WE = engine::WidgetEvents;
 
-AppContext& app() { return AppContext::current(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
 GrowArmorManager& armor() { return app().modules().get<GrowArmorManager>(); }
 bool isOpen(int64_t function) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(function); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
@@ -142,14 +140,14 @@ void CampSelfInfoView::active(const ViewArgs& args) {
 bool CampSelfInfoView::deactive() {
     const bool was = BaseFullScreenViewT::deactive();
     resetState();
-    camp().clearMemberDic();
+    service<CampManager>().clearMemberDic();
     return was;
 }
 
 void CampSelfInfoView::resetState() {
     mCurPage = 1;
     mLastPage = 1;
-    mSortState = Sort::Default;
+    mSortState = MemberSort::Default;
     mMemberTotal = 0;
     mShownMembers.reset();
     mLandRequested = false;
@@ -158,7 +156,7 @@ void CampSelfInfoView::resetState() {
 void CampSelfInfoView::addAllGlobalEventHandler() {
     BaseFullScreenViewT::addAllGlobalEventHandler();
     using E = CampManager::LocalEvent;
-    CampManager& c = camp();
+    CampManager& c = service<CampManager>();
     c.addEventListener<&CampSelfInfoView::onMemberListUpdate>(E::CAMP_MEMBER_LIST_UPDATE, this);
     c.addEventListener<&CampSelfInfoView::onCampInfoUpdate>(E::CAMP_INFO_UPDATE, this);
     c.addEventListener<&CampSelfInfoView::updateLandPanel>(E::LAND_PRIVILEGE_CHANGE, this);
@@ -195,7 +193,7 @@ void CampSelfInfoView::removeAllGlobalEventHandler() {
 void CampSelfInfoView::onCampInfoUpdate() { updateCampInfo(); }
 
 void CampSelfInfoView::updateCampInfo() {
-    const CampInfoVo* info = camp().getCampInfoVo();
+    const CampInfoVo* info = service<CampManager>().getCampInfoVo();
     if (info != nullptr) {
         const std::string id = std::to_string(info->getCamp());
         getWidget<engine::Picture>("imgCampIcon")->loadTexture(URLManager::getCampIcon(id));
@@ -203,12 +201,12 @@ void CampSelfInfoView::updateCampInfo() {
         getWidget<engine::Label>("labCampLv")->setText(levelText(info->getLevel()));
         // The top level's row gives no upgrade experience: the bar stands full and the figures
         // show the row's value as given, 0 without a row.
-        const CampUpgradeCfgVo* row = camp().getCampUpgradeCfgVo(info->getLevel());
+        const CampUpgradeCfgVo* row = service<CampManager>().getCampUpgradeCfgVo(info->getLevel());
         const int64_t need = row ? row->getUpgradeExp() : 0;
         getWidget<engine::Label>("labExp")->setText(std::to_string(info->getCurExp()) + "/" + std::to_string(need));
         getWidget<engine::ProgressBar>("pbExp")->setPercent(CampHallConst::expPercent(info->getCurExp(), need));
         getWidget<engine::Label>("labNotice")->setText(info->getNotice());
-        const bool below = camp().getCampMaxLevel() > info->getLevel();
+        const bool below = service<CampManager>().getCampMaxLevel() > info->getLevel();
         getWidget("btnLevelUp")->setVisible(below);
         getWidget("imgMaxLevel")->setVisible(!below);
     }
@@ -234,16 +232,16 @@ void CampSelfInfoView::updateLandCount() {
 // --- members ---
 
 void CampSelfInfoView::onMemberListUpdate() {
-    const CampInfoVo* info = camp().getCampInfoVo();
+    const CampInfoVo* info = service<CampManager>().getCampInfoVo();
     const int64_t count = info ? info->getMemberNum() : 0;
     getWidget<engine::Label>("labMemberNum")->setText(lang(kMemberNumText) + std::to_string(count));
     // Replies can cross when the player scrolls fast, and a reply names no page: the shown
     // list is rebuilt from the stored pages 1, 2, ... in order, up to the first one missing.
-    if (camp().getMemberList(1) == nullptr) {
+    if (service<CampManager>().getMemberList(1) == nullptr) {
         return;
     }
     std::vector<CampMemberVo> shown;
-    for (int page = 1; const std::vector<CampMemberVo>* list = camp().getMemberList(page); ++page) {
+    for (int page = 1; const std::vector<CampMemberVo>* list = service<CampManager>().getMemberList(page); ++page) {
         shown.insert(shown.end(), list->begin(), list->end());
     }
     mShownMembers = std::move(shown);
@@ -268,7 +266,7 @@ void CampSelfInfoView::onMemberEnter(size_t index, const std::shared_ptr<engine:
     fillMember(index, row);
     // Ahead of need: row 10 x p asks for page p + 1.
     const int i = static_cast<int>(index) + 1;
-    if (mCurPage < mLastPage && i % kHalfPage == 0 && camp().getMemberList(i / kHalfPage + 1) == nullptr) {
+    if (mCurPage < mLastPage && i % kHalfPage == 0 && service<CampManager>().getMemberList(i / kHalfPage + 1) == nullptr) {
         ++mCurPage;
         app().globalEvents().dispatchEvent(Event::CAMP_REQ_MEMBER_LIST, mSortState, mCurPage);
     }
@@ -325,7 +323,7 @@ void CampSelfInfoView::onSortHeader(const SortHeader& header) {
     mCurPage = 1;
     // The pages of the old order go before the new order is asked for, so that no reply of the
     // new order is dropped; the shown list stays until page 1 of the new order arrives.
-    camp().clearMemberDic();
+    service<CampManager>().clearMemberDic();
     app().globalEvents().dispatchEvent(Event::CAMP_REQ_MEMBER_LIST, mSortState, mCurPage);
 }
 
@@ -375,7 +373,7 @@ void CampSelfInfoView::updateArmorPanel() {
     getWidget<engine::RichLabel>("rlblNextSkill")
         ->setText(next ? levelText(next->getNeedArmorLv()) + " " + std::string(now ? now->getNextDec() : "")
                        : std::string());
-    getWidget("wtNextSkill")->setVisible(lv < a.getMaxLv() && lv < camp().getCampMaxLevel());
+    getWidget("wtNextSkill")->setVisible(lv < a.getMaxLv() && lv < service<CampManager>().getCampMaxLevel());
     updateArmorLimit();
 }
 
@@ -385,10 +383,10 @@ void CampSelfInfoView::updateArmorLimit() {
     std::string text;
     if (a.getIsCanLvUp()) {
         text = lang(kArmorCanLvUpText);
-    } else if (lv >= a.getMaxLv() || lv >= camp().getCampMaxLevel()) {
+    } else if (lv >= a.getMaxLv() || lv >= service<CampManager>().getCampMaxLevel()) {
         text = lang(kArmorMaxText);
     } else {
-        const CampInfoVo* info = camp().getCampInfoVo();
+        const CampInfoVo* info = service<CampManager>().getCampInfoVo();
         text = LanguageUtil::getLanguage(kArmorNeedCampText, (info ? info->getLevel() : 0) + 1);
     }
     getWidget<engine::Label>("labArmorLimit")->setText(text);
@@ -398,13 +396,13 @@ void CampSelfInfoView::showLandPanel() {
     selectPanel(false);
     if (!mLandRequested) {
         mLandRequested = true;
-        camp().dispatchEvent(CampManager::LocalEvent::CS_LAND_PRIVILEGE);
+        service<CampManager>().dispatchEvent(CampManager::LocalEvent::CS_LAND_PRIVILEGE);
     }
     updateLandPanel();
 }
 
 void CampSelfInfoView::updateLandPanel() {
-    const std::vector<int64_t>& list = camp().getLandPrivilegeList();
+    const std::vector<int64_t>& list = service<CampManager>().getLandPrivilegeList();
     engine::Widget::Ptr empty = getWidget("wtLandEmpty");
     const bool open = isOpen(F::ForceLand);
     if (open && !list.empty()) {
@@ -420,7 +418,7 @@ void CampSelfInfoView::updateLandPanel() {
 }
 
 void CampSelfInfoView::onPrivilegeEnter(size_t index, const std::shared_ptr<engine::Widget>& row) {
-    const std::vector<int64_t>& list = camp().getLandPrivilegeList();
+    const std::vector<int64_t>& list = service<CampManager>().getLandPrivilegeList();
     if (index >= list.size()) {
         return;
     }
@@ -454,7 +452,7 @@ void CampSelfInfoView::onFlagValueChange(const std::optional<CampConst::FlagKey>
 
 void CampSelfInfoView::updateRedPoint() {
     engine::Widget::Ptr button = getWidget("btnLevelUp");
-    if (camp().getFlagValue(CampConst::FlagKey::Hall)) {
+    if (service<CampManager>().getFlagValue(CampConst::FlagKey::Hall)) {
         ThingTipIcon::show(button, button->getSize().width - kBadgeInset, kBadgeInset);
     } else {
         ThingTipIcon::hide(button);

@@ -28,8 +28,6 @@
 
 namespace {
 using E = CampBossManager::LocalEvent;
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampBossManager& model() { return modules().get<CampBossManager>(); }
 } // namespace
 
 // Inspire window.
@@ -41,14 +39,14 @@ void CampBossInspireView::configUI() {
 
 void CampBossInspireView::active(const ViewArgs& args) {
     BaseViewT103::active(args);
-    model().addEventListener<&CampBossInspireView::updateView>(E::INSPIRE_CHANGE, this);
-    model().addEventListener<&CampBossInspireView::updateTotalAdd>(E::HURT_RATE_CHANGE, this);
+    service<CampBossManager>().addEventListener<&CampBossInspireView::updateView>(E::INSPIRE_CHANGE, this);
+    service<CampBossManager>().addEventListener<&CampBossInspireView::updateTotalAdd>(E::HURT_RATE_CHANGE, this);
     updateView();
 }
 
 bool CampBossInspireView::deactive() {
-    model().removeEventListener<&CampBossInspireView::updateView>(E::INSPIRE_CHANGE, this);
-    model().removeEventListener<&CampBossInspireView::updateTotalAdd>(E::HURT_RATE_CHANGE, this);
+    service<CampBossManager>().removeEventListener<&CampBossInspireView::updateView>(E::INSPIRE_CHANGE, this);
+    service<CampBossManager>().removeEventListener<&CampBossInspireView::updateTotalAdd>(E::HURT_RATE_CHANGE, this);
     return BaseViewT103::deactive();
 }
 
@@ -59,7 +57,7 @@ void CampBossInspireView::bindAllEvents() {
 }
 
 void CampBossInspireView::updateView() {
-    const CampBossManager::InspireInfo info = model().getInspireInfo();
+    const CampBossManager::InspireInfo info = service<CampBossManager>().getInspireInfo();
     getWidget<engine::RichLabel>("richAdd")->setText(
         LanguageUtil::getLanguage(kAddText, CampBossSceneInfo::hundredthsText(info.curHurtRate)));
     auto time = getWidget<engine::Label>("labTime");
@@ -77,18 +75,18 @@ void CampBossInspireView::updateView() {
 }
 
 void CampBossInspireView::updateTotalAdd() {
-    getWidget<engine::Label>("labTotalAdd")->setText(CampBossSceneInfo::percentText(model().getHurtRate()));
+    getWidget<engine::Label>("labTotalAdd")->setText(CampBossSceneInfo::percentText(service<CampBossManager>().getHurtRate()));
 }
 
 // Short of the currency: the shortage prompt, and no request.
 void CampBossInspireView::onInspireClicked() {
-    const int64_t price = model().getInspireInfo().cast;
+    const int64_t price = service<CampBossManager>().getInspireInfo().cast;
     if (modules().get<RoleManager>().getRoleVo().getTavrinCoin() < price) {
         AppContext::current().globalEvents().dispatchEvent(Event::ASSETS_ALERT,
                                                            int(ShopConst::CurrencyType::TavrinCoin));
         return;
     }
-    model().dispatchEvent(E::CS_REQUEST_INSPIRE);
+    service<CampBossManager>().dispatchEvent(E::CS_REQUEST_INSPIRE);
 }
 
 void CampBossInspireView::onNoClicked() { modules().get<Message>().show(LanguageUtil::getLanguage(kNoTimeText)); }
@@ -104,8 +102,8 @@ void CampBossHurtRankView::configUI() {
 
 void CampBossHurtRankView::active(const ViewArgs& args) {
     BaseViewT103::active(args);
-    model().addEventListener<&CampBossHurtRankView::updateRank>(E::DETAIL_RANK_UPDATE, this);
-    model().dispatchEvent(E::CS_REQUEST_RANK_DETAIL);
+    service<CampBossManager>().addEventListener<&CampBossHurtRankView::updateRank>(E::DETAIL_RANK_UPDATE, this);
+    service<CampBossManager>().dispatchEvent(E::CS_REQUEST_RANK_DETAIL);
     fillMyRow();
     updateRank();
 }
@@ -118,7 +116,7 @@ void CampBossHurtRankView::bindAllEvents() {
 }
 
 bool CampBossHurtRankView::deactive() {
-    model().removeEventListener<&CampBossHurtRankView::updateRank>(E::DETAIL_RANK_UPDATE, this);
+    service<CampBossManager>().removeEventListener<&CampBossHurtRankView::updateRank>(E::DETAIL_RANK_UPDATE, this);
     AwardCells::releaseAll(getWidget<engine::GridView>("gvDrop").get());
     return BaseViewT103::deactive();
 }
@@ -126,7 +124,7 @@ bool CampBossHurtRankView::deactive() {
 void CampBossHurtRankView::fillMyRow() {
     auto row = getWidget("wtMy");
     row->seek<engine::Label>("labName")->setText(modules().get<RoleManager>().getRoleBaseVo().getName());
-    const auto& my = model().getMyHurtInfo();
+    const auto& my = service<CampBossManager>().getMyHurtInfo();
     const std::string rank = LanguageUtil::getLanguage(kRankText);
     if (my) {
         row->seek<engine::Label>("labHurt")->setText(ExtendString::convertNumberUnit(double(my->getHurt()), 0.1));
@@ -138,9 +136,9 @@ void CampBossHurtRankView::fillMyRow() {
 }
 
 void CampBossHurtRankView::updateRank() {
-    getWidget<engine::GridView>("gvPlayer")->setItemCount(model().getRankPlayer().size());
+    getWidget<engine::GridView>("gvPlayer")->setItemCount(service<CampBossManager>().getRankPlayer().size());
     auto drops = getWidget<engine::GridView>("gvDrop");
-    const size_t n = model().getDetailAwardList().size();
+    const size_t n = service<CampBossManager>().getDetailAwardList().size();
     mDropDirection = n <= kDropsOneWay ? 0 : 1;
     drops->setDirection(mDropDirection == 0 ? engine::ScrollView::Direction::Horizontal
                                             : engine::ScrollView::Direction::Vertical);
@@ -150,7 +148,7 @@ void CampBossHurtRankView::updateRank() {
 }
 
 void CampBossHurtRankView::onPlayerEnter(const engine::WidgetEvent& e) {
-    const auto& list = model().getRankPlayer();
+    const auto& list = service<CampBossManager>().getRankPlayer();
     if (e.index < 0 || size_t(e.index) >= list.size() || !e.item) {
         return;
     }
@@ -161,7 +159,7 @@ void CampBossHurtRankView::onPlayerEnter(const engine::WidgetEvent& e) {
 }
 
 void CampBossHurtRankView::onDropEnter(const engine::WidgetEvent& e) {
-    const auto& list = model().getDetailAwardList();
+    const auto& list = service<CampBossManager>().getDetailAwardList();
     if (e.index < 0 || size_t(e.index) >= list.size() || !e.item) {
         return;
     }

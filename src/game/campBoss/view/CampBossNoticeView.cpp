@@ -11,7 +11,6 @@
 
 namespace {
 using E = CampBossManager::LocalEvent;
-CampBossManager& model() { return AppContext::current().modules().get<CampBossManager>(); }
 int64_t clientTime() { return AppContext::current().gameManager().getClientTime(); }
 
 std::string fullWidthClock(int64_t seconds) {
@@ -26,20 +25,20 @@ std::string fullWidthClock(int64_t seconds) {
 
 void CampBossNoticeView::active(const ViewArgs& args) {
     View::active(args);
-    model().addEventListener<&CampBossNoticeView::restart>(E::NOTICE_TIME_CHANGE, this);
+    service<CampBossManager>().addEventListener<&CampBossNoticeView::restart>(E::NOTICE_TIME_CHANGE, this);
     restart();
 }
 
 bool CampBossNoticeView::deactive() {
     stop();
-    model().removeEventListener<&CampBossNoticeView::restart>(E::NOTICE_TIME_CHANGE, this);
+    service<CampBossManager>().removeEventListener<&CampBossNoticeView::restart>(E::NOTICE_TIME_CHANGE, this);
     return View::deactive();
 }
 
 // The time left is read once from the clock, then lowered a second at a time.
 void CampBossNoticeView::restart() {
     stop();
-    mLeft = model().getNoticeTime().value_or(0) - clientTime();
+    mLeft = service<CampBossManager>().getNoticeTime().value_or(0) - clientTime();
     show();
     if (isActived() && mLeft > 0) {
         mTimer = setTimer(1.0, [this] {
@@ -73,12 +72,12 @@ void CampBossNoticeView::stop() {
 
 void CampBossWarmView::active(const ViewArgs& args) {
     View::active(args);
-    model().addEventListener<&CampBossWarmView::onMonNotice>(E::MON_NOTIC, this);
+    service<CampBossManager>().addEventListener<&CampBossWarmView::onMonNotice>(E::MON_NOTIC, this);
 }
 
 bool CampBossWarmView::deactive() {
     stop();
-    model().removeEventListener<&CampBossWarmView::onMonNotice>(E::MON_NOTIC, this);
+    service<CampBossManager>().removeEventListener<&CampBossWarmView::onMonNotice>(E::MON_NOTIC, this);
     return View::deactive();
 }
 

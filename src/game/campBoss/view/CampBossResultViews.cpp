@@ -19,7 +19,6 @@
 
 namespace {
 using E = CampBossManager::LocalEvent;
-CampBossManager& model() { return AppContext::current().modules().get<CampBossManager>(); }
 } // namespace
 
 double CampBossResultBase::dropGridWidth(size_t awards) {
@@ -28,12 +27,12 @@ double CampBossResultBase::dropGridWidth(size_t awards) {
 
 void CampBossResultBase::active(const ViewArgs& args) {
     DupComplete::active(args);
-    model().addEventListener<&CampBossResultBase::updateView>(E::SUCCESS_COMPLETE, this);
+    service<CampBossManager>().addEventListener<&CampBossResultBase::updateView>(E::SUCCESS_COMPLETE, this);
     updateView();
 }
 
 bool CampBossResultBase::deactive() {
-    model().removeEventListener<&CampBossResultBase::updateView>(E::SUCCESS_COMPLETE, this);
+    service<CampBossManager>().removeEventListener<&CampBossResultBase::updateView>(E::SUCCESS_COMPLETE, this);
     AwardCells::releaseAll(getWidget<engine::GridView>("gvDrop").get());
     return DupComplete::deactive();
 }
@@ -46,7 +45,7 @@ void CampBossResultBase::bindAllEvents() {
 }
 
 void CampBossResultBase::fillDrops() {
-    const auto& result = model().getRusultInfo();
+    const auto& result = service<CampBossManager>().getRusultInfo();
     const size_t n = result ? result->awardList.size() : 0;
     auto grid = getWidget<engine::GridView>("gvDrop");
     AwardCells::releaseAll(grid.get());
@@ -56,7 +55,7 @@ void CampBossResultBase::fillDrops() {
 }
 
 void CampBossResultBase::onDropEnter(const engine::WidgetEvent& e) {
-    const auto& result = model().getRusultInfo();
+    const auto& result = service<CampBossManager>().getRusultInfo();
     if (!result || e.index < 0 || size_t(e.index) >= result->awardList.size() || !e.item) {
         return;
     }
@@ -91,7 +90,7 @@ void CampBossSuccessView::configUI() {
 
 void CampBossSuccessView::updateView() {
     showSuccess();
-    const auto& result = model().getRusultInfo();
+    const auto& result = service<CampBossManager>().getRusultInfo();
     if (!result) {
         return;
     }

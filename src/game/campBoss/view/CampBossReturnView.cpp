@@ -8,20 +8,19 @@
 
 namespace {
 using E = CampBossManager::LocalEvent;
-CampBossManager& model() { return AppContext::current().modules().get<CampBossManager>(); }
 } // namespace
 
 void CampBossReturnView::active(const ViewArgs& args) {
     View::active(args);
-    model().addEventListener<&CampBossReturnView::refreshState>(E::BOSS_STATE_CHANGE, this);
-    model().addEventListener<&CampBossReturnView::refreshState>(E::COMPLETE_STATE_CHANGE, this);
+    service<CampBossManager>().addEventListener<&CampBossReturnView::refreshState>(E::BOSS_STATE_CHANGE, this);
+    service<CampBossManager>().addEventListener<&CampBossReturnView::refreshState>(E::COMPLETE_STATE_CHANGE, this);
     refreshState();
 }
 
 bool CampBossReturnView::deactive() {
     stopCloseTimer();
-    model().removeEventListener<&CampBossReturnView::refreshState>(E::BOSS_STATE_CHANGE, this);
-    model().removeEventListener<&CampBossReturnView::refreshState>(E::COMPLETE_STATE_CHANGE, this);
+    service<CampBossManager>().removeEventListener<&CampBossReturnView::refreshState>(E::BOSS_STATE_CHANGE, this);
+    service<CampBossManager>().removeEventListener<&CampBossReturnView::refreshState>(E::COMPLETE_STATE_CHANGE, this);
     return View::deactive();
 }
 
@@ -33,7 +32,7 @@ void CampBossReturnView::bindAllEvents() {
 
 // A lost fight takes the button away; after the end it shows the finished face for a while.
 void CampBossReturnView::refreshState() {
-    const CampBossManager& m = model();
+    const CampBossManager& m = service<CampBossManager>();
     if (!m.getCompleteState()) {
         stopCloseTimer();
         close();

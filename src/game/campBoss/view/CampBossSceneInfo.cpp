@@ -28,8 +28,6 @@
 
 namespace {
 using E = CampBossManager::LocalEvent;
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampBossManager& model() { return modules().get<CampBossManager>(); }
 constexpr const char* kOwnColour = "#fff295";
 constexpr const char* kOtherColour = "#c6c3ba";
 constexpr const char* kOwnCampColour = "#fff396";
@@ -64,7 +62,7 @@ void CampBossSceneInfo::active(const ViewArgs& args) {
     TaskHudView::active(args);
     setTaskBtnShow(true);
     showCampSceneInfoSide(*this, remembered, modules());
-    CampBossManager& m = model();
+    CampBossManager& m = service<CampBossManager>();
     m.addEventListener<&CampBossSceneInfo::updateCampRank>(E::CAMP_RANK_CHANGE, this);
     m.addEventListener<&CampBossSceneInfo::updatePlayerRank>(E::PLAYER_RANK_CHANGE, this);
     m.addEventListener<&CampBossSceneInfo::updateMyRank>(E::MY_RANK_CHANGE, this);
@@ -86,7 +84,7 @@ bool CampBossSceneInfo::deactive() {
     if (!AppContext::current().gameManager().getServerEnterScene()) {
         showAutoView();
     }
-    CampBossManager& m = model();
+    CampBossManager& m = service<CampBossManager>();
     m.removeEventListener<&CampBossSceneInfo::updateCampRank>(E::CAMP_RANK_CHANGE, this);
     m.removeEventListener<&CampBossSceneInfo::updatePlayerRank>(E::PLAYER_RANK_CHANGE, this);
     m.removeEventListener<&CampBossSceneInfo::updateMyRank>(E::MY_RANK_CHANGE, this);
@@ -104,9 +102,9 @@ bool CampBossSceneInfo::deactive() {
 void CampBossSceneInfo::bindAllEvents() {
     TaskHudView::bindAllEvents();
     bindEvent(getWidget("richMore"), engine::WidgetEvents::Clicked,
-              [](const engine::WidgetEvent&) { model().dispatchEvent(E::OPEN_DETAIL_VIEW); });
+              [](const engine::WidgetEvent&) { service<CampBossManager>().dispatchEvent(E::OPEN_DETAIL_VIEW); });
     bindEvent(getWidget("btnInspire"), engine::WidgetEvents::Clicked,
-              [](const engine::WidgetEvent&) { model().dispatchEvent(E::OPEN_INSPIRE_VIEW); });
+              [](const engine::WidgetEvent&) { service<CampBossManager>().dispatchEvent(E::OPEN_INSPIRE_VIEW); });
     bindEvent(getWidget("btnHelp"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) {
         TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, getWidget("btnHelp"),
                              std::vector<std::string>{LanguageUtil::getLanguage(kCampHelpText)});
@@ -136,7 +134,7 @@ void CampBossSceneInfo::onTipShow() { showAutoView(); }
 void CampBossSceneInfo::onTipHidden() { showTaskView(); }
 
 void CampBossSceneInfo::updatePlayerRank() {
-    const auto& list = model().getSimplePlayerList();
+    const auto& list = service<CampBossManager>().getSimplePlayerList();
     const int64_t own = modules().get<RoleManager>().getRoleBaseVo().getID();
     for (size_t i = 0; i < 3; ++i) {
         auto row = getWidget("wtPlayer" + std::to_string(i + 1));
@@ -158,7 +156,7 @@ void CampBossSceneInfo::updatePlayerRank() {
 
 void CampBossSceneInfo::updateMyRank() {
     auto row = getWidget("wtMy");
-    const auto& my = model().getMyHurtInfo();
+    const auto& my = service<CampBossManager>().getMyHurtInfo();
     if (!my) {
         row->seek<engine::Label>("labPlayer")->setText(modules().get<RoleManager>().getRoleBaseVo().getName());
         row->seek<engine::Label>("labHurt")->setText("0");
@@ -169,7 +167,7 @@ void CampBossSceneInfo::updateMyRank() {
 }
 
 void CampBossSceneInfo::updateCampRank() {
-    const auto& list = model().getCampHurtInfo();
+    const auto& list = service<CampBossManager>().getCampHurtInfo();
     const CampInfoVo* info = modules().get<CampManager>().getCampInfoVo();
     const int64_t ownCamp = info ? info->getCamp() : CampConst::CAMP_1;
     for (size_t i = 0; i < 3; ++i) {
@@ -189,20 +187,20 @@ void CampBossSceneInfo::updateCampRank() {
 }
 
 void CampBossSceneInfo::updateHurtRate() {
-    getWidget("btnInspire")->seek<engine::Label>("labValue")->setText(percentText(model().getHurtRate()));
+    getWidget("btnInspire")->seek<engine::Label>("labValue")->setText(percentText(service<CampBossManager>().getHurtRate()));
 }
 
 // One countdown at a time, started again from the model's finish time.
 void CampBossSceneInfo::updateTime() {
     stopTimer();
     showTimeLeft();
-    if (model().getFinishTime() - AppContext::current().gameManager().getClientTime() > 0) {
+    if (service<CampBossManager>().getFinishTime() - AppContext::current().gameManager().getClientTime() > 0) {
         mTimer = setTimer(1.0, [this] { showTimeLeft(); });
     }
 }
 
 void CampBossSceneInfo::showTimeLeft() {
-    const int64_t left = model().getFinishTime() - AppContext::current().gameManager().getClientTime();
+    const int64_t left = service<CampBossManager>().getFinishTime() - AppContext::current().gameManager().getClientTime();
     auto label = getWidget<engine::Label>("labFinishTime");
     if (left <= 0) {
         label->setText("00:00");
@@ -220,7 +218,7 @@ void CampBossSceneInfo::stopTimer() {
 }
 
 void CampBossSceneInfo::updateInspireEffect() {
-    const bool left = model().getInspireInfo().time > 0;
+    const bool left = service<CampBossManager>().getInspireInfo().time > 0;
     if (left && !mEffect) {
         auto button = getWidget("btnInspire");
         mEffect = modules().get<UIEffectManager>().play(kInspireEffect, button);

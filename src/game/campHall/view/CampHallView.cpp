@@ -43,7 +43,6 @@ namespace S = CampHallConst::BuildingState;
 using CampHallConst::FlagKey::CampStep;
 using CampHallConst::FlagKey::Hall;
 
-AppContext& app() { return AppContext::current(); }
 CampHallFaction* faction() { return app().modules().find<CampHallFaction>(); }
 bool isOpen(int64_t function) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(function); }
 bool flag(int key) {

@@ -29,8 +29,6 @@
 #include "game/tip/TipsHelper.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-CampHallManager& hall() { return app().modules().get<CampHallManager>(); }
 constexpr double kCellScale = 0.8;
 constexpr double kUnit = 0.01;
 constexpr std::array<const char*, CampLevelUpPropsView::kRows> kRowNames{"wtItem1", "wtItem2", "wtItem3"};
@@ -57,7 +55,7 @@ void CampLevelUpPropsView::active(const ViewArgs& args) {
     mIsUse = false;
     updateRows();
     updateCampInfo(true);
-    getWidget<engine::CheckBox>("cbAutoUse")->setSelected(hall().isAutoUseLevelUpProps());
+    getWidget<engine::CheckBox>("cbAutoUse")->setSelected(service<CampHallManager>().isAutoUseLevelUpProps());
     updateAutoArea();
 }
 
@@ -77,7 +75,7 @@ void CampLevelUpPropsView::addAllGlobalEventHandler() {
     if (CampHallFaction* f = app().modules().find<CampHallFaction>()) {
         f->onCampInfoUpdate([this] { updateCampInfo(false); }, mOpening->lifetimeToken());
     }
-    hall().addEventListener<&CampLevelUpPropsView::updateRows>(CampHallManager::LocalEvent::AUTO_LEVEL_ITEM_CHANGE, this);
+    service<CampHallManager>().addEventListener<&CampLevelUpPropsView::updateRows>(CampHallManager::LocalEvent::AUTO_LEVEL_ITEM_CHANGE, this);
     BagManager& bag = app().modules().get<BagManager>();
     bag.addEventListener<&CampLevelUpPropsView::updateRows>(BagManager::EventName::INIT_COMPLETE, this);
     bag.addEventListener<&CampLevelUpPropsView::updateRows>(BagManager::EventName::UPDATE_COMPLETE, this);
@@ -108,7 +106,7 @@ void CampLevelUpPropsView::removeAllGlobalEventHandler() {
 }
 
 void CampLevelUpPropsView::updateRows() {
-    const auto& list = hall().getLevelUpPropsList();
+    const auto& list = service<CampHallManager>().getLevelUpPropsList();
     const BagManager& bag = app().modules().get<BagManager>();
     for (size_t i = 0; i < kRows; ++i) {
         engine::Widget::Ptr row = getWidget(kRowNames[i]);
@@ -140,7 +138,7 @@ void CampLevelUpPropsView::updateRows() {
 }
 
 void CampLevelUpPropsView::onUse(size_t row) {
-    const auto& list = hall().getLevelUpPropsList();
+    const auto& list = service<CampHallManager>().getLevelUpPropsList();
     if (row >= list.size()) {
         return;
     }
@@ -159,13 +157,13 @@ void CampLevelUpPropsView::onGo() {
 
 void CampLevelUpPropsView::onAutoChanged() {
     const bool on = getWidget<engine::CheckBox>("cbAutoUse")->isSelected();
-    hall().setAutoUseLevelUpProps(on);
-    hall().dispatchEvent(CampHallManager::LocalEvent::CS_SET_AUTO_USE_PROPS, on ? 1 : 0);
+    service<CampHallManager>().setAutoUseLevelUpProps(on);
+    service<CampHallManager>().dispatchEvent(CampHallManager::LocalEvent::CS_SET_AUTO_USE_PROPS, on ? 1 : 0);
     if (!on) {
         return;
     }
     const BagManager& bag = app().modules().get<BagManager>();
-    for (const auto& prop : hall().getLevelUpPropsList()) {
+    for (const auto& prop : service<CampHallManager>().getLevelUpPropsList()) {
         const int64_t tid = prop.keyNumber().value_or(0);
         const int64_t n = bag.getPropsNumByTid(tid);
         if (n > 0) {

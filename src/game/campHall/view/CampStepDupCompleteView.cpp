@@ -10,10 +10,6 @@
 #include "game/tip/AwardCells.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-ModulesDefine& modules() { return AppContext::current().modules(); }
-} // namespace
-
 CampStepDupCompleteView::~CampStepDupCompleteView() = default;
 
 void CampStepDupCompleteView::configUI() {

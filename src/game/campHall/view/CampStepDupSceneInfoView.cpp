@@ -19,10 +19,6 @@
 #include "game/tip/AwardCells.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-ModulesDefine& modules() { return AppContext::current().modules(); }
-} // namespace
-
 CampStepDupSceneInfoView::~CampStepDupSceneInfoView() = default;
 
 void CampStepDupSceneInfoView::configUI() {

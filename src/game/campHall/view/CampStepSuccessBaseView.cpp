@@ -16,7 +16,6 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 int64_t castOf(const CampStepVo* rank) { return rank ? rank->getCastPhysical() * rank->getRangePhysical() : 0; }
 } // namespace
 

@@ -44,8 +44,6 @@ namespace {
 using E = CampHallManager::LocalEvent;
 namespace Step = GuideConst::GuideStep;
 
-AppContext& app() { return AppContext::current(); }
-CampHallManager& hall() { return app().modules().get<CampHallManager>(); }
 const RoleBaseVo& role() { return app().modules().get<RoleManager>().getRoleBaseVo(); }
 
 // A zero target counts as met: a full bar rather than a division by zero.
@@ -112,7 +110,7 @@ void CampStepView::bindAllEvents() {
 void CampStepView::addAllGlobalEventHandler() {
     BaseFullScreenViewT::addAllGlobalEventHandler();
     addGlobalEventHandler<&CampStepView::onGuideUpdate>(Event::GUIDE_EVENT_GUIDE_UPDATE);
-    CampHallManager& m = hall();
+    CampHallManager& m = service<CampHallManager>();
     RoleBaseVo& r = app().modules().get<RoleManager>().getRoleBaseVo();
     if (mHallListeners.empty()) {
         mHallListeners.addEvent<&CampStepView::onUpdateStepInfoHandler>(m, E::STEP_INFO_CHANGE, this);
@@ -135,7 +133,7 @@ void CampStepView::removeAllGlobalEventHandler() {
 std::vector<std::string> CampStepView::getQsList() { return {LanguageUtil::getLanguage(kHelpText)}; }
 
 void CampStepView::onUpdateStepInfoHandler() {
-    CampHallManager& m = hall();
+    CampHallManager& m = service<CampHallManager>();
     const int64_t rank = m.getStep();
     const bool highest = m.isMaxLevel(rank);
     const CampStepVo* cur = m.getStepCfgInfo(rank);
@@ -253,7 +251,7 @@ void CampStepView::onAwardItemChangeHandler(const CampStepVo& cur) {
     auto tpl = getWidget("wtItemTeamplate");
     const auto& awards = cur.getAwardList();
     const size_t n = awards.size();
-    const bool highest = hall().isMaxLevel(cur.getLevel());
+    const bool highest = service<CampHallManager>().isMaxLevel(cur.getLevel());
     const double width = area->getSize().width;
     for (size_t i = 0; i < n; ++i) {
         if (i == mAwardItemCacheArr.size()) {
@@ -289,7 +287,7 @@ void CampStepView::setRow(const std::shared_ptr<engine::Widget>& row, bool met) 
 
 void CampStepView::onUpdateLevelConditionHandler() {
     auto row = getWidget("wtstep1");
-    const auto& info = hall().getStepInfo();
+    const auto& info = service<CampHallManager>().getStepInfo();
     const int64_t need = info && info->needLev ? *info->needLev : 0;
     const int64_t own = role().getLevel();
     // Nothing counts as met before the first rank record.
@@ -314,17 +312,17 @@ void CampStepView::onUpdataCustomViewHandler(const CampStepVo& cur) {
     }
     row->setVisible(true);
     row->setPosition(row->getPosition().x, mItemPosYArr[1]);
-    const CampStepTaskVo* task = hall().getStepTaskCfgInfo(taskId);
+    const CampStepTaskVo* task = service<CampHallManager>().getStepTaskCfgInfo(taskId);
     row->seek<engine::RichLabel>("richName")->setText(task ? task->getName() : std::string());
     mTaskFuncId = task ? task->getFuncId() : 0;
-    const auto& info = hall().getStepInfo();
+    const auto& info = service<CampHallManager>().getStepInfo();
     onUpdataCustomConditionHandler(info ? info->taskInfo.count : 0, info ? info->taskInfo.maxCount : 0);
 }
 
 void CampStepView::onUpdataCustomConditionHandler(int64_t count, int64_t target) {
     auto row = getWidget("wtstep3");
-    const bool hasRecord = hall().getStepInfo().has_value();
-    const bool met = hall().isMaxLevel(hall().getStep()) || (hasRecord && count >= target);
+    const bool hasRecord = service<CampHallManager>().getStepInfo().has_value();
+    const bool met = service<CampHallManager>().isMaxLevel(service<CampHallManager>().getStep()) || (hasRecord && count >= target);
     row->seek<engine::ProgressBar>("conditionpb")->setPercent(percentOf(count, target, false));
     row->seek<engine::Label>("labTaskpb")->setText(std::to_string(count) + "/" + std::to_string(target));
     setRow(row, met);
@@ -333,8 +331,8 @@ void CampStepView::onUpdataCustomConditionHandler(int64_t count, int64_t target)
 void CampStepView::onUpdateDupConditionHandler(const CampStepVo& cur, double posY) {
     auto row = getWidget("wtstep2");
     row->setPosition(row->getPosition().x, posY);
-    const auto& info = hall().getStepInfo();
-    const bool met = hall().isMaxLevel(hall().getStep()) || (info && info->isBattle);
+    const auto& info = service<CampHallManager>().getStepInfo();
+    const bool met = service<CampHallManager>().isMaxLevel(service<CampHallManager>().getStep()) || (info && info->isBattle);
     row->seek<engine::RichLabel>("labFight")
         ->setText(ExtendString::formatFightNumColorTxt(double(cur.getDupFight()), 0.1, kFightText, true));
     const DupBaseVo* dup = app().modules().get<DupMainManager>().getDupBaseVo(cur.getNeedDup());
@@ -344,7 +342,7 @@ void CampStepView::onUpdateDupConditionHandler(const CampStepVo& cur, double pos
 }
 
 bool CampStepView::isCanLevelUp() const {
-    return !hall().isMaxLevel(hall().getStep()) && mMaxNum > 0 && mCusNum >= mMaxNum && hall().getStepInfo();
+    return !service<CampHallManager>().isMaxLevel(service<CampHallManager>().getStep()) && mMaxNum > 0 && mCusNum >= mMaxNum && service<CampHallManager>().getStepInfo();
 }
 
 void CampStepView::updateBtnUpFlagState(const CampStepVo& cur) {
@@ -356,7 +354,7 @@ void CampStepView::updateBtnUpFlagState(const CampStepVo& cur) {
         }
     };
     mark(getWidget("btnUp"), isCanLevelUp());
-    const auto& info = hall().getStepInfo();
+    const auto& info = service<CampHallManager>().getStepInfo();
     const bool finished = info && info->isBattle;
     const bool ready = info && !finished && mCusNum >= mMaxNum - 1 && role().getFight() >= cur.getDupFight();
     mark(getWidget("wtstep2")->seekByName("btnGo"), ready);
@@ -369,11 +367,11 @@ void CampStepView::onClickStepUpHandler() {
         app().globalEvents().dispatchEvent(Event::FORCE_GUIDE_MASK_CLICK);
         return;
     }
-    if (mCusNum < mMaxNum || !hall().getStepInfo()) {
+    if (mCusNum < mMaxNum || !service<CampHallManager>().getStepInfo()) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kNotMetText));
         return;
     }
-    hall().dispatchEvent(E::CS_STEP_UP);
+    service<CampHallManager>().dispatchEvent(E::CS_STEP_UP);
     updateGuide();
 }
 
@@ -384,7 +382,7 @@ void CampStepView::onLevelGo() {
 }
 
 void CampStepView::onDupGo() {
-    const CampStepVo* cur = hall().getStepCfgInfo(hall().getStep());
+    const CampStepVo* cur = service<CampHallManager>().getStepCfgInfo(service<CampHallManager>().getStep());
     if (cur == nullptr) {
         return;
     }

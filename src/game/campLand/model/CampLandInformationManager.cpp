@@ -10,7 +10,7 @@
 #include "game/role/model/RoleManager.h"
 
 namespace {
-using E = CampLandInformationManager::LocalEvent;
+using CampLandInformationE = CampLandInformationManager::LocalEvent;
 constexpr auto& kTotalKeys = CampLandConst::LandInformationTotalListKey;
 } // namespace
 
@@ -48,7 +48,7 @@ void CampLandInformationManager::parseLandTotalMsg(const Head& head, const std::
         total.list[camp.camp] = counts;
     }
     mLandTotal = std::move(total);
-    dispatchEvent(E::LandTotalInfoUpdate);
+    dispatchEvent(CampLandInformationE::LandTotalInfoUpdate);
 }
 
 void CampLandInformationManager::parseLandSingleMsg(int64_t campId, const std::vector<LandDetailIn>& list) {
@@ -71,7 +71,7 @@ void CampLandInformationManager::parseLandSingleMsg(int64_t campId, const std::v
         rows.push_back(std::move(row));
     }
     mLandSingle[campId] = std::move(rows);
-    dispatchEvent(E::LandSingleInfoUpdate);
+    dispatchEvent(CampLandInformationE::LandSingleInfoUpdate);
 }
 
 void CampLandInformationManager::sortLandSingleList(int64_t campId, int sortType1, int sortType2) {
@@ -116,7 +116,7 @@ void CampLandInformationManager::parsePowerTotalMsg(const Head& head, const std:
     }
     std::sort(total.keyList.begin(), total.keyList.end(), std::greater<>());
     mPowerTotal = std::move(total);
-    dispatchEvent(E::PowerTotalInfoUpdate);
+    dispatchEvent(CampLandInformationE::PowerTotalInfoUpdate);
 }
 
 void CampLandInformationManager::parsePowerSingleMsg(int64_t campId, std::vector<StepEntry> list) {
@@ -124,7 +124,7 @@ void CampLandInformationManager::parsePowerSingleMsg(int64_t campId, std::vector
     std::stable_sort(list.begin(), list.end(),
                      [](const StepEntry& a, const StepEntry& b) { return a.step_id > b.step_id; });
     mPowerSingle[campId] = std::move(list);
-    dispatchEvent(E::PowerSingleInfoUpdate);
+    dispatchEvent(CampLandInformationE::PowerSingleInfoUpdate);
 }
 
 const std::vector<CampLandInformationManager::StepEntry>* CampLandInformationManager::getPowerSingleList(
@@ -144,7 +144,7 @@ void CampLandInformationManager::parsePowerSingleStepList(int64_t campId, int64_
         std::rotate(list.begin(), pos, std::next(pos));
     }
     mSteps[{campId, stepId}] = std::move(list);
-    dispatchEvent(E::PowerSingleInfoStepUpdate);
+    dispatchEvent(CampLandInformationE::PowerSingleInfoStepUpdate);
 }
 
 const std::vector<CampLandInformationManager::Member>* CampLandInformationManager::getPowerSingleStepList(

@@ -16,10 +16,6 @@
 #include "game/campLand/model/vo/StationVo.h"
 #include "game/scene/URLManager.h"
 
-namespace {
-CampLandManager& land() { return AppContext::current().modules().get<CampLandManager>(); }
-} // namespace
-
 void CampLandFinishView::configUI() {
     View::configUI();
     mWtUp = getWidget("wtUp");
@@ -60,7 +56,7 @@ void CampLandFinishView::hideItems() {
 // A station without a row, or without posts at level 1, shows the headline with an empty name
 // and no privileges.
 void CampLandFinishView::updateView() {
-    CampLandManager& m = land();
+    CampLandManager& m = service<CampLandManager>();
     const StationVo* station = m.getStationVo(mStationId);
     mRichTarget->setText(
         LanguageUtil::getLanguage(kHeadlineText, std::string(station ? station->getName() : std::string_view())));
@@ -91,7 +87,7 @@ void CampLandFinishView::updateView() {
 }
 
 void CampLandFinishView::onExit() {
-    const std::optional<int64_t> next = land().getCompleteStationId();
+    const std::optional<int64_t> next = service<CampLandManager>().getCompleteStationId();
     if (next && *next > 0) {
         hideItems();
         mStationId = *next;

@@ -28,7 +28,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 constexpr double kItemGap = 5;
 

@@ -14,7 +14,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 namespace MC = CampLandMapConst;
 

@@ -43,7 +43,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 namespace Flag = CampLandConst::FlagKey;
 

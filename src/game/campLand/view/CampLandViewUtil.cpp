@@ -16,16 +16,7 @@
 
 namespace CampLandViewUtil {
 
-AppContext& app() { return AppContext::current(); }
-
-CampLandManager& land() { return app().modules().get<CampLandManager>(); }
-
-namespace {
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-} // namespace
+CampLandManager& land() { return service<CampLandManager>(); }
 
 CampLandManager* liveLand() {
     ModulesDefine* modules = liveModules();

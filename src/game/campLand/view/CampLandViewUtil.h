@@ -9,7 +9,6 @@ class View;
 // What the territory's companion windows share.
 namespace CampLandViewUtil {
 
-AppContext& app();
 CampLandManager& land();
 // Null while the client shuts down: the published services leave before the windows.
 CampLandManager* liveLand();

@@ -24,7 +24,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 
 // A rank without a row names nothing.

@@ -23,8 +23,7 @@
 #include "game/campLand/view/CampLandViewUtil.h"
 
 namespace {
-using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
+using CampLandE = CampLandManager::LocalEvent;
 using CampLandViewUtil::land;
 constexpr size_t kProgressParam = 3;
 constexpr int64_t kSizes = 4;
@@ -59,17 +58,17 @@ void CampLandWarLogView::configUI() {
 void CampLandWarLogView::active(const ViewArgs& args) {
     BaseViewT101::active(args);
     updateCampInfo();
-    land().dispatchEvent(E::CS_LAND_WAR_LOG);
+    land().dispatchEvent(CampLandE::CS_LAND_WAR_LOG);
 }
 
 void CampLandWarLogView::addAllGlobalEventHandler() {
     BaseViewT101::addAllGlobalEventHandler();
-    land().addEventListener<&CampLandWarLogView::onWarLogHandler>(E::LAND_WAR_LOG_INFO, this);
+    land().addEventListener<&CampLandWarLogView::onWarLogHandler>(CampLandE::LAND_WAR_LOG_INFO, this);
 }
 
 void CampLandWarLogView::removeAllGlobalEventHandler() {
     if (CampLandManager* m = CampLandViewUtil::liveLand()) {
-        m->removeEventListener<&CampLandWarLogView::onWarLogHandler>(E::LAND_WAR_LOG_INFO, this);
+        m->removeEventListener<&CampLandWarLogView::onWarLogHandler>(CampLandE::LAND_WAR_LOG_INFO, this);
     }
     BaseViewT101::removeAllGlobalEventHandler();
 }

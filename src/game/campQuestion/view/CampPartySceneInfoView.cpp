@@ -40,8 +40,6 @@ namespace {
 namespace C = CampQuestionConst;
 using E = CampQuestionManager::LocalEvent;
 using DanceEvent = CampfireDanceManager::LocalEvent;
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampQuestionManager& party() { return modules().get<CampQuestionManager>(); }
 CampfireDanceManager& dance() { return modules().get<CampfireDanceManager>(); }
 int64_t now() { return AppContext::current().gameManager().getClientTime(); }
 constexpr const char* kOwnColour = "#fff396";
@@ -165,7 +163,7 @@ void CampPartySceneInfoView::addAllGlobalEventHandler() {
     addGlobalEventHandler<&CampPartySceneInfoView::onShowBossHandler>(Event::CAMP_TASK_TIP_SHOW);
     addGlobalEventHandler<&CampPartySceneInfoView::onShowTaskHandler>(Event::CAMP_TASK_TIP_HIDDEN);
     addGlobalEventHandler<&CampPartySceneInfoView::initDanceBtnState>(Event::RECONNECTED);
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     m.addEventListener<&CampPartySceneInfoView::onUpdatePartyViewHandler>(E::INFO_CHANGE, this);
     m.addEventListener<&CampPartySceneInfoView::onLivingUpdateInfoHandler>(E::CAMP_RANK_CHANGE, this);
     m.addEventListener<&CampPartySceneInfoView::onUpdateParty2ViewHandler>(E::CAMP_QUESTION_CHANGE, this);
@@ -179,7 +177,7 @@ void CampPartySceneInfoView::addAllGlobalEventHandler() {
 
 void CampPartySceneInfoView::removeAllGlobalEventHandler() {
     TaskHudView::removeAllGlobalEventHandler();
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     m.removeEventListener<&CampPartySceneInfoView::onUpdatePartyViewHandler>(E::INFO_CHANGE, this);
     m.removeEventListener<&CampPartySceneInfoView::onLivingUpdateInfoHandler>(E::CAMP_RANK_CHANGE, this);
     m.removeEventListener<&CampPartySceneInfoView::onUpdateParty2ViewHandler>(E::CAMP_QUESTION_CHANGE, this);
@@ -203,7 +201,7 @@ void CampPartySceneInfoView::onShowPartyViewHandler() {
 }
 
 void CampPartySceneInfoView::onUpdatePartyViewHandler() {
-    const CampQuestionManager::PartyInfo info = party().getPartyInfo();
+    const CampQuestionManager::PartyInfo info = service<CampQuestionManager>().getPartyInfo();
     char drink[96];
     std::snprintf(drink, sizeof drink, "%lld(<font color='#fcd651'>+%lld%%</font>)",
                   static_cast<long long>(info.danceNum), static_cast<long long>(info.addRate));
@@ -266,18 +264,18 @@ void CampPartySceneInfoView::onClickDanceHandler() {
 }
 
 void CampPartySceneInfoView::onClickFireHandler() {
-    if (party().getPartyInfo().fireTime <= 0) {
+    if (service<CampQuestionManager>().getPartyInfo().fireTime <= 0) {
         modules().get<Message>().show(LanguageUtil::getLanguage(kNoFireworksText));
         return;
     }
-    party().dispatchEvent(E::CS_REQUEST_FIRE);
+    service<CampQuestionManager>().dispatchEvent(E::CS_REQUEST_FIRE);
 }
 
 void CampPartySceneInfoView::onQuestionFinishHandler() { onUpdateParty2ViewHandler(); }
 
 // Two live reports in a row switch once: the party page chosen since stays.
 void CampPartySceneInfoView::onPartyStateChangeHandler() {
-    const CampQuestionManager& m = party();
+    const CampQuestionManager& m = service<CampQuestionManager>();
     if (m.getCusQuestionStateInfo().state == C::PartyState::Living && m.getLastState() != C::PartyState::Living) {
         getWidget("wtpart1")->setVisible(false);
         getWidget("wtpart2")->setVisible(true);
@@ -294,7 +292,7 @@ void CampPartySceneInfoView::onClickRankHandler() {
 }
 
 void CampPartySceneInfoView::onUpdateParty2ViewHandler() {
-    if (party().getCusQuestionStateInfo().state.value_or(C::PartyState::Ready) == C::PartyState::Ready) {
+    if (service<CampQuestionManager>().getCusQuestionStateInfo().state.value_or(C::PartyState::Ready) == C::PartyState::Ready) {
         onReadyViewShowHandler();
     } else {
         onLivingViewShowHandler();
@@ -309,7 +307,7 @@ void CampPartySceneInfoView::onReadyViewShowHandler() {
 
 void CampPartySceneInfoView::onReadyUpdateInfoHandler() {
     stopStartTimeTimer();
-    const int64_t start = party().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
+    const int64_t start = service<CampQuestionManager>().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
     auto label = getWidget<engine::Label>("labStartTime");
     if (start <= 0) {
         label->setText(mmssWide(0));
@@ -321,7 +319,7 @@ void CampPartySceneInfoView::onReadyUpdateInfoHandler() {
 
 // Read again from the server clock, so that late ticks catch up.
 void CampPartySceneInfoView::showStartTime() {
-    const int64_t left = party().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
+    const int64_t left = service<CampQuestionManager>().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
     getWidget<engine::Label>("labStartTime")->setText(mmssWide(left));
     if (left <= 0) {
         stopStartTimeTimer();
@@ -335,7 +333,7 @@ void CampPartySceneInfoView::onLivingViewShowHandler() {
 }
 
 void CampPartySceneInfoView::onLivingUpdateInfoHandler() {
-    const CampQuestionManager& m = party();
+    const CampQuestionManager& m = service<CampQuestionManager>();
     const int64_t ownCamp = modules().get<RoleManager>().getRoleBaseVo().getCampId();
     const auto rows = standingRows(m.getQuestionCampList(), ownCamp,
                                    m.getCusQuestionStateInfo().state.value_or(C::PartyState::Ready));
@@ -373,7 +371,7 @@ void CampPartySceneInfoView::onOpenAwardHandler() {
     award->setVisible(show);
     getWidget("wtClick")->setVisible(show);
     for (int64_t rank = 1; rank <= int64_t(kRows); ++rank) {
-        const std::vector<CampQuestionManager::Award>* list = party().getRankAwardCfgVo(rank);
+        const std::vector<CampQuestionManager::Award>* list = service<CampQuestionManager>().getRankAwardCfgVo(rank);
         const auto grid = awardGrid(rank);
         grid->setItemCount(list ? list->size() : 0);
         grid->reloadData();
@@ -386,7 +384,7 @@ void CampPartySceneInfoView::onHideAwardHandler() {
 }
 
 void CampPartySceneInfoView::onGridItemEnterHandler(int64_t rank, const engine::WidgetEvent& e) {
-    const std::vector<CampQuestionManager::Award>* list = party().getRankAwardCfgVo(rank);
+    const std::vector<CampQuestionManager::Award>* list = service<CampQuestionManager>().getRankAwardCfgVo(rank);
     if (!e.item || e.index < 0 || !list || size_t(e.index) >= list->size()) {
         return;
     }

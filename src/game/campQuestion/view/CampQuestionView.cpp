@@ -27,13 +27,11 @@
 namespace {
 namespace C = CampQuestionConst;
 using E = CampQuestionManager::LocalEvent;
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampQuestionManager& party() { return modules().get<CampQuestionManager>(); }
-int64_t now() { return AppContext::current().gameManager().getClientTime(); }
+int64_t campQuestionViewNow() { return AppContext::current().gameManager().getClientTime(); }
 void debugLog(const std::string& line) {
     DebugManager::log(AppContext::current(), DebugManager::DebugLogType::System, line);
 }
-std::string mmss(int64_t seconds) { return TimeUtil::timeConversion(seconds, "mm:ss", TimeUtil::Zone::Utc); }
+std::string campQuestionViewMmss(int64_t seconds) { return TimeUtil::timeConversion(seconds, "mm:ss", TimeUtil::Zone::Utc); }
 constexpr const char* kOptionColour = "#462d23";
 constexpr const char* kRightColour = "#229904";
 constexpr double kTickGap = 5;
@@ -57,7 +55,7 @@ void CampQuestionView::clearCache() {
 void CampQuestionView::active(const ViewArgs& args) {
     View::active(args);
     AppContext::current().globalEvents().dispatchEvent(Event::CAMP_QUESTION_VIEW_OPEN);
-    party().setChatShowState(false, true);
+    service<CampQuestionManager>().setChatShowState(false, true);
     onStateChangeHandler();
 }
 
@@ -79,7 +77,7 @@ void CampQuestionView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     addGlobalEventHandler<&CampQuestionView::onPhoneKeyboardChangeHandler>(Event::PHONE_KEYBORAD_CHANGE);
     addGlobalEventHandler<&CampQuestionView::onKeyboardChangeHandler>(Event::CHAT_KEYBOARD_CHNAGE);
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     m.addEventListener<&CampQuestionView::onStateChangeHandler>(E::CAMP_STATE_CHANGE, this);
     m.addEventListener<&CampQuestionView::onStateChangeHandler>(E::CAMP_FINISH, this);
     m.addEventListener<&CampQuestionView::showLivingView>(E::CAMP_QUESTION_CHANGE, this);
@@ -88,7 +86,7 @@ void CampQuestionView::addAllGlobalEventHandler() {
 
 void CampQuestionView::removeAllGlobalEventHandler() {
     View::removeAllGlobalEventHandler();
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     m.removeEventListener<&CampQuestionView::onStateChangeHandler>(E::CAMP_STATE_CHANGE, this);
     m.removeEventListener<&CampQuestionView::onStateChangeHandler>(E::CAMP_FINISH, this);
     m.removeEventListener<&CampQuestionView::showLivingView>(E::CAMP_QUESTION_CHANGE, this);
@@ -115,7 +113,7 @@ void CampQuestionView::onKeyboardChangeHandler() {
 void CampQuestionView::setPositionHight() {
     const auto block = getWidget("wt1");
     const double height = block->getSize().height * block->getScreenScale().y;
-    const double y = party().getKeyboardUpPosition() - height;
+    const double y = service<CampQuestionManager>().getKeyboardUpPosition() - height;
     getUI()->setPosition(getUI()->getPosition().x, y);
     debugLog("campQuestion above the keyboard y = " + std::to_string(y));
 }
@@ -132,11 +130,11 @@ void CampQuestionView::showPage(std::string_view page) {
 }
 
 void CampQuestionView::onStateChangeHandler() {
-    if (party().getCusFinishInfo()) {
+    if (service<CampQuestionManager>().getCusFinishInfo()) {
         onFinishHandler();
         return;
     }
-    if (party().getCusQuestionStateInfo().state.value_or(C::PartyState::Ready) == C::PartyState::Ready) {
+    if (service<CampQuestionManager>().getCusQuestionStateInfo().state.value_or(C::PartyState::Ready) == C::PartyState::Ready) {
         showReadyView();
     } else {
         showLivingView();
@@ -150,20 +148,20 @@ void CampQuestionView::showReadyView() {
 
 void CampQuestionView::updateReadyInfo() {
     stopTimer(mStartTimeTimerId);
-    const int64_t start = party().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
+    const int64_t start = service<CampQuestionManager>().getCusQuestionStateInfo().nextStateTime.value_or(0) - campQuestionViewNow();
     auto label = getWidget<engine::Label>("labReadyTime");
     if (start < 0) {
         label->setText("00:00");
         return;
     }
-    label->setText(mmss(start));
+    label->setText(campQuestionViewMmss(start));
     mStartTimeTimerId = setTimer(0.5, [this] { showReadyLeft(); });
 }
 
 // Read again from the server clock, so that late ticks catch up.
 void CampQuestionView::showReadyLeft() {
-    const int64_t left = party().getCusQuestionStateInfo().nextStateTime.value_or(0) - now();
-    getWidget<engine::Label>("labReadyTime")->setText(mmss(std::max<int64_t>(left, 0)));
+    const int64_t left = service<CampQuestionManager>().getCusQuestionStateInfo().nextStateTime.value_or(0) - campQuestionViewNow();
+    getWidget<engine::Label>("labReadyTime")->setText(campQuestionViewMmss(std::max<int64_t>(left, 0)));
     if (left <= 0) {
         stopTimer(mStartTimeTimerId);
     }
@@ -181,7 +179,7 @@ void CampQuestionView::showLivingView() {
 }
 
 void CampQuestionView::onUpdataTitleDateHandler() {
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     const auto& question = m.getCusQuestion();
     if (!question) {
         return;
@@ -231,8 +229,8 @@ void CampQuestionView::onUpdataTitleDateHandler() {
 }
 
 void CampQuestionView::udpateNextTime() {
-    const auto& question = party().getCusQuestion();
-    mAnswerLeft = question ? question->finishTime - now() : 0;
+    const auto& question = service<CampQuestionManager>().getCusQuestion();
+    mAnswerLeft = question ? question->finishTime - campQuestionViewNow() : 0;
     if (mAnswerLeft <= 0) {
         showAnswerLeft(0);
         return;
@@ -257,12 +255,12 @@ void CampQuestionView::showAnswerLeft(int64_t left) {
         label->setText(LanguageUtil::getLanguage(kTimeUpText));
         return;
     }
-    label->setText(mmss(left) + LanguageUtil::getLanguage(kAnswerLeftText));
+    label->setText(campQuestionViewMmss(left) + LanguageUtil::getLanguage(kAnswerLeftText));
     bar->setValue(std::clamp(100.0 * double(left) / double(kAnswerSeconds), 0.0, 100.0));
 }
 
 void CampQuestionView::onUpdateResultHandler() {
-    const auto& result = party().getCusResultInfo();
+    const auto& result = service<CampQuestionManager>().getCusResultInfo();
     if (!result) {
         return;
     }
@@ -279,9 +277,9 @@ void CampQuestionView::onUpdateResultHandler() {
 }
 
 void CampQuestionView::udpateResultTime() {
-    const auto& result = party().getCusResultInfo();
+    const auto& result = service<CampQuestionManager>().getCusResultInfo();
     auto label = getWidget<engine::Label>("labRightNext");
-    mResultLeft = result ? result->finishTime - now() : 0;
+    mResultLeft = result ? result->finishTime - campQuestionViewNow() : 0;
     if (mResultLeft <= 0) {
         label->setText(LanguageUtil::getLanguage(kTimeUpText));
         return;
@@ -302,7 +300,7 @@ void CampQuestionView::udpateResultTime() {
 }
 
 void CampQuestionView::updateResultStr() {
-    CampQuestionManager& m = party();
+    CampQuestionManager& m = service<CampQuestionManager>();
     const auto& question = m.getCusQuestion();
     const auto& result = m.getCusResultInfo();
     if (!question || !result) {
@@ -332,11 +330,11 @@ void CampQuestionView::updateResultStr() {
 
 void CampQuestionView::onFinishHandler() {
     showPage("wtFinish");
-    const auto& finish = party().getCusFinishInfo();
+    const auto& finish = service<CampQuestionManager>().getCusFinishInfo();
     if (!finish) {
         return;
     }
-    getWidget<engine::Label>("labCastTime")->setText(mmss(finish->totalTime));
+    getWidget<engine::Label>("labCastTime")->setText(campQuestionViewMmss(finish->totalTime));
     getWidget<engine::Label>("labRank")->setText(LanguageUtil::getLanguage(kRankText, finish->rank));
 }
 

@@ -24,8 +24,6 @@ constexpr int64_t kCloseCaption = 20042;
 constexpr int64_t kScoreCaption = 20024;
 constexpr size_t kItems = 3;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 void CampWarResultView::configUI() {

@@ -40,10 +40,7 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-ModulesDefine& modules() { return app().modules(); }
-CampWarManager& war() { return modules().get<CampWarManager>(); }
-namespace Rules = CampWarSceneRules;
+namespace CampWarSceneViewRules = CampWarSceneRules;
 using WarEvent = CampWarManager::LocalEvent;
 constexpr const char* kKillColour = "#d6c2a6";
 constexpr const char* kKillNumColour = "#ff5f5f";
@@ -67,7 +64,7 @@ void CampWarSceneView::configUI() {
         bar.pb = bar.root->seek<engine::ProgressBar>("pb");
         bar.labScore = bar.root->seek<engine::Label>("labScore");
         bar.root->seek<engine::Picture>("imgCamp")->loadTexture(CampConst::CampIcon(int64_t(i + 1)));
-        bar.pb->setMaxValue(double(Rules::kScoreScale));
+        bar.pb->setMaxValue(double(CampWarSceneViewRules::kScoreScale));
         bar.pb->setAnimationEnabled(false);
         bar.pb->setValue(0);
         bar.labScore->setText("0");
@@ -197,8 +194,8 @@ void CampWarSceneView::onTick() {
 }
 
 void CampWarSceneView::updateTimeArea() {
-    CampWarManager& w = war();
-    const Rules::TimeResult r = Rules::timeArea({w.getState(), w.getChangeTime(), w.getCurStateEndTime(),
+    CampWarManager& w = service<CampWarManager>();
+    const CampWarSceneViewRules::TimeResult r = CampWarSceneViewRules::timeArea({w.getState(), w.getChangeTime(), w.getCurStateEndTime(),
                                                  app().gameManager().getClientTime(), mSecondMark});
     mNormalTimeArea->setVisible(false);
     mReadyTimeArea->setVisible(false);
@@ -210,17 +207,17 @@ void CampWarSceneView::updateTimeArea() {
     mSecondMark = r.secondMark;
     engine::Widget::Ptr area;
     switch (r.area) {
-    case Rules::TimeArea::Normal:
+    case CampWarSceneViewRules::TimeArea::Normal:
         area = mNormalTimeArea;
         area->seek<engine::Label>("labDes")->setText(LanguageUtil::getLanguage(r.normalText));
         break;
-    case Rules::TimeArea::Ready: area = mReadyTimeArea; break;
-    case Rules::TimeArea::StepEnd:
+    case CampWarSceneViewRules::TimeArea::Ready: area = mReadyTimeArea; break;
+    case CampWarSceneViewRules::TimeArea::StepEnd:
         area = mStepEndTimeArea;
         area->seek<engine::Picture>("imgIcon")->loadTexture(r.stepEndImage);
         break;
-    case Rules::TimeArea::SecondBegin: area = mSecondBeginTimeArea; break;
-    case Rules::TimeArea::None: break;
+    case CampWarSceneViewRules::TimeArea::SecondBegin: area = mSecondBeginTimeArea; break;
+    case CampWarSceneViewRules::TimeArea::None: break;
     }
     if (area) {
         area->setVisible(true);
@@ -234,18 +231,18 @@ void CampWarSceneView::updateTimeArea() {
 
 void CampWarSceneView::updateTopCampScore() {
     UIEffectManager& effects = modules().get<UIEffectManager>();
-    for (const auto& entry : war().getScoreList()) {
+    for (const auto& entry : service<CampWarManager>().getScoreList()) {
         // The layout has the three attacking factions' bars only.
         if (entry.campID < 1 || entry.campID > int64_t(mBars.size())) {
             continue;
         }
         Bar& bar = mBars[size_t(entry.campID - 1)];
-        const int64_t capped = std::min(entry.score, Rules::kScoreScale);
+        const int64_t capped = std::min(entry.score, CampWarSceneViewRules::kScoreScale);
         bar.pb->setValue(double(capped));
         bar.labScore->setText(numberToText(entry.score));
         const double barX = bar.pb->getPositionX();
         const double width = bar.pb->getSize().width;
-        const double endX = Rules::scoreEndX(barX, width, entry.score);
+        const double endX = CampWarSceneViewRules::scoreEndX(barX, width, entry.score);
         if (capped > 0) {
             if (!bar.effect) {
                 bar.effect = effects.play(kScoreEffect, bar.pb);
@@ -254,7 +251,7 @@ void CampWarSceneView::updateTopCampScore() {
         } else {
             UIEffectManager::disposeIfLive(bar.effect);
         }
-        bar.labScore->setPosition(Rules::scoreLabelX(barX, width, entry.score), bar.labScore->getPositionY());
+        bar.labScore->setPosition(CampWarSceneViewRules::scoreLabelX(barX, width, entry.score), bar.labScore->getPositionY());
     }
 }
 
@@ -267,7 +264,7 @@ void CampWarSceneView::disposeScoreEffects() {
 std::optional<int64_t> CampWarSceneView::getObjectiveId() const { return mObjectiveId; }
 
 void CampWarSceneView::updateTowerInfo() {
-    CampWarManager& w = war();
+    CampWarManager& w = service<CampWarManager>();
     const CampWarElementVo* d = w.getNowShowElementData();
     if (d == nullptr) {
         mTowerArea->setVisible(false);
@@ -281,7 +278,7 @@ void CampWarSceneView::updateTowerInfo() {
     reqTowerHp();
     const bool defender =
         modules().get<RoleManager>().getRoleBaseVo().getBattleCamp() == CampWarConst::WarCamp::Camp_4;
-    const int index = Rules::towerDescIndex(d->showType, w.getState(), defender);
+    const int index = CampWarSceneViewRules::towerDescIndex(d->showType, w.getState(), defender);
     mTowerDes->loadTexture("campWar_sceneTowerDes" + numberToText(index) + ".png");
     mTowerDes->fitToStyleSize();
 }
@@ -297,15 +294,15 @@ void CampWarSceneView::updateTowerHp(int64_t id, int64_t hp, int64_t maxHp) {
         return;
     }
     mTowerArea->setVisible(true);
-    mTowerHp->setText(Rules::hpPercentText(hp, maxHp));
-    mTowerHpBar->setValue(Rules::hpPercent(hp, maxHp));
+    mTowerHp->setText(CampWarSceneViewRules::hpPercentText(hp, maxHp));
+    mTowerHpBar->setValue(CampWarSceneViewRules::hpPercent(hp, maxHp));
 }
 
 void CampWarSceneView::onClickTower() {
     if (!mObjectiveId) {
         return;
     }
-    const CampWarElementBaseVo* row = war().getElementBaseVo(*mObjectiveId);
+    const CampWarElementBaseVo* row = service<CampWarManager>().getElementBaseVo(*mObjectiveId);
     if (row == nullptr) {
         return;
     }
@@ -363,7 +360,7 @@ void CampWarSceneView::onFindBlink() {
 
 void CampWarSceneView::showMakeUpTipArea() {
     const bool wearing = modules().get<RoleManager>().getRoleBaseVo().getMakeUpID() > 0;
-    if (wearing && war().getState() != CampWarConst::State::End && !mMakeUpTip->isVisible()) {
+    if (wearing && service<CampWarManager>().getState() != CampWarConst::State::End && !mMakeUpTip->isVisible()) {
         TweenLite::killTweenOf(mMakeUpTip);
         mMakeUpTip->setVisible(true);
         mMakeUpTip->setOpacity(0);
@@ -412,7 +409,7 @@ void CampWarSceneView::slideTipOut() {
 }
 
 void CampWarSceneView::showGuideText() {
-    const int target = war().getGudieTarget();
+    const int target = service<CampWarManager>().getGudieTarget();
     if (target == 0) {
         return;
     }

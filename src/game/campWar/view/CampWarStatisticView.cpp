@@ -14,8 +14,6 @@
 namespace {
 
 namespace Tab = CampWarConst::StatisticViewTab;
-AppContext& app() { return AppContext::current(); }
-CampWarManager& war() { return app().modules().get<CampWarManager>(); }
 
 } // namespace
 
@@ -25,7 +23,7 @@ CampWarStatisticView::CampWarStatisticView(const ViewInit& init)
 const std::vector<TabEntry>& CampWarStatisticView::getTabBtnList() { return mTabs; }
 
 bool CampWarStatisticView::checkTabBtnIsShow(int64_t type) {
-    return war().canOpenAwardView(static_cast<int>(type), false);
+    return service<CampWarManager>().canOpenAwardView(static_cast<int>(type), false);
 }
 
 const char* CampWarStatisticView::titleOf(int64_t tab) {
@@ -67,7 +65,7 @@ void CampWarStatisticView::setTab(int tab) { BaseViewT101::setTab(tab); }
 
 bool CampWarStatisticView::beforeSetTab(std::optional<int64_t> type) {
     const int64_t tab = type.value_or(Tab::Statistic);
-    if (!war().canOpenAwardView(static_cast<int>(tab), false)) {
+    if (!service<CampWarManager>().canOpenAwardView(static_cast<int>(tab), false)) {
         return false;
     }
     setTitle(titleOf(tab));
@@ -76,7 +74,7 @@ bool CampWarStatisticView::beforeSetTab(std::optional<int64_t> type) {
 
 void CampWarStatisticView::onBtnCloseClickedHandler() {
     if (app().modules().get<SceneTypeManager>().isInScene(SceneConst::SceneType::CampWar) &&
-        war().getState() == CampWarConst::State::End) {
+        service<CampWarManager>().getState() == CampWarConst::State::End) {
         app().globalEvents().dispatchEvent(Event::COMMON_EXIT);
     }
     BaseViewT101::onBtnCloseClickedHandler();

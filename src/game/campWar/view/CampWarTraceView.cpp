@@ -28,8 +28,6 @@
 #include "game/scene/vo/MonsterLivethingVo.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-ModulesDefine& modules() { return app().modules(); }
 using WarEvent = CampWarManager::LocalEvent;
 namespace LC = LivethingConst;
 

@@ -26,8 +26,6 @@ constexpr int64_t kOtherCaptured = 20098;
 constexpr double kSlideDelay = 0.3;
 constexpr double kSettle = 0.15;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 std::array<int, 3> CampWarTransitionView::campOrder(int destroyer) {

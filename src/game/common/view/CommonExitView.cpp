@@ -21,12 +21,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 // Null while the client shuts down: the published services leave before the windows.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 // The dungeon manager's side of the panel, installed by the dungeons' registration.
 CommonHooks& dup() { return app().modules().get<CommonHooks>(); }
 int64_t clientTime() { return app().gameManager().getClientTime(); }

@@ -33,8 +33,8 @@
 namespace {
 namespace R = CampWarAwardStageRules;
 using E = View3DCampWarAwardComponent::LocalEvent;
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr uint32_t kView3DCampWarAwardComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DCampWarAwardComponentBase = ActionConst::AnimationProprity::BASE;
 constexpr const char* kBoxNode = "box_node";
 constexpr const char* kEffectNode = "boxeffect_node";
 constexpr const char* kUINode = "boxui_node";
@@ -315,19 +315,19 @@ void View3DCampWarAwardComponent::modelPlayAction(int kind, std::optional<int> s
         dispatchEvent(E::PLAY_DOWN_COMPLETE, kind);
     }
     c.model->playAnimation(
-        {.animation = std::string(action.chest), .priority = kBase, .loop = action.loop, .sync = true, .callBack = std::move(onEnd)});
+        {.animation = std::string(action.chest), .priority = kView3DCampWarAwardComponentBase, .loop = action.loop, .sync = true, .callBack = std::move(onEnd)});
     c.model->setCastShadows(true);
     if (c.lock) {
         if (state == R::AwardState::No && !action.lock.empty()) {
-            c.lock->playAnimation({.animation = std::string(action.lock), .priority = kBase, .loop = action.lockLoop, .sync = true, .callBack = {}});
-            c.lock->setViewMask(kUIActor);
+            c.lock->playAnimation({.animation = std::string(action.lock), .priority = kView3DCampWarAwardComponentBase, .loop = action.lockLoop, .sync = true, .callBack = {}});
+            c.lock->setViewMask(kView3DCampWarAwardComponentUIActor);
         } else {
             // The lock shows only on a chest that cannot be claimed.
-            c.lock->stopAnimation(kBase);
+            c.lock->stopAnimation(kView3DCampWarAwardComponentBase);
             c.lock->setViewMask(0);
         }
     }
-    c.model->setViewMask(kUIActor);
+    c.model->setViewMask(kView3DCampWarAwardComponentUIActor);
 }
 
 std::optional<int> View3DCampWarAwardComponent::getEffectId(int kind, std::optional<int> state, bool drop,
@@ -485,9 +485,9 @@ void View3DCampWarAwardComponent::rayCastSingleAlliance(double x, double y) {
     if (state == R::AwardState::No && c.lock && c.model->isActive()) {
         const int k = *kind;
         const uint64_t activation = mActivation;
-        c.lock->playAnimation({.animation = kBan, .priority = kBase, .loop = false, .sync = true, .callBack = {}});
+        c.lock->playAnimation({.animation = kBan, .priority = kView3DCampWarAwardComponentBase, .loop = false, .sync = true, .callBack = {}});
         c.model->playAnimation({.animation = kBan,
-                                .priority = kBase,
+                                .priority = kView3DCampWarAwardComponentBase,
                                 .loop = false,
                                 .sync = true,
                                 .callBack = OwnerCallBack(

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr uint32_t kView3DGodArmorComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DGodArmorComponentBase = ActionConst::AnimationProprity::BASE;
 constexpr const char* kIdleAction = "smj_show01";
 constexpr const char* kPieceNode = "Node";
 constexpr const char* kTouchAnchor = "BodyPoint_";
@@ -163,11 +163,11 @@ void View3DGodArmorComponent::active() {
     }
     for (ModelComponent* c : {static_cast<ModelComponent*>(mBornModel), static_cast<ModelComponent*>(mSkinModel)}) {
         c->setMinmapEnabled(true);
-        c->setViewMask(kUIActor);
+        c->setViewMask(kView3DGodArmorComponentUIActor);
     }
     for (AttachPartModelComponent* p : mModelList) {
         p->setMinmapEnabled(true);
-        p->setViewMask(kUIActor);
+        p->setViewMask(kView3DGodArmorComponentUIActor);
     }
     mBornModel->addEventListener<&View3DGodArmorComponent::onBornLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
     for (AttachPartModelComponent* p : mModelList) {
@@ -255,7 +255,7 @@ void View3DGodArmorComponent::onPieceLoaded(const AnimationLoadRecord& record) {
 
 void View3DGodArmorComponent::playModelIdleActionLoop() {
     mBornModel->playAnimation(
-        {.animation = kIdleAction, .priority = kBase, .loop = true, .sync = true, .callBack = {}});
+        {.animation = kIdleAction, .priority = kView3DGodArmorComponentBase, .loop = true, .sync = true, .callBack = {}});
     log_warn(">>>>>>>>>>>循环播放模型休闲动作");
     onLoadHeadCompleteHandler();
     mAction = kIdleAction;
@@ -274,7 +274,7 @@ void View3DGodArmorComponent::onLoadHeadCompleteHandler() {
         return;
     }
     std::string idle(ActionConst::Actions::IDLE);
-    head.playAnimation({.animation = idle, .priority = kBase, .loop = true, .sync = true, .callBack = {}});
+    head.playAnimation({.animation = idle, .priority = kView3DGodArmorComponentBase, .loop = true, .sync = true, .callBack = {}});
     log_warn(">>>>>>>>>>>>>>播放头部", idle);
 }
 

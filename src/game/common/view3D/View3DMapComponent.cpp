@@ -44,7 +44,7 @@ constexpr const char* kLineEnd = "hit_001";
 constexpr const char* kLineBody = "line";
 constexpr engine::Vector3 kHolyLightPark{0, -100, 0};
 constexpr double kLineTileLength = 800;
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr uint32_t kView3DMapComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
 
 std::string lineName(const View3DMapComponent::LineKey& key) { return key.first + "_" + key.second; }
 
@@ -164,7 +164,7 @@ void View3DMapComponent::active() {
     mFortEnable.clear();
     mFortType.clear();
     mEffect.clear();
-    mBorn->setViewMask(kUIActor);
+    mBorn->setViewMask(kView3DMapComponentUIActor);
     mBorn->setCastShadows(true);
     View3DStage::sendQualityRaise(mCtx);
 }

@@ -19,10 +19,10 @@
 namespace {
 
 constexpr const char* kRig = "MoveCameraNode";
-constexpr const char* kMapNode = "map";
-constexpr const char* kMonsterPoint = "monstpoint";
+constexpr const char* kView3DMapComponentCameraMapNode = "map";
+constexpr const char* kView3DMapComponentCameraMonsterPoint = "monstpoint";
 constexpr const char* kFortPrefix = "point";
-constexpr double kDesignRatio = 720.0 / 1280.0;
+constexpr double kView3DMapComponentCameraDesignRatio = 720.0 / 1280.0;
 constexpr double kReleaseFactor = 10.0;
 constexpr double kGlideFactor = 3.0;
 constexpr double kSmallUIMargin = 150;
@@ -50,12 +50,12 @@ void View3DMapComponent::setUpCamera(const engine::Camera& authored) {
     mView3D->setScene(mScene->getScene(), camera);
     mUICamera.take(mCtx, camera);
     engine::Size screen = mCtx.game().getScreenSize();
-    if (screen.width > 0 && screen.height / screen.width > kDesignRatio) {
-        camera->setZoom(kDesignRatio / (screen.height / screen.width));
+    if (screen.width > 0 && screen.height / screen.width > kView3DMapComponentCameraDesignRatio) {
+        camera->setZoom(kView3DMapComponentCameraDesignRatio / (screen.height / screen.width));
     }
     mInitCameraPos = camera->getPosition();
 
-    engine::Node::Ptr map = mScene->findNode(kMapNode);
+    engine::Node::Ptr map = mScene->findNode(kView3DMapComponentCameraMapNode);
     auto baked = map->getComponent<engine::BakedModel>(engine::BakedModel::kComponentName);
     engine::Vector3 h = baked ? baked->getLocalHalfSize() : engine::Vector3{};
     if (baked) {
@@ -190,12 +190,12 @@ void View3DMapComponent::makeCameraZoomIn(const std::string& fortKey, bool anima
         }
         return;
     }
-    engine::Node::Ptr point = findNode(kMonsterPoint + std::to_string(mClickIndex));
+    engine::Node::Ptr point = findNode(kView3DMapComponentCameraMonsterPoint + std::to_string(mClickIndex));
     engine::Node::Ptr rig = getMoveCamera();
     engine::Camera::Ptr camera = getMainCamera();
     if (!point || !rig || !camera) {
         if (mScene) {
-            log_error("远征地图缺少怪物节点：", kMonsterPoint + std::to_string(mClickIndex));
+            log_error("远征地图缺少怪物节点：", kView3DMapComponentCameraMonsterPoint + std::to_string(mClickIndex));
         }
         mIsClick = false;
         return;

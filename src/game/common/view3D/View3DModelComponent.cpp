@@ -40,11 +40,11 @@
 
 namespace {
 
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr uint32_t kDark = static_cast<uint32_t>(LivethingConst::ZoneMask::Dark);
-constexpr const char* kSkyNode = "sky_01";
-constexpr const char* kVertexLightMarker = "vertex";
-constexpr const char* kHairAnimation = "show01";
+constexpr uint32_t kView3DModelComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr uint32_t kView3DModelComponentDark = static_cast<uint32_t>(LivethingConst::ZoneMask::Dark);
+constexpr const char* kView3DModelComponentSkyNode = "sky_01";
+constexpr const char* kView3DModelComponentVertexLightMarker = "vertex";
+constexpr const char* kView3DModelComponentHairAnimation = "show01";
 constexpr const char* kTextTitle = "TitleText";
 constexpr const char* kImageTitle = "ImageTitle";
 constexpr double kCanvasWidth = 1280;
@@ -144,7 +144,7 @@ bool View3DModelComponent::initScene() {
 
     for (const engine::Node::Ptr& n : mScene->findNodesWith(engine::Light::kComponentName)) {
         auto light = n->getComponent<engine::Light>(engine::Light::kComponentName);
-        if (light->directional && n->getName().find(kVertexLightMarker) != std::string::npos) {
+        if (light->directional && n->getName().find(kView3DModelComponentVertexLightMarker) != std::string::npos) {
             light->perVertex = true;
         }
     }
@@ -154,7 +154,7 @@ bool View3DModelComponent::initScene() {
     View3DStage::watchSectors(mCtx, mSceneRoot,
                               [this, life, activation] { return !life.expired() && isCurrent(activation); });
 
-    if (engine::Node::Ptr sky = mScene->findNode(kSkyNode)) {
+    if (engine::Node::Ptr sky = mScene->findNode(kView3DModelComponentSkyNode)) {
         sky->runAction(engine::act::repeatForever(engine::act::rotateBy3D(1, {0, 0.5, 0})));
     }
 
@@ -223,7 +223,7 @@ void View3DModelComponent::onLoadBornCompleteHandler() {
         return;
     }
     mBorn->addToParent(mSceneRoot);
-    mBorn->setViewMask(kUIActor);
+    mBorn->setViewMask(kView3DModelComponentUIActor);
     uint64_t activation = mActivation;
     mCtx.game().timer().delayToNextFrame(
         [activation](View3DModelComponent& self, double) {
@@ -243,11 +243,11 @@ void View3DModelComponent::assemble() {
     mLeftWeapon->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(false)));
     mRightWeapon->active(*mBorn, std::string(ViewModelConst::getWeaponHangNodeName(true)));
     forEachPart([](ModelComponent& c) { c.setMinmapEnabled(true); });
-    mHair->setViewMask(kUIActor);
-    mBody->setViewMask(kUIActor);
-    mLeg->setViewMask(kUIActor);
+    mHair->setViewMask(kView3DModelComponentUIActor);
+    mBody->setViewMask(kView3DModelComponentUIActor);
+    mLeg->setViewMask(kView3DModelComponentUIActor);
     if (engine::Avatar* avatar = mBorn->getAvatar()) {
-        mWing->active(*avatar, kUIActor, kDark);
+        mWing->active(*avatar, kView3DModelComponentUIActor, kView3DModelComponentDark);
     }
     updateModel();
     updateTitle();
@@ -283,7 +283,7 @@ void View3DModelComponent::headLoaded() {
     if (!mHead->getIsLoaded()) {
         return;
     }
-    mHead->setViewMask(kUIActor);
+    mHead->setViewMask(kView3DModelComponentUIActor);
     mHead->playAnimation({.animation = std::string(ActionConst::Actions::IDLE),
                           .priority = ActionConst::AnimationProprity::BASE,
                           .loop = true,
@@ -295,8 +295,8 @@ void View3DModelComponent::hairLoaded() {
     if (!mHair->getIsLoaded()) {
         return;
     }
-    mHair->setViewMask(kUIActor);
-    mHair->playAnimation({.animation = kHairAnimation,
+    mHair->setViewMask(kView3DModelComponentUIActor);
+    mHair->playAnimation({.animation = kView3DModelComponentHairAnimation,
                           .priority = ActionConst::AnimationProprity::BASE,
                           .loop = true,
                           .sync = true,
@@ -306,7 +306,7 @@ void View3DModelComponent::hairLoaded() {
 void View3DModelComponent::weaponLoaded(bool isRight) {
     AttachPartModelComponent& part = isRight ? *mRightWeapon : *mLeftWeapon;
     NormalEffectHandle& glow = isRight ? mRightGlow : mLeftGlow;
-    part.setViewMask(kUIActor);
+    part.setViewMask(kView3DModelComponentUIActor);
     glow.stop();
     glow = {};
     auto vo = ModelManager::getWeaponModelVo(isRight ? mAppearance.rightWeapon : mAppearance.leftWeapon);

@@ -27,10 +27,10 @@
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 namespace {
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
-constexpr double kCanvasWidth = 130;
-constexpr double kCanvasHeight = 320;
+constexpr uint32_t kView3DMultiSimpleModelComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DMultiSimpleModelComponentBase = ActionConst::AnimationProprity::BASE;
+constexpr double kView3DMultiSimpleModelComponentCanvasWidth = 130;
+constexpr double kView3DMultiSimpleModelComponentCanvasHeight = 320;
 constexpr double kShapeWidth = 100;
 constexpr double kShapeHeight = 600;
 constexpr double kRedPointSize = 15;
@@ -121,7 +121,7 @@ void View3DMultiSimpleModelComponent::active() {
     }
     for (ModelComponent* m : mBornList) {
         m->active();
-        m->setViewMask(kUIActor);
+        m->setViewMask(kView3DMultiSimpleModelComponentUIActor);
         m->addEventListener<&View3DMultiSimpleModelComponent::onLoadBornCompleteHandler>(Event::ANIMATION_LOAD_COMPLETE,
                                                                                          this);
         m->setCastShadows(true);
@@ -189,7 +189,7 @@ void View3DMultiSimpleModelComponent::loadBorn(const ModelRecord& record) {
     }
     mSlotPicRes[record.index - 1] = record._picRes;
     ModelComponent& m = getModel(record.index);
-    m.stopAnimation(kBase);
+    m.stopAnimation(kView3DMultiSimpleModelComponentBase);
     m.load(URLManager::getViewModelURL(record.res));
 }
 
@@ -228,7 +228,7 @@ engine::FaceCameraCanvas::Ptr View3DMultiSimpleModelComponent::canvasOf(int inde
     canvas->renderOrder = ViewModelConst::MAX_RENDER_ORDER - 1;
     canvas->fixedScreenSize = true;
     canvas->anchor = {0.5, 0.5};
-    canvas->setSize(kCanvasWidth, kCanvasHeight);
+    canvas->setSize(kView3DMultiSimpleModelComponentCanvasWidth, kView3DMultiSimpleModelComponentCanvasHeight);
     node->addChild(canvas);
     return canvas;
 }

@@ -24,8 +24,8 @@
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 namespace {
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr uint32_t kView3DPetArrayModelViewUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DPetArrayModelViewBase = ActionConst::AnimationProprity::BASE;
 } // namespace
 
 View3DPetArrayModelView::View3DPetArrayModelView(AppContext& ctx, StageParams params)
@@ -75,7 +75,7 @@ void View3DPetArrayModelView::active() {
     }
     for (ModelComponent* m : mBornData) {
         m->active();
-        m->setViewMask(kUIActor);
+        m->setViewMask(kView3DPetArrayModelViewUIActor);
         m->addEventListener<&View3DPetArrayModelView::onLoadBornCompleteHandler>(Event::ANIMATION_LOAD_COMPLETE, this);
         m->setCastShadows(true);
     }
@@ -162,7 +162,7 @@ void View3DPetArrayModelView::loadBorn(int pos, const PetPtr& petVo) {
     auto vo = petVo ? ModelManager::getBodyModelVo(petVo->getModel()) : std::nullopt;
     std::string path = vo ? URLManager::getViewModelURL(std::string(vo->getRes())) : std::string();
     ModelComponent& m = getModel(pos);
-    m.stopAnimation(kBase);
+    m.stopAnimation(kView3DPetArrayModelViewBase);
     m.load(path);
 }
 
@@ -196,7 +196,7 @@ void View3DPetArrayModelView::playModelIdleActionLoop(int64_t modelId, ModelComp
     auto vo = ModelManager::getBodyModelVo(modelId);
     std::string name = vo ? std::string(vo->getMappingAction(idle)) : idle;
     model.playAnimation({.animation = name,
-                         .priority = kBase,
+                         .priority = kView3DPetArrayModelViewBase,
                          .loop = true,
                          .sync = true,
                          .callBack = {},
@@ -208,7 +208,7 @@ void View3DPetArrayModelView::playModelIdleActionLoop(int64_t modelId, ModelComp
 
 void View3DPetArrayModelView::playModelShowActionOnce(int64_t, ModelComponent& model, OwnerCallBack callBack) {
     model.playAnimation({.animation = kHopAction,
-                         .priority = kBase,
+                         .priority = kView3DPetArrayModelViewBase,
                          .loop = false,
                          .sync = true,
                          .callBack = std::move(callBack),

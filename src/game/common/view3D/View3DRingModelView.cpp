@@ -26,8 +26,8 @@
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 namespace {
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr uint32_t kView3DRingModelViewUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DRingModelViewBase = ActionConst::AnimationProprity::BASE;
 
 std::string indexed(const char* name, int index) { return name + std::to_string(index); }
 } // namespace
@@ -66,7 +66,7 @@ void View3DRingModelView::active() {
     }
     for (ModelComponent* m : mModels) {
         m->active();
-        m->setViewMask(kUIActor);
+        m->setViewMask(kView3DRingModelViewUIActor);
         m->addEventListener<&View3DRingModelView::onLoadBornCompleteHandler>(Event::ANIMATION_LOAD_COMPLETE, this);
         m->setCastShadows(true);
     }
@@ -128,7 +128,7 @@ void View3DRingModelView::updateAllRing(const std::vector<RingPtr>& ringList, st
 
 void View3DRingModelView::loadBorn(int index, const RingPtr& ring) {
     ModelComponent& m = getModel(index);
-    m.stopAnimation(kBase);
+    m.stopAnimation(kView3DRingModelViewBase);
     m.load(ring ? URLManager::getViewModelURL(ring->getModelUrl()) : std::string());
 }
 
@@ -172,7 +172,7 @@ void View3DRingModelView::updateBornData() {
 
 void View3DRingModelView::playModelIdleActionLoop(ModelComponent& model) {
     std::string idle = ViewModelConst::getModelIdleAction(std::nullopt, ViewModelConst::QualityLevel::High);
-    model.playAnimation({.animation = idle, .priority = kBase, .loop = true, .sync = true, .callBack = {}});
+    model.playAnimation({.animation = idle, .priority = kView3DRingModelViewBase, .loop = true, .sync = true, .callBack = {}});
     mAction = idle;
     mActionLoop = true;
 }

@@ -29,8 +29,8 @@
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
 namespace {
-constexpr uint32_t kUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
-constexpr int kBase = ActionConst::AnimationProprity::BASE;
+constexpr uint32_t kView3DSimpleModelComponentUIActor = static_cast<uint32_t>(LivethingConst::ViewMask::UIActorLivething);
+constexpr int kView3DSimpleModelComponentBase = ActionConst::AnimationProprity::BASE;
 } // namespace
 
 View3DSimpleModelComponent::View3DSimpleModelComponent(AppContext& ctx, StageParams params)
@@ -187,7 +187,7 @@ void View3DSimpleModelComponent::active() {
     }
     initListener();
     mBorn->active();
-    mBorn->setViewMask(kUIActor);
+    mBorn->setViewMask(kView3DSimpleModelComponentUIActor);
     mBorn->addEventListener<&View3DSimpleModelComponent::onBornLoaded>(Event::ANIMATION_LOAD_COMPLETE, this);
     View3DStage::sendQualityRaise(mCtx);
 }
@@ -279,7 +279,7 @@ void View3DSimpleModelComponent::loadBorn() {
     // reports no load.
     auto vo = ModelManager::getBodyModelVo(mBody);
     std::string path = vo ? URLManager::getViewModelURL(vo->getViewRes()) : std::string();
-    mBorn->stopAnimation(kBase);
+    mBorn->stopAnimation(kView3DSimpleModelComponentBase);
     mBorn->load(path);
 }
 
@@ -367,7 +367,7 @@ std::string View3DSimpleModelComponent::mappedAction(const std::string& action) 
 
 void View3DSimpleModelComponent::playAction(const std::string& name, bool loop, OwnerCallBack callback) {
     mBorn->playAnimation(
-        {.animation = name, .priority = kBase, .loop = loop, .sync = true, .callBack = std::move(callback)});
+        {.animation = name, .priority = kView3DSimpleModelComponentBase, .loop = loop, .sync = true, .callBack = std::move(callback)});
     mAction = name;
     mActionLoop = loop;
 }

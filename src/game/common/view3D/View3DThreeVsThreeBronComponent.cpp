@@ -12,7 +12,7 @@
 #include "game/scene/PlayerLivething.h"
 
 namespace {
-constexpr const char* kClassName = "View3DThreeVsThreeBronComponent";
+constexpr const char* kView3DThreeVsThreeBronComponentClassName = "View3DThreeVsThreeBronComponent";
 std::string placeNode(int index) { return "rolenode" + std::to_string(index); }
 std::string effectNode(int index) { return "3v3_effec" + std::to_string(index); }
 } // namespace
@@ -24,7 +24,7 @@ View3DThreeVsThreeBronComponent::~View3DThreeVsThreeBronComponent() { deactive()
 
 void View3DThreeVsThreeBronComponent::active() {
     mIsActived = true;
-    if (!mStage.activate(kClassName)) {
+    if (!mStage.activate(kView3DThreeVsThreeBronComponentClassName)) {
         mIsActived = false;
         return;
     }

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr double kFitRatio = 720.0 / 1280.0;
-constexpr const char* kClassName = "View3DUISceneEffectComponent";
+constexpr const char* kView3DUISceneEffectComponentClassName = "View3DUISceneEffectComponent";
 } // namespace
 
 View3DUISceneEffectComponent::View3DUISceneEffectComponent(AppContext& ctx, Param param)
@@ -43,7 +43,7 @@ void View3DUISceneEffectComponent::initScene() {
     }
     View3DStage::SceneOptions options{.fitRatio = kFitRatio, .reflection = false};
     auto built =
-        View3DStage::buildScene(mCtx, kClassName, mScenePath, mNode, *mView3D, options, [this] { return mIsActived; });
+        View3DStage::buildScene(mCtx, kView3DUISceneEffectComponentClassName, mScenePath, mNode, *mView3D, options, [this] { return mIsActived; });
     if (!built) {
         return;
     }

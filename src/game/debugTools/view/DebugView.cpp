@@ -28,7 +28,7 @@ constexpr const char* kTitle = "GM命令";
 constexpr const char* kModuleParam = "module";
 constexpr const char* kEgParam = "eg";
 
-DebugManager* debugModel() { return DebugManager::find(theGame().ctx()); }
+DebugManager* debugViewDebugModel() { return DebugManager::find(theGame().ctx()); }
 
 std::string pick(AppContext& ctx, int64_t low, int64_t high) {
     return std::to_string(std::uniform_int_distribution<int64_t>(low, high)(ctx.random()));
@@ -82,7 +82,7 @@ void DebugView::configUI() {
 void DebugView::active(const ViewArgs& args) {
     BaseViewT102::active(args);
     mModuleNames.clear();
-    if (DebugManager* debug = debugModel()) {
+    if (DebugManager* debug = debugViewDebugModel()) {
         for (const auto& entry : debug->getGmCommands()) {
             mModuleNames.push_back(entry.first);
         }
@@ -140,7 +140,7 @@ void DebugView::unbindAllEvents() {
 // None for a module the catalogue no longer holds.
 void DebugView::loadCommands() {
     mCommands.clear();
-    DebugManager* debug = debugModel();
+    DebugManager* debug = debugViewDebugModel();
     if (const std::vector<DebugVo>* list = debug && mSelectModule ? debug->getCommandsByModule(*mSelectModule) : nullptr) {
         mCommands = *list;
     }
@@ -195,7 +195,7 @@ void DebugView::onCommandEnter(size_t index, const engine::Widget::Ptr& item) {
 
 void DebugView::refreshPropsArea() {
     auto area = getWidget("getPropsArea");
-    DebugManager* debug = debugModel();
+    DebugManager* debug = debugViewDebugModel();
     const std::optional<int64_t> tid = debug ? debug->getLastCheckPropsTid() : std::nullopt;
     PropsManager* props = theGame().ctx().modules().find<PropsManager>();
     const PropsBaseVo* vo = tid && props ? props->getPropsBaseVoByTid(*tid) : nullptr;

@@ -29,7 +29,7 @@
 
 namespace {
 
-namespace P = ArenaProtocol;
+namespace ArenaP = ArenaProtocol;
 
 ColosseumManager& colosseum(AppContext& ctx) { return ctx.modules().get<ColosseumManager>(); }
 
@@ -74,10 +74,10 @@ void ColosseumController::onGameRestartedHandler() {
 
 bool ColosseumController::inColosseumDup() const { return ctx().modules().get<DupTypeManager>().isInColosseumDup(); }
 
-void ColosseumController::onReqArenaPanelInfo() { sendNetMsg(P::CS_DUP_ARENA_PANEL()); }
+void ColosseumController::onReqArenaPanelInfo() { sendNetMsg(ArenaP::CS_DUP_ARENA_PANEL()); }
 
 void ColosseumController::onReqArenaBuy(int64_t dupId, int64_t times) {
-    P::CS_DUP_ARENA_BUY out;
+    ArenaP::CS_DUP_ARENA_BUY out;
     out.set_dup_id(dupId);
     out.set_times(times);
     sendNetMsg(out);
@@ -198,15 +198,15 @@ void ColosseumController::onOpenAwardShowView(const AwardShowRequest& request) {
 
 // Packets.
 
-void ColosseumController::onPanelHandler(const P::SC_DUP_ARENA_PANEL& msg) {
+void ColosseumController::onPanelHandler(const ArenaP::SC_DUP_ARENA_PANEL& msg) {
     ColosseumManager::PanelInfo info;
-    for (const P::pt_arena_trans& t : msg.list()) {
+    for (const ArenaP::pt_arena_trans& t : msg.list()) {
         ColosseumManager::TierMsg tier;
         tier.trans = t.trans();
         tier.free_times = t.free_times();
         tier.used_free_times = t.used_free_times();
         tier.buy_times_count = t.buy_times_count();
-        for (const P::pt_arena_floor& f : t.floor()) {
+        for (const ArenaP::pt_arena_floor& f : t.floor()) {
             ColosseumManager::FloorMsg floor;
             floor.floor = f.floor();
             floor.star_list.assign(f.star_list().begin(), f.star_list().end());
@@ -219,15 +219,15 @@ void ColosseumController::onPanelHandler(const P::SC_DUP_ARENA_PANEL& msg) {
     colosseum(ctx()).setPanelInfo(std::move(info));
 }
 
-void ColosseumController::onTraceHandler(const P::SC_DUP_ARENA_TRACE& msg) {
+void ColosseumController::onTraceHandler(const ArenaP::SC_DUP_ARENA_TRACE& msg) {
     colosseum(ctx()).setTraceData({msg.star(), msg.dup_time()});
 }
 
-void ColosseumController::onReportHandler(const P::SC_DUP_ARENA_REPORT& msg) {
+void ColosseumController::onReportHandler(const ArenaP::SC_DUP_ARENA_REPORT& msg) {
     onReqArenaPanelInfo();
     stopFight();
     std::vector<int64_t> stars;
-    for (const P::pt_arena_star& s : msg.list()) {
+    for (const ArenaP::pt_arena_star& s : msg.list()) {
         stars.push_back(s.type());
     }
     colosseum(ctx()).setResultData(msg.type(), msg.star(), std::move(stars), msg.awards());
@@ -246,10 +246,10 @@ void ColosseumController::onReportHandler(const P::SC_DUP_ARENA_REPORT& msg) {
 }
 
 // The tries shown change with the next panel.
-void ColosseumController::onBuyHandler(const P::SC_DUP_ARENA_BUY&) {}
+void ColosseumController::onBuyHandler(const ArenaP::SC_DUP_ARENA_BUY&) {}
 
-void ColosseumController::onHpHandler(const P::SC_DUP_ARENA_HP& msg) {
-    for (const P::pt_arena_hp& record : msg.list()) {
+void ColosseumController::onHpHandler(const ArenaP::SC_DUP_ARENA_HP& msg) {
+    for (const ArenaP::pt_arena_hp& record : msg.list()) {
         if (PlayerLivethingVo* vo = playerVo(ctx(), record.player_id())) {
             vo->setActivityMaxHp(record.max());
             vo->setActivityHp(record.count());
@@ -257,7 +257,7 @@ void ColosseumController::onHpHandler(const P::SC_DUP_ARENA_HP& msg) {
     }
 }
 
-void ColosseumController::onHpUpdateHandler(const P::SC_DUP_ARENA_HP_UPDATE& msg) {
+void ColosseumController::onHpUpdateHandler(const ArenaP::SC_DUP_ARENA_HP_UPDATE& msg) {
     if (PlayerLivethingVo* vo = playerVo(ctx(), msg.player_id())) {
         vo->setActivityHp(msg.hp());
     }

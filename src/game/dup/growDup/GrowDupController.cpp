@@ -36,11 +36,11 @@
 
 namespace {
 
-namespace P = GrowDupProtocol;
+namespace GrowDupP = GrowDupProtocol;
 
 GrowDupManager& grow(AppContext& ctx) { return ctx.modules().get<GrowDupManager>(); }
 
-GrowDup::TierRecord tierOf(const P::pt_trans_record& r) {
+GrowDup::TierRecord tierOf(const GrowDupP::pt_trans_record& r) {
     GrowDup::TierRecord out;
     out.trans = int(r.trans());
     out.buy_times = r.buy_times();
@@ -48,7 +48,7 @@ GrowDup::TierRecord tierOf(const P::pt_trans_record& r) {
     out.today_times = r.today_times();
     out.today_item_times = r.today_item_times();
     out.item_times = r.item_times();
-    for (const P::pt_trans_layer& l : r.floor()) {
+    for (const GrowDupP::pt_trans_layer& l : r.floor()) {
         GrowDup::LayerEntry e;
         e.floor = l.floor();
         e.star_list.assign(l.star_list().begin(), l.star_list().end());
@@ -109,7 +109,7 @@ void GrowDupController::onGameRestartedHandler() {
     mRuneChoiceTimer.reset();
 }
 
-void GrowDupController::sendDupTransPanlInfo() { sendNetMsg(P::CS_DUP_TRANS_PANEL()); }
+void GrowDupController::sendDupTransPanlInfo() { sendNetMsg(GrowDupP::CS_DUP_TRANS_PANEL()); }
 
 bool GrowDupController::isGrowDupScene() const { return ctx().modules().get<SceneTypeManager>().isGrowDupScene(); }
 
@@ -277,7 +277,7 @@ void GrowDupController::openPassExplain() {
                                               this));
 }
 
-void GrowDupController::onStartTitan() { sendNetMsg(P::CS_DUP_TRANS_CLICK_START()); }
+void GrowDupController::onStartTitan() { sendNetMsg(GrowDupP::CS_DUP_TRANS_CLICK_START()); }
 
 // Requests of the views.
 
@@ -299,7 +299,7 @@ void GrowDupController::onOpenAlertView(int64_t dupId, bool canBuy) {
 }
 
 void GrowDupController::onBuy(int64_t dupId, int64_t num) {
-    P::CS_DUP_TRANS_BUY out;
+    GrowDupP::CS_DUP_TRANS_BUY out;
     out.set_dup_id(dupId);
     out.set_num(num);
     sendNetMsg(out);
@@ -329,14 +329,14 @@ void GrowDupController::onCommonExit() {
 }
 
 void GrowDupController::onSelectedRune(int64_t runeId) {
-    P::CS_DUP_TRANS_SKILL_CHOOSE out;
+    GrowDupP::CS_DUP_TRANS_SKILL_CHOOSE out;
     out.set_rune_id(runeId);
     sendNetMsg(out);
 }
 
 void GrowDupController::onOpenRuneBag() { ctx().game().ui().open(kRuneBagView); }
 
-void GrowDupController::onAskRuneBag() { sendNetMsg(P::CS_DUP_TRANS_SKILL_OWN()); }
+void GrowDupController::onAskRuneBag() { sendNetMsg(GrowDupP::CS_DUP_TRANS_SKILL_OWN()); }
 
 void GrowDupController::onOpenRuneView(const std::optional<int64_t>& runeId) {
     if (runeId) {
@@ -344,7 +344,7 @@ void GrowDupController::onOpenRuneView(const std::optional<int64_t>& runeId) {
     }
 }
 
-void GrowDupController::onReturnEgg() { sendNetMsg(P::CS_DUP_TRANS_RETURN_EGG()); }
+void GrowDupController::onReturnEgg() { sendNetMsg(GrowDupP::CS_DUP_TRANS_RETURN_EGG()); }
 
 void GrowDupController::onStartCooling(bool) {
     if (mCoolingTimer) {
@@ -374,19 +374,19 @@ void GrowDupController::onModuleOpenAdd(const std::vector<int64_t>&) { grow(ctx(
 
 // Packets.
 
-void GrowDupController::onPanel(const P::SC_DUP_TRANS_PANEL& msg) {
+void GrowDupController::onPanel(const GrowDupP::SC_DUP_TRANS_PANEL& msg) {
     std::vector<GrowDup::TierRecord> list;
-    for (const P::pt_trans_record& r : msg.list()) {
+    for (const GrowDupP::pt_trans_record& r : msg.list()) {
         list.push_back(tierOf(r));
     }
     grow(ctx()).parseMsgData(msg.free_times(), msg.buy_times_limit(), std::move(list));
 }
 
-void GrowDupController::onTimesUpdate(const P::SC_DUP_TRANS_TIMES_UPDATE& msg) {
+void GrowDupController::onTimesUpdate(const GrowDupP::SC_DUP_TRANS_TIMES_UPDATE& msg) {
     grow(ctx()).updayeParseMsgData(tierOf(msg.list()));
 }
 
-void GrowDupController::onTrace(const P::SC_DUP_TRANS_TRACE& msg) {
+void GrowDupController::onTrace(const GrowDupP::SC_DUP_TRANS_TRACE& msg) {
     GrowDup::TraceRecord r;
     r.cur_progress = msg.cur_progress();
     r.max_progress = msg.max_progress();
@@ -413,16 +413,16 @@ void GrowDupController::sendExitTime(int64_t seconds) {
     dispatchGlobalEvent(Event::COMMON_EXIT_INFO, params);
 }
 
-void GrowDupController::onReport(const P::SC_DUP_TRANS_REPORT& msg) {
+void GrowDupController::onReport(const GrowDupP::SC_DUP_TRANS_REPORT& msg) {
     GrowDup::SettleRecord r;
     r.res = msg.res();
-    for (const P::pt_trans_star& s : msg.list()) {
+    for (const GrowDupP::pt_trans_star& s : msg.list()) {
         r.list.push_back({s.type(), s.state()});
     }
-    for (const P::pt_trans_award& a : msg.awards()) {
+    for (const GrowDupP::pt_trans_award& a : msg.awards()) {
         r.awards.push_back({std::vector<PropsProtocol::pt_bag_props>(a.awards().begin(), a.awards().end()), a.state()});
     }
-    for (const P::pt_trans_drop& d : msg.drop_awards()) {
+    for (const GrowDupP::pt_trans_drop& d : msg.drop_awards()) {
         r.drop_awards.push_back({d.tid(), d.count(), d.color()});
     }
     r.dupTid = msg.duptid();
@@ -459,7 +459,7 @@ void GrowDupController::openSettleView() {
     hold(mSettle, ctx().game().ui().open(kSettleView));
 }
 
-void GrowDupController::onSkillList(const P::SC_DUP_TRANS_SKILL_LIST& msg) {
+void GrowDupController::onSkillList(const GrowDupP::SC_DUP_TRANS_SKILL_LIST& msg) {
     grow(ctx()).setDupTramsSkillList(std::vector<int64_t>(msg.runelist().begin(), msg.runelist().end()));
     UI& ui = ctx().game().ui();
     if (ui.isOpened(kRuneBagView)) {
@@ -479,12 +479,12 @@ void GrowDupController::onSkillList(const P::SC_DUP_TRANS_SKILL_LIST& msg) {
                                               this));
 }
 
-void GrowDupController::onSkillOwn(const P::SC_DUP_TRANS_SKILL_OWN& msg) {
+void GrowDupController::onSkillOwn(const GrowDupP::SC_DUP_TRANS_SKILL_OWN& msg) {
     dispatchGlobalEvent(Event::RUNE_BAG_LIST_UPDATE,
                         std::vector<int64_t>(msg.runelist().begin(), msg.runelist().end()));
 }
 
-void GrowDupController::onEggHpSync(const P::SC_DUP_TRANS_EGG_HP_SYNC& msg) {
+void GrowDupController::onEggHpSync(const GrowDupP::SC_DUP_TRANS_EGG_HP_SYNC& msg) {
     GrowDupManager& model = grow(ctx());
     const std::optional<int64_t> previous = model.getEggHp();
     model.setDupTransEggHp(msg.max_hp(), msg.hp());

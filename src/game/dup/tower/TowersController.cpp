@@ -48,7 +48,7 @@
 
 namespace {
 
-namespace P = TowerProtocol;
+namespace TowerP = TowerProtocol;
 using LE = TowersManager::LocalEvent;
 
 TowersManager& towers(AppContext& ctx) { return ctx.modules().get<TowersManager>(); }
@@ -143,7 +143,7 @@ void TowersController::onEnterSceneHandler() {
     mPreSceneType = ctx().modules().get<SceneManager>().getSceneType();
 }
 
-void TowersController::onRequestList() { sendNetMsg(P::CS_DUP_TOWER()); }
+void TowersController::onRequestList() { sendNetMsg(TowerP::CS_DUP_TOWER()); }
 
 void TowersController::onRequestEnterHandler() {
     TowersManager& model = towers(ctx());
@@ -172,12 +172,12 @@ void TowersController::onRequestExit() {
     }
 }
 
-void TowersController::onRequestReplay() { sendNetMsg(P::CS_DUP_RETRY()); }
+void TowersController::onRequestReplay() { sendNetMsg(TowerP::CS_DUP_RETRY()); }
 
 void TowersController::onRequestNext() {
     mNextFloor = true;
     const engine::Vector3 dir = ctx().modules().get<RoleProxy>().getDirection();
-    P::CS_DUP_NEXT out;
+    TowerP::CS_DUP_NEXT out;
     out.set_role_angle(facingAngle(dir.x, dir.y, dir.z));
     out.set_boss_angle(int64_t(std::ceil(mBossAngle)));
     sendNetMsg(out);
@@ -201,13 +201,13 @@ void TowersController::onRequestLevUpHander() {
         toast(ctx(), 11310);
         return;
     }
-    P::CS_DUP_TOWER_ATTR_LV_UP out;
+    TowerP::CS_DUP_TOWER_ATTR_LV_UP out;
     out.set_attr_key(vo.getAttKey());
     out.set_level(vo.getLevel());
     sendNetMsg(out);
 }
 
-void TowersController::onRequestDayAward() { sendNetMsg(P::CS_DUP_TOWER_RANK_AWARD()); }
+void TowersController::onRequestDayAward() { sendNetMsg(TowerP::CS_DUP_TOWER_RANK_AWARD()); }
 
 void TowersController::onOpenDayAwardView() {
     dispatchGlobalEvent(Event::OPEN_RANK_AWARD_VIEW, RankAwardRequest{RankConst::RANK_TYPE_TOWER, true});
@@ -400,16 +400,16 @@ void TowersController::onReopenViewHandler(const std::optional<int>& dupType) {
 
 // Packets.
 
-void TowersController::onTowerListHandler(const P::SC_DUP_TOWER& msg) {
+void TowersController::onTowerListHandler(const TowerP::SC_DUP_TOWER& msg) {
     towers(ctx()).parseTowerInfoListMsg(msg.history_star(), msg.cur_star(), msg.max_floor(), msg.list(), msg.fight(),
                                         msg.attr_list());
 }
 
-void TowersController::onTowerUpdateHandler(const P::SC_DUP_TOWER_UPDATE& msg) {
+void TowersController::onTowerUpdateHandler(const TowerP::SC_DUP_TOWER_UPDATE& msg) {
     towers(ctx()).parseTowerInfoMsg(msg.history_star(), msg.cur_star(), msg.max_floor(), msg.info());
 }
 
-void TowersController::onTowerTraceHandler(const P::SC_DUP_TOWER_TRACE& msg) {
+void TowersController::onTowerTraceHandler(const TowerP::SC_DUP_TOWER_TRACE& msg) {
     if (mComplete == true) {
         return; // the panel keeps the finished state
     }
@@ -419,7 +419,7 @@ void TowersController::onTowerTraceHandler(const P::SC_DUP_TOWER_TRACE& msg) {
     dispatchGlobalEvent(Event::COMMON_EXIT_INFO, std::optional<ExitParams>(std::move(params)));
 }
 
-void TowersController::onResMissionCompleteHandler(const P::SC_DUP_TOWER_REPORT& msg) {
+void TowersController::onResMissionCompleteHandler(const TowerP::SC_DUP_TOWER_REPORT& msg) {
     mBossAngle = 0;
     mComplete = true;
     const auto& monsters =
@@ -447,14 +447,14 @@ void TowersController::onResMissionCompleteHandler(const P::SC_DUP_TOWER_REPORT&
         this);
 }
 
-void TowersController::onTowerAttrUpdateHandler(const P::SC_DUP_TOWER_ATTR_UPDATE& msg) {
+void TowersController::onTowerAttrUpdateHandler(const TowerP::SC_DUP_TOWER_ATTR_UPDATE& msg) {
     towers(ctx()).parseTowerAttrUpdataMsg(msg.fight(), msg.attr());
 }
 
-void TowersController::onTowerStarUpdateHandler(const P::SC_DUP_TOWER_STAR_UPDATE& msg) {
+void TowersController::onTowerStarUpdateHandler(const TowerP::SC_DUP_TOWER_STAR_UPDATE& msg) {
     towers(ctx()).setCurStar(msg.cur_star());
 }
 
-void TowersController::onTowerRankAwardHandler(const P::SC_DUP_TOWER_RANK_AWARD& msg) {
+void TowersController::onTowerRankAwardHandler(const TowerP::SC_DUP_TOWER_RANK_AWARD& msg) {
     towers(ctx()).parseTowerDayAwardMsg(msg.state());
 }

@@ -19,13 +19,7 @@
 
 namespace {
 
-using LE = TowerMainManager::LocalEvent;
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
+using TowerMainLE = TowerMainManager::LocalEvent;
 
 std::vector<TabEntry> hubTabs() { return tabEntriesOf(TowerConst::getTabShowList()); }
 
@@ -69,22 +63,22 @@ void TowerMainView::addAllGlobalEventHandler() {
 void TowerMainView::bindAllEvents() {
     BaseFullScreenViewT::bindAllEvents();
     auto& hub = app().modules().get<TowerMainManager>();
-    hub.addEventListener<&TowerMainView::onModelChange>(LE::MODEL_CHANGE, this);
-    hub.addEventListener<&TowerMainView::onDelModel>(LE::DEL_MODEL, this);
-    hub.addEventListener<&TowerMainView::refreshTabBadges>(LE::RED_POINT_CHANGE, this);
-    hub.addEventListener<&TowerMainView::onSceneChange>(LE::DUP_SCENE_CHANGE, this);
-    hub.addEventListener<&TowerMainView::onDelScene>(LE::DEL_SCENE, this);
+    hub.addEventListener<&TowerMainView::onModelChange>(TowerMainLE::MODEL_CHANGE, this);
+    hub.addEventListener<&TowerMainView::onDelModel>(TowerMainLE::DEL_MODEL, this);
+    hub.addEventListener<&TowerMainView::refreshTabBadges>(TowerMainLE::RED_POINT_CHANGE, this);
+    hub.addEventListener<&TowerMainView::onSceneChange>(TowerMainLE::DUP_SCENE_CHANGE, this);
+    hub.addEventListener<&TowerMainView::onDelScene>(TowerMainLE::DEL_SCENE, this);
 }
 
 void TowerMainView::unbindAllEvents() {
     BaseFullScreenViewT::unbindAllEvents();
     ModulesDefine* modules = liveModules();
     if (auto* hub = modules ? modules->find<TowerMainManager>() : nullptr) {
-        hub->removeEventListener<&TowerMainView::onModelChange>(LE::MODEL_CHANGE, this);
-        hub->removeEventListener<&TowerMainView::onDelModel>(LE::DEL_MODEL, this);
-        hub->removeEventListener<&TowerMainView::refreshTabBadges>(LE::RED_POINT_CHANGE, this);
-        hub->removeEventListener<&TowerMainView::onSceneChange>(LE::DUP_SCENE_CHANGE, this);
-        hub->removeEventListener<&TowerMainView::onDelScene>(LE::DEL_SCENE, this);
+        hub->removeEventListener<&TowerMainView::onModelChange>(TowerMainLE::MODEL_CHANGE, this);
+        hub->removeEventListener<&TowerMainView::onDelModel>(TowerMainLE::DEL_MODEL, this);
+        hub->removeEventListener<&TowerMainView::refreshTabBadges>(TowerMainLE::RED_POINT_CHANGE, this);
+        hub->removeEventListener<&TowerMainView::onSceneChange>(TowerMainLE::DUP_SCENE_CHANGE, this);
+        hub->removeEventListener<&TowerMainView::onDelScene>(TowerMainLE::DEL_SCENE, this);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/props/model/vo/PropsVo.h"
 
 namespace {
-constexpr int kZsLv = EquipConst::ZS_LV_STRENGTHEN;
+constexpr int kEquipStrengthenManagerZsLv = EquipConst::ZS_LV_STRENGTHEN;
 }
 
 EquipStrengthenManager::EquipStrengthenManager(AppContext& ctx) : Model(ctx) {
@@ -56,7 +56,7 @@ const EquipStrengthenVo* EquipStrengthenManager::getDataByPosAndLv(int pos, int 
 bool EquipStrengthenManager::checkPosIsCanUpgrade(int pos) const { return canUpgrade(EquipCost::Reader(ctx()), pos); }
 
 bool EquipStrengthenManager::canUpgrade(const EquipCost::Reader& reader, int pos) const {
-    const EquipDataVo* data = reader.getWornEquipData(kZsLv, pos);
+    const EquipDataVo* data = reader.getWornEquipData(kEquipStrengthenManagerZsLv, pos);
     if (!data) {
         return false;
     }
@@ -100,7 +100,7 @@ void EquipStrengthenManager::checkTabThingTip() {
     const EquipCost::Reader reader(ctx());
     bool flag = false;
     if (const RoleEquipManager* worn = ctx().modules().find<RoleEquipManager>()) {
-        for (const auto& item : worn->getListByZsLv(kZsLv, false)) {
+        for (const auto& item : worn->getListByZsLv(kEquipStrengthenManagerZsLv, false)) {
             if (canUpgrade(reader, int(item->getSubType()))) {
                 flag = true;
                 break;
@@ -136,7 +136,7 @@ bool EquipStrengthenManager::canActive(const EquipCost::Reader& reader, int64_t 
         return false;
     }
     for (int64_t pos : step->getPosList()) {
-        const EquipDataVo* data = reader.getWornEquipData(kZsLv, int(pos));
+        const EquipDataVo* data = reader.getWornEquipData(kEquipStrengthenManagerZsLv, int(pos));
         if (!data || data->getStrengthenLv() < step->getNeedLv()) {
             return false;
         }

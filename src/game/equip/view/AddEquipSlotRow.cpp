@@ -21,12 +21,6 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-} // namespace
-
 AddEquipSlotRow::AddEquipSlotRow(View& host, engine::Widget::Ptr slotTemplate, bool showName, int64_t starWordText)
     : AddEquipSlotRow(host, std::move(slotTemplate), showName, starWordText, Names{}) {}
 

@@ -7,17 +7,6 @@
 #include "game/equip/model/EquipBuildManager.h"
 #include "game/equip/model/EquipConst.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-} // namespace
-
 void EquipBuildView::configUI() {
     EquipTabsWindow::configUI();
     mBtnQs->setVisible(false);

@@ -10,16 +10,6 @@
 #include "game/props/PropsConst.h"
 #include "game/equip/view/tab/EquipTierCells.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-} // namespace
-
 const std::vector<TabEntry>& EquipGroupTabsView::getTabBtnList() {
     if (mTabs.empty()) {
         for (const EquipConst::LabelledTab& tab : groupTabs()) {

@@ -5,15 +5,6 @@
 #include "game/equip/model/EquipStrengthenManager.h"
 #include "game/equip/model/vo/EquipStrengthenSuitInfoVo.h"
 
-namespace {
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-} // namespace
-
 std::span<const EquipConst::LabelledTab> EquipStrengthenSuitView::groupTabs() const {
     static constexpr auto kTabs = EquipConst::getStrengthenSuitTabShowList();
     return kTabs;

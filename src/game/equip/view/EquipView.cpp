@@ -13,13 +13,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 // Null while the client shuts down.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 } // namespace
 

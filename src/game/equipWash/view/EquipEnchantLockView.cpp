@@ -18,16 +18,6 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/tip/PropsTipsConst.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-} // namespace
-
 void EquipEnchantLockView::configUI() {
     BaseViewT104::configUI();
     mLabDes = getWidget<engine::RichLabel>("labDes");

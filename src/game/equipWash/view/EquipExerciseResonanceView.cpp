@@ -27,17 +27,6 @@
 #include "game/props/model/PropsManager.h"
 #include "game/tip/PropsTipsConst.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipExerciseManager& model() { return app().modules().get<EquipExerciseManager>(); }
-
-} // namespace
-
 void EquipExerciseResonanceView::configUI() {
     BaseViewT102::configUI();
     setTitle("equipExerciseResonance");
@@ -68,7 +57,7 @@ void EquipExerciseResonanceView::configUI() {
 }
 
 void EquipExerciseResonanceView::buildChart() {
-    const EquipExerciseManager& m = model();
+    const EquipExerciseManager& m = service<EquipExerciseManager>();
     std::vector<ResonanceChart::Node> nodes;
     nodes.reserve(size_t(m.getResonanceMaxNum()));
     for (int i = 1; i <= m.getResonanceMaxNum(); ++i) {
@@ -137,10 +126,10 @@ bool EquipExerciseResonanceView::deactive() {
     return BaseViewT102::deactive();
 }
 
-bool EquipExerciseResonanceView::markerPayable() const { return model().getCanActiveByIndex(); }
+bool EquipExerciseResonanceView::markerPayable() const { return service<EquipExerciseManager>().getCanActiveByIndex(); }
 
 void EquipExerciseResonanceView::updateState(bool animated) {
-    const int activeNum = model().getResonanceActiveNum();
+    const int activeNum = service<EquipExerciseManager>().getResonanceActiveNum();
     const int max = int(mChartUI.size());
     mChartUI.light(activeNum);
     if (const ResonanceChart::Point* next = getChart().getPoint(activeNum + 1)) {
@@ -179,7 +168,7 @@ void EquipExerciseResonanceView::updateActiveState() {
     }
     mCostGrids.clear();
     mLvConsume->removeAllItems();
-    const EquipExerciseManager& m = model();
+    const EquipExerciseManager& m = service<EquipExerciseManager>();
     const int sel = mChartUI.getSelected().value_or(0);
     const int activeNum = m.getResonanceActiveNum();
     for (const EquipExerciseManager::Cost& cost : m.getConsumeProps(sel)) {
@@ -232,7 +221,7 @@ void EquipExerciseResonanceView::onAttrRefresh(const int& type, const int& lv) {
 }
 
 void EquipExerciseResonanceView::updateNowAtt(int level) {
-    const std::vector<EquipExerciseManager::SuitAttr> list = model().getLvAttrLst(level);
+    const std::vector<EquipExerciseManager::SuitAttr> list = service<EquipExerciseManager>().getLvAttrLst(level);
     double y = mTemplateNowAttItem->getPosition().y;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= mNowRows.size()) {
@@ -248,7 +237,7 @@ void EquipExerciseResonanceView::updateNowAtt(int level) {
 }
 
 void EquipExerciseResonanceView::updateFight() {
-    if (std::optional<int64_t> fight = model().getFight()) {
+    if (std::optional<int64_t> fight = service<EquipExerciseManager>().getFight()) {
         mLabFight->setText(ExtendString::convertFightNumber(std::to_string(*fight)));
         mFightArea->setVisible(true);
     } else {
@@ -257,7 +246,7 @@ void EquipExerciseResonanceView::updateFight() {
 }
 
 void EquipExerciseResonanceView::updateTotalList() {
-    const std::vector<EquipExerciseManager::SuitAttr>& list = model().getAllAttrLst();
+    const std::vector<EquipExerciseManager::SuitAttr>& list = service<EquipExerciseManager>().getAllAttrLst();
     mLvTotalAtt->removeAllItems();
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= mTotalRows.size()) {
@@ -288,12 +277,12 @@ void EquipExerciseResonanceView::onActiveNumChange(const int& count) {
 }
 
 void EquipExerciseResonanceView::onScrolling() {
-    const ResonanceChart::Point* next = getChart().getPoint(model().getResonanceActiveNum() + 1);
+    const ResonanceChart::Point* next = getChart().getPoint(service<EquipExerciseManager>().getResonanceActiveNum() + 1);
     mImgCanActive->setVisible(next && markerPayable() && ResonanceChart::inBand(next->x, mSv->getScrollOffset().x));
 }
 
 void EquipExerciseResonanceView::onClickActive() {
-    const EquipExerciseManager& m = model();
+    const EquipExerciseManager& m = service<EquipExerciseManager>();
     for (const EquipExerciseManager::Cost& cost : m.getConsumeProps(mChartUI.getSelected().value_or(0))) {
         if (cost.num > m.getHeldNum(cost)) {
             PropsConst::openPropsTipsAndAccess(cost.tid, cost.num, true);

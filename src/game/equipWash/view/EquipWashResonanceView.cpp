@@ -26,17 +26,6 @@
 #include "game/props/PropsConst.h"
 #include "game/equip/view/tab/EquipTierCells.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipWashManager& model() { return app().modules().get<EquipWashManager>(); }
-
-} // namespace
-
 void EquipWashResonanceView::configUI() {
     BaseViewT102::configUI();
     setTitle("equipWashResonance");
@@ -64,7 +53,7 @@ void EquipWashResonanceView::configUI() {
 }
 
 void EquipWashResonanceView::initItem() {
-    const EquipWashManager& m = model();
+    const EquipWashManager& m = service<EquipWashManager>();
     std::vector<ResonanceChart::Node> nodes;
     nodes.reserve(size_t(m.getResonanceMaxNum()));
     for (int i = 1; i <= m.getResonanceMaxNum(); ++i) {
@@ -90,7 +79,7 @@ void EquipWashResonanceView::addAllGlobalEventHandler() {
     addGlobalEventHandler<&EquipWashResonanceView::onEquipDataBackHandler>(Event::UPDATE_EQUIP_DETAIL);
     addGlobalEventHandler<&EquipWashResonanceView::onFightBackHandler>(Event::EQUIP_WASH_GET_RESONANCE_FIGHT_BACK);
     addGlobalEventHandler<&EquipWashResonanceView::onActiveSuccessHandler>(Event::EQUIP_WASH_RESONANCE_ACTIVE_SUCCESS);
-    model().addEventListener<&EquipWashResonanceView::onActiveNumChangeHandler>(
+    service<EquipWashManager>().addEventListener<&EquipWashResonanceView::onActiveNumChangeHandler>(
         EquipWashManager::LocalEvent::RESONANCE_ACTIVE_NUM_CHANGE, this);
 }
 
@@ -118,7 +107,7 @@ bool EquipWashResonanceView::deactive() {
 }
 
 void EquipWashResonanceView::updateState() {
-    const int activeNum = model().getResonanceActiveNum();
+    const int activeNum = service<EquipWashManager>().getResonanceActiveNum();
     mChartUI.light(activeNum);
     if (std::shared_ptr<engine::Widget> next = mChartUI.getPointWidget(activeNum + 1)) {
         if (!mCanActiveEffect) {
@@ -143,7 +132,7 @@ void EquipWashResonanceView::selectPointItem(int index, bool scroll) {
         return;
     }
     mLabRightTitle->setText(LanguageUtil::getLanguage(kTitleText, index));
-    const EquipWashResonanceVo* vo = model().getResonanceVoByIndex(index);
+    const EquipWashResonanceVo* vo = service<EquipWashManager>().getResonanceVoByIndex(index);
     fillRows(mNowRows, mTemplateNowAttItem, vo ? vo->getAttList() : std::vector<KeyValueVo>{},
              mTemplateNowAttItem->getParentPtr());
     if (scroll) {
@@ -178,7 +167,7 @@ void EquipWashResonanceView::fillRows(std::vector<AttRow>& rows, const std::shar
 }
 
 void EquipWashResonanceView::updateActiveState() {
-    const EquipWashManager& m = model();
+    const EquipWashManager& m = service<EquipWashManager>();
     const int activeNum = m.getResonanceActiveNum();
     const int orange = m.getOrangeAttNum();
     if (mCanActiveEffect) {
@@ -209,7 +198,7 @@ void EquipWashResonanceView::updateActiveState() {
 }
 
 void EquipWashResonanceView::updateTotalAtt() {
-    const std::vector<KeyValueVo> list = model().getNowResonanceTotalAtt();
+    const std::vector<KeyValueVo> list = service<EquipWashManager>().getNowResonanceTotalAtt();
     mLvTotalAtt->removeAllItems();
     fillRows(mTotalRows, mTemplateTotalAttItem, list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) {

@@ -14,7 +14,6 @@
 #include "game/tip/TipsConst.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr int64_t kRankText = 202092;
 constexpr int64_t kNoRankText = 202091;
 constexpr int64_t kScoreText = 202016;

@@ -23,12 +23,7 @@
 #include "game/tip/TipsConst.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 PersonExamManager& model() { return app().modules().get<PersonExamManager>(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 using Ev = PersonExamManager::EventName;
 
 constexpr int64_t kRulesText = 4103;

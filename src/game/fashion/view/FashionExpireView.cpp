@@ -10,12 +10,6 @@
 #include "game/fashion/view/FashionViewUtil.h"
 #include "game/props/model/PropsManager.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-} // namespace
-
 void FashionExpireView::configUI() {
     BaseViewT103::configUI();
     setTitle("fashionExpire");

@@ -23,8 +23,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 FashionManager& model() { return app().modules().get<FashionManager>(); }
 
 } // namespace

@@ -46,8 +46,6 @@ constexpr double kMaterialScale = 0.6;
 // The badge sits on the upper right corner of a cell or a tab.
 constexpr double kBadgeInset = 10;
 
-AppContext& app() { return AppContext::current(); }
-
 int64_t bagCount(int64_t tid) { return app().modules().get<BagManager>().getPropsNumByTid(tid); }
 
 bool isActivePermanent(const FashionBaseVo& vo) { return vo.getIsActive() && vo.getExpireTime() == 0; }

@@ -35,7 +35,7 @@ using engine::Vector3;
 
 namespace {
 
-double flatDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+double baseAttackPlayerFlatDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // On the ground plane, of length 1; zero for a vector without length there.
 Vector3 flatUnit(const Vector3& v) {
@@ -101,7 +101,7 @@ void BaseAttackPlayer::play() {
         reset();
         return;
     }
-    const double d = flatDistance(a->getPosition(), mAttackerPos);
+    const double d = baseAttackPlayerFlatDistance(a->getPosition(), mAttackerPos);
     if (a->getActionState() == StateConsts::States::Idle && d > GridConsts::GridLength) {
         mHasDiffPos = true;
         MoveUtil::livethingMovePathByVector3(*a, {a->getPosition(), mAttackerPos}, MoveConst::MoveType::Revise,
@@ -135,7 +135,7 @@ std::optional<Vector3> BaseAttackPlayer::turnAim() {
         turnEndCallBack();
         return std::nullopt;
     }
-    if (flatDistance(a->getPosition(), mSkillPos) >= GridConsts::GridLength) {
+    if (baseAttackPlayerFlatDistance(a->getPosition(), mSkillPos) >= GridConsts::GridLength) {
         return mSkillPos;
     }
     if (!t) {
@@ -165,7 +165,7 @@ void BaseAttackPlayer::turnToDir() {
         const auto& turnSkills = SkillConst::NeedTurnSkillIdList;
         if (!isZero(flatUnit(a->getDirection())) && !isZero(targetDir) && turnTime > FightConsts::TURN_MIN_TIME &&
             std::find(turnSkills.begin(), turnSkills.end(), skillId()) != turnSkills.end() &&
-            flatDistance(*aim, mAttackerPos) != 0 && landMount) {
+            baseAttackPlayerFlatDistance(*aim, mAttackerPos) != 0 && landMount) {
             a->doAttackTurn(targetDir, turnTime, LivethingConst::DEFAULT_ROTATION_SPEED,
                             guard([this] { turnEndCallBack(); }), this);
             return;

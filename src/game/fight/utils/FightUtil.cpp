@@ -34,7 +34,7 @@ using namespace FightRules;
 
 namespace {
 
-double levelDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+double fightUtilLevelDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // The third argument of the body test on the line to a target.
 constexpr double kBodyLineWidth = 200;
@@ -461,7 +461,7 @@ std::vector<FightUtil::FilterEntry>& FightUtil::calcTargetList(std::vector<Filte
             continue;
         }
         entries.push_back(
-            {id, levelDistance(caster.getPosition(), thing->getPosition()), isFriendThing(&thing->getVo())});
+            {id, fightUtilLevelDistance(caster.getPosition(), thing->getPosition()), isFriendThing(&thing->getVo())});
     }
     return entries;
 }
@@ -521,7 +521,7 @@ std::vector<FightUtil::FilterEntry> FightUtil::getSkillFilterList(int64_t skillI
         }
         if (const Livething* thing = scenes.getLivethingByClientID(id)) {
             entries.push_back(
-                {id, levelDistance(caster.getPosition(), thing->getPosition()), isFriendThing(&thing->getVo())});
+                {id, fightUtilLevelDistance(caster.getPosition(), thing->getPosition()), isFriendThing(&thing->getVo())});
         }
     }
     if (!ownCell.empty()) {

@@ -10,7 +10,7 @@
 #include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/view/FigureWindows.h"
 
-namespace P = GrowWeaponProtocol;
+namespace GrowWeaponP = GrowWeaponProtocol;
 
 GrowWeaponManager& GrowLeftWeaponController::model() const { return left(); }
 GrowLeftWeaponManager& GrowLeftWeaponController::left() const { return ctx().modules().get<GrowLeftWeaponManager>(); }
@@ -29,44 +29,44 @@ void GrowLeftWeaponController::registerMsgHandler() {
     addMsgListener<&GrowLeftWeaponController::onSpirit>();
 }
 
-void GrowLeftWeaponController::sendActive(int64_t tid) { sendTid<P::CS_GROW_LEFT_WEAPON_ACTIVE>(tid); }
-void GrowLeftWeaponController::sendStarUp(int64_t tid) { sendTid<P::CS_GROW_LEFT_WEAPON_STAR_UP>(tid); }
-void GrowLeftWeaponController::sendLvUp(int64_t tid) { sendTid<P::CS_GROW_LEFT_WEAPON_LV_UP>(tid); }
-void GrowLeftWeaponController::sendFigure(int64_t tid) { sendTid<P::CS_GROW_LEFT_WEAPON_FIGURE>(tid); }
+void GrowLeftWeaponController::sendActive(int64_t tid) { sendTid<GrowWeaponP::CS_GROW_LEFT_WEAPON_ACTIVE>(tid); }
+void GrowLeftWeaponController::sendStarUp(int64_t tid) { sendTid<GrowWeaponP::CS_GROW_LEFT_WEAPON_STAR_UP>(tid); }
+void GrowLeftWeaponController::sendLvUp(int64_t tid) { sendTid<GrowWeaponP::CS_GROW_LEFT_WEAPON_LV_UP>(tid); }
+void GrowLeftWeaponController::sendFigure(int64_t tid) { sendTid<GrowWeaponP::CS_GROW_LEFT_WEAPON_FIGURE>(tid); }
 void GrowLeftWeaponController::sendFightCompare(int64_t tid, int type) {
-    sendFightType<P::CS_GROW_LEFT_WEAPON_FIGHT>(tid, type);
+    sendFightType<GrowWeaponP::CS_GROW_LEFT_WEAPON_FIGHT>(tid, type);
 }
 void GrowLeftWeaponController::sendSpiritOpr(int pos, int64_t tid, int oper) {
-    sendSpirit<P::CS_GROW_LEFT_WEAPON_INSET_SPIRIT>(pos, tid, oper);
+    sendSpirit<GrowWeaponP::CS_GROW_LEFT_WEAPON_INSET_SPIRIT>(pos, tid, oper);
 }
 
 // The window chooses the hand it shows by itself.
 void GrowLeftWeaponController::onOpenSpiritViewHandler() { ctx().game().ui().open(FigureWindows::WeaponSpiritView); }
 
-void GrowLeftWeaponController::onInfo(const P::SC_GROW_LEFT_WEAPON& msg) {
+void GrowLeftWeaponController::onInfo(const GrowWeaponP::SC_GROW_LEFT_WEAPON& msg) {
     left().parseGrowLeftWeapon(toVector(msg.skin_list()), msg.total_fight(), toVector(msg.spirit_list()),
                                msg.figure_tid(), msg.spirit_fight());
 }
 
-void GrowLeftWeaponController::onGain(const P::SC_GROW_LEFT_GAIN_WEAPON& msg) {
+void GrowLeftWeaponController::onGain(const GrowWeaponP::SC_GROW_LEFT_GAIN_WEAPON& msg) {
     showGain(msg.skin(), msg.fight(), FigureConst::Weapon::Left);
     left().parseGrowLeftWeaponGain(msg.skin(), msg.fight(), msg.total_fight());
     // Whether souls are open depends on a weapon in either hand.
     ctx().modules().get<GrowRightWeaponManager>().calRedPoints();
 }
 
-void GrowLeftWeaponController::onUpdate(const P::SC_GROW_LEFT_WEAPON_UPDATE& msg) {
+void GrowLeftWeaponController::onUpdate(const GrowWeaponP::SC_GROW_LEFT_WEAPON_UPDATE& msg) {
     left().parseGrowLeftWeaponUpdate(msg.skin(), msg.total_fight());
 }
 
-void GrowLeftWeaponController::onFigure(const P::SC_GROW_LEFT_WEAPON_FIGURE& msg) {
+void GrowLeftWeaponController::onFigure(const GrowWeaponP::SC_GROW_LEFT_WEAPON_FIGURE& msg) {
     left().parseGrowLeftWeaponFigure(msg.weapon_tid());
 }
 
-void GrowLeftWeaponController::onFight(const P::SC_GROW_LEFT_WEAPON_FIGHT& msg) {
+void GrowLeftWeaponController::onFight(const GrowWeaponP::SC_GROW_LEFT_WEAPON_FIGHT& msg) {
     left().parseFightCompare(msg.tid(), msg.cur_fight(), msg.new_fight());
 }
 
-void GrowLeftWeaponController::onSpirit(const P::SC_GROW_LEFT_UPDATE_SPIRIT& msg) {
+void GrowLeftWeaponController::onSpirit(const GrowWeaponP::SC_GROW_LEFT_UPDATE_SPIRIT& msg) {
     left().parseSpiritUpdate(toVector(msg.spirit()), msg.spirit_fight(), msg.total_fight());
 }

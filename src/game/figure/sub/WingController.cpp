@@ -18,7 +18,7 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/BagUpdateRecord.h"
 
-namespace P = GrowWingProtocol;
+namespace GrowWingP = GrowWingProtocol;
 
 namespace {
 constexpr int kWing = FigureConst::TabType::Wing.type;
@@ -81,46 +81,46 @@ Msg withType(int growType) {
 } // namespace
 
 void WingController::onReqSkinActive(const int& growType, const int64_t& tid) {
-    auto msg = withType<P::CS_GROW_ACTIVE>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_ACTIVE>(growType);
     msg.set_skin_tid(tid);
     sendNetMsg(msg);
 }
 
 void WingController::onReqStarUp(const int& growType, const int64_t& tid) {
-    auto msg = withType<P::CS_GROW_STAR_UP>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_STAR_UP>(growType);
     msg.set_skin_tid(tid);
     sendNetMsg(msg);
 }
 
-void WingController::onReqNormalLvUp(const int& growType) { sendNetMsg(withType<P::CS_GROW_LV_UP>(growType)); }
+void WingController::onReqNormalLvUp(const int& growType) { sendNetMsg(withType<GrowWingP::CS_GROW_LV_UP>(growType)); }
 
 void WingController::onReqSkillActive(const int& growType, const int64_t& skillId) {
-    auto msg = withType<P::CS_GROW_SKILL_ACTIVE>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_SKILL_ACTIVE>(growType);
     msg.set_skill_id(skillId);
     sendNetMsg(msg);
 }
 
 void WingController::onReqSkillUp(const int& growType, const int64_t& skillId) {
-    auto msg = withType<P::CS_GROW_SKILL_LV_UP>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_SKILL_LV_UP>(growType);
     msg.set_skill_id(skillId);
     sendNetMsg(msg);
 }
 
 void WingController::onReqSoulUp(const int& growType, const int64_t& soulId) {
-    auto msg = withType<P::CS_GROW_SOUL_UP>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_SOUL_UP>(growType);
     msg.set_soul_id(soulId);
     sendNetMsg(msg);
 }
 
 void WingController::onReqNextAddFight(const int& growType, const int64_t& tid, const int& nextType) {
-    auto msg = withType<P::CS_GROW_FIGHT>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_FIGHT>(growType);
     msg.set_skin_tid(tid);
     msg.set_next_type(nextType);
     sendNetMsg(msg);
 }
 
 void WingController::onReqFigureSkin(const int& growType, const int64_t& tid) {
-    auto msg = withType<P::CS_GROW_FIGURE>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_FIGURE>(growType);
     msg.set_skin_tid(tid);
     sendNetMsg(msg);
 }
@@ -128,7 +128,7 @@ void WingController::onReqFigureSkin(const int& growType, const int64_t& tid) {
 // The request names no state: the toggle of the current one is what the player asked for;
 // the model changes when the server answers.
 void WingController::onReqChangeFigureState(const int& growType) {
-    auto msg = withType<P::CS_GROW_SHOW>(growType);
+    auto msg = withType<GrowWingP::CS_GROW_SHOW>(growType);
     msg.set_state(1 - model().getFigureState());
     sendNetMsg(msg);
 }
@@ -161,25 +161,25 @@ void WingController::onModuleOpen() { model().calRedPoints(); }
 
 // ---- packets
 
-void WingController::onInfo(const P::SC_GROW_INFO& msg) {
+void WingController::onInfo(const GrowWingP::SC_GROW_INFO& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowInfoMsg(msg.grow_info());
     }
 }
 
-void WingController::onUpdate(const P::SC_GROW_UPDATE& msg) {
+void WingController::onUpdate(const GrowWingP::SC_GROW_UPDATE& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowUpdateMsg(msg.grow_skin(), msg.cur_fight());
     }
 }
 
-void WingController::onGain(const P::SC_GROW_GAIN_WING& msg) {
+void WingController::onGain(const GrowWingP::SC_GROW_GAIN_WING& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowGainMsg(msg.grow_skin(), msg.fight(), msg.cur_fight());
     }
 }
 
-void WingController::onSkill(const P::SC_GROW_SKILL_UPDATE& msg) {
+void WingController::onSkill(const GrowWingP::SC_GROW_SKILL_UPDATE& msg) {
     if (!isWing(msg.grow_type())) {
         return;
     }
@@ -191,32 +191,32 @@ void WingController::onSkill(const P::SC_GROW_SKILL_UPDATE& msg) {
     }
 }
 
-void WingController::onSoul(const P::SC_GROW_SOUL_UPDATE& msg) {
+void WingController::onSoul(const GrowWingP::SC_GROW_SOUL_UPDATE& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowSoulMsg(std::vector<pt::pt_grow_soul>(msg.grow_soul().begin(), msg.grow_soul().end()),
                                  msg.soul_fight(), msg.cur_fight());
     }
 }
 
-void WingController::onLvUp(const P::SC_GROW_LV_UP& msg) {
+void WingController::onLvUp(const GrowWingP::SC_GROW_LV_UP& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowLvUpMsg(msg.lv(), msg.exp(), msg.fight());
     }
 }
 
-void WingController::onFight(const P::SC_GROW_FIGHT& msg) {
+void WingController::onFight(const GrowWingP::SC_GROW_FIGHT& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowNextFightMsg(msg.cur_fight(), msg.new_fight(), msg.skin_tid());
     }
 }
 
-void WingController::onFigure(const P::SC_GROW_FIGURE_UPDADE& msg) {
+void WingController::onFigure(const GrowWingP::SC_GROW_FIGURE_UPDADE& msg) {
     if (isWing(msg.grow_type())) {
         model().parseGrowFigureUpdateMsg(msg.skin_tid());
     }
 }
 
-void WingController::onShow(const P::SC_GROW_SHOW_UPDADE& msg) {
+void WingController::onShow(const GrowWingP::SC_GROW_SHOW_UPDADE& msg) {
     if (isWing(msg.grow_type())) {
         model().parseFigureStateMsg(msg.state());
     }

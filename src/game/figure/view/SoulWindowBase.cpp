@@ -26,8 +26,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 // Where a kind's badge sits on its button.
 constexpr double kBadgeInset = 10;
 

@@ -26,10 +26,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 int career() { return app().modules().get<RoleManager>().getRoleBaseVo().getCareer(); }
-
 
 } // namespace
 

@@ -17,9 +17,7 @@
 
 namespace {
 
-using E = GrowRightWeaponManager::LocalEvent;
-
-AppContext& app() { return AppContext::current(); }
+using GrowRightWeaponE = GrowRightWeaponManager::LocalEvent;
 
 GrowRightWeaponManager& weapons() { return app().modules().get<GrowRightWeaponManager>(); }
 
@@ -48,17 +46,17 @@ bool WeaponSoulView::deactive() { return SoulWindowBase::deactive(); }
 
 void WeaponSoulView::close() {
     SoulWindowBase::close();
-    weapons().dispatchEvent(E::CLOSE_SOUL_VIEW);
+    weapons().dispatchEvent(GrowRightWeaponE::CLOSE_SOUL_VIEW);
 }
 
 void WeaponSoulView::bindModel() {
-    weapons().addEventListener<&WeaponSoulView::onSoulUpdate>(E::UPDATE_WEAPON_SOUL, this);
+    weapons().addEventListener<&WeaponSoulView::onSoulUpdate>(GrowRightWeaponE::UPDATE_WEAPON_SOUL, this);
     weapons().addEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
                                                                   this);
 }
 
 void WeaponSoulView::unbindModel() {
-    weapons().removeEventListener<&WeaponSoulView::onSoulUpdate>(E::UPDATE_WEAPON_SOUL, this);
+    weapons().removeEventListener<&WeaponSoulView::onSoulUpdate>(GrowRightWeaponE::UPDATE_WEAPON_SOUL, this);
     weapons().removeEventListener<&WeaponSoulView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
                                                                      this);
 }

@@ -41,13 +41,8 @@
 namespace {
 
 using Hand = FigureConst::Weapon;
-using WE = GrowWeaponManager::LocalEvent;
+using GrowWeaponWE = GrowWeaponManager::LocalEvent;
 namespace F = ModuleOpenConst::FunctionId;
-
-AppContext& app() { return AppContext::current(); }
-
-GrowRightWeaponManager& rightHand() { return app().modules().get<GrowRightWeaponManager>(); }
-GrowLeftWeaponManager& leftHand() { return app().modules().get<GrowLeftWeaponManager>(); }
 
 bool isOpen(int64_t functionId) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 
@@ -106,7 +101,7 @@ void WeaponSpiritView::dtor() {
 
 void WeaponSpiritView::close() {
     BaseViewT102::close();
-    rightHand().dispatchEvent(GrowRightWeaponManager::LocalEvent::CLOSE_SPIRIT_VIEW);
+    service<GrowRightWeaponManager>().dispatchEvent(GrowRightWeaponManager::LocalEvent::CLOSE_SPIRIT_VIEW);
 }
 
 void WeaponSpiritView::bindAllEvents() {
@@ -128,8 +123,8 @@ void WeaponSpiritView::bindAllEvents() {
     app().modules().get<BagManager>().addEventListener<&WeaponSpiritView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
     for (GrowWeaponManager* hand :
-         {static_cast<GrowWeaponManager*>(&rightHand()), static_cast<GrowWeaponManager*>(&leftHand())}) {
-        hand->addEventListener<&WeaponSpiritView::onSpiritUpdate>(WE::UDPATE_WEAPON_SPIRIT, this);
+         {static_cast<GrowWeaponManager*>(&service<GrowRightWeaponManager>()), static_cast<GrowWeaponManager*>(&service<GrowLeftWeaponManager>())}) {
+        hand->addEventListener<&WeaponSpiritView::onSpiritUpdate>(GrowWeaponWE::UDPATE_WEAPON_SPIRIT, this);
         hand->addEventListener<&WeaponSpiritView::onRedPointUpdate>(FigureBaseManager::EventName::UPDATE_REDPOINT_DATA,
                                                                     this);
     }
@@ -139,8 +134,8 @@ void WeaponSpiritView::unbindAllEvents() {
     app().modules().get<BagManager>().removeEventListener<&WeaponSpiritView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
     for (GrowWeaponManager* hand :
-         {static_cast<GrowWeaponManager*>(&rightHand()), static_cast<GrowWeaponManager*>(&leftHand())}) {
-        hand->removeEventListener<&WeaponSpiritView::onSpiritUpdate>(WE::UDPATE_WEAPON_SPIRIT, this);
+         {static_cast<GrowWeaponManager*>(&service<GrowRightWeaponManager>()), static_cast<GrowWeaponManager*>(&service<GrowLeftWeaponManager>())}) {
+        hand->removeEventListener<&WeaponSpiritView::onSpiritUpdate>(GrowWeaponWE::UDPATE_WEAPON_SPIRIT, this);
         hand->removeEventListener<&WeaponSpiritView::onRedPointUpdate>(
             FigureBaseManager::EventName::UPDATE_REDPOINT_DATA, this);
     }
@@ -149,9 +144,9 @@ void WeaponSpiritView::unbindAllEvents() {
 
 GrowWeaponManager& WeaponSpiritView::model() const {
     if (mHand == Hand::Left) {
-        return leftHand();
+        return service<GrowLeftWeaponManager>();
     }
-    return rightHand();
+    return service<GrowRightWeaponManager>();
 }
 
 int64_t WeaponSpiritView::rebirth() { return app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel(); }
@@ -184,7 +179,7 @@ void WeaponSpiritView::chooseHand() {
     Hand hand = Hand::Right;
     if (rightOpen && leftOpen) {
         tabs->setVisible(true);
-        hand = leftHand().getCanUseSpiritDic().empty() ? Hand::Right : Hand::Left;
+        hand = service<GrowLeftWeaponManager>().getCanUseSpiritDic().empty() ? Hand::Right : Hand::Left;
     } else {
         tabs->setVisible(false);
         hand = rightOpen || !leftOpen ? Hand::Right : Hand::Left;
@@ -355,8 +350,8 @@ void WeaponSpiritView::drawBadges() {
             ThingTipIcon::hide(hole);
         }
     }
-    const std::pair<const char*, const GrowWeaponManager*> tabs[] = {{"btnTabRight", &rightHand()},
-                                                                     {"btnTabLeft", &leftHand()}};
+    const std::pair<const char*, const GrowWeaponManager*> tabs[] = {{"btnTabRight", &service<GrowRightWeaponManager>()},
+                                                                     {"btnTabLeft", &service<GrowLeftWeaponManager>()}};
     for (const auto& [name, hand] : tabs) {
         auto tab = getWidget(name);
         if (hand->getCanUseSpiritDic().empty()) {

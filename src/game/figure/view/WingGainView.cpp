@@ -15,14 +15,6 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/URLManager.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-WingManager& wings() { return app().modules().get<WingManager>(); }
-
-} // namespace
-
 WingGainView::WingGainView(const ViewInit& init) : GainWindowBase(init) {}
 
 WingGainView::~WingGainView() = default;
@@ -40,7 +32,7 @@ void WingGainView::dtor() {
 
 void WingGainView::close() {
     GainWindowBase::close();
-    wings().dispatchEvent(WingManager::LocalEvent::CLOSE_GAIN_VIEW);
+    service<WingManager>().dispatchEvent(WingManager::LocalEvent::CLOSE_GAIN_VIEW);
 }
 
 std::optional<int> WingGainView::getFightUpType() { return static_cast<int>(FightUpConst::Type::Normal); }
@@ -90,7 +82,7 @@ void WingGainView::setData(const FigureVo& skin, int64_t fight) {
     name->setText(std::string(skin.getName()));
     name->setTextColor(Color::getPropsColor(skin.getColor()));
     showFight(fight);
-    const FigureUpgradeBaseVo* star1 = wings().getFigureGradeBaseVo(*mTid, 0, 1);
+    const FigureUpgradeBaseVo* star1 = service<WingManager>().getFigureGradeBaseVo(*mTid, 0, 1);
     showAtts(star1 ? star1->getAttrList() : std::vector<KeyValueVo>{});
     showSpecials(*mTid);
     rebuildStage();
@@ -98,7 +90,7 @@ void WingGainView::setData(const FigureVo& skin, int64_t fight) {
 
 // Nothing of the block shows unless the first star already has a rare attribute.
 void WingGainView::showSpecials(int64_t tid) {
-    const WingManager& m = wings();
+    const WingManager& m = service<WingManager>();
     const FigureUpgradeBaseVo* star1 = m.getFigureGradeBaseVo(tid, 0, 1);
     auto block = getWidget("conSpecial");
     const bool shown = star1 && !star1->getRareAttrList().empty();
@@ -121,6 +113,6 @@ void WingGainView::showSpecials(int64_t tid) {
 
 void WingGainView::wear() {
     if (mTid) {
-        wings().reqFigureSkin(*mTid);
+        service<WingManager>().reqFigureSkin(*mTid);
     }
 }

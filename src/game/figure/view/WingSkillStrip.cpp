@@ -29,7 +29,6 @@ using namespace wingview;
 namespace {
 
 namespace F = ModuleOpenConst::FunctionId;
-NewOpenTipManager& flags() { return app().modules().get<NewOpenTipManager>(); }
 std::string skillLvText(int64_t lv) { return std::to_string(lv) + LanguageUtil::getLanguage(WingView::kSkillLvUnitText); }
 
 std::string decOf(const FigureSkillBaseVo* base, int64_t lv) {
@@ -247,8 +246,8 @@ void WingView::checkRedPoints() {
     WingManager& m = model();
     mSkillRed = m.getCanSkillLvUp();
     const bool advRed = m.getRedPointByType(FigureConst::RedPoint::Adv) == WingManager::kRed;
-    setBadge(getWidget("tabBtn_1"), advRed || !mSkillRed.empty() || flags().getFlagValue(int(F::WingLvUp)),
-             flags().getNewStr(int(F::WingLvUp)));
+    setBadge(getWidget("tabBtn_1"), advRed || !mSkillRed.empty() || service<NewOpenTipManager>().getFlagValue(int(F::WingLvUp)),
+             service<NewOpenTipManager>().getNewStr(int(F::WingLvUp)));
     setBadge(getWidget("lvUpBtn"), advRed);
     mCanActive = m.getCanActiveList();
     mCanStarUp = m.getCanStarUpList();
@@ -259,12 +258,12 @@ void WingView::checkRedPoints() {
     setBadge(getWidget("normalBtn"), canActivate(FigureConst::ADV_SKIN));
     setBadge(getWidget("speBtn"), canActivate(FigureConst::SPE_SKIN) || !mCanStarUp.empty());
     setBadge(getWidget("tabBtn_2"),
-             !mCanStarUp.empty() || !mCanActive.empty() || flags().getFlagValue(int(F::WingSkin)),
-             flags().getNewStr(int(F::WingSkin)));
+             !mCanStarUp.empty() || !mCanActive.empty() || service<NewOpenTipManager>().getFlagValue(int(F::WingSkin)),
+             service<NewOpenTipManager>().getNewStr(int(F::WingSkin)));
     updateSkillGv();
     if (mCurTab == StepUp) {
         updateWingListByType(mShownType, false);
     }
-    setBadge(getWidget("jingpoBtn"), !m.getCanUseSoulList().empty() || flags().getFlagValue(int(F::WingSoul)),
-             flags().getNewStr(int(F::WingSoul)));
+    setBadge(getWidget("jingpoBtn"), !m.getCanUseSoulList().empty() || service<NewOpenTipManager>().getFlagValue(int(F::WingSoul)),
+             service<NewOpenTipManager>().getNewStr(int(F::WingSoul)));
 }

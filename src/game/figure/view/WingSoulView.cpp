@@ -16,11 +16,7 @@
 
 namespace {
 
-using E = WingManager::LocalEvent;
-
-AppContext& app() { return AppContext::current(); }
-
-WingManager& wings() { return app().modules().get<WingManager>(); }
+using WingE = WingManager::LocalEvent;
 
 int64_t valueIn(const std::map<int64_t, int64_t>& map, int64_t type) {
     auto it = map.find(type);
@@ -52,13 +48,13 @@ void WingSoulView::onCloseClick() {
 }
 
 void WingSoulView::bindModel() {
-    wings().addEventListener<&WingSoulView::onSoulUpdate>(E::UPATE_SOUL, this);
-    wings().addEventListener<&WingSoulView::onRedPointUpdate>(E::UPDATE_REDPOINT_DATA, this);
+    service<WingManager>().addEventListener<&WingSoulView::onSoulUpdate>(WingE::UPATE_SOUL, this);
+    service<WingManager>().addEventListener<&WingSoulView::onRedPointUpdate>(WingE::UPDATE_REDPOINT_DATA, this);
 }
 
 void WingSoulView::unbindModel() {
-    wings().removeEventListener<&WingSoulView::onSoulUpdate>(E::UPATE_SOUL, this);
-    wings().removeEventListener<&WingSoulView::onRedPointUpdate>(E::UPDATE_REDPOINT_DATA, this);
+    service<WingManager>().removeEventListener<&WingSoulView::onSoulUpdate>(WingE::UPATE_SOUL, this);
+    service<WingManager>().removeEventListener<&WingSoulView::onRedPointUpdate>(WingE::UPDATE_REDPOINT_DATA, this);
 }
 
 void WingSoulView::onSoulUpdate() {
@@ -77,30 +73,30 @@ void WingSoulView::onRedPointUpdate() {
 }
 
 int64_t WingSoulView::materialTid(int kind) const {
-    const FigureSoulBaseVo* soul = wings().getSoulBaseVoById(kind);
+    const FigureSoulBaseVo* soul = service<WingManager>().getSoulBaseVoById(kind);
     return soul ? soul->getTid() : 0;
 }
 
-const FigureSoulVo* WingSoulView::liveSoul(int kind) const { return wings().getSoulVoById(kind); }
+const FigureSoulVo* WingSoulView::liveSoul(int kind) const { return service<WingManager>().getSoulVoById(kind); }
 
-void WingSoulView::sendUse(int kind) { wings().reqSoulUp(kind); }
+void WingSoulView::sendUse(int kind) { service<WingManager>().reqSoulUp(kind); }
 
 const char* WingSoulView::kindSound(int kind) const {
     static constexpr const char* kSounds[] = {"ui_sh_chuji", "ui_sh_zhongji", "ui_sh_gaoji"};
     return kSounds[kind - 1];
 }
 
-std::map<int64_t, int64_t> WingSoulView::soulMap() { return wings().getCanUseSoulList(); }
+std::map<int64_t, int64_t> WingSoulView::soulMap() { return service<WingManager>().getCanUseSoulList(); }
 
-const std::map<int64_t, int64_t>& WingSoulView::soulSums() const { return wings().getSoulAttData(); }
+const std::map<int64_t, int64_t>& WingSoulView::soulSums() const { return service<WingManager>().getSoulAttData(); }
 
-int64_t WingSoulView::soulFight() const { return wings().getSoulFight(); }
+int64_t WingSoulView::soulFight() const { return service<WingManager>().getSoulFight(); }
 
 std::string WingSoulView::attValueText(int64_t type, int64_t value) const {
     return AttConst::autoConvertAttValueStr(type, double(value));
 }
 
-int64_t WingSoulView::additionOf(int64_t type) const { return valueIn(wings().getSoulAddAttData(), type); }
+int64_t WingSoulView::additionOf(int64_t type) const { return valueIn(service<WingManager>().getSoulAddAttData(), type); }
 
 // One line, once the used souls give a special attribute (a kind not used yet sums to 0);
 // with several the last one visited stays.
@@ -109,13 +105,13 @@ void WingSoulView::refreshSpecials() {
     auto add = getWidget("conRareAdd");
     line->setVisible(false);
     add->setVisible(false);
-    for (const auto& [type, value] : wings().getSoulSpeAttDic()) {
+    for (const auto& [type, value] : service<WingManager>().getSoulSpeAttDic()) {
         if (value == 0) {
             continue;
         }
         line->setVisible(true);
         line->setText(AttConst::getAttStr(type) + ":" + AttConst::autoConvertAttValueStr(type, double(value)));
-        const int64_t more = valueIn(wings().getSoulSpeAddAttDic(), type);
+        const int64_t more = valueIn(service<WingManager>().getSoulSpeAddAttDic(), type);
         showAddition(add, more > 0, type, more);
     }
 }

@@ -59,14 +59,13 @@ using namespace wingview;
 namespace {
 
 namespace F = ModuleOpenConst::FunctionId;
-using WE = WingManager::LocalEvent;
+using WingWE = WingManager::LocalEvent;
 using SE = View3DModelComponent::LocalEvent;
 
-bool isOpen(int64_t functionId) {
+bool wingViewIsOpen(int64_t functionId) {
     const auto* unlock = app().modules().find<ModuleOpenManager>();
     return unlock && unlock->getIsModuleOpenByTid(functionId);
 }
-NewOpenTipManager& flags() { return app().modules().get<NewOpenTipManager>(); }
 Timer& timer() { return app().game().timer(); }
 void stop(int64_t& id) {
     if (id != 0) {
@@ -187,16 +186,16 @@ void WingView::bindAllEvents() {
                   [](const engine::WidgetEvent&) { TipsHelper::hideTips(TipsConst::TipsType::WingSkill); });
     }
     WingManager& m = model();
-    m.addEventListener<&WingView::onCurShowTidHandler>(WE::UPDATE_CUR_SHOW_TID, this);
-    m.addEventListener<&WingView::onWingListHandler>(WE::UPDATE_WING_LIST, this);
-    m.addEventListener<&WingView::onInfoHandler>(WE::UPDATE_INFO, this);
-    m.addEventListener<&WingView::onFigureSkinHandler>(WE::UPDATE_FIGURE_SKIN, this);
-    m.addEventListener<&WingView::onCloseGainHandler>(WE::CLOSE_GAIN_VIEW, this);
-    m.addEventListener<&WingView::onAdvInfoHandler>(WE::UPDATE_ADV_INFO, this);
-    m.addEventListener<&WingView::onNextFightHandler>(WE::UPDATE_NEXT_FIGHT, this);
-    m.addEventListener<&WingView::onStepUpHandler>(WE::UPDATE_STEP_UP, this);
-    m.addEventListener<&WingView::onSkillHandler>(WE::UPDATE_SKILL, this);
-    m.addEventListener<&WingView::onRedPointHandler>(WE::UPDATE_REDPOINT_DATA, this);
+    m.addEventListener<&WingView::onCurShowTidHandler>(WingWE::UPDATE_CUR_SHOW_TID, this);
+    m.addEventListener<&WingView::onWingListHandler>(WingWE::UPDATE_WING_LIST, this);
+    m.addEventListener<&WingView::onInfoHandler>(WingWE::UPDATE_INFO, this);
+    m.addEventListener<&WingView::onFigureSkinHandler>(WingWE::UPDATE_FIGURE_SKIN, this);
+    m.addEventListener<&WingView::onCloseGainHandler>(WingWE::CLOSE_GAIN_VIEW, this);
+    m.addEventListener<&WingView::onAdvInfoHandler>(WingWE::UPDATE_ADV_INFO, this);
+    m.addEventListener<&WingView::onNextFightHandler>(WingWE::UPDATE_NEXT_FIGHT, this);
+    m.addEventListener<&WingView::onStepUpHandler>(WingWE::UPDATE_STEP_UP, this);
+    m.addEventListener<&WingView::onSkillHandler>(WingWE::UPDATE_SKILL, this);
+    m.addEventListener<&WingView::onRedPointHandler>(WingWE::UPDATE_REDPOINT_DATA, this);
     app().modules().get<BagManager>().addEventListener<&WingView::onBagHandler>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
     app().modules().get<ModuleOpenManager>().addEventListener<&WingView::onModuleOpenHandler>(
@@ -213,16 +212,16 @@ void WingView::unbindAllEvents() {
     ModulesDefine* modules = AppContext::currentOrNull() ? AppContext::current().modulesOrNull() : nullptr;
     if (modules) {
         if (auto* m = modules->find<WingManager>()) {
-            m->removeEventListener<&WingView::onCurShowTidHandler>(WE::UPDATE_CUR_SHOW_TID, this);
-            m->removeEventListener<&WingView::onWingListHandler>(WE::UPDATE_WING_LIST, this);
-            m->removeEventListener<&WingView::onInfoHandler>(WE::UPDATE_INFO, this);
-            m->removeEventListener<&WingView::onFigureSkinHandler>(WE::UPDATE_FIGURE_SKIN, this);
-            m->removeEventListener<&WingView::onCloseGainHandler>(WE::CLOSE_GAIN_VIEW, this);
-            m->removeEventListener<&WingView::onAdvInfoHandler>(WE::UPDATE_ADV_INFO, this);
-            m->removeEventListener<&WingView::onNextFightHandler>(WE::UPDATE_NEXT_FIGHT, this);
-            m->removeEventListener<&WingView::onStepUpHandler>(WE::UPDATE_STEP_UP, this);
-            m->removeEventListener<&WingView::onSkillHandler>(WE::UPDATE_SKILL, this);
-            m->removeEventListener<&WingView::onRedPointHandler>(WE::UPDATE_REDPOINT_DATA, this);
+            m->removeEventListener<&WingView::onCurShowTidHandler>(WingWE::UPDATE_CUR_SHOW_TID, this);
+            m->removeEventListener<&WingView::onWingListHandler>(WingWE::UPDATE_WING_LIST, this);
+            m->removeEventListener<&WingView::onInfoHandler>(WingWE::UPDATE_INFO, this);
+            m->removeEventListener<&WingView::onFigureSkinHandler>(WingWE::UPDATE_FIGURE_SKIN, this);
+            m->removeEventListener<&WingView::onCloseGainHandler>(WingWE::CLOSE_GAIN_VIEW, this);
+            m->removeEventListener<&WingView::onAdvInfoHandler>(WingWE::UPDATE_ADV_INFO, this);
+            m->removeEventListener<&WingView::onNextFightHandler>(WingWE::UPDATE_NEXT_FIGHT, this);
+            m->removeEventListener<&WingView::onStepUpHandler>(WingWE::UPDATE_STEP_UP, this);
+            m->removeEventListener<&WingView::onSkillHandler>(WingWE::UPDATE_SKILL, this);
+            m->removeEventListener<&WingView::onRedPointHandler>(WingWE::UPDATE_REDPOINT_DATA, this);
         }
         if (auto* bag = modules->find<BagManager>()) {
             bag->removeEventListener<&WingView::onBagHandler>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
@@ -283,7 +282,7 @@ void WingView::updateTabView() {
 
 void WingView::onTabBtn(int tab) {
     setTabBtn(tab);
-    flags().setFlagValue(int(tab == LvUp ? F::WingLvUp : F::WingSkin), false);
+    service<NewOpenTipManager>().setFlagValue(int(tab == LvUp ? F::WingLvUp : F::WingSkin), false);
 }
 
 void WingView::updateView() {
@@ -498,7 +497,7 @@ void WingView::onFigureBtn() {
 void WingView::onSoulBtn() {
     app().globalEvents().dispatchEvent(Event::OPEN_WING_SOUL_VIEW);
     mSoulOpen = true;
-    flags().setFlagValue(int(F::WingSoul), false);
+    service<NewOpenTipManager>().setFlagValue(int(F::WingSoul), false);
 }
 
 void WingView::updateStage() {
@@ -531,8 +530,8 @@ void WingView::onStageTouchEnd(const engine::WidgetEvent&) {
 // ---- functions and the new-function flow
 
 void WingView::checkFunOpen() {
-    getWidget("jingpoBtn")->setVisible(isOpen(F::WingSoul));
-    const bool tabs = isOpen(F::WingLvUp) && !mNewFunPending;
+    getWidget("jingpoBtn")->setVisible(wingViewIsOpen(F::WingSoul));
+    const bool tabs = wingViewIsOpen(F::WingLvUp) && !mNewFunPending;
     getWidget("tabBtn_1")->setVisible(tabs);
     getWidget("tabBtn_2")->setVisible(tabs);
 }

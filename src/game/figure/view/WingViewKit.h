@@ -11,7 +11,6 @@
 // What the three source files of the wing page share.
 namespace wingview {
 
-inline AppContext& app() { return AppContext::current(); }
 inline WingManager& wings() { return app().modules().get<WingManager>(); }
 
 template <class T = engine::Widget>

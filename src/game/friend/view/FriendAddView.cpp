@@ -26,9 +26,6 @@ constexpr int64_t kNoRequestText = 2205;
 constexpr int64_t kOtherFactionText = 10519;
 constexpr int64_t kRefreshTooSoonText = 60115;
 
-AppContext& app() { return AppContext::current(); }
-FriendManager& friends() { return app().modules().get<FriendManager>(); }
-
 template <class T = engine::Widget>
 std::shared_ptr<T> part(const engine::Widget& cell, std::string_view name) {
     auto w = cell.seek<T>(name);
@@ -87,14 +84,14 @@ void FriendAddView::bindAllEvents() {
 
 void FriendAddView::addAllGlobalEventHandler() {
     BaseViewT102::addAllGlobalEventHandler();
-    FriendManager& m = friends();
+    FriendManager& m = service<FriendManager>();
     m.addEventListener<&FriendAddView::onApplyListChange>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
     m.addEventListener<&FriendAddView::onFindPlayerBack>(FriendManager::LocalEvent::FIND_PLAYER_BACK, this);
     m.addEventListener<&FriendAddView::onRecommendListBack>(FriendManager::LocalEvent::RECOMMEND_LIST_BACK, this);
 }
 
 void FriendAddView::removeAllGlobalEventHandler() {
-    FriendManager& m = friends();
+    FriendManager& m = service<FriendManager>();
     m.removeEventListener<&FriendAddView::onApplyListChange>(FriendManager::LocalEvent::APPLY_LIST_CHANGE, this);
     m.removeEventListener<&FriendAddView::onFindPlayerBack>(FriendManager::LocalEvent::FIND_PLAYER_BACK, this);
     m.removeEventListener<&FriendAddView::onRecommendListBack>(FriendManager::LocalEvent::RECOMMEND_LIST_BACK, this);
@@ -103,7 +100,7 @@ void FriendAddView::removeAllGlobalEventHandler() {
 
 void FriendAddView::active(const ViewArgs& args) {
     BaseViewT102::active(args);
-    setPage(friends().getApplyList().empty() ? mBtnPageAdd : mBtnPageBeAdd);
+    setPage(service<FriendManager>().getApplyList().empty() ? mBtnPageAdd : mBtnPageBeAdd);
     checkBeAddThingtip();
     // Not a refresh press: the next press is accepted at once.
     app().globalEvents().dispatchEvent(Event::REQUEST_FRIEND_RECOMMEND);
@@ -158,7 +155,7 @@ void FriendAddView::resetGvAddItem() {
 }
 
 void FriendAddView::setBeAddList() {
-    const FriendManager::List& list = friends().getApplyList();
+    const FriendManager::List& list = service<FriendManager>().getApplyList();
     mGvBeAdd->setItemCount(list.size());
     mGvBeAdd->reloadData();
     const bool none = list.empty();
@@ -169,7 +166,7 @@ void FriendAddView::setBeAddList() {
 }
 
 void FriendAddView::checkBeAddThingtip() {
-    const size_t n = friends().getApplyList().size();
+    const size_t n = service<FriendManager>().getApplyList().size();
     if (n == 0) {
         ThingTipIcon::hide(mBtnPageBeAdd);
     } else {
@@ -217,7 +214,7 @@ void FriendAddView::onClickAdd(const std::shared_ptr<FriendVo>& vo, const engine
 }
 
 void FriendAddView::onBeAddItemEnter(const engine::WidgetEvent& e) {
-    const FriendManager::List& list = friends().getApplyList();
+    const FriendManager::List& list = service<FriendManager>().getApplyList();
     if (e.index < 0 || static_cast<size_t>(e.index) >= list.size() || !e.item) {
         return;
     }
@@ -262,7 +259,7 @@ void FriendAddView::reply(std::vector<int64_t> ids, int type) {
 }
 
 void FriendAddView::replyAll(int type) {
-    const FriendManager::List& list = friends().getApplyList();
+    const FriendManager::List& list = service<FriendManager>().getApplyList();
     if (list.empty()) {
         return;
     }

@@ -10,13 +10,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 // Null while the client shuts down.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 std::optional<int64_t> optionalAt(const ViewArgs& args, size_t index) {
     if (const auto* v = args.find<std::optional<int64_t>>(index)) {

@@ -50,7 +50,6 @@ constexpr engine::Vector2 kNamePosAuction{190, 30};
 constexpr engine::Vector2 kClosePos{330, 0};
 constexpr engine::Vector2 kClosePosAuction{330, -10};
 
-AppContext& app() { return AppContext::current(); }
 GetResNotifiManager& model() { return app().modules().get<GetResNotifiManager>(); }
 
 } // namespace

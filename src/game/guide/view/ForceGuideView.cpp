@@ -16,8 +16,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 constexpr const char* kPanels[] = {"imgLeft", "imgRight", "imgUp", "imgDown"};
 
 void place(engine::Widget& panel, const std::optional<GuideGeometry::Panel>& at) {

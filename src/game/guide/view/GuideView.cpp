@@ -20,8 +20,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 constexpr int kArrowImages = 4;
 
 } // namespace

@@ -18,8 +18,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-HolidayActivityManager& model() { return app().modules().get<HolidayActivityManager>(); }
 
 constexpr int64_t kConfirmText = 14285;
 constexpr int64_t kNextText = 90003;
@@ -59,8 +57,8 @@ size_t CustomGiftChooseView::chosenCount() const {
 void CustomGiftChooseView::active(const ViewArgs& args) {
     BaseViewT103::active(args);
     mOptions = args.as<Args>().options;
-    const auto& selection = model().getSelectedChooseGiftIdAndPos();
-    const CustomGiftVo* row = selection ? model().getDiyAwardActivityInfoById(selection->rowId) : nullptr;
+    const auto& selection = service<HolidayActivityManager>().getSelectedChooseGiftIdAndPos();
+    const CustomGiftVo* row = selection ? service<HolidayActivityManager>().getDiyAwardActivityInfoById(selection->rowId) : nullptr;
     if (!row) {
         // Nothing to choose for: the dialog stays empty and sends nothing.
         mBtnOk->setEnabled(false);
@@ -77,7 +75,7 @@ void CustomGiftChooseView::active(const ViewArgs& args) {
     }
     const int stored = selection->slot;
     selectSlot(row->getDiyCount() == 0 || !isSlot(stored) ? 1 : stored);
-    model().setSelectedChooseGiftIdAndPos(row->getId(), 0);
+    service<HolidayActivityManager>().setSelectedChooseGiftIdAndPos(row->getId(), 0);
 }
 
 bool CustomGiftChooseView::deactive() {

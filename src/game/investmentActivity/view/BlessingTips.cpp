@@ -14,7 +14,6 @@
 #include "game/vip/VipConst.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 }
 
 std::optional<BlessingTips::VipStep> BlessingTips::nextVipStep(int64_t bonus) {

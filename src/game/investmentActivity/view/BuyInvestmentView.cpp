@@ -12,8 +12,6 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-InvestmentActivityManager& model() { return app().modules().get<InvestmentActivityManager>(); }
 
 template <class Rows>
 std::vector<RewardItem> payAwardsOf(const Rows& rows) {
@@ -67,7 +65,7 @@ bool BuyInvestmentView::isTower() const {
 void BuyInvestmentView::draw() {
     getWidget("btnBuy")->setVisible(true);
     getWidget("labGetState")->setVisible(false);
-    const InvestmentActivityManager& m = model();
+    const InvestmentActivityManager& m = service<InvestmentActivityManager>();
     const auto& gifts = isTower() ? m.getTowerBossDirectGift() : m.getLayBossDirectGift();
     std::vector<RewardItem> now;
     if (gifts && !gifts->empty()) {
@@ -83,7 +81,7 @@ void BuyInvestmentView::draw() {
 }
 
 std::optional<int64_t> BuyInvestmentView::goodsId() const {
-    const auto& gifts = isTower() ? model().getTowerBossDirectGift() : model().getLayBossDirectGift();
+    const auto& gifts = isTower() ? service<InvestmentActivityManager>().getTowerBossDirectGift() : service<InvestmentActivityManager>().getLayBossDirectGift();
     if (!gifts || gifts->empty()) {
         return std::nullopt;
     }

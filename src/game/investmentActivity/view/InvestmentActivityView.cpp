@@ -11,10 +11,6 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/scene/URLManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 const std::vector<TabEntry>& InvestmentActivityView::getTabBtnList() {
     return InvestmentActivityConst::getTabShowList();
 }

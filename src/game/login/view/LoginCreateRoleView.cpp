@@ -87,9 +87,6 @@ constexpr std::array<std::array<int, 3>, 3> kCampSlots{{
 
 constexpr const char* kWhiteSpace = " \t\n\v\f\r";
 
-AppContext& app() { return AppContext::current(); }
-LoginManager& login() { return app().modules().get<LoginManager>(); }
-
 void playSound(const char* id) { app().game().audio().playEffect(URLManager::getAudioURL(id), 1, 1); }
 
 } // namespace
@@ -181,13 +178,13 @@ void LoginCreateRoleView::bindAllEvents() {
     bindEvent<&LoginCreateRoleView::onCampAreaTouchEndedHandler>(mCampItemTouchArea, engine::WidgetEvents::TouchEnded);
     bindEvent<&LoginCreateRoleView::onCampAreaTouchLeavedHandler>(mCampItemTouchArea,
                                                                   engine::WidgetEvents::TouchLeaved);
-    login().addEventListener<&LoginCreateRoleView::onRecommendCampChangeHandler>(
+    service<LoginManager>().addEventListener<&LoginCreateRoleView::onRecommendCampChangeHandler>(
         LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, this);
 }
 
 void LoginCreateRoleView::unbindAllEvents() {
     View::unbindAllEvents();
-    login().removeEventListener<&LoginCreateRoleView::onRecommendCampChangeHandler>(
+    service<LoginManager>().removeEventListener<&LoginCreateRoleView::onRecommendCampChangeHandler>(
         LoginManager::LocalEvent::RECOMMEND_CAMP_CHANGE, this);
 }
 
@@ -531,7 +528,7 @@ void LoginCreateRoleView::updateFigureSelect(int list) {
 void LoginCreateRoleView::onClickDiceBtnHandler() { setRandomName(); }
 
 void LoginCreateRoleView::setRandomName() {
-    mEditBoxName->setText(login().getRandonNameBySex(mSex.value_or(LivethingConst::Sex::Man)));
+    mEditBoxName->setText(service<LoginManager>().getRandonNameBySex(mSex.value_or(LivethingConst::Sex::Man)));
 }
 
 void LoginCreateRoleView::onClickFigureItemHandler(FigureItem& item) {
@@ -564,7 +561,7 @@ void LoginCreateRoleView::onClickBackBtnHandler() {
     switch (*mState) {
     case ViewState::CareerAndSex: {
         close();
-        const auto& roles = login().getPlayerList();
+        const auto& roles = service<LoginManager>().getPlayerList();
         if (roles && !roles->empty()) {
             app().globalEvents().dispatchEvent(Event::OPEN_LOGIN_SELECT_ROLE_VIEW);
         } else {
@@ -669,14 +666,14 @@ void LoginCreateRoleView::showChooseCampView(bool visible) {
         mSelectCamp.reset();
         return;
     }
-    const int recommended = login().getRecommendCamp();
+    const int recommended = service<LoginManager>().getRecommendCamp();
     if (recommended >= CampConst::CAMP_1 && recommended <= CampConst::CAMP_3) {
         setSelectCampItem(recommended);
     }
 }
 
 void LoginCreateRoleView::renderCampItem() {
-    LoginManager& l = login();
+    LoginManager& l = service<LoginManager>();
     const int r = l.getRecommendCamp();
     const bool crowded = l.getNotRecommendIsCrow().value_or(false);
     DebugManager::log(app(), DebugManager::DebugLogType::Login, "当前推荐战盟：" + numberToText(r),
@@ -740,7 +737,7 @@ void LoginCreateRoleView::onJoinCampClickHandler() {
     record.cloth = static_cast<int>(mCloth.value_or(0));
     record.pants = static_cast<int>(mPants.value_or(0));
     record.camp = *mSelectCamp;
-    login().setSelectRoleCareer(record.career);
+    service<LoginManager>().setSelectRoleCareer(record.career);
     app().globalEvents().dispatchEvent(Event::CREATE_ROLE, record);
 }
 

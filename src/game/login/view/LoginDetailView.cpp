@@ -46,9 +46,6 @@ namespace {
 
 constexpr const char* kReconnectView = "ReconnectView";
 
-AppContext& app() { return AppContext::current(); }
-LoginManager& login() { return app().modules().get<LoginManager>(); }
-
 template <class... A>
 void debugLog(const A&... values) {
     DebugManager::log(app(), DebugManager::DebugLogType::Login, values...);
@@ -69,10 +66,10 @@ std::optional<int64_t> storedId(const std::string& key) {
 
 // The reply callbacks change the login data: they live as long as it does.
 WebUtil::TextCallback onModel(std::function<void(const std::string&)> f) {
-    return WebUtil::TextCallback(std::move(f), login().lifetimeToken());
+    return WebUtil::TextCallback(std::move(f), service<LoginManager>().lifetimeToken());
 }
 
-std::string idText(std::optional<int64_t> id) { return id ? numberToText(*id) : std::string(); }
+std::string loginDetailViewIdText(std::optional<int64_t> id) { return id ? numberToText(*id) : std::string(); }
 
 } // namespace
 
@@ -147,7 +144,7 @@ void LoginDetailView::active(const ViewArgs& args) {
     View::active(args);
     ++mActivation;
     AppContext& ctx = app();
-    LoginManager& l = login();
+    LoginManager& l = service<LoginManager>();
     const std::string user = l.getUserName().value_or("");
     const std::optional<std::string> name = stored("serverName_" + user);
     const std::optional<int64_t> id = storedId("serverId_" + user);
@@ -254,7 +251,7 @@ void LoginDetailView::sendRecentLoginSrv(const std::shared_ptr<Tries>& tries) {
     const LifetimeToken self = lifetimeToken();
     const uint64_t activation = tries->activation;
     WebUtil::sendRecommendSrvSingleRequest(
-        login().getUserName().value_or(""), 0, onModel([this, self, activation](const std::string& text) {
+        service<LoginManager>().getUserName().value_or(""), 0, onModel([this, self, activation](const std::string& text) {
             if (isLive(this, self, activation)) {
                 closeReconnectView();
             }
@@ -263,7 +260,7 @@ void LoginDetailView::sendRecentLoginSrv(const std::shared_ptr<Tries>& tries) {
             if (!reply.ok) {
                 return;
             }
-            LoginManager& l = login();
+            LoginManager& l = service<LoginManager>();
             l.parseRecommendServerList(reply.data);
             const LoginManager::ServerList& list = l.getRecommendServerList().value();
             debugLog("推荐服信息返回   列表中的推荐服数量：" + numberToText(static_cast<int64_t>(list.size())));
@@ -301,7 +298,7 @@ void LoginDetailView::onRefreshServerHandler() {
     if (!isActived()) {
         return;
     }
-    LoginManager& l = login();
+    LoginManager& l = service<LoginManager>();
     std::optional<int64_t> id = l.getServerID();
     const ServerInfoVo* vo = id ? l.getServerInfoById(*id) : nullptr;
     if (!vo) {
@@ -310,7 +307,7 @@ void LoginDetailView::onRefreshServerHandler() {
         vo = id ? l.getServerInfoById(*id) : nullptr;
     }
     const std::string name = vo ? vo->getServerName() : std::string();
-    debugLog("onRefreshServerHandler: " + idText(id) + "  " + name);
+    debugLog("onRefreshServerHandler: " + loginDetailViewIdText(id) + "  " + name);
     showServer(name, vo ? vo->getShowStatus() : std::string(kUnknownStateIcon));
 }
 
@@ -354,7 +351,7 @@ void LoginDetailView::sendAllGroupSrv(const std::shared_ptr<Tries>& tries) {
                                        if (!reply.ok) {
                                            return;
                                        }
-                                       LoginManager& l = login();
+                                       LoginManager& l = service<LoginManager>();
                                        l.parseWebServerListGroup(reply.data);
                                        debugLog("服务器组列表返回 " +
                                                 numberToText(static_cast<int64_t>(l.getServerGroupList()->size())));
@@ -382,7 +379,7 @@ void LoginDetailView::sendPlayerSrvList(const std::shared_ptr<Tries>& tries) {
                                        if (!reply.ok) {
                                            return;
                                        }
-                                       login().parsePlayerServerList(reply.data);
+                                       service<LoginManager>().parsePlayerServerList(reply.data);
                                        report(Anchor::RespServerList_2);
                                        if (!self.expired() && isActived()) {
                                            hasPlaySrvInfo = true;
@@ -407,7 +404,7 @@ void LoginDetailView::sendRecommendList(const std::shared_ptr<Tries>& tries) {
                                        if (!reply.ok) {
                                            return;
                                        }
-                                       LoginManager& l = login();
+                                       LoginManager& l = service<LoginManager>();
                                        l.parseRecommendServerList(reply.data);
                                        debugLog("推荐的服务器列表返回 " +
                                                 numberToText(static_cast<int64_t>(l.getRecommendServerList()->size())));

@@ -38,9 +38,6 @@ struct SlotLook {
 constexpr SlotLook kSelectedLook{1, 0.4, 1, 22, 20};
 constexpr SlotLook kNormalLook{0.95, 0.35, 0.9, 20, 18};
 
-AppContext& app() { return AppContext::current(); }
-LoginManager& login() { return app().modules().get<LoginManager>(); }
-
 } // namespace
 
 void LoginSelectRoleView::configUI() {
@@ -119,7 +116,7 @@ void LoginSelectRoleView::onShow(const ViewArgs& args) { View::onShow(args); }
 void LoginSelectRoleView::setData() { setRoleList(); }
 
 void LoginSelectRoleView::setRoleList() {
-    LoginManager& l = login();
+    LoginManager& l = service<LoginManager>();
     const auto& list = l.getPlayerList();
     const size_t n = list ? list->size() : 0;
     for (int i = 0; i < ROLE_COUNT; ++i) {
@@ -213,7 +210,7 @@ void LoginSelectRoleView::onClickStartBtnHandler() {
     }
     const pt::pt_login_player& r = *mSlots[*mSelected].role;
     app().game().audio().playEffect(URLManager::getAudioURL("ui_star"), 1, 1);
-    login().setSelectRoleCareer(r.career());
+    service<LoginManager>().setSelectRoleCareer(r.career());
     app().globalEvents().dispatchEvent(Event::PLAYER_REQ_LOGIN, r.player_id());
 }
 

@@ -20,9 +20,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-LoginManager& login() { return app().modules().get<LoginManager>(); }
-
 template <class T = engine::Widget>
 std::shared_ptr<T> childOf(const engine::Widget& w, std::string_view name) {
     auto found = w.template seek<T>(name);
@@ -94,7 +91,7 @@ std::vector<LoginSelectServerView::PageDescriptor> LoginSelectServerView::pageDe
     if (!app().config().HideLocalServerList) {
         out.push_back({"内网服", "LocalServer"});
     }
-    if (const auto& groups = login().getServerGroupList()) {
+    if (const auto& groups = service<LoginManager>().getServerGroupList()) {
         for (const ServerGroupInfoVo& g : *groups) {
             out.push_back({g.getGroupName(), numberToText(g.getGroupId())});
         }
@@ -153,7 +150,7 @@ void LoginSelectServerView::selectPage(const std::shared_ptr<engine::Widget>& it
     mNowPageItem = item;
     markPage(item, true);
     const uint64_t request = ++mPageRequest;
-    login().getServerListData(item->getParamString("type"),
+    service<LoginManager>().getServerListData(item->getParamString("type"),
                               LoginManager::ServerListCallback(
                                   [this, request](const LoginManager::ServerList& list) {
                                       if (request != mPageRequest) {
@@ -188,7 +185,7 @@ void LoginSelectServerView::onServerItemEnterHandler(int index, const std::share
     childOf<engine::Picture>(*cell, "imgState")->loadTexture(vo->getShowStatus());
     childOf<engine::Label>(*cell, "labTitle")->setText(vo->getServerName());
     childOf(*cell, "imgNew")->setVisible(false);
-    const int64_t roles = login().getPlayerNumByServerId(vo->getServerId());
+    const int64_t roles = service<LoginManager>().getPlayerNumByServerId(vo->getServerId());
     childOf<engine::Label>(*cell, "labPlayerNum")->setText(numberToText(roles));
     childOf(*cell, "playerNumArea")->setVisible(roles > 0);
     cell->setParamObject("server", std::const_pointer_cast<ServerInfoVo>(vo));
@@ -210,7 +207,7 @@ void LoginSelectServerView::onClickServerItemHandler(const std::shared_ptr<engin
     }
     DebugManager::log(app(), DebugManager::DebugLogType::Login, "选择服务器: " + vo->getServerName(), vo->getServerId(),
                       vo->getDomain(), vo->getClientPort());
-    login().setServerID(vo->getServerId());
+    service<LoginManager>().setServerID(vo->getServerId());
     app().globalEvents().dispatchEvent(Event::SERVER_SELECTED);
     app().game().timer().delayToNextFrame([](LoginSelectServerView& self, double) { self.close(); }, this);
 }

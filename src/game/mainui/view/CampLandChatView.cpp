@@ -8,10 +8,6 @@
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void CampLandChatView::configUI() {
     narrowToStrip();
     MainChatView::configUI();

@@ -29,7 +29,6 @@
 namespace {
 
 using Tip = MainUIConst::MianTipIconType;
-AppContext& app() { return AppContext::current(); }
 
 void friendView(int64_t tab) {
     app().globalEvents().dispatchEvent(Event::OPEN_FRIEND_VIEW, std::optional<int64_t>(tab), std::optional<int64_t>());

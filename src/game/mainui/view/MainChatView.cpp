@@ -36,8 +36,6 @@ constexpr const char* kCampRoom = "            ";
 constexpr double kLabaCampWidth = 58 * 0.9;
 constexpr double kLabaCampHeight = 27 * 0.9;
 
-AppContext& app() { return AppContext::current(); }
-
 bool showsSender(const ChatVo& message) {
     return message.channel != ChatConsts::id(Channels::System) && message.playerId != 0;
 }

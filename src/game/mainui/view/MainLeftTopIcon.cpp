@@ -69,7 +69,7 @@ constexpr double kFoldNear1 = 450;
 constexpr double kFoldNear2 = 250;
 constexpr double kSignTurn = 45;
 
-void playSound(const char* id) {
+void playIconSound(const char* id) {
     AppContext::current().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(id)), 1, 1);
 }
 
@@ -655,7 +655,7 @@ void MainLeftTopIcon::guideTap(const engine::Widget::Ptr& widget) { mGuide->onTa
 
 // Taps.
 
-void MainLeftTopIcon::recharge() { playSound(kRechargeSound); }
+void MainLeftTopIcon::recharge() { playIconSound(kRechargeSound); }
 
 void MainLeftTopIcon::onTap(std::string_view name) {
     auto& m = app().modules();
@@ -683,7 +683,7 @@ void MainLeftTopIcon::onTap(std::string_view name) {
         link.open(Fn::WarOrder);
     } else if (name == "btnPlaceBoss") {
         guideTap(getWidget(name));
-        playSound(kBattleSound);
+        playIconSound(kBattleSound);
         link.open(Fn::PlaceBoss);
     } else if (name == "shrinkBtn") {
         MainUIManager& hud = m.get<MainUIManager>();

@@ -11,10 +11,6 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/scene/URLManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void MainModuleOpenIcon::configUI() {
     mIcon = getWidget<engine::Button>("btnOpenIcon");
     mLabel = getWidget<engine::Label>("labOpen");

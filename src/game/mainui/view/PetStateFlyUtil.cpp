@@ -15,7 +15,7 @@
 namespace {
 
 template <class T>
-std::shared_ptr<T> child(const engine::Widget::Ptr& parent, const std::string& name) {
+std::shared_ptr<T> childOrMade(const engine::Widget::Ptr& parent, const std::string& name) {
     if (auto found = std::dynamic_pointer_cast<T>(parent->getChildByName(name))) {
         return found;
     }
@@ -78,23 +78,23 @@ void PetStateFlyUtil::tryNext() {
 
 engine::Widget::Ptr PetStateFlyUtil::buildCard(const engine::Widget::Ptr& layer, const std::string& name, int64_t icon,
                                                bool fallen) {
-    auto card = child<engine::Widget>(layer, "PetStateItem");
+    auto card = childOrMade<engine::Widget>(layer, "PetStateItem");
     card->setAnchorPoint({0, 0});
     card->setScale(1);
     card->setOpacity(1);
     card->setVisible(true);
-    auto normal = child<engine::Widget>(card, "NormalArea");
+    auto normal = childOrMade<engine::Widget>(card, "NormalArea");
     normal->setOrder(1);
-    auto bg = child<engine::Picture>(normal, "Bg");
+    auto bg = childOrMade<engine::Picture>(normal, "Bg");
     bg->loadTexture("main.PetReliveFlyBg.png");
     bg->sizeToImage();
     bg->setOrder(1);
-    auto head = child<engine::Picture>(normal, "PetHead");
+    auto head = childOrMade<engine::Picture>(normal, "PetHead");
     head->loadTexture(URLManager::getPetHeadIconMonsterSmallURL(icon));
     head->setSize({50, 50});
     head->setOrder(11);
     head->setPosition(2, 2);
-    auto label = child<engine::Label>(normal, "TxtName");
+    auto label = childOrMade<engine::Label>(normal, "TxtName");
     label->setSize({200, 30});
     label->setFontSize(24);
     // "#fbd650"
@@ -102,12 +102,12 @@ engine::Widget::Ptr PetStateFlyUtil::buildCard(const engine::Widget::Ptr& layer,
     label->setText(name + (fallen ? "阵亡" : "出战"));
     label->setOrder(21);
     label->setPosition(67, 13);
-    auto headSign = child<engine::Picture>(normal, "HeadSign");
+    auto headSign = childOrMade<engine::Picture>(normal, "HeadSign");
     headSign->loadTexture("main.PetReliveFlyHeadBg.png");
     headSign->sizeToImage();
     headSign->setOrder(31);
     headSign->setPosition(1, 1);
-    auto dead = child<engine::Picture>(card, "DeadSign");
+    auto dead = childOrMade<engine::Picture>(card, "DeadSign");
     dead->loadTexture("main.PetReliveFlyDeadSign.png");
     dead->sizeToImage();
     dead->setOrder(11);

@@ -37,8 +37,6 @@
 #include "game/task/model/TaskManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SceneManager& scenes() { return app().modules().get<SceneManager>(); }
 
 // The left (or top) edge of a view of `visible` units centred on `at` in `content` units,
 // held inside the content; 0 when the content is no larger than the view.
@@ -185,7 +183,7 @@ void MiniMapSceneInfoBaseView::findElement(double x, double z, std::optional<Fin
     app().modules().get<MiniMapManager>().setFindTargetPoint({x, z});
     vo.targetPos = engine::Vector3{x, 0, z};
     vo.thingId = thingId.value_or(0);
-    vo.useTransfer = vo.type == FindConst::FIND_TYPE::Find_Transfer || *mNowMapId != scenes().curSceneTid();
+    vo.useTransfer = vo.type == FindConst::FIND_TYPE::Find_Transfer || *mNowMapId != service<SceneManager>().curSceneTid();
     vo.needAlert = true;
     const engine::Vector3 at = app().modules().get<RoleProxy>().getPosition3D();
     if (std::hypot(at.x - x, at.z - z) < MoveConst::DEFAULT_INTERACTIVE_CHECK_DIS) {
@@ -222,7 +220,7 @@ bool MiniMapSceneInfoBaseView::deactive() {
 
 void MiniMapSceneInfoBaseView::setMapId(int64_t sceneId) {
     mNowMapId = sceneId;
-    mImgPlayerPos->setVisible(sceneId == scenes().curSceneTid());
+    mImgPlayerPos->setVisible(sceneId == service<SceneManager>().curSceneTid());
     setMapInfo();
     if (mTimer == 0) {
         mTimer = app().game().timer().addTimer(
@@ -233,7 +231,7 @@ void MiniMapSceneInfoBaseView::setMapId(int64_t sceneId) {
 }
 
 void MiniMapSceneInfoBaseView::setMapInfo() {
-    const SceneBaseVo& scene = scenes().curSceneData();
+    const SceneBaseVo& scene = service<SceneManager>().curSceneData();
     if (!mNowMapId || scene.getTid() != *mNowMapId) {
         return;
     }
@@ -576,7 +574,7 @@ void MiniMapSceneInfoBaseView::showFindPoint(double x, double y) {
         dot = mTemplateImgPoint->clone();
     }
     dot->setPosition(x, y);
-    dot->setVisible(mNowMapId && *mNowMapId == scenes().curSceneTid());
+    dot->setVisible(mNowMapId && *mNowMapId == service<SceneManager>().curSceneTid());
     mLivethingArea->addChild(dot);
     mFindPointList.push_back(dot);
 }
@@ -609,7 +607,7 @@ void MiniMapSceneInfoBaseView::cacheFindPoint(const engine::Widget::Ptr& dot) {
 }
 
 const SceneBaseVo* MiniMapSceneInfoBaseView::drawableScene() {
-    const SceneBaseVo& scene = scenes().curSceneData();
+    const SceneBaseVo& scene = service<SceneManager>().curSceneData();
     if (!mNowMapId || scene.getTid() != *mNowMapId) {
         return nullptr;
     }
@@ -623,11 +621,11 @@ const SceneBaseVo* MiniMapSceneInfoBaseView::drawableScene() {
 }
 
 engine::Vector2 MiniMapSceneInfoBaseView::getShowPosByRealPos(double x, double z) const {
-    return MiniMapGeometry::getShowPosByRealPos(scenes().curSceneData(), mImgMap->getSize(), x, z);
+    return MiniMapGeometry::getShowPosByRealPos(service<SceneManager>().curSceneData(), mImgMap->getSize(), x, z);
 }
 
 engine::Vector2 MiniMapSceneInfoBaseView::getRealPosByShowPos(double x, double y) const {
-    return MiniMapGeometry::getRealPosByShowPos(scenes().curSceneData(), mImgMap->getSize(), x, y);
+    return MiniMapGeometry::getRealPosByShowPos(service<SceneManager>().curSceneData(), mImgMap->getSize(), x, y);
 }
 
 void MiniMapSceneInfoBaseView::checkPos() {
@@ -673,7 +671,7 @@ void MiniMapSceneInfoBaseView::updateEnemyThing() {
         }
     }
     // One scene frame and picture size for the whole tick.
-    const MiniMapGeometry::ShowProjection project(scenes().curSceneData(), mImgMap->getSize());
+    const MiniMapGeometry::ShowProjection project(service<SceneManager>().curSceneData(), mImgMap->getSize());
     for (size_t i = 0; i < enemies.size(); ++i) {
         if (i == mEnemyThingList.size()) {
             engine::Widget::Ptr copy = mTemplateEnemyBtn->clone();
@@ -720,7 +718,7 @@ void MiniMapSceneInfoBaseView::onClickEnemyHandler(size_t place) {
     if (place >= mEnemyMarks.size() || !mNowMapId) {
         return;
     }
-    Livething* thing = scenes().getLivethingByClientID(mEnemyMarks[place].clientId);
+    Livething* thing = service<SceneManager>().getLivethingByClientID(mEnemyMarks[place].clientId);
     if (!thing) {
         return;
     }
@@ -728,6 +726,6 @@ void MiniMapSceneInfoBaseView::onClickEnemyHandler(size_t place) {
     vo.type = FindConst::FIND_TYPE::Find_Point;
     vo.sceneTid = *mNowMapId;
     vo.targetPos = engine::Vector3{thing->getPosition().x, 0, thing->getPosition().z};
-    vo.useTransfer = *mNowMapId != scenes().curSceneTid();
+    vo.useTransfer = *mNowMapId != service<SceneManager>().curSceneTid();
     app().globalEvents().dispatchEvent(Event::FIND_ELEMENT, vo);
 }

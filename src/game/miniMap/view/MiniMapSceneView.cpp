@@ -32,8 +32,6 @@
 #include "game/scene/TransferManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SceneManager& scenes() { return app().modules().get<SceneManager>(); }
 MiniMapManager& miniMap() { return app().modules().get<MiniMapManager>(); }
 
 // The toast of a tab whose kind the map lacks.
@@ -148,7 +146,7 @@ void MiniMapSceneView::removeAllGlobalEventHandler() {
 
 void MiniMapSceneView::setMapId(int64_t sceneId) {
     mSceneId = sceneId;
-    mIsShowCurMap = sceneId == scenes().curSceneTid();
+    mIsShowCurMap = sceneId == service<SceneManager>().curSceneTid();
     miniMap().setNowMapTid(sceneId);
     if (mMap) {
         mMap->setMapId(sceneId);
@@ -156,9 +154,9 @@ void MiniMapSceneView::setMapId(int64_t sceneId) {
     std::string name;
     SceneConst::SceneType type = SceneConst::SceneType::Normal;
     if (mIsShowCurMap) {
-        name = scenes().curSceneData().getName();
-        type = scenes().curSceneData().getType();
-    } else if (const auto* row = scenes().getSceneConfigDataByTid(sceneId)) {
+        name = service<SceneManager>().curSceneData().getName();
+        type = service<SceneManager>().curSceneData().getType();
+    } else if (const auto* row = service<SceneManager>().getSceneConfigDataByTid(sceneId)) {
         name = row->name;
         type = row->getType();
     }
@@ -355,7 +353,7 @@ void MiniMapSceneView::onClickPointItemHandler(size_t row) {
     case Kind::Transfer: find.type = Find::Find_Transfer; break;
     default: find.type = Find::Find_Point; break;
     }
-    find.useTransfer = find.type == Find::Find_Transfer || viewed != scenes().curSceneTid();
+    find.useTransfer = find.type == Find::Find_Transfer || viewed != service<SceneManager>().curSceneTid();
     find.sceneTid = viewed;
     find.targetPos = engine::Vector3{vo.posX, 0, vo.posY};
     find.thingId = vo.index;
@@ -378,7 +376,7 @@ void MiniMapSceneView::autoFindBoss(const MiniMapSceneThingVo& marker) {
 
 void MiniMapSceneView::onEnterSceneSuccessHanlder() {
     if (mIsShowCurMap) {
-        setMapId(scenes().curSceneTid());
+        setMapId(service<SceneManager>().curSceneTid());
     } else if (mSceneId) {
         setMapId(*mSceneId);
     }

@@ -8,19 +8,19 @@
 #include "game/scene/vo/HurtResultVo.h"
 
 namespace {
-using V = LivethingVo;
+using LivethingVoV = LivethingVo;
 constexpr std::array kSetters{
-    attEntry<V, AttSetter::setHp, static_cast<void (V::*)(int64_t)>(&V::setHp)>(),
-    attEntry<V, AttSetter::setMaxHp, &V::setMaxHp>(),
-    attEntry<V, AttSetter::setCanMove, &V::setCanMove>(),
-    attEntry<V, AttSetter::setCanUseSkill, &V::setCanUseSkill>(),
-    attEntry<V, AttSetter::setCanHit, &V::setCanHit>(),
-    attEntry<V, AttSetter::setIsFlying, &V::setIsFlying>(),
-    attEntry<V, AttSetter::setPkMode, &V::setPkMode>(),
-    attEntry<V, AttSetter::setMoveMode, &V::setMoveMode>(),
-    attEntry<V, AttSetter::setBattleCamp, &V::setBattleCamp>(),
-    attEntry<V, AttSetter::setCamp, &V::setCamp>(),
-    attEntry<V, AttSetter::setMakeUpID, static_cast<void (V::*)(int64_t, bool)>(&V::setMakeUpID)>(),
+    attEntry<LivethingVoV, AttSetter::setHp, static_cast<void (LivethingVoV::*)(int64_t)>(&LivethingVoV::setHp)>(),
+    attEntry<LivethingVoV, AttSetter::setMaxHp, &LivethingVoV::setMaxHp>(),
+    attEntry<LivethingVoV, AttSetter::setCanMove, &LivethingVoV::setCanMove>(),
+    attEntry<LivethingVoV, AttSetter::setCanUseSkill, &LivethingVoV::setCanUseSkill>(),
+    attEntry<LivethingVoV, AttSetter::setCanHit, &LivethingVoV::setCanHit>(),
+    attEntry<LivethingVoV, AttSetter::setIsFlying, &LivethingVoV::setIsFlying>(),
+    attEntry<LivethingVoV, AttSetter::setPkMode, &LivethingVoV::setPkMode>(),
+    attEntry<LivethingVoV, AttSetter::setMoveMode, &LivethingVoV::setMoveMode>(),
+    attEntry<LivethingVoV, AttSetter::setBattleCamp, &LivethingVoV::setBattleCamp>(),
+    attEntry<LivethingVoV, AttSetter::setCamp, &LivethingVoV::setCamp>(),
+    attEntry<LivethingVoV, AttSetter::setMakeUpID, static_cast<void (LivethingVoV::*)(int64_t, bool)>(&LivethingVoV::setMakeUpID)>(),
 };
 } // namespace
 

@@ -3,11 +3,11 @@
 #include "game/scene/AttSetterTable.h"
 
 namespace {
-constexpr std::array kSetters{
+constexpr std::array kMonsterLivethingVoSetters{
     attEntry<MonsterLivethingVo, AttSetter::setModelScale, &MonsterLivethingVo::setModelScale>(),
 };
 } // namespace
 
 bool MonsterLivethingVo::applyAtt(AttSetter setter, const AttArg& arg) {
-    return applyAttFrom(kSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
+    return applyAttFrom(kMonsterLivethingVoSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
 }

@@ -4,31 +4,31 @@
 #include "game/scene/LivethingVoEvent.h"
 
 namespace {
-using V = PlayerLivethingVo;
+using PlayerLivethingVoV = PlayerLivethingVo;
 // A player's setters, before the live thing's.
-constexpr std::array kSetters{
-    attEntry<V, AttSetter::setName, &V::setName>(),
-    attEntry<V, AttSetter::setSex, &V::setSex>(),
-    attEntry<V, AttSetter::setCareer, &V::setCareer>(),
-    attEntry<V, AttSetter::setLevel, &V::setLevel>(),
-    attEntry<V, AttSetter::setZhuanShengLevel, &V::setZhuanShengLevel>(),
-    attEntry<V, AttSetter::setSpeed, &V::setSpeed>(),
-    attEntry<V, AttSetter::setHeadIcon, &V::setHeadIcon>(),
-    attEntry<V, AttSetter::setHeadModelId, &V::setHeadModelId>(),
-    attEntry<V, AttSetter::setHairModelId, &V::setHairModelId>(),
-    attEntry<V, AttSetter::setBodyModelId, &V::setBodyModelId>(),
-    attEntry<V, AttSetter::setLegModelId, &V::setLegModelId>(),
-    attEntry<V, AttSetter::setLeftWeaponModelId, &V::setLeftWeaponModelId>(),
-    attEntry<V, AttSetter::setRightWeaponModelId, &V::setRightWeaponModelId>(),
-    attEntry<V, AttSetter::setLeftGrowWeaponId, &V::setLeftGrowWeaponId>(),
-    attEntry<V, AttSetter::setRightGrowWeaponId, &V::setRightGrowWeaponId>(),
-    attEntry<V, AttSetter::setGrowWingId, &V::setGrowWingId>(),
-    attEntry<V, AttSetter::setModelScale, &V::setModelScale>(),
+constexpr std::array kPlayerLivethingVoSetters{
+    attEntry<PlayerLivethingVoV, AttSetter::setName, &PlayerLivethingVoV::setName>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setSex, &PlayerLivethingVoV::setSex>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setCareer, &PlayerLivethingVoV::setCareer>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setLevel, &PlayerLivethingVoV::setLevel>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setZhuanShengLevel, &PlayerLivethingVoV::setZhuanShengLevel>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setSpeed, &PlayerLivethingVoV::setSpeed>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setHeadIcon, &PlayerLivethingVoV::setHeadIcon>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setHeadModelId, &PlayerLivethingVoV::setHeadModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setHairModelId, &PlayerLivethingVoV::setHairModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setBodyModelId, &PlayerLivethingVoV::setBodyModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setLegModelId, &PlayerLivethingVoV::setLegModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setLeftWeaponModelId, &PlayerLivethingVoV::setLeftWeaponModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setRightWeaponModelId, &PlayerLivethingVoV::setRightWeaponModelId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setLeftGrowWeaponId, &PlayerLivethingVoV::setLeftGrowWeaponId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setRightGrowWeaponId, &PlayerLivethingVoV::setRightGrowWeaponId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setGrowWingId, &PlayerLivethingVoV::setGrowWingId>(),
+    attEntry<PlayerLivethingVoV, AttSetter::setModelScale, &PlayerLivethingVoV::setModelScale>(),
 };
 } // namespace
 
 bool PlayerLivethingVo::applyAtt(AttSetter setter, const AttArg& arg) {
-    return applyAttFrom(kSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
+    return applyAttFrom(kPlayerLivethingVoSetters, *this, setter, arg) || LivethingVo::applyAtt(setter, arg);
 }
 
 void PlayerLivethingVo::setIsFly(bool fly) {

@@ -52,16 +52,16 @@
 
 namespace {
 
-namespace P = HeartBossProtocol;
+namespace HeartBossP = HeartBossProtocol;
 using SceneConst::SceneType;
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 
 constexpr int64_t kStepLockedText = 11208;
 constexpr int64_t kNoChallengeText = 70229;
 constexpr int64_t kUseItemText = 11210;
 constexpr int64_t kNothingChosenText = 11206;
 constexpr int64_t kOrangeChosenText = 11213;
-constexpr int64_t kLeaveText = 11219;
+constexpr int64_t kDemonsControllerLeaveText = 11219;
 constexpr int64_t kAutoDevourExpText = 11218;
 constexpr std::string_view kDevourSound = "xm_tunshi";
 constexpr std::string_view kBreakUpSound = "sound/ui/ui_receive_award.ogg";
@@ -115,13 +115,13 @@ void DemonsController::listNotification() {
     addGlobalEventHandler<&DemonsController::onDupCdTime>(Event::DUP_CD_TIME);
     ModulesDefine& m = ctx().modules();
     DemonsManager& demons = m.get<DemonsManager>();
-    listenOn<&DemonsController::onRequestBossInfo>(demons, E::REQUEST_BOSS_INFO, this, mLifeListeners);
-    listenOn<&DemonsController::onRequestBreakLev>(demons, E::REQUEST_BREAK_LEV, this, mLifeListeners);
-    listenOn<&DemonsController::onRequestLevUp>(demons, E::REQUEST_LEVUP, this, mLifeListeners);
-    listenOn<&DemonsController::onRequestEnter>(demons, E::REQUEST_ENTER, this, mLifeListeners);
-    listenOn<&DemonsController::onRequestExit>(demons, E::REQUEST_EXIT, this, mLifeListeners);
-    listenOn<&DemonsController::onOpenStepView>(demons, E::OPEN_STEP_VIEW, this, mLifeListeners);
-    listenOn<&DemonsController::onAutoDevour>(demons, E::CS_AUTO_DEVOUT, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestBossInfo>(demons, DemonsE::REQUEST_BOSS_INFO, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestBreakLev>(demons, DemonsE::REQUEST_BREAK_LEV, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestLevUp>(demons, DemonsE::REQUEST_LEVUP, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestEnter>(demons, DemonsE::REQUEST_ENTER, this, mLifeListeners);
+    listenOn<&DemonsController::onRequestExit>(demons, DemonsE::REQUEST_EXIT, this, mLifeListeners);
+    listenOn<&DemonsController::onOpenStepView>(demons, DemonsE::OPEN_STEP_VIEW, this, mLifeListeners);
+    listenOn<&DemonsController::onAutoDevour>(demons, DemonsE::CS_AUTO_DEVOUT, this, mLifeListeners);
     BagManager& bag = m.get<BagManager>();
     listenOn<&DemonsController::onBagChange>(bag, BagBaseManager::EventName::INIT_COMPLETE, this, mLifeListeners);
     listenOn<&DemonsController::onBagUpdate>(bag, BagBaseManager::EventName::UPDATE_COMPLETE, this, mLifeListeners);
@@ -213,9 +213,9 @@ void DemonsController::openView(SceneType sceneType) {
 }
 
 void DemonsController::onExitBossHandler() {
-    confirmExit(kLeaveText, [this] {
+    confirmExit(kDemonsControllerLeaveText, [this] {
         stopResultDelay();
-        sendNetMsg(P::CS_HEART_BOSS_LEAVE{});
+        sendNetMsg(HeartBossP::CS_HEART_BOSS_LEAVE{});
     });
 }
 
@@ -325,14 +325,14 @@ void DemonsController::onLevUpViewRequest() { openOnce(mLevUp, kLevUpView); }
 
 void DemonsController::onOpenStepView() { openOnce(mStepUp, kStepUpView); }
 
-void DemonsController::onRequestBossInfo() { sendNetMsg(P::CS_HEART_BOSS_INFO{}); }
+void DemonsController::onRequestBossInfo() { sendNetMsg(HeartBossP::CS_HEART_BOSS_INFO{}); }
 
-void DemonsController::onRequestBreakLev() { sendNetMsg(P::CS_HEART_BOSS_BREAK_LEVEL{}); }
+void DemonsController::onRequestBreakLev() { sendNetMsg(HeartBossP::CS_HEART_BOSS_BREAK_LEVEL{}); }
 
-void DemonsController::onRequestExit() { sendNetMsg(P::CS_HEART_BOSS_LEAVE{}); }
+void DemonsController::onRequestExit() { sendNetMsg(HeartBossP::CS_HEART_BOSS_LEAVE{}); }
 
 void DemonsController::onAutoDevour(const int& state) {
-    P::CS_HEART_BOSS_CHG_AUTO_EAT msg;
+    HeartBossP::CS_HEART_BOSS_CHG_AUTO_EAT msg;
     msg.set_state(state);
     sendNetMsg(msg);
 }
@@ -355,7 +355,7 @@ void DemonsController::onRequestEnter(const std::optional<int>& step) {
 }
 
 void DemonsController::sendChallenge(int step) {
-    P::CS_HEART_BOSS_CHALLENGE msg;
+    HeartBossP::CS_HEART_BOSS_CHALLENGE msg;
     msg.set_step(step);
     sendNetMsg(msg);
 }
@@ -374,7 +374,7 @@ void DemonsController::onRequestLevUp() {
         ctx().modules().get<Message>().show(LanguageUtil::getLanguage(*d.toast));
     } else if (d.alert) {
         confirm(LanguageUtil::getLanguage(*d.alert, d.alertArg), [this, ids] {
-            P::CS_HEART_BOSS_EAT_EQUIP msg;
+            HeartBossP::CS_HEART_BOSS_EAT_EQUIP msg;
             for (int64_t id : ids) {
                 msg.add_list(id);
             }
@@ -389,26 +389,26 @@ void DemonsController::onRequestLevUp() {
 // The sound before the packet.
 void DemonsController::sendDevour(const std::vector<int64_t>& ids) {
     ctx().game().audio().playEffect(URLManager::getAudioURL(kDevourSound), 1, 1);
-    P::CS_HEART_BOSS_EAT_EQUIP msg;
+    HeartBossP::CS_HEART_BOSS_EAT_EQUIP msg;
     for (int64_t id : ids) {
         msg.add_list(id);
     }
     sendNetMsg(msg);
 }
 
-void DemonsController::onInfo(const P::SC_HEART_BOSS_INFO& msg) {
+void DemonsController::onInfo(const HeartBossP::SC_HEART_BOSS_INFO& msg) {
     DemonsManager& m = model();
     m.parseHeartBossInfoMsg(msg.level(), msg.step(), msg.cur_exp(), msg.remain_num(), msg.fight(), msg.next_fight());
     m.isDevourRedPoint();
 }
 
-void DemonsController::onEatEquip(const P::SC_HEART_BOSS_EAT_EQUIP& msg) {
+void DemonsController::onEatEquip(const HeartBossP::SC_HEART_BOSS_EAT_EQUIP& msg) {
     DemonsManager& m = model();
     m.parseLevUpMsg(msg.level(), msg.cur_exp(), msg.fight(), msg.next_fight());
     m.isDevourRedPoint();
 }
 
-void DemonsController::onBreakLevel(const P::SC_HEART_BOSS_BREAK_LEVEL& msg) {
+void DemonsController::onBreakLevel(const HeartBossP::SC_HEART_BOSS_BREAK_LEVEL& msg) {
     DemonsManager& m = model();
     m.parseBreakLevMsg(msg.level(), msg.step(), msg.cur_exp(), msg.fight(), msg.next_fight());
     ctx().game().audio().playEffect(std::string(kBreakUpSound), 1, 1);
@@ -416,15 +416,15 @@ void DemonsController::onBreakLevel(const P::SC_HEART_BOSS_BREAK_LEVEL& msg) {
     m.isDevourRedPoint();
 }
 
-void DemonsController::onAutoEat(const P::SC_HEART_BOSS_AUTO_EAT& msg) { model().setAutoDevourState(msg.state()); }
+void DemonsController::onAutoEat(const HeartBossP::SC_HEART_BOSS_AUTO_EAT& msg) { model().setAutoDevourState(msg.state()); }
 
 // Repeated texts are kept: each is an experience gain of its own.
-void DemonsController::onExpUpdate(const P::SC_HEART_BOSS_EXP_UPDATE& msg) {
+void DemonsController::onExpUpdate(const HeartBossP::SC_HEART_BOSS_EXP_UPDATE& msg) {
     ctx().modules().get<DemonsMessage>().show(LanguageUtil::getLanguage(kAutoDevourExpText, msg.exp()), std::nullopt,
                                               false);
 }
 
-void DemonsController::onResult(const P::SC_HEART_BOSS_RESULT& msg) {
+void DemonsController::onResult(const HeartBossP::SC_HEART_BOSS_RESULT& msg) {
     std::vector<std::shared_ptr<PropsVo>> list;
     list.reserve(size_t(msg.boss_result_size()));
     for (const PropsProtocol::pt_bag_props& record : msg.boss_result()) {

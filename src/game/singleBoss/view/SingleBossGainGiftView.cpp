@@ -23,12 +23,6 @@
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-
-} // namespace
-
 void SingleBossGainGiftView::configUI() {
     BaseViewT105::configUI();
     setTitle(kTitle);

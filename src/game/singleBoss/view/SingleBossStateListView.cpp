@@ -47,7 +47,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 SingleBossManager& prison() { return app().modules().get<SingleBossManager>(); }
 CampAssistManager& assist() { return app().modules().get<CampAssistManager>(); }
 using E = SingleBossManager::LocalEvent;

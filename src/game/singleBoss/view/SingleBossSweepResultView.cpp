@@ -29,8 +29,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 void playEffect(const std::shared_ptr<engine::EffectView>& effect, const char* file, bool shown) {
     if (!effect) {
         return;

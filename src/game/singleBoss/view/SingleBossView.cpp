@@ -46,12 +46,12 @@
 namespace {
 
 using BossConst::BossUnlockType;
-using E = SingleBossManager::LocalEvent;
+using SingleBossE = SingleBossManager::LocalEvent;
 using HubE = BossManager::LocalEvent;
 namespace W = engine::WidgetEvents;
 
 constexpr int64_t kHelpText = 11100;
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kSingleBossViewLevelText = 2031;
 constexpr int64_t kNoFightsText = 11098;
 constexpr int64_t kSweepNoBossText = 11112;
 constexpr int64_t kFloorLockedText = 11114;
@@ -80,7 +80,6 @@ constexpr std::array<GuideCard, 6> kGuideCards{{
     {GuideConst::GuideType::SingleBoss4, 4},
 }};
 
-AppContext& app() { return AppContext::current(); }
 BossManager& hub() { return app().modules().get<BossManager>(); }
 NewOpenTipManager& newOpen() { return app().modules().get<NewOpenTipManager>(); }
 const GuideManager& guides() { return app().modules().get<GuideManager>(); }
@@ -286,23 +285,23 @@ void SingleBossView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     addGlobalEventHandler<&SingleBossView::onGuideUpdate>(Event::GUIDE_EVENT_GUIDE_UPDATE);
     SingleBossManager& m = prison();
-    m.addEventListener<&SingleBossView::onStateListChange>(E::BOSS_STATE_LIST_CHANGE, this);
-    m.addEventListener<&SingleBossView::onStateChange>(E::BOSS_STATE_CHANGE, this);
-    m.addEventListener<&SingleBossView::onSelectFloorChange>(E::SELECT_FLOOR_CHANGE, this);
-    m.addEventListener<&SingleBossView::onSelectBossChange>(E::SELECT_BOSS_CHANGE, this);
-    m.addEventListener<&SingleBossView::onSelectFloorChange>(E::ASSIST_BOSS_LIST_CHANGE, this);
-    m.addEventListener<&SingleBossView::onQuickFinish>(E::QUICK_FINISH, this);
+    m.addEventListener<&SingleBossView::onStateListChange>(SingleBossE::BOSS_STATE_LIST_CHANGE, this);
+    m.addEventListener<&SingleBossView::onStateChange>(SingleBossE::BOSS_STATE_CHANGE, this);
+    m.addEventListener<&SingleBossView::onSelectFloorChange>(SingleBossE::SELECT_FLOOR_CHANGE, this);
+    m.addEventListener<&SingleBossView::onSelectBossChange>(SingleBossE::SELECT_BOSS_CHANGE, this);
+    m.addEventListener<&SingleBossView::onSelectFloorChange>(SingleBossE::ASSIST_BOSS_LIST_CHANGE, this);
+    m.addEventListener<&SingleBossView::onQuickFinish>(SingleBossE::QUICK_FINISH, this);
     hub().addEventListener<&SingleBossView::onGiftBuySuccess>(HubE::BOSS_GIFT_BUY_SUCCESS, this);
 }
 
 void SingleBossView::removeAllGlobalEventHandler() {
     if (auto* m = app().modules().find<SingleBossManager>()) {
-        m->removeEventListener<&SingleBossView::onStateListChange>(E::BOSS_STATE_LIST_CHANGE, this);
-        m->removeEventListener<&SingleBossView::onStateChange>(E::BOSS_STATE_CHANGE, this);
-        m->removeEventListener<&SingleBossView::onSelectFloorChange>(E::SELECT_FLOOR_CHANGE, this);
-        m->removeEventListener<&SingleBossView::onSelectBossChange>(E::SELECT_BOSS_CHANGE, this);
-        m->removeEventListener<&SingleBossView::onSelectFloorChange>(E::ASSIST_BOSS_LIST_CHANGE, this);
-        m->removeEventListener<&SingleBossView::onQuickFinish>(E::QUICK_FINISH, this);
+        m->removeEventListener<&SingleBossView::onStateListChange>(SingleBossE::BOSS_STATE_LIST_CHANGE, this);
+        m->removeEventListener<&SingleBossView::onStateChange>(SingleBossE::BOSS_STATE_CHANGE, this);
+        m->removeEventListener<&SingleBossView::onSelectFloorChange>(SingleBossE::SELECT_FLOOR_CHANGE, this);
+        m->removeEventListener<&SingleBossView::onSelectBossChange>(SingleBossE::SELECT_BOSS_CHANGE, this);
+        m->removeEventListener<&SingleBossView::onSelectFloorChange>(SingleBossE::ASSIST_BOSS_LIST_CHANGE, this);
+        m->removeEventListener<&SingleBossView::onQuickFinish>(SingleBossE::QUICK_FINISH, this);
     }
     if (auto* b = app().modules().find<BossManager>()) {
         b->removeEventListener<&SingleBossView::onGiftBuySuccess>(HubE::BOSS_GIFT_BUY_SUCCESS, this);
@@ -533,7 +532,7 @@ bool SingleBossView::updateCard(const SingleBossBaseVo& boss, int index) {
             type == BossUnlockType::Vip    ? lang(kVipText)
             : type == BossUnlockType::Item ? lang(kItemText)
                                            : (monster ? std::to_string(monster->getLevel()) : std::string()) +
-                                                 lang(kLevelText));
+                                                 lang(kSingleBossViewLevelText));
     show(card, "imgNewIcon", false);
     if (m.getBossIsLock(tid, true)) {
         for (const char* name : {"labName", "labLev"}) {
@@ -640,7 +639,7 @@ void SingleBossView::superBoss(const SingleBossBaseVo& boss) {
                                            BossVipRecord{selectFloor() - 1, boss.getLimitVip()});
         break;
     case BossUnlockType::Item:
-        prison().dispatchEvent(E::OPEN_GIFT_VIEW);
+        prison().dispatchEvent(SingleBossE::OPEN_GIFT_VIEW);
         break;
     case BossUnlockType::None:
         break;
@@ -669,7 +668,7 @@ void SingleBossView::onEnterClick() {
         data.noLabel = lang(kEnterText);
         data.sender = this;
         data.yesCallback = [this] { goRecommendFloor(); };
-        data.noCallback = [this] { prison().dispatchEvent(E::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt); };
+        data.noCallback = [this] { prison().dispatchEvent(SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt); };
         app().modules().get<Alert>().show(std::move(data));
         return;
     }
@@ -677,7 +676,7 @@ void SingleBossView::onEnterClick() {
 }
 
 void SingleBossView::requestEnter() {
-    prison().dispatchEvent(E::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt);
+    prison().dispatchEvent(SingleBossE::REQUEST_ENTER_BOSS_HOME_MAP, std::nullopt);
     advanceGuide();
 }
 
@@ -705,7 +704,7 @@ void SingleBossView::onQuickClick() {
         app().modules().get<Message>().show(lang(kSweepNoBossText));
         return;
     }
-    prison().dispatchEvent(E::REQUEST_QUICK_MESSION);
+    prison().dispatchEvent(SingleBossE::REQUEST_QUICK_MESSION);
     mIsShowBoss = false;
 }
 

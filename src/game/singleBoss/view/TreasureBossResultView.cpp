@@ -20,7 +20,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 constexpr int64_t kSureText = 10738;
 constexpr double kCellScale = 1.0;
 } // namespace

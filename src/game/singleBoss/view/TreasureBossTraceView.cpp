@@ -34,20 +34,16 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
 constexpr int64_t kTitleText = 25007;
 constexpr int64_t kCallText = 25010;
 constexpr int64_t kCountText = 25000;
-constexpr int64_t kAliveText = 25008;
+constexpr int64_t kTreasureBossTraceViewAliveText = 25008;
 constexpr int64_t kFullText = 25009;
 constexpr int64_t kNormalItemText = 25011;
 constexpr int64_t kSuperItemText = 25012;
-constexpr int64_t kHelpText = 25004;
+constexpr int64_t kTreasureBossTraceViewHelpText = 25004;
 constexpr int64_t kRebirthText = 60010;
 constexpr int64_t kSuperText = 70172;
-
-TreasureBossManager& treasure() { return app().modules().get<TreasureBossManager>(); }
 
 } // namespace
 
@@ -131,12 +127,12 @@ void TreasureBossTraceView::removeAllGlobalEventHandler() {
 }
 
 void TreasureBossTraceView::showTraceInfo() {
-    const auto& trace = treasure().getTraceData();
+    const auto& trace = service<TreasureBossManager>().getTraceData();
     if (!trace) {
         return;
     }
     if (mBoss == nullptr || mBoss->getBossTid() != trace->bossTid) {
-        if (const TreasureBossBaseVo* vo = treasure().getBossData(trace->bossTid)) {
+        if (const TreasureBossBaseVo* vo = service<TreasureBossManager>().getBossData(trace->bossTid)) {
             mBoss = vo;
             const bool normal = vo->getType() == TreasureBossBaseVo::Normal;
             mPbBar->setMaxValue(double(TreasureBossManager::GET_COUNT));
@@ -168,12 +164,12 @@ void TreasureBossTraceView::refreshTick() {
         }
     }
     mAlive = alive;
-    const auto& trace = treasure().getTraceData();
+    const auto& trace = service<TreasureBossManager>().getTraceData();
     const bool red = alive == 0 && trace && trace->isEnd;
     const std::pair<int, bool> shown{alive, red};
     if (mShownAlive != shown) {
         mShownAlive = shown;
-        mRichBossCont->setText(LanguageUtil::getLanguage(kAliveText, alive, red ? kRed : kGreen));
+        mRichBossCont->setText(LanguageUtil::getLanguage(kTreasureBossTraceViewAliveText, alive, red ? kRed : kGreen));
     }
     updateCallButton();
 }
@@ -222,7 +218,7 @@ void TreasureBossTraceView::onClickCall() {
         PropsConst::openPropsTipsAndAccess(mBoss->getItemTid(), 1, false);
         return;
     }
-    treasure().dispatchEvent(TreasureBossManager::LocalEvent::ReqCallBoss, 1);
+    service<TreasureBossManager>().dispatchEvent(TreasureBossManager::LocalEvent::ReqCallBoss, 1);
     if (auto effect = app().modules().get<UIEffectManager>().play(kCallEffect, mBtnCall)) {
         effect->setPosition({35, mBtnCall->getSize().height - 5});
     }
@@ -230,7 +226,7 @@ void TreasureBossTraceView::onClickCall() {
 
 void TreasureBossTraceView::onClickHelp() {
     TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, mBtnHelp,
-                         std::vector<std::string>{LanguageUtil::getLanguage(kHelpText)});
+                         std::vector<std::string>{LanguageUtil::getLanguage(kTreasureBossTraceViewHelpText)});
 }
 
 void TreasureBossTraceView::onDropEnter(const engine::WidgetEvent& e) {

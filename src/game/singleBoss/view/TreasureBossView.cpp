@@ -46,16 +46,14 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-TreasureBossManager& treasure() { return app().modules().get<TreasureBossManager>(); }
-using E = TreasureBossManager::LocalEvent;
+using TreasureBossE = TreasureBossManager::LocalEvent;
 
-constexpr int64_t kHelpText = 25001;
-constexpr int64_t kCallText = 25016;
-constexpr int64_t kCountText = 25005;
+constexpr int64_t kTreasureBossViewHelpText = 25001;
+constexpr int64_t kTreasureBossViewCallText = 25016;
+constexpr int64_t kTreasureBossViewCountText = 25005;
 constexpr int64_t kZsTooLowText = 25003;
-constexpr int64_t kLockedText = 25013;
-constexpr int64_t kRebirthText = 60010;
+constexpr int64_t kTreasureBossViewLockedText = 25013;
+constexpr int64_t kTreasureBossViewRebirthText = 60010;
 constexpr int kNewKey = NewOpenTipManager::NewKey::NewTreasureBoss;
 constexpr const char* kScene = "treasurehunt_empty";
 
@@ -63,7 +61,7 @@ int roleZs() { return int(app().modules().get<RoleManager>().getRoleBaseVo().get
 int64_t roleLevel() { return app().modules().get<RoleManager>().getRoleBaseVo().getLevel(); }
 int64_t bagCount(int64_t tid) { return app().modules().get<BagManager>().getPropsNumByTid(tid); }
 
-std::shared_ptr<PropsVo> itemOf(int64_t tid) {
+std::shared_ptr<PropsVo> treasureBossViewItemOf(int64_t tid) {
     const PropsBaseVo* base = app().modules().get<PropsManager>().getPropsBaseVoByTid(tid);
     if (base == nullptr) {
         return nullptr;
@@ -100,7 +98,7 @@ std::string TreasureBossView::levelText(int zsLevel) {
     // The numerals reach 20; beyond them the level reads in digits.
     std::optional<std::string> numeral =
         zsLevel >= 0 && zsLevel <= 20 ? ExtendMath::toChineseNumber(double(zsLevel)) : std::nullopt;
-    return numeral.value_or(std::to_string(zsLevel)) + " " + LanguageUtil::getLanguage(kRebirthText);
+    return numeral.value_or(std::to_string(zsLevel)) + " " + LanguageUtil::getLanguage(kTreasureBossViewRebirthText);
 }
 
 TreasureBossView::~TreasureBossView() = default;
@@ -111,14 +109,14 @@ void TreasureBossView::configUI() {
     mTemplate->setVisible(false);
     mTemplate->setParam("scale_disabled", int64_t(1));
     mLevelScroll = getWidget<engine::ScrollView>("levelList");
-    mLevelList = treasure().getBossLevelList();
+    mLevelList = service<TreasureBossManager>().getBossLevelList();
     mNormalArea = getWidget("normalAwardArea");
     mAdvanceArea = getWidget("advanceAwardArea");
     for (bool normal : {true, false}) {
         const auto& half = getHalf(normal);
         half->seekByName("itemArea")->seekByName("imgIcon")->setParam("scale_disabled", int64_t(1));
         half->seekByName("imgBox")->setParam("scale_disabled", int64_t(1));
-        half->seek<engine::Button>("btnCall")->setTitleText(LanguageUtil::getLanguage(kCallText, 1));
+        half->seek<engine::Button>("btnCall")->setTitleText(LanguageUtil::getLanguage(kTreasureBossViewCallText, 1));
         auto grid = half->seek<engine::GridView>("gvDrop");
         auto cell = half->seekByName("dropTemplate");
         cell->setVisible(true);
@@ -174,11 +172,11 @@ void TreasureBossView::bindAllEvents() {
 
 void TreasureBossView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    TreasureBossManager& m = treasure();
+    TreasureBossManager& m = service<TreasureBossManager>();
     if (mModelListeners.empty()) {
-        mModelListeners.addEvent<&TreasureBossView::onPanelUpdate>(m, E::PanenInfoUpdate, this);
-        mModelListeners.addEvent<&TreasureBossView::onPanelUpdate>(m, E::RedPointUpdate, this);
-        mModelListeners.addEvent<&TreasureBossView::onFloorUpdate>(m, E::BOSS_FLOOR_UPDATE, this);
+        mModelListeners.addEvent<&TreasureBossView::onPanelUpdate>(m, TreasureBossE::PanenInfoUpdate, this);
+        mModelListeners.addEvent<&TreasureBossView::onPanelUpdate>(m, TreasureBossE::RedPointUpdate, this);
+        mModelListeners.addEvent<&TreasureBossView::onFloorUpdate>(m, TreasureBossE::BOSS_FLOOR_UPDATE, this);
     } else {
         mModelListeners.startAll(m);
     }
@@ -203,8 +201,8 @@ void TreasureBossView::active(const ViewArgs& args) {
     boss.dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
     app().modules().get<MainMenuManager>().setMainMenuRedPointState(ModuleOpenConst::FunctionId::TreasureBoss, false);
     boss.dispatchEvent(BossManager::LocalEvent::RED_POINT_CHANGE);
-    mSelectIndex = treasure().getDefaultSelectIndex();
-    treasure().setSelectIndex(mSelectIndex);
+    mSelectIndex = service<TreasureBossManager>().getDefaultSelectIndex();
+    service<TreasureBossManager>().setSelectIndex(mSelectIndex);
     mStage->active();
     buildLevelList();
 }
@@ -216,7 +214,7 @@ bool TreasureBossView::deactive() {
     }
     mItems.clear();
     mStage->deactive();
-    TreasureBossManager& m = treasure();
+    TreasureBossManager& m = service<TreasureBossManager>();
     if (m.getSelectIndex() == m.getMaxFloorCanFight() && app().modules().get<NewOpenTipManager>().getFlagValue(kNewKey)) {
         app().modules().get<NewOpenTipManager>().setFlagValue(kNewKey, false);
     }
@@ -258,7 +256,7 @@ void TreasureBossView::buildLevelList() {
                       });
         }
         const int level = mLevelList[i];
-        const auto& records = treasure().getBossListByLevel(level);
+        const auto& records = service<TreasureBossManager>().getBossListByLevel(level);
         item->setVisible(true);
         item->setParam("level", int64_t(level));
         item->setParam("index", int64_t(i + 1));
@@ -298,7 +296,7 @@ void TreasureBossView::updateLockStates() {
 }
 
 void TreasureBossView::updateRedPoints() {
-    TreasureBossManager& m = treasure();
+    TreasureBossManager& m = service<TreasureBossManager>();
     const std::string marker = app().modules().get<NewOpenTipManager>().getNewStr(kNewKey);
     for (const auto& item : mItems) {
         if (m.getRedState(int(item->getParamInt("level")))) {
@@ -329,10 +327,10 @@ void TreasureBossView::onClickLevel(const std::shared_ptr<engine::Widget>& item)
         return;
     }
     if (item->getParamInt("isLock") != 0) {
-        app().modules().get<Message>().show(LanguageUtil::getLanguage(kLockedText, item->getParamInt("zsLv")));
+        app().modules().get<Message>().show(LanguageUtil::getLanguage(kTreasureBossViewLockedText, item->getParamInt("zsLv")));
         return;
     }
-    TreasureBossManager& m = treasure();
+    TreasureBossManager& m = service<TreasureBossManager>();
     NewOpenTipManager& tips = app().modules().get<NewOpenTipManager>();
     if (index == m.getMaxFloorCanFight() && tips.getFlagValue(kNewKey)) {
         tips.setFlagValue(kNewKey, false);
@@ -354,7 +352,7 @@ void TreasureBossView::updateView() {
     mRightData = nullptr;
     if (mSelectIndex >= 1 && size_t(mSelectIndex) <= mLevelList.size()) {
         // One record goes to the half of its type; two of one type take both halves in order.
-        for (const TreasureBossBaseVo* vo : treasure().getBossListByLevel(mLevelList[size_t(mSelectIndex - 1)])) {
+        for (const TreasureBossBaseVo* vo : service<TreasureBossManager>().getBossListByLevel(mLevelList[size_t(mSelectIndex - 1)])) {
             const bool normal = vo->getType() == Normal;
             const TreasureBossBaseVo*& own = normal ? mLeftData : mRightData;
             const TreasureBossBaseVo*& other = normal ? mRightData : mLeftData;
@@ -382,8 +380,8 @@ void TreasureBossView::renderHalf(bool normal, const TreasureBossBaseVo* data) {
     if (data == nullptr) {
         return;
     }
-    const int64_t c = treasure().getBossConter(data->getBossTid());
-    half->seek<engine::Label>("labCount")->setText(LanguageUtil::getLanguage(kCountText, c));
+    const int64_t c = service<TreasureBossManager>().getBossConter(data->getBossTid());
+    half->seek<engine::Label>("labCount")->setText(LanguageUtil::getLanguage(kTreasureBossViewCountText, c));
     auto bar = half->seek<engine::ProgressBar>("pbBar");
     bar->setMaxValue(double(TreasureBossManager::GET_COUNT));
     bar->setValue(double(std::min(c, TreasureBossManager::GET_COUNT)));
@@ -403,12 +401,12 @@ void TreasureBossView::renderHalf(bool normal, const TreasureBossBaseVo* data) {
         ThingTipIcon::hide(btnTen);
     }
     const int t = tenCallCount(n);
-    btnTen->setTitleText(LanguageUtil::getLanguage(kCallText, t));
+    btnTen->setTitleText(LanguageUtil::getLanguage(kTreasureBossViewCallText, t));
     btnTen->setParam("count", int64_t(t));
 
     auto itemArea = half->seekByName("itemArea");
     itemArea->seek<engine::Label>("labItemCount")->setText(std::to_string(n));
-    auto callItem = itemOf(data->getItemTid());
+    auto callItem = treasureBossViewItemOf(data->getItemTid());
     itemArea->seekByName("imgIcon")->setParamObject("propsVo", callItem);
     itemArea->seek<engine::Label>("labItemName")->setText(callItem ? std::string(callItem->getName()) : std::string());
     half->seekByName("btnAdd")->setParam("tid", data->getItemTid());
@@ -417,7 +415,7 @@ void TreasureBossView::renderHalf(bool normal, const TreasureBossBaseVo* data) {
     compose->setVisible(false);
 
     auto box = half->seekByName("imgBox");
-    auto gift = itemOf(data->getTenTimesAwardTid());
+    auto gift = treasureBossViewItemOf(data->getTenTimesAwardTid());
     box->setParamObject("propsVo", gift);
     if (gift) {
         box->seek<engine::Picture>("imgIcon")->loadTexture(URLManager::getPropsIconURL(gift->getIcon()));
@@ -464,14 +462,14 @@ void TreasureBossView::onCall(bool normal, bool ten) {
     const int times = ten ? int(getHalf(normal)->seekByName("btnTenCall")->getParamInt("count")) : 1;
     if (data->getZsLevel() > roleZs()) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(
-            kZsTooLowText, std::to_string(data->getZsLevel()) + LanguageUtil::getLanguage(kRebirthText)));
+            kZsTooLowText, std::to_string(data->getZsLevel()) + LanguageUtil::getLanguage(kTreasureBossViewRebirthText)));
         return;
     }
     if (bagCount(data->getItemTid()) < times) {
         PropsConst::openPropsTipsAndAccess(data->getItemTid(), times, false);
         return;
     }
-    treasure().dispatchEvent(E::ReqEnterFight, data->getBossTid(), times);
+    service<TreasureBossManager>().dispatchEvent(TreasureBossE::ReqEnterFight, data->getBossTid(), times);
 }
 
 void TreasureBossView::onClickBox(bool normal) {
@@ -481,11 +479,11 @@ void TreasureBossView::onClickBox(bool normal) {
         return;
     }
     if (box->getParamInt("canGet") != 0) {
-        treasure().dispatchEvent(E::ReqGetTenAward, data->getBossTid());
+        service<TreasureBossManager>().dispatchEvent(TreasureBossE::ReqGetTenAward, data->getBossTid());
         return;
     }
     TipsConst::NormalPropsData tip;
-    tip.item = itemOf(data->getTenTimesAwardTid());
+    tip.item = treasureBossViewItemOf(data->getTenTimesAwardTid());
     tip.tid = data->getTenTimesAwardTid();
     TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
 }
@@ -496,7 +494,7 @@ void TreasureBossView::onClickItemIcon(bool normal) {
         return;
     }
     TipsConst::NormalPropsData tip;
-    tip.item = itemOf(data->getItemTid());
+    tip.item = treasureBossViewItemOf(data->getItemTid());
     tip.tid = data->getItemTid();
     TipsHelper::showTips(TipsConst::TipsType::NormalProps, nullptr, tip);
 }
@@ -525,5 +523,5 @@ void TreasureBossView::onModelAreaClick(const engine::WidgetEvent& e) {
 
 void TreasureBossView::showQs(const std::shared_ptr<engine::Widget>& button) {
     TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, button,
-                         std::vector<std::string>{LanguageUtil::getLanguage(kHelpText)});
+                         std::vector<std::string>{LanguageUtil::getLanguage(kTreasureBossViewHelpText)});
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 const TipHooks& bag() { return app().modules().get<TipHooks>(); }
 constexpr double kCellScale = 0.9;
 

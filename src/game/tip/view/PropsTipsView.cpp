@@ -30,7 +30,6 @@ namespace Source = TipsConst::PropsTipsSource;
 constexpr const char* kButtons[] = {"btnUse", "btnBatchUse", "btnPutIn", "btnTakeOut", "btnAccess", "btnChat"};
 constexpr double kButtonStep = 76;
 
-AppContext& app() { return AppContext::current(); }
 TipHooks* hooks() { return app().modules().find<TipHooks>(); }
 bool isLookOnly(int source) { return source == Source::JustLook || source == Source::JustLookHaveCom; }
 

@@ -22,7 +22,7 @@
 #include "game/props/model/PropsManager.h"
 
 namespace {
-namespace Tab = SevenDayActivityConst::TabType;
+namespace SevenDayActivityTab = SevenDayActivityConst::TabType;
 namespace Get = SevenDayActivityConst::GiftGetState;
 constexpr int64_t kDaySeconds = 86400;
 // A task of another day than 1 to 7 has no day button to show it: it counts for no red point.
@@ -171,7 +171,7 @@ void SevenDayActivityManager::checkTaskThingTip() {
                                  }) ||
                      getProgressGiftRedPoint();
     const bool daily = mSevenDayActivityInfo->getTaskMode() == std::optional<int64_t>(1);
-    setThingTipState(daily ? Tab::SevenDayDailyTask.type : Tab::SevenDayOrderTask.type, red);
+    setThingTipState(daily ? SevenDayActivityTab::SevenDayDailyTask.type : SevenDayActivityTab::SevenDayOrderTask.type, red);
 }
 
 void SevenDayActivityManager::checkGiftThingTip() {
@@ -186,11 +186,11 @@ void SevenDayActivityManager::checkGiftThingTip() {
     // Any free gift with some left decides, wherever it stands in the list.
     if (mSevenDayActivityInfo->getGiftMode() == std::optional<int64_t>(1)) {
         if (!gifts.empty()) {
-            setThingTipState(Tab::SevenDayAffordableGift.type,
+            setThingTipState(SevenDayActivityTab::SevenDayAffordableGift.type,
                              freeLeft || mSevenDayActivityInfo->getCompGiftState() == Get::canGet);
         }
     } else if (anyFree) {
-        setThingTipState(Tab::SevenDayOrderGift.type, freeLeft);
+        setThingTipState(SevenDayActivityTab::SevenDayOrderGift.type, freeLeft);
     }
 }
 
@@ -201,7 +201,7 @@ void SevenDayActivityManager::checkRechargeThingTip() {
         return;
     }
     const auto& rewards = recharge->getRechargeVoList();
-    setThingTipState(Tab::SevenDayRecharge.type,
+    setThingTipState(SevenDayActivityTab::SevenDayRecharge.type,
                      std::any_of(rewards.begin(), rewards.end(), [](const SevenDayActivityRechargeVo& r) {
                          return r.getState() == static_cast<int>(ActivityConst::AwardStatus::Enable);
                      }));
@@ -218,7 +218,7 @@ void SevenDayActivityManager::checkOrderThingTip() {
                                  [](const SevenDayOrderStageRecord& s) { return s.takeState == Get::canGet; }) ||
                      (order->getOrderWeaponGetState() == Get::canGet &&
                       order->getOrderGetState() == SevenDayActivityConst::OrderOpenState::isGet);
-    setThingTipState(Tab::SevenDayOrder.type, red);
+    setThingTipState(SevenDayActivityTab::SevenDayOrder.type, red);
 }
 
 std::vector<SevenDayTaskRecord> SevenDayActivityManager::getSevenDayTaskListByDay(int64_t day) const {

@@ -21,7 +21,6 @@
 #include "core/utils/Color.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 const SevenDayActivityVo* record() { return app().modules().get<SevenDayActivityManager>().getSevenDayActivityInfo(); }
 std::string iconPath(const std::string& name) { return "image/sevenDayActivity/" + name + ".png"; }
 constexpr const char* kIndexParam = "giftIndex";

@@ -10,10 +10,6 @@
 #include "game/tip/RewardRow.h"
 #include "game/vip/VipEvents.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void SevenBuyOrderView::configUI() {
     BaseViewT103::configUI();
     setTitle("sevenOrder");

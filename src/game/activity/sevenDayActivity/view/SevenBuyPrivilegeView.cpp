@@ -14,7 +14,6 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr int kPrivilege = 1;
 constexpr int kFree30 = 2;
 } // namespace

@@ -6,11 +6,6 @@
 #include "game/activity/sevenDayActivity/model/SevenDayActivityConst.h"
 #include "game/activity/sevenDayActivity/model/SevenDayActivityManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
-} // namespace
-
 const std::vector<TabEntry>& SevenDayActivityView::getTabBtnList() { return SevenDayActivityConst::getTabShowList(); }
 
 const std::vector<ShopConst::CurrencyType>& SevenDayActivityView::getCurrencyTypeList() {
@@ -19,10 +14,10 @@ const std::vector<ShopConst::CurrencyType>& SevenDayActivityView::getCurrencyTyp
     return kList;
 }
 
-bool SevenDayActivityView::checkTabBtnIsShow(int64_t type) { return model().getTabShowByType(type); }
+bool SevenDayActivityView::checkTabBtnIsShow(int64_t type) { return service<SevenDayActivityManager>().getTabShowByType(type); }
 
 std::string SevenDayActivityView::getTabRes(int64_t type) const {
-    const SevenDayActivityVo* record = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* record = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     if (!record) {
         return {};
     }
@@ -39,7 +34,7 @@ void SevenDayActivityView::active(const ViewArgs& args) {
     BaseViewT101::active(args);
     updateTabBtnRes();
     checkThingTip();
-    const SevenDayActivityVo* record = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* record = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     setTitle(record ? record->getTitleResId() : std::string());
 }
 
@@ -47,7 +42,7 @@ bool SevenDayActivityView::deactive() { return BaseViewT101::deactive(); }
 
 void SevenDayActivityView::addAllGlobalEventHandler() {
     BaseViewT101::addAllGlobalEventHandler();
-    model().addEventListener<&SevenDayActivityView::onThingTipChange>(
+    service<SevenDayActivityManager>().addEventListener<&SevenDayActivityView::onThingTipChange>(
         SevenDayActivityManager::LocalEvent::THING_TIP_CHANGE, this);
 }
 
@@ -78,7 +73,7 @@ void SevenDayActivityView::onThingTipChange(const int64_t& type) { showThingTip(
 
 void SevenDayActivityView::showThingTip(int64_t type) {
     // The weapon showcase has nothing to claim.
-    if (type != SevenDayActivityConst::TabType::SevenDayShowModel.type && model().getThingTipState(type)) {
+    if (type != SevenDayActivityConst::TabType::SevenDayShowModel.type && service<SevenDayActivityManager>().getThingTipState(type)) {
         showTabThingTip(type);
     } else {
         hideTabThingTip(type);

@@ -11,13 +11,12 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 const std::vector<SevenDayGiftRecord>& currentGifts() {
     static const std::vector<SevenDayGiftRecord> kNone;
     const SevenDayActivityVo* vo = app().modules().get<SevenDayActivityManager>().getSevenDayActivityInfo();
     return vo ? vo->getChargeGiftInfo() : kNone;
 }
-constexpr int kPrivilege = 1;
+constexpr int kSevenPromptViewPrivilege = 1;
 } // namespace
 
 void SevenPromptView::configUI() {
@@ -75,7 +74,7 @@ void SevenPromptView::onClickBtnContinueHandler() {
 void SevenPromptView::onClickBtnOkHandler() {
     const SevenDayGiftRecord* privilege = nullptr;
     for (const SevenDayGiftRecord& gift : currentGifts()) {
-        if (gift.interId == kPrivilege) {
+        if (gift.interId == kSevenPromptViewPrivilege) {
             privilege = &gift;
             break;
         }

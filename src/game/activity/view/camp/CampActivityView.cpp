@@ -42,16 +42,11 @@
 
 namespace {
 
-namespace Tab = CampHallConst::ActivityTab;
+namespace CampHallTab = CampHallConst::ActivityTab;
 using Flag = CampConst::FlagKey;
 namespace F = ModuleOpenConst::FunctionId;
 
-AppContext& app() { return AppContext::current(); }
 CampManager& camp() { return app().modules().get<CampManager>(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 template <class T = engine::Widget>
 std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
@@ -75,11 +70,11 @@ struct RedPoint {
 };
 const std::vector<RedPoint>& redPoints() {
     static const std::vector<RedPoint> kPoints = {
-        {int(Tab::Task), {Flag::TaskAward, Flag::TaskComplete, Flag::CardLimitTime, Flag::TaskAccept}, 10},
-        {int(Tab::Fire), {Flag::CampQuestion}, 10},
-        {int(Tab::Hole), {Flag::CampMine}, 10},
-        {int(Tab::Boss), {Flag::CampBoss}, 10},
-        {int(Tab::Battle), {Flag::CampWar}, 10},
+        {int(CampHallTab::Task), {Flag::TaskAward, Flag::TaskComplete, Flag::CardLimitTime, Flag::TaskAccept}, 10},
+        {int(CampHallTab::Fire), {Flag::CampQuestion}, 10},
+        {int(CampHallTab::Hole), {Flag::CampMine}, 10},
+        {int(CampHallTab::Boss), {Flag::CampBoss}, 10},
+        {int(CampHallTab::Battle), {Flag::CampWar}, 10},
         {0, {Flag::CampWarAward}, 15},
     };
     return kPoints;
@@ -131,7 +126,7 @@ std::shared_ptr<engine::Widget> CampActivityView::entry(int n) const {
 
 void CampActivityView::active(const ViewArgs& args) {
     View::active(args);
-    const int first = mCurTabIndex.value_or(int(Tab::Task));
+    const int first = mCurTabIndex.value_or(int(CampHallTab::Task));
     // A reopened page selects its last entry again and always redraws the right side.
     mCurTabIndex.reset();
     selectTabIndex(first);
@@ -221,7 +216,7 @@ void CampActivityView::selectTabIndex(int n) {
         if (mSelectEffect) {
             const engine::Size size = mark->getSize();
             mSelectEffect->setPosition(size.width / 2, size.height / 2);
-            if (i == int(Tab::Hole) || i == int(Tab::Boss) || i == int(Tab::Battle)) {
+            if (i == int(CampHallTab::Hole) || i == int(CampHallTab::Boss) || i == int(CampHallTab::Battle)) {
                 mSelectEffect->setScale(0.65, 1.5);
             }
         }
@@ -272,7 +267,7 @@ void CampActivityView::refreshRightView() {
     mGvAward->setColumns(int(std::max<size_t>(mAwardList.size(), 1)));
     mGvAward->setItemCount(mAwardList.size());
     mGvAward->reloadData();
-    mBtnWarrule->setVisible(mCurTabIndex == int(Tab::Battle));
+    mBtnWarrule->setVisible(mCurTabIndex == int(CampHallTab::Battle));
 }
 
 void CampActivityView::onAwardEnter(const engine::WidgetEvent& e) {
@@ -326,9 +321,9 @@ void CampActivityView::showRunning(int n, bool running) {
     }
 }
 
-void CampActivityView::refreshCampfire() { showRunning(int(Tab::Fire), campfireRunning()); }
+void CampActivityView::refreshCampfire() { showRunning(int(CampHallTab::Fire), campfireRunning()); }
 
-void CampActivityView::refreshBoss() { showRunning(int(Tab::Boss), bossRunning()); }
+void CampActivityView::refreshBoss() { showRunning(int(CampHallTab::Boss), bossRunning()); }
 
 void CampActivityView::refreshWar() {
     const CampWarManager& war = app().modules().get<CampWarManager>();
@@ -340,15 +335,15 @@ void CampActivityView::refreshWar() {
         if (left > 0) {
             const std::string when =
                 left <= 60 ? LanguageUtil::getLanguage(kWarSoonText) : TimeUtil::secondChineseTime1(left);
-            part<engine::Label>(entry(int(Tab::Battle)), "lbl_desc")->setText(LanguageUtil::getLanguage(kWarOpensInText, when));
+            part<engine::Label>(entry(int(CampHallTab::Battle)), "lbl_desc")->setText(LanguageUtil::getLanguage(kWarOpensInText, when));
             return;
         }
     }
-    showRunning(int(Tab::Battle), war.getState() != CampWarConst::State::End);
+    showRunning(int(CampHallTab::Battle), war.getState() != CampWarConst::State::End);
 }
 
 void CampActivityView::onEntryClick(int n) {
-    if (n == int(Tab::Battle)) {
+    if (n == int(CampHallTab::Battle)) {
         app().globalEvents().dispatchEvent(Event::REQ_CAMP_WAR_INFO);
     }
     selectTabIndex(n);
@@ -365,27 +360,27 @@ void CampActivityView::onBtnJoinClicked() {
     OpenLinkUtil& links = app().modules().get<OpenLinkUtil>();
     Message& message = app().modules().get<Message>();
     switch (mCurTabIndex.value_or(0)) {
-    case int(Tab::Task):
+    case int(CampHallTab::Task):
         camp().goToNextGuide(GuideConst::GuideStep::Two, GuideConst::GuideStep::Three, GuideConst::GuideType::CampTask);
         links.open(F::ForcesTask);
         mGuide = false;
         break;
-    case int(Tab::Fire):
+    case int(CampHallTab::Fire):
         if (campfireRunning()) {
             links.open(F::ForcesStation);
         } else {
             message.show(LanguageUtil::getLanguage(kCampfireIdleText));
         }
         break;
-    case int(Tab::Hole): links.open(F::ForcesMine); break;
-    case int(Tab::Boss):
+    case int(CampHallTab::Hole): links.open(F::ForcesMine); break;
+    case int(CampHallTab::Boss):
         if (bossRunning()) {
             links.open(F::ForcesStation);
         } else {
             message.show(LanguageUtil::getLanguage(kBossIdleText));
         }
         break;
-    case int(Tab::Battle): links.open(F::ForcesWar); break;
+    case int(CampHallTab::Battle): links.open(F::ForcesWar); break;
     default: message.show(LanguageUtil::getLanguage(kNoEntryText)); break;
     }
 }

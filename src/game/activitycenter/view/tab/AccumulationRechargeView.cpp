@@ -21,17 +21,12 @@
 #include "game/vip/model/VipManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 ActivityCenterManager& model() { return app().modules().get<ActivityCenterManager>(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 constexpr int64_t kNeedText = 22002;
 constexpr int64_t kReachedText = 22003;
-constexpr double kRedX = 120;
-constexpr double kRedY = 10;
-constexpr const char* kItemHolder = "iconArea";
+constexpr double kAccumulationRechargeViewRedX = 120;
+constexpr double kAccumulationRechargeViewRedY = 10;
+constexpr const char* kAccumulationRechargeViewItemHolder = "iconArea";
 
 void shown(const engine::Widget::Ptr& row, const char* name, bool on) { row->seekByName(name)->setVisible(on); }
 } // namespace
@@ -87,7 +82,7 @@ void AccumulationRechargeView::releaseRows() {
         TweenLite::killTweenOf(row);
         if (auto awards = row->seek<engine::ListView>("awardListView")) {
             for (const auto& cell : awards->getItems()) {
-                if (PropsGrid* grid = PropsGrid::findItem(*cell->seekByName(kItemHolder))) {
+                if (PropsGrid* grid = PropsGrid::findItem(*cell->seekByName(kAccumulationRechargeViewItemHolder))) {
                     grid->cache();
                 }
             }
@@ -121,7 +116,7 @@ void AccumulationRechargeView::refreshListView(bool slide) {
             const bool claimable = !below && record->state == 1;
             get->setVisible(claimable);
             if (claimable) {
-                ThingTipIcon::show(get, kRedX, kRedY);
+                ThingTipIcon::show(get, kAccumulationRechargeViewRedX, kAccumulationRechargeViewRedY);
             } else {
                 ThingTipIcon::hide(get);
             }
@@ -140,7 +135,7 @@ void AccumulationRechargeView::refreshListView(bool slide) {
             }
             engine::Widget::Ptr cell = itemTempl->clone();
             cell->setVisible(true);
-            PropsGrid& grid = PropsGrid::getItem(cell->seekByName(kItemHolder));
+            PropsGrid& grid = PropsGrid::getItem(cell->seekByName(kAccumulationRechargeViewItemHolder));
             grid.setIsShowEffect(true);
             grid.setScale(kAwardScale);
             grid.setDataByPropsBaseVo(props.getPropsBaseVoByTid(award.tid), award.num);

@@ -19,12 +19,9 @@ namespace {
 using Event_ = AsynOneVsOneManager::LocalEvent;
 
 constexpr int64_t kDesc = 10654;
-constexpr int64_t kScoreLine = 10652;
+constexpr int64_t kCampRankViewScoreLine = 10652;
 constexpr int64_t kCountdownText = 10610;
 constexpr double kCellScale = 0.7;
-
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
 
 } // namespace
 
@@ -45,8 +42,8 @@ void CampRankView::active(const ViewArgs& args) {
 
 void CampRankView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&CampRankView::onCampRank>(Event_::CAMP_RANK_DATA_UPDATE, this);
-    model().addEventListener<&CampRankView::startCountdown>(Event_::PANEL_INFO, this);
+    service<AsynOneVsOneManager>().addEventListener<&CampRankView::onCampRank>(Event_::CAMP_RANK_DATA_UPDATE, this);
+    service<AsynOneVsOneManager>().addEventListener<&CampRankView::startCountdown>(Event_::PANEL_INFO, this);
 }
 
 void CampRankView::removeAllGlobalEventHandler() {
@@ -58,7 +55,7 @@ void CampRankView::removeAllGlobalEventHandler() {
 }
 
 void CampRankView::startCountdown() {
-    const auto& panel = model().getPanelVo();
+    const auto& panel = service<AsynOneVsOneManager>().getPanelVo();
     if (!panel) {
         return;
     }
@@ -67,7 +64,7 @@ void CampRankView::startCountdown() {
 
 void CampRankView::onCampRank() {
     mCells.giveBackAll();
-    const auto& list = model().getCampRankList();
+    const auto& list = service<AsynOneVsOneManager>().getCampRankList();
     if (!list || list->empty()) {
         return;
     }
@@ -77,10 +74,10 @@ void CampRankView::onCampRank() {
         if (i < list->size()) {
             const AsynOneVsOneCampRankEntry& e = (*list)[i];
             row.seek<engine::Picture>("imgCamp")->loadTexture(CampConst::CampIcon(e.camp_id));
-            row.seek<engine::Label>("labScore")->setText(LanguageUtil::getLanguage(kScoreLine, e.score));
+            row.seek<engine::Label>("labScore")->setText(LanguageUtil::getLanguage(kCampRankViewScoreLine, e.score));
             auto strip = row.seek<engine::ListView>("awardList");
             strip->removeAllItems();
-            if (const AsynOneVsOneCampRankBaseVo* award = model().getCampRankBaseData(e.rank)) {
+            if (const AsynOneVsOneCampRankBaseVo* award = service<AsynOneVsOneManager>().getCampRankBaseData(e.rank)) {
                 for (const PropsVo& item : award->getAwardListByZsLv(tier)) {
                     strip->pushBackItem(mCells.take(item));
                 }

@@ -20,17 +20,15 @@ namespace {
 
 using Event_ = AsynOneVsOneManager::LocalEvent;
 
-constexpr int64_t kDesc = 10658;
+constexpr int64_t kLocalRankViewDesc = 10658;
 constexpr int64_t kLastSeasonDesc = 10659;
-constexpr int64_t kFightLine = 10655;
-constexpr int64_t kScoreLine = 10656;
-constexpr int64_t kCountdownText = 10662;
+constexpr int64_t kLocalRankViewFightLine = 10655;
+constexpr int64_t kLocalRankViewScoreLine = 10656;
+constexpr int64_t kLocalRankViewCountdownText = 10662;
 constexpr const char* kGrey = "#a7a5a5";
 constexpr double kHeadScale = 0.8;
 
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
-int64_t num(const std::optional<int64_t>& v) { return v.value_or(0); }
+int64_t localRankViewNum(const std::optional<int64_t>& v) { return v.value_or(0); }
 
 } // namespace
 
@@ -48,7 +46,7 @@ void LocalRankView::configUI() {
 void LocalRankView::active(const ViewArgs& args) {
     View::active(args);
     mLabTime->setVisible(true);
-    mDesc->setText(HtmlUtil::color(LanguageUtil::getLanguage(kDesc), kGrey));
+    mDesc->setText(HtmlUtil::color(LanguageUtil::getLanguage(kLocalRankViewDesc), kGrey));
     // Nothing until the answer to this showing's request.
     mRows.giveBackAll();
     mContent->setVisible(false);
@@ -59,13 +57,13 @@ void LocalRankView::setParam(const ViewArgs& args) {
     const bool* hide = args.find<bool>(0);
     const bool hidden = hide && *hide;
     mLabTime->setVisible(!hidden);
-    mDesc->setText(HtmlUtil::color(LanguageUtil::getLanguage(hidden ? kLastSeasonDesc : kDesc), kGrey));
+    mDesc->setText(HtmlUtil::color(LanguageUtil::getLanguage(hidden ? kLastSeasonDesc : kLocalRankViewDesc), kGrey));
 }
 
 void LocalRankView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&LocalRankView::showRankData>(Event_::RANK_DATA_UPDATE, this);
-    model().addEventListener<&LocalRankView::onPanelInfo>(Event_::PANEL_INFO, this);
+    service<AsynOneVsOneManager>().addEventListener<&LocalRankView::showRankData>(Event_::RANK_DATA_UPDATE, this);
+    service<AsynOneVsOneManager>().addEventListener<&LocalRankView::onPanelInfo>(Event_::PANEL_INFO, this);
 }
 
 void LocalRankView::removeAllGlobalEventHandler() {
@@ -77,8 +75,8 @@ void LocalRankView::removeAllGlobalEventHandler() {
 }
 
 bool LocalRankView::hasExpectedData() const {
-    const auto& rank = model().getRankVo();
-    return rank && rank->getRankType() == int64_t(model().getRankType()) && !rank->getRankList().empty();
+    const auto& rank = service<AsynOneVsOneManager>().getRankVo();
+    return rank && rank->getRankType() == int64_t(service<AsynOneVsOneManager>().getRankType()) && !rank->getRankList().empty();
 }
 
 void LocalRankView::blankOwnRow() {
@@ -91,7 +89,7 @@ void LocalRankView::blankOwnRow() {
 }
 
 void LocalRankView::renderRow(engine::Widget& row, const AsynOneVsOneRankPlayerVo& e) {
-    const int64_t rank = num(e.getRank());
+    const int64_t rank = localRankViewNum(e.getRank());
     auto medal = row.seek<engine::Picture>("rankIcon");
     auto labRank = row.seek<engine::Label>("labRank");
     const bool medalShown = rank >= 1 && rank <= 3;
@@ -105,13 +103,13 @@ void LocalRankView::renderRow(engine::Widget& row, const AsynOneVsOneRankPlayerV
     labRank->setVisible(!medalShown && rank != 0);
     row.seek<engine::Label>("labName")->setText(e.getPlayerName().value_or(""));
     row.seek<engine::Label>("labFight")->setText(
-        LanguageUtil::getLanguage(kFightLine, ExtendString::convertFightNumber(double(num(e.getFight())))));
-    row.seek<engine::Label>("labScore")->setText(LanguageUtil::getLanguage(kScoreLine, num(e.getScore())));
-    const int64_t camp = num(e.getCampId());
+        LanguageUtil::getLanguage(kLocalRankViewFightLine, ExtendString::convertFightNumber(double(localRankViewNum(e.getFight())))));
+    row.seek<engine::Label>("labScore")->setText(LanguageUtil::getLanguage(kLocalRankViewScoreLine, localRankViewNum(e.getScore())));
+    const int64_t camp = localRankViewNum(e.getCampId());
     row.seek<engine::Picture>("imgCamp")->loadTexture(CampConst::CampIcon(camp > 0 ? camp : CampConst::CAMP_0));
-    row.seek<engine::Label>("labLv")->setText(std::to_string(num(e.getLevel())));
+    row.seek<engine::Label>("labLv")->setText(std::to_string(localRankViewNum(e.getLevel())));
     auto head = row.seek<engine::Picture>("imgHead");
-    const int64_t res = app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(num(e.getHeadIcon()));
+    const int64_t res = app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(localRankViewNum(e.getHeadIcon()));
     head->loadTexture(URLManager::getHeadIconURL(res));
     head->setScale(kHeadScale);
 }
@@ -128,7 +126,7 @@ void LocalRankView::showRankData() {
     }
     mContent->setVisible(true);
     mNoList->setVisible(false);
-    const auto& rank = *model().getRankVo();
+    const auto& rank = *service<AsynOneVsOneManager>().getRankVo();
     for (const AsynOneVsOneRankPlayerVo& e : rank.getRankList()) {
         engine::Widget::Ptr row = mRows.take();
         mList->pushBackItem(row);
@@ -140,18 +138,18 @@ void LocalRankView::showRankData() {
     }
     if (const auto& mine = rank.getMyRank()) {
         renderRow(*mMyItem, *mine);
-        mMyItem->seekByName("labLostRank")->setVisible(num(mine->getRank()) <= 0);
+        mMyItem->seekByName("labLostRank")->setVisible(localRankViewNum(mine->getRank()) <= 0);
     }
     mList->jumpToTop();
     startCountdown();
 }
 
 void LocalRankView::startCountdown() {
-    const auto& panel = model().getPanelVo();
+    const auto& panel = service<AsynOneVsOneManager>().getPanelVo();
     if (!panel || !hasExpectedData()) {
         return;
     }
-    mCountdown.start(mLabTime, num(panel->getWeekTime()), kCountdownText);
+    mCountdown.start(mLabTime, localRankViewNum(panel->getWeekTime()), kLocalRankViewCountdownText);
 }
 
 void LocalRankView::onPanelInfo() { startCountdown(); }

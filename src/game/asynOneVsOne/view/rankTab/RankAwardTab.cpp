@@ -32,10 +32,7 @@ constexpr int64_t kRankTime = 10610;
 constexpr int64_t kOwnDesc = 10608;
 constexpr int64_t kOwnCaption = 10657;
 constexpr int64_t kNotReached = 10605;
-constexpr double kCellScale = 0.7;
-
-AppContext& app() { return AppContext::current(); }
-AsynOneVsOneManager& model() { return app().modules().get<AsynOneVsOneManager>(); }
+constexpr double kRankAwardTabCellScale = 0.7;
 
 template <class Rows>
 std::vector<RankAwardTab::Bracket> bracketsOf(const Rows& rows) {
@@ -111,7 +108,7 @@ void RankAwardTab::configUI() {
     mMyRankArea = getWidget("myRankArea");
     mBtnGet = mMyRankArea->seek<engine::Button>("btnGet");
     mRows.setTemplate(getWidget("awardItem"));
-    mCells.setTemplate(getWidget("cellTemplate"), "gridContainer", kCellScale);
+    mCells.setTemplate(getWidget("cellTemplate"), "gridContainer", kRankAwardTabCellScale);
     mMyItem->seek<engine::Label>("labCaption")->setText(LanguageUtil::getLanguage(kOwnCaption));
     mMyRankArea->seek<engine::Label>("labCaption")->setText(LanguageUtil::getLanguage(kOwnCaption));
     mMyRankArea->setVisible(false);
@@ -122,7 +119,7 @@ void RankAwardTab::active(const ViewArgs& args) { View::active(args); }
 
 void RankAwardTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&RankAwardTab::onAwardUpdate>(Event_::RANK_AWARD_UPDATE, this);
+    service<AsynOneVsOneManager>().addEventListener<&RankAwardTab::onAwardUpdate>(Event_::RANK_AWARD_UPDATE, this);
 }
 
 void RankAwardTab::removeAllGlobalEventHandler() {
@@ -152,14 +149,14 @@ void RankAwardTab::showAwardList(int64_t tab, bool refresh) {
     mList->removeAllItems();
     mCountdown.stop();
     mTargetRank.reset();
-    const auto& panel = model().getPanelVo();
+    const auto& panel = service<AsynOneVsOneManager>().getPanelVo();
     if (!panel) {
         return;
     }
     const int64_t rank = panel->getRank().value_or(0);
     std::vector<Shown> rows;
     if (tab == Tab::First) {
-        const auto& list = model().getFirstRankVoList();
+        const auto& list = service<AsynOneVsOneManager>().getFirstRankVoList();
         std::vector<FirstRow> facts;
         for (const auto& r : list) {
             facts.push_back({r.getIndex(), r.getRank(), r.getCanGet(), r.getHasGet()});
@@ -192,9 +189,9 @@ void RankAwardTab::showAwardList(int64_t tab, bool refresh) {
             }
         };
         if (tab == Tab::Day) {
-            fill(model().getDayRankVoList());
+            fill(service<AsynOneVsOneManager>().getDayRankVoList());
         } else {
-            fill(model().getWeekRankVoList());
+            fill(service<AsynOneVsOneManager>().getWeekRankVoList());
         }
         mMyItem->setVisible(true);
         mList->setSize({mList->getSize().width, kListHeight});

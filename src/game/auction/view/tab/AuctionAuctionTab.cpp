@@ -28,13 +28,11 @@ namespace {
 
 namespace C = AuctionConst;
 
-constexpr int64_t kNoMoreTriesText = 15005;
+constexpr int64_t kAuctionAuctionTabNoMoreTriesText = 15005;
 constexpr int64_t kPriceChangedText = 60015;
-constexpr int64_t kGoneText = 60016;
+constexpr int64_t kAuctionAuctionTabGoneText = 60016;
 
-AppContext& app() { return AppContext::current(); }
-AuctionManager& model() { return app().modules().get<AuctionManager>(); }
-int64_t now() { return app().gameManager().getClientTime(); }
+int64_t auctionAuctionTabNow() { return app().gameManager().getClientTime(); }
 void toast(int64_t id) { app().modules().get<Message>().show(LanguageUtil::getLanguage(id)); }
 
 bool contains(const std::vector<int64_t>& list, int value) {
@@ -131,7 +129,7 @@ void AuctionAuctionTab::addAllGlobalEventHandler() {
     addGlobalEventHandler<&AuctionAuctionTab::onListBackHandler>(Event::AUCTION_LIST_BACK);
     addGlobalEventHandler<&AuctionAuctionTab::onBidBackHandler>(Event::AUCTION_BID_BACK);
     addGlobalEventHandler<&AuctionAuctionTab::onBuyCheckBackHandler>(Event::AUCTION_BUY_CHECK_BACK);
-    AuctionManager& m = model();
+    AuctionManager& m = service<AuctionManager>();
     m.addEventListener<&AuctionAuctionTab::onListItemUpdateHandler>(AuctionManager::LocalEvent::MY_LIST_ITEM_UPDATE, this);
     m.addEventListener<&AuctionAuctionTab::onThingTipChangeHandler>(AuctionManager::LocalEvent::THING_TIP_CHANGE, this);
     app().modules().get<RoleManager>().getRoleVo().addEventListener<&AuctionAuctionTab::onTavrinCoinChangeHandler>(
@@ -159,7 +157,7 @@ void AuctionAuctionTab::setParam(const ViewArgs& args) {
     if (!param || !param->isInt()) {
         return;
     }
-    const AuctionBaseVo* base = model().getBaseVoByTid(param->intValue());
+    const AuctionBaseVo* base = service<AuctionManager>().getBaseVoByTid(param->intValue());
     if (!base) {
         return;
     }
@@ -170,7 +168,7 @@ void AuctionAuctionTab::setParam(const ViewArgs& args) {
 void AuctionAuctionTab::setShowType(int64_t tabType) {
     mViewType = tabType;
     if (tabType == C::TabType::CampAuction.type) {
-        model().setCampTabThingTip(false);
+        service<AuctionManager>().setCampTabThingTip(false);
     }
     getListData(true, false);
 }
@@ -183,8 +181,8 @@ AuctionListQuery AuctionAuctionTab::currentQuery(int isNew) const {
     q.channel = C::getAuctionChannelTypeByTabType(mViewType).value_or(C::AuctionChannelType::World);
     q.bigType = mBigType.value_or(C::AuctionTypeAll);
     q.subType = mSubType.value_or(C::AuctionTypeAll);
-    q.color = model().getNowSelectColor().value_or(C::AuctionTypeAll);
-    q.zsLevel = model().getNowSelectZsLv().value_or(C::AuctionTypeAll);
+    q.color = service<AuctionManager>().getNowSelectColor().value_or(C::AuctionTypeAll);
+    q.zsLevel = service<AuctionManager>().getNowSelectZsLv().value_or(C::AuctionTypeAll);
     q.onlyPassword = mOnlyPassword ? 1 : 0;
     q.order = mOrder.getValue().value_or(C::OrderType::Time.up);
     return q;
@@ -207,16 +205,16 @@ void AuctionAuctionTab::getListData(bool first, bool scroll) {
 
 void AuctionAuctionTab::onListBackHandler(const AuctionListReply& reply) {
     const AuctionListQuery& r = reply.query;
-    const AuctionListQuery now = currentQuery(r.isNew);
-    if (r.channel != now.channel || std::optional<int>(r.bigType) != mBigType ||
-        std::optional<int>(r.subType) != mSubType || r.color != now.color || r.zsLevel != now.zsLevel ||
-        r.onlyPassword != now.onlyPassword || std::optional<int>(r.order) != mOrder.getValue()) {
+    const AuctionListQuery auctionAuctionTabNow = currentQuery(r.isNew);
+    if (r.channel != auctionAuctionTabNow.channel || std::optional<int>(r.bigType) != mBigType ||
+        std::optional<int>(r.subType) != mSubType || r.color != auctionAuctionTabNow.color || r.zsLevel != auctionAuctionTabNow.zsLevel ||
+        r.onlyPassword != auctionAuctionTabNow.onlyPassword || std::optional<int>(r.order) != mOrder.getValue()) {
         return;
     }
     std::vector<std::shared_ptr<AuctionVo>> list;
     list.reserve(reply.list.size());
     for (const AuctionListingRecord& record : reply.list) {
-        if (auto vo = model().createAuctionVo(record)) {
+        if (auto vo = service<AuctionManager>().createAuctionVo(record)) {
             list.push_back(std::move(vo));
         }
     }
@@ -236,7 +234,7 @@ void AuctionAuctionTab::refreshList() {
     mGrid->setItemCount(mShowList.size());
     mGrid->reloadData();
     if (mIsFirstRefresh) {
-        // Once after a fill: the tutorial may point at the first row now.
+        // Once after a fill: the tutorial may point at the first row auctionAuctionTabNow.
         mGuidePart.check();
     }
 }
@@ -252,7 +250,7 @@ void AuctionAuctionTab::onItemEnter(int index, const engine::Widget::Ptr& widget
     AuctionListRow& row = mRows.enter(at, widget);
     row.fill(app(), mShowList[at], [this](const std::shared_ptr<AuctionVo>& listing, int buyType) {
         if (buyType == C::BuyType::BuyNow) {
-            // The first row's buy-now moves the purchase tutorial on.
+            // The first row's buy-auctionAuctionTabNow moves the purchase tutorial on.
             if (const AuctionListRow* first = getRowAt(mRows.firstIndex().value_or(0));
                 first && first->getData() == listing) {
                 mGuidePart.onTap(first->getBuyNowButton().get());
@@ -275,7 +273,7 @@ void AuctionAuctionTab::onItemLeave(const engine::Widget::Ptr& widget) {
 
 void AuctionAuctionTab::onScrollToBottom() { getListData(false, true); }
 
-void AuctionAuctionTab::onTick() { mRows.updateLastTime(now()); }
+void AuctionAuctionTab::onTick() { mRows.updateLastTime(auctionAuctionTabNow()); }
 
 void AuctionAuctionTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
     mRows.updatePriceColor(app().modules().get<RoleManager>().getRoleVo().getTavrinCoin());
@@ -324,7 +322,7 @@ void AuctionAuctionTab::selectSubItem(std::optional<int> subType, bool request) 
 }
 
 void AuctionAuctionTab::updateConditionList() {
-    AuctionManager& m = model();
+    AuctionManager& m = service<AuctionManager>();
     const std::optional<AuctionManager::Condition> row = m.getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
     const std::optional<int> colour = m.getNowSelectColor();
     if (colour && *colour != C::AuctionTypeAll && (!row || !contains(row->color, *colour))) {
@@ -340,11 +338,11 @@ void AuctionAuctionTab::updateConditionList() {
 }
 
 void AuctionAuctionTab::updateConditionLabels() {
-    mMenu.drawButtons(*this, model().getNowSelectColor(), model().getNowSelectZsLv());
+    mMenu.drawButtons(*this, service<AuctionManager>().getNowSelectColor(), service<AuctionManager>().getNowSelectZsLv());
 }
 
 void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {
-    AuctionManager& m = model();
+    AuctionManager& m = service<AuctionManager>();
     const std::optional<AuctionManager::Condition> row = m.getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
     const bool colour = kind == AuctionConditionMenu::Kind::Colour;
     const std::vector<int64_t> none;
@@ -355,9 +353,9 @@ void AuctionAuctionTab::openMenu(AuctionConditionMenu::Kind kind) {
 
 void AuctionAuctionTab::onChooseCondition(AuctionConditionMenu::Kind kind, int value) {
     if (kind == AuctionConditionMenu::Kind::Colour) {
-        model().setNowSelectColor(value);
+        service<AuctionManager>().setNowSelectColor(value);
     } else {
-        model().setNowSelectZsLv(value);
+        service<AuctionManager>().setNowSelectZsLv(value);
     }
     updateConditionLabels();
     mMenu.close(*this);
@@ -377,10 +375,10 @@ void AuctionAuctionTab::showBuyView(const std::shared_ptr<AuctionVo>& record, in
     }
     mBuyCheckId = record->getId();
     mBuyCheckType = buyType;
-    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, now())) {
+    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, auctionAuctionTabNow())) {
         toast(*refusal);
     } else if (record->getPwFailedTimes() >= C::PwFailedMaxTimes) {
-        toast(kNoMoreTriesText);
+        toast(kAuctionAuctionTabNoMoreTriesText);
     } else {
         app().globalEvents().dispatchEvent(Event::AUCTION_BUY_CHECK, record->getId());
     }
@@ -400,12 +398,12 @@ void AuctionAuctionTab::onBuyCheckBackHandler(const bool& alive, const AuctionLi
         if (shown->getNowPrice() != record.cur_price || shown->getBidderId() != record.bid_player_id) {
             toast(kPriceChangedText);
         }
-        const AuctionBaseVo* base = model().getBaseVoByTid(record.item_id);
+        const AuctionBaseVo* base = service<AuctionManager>().getBaseVoByTid(record.item_id);
         shown->parseMsgData(base ? *base : shown->getBaseVo(), record);
         app().globalEvents().dispatchEvent(Event::OPEN_AUCTION_BUY_VIEW, shown, mBuyCheckType);
     } else {
         mShowList.erase(it);
-        toast(kGoneText);
+        toast(kAuctionAuctionTabGoneText);
     }
     refreshList();
 }
@@ -420,7 +418,7 @@ void AuctionAuctionTab::onBidBackHandler(const AuctionBidBack& back) {
     if (back.res == R::TimeOut || back.res == R::NotFound) {
         AuctionVo& vo = **it;
         vo.setNowPrice(back.res == R::TimeOut ? back.price : vo.getBuyNowPrice());
-        vo.setEndTime(now() - 1);
+        vo.setEndTime(auctionAuctionTabNow() - 1);
         mRows.forEachVisible([&vo](AuctionListRow& row) {
             if (row.getData().get() == &vo) {
                 row.updateBidState();
@@ -437,7 +435,7 @@ void AuctionAuctionTab::onListItemUpdateHandler(const int&, const AuctionListing
         if (vo->getId() != record.id) {
             continue;
         }
-        const AuctionBaseVo* base = model().getBaseVoByTid(record.item_id);
+        const AuctionBaseVo* base = service<AuctionManager>().getBaseVoByTid(record.item_id);
         vo->parseMsgData(base ? *base : vo->getBaseVo(), record);
         mRows.forEachVisible([&vo](AuctionListRow& row) {
             if (row.getData() == vo) {
@@ -449,7 +447,7 @@ void AuctionAuctionTab::onListItemUpdateHandler(const int&, const AuctionListing
 
 void AuctionAuctionTab::onThingTipChangeHandler() {
     if (mViewType == C::TabType::CampAuction.type) {
-        model().setCampTabThingTip(false);
+        service<AuctionManager>().setCampTabThingTip(false);
     }
 }
 

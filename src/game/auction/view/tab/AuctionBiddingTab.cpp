@@ -20,11 +20,8 @@ namespace {
 
 namespace C = AuctionConst;
 
-
-AppContext& app() { return AppContext::current(); }
-AuctionManager& model() { return app().modules().get<AuctionManager>(); }
-int64_t now() { return app().gameManager().getClientTime(); }
-void toast(int64_t id) { app().modules().get<Message>().show(LanguageUtil::getLanguage(id)); }
+int64_t auctionBiddingTabNow() { return app().gameManager().getClientTime(); }
+void auctionBiddingTabToast(int64_t id) { app().modules().get<Message>().show(LanguageUtil::getLanguage(id)); }
 
 AuctionListRow::RowSettings biddingRows() {
     AuctionListRow::RowSettings s;
@@ -90,7 +87,7 @@ void AuctionBiddingTab::bindAllEvents() {
 
 void AuctionBiddingTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&AuctionBiddingTab::onMyListChangeHandler>(AuctionManager::LocalEvent::MY_LIST_CHANGE, this);
+    service<AuctionManager>().addEventListener<&AuctionBiddingTab::onMyListChangeHandler>(AuctionManager::LocalEvent::MY_LIST_CHANGE, this);
     app().modules().get<RoleManager>().getRoleVo().addEventListener<&AuctionBiddingTab::onTavrinCoinChangeHandler>(
         RoleVo::changeEventOf(ShopConst::CurrencyType::TavrinCoin), this);
 }
@@ -110,7 +107,7 @@ void AuctionBiddingTab::removeAllGlobalEventHandler() {
 }
 
 void AuctionBiddingTab::rebuild() {
-    mDataList = model().getMyDataListByType(C::MsgMyDataType::Bidding);
+    mDataList = service<AuctionManager>().getMyDataListByType(C::MsgMyDataType::Bidding);
     sortList();
     refreshList();
 }
@@ -149,7 +146,7 @@ void AuctionBiddingTab::onItemLeave(const engine::Widget::Ptr& widget) {
     }
 }
 
-void AuctionBiddingTab::onTick() { mRows.updateLastTime(now()); }
+void AuctionBiddingTab::onTick() { mRows.updateLastTime(auctionBiddingTabNow()); }
 
 void AuctionBiddingTab::onTavrinCoinChangeHandler(const CurrencyChangeRecord&) {
     mRows.updatePriceColor(app().modules().get<RoleManager>().getRoleVo().getTavrinCoin());
@@ -165,8 +162,8 @@ void AuctionBiddingTab::showBuyView(const std::shared_ptr<AuctionVo>& record, in
     if (!record) {
         return;
     }
-    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, now())) {
-        toast(*refusal);
+    if (std::optional<int64_t> refusal = AuctionListRow::buyRefusal(mRowSettings, *record, auctionBiddingTabNow())) {
+        auctionBiddingTabToast(*refusal);
     } else {
         // The model's own listing: the dialog's corrections show here too.
         app().globalEvents().dispatchEvent(Event::OPEN_AUCTION_BUY_VIEW, record, buyType);

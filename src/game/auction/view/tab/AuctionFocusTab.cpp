@@ -26,11 +26,9 @@ namespace {
 
 namespace C = AuctionConst;
 
-AppContext& app() { return AppContext::current(); }
-AuctionManager& model() { return app().modules().get<AuctionManager>(); }
 int roleZsLv() { return int(app().modules().get<RoleManager>().getRoleBaseVo().getZhuanShengLevel()); }
 
-bool contains(const std::vector<int64_t>& list, int value) {
+bool auctionFocusTabContains(const std::vector<int64_t>& list, int value) {
     return std::find(list.begin(), list.end(), int64_t(value)) != list.end();
 }
 
@@ -52,7 +50,7 @@ void AuctionFocusTab::configUI() {
 
 void AuctionFocusTab::active(const ViewArgs& args) {
     View::active(args);
-    if (!model().getFocusList().empty()) {
+    if (!service<AuctionManager>().getFocusList().empty()) {
         selectBigItem(C::AuctionTypeAll, false);
     } else {
         const std::vector<engine::Widget::Ptr>& buttons = mColumn.getBigButtons();
@@ -105,7 +103,7 @@ void AuctionFocusTab::bindAllEvents() {
 
 void AuctionFocusTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&AuctionFocusTab::onFocusListChangeHandler>(AuctionManager::LocalEvent::FOCUS_LIST_CHANGE,
+    service<AuctionManager>().addEventListener<&AuctionFocusTab::onFocusListChangeHandler>(AuctionManager::LocalEvent::FOCUS_LIST_CHANGE,
                                                                          this);
 }
 
@@ -145,7 +143,7 @@ void AuctionFocusTab::selectBigItem(int bigType, bool click) {
     }
     updateConditionList();
     if (bigType != C::AuctionTypeAll && !mSubType) {
-        const std::map<int, std::vector<int>> subs = model().getTabTypeList();
+        const std::map<int, std::vector<int>> subs = service<AuctionManager>().getTabTypeList();
         if (auto it = subs.find(bigType); it != subs.end() && !it->second.empty()) {
             selectSubItem(it->second.front());
         }
@@ -164,7 +162,7 @@ void AuctionFocusTab::selectSubItem(int subType) {
 
 void AuctionFocusTab::updateConditionList() {
     const int big = mBigType.value_or(C::AuctionTypeAll);
-    const std::optional<AuctionManager::Condition> row = model().getConditionByBigType(big);
+    const std::optional<AuctionManager::Condition> row = service<AuctionManager>().getConditionByBigType(big);
     const bool watchList = big == C::AuctionTypeAll;
     mBtnColor->setVisible(!watchList);
     mBtnLevel->setVisible(!watchList && row && !row->zhuansheng.empty());
@@ -174,11 +172,11 @@ void AuctionFocusTab::updateConditionList() {
         return;
     }
     if (mNowConditionColor && *mNowConditionColor != C::AuctionTypeAll &&
-        (!row || !contains(row->color, *mNowConditionColor))) {
+        (!row || !auctionFocusTabContains(row->color, *mNowConditionColor))) {
         setColor(C::AuctionTypeAll);
     }
     if (mNowConditionZsLv && *mNowConditionZsLv != C::AuctionTypeAll &&
-        (!row || !contains(row->zhuansheng, *mNowConditionZsLv))) {
+        (!row || !auctionFocusTabContains(row->zhuansheng, *mNowConditionZsLv))) {
         setZsLv(C::AuctionTypeAll);
     }
 }
@@ -203,7 +201,7 @@ void AuctionFocusTab::updateConditionLabels() { mMenu.drawButtons(*this, mNowCon
 
 void AuctionFocusTab::openMenu(AuctionConditionMenu::Kind kind) {
     const std::optional<AuctionManager::Condition> row =
-        model().getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
+        service<AuctionManager>().getConditionByBigType(mBigType.value_or(C::AuctionTypeAll));
     const bool colour = kind == AuctionConditionMenu::Kind::Colour;
     const std::vector<int64_t> none;
     const int current = (colour ? mNowConditionColor : mNowConditionZsLv).value_or(C::AuctionTypeAll);
@@ -225,9 +223,9 @@ void AuctionFocusTab::updateShowList(bool jumpToTop) {
     const int big = mBigType.value_or(C::AuctionTypeAll);
     const bool watchList = big == C::AuctionTypeAll;
     if (watchList) {
-        mShowList = model().getFocusList();
+        mShowList = service<AuctionManager>().getFocusList();
     } else {
-        mShowList = model().getTidListByType(big, mSubType.value_or(C::AuctionTypeAll),
+        mShowList = service<AuctionManager>().getTidListByType(big, mSubType.value_or(C::AuctionTypeAll),
                                              mNowConditionZsLv.value_or(C::AuctionTypeAll),
                                              mNowConditionColor.value_or(C::AuctionTypeAll));
     }
@@ -266,7 +264,7 @@ void AuctionFocusTab::fillRow(Row& row, const engine::Widget::Ptr& widget, int64
     widget->seek<engine::Label>("labAccess")
         ->setText(props ? std::string(props->getGetDes()) : std::string());
     auto box = widget->seek<engine::CheckBox>("cbFocus");
-    box->setSelected(model().checkPropsWasFocus(tid));
+    box->setSelected(service<AuctionManager>().checkPropsWasFocus(tid));
     // The row's own child holds the handler: no owning pointer back to the row.
     const std::weak_ptr<engine::Widget> shown = widget;
     row.box = box->connect(engine::WidgetEvents::Clicked, [this, shown, tid](const engine::WidgetEvent&) {
@@ -290,7 +288,7 @@ void AuctionFocusTab::onFocusListChangeHandler() {
         return;
     }
     mRows.forEachVisible([](const engine::Widget::Ptr& widget, Row& row) {
-        widget->seek<engine::CheckBox>("cbFocus")->setSelected(model().checkPropsWasFocus(row.tid));
+        widget->seek<engine::CheckBox>("cbFocus")->setSelected(service<AuctionManager>().checkPropsWasFocus(row.tid));
     });
 }
 

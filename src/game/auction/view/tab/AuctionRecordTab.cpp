@@ -36,9 +36,6 @@ constexpr int64_t kAgoText = 60034;
 constexpr const char* kKindButtons[] = {"btnKind1", "btnKind2"};
 constexpr int kKinds[] = {C::RecordType::MyBuy, C::RecordType::MySell};
 
-AppContext& app() { return AppContext::current(); }
-AuctionManager& model() { return app().modules().get<AuctionManager>(); }
-
 template <class T = engine::Widget>
 std::shared_ptr<T> child(const engine::Widget::Ptr& w, std::string_view name) {
     return w->seek<T>(name);
@@ -103,7 +100,7 @@ void AuctionRecordTab::bindAllEvents() {
 
 void AuctionRecordTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&AuctionRecordTab::onRecordListChangeHandler>(AuctionManager::LocalEvent::RECORD_LIST_CHANGE,
+    service<AuctionManager>().addEventListener<&AuctionRecordTab::onRecordListChangeHandler>(AuctionManager::LocalEvent::RECORD_LIST_CHANGE,
                                                                            this);
 }
 
@@ -144,7 +141,7 @@ void AuctionRecordTab::updateShowList() {
     if (!mSelectType) {
         return;
     }
-    const size_t count = model().getRecordByType(*mSelectType).size();
+    const size_t count = service<AuctionManager>().getRecordByType(*mSelectType).size();
     mNoArea->setVisible(count == 0);
     mRows.clear();
     mGrid->setItemCount(count);
@@ -162,7 +159,7 @@ void AuctionRecordTab::onItemEnter(int index, const engine::Widget::Ptr& widget)
     if (!widget || index < 0 || !mSelectType) {
         return;
     }
-    const AuctionManager::RecordList& list = model().getRecordByType(*mSelectType);
+    const AuctionManager::RecordList& list = service<AuctionManager>().getRecordByType(*mSelectType);
     if (size_t(index) >= list.size()) {
         return;
     }

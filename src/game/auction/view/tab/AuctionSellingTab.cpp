@@ -31,9 +31,7 @@ namespace {
 namespace C = AuctionConst;
 constexpr const char* kCareer = "career";
 
-AppContext& app() { return AppContext::current(); }
-AuctionManager& model() { return app().modules().get<AuctionManager>(); }
-int64_t now() { return app().gameManager().getClientTime(); }
+int64_t auctionSellingTabNow() { return app().gameManager().getClientTime(); }
 
 bool sellingGuideRuns() {
     return app().modules().get<GuideManager>().getCurrentGuideTid() == GuideConst::GuideType::AuctionSelling;
@@ -125,7 +123,7 @@ void AuctionSellingTab::bindAllEvents() {
 void AuctionSellingTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     addGlobalEventHandler<&AuctionSellingTab::onPutUpSuccessHandler>(Event::AUCTION_PUT_UP_SUCCESS);
-    model().addEventListener<&AuctionSellingTab::onMyListChangeHandler>(AuctionManager::LocalEvent::MY_LIST_CHANGE, this);
+    service<AuctionManager>().addEventListener<&AuctionSellingTab::onMyListChangeHandler>(AuctionManager::LocalEvent::MY_LIST_CHANGE, this);
     BagManager& bag = app().modules().get<BagManager>();
     bag.addEventListener<&AuctionSellingTab::onBagInitHandler>(BagManager::EventName::INIT_COMPLETE, this);
     bag.addEventListener<&AuctionSellingTab::onBagUpdateHandler>(BagManager::EventName::UPDATE_COMPLETE, this);
@@ -174,7 +172,7 @@ engine::Widget::Ptr AuctionSellingTab::getBagTabBtn(int career) const {
 // The role's listings.
 
 void AuctionSellingTab::updateSellingList() {
-    const size_t count = model().getMyDataListByType(C::MsgMyDataType::Selling).size();
+    const size_t count = service<AuctionManager>().getMyDataListByType(C::MsgMyDataType::Selling).size();
     mNoSellingArea->setVisible(count == 0);
     mSellingShowItemList.clear();
     mGvSelling->setItemCount(count);
@@ -182,7 +180,7 @@ void AuctionSellingTab::updateSellingList() {
 }
 
 void AuctionSellingTab::onSellingEnter(int index, const engine::Widget::Ptr& widget) {
-    const AuctionManager::ListingList& list = model().getMyDataListByType(C::MsgMyDataType::Selling);
+    const AuctionManager::ListingList& list = service<AuctionManager>().getMyDataListByType(C::MsgMyDataType::Selling);
     if (!widget || index < 0 || size_t(index) >= list.size()) {
         return;
     }
@@ -282,7 +280,7 @@ void AuctionSellingTab::selectBagTab(int career) {
 void AuctionSellingTab::updateBagList() {
     const int career = mNowSelectBagTab.value_or(LivethingConst::Career::All);
     const bool all = career == LivethingConst::Career::All;
-    const int64_t t = now();
+    const int64_t t = auctionSellingTabNow();
     mBagShowDataList.clear();
     for (const auto& [id, item] : app().modules().get<BagManager>().getData()) {
         if (item->getIsCanAuction(t) && (all || item->getJob() == career)) {
@@ -336,7 +334,7 @@ void AuctionSellingTab::onBagInitHandler() { updateBagList(); }
 void AuctionSellingTab::onPetBagUpdateHandler() { updateBagList(); }
 
 void AuctionSellingTab::onBagUpdateHandler(const BagUpdateRecord& changes) {
-    const int64_t t = now();
+    const int64_t t = auctionSellingTabNow();
     const auto any = [t](const std::vector<std::shared_ptr<const PropsVo>>& list) {
         return std::any_of(list.begin(), list.end(), [t](const auto& item) { return item && item->getIsCanAuction(t); });
     };

@@ -57,14 +57,9 @@ constexpr int64_t kCountPrefix = 60000;
 constexpr int kLockEffect = 5120;
 constexpr int kUnlockBtnEffect = 5121;
 constexpr int kUnlockEffect = 5122;
-constexpr int kGuideEffect = 3000;
+constexpr int kBagMainTabGuideEffect = 3000;
 constexpr double kStarSpacing = 18;
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 void playSound(const char* id) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(id)), 1, 1);
 }
@@ -125,7 +120,7 @@ BagMainTab::BagMainTab(const ViewInit& init)
                                                             .step = GuideConst::GuideStep::Two,
                                                             .target = [this] { return mBtnExchangeCoin; },
                                                             .direction = GuideConst::DirectionType::Right,
-                                                            .effect = kGuideEffect,
+                                                            .effect = kBagMainTabGuideEffect,
                                                             .next = GuideConst::GuideStep::Three}}) {}
 
 const std::vector<std::shared_ptr<const PropsVo>>& BagMainTab::getNowShowBagDataList() const {

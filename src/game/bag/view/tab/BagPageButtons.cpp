@@ -23,7 +23,6 @@ constexpr const char* kSelectedLabel = "#ffffff";
 constexpr const char* kPlainLabel = "#a39d8e";
 constexpr double kBadgeInset = 8;
 
-AppContext& app() { return AppContext::current(); }
 bool isOpen(int64_t functionId) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 
 } // namespace

@@ -42,14 +42,8 @@
 
 namespace {
 
-constexpr int64_t kCountPrefix = 60000;
+constexpr int64_t kBagWarehouseTabCountPrefix = 60000;
 constexpr int64_t kTidyDone = 60002;
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 } // namespace
 
@@ -251,7 +245,7 @@ void BagWarehouseTab::updateBagList() {
 }
 
 void BagWarehouseTab::updateCountText(engine::Label& label, engine::Widget& icon, const BagBaseManager& store) {
-    label.setText(LanguageUtil::getLanguage(kCountPrefix) + std::to_string(store.getBagDataLen()) + "/" +
+    label.setText(LanguageUtil::getLanguage(kBagWarehouseTabCountPrefix) + std::to_string(store.getBagDataLen()) + "/" +
                   std::to_string(store.getBagSize()));
     icon.setPosition(
         {label.getPositionX() - icon.getSize().width * (1 - icon.getAnchorPoint().x), icon.getPositionY()});

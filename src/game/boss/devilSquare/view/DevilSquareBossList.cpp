@@ -16,11 +16,6 @@
 #include "game/boss/devilSquare/view/DevilSquareViewUtil.h"
 #include "game/scene/SceneManager.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
-} // namespace
-
 DevilSquareBossList::DevilSquareBossList(View& owner, Style style, std::function<void(int64_t)> onClick)
     : mOwner(owner), mStyle(style), mOnClick(std::move(onClick)) {}
 
@@ -41,7 +36,7 @@ void DevilSquareBossList::configUI(const std::shared_ptr<engine::GridView>& grid
 void DevilSquareBossList::updateBossList() {
     stop();
     mRows.clear();
-    mGrid->setItemCount(model().getBossDetailInfoList().size());
+    mGrid->setItemCount(service<DevilSquareManager>().getBossDetailInfoList().size());
     mGrid->reloadData();
 }
 
@@ -53,7 +48,7 @@ void DevilSquareBossList::bindGrid() {
 }
 
 void DevilSquareBossList::onGridStateItemEnterHandler(const engine::WidgetEvent& e) {
-    const auto& list = model().getBossDetailInfoList();
+    const auto& list = service<DevilSquareManager>().getBossDetailInfoList();
     if (!e.item || e.index < 0 || size_t(e.index) >= list.size()) {
         return;
     }
@@ -155,7 +150,7 @@ void DevilSquareBossList::showTime(engine::Label& label, int64_t left) const {
 }
 
 void DevilSquareBossList::showStateText(engine::Label& label, int64_t tid) const {
-    const bool fighting = model().getDetailBossState(tid) == 1;
+    const bool fighting = service<DevilSquareManager>().getDetailBossState(tid) == 1;
     label.setText(fighting ? kFighting : kRefreshed);
     if (mStyle == Style::StateList) {
         Color::setLabelColor(label, fighting ? kFightingColour : kRefreshedColour);

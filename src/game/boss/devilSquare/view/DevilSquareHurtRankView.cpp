@@ -16,9 +16,6 @@
 #include "game/task/TaskEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
 using LE = DevilSquareManager::LocalEvent;
 namespace U = DevilSquareViewUtil;
 
@@ -129,7 +126,7 @@ void DevilSquareHurtRankView::showDetail() {
 }
 
 void DevilSquareHurtRankView::fillOwnRow(const std::shared_ptr<engine::Widget>& area) {
-    const BossHurtRecord& own = model().getMyHurt(boss().getBossTidForTrigger());
+    const BossHurtRecord& own = service<DevilSquareManager>().getMyHurt(service<BossManager>().getBossTidForTrigger());
     part<engine::Label>(area, "txtName")->setText(U::rankName(own.rank, own.player_name));
     part<engine::Label>(area, "txtHurt")->setText(U::hurtText(own.hurt));
 }
@@ -179,7 +176,7 @@ void DevilSquareHurtRankView::onBossHurtChangeHandler() {
 void DevilSquareHurtRankView::updateDesAndLayouTask(const std::shared_ptr<engine::Widget>& area, bool detail) {
     auto des = part<engine::RichLabel>(area, "txtDes");
     auto bg = part(area, "imgBg");
-    des->setText(descriptionOf(model().getActivityState()));
+    des->setText(descriptionOf(service<DevilSquareManager>().getActivityState()));
     const double bottom = des->getPositionY() + des->getContentSize().height + kDesGap;
     bg->setSize({bg->getSize().width, bottom - bg->getPositionY()});
     area->setSize({area->getSize().width, contentBottom(*area)});
@@ -212,7 +209,7 @@ void DevilSquareHurtRankView::updateTaskContent() {
     if (goals.second) {
         fill(*goals.second, "txtTaskName2", "txtCount2");
     }
-    const bool shown = goals.first != nullptr && !U::isBossStage(model().getActivityState());
+    const bool shown = goals.first != nullptr && !U::isBossStage(service<DevilSquareManager>().getActivityState());
     mTaskArea->setVisible(shown);
     if (shown) {
         auto bg = getWidget("imgTaskBg");

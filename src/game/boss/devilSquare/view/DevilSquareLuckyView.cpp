@@ -12,8 +12,6 @@
 #include "game/boss/devilSquare/view/DevilSquareViewUtil.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
 using LE = DevilSquareManager::LocalEvent;
 namespace U = DevilSquareViewUtil;
 } // namespace
@@ -92,7 +90,7 @@ void DevilSquareLuckyView::stopOddTime() {
 }
 
 void DevilSquareLuckyView::updateOddTime() {
-    const int64_t end = model().getNotifiOddTimeEnd(int(BossConst::DevilSquareNotifiOddTimeType::KickTimeEnd));
+    const int64_t end = service<DevilSquareManager>().getNotifiOddTimeEnd(int(BossConst::DevilSquareNotifiOddTimeType::KickTimeEnd));
     const int64_t left = end > 0 ? U::timeLeft(end) : 0;
     getWidget<engine::Label>("txtTime")->setText(kickOutText(left));
 }

@@ -15,9 +15,6 @@
 #include "game/task/TaskEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
 using LE = DevilSquareManager::LocalEvent;
 namespace U = DevilSquareViewUtil;
 } // namespace
@@ -131,11 +128,11 @@ void DevilSquareSceneInfo::onShowBossHurtHandler() {
 
 void DevilSquareSceneInfo::onClickTaskAreaHandler() { U::clickDevilTask(); }
 
-void DevilSquareSceneInfo::onClickBossStateHandler(int64_t tid) { model().dispatchEvent(LE::FIND_BOSS, tid); }
+void DevilSquareSceneInfo::onClickBossStateHandler(int64_t tid) { service<DevilSquareManager>().dispatchEvent(LE::FIND_BOSS, tid); }
 
 void DevilSquareSceneInfo::showAnger(bool animate) { U::showAnger(*mTxtAnger, *mBarAnger, animate); }
 
-void DevilSquareSceneInfo::onMyAngerChangeHandler() { mTxtMyAnger->setText(myAngerText(model().getMyAnger())); }
+void DevilSquareSceneInfo::onMyAngerChangeHandler() { mTxtMyAnger->setText(myAngerText(service<DevilSquareManager>().getMyAnger())); }
 
 void DevilSquareSceneInfo::updateDetailHurt() {
     const size_t n = U::triggerHurtCount();
@@ -159,7 +156,7 @@ void DevilSquareSceneInfo::onDetailHurtItemEnterHandler(const engine::WidgetEven
 }
 
 void DevilSquareSceneInfo::onBossHurtChangeHandler() {
-    const auto trigger = boss().getBossTidForTrigger();
+    const auto trigger = service<BossManager>().getBossTidForTrigger();
     if (trigger && *trigger > 0) {
         // A template missing from the scene's table keeps the name as it stood.
         if (const MonsterBaseVo* monster = app().modules().get<SceneManager>().getMonsterBaseDataByTid(*trigger)) {
@@ -170,7 +167,7 @@ void DevilSquareSceneInfo::onBossHurtChangeHandler() {
 }
 
 void DevilSquareSceneInfo::onMyHurtChangeHandler() {
-    const BossHurtRecord& own = model().getMyHurt(boss().getBossTidForTrigger());
+    const BossHurtRecord& own = service<DevilSquareManager>().getMyHurt(service<BossManager>().getBossTidForTrigger());
     mTxtMyName->setText(U::rankName(own.rank, own.player_name));
     mTxtMyHurt->setText(U::hurtText(own.hurt));
 }
@@ -197,5 +194,5 @@ void DevilSquareSceneInfo::updateTaskContent() {
     if (goals.second) {
         mTxtBoss->setText(line(*goals.second));
     }
-    mTaskArea->setVisible(goals.first != nullptr && !U::isBossStage(model().getActivityState()));
+    mTaskArea->setVisible(goals.first != nullptr && !U::isBossStage(service<DevilSquareManager>().getActivityState()));
 }

@@ -12,8 +12,6 @@
 #include "game/message/Message.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
 using LE = DevilSquareManager::LocalEvent;
 namespace U = DevilSquareViewUtil;
 void toast(const char* text) { app().modules().get<Message>().show(text); }
@@ -80,7 +78,7 @@ void DevilSquareStateListView::listenModel(bool on) {
 void DevilSquareStateListView::showAnger(bool animate) { U::showAnger(*mTxtAnger, *mBarAnger, animate); }
 
 void DevilSquareStateListView::onMyAngerChangeHandler() {
-    mTxtMyAnger->setText("我的怒气：" + std::to_string(model().getMyAnger()));
+    mTxtMyAnger->setText("我的怒气：" + std::to_string(service<DevilSquareManager>().getMyAnger()));
 }
 
 void DevilSquareStateListView::onClickHide() { toast(kHideText); }

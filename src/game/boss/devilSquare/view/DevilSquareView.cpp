@@ -34,15 +34,12 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-DevilSquareManager& model() { return app().modules().get<DevilSquareManager>(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
 using LE = DevilSquareManager::LocalEvent;
 using S = BossConst::DevilSquareActivityState;
 namespace U = DevilSquareViewUtil;
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget::Ptr& in, std::string_view name) {
+std::shared_ptr<T> devilSquareViewPart(const engine::Widget::Ptr& in, std::string_view name) {
     return in ? in->seek<T>(name) : nullptr;
 }
 void playSelect() {
@@ -50,7 +47,7 @@ void playSelect() {
                                         std::optional<std::string_view>(AudioConst::UIAudioConst::Normal_XuanZhong)),
                                     1, 1);
 }
-const DevilSquareBaseVo* selected() { return model().getDevilSquareBaseVo(model().getSelectBossTid()); }
+const DevilSquareBaseVo* selected() { return service<DevilSquareManager>().getDevilSquareBaseVo(service<DevilSquareManager>().getSelectBossTid()); }
 } // namespace
 
 DevilSquareView::~DevilSquareView() = default;
@@ -107,7 +104,7 @@ void DevilSquareView::configUI() {
 
 void DevilSquareView::active(const ViewArgs& args) {
     View::active(args);
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
     mCdEntries.clear();
     updateBossList();
     showSelectBoss();
@@ -120,7 +117,7 @@ void DevilSquareView::active(const ViewArgs& args) {
 
 bool DevilSquareView::deactive() {
     const bool done = View::deactive();
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_DEL_MODEL);
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_DEL_MODEL);
     stopCd();
     stopStateTimer();
     mCdEntries.clear();
@@ -188,14 +185,14 @@ void DevilSquareView::listenModel(bool on) {
 void DevilSquareView::updateBossList() {
     stopCd();
     mCdEntries.clear();
-    const auto* normal = model().getNormalBossListByFloor(1);
+    const auto* normal = service<DevilSquareManager>().getNormalBossListByFloor(1);
     mGridBoss->setItemCount(normal ? normal->size() : 0);
     mGridBoss->reloadData();
     showSuperBoss();
 }
 
 void DevilSquareView::onBossItemEnter(const engine::WidgetEvent& e) {
-    const auto* normal = model().getNormalBossListByFloor(1);
+    const auto* normal = service<DevilSquareManager>().getNormalBossListByFloor(1);
     if (!e.item || !normal || e.index < 0 || size_t(e.index) >= normal->size()) {
         return;
     }
@@ -213,24 +210,24 @@ void DevilSquareView::onBossItemEnter(const engine::WidgetEvent& e) {
             onSelect(row->getParamInt("bossGroup"));
         }
     });
-    auto head = part<engine::Picture>(cell, "imgBoss");
+    auto head = devilSquareViewPart<engine::Picture>(cell, "imgBoss");
     head->loadTexture(URLManager::getBossGameHeadIcon(vo->getIcon()));
-    part<engine::Label>(cell, "txtBossName")->setText(vo->getName());
-    part<engine::Label>(cell, "txtBossLv")->setText(std::to_string(vo->getNeedLvl()) + "级");
-    part<engine::RichLabel>(cell, "txtCount")
+    devilSquareViewPart<engine::Label>(cell, "txtBossName")->setText(vo->getName());
+    devilSquareViewPart<engine::Label>(cell, "txtBossLv")->setText(std::to_string(vo->getNeedLvl()) + "级");
+    devilSquareViewPart<engine::RichLabel>(cell, "txtCount")
         ->setText(HtmlUtil::color("可击败数量：", "#b3b2bf") +
-                  HtmlUtil::color(std::to_string(model().getBossCount(group)), "#ffb400"));
-    const int64_t left = U::timeLeft(model().getBossStateCd(group));
-    const bool counting = model().getBossStateCd(group) > 0 && left > 0;
-    auto cd = part<engine::Label>(cell, "txtCdTime");
+                  HtmlUtil::color(std::to_string(service<DevilSquareManager>().getBossCount(group)), "#ffb400"));
+    const int64_t left = U::timeLeft(service<DevilSquareManager>().getBossStateCd(group));
+    const bool counting = service<DevilSquareManager>().getBossStateCd(group) > 0 && left > 0;
+    auto cd = devilSquareViewPart<engine::Label>(cell, "txtCdTime");
     cd->setVisible(counting);
-    part(cell, "timebg")->setVisible(counting);
+    devilSquareViewPart(cell, "timebg")->setVisible(counting);
     head->setGrey(counting);
     if (counting) {
         cd->setText(TimeUtil::secondNormalTime(left));
         addCdEntry(cell, group);
     }
-    if (group == model().getSelectBossTid()) {
+    if (group == service<DevilSquareManager>().getSelectBossTid()) {
         moveSelectFrame(cell);
     } else if (mSelectFrame->getParent() == cell.get()) {
         mSelectFrame->removeFromParent();
@@ -238,7 +235,7 @@ void DevilSquareView::onBossItemEnter(const engine::WidgetEvent& e) {
 }
 
 void DevilSquareView::showSuperBoss() {
-    const auto* supers = model().getSuperBossListByFloor(1);
+    const auto* supers = service<DevilSquareManager>().getSuperBossListByFloor(1);
     const auto* vo = supers && !supers->empty() ? dynamic_cast<const DevilSquareBaseVo*>(supers->front()) : nullptr;
     // A table without a super boss shows no button.
     mSuperBoss->setVisible(vo != nullptr);
@@ -247,18 +244,18 @@ void DevilSquareView::showSuperBoss() {
     }
     const int64_t group = vo->getGroup();
     mSuperBoss->setParam("bossGroup", group);
-    part<engine::Picture>(mSuperBoss, "imgBoss")->loadTexture(URLManager::getBossGameHeadIcon(vo->getIcon()));
-    part<engine::Label>(mSuperBoss, "txtBossName")->setText(vo->getName());
-    part<engine::Label>(mSuperBoss, "txtBossLv")->setText(std::to_string(vo->getNeedLvl()) + " 级");
-    part(mSuperBoss, "imgAbsolute")->setVisible(true);
-    const int64_t left = U::timeLeft(model().getBossStateCd(group));
-    const bool counting = model().getBossStateCd(group) > 0 && left > 0;
-    part(mSuperBoss, "txtCdTime")->setVisible(counting);
-    part(mSuperBoss, "timebg")->setVisible(counting);
+    devilSquareViewPart<engine::Picture>(mSuperBoss, "imgBoss")->loadTexture(URLManager::getBossGameHeadIcon(vo->getIcon()));
+    devilSquareViewPart<engine::Label>(mSuperBoss, "txtBossName")->setText(vo->getName());
+    devilSquareViewPart<engine::Label>(mSuperBoss, "txtBossLv")->setText(std::to_string(vo->getNeedLvl()) + " 级");
+    devilSquareViewPart(mSuperBoss, "imgAbsolute")->setVisible(true);
+    const int64_t left = U::timeLeft(service<DevilSquareManager>().getBossStateCd(group));
+    const bool counting = service<DevilSquareManager>().getBossStateCd(group) > 0 && left > 0;
+    devilSquareViewPart(mSuperBoss, "txtCdTime")->setVisible(counting);
+    devilSquareViewPart(mSuperBoss, "timebg")->setVisible(counting);
     if (counting) {
         addCdEntry(mSuperBoss, group);
     }
-    if (group == model().getSelectBossTid()) {
+    if (group == service<DevilSquareManager>().getSelectBossTid()) {
         moveSelectFrame(mSuperBoss);
     }
 }
@@ -284,8 +281,8 @@ void DevilSquareView::onCdTick() {
     }
     for (const CdEntry& e : mCdEntries) {
         if (auto entry = e.entry.lock()) {
-            const int64_t left = std::max<int64_t>(U::timeLeft(model().getBossStateCd(e.group)), 0);
-            part<engine::Label>(entry, "txtCdTime")->setText(TimeUtil::secondNormalTime(left));
+            const int64_t left = std::max<int64_t>(U::timeLeft(service<DevilSquareManager>().getBossStateCd(e.group)), 0);
+            devilSquareViewPart<engine::Label>(entry, "txtCdTime")->setText(TimeUtil::secondNormalTime(left));
         }
     }
 }
@@ -310,7 +307,7 @@ void DevilSquareView::moveSelectFrame(const std::shared_ptr<engine::Widget>& int
 }
 
 void DevilSquareView::showSelectBoss() {
-    const int64_t group = model().getSelectBossTid();
+    const int64_t group = service<DevilSquareManager>().getSelectBossTid();
     const DevilSquareBaseVo* vo = selected();
     // The frame goes into the selected entry while it is in view, else it stands detached.
     mSelectFrame->removeFromParent();
@@ -332,7 +329,7 @@ void DevilSquareView::showSelectBoss() {
         mGridAtt->setItemCount(0);
         mGridAtt->reloadData();
     }
-    getWidget<engine::CheckBox>("cbxWatch")->setSelected(model().getHasWatchBossBorn(group));
+    getWidget<engine::CheckBox>("cbxWatch")->setSelected(service<DevilSquareManager>().getHasWatchBossBorn(group));
     showKillLog();
     hideAreas();
     getWidget("btnKillLog")->setVisible(group != BossConst::DEVILSQUARE_NOT_SHOW_DEAD_REC_GROUP);
@@ -359,7 +356,7 @@ void DevilSquareView::showBossInfo(const DevilSquareBaseVo& vo) {
     showcase.modelId = vo.getModelId();
     showcase.leftWeaponId = vo.getLeftWeapon();
     showcase.rightWeaponId = vo.getRightWeapon();
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE, showcase);
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE, showcase);
     getWidget<engine::Label>("txtFight")
         ->setText("推荐战力 " + ExtendString::convertNumberUnit(double(vo.getNeedFight()), 0.1));
     mGridAtt->setItemCount(vo.getAttList().size());
@@ -372,13 +369,13 @@ void DevilSquareView::onBossAttEnter(const engine::WidgetEvent& e) {
         return;
     }
     const KeyValueVo& att = vo->getAttList()[size_t(e.index)];
-    part<engine::Label>(e.item, "txtAttName")->setText(AttConst::getAttStr(att.getKey()));
-    part<engine::Label>(e.item, "txtAttValue")->setText(std::to_string(att.getValue()));
+    devilSquareViewPart<engine::Label>(e.item, "txtAttName")->setText(AttConst::getAttStr(att.getKey()));
+    devilSquareViewPart<engine::Label>(e.item, "txtAttValue")->setText(std::to_string(att.getValue()));
 }
 
 void DevilSquareView::showKillLog() {
     mLogLines.clear();
-    const auto log = model().getBossKillLog(model().getSelectBossTid());
+    const auto log = service<DevilSquareManager>().getBossKillLog(service<DevilSquareManager>().getSelectBossTid());
     if (log) {
         std::istringstream in(*log);
         for (std::string line; std::getline(in, line);) {
@@ -402,7 +399,7 @@ void DevilSquareView::onKillLogEnter(const engine::WidgetEvent& e) {
 }
 
 void DevilSquareView::onKillLogChange(int64_t group) {
-    if (group == model().getSelectBossTid()) {
+    if (group == service<DevilSquareManager>().getSelectBossTid()) {
         showKillLog();
     }
 }
@@ -411,7 +408,7 @@ void DevilSquareView::onKillLogChange(int64_t group) {
 
 void DevilSquareView::showActivityState() {
     stopStateTimer();
-    const int state = model().getActivityState();
+    const int state = service<DevilSquareManager>().getActivityState();
     auto closed = getWidget("stateAreaClosed");
     auto bossClosed = getWidget("stateAreaBossClosed");
     auto enter = getWidget("btnEnter");
@@ -427,7 +424,7 @@ void DevilSquareView::showActivityState() {
     case S::Minion:
     case S::Boss:
         show(false, false, true);
-        part<engine::Label>(enter, "txt")->setText(kGoText);
+        devilSquareViewPart<engine::Label>(enter, "txt")->setText(kGoText);
         break;
     case S::BossClosed:
     case S::MinionClosed: show(false, true, false); break;
@@ -442,8 +439,8 @@ void DevilSquareView::showActivityState() {
 }
 
 void DevilSquareView::onStateTick() {
-    const int64_t left = std::max<int64_t>(U::timeLeft(model().getActivityStateEndTime()), 0);
-    if (model().getActivityState() == int(S::Closed)) {
+    const int64_t left = std::max<int64_t>(U::timeLeft(service<DevilSquareManager>().getActivityStateEndTime()), 0);
+    if (service<DevilSquareManager>().getActivityState() == int(S::Closed)) {
         getWidget<engine::Label>("txtOddTime")->setText(hoursText(left));
     } else {
         getWidget<engine::RichLabel>("txtOddCount")
@@ -459,18 +456,18 @@ void DevilSquareView::stopStateTimer() {
 }
 
 void DevilSquareView::showEnterTimes() {
-    if (model().getActivityState() != int(S::Minion)) {
+    if (service<DevilSquareManager>().getActivityState() != int(S::Minion)) {
         return;
     }
-    const int64_t odd = model().getOddTimes();
-    auto label = part<engine::Label>(getWidget("btnEnter"), "txt");
+    const int64_t odd = service<DevilSquareManager>().getOddTimes();
+    auto label = devilSquareViewPart<engine::Label>(getWidget("btnEnter"), "txt");
     auto text = getWidget<engine::RichLabel>("txtOddCount");
     if (odd > 0) {
         text->setText("剩余次数 " + HtmlUtil::color(std::to_string(odd), kGreen));
         label->setText(kGoText);
     } else {
         text->setText("剩余次数 " + HtmlUtil::color("0", "#fd0909"));
-        label->setText(model().getCanBuyTimes() > 0 ? kTicketText : kGoText);
+        label->setText(service<DevilSquareManager>().getCanBuyTimes() > 0 ? kTicketText : kGoText);
     }
 }
 
@@ -478,7 +475,7 @@ void DevilSquareView::showEnterTimes() {
 
 void DevilSquareView::showAnger(bool animate) {
     U::showAnger(*getWidget<engine::Label>("txtAnger"), *getWidget<engine::ProgressBar>("barAnger"), animate);
-    const int64_t needed = model().getAnger() >= BossConst::DEVILSQUARE_ANGER_MAX ? kAngerFullEffect : kAngerEffect;
+    const int64_t needed = service<DevilSquareManager>().getAnger() >= BossConst::DEVILSQUARE_ANGER_MAX ? kAngerFullEffect : kAngerEffect;
     if (mAngerEffect && mAngerEffectId == needed) {
         return;
     }
@@ -491,7 +488,7 @@ void DevilSquareView::showAnger(bool animate) {
 }
 
 void DevilSquareView::showMyAnger() {
-    getWidget<engine::Label>("txtMyAnger")->setText("我的怒气：" + std::to_string(model().getMyAnger()));
+    getWidget<engine::Label>("txtMyAnger")->setText("我的怒气：" + std::to_string(service<DevilSquareManager>().getMyAnger()));
 }
 
 void DevilSquareView::showLucky(bool animate) { U::showLucky(*this, animate); }
@@ -519,17 +516,17 @@ void DevilSquareView::hideAreas() {
 }
 
 void DevilSquareView::onWatchChanged() {
-    const int64_t group = model().getSelectBossTid();
+    const int64_t group = service<DevilSquareManager>().getSelectBossTid();
     if (getWidget<engine::CheckBox>("cbxWatch")->isSelected()) {
-        model().addBossBornWatch(group);
+        service<DevilSquareManager>().addBossBornWatch(group);
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kWatchText));
     } else {
-        model().removeBossBornWatch(group);
+        service<DevilSquareManager>().removeBossBornWatch(group);
     }
 }
 
 void DevilSquareView::onSelect(int64_t group) {
-    model().setSelectBossTid(group);
+    service<DevilSquareManager>().setSelectBossTid(group);
     playSelect();
 }
 
@@ -537,7 +534,7 @@ void DevilSquareView::onEnterClick() { app().globalEvents().dispatchEvent(Event:
 
 void DevilSquareView::onAllDropClick() {
     if (const DevilSquareBaseVo* vo = selected()) {
-        boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
+        service<BossManager>().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW,
                              OpenAllDropArgs{vo, BossConst::BossType::DEVILSQUARE, BossConst::BossDropTabType::Best});
     }
 }

@@ -20,7 +20,6 @@
 namespace DevilSquareViewUtil {
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 using TaskConst::TaskSubType;
 using TaskConst::TaskType;
 

@@ -12,11 +12,6 @@
 
 namespace {
 
-ModulesDefine* modules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 // A field that may be missing, of either kind: numbers are written in decimal.
 std::string textOr(const cfg::View& row, std::string_view field, std::string_view absent) {
     const cfg::Value* v = row.get(field);
@@ -64,7 +59,7 @@ void BossBaseVo::parseConfigData(int floor, const cfg::View& floorRow, const cfg
 
 const engine::Vector3& BossBaseVo::getPos() const {
     if (mPos.x == 0 && mPos.z == 0) {
-        ModulesDefine* m = modules();
+        ModulesDefine* m = liveModules();
         if (SceneManager* scene = m ? m->find<SceneManager>() : nullptr) {
             const auto [x, z] = getBossPosByScene(*scene, mBossTid, mSceneTid);
             mPos = {x, 0, z};
@@ -95,13 +90,13 @@ const BossBaseVo::PropsList& BossBaseVo::getDropList() const { return drops(Norm
 const BossBaseVo::PropsList& BossBaseVo::getBothDropList() const { return drops(Both); }
 
 std::pair<int, int> BossBaseVo::ownCareerSex() {
-    ModulesDefine* m = modules();
+    ModulesDefine* m = liveModules();
     const RoleManager* role = m ? m->find<RoleManager>() : nullptr;
     return role ? std::pair{role->getRoleBaseVo().getCareer(), role->getRoleBaseVo().getSex()} : std::pair{0, 0};
 }
 
 BossBaseVo::PropsList BossBaseVo::packageItems(int64_t packageId) {
-    ModulesDefine* m = modules();
+    ModulesDefine* m = liveModules();
     RewardPackageManager* packages = m ? m->find<RewardPackageManager>() : nullptr;
     return packages && packageId != 0 ? packages->getPropsVoListById(packageId) : PropsList{};
 }

@@ -29,13 +29,6 @@ constexpr const char* kBossColour = "#51fdff";
 constexpr const char* kItemGrey = "#a7a5a6";
 constexpr const char* kTimeLayout = "yyyy年mm月dd日 hh时MM分";
 
-AppContext& app() { return AppContext::current(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 std::optional<std::string_view> colourOf(const std::optional<std::string>& colour) {
     return colour ? std::optional<std::string_view>(*colour) : std::nullopt;
 }

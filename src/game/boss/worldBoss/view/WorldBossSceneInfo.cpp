@@ -35,7 +35,7 @@ namespace {
 
 constexpr int64_t kLevelText = 2031;
 constexpr int64_t kAskHelpText = 10917;
-constexpr int64_t kNoTriesText = 10918;
+constexpr int64_t kWorldBossSceneInfoNoTriesText = 10918;
 constexpr int64_t kNotRevivedText = 10919;
 constexpr int64_t kLimitLvText = 10920;
 constexpr int64_t kRevivedText = 10921;
@@ -47,9 +47,6 @@ constexpr const char* kOwnColour = "#ff9b2f";
 constexpr const char* kOtherColour = "#c6c4bb";
 constexpr double kShowDelay = 0.2;
 
-AppContext& app() { return AppContext::current(); }
-WorldBossManager& world() { return app().modules().get<WorldBossManager>(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
 CampAssistManager& assist() { return app().modules().get<CampAssistManager>(); }
 RoleManager& role() { return app().modules().get<RoleManager>(); }
 int64_t now() { return app().gameManager().getClientTime(); }
@@ -61,7 +58,7 @@ std::string lvText(const MonsterBaseVo* monster) {
 std::string shortName(std::string_view name) { return ExtendString::GetMaxLenStrWithDot(name, kNameChars); }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
+std::shared_ptr<T> worldBossSceneInfoPart(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
     return in ? in->seek<T>(name) : nullptr;
 }
 void setText(const std::shared_ptr<engine::Label>& label, const std::string& text) {
@@ -163,13 +160,13 @@ void WorldBossSceneInfo::addAllGlobalEventHandler() {
     TeamAndAutoView::addAllGlobalEventHandler();
     addGlobalEventHandler<&WorldBossSceneInfo::onChangeSceneHandler>(Event::ENTER_SCENE_SUCCESS);
     using LE = WorldBossManager::LocalEvent;
-    world().addEventListener<&WorldBossSceneInfo::onBossStateListChangeHandler>(LE::BOSS_STATE_LIST_CHANGE, this);
-    world().addEventListener<&WorldBossSceneInfo::onBossStateListChangeHandler>(LE::SELECT_FLOOR_CHANGE, this);
-    world().addEventListener<&WorldBossSceneInfo::onBossStateChangeHandler>(LE::BOSS_STATE_CHANGE, this);
-    world().addEventListener<&WorldBossSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
-    world().addEventListener<&WorldBossSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
-    world().addEventListener<&WorldBossSceneInfo::onUpdateAssitListHandler>(LE::ASSIT_HURT_CHANGE, this);
-    boss().addEventListener<&WorldBossSceneInfo::onBossTriggerChangerHandler>(
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onBossStateListChangeHandler>(LE::BOSS_STATE_LIST_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onBossStateListChangeHandler>(LE::SELECT_FLOOR_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onBossStateChangeHandler>(LE::BOSS_STATE_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onBossHurtChangeHandler>(LE::BOSS_HURT_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onMyHurtChangeHandler>(LE::MY_HURT_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossSceneInfo::onUpdateAssitListHandler>(LE::ASSIT_HURT_CHANGE, this);
+    service<BossManager>().addEventListener<&WorldBossSceneInfo::onBossTriggerChangerHandler>(
         BossManager::LocalEvent::BOSS_TRIGGER_CHANGE, this);
     assist().addEventListener<&WorldBossSceneInfo::onChangeAssistTargetHandler>(
         CampAssistManager::LocalEvent::ASSIST_TARGET_CHANGE, this);
@@ -213,12 +210,12 @@ void WorldBossSceneInfo::stopTimer(std::optional<int64_t>& timer) {
 }
 
 std::optional<int64_t> WorldBossSceneInfo::areaBoss() const {
-    const auto tid = boss().getBossTidForTrigger();
+    const auto tid = service<BossManager>().getBossTidForTrigger();
     return tid && *tid > 0 ? tid : std::nullopt;
 }
 
 void WorldBossSceneInfo::initData() {
-    world().checkFloor();
+    service<WorldBossManager>().checkFloor();
     onBossTriggerChangerHandler();
     onShowBossListHandler();
     updateHurtListHeight();
@@ -235,7 +232,7 @@ void WorldBossSceneInfo::onShowBossListHandler() {
     stopTimer(mShowTimer);
     mShowTimer = setTimer(kShowDelay, [this] {
         stopTimer(mShowTimer);
-        updateItemPosByBossTid(world().getTargetBossTid());
+        updateItemPosByBossTid(service<WorldBossManager>().getTargetBossTid());
         updateSelectBossImage();
     });
 }
@@ -243,20 +240,20 @@ void WorldBossSceneInfo::onShowBossListHandler() {
 void WorldBossSceneInfo::updateBossList() {
     mWaitCdItemList.clear();
     stopTimer(mCdTimerId);
-    const auto& list = world().getBossListByFloor(world().getSelectFloor());
+    const auto& list = service<WorldBossManager>().getBossListByFloor(service<WorldBossManager>().getSelectFloor());
     mGridState->setItemCount(list.size());
     mGridState->reloadData();
 }
 
 void WorldBossSceneInfo::onGridStateItemEnterHandler(const engine::WidgetEvent& e) {
-    const auto& list = world().getBossListByFloor(world().getSelectFloor());
+    const auto& list = service<WorldBossManager>().getBossListByFloor(service<WorldBossManager>().getSelectFloor());
     if (!e.item || e.index < 0 || size_t(e.index) >= list.size()) {
         return;
     }
     const std::shared_ptr<engine::Widget>& row = e.item;
     const int n = e.index + 1;
     const int64_t tid = list[size_t(e.index)]->getBossTid();
-    if (auto bg = part(row, "imgBg")) {
+    if (auto bg = worldBossSceneInfoPart(row, "imgBg")) {
         bg->setVisible(n % 2 == 0);
     }
     row->setParam("bossTid", tid);
@@ -271,25 +268,25 @@ void WorldBossSceneInfo::onGridStateItemEnterHandler(const engine::WidgetEvent& 
     });
     // A boss without a monster record shows no name and no level.
     const MonsterBaseVo* monster = monsterOf(tid);
-    setText(part<engine::Label>(row, "txtName"), monster ? monster->getName() : std::string());
-    setText(part<engine::Label>(row, "txtLvl"), lvText(monster));
+    setText(worldBossSceneInfoPart<engine::Label>(row, "txtName"), monster ? monster->getName() : std::string());
+    setText(worldBossSceneInfoPart<engine::Label>(row, "txtLvl"), lvText(monster));
     bossListItemStateShow(row);
-    if (world().getTargetBossTid() == tid && mImagBossSelect) {
+    if (service<WorldBossManager>().getTargetBossTid() == tid && mImagBossSelect) {
         mImagBossSelect->removeFromParent();
         row->addChild(mImagBossSelect);
     }
 }
 
 void WorldBossSceneInfo::onGridStateItemLeaveHandler(const engine::WidgetEvent& e) {
-    if (e.item && mImagBossSelect && world().getTargetBossTid() == e.item->getParamInt("bossTid") &&
+    if (e.item && mImagBossSelect && service<WorldBossManager>().getTargetBossTid() == e.item->getParamInt("bossTid") &&
         mImagBossSelect->getParent() == e.item.get()) {
         mImagBossSelect->removeFromParent();
     }
 }
 
 void WorldBossSceneInfo::bossListItemStateShow(const std::shared_ptr<engine::Widget>& row) {
-    auto labState = part<engine::Label>(row, "labState");
-    auto txtState = part<engine::Label>(row, "txtState");
+    auto labState = worldBossSceneInfoPart<engine::Label>(row, "labState");
+    auto txtState = worldBossSceneInfoPart<engine::Label>(row, "txtState");
     if (labState) {
         labState->setVisible(false);
     }
@@ -297,7 +294,7 @@ void WorldBossSceneInfo::bossListItemStateShow(const std::shared_ptr<engine::Wid
         txtState->setVisible(false);
     }
     const int64_t tid = row->getParamInt("bossTid");
-    const int64_t remaining = world().getBossStateCd(tid) - now();
+    const int64_t remaining = service<WorldBossManager>().getBossStateCd(tid) - now();
     if (remaining > 0) {
         if (txtState) {
             txtState->setVisible(true);
@@ -308,7 +305,7 @@ void WorldBossSceneInfo::bossListItemStateShow(const std::shared_ptr<engine::Wid
     }
     removeBossCd();
     setText(txtState, LanguageUtil::getLanguage(kRevivedText));
-    if (world().isLimitLv(tid)) {
+    if (service<WorldBossManager>().isLimitLv(tid)) {
         if (labState) {
             labState->setVisible(true);
             labState->setText(LanguageUtil::getLanguage(kLimitLvText));
@@ -320,7 +317,7 @@ void WorldBossSceneInfo::bossListItemStateShow(const std::shared_ptr<engine::Wid
 
 void WorldBossSceneInfo::addBossCd(const std::shared_ptr<engine::Widget>& row) {
     const bool listed = std::find(mWaitCdItemList.begin(), mWaitCdItemList.end(), row) != mWaitCdItemList.end();
-    if (!listed && world().getBossStateCd(row->getParamInt("bossTid")) > 0) {
+    if (!listed && service<WorldBossManager>().getBossStateCd(row->getParamInt("bossTid")) > 0) {
         mWaitCdItemList.push_back(row);
     }
     if (!mCdTimerId) {
@@ -333,7 +330,7 @@ void WorldBossSceneInfo::removeBossCd() {
     mWaitCdItemList.clear();
     for (size_t i = 0; i < mGridState->getItemCount(); ++i) {
         auto row = mGridState->getCell(i);
-        if (row && world().getBossStateCd(row->getParamInt("bossTid")) > 0) {
+        if (row && service<WorldBossManager>().getBossStateCd(row->getParamInt("bossTid")) > 0) {
             mWaitCdItemList.push_back(row);
         }
     }
@@ -346,8 +343,8 @@ void WorldBossSceneInfo::bossCdTimerCallBack() {
     }
     const int64_t t = now();
     for (const auto& row : mWaitCdItemList) {
-        const int64_t left = std::max<int64_t>(world().getBossStateCd(row->getParamInt("bossTid")) - t, 0);
-        setText(part<engine::Label>(row, "txtState"),
+        const int64_t left = std::max<int64_t>(service<WorldBossManager>().getBossStateCd(row->getParamInt("bossTid")) - t, 0);
+        setText(worldBossSceneInfoPart<engine::Label>(row, "txtState"),
                 left == 0 ? LanguageUtil::getLanguage(kRevivedText) : TimeUtil::secondNormalTime(left));
     }
 }
@@ -357,7 +354,7 @@ void WorldBossSceneInfo::updateSelectBossImage() {
         return;
     }
     mImagBossSelect->removeFromParent();
-    const auto target = world().getTargetBossTid();
+    const auto target = service<WorldBossManager>().getTargetBossTid();
     if (!target) {
         return;
     }
@@ -374,7 +371,7 @@ void WorldBossSceneInfo::updateItemPosByBossTid(std::optional<int64_t> tid) {
     if (!tid) {
         return;
     }
-    const auto& list = world().getBossListByFloor(world().getSelectFloor());
+    const auto& list = service<WorldBossManager>().getBossListByFloor(service<WorldBossManager>().getSelectFloor());
     const auto it = std::find_if(list.begin(), list.end(), [&](const BossBaseVo* vo) { return vo->getBossTid() == *tid; });
     if (it == list.end()) {
         return;
@@ -396,7 +393,7 @@ void WorldBossSceneInfo::onClickBossStateHandler(int64_t bossTid) {
             return;
         }
     }
-    world().setTargetBossTid(bossTid);
+    service<WorldBossManager>().setTargetBossTid(bossTid);
     app().globalEvents().dispatchEvent(Event::REQUEST_BOSS_AUTO_FIGHT, std::optional<int64_t>(), false);
 }
 
@@ -441,7 +438,7 @@ void WorldBossSceneInfo::onShowHurtListHandler() {
 }
 
 void WorldBossSceneInfo::updateDetailHurt() {
-    const auto* list = world().getBossHurtList(areaBoss());
+    const auto* list = service<WorldBossManager>().getBossHurtList(areaBoss());
     mGridHurt->setItemCount(list ? list->size() : 0);
     mGridHurt->reloadData();
 }
@@ -452,16 +449,16 @@ void WorldBossSceneInfo::onBossHurtChangeHandler(const int64_t&) {
 }
 
 void WorldBossSceneInfo::onDetailHurtItemEnterHandler(const engine::WidgetEvent& e) {
-    const auto* list = world().getBossHurtList(areaBoss());
+    const auto* list = service<WorldBossManager>().getBossHurtList(areaBoss());
     if (!e.item || !list || e.index < 0 || size_t(e.index) >= list->size()) {
         return;
     }
     const BossHurtRecord& record = (*list)[size_t(e.index)];
     const auto& row = e.item;
-    auto name = part<engine::Label>(row, "txtName");
-    auto hurt = part<engine::Label>(row, "txtHurt");
-    auto rank = part<engine::Label>(row, "txtRank");
-    setIcon(part<engine::Picture>(row, "imgCampIcon"), record.camp_id);
+    auto name = worldBossSceneInfoPart<engine::Label>(row, "txtName");
+    auto hurt = worldBossSceneInfoPart<engine::Label>(row, "txtHurt");
+    auto rank = worldBossSceneInfoPart<engine::Label>(row, "txtRank");
+    setIcon(worldBossSceneInfoPart<engine::Picture>(row, "imgCampIcon"), record.camp_id);
     setText(rank, std::to_string(record.rank) + ".");
     setText(name, shortName(record.player_name) + (record.is_team == 1 ? LanguageUtil::getLanguage(kTeamText) : ""));
     setText(hurt, hurtText(record.hurt));
@@ -483,11 +480,11 @@ void WorldBossSceneInfo::onDetailHurtItemEnterHandler(const engine::WidgetEvent&
 void WorldBossSceneInfo::onMyHurtChangeHandler() {
     updateHurtListHeight();
     const auto tid = areaBoss();
-    if (!tid || world().isLimitLv(tid) || assist().isAssistState()) {
+    if (!tid || service<WorldBossManager>().isLimitLv(tid) || assist().isAssistState()) {
         clearMyRow();
         return;
     }
-    const BossHurtRecord& own = world().getMyHurt(tid);
+    const BossHurtRecord& own = service<WorldBossManager>().getMyHurt(tid);
     if (!role().checkIsRole(own.player_id)) {
         clearMyRow();
         return;
@@ -499,7 +496,7 @@ void WorldBossSceneInfo::onMyHurtChangeHandler() {
 }
 
 void WorldBossSceneInfo::onUpdateAssitListHandler() {
-    const auto& list = world().getHelpHurtList(areaBoss().value_or(0));
+    const auto& list = service<WorldBossManager>().getHelpHurtList(areaBoss().value_or(0));
     auto grid = getWidget("gridAssitHurt");
     const auto& rows = grid->getChildren();
     for (size_t i = 0; i < size_t(kAssistRows) && i < rows.size(); ++i) {
@@ -510,14 +507,14 @@ void WorldBossSceneInfo::onUpdateAssitListHandler() {
         }
         const WorldBossAssistHurt& entry = list[i];
         row->setVisible(true);
-        auto name = part<engine::Label>(row, "txtName");
-        auto hurt = part<engine::Label>(row, "txtHurt");
-        auto rank = part<engine::Label>(row, "txtRank");
+        auto name = worldBossSceneInfoPart<engine::Label>(row, "txtName");
+        auto hurt = worldBossSceneInfoPart<engine::Label>(row, "txtHurt");
+        auto rank = worldBossSceneInfoPart<engine::Label>(row, "txtRank");
         const char* colour = role().checkIsRole(entry.player_id) ? kOwnColour : kOtherColour;
         setColour(name, colour);
         setColour(hurt, colour);
         setColour(rank, colour);
-        setIcon(part<engine::Picture>(row, "imgCampIcon"), entry.camp_id);
+        setIcon(worldBossSceneInfoPart<engine::Picture>(row, "imgCampIcon"), entry.camp_id);
         setText(name, shortName(entry.name));
         setText(hurt, hurtText(entry.hurt));
         setText(rank, std::to_string(entry.rank) + ".");
@@ -527,7 +524,7 @@ void WorldBossSceneInfo::onUpdateAssitListHandler() {
 
 void WorldBossSceneInfo::updateHurtListHeight() {
     const auto tid = areaBoss();
-    const bool compact = assist().isAssistState() || (tid && !world().getHelpHurtList(*tid).empty());
+    const bool compact = assist().isAssistState() || (tid && !service<WorldBossManager>().getHelpHurtList(*tid).empty());
     auto myArea = getWidget("myHurtArea");
     myArea->setPosition(myArea->getPosition().x, compact ? My_Hurt_MinY : My_Hurt_MaxY);
     mGridHurt->setSize({mGridHurt->getSize().width, compact ? Hurt_Min_Height : Hurt_MAX_Height});
@@ -556,8 +553,8 @@ void WorldBossSceneInfo::socialBtnShowState() {
 
 void WorldBossSceneInfo::onClickSocialHandler() {
     auto& message = app().modules().get<Message>();
-    if (!world().isCanAttack(0)) {
-        message.show(LanguageUtil::getLanguage(kNoTriesText));
+    if (!service<WorldBossManager>().isCanAttack(0)) {
+        message.show(LanguageUtil::getLanguage(kWorldBossSceneInfoNoTriesText));
         return;
     }
     const auto tid = areaBoss();
@@ -565,7 +562,7 @@ void WorldBossSceneInfo::onClickSocialHandler() {
         log_error("boss触发器信息异常");
         return;
     }
-    if (world().getBossStateCd(*tid) - now() > 0) {
+    if (service<WorldBossManager>().getBossStateCd(*tid) - now() > 0) {
         message.show(LanguageUtil::getLanguage(kNotRevivedText));
         return;
     }
@@ -604,7 +601,7 @@ void WorldBossSceneInfo::updataAssistTime() {
 
 void WorldBossSceneInfo::onChangeAssistTargetHandler() {
     socialBtnShowState();
-    world().resetData();
+    service<WorldBossManager>().resetData();
     onUpdateAssitListHandler();
     updateHurtListHeight();
 }

@@ -56,7 +56,7 @@
 namespace {
 
 constexpr int64_t kHelpText = 10900;
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kWorldBossViewLevelText = 2031;
 constexpr int64_t kNoDropText = 10910;
 constexpr int64_t kTimesText = 10912;
 constexpr int64_t kFloorText = 10913;
@@ -80,22 +80,19 @@ constexpr const char* kWhite = "#fffcec";
 constexpr engine::Vector2 kEffectPos{55, 52};
 constexpr int kNewWorldBoss = NewOpenTipManager::NewKey::NewWorldBoss;
 
-AppContext& app() { return AppContext::current(); }
-WorldBossManager& world() { return app().modules().get<WorldBossManager>(); }
-BossManager& boss() { return app().modules().get<BossManager>(); }
 NewOpenTipManager& newOpen() { return app().modules().get<NewOpenTipManager>(); }
 Message& message() { return app().modules().get<Message>(); }
 int64_t roleLv() { return app().modules().get<RoleManager>().getRoleBaseVo().getLevel(); }
-const MonsterBaseVo* monsterOf(int64_t tid) { return app().modules().get<SceneManager>().getMonsterBaseDataByTid(tid); }
+const MonsterBaseVo* worldBossViewMonsterOf(int64_t tid) { return app().modules().get<SceneManager>().getMonsterBaseDataByTid(tid); }
 std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 std::string colourText(std::string_view text, std::string_view colour) { return HtmlUtil::color(text, colour); }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
+std::shared_ptr<T> worldBossViewPart(const std::shared_ptr<engine::Widget>& in, std::string_view name) {
     return in ? in->seek<T>(name) : nullptr;
 }
 void setLabelColour(const std::shared_ptr<engine::Widget>& in, std::string_view name, std::string_view colour) {
-    if (auto label = part<engine::Label>(in, name)) {
+    if (auto label = worldBossViewPart<engine::Label>(in, name)) {
         Color::setLabelColor(*label, colour);
     }
 }
@@ -163,7 +160,7 @@ void WorldBossView::configUI() {
 
     auto bigArea = getWidget("svBigArea");
     double y = 0;
-    const auto& rows = world().getShowBossList();
+    const auto& rows = service<WorldBossManager>().getShowBossList();
     for (const WorldBossFloorRow& row : rows) {
         auto item = bigTemplate->clone();
         item->setVisible(true);
@@ -173,14 +170,14 @@ void WorldBossView::configUI() {
         item->setParam("minLv", row.minLv);
         item->setParam("maxLv", row.maxLv);
         const std::string floor = floorText(row.floor);
-        part<engine::Label>(item, "labFloor")->setText(floor);
-        if (auto lock = part<engine::Label>(part(item, "lockArea"), "labText")) {
+        worldBossViewPart<engine::Label>(item, "labFloor")->setText(floor);
+        if (auto lock = worldBossViewPart<engine::Label>(worldBossViewPart(item, "lockArea"), "labText")) {
             lock->setText(floor);
         }
-        part<engine::Label>(item, "labLvl")
+        worldBossViewPart<engine::Label>(item, "labLvl")
             ->setText(LanguageUtil::getLanguage(kFloorLvText, std::to_string(row.minLv), std::to_string(row.maxLv)));
-        part(item, "imgPeace")->setVisible(row.peace);
-        part(item, "imgSelect")->setVisible(false);
+        worldBossViewPart(item, "imgPeace")->setVisible(row.peace);
+        worldBossViewPart(item, "imgSelect")->setVisible(false);
         item->setPosition(0, y);
         y += item->getSize().height - kBigOverlap;
         bigArea->addChild(item);
@@ -195,7 +192,7 @@ void WorldBossView::configUI() {
 
     auto smallArea = getWidget("smallItemArea");
     y = 0;
-    const int count = std::max(world().getMaxBossCount(), WorldBossManager::kMinFloorBossCount);
+    const int count = std::max(service<WorldBossManager>().getMaxBossCount(), WorldBossManager::kMinFloorBossCount);
     for (int i = 0; i < count; ++i) {
         auto cell = smallTemplate->clone();
         cell->setVisible(true);
@@ -205,7 +202,7 @@ void WorldBossView::configUI() {
         y += cell->getSize().height;
         smallArea->addChild(cell);
         mSmallItemList.push_back(cell);
-        mCdLabels.push_back(part<engine::Label>(cell, "txtCdTime"));
+        mCdLabels.push_back(worldBossViewPart<engine::Label>(cell, "txtCdTime"));
         mCells.emplace_back();
     }
     // The countdown and the bend run often: they hold what they write.
@@ -216,13 +213,13 @@ void WorldBossView::configUI() {
 
 void WorldBossView::active(const ViewArgs& args) {
     View::active(args);
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
-    world().updateBossListByLv();
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_CHANGE_BG);
+    service<WorldBossManager>().updateBossListByLv();
     const std::optional<int64_t> linked = args.none() ? std::nullopt : args.as<Args>().bossTid;
     if (linked) {
-        world().setSelectBossTid(*linked);
-    } else if (world().getSelectBossTid() == 0) {
-        world().setSelectBossTid(world().getBossNearRole());
+        service<WorldBossManager>().setSelectBossTid(*linked);
+    } else if (service<WorldBossManager>().getSelectBossTid() == 0) {
+        service<WorldBossManager>().setSelectBossTid(service<WorldBossManager>().getBossNearRole());
     }
     updateBossList();
     showBossDetails();
@@ -232,7 +229,7 @@ void WorldBossView::active(const ViewArgs& args) {
 bool WorldBossView::deactive() {
     closePropsPanel();
     UIEffectManager::disposeIfLive(mSelectEffect);
-    boss().dispatchEvent(BossManager::LocalEvent::BOSS_DEL_MODEL);
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_DEL_MODEL);
     if (mNowSelectBigItem && isNewFloorRedPoint(*mNowSelectBigItem)) {
         clearNewFloorRedPoint(*mNowSelectBigItem);
     }
@@ -264,12 +261,12 @@ void WorldBossView::bindAllEvents() {
 void WorldBossView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     using LE = WorldBossManager::LocalEvent;
-    world().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_STATE_LIST_CHANGE, this);
-    world().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_FLOOR_UPDATE, this);
-    world().addEventListener<&WorldBossView::onBossStateChange>(LE::BOSS_STATE_CHANGE, this);
-    world().addEventListener<&WorldBossView::onSelectBossChange>(LE::SELECT_BOSS_CHANGE, this);
-    world().addEventListener<&WorldBossView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
-    world().addEventListener<&WorldBossView::onTimesChange>(LE::BOSS_TIMES_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_STATE_LIST_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onFloorsChange>(LE::BOSS_FLOOR_UPDATE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onBossStateChange>(LE::BOSS_STATE_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onSelectBossChange>(LE::SELECT_BOSS_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onKillLogChange>(LE::BOSS_KILL_LOG_CHANGE, this);
+    service<WorldBossManager>().addEventListener<&WorldBossView::onTimesChange>(LE::BOSS_TIMES_CHANGE, this);
 }
 
 void WorldBossView::removeAllGlobalEventHandler() {
@@ -303,7 +300,7 @@ std::optional<int64_t> WorldBossView::getCellBossTid(size_t i) const {
 // ---- floors ----
 
 bool WorldBossView::isNewFloorRedPoint(size_t index) const {
-    return mFloors[index].data->floor == world().getMaxFloorCanFight() && newOpen().getFlagValue(kNewWorldBoss);
+    return mFloors[index].data->floor == service<WorldBossManager>().getMaxFloorCanFight() && newOpen().getFlagValue(kNewWorldBoss);
 }
 
 void WorldBossView::clearNewFloorRedPoint(size_t index) {
@@ -316,20 +313,20 @@ void WorldBossView::updateBossList() {
     const int64_t lv = roleLv();
     const bool worldBossOpen =
         app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::WorldBoss);
-    const WorldBossBaseVo* selected = world().getWorldBossBaseVo(world().getSelectBossTid());
+    const WorldBossBaseVo* selected = service<WorldBossManager>().getWorldBossBaseVo(service<WorldBossManager>().getSelectBossTid());
     for (size_t i = 0; i < mBigItemList.size(); ++i) {
         const auto& item = mBigItemList[i];
         Floor& floor = mFloors[i];
         setLabelColour(item, "labFloor", kNotSelectedColour);
         setLabelColour(item, "labLvl", kNotSelectedColour);
-        part(item, "noDrop")->setVisible(lv - floor.data->maxLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
+        worldBossViewPart(item, "noDrop")->setVisible(lv - floor.data->maxLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
         ThingTipIcon::hide(item);
-        const auto needLv = world().getNeedLvByFloor(floor.data->floor);
+        const auto needLv = service<WorldBossManager>().getNeedLvByFloor(floor.data->floor);
         const bool open = (needLv && lv >= *needLv) || (floor.data->floor == 1 && worldBossOpen);
         floor.isLock = !open;
         item->setParam("isLock", int64_t(floor.isLock ? 1 : 0));
-        part(item, "lockArea")->setVisible(!open);
-        part(item, "canFight")->setVisible(open);
+        worldBossViewPart(item, "lockArea")->setVisible(!open);
+        worldBossViewPart(item, "canFight")->setVisible(open);
         if (open && isNewFloorRedPoint(i)) {
             ThingTipIcon::show(item, item->getSize().width - 10, 15, newOpen().getNewStr(kNewWorldBoss));
         }
@@ -345,7 +342,7 @@ void WorldBossView::updateBossList() {
 void WorldBossView::selectBigItem(std::optional<size_t> index, bool tween) {
     if (!index) {
         if (mNowSelectBigItem) {
-            part(mBigItemList[*mNowSelectBigItem], "imgSelect")->setVisible(false);
+            worldBossViewPart(mBigItemList[*mNowSelectBigItem], "imgSelect")->setVisible(false);
         }
         mNowSelectBigItem.reset();
         updateSmallItemList();
@@ -356,16 +353,16 @@ void WorldBossView::selectBigItem(std::optional<size_t> index, bool tween) {
     }
     if (mNowSelectBigItem) {
         const auto& old = mBigItemList[*mNowSelectBigItem];
-        part(old, "imgSelect")->setVisible(false);
+        worldBossViewPart(old, "imgSelect")->setVisible(false);
         setLabelColour(old, "labFloor", kNotSelectedColour);
         setLabelColour(old, "labLvl", kNotSelectedColour);
     }
     mNowSelectBigItem = index;
     const auto& item = mBigItemList[*index];
-    part(item, "imgSelect")->setVisible(true);
+    worldBossViewPart(item, "imgSelect")->setVisible(true);
     setLabelColour(item, "labFloor", kSelectedColour);
     setLabelColour(item, "labLvl", kSelectedColour);
-    const int64_t tid = world().getDefaultSelectTidByFloor(mFloors[*index].data->floor);
+    const int64_t tid = service<WorldBossManager>().getDefaultSelectTidByFloor(mFloors[*index].data->floor);
     if (tid > 0) {
         selectSmallItemByTid(tid);
     }
@@ -381,7 +378,7 @@ void WorldBossView::onBigItemClick(size_t index) {
         clearNewFloorRedPoint(index);
     }
     if (mFloors[index].isLock) {
-        const auto needLv = world().getNeedLvByFloor(mFloors[index].data->floor);
+        const auto needLv = service<WorldBossManager>().getNeedLvByFloor(mFloors[index].data->floor);
         message().show(LanguageUtil::getLanguage(kFloorLockText, std::to_string(needLv.value_or(0))));
         return;
     }
@@ -404,7 +401,7 @@ void WorldBossView::scrollBigList(size_t index, bool tween) {
 void WorldBossView::updateSmallItemList() {
     killCdTimer();
     static const std::vector<const BossBaseVo*> kNone;
-    const auto& list = mNowSelectBigItem ? world().getBossListByFloor(mFloors[*mNowSelectBigItem].data->floor) : kNone;
+    const auto& list = mNowSelectBigItem ? service<WorldBossManager>().getBossListByFloor(mFloors[*mNowSelectBigItem].data->floor) : kNone;
     double height = 0;
     for (size_t i = 0; i < mSmallItemList.size(); ++i) {
         const auto& cell = mSmallItemList[i];
@@ -430,16 +427,16 @@ void WorldBossView::fillSmallItem(size_t i, const WorldBossBaseVo& vo) {
     const auto& cell = mSmallItemList[i];
     mCells[i] = {&vo, vo.getBossTid()};
     cell->setParam("bossTid", vo.getBossTid());
-    if (auto icon = part<engine::Picture>(cell, "icon")) {
+    if (auto icon = worldBossViewPart<engine::Picture>(cell, "icon")) {
         icon->loadTexture(URLManager::getBossGameHeadIcon("worldBoss/" + vo.getIcon()));
     }
-    const MonsterBaseVo* monster = monsterOf(vo.getBossTid());
+    const MonsterBaseVo* monster = worldBossViewMonsterOf(vo.getBossTid());
     const int64_t bossLv = monster ? monster->getLevel() : 0;
-    part<engine::Label>(cell, "txtBossLv")->setText(monster ? std::to_string(bossLv) + lang(kLevelText) : "");
-    auto canFight = part(cell, "canFight");
-    part<engine::Label>(canFight, "labText")->setText(lang(kCanFightText));
+    worldBossViewPart<engine::Label>(cell, "txtBossLv")->setText(monster ? std::to_string(bossLv) + lang(kWorldBossViewLevelText) : "");
+    auto canFight = worldBossViewPart(cell, "canFight");
+    worldBossViewPart<engine::Label>(canFight, "labText")->setText(lang(kCanFightText));
     const bool below = roleLv() < bossLv;
-    part(canFight, "warnIcon")->setVisible(below);
+    worldBossViewPart(canFight, "warnIcon")->setVisible(below);
     setLabelColour(canFight, "labText", below ? "f1d693" : "74fd54");
     updateSmallItemState(i);
 }
@@ -450,13 +447,13 @@ void WorldBossView::updateSmallItemState(size_t i) {
         return;
     }
     const auto& cell = mSmallItemList[i];
-    const int64_t left = world().getBossStateCd(*data.bossTid) - app().gameManager().getClientTime();
+    const int64_t left = service<WorldBossManager>().getBossStateCd(*data.bossTid) - app().gameManager().getClientTime();
     const bool fightable = roleLv() >= data.data->getNeedLv() && left <= 0;
-    part(cell, "canFight")->setVisible(fightable);
-    auto icon = part(cell, "icon");
+    worldBossViewPart(cell, "canFight")->setVisible(fightable);
+    auto icon = worldBossViewPart(cell, "icon");
     if (left > 0) {
-        part(cell, "timeArea")->setVisible(true);
-        part<engine::Label>(cell, "txtCdTime")->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
+        worldBossViewPart(cell, "timeArea")->setVisible(true);
+        worldBossViewPart<engine::Label>(cell, "txtCdTime")->setText(lang(kReviveText) + " " + TimeUtil::secondNormalTime(left, true));
         if (icon) {
             icon->setGrey(true);
         }
@@ -467,12 +464,12 @@ void WorldBossView::updateSmallItemState(size_t i) {
             }
         }
     } else {
-        part(cell, "timeArea")->setVisible(false);
+        worldBossViewPart(cell, "timeArea")->setVisible(false);
         if (icon) {
             icon->setGrey(!fightable);
         }
     }
-    if (*data.bossTid == world().getSelectBossTid()) {
+    if (*data.bossTid == service<WorldBossManager>().getSelectBossTid()) {
         moveSelectEffect(i);
     }
 }
@@ -493,7 +490,7 @@ void WorldBossView::onCdTimer() {
     }
     const int64_t now = app().gameManager().getClientTime();
     const std::string prefix = lang(kReviveText) + " ";
-    const WorldBossManager& model = world();
+    const WorldBossManager& model = service<WorldBossManager>();
     for (size_t i : mWaitCdItemList) {
         if (!mCells[i].bossTid || !mCdLabels[i]) {
             continue;
@@ -514,7 +511,7 @@ void WorldBossView::killCdTimer() {
 
 void WorldBossView::moveSelectEffect(size_t i) {
     UIEffectManager::disposeIfLive(mSelectEffect);
-    auto target = part(mSmallItemList[i], "imgSelect");
+    auto target = worldBossViewPart(mSmallItemList[i], "imgSelect");
     if (!target) {
         return;
     }
@@ -535,7 +532,7 @@ void WorldBossView::selectSmallItemByTid(int64_t tid) {
             break;
         }
     }
-    world().setSelectBossTid(tid);
+    service<WorldBossManager>().setSelectBossTid(tid);
 }
 
 void WorldBossView::onSmallItemClick(size_t index) {
@@ -552,7 +549,7 @@ void WorldBossView::scrollSmallList(bool tween) {
     }
     auto column = getWidget<engine::ScrollView>("svSmallList");
     for (size_t i = 0; i < mCells.size(); ++i) {
-        if (mCells[i].bossTid != world().getSelectBossTid()) {
+        if (mCells[i].bossTid != service<WorldBossManager>().getSelectBossTid()) {
             continue;
         }
         const auto& cell = mSmallItemList[i];
@@ -596,33 +593,33 @@ void WorldBossView::fillDrops(const std::vector<std::shared_ptr<const PropsVo>>&
 }
 
 void WorldBossView::showBossDetails() {
-    const WorldBossBaseVo* vo = world().getWorldBossBaseVo(world().getSelectBossTid());
+    const WorldBossBaseVo* vo = service<WorldBossManager>().getWorldBossBaseVo(service<WorldBossManager>().getSelectBossTid());
     if (!vo) {
         return;
     }
     fillDrops(vo->getSelfCareerAllBestDropList(), "bestDrop", kBestSlots, true);
     fillDrops(vo->getSelfCareerAllDropList(), "norDrop", kNormalSlots, false);
-    world().requestBossKillLog(vo->getBossTid());
-    const MonsterBaseVo* monster = monsterOf(vo->getBossTid());
+    service<WorldBossManager>().requestBossKillLog(vo->getBossTid());
+    const MonsterBaseVo* monster = worldBossViewMonsterOf(vo->getBossTid());
     if (monster) {
-        boss().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
+        service<BossManager>().dispatchEvent(BossManager::LocalEvent::BOSS_MODEL_CHANGE,
                              ShowcaseRecord{monster->getModelId(), monster->getLeftWeapon(), monster->getRightWeapon(), {}, {}});
     }
     const int64_t bossLv = monster ? monster->getLevel() : 0;
     auto wt5 = getWidget("wt5");
-    part<engine::Label>(wt5, "labBossName")
-        ->setText(monster ? std::to_string(bossLv) + lang(kLevelText) + " " + monster->getName() : std::string());
-    part(wt5, "imgNoDrop")->setVisible(roleLv() - bossLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
-    getWidget<engine::CheckBox>("cbxWatch")->setSelected(world().getHasWatchBossBorn(vo->getBossTid()));
+    worldBossViewPart<engine::Label>(wt5, "labBossName")
+        ->setText(monster ? std::to_string(bossLv) + lang(kWorldBossViewLevelText) + " " + monster->getName() : std::string());
+    worldBossViewPart(wt5, "imgNoDrop")->setVisible(roleLv() - bossLv >= BossConst::BOSSHOME_OFFSET_LEVEL);
+    getWidget<engine::CheckBox>("cbxWatch")->setSelected(service<WorldBossManager>().getHasWatchBossBorn(vo->getBossTid()));
     showKiller();
 }
 
 void WorldBossView::showKiller() {
-    auto label = part<engine::RichLabel>(getWidget("killArea"), "labName");
+    auto label = worldBossViewPart<engine::RichLabel>(getWidget("killArea"), "labName");
     if (!label) {
         return;
     }
-    const auto killer = world().getBossKillLastName(world().getSelectBossTid());
+    const auto killer = service<WorldBossManager>().getBossKillLastName(service<WorldBossManager>().getSelectBossTid());
     if (!killer || killer->name.empty()) {
         label->setText(colourText(lang(kNoKillerText), kKillerColour));
         return;
@@ -634,7 +631,7 @@ void WorldBossView::showKiller() {
 
 void WorldBossView::showTimes() {
     getWidget<engine::Label>("labCountDesc")->setText(lang(kTimesText));
-    const int64_t times = world().getBossOddTimes();
+    const int64_t times = service<WorldBossManager>().getBossOddTimes();
     getWidget<engine::RichLabel>("txtCount")
         ->setText(colourText(std::to_string(times), times <= 0 ? kRed : kGreen) +
                   colourText("/" + std::to_string(BossConst::BOSSHOME_MAX_WEARY), kWhite));
@@ -664,18 +661,18 @@ void WorldBossView::onAddCountClick() {
     }
     mUseMax = int(held);
     mUseCount = int(held);
-    auto imgGrid = part(mPropsPanel, "imgGrid");
+    auto imgGrid = worldBossViewPart(mPropsPanel, "imgGrid");
     PropsGrid* grid = PropsGrid::findItem(*imgGrid);
     if (!grid) {
         grid = &PropsGrid::getItem(imgGrid);
     }
     grid->setDataByPropsBaseVo(card, held);
     if (card) {
-        auto name = part<engine::Label>(mPropsPanel, "labName");
+        auto name = worldBossViewPart<engine::Label>(mPropsPanel, "labName");
         name->setText(std::string(card->getName()));
         Color::setLabelColor(*name, Color::getPropsColorStr(card->getColor()));
     }
-    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(mUseCount));
+    worldBossViewPart<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(mUseCount));
     mPropsPanel->setVisible(true);
     showFullScreenMaskView(mPropsPanel, nullptr, std::nullopt, true, true, [this] { closePropsPanel(); });
 }
@@ -697,7 +694,7 @@ void WorldBossView::onAddClick() {
         message().show(lang(kAtMostText));
         return;
     }
-    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(++mUseCount));
+    worldBossViewPart<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(++mUseCount));
 }
 
 void WorldBossView::onSubClick() {
@@ -705,7 +702,7 @@ void WorldBossView::onSubClick() {
         message().show(lang(kAtLeastOneText));
         return;
     }
-    part<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(--mUseCount));
+    worldBossViewPart<engine::Label>(mPropsPanel, "labNum")->setText(std::to_string(--mUseCount));
 }
 
 void WorldBossView::onUseClick() {
@@ -717,17 +714,17 @@ void WorldBossView::onUseClick() {
 
 void WorldBossView::onEnterClick() {
     auto enter = [] {
-        world().dispatchEvent(WorldBossManager::LocalEvent::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>());
+        service<WorldBossManager>().dispatchEvent(WorldBossManager::LocalEvent::REQUEST_ENTER_BOSS_HOME_MAP, std::optional<int64_t>());
     };
-    if (world().getBossOddTimes() <= 0) {
+    if (service<WorldBossManager>().getBossOddTimes() <= 0) {
         enter();
         return;
     }
-    const WorldBossBaseVo* vo = world().getWorldBossBaseVo(world().getSelectBossTid());
-    world().updateNearBossTid();
-    const int64_t nearTid = world().getBossNearRole();
-    const MonsterBaseVo* near = monsterOf(nearTid);
-    const MonsterBaseVo* selected = vo ? monsterOf(vo->getBossTid()) : nullptr;
+    const WorldBossBaseVo* vo = service<WorldBossManager>().getWorldBossBaseVo(service<WorldBossManager>().getSelectBossTid());
+    service<WorldBossManager>().updateNearBossTid();
+    const int64_t nearTid = service<WorldBossManager>().getBossNearRole();
+    const MonsterBaseVo* near = worldBossViewMonsterOf(nearTid);
+    const MonsterBaseVo* selected = vo ? worldBossViewMonsterOf(vo->getBossTid()) : nullptr;
     if (!vo || !near) {
         return;
     }
@@ -737,14 +734,14 @@ void WorldBossView::onEnterClick() {
         data.type = 2;
         data.content = LanguageUtil::getLanguage(
             kRecommendText,
-            colourText(HtmlUtil::escape(near->getName()) + "(" + std::to_string(near->getLevel()) + lang(kLevelText) + ")",
+            colourText(HtmlUtil::escape(near->getName()) + "(" + std::to_string(near->getLevel()) + lang(kWorldBossViewLevelText) + ")",
                        kGreen));
         data.yesLabel = lang(kRecommendYesText);
         data.noLabel = lang(kRecommendNoText);
         data.sender = this;
         data.yesCallback = [this, nearTid] {
-            world().setSelectBossTid(nearTid);
-            const WorldBossBaseVo* near = world().getWorldBossBaseVo(nearTid);
+            service<WorldBossManager>().setSelectBossTid(nearTid);
+            const WorldBossBaseVo* near = service<WorldBossManager>().getWorldBossBaseVo(nearTid);
             for (size_t i = 0; near && i < mFloors.size(); ++i) {
                 if (mFloors[i].data->floor == near->getFloor()) {
                     selectBigItem(i, true);
@@ -759,24 +756,24 @@ void WorldBossView::onEnterClick() {
 }
 
 void WorldBossView::onWatchClick() {
-    const int64_t tid = world().getSelectBossTid();
+    const int64_t tid = service<WorldBossManager>().getSelectBossTid();
     if (getWidget<engine::CheckBox>("cbxWatch")->isSelected()) {
-        world().addBossBornWatch(tid);
+        service<WorldBossManager>().addBossBornWatch(tid);
         message().show(lang(kWatchText));
     } else {
-        world().removeBossBornWatch(tid);
+        service<WorldBossManager>().removeBossBornWatch(tid);
     }
 }
 
 void WorldBossView::onAllDropClick() {
-    const BossBaseVo* record = world().getWorldBossBaseVo(world().getSelectBossTid());
+    const BossBaseVo* record = service<WorldBossManager>().getWorldBossBaseVo(service<WorldBossManager>().getSelectBossTid());
     if (!record) {
         return;
     }
-    boss().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, OpenAllDropArgs{record, std::nullopt, std::nullopt});
+    service<BossManager>().dispatchEvent(BossManager::LocalEvent::OPEN_ALL_DROP_VIEW, OpenAllDropArgs{record, std::nullopt, std::nullopt});
 }
 
 void WorldBossView::onKillLogClick() {
-    world().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST);
+    service<WorldBossManager>().dispatchEvent(WorldBossManager::LocalEvent::REQ_BOSS_KILL_DROP_LIST);
     app().game().ui().open(std::string(WorldBossLogView::kModuleName));
 }

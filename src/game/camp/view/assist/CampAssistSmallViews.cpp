@@ -35,7 +35,7 @@ using namespace CampAssistViewUtil;
 using E = CampAssistManager::LocalEvent;
 
 constexpr int64_t kTipDescText = 17181;
-constexpr int64_t kTipText = 17182;
+constexpr int64_t kCampAssistSmallViewsTipText = 17182;
 constexpr int64_t kAskedText = 16015;
 constexpr int64_t kFinishDescText = 10922;
 constexpr int64_t kFinishCountText = 70129;
@@ -45,7 +45,7 @@ constexpr int64_t kLetterDescText = 16012;
 constexpr int64_t kLetterTakenText = 10942;
 constexpr const char* kIsFriendColour = "#79654d";
 constexpr const char* kSentColour = "#2d60a0";
-constexpr double kCellScale = 0.8;
+constexpr double kCampAssistSmallViewsCellScale = 0.8;
 
 const CampFriendHooks* friendHooks() { return app().modules().find<CampFriendHooks>(); }
 
@@ -84,7 +84,7 @@ void CampAssistDiffDupTipView::configUI() {
     BaseViewT104::configUI();
     setTitle("diffAssistDup");
     getWidget<engine::RichLabel>("richdesc")->setText(LanguageUtil::getLanguage(kTipDescText));
-    getWidget<engine::RichLabel>("richTip")->setText(LanguageUtil::getLanguage(kTipText));
+    getWidget<engine::RichLabel>("richTip")->setText(LanguageUtil::getLanguage(kCampAssistSmallViewsTipText));
 }
 
 void CampAssistDiffDupTipView::bindAllEvents() {
@@ -135,7 +135,7 @@ void CampAssistFinishView::active(const ViewArgs& args) {
     const bool fresh = PropsGrid::findItem(*slot) == nullptr;
     PropsGrid& cell = PropsGrid::getItem(slot);
     if (fresh) {
-        cell.setScale(kCellScale);
+        cell.setScale(kCampAssistSmallViewsCellScale);
     }
     cell.setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(PropsConst::PropsTid::Reputation),
                               assist().getAssistResultAward());
@@ -367,7 +367,7 @@ void CampAssistThankLetterView::draw() {
         cacheCell(getWidget("wtitem"));
         return;
     }
-    showGift(getWidget("wtitem"), letter->tid, kCellScale);
+    showGift(getWidget("wtitem"), letter->tid, kCampAssistSmallViewsCellScale);
 }
 
 void CampAssistThankLetterView::onGet() {

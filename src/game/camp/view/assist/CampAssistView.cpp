@@ -33,7 +33,7 @@ namespace {
 
 using namespace CampAssistViewUtil;
 using Type = CampConst::AssistPlayType;
-using E = CampAssistManager::LocalEvent;
+using CampAssistE = CampAssistManager::LocalEvent;
 using RedPoint = CampAssistManager::RedPointType;
 
 constexpr int64_t kReputationLabel = 70121;
@@ -42,8 +42,8 @@ constexpr int64_t kCountLabel = 70123;
 constexpr int64_t kCountText = 70124;
 constexpr int64_t kOwnText = 70125;
 constexpr int64_t kReputationText = 70126;
-constexpr int64_t kLevelText = 2031;
-constexpr int64_t kHelpText = 10946;
+constexpr int64_t kCampAssistViewLevelText = 2031;
+constexpr int64_t kCampAssistViewHelpText = 10946;
 constexpr int64_t kTeamCampTaskText = 17179;
 constexpr int64_t kTeamText = 17175;
 constexpr const char* kOwnColour = "#74fd54";
@@ -155,15 +155,15 @@ bool CampAssistView::deactive() {
 
 void CampAssistView::addAllGlobalEventHandler() {
     BaseViewT101::addAllGlobalEventHandler();
-    assist().addEventListener<&CampAssistView::onPanelUpdate>(E::ASSIST_INFO_UPDATE, this);
-    assist().addEventListener<&CampAssistView::onRedPointChange>(E::ASSIST_REPPOINT_CHANGE, this);
+    assist().addEventListener<&CampAssistView::onPanelUpdate>(CampAssistE::ASSIST_INFO_UPDATE, this);
+    assist().addEventListener<&CampAssistView::onRedPointChange>(CampAssistE::ASSIST_REPPOINT_CHANGE, this);
 }
 
 void CampAssistView::removeAllGlobalEventHandler() {
     if (ModulesDefine* m = liveModules()) {
         if (CampAssistManager* manager = m->find<CampAssistManager>()) {
-            manager->removeEventListener<&CampAssistView::onPanelUpdate>(E::ASSIST_INFO_UPDATE, this);
-            manager->removeEventListener<&CampAssistView::onRedPointChange>(E::ASSIST_REPPOINT_CHANGE, this);
+            manager->removeEventListener<&CampAssistView::onPanelUpdate>(CampAssistE::ASSIST_INFO_UPDATE, this);
+            manager->removeEventListener<&CampAssistView::onRedPointChange>(CampAssistE::ASSIST_REPPOINT_CHANGE, this);
         }
     }
     BaseViewT101::removeAllGlobalEventHandler();
@@ -175,11 +175,11 @@ void CampAssistView::bindAllEvents() {
               [](const engine::WidgetEvent&) { app().game().ui().open(kAwardView); });
     bindEvent(getWidget("btnHelp"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) {
         TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, getWidget("btnHelp"),
-                             std::vector<std::string>{LanguageUtil::getLanguage(kHelpText)});
+                             std::vector<std::string>{LanguageUtil::getLanguage(kCampAssistViewHelpText)});
     });
 }
 
-void CampAssistView::requestPanel() { assist().dispatchEvent(E::CS_ASSIST_INFO); }
+void CampAssistView::requestPanel() { assist().dispatchEvent(CampAssistE::CS_ASSIST_INFO); }
 
 void CampAssistView::onRedPointChange() {
     if (assist().getRedPointState(RedPoint::Award)) {
@@ -290,7 +290,7 @@ void CampAssistView::drawRow(const std::shared_ptr<engine::Widget>& row, size_t 
     name->setText(nameOf(inviter));
     Color::setLabelColor(*name, own ? kOwnColour : kOtherColour);
     row->seek<engine::Label>("lablev")->setText(std::to_string(inviter.getLevel().value_or(0)) +
-                                                 LanguageUtil::getLanguage(kLevelText));
+                                                 LanguageUtil::getLanguage(kCampAssistViewLevelText));
     // A rank without a row in the rank table shows no name.
     row->seek<engine::Label>("labTitle")->setText(
         app().modules().get<CampHallManager>().getStepName(inviter.getCampNoble().value_or(0)));

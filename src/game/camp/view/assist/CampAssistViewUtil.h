@@ -12,8 +12,6 @@ class PlayerShowBaseVo;
 // player's head and career are drawn, the resource check and the faction window they close.
 namespace CampAssistViewUtil {
 
-using CampMineViewUtil::app;
-using CampMineViewUtil::liveModules;
 CampAssistManager& assist();
 int64_t ownId();
 

@@ -24,10 +24,8 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-using CampMineViewUtil::app;
-using CampMineViewUtil::liveModules;
 using CampMineViewUtil::mine;
-namespace State = CampConst::MineDigState;
+namespace CampState = CampConst::MineDigState;
 
 constexpr int64_t kNotRobbedText = 23106;
 constexpr int64_t kCollectAndDigText = 70323;
@@ -90,7 +88,7 @@ void CampMineGetAwardView::removeAllGlobalEventHandler() {
 void CampMineGetAwardView::refresh() {
     CampMineManager& m = mine();
     const std::optional<int> state = m.getNowDigState();
-    if (!state || *state == State::Noops || *state == State::Digging) {
+    if (!state || *state == CampState::Noops || *state == CampState::Digging) {
         return;
     }
     const std::optional<int> type = m.getNowType();
@@ -103,7 +101,7 @@ void CampMineGetAwardView::refresh() {
     }
     const int zsLv = ownRebirthLevel();
     const CampMineVo::AwardList* awards =
-        !config ? nullptr : (*state == State::BeLoot ? config->getBeLootAwardList(zsLv) : config->getDigAwardList(zsLv));
+        !config ? nullptr : (*state == CampState::BeLoot ? config->getBeLootAwardList(zsLv) : config->getDigAwardList(zsLv));
     PropsManager& props = app().modules().get<PropsManager>();
     for (size_t i = 0; i < 2; ++i) {
         const engine::Widget::Ptr cell = getWidget("propsItem" + std::to_string(i + 1));

@@ -19,8 +19,6 @@
 
 namespace CampMineLogRow {
 namespace {
-AppContext& app() { return AppContext::current(); }
-CampMineManager& mine() { return app().modules().get<CampMineManager>(); }
 
 constexpr const char* kLogIdParam = "mineLogId";
 constexpr const char* kGrey = "#c6c4bb";
@@ -37,18 +35,18 @@ std::string campPrefix(int64_t camp) {
     return name.name.empty() ? std::string() : HtmlUtil::color(name.name, name.colour);
 }
 
-std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
+std::string campMineLogRowLang(int64_t id) { return LanguageUtil::getLanguage(id); }
 } // namespace
 
 std::string robbedByText(const CampMineLogVo& log) {
     return campPrefix(log.getPlayerCamp()) + HtmlUtil::color(HtmlUtil::escape(log.getPlayerName()), kNameColour) +
-           HtmlUtil::color(lang(70107) + HtmlUtil::escape(log.getPlayerFight()) + "）", kFightColour) +
-           HtmlUtil::color(lang(70110), kGrey);
+           HtmlUtil::color(campMineLogRowLang(70107) + HtmlUtil::escape(log.getPlayerFight()) + "）", kFightColour) +
+           HtmlUtil::color(campMineLogRowLang(70110), kGrey);
 }
 
 std::string robbedSomeoneText(const CampMineLogVo& log) {
-    return HtmlUtil::color(lang(70108), kGrey) + campPrefix(log.getPlayerCamp()) +
-           HtmlUtil::color(HtmlUtil::escape(log.getPlayerName()), kNameColour) + HtmlUtil::color(lang(70109), kGrey);
+    return HtmlUtil::color(campMineLogRowLang(70108), kGrey) + campPrefix(log.getPlayerCamp()) +
+           HtmlUtil::color(HtmlUtil::escape(log.getPlayerName()), kNameColour) + HtmlUtil::color(campMineLogRowLang(70109), kGrey);
 }
 
 void fill(const engine::Widget::Ptr& row, const CampMineLogVo& log, int zsLv) {
@@ -59,9 +57,9 @@ void fill(const engine::Widget::Ptr& row, const CampMineLogVo& log, int zsLv) {
     row->seekByName("beLootArea")->setVisible(robbedOfOwn(type));
     row->seekByName("wasSendArea")->setVisible(type == LogType::BeLootWasRequest);
     row->seek<engine::RichLabel>("labDes")->setText(type == LogType::Loot ? robbedSomeoneText(log) : robbedByText(log));
-    row->seek<engine::Label>("labType")->setText(lang(70111));
+    row->seek<engine::Label>("labType")->setText(campMineLogRowLang(70111));
     std::string amount;
-    if (const CampMineVo* config = mine().getConfigDataByType(log.getMineType())) {
+    if (const CampMineVo* config = service<CampMineManager>().getConfigDataByType(log.getMineType())) {
         if (const auto* awards = config->getLootAwardList(zsLv); awards && !awards->empty()) {
             amount = "x" + std::to_string(awards->front().getValue());
         }
@@ -70,13 +68,13 @@ void fill(const engine::Widget::Ptr& row, const CampMineLogVo& log, int zsLv) {
     auto result = row->seek<engine::Label>("labResult");
     result->setVisible(!robbedOfOwn(type));
     if (type == LogType::Loot) {
-        result->setText(lang(70112));
+        result->setText(campMineLogRowLang(70112));
         Color::setLabelColor(*result, "#f5ed92");
     } else if (type == LogType::TimeOut) {
-        result->setText(lang(60229));
+        result->setText(campMineLogRowLang(60229));
         Color::setLabelColor(*result, kGrey);
     } else if (type == LogType::TakeBack || type == LogType::AssistTakeBack) {
-        result->setText(lang(70113));
+        result->setText(campMineLogRowLang(70113));
         Color::setLabelColor(*result, "#74fd55");
     }
 }
@@ -89,12 +87,12 @@ void bindButtons(View& view, const engine::Widget::Ptr& row, std::function<int64
     const std::weak_ptr<engine::Widget> weak = row;
     view.bindEvent(row->seekByName("btnFindHelp"), engine::WidgetEvents::Clicked, [weak](const engine::WidgetEvent&) {
         const auto r = weak.lock();
-        const CampMineLogVo* log = r ? mine().getLogVoById(shownLogId(*r)) : nullptr;
+        const CampMineLogVo* log = r ? service<CampMineManager>().getLogVoById(shownLogId(*r)) : nullptr;
         if (!log) {
             return;
         }
         if (log->getLogType() == LogType::BeLootWasRequest) {
-            app().modules().get<Message>().show(lang(kRequestedToast));
+            app().modules().get<Message>().show(campMineLogRowLang(kRequestedToast));
             return;
         }
         app().globalEvents().dispatchEvent(Event::CAMP_ASSIST_REQUEST, CampConst::AssistPlayType::Mine, log->getId());

@@ -9,7 +9,6 @@
 #include "game/camp/view/mine/CampMineLogRow.h"
 
 namespace {
-using CampMineViewUtil::liveModules;
 using CampMineViewUtil::mine;
 constexpr const char* kBoundParam = "logRowBound";
 } // namespace

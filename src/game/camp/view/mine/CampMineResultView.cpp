@@ -26,10 +26,9 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-using CampMineViewUtil::app;
 using CampMineViewUtil::mine;
 
-constexpr double kAwardScale = 0.9;
+constexpr double kCampMineResultViewAwardScale = 0.9;
 constexpr double kRecommendScale = 1.4;
 constexpr int kRecommendOrder = 22;
 constexpr int kHeadEffectOrder = 999;
@@ -137,7 +136,7 @@ void CampMineResultView::setData(int type, int /*result*/, const EnemySummary& e
             cell->setName("awardItem" + std::to_string(i + 1));
             area->addChild(cell);
             cell->setPosition(static_cast<double>(i) * kAwardStep, templ->getPosition().y);
-            PropsGrid::getItem(cell->seekByName("itemArea")).setScale(kAwardScale);
+            PropsGrid::getItem(cell->seekByName("itemArea")).setScale(kCampMineResultViewAwardScale);
             mAwardCells.push_back(std::move(cell));
         }
         const engine::Widget::Ptr& cell = mAwardCells[i];

@@ -35,8 +35,6 @@
 
 namespace {
 
-using CampMineViewUtil::app;
-using CampMineViewUtil::liveModules;
 using CampMineViewUtil::mine;
 
 constexpr int64_t kPetLevelText = 2031;
@@ -49,7 +47,7 @@ constexpr double kPulseScale = 2;
 
 int64_t value(const std::optional<int64_t>& v) { return v.value_or(0); }
 
-std::string headUrl(int64_t headIcon) {
+std::string campMineSceneViewHeadUrl(int64_t headIcon) {
     return URLManager::getHeadIconURL(
         app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(headIcon));
 }
@@ -190,7 +188,7 @@ void CampMineSceneView::showMember(Side& side, const AsynOneVsOneSceneMemberInfo
         side.hpText->setText(left ? "0/0" : "");
         return;
     }
-    side.head->loadTexture(headUrl(value(member->getHeadIcon())));
+    side.head->loadTexture(campMineSceneViewHeadUrl(value(member->getHeadIcon())));
     side.name->setText(member->getPlayerName().value_or(""));
     side.level->setText(std::to_string(value(member->getLevel())));
     bar(*side.hpBar, static_cast<double>(value(member->getMaxHp())), static_cast<double>(value(member->getHp())));

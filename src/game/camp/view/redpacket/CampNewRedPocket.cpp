@@ -24,8 +24,6 @@ constexpr double kTitleScale = 3;
 constexpr double kTitleSeconds = 0.3;
 constexpr double kRewardScale = 0.9;
 
-AppContext& app() { return AppContext::current(); }
-
 } // namespace
 
 DynValue CampNewRedPocket::params(int64_t id, int64_t type) {

@@ -19,18 +19,10 @@ namespace {
 
 constexpr int64_t kPayEffect = 8807;
 constexpr int64_t kCellEffect = 8808;
-constexpr int64_t kSentText = 17190;
+constexpr int64_t kCampRedPacketMainViewSentText = 17190;
 constexpr int64_t kGotText = 17191;
 constexpr std::string_view kBuyView = "CampRedPocketBuyView";
 constexpr const char* kIndexParam = "index";
-
-AppContext& app() { return AppContext::current(); }
-CampRedPocketManager& pockets() { return app().modules().get<CampRedPocketManager>(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
 } // namespace
 
@@ -59,7 +51,7 @@ void CampRedPacketMainView::active(const ViewArgs& args) {
     updateNum();
     mGvRedPacket->jumpToTop();
     updatePayEffect();
-    pockets().setHasNew(false);
+    service<CampRedPocketManager>().setHasNew(false);
 }
 
 bool CampRedPacketMainView::deactive() {
@@ -77,8 +69,8 @@ void CampRedPacketMainView::bindAllEvents() {
 
 void CampRedPacketMainView::addAllGlobalEventHandler() {
     using E = CampRedPocketManager::LocalEvent;
-    pockets().addEventListener<&CampRedPacketMainView::updateList>(E::RED_POCKET_UPDATE, this);
-    pockets().addEventListener<&CampRedPacketMainView::updateNum>(E::RED_POCKET_REFRESH_NUM, this);
+    service<CampRedPocketManager>().addEventListener<&CampRedPacketMainView::updateList>(E::RED_POCKET_UPDATE, this);
+    service<CampRedPocketManager>().addEventListener<&CampRedPacketMainView::updateNum>(E::RED_POCKET_REFRESH_NUM, this);
 }
 
 void CampRedPacketMainView::removeAllGlobalEventHandler() {
@@ -92,7 +84,7 @@ void CampRedPacketMainView::removeAllGlobalEventHandler() {
 }
 
 void CampRedPacketMainView::updateList() {
-    mList = pockets().getUnSendPocket();
+    mList = service<CampRedPocketManager>().getUnSendPocket();
     mGvRedPacket->setItemCount(mList.size());
     mGvRedPacket->reloadData();
     mWtNoPacket->setVisible(mList.empty());
@@ -100,14 +92,14 @@ void CampRedPacketMainView::updateList() {
 }
 
 void CampRedPacketMainView::updateNum() {
-    const auto [sent, got] = pockets().getRedPocketNum();
-    mLabPayNum->setText(LanguageUtil::getLanguage(kSentText, sent));
+    const auto [sent, got] = service<CampRedPocketManager>().getRedPocketNum();
+    mLabPayNum->setText(LanguageUtil::getLanguage(kCampRedPacketMainViewSentText, sent));
     mLabGetName->setText(LanguageUtil::getLanguage(kGotText, got));
     updatePayEffect();
 }
 
 void CampRedPacketMainView::updatePayEffect() {
-    if (pockets().isTodayHasBuyCount()) {
+    if (service<CampRedPocketManager>().isTodayHasBuyCount()) {
         if (!mPayEffect) {
             mPayEffect = app().modules().get<UIEffectManager>().play(kPayEffect, mBtnPay);
         }

@@ -24,14 +24,6 @@ constexpr int64_t kPriceText = 70099;
 constexpr int64_t kRefusedText = 17196;
 constexpr double kGridScale = 0.8;
 
-AppContext& app() { return AppContext::current(); }
-CampRedPocketManager& pockets() { return app().modules().get<CampRedPocketManager>(); }
-
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 template <class T = engine::Widget>
 std::shared_ptr<T> child(const engine::Widget::Ptr& parent, std::string_view name) {
     std::shared_ptr<T> w = parent->seek<T>(name);
@@ -55,7 +47,7 @@ void CampRedPocketBuyView::active(const ViewArgs& args) {
     View::active(args);
     for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
         const auto p = panel(type);
-        const CampRedPocketCfgVo* cfg = pockets().getRedPocketCfg(type);
+        const CampRedPocketCfgVo* cfg = service<CampRedPocketManager>().getRedPocketCfg(type);
         if (!cfg) {
             continue;
         }
@@ -89,7 +81,7 @@ void CampRedPocketBuyView::bindAllEvents() {
 }
 
 void CampRedPocketBuyView::addAllGlobalEventHandler() {
-    pockets().addEventListener<&CampRedPocketBuyView::refreshBuyState>(CampRedPocketManager::LocalEvent::RED_POCKET_BUY,
+    service<CampRedPocketManager>().addEventListener<&CampRedPocketBuyView::refreshBuyState>(CampRedPocketManager::LocalEvent::RED_POCKET_BUY,
                                                                        this);
 }
 
@@ -104,7 +96,7 @@ void CampRedPocketBuyView::removeAllGlobalEventHandler() {
 void CampRedPocketBuyView::refreshBuyState() {
     for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
         const auto p = panel(type);
-        const ChargeGiftVo* goods = pockets().getChargeData(type);
+        const ChargeGiftVo* goods = service<CampRedPocketManager>().getChargeData(type);
         // Goods not reported for the type count as none left: nothing to buy it with.
         const int64_t left = goods ? goods->getLimits() - goods->getTimes() : 0;
         const bool buyable = left != 0;
@@ -120,7 +112,7 @@ void CampRedPocketBuyView::refreshBuyState() {
 
 void CampRedPocketBuyView::onHelpClick(int64_t type) {
     TipsConst::CampRedPocketAwardData award{type, {}};
-    if (const CampRedPocketCfgVo* cfg = pockets().getRedPocketCfg(type)) {
+    if (const CampRedPocketCfgVo* cfg = service<CampRedPocketManager>().getRedPocketCfg(type)) {
         for (const CampRedPocketCfgVo::Item& item : {cfg->getPerDiamond(), cfg->getPerPrice()}) {
             award.items.push_back({item.id, item.count});
         }
@@ -129,11 +121,11 @@ void CampRedPocketBuyView::onHelpClick(int64_t type) {
 }
 
 void CampRedPocketBuyView::onBuyClick(int64_t type) {
-    const ChargeGiftVo* goods = pockets().getChargeData(type);
+    const ChargeGiftVo* goods = service<CampRedPocketManager>().getChargeData(type);
     if (!goods) {
         return;
     }
-    if (pockets().isBuyRedPocket(type)) {
+    if (service<CampRedPocketManager>().isBuyRedPocket(type)) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kRefusedText));
         return;
     }

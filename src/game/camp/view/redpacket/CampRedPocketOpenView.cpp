@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int64_t kGlowEffect = 8808;
-constexpr int64_t kOpenEffect = 8809;
+constexpr int64_t kCampRedPocketOpenViewOpenEffect = 8809;
 constexpr double kGlowScale = 2;
 constexpr int64_t kProgressText = 17192;
 constexpr int64_t kEmptiedText = 17193;
@@ -37,10 +37,8 @@ const std::vector<ShopConst::CurrencyType> kCurrencies{ShopConst::CurrencyType::
                                                        ShopConst::CurrencyType::TavrinCoin,
                                                        ShopConst::CurrencyType::Reputation};
 
-AppContext& app() { return AppContext::current(); }
-
 template <class T = engine::Widget>
-std::shared_ptr<T> child(const engine::Widget::Ptr& face, std::string_view name) {
+std::shared_ptr<T> campRedPocketOpenViewChild(const engine::Widget::Ptr& face, std::string_view name) {
     std::shared_ptr<T> w = face->seek<T>(name);
     GAME_ASSERT(w != nullptr, "the widget is nil! " + std::string(name));
     return w;
@@ -70,23 +68,23 @@ CampRedPocketOpenView::Summary CampRedPocketOpenView::summarize(const std::vecto
 
 void CampRedPocketOpenView::configUI() {
     mWtNoOpen = getWidget("wtnoopen");
-    mNoOpenBg = child<engine::Picture>(mWtNoOpen, "imgbg");
-    mNoOpenRedName = child<engine::Picture>(mWtNoOpen, "imgRedName");
-    mNoOpenName = child<engine::Label>(mWtNoOpen, "labName");
+    mNoOpenBg = campRedPocketOpenViewChild<engine::Picture>(mWtNoOpen, "imgbg");
+    mNoOpenRedName = campRedPocketOpenViewChild<engine::Picture>(mWtNoOpen, "imgRedName");
+    mNoOpenName = campRedPocketOpenViewChild<engine::Label>(mWtNoOpen, "labName");
     mWtOpen = getWidget("wtopen");
-    mOpenBg = child<engine::Picture>(mWtOpen, "imgbg");
-    mImgMore = child(mWtOpen, "imgMore");
-    mLabDesc = child<engine::Label>(mWtOpen, "labDesc");
-    mOpenName = child<engine::Label>(mWtOpen, "labName");
-    mWtNoGetDesc = child(mWtOpen, "wtNoGetDesc");
-    mRichDesc = child<engine::RichLabel>(mWtOpen, "richDesc");
-    mWtGetNum = child(mWtOpen, "wtGetNum");
-    mLabNum = child<engine::Label>(mWtGetNum, "labNum");
-    mImgGold = child(mWtGetNum, "imgGold");
-    mRichNum = child<engine::RichLabel>(mWtGetNum, "richNum");
-    mWtGet1 = child(mWtOpen, "wtGet1");
-    mLabCamp1 = child<engine::Label>(mWtGet1, "labCamp1");
-    mWtNoGet = child(mWtOpen, "wtNoGet");
+    mOpenBg = campRedPocketOpenViewChild<engine::Picture>(mWtOpen, "imgbg");
+    mImgMore = campRedPocketOpenViewChild(mWtOpen, "imgMore");
+    mLabDesc = campRedPocketOpenViewChild<engine::Label>(mWtOpen, "labDesc");
+    mOpenName = campRedPocketOpenViewChild<engine::Label>(mWtOpen, "labName");
+    mWtNoGetDesc = campRedPocketOpenViewChild(mWtOpen, "wtNoGetDesc");
+    mRichDesc = campRedPocketOpenViewChild<engine::RichLabel>(mWtOpen, "richDesc");
+    mWtGetNum = campRedPocketOpenViewChild(mWtOpen, "wtGetNum");
+    mLabNum = campRedPocketOpenViewChild<engine::Label>(mWtGetNum, "labNum");
+    mImgGold = campRedPocketOpenViewChild(mWtGetNum, "imgGold");
+    mRichNum = campRedPocketOpenViewChild<engine::RichLabel>(mWtGetNum, "richNum");
+    mWtGet1 = campRedPocketOpenViewChild(mWtOpen, "wtGet1");
+    mLabCamp1 = campRedPocketOpenViewChild<engine::Label>(mWtGet1, "labCamp1");
+    mWtNoGet = campRedPocketOpenViewChild(mWtOpen, "wtNoGet");
     mBtnOpen = getWidget("btnOpen");
     mBtnGet = getWidget("btnGet");
     mImgRedName = getWidget<engine::Picture>("imgRedNameOuter");
@@ -219,11 +217,11 @@ void CampRedPocketOpenView::fillOpened() {
         const GrabRecord& g = mArgs.grabs[i];
         engine::Widget::Ptr row = mTemplatePlayer->clone();
         row->setVisible(true);
-        child<engine::RichLabel>(row, "labGold")
+        campRedPocketOpenViewChild<engine::RichLabel>(row, "labGold")
             ->setText(HtmlUtil::img(RedPocketImages::kDiamondIcon) + std::to_string(g.getGold()));
-        child<engine::Label>(row, "labName")->setText(g.getName());
-        child(row, "imgBest")->setVisible(s.full && s.best && g.getPlayerId() == mArgs.grabs[*s.best].getPlayerId());
-        child<engine::Label>(row, "labTime")
+        campRedPocketOpenViewChild<engine::Label>(row, "labName")->setText(g.getName());
+        campRedPocketOpenViewChild(row, "imgBest")->setVisible(s.full && s.best && g.getPlayerId() == mArgs.grabs[*s.best].getPlayerId());
+        campRedPocketOpenViewChild<engine::Label>(row, "labTime")
             ->setText(TimeUtil::timeConversion(g.getTime(), "hh:MM:ss", TimeUtil::Zone::Utc));
         mLvPlayer->pushBackItem(row);
     }
@@ -235,9 +233,9 @@ void CampRedPocketOpenView::onOpenClick() {
     mWtOpen->setVisible(true);
     app().globalEvents().dispatchEvent(Event::CAMP_RED_POCKET_REQ_OPEN, mArgs.record.id);
     UIEffectManager::disposeIfLive(mOpenEffect);
-    mOpenEffect = app().modules().get<UIEffectManager>().play(kOpenEffect, mWtEffect);
+    mOpenEffect = app().modules().get<UIEffectManager>().play(kCampRedPocketOpenViewOpenEffect, mWtEffect);
     mOpenEffect->setAlwaysOnTop(true);
     if (const auto gem = app().modules().get<MainUIManager>().getGemPos()) {
-        FlyPropsIconHelper::aimGems(*mOpenEffect, *gem, kOpenGems, kOpenEffect);
+        FlyPropsIconHelper::aimGems(*mOpenEffect, *gem, kOpenGems, kCampRedPocketOpenViewOpenEffect);
     }
 }

@@ -26,18 +26,15 @@
 
 namespace {
 
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kCampStudyPetViewLevelText = 2031;
 constexpr int64_t kCapText = 17002;
 constexpr int64_t kOutOfTurnText = 17010;
 constexpr int64_t kSelectEffect = 100304;
 constexpr int64_t kLearnEffect = 100300;
 constexpr int64_t kGetAccess = 117;
 
-AppContext& app() { return AppContext::current(); }
-CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
 int64_t campLevel() {
-    const CampInfoVo* info = camp().getCampInfoVo();
+    const CampInfoVo* info = service<CampManager>().getCampInfoVo();
     return info ? info->getLevel() : 0;
 }
 engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
@@ -46,13 +43,13 @@ engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { ret
 
 void CampStudyPetView::configUI() {
     mSelect = getWidget("iconSelect");
-    mAttrEnter = CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return study().getPetAttr(); });
+    mAttrEnter = CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return service<CampStudyManager>().getPetAttr(); });
 }
 
 void CampStudyPetView::active(const ViewArgs& args) {
     View::active(args);
-    camp().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyPet"));
-    study().dispatchEvent(CampStudyManager::LocalEvent::CS_STUDY_INFO);
+    service<CampManager>().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyPet"));
+    service<CampStudyManager>().dispatchEvent(CampStudyManager::LocalEvent::CS_STUDY_INFO);
     mSelectEffect = app().modules().get<UIEffectManager>().play(kSelectEffect, mSelect);
     if (mSelectEffect) {
         mSelectEffect->setScale(1.7);
@@ -88,40 +85,40 @@ void CampStudyPetView::bindAllEvents() {
 void CampStudyPetView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     using E = CampStudyManager::LocalEvent;
-    study().addEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
-    study().addEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
-    study().addEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
-    study().addEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
+    service<CampStudyManager>().addEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
+    service<CampStudyManager>().addEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    service<CampStudyManager>().addEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
+    service<CampStudyManager>().addEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
     app().modules().get<BagManager>().addEventListener<&CampStudyPetView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    camp().addEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    service<CampManager>().addEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
 }
 
 void CampStudyPetView::removeAllGlobalEventHandler() {
     using E = CampStudyManager::LocalEvent;
-    study().removeEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
-    study().removeEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
-    study().removeEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
-    study().removeEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyPetView::drawDetail>(E::PET_SELECT_CHANGE, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyPetView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyPetView::onStudyInfo>(E::STUDY_INFO_CHANGE, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyPetView::drawPower>(E::PET_FIGHT_CHANGE, this);
     app().modules().get<BagManager>().removeEventListener<&CampStudyPetView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
-    camp().removeEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    service<CampManager>().removeEventListener<&CampStudyPetView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
     View::removeAllGlobalEventHandler();
 }
 
 void CampStudyPetView::showQs() { closeAttrPanel(); }
 
 void CampStudyPetView::drawNodes() {
-    const int64_t cap = study().getCampMaxLev();
+    const int64_t cap = service<CampStudyManager>().getCampMaxLev();
     for (int n = 1; n <= kNodes; ++n) {
         const auto item = node(n);
         item->seekByName("iconUp")->setVisible(false);
-        const CampStudyPetVo* shown = study().getActivePetSkillVo(n);
+        const CampStudyPetVo* shown = service<CampStudyManager>().getActivePetSkillVo(n);
         if (!shown) {
-            shown = study().getPetRow(n, 1);
+            shown = service<CampStudyManager>().getPetRow(n, 1);
         }
-        item->setColor(study().isPetOpen(n) ? engine::Color4F{1, 1, 1, 1} : engine::Color4F{0.5, 0.5, 0.5, 1});
-        label(item, "labLev").setText(std::to_string(study().getPetLearnedLev(n)) + "/" + std::to_string(cap));
+        item->setColor(service<CampStudyManager>().isPetOpen(n) ? engine::Color4F{1, 1, 1, 1} : engine::Color4F{0.5, 0.5, 0.5, 1});
+        label(item, "labLev").setText(std::to_string(service<CampStudyManager>().getPetLearnedLev(n)) + "/" + std::to_string(cap));
         if (shown) {
             item->seek<engine::Picture>("icon")->loadTexture("image/campStudy/" + std::string(shown->getIcon()) +
                                                              ".png");
@@ -132,21 +129,21 @@ void CampStudyPetView::drawNodes() {
 
 // Only the rotation's next node can carry the arrow.
 void CampStudyPetView::checkUpState() {
-    const CampStudyPetVo* row = study().getPetSkillCfgVo(study().checkActiveSkillId(false));
+    const CampStudyPetVo* row = service<CampStudyManager>().getPetSkillCfgVo(service<CampStudyManager>().checkActiveSkillId(false));
     for (int n = 1; n <= kNodes; ++n) {
         bool up = false;
         if (row && row->getType() == n) {
-            const int level = study().getPetLearnedLev(n);
-            up = study().isPetOpen(n) &&
+            const int level = service<CampStudyManager>().getPetLearnedLev(n);
+            up = service<CampStudyManager>().isPetOpen(n) &&
                  app().modules().get<BagManager>().getPropsNumByTid(row->getCastItemTid()) >= row->getCastItemValue() &&
-                 level < study().getCampMaxLev() && level < study().getPetMaxLev(n);
+                 level < service<CampStudyManager>().getCampMaxLev() && level < service<CampStudyManager>().getPetMaxLev(n);
         }
         node(n)->seekByName("iconUp")->setVisible(up);
     }
 }
 
 void CampStudyPetView::drawDetail() {
-    const CampStudyPetVo* selected = study().getPetSkillCfgVo(study().getSelectPetSkillId());
+    const CampStudyPetVo* selected = service<CampStudyManager>().getPetSkillCfgVo(service<CampStudyManager>().getSelectPetSkillId());
     if (!selected) {
         return;
     }
@@ -154,16 +151,16 @@ void CampStudyPetView::drawDetail() {
     getWidget("wtSkillInfo")->setVisible(true);
     mSelect->setPosition(node(n)->getPosition());
     mSelect->setVisible(true);
-    const CampStudyPetVo* learned = study().getActivePetSkillVo(n);
-    const CampStudyPetVo* current = learned ? learned : study().getPetRow(n, 0);
+    const CampStudyPetVo* learned = service<CampStudyManager>().getActivePetSkillVo(n);
+    const CampStudyPetVo* current = learned ? learned : service<CampStudyManager>().getPetRow(n, 0);
     getWidget<engine::Label>("labSkillName")->setText(current ? std::string(current->getName()) : std::string());
     const auto wtUp = getWidget("wtUp");
     wtUp->setVisible(true);
-    const int64_t cap = study().getCampMaxLev();
+    const int64_t cap = service<CampStudyManager>().getCampMaxLev();
     const int level = learned ? learned->getLv() : 0;
     const CampStudyPetVo* next = nullptr;
     const auto show = [this](std::string_view name, bool on) { getWidget(name)->setVisible(on); };
-    if (learned && level >= study().getPetMaxLev(n)) {
+    if (learned && level >= service<CampStudyManager>().getPetMaxLev(n)) {
         show("wtunLock", false), show("iconMax", true), show("wtLevUp", false), show("wtLevMax", false);
         wtUp->setVisible(false);
     } else if (learned && level >= cap) {
@@ -171,21 +168,21 @@ void CampStudyPetView::drawDetail() {
         wtUp->setVisible(false);
         getWidget<engine::Label>("labAdvLev")
             ->setText(LanguageUtil::getLanguage(kCapText, learned->getNextCampLv(),
-                                                study().getCampMaxLev(learned->getNextCampLv())));
-    } else if (learned || study().isPetOpen(n)) {
-        next = study().getPetRow(n, level + 1);
+                                                service<CampStudyManager>().getCampMaxLev(learned->getNextCampLv())));
+    } else if (learned || service<CampStudyManager>().isPetOpen(n)) {
+        next = service<CampStudyManager>().getPetRow(n, level + 1);
         show("wtunLock", false), show("iconMax", false), show("wtLevMax", false), show("wtLevUp", true);
         if (next) {
             drawCost(*next);
         }
     } else {
-        next = study().getPetRow(n, 1);
+        next = service<CampStudyManager>().getPetRow(n, 1);
         show("wtunLock", true), show("iconMax", false), show("wtLevUp", false), show("wtLevMax", false);
         if (current) {
             drawLock(*current);
         }
     }
-    const std::string lv = LanguageUtil::getLanguage(kLevelText);
+    const std::string lv = LanguageUtil::getLanguage(kCampStudyPetViewLevelText);
     getWidget<engine::Label>("labSKillLv")->setText(std::to_string(level) + lv);
     getWidget<engine::Label>("labNextLv")->setText(next ? std::to_string(level + 1) + lv : std::string());
     wtUp->seekByName("iconUp")->setVisible(next != nullptr);
@@ -201,8 +198,8 @@ void CampStudyPetView::drawCost(const CampStudyPetVo& next) {
 void CampStudyPetView::drawLock(const CampStudyPetVo& first) {
     std::vector<CampStudyPage::LockLine> lines;
     for (int64_t id : first.getUnLockArr()) {
-        if (const CampStudyPetVo* p = study().getPetSkillCfgVo(id)) {
-            lines.push_back({std::string(p->getName()), p->getLv(), study().getPetLearnedLev(p->getType()) >= p->getLv()});
+        if (const CampStudyPetVo* p = service<CampStudyManager>().getPetSkillCfgVo(id)) {
+            lines.push_back({std::string(p->getName()), p->getLv(), service<CampStudyManager>().getPetLearnedLev(p->getType()) >= p->getLv()});
         }
     }
     CampStudyPage::fillLock(getWidget("wtunLock"), first.getCampLv(), campLevel(), lines,
@@ -256,42 +253,42 @@ void CampStudyPetView::drawAttrRows(const CampStudyPetVo* current, const CampStu
 
 void CampStudyPetView::drawPower() {
     getWidget<engine::Label>("labPower")
-        ->setText(ExtendString::convertFightNumber(static_cast<double>(study().getPetFightTotal())));
+        ->setText(ExtendString::convertFightNumber(static_cast<double>(service<CampStudyManager>().getPetFightTotal())));
 }
 
 void CampStudyPetView::closeAttrPanel() { CampStudyPage::closeAttrPanel(*this); }
 
-void CampStudyPetView::onAttrClick() { CampStudyPage::openAttrPanel(*this, study().getPetAttr().size()); }
+void CampStudyPetView::onAttrClick() { CampStudyPage::openAttrPanel(*this, service<CampStudyManager>().getPetAttr().size()); }
 
 void CampStudyPetView::onNodeClick(int n) {
-    const CampStudyPetVo* learned = study().getActivePetSkillVo(n);
+    const CampStudyPetVo* learned = service<CampStudyManager>().getActivePetSkillVo(n);
     const CampStudyPetVo* row = nullptr;
     if (!learned) {
-        row = study().getPetRow(n, 1);
+        row = service<CampStudyManager>().getPetRow(n, 1);
     } else {
-        row = learned->getLv() + 1 <= study().getPetMaxLev(n) ? study().getPetRow(n, learned->getLv() + 1) : learned;
+        row = learned->getLv() + 1 <= service<CampStudyManager>().getPetMaxLev(n) ? service<CampStudyManager>().getPetRow(n, learned->getLv() + 1) : learned;
     }
     if (row) {
-        study().setSelectPetSkillId(row->getId());
+        service<CampStudyManager>().setSelectPetSkillId(row->getId());
     }
 }
 
 void CampStudyPetView::onLevUpClick() {
-    const int64_t selected = study().getSelectPetSkillId();
-    if (study().checkActiveSkillId(false) != selected) {
+    const int64_t selected = service<CampStudyManager>().getSelectPetSkillId();
+    if (service<CampStudyManager>().checkActiveSkillId(false) != selected) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kOutOfTurnText));
         return;
     }
-    const CampStudyPetVo* row = study().getPetSkillCfgVo(selected);
+    const CampStudyPetVo* row = service<CampStudyManager>().getPetSkillCfgVo(selected);
     if (!row) {
         return;
     }
     const int n = row->getType();
-    const int level = study().getPetLearnedLev(n);
-    if (level >= study().getPetMaxLev(n) || level >= study().getCampMaxLev()) {
+    const int level = service<CampStudyManager>().getPetLearnedLev(n);
+    if (level >= service<CampStudyManager>().getPetMaxLev(n) || level >= service<CampStudyManager>().getCampMaxLev()) {
         return;
     }
-    const CampStudyPetVo* next = study().getPetRow(n, level + 1);
+    const CampStudyPetVo* next = service<CampStudyManager>().getPetRow(n, level + 1);
     if (!next) {
         return;
     }
@@ -299,7 +296,7 @@ void CampStudyPetView::onLevUpClick() {
         PropsConst::openPropsTipsAndAccess(next->getCastItemTid());
         return;
     }
-    study().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Pet, next->getId());
+    service<CampStudyManager>().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Pet, next->getId());
 }
 
 void CampStudyPetView::onGetExpClick() {
@@ -310,7 +307,7 @@ void CampStudyPetView::onActiveSkill(const int& n) {
     const auto item = node(n);
     item->setColor({1, 1, 1, 1});
     label(item, "labLev")
-        .setText(std::to_string(study().getPetLearnedLev(n)) + "/" + std::to_string(study().getCampMaxLev()));
+        .setText(std::to_string(service<CampStudyManager>().getPetLearnedLev(n)) + "/" + std::to_string(service<CampStudyManager>().getCampMaxLev()));
     checkUpState();
     app().modules().get<UIEffectManager>().play(kLearnEffect, item->seekByName("itembg"));
     if (getWidget("wtAttr")->isVisible()) {

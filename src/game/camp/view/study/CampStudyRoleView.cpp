@@ -26,25 +26,22 @@
 
 namespace {
 
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kCampStudyRoleViewLevelText = 2031;
 constexpr int64_t kUpgradeText = 2405;
 constexpr int64_t kLearnText = 2411;
-constexpr int64_t kSelectEffect = 100304;
-constexpr int64_t kLearnEffect = 100302;
+constexpr int64_t kCampStudyRoleViewSelectEffect = 100304;
+constexpr int64_t kCampStudyRoleViewLearnEffect = 100302;
 
-AppContext& app() { return AppContext::current(); }
-CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
 BagManager& bag() { return app().modules().get<BagManager>(); }
-RoleBaseVo& ownRole() { return app().modules().get<RoleManager>().getRoleBaseVo(); }
-int64_t campLevel() {
-    const CampInfoVo* info = camp().getCampInfoVo();
+RoleBaseVo& campStudyRoleViewOwnRole() { return app().modules().get<RoleManager>().getRoleBaseVo(); }
+int64_t campStudyRoleViewCampLevel() {
+    const CampInfoVo* info = service<CampManager>().getCampInfoVo();
     return info ? info->getLevel() : 0;
 }
 int64_t itemCount() { return bag().getPropsNumByTid(CampConst::STUDY_ROLE_ITEM); }
-engine::Label& label(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
+engine::Label& campStudyRoleViewLabel(const engine::Widget::Ptr& in, std::string_view name) { return *in->seek<engine::Label>(name); }
 std::string levelLabel(int node) {
-    return std::to_string(study().getRoleLearnedLev(node)) + "/" + std::to_string(study().getRoleMaxLev(node));
+    return std::to_string(service<CampStudyManager>().getRoleLearnedLev(node)) + "/" + std::to_string(service<CampStudyManager>().getRoleMaxLev(node));
 }
 // Several keys share one picture; its image name is the same for all of them.
 const CampConst::StudyLineEntry* lineOfWidget(std::string_view widget) {
@@ -63,7 +60,7 @@ engine::Widget::Ptr CampStudyRoleView::node(int n) const { return getWidget("ski
 void CampStudyRoleView::configUI() {
     mSelect = getWidget("iconSelect");
     mAttrEnter =
-        CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return study().getAttr(); });
+        CampStudyPage::setUpAttrGrid(*this, []() -> const std::vector<KeyValueVo>& { return service<CampStudyManager>().getAttr(); });
     auto scroll = getWidget<engine::ScrollView>("svSkill");
     const auto area = getWidget("wtSkillArea");
     area->removeFromParent();
@@ -72,7 +69,7 @@ void CampStudyRoleView::configUI() {
     scroll->setInnerContainerSize(area->getSize());
     // The tree starts right of the side buttons: the reference widget's left plus the width
     // handed over; the right edge stays where the layout has it.
-    const CampStudyManager::ScreenX& margin = study().getScreenXByRole();
+    const CampStudyManager::ScreenX& margin = service<CampStudyManager>().getScreenXByRole();
     if (const auto ref = margin.widget.lock()) {
         const double left = ref->getPosition().x + margin.width;
         const double right = scroll->getPosition().x + scroll->getSize().width;
@@ -85,9 +82,9 @@ void CampStudyRoleView::configUI() {
 
 void CampStudyRoleView::active(const ViewArgs& args) {
     View::active(args);
-    camp().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyRole"));
+    service<CampManager>().dispatchEvent(CampManager::LocalEvent::SHOW_TITLE, std::string("campStudyRole"));
     mSelect->setVisible(false);
-    mSelectEffect = app().modules().get<UIEffectManager>().play(kSelectEffect, mSelect);
+    mSelectEffect = app().modules().get<UIEffectManager>().play(kCampStudyRoleViewSelectEffect, mSelect);
     if (mSelectEffect) {
         mSelectEffect->setScale(1.7);
     }
@@ -112,7 +109,7 @@ bool CampStudyRoleView::deactive() {
 
 void CampStudyRoleView::bindAllEvents() {
     View::bindAllEvents();
-    for (int n : study().getRoleNodes()) {
+    for (int n : service<CampStudyManager>().getRoleNodes()) {
         if (getUI()->seekByName("skillItem" + std::to_string(n))) {
             bindEvent(node(n), engine::WidgetEvents::Clicked,
                       [this, n](const engine::WidgetEvent&) { onNodeClick(n); });
@@ -126,43 +123,43 @@ void CampStudyRoleView::bindAllEvents() {
 void CampStudyRoleView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     using E = CampStudyManager::LocalEvent;
-    study().addEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
-    study().addEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
-    ownRole().addEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
+    service<CampStudyManager>().addEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    service<CampStudyManager>().addEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
+    campStudyRoleViewOwnRole().addEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
     bag().addEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
     bag().addEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::INIT_COMPLETE, this);
-    camp().addEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    service<CampManager>().addEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
 }
 
 void CampStudyRoleView::removeAllGlobalEventHandler() {
     using E = CampStudyManager::LocalEvent;
-    study().removeEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
-    study().removeEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
-    ownRole().removeEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyRoleView::onActiveSkill>(E::ACTIVE_SKILL, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyRoleView::drawDetail>(E::ROLE_SELECT_CHANGE, this);
+    campStudyRoleViewOwnRole().removeEventListener<&CampStudyRoleView::drawPower>(LivethingVoEvent::FIGHT_CHANGE, this);
     bag().removeEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::UPDATE_COMPLETE, this);
     bag().removeEventListener<&CampStudyRoleView::onBagChange>(BagBaseManager::EventName::INIT_COMPLETE, this);
-    camp().removeEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
+    service<CampManager>().removeEventListener<&CampStudyRoleView::drawDetail>(CampManager::LocalEvent::CAMP_INFO_UPDATE, this);
     View::removeAllGlobalEventHandler();
 }
 
 void CampStudyRoleView::showQs() { closeAttrPanel(); }
 
 void CampStudyRoleView::drawNodes() {
-    for (int n : study().getRoleNodes()) {
+    for (int n : service<CampStudyManager>().getRoleNodes()) {
         const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
         if (!item) {
             continue;
         }
-        const CampStudyRoleVo* shown = study().getActiveSkillVo(n);
+        const CampStudyRoleVo* shown = service<CampStudyManager>().getActiveSkillVo(n);
         if (!shown) {
-            shown = study().getRoleRow(n, 1);
+            shown = service<CampStudyManager>().getRoleRow(n, 1);
         }
         // A shut node keeps its colours; the lock sign alone tells it.
-        const bool open = study().isOpen(n).open;
+        const bool open = service<CampStudyManager>().isOpen(n).open;
         item->seekByName("iconLock")->setVisible(!open);
         item->seekByName("bgLv")->setVisible(open);
         item->seekByName("labLv")->setVisible(open);
-        label(item, "labLv").setText(levelLabel(n));
+        campStudyRoleViewLabel(item, "labLv").setText(levelLabel(n));
         if (shown) {
             item->seek<engine::Picture>("iconSkill")
                 ->loadTexture("image/campStudy/" + std::string(shown->getIcon()) + ".png");
@@ -174,8 +171,8 @@ void CampStudyRoleView::drawNodes() {
 
 // Lines are only ever lit while the page is open; the page's activation unlights them.
 void CampStudyRoleView::lightLines() {
-    for (int n : study().getRoleNodes()) {
-        for (const std::string& widget : study().studyLinesToLight(n)) {
+    for (int n : service<CampStudyManager>().getRoleNodes()) {
+        for (const std::string& widget : service<CampStudyManager>().studyLinesToLight(n)) {
             const CampConst::StudyLineEntry* e = lineOfWidget(widget);
             if (auto line = getUI()->seek<engine::Picture>(widget); line && e) {
                 line->loadTexture(CampConst::studyLineImage(*e, true));
@@ -187,13 +184,13 @@ void CampStudyRoleView::lightLines() {
 CampStudyRoleView::UpState CampStudyRoleView::checkUpState() {
     const int64_t count = itemCount();
     UpState state{CampConst::CAMP_STUDY_MAX_LEVEL, 0};
-    for (int n : study().getRoleNodes()) {
+    for (int n : service<CampStudyManager>().getRoleNodes()) {
         const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
         const auto up = item ? item->seekByName("iconUp") : nullptr;
         bool show = false;
-        if (study().isOpen(n).open) {
+        if (service<CampStudyManager>().isOpen(n).open) {
             state.highestOpen = std::max(state.highestOpen, n);
-            if (count >= study().getRoleNextCast(n) && study().getRoleLearnedLev(n) < study().getRoleMaxLev(n)) {
+            if (count >= service<CampStudyManager>().getRoleNextCast(n) && service<CampStudyManager>().getRoleLearnedLev(n) < service<CampStudyManager>().getRoleMaxLev(n)) {
                 show = true;
                 state.lowestLearnable = std::min(state.lowestLearnable, n);
             }
@@ -217,11 +214,11 @@ void CampStudyRoleView::chooseNode() {
         auto scroll = getWidget<engine::ScrollView>("svSkill");
         scroll->setScrollOffset({item->getPosition().x - scroll->getSize().width / 2, 0});
     }
-    study().setCusSkillItemType(chosen);
+    service<CampStudyManager>().setCusSkillItemType(chosen);
 }
 
 void CampStudyRoleView::drawDetail() {
-    const std::optional<int> selected = study().getCusSkillItemType();
+    const std::optional<int> selected = service<CampStudyManager>().getCusSkillItemType();
     if (!selected) {
         return;
     }
@@ -232,18 +229,18 @@ void CampStudyRoleView::drawDetail() {
     }
     mSelect->setPosition(item->getPosition());
     mSelect->setVisible(true);
-    const CampStudyRoleVo* learned = study().getActiveSkillVo(n);
-    const CampStudyRoleVo* named = learned ? learned : study().getFirstSkillCfgVo(n);
+    const CampStudyRoleVo* learned = service<CampStudyManager>().getActiveSkillVo(n);
+    const CampStudyRoleVo* named = learned ? learned : service<CampStudyManager>().getFirstSkillCfgVo(n);
     getWidget<engine::Label>("labSkillName")->setText(named ? std::string(named->getName()) : std::string());
     const auto show = [this](std::string_view name, bool on) { getWidget(name)->setVisible(on); };
     show("wtUp", true);
     const int level = learned ? learned->getLv() : 0;
     const CampStudyRoleVo* next = nullptr;
     if (learned) {
-        if (level >= study().getRoleMaxLev(n)) {
+        if (level >= service<CampStudyManager>().getRoleMaxLev(n)) {
             show("wtunLock", false), show("iconMax", true), show("wtLevUp", false), show("wtUp", false);
         } else {
-            next = study().getRoleRow(n, level + 1);
+            next = service<CampStudyManager>().getRoleRow(n, level + 1);
             show("wtunLock", false), show("iconMax", false), show("wtLevUp", true);
             if (next) {
                 drawCost(*next);
@@ -251,8 +248,8 @@ void CampStudyRoleView::drawDetail() {
         }
         drawNodes();
     } else {
-        next = study().getRoleRow(n, 1);
-        if (study().isOpen(n).open) {
+        next = service<CampStudyManager>().getRoleRow(n, 1);
+        if (service<CampStudyManager>().isOpen(n).open) {
             show("wtunLock", false), show("iconMax", false), show("wtLevUp", true);
             if (next) {
                 drawCost(*next);
@@ -265,8 +262,8 @@ void CampStudyRoleView::drawDetail() {
         }
     }
     // Only the node's first attribute shows here.
-    const CampStudyRoleVo* display = learned ? learned : study().getRoleRow(n, 1);
-    const std::string lv = LanguageUtil::getLanguage(kLevelText);
+    const CampStudyRoleVo* display = learned ? learned : service<CampStudyManager>().getRoleRow(n, 1);
+    const std::string lv = LanguageUtil::getLanguage(kCampStudyRoleViewLevelText);
     getWidget<engine::Label>("labSKillLv")->setText(std::to_string(level) + lv);
     getWidget<engine::Label>("labBtnLevUp")->setText(LanguageUtil::getLanguage(level == 0 ? kLearnText : kUpgradeText));
     const KeyValueVo* first = display && !display->getAttrList().empty() ? &display->getAttrList().front() : nullptr;
@@ -290,32 +287,32 @@ void CampStudyRoleView::drawCost(const CampStudyRoleVo& next) {
 void CampStudyRoleView::drawLock(const CampStudyRoleVo& first) {
     std::vector<CampStudyPage::LockLine> lines;
     for (int64_t id : first.getUnLockArr()) {
-        if (const CampStudyRoleVo* p = study().getSkillCfgVo(id)) {
+        if (const CampStudyRoleVo* p = service<CampStudyManager>().getSkillCfgVo(id)) {
             lines.push_back(
-                {std::string(p->getName()), p->getLv(), study().getRoleLearnedLev(p->getType()) >= p->getLv()});
+                {std::string(p->getName()), p->getLv(), service<CampStudyManager>().getRoleLearnedLev(p->getType()) >= p->getLv()});
         }
     }
-    CampStudyPage::fillLock(getWidget("wtunLock"), first.getCampLv(), campLevel(), lines,
+    CampStudyPage::fillLock(getWidget("wtunLock"), first.getCampLv(), campStudyRoleViewCampLevel(), lines,
                             first.getUnLockArr().size() + 1);
 }
 
 void CampStudyRoleView::drawPower() {
     getWidget<engine::Label>("labPower")
-        ->setText(ExtendString::convertFightNumber(static_cast<double>(ownRole().getFight())));
+        ->setText(ExtendString::convertFightNumber(static_cast<double>(campStudyRoleViewOwnRole().getFight())));
 }
 
 void CampStudyRoleView::closeAttrPanel() { CampStudyPage::closeAttrPanel(*this); }
 
-void CampStudyRoleView::onAttrClick() { CampStudyPage::openAttrPanel(*this, study().getAttr().size()); }
+void CampStudyRoleView::onAttrClick() { CampStudyPage::openAttrPanel(*this, service<CampStudyManager>().getAttr().size()); }
 
-void CampStudyRoleView::onNodeClick(int n) { study().setCusSkillItemType(n); }
+void CampStudyRoleView::onNodeClick(int n) { service<CampStudyManager>().setCusSkillItemType(n); }
 
 void CampStudyRoleView::onLevUpClick() {
-    const std::optional<int> selected = study().getCusSkillItemType();
+    const std::optional<int> selected = service<CampStudyManager>().getCusSkillItemType();
     if (!selected) {
         return;
     }
-    const CampStudyRoleVo* next = study().getRoleRow(*selected, study().getRoleLearnedLev(*selected) + 1);
+    const CampStudyRoleVo* next = service<CampStudyManager>().getRoleRow(*selected, service<CampStudyManager>().getRoleLearnedLev(*selected) + 1);
     if (!next) {
         return;
     }
@@ -323,29 +320,29 @@ void CampStudyRoleView::onLevUpClick() {
         PropsConst::openPropsTipsAndAccess(CampConst::STUDY_ROLE_ITEM);
         return;
     }
-    study().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Role, next->getId());
+    service<CampStudyManager>().dispatchEvent(CampStudyManager::LocalEvent::CS_LevUp_Skill, CampConst::StudyType::Role, next->getId());
 }
 
 void CampStudyRoleView::onActiveSkill(const int& n) {
     const auto item = getUI()->seekByName("skillItem" + std::to_string(n));
-    if (!item || !study().getActiveSkillVo(n)) {
+    if (!item || !service<CampStudyManager>().getActiveSkillVo(n)) {
         return;
     }
-    label(item, "labLv").setText(levelLabel(n));
+    campStudyRoleViewLabel(item, "labLv").setText(levelLabel(n));
     item->seekByName("bgLv")->setVisible(true);
     item->seekByName("labLv")->setVisible(true);
-    if (auto effect = app().modules().get<UIEffectManager>().play(kLearnEffect, item->seekByName("bgSkill"))) {
+    if (auto effect = app().modules().get<UIEffectManager>().play(kCampStudyRoleViewLearnEffect, item->seekByName("bgSkill"))) {
         effect->setScale(1.1);
         effect->setAlwaysOnTop(true);
     }
     lightLines();
     drawDetail();
     checkUpState();
-    const size_t entries = study().getAttr().size();
+    const size_t entries = service<CampStudyManager>().getAttr().size();
     auto grid = getWidget<engine::GridView>("gvAttr");
     grid->setItemCount(entries);
     grid->reloadData();
-    if (study().getRoleLearnedLev(n) >= study().getRoleMaxLev(n)) {
+    if (service<CampStudyManager>().getRoleLearnedLev(n) >= service<CampStudyManager>().getRoleMaxLev(n)) {
         chooseNode();
     }
 }

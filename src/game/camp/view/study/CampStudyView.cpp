@@ -19,10 +19,7 @@ namespace {
 constexpr int64_t kRoleHelpText = 31000;
 constexpr int64_t kPetHelpText = 31001;
 
-AppContext& app() { return AppContext::current(); }
-CampStudyManager& study() { return app().modules().get<CampStudyManager>(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
-bool isRole() { return study().getStudyType() == CampConst::StudyType::Role; }
+bool isRole() { return service<CampStudyManager>().getStudyType() == CampConst::StudyType::Role; }
 
 } // namespace
 
@@ -31,7 +28,7 @@ void CampStudyView::configUI() {
     getWidget("rbRole")->setParam("scale_disabled", int64_t(1));
     getWidget("rbPet")->setParam("scale_disabled", int64_t(1));
     const auto petBg = getWidget("petBtnBg");
-    study().setScreenXByRole(petBg->getSize().width - 20, petBg);
+    service<CampStudyManager>().setScreenXByRole(petBg->getSize().width - 20, petBg);
 }
 
 void CampStudyView::active(const ViewArgs& args) {
@@ -46,7 +43,7 @@ void CampStudyView::active(const ViewArgs& args) {
 }
 
 bool CampStudyView::deactive() {
-    camp().dispatchEvent(CampManager::LocalEvent::HIDDEN_TITLE);
+    service<CampManager>().dispatchEvent(CampManager::LocalEvent::HIDDEN_TITLE);
     return View::deactive();
 }
 
@@ -58,13 +55,13 @@ void CampStudyView::bindAllEvents() {
 
 void CampStudyView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    study().addEventListener<&CampStudyView::showPage>(CampStudyManager::LocalEvent::TYPE_CHANGE, this);
-    camp().addEventListener<&CampStudyView::onFlagChange>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
+    service<CampStudyManager>().addEventListener<&CampStudyView::showPage>(CampStudyManager::LocalEvent::TYPE_CHANGE, this);
+    service<CampManager>().addEventListener<&CampStudyView::onFlagChange>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
 }
 
 void CampStudyView::removeAllGlobalEventHandler() {
-    study().removeEventListener<&CampStudyView::showPage>(CampStudyManager::LocalEvent::TYPE_CHANGE, this);
-    camp().removeEventListener<&CampStudyView::onFlagChange>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
+    service<CampStudyManager>().removeEventListener<&CampStudyView::showPage>(CampStudyManager::LocalEvent::TYPE_CHANGE, this);
+    service<CampManager>().removeEventListener<&CampStudyView::onFlagChange>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
     View::removeAllGlobalEventHandler();
 }
 
@@ -96,13 +93,13 @@ void CampStudyView::showPage() {
 }
 
 void CampStudyView::onRoleClick() {
-    study().setStudyType(CampConst::StudyType::Role);
+    service<CampStudyManager>().setStudyType(CampConst::StudyType::Role);
     getWidget("roleBtnBg")->setVisible(true);
     getWidget("petBtnBg")->setVisible(false);
 }
 
 void CampStudyView::onPetClick() {
-    study().setStudyType(CampConst::StudyType::Pet);
+    service<CampStudyManager>().setStudyType(CampConst::StudyType::Pet);
     getWidget("roleBtnBg")->setVisible(false);
     getWidget("petBtnBg")->setVisible(true);
 }
@@ -115,8 +112,8 @@ void CampStudyView::drawRedPoints() {
             ThingTipIcon::hide(at);
         }
     };
-    dot(getWidget("wtRolePoint"), camp().getFlagValue(CampConst::FlagKey::CampStudyRole));
-    dot(getWidget("wtPetPoint"), camp().getFlagValue(CampConst::FlagKey::CampStudyPet));
+    dot(getWidget("wtRolePoint"), service<CampManager>().getFlagValue(CampConst::FlagKey::CampStudyRole));
+    dot(getWidget("wtPetPoint"), service<CampManager>().getFlagValue(CampConst::FlagKey::CampStudyPet));
 }
 
 void CampStudyView::onFlagChange(const std::optional<CampConst::FlagKey>&) { drawRedPoints(); }

@@ -25,8 +25,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampTaskManager& model() { return modules().get<CampTaskManager>(); }
 constexpr std::string_view kDone = "#74fd54";
 constexpr std::string_view kTimeLeft = "#74fd55";
 
@@ -86,9 +84,9 @@ void CampTaskDupSenceInfo::addAllGlobalEventHandler() {
     TeamAndAutoView::addAllGlobalEventHandler();
     if (mTaskListeners.empty()) {
         mTaskListeners.addEvent<&CampTaskDupSenceInfo::onUpdateTargetViewHandler>(
-            model(), CampTaskManager::LocalEvent::DUP_INFO_TRACE_CHANGE, this);
+            service<CampTaskManager>(), CampTaskManager::LocalEvent::DUP_INFO_TRACE_CHANGE, this);
     } else {
-        mTaskListeners.startAll(model());
+        mTaskListeners.startAll(service<CampTaskManager>());
     }
 }
 
@@ -98,7 +96,7 @@ void CampTaskDupSenceInfo::removeAllGlobalEventHandler() {
 }
 
 void CampTaskDupSenceInfo::onUpdateTargetViewHandler() {
-    const auto& trace = model().getDupInfoTrace();
+    const auto& trace = service<CampTaskManager>().getDupInfoTrace();
     if (!trace) {
         return;
     }
@@ -118,7 +116,7 @@ void CampTaskDupSenceInfo::onUpdateTargetViewHandler() {
 }
 
 void CampTaskDupSenceInfo::onGridTargetEnterHandler(const engine::WidgetEvent& e) {
-    const auto& trace = model().getDupInfoTrace();
+    const auto& trace = service<CampTaskManager>().getDupInfoTrace();
     if (!trace || !e.item || e.index < 0 || size_t(e.index) >= trace->mon_list.size()) {
         return;
     }
@@ -145,7 +143,7 @@ void CampTaskDupSenceInfo::onGridClicked() {
 }
 
 void CampTaskDupSenceInfo::showHelpInfo() {
-    const auto& trace = model().getDupInfoTrace();
+    const auto& trace = service<CampTaskManager>().getDupInfoTrace();
     mRichHelpName->setText(LanguageUtil::getLanguage(kHelpNameText, trace->owner_name));
     if (mRewardCell == nullptr) {
         mRewardCell = &PropsGrid::getItem(AppContext::current(), mImgGrid);
@@ -159,7 +157,7 @@ void CampTaskDupSenceInfo::showHelpInfo() {
 }
 
 void CampTaskDupSenceInfo::timerUpdate() {
-    const auto& trace = model().getDupInfoTrace();
+    const auto& trace = service<CampTaskManager>().getDupInfoTrace();
     if (!trace) {
         stopTimer();
         return;

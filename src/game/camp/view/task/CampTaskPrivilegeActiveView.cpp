@@ -19,8 +19,7 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-CampTaskManager& model() { return AppContext::current().modules().get<CampTaskManager>(); }
-constexpr int64_t kOneDay = 86400;
+constexpr int64_t kCampTaskPrivilegeActiveViewOneDay = 86400;
 } // namespace
 
 void CampTaskPrivilegeActiveView::configUI() {
@@ -28,7 +27,7 @@ void CampTaskPrivilegeActiveView::configUI() {
     setBgHeight(kFrameHeight);
     setTitle("award_get");
     getWidget<engine::Label>("labConfirm")->setText(LanguageUtil::getLanguage(kConfirmText));
-    const auto& lines = model().getPrivilegeList();
+    const auto& lines = service<CampTaskManager>().getPrivilegeList();
     for (size_t i = 0; i < lines.size(); ++i) {
         getWidget<engine::RichLabel>("item_" + std::to_string(i + 1))->setText(LanguageUtil::getLanguage(lines[i]));
     }
@@ -50,14 +49,14 @@ void CampTaskPrivilegeActiveView::bindAllEvents() {
 
 void CampTaskPrivilegeActiveView::setData() {
     stopTimer();
-    if (model().getWeekCardTime() > 0) {
+    if (service<CampTaskManager>().getWeekCardTime() > 0) {
         Color::setLabelColor(*mLabTime, "#74fd55");
         mTimer = setTimer(1.0, [this] { updateTime(); });
         updateTime();
     } else {
         Color::setLabelColor(*mLabTime, "#ff5f5f");
     }
-    mStrip.fill(getWidget<engine::ScrollView>("awardStrip"), model().getGoodsInfo());
+    mStrip.fill(getWidget<engine::ScrollView>("awardStrip"), service<CampTaskManager>().getGoodsInfo());
     AppContext& ctx = AppContext::current();
     UIEffectManager::disposeIfLive(mEffect);
     mEffect = ctx.modules().get<UIEffectManager>().play(kCardEffect, getWidget("imgCard"));
@@ -65,14 +64,14 @@ void CampTaskPrivilegeActiveView::setData() {
 }
 
 void CampTaskPrivilegeActiveView::updateTime() {
-    const int64_t left = model().getWeekCardTime() - AppContext::current().gameManager().getClientTime();
+    const int64_t left = service<CampTaskManager>().getWeekCardTime() - AppContext::current().gameManager().getClientTime();
     if (left <= 0) {
         mLabTime->setText(LanguageUtil::getLanguage(kLeftText) + "0");
         stopTimer();
         return;
     }
     mLabTime->setText(LanguageUtil::getLanguage(kLeftText) +
-                      (left > kOneDay ? TimeUtil::secondChineseTime2(left) : TimeUtil::secondNormalTime(left)));
+                      (left > kCampTaskPrivilegeActiveViewOneDay ? TimeUtil::secondChineseTime2(left) : TimeUtil::secondNormalTime(left)));
 }
 
 void CampTaskPrivilegeActiveView::stopTimer() {

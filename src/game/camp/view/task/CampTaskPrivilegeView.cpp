@@ -17,8 +17,7 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-CampTaskManager& model() { return AppContext::current().modules().get<CampTaskManager>(); }
-int64_t weekCardLeft() { return model().getWeekCardTime() - AppContext::current().gameManager().getClientTime(); }
+int64_t weekCardLeft() { return service<CampTaskManager>().getWeekCardTime() - AppContext::current().gameManager().getClientTime(); }
 } // namespace
 
 std::string CampTaskPrivilegeView::leftText(int64_t left) {
@@ -28,7 +27,7 @@ std::string CampTaskPrivilegeView::leftText(int64_t left) {
 
 void CampTaskPrivilegeView::configUI() {
     getWidget<engine::Label>("labDesc")->setText(LanguageUtil::getLanguage(kDescText));
-    const auto& lines = model().getPrivilegeList();
+    const auto& lines = service<CampTaskManager>().getPrivilegeList();
     for (size_t i = 0; i < lines.size(); ++i) {
         getWidget<engine::RichLabel>("item_" + std::to_string(i + 1))->setText(LanguageUtil::getLanguage(lines[i]));
     }
@@ -38,7 +37,7 @@ void CampTaskPrivilegeView::configUI() {
 void CampTaskPrivilegeView::active(const ViewArgs& args) {
     View::active(args);
     showState();
-    mStrip.fill(getWidget<engine::ScrollView>("awardStrip"), model().getGoodsInfo());
+    mStrip.fill(getWidget<engine::ScrollView>("awardStrip"), service<CampTaskManager>().getGoodsInfo());
 }
 
 bool CampTaskPrivilegeView::deactive() {
@@ -55,7 +54,7 @@ void CampTaskPrivilegeView::bindAllEvents() {
 void CampTaskPrivilegeView::setPos(double x, double y) { getWidget("showArea")->setPosition(x, y); }
 
 void CampTaskPrivilegeView::showState() {
-    const ChargeGiftVo* offer = model().getGoodsInfo();
+    const ChargeGiftVo* offer = service<CampTaskManager>().getGoodsInfo();
     if (offer == nullptr) {
         return;
     }
@@ -94,10 +93,10 @@ void CampTaskPrivilegeView::stopTimer() {
 }
 
 void CampTaskPrivilegeView::onBuyClicked() {
-    if (model().getGoodsInfo() == nullptr) {
+    if (service<CampTaskManager>().getGoodsInfo() == nullptr) {
         return;
     }
-    if (const std::optional<int64_t> goods = model().getGoodsID(); goods && *goods != 0) {
+    if (const std::optional<int64_t> goods = service<CampTaskManager>().getGoodsID(); goods && *goods != 0) {
         AppContext::current().globalEvents().dispatchEvent(Event::REQUEST_RECHARGE_MONEY, *goods);
     } else {
         log_error("商品ID异常！");

@@ -17,8 +17,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-ModulesDefine& modules() { return AppContext::current().modules(); }
-CampTaskManager& model() { return modules().get<CampTaskManager>(); }
 constexpr double kTakenOpacity = 0.5;
 constexpr engine::Color4F kDimmed{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color4F kBright{1, 1, 1, 1};
@@ -40,7 +38,7 @@ void CampTaskRewardView::configUI() {
 
 void CampTaskRewardView::active(const ViewArgs& args) {
     BaseViewT103::active(args);
-    getWidget<engine::RichLabel>("richExp")->setText(LanguageUtil::getLanguage(kExpText, model().getTaskExp()));
+    getWidget<engine::RichLabel>("richExp")->setText(LanguageUtil::getLanguage(kExpText, service<CampTaskManager>().getTaskExp()));
     buildList(false);
 }
 
@@ -54,9 +52,9 @@ void CampTaskRewardView::addAllGlobalEventHandler() {
     BaseViewT103::addAllGlobalEventHandler();
     if (mTaskListeners.empty()) {
         mTaskListeners.addEvent<&CampTaskRewardView::onGetAwardUpdate>(
-            model(), CampTaskManager::LocalEvent::GetAwardUpdate, this);
+            service<CampTaskManager>(), CampTaskManager::LocalEvent::GetAwardUpdate, this);
     } else {
-        mTaskListeners.startAll(model());
+        mTaskListeners.startAll(service<CampTaskManager>());
     }
 }
 
@@ -99,7 +97,7 @@ CampTaskRewardView::Row CampTaskRewardView::takeRow() {
 
 void CampTaskRewardView::buildList(bool animated) {
     returnRows();
-    CampTaskManager& m = model();
+    CampTaskManager& m = service<CampTaskManager>();
     std::vector<CampTaskManager::AwardStep> steps = m.getAwardConfigDic();
     std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     const auto& taken = m.getAwardIds();
@@ -174,7 +172,7 @@ void CampTaskRewardView::onTakeClicked(int id) {
     if (it == mRows.end()) {
         return;
     }
-    const auto& taken = model().getAwardIds();
+    const auto& taken = service<CampTaskManager>().getAwardIds();
     if (std::find(taken.begin(), taken.end(), id) == taken.end() && it->exp >= it->needExp) {
         AppContext::current().globalEvents().dispatchEvent(Event::CAMP_TASK_GET_AWARD, id);
     }

@@ -61,7 +61,7 @@
 namespace {
 
 using State = TaskConst::TaskState;
-using E = CampTaskManager::LocalEvent;
+using CampTaskE = CampTaskManager::LocalEvent;
 using Key = std::string_view;
 namespace VK = CampConst::CampTaskValueKey;
 namespace G = GuideConst;
@@ -83,7 +83,7 @@ constexpr int64_t kGoToText = 14281;
 constexpr int64_t kSubmitText = 14282;
 constexpr int64_t kLockLimitText = 14286;
 constexpr int64_t kRefreshLockText = 14287;
-constexpr int64_t kHelpText = 14288;
+constexpr int64_t kCampTaskViewHelpText = 14288;
 constexpr int64_t kBubbleText = 14289;
 constexpr int64_t kPointItem = 10014;
 constexpr int64_t kInactiveEffect = 8350;
@@ -91,26 +91,23 @@ constexpr int64_t kAcceptEffect = 8351;
 constexpr int64_t kCompleteEffect = 8352;
 constexpr int64_t kRefreshEffect = 8353;
 constexpr int64_t kBoxEffect = 17101;
-constexpr int64_t kOneDay = 86400;
+constexpr int64_t kCampTaskViewOneDay = 86400;
 constexpr double kBubbleMove = 15;
 constexpr double kBubbleSeconds = 0.3;
 constexpr double kShakeMove = 10;
 constexpr double kShakeSeconds = 0.05;
 constexpr int kShakeCount = 3;
-constexpr double kAwardScale = 0.8;
+constexpr double kCampTaskViewAwardScale = 0.8;
 constexpr const char* kActiveColour = "#74fd55";
 constexpr const char* kInactiveColour = "#ff3636";
 constexpr const char* kRewardView = "CampTaskRewardView";
 constexpr const char* kActiveView = "CampTaskPrivilegeActiveView";
 
-using CampAssistViewUtil::app;
 using CampAssistViewUtil::closeCampMain;
-using CampAssistViewUtil::liveModules;
 CampTaskManager& tasks() { return app().modules().get<CampTaskManager>(); }
-CampManager& camp() { return app().modules().get<CampManager>(); }
 RoleVo& role() { return app().modules().get<RoleManager>().getRoleVo(); }
 int64_t points() { return role().getAmount(ShopConst::CurrencyType::CampTaskFightPoint); }
-void toast(int64_t textId) { app().modules().get<Message>().show(LanguageUtil::getLanguage(textId)); }
+void campTaskViewToast(int64_t textId) { app().modules().get<Message>().show(LanguageUtil::getLanguage(textId)); }
 template <class... A>
 void send(const EventName<A...>& ev, const A&... args) {
     app().globalEvents().dispatchEvent(ev, args...);
@@ -127,7 +124,7 @@ int stateRank(std::optional<State> s) {
 
 bool isState(const CampTaskView::TaskItem* item, State s) { return item && item->task && item->task->getState() == s; }
 
-int64_t weekCardLeft() { return tasks().getWeekCardTime() - app().gameManager().getClientTime(); }
+int64_t campTaskViewWeekCardLeft() { return tasks().getWeekCardTime() - app().gameManager().getClientTime(); }
 
 void alert(int64_t textId, const Lifetime* sender, std::function<void()> yes) {
     AlertData data;
@@ -193,7 +190,7 @@ std::optional<std::string> CampTaskView::privilegeTimeText(int64_t remaining) {
         return std::nullopt;
     }
     const std::string time =
-        remaining > kOneDay ? TimeUtil::secondChineseTime2(remaining) : TimeUtil::secondNormalTime(remaining);
+        remaining > kCampTaskViewOneDay ? TimeUtil::secondChineseTime2(remaining) : TimeUtil::secondNormalTime(remaining);
     return LanguageUtil::getLanguage(kLeftTimeText) + time;
 }
 
@@ -300,7 +297,7 @@ void CampTaskView::bindAllEvents() {
               [](const engine::WidgetEvent&) { app().game().ui().open(kRewardView); });
     bindEvent(getWidget("btnHelp"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) {
         TipsHelper::showTips(TipsConst::TipsType::HelpTipsView, getWidget("btnHelp"),
-                             std::vector<std::string>{LanguageUtil::getLanguage(kHelpText)});
+                             std::vector<std::string>{LanguageUtil::getLanguage(kCampTaskViewHelpText)});
     });
     bindEvent(getWidget("btnClose"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
 }
@@ -309,11 +306,11 @@ void CampTaskView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     addGlobalEventHandler<&CampTaskView::checkGuide>(Event::GUIDE_EVENT_GUIDE_UPDATE);
     CampTaskManager& m = tasks();
-    m.addEventListener<&CampTaskView::fullRefresh>(E::TaskInfo, this);
-    m.addEventListener<&CampTaskView::onTaskListUpdate>(E::TaskListUpdate, this);
-    m.addEventListener<&CampTaskView::onTaskSingleUpdate>(E::TaskSingleUpdate, this);
-    m.addEventListener<&CampTaskView::onAttUpdate>(E::AttUpdate, this);
-    camp().addEventListener<&CampTaskView::onFlags>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
+    m.addEventListener<&CampTaskView::fullRefresh>(CampTaskE::TaskInfo, this);
+    m.addEventListener<&CampTaskView::onTaskListUpdate>(CampTaskE::TaskListUpdate, this);
+    m.addEventListener<&CampTaskView::onTaskSingleUpdate>(CampTaskE::TaskSingleUpdate, this);
+    m.addEventListener<&CampTaskView::onAttUpdate>(CampTaskE::AttUpdate, this);
+    service<CampManager>().addEventListener<&CampTaskView::onFlags>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
     app().modules().get<BagManager>().addEventListener<&CampTaskView::onBagUpdate>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
     role().addEventListener<&CampTaskView::onGoldChange>(Event::GOLD_CHANGE, this);
@@ -323,10 +320,10 @@ void CampTaskView::addAllGlobalEventHandler() {
 void CampTaskView::removeAllGlobalEventHandler() {
     if (ModulesDefine* m = liveModules()) {
         if (auto* t = m->find<CampTaskManager>()) {
-            t->removeEventListener<&CampTaskView::fullRefresh>(E::TaskInfo, this);
-            t->removeEventListener<&CampTaskView::onTaskListUpdate>(E::TaskListUpdate, this);
-            t->removeEventListener<&CampTaskView::onTaskSingleUpdate>(E::TaskSingleUpdate, this);
-            t->removeEventListener<&CampTaskView::onAttUpdate>(E::AttUpdate, this);
+            t->removeEventListener<&CampTaskView::fullRefresh>(CampTaskE::TaskInfo, this);
+            t->removeEventListener<&CampTaskView::onTaskListUpdate>(CampTaskE::TaskListUpdate, this);
+            t->removeEventListener<&CampTaskView::onTaskSingleUpdate>(CampTaskE::TaskSingleUpdate, this);
+            t->removeEventListener<&CampTaskView::onAttUpdate>(CampTaskE::AttUpdate, this);
         }
         if (auto* c = m->find<CampManager>()) {
             c->removeEventListener<&CampTaskView::onFlags>(CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
@@ -346,7 +343,7 @@ void CampTaskView::removeAllGlobalEventHandler() {
 void CampTaskView::close() {
     const GuideManager& guide = app().modules().get<GuideManager>();
     if (guide.getCurrentGuideTid() == G::GuideType::CampTask &&
-        camp().goToNextGuide(G::GuideStep::Five, G::GuideStep::Six, G::GuideType::CampTask)) {
+        service<CampManager>().goToNextGuide(G::GuideStep::Five, G::GuideStep::Six, G::GuideType::CampTask)) {
         mGuide = false;
         app().game().ui().clearJumpCache();
         closeCampMain();
@@ -362,7 +359,7 @@ void CampTaskView::openTaskPrivilegeView() {
         privilege->setPos(at.x + 110, at.y + 40);
     }
     tasks().setCardLimitTimeHasTip(true);
-    camp().setFlagValue(CampConst::FlagKey::CardLimitTime, false);
+    service<CampManager>().setFlagValue(CampConst::FlagKey::CardLimitTime, false);
 }
 
 // ---------------------------------------------------------------- the list
@@ -566,7 +563,7 @@ void CampTaskView::onItemLock(TaskItem& item) {
     } else if (tasks().canLockTask().first) {
         send(Event::CAMP_TASK_LOCK_OR_UNLOCK, id, 1);
     } else {
-        toast(kLockLimitText);
+        campTaskViewToast(kLockLimitText);
     }
 }
 
@@ -650,7 +647,7 @@ void CampTaskView::onAwardEnter(const engine::WidgetEvent& e) {
     const bool fresh = PropsGrid::findItem(*e.item) == nullptr;
     PropsGrid& cell = PropsGrid::getItem(e.item);
     if (fresh) {
-        cell.setScale(kAwardScale);
+        cell.setScale(kCampTaskViewAwardScale);
     }
     cell.setDataByPropsVo(mAwardList[index], std::nullopt);
 }
@@ -740,7 +737,7 @@ void CampTaskView::onAttUpdate(const int& key) {
         showPrivilegeArea();
         showRefreshArea();
         showCurSelectTaskData(mSelected);
-        if (weekCardLeft() > 0) {
+        if (campTaskViewWeekCardLeft() > 0) {
             UI& ui = app().game().ui();
             if (ui.isOpened(CampTaskPrivilegeView::kModuleName)) {
                 ui.close(CampTaskPrivilegeView::kModuleName);
@@ -764,13 +761,13 @@ void CampTaskView::onAttUpdate(const int& key) {
 }
 
 void CampTaskView::onFlags() {
-    if (camp().getFlagValue(CampConst::FlagKey::CardLimitTime)) {
+    if (service<CampManager>().getFlagValue(CampConst::FlagKey::CardLimitTime)) {
         ThingTipIcon::show(mPrivilegeArea, 140, 20);
     } else {
         ThingTipIcon::hide(mPrivilegeArea);
     }
     UIEffectManager::disposeIfLive(mBoxEffect);
-    if (camp().getFlagValue(CampConst::FlagKey::TaskAward)) {
+    if (service<CampManager>().getFlagValue(CampConst::FlagKey::TaskAward)) {
         mBoxEffect = app().modules().get<UIEffectManager>().play(kBoxEffect, mBtnBox);
         mBoxEffect->setPosition({mBtnBox->getSize().width / 2 - 1, mBtnBox->getSize().height / 2});
         ThingTipIcon::show(mBtnBox, 85, 5);
@@ -821,7 +818,7 @@ void CampTaskView::showRefreshArea() {
     updateRefreshBtn();
     auto label = getWidget("refreshArea")->seek<engine::Label>("labDesc");
     label->setVisible(false);
-    if (weekCardLeft() <= 0) {
+    if (campTaskViewWeekCardLeft() <= 0) {
         return;
     }
     const CampTaskManager& m = tasks();
@@ -840,7 +837,7 @@ void CampTaskView::showRefreshArea() {
 }
 
 void CampTaskView::showPrivilegeArea() {
-    if (weekCardLeft() > 0) {
+    if (campTaskViewWeekCardLeft() > 0) {
         UIEffectManager::disposeIfLive(mInactiveEffect);
         Color::setLabelColor(*mPrivilegeLabel, kActiveColour);
         mCountdown = true;
@@ -865,7 +862,7 @@ void CampTaskView::refreshPrivilegeLeaveTimer() {
     if (!mCountdown) {
         return;
     }
-    if (const std::optional<std::string> text = privilegeTimeText(weekCardLeft())) {
+    if (const std::optional<std::string> text = privilegeTimeText(campTaskViewWeekCardLeft())) {
         mPrivilegeLabel->setText(*text);
         return;
     }
@@ -928,7 +925,7 @@ void CampTaskView::checkGuide() {
     const int64_t step = guide.getCurrentGuideStepId();
     if (step == G::GuideStep::Three) {
         if (!mItems.empty() && isState(mItems.front().get(), State::Revice)) {
-            if (camp().goToNextGuide(G::GuideStep::Three, G::GuideStep::Four, G::GuideType::CampTask)) {
+            if (service<CampManager>().goToNextGuide(G::GuideStep::Three, G::GuideStep::Four, G::GuideType::CampTask)) {
                 checkGuide();
             }
             return;
@@ -957,7 +954,7 @@ void CampTaskView::onBtnGet() {
     if (points() >= price || tasks().getFreeAcceptCount() > 0) {
         const auto held = app().modules().get<TaskManager>().getTaskListByType(TaskConst::TaskType::Camp);
         if (held.size() >= size_t(CampConst::MAX_CAN_ACCEPT_TASK_NUM)) {
-            toast(kHeldText);
+            campTaskViewToast(kHeldText);
             for (const auto& item : mItems) {
                 if (isState(item.get(), State::Revice) || isState(item.get(), State::Finish)) {
                     setSelectTaskItem(item.get(), false);
@@ -1037,7 +1034,7 @@ void CampTaskView::onBtnFresh() {
         return;
     }
     if (m.canLockTask().second >= CampConst::CAMP_TASK_MAX_LOCK_NUM) {
-        toast(kRefreshLockText);
+        campTaskViewToast(kRefreshLockText);
         return;
     }
     if (m.getHasPreciousTask()) {

@@ -26,8 +26,7 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-ModulesDefine& modules() { return AppContext::current().modules(); }
-using E = CampLandDupManager::LocalEvent;
+using CampLandDupE = CampLandDupManager::LocalEvent;
 } // namespace
 
 CampLandDupTraceView::~CampLandDupTraceView() = default;
@@ -80,10 +79,10 @@ void CampLandDupTraceView::addAllGlobalEventHandler() {
     TeamAndAutoView::addAllGlobalEventHandler();
     CampLandDupManager& dup = modules().get<CampLandDupManager>();
     if (mDupListeners.empty()) {
-        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, E::AtkDupTraceUpdate, this);
-        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, E::LvUpDupTraceUpdate, this);
-        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, E::TARGET_STATION_ID, this);
-        mDupListeners.addEvent<&CampLandDupTraceView::onCompleteHandler>(dup, E::DupComplete, this);
+        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, CampLandDupE::AtkDupTraceUpdate, this);
+        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, CampLandDupE::LvUpDupTraceUpdate, this);
+        mDupListeners.addEvent<&CampLandDupTraceView::onUpdateViewHandler>(dup, CampLandDupE::TARGET_STATION_ID, this);
+        mDupListeners.addEvent<&CampLandDupTraceView::onCompleteHandler>(dup, CampLandDupE::DupComplete, this);
     } else {
         mDupListeners.startAll(dup);
     }

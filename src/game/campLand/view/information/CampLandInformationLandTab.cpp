@@ -13,7 +13,7 @@
 
 namespace {
 using M = CampLandInformationManager;
-using E = M::LocalEvent;
+using ME = M::LocalEvent;
 using Sort = M::SortType;
 constexpr int64_t kLevelText = 2031;
 constexpr int64_t kCountText = 70234;
@@ -57,14 +57,14 @@ void CampLandInformationLandTab::bindAllEvents() {
 void CampLandInformationLandTab::addAllGlobalEventHandler() {
     CampLandInformationTab::addAllGlobalEventHandler();
     M& m = info();
-    m.addEventListener<&CampLandInformationLandTab::onLandTotalInfoUpdateHandler>(E::LandTotalInfoUpdate, this);
-    m.addEventListener<&CampLandInformationLandTab::onLandSingleInfoUpdateHandler>(E::LandSingleInfoUpdate, this);
+    m.addEventListener<&CampLandInformationLandTab::onLandTotalInfoUpdateHandler>(ME::LandTotalInfoUpdate, this);
+    m.addEventListener<&CampLandInformationLandTab::onLandSingleInfoUpdateHandler>(ME::LandSingleInfoUpdate, this);
 }
 
 void CampLandInformationLandTab::removeAllGlobalEventHandler() {
     if (M* m = CampLandViewUtil::liveInfo()) {
-        m->removeEventListener<&CampLandInformationLandTab::onLandTotalInfoUpdateHandler>(E::LandTotalInfoUpdate, this);
-        m->removeEventListener<&CampLandInformationLandTab::onLandSingleInfoUpdateHandler>(E::LandSingleInfoUpdate,
+        m->removeEventListener<&CampLandInformationLandTab::onLandTotalInfoUpdateHandler>(ME::LandTotalInfoUpdate, this);
+        m->removeEventListener<&CampLandInformationLandTab::onLandSingleInfoUpdateHandler>(ME::LandSingleInfoUpdate,
                                                                                            this);
     }
     CampLandInformationTab::removeAllGlobalEventHandler();
@@ -72,7 +72,7 @@ void CampLandInformationLandTab::removeAllGlobalEventHandler() {
 
 void CampLandInformationLandTab::totalTabActive() {
     if (info().landTotalInfoHasInvalid()) {
-        info().dispatchEvent(E::ReqLandTotalInfo);
+        info().dispatchEvent(ME::ReqLandTotalInfo);
         return;
     }
     onLandTotalInfoUpdateHandler();
@@ -103,7 +103,7 @@ CampLandInformationTab::TotalRow CampLandInformationLandTab::totalRow(size_t ind
 
 void CampLandInformationLandTab::singleTabActive() {
     if (info().landSingleHasInvalid(mCurSelectCamp)) {
-        info().dispatchEvent(E::ReqLandSingleInfo, mCurSelectCamp);
+        info().dispatchEvent(ME::ReqLandSingleInfo, mCurSelectCamp);
         return;
     }
     onLandSingleInfoUpdateHandler();

@@ -23,17 +23,15 @@
 
 namespace {
 using M = CampLandInformationManager;
-using E = M::LocalEvent;
-using CampLandViewUtil::app;
+using ME = M::LocalEvent;
 constexpr int64_t kStepSuffixText = 70037;
-constexpr int64_t kCountText = 70234;
+constexpr int64_t kCampLandInformationPowerTabCountText = 70234;
 constexpr int64_t kStepNumText = 70032;
 constexpr int64_t kPhysicalText = 70034;
 
-void setLabel(const std::shared_ptr<engine::Widget>& parent, std::string_view name, const std::string& text) {
+void campLandInformationPowerTabSetLabel(const std::shared_ptr<engine::Widget>& parent, std::string_view name, const std::string& text) {
     parent->seek<engine::Label>(name)->setText(text);
 }
-CampHallManager& hall() { return app().modules().get<CampHallManager>(); }
 } // namespace
 
 CampLandInformationPowerTab::ListPos CampLandInformationPowerTab::updateListPos(const std::vector<double>& itemHeights,
@@ -81,27 +79,27 @@ void CampLandInformationPowerTab::bindAllEvents() {
 void CampLandInformationPowerTab::addAllGlobalEventHandler() {
     CampLandInformationTab::addAllGlobalEventHandler();
     M& m = info();
-    m.addEventListener<&CampLandInformationPowerTab::onPowerTotalInfoUpdateHandler>(E::PowerTotalInfoUpdate, this);
-    m.addEventListener<&CampLandInformationPowerTab::onPowerSingleInfoUpdateHandler>(E::PowerSingleInfoUpdate, this);
-    m.addEventListener<&CampLandInformationPowerTab::onPowerSingleInfoStepUpdateHandler>(E::PowerSingleInfoStepUpdate,
+    m.addEventListener<&CampLandInformationPowerTab::onPowerTotalInfoUpdateHandler>(ME::PowerTotalInfoUpdate, this);
+    m.addEventListener<&CampLandInformationPowerTab::onPowerSingleInfoUpdateHandler>(ME::PowerSingleInfoUpdate, this);
+    m.addEventListener<&CampLandInformationPowerTab::onPowerSingleInfoStepUpdateHandler>(ME::PowerSingleInfoStepUpdate,
                                                                                         this);
 }
 
 void CampLandInformationPowerTab::removeAllGlobalEventHandler() {
     if (M* m = CampLandViewUtil::liveInfo()) {
-        m->removeEventListener<&CampLandInformationPowerTab::onPowerTotalInfoUpdateHandler>(E::PowerTotalInfoUpdate,
+        m->removeEventListener<&CampLandInformationPowerTab::onPowerTotalInfoUpdateHandler>(ME::PowerTotalInfoUpdate,
                                                                                            this);
-        m->removeEventListener<&CampLandInformationPowerTab::onPowerSingleInfoUpdateHandler>(E::PowerSingleInfoUpdate,
+        m->removeEventListener<&CampLandInformationPowerTab::onPowerSingleInfoUpdateHandler>(ME::PowerSingleInfoUpdate,
                                                                                             this);
         m->removeEventListener<&CampLandInformationPowerTab::onPowerSingleInfoStepUpdateHandler>(
-            E::PowerSingleInfoStepUpdate, this);
+            ME::PowerSingleInfoStepUpdate, this);
     }
     CampLandInformationTab::removeAllGlobalEventHandler();
 }
 
 void CampLandInformationPowerTab::totalTabActive() {
     if (info().powerTotalInfoHasInvalid()) {
-        info().dispatchEvent(E::ReqPowerTotalInfo);
+        info().dispatchEvent(ME::ReqPowerTotalInfo);
         return;
     }
     onPowerTotalInfoUpdateHandler();
@@ -127,13 +125,13 @@ CampLandInformationTab::TotalRow CampLandInformationPowerTab::totalRow(size_t in
     const int64_t key = total.keyList[index];
     TotalRow row;
     // A step without a rank record gets no name or icon.
-    if (const std::optional<std::string> name = hall().getStepLevName(key)) {
+    if (const std::optional<std::string> name = service<CampHallManager>().getStepLevName(key)) {
         row.name = *name + LanguageUtil::getLanguage(kStepSuffixText);
     }
-    if (const CampStepVo* rank = hall().getLevelStepCfgInfo(key)) {
+    if (const CampStepVo* rank = service<CampHallManager>().getLevelStepCfgInfo(key)) {
         row.icon = URLManager::getCampStepIcon(std::to_string(rank->getIcon()));
     }
-    row.suffix = LanguageUtil::getLanguage(kCountText);
+    row.suffix = LanguageUtil::getLanguage(kCampLandInformationPowerTabCountText);
     for (const auto& [camp, entry] : total.list.at(key)) {
         row.values[camp] = entry.value;
     }
@@ -143,7 +141,7 @@ CampLandInformationTab::TotalRow CampLandInformationPowerTab::totalRow(size_t in
 void CampLandInformationPowerTab::singleTabActive() {
     mBtnOff->setVisible(false);
     if (info().powerSingleHasInvalid(mCurSelectCamp)) {
-        info().dispatchEvent(E::ReqPowerSingleInfo, mCurSelectCamp);
+        info().dispatchEvent(ME::ReqPowerSingleInfo, mCurSelectCamp);
         return;
     }
     onPowerSingleInfoUpdateHandler();
@@ -175,7 +173,7 @@ void CampLandInformationPowerTab::onPowerSingleInfoUpdateHandler() {
         step->setText("");
         num->setText("");
         // A step without a rank record shows no icon, label or count.
-        if (const CampStepVo* rank = hall().getLevelStepCfgInfo(entry.step_id)) {
+        if (const CampStepVo* rank = service<CampHallManager>().getLevelStepCfgInfo(entry.step_id)) {
             CampStepLabel::setIcon(*icon, *rank);
             step->setFontName(URLManager::getCampStepLevelFont(rank->getFontName()));
             step->setText(rank->getFontType());
@@ -209,7 +207,7 @@ void CampLandInformationPowerTab::selectBigItem(size_t index) {
     mBtnOff->setVisible(true);
     const int64_t step = mStepIds[index];
     if (info().powerSingleStepHasInvalid(mCurSelectCamp, step)) {
-        info().dispatchEvent(E::ReqPowerSingleInfoStep, mCurSelectCamp, step);
+        info().dispatchEvent(ME::ReqPowerSingleInfoStep, mCurSelectCamp, step);
         layoutList();
         return;
     }
@@ -235,12 +233,12 @@ void CampLandInformationPowerTab::onPowerSingleInfoStepUpdateHandler() {
         std::shared_ptr<engine::Widget> item = takeMember();
         mMemberItems.push_back(item);
         item->setPosition(double(i % 2) * (cell.width + kMemberGap), double(i / 2) * cell.height);
-        setLabel(item, "labLv", std::to_string(member.level));
+        campLandInformationPowerTabSetLabel(item, "labLv", std::to_string(member.level));
         auto name = item->seek<engine::Label>("labName");
         // A player's name is only text.
         name->setText(member.name);
         Color::setLabelColor(*name, member.player_id == own && own != 0 ? kOwnColour : kOtherColour);
-        setLabel(item, "labPhysical", ExtendString::substitute(LanguageUtil::getLanguage(kPhysicalText), member.physical_num));
+        campLandInformationPowerTabSetLabel(item, "labPhysical", ExtendString::substitute(LanguageUtil::getLanguage(kPhysicalText), member.physical_num));
         item->seek<engine::Picture>("imgHead")->loadTexture(
             URLManager::getHeadIconURL(heads.getPlayerAvatarHeadIconResIdByTid(member.avatar)));
     }

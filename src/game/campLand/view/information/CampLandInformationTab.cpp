@@ -17,14 +17,13 @@
 #include "game/role/model/RoleManager.h"
 
 namespace {
-using CampLandViewUtil::app;
 constexpr int64_t kOverviewText = 70035;
 constexpr int64_t kStationCaptionText = 70039;
 constexpr int64_t kTownCaptionText = 40057;
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kCampLandInformationTabLevelText = 2031;
 constexpr int64_t kNoTownText = 10916;
 
-void setLabel(const std::shared_ptr<engine::Widget>& parent, std::string_view name, const std::string& text) {
+void campLandInformationTabSetLabel(const std::shared_ptr<engine::Widget>& parent, std::string_view name, const std::string& text) {
     parent->seek<engine::Label>(name)->setText(text);
 }
 } // namespace
@@ -61,11 +60,11 @@ void CampLandInformationTab::configUI() {
     for (size_t i = 0; i < mBarItems.size(); ++i) {
         mBarItems[i] = getWidget("btnBarItem" + std::to_string(i));
         const std::string name = i == 0 ? LanguageUtil::getLanguage(kOverviewText) : CampLandConst::campSimpleName(int64_t(i));
-        setLabel(mBarItems[i]->seekByName("imgNormal"), "lab", name);
-        setLabel(mBarItems[i]->seekByName("imgSelect"), "lab", name);
+        campLandInformationTabSetLabel(mBarItems[i]->seekByName("imgNormal"), "lab", name);
+        campLandInformationTabSetLabel(mBarItems[i]->seekByName("imgSelect"), "lab", name);
     }
-    setLabel(mTotalTab, "labStationCaption", LanguageUtil::getLanguage(kStationCaptionText));
-    setLabel(mTotalTab, "labTownCaption", LanguageUtil::getLanguage(kTownCaptionText));
+    campLandInformationTabSetLabel(mTotalTab, "labStationCaption", LanguageUtil::getLanguage(kStationCaptionText));
+    campLandInformationTabSetLabel(mTotalTab, "labTownCaption", LanguageUtil::getLanguage(kTownCaptionText));
 }
 
 void CampLandInformationTab::active(const ViewArgs& args) {
@@ -119,14 +118,14 @@ void CampLandInformationTab::setSelectBarItem(int64_t camp) {
 
 void CampLandInformationTab::showTotalLeft(int64_t camp, int64_t level, int64_t landCount, int64_t townId) {
     CampLandViewUtil::showCampBadge(*this, camp);
-    setLabel(mTotalTab, "labLev", std::to_string(level) + LanguageUtil::getLanguage(kLevelText));
-    setLabel(mTotalTab, "labStation", std::to_string(landCount));
+    campLandInformationTabSetLabel(mTotalTab, "labLev", std::to_string(level) + LanguageUtil::getLanguage(kCampLandInformationTabLevelText));
+    campLandInformationTabSetLabel(mTotalTab, "labStation", std::to_string(landCount));
     std::string town = LanguageUtil::getLanguage(kNoTownText);
     if (townId > 0) {
         const StationVo* vo = CampLandViewUtil::land().getStationVo(townId);
         town = vo ? std::string(vo->getName()) : std::string();
     }
-    setLabel(mTotalTab, "labTown", town);
+    campLandInformationTabSetLabel(mTotalTab, "labTown", town);
 }
 
 void CampLandInformationTab::reloadTotalList() {
@@ -146,7 +145,7 @@ void CampLandInformationTab::onTotalRowEnter(const engine::WidgetEvent& e) {
     }
     const TotalRow row = totalRow(size_t(e.index));
     e.item->setVisible(true);
-    setLabel(e.item, "labName", row.name);
+    campLandInformationTabSetLabel(e.item, "labName", row.name);
     e.item->seek<engine::Picture>("imgIcon")->loadTexture(row.icon);
     int64_t rowMax = 0;
     for (const auto& [camp, value] : row.values) {
@@ -157,12 +156,12 @@ void CampLandInformationTab::onTotalRowEnter(const engine::WidgetEvent& e) {
         const std::shared_ptr<engine::Widget> cell = e.item->seekByName("cell" + std::to_string(i + 1));
         auto it = row.values.find(order[i]);
         const int64_t value = it == row.values.end() ? 0 : it->second;
-        setLabel(cell, "labCamp", CampLandConst::campSimpleName(order[i]));
+        campLandInformationTabSetLabel(cell, "labCamp", CampLandConst::campSimpleName(order[i]));
         const std::shared_ptr<engine::Widget> bar = cell->seekByName("imgBar");
         const double width = barWidth(value, rowMax);
         bar->setSize({width, bar->getSize().height});
         const std::shared_ptr<engine::Widget> label = cell->seekByName("labValue");
         label->setPosition(bar->getPositionX() + width + kValueGap, label->getPositionY());
-        setLabel(cell, "labValue", std::to_string(value) + row.suffix);
+        campLandInformationTabSetLabel(cell, "labValue", std::to_string(value) + row.suffix);
     }
 }

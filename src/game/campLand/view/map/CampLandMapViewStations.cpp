@@ -45,8 +45,6 @@ using CampLandMapConst::gridKey;
 using GridPos = CampLandMapConst::GridPos;
 using E = CampLandManager::LocalEvent;
 
-AppContext& app() { return AppContext::current(); }
-
 void toast(const std::string& text) { app().modules().get<Message>().show(text); }
 
 template <class T = engine::Widget>

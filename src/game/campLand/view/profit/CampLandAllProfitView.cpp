@@ -55,7 +55,7 @@ void CampLandAllProfitView::onGridEnterHandler(const engine::WidgetEvent& e) {
     const ItemCount& entry = mList[size_t(e.index)];
     e.item->setVisible(true);
     auto vo = std::make_shared<PropsVo>();
-    if (const PropsBaseVo* base = CampLandViewUtil::app().modules().get<PropsManager>().getPropsBaseVoByTid(entry.tid)) {
+    if (const PropsBaseVo* base = app().modules().get<PropsManager>().getPropsBaseVoByTid(entry.tid)) {
         vo->setBaseData(*base);
     }
     vo->setCount(entry.count);

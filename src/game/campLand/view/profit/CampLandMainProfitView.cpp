@@ -19,11 +19,10 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-constexpr int64_t kLevelText = 2031;
+constexpr int64_t kCampLandMainProfitViewLevelText = 2031;
 constexpr int64_t kFirstTab = 1;
 constexpr const char* kSelectedColour = "#412500";
 constexpr const char* kOtherColour = "#a7a5a6";
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 } // namespace
 
@@ -83,7 +82,7 @@ void CampLandMainProfitView::updateCampInfo() {
         return;
     }
     CampLandViewUtil::showCampBadge(*this, *camp);
-    mLabLev->setText(std::to_string(faction->campLevel().value_or(0)) + LanguageUtil::getLanguage(kLevelText));
+    mLabLev->setText(std::to_string(faction->campLevel().value_or(0)) + LanguageUtil::getLanguage(kCampLandMainProfitViewLevelText));
 }
 
 void CampLandMainProfitView::onClickCBBtnHandler(int64_t type) {

@@ -134,7 +134,7 @@ void CampLandProfitDayView::updateItems() {
     for (const auto& [tid, item] : land().getProfitAllItem(waiting ? "yesterday" : "today")) {
         mItems.push_back(item);
     }
-    PropsManager& props = CampLandViewUtil::app().modules().get<PropsManager>();
+    PropsManager& props = app().modules().get<PropsManager>();
     const auto quality = [&props](const ItemCount& item) {
         const PropsBaseVo* base = props.getPropsBaseVoByTid(item.tid);
         return base ? base->getColor() : 0;

@@ -20,8 +20,8 @@ using CampLandProfitCounts::StatedPost;
 using CampLandViewUtil::land;
 namespace S = CampLandConst::PostState;
 constexpr int64_t kRightsIcon = 100;
-constexpr int64_t kTitleText = 40071;
-constexpr int64_t kSumType = CampLandConst::ProfitSumType::Rights;
+constexpr int64_t kCampLandProfitPrivilegeViewTitleText = 40071;
+constexpr int64_t kCampLandProfitPrivilegeViewSumType = CampLandConst::ProfitSumType::Rights;
 } // namespace
 
 void CampLandProfitPrivilegeView::configUI() {
@@ -33,7 +33,7 @@ void CampLandProfitPrivilegeView::configUI() {
     const std::string icon = std::to_string(kRightsIcon);
     getWidget<engine::Picture>("imgIcon")->loadTexture(URLManager::getLandProfitIcon(icon));
     getWidget<engine::Picture>("imgName")->loadTexture(URLManager::getLandProfitNameIcon(icon));
-    getWidget<engine::RichLabel>("richTitle")->setText(LanguageUtil::getLanguage(kTitleText));
+    getWidget<engine::RichLabel>("richTitle")->setText(LanguageUtil::getLanguage(kCampLandProfitPrivilegeViewTitleText));
     mFilter.configUI(*this, [this](int64_t choice) { onChosen(choice); });
     // The rows are filled on the grid's own notices, which must not be dropped while input is off.
     mGridConnections.emplace_back(mGvList->connect(engine::WidgetEvents::ItemEnter,
@@ -72,7 +72,7 @@ void CampLandProfitPrivilegeView::removeAllGlobalEventHandler() {
 
 void CampLandProfitPrivilegeView::updateList() {
     CampLandManager& m = land();
-    const std::vector<StatedPost> posts = CampLandProfitCounts::statedPosts(m, kSumType);
+    const std::vector<StatedPost> posts = CampLandProfitCounts::statedPosts(m, kCampLandProfitPrivilegeViewSumType);
     mList.clear();
     for (const StatedPost& p : posts) {
         if (CampLandProfitUtil::filterAdmits(mChooseType, p.state)) {
@@ -80,7 +80,7 @@ void CampLandProfitPrivilegeView::updateList() {
         }
     }
     m.dispatchEvent(E::MAX_INFO_CHANGE,
-                    CampLandProfitCounts::maxInfo(m, kSumType, CampLandProfitCounts::count(posts)));
+                    CampLandProfitCounts::maxInfo(m, kCampLandProfitPrivilegeViewSumType, CampLandProfitCounts::count(posts)));
     const bool none = mList.empty();
     getWidget("wtNone")->setVisible(none);
     mGvList->setVisible(!none);

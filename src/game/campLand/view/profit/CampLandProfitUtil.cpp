@@ -24,7 +24,7 @@ constexpr const char* kOtherColour = "#c6c4bb";
 
 void showItem(const std::shared_ptr<engine::Widget>& holder, int64_t tid, int64_t count) {
     PropsGrid& grid = PropsGrid::getItem(holder);
-    grid.setDataByPropsBaseVo(CampLandViewUtil::app().modules().get<PropsManager>().getPropsBaseVoByTid(tid), count);
+    grid.setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(tid), count);
     grid.setScale(kItemScale);
 }
 

@@ -31,7 +31,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 namespace Day = CampLandConst::DayAwardState;
 constexpr int64_t kGetDescText = 40059;

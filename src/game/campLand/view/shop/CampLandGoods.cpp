@@ -77,13 +77,13 @@ void buyGoods(int64_t goodsId, int64_t count) {
         return;
     }
     const ShopRemoteVo& goods = it->second;
-    AppContext& app = CampLandViewUtil::app();
+    AppContext& ctx = app();
     if (isSoldOut(goods)) {
-        app.modules().get<Message>().show(LanguageUtil::getLanguage(kSoldOutText));
+        ctx.modules().get<Message>().show(LanguageUtil::getLanguage(kSoldOutText));
         return;
     }
     if (balance(goods.getPayType()) < goods.getPrice()) {
-        app.globalEvents().dispatchEvent(Event::ASSETS_ALERT, int(goods.getPayType()));
+        ctx.globalEvents().dispatchEvent(Event::ASSETS_ALERT, int(goods.getPayType()));
         return;
     }
     land.dispatchEvent(CampLandManager::LocalEvent::CS_BUY_GOODS, goodsId, std::optional<int>(int(std::max<int64_t>(count, 1))));

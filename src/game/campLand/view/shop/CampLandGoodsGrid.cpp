@@ -29,7 +29,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 namespace Goods = CampLandConst::GoodsState;
 

@@ -15,7 +15,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 } // namespace
 

@@ -40,7 +40,6 @@
 
 namespace {
 using E = CampLandManager::LocalEvent;
-using CampLandViewUtil::app;
 using CampLandViewUtil::land;
 constexpr const char* kItemCellPrefix = "postItem";
 
@@ -49,10 +48,8 @@ std::optional<int64_t> ownCamp() {
     return faction ? faction->campId() : std::nullopt;
 }
 
-CampHallManager& hall() { return app().modules().get<CampHallManager>(); }
-
 const CampStepVo* currentRank() {
-    CampHallManager& h = hall();
+    CampHallManager& h = service<CampHallManager>();
     return h.getStepCfgInfo(h.getStep());
 }
 
@@ -196,7 +193,7 @@ void CampLandStationView::addAllGlobalEventHandler() {
     BaseViewT101::addAllGlobalEventHandler();
     if (!mLand.empty()) {
         mLand.startAll(land());
-        mHall.startAll(hall());
+        mHall.startAll(service<CampHallManager>());
         return;
     }
     CampLandManager& m = land();
@@ -205,7 +202,7 @@ void CampLandStationView::addAllGlobalEventHandler() {
     mLand.addEvent<&CampLandStationView::onStationDetailChange>(m, E::STATION_DETAIL_CHANGE, this);
     mLand.addEvent<&CampLandStationView::onPhysicalChange>(m, E::PHYSICAL_CHANGE, this);
     mLand.addEvent<&CampLandStationView::onMiniStationChange>(m, E::MINI_STATION_STATE_CHANGE, this);
-    mHall.addEvent<&CampLandStationView::onUpdateCastValueHandler>(hall(), CampHallManager::LocalEvent::STEP_CHANGE,
+    mHall.addEvent<&CampLandStationView::onUpdateCastValueHandler>(service<CampHallManager>(), CampHallManager::LocalEvent::STEP_CHANGE,
                                                                    this);
 }
 
@@ -254,7 +251,7 @@ void CampLandStationView::onStationInfoHandler() {
     label(getUI(), "labpb", std::to_string(record->getValue()) + "/" + std::to_string(max));
     label(getUI(), "labScope", CampLandConst::ScopeName(vo->getScope()));
     auto step = getWidget<engine::Label>("labStepName");
-    if (const CampStepVo* rank = hall().getStepCfgInfo(vo->getLimitStep())) {
+    if (const CampStepVo* rank = service<CampHallManager>().getStepCfgInfo(vo->getLimitStep())) {
         step->setFontName(URLManager::getCampStepLevelFont(rank->getFontName()));
         step->setText(rank->getFontType() + std::to_string(rank->getIconLevel()) + LanguageUtil::getLanguage(kLevelText));
     } else {
@@ -546,7 +543,7 @@ void CampLandStationView::setProfitData(const engine::WidgetEvent& e) {
     }
     e.item->seek<engine::Picture>("imgActive")->loadTexture(active ? kActiveImage : kInactiveImage);
     desc->setOpacity(active ? 1 : 0.5);
-    const CampStepVo* rank = hall().getStepCfgInfo(post.step);
+    const CampStepVo* rank = service<CampHallManager>().getStepCfgInfo(post.step);
     e.item->seek<engine::RichLabel>("richPostRequire")
         ->setText(CampLandWarInfoView::requirementText(rank ? rank->getSimpleName() : std::string(),
                                                        land().getStepPlayerNum(post.step), post.num));

@@ -47,11 +47,9 @@ static_assert(CampWarAwardStageRules::AwardState::No == RewardConst::AwardState:
               CampWarAwardStageRules::AwardState::Had == RewardConst::AwardState::Had);
 static_assert(CampWarAwardStageRules::kKinds == kKinds && A::Score == kKinds);
 
-AppContext& app() { return AppContext::current(); }
-CampWarManager& war() { return app().modules().get<CampWarManager>(); }
 const std::vector<int64_t>& titlesOf(int kind) {
     static const std::vector<int64_t> none;
-    const std::vector<int64_t>* list = war().getAwardTitle(kind);
+    const std::vector<int64_t>* list = service<CampWarManager>().getAwardTitle(kind);
     return list ? *list : none;
 }
 std::optional<int64_t> discountTid() {
@@ -92,7 +90,7 @@ void CampWarAwardTab::configUI() {
     params.showRP = false;
     // The stage numbers kinds and states as the war does (checked above).
     mStage = framework::make<View3DCampWarAwardComponent>(app(), std::move(params),
-                                                          [](int kind) { return war().getAwardState(kind); });
+                                                          [](int kind) { return service<CampWarManager>().getAwardState(kind); });
     for (int kind = 1; kind <= kKinds; ++kind) {
         AwardArea& a = of(kind);
         a.area = getWidget("awardArea" + std::to_string(kind));
@@ -139,8 +137,8 @@ void CampWarAwardTab::bindAllEvents() {
 
 void CampWarAwardTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    war().addEventListener<&CampWarAwardTab::onAwardInfoHandler>(E::AwardInfo, this);
-    war().addEventListener<&CampWarAwardTab::onAwardStateChangeHandler>(E::AwardStateChange, this);
+    service<CampWarManager>().addEventListener<&CampWarAwardTab::onAwardInfoHandler>(E::AwardInfo, this);
+    service<CampWarManager>().addEventListener<&CampWarAwardTab::onAwardStateChangeHandler>(E::AwardStateChange, this);
 }
 
 void CampWarAwardTab::removeAllGlobalEventHandler() {
@@ -194,7 +192,7 @@ void CampWarAwardTab::clearCache() {
 
 void CampWarAwardTab::showAwardInfo() {
     updateDiscountAward();
-    CampWarManager& m = war();
+    CampWarManager& m = service<CampWarManager>();
     if (!m.getAwardInfoLoaded()) {
         return;
     }
@@ -229,7 +227,7 @@ void CampWarAwardTab::showAwardInfo() {
 }
 
 void CampWarAwardTab::updateStateLabel(int kind) {
-    const std::optional<int> state = war().getAwardState(kind);
+    const std::optional<int> state = service<CampWarManager>().getAwardState(kind);
     AwardArea& a = of(kind);
     if (state == RewardConst::AwardState::Had) {
         a.state->setText(LanguageUtil::getLanguage(kHadText));
@@ -241,7 +239,7 @@ void CampWarAwardTab::updateStateLabel(int kind) {
 }
 
 void CampWarAwardTab::updateDiscountAward() {
-    const std::optional<int> rank = war().getAwardRank();
+    const std::optional<int> rank = service<CampWarManager>().getAwardRank();
     const std::optional<int> discount = rank ? CampWarConst::ResultDiscount(*rank) : std::nullopt;
     const std::optional<int64_t> tid = discountTid();
     mJumpBuyArea->setVisible(discount && tid);
@@ -328,7 +326,7 @@ void CampWarAwardTab::onAwardStateChangeHandler(const std::vector<int>& kinds) {
         if (kind < 1 || kind > kKinds) {
             continue;
         }
-        mStage->updateModelState(kind, war().getAwardState(kind));
+        mStage->updateModelState(kind, service<CampWarManager>().getAwardState(kind));
         of(kind).state->setTextColor(Color::convertToColor(kHadColour));
         if (kind == A::Attend) {
             updateAttendTip();
@@ -352,7 +350,7 @@ void CampWarAwardTab::onClickHelpIconHandler() {
 }
 
 void CampWarAwardTab::onPropsItemEnterHandler(int kind, const engine::WidgetEvent& e) {
-    const auto& data = war().getAwardData();
+    const auto& data = service<CampWarManager>().getAwardData();
     const auto it = data.find(kind);
     if (!e.item || it == data.end() || e.index < 0 || static_cast<size_t>(e.index) >= it->second.size()) {
         return;
@@ -396,7 +394,7 @@ void CampWarAwardTab::onTouchEndModelHandler(const std::optional<ChestTouch>& to
     if (!touch || touch->type < 1 || touch->type > kKinds) {
         return;
     }
-    if (war().getAwardState(touch->type) == RewardConst::AwardState::Can) {
+    if (service<CampWarManager>().getAwardState(touch->type) == RewardConst::AwardState::Can) {
         app().globalEvents().dispatchEvent(Event::REQ_CAMP_WAR_GET_AWARD, touch->type);
         return;
     }

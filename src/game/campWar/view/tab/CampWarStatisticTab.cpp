@@ -42,8 +42,6 @@ constexpr int64_t kGoAwardButton = 20065;
 constexpr int kHeaders = 9;
 
 using E = CampWarManager::LocalEvent;
-AppContext& app() { return AppContext::current(); }
-CampWarManager& war() { return app().modules().get<CampWarManager>(); }
 int64_t ownCamp() { return app().modules().get<RoleManager>().getRoleBaseVo().getCamp(); }
 bool inWarScene() { return app().modules().get<SceneTypeManager>().isInScene(SceneConst::SceneType::CampWar); }
 void openAwardTab() {
@@ -102,7 +100,7 @@ void CampWarStatisticTab::bindAllEvents() {
 
 void CampWarStatisticTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    war().addEventListener<&CampWarStatisticTab::onDataUpdateHandler>(E::StatisticData, this);
+    service<CampWarManager>().addEventListener<&CampWarStatisticTab::onDataUpdateHandler>(E::StatisticData, this);
     app().modules().get<CampManager>().addEventListener<&CampWarStatisticTab::onFlagValueHandler>(
         CampManager::LocalEvent::FLAG_VALUE_CHANGE, this);
 }
@@ -145,7 +143,7 @@ void CampWarStatisticTab::clearCache() {
 }
 
 void CampWarStatisticTab::showCampItemList() {
-    const std::vector<CampWarScoreVo>& scores = war().getScoreList();
+    const std::vector<CampWarScoreVo>& scores = service<CampWarManager>().getScoreList();
     if (scores.empty()) {
         return;
     }
@@ -229,7 +227,7 @@ void CampWarStatisticTab::followSelectedCamp() {
 void CampWarStatisticTab::showPlayerList(int64_t campID) {
     cacheMvpList();
     cachePlayerList();
-    const std::vector<CampWarPlayerVo>* found = war().getStaticPlayerList(static_cast<int>(campID));
+    const std::vector<CampWarPlayerVo>* found = service<CampWarManager>().getStaticPlayerList(static_cast<int>(campID));
     mNoListArea->setVisible(!found || found->empty());
     if (!found) {
         return;
@@ -312,7 +310,7 @@ void CampWarStatisticTab::onLeaveBtnClickHandler() {
         openAwardTab();
         return;
     }
-    if (war().getCanGetAward()) {
+    if (service<CampWarManager>().getCanGetAward()) {
         AlertData data;
         data.type = 1;
         data.content = LanguageUtil::getLanguage(kGoAwardText);
@@ -351,7 +349,7 @@ void CampWarStatisticTab::startTimer() {
 void CampWarStatisticTab::timerUpdate() {
     showCampItemList();
     followSelectedCamp();
-    if (war().getState() == CampWarConst::State::End) {
+    if (service<CampWarManager>().getState() == CampWarConst::State::End) {
         stopTimer();
     }
 }

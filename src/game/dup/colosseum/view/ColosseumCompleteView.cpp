@@ -28,15 +28,12 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ColosseumManager& colosseum() { return app().modules().get<ColosseumManager>(); }
-
 constexpr const char* kStarLit = "common2.Icon_55.png";
 constexpr const char* kStarUnlit = "common2.Icon_56.png";
 
 // Tries left in the floor's tier; a missing record counts as tries left (the server decides).
 bool hasTries(const ColosseumFloorBaseVo& floor) {
-    const ColosseumManager::TierMsg* tier = colosseum().getMsgDataByZsLv(floor.getZsLv());
+    const ColosseumManager::TierMsg* tier = service<ColosseumManager>().getMsgDataByZsLv(floor.getZsLv());
     return !tier || tier->leftTimes() > 0;
 }
 
@@ -95,7 +92,7 @@ void ColosseumCompleteView::showFail() {
 }
 
 void ColosseumCompleteView::fill() {
-    const ColosseumManager::ResultData* result = colosseum().getResultData();
+    const ColosseumManager::ResultData* result = service<ColosseumManager>().getResultData();
     if (!result) {
         return;
     }
@@ -108,7 +105,7 @@ void ColosseumCompleteView::fill() {
     mFail->setVisible(false);
     mSuccess->setVisible(true);
     const std::optional<int64_t>& id = app().modules().get<DupMainManager>().getCurDupData().id;
-    const ColosseumFloorBaseVo* floor = id ? colosseum().getFloorData(*id) : nullptr;
+    const ColosseumFloorBaseVo* floor = id ? service<ColosseumManager>().getFloorData(*id) : nullptr;
     if (!floor) {
         return;
     }
@@ -173,10 +170,10 @@ void ColosseumCompleteView::setButtonLook(engine::Button& button, bool active) {
 }
 
 void ColosseumCompleteView::showButtons(const ColosseumFloorBaseVo& floor) {
-    const ColosseumManager::FloorMsg* record = colosseum().getFloorMsgData(floor.getDupID());
+    const ColosseumManager::FloorMsg* record = service<ColosseumManager>().getFloorMsgData(floor.getDupID());
     const bool again = !record || record->star_list.size() < size_t(ColosseumConst::MAX_STAR);
     const ColosseumFloorBaseVo* next =
-        floor.getNextDupID() != 0 ? colosseum().getFloorData(floor.getNextDupID()) : nullptr;
+        floor.getNextDupID() != 0 ? service<ColosseumManager>().getFloorData(floor.getNextDupID()) : nullptr;
     const bool showNext = floor.getNextDupID() != 0;
     mBtnAgain->setVisible(again);
     mBtnNext->setVisible(showNext);
@@ -207,15 +204,15 @@ void ColosseumCompleteView::showButtons(const ColosseumFloorBaseVo& floor) {
 
 void ColosseumCompleteView::enterFloor(bool next) {
     const std::optional<int64_t>& id = app().modules().get<DupMainManager>().getCurDupData().id;
-    const ColosseumFloorBaseVo* floor = id ? colosseum().getFloorData(*id) : nullptr;
+    const ColosseumFloorBaseVo* floor = id ? service<ColosseumManager>().getFloorData(*id) : nullptr;
     if (!floor) {
         return;
     }
     const int64_t target = next ? floor->getNextDupID() : floor->getDupID();
-    const ColosseumFloorBaseVo* targetFloor = colosseum().getFloorData(target);
+    const ColosseumFloorBaseVo* targetFloor = service<ColosseumManager>().getFloorData(target);
     // The look and the click read the same record: a missing one lets the server decide.
     const ColosseumManager::TierMsg* tier =
-        colosseum().getMsgDataByZsLv(targetFloor ? targetFloor->getZsLv() : floor->getZsLv());
+        service<ColosseumManager>().getMsgDataByZsLv(targetFloor ? targetFloor->getZsLv() : floor->getZsLv());
     if (tier && tier->leftTimes() <= 0) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kNoTriesText));
         return;
@@ -229,7 +226,7 @@ void ColosseumCompleteView::onExit() {
 }
 
 void ColosseumCompleteView::onItemEnter(const engine::WidgetEvent& e) {
-    const ColosseumManager::ResultData* result = colosseum().getResultData();
+    const ColosseumManager::ResultData* result = service<ColosseumManager>().getResultData();
     if (!result || !e.item || e.index < 0 || size_t(e.index) >= result->awardList.size()) {
         return;
     }

@@ -27,10 +27,8 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-
-constexpr const char* kStarLit = "common2.Icon_55.png";
-constexpr const char* kStarUnlit = "common2.Icon_56.png";
+constexpr const char* kColosseumTraceViewStarLit = "common2.Icon_55.png";
+constexpr const char* kColosseumTraceViewStarUnlit = "common2.Icon_56.png";
 constexpr double kLastMinute = 60;
 
 // The text of each rating.
@@ -135,7 +133,7 @@ void ColosseumTraceView::updateView() {
     mImgStarIcon->loadTexture("common2.Icon_11" + std::to_string(index + 2) + ".png");
     for (size_t i = 0; i < mStars.size(); ++i) {
         const bool lit = int64_t(i + 1) <= rating;
-        mStars[i]->loadTexture(lit ? kStarLit : kStarUnlit);
+        mStars[i]->loadTexture(lit ? kColosseumTraceViewStarLit : kColosseumTraceViewStarUnlit);
         if (mLastLit[i] && !lit) {
             if (engine::Widget::Ptr effect = app().modules().get<UIEffectManager>().play(kStarLoseEffect, mStars[i])) {
                 const engine::Size size = mStars[i]->getSize();

@@ -38,15 +38,8 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ColosseumManager& colosseum() { return app().modules().get<ColosseumManager>(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-constexpr const char* kStarLit = "common2.Icon_55.png";
-constexpr const char* kStarUnlit = "common2.Icon_56.png";
+constexpr const char* kColosseumViewStarLit = "common2.Icon_55.png";
+constexpr const char* kColosseumViewStarUnlit = "common2.Icon_56.png";
 constexpr int64_t kHelpText = 80007;
 constexpr int64_t kLockedTierText = 80010;
 constexpr int64_t kPreviousFloorText = 80014;
@@ -56,7 +49,7 @@ constexpr int64_t kNoTriesText = 10928;
 // The floor's record; before the first panel every floor reads as this empty one.
 const ColosseumManager::FloorMsg& recordOf(int64_t floorId) {
     static const ColosseumManager::FloorMsg kNone;
-    const ColosseumManager::FloorMsg* record = colosseum().getFloorMsgData(floorId);
+    const ColosseumManager::FloorMsg* record = service<ColosseumManager>().getFloorMsgData(floorId);
     return record ? *record : kNone;
 }
 
@@ -115,7 +108,7 @@ void ColosseumView::configUI() {
     const engine::Widget::Ptr leftTemplate = getWidget("templateLeftItem");
     leftTemplate->setVisible(false);
     int i = 1;
-    for (const ColosseumManager::TypeEntry& tier : colosseum().getColossemuTypeList()) {
+    for (const ColosseumManager::TypeEntry& tier : service<ColosseumManager>().getColossemuTypeList()) {
         LeftItem item;
         item.ui = leftTemplate->clone();
         item.ui->setVisible(true);
@@ -196,7 +189,7 @@ void ColosseumView::bindAllEvents() {
     auto& role = app().modules().get<RoleManager>().getRoleBaseVo();
     role.addEventListener<&ColosseumView::refreshTierIcons>(LivethingVoEvent::LEVEL_CHANGE, this);
     role.addEventListener<&ColosseumView::refreshTierIcons>(LivethingVoEvent::ZHUANSHENG_LEVEL_CHANGE, this);
-    colosseum().addEventListener<&ColosseumView::updateCount>(ColosseumManager::LocalEvent::PanelInfoUpdate, this);
+    service<ColosseumManager>().addEventListener<&ColosseumView::updateCount>(ColosseumManager::LocalEvent::PanelInfoUpdate, this);
 }
 
 void ColosseumView::unbindAllEvents() {
@@ -319,7 +312,7 @@ void ColosseumView::autoSelect(std::optional<int64_t> requested) {
         if (!isTierOpen(tier)) {
             continue;
         }
-        const auto floors = colosseum().getColossemuBossListByZsLv(tier.zsLv);
+        const auto floors = service<ColosseumManager>().getColossemuBossListByZsLv(tier.zsLv);
         for (size_t j = 0; j < floors.size() && j < mBossItems.size(); ++j) {
             const ColosseumFloorBaseVo& floor = *floors[j];
             const auto& history = recordOf(floor.getDupID()).history_star_list;
@@ -345,7 +338,7 @@ void ColosseumView::autoSelect(std::optional<int64_t> requested) {
 // The carousel.
 
 void ColosseumView::updateMidBossList() {
-    const auto floors = mSelectLeft ? colosseum().getColossemuBossListByZsLv(mSelectLeft->zsLv)
+    const auto floors = mSelectLeft ? service<ColosseumManager>().getColossemuBossListByZsLv(mSelectLeft->zsLv)
                                     : std::vector<const ColosseumFloorBaseVo*>{};
     auto& skills = app().modules().get<SkillManager>();
     for (size_t j = 0; j < mBossItems.size(); ++j) {
@@ -390,7 +383,7 @@ void ColosseumView::updateMidBossList() {
         for (const auto& [index, star] : floor.getStarDic()) {
             const bool lit = std::find(history.begin(), history.end(), int64_t(index)) != history.end();
             part<engine::Picture>(starArea, "imgStar" + std::to_string(index))
-                ->loadTexture(lit ? kStarLit : kStarUnlit);
+                ->loadTexture(lit ? kColosseumViewStarLit : kColosseumViewStarUnlit);
         }
         const bool locked = !isUnlocked(floor);
         small->setGrey(locked);
@@ -534,7 +527,7 @@ void ColosseumView::updateStarStatus() {
         const engine::Widget::Ptr& row = mStarRows[r];
         for (int j = 1; j <= ColosseumConst::MAX_STAR; ++j) {
             part<engine::Picture>(row, "imgStar" + std::to_string(j))
-                ->loadTexture(history >= size_t(j) ? kStarLit : kStarUnlit);
+                ->loadTexture(history >= size_t(j) ? kColosseumViewStarLit : kColosseumViewStarUnlit);
         }
         auto des = part<engine::Label>(row, "labDes");
         auto it = conditions.find(int(r + 1));
@@ -556,7 +549,7 @@ void ColosseumView::updateCount() {
     if (!mSelectLeft) {
         return;
     }
-    const ColosseumManager::TierMsg* tier = colosseum().getMsgDataByZsLv(mSelectLeft->zsLv);
+    const ColosseumManager::TierMsg* tier = service<ColosseumManager>().getMsgDataByZsLv(mSelectLeft->zsLv);
     if (!tier) {
         return;
     }
@@ -571,12 +564,12 @@ void ColosseumView::onClickEnter() {
     if (!floor) {
         return;
     }
-    if (const ColosseumManager::TierMsg* tier = mSelectLeft ? colosseum().getMsgDataByZsLv(mSelectLeft->zsLv) : nullptr;
+    if (const ColosseumManager::TierMsg* tier = mSelectLeft ? service<ColosseumManager>().getMsgDataByZsLv(mSelectLeft->zsLv) : nullptr;
         tier && tier->leftTimes() <= 0) {
         toast(LanguageUtil::getLanguage(kNoTriesText));
         return;
     }
-    if (floor->getPreDupID() != 0 && colosseum().getPanelInfo() &&
+    if (floor->getPreDupID() != 0 && service<ColosseumManager>().getPanelInfo() &&
         recordOf(floor->getPreDupID()).history_star_list.empty()) {
         toast(LanguageUtil::getLanguage(kPreviousFloorText));
         return;

@@ -20,9 +20,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-GrowDupManager& grow() { return app().modules().get<GrowDupManager>(); }
-
 constexpr int64_t kLeftToday = 31106;
 constexpr int64_t kBuyLabel = 10664;
 constexpr int64_t kVipPrompt = 9160;
@@ -88,8 +85,8 @@ void GrowDupAlertView::bindAllEvents() {
 int64_t GrowDupAlertView::gold() const { return app().modules().get<RoleManager>().getRoleVo().getGold(); }
 
 int64_t GrowDupAlertView::boughtToday() const {
-    const GrowDupBaseVo* cfg = mDupTid ? grow().getGrowDupCfgByTid(*mDupTid) : nullptr;
-    const GrowDup::TierRecord* r = cfg ? grow().getAloneGrowDupVoByTrans(cfg->getTrans()) : nullptr;
+    const GrowDupBaseVo* cfg = mDupTid ? service<GrowDupManager>().getGrowDupCfgByTid(*mDupTid) : nullptr;
+    const GrowDup::TierRecord* r = cfg ? service<GrowDupManager>().getAloneGrowDupVoByTrans(cfg->getTrans()) : nullptr;
     return r ? r->buy_times : 0;
 }
 
@@ -114,7 +111,7 @@ void GrowDupAlertView::setData(int64_t dupTid, bool canBuy) {
     mDupTid = dupTid;
     mBuyMode = canBuy;
     const int64_t today = boughtToday();
-    if (const GrowDupVo* panel = grow().getGrowDupVo()) {
+    if (const GrowDupVo* panel = service<GrowDupManager>().getGrowDupVo()) {
         const int64_t limit = panel->getBuyTilesLimit();
         mRichCount->setText(fillPercentS(LanguageUtil::getLanguage(kLeftToday),
                                          std::to_string(limit - today) + "/" + std::to_string(limit)));
@@ -126,7 +123,7 @@ void GrowDupAlertView::setData(int64_t dupTid, bool canBuy) {
         setCount(1, true);
         return;
     }
-    const GrowDupBaseVo* cfg = grow().getGrowDupCfgByTid(dupTid);
+    const GrowDupBaseVo* cfg = service<GrowDupManager>().getGrowDupCfgByTid(dupTid);
     const int64_t vip = app().modules().get<RoleManager>().getRoleBaseVo().getVipLv();
     if (cfg) {
         const auto& rows = cfg->getVipBuyTimeInfo();
@@ -143,7 +140,7 @@ void GrowDupAlertView::setData(int64_t dupTid, bool canBuy) {
 
 void GrowDupAlertView::setCount(int64_t count, bool opening) {
     mCanBuy = true;
-    const GrowDupVo* panel = grow().getGrowDupVo();
+    const GrowDupVo* panel = service<GrowDupManager>().getGrowDupVo();
     if (!panel) {
         return;
     }
@@ -187,7 +184,7 @@ void GrowDupAlertView::onAdd() { setCount(mCount + 1); }
 void GrowDupAlertView::onMin() { setCount(1); }
 
 void GrowDupAlertView::onMax() {
-    const GrowDupVo* panel = grow().getGrowDupVo();
+    const GrowDupVo* panel = service<GrowDupManager>().getGrowDupVo();
     const DupBaseVo* row = mDupTid ? app().modules().get<DupMainManager>().getDupBaseVo(*mDupTid) : nullptr;
     if (!panel || !row) {
         return;

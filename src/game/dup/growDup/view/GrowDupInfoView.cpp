@@ -34,8 +34,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-GrowDupManager& grow() { return app().modules().get<GrowDupManager>(); }
 using Sub = DupConst::GrowDupSubType;
 
 constexpr const char* kGotColour = "#74fd54";
@@ -88,7 +86,7 @@ void GrowDupInfoView::active(const ViewArgs& args) {
     mEggEffect = false;
     mTimeArea->setVisible(false);
     if (subType() == int(Sub::Titan)) {
-        showGuard(grow().getGuardianCoolingTime());
+        showGuard(service<GrowDupManager>().getGuardianCoolingTime());
     }
     fill();
 }
@@ -141,14 +139,14 @@ void GrowDupInfoView::fill() {
         traceUpdate();
         starUpdate(true);
     }
-    const auto [maxHp, hp] = grow().getDupTransEggHpInfo();
+    const auto [maxHp, hp] = service<GrowDupManager>().getDupTransEggHpInfo();
     showEgg(maxHp, hp);
 }
 
 void GrowDupInfoView::onTrace(const GrowDup::TraceRecord&) { traceUpdate(); }
 
 void GrowDupInfoView::traceUpdate() {
-    const GrowDup::TraceRecord* trace = grow().getMsgTraceData();
+    const GrowDup::TraceRecord* trace = service<GrowDupManager>().getMsgTraceData();
     if (!trace || !app().modules().get<SceneTypeManager>().isGrowDupScene()) {
         return;
     }
@@ -164,7 +162,7 @@ void GrowDupInfoView::traceUpdate() {
     } else if (sub == int(Sub::Spiral)) {
         mPb->setPercent(double(trace->mission_id) / 8 * 100);
         mLabBar->setText(std::to_string(trace->mission_id) + "/8");
-        grow().setSpiralMonMaxCount(trace->max_progress);
+        service<GrowDupManager>().setSpiralMonMaxCount(trace->max_progress);
     } else {
         // A goal without a maximum shows an empty bar.
         mPb->setPercent(trace->max_progress > 0 ? double(trace->cur_progress) / double(trace->max_progress) * 100 : 0);
@@ -172,7 +170,7 @@ void GrowDupInfoView::traceUpdate() {
         mLabLang->setText(LanguageUtil::getLanguage(trace->mission_language));
     }
     mLabGrowName->setText(std::string(row->getName()));
-    if (const GrowDupBaseVo* cfg = grow().getGrowDupCfgByTid(trace->dup_id)) {
+    if (const GrowDupBaseVo* cfg = service<GrowDupManager>().getGrowDupCfgByTid(trace->dup_id)) {
         const auto& stars = cfg->getDupStars();
         for (size_t i = 0; i < mRows.size() && i < stars.size(); ++i) {
             mRows[i].richDesc->setText(LanguageUtil::getLanguage(stars[i].lang));
@@ -219,14 +217,14 @@ void GrowDupInfoView::colourRow(int64_t row, bool got, bool effect) {
 
 void GrowDupInfoView::starUpdate(bool firstFill) {
     const DupStarInfo* info = app().modules().get<DupMainManager>().getDupStarInfo();
-    if (!info || !grow().getGrowDupCfgByTid(info->dup_id)) {
+    if (!info || !service<GrowDupManager>().getGrowDupCfgByTid(info->dup_id)) {
         return;
     }
     for (const DupStarEntry& e : info->star_list) {
         colourRow(e.type, e.state == TowerConst::StarGetState::Get, !firstFill);
-        if (e.star_id == kSpiralStar && grow().getSpiralMonMaxCount()) {
+        if (e.star_id == kSpiralStar && service<GrowDupManager>().getSpiralMonMaxCount()) {
             mLabLang->setText(LanguageUtil::getLanguage(kSpiralCount) + ":" + std::to_string(e.count) + "/" +
-                              std::to_string(*grow().getSpiralMonMaxCount()));
+                              std::to_string(*service<GrowDupManager>().getSpiralMonMaxCount()));
         }
         if (e.type == kTimeStar) {
             startTimeStar(e.count);
@@ -253,7 +251,7 @@ void GrowDupInfoView::checkTimeStar() {
 }
 
 void GrowDupInfoView::onReport(const GrowDup::SettleRecord& record) {
-    if (!grow().getGrowDupCfgByTid(record.dupTid)) {
+    if (!service<GrowDupManager>().getGrowDupCfgByTid(record.dupTid)) {
         return;
     }
     for (const GrowDup::StarState& s : record.list) {
@@ -263,7 +261,7 @@ void GrowDupInfoView::onReport(const GrowDup::SettleRecord& record) {
 
 void GrowDupInfoView::onEggHp(const EggHpChange& change) {
     const bool hit = change.previousHp && *change.previousHp > change.hp;
-    grow().setEggHp(change.hp);
+    service<GrowDupManager>().setEggHp(change.hp);
     if (!mEggEffect && change.hp != change.maxHp && hit) {
         mEggEffect = true;
         std::shared_ptr<engine::Widget> fx = app().modules().get<UIEffectManager>().play(kEggHitEffect, mPb1);
@@ -308,7 +306,7 @@ void GrowDupInfoView::onTapGuard() {
     if (subType() != int(Sub::Titan)) {
         return;
     }
-    const int cooling = grow().getGuardianCoolingTime();
+    const int cooling = service<GrowDupManager>().getGuardianCoolingTime();
     if (cooling > 0) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kGuardCooling));
         showGuard(cooling);

@@ -9,10 +9,6 @@
 #include "game/dup/growDup/GrowDupEvents.h"
 #include "game/dup/growDup/view/GrowDupViewUtil.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void GrowDupPassExplainView::configUI() {
     BaseViewT103::configUI();
     setTitle("growDupPassExplain");

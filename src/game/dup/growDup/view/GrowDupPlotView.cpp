@@ -6,10 +6,6 @@
 #include "engine/ui/Picture.h"
 #include "game/plot/vo/DupPlotVo.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 std::string_view GrowDupPlotView::tipPicture(int64_t plotId) {
     switch (plotId) {
     case 41: return "unpack/GrowDupDedc1.png";

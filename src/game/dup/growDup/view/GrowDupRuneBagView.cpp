@@ -11,7 +11,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 constexpr const char* kRuneParam = "runeId";
 
 } // namespace

@@ -14,13 +14,6 @@
 #include "game/dup/growDup/view/GrowDupViewUtil.h"
 #include "game/effect/UIEffectManager.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-GrowDupManager& grow() { return app().modules().get<GrowDupManager>(); }
-
-} // namespace
-
 void GrowDupSelectRuneView::configUI() {
     View::configUI();
     for (size_t i = 0; i < mCards.size(); ++i) {
@@ -39,9 +32,9 @@ void GrowDupSelectRuneView::active(const ViewArgs& args) {
     mOffer.clear();
     mConfirmed = false;
     mBtn->setVisible(true);
-    mOffer = grow().getDupTramsSkillList();
+    mOffer = service<GrowDupManager>().getDupTramsSkillList();
     for (size_t i = 0; i < offered(); ++i) {
-        if (const GrowDupRuneBaseVo* rune = grow().getGrowDupRuneConfigDicById(mOffer[i])) {
+        if (const GrowDupRuneBaseVo* rune = service<GrowDupManager>().getGrowDupRuneConfigDicById(mOffer[i])) {
             GrowDupRuneCell::fill(*mCards[i].bg, *rune);
         }
     }
@@ -111,7 +104,7 @@ void GrowDupSelectRuneView::playOn(size_t i, int64_t effectId, const engine::Wid
 void GrowDupSelectRuneView::select(size_t k) {
     disposeEffects();
     for (size_t i = 0; i < offered(); ++i) {
-        const GrowDupRuneBaseVo* rune = grow().getGrowDupRuneConfigDicById(mOffer[i]);
+        const GrowDupRuneBaseVo* rune = service<GrowDupManager>().getGrowDupRuneConfigDicById(mOffer[i]);
         const int64_t level = rune ? rune->getLevel() : 0;
         if (i + 1 == k) {
             playOn(i, kSelectedEffect + level, mCards[i].anchor);
@@ -144,7 +137,7 @@ void GrowDupSelectRuneView::confirm() {
     const size_t i = *mSelected - 1;
     if (mEffects[i]) {
         UIEffectManager::disposeIfLive(mEffects[i]);
-        const GrowDupRuneBaseVo* rune = grow().getGrowDupRuneConfigDicById(mOffer[i]);
+        const GrowDupRuneBaseVo* rune = service<GrowDupManager>().getGrowDupRuneConfigDicById(mOffer[i]);
         playOn(i, kConfirmedEffect + (rune ? rune->getLevel() : 0), mCards[i].anchor);
     }
     Timer& timer = app().game().timer();

@@ -26,13 +26,10 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-GrowDupManager& grow() { return app().modules().get<GrowDupManager>(); }
-
 constexpr const char* kMetColour = "#74fd54";
 constexpr const char* kUnmetColour = "#c6c4bb";
-constexpr const char* kLitStar = "common2.Icon_55.png";
-constexpr const char* kDarkStar = "common2.Icon_56.png";
+constexpr const char* kGrowDupSettleViewLitStar = "common2.Icon_55.png";
+constexpr const char* kGrowDupSettleViewDarkStar = "common2.Icon_56.png";
 constexpr int64_t kLoserHint = 31104;
 constexpr int64_t kSweepCaption = 9167;
 constexpr int64_t kCloseCaption = 9168;
@@ -103,11 +100,11 @@ void GrowDupSettleView::clearCells() {
     mDropCells.clear();
 }
 
-int64_t GrowDupSettleView::remainingTries() const { return mDupTid ? grow().remainingTriesOfDup(*mDupTid) : 0; }
+int64_t GrowDupSettleView::remainingTries() const { return mDupTid ? service<GrowDupManager>().remainingTriesOfDup(*mDupTid) : 0; }
 
 void GrowDupSettleView::setData(bool) {
     app().game().audio().playEffect(kSound, 1, 1);
-    const GrowDup::SettleRecord* info = grow().getDupSettleInfo();
+    const GrowDup::SettleRecord* info = service<GrowDupManager>().getDupSettleInfo();
     mDupTid = info ? std::optional<int64_t>(info->dupTid) : std::nullopt;
     mRes = info ? std::optional<int64_t>(info->res) : std::nullopt;
     clearCells();
@@ -131,7 +128,7 @@ void GrowDupSettleView::setData(bool) {
         showFail();
     }
 
-    const GrowDupBaseVo* cfg = grow().getGrowDupCfgByTid(info->dupTid);
+    const GrowDupBaseVo* cfg = service<GrowDupManager>().getGrowDupCfgByTid(info->dupTid);
     mLabLoserDesc->setVisible(cfg && cfg->getTrans() == 1);
     if (cfg && cfg->getTrans() == 1) {
         mLabLoserDesc->setText(LanguageUtil::getLanguage(kLoserHint));
@@ -150,7 +147,7 @@ void GrowDupSettleView::setData(bool) {
         if (s.state == TowerConst::StarGetState::Get) {
             metTypes.push_back(s.type);
             row.richDesc->setTextColor(GrowDupViewUtil::colour(kMetColour));
-            row.imgStar->loadTexture(kLitStar);
+            row.imgStar->loadTexture(kGrowDupSettleViewLitStar);
             row.imgStar->setVisible(false);
             row.richDesc->setOpacity(0);
             // The star's row number names its award area.
@@ -172,7 +169,7 @@ void GrowDupSettleView::setData(bool) {
         } else {
             unmetTypes.push_back(s.type);
             row.richDesc->setTextColor(GrowDupViewUtil::colour(kUnmetColour));
-            row.imgStar->loadTexture(kDarkStar);
+            row.imgStar->loadTexture(kGrowDupSettleViewDarkStar);
             row.imgStar->setVisible(true);
             row.richDesc->setOpacity(1);
         }

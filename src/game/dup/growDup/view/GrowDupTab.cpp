@@ -46,11 +46,8 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-GrowDupManager& grow() { return app().modules().get<GrowDupManager>(); }
-DupMainManager& dups() { return app().modules().get<DupMainManager>(); }
 int64_t roleLevel() { return app().modules().get<RoleManager>().getRoleBaseVo().getLevel(); }
-void toast(const std::string& text) { app().modules().get<Message>().show(text); }
+void growDupTabToast(const std::string& text) { app().modules().get<Message>().show(text); }
 
 namespace FloorColor {
 constexpr const char* Selected = "#fff396";
@@ -68,8 +65,8 @@ constexpr const char* NotActiveColor = "#ff5f5f";
 constexpr std::array<const char*, 4> NodeList{"Node1", "Node2", "Node3", "Node4"};
 constexpr std::array<const char*, 4> ModelUrlList{"other/h_7925/h_7925", "other/h_7924/h_7924", "other/h_7926/h_7926",
                                                   "other/h_7927/h_7927"};
-constexpr const char* kLitStar = "common2.Icon_55.png";
-constexpr const char* kDarkStar = "common2.Icon_56.png";
+constexpr const char* kGrowDupTabLitStar = "common2.Icon_55.png";
+constexpr const char* kGrowDupTabDarkStar = "common2.Icon_56.png";
 constexpr const char* kTabParam = "subType";
 constexpr const char* kFunParam = "functionId";
 
@@ -116,7 +113,7 @@ bool GrowDupTab::isTabOpen(int subType) const {
 }
 
 void GrowDupTab::initTabBtn() {
-    for (const auto& [subType, rows] : grow().getTabShowList()) {
+    for (const auto& [subType, rows] : service<GrowDupManager>().getTabShowList()) {
         engine::Widget::Ptr tab = mTabTemplate->clone();
         tab->setParam("scale_disabled", int64_t(1));
         tab->setVisible(true);
@@ -145,7 +142,7 @@ void GrowDupTab::initTabBtn() {
 }
 
 void GrowDupTab::checkTabIsShow() {
-    const auto& lists = grow().getTabShowList();
+    const auto& lists = service<GrowDupManager>().getTabShowList();
     for (const auto& [subType, tab] : mTabBtnList) {
         const std::optional<int> tier = GrowDupManager::getDupTrans(&lists.at(subType));
         const bool open = isTabOpen(subType);
@@ -162,7 +159,7 @@ void GrowDupTab::checkTabIsShow() {
                 bigIcon->loadTexture(tierIcon("BigIcon", tier.value_or(0), ".png"));
             }
             if (auto red = tab->getChildByName("redPointArea")) {
-                if (grow().getThingTipStateByTrans(tier.value_or(0))) {
+                if (service<GrowDupManager>().getThingTipStateByTrans(tier.value_or(0))) {
                     ThingTipIcon::show(red, 10, 10);
                 } else {
                     ThingTipIcon::hide(red);
@@ -197,7 +194,7 @@ void GrowDupTab::active(const ViewArgs& args) {
     mTabSubType.reset();
     checkTabIsShow();
     onNewOpenTipChangeHandler();
-    const GrowTabChoice choice = grow().getBigGestGainsType();
+    const GrowTabChoice choice = service<GrowDupManager>().getBigGestGainsType();
     setTab(choice.subType, choice.layerTab);
     checkGuide();
 }
@@ -242,11 +239,11 @@ void GrowDupTab::addAllGlobalEventHandler() {
 void GrowDupTab::setParam(const ViewArgs& args) {
     const auto& a = args.as<TowerMainView::Args>();
     if (a.subTabType) {
-        const GrowTabChoice choice = grow().getBigGestGainsType(int(*a.subTabType));
+        const GrowTabChoice choice = service<GrowDupManager>().getBigGestGainsType(int(*a.subTabType));
         setTab(choice.subType, choice.layerTab, true);
     }
     if (a.autoOpen.value_or(false)) {
-        if (const std::optional<GrowTabChoice> last = grow().getLastSelectedTypeAndSubType()) {
+        if (const std::optional<GrowTabChoice> last = service<GrowDupManager>().getLastSelectedTypeAndSubType()) {
             setTab(last->subType, last->layerTab, true);
         }
     }
@@ -262,17 +259,17 @@ void GrowDupTab::showQs(engine::Widget& button) {
                          std::vector<std::string>{LanguageUtil::getLanguage(9132)});
 }
 
-void GrowDupTab::onClickPlaceholder(size_t p) { toast(LanguageUtil::getLanguage(9142 + int64_t(p))); }
+void GrowDupTab::onClickPlaceholder(size_t p) { growDupTabToast(LanguageUtil::getLanguage(9142 + int64_t(p))); }
 
 void GrowDupTab::onClickTab(int subType) {
     if (!isTabOpen(subType)) {
-        const auto& rows = grow().getTabShowList().at(subType);
-        const DupBaseVo* lowest = rows.empty() ? nullptr : dups().getDupBaseVo(rows.front()->getDupTid());
-        toast(LanguageUtil::getLanguage(9142, subType - 2, lowest ? lowest->getMinLv() : 0));
+        const auto& rows = service<GrowDupManager>().getTabShowList().at(subType);
+        const DupBaseVo* lowest = rows.empty() ? nullptr : service<DupMainManager>().getDupBaseVo(rows.front()->getDupTid());
+        growDupTabToast(LanguageUtil::getLanguage(9142, subType - 2, lowest ? lowest->getMinLv() : 0));
         return;
     }
-    const GrowTabChoice choice = grow().getBigGestGainsType(subType, true);
-    grow().saveSelectedTabType(subType);
+    const GrowTabChoice choice = service<GrowDupManager>().getBigGestGainsType(subType, true);
+    service<GrowDupManager>().saveSelectedTabType(subType);
     setTab(choice.subType, choice.layerTab);
 }
 
@@ -325,11 +322,11 @@ void GrowDupTab::initLvTabBtn(int subType, std::optional<int> layerTab) {
     }
     mLvLevelType->removeAllItems();
     mLvTabBtnList.clear();
-    mLvRows = grow().getTabShowList().at(subType); // sorted by layer
+    mLvRows = service<GrowDupManager>().getTabShowList().at(subType); // sorted by layer
     mCurLvTab.reset();
     for (size_t i = 0; i < mLvRows.size(); ++i) {
         const GrowDupBaseVo* row = mLvRows[i];
-        const DupBaseVo* dup = dups().getDupBaseVo(row->getDupTid());
+        const DupBaseVo* dup = service<DupMainManager>().getDupBaseVo(row->getDupTid());
         engine::Widget::Ptr tab = mTabLvTemplate->clone();
         tab->setVisible(true);
         tab->setParam("index", int64_t(i + 1));
@@ -402,13 +399,13 @@ engine::Widget::Ptr GrowDupTab::awardRow(size_t row) const {
 }
 
 void GrowDupTab::setData() {
-    const GrowDupVo* panel = grow().getGrowDupVo();
+    const GrowDupVo* panel = service<GrowDupManager>().getGrowDupVo();
     if (!panel || !mGrowDupBaseVo) {
         return;
     }
     const GrowDupBaseVo& vo = *mGrowDupBaseVo;
     mDupTid = vo.getDupTid();
-    const GrowDup::TierRecord* record = grow().getAloneGrowDupVoByTrans(vo.getTrans());
+    const GrowDup::TierRecord* record = service<GrowDupManager>().getAloneGrowDupVoByTrans(vo.getTrans());
     const int64_t left = GrowDupManager::remainingTries(panel->getFreeTimes(), record);
     mRichNum->setText(HtmlUtil::color(std::to_string(left), left == 0 ? "#ff3636" : "#74fd54") + "/" +
                       std::to_string(kShownFreeTries));
@@ -419,7 +416,7 @@ void GrowDupTab::setData() {
     const auto& stars = vo.getDupStars();
     for (size_t i = 1; i <= 3; ++i) {
         if (auto star = getUI()->seek<engine::Picture>("imgStar" + std::to_string(i))) {
-            star->loadTexture(kDarkStar);
+            star->loadTexture(kGrowDupTabDarkStar);
         }
         if (auto desc = getUI()->seek<engine::RichLabel>("richDesc" + std::to_string(i))) {
             desc->setText(LanguageUtil::getLanguage(stars[i - 1].lang));
@@ -448,7 +445,7 @@ void GrowDupTab::setData() {
                                                           std::string(ModelUrlList[tier]),
                                                           trans == 3 ? int64_t(16401) : int64_t(13200 + trans),
                                                           std::string(NodeList[tier]));
-    const GrowDup::LayerEntry* entry = grow().getLayerEntry(vo.getDupTid());
+    const GrowDup::LayerEntry* entry = service<GrowDupManager>().getLayerEntry(vo.getDupTid());
     if (entry) {
         updateAwardStateList(entry->star_list);
         if (entry->star_list.size() == 3) {
@@ -472,13 +469,13 @@ void GrowDupTab::setData() {
         mLabEnterDesc->setText(LanguageUtil::getLanguage(mIsCanSweep ? 9154 : 9155));
     }
     for (size_t i = 0; i < mLvTabBtnList.size(); ++i) {
-        const GrowDup::LayerEntry* e = grow().getLayerEntry(mLvRows[i]->getDupTid());
+        const GrowDup::LayerEntry* e = service<GrowDupManager>().getLayerEntry(mLvRows[i]->getDupTid());
         if (!e) {
             continue;
         }
         for (size_t s = 1; s <= 3; ++s) {
             if (auto star = mLvTabBtnList[i]->seek<engine::Picture>("imgStar" + std::to_string(s))) {
-                star->loadTexture(s <= e->star_list.size() ? kLitStar : kDarkStar);
+                star->loadTexture(s <= e->star_list.size() ? kGrowDupTabLitStar : kGrowDupTabDarkStar);
             }
         }
     }
@@ -531,7 +528,7 @@ void GrowDupTab::updateAwardStateList(const std::vector<int>& stars) {
             break;
         }
         if (auto star = getUI()->seek<engine::Picture>("imgStar" + std::to_string(s))) {
-            star->loadTexture(kLitStar);
+            star->loadTexture(kGrowDupTabLitStar);
         }
         if (auto desc = getUI()->seek<engine::RichLabel>("richDesc" + std::to_string(s))) {
             desc->setTextColor(colour(StarLblColor::Cross));
@@ -560,7 +557,7 @@ void GrowDupTab::onClickEnter() {
     if (!mDupTid) {
         return;
     }
-    const DupBaseVo* dup = dups().getDupBaseVo(*mDupTid);
+    const DupBaseVo* dup = service<DupMainManager>().getDupBaseVo(*mDupTid);
     if (!dup) {
         return;
     }
@@ -570,15 +567,15 @@ void GrowDupTab::onClickEnter() {
         return;
     }
     if (dup->getMinLv() > roleLevel()) {
-        toast(std::to_string(dup->getMinLv()) + LanguageUtil::getLanguage(9156));
+        growDupTabToast(std::to_string(dup->getMinLv()) + LanguageUtil::getLanguage(9156));
         return;
     }
     const int64_t last = mGrowDupBaseVo->getLastDupTid();
-    if (last != 0 && !grow().getIsThroughByDupTid(last)) {
-        toast(LanguageUtil::getLanguage(31105));
+    if (last != 0 && !service<GrowDupManager>().getIsThroughByDupTid(last)) {
+        growDupTabToast(LanguageUtil::getLanguage(31105));
         return;
     }
-    if (grow().remainingTriesOfDup(*mDupTid) == 0 && grow().getLayerEntry(*mDupTid)) {
+    if (service<GrowDupManager>().remainingTriesOfDup(*mDupTid) == 0 && service<GrowDupManager>().getLayerEntry(*mDupTid)) {
         onClickBtnAdd();
         return;
     }
@@ -586,22 +583,22 @@ void GrowDupTab::onClickEnter() {
         bus.dispatchEvent(Event::DUP_SWEEP, *mDupTid, 1, 0, std::optional<bool>(false));
         return;
     }
-    grow().setLastSelectedTypeAndSubType(mTabType.value_or(0), mTabSubType.value_or(1));
+    service<GrowDupManager>().setLastSelectedTypeAndSubType(mTabType.value_or(0), mTabSubType.value_or(1));
     bus.dispatchEvent(Event::ENTER_GROW_DUP, *mDupTid);
 }
 
 void GrowDupTab::onClickBtnAdd() {
-    const GrowDupVo* panel = grow().getGrowDupVo();
+    const GrowDupVo* panel = service<GrowDupManager>().getGrowDupVo();
     if (!mDupTid || !mGrowDupBaseVo || !panel) {
         return;
     }
-    const GrowDup::TierRecord* r = grow().getAloneGrowDupVoByTrans(mGrowDupBaseVo->getTrans());
+    const GrowDup::TierRecord* r = service<GrowDupManager>().getAloneGrowDupVoByTrans(mGrowDupBaseVo->getTrans());
     const int64_t bought = r ? r->buy_times : 0;
     const auto& vip = mGrowDupBaseVo->getVipBuyTimeInfo();
     const int64_t topVip = vip.empty() ? 0 : vip.back().vip_lv;
     const int64_t limit = panel->getBuyTilesLimit();
     if (limit <= bought && app().modules().get<RoleManager>().getRoleBaseVo().getVipLv() >= topVip) {
-        toast(LanguageUtil::getLanguage(9157));
+        growDupTabToast(LanguageUtil::getLanguage(9157));
         return;
     }
     app().globalEvents().dispatchEvent(Event::OPEN_GROW_ALERT_VIEW, *mDupTid, limit > bought);

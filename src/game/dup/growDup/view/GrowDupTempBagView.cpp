@@ -10,13 +10,6 @@
 #include "game/duplicate/model/DupMainManager.h"
 #include "game/tip/PropsGrid.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-DupMainManager& dups() { return app().modules().get<DupMainManager>(); }
-
-} // namespace
-
 void GrowDupTempBagView::configUI() {
     View::configUI();
     mTxtTitle = getWidget<engine::RichLabel>("txtTitle");
@@ -27,7 +20,7 @@ void GrowDupTempBagView::configUI() {
 
 void GrowDupTempBagView::active(const ViewArgs& args) {
     View::active(args);
-    dups().addEventListener<&GrowDupTempBagView::updateList>(DupMainManager::LocalEvent::DUP_BAG_UPDATE, this);
+    service<DupMainManager>().addEventListener<&GrowDupTempBagView::updateList>(DupMainManager::LocalEvent::DUP_BAG_UPDATE, this);
 }
 
 bool GrowDupTempBagView::deactive() {
@@ -50,7 +43,7 @@ void GrowDupTempBagView::bindAllEvents() {
 }
 
 void GrowDupTempBagView::setData(std::optional<int64_t> dupTid) {
-    if (const DupBaseVo* row = dupTid ? dups().getDupBaseVo(*dupTid) : nullptr) {
+    if (const DupBaseVo* row = dupTid ? service<DupMainManager>().getDupBaseVo(*dupTid) : nullptr) {
         mTxtTitle->setText(HtmlUtil::color(row->getName(), "#f1d593") +
                            HtmlUtil::color(LanguageUtil::getLanguage(kTitleText), "#c6c4bb"));
     }
@@ -58,7 +51,7 @@ void GrowDupTempBagView::setData(std::optional<int64_t> dupTid) {
 }
 
 void GrowDupTempBagView::updateList() {
-    mList = dups().getDupBag().propsList;
+    mList = service<DupMainManager>().getDupBag().propsList;
     const size_t n = mList.size();
     mNoRewardArea->setVisible(n == 0);
     mDropPanel->setVisible(n > 0);

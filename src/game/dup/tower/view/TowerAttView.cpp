@@ -26,11 +26,10 @@
 #include "game/scene/URLManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr const char* kIndexParam = "_index";
 constexpr const char* kAttKeyParam = "attKey";
 
-engine::Widget::Ptr part(const engine::Widget::Ptr& cell, std::string_view name) {
+engine::Widget::Ptr towerAttViewPart(const engine::Widget::Ptr& cell, std::string_view name) {
     return cell ? cell->seekByName(name) : nullptr;
 }
 void show(const engine::Widget::Ptr& w, bool on) {
@@ -191,7 +190,7 @@ void TowerAttView::onShopLeave(const engine::WidgetEvent& e) {
         return;
     }
     ThingTipIcon::hide(e.item);
-    show(part(e.item, "btnLevUp"), false);
+    show(towerAttViewPart(e.item, "btnLevUp"), false);
     if (e.index + 1 == towers().getAttSelect() && mSelect && mSelect->getParent() == e.item.get()) {
         mSelect->removeFromParent();
     }
@@ -221,13 +220,13 @@ void TowerAttView::fillShopCell(const engine::Widget::Ptr& cell, int64_t positio
             onCellPressed(c);
         }
     });
-    if (auto btn = part(cell, "btnLevUp")) {
+    if (auto btn = towerAttViewPart(cell, "btnLevUp")) {
         unbindEvent(btn, engine::WidgetEvents::Clicked);
         bindEvent<&TowerAttView::onLevUp>(btn, engine::WidgetEvents::Clicked);
     }
-    auto open = part(cell, "WtOpen");
-    auto lock = part(cell, "WtLock");
-    auto max = part(cell, "WtMax");
+    auto open = towerAttViewPart(cell, "WtOpen");
+    auto lock = towerAttViewPart(cell, "WtLock");
+    auto max = towerAttViewPart(cell, "WtMax");
     if (a->isOpen() && a->isMaxLevel()) {
         show(max, true);
         show(open, false);
@@ -247,7 +246,7 @@ void TowerAttView::fillShopCell(const engine::Widget::Ptr& cell, int64_t positio
         show(open, false);
         show(lock, true);
         const bool levelled = a->getLevel() > 0;
-        show(part(cell, "iconLock"), !levelled);
+        show(towerAttViewPart(cell, "iconLock"), !levelled);
         if (auto txt = cell->seek<engine::Label>("txtLock")) {
             txt->setText(LanguageUtil::getLanguage(levelled ? kLockLevelledText : kLockText, towers().getMaxFloor(),
                                                    a->getFloorStar()));
@@ -272,7 +271,7 @@ void TowerAttView::applySelection(const engine::Widget::Ptr& given) {
     if (!cell || !mSelect) {
         return;
     }
-    auto icon = part(cell, "iconLevUp");
+    auto icon = towerAttViewPart(cell, "iconLevUp");
     if (icon) {
         icon->stopAllActions();
     }
@@ -286,7 +285,7 @@ void TowerAttView::applySelection(const engine::Widget::Ptr& given) {
     if (!a) {
         return;
     }
-    auto btn = part(cell, "btnLevUp");
+    auto btn = towerAttViewPart(cell, "btnLevUp");
     if (a->isMaxLevel() || !a->isOpen()) {
         show(btn, false);
         show(icon, false);
@@ -312,8 +311,8 @@ void TowerAttView::onCellPressed(const engine::Widget::Ptr& cell) {
         return;
     }
     if (auto old = shopCell(previous)) {
-        show(part(old, "btnLevUp"), false);
-        if (auto icon = part(old, "iconLevUp")) {
+        show(towerAttViewPart(old, "btnLevUp"), false);
+        if (auto icon = towerAttViewPart(old, "iconLevUp")) {
             icon->stopAllActions();
         }
         if (const TowerAttVo* a = attAt(previous)) {
@@ -401,7 +400,7 @@ void TowerAttView::search() {
 }
 
 void TowerAttView::flash(const engine::Widget::Ptr& cell) {
-    auto node = part(cell, "effectNode");
+    auto node = towerAttViewPart(cell, "effectNode");
     if (!node) {
         return;
     }
@@ -414,7 +413,7 @@ void TowerAttView::flash(const engine::Widget::Ptr& cell) {
 }
 
 void TowerAttView::stopFlash(const engine::Widget::Ptr& cell) {
-    if (auto node = part(cell, "effectNode")) {
+    if (auto node = towerAttViewPart(cell, "effectNode")) {
         node->stopAllActions();
         node->setVisible(false);
     }

@@ -24,9 +24,7 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-TowersManager& towers() { return app().modules().get<TowersManager>(); }
-void toast(int64_t text) { app().modules().get<Message>().show(LanguageUtil::getLanguage(text)); }
+void towerCompleteViewToast(int64_t text) { app().modules().get<Message>().show(LanguageUtil::getLanguage(text)); }
 } // namespace
 
 TowerCompleteView::~TowerCompleteView() = default;
@@ -87,7 +85,7 @@ void TowerCompleteView::bindAllEvents() {
 }
 
 void TowerCompleteView::fill() {
-    if (towers().getCompleteStatus() == TowerConst::CompleteStatue::Fail) {
+    if (service<TowersManager>().getCompleteStatus() == TowerConst::CompleteStatue::Fail) {
         showFail();
     } else {
         showSuccess();
@@ -103,14 +101,14 @@ void TowerCompleteView::showFail() {
 }
 
 void TowerCompleteView::successAmimationFinish() {
-    const auto& trace = towers().getTraceSceneInfo();
+    const auto& trace = service<TowersManager>().getTraceSceneInfo();
     if (!trace) {
-        toast(kNoFloorText);
+        towerCompleteViewToast(kNoFloorText);
         return;
     }
     mFail->setVisible(false);
     mSuccess->setVisible(true);
-    const bool full = towers().getStarNum(trace->floor) >= 3;
+    const bool full = service<TowersManager>().getStarNum(trace->floor) >= 3;
     mMaxStarPanel->setVisible(full);
     mStarPanel->setVisible(!full);
     startTimedown(full ? mTxtNext1 : mTxtNext);
@@ -143,15 +141,15 @@ void TowerCompleteView::stopTimedown() {
 
 void TowerCompleteView::showStars() {
     stopReveals();
-    const auto& trace = towers().getTraceSceneInfo();
+    const auto& trace = service<TowersManager>().getTraceSceneInfo();
     if (!trace) {
         return;
     }
-    const TowerVo* floor = towers().getFloorData(trace->floor);
+    const TowerVo* floor = service<TowersManager>().getFloorData(trace->floor);
     if (!floor) {
         return;
     }
-    const bool full = towers().getStarNum(trace->floor) >= 3;
+    const bool full = service<TowersManager>().getStarNum(trace->floor) >= 3;
     const auto conditions = floor->getStarList();
     for (size_t k = 0; k < mStars.size(); ++k) {
         TweenLite::killTweenOf(mTxtStars[k]);
@@ -210,7 +208,7 @@ void TowerCompleteView::stopReveals() {
 }
 
 void TowerCompleteView::showAwards() {
-    const auto& entries = towers().getComplateAwardArr();
+    const auto& entries = service<TowersManager>().getComplateAwardArr();
     for (size_t tier = 0; tier < mGrids.size(); ++tier) {
         const size_t count = tier < entries.size() ? entries[tier].awards.size() : 0;
         auto& grid = *mGrids[tier];
@@ -227,7 +225,7 @@ void TowerCompleteView::onAwardEnter(size_t tier, const engine::WidgetEvent& e) 
         return;
     }
     auto mark = e.item->seekByName("wtGet");
-    const auto& entries = towers().getComplateAwardArr();
+    const auto& entries = service<TowersManager>().getComplateAwardArr();
     const TowersManager::CompleteAward* entry = tier < entries.size() ? &entries[tier] : nullptr;
     const bool shown =
         entry && (entry->state == TowerConst::AwardType::newGet || entry->state == TowerConst::AwardType::hadGet) &&
@@ -255,26 +253,26 @@ void TowerCompleteView::cacheCells() {
 }
 
 void TowerCompleteView::onExit() {
-    towers().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_EIXT);
+    service<TowersManager>().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_EIXT);
     close();
 }
 
 void TowerCompleteView::onReplay() {
-    towers().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_REPLAY);
+    service<TowersManager>().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_REPLAY);
     close();
 }
 
 void TowerCompleteView::onNext() {
-    const auto& trace = towers().getTraceSceneInfo();
+    const auto& trace = service<TowersManager>().getTraceSceneInfo();
     if (!trace) {
-        toast(kNoFloorText);
+        towerCompleteViewToast(kNoFloorText);
         return;
     }
-    const TowerVo* floor = towers().getFloorData(trace->floor);
+    const TowerVo* floor = service<TowersManager>().getFloorData(trace->floor);
     if (!floor || floor->getNextDupID() <= 0) {
-        toast(kLastFloorText);
+        towerCompleteViewToast(kLastFloorText);
         return;
     }
-    towers().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_NEXT);
+    service<TowersManager>().dispatchEvent(TowersManager::LocalEvent::CS_REQUEST_NEXT);
     close();
 }

@@ -24,7 +24,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 
 void playCentred(int64_t effect, const engine::Widget::Ptr& on) {
     if (auto played = app().modules().get<UIEffectManager>().play(effect, on)) {

@@ -9,10 +9,6 @@
 #include "core/utils/TimeUtil.h"
 #include "engine/ui/Label.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 TowerOddStarWarmingView::~TowerOddStarWarmingView() = default;
 
 void TowerOddStarWarmingView::configUI() { mLabTime = getWidget<engine::Label>("labTime"); }

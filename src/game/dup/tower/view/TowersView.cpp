@@ -50,16 +50,10 @@
 namespace {
 
 namespace Fn = ModuleOpenConst::FunctionId;
-using LE = TowersManager::LocalEvent;
+using TowersLE = TowersManager::LocalEvent;
 namespace WE = engine::WidgetEvents;
 
-AppContext& app() { return AppContext::current(); }
-TowersManager& towers() { return app().modules().get<TowersManager>(); }
 TowerMainManager& hub() { return app().modules().get<TowerMainManager>(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 bool isOpen(int64_t functionId) { return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 
 std::string levelText(int64_t floor) {
@@ -100,7 +94,7 @@ void TowersView::configUI() {
     mIconSelect = getWidget("iconSelect");
     mIconSelect->setPosition(0, 0);
     mIconSelect->setVisible(true);
-    towers().dispatchEvent(LE::CS_REQUEST_LIST);
+    service<TowersManager>().dispatchEvent(TowersLE::CS_REQUEST_LIST);
 
     // The list sits between the top bar and the bottom buttons, whatever the screen's height.
     const double scale = app().game().getUIScale();
@@ -126,7 +120,7 @@ void TowersView::active(const ViewArgs& args) {
     hub().dispatchEvent(TowerMainManager::LocalEvent::TOWER_SCENE_CHANGE);
     refreshFloorGrid();
     refreshSelected();
-    scrollToFloor(towers().getSelectFloor(), false);
+    scrollToFloor(service<TowersManager>().getSelectFloor(), false);
     refreshAttRedPoint();
     refreshShopEffect();
     refreshInvestButton();
@@ -152,7 +146,7 @@ bool TowersView::deactive() {
         mJumpTimer = 0;
     }
     stopActivityCountdown();
-    if (auto item = floorItem(towers().getSelectFloor())) {
+    if (auto item = floorItem(service<TowersManager>().getSelectFloor())) {
         stopFlash(item);
     }
     disposeShopEffect();
@@ -200,10 +194,10 @@ void TowersView::addAllGlobalEventHandler() {
     addGlobalEventHandler<&TowersView::refreshShopEffectBy>(Event::ALL_SHOP_ITEM_UPDATE);
     addGlobalEventHandler<&TowersView::onGuideUpdate>(Event::GUIDE_EVENT_GUIDE_UPDATE);
     auto& m = app().modules();
-    auto& model = towers();
-    model.addEventListener<&TowersView::refreshFloorGrid>(LE::FLOOR_LIST_UPDATE, this);
-    model.addEventListener<&TowersView::refreshSelected>(LE::FLOOR_CHANGE, this);
-    model.addEventListener<&TowersView::refreshAttRedPoint>(LE::ATT_CHANGE, this);
+    auto& model = service<TowersManager>();
+    model.addEventListener<&TowersView::refreshFloorGrid>(TowersLE::FLOOR_LIST_UPDATE, this);
+    model.addEventListener<&TowersView::refreshSelected>(TowersLE::FLOOR_CHANGE, this);
+    model.addEventListener<&TowersView::refreshAttRedPoint>(TowersLE::ATT_CHANGE, this);
     m.get<TowerShopRedPointManager>().addEventListener<&TowersView::refreshShopEffect>(
         TowerShopRedPointManager::LocalEvent::RED_POINT_CHANGE, this);
     m.get<RoleManager>().getRoleBaseVo().addEventListener<&TowersView::onFightChange>(LivethingVoEvent::FIGHT_CHANGE,
@@ -217,9 +211,9 @@ void TowersView::addAllGlobalEventHandler() {
 void TowersView::removeAllGlobalEventHandler() {
     if (ModulesDefine* m = liveModules()) {
         if (auto* model = m->find<TowersManager>()) {
-            model->removeEventListener<&TowersView::refreshFloorGrid>(LE::FLOOR_LIST_UPDATE, this);
-            model->removeEventListener<&TowersView::refreshSelected>(LE::FLOOR_CHANGE, this);
-            model->removeEventListener<&TowersView::refreshAttRedPoint>(LE::ATT_CHANGE, this);
+            model->removeEventListener<&TowersView::refreshFloorGrid>(TowersLE::FLOOR_LIST_UPDATE, this);
+            model->removeEventListener<&TowersView::refreshSelected>(TowersLE::FLOOR_CHANGE, this);
+            model->removeEventListener<&TowersView::refreshAttRedPoint>(TowersLE::ATT_CHANGE, this);
         }
         if (auto* shop = m->find<TowerShopRedPointManager>()) {
             shop->removeEventListener<&TowersView::refreshShopEffect>(
@@ -249,7 +243,7 @@ void TowersView::showQs(engine::Widget& button) {
 // The floor grid.
 
 void TowersView::refreshFloorGrid() {
-    mListed = towers().getTowerList();
+    mListed = service<TowersManager>().getTowerList();
     const auto grid = floorGrid();
     grid->setItemModel(mFloorTemplate);
     grid->setItemCount(mListed.size());
@@ -265,7 +259,7 @@ void TowersView::onFloorItemEnter(int index, const engine::Widget::Ptr& item) {
     stopFlash(item);
     const int64_t floor = vo.getFloor();
     label(item, "txtFloorLev").setText(levelText(floor));
-    const int64_t stars = towers().getStarNum(floor);
+    const int64_t stars = service<TowersManager>().getStarNum(floor);
     for (int k = 1; k <= 3; ++k) {
         item->seek<engine::Picture>("iconStar" + std::to_string(k))->loadTexture(stars >= k ? kStarOn : kStarOff);
     }
@@ -280,7 +274,7 @@ void TowersView::onFloorItemEnter(int index, const engine::Widget::Ptr& item) {
             }
         }));
     }
-    const bool selected = floor == towers().getSelectFloor();
+    const bool selected = floor == service<TowersManager>().getSelectFloor();
     markItem(item, selected);
     if (selected) {
         item->addChild(mIconSelect);
@@ -290,7 +284,7 @@ void TowersView::onFloorItemEnter(int index, const engine::Widget::Ptr& item) {
 }
 
 void TowersView::onFloorItemLeave(const engine::Widget::Ptr& item) {
-    if (item && itemFloor(*item) == towers().getSelectFloor() && mIconSelect &&
+    if (item && itemFloor(*item) == service<TowersManager>().getSelectFloor() && mIconSelect &&
         mIconSelect->getParent() == item.get()) {
         mIconSelect->removeFromParent();
     }
@@ -305,7 +299,7 @@ void TowersView::markItem(const engine::Widget::Ptr& item, bool selected) {
 void TowersView::onFloorItemClicked(const engine::Widget::Ptr& item) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>("ui_xuanzhong")), 1, 1);
     const int64_t floor = itemFloor(*item);
-    towers().setSelectFloor(floor);
+    service<TowersManager>().setSelectFloor(floor);
     scrollToFloor(floor, true);
 }
 
@@ -330,7 +324,7 @@ void TowersView::scrollToFloor(int64_t floor, bool animated) {
 
 void TowersView::jumpTo(int64_t floor) {
     floorGrid()->stopAllActions();
-    towers().setSelectFloor(floor);
+    service<TowersManager>().setSelectFloor(floor);
     app().game().timer().delayToNextFrame(
         [floor](TowersView& self, double) {
             if (!self.isActived()) {
@@ -345,9 +339,9 @@ void TowersView::jumpTo(int64_t floor) {
         this);
 }
 
-void TowersView::onBtnNew() { jumpTo(towers().getMaxCompleteFloor()); }
+void TowersView::onBtnNew() { jumpTo(service<TowersManager>().getMaxCompleteFloor()); }
 
-void TowersView::onBtnHistory() { jumpTo(towers().getMinCompleteFloor()); }
+void TowersView::onBtnHistory() { jumpTo(service<TowersManager>().getMinCompleteFloor()); }
 
 void TowersView::stopFlash(const engine::Widget::Ptr& item) {
     if (auto flash = item->seekByName("effectNode")) {
@@ -370,7 +364,7 @@ void TowersView::playFlash(const engine::Widget::Ptr& item) {
 // The selected floor.
 
 void TowersView::refreshSelected() {
-    const TowerVo* vo = towers().getFloorData();
+    const TowerVo* vo = service<TowersManager>().getFloorData();
     if (!vo) {
         return;
     }
@@ -380,7 +374,7 @@ void TowersView::refreshSelected() {
     const auto group = getWidget("wtlev");
     group->setPosition(group->getPosition().x - (lev->getSize().width - before) / 2, group->getPosition().y);
     refreshAttr();
-    getWidget<engine::Label>("txtHistoryStar")->setText(std::to_string(towers().getHistoryStar()));
+    getWidget<engine::Label>("txtHistoryStar")->setText(std::to_string(service<TowersManager>().getHistoryStar()));
 
     if (mIconSelect) {
         mIconSelect->removeFromParent();
@@ -406,7 +400,7 @@ void TowersView::refreshSelected() {
 }
 
 void TowersView::refreshAttr() {
-    const TowerVo* vo = towers().getFloorData();
+    const TowerVo* vo = service<TowersManager>().getFloorData();
     if (!vo) {
         return;
     }
@@ -429,15 +423,15 @@ void TowersView::refreshAttr() {
 void TowersView::onFightChange(const FightChangeRecord&) { refreshAttr(); }
 
 void TowersView::refreshEnterButton() {
-    const TowerVo* vo = towers().getFloorData();
+    const TowerVo* vo = service<TowersManager>().getFloorData();
     if (!vo) {
         return;
     }
-    const bool perfect = towers().getStarNum(vo->getFloor()) >= 3;
+    const bool perfect = service<TowersManager>().getStarNum(vo->getFloor()) >= 3;
     const auto enter = getWidget("btnEnter");
     enter->setVisible(!perfect);
     getWidget("imgPrefect")->setVisible(perfect);
-    if (vo->getFloor() == towers().getMaxCompleteFloor() && towers().towerFloorRedState()) {
+    if (vo->getFloor() == service<TowersManager>().getMaxCompleteFloor() && service<TowersManager>().towerFloorRedState()) {
         ThingTipIcon::show(enter, enter->getSize().width - 10, 10);
     } else {
         ThingTipIcon::hide(enter);
@@ -445,7 +439,7 @@ void TowersView::refreshEnterButton() {
 }
 
 void TowersView::refreshStars(const TowerVo& vo) {
-    const bool perfect = towers().getStarNum(vo.getFloor()) >= 3;
+    const bool perfect = service<TowersManager>().getStarNum(vo.getFloor()) >= 3;
     int row = 0;
     for (const DupStarVo* star : vo.getStarList()) {
         if (++row > 3) {
@@ -473,7 +467,7 @@ void TowersView::refreshBoss(const TowerVo& vo) {
 }
 
 void TowersView::refreshAwards() {
-    const TowerVo* vo = towers().getFloorData();
+    const TowerVo* vo = service<TowersManager>().getFloorData();
     for (int k = 1; k <= kAwardGrids; ++k) {
         const auto grid = awardGrid(k);
         const size_t count = vo ? vo->getAwardList(k).size() : 0;
@@ -492,13 +486,13 @@ void TowersView::onAwardEnter(int k, int index, const engine::Widget::Ptr& cell)
     }
     cell->setVisible(true);
     const auto received = cell->seekByName("wtGet");
-    const TowerVo* vo = towers().getFloorData();
+    const TowerVo* vo = service<TowersManager>().getFloorData();
     const auto* list = vo ? &vo->getAwardList(k) : nullptr;
     if (!list || static_cast<size_t>(index) >= list->size()) {
         received->setVisible(false);
         return;
     }
-    received->setVisible(k <= towers().getStarNum(vo->getFloor()));
+    received->setVisible(k <= service<TowersManager>().getStarNum(vo->getFloor()));
     received->setOrder(999);
     const bool fresh = PropsGrid::findItem(*cell) == nullptr;
     PropsGrid& grid = PropsGrid::getItem(cell);
@@ -521,7 +515,7 @@ void TowersView::onAwardLeave(const engine::Widget::Ptr& cell) {
 
 void TowersView::refreshAttRedPoint() {
     const auto button = getWidget("btnAtt");
-    if (towers().redPointByAtt()) {
+    if (service<TowersManager>().redPointByAtt()) {
         ThingTipIcon::show(button, 80, 20);
     } else {
         ThingTipIcon::hide(button);
@@ -529,7 +523,7 @@ void TowersView::refreshAttRedPoint() {
 }
 
 void TowersView::refreshShopEffect() {
-    if (!towers().redPointByShop()) {
+    if (!service<TowersManager>().redPointByShop()) {
         disposeShopEffect();
         return;
     }
@@ -644,14 +638,14 @@ void TowersView::updateGuide() {
 
 void TowersView::onBtnEnter() {
     updateGuide();
-    towers().dispatchEvent(LE::CS_REQUEST_ENTER);
+    service<TowersManager>().dispatchEvent(TowersLE::CS_REQUEST_ENTER);
 }
 
 void TowersView::onBtnRank() { app().modules().get<OpenLinkUtil>().open(Fn::DupRank); }
 
 void TowersView::onBtnShop() {
     app().modules().get<OpenLinkUtil>().open(Fn::BossScoreShop);
-    towers().setShopRedState(true);
+    service<TowersManager>().setShopRedState(true);
 }
 
 void TowersView::onBtnActivity() { app().modules().get<OpenLinkUtil>().open(Fn::TowerInvestMent); }
@@ -665,9 +659,9 @@ void TowersView::onBtnActivityLimiTime() {
 }
 
 void TowersView::onBtnInfo() {
-    if (const TowerVo* vo = towers().getFloorData()) {
+    if (const TowerVo* vo = service<TowersManager>().getFloorData()) {
         TipsHelper::showTips(TipsConst::TipsType::Access, nullptr, TipsConst::AccessData{vo->getAccessId()});
     }
 }
 
-void TowersView::onBtnAtt() { towers().dispatchEvent(LE::OPEN_ATT_VIEW); }
+void TowersView::onBtnAtt() { service<TowersManager>().dispatchEvent(TowersLE::OPEN_ATT_VIEW); }

@@ -44,7 +44,6 @@ namespace {
 
 using namespace EquipTierCells;
 
-AppContext& app() { return AppContext::current(); }
 EquipBuildManager& model() { return app().modules().get<EquipBuildManager>(); }
 
 constexpr const char* kBlessedColor = "#f1d593";

@@ -45,13 +45,6 @@ namespace {
 
 using namespace EquipTierCells;
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipRebirthManager& model() { return app().modules().get<EquipRebirthManager>(); }
-
 constexpr const char* kGoldColor = "#f1d593";
 constexpr const char* kBonusColor = "#c6c4bb";
 constexpr const char* kBonusAttColor = "#ff8604";
@@ -88,7 +81,7 @@ void EquipBuildRebirthTab::configUI() {
     mMaterialCon = getWidget("materialCon");
     auto material = getWidget("templateMaterial");
     material->setVisible(false);
-    for (size_t i = 0; i < model().getMaterialMaxNum(); ++i) {
+    for (size_t i = 0; i < service<EquipRebirthManager>().getMaterialMaxNum(); ++i) {
         MaterialCell& m = mMaterialCells.emplace_back();
         m.ui = material->clone();
         m.ui->setName("material" + std::to_string(i + 1));
@@ -173,8 +166,8 @@ std::shared_ptr<engine::Widget> EquipBuildRebirthTab::playOn(int64_t id,
     return effect;
 }
 
-bool EquipBuildRebirthTab::tierRed(int zs) const { return model().getZsIsNeewShowThingTip(zs); }
-bool EquipBuildRebirthTab::posRed(int zs, int pos) const { return model().getPosIsNeedShowThingTip(zs, pos); }
+bool EquipBuildRebirthTab::tierRed(int zs) const { return service<EquipRebirthManager>().getZsIsNeewShowThingTip(zs); }
+bool EquipBuildRebirthTab::posRed(int zs, int pos) const { return service<EquipRebirthManager>().getPosIsNeedShowThingTip(zs, pos); }
 
 const EquipDataVo* EquipBuildRebirthTab::selectedRecord() const {
     return mNowSelectItem ? recordOf(mCells[*mNowSelectItem].item) : nullptr;
@@ -238,7 +231,7 @@ void EquipBuildRebirthTab::updateMidEquipData() {
     }
     mCostArea->setVisible(true);
     const EquipRebirthVo* row =
-        model().getConfigDataByPosAndTimes(record->getZsLv(), record->getSubType(), record->getRebirthLv() + 1);
+        service<EquipRebirthManager>().getConfigDataByPosAndTimes(record->getZsLv(), record->getSubType(), record->getRebirthLv() + 1);
     double right = 0;
     for (size_t i = 0; i < mMaterialCells.size(); ++i) {
         MaterialCell& m = mMaterialCells[i];
@@ -265,7 +258,7 @@ void EquipBuildRebirthTab::updateAttShow() {
     if (!record) {
         return;
     }
-    const EquipRebirthManager::AttList* list = model().getAttListByZsLvAndPos(record->getZsLv(), record->getSubType());
+    const EquipRebirthManager::AttList* list = service<EquipRebirthManager>().getAttListByZsLvAndPos(record->getZsLv(), record->getSubType());
     if (!list) {
         return;
     }
@@ -320,7 +313,7 @@ void EquipBuildRebirthTab::setAttList(std::vector<AttRow>& rows, const std::shar
         row.att = list[i];
         row.ui->setVisible(true);
         row.ui->setPosition(mTemplateAtt->getPosition().x, mTemplateAtt->getPosition().y + double(i) * height);
-        const char* colour = model().checkAttIsSpecial(list[i].getKey()) ? kSpecialColor : kNormalColor;
+        const char* colour = service<EquipRebirthManager>().checkAttIsSpecial(list[i].getKey()) ? kSpecialColor : kNormalColor;
         auto name = row.ui->seek<engine::Label>("labName");
         auto value = row.ui->seek<engine::Label>("labValue");
         name->setText(AttConst::getAttStr(list[i].getKey()));
@@ -354,7 +347,7 @@ void EquipBuildRebirthTab::checkAddItemThingTip() {
     }
     const int zs = record->getZsLv();
     const int pos = record->getSubType();
-    mAddRow->checkThingTip([zs, pos] { return model().getPosIsNeedShowThingTip(zs, pos); });
+    mAddRow->checkThingTip([zs, pos] { return service<EquipRebirthManager>().getPosIsNeedShowThingTip(zs, pos); });
 }
 
 void EquipBuildRebirthTab::onClickRebirthBtnHandler() {
@@ -451,7 +444,7 @@ void EquipBuildRebirthTab::onRebirthSuccessHandler(const int64_t& id, const std:
         if (!row.att || !gained(attrs, *row.att)) {
             continue;
         }
-        playOn(model().checkAttIsSpecial(row.att->getKey()) ? kSpecialGoneEffect : kNormalGoneEffect, row.ui);
+        playOn(service<EquipRebirthManager>().checkAttIsSpecial(row.att->getKey()) ? kSpecialGoneEffect : kNormalGoneEffect, row.ui);
         auto ui = row.ui;
         after(kHideDelay, [ui] {
             ui->seekByName("labName")->setVisible(false);
@@ -466,7 +459,7 @@ void EquipBuildRebirthTab::onRebirthSuccessHandler(const int64_t& id, const std:
         setAttList(mCurRows, mCurArea, now->getRebirthTipsShowAttList());
         for (const AttRow& row : mCurRows) {
             if (row.att && gained(attrs, *row.att)) {
-                playOn(model().checkAttIsSpecial(row.att->getKey()) ? kSpecialGainEffect : kNormalGainEffect, row.ui);
+                playOn(service<EquipRebirthManager>().checkAttIsSpecial(row.att->getKey()) ? kSpecialGainEffect : kNormalGainEffect, row.ui);
             }
         }
     });

@@ -15,9 +15,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-EquipEvolutionManager& model() { return app().modules().get<EquipEvolutionManager>(); }
-std::string stepPicture(int step) { return "equipEvolution.Type" + std::to_string(step) + "_1.png"; }
+std::string equipEvolutionBreakTabStepPicture(int step) { return "equipEvolution.Type" + std::to_string(step) + "_1.png"; }
 
 } // namespace
 
@@ -27,7 +25,7 @@ std::vector<int> EquipEvolutionBreakTab::positionsOf(int type) const {
     return EquipEvolutionManager::getEquipPosListByViewSubType(type);
 }
 
-size_t EquipEvolutionBreakTab::consumeMaxNum() const { return model().getBreakConsumeMaxNum(); }
+size_t EquipEvolutionBreakTab::consumeMaxNum() const { return service<EquipEvolutionManager>().getBreakConsumeMaxNum(); }
 
 std::string EquipEvolutionBreakTab::groupWord(int type) const { return EquipConst::getEvolutionBreakTabTypeStr(type); }
 
@@ -47,9 +45,9 @@ EquipGroupStepPage::StepShow EquipEvolutionBreakTab::describe() const {
         return show;
     }
     const int c = *mNowViewStep;
-    const EquipEvolutionBreakVo* k = c > 0 ? model().getBreakVo(*mNowViewType, c) : nullptr;
-    const EquipEvolutionBreakVo* n = model().getBreakVo(*mNowViewType, c + 1);
-    show.stepPicture = stepPicture(n ? c + 1 : c);
+    const EquipEvolutionBreakVo* k = c > 0 ? service<EquipEvolutionManager>().getBreakVo(*mNowViewType, c) : nullptr;
+    const EquipEvolutionBreakVo* n = service<EquipEvolutionManager>().getBreakVo(*mNowViewType, c + 1);
+    show.stepPicture = equipEvolutionBreakTabStepPicture(n ? c + 1 : c);
     if (!k && !n) {
         show.state = State::MaxOnly;
         return show;
@@ -75,8 +73,8 @@ EquipGroupStepPage::StepShow EquipEvolutionBreakTab::describe() const {
 void EquipEvolutionBreakTab::drawTitles(const std::shared_ptr<engine::Widget>& prevCol,
                                         const std::shared_ptr<engine::Widget>& nextCol) {
     const int c = mNowViewStep.value_or(0);
-    prevCol->seek<engine::Picture>("imgTitle")->loadTexture(stepPicture(c));
-    nextCol->seek<engine::Picture>("imgTitle")->loadTexture(stepPicture(c + 1));
+    prevCol->seek<engine::Picture>("imgTitle")->loadTexture(equipEvolutionBreakTabStepPicture(c));
+    nextCol->seek<engine::Picture>("imgTitle")->loadTexture(equipEvolutionBreakTabStepPicture(c + 1));
 }
 
 void EquipEvolutionBreakTab::onResetView() {
@@ -89,7 +87,7 @@ void EquipEvolutionBreakTab::onResetView() {
 }
 
 bool EquipEvolutionBreakTab::canUpgrade() const {
-    return mNowViewType && model().checkViewSubTypeIsCanBreak(*mNowViewType);
+    return mNowViewType && service<EquipEvolutionManager>().checkViewSubTypeIsCanBreak(*mNowViewType);
 }
 
 void EquipEvolutionBreakTab::send(int type, const StepShow&, std::vector<int64_t> ids) {

@@ -45,9 +45,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-EquipEvolutionManager& model() { return app().modules().get<EquipEvolutionManager>(); }
-
 constexpr int kZs = EquipConst::ZS_LV_EVOLUTION;
 // The rare attribute of a row: its entry at the row's 1-based rare index.
 const KeyValueVo* rareOf(const EquipEvolutionVo& row) {
@@ -80,7 +77,7 @@ void EquipEvolutionTab::configUI() {
     mBtnUpgrade = getWidget<engine::Button>("btnUpgrade");
 }
 
-size_t EquipEvolutionTab::materialSlotCount() const { return model().getConsumeMaxNum(); }
+size_t EquipEvolutionTab::materialSlotCount() const { return service<EquipEvolutionManager>().getConsumeMaxNum(); }
 
 void EquipEvolutionTab::bindAllEvents() {
     EquipGroupListTab::bindAllEvents();
@@ -126,13 +123,13 @@ void EquipEvolutionTab::clearGroup() {
 std::vector<int> EquipEvolutionTab::groupPositions(int group) const {
     return EquipEvolutionManager::getEquipPosListByViewSubType(group);
 }
-bool EquipEvolutionTab::groupRed(int group) const { return model().checkViewSubTypeThingTip(group); }
-bool EquipEvolutionTab::posRed(int pos) const { return model().checkEquipPosThingTip(pos); }
+bool EquipEvolutionTab::groupRed(int group) const { return service<EquipEvolutionManager>().checkViewSubTypeThingTip(group); }
+bool EquipEvolutionTab::posRed(int pos) const { return service<EquipEvolutionManager>().checkEquipPosThingTip(pos); }
 int EquipEvolutionTab::levelOf(const EquipDataVo& record) const { return record.getEvolutionLv(); }
 
 int64_t EquipEvolutionTab::bandColour(int pos, int lv) const {
     // A level past the last band has no row: it is drawn white.
-    const EquipEvolutionBreakVo* band = model().getBreakVoByPosAndLv(pos, lv);
+    const EquipEvolutionBreakVo* band = service<EquipEvolutionManager>().getBreakVoByPosAndLv(pos, lv);
     return band ? band->getColor() : PropsConst::ColorType::WHITE;
 }
 
@@ -203,8 +200,8 @@ void EquipEvolutionTab::updateMidInfo() {
     mImgLvColor2->loadTexture("equipEvolution.TypeColor" + std::to_string(colour) + "_2.png");
     mLabLv->setText(std::to_string(lv));
     mLabLv->setFontName(std::string(EquipConst::getFontNameByColor(colour)));
-    const EquipEvolutionVo* cur = model().getUpgradeVo(cell.pos, lv);
-    const EquipEvolutionVo* next = model().getUpgradeVo(cell.pos, lv + 1);
+    const EquipEvolutionVo* cur = service<EquipEvolutionManager>().getUpgradeVo(cell.pos, lv);
+    const EquipEvolutionVo* next = service<EquipEvolutionManager>().getUpgradeVo(cell.pos, lv + 1);
     const bool starMet = next && (record->getEquipStar() >= next->getLimitStar() || record->getIsJewelryEquip());
     mUpgradeArea->setVisible(starMet);
     mUpStarArea->setVisible(next && !starMet);
@@ -290,7 +287,7 @@ void EquipEvolutionTab::drawRare(int pos, const EquipEvolutionVo& cur) {
         mRlblRare->setVisible(false);
         return;
     }
-    const EquipEvolutionVo* at = n > 0 ? model().getUpgradeVo(pos, int(n)) : nullptr;
+    const EquipEvolutionVo* at = n > 0 ? service<EquipEvolutionManager>().getUpgradeVo(pos, int(n)) : nullptr;
     const size_t r = size_t(cur.getSpeAttIndex());
     const KeyValueVo* b = at && r <= at->getAttList().size() ? &at->getAttList()[r - 1] : nullptr;
     // The opening value is drawn in the rare attribute's colour.
@@ -319,7 +316,7 @@ void EquipEvolutionTab::setSuitInfo(bool rise) {
     }
     const EquipDataVo* selected = recordOf(mCells[*mNowSelectItem].item);
     const int step = selected ? selected->getEvolutionStep() : 0;
-    const EquipEvolutionBreakVo* next = model().getBreakVo(*mNowSelectEquipTab, step + 1);
+    const EquipEvolutionBreakVo* next = service<EquipEvolutionManager>().getBreakVo(*mNowSelectEquipTab, step + 1);
     int count = kSlotCount;
     if (next) {
         count = 0;
@@ -342,13 +339,13 @@ void EquipEvolutionTab::setSuitInfo(bool rise) {
 }
 
 void EquipEvolutionTab::checkSuitEffect() {
-    showSuitGlow(mNowSelectEquipTab && model().checkViewSubTypeIsCanBreak(*mNowSelectEquipTab), kBreakGlowEffect);
+    showSuitGlow(mNowSelectEquipTab && service<EquipEvolutionManager>().checkViewSubTypeIsCanBreak(*mNowSelectEquipTab), kBreakGlowEffect);
 }
 
 void EquipEvolutionTab::checkThingTips() {
     checkGroupThingTip();
     for (const Cell& cell : mCells) {
-        if (mNowSelectEquipTab && model().checkEquipPosThingTip(cell.pos)) {
+        if (mNowSelectEquipTab && service<EquipEvolutionManager>().checkEquipPosThingTip(cell.pos)) {
             ThingTipIcon::show(cell.ui, cell.ui->getSize().width, 0);
         } else {
             ThingTipIcon::hide(cell.ui);
@@ -363,7 +360,7 @@ void EquipEvolutionTab::checkAddThingTip() {
         return;
     }
     const int pos = mCells[*mNowSelectItem].pos;
-    mAddRow->checkThingTip([pos] { return model().checkEquipPosThingTip(pos); });
+    mAddRow->checkThingTip([pos] { return service<EquipEvolutionManager>().checkEquipPosThingTip(pos); });
 }
 
 void EquipEvolutionTab::onClickUpgradeBtnHandler() {
@@ -372,7 +369,7 @@ void EquipEvolutionTab::onClickUpgradeBtnHandler() {
         return;
     }
     const Cell& cell = *selectedCell();
-    const EquipEvolutionVo* next = model().getUpgradeVo(cell.pos, record->getEvolutionLv() + 1);
+    const EquipEvolutionVo* next = service<EquipEvolutionManager>().getUpgradeVo(cell.pos, record->getEvolutionLv() + 1);
     if (!next) {
         return;
     }
@@ -423,8 +420,8 @@ void EquipEvolutionTab::onEvolutionSuccessHandler(const int64_t& id) {
         return;
     }
     const int lv = record->getEvolutionLv();
-    const EquipEvolutionVo* cur = model().getUpgradeVo(cell.pos, lv);
-    const EquipEvolutionVo* prev = lv > 0 ? model().getUpgradeVo(cell.pos, lv - 1) : nullptr;
+    const EquipEvolutionVo* cur = service<EquipEvolutionManager>().getUpgradeVo(cell.pos, lv);
+    const EquipEvolutionVo* prev = lv > 0 ? service<EquipEvolutionManager>().getUpgradeVo(cell.pos, lv - 1) : nullptr;
     const KeyValueVo* now = cur ? rareOf(*cur) : nullptr;
     const KeyValueVo* before = prev ? rareOf(*prev) : nullptr;
     if (!rareRose(now, before)) {

@@ -54,11 +54,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 EquipGemManager& gems() { return app().modules().get<EquipGemManager>(); }
 PropsManager& props() { return app().modules().get<PropsManager>(); }
 

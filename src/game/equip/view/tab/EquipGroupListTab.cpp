@@ -38,20 +38,14 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
 constexpr double kGridScale = 0.9;
 constexpr const char* kGroupOnColor = "#cab77a";
 constexpr const char* kGroupOffColor = "#c6c4bb";
 constexpr const char* kTopValueColor = "#fff396";
 constexpr int64_t kGetEquipAccessBase = 1000, kUpStarAccessBase = 4000;
 
-std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
-std::string attValue(const KeyValueVo& kv) {
+std::string equipGroupListTabAttName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
+std::string equipGroupListTabAttValue(const KeyValueVo& kv) {
     return AttConst::autoConvertAttValueStr(kv.getKey(), double(kv.getValue()));
 }
 
@@ -339,8 +333,8 @@ std::string EquipGroupListTab::topText(const std::vector<KeyValueVo>& atts, cons
         if (!text.empty()) {
             text += "<br/>";
         }
-        text += HtmlUtil::color(attName(kv), typeColour) + " " +
-                HtmlUtil::color(attValue(kv), &kv == rare ? typeColour : kTopValueColor);
+        text += HtmlUtil::color(equipGroupListTabAttName(kv), typeColour) + " " +
+                HtmlUtil::color(equipGroupListTabAttValue(kv), &kv == rare ? typeColour : kTopValueColor);
     }
     return text;
 }
@@ -348,16 +342,16 @@ std::string EquipGroupListTab::topText(const std::vector<KeyValueVo>& atts, cons
 std::string EquipGroupListTab::rareLine(const KeyValueVo& now, const KeyValueVo* atChange, int64_t changeLv,
                                         const std::string& atChangeColour, int64_t offText, int64_t onText) {
     const std::string colour = AttConst::getTypeColorByType(now.getKey());
-    std::string line = HtmlUtil::color(attName(now) + "：", colour);
+    std::string line = HtmlUtil::color(equipGroupListTabAttName(now) + "：", colour);
     // A change level without a row, or a row without that entry, shows the attribute alone.
     if (!atChange) {
-        line += HtmlUtil::color(attValue(now), colour);
+        line += HtmlUtil::color(equipGroupListTabAttValue(now), colour);
     } else if (now.getValue() == 0) {
-        line += HtmlUtil::color(attValue(*atChange), atChangeColour) +
+        line += HtmlUtil::color(equipGroupListTabAttValue(*atChange), atChangeColour) +
                 LanguageUtil::getLanguage(offText, std::to_string(changeLv));
     } else {
-        line += HtmlUtil::color(attValue(now), colour) +
-                LanguageUtil::getLanguage(onText, std::to_string(changeLv), attValue(*atChange));
+        line += HtmlUtil::color(equipGroupListTabAttValue(now), colour) +
+                LanguageUtil::getLanguage(onText, std::to_string(changeLv), equipGroupListTabAttValue(*atChange));
     }
     return line;
 }

@@ -32,11 +32,9 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-constexpr double kGridScale = 0.9;
+constexpr double kEquipGroupStepPageGridScale = 0.9;
 // Rows below a column's title; the single list has none.
 constexpr double kColumnRowsTop = 40;
-
 
 } // namespace
 
@@ -272,7 +270,7 @@ void EquipGroupStepPage::drawMaterials(const StepShow& show) {
         if (!cell.grid.grid || cell.grid.token.expired()) {
             cell.grid.grid = &PropsGrid::getItem(app(), cell.ui->seekByName("itemCon"));
             cell.grid.token = cell.grid.grid->lifetimeToken();
-            cell.grid.grid->setScale(kGridScale);
+            cell.grid.grid->setScale(kEquipGroupStepPageGridScale);
             cell.grid.grid->setIsShowNumLabel(false);
         }
         cell.grid.grid->setDataByPropsBaseVo(props.getPropsBaseVoByTid(cell.tid));

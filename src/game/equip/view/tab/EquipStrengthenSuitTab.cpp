@@ -13,16 +13,9 @@
 #include "game/equip/model/vo/EquipStrengthenSuitInfoVo.h"
 #include "game/equipData/model/vo/EquipDataVo.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-EquipStrengthenManager& model() { return app().modules().get<EquipStrengthenManager>(); }
-
-} // namespace
-
 void EquipStrengthenSuitTab::addAllGlobalEventHandler() {
     EquipGroupStepPage::addAllGlobalEventHandler();
-    model().addEventListener<&EquipStrengthenSuitTab::onSuitChangeHandler>(
+    service<EquipStrengthenManager>().addEventListener<&EquipStrengthenSuitTab::onSuitChangeHandler>(
         EquipStrengthenManager::LocalEvent::SUIT_ACTIVE_LIST_CHANGE, this);
 }
 
@@ -39,12 +32,12 @@ void EquipStrengthenSuitTab::removeAllGlobalEventHandler() {
 int EquipStrengthenSuitTab::pageZsLv() const { return EquipConst::ZS_LV_STRENGTHEN; }
 
 const EquipStrengthenSuitInfoVo* EquipStrengthenSuitTab::target() const {
-    return mNowViewType ? model().getNowSuitStepConfigVoByViewType(*mNowViewType) : nullptr;
+    return mNowViewType ? service<EquipStrengthenManager>().getNowSuitStepConfigVoByViewType(*mNowViewType) : nullptr;
 }
 
 std::vector<int> EquipStrengthenSuitTab::positionsOf(int type) const {
     std::vector<int> positions;
-    if (const EquipStrengthenSuitInfoVo* step = model().getNowSuitStepConfigVoByViewType(type)) {
+    if (const EquipStrengthenSuitInfoVo* step = service<EquipStrengthenManager>().getNowSuitStepConfigVoByViewType(type)) {
         for (int64_t pos : step->getPosList()) {
             positions.push_back(int(pos));
         }
@@ -52,7 +45,7 @@ std::vector<int> EquipStrengthenSuitTab::positionsOf(int type) const {
     return positions;
 }
 
-size_t EquipStrengthenSuitTab::consumeMaxNum() const { return model().getSuitMaterialMaxNum(); }
+size_t EquipStrengthenSuitTab::consumeMaxNum() const { return service<EquipStrengthenManager>().getSuitMaterialMaxNum(); }
 
 std::string EquipStrengthenSuitTab::groupWord(int type) const { return EquipConst::getStrengthenSuitTabTypeStr(type); }
 
@@ -68,13 +61,13 @@ EquipGroupStepPage::StepShow EquipStrengthenSuitTab::describe() const {
         show.state = State::Done;
         return show;
     }
-    const auto [last, first] = model().checkSuitIsMax(*t);
+    const auto [last, first] = service<EquipStrengthenManager>().checkSuitIsMax(*t);
     const bool done = last && t->getIsActive();
     show.state = done ? State::Done : first ? State::First : State::Later;
     show.stepPicture = "equip.StrengthenSuitLvName" + std::to_string(t->getNeedLv()) + ".png";
     show.conditionLevel = HtmlUtil::color("+" + std::to_string(t->getNeedLv()), Color::getPropsColorStr(t->getColor()));
     if (show.state == State::Later) {
-        if (const EquipStrengthenSuitInfoVo* p = model().getLastSuitConfigVo(*t)) {
+        if (const EquipStrengthenSuitInfoVo* p = service<EquipStrengthenManager>().getLastSuitConfigVo(*t)) {
             show.prevAtts = &p->getAttList();
         }
     }
@@ -89,10 +82,10 @@ EquipGroupStepPage::StepShow EquipStrengthenSuitTab::describe() const {
 void EquipStrengthenSuitTab::drawTitles(const std::shared_ptr<engine::Widget>& prevCol,
                                         const std::shared_ptr<engine::Widget>& nextCol) {
     const EquipStrengthenSuitInfoVo* t = target();
-    const EquipStrengthenSuitInfoVo* p = t ? model().getLastSuitConfigVo(*t) : nullptr;
+    const EquipStrengthenSuitInfoVo* p = t ? service<EquipStrengthenManager>().getLastSuitConfigVo(*t) : nullptr;
     const auto title = [](const std::shared_ptr<engine::Widget>& col, const EquipStrengthenSuitInfoVo* step) {
         auto lab = col->seek<engine::Label>("labTitle");
-        const auto [name, colour] = step ? model().getSuitName(*step) : std::pair<std::string, std::string>{};
+        const auto [name, colour] = step ? service<EquipStrengthenManager>().getSuitName(*step) : std::pair<std::string, std::string>{};
         lab->setText(name);
         if (!colour.empty()) {
             Color::setLabelColor(*lab, colour);
@@ -104,7 +97,7 @@ void EquipStrengthenSuitTab::drawTitles(const std::shared_ptr<engine::Widget>& p
 
 bool EquipStrengthenSuitTab::canUpgrade() const {
     const EquipStrengthenSuitInfoVo* t = target();
-    return t && model().getSuitIsCanActive(t->getId());
+    return t && service<EquipStrengthenManager>().getSuitIsCanActive(t->getId());
 }
 
 void EquipStrengthenSuitTab::send(int, const StepShow& show, std::vector<int64_t> ids) {

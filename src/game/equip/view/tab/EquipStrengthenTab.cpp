@@ -49,14 +49,7 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipStrengthenManager& model() { return app().modules().get<EquipStrengthenManager>(); }
-
-constexpr int kZs = EquipConst::ZS_LV_STRENGTHEN;
+constexpr int kEquipStrengthenTabZs = EquipConst::ZS_LV_STRENGTHEN;
 constexpr const char* kUpStarColor = "#c6c3ba";
 
 bool strengthenGuideRuns() {
@@ -72,8 +65,8 @@ const KeyValueVo* rareOf(const EquipStrengthenVo& row) {
     const auto& list = row.getAttList();
     return r >= 1 && size_t(r) <= list.size() ? &list[size_t(r) - 1] : nullptr;
 }
-std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
-std::string attValue(const KeyValueVo& kv) {
+std::string equipStrengthenTabAttName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
+std::string equipStrengthenTabAttValue(const KeyValueVo& kv) {
     return AttConst::autoConvertAttValueStr(kv.getKey(), double(kv.getValue()));
 }
 
@@ -110,7 +103,7 @@ EquipStrengthenTab::EquipStrengthenTab(const ViewInit& init)
     : EquipGroupListTab(init),
       mGuidePart(*this, guideSteps(*this, [this] { return std::shared_ptr<engine::Widget>(mBtnStrengthen); })) {}
 
-int EquipStrengthenTab::getZsLv() const { return kZs; }
+int EquipStrengthenTab::getZsLv() const { return kEquipStrengthenTabZs; }
 
 void EquipStrengthenTab::configUI() {
     EquipGroupListTab::configUI();
@@ -130,7 +123,7 @@ void EquipStrengthenTab::configUI() {
     mTopArea = getWidget("topArea");
 }
 
-size_t EquipStrengthenTab::materialSlotCount() const { return model().getMaterialMaxNum(); }
+size_t EquipStrengthenTab::materialSlotCount() const { return service<EquipStrengthenManager>().getMaterialMaxNum(); }
 
 void EquipStrengthenTab::bindAllEvents() {
     EquipGroupListTab::bindAllEvents();
@@ -196,8 +189,8 @@ void EquipStrengthenTab::selectEquipByPos(int pos) {
 std::vector<int> EquipStrengthenTab::groupPositions(int group) const {
     return EquipStrengthenManager::getEquipPosListByViewSubType(group);
 }
-bool EquipStrengthenTab::groupRed(int group) const { return model().checkViewSubTypeThingTip(group); }
-bool EquipStrengthenTab::posRed(int pos) const { return model().checkPosIsCanUpgrade(pos); }
+bool EquipStrengthenTab::groupRed(int group) const { return service<EquipStrengthenManager>().checkViewSubTypeThingTip(group); }
+bool EquipStrengthenTab::posRed(int pos) const { return service<EquipStrengthenManager>().checkPosIsCanUpgrade(pos); }
 int EquipStrengthenTab::levelOf(const EquipDataVo& record) const { return record.getStrengthenLv(); }
 
 void EquipStrengthenTab::buildGroup(int group, bool clicked) {
@@ -217,7 +210,7 @@ void EquipStrengthenTab::buildGroup(int group, bool clicked) {
 
 void EquipStrengthenTab::refreshCell(size_t index) {
     Cell& slot = mCells[index];
-    slot.item = slot.pos ? app().modules().get<RoleEquipManager>().getEquipByPos(kZs, slot.pos) : nullptr;
+    slot.item = slot.pos ? app().modules().get<RoleEquipManager>().getEquipByPos(kEquipStrengthenTabZs, slot.pos) : nullptr;
     auto name = slot.ui->seek<engine::Label>("labName");
     auto lv = slot.ui->seek<engine::Label>("labLv");
     if (!slot.item) {
@@ -232,7 +225,7 @@ void EquipStrengthenTab::refreshCell(size_t index) {
             const int level = record->getStrengthenLv();
             lv->setText(LanguageUtil::getLanguage(kLevelText) + std::to_string(level));
             Color::setLabelColor(*lv,
-                                 Color::getPropsColorStr(model().getSuitColorByPosAndStrengthenLv(slot.pos, level)));
+                                 Color::getPropsColorStr(service<EquipStrengthenManager>().getSuitColorByPosAndStrengthenLv(slot.pos, level)));
             checkSlotThingTip(index);
             checkGroupThingTip();
             checkAddThingTip();
@@ -281,14 +274,14 @@ void EquipStrengthenTab::drawPanel() {
         return;
     }
     const int lv = record->getStrengthenLv();
-    const int64_t colour = model().getSuitColorByPosAndStrengthenLv(slot.pos, lv);
+    const int64_t colour = service<EquipStrengthenManager>().getSuitColorByPosAndStrengthenLv(slot.pos, lv);
     mLabLv->setText(std::to_string(lv));
     mLabLv->setFontName(std::string(EquipConst::getFontNameByColor(colour)));
     mImgLvName->loadTexture("equip.StrengthenName" + std::to_string(colour) + ".png");
     mImgLvName2->loadTexture("equip.StrengthenName" + std::to_string(colour) + "_2.png");
     drawPoints(lv);
-    const EquipStrengthenVo* cur = model().getDataByPosAndLv(slot.pos, lv);
-    const EquipStrengthenVo* next = model().getDataByPosAndLv(slot.pos, lv + 1);
+    const EquipStrengthenVo* cur = service<EquipStrengthenManager>().getDataByPosAndLv(slot.pos, lv);
+    const EquipStrengthenVo* next = service<EquipStrengthenManager>().getDataByPosAndLv(slot.pos, lv + 1);
     mAttrArea->setVisible(next != nullptr);
     if (!next) {
         mTopArea->setVisible(true);
@@ -320,10 +313,10 @@ void EquipStrengthenTab::drawAttributes(int pos, const EquipStrengthenVo& cur, c
             continue;
         }
         const KeyValueVo& kv = list[i];
-        std::string line = HtmlUtil::color(attName(kv), AttConst::getTypeColorByType(kv.getKey())) + " " +
-                           HtmlUtil::color(attValue(kv), AttConst::getValueColorByType(kv.getKey()));
+        std::string line = HtmlUtil::color(equipStrengthenTabAttName(kv), AttConst::getTypeColorByType(kv.getKey())) + " " +
+                           HtmlUtil::color(equipStrengthenTabAttValue(kv), AttConst::getValueColorByType(kv.getKey()));
         if (i < next.getAttList().size()) {
-            line += " " + attValue(next.getAttList()[i]);
+            line += " " + equipStrengthenTabAttValue(next.getAttList()[i]);
         }
         mRlblAttr[i]->setText(line);
     }
@@ -333,7 +326,7 @@ void EquipStrengthenTab::drawAttributes(int pos, const EquipStrengthenVo& cur, c
         return;
     }
     const int64_t n = cur.getNextLv();
-    const EquipStrengthenVo* at = n > 0 ? model().getDataByPosAndLv(pos, int(n)) : nullptr;
+    const EquipStrengthenVo* at = n > 0 ? service<EquipStrengthenManager>().getDataByPosAndLv(pos, int(n)) : nullptr;
     const size_t r = size_t(cur.getRareAttrIndex());
     const KeyValueVo* b = at && r <= at->getAttList().size() ? &at->getAttList()[r - 1] : nullptr;
     // The opening value is drawn in its own attribute's colour.
@@ -346,8 +339,8 @@ void EquipStrengthenTab::playRareUp(int pos, int lv) {
     if (lv <= 0) {
         return;
     }
-    const EquipStrengthenVo* cur = model().getDataByPosAndLv(pos, lv);
-    const EquipStrengthenVo* prev = model().getDataByPosAndLv(pos, lv - 1);
+    const EquipStrengthenVo* cur = service<EquipStrengthenManager>().getDataByPosAndLv(pos, lv);
+    const EquipStrengthenVo* prev = service<EquipStrengthenManager>().getDataByPosAndLv(pos, lv - 1);
     const KeyValueVo* now = cur ? rareOf(*cur) : nullptr;
     const KeyValueVo* before = prev ? rareOf(*prev) : nullptr;
     if (!rareRose(now, before)) {
@@ -435,10 +428,10 @@ void EquipStrengthenTab::drawSuit(bool rise) {
         return;
     }
     const int group = suitGroupOf(mCells[*mNowSelectItem].pos);
-    const auto steps = model().getSuitInfoListByType(group);
+    const auto steps = service<EquipStrengthenManager>().getSuitInfoListByType(group);
     const EquipStrengthenSuitInfoVo* target = nullptr;
     for (const auto& step : steps) {
-        if (!model().getSuitIsActived(step.getId())) {
+        if (!service<EquipStrengthenManager>().getSuitIsActived(step.getId())) {
             target = &step;
             break;
         }
@@ -450,7 +443,7 @@ void EquipStrengthenTab::drawSuit(bool rise) {
     const RoleEquipManager& worn = app().modules().get<RoleEquipManager>();
     if (target) {
         for (int64_t pos : target->getPosList()) {
-            const EquipDataVo* record = recordOf(worn.getEquipByPos(kZs, int(pos)));
+            const EquipDataVo* record = recordOf(worn.getEquipByPos(kEquipStrengthenTabZs, int(pos)));
             count += record && record->getStrengthenLv() >= target->getNeedLv();
         }
     }
@@ -460,7 +453,7 @@ void EquipStrengthenTab::drawSuit(bool rise) {
             bar->setVisible(k <= total && int(k) <= count);
         }
     }
-    if (target && target == &steps.back() && size_t(count) == total && model().getSuitIsActived(target->getId())) {
+    if (target && target == &steps.back() && size_t(count) == total && service<EquipStrengthenManager>().getSuitIsActived(target->getId())) {
         mLabSuit->setText(LanguageUtil::getLanguage(kSuitDoneText));
     } else if (target) {
         mLabSuit->setText(LanguageUtil::getLanguage(kSuitNeedText) + std::to_string(target->getNeedLv()));
@@ -479,12 +472,12 @@ void EquipStrengthenTab::checkSuitGlow() {
     if (mNowSelectItem) {
         group = suitGroupOf(mCells[*mNowSelectItem].pos);
     }
-    showSuitGlow(mNowSelectEquipTab && model().checkCanUpgrade(group), kSuitGlowEffect);
+    showSuitGlow(mNowSelectEquipTab && service<EquipStrengthenManager>().checkCanUpgrade(group), kSuitGlowEffect);
 }
 
 void EquipStrengthenTab::checkSlotThingTip(size_t index) {
     const Cell& slot = mCells[index];
-    if (slot.item && recordOf(slot.item) && model().checkPosIsCanUpgrade(slot.pos)) {
+    if (slot.item && recordOf(slot.item) && service<EquipStrengthenManager>().checkPosIsCanUpgrade(slot.pos)) {
         ThingTipIcon::show(slot.ui, slot.ui->getSize().width, 0);
     } else {
         ThingTipIcon::hide(slot.ui);
@@ -492,7 +485,7 @@ void EquipStrengthenTab::checkSlotThingTip(size_t index) {
 }
 
 bool EquipStrengthenTab::selectedCanUpgrade() const {
-    return mNowSelectItem && model().checkPosIsCanUpgrade(mCells[*mNowSelectItem].pos);
+    return mNowSelectItem && service<EquipStrengthenManager>().checkPosIsCanUpgrade(mCells[*mNowSelectItem].pos);
 }
 
 void EquipStrengthenTab::checkAddThingTip() {
@@ -515,7 +508,7 @@ void EquipStrengthenTab::onClickStrengthenBtnHandler() {
         return;
     }
     const Cell& slot = *selectedCell();
-    const EquipStrengthenVo* next = model().getDataByPosAndLv(slot.pos, record->getStrengthenLv() + 1);
+    const EquipStrengthenVo* next = service<EquipStrengthenManager>().getDataByPosAndLv(slot.pos, record->getStrengthenLv() + 1);
     if (!next) {
         return;
     }

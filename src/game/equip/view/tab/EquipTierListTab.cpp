@@ -32,14 +32,8 @@ namespace {
 
 using namespace EquipTierCells;
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-constexpr double kGridScale = 0.9;
-constexpr int64_t kGetEquipAccessBase = 1000;
+constexpr double kEquipTierListTabGridScale = 0.9;
+constexpr int64_t kEquipTierListTabGetEquipAccessBase = 1000;
 
 } // namespace
 
@@ -239,7 +233,7 @@ void EquipTierListTab::checkEquipItemThingTip(size_t index) {
 }
 
 bool EquipTierListTab::drawWornCell(Cell& cell, const char* emptyMarker, int64_t noItemText) {
-    return drawWorn(cell, mNowSelectZs, emptyMarker, kGridScale, noItemText);
+    return drawWorn(cell, mNowSelectZs, emptyMarker, kEquipTierListTabGridScale, noItemText);
 }
 
 void EquipTierListTab::drawTarget(const std::shared_ptr<engine::Widget>& con,
@@ -259,7 +253,7 @@ void EquipTierListTab::drawMaterialCell(MaterialCell& m, int64_t tid, int64_t ne
     bool fresh = false;
     PropsGrid& grid = m.grid.take(app(), m.ui->seekByName("itemCon"), fresh);
     if (fresh) {
-        grid.setScale(kGridScale);
+        grid.setScale(kEquipTierListTabGridScale);
         grid.setIsShowNumLabel(false);
     }
     const PropsBaseVo* vo = app().modules().get<PropsManager>().getPropsBaseVoByTid(m.tid);
@@ -301,7 +295,7 @@ void EquipTierListTab::onClickGetEquipBtnHandler() {
         return;
     }
     TipsHelper::showTips(TipsConst::TipsType::Access, nullptr,
-                         TipsConst::AccessData{kGetEquipAccessBase + *mNowSelectZs * 100 + mCells[*mNowSelectItem].pos});
+                         TipsConst::AccessData{kEquipTierListTabGetEquipAccessBase + *mNowSelectZs * 100 + mCells[*mNowSelectItem].pos});
 }
 
 void EquipTierListTab::onEquipDataBackHandler(const EquipDataVo& vo) {

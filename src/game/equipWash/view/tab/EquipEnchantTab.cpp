@@ -55,8 +55,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-EquipEnchantManager& model() { return app().modules().get<EquipEnchantManager>(); }
 std::string text(int64_t id) { return LanguageUtil::getLanguage(id); }
 void toast(int64_t id) { app().modules().get<Message>().show(text(id)); }
 
@@ -131,7 +129,7 @@ void EquipEnchantTab::buildAttArea(AttArea& area, const std::string& name, bool 
     auto templ = list->getChildByName("templateAttItem");
     templ->setVisible(false);
     const double height = templ->getSize().height;
-    for (int64_t i = 0; i < model().getMaxLockNum(); ++i) {
+    for (int64_t i = 0; i < service<EquipEnchantManager>().getMaxLockNum(); ++i) {
         AttRow& row = area.rows.emplace_back();
         row.ui = templ->clone();
         row.ui->setName("att" + std::to_string(i + 1));
@@ -343,7 +341,7 @@ void EquipEnchantTab::updateMidInfo(bool maxTest) {
 }
 
 void EquipEnchantTab::drawMid(const EquipDataVo& data) {
-    EquipEnchantManager& m = model();
+    EquipEnchantManager& m = service<EquipEnchantManager>();
     const int lv = data.getEnchantLv();
     // A level the table lacks draws its attributes without costs.
     const EquipEnchantVo* row = m.getConfigDataByLv(lv);
@@ -401,7 +399,7 @@ void EquipEnchantTab::drawAttList(AttArea& area, std::span<const EquipEnchantAtt
 }
 
 void EquipEnchantTab::setAttItemData(AttRow& row, const EquipEnchantAttVo& att, bool arrow, bool top) {
-    EquipEnchantManager& m = model();
+    EquipEnchantManager& m = service<EquipEnchantManager>();
     const bool isMax = att.getIsMax();
     row.imgMax->setVisible(isMax);
     const bool up = arrow && !isMax && att.getAttUpValue() > 0;
@@ -486,7 +484,7 @@ void EquipEnchantTab::updateEquipItemData(size_t index) {
 void EquipEnchantTab::checkListItemThingTip(size_t index) {
     const Entry& entry = mEntries[index];
     ThingTipIcon::hide(entry.ui);
-    if (entry.item && recordOf(entry) && model().checkEquipPosThingTip(entry.pos)) {
+    if (entry.item && recordOf(entry) && service<EquipEnchantManager>().checkEquipPosThingTip(entry.pos)) {
         ThingTipIcon::show(entry.ui, entry.ui->getSize().width, 0);
         if (!mSelected) {
             selectEquip(index);
@@ -501,7 +499,7 @@ void EquipEnchantTab::checkAddItemThingTip() {
         return;
     }
     const int pos = entry->pos;
-    mAddRow->checkThingTip([pos] { return model().checkEquipPosThingTip(pos); });
+    mAddRow->checkThingTip([pos] { return service<EquipEnchantManager>().checkEquipPosThingTip(pos); });
 }
 
 void EquipEnchantTab::checkThingTip() {
@@ -648,7 +646,7 @@ const EquipDataVo* EquipEnchantTab::enchantableRecord() const {
 std::optional<size_t> EquipEnchantTab::firstUnlockedRare(const EquipDataVo& data,
                                                          std::span<const EquipEnchantAttVo> list) {
     for (size_t r = 0; r < list.size(); ++r) {
-        if (model().checkAttIsRare(list[r].getAttType()) && !data.getEnchantIsLockByIndex(int(r) + 1)) {
+        if (service<EquipEnchantManager>().checkAttIsRare(list[r].getAttType()) && !data.getEnchantIsLockByIndex(int(r) + 1)) {
             return r;
         }
     }
@@ -662,7 +660,7 @@ void EquipEnchantTab::onClickEnchantBtnHandler() {
     }
     const auto list = data->getEnchantAttList();
     const std::optional<size_t> rare = firstUnlockedRare(*data, list);
-    if (!rare || model().getIsNoRemind(kRareUnlockedPrompt)) {
+    if (!rare || service<EquipEnchantManager>().getIsNoRemind(kRareUnlockedPrompt)) {
         sureEnchant();
         return;
     }
@@ -681,7 +679,7 @@ void EquipEnchantTab::showEnchantPrompt(std::string content, int64_t yesText, in
     alert.sender = this;
     alert.yesCallback = std::move(yes);
     alert.noCallback = [this] { sureEnchant(); };
-    alert.checkBoxCallback = [prompt](bool) { model().setNoRemind(prompt); };
+    alert.checkBoxCallback = [prompt](bool) { service<EquipEnchantManager>().setNoRemind(prompt); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 
@@ -692,13 +690,13 @@ void EquipEnchantTab::onClickGoOnEnchantBtnHandler() {
     }
     const auto cur = data->getEnchantAttList();
     const auto next = data->getEnchantNewAttList();
-    if (next.empty() || model().getIsNoRemind(kMoreRarePrompt)) {
+    if (next.empty() || service<EquipEnchantManager>().getIsNoRemind(kMoreRarePrompt)) {
         sureEnchant();
         return;
     }
     auto rareCount = [](std::span<const EquipEnchantAttVo> list) {
         return std::count_if(list.begin(), list.end(),
-                             [](const EquipEnchantAttVo& a) { return model().checkAttIsRare(a.getAttType()); });
+                             [](const EquipEnchantAttVo& a) { return service<EquipEnchantManager>().checkAttIsRare(a.getAttType()); });
     };
     if (rareCount(next) <= rareCount(cur)) {
         sureEnchant();
@@ -751,7 +749,7 @@ void EquipEnchantTab::onClickLockBtnHandler(int row) {
         showLockView(row);
         return;
     }
-    std::optional<KeyValueVo> price = model().getLockConsumeByLockNum(int64_t(data->getEnchantLockList().size()));
+    std::optional<KeyValueVo> price = service<EquipEnchantManager>().getLockConsumeByLockNum(int64_t(data->getEnchantLockList().size()));
     const PropsBaseVo* item = price ? app().modules().get<PropsManager>().getPropsBaseVoByTid(price->getKey()) : nullptr;
     const int64_t id = data->getId();
     AlertData alert;
@@ -772,7 +770,7 @@ void EquipEnchantTab::showLockView(int row) {
         return;
     }
     const int64_t count = int64_t(data->getEnchantLockList().size()) + 1;
-    std::optional<KeyValueVo> price = model().getLockConsumeByLockNum(count);
+    std::optional<KeyValueVo> price = service<EquipEnchantManager>().getLockConsumeByLockNum(count);
     if (!price) {
         log_warn("no enchant lock price for lock", count);
         return;

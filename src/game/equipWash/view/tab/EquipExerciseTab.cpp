@@ -43,16 +43,9 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipExerciseManager& model() { return app().modules().get<EquipExerciseManager>(); }
-
-constexpr int kZs = EquipConst::ZS_LV_EXERCISE;
-constexpr double kGridScale = 0.9;
-constexpr int kTopCellOrder = 10;
+constexpr int kEquipExerciseTabZs = EquipConst::ZS_LV_EXERCISE;
+constexpr double kEquipExerciseTabGridScale = 0.9;
+constexpr int kEquipExerciseTabTopCellOrder = 10;
 constexpr int kFlyOrder = 1000;
 // The effects of a slot widget: the frame, its two sides, the fire.
 constexpr size_t kFrame = 0, kLeftSide = 1, kRightSide = 2, kFire = 3;
@@ -75,7 +68,7 @@ engine::Vector2 centreIn(const engine::Widget& w, const engine::Widget& space) {
 
 } // namespace
 
-int EquipExerciseTab::getZsLv() const { return kZs; }
+int EquipExerciseTab::getZsLv() const { return kEquipExerciseTabZs; }
 
 // ---- building
 
@@ -88,7 +81,7 @@ void EquipExerciseTab::configUI() {
         entry.ui->seek<engine::Label>("lab1")->setText("0");
         entry.ui->seek<engine::Label>("lab2")->setText("0");
         // The counters start from the details known now.
-        entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kZs, entry.pos);
+        entry.item = app().modules().get<RoleEquipManager>().getEquipByPos(kEquipExerciseTabZs, entry.pos);
         if (const EquipDataVo* data = recordOf(entry)) {
             updateCounters(entry, *data);
         }
@@ -227,7 +220,7 @@ void EquipExerciseTab::disposeSlotEffects() {
 
 void EquipExerciseTab::showCurrentEffects(std::optional<int> current) {
     const std::vector<QuenchSlot> slots =
-        selectedEntry() ? model().getQuenchingAttr(selectedEntry()->pos) : std::vector<QuenchSlot>();
+        selectedEntry() ? service<EquipExerciseManager>().getQuenchingAttr(selectedEntry()->pos) : std::vector<QuenchSlot>();
     for (size_t i = 0; i < mSlots.size(); ++i) {
         const bool on = current && i < slots.size() && slots[i].order == *current;
         for (size_t e = kFrame; e <= kRightSide; ++e) {
@@ -309,7 +302,7 @@ void EquipExerciseTab::updateMidInfo(bool withEffects) {
     mLabName->setText(std::string(entry->item->getName()));
     Color::setLabelColor(*mLabName, entry->item->getColorStrForLabel());
 
-    const std::vector<QuenchSlot> slots = model().getQuenchingAttr(entry->pos);
+    const std::vector<QuenchSlot> slots = service<EquipExerciseManager>().getQuenchingAttr(entry->pos);
     const EquipExerciseAttVo& state = data->getExerciseAttVo();
     mWtLab->setVisible(!slots.empty());
     bool capped = true;
@@ -357,14 +350,14 @@ void EquipExerciseTab::refreshConsume() {
     if (!data) {
         log_error("没有装备");
         mWtLab->setVisible(false);
-        EquipMaterialSlots::draw(app(), mItemCells, {}, kGridScale);
+        EquipMaterialSlots::draw(app(), mItemCells, {}, kEquipExerciseTabGridScale);
         return;
     }
     const int64_t slot = data->getExerciseAttVo().getPos();
     mConsumeSlot = slot;
-    const EquipExerciseManager::ConsumeRow* row = model().getConsumeConfig(slot);
+    const EquipExerciseManager::ConsumeRow* row = service<EquipExerciseManager>().getConsumeConfig(slot);
     const double x =
-        EquipMaterialSlots::draw(app(), mItemCells, row ? row->materials : std::vector<KeyValueVo>(), kGridScale);
+        EquipMaterialSlots::draw(app(), mItemCells, row ? row->materials : std::vector<KeyValueVo>(), kEquipExerciseTabGridScale);
     // The row's own list: the cells keep pointers into it.
     const double right = mAddRow->build(row ? std::span<const SynthesisEquipAddVo>(row->adds)
                                             : std::span<const SynthesisEquipAddVo>(),
@@ -389,7 +382,7 @@ bool EquipExerciseTab::materialsHeld() const {
         return false;
     }
     const BagManager& bag = app().modules().get<BagManager>();
-    for (const KeyValueVo& m : model().getMaterialList(*mConsumeSlot)) {
+    for (const KeyValueVo& m : service<EquipExerciseManager>().getMaterialList(*mConsumeSlot)) {
         if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
             return false;
         }
@@ -401,7 +394,7 @@ bool EquipExerciseTab::materialsHeld() const {
 
 void EquipExerciseTab::updateEquipItemData(size_t index) {
     Entry& entry = mEntries[index];
-    if (EquipTierCells::drawSlot(entry.ui, kZs, entry.pos, entry.item, entry.grid, kGridScale, kTopCellOrder)) {
+    if (EquipTierCells::drawSlot(entry.ui, kEquipExerciseTabZs, entry.pos, entry.item, entry.grid, kEquipExerciseTabGridScale, kEquipExerciseTabTopCellOrder)) {
         if (recordOf(entry)) {
             checkListItemThingTip(index);
         }
@@ -424,7 +417,7 @@ void EquipExerciseTab::updateCounters(const Entry& entry, const EquipDataVo& dat
 void EquipExerciseTab::checkListItemThingTip(size_t index) {
     const Entry& entry = mEntries[index];
     ThingTipIcon::hide(entry.ui);
-    if (!entry.item || !recordOf(entry) || !model().checkPosIsCanUpgrade(entry.pos)) {
+    if (!entry.item || !recordOf(entry) || !service<EquipExerciseManager>().checkPosIsCanUpgrade(entry.pos)) {
         return;
     }
     ThingTipIcon::show(entry.ui, entry.ui->getSize().width, 0);
@@ -436,7 +429,7 @@ void EquipExerciseTab::checkListItemThingTip(size_t index) {
 }
 
 void EquipExerciseTab::checkResonanceThingTip() {
-    if (model().checkResonanceThing()) {
+    if (service<EquipExerciseManager>().checkResonanceThing()) {
         ThingTipIcon::show(mBtnGo, mBtnGo->getSize().width, 0);
     } else {
         ThingTipIcon::hide(mBtnGo);
@@ -446,7 +439,7 @@ void EquipExerciseTab::checkResonanceThingTip() {
 void EquipExerciseTab::checkAddItemThingTip() {
     const bool held = materialsHeld();
     mAddRow->checkThingTipEach(
-        [held](const SynthesisEquipAddVo& add) { return held && model().checkAddItemThingTip(add.getNum()); });
+        [held](const SynthesisEquipAddVo& add) { return held && service<EquipExerciseManager>().checkAddItemThingTip(add.getNum()); });
 }
 
 void EquipExerciseTab::checkListThingTip() {
@@ -469,7 +462,7 @@ void EquipExerciseTab::onEquipRefreshHandler(const int64_t&) {
 void EquipExerciseTab::onActiveNumChangeHandler(const int&) { checkResonanceThingTip(); }
 
 void EquipExerciseTab::onWornDetailHandler(const EquipDataVo& vo) {
-    const PropsVo* worn = app().modules().get<RoleEquipManager>().findEquipByPos(kZs, vo.getSubType());
+    const PropsVo* worn = app().modules().get<RoleEquipManager>().findEquipByPos(kEquipExerciseTabZs, vo.getSubType());
     if (!worn || worn->getId() != vo.getId()) {
         return;
     }
@@ -506,7 +499,7 @@ void EquipExerciseTab::onClickBuyBtnHandler() {
     }
     const int64_t slot = data->getExerciseAttVo().getPos();
     const BagManager& bag = app().modules().get<BagManager>();
-    for (const KeyValueVo& m : model().getMaterialList(slot)) {
+    for (const KeyValueVo& m : service<EquipExerciseManager>().getMaterialList(slot)) {
         if (bag.getPropsNumByTid(m.getKey()) < m.getValue()) {
             PropsConst::openPropsTipsAndAccess(m.getKey(), m.getValue(), true);
             return;

@@ -50,21 +50,15 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-EquipWashManager& model() { return app().modules().get<EquipWashManager>(); }
-std::string text(int64_t id) { return LanguageUtil::getLanguage(id); }
-void toast(int64_t id) { app().modules().get<Message>().show(text(id)); }
+std::string equipWashTabText(int64_t id) { return LanguageUtil::getLanguage(id); }
+void equipWashTabToast(int64_t id) { app().modules().get<Message>().show(equipWashTabText(id)); }
 
-constexpr int kZs = EquipConst::ZS_LV_WASH;
-constexpr double kGridScale = 0.9;
-constexpr int kTopCellOrder = 10;
-constexpr int kEffectOrder = 100;
+constexpr int kEquipWashTabZs = EquipConst::ZS_LV_WASH;
+constexpr double kEquipWashTabGridScale = 0.9;
+constexpr int kEquipWashTabTopCellOrder = 10;
+constexpr int kEquipWashTabEffectOrder = 100;
 
-std::string lockPicture(bool locked) { return locked ? "equipWash.Lock2.png" : "equipWash.Lock1.png"; }
+std::string equipWashTabLockPicture(bool locked) { return locked ? "equipWash.Lock2.png" : "equipWash.Lock1.png"; }
 std::string barStyle(int64_t quality) { return "equipwash.bar" + std::to_string(quality) + ".png"; }
 
 // Held against needed: the held count coloured by whether it is enough.
@@ -78,12 +72,12 @@ int64_t held(int64_t tid) { return app().modules().get<BagManager>().getPropsNum
 void playCentred(int64_t id, const std::shared_ptr<engine::Widget>& area) {
     auto effect = app().modules().get<UIEffectManager>().play(id, area);
     effect->setPosition(area->getSize().width / 2, area->getSize().height / 2);
-    effect->setOrder(kEffectOrder);
+    effect->setOrder(kEquipWashTabEffectOrder);
 }
 
 } // namespace
 
-int EquipWashTab::getZsLv() const { return kZs; }
+int EquipWashTab::getZsLv() const { return kEquipWashTabZs; }
 
 // ---- building
 
@@ -100,7 +94,7 @@ void EquipWashTab::configUI() {
     mBtnArea = getWidget("btnArea");
     mBtnWash = getWidget<engine::Button>("btnWash");
     mBtnSave = getWidget<engine::Button>("btnSave");
-    mBtnSave->seek<engine::Label>("lab")->setText(text(kSaveText));
+    mBtnSave->seek<engine::Label>("lab")->setText(equipWashTabText(kSaveText));
     mConsumeArea = getWidget("consumeArea");
     buildCostItem(mWashConsumeItem, "washConsumeItem");
     buildCostItem(mLockConsumeItem, "lockConsumeItem");
@@ -132,7 +126,7 @@ void EquipWashTab::buildPanel(Panel& panel, const char* name, bool current) {
     auto templ = list->getChildByName("templateAttItem");
     templ->setVisible(false);
     const double height = templ->getSize().height;
-    for (int i = 0; i < model().getMaxAttNum(); ++i) {
+    for (int i = 0; i < service<EquipWashManager>().getMaxAttNum(); ++i) {
         LineUI& line = panel.lines.emplace_back();
         line.ui = templ->clone();
         line.ui->setName("att" + std::to_string(i + 1));
@@ -230,7 +224,7 @@ std::shared_ptr<engine::Widget> EquipWashTab::getMouldCell(int64_t tid) const {
 
 int EquipWashTab::lockedCount() const {
     return int(std::count_if(mLockList.begin(), mLockList.end(),
-                             [](int line) { return line >= 1 && line <= model().getMaxAttNum(); }));
+                             [](int line) { return line >= 1 && line <= service<EquipWashManager>().getMaxAttNum(); }));
 }
 
 // ---- activation and selection
@@ -260,7 +254,7 @@ void EquipWashTab::selectEquip(std::optional<size_t> index) {
 
 void EquipWashTab::updateEquipItemData(size_t index) {
     Entry& entry = mEntries[index];
-    if (EquipTierCells::drawSlot(entry.ui, kZs, entry.pos, entry.item, entry.grid, kGridScale, kTopCellOrder)) {
+    if (EquipTierCells::drawSlot(entry.ui, kEquipWashTabZs, entry.pos, entry.item, entry.grid, kEquipWashTabGridScale, kEquipWashTabTopCellOrder)) {
         if (recordOf(entry)) {
             checkListItemThingTip(index);
             checkResonanceThingTip();
@@ -323,9 +317,9 @@ void EquipWashTab::setMidEquipData() {
 }
 
 bool EquipWashTab::drawLine(LineUI& line, int pos, const WashLine& entry) {
-    const std::optional<EquipWashManager::QualityAndMax> q = model().getQualityAndMaxValue(pos, entry.type, entry.ratio);
+    const std::optional<EquipWashManager::QualityAndMax> q = service<EquipWashManager>().getQualityAndMaxValue(pos, entry.type, entry.ratio);
     // A ratio in no band has no quality; its value still reads the position's maximum.
-    const int64_t max = q ? q->max : model().getMaxValueByPosAndType(pos, entry.type);
+    const int64_t max = q ? q->max : service<EquipWashManager>().getMaxValueByPosAndType(pos, entry.type);
     const double shown = std::floor(double(max) * entry.ratio);
     line.ui->setVisible(true);
     line.pbAtt->setMaxValue(double(max));
@@ -356,10 +350,10 @@ void EquipWashTab::updateNewAreaState() {
             line.imgQs->setVisible(false);
             const bool locked = std::find(stored.begin(), stored.end(), int(i) + 1) != stored.end();
             line.imgLock->setVisible(locked);
-            line.imgLock->loadTexture(lockPicture(true));
+            line.imgLock->loadTexture(equipWashTabLockPicture(true));
         }
     } else if (preview) {
-        const std::map<int, int>* types = model().getMouldAttTypeListByTid(mNowSelectMouldData->tid);
+        const std::map<int, int>* types = service<EquipWashManager>().getMouldAttTypeListByTid(mNowSelectMouldData->tid);
         const std::span<const WashLine> saved = data->getWashAttList();
         for (size_t i = 0; i < mNewArea.lines.size(); ++i) {
             LineUI& line = mNewArea.lines[i];
@@ -370,7 +364,7 @@ void EquipWashTab::updateNewAreaState() {
             // A full bar in the look of the current line.
             std::optional<EquipWashManager::QualityAndMax> q;
             if (i < saved.size()) {
-                q = model().getQualityAndMaxValue(entry->pos, saved[i].type, saved[i].ratio);
+                q = service<EquipWashManager>().getQualityAndMaxValue(entry->pos, saved[i].type, saved[i].ratio);
             }
             line.pbAtt->setMaxValue(1);
             line.pbAtt->setValue(1);
@@ -380,7 +374,7 @@ void EquipWashTab::updateNewAreaState() {
         }
     }
     mBtnSave->setVisible(hasResult);
-    mBtnWash->seek<engine::Label>("lab")->setText(text(preview ? kMouldWashText : hasResult ? kWashAgainText : kWashText));
+    mBtnWash->seek<engine::Label>("lab")->setText(equipWashTabText(preview ? kMouldWashText : hasResult ? kWashAgainText : kWashText));
     // Two buttons share the row; one fills it alone.
     const double width = mBtnArea->getSize().width;
     mBtnWash->setPosition(hasResult ? width / 4 : width / 2, mBtnWash->getPosition().y);
@@ -393,9 +387,9 @@ void EquipWashTab::updateNewAreaState() {
 
 void EquipWashTab::checkLockState() {
     for (size_t i = 0; i < mOldArea.lines.size(); ++i) {
-        mOldArea.lines[i].imgLock->loadTexture(lockPicture(mLockList.count(int(i) + 1) != 0));
+        mOldArea.lines[i].imgLock->loadTexture(equipWashTabLockPicture(mLockList.count(int(i) + 1) != 0));
     }
-    const EquipWashManager::LockCost* cost = model().getLockConsumeByNum(lockedCount());
+    const EquipWashManager::LockCost* cost = service<EquipWashManager>().getLockConsumeByNum(lockedCount());
     setCost(mWashConsumeItem, cost && !cost->consume.empty() ? std::optional<KeyValueVo>(cost->consume[0]) : std::nullopt);
     setCost(mLockConsumeItem, cost && cost->consume.size() > 1 && !mNowSelectMouldData
                                   ? std::optional<KeyValueVo>(cost->consume[1])
@@ -417,7 +411,7 @@ void EquipWashTab::setCost(CostItem& item, std::optional<KeyValueVo> cost) {
     bool fresh = false;
     PropsGrid& grid = item.grid.take(app(), item.ui->seekByName("itemCon"), fresh);
     if (fresh) {
-        grid.setScale(kGridScale);
+        grid.setScale(kEquipWashTabGridScale);
         grid.setIsShowNumLabel(false);
     }
     grid.setDataByPropsBaseVo(vo);
@@ -441,8 +435,8 @@ void EquipWashTab::onClickItemLockHandler(int line) {
     }
     if (mLockList.count(line)) {
         mLockList.erase(line);
-    } else if (lockedCount() >= model().getMaxAttNum() - 1) {
-        toast(kLockLimitText);
+    } else if (lockedCount() >= service<EquipWashManager>().getMaxAttNum() - 1) {
+        equipWashTabToast(kLockLimitText);
         return;
     } else {
         mLockList.insert(line);
@@ -462,7 +456,7 @@ void EquipWashTab::checkIsShowMouldItem() {
             bag.getPropsListByTypeAndSubType(PropsConst::PropsType::Normal, PropsConst::NormalSubType::EquipWashMould);
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->getSort() > b->getSort(); });
         for (const auto& item : BagBaseManager::setListGatherSame(list)) {
-            if (model().checkMouldPos(item->getTid(), entry->pos)) {
+            if (service<EquipWashManager>().checkMouldPos(item->getTid(), entry->pos)) {
                 mMouldShowDataList.push_back({item->getTid(), item->getCount()});
             }
         }
@@ -499,7 +493,7 @@ void EquipWashTab::updateMouldField() {
     bool fresh = false;
     PropsGrid& grid = mMouldGrid.take(app(), have->seekByName("itemCon"), fresh);
     if (fresh) {
-        grid.setScale(kGridScale);
+        grid.setScale(kEquipWashTabGridScale);
         grid.getUI()->setTouchEnabled(false);
         grid.getIconArea()->setTouchEnabled(false);
     }
@@ -586,7 +580,7 @@ void EquipWashTab::clearMouldCells() {
 void EquipWashTab::checkListItemThingTip(size_t index) {
     const Entry& entry = mEntries[index];
     ThingTipIcon::hide(entry.ui);
-    if (entry.item && model().checkEquipPosThingTip(entry.pos)) {
+    if (entry.item && service<EquipWashManager>().checkEquipPosThingTip(entry.pos)) {
         ThingTipIcon::show(entry.ui, entry.ui->getSize().width, 0);
         if (!mSelected) {
             selectEquip(index);
@@ -595,7 +589,7 @@ void EquipWashTab::checkListItemThingTip(size_t index) {
 }
 
 void EquipWashTab::checkResonanceThingTip() {
-    if (model().getOrangeAttNum() > model().getResonanceActiveNum()) {
+    if (service<EquipWashManager>().getOrangeAttNum() > service<EquipWashManager>().getResonanceActiveNum()) {
         ThingTipIcon::show(mBtnResonance, mBtnResonance->getSize().width, 0);
     } else {
         ThingTipIcon::hide(mBtnResonance);
@@ -615,14 +609,14 @@ void EquipWashTab::showPrompt(int prompt, int64_t content, int64_t yesText, int6
                               std::function<void()> no) {
     AlertData alert;
     alert.type = 2;
-    alert.content = text(content);
-    alert.yesLabel = text(yesText);
-    alert.noLabel = text(noText);
+    alert.content = equipWashTabText(content);
+    alert.yesLabel = equipWashTabText(yesText);
+    alert.noLabel = equipWashTabText(noText);
     alert.showCheckbox = true;
     alert.sender = this;
     alert.yesCallback = std::move(yes);
     alert.noCallback = std::move(no);
-    alert.checkBoxCallback = [prompt](bool) { model().setIsNoRemind(prompt); };
+    alert.checkBoxCallback = [prompt](bool) { service<EquipWashManager>().setIsNoRemind(prompt); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 
@@ -633,10 +627,10 @@ void EquipWashTab::onClickWashBtnHandler() {
         return;
     }
     const std::span<const WashLine> saved = data->getWashAttList();
-    const int n = model().getMaxAttNum();
+    const int n = service<EquipWashManager>().getMaxAttNum();
     int orange = 0, unlockedOrange = 0;
     for (size_t i = 0; i < saved.size() && int(i) < n; ++i) {
-        if (model().isOrange(entry->pos, saved[i])) {
+        if (service<EquipWashManager>().isOrange(entry->pos, saved[i])) {
             ++orange;
             unlockedOrange += mLockList.count(int(i) + 1) ? 0 : 1;
         }
@@ -644,13 +638,13 @@ void EquipWashTab::onClickWashBtnHandler() {
     if (unlockedOrange == 0 || mNowSelectMouldData) {
         checkConsume();
     } else if (orange == n) {
-        if (model().getIsNoRemind(kAllOrangePrompt)) {
+        if (service<EquipWashManager>().getIsNoRemind(kAllOrangePrompt)) {
             checkConsume();
         } else {
             showPrompt(kAllOrangePrompt, kAllOrangeText, kAllOrangeCancelText, kAllOrangeGoOnText, nullptr,
                        [this] { checkConsume(); });
         }
-    } else if (model().getIsNoRemind(kUnlockedOrangePrompt)) {
+    } else if (service<EquipWashManager>().getIsNoRemind(kUnlockedOrangePrompt)) {
         checkConsume();
     } else {
         showPrompt(kUnlockedOrangePrompt, kUnlockedOrangeText, kLockOrangeText, kGoOnWashText,
@@ -675,7 +669,7 @@ void EquipWashTab::checkConsume() {
     if (!ids) {
         return;
     }
-    if (mNewOrangeNum > mOldOrangeNum && !model().getIsNoRemind(kMoreOrangePrompt)) {
+    if (mNewOrangeNum > mOldOrangeNum && !service<EquipWashManager>().getIsNoRemind(kMoreOrangePrompt)) {
         std::vector<int64_t> chosen = *ids;
         showPrompt(kMoreOrangePrompt, kMoreOrangeText, kSaveText, kNoText, [this] { sureSave(); },
                    [this, chosen] { sureWash(chosen); });
@@ -697,7 +691,7 @@ void EquipWashTab::sureWash(std::vector<int64_t> materials) {
         updateNewAreaState();
     } else {
         for (int line : mLockList) {
-            if (line >= 1 && line <= model().getMaxAttNum()) {
+            if (line >= 1 && line <= service<EquipWashManager>().getMaxAttNum()) {
                 locks.push_back(line);
             }
         }
@@ -712,22 +706,22 @@ void EquipWashTab::lockAllOrange() {
         return;
     }
     const std::span<const WashLine> saved = data->getWashAttList();
-    const int n = model().getMaxAttNum();
+    const int n = service<EquipWashManager>().getMaxAttNum();
     for (int r = 1; r <= n && size_t(r) <= saved.size(); ++r) {
-        if (!model().isOrange(entry->pos, saved[size_t(r - 1)]) || mLockList.count(r)) {
+        if (!service<EquipWashManager>().isOrange(entry->pos, saved[size_t(r - 1)]) || mLockList.count(r)) {
             continue;
         }
         if (lockedCount() < n - 1) {
             mLockList.insert(r);
         } else {
-            toast(kLockLimitText);
+            equipWashTabToast(kLockLimitText);
         }
     }
     checkLockState();
 }
 
 void EquipWashTab::onClickSaveBtnHandler() {
-    if (mOldOrangeNum > mNewOrangeNum && !model().getIsNoRemind(kFewerOrangePrompt)) {
+    if (mOldOrangeNum > mNewOrangeNum && !service<EquipWashManager>().getIsNoRemind(kFewerOrangePrompt)) {
         showPrompt(kFewerOrangePrompt, kFewerOrangeText, kSaveText, kNoText, [this] { sureSave(); }, nullptr);
         return;
     }
@@ -747,7 +741,7 @@ void EquipWashTab::sureSave() {
 
 // ---- buttons
 
-void EquipWashTab::onClickGetMoreMouldHandler() { toast(kMoreMouldText); }
+void EquipWashTab::onClickGetMoreMouldHandler() { equipWashTabToast(kMoreMouldText); }
 
 void EquipWashTab::onClickResonanceHandler() {
     app().globalEvents().dispatchEvent(Event::OPEN_EQUIP_WASH_RESONANCE_VIEW);
@@ -813,7 +807,7 @@ void EquipWashTab::onBagUpdateHandler() {
 }
 
 void EquipWashTab::onEquipUpdateHandler(const EquipUpdateRecord& record) {
-    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kZs)) {
+    if (record.bagType != PropsConst::getEquipBagTypeByZsLv(kEquipWashTabZs)) {
         return;
     }
     for (int pos : record.updateList) {

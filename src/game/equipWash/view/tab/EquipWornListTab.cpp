@@ -24,16 +24,6 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 
-namespace {
-
-AppContext& app() { return AppContext::current(); }
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
-
-} // namespace
-
 void EquipWornListTab::buildWornList(const std::shared_ptr<engine::ListView>& list) {
     mLvEquip = list;
     auto templ = getWidget("templateListItem");

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr double kSpeed = 2000;
-constexpr double kStopDelay = 200;
+constexpr double kHitPlayer_2021StopDelay = 200;
 constexpr double kSecondImpactAfter = 300;
 } // namespace
 
@@ -53,7 +53,7 @@ void HitPlayer_2021::showEffect(const engine::Vector3& targetPos) {
                                showHit();
                                playHitEffect(end, targetPos);
                            }),
-                           kStopDelay);
+                           kHitPlayer_2021StopDelay);
             },
             [this] { showHit(); });
     });

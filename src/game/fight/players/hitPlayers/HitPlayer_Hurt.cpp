@@ -26,8 +26,8 @@
 
 namespace {
 // The largest double below 2^63, and the amounts clamped into it; not-a-number counts as 0.
-constexpr double kMaxAmount = 9223372036854774784.0;
-double clampAmount(double v) { return std::isnan(v) ? 0 : std::clamp(v, -kMaxAmount, kMaxAmount); }
+constexpr double kHitPlayer_HurtMaxAmount = 9223372036854774784.0;
+double hitPlayer_HurtClampAmount(double v) { return std::isnan(v) ? 0 : std::clamp(v, -kHitPlayer_HurtMaxAmount, kHitPlayer_HurtMaxAmount); }
 } // namespace
 
 HitPlayer_Hurt::HitPlayer_Hurt() : BaseHitPlayer(AppContext::current()) {
@@ -75,7 +75,7 @@ void HitPlayer_Hurt::showHit(int64_t attackerId, LivethingType attackerType, int
             result->skillID = kSkillId;
             result->id = FightConsts::createHurtVoId();
             result->needDelayHurtHp = true;
-            const double value = clampAmount(amount.value);
+            const double value = hitPlayer_HurtClampAmount(amount.value);
             result->value = types.isDeductHPType(amount.type) ? -value : value;
             result->taken = true;
             entry.hurt_result_list.push_back(result);
@@ -143,7 +143,7 @@ void HitPlayer_Hurt::flyText(const Record& record, LivethingType casterType, Liv
     if (types.isHPType(type) && value <= 0) {
         return;
     }
-    const auto whole = static_cast<int64_t>(std::ceil(clampAmount(value)));
+    const auto whole = static_cast<int64_t>(std::ceil(hitPlayer_HurtClampAmount(value)));
     SceneManager& scene = ctx().modules().get<SceneManager>();
     Livething* actor = scene.getLivethingByID(targetVo.getID(), targetVo.getType());
     if (!actor || !actor->isActived()) {

@@ -59,25 +59,21 @@ namespace F = ModuleOpenConst::FunctionId;
 using WE = GrowWeaponManager::LocalEvent;
 using RE = GrowRightWeaponManager::LocalEvent;
 
-AppContext& app() { return AppContext::current(); }
-GrowRightWeaponManager& rightHand() { return app().modules().get<GrowRightWeaponManager>(); }
-GrowLeftWeaponManager& leftHand() { return app().modules().get<GrowLeftWeaponManager>(); }
-bool isOpen(int64_t functionId) {
+bool rightWeaponTabIsOpen(int64_t functionId) {
     const auto* unlock = app().modules().find<ModuleOpenManager>();
     return unlock && unlock->getIsModuleOpenByTid(functionId);
 }
-NewOpenTipManager& flags() { return app().modules().get<NewOpenTipManager>(); }
-int64_t bagCount(int64_t tid) { return app().modules().get<BagManager>().getPropsNumByTid(tid); }
+int64_t rightWeaponTabBagCount(int64_t tid) { return app().modules().get<BagManager>().getPropsNumByTid(tid); }
 
 std::string attName(const KeyValueVo& kv) { return AttConst::getAttStr(kv.getKey()); }
-std::string attValue(int64_t type, int64_t value) { return AttConst::autoConvertAttValueStr(type, double(value)); }
+std::string rightWeaponTabAttValue(int64_t type, int64_t value) { return AttConst::autoConvertAttValueStr(type, double(value)); }
 // A special attribute as "name:value" in the special colour.
 std::string speText(const KeyValueVo& kv) {
-    return HtmlUtil::color(attName(kv) + ":" + attValue(kv.getKey(), kv.getValue()), RightWeaponTab::kSpeColor);
+    return HtmlUtil::color(attName(kv) + ":" + rightWeaponTabAttValue(kv.getKey(), kv.getValue()), RightWeaponTab::kSpeColor);
 }
 std::string levelWord() { return LanguageUtil::getLanguage(RightWeaponTab::kLevelWord); }
 // The bag count green when it covers the need, red otherwise, then "/" and the need.
-std::string countText(int64_t have, int64_t need) {
+std::string rightWeaponTabCountText(int64_t have, int64_t need) {
     const std::string_view colour = have >= need ? Color::getEnoughGreenStr() : Color::getNotEnoughRedStr();
     return HtmlUtil::color(std::to_string(have), colour) + "/" + std::to_string(need);
 }
@@ -89,7 +85,7 @@ void setGray(engine::Widget& w, bool gray) {
 }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> child(const std::shared_ptr<engine::Widget>& parent, const std::string& name) {
+std::shared_ptr<T> rightWeaponTabChild(const std::shared_ptr<engine::Widget>& parent, const std::string& name) {
     return parent ? parent->seek<T>(name) : nullptr;
 }
 
@@ -223,7 +219,7 @@ void RightWeaponTab::bindAllEvents() {
     bindEvent<&RightWeaponTab::onBtnSoulClickHandler>(getWidget("btnSoul"), engine::WidgetEvents::Clicked);
     bindEvent<&RightWeaponTab::onBtnMergeClickHandler>(getWidget("btnMerge"), engine::WidgetEvents::Clicked);
     for (GrowWeaponManager* hand :
-         {static_cast<GrowWeaponManager*>(&rightHand()), static_cast<GrowWeaponManager*>(&leftHand())}) {
+         {static_cast<GrowWeaponManager*>(&service<GrowRightWeaponManager>()), static_cast<GrowWeaponManager*>(&service<GrowLeftWeaponManager>())}) {
         hand->addEventListener<&RightWeaponTab::onFightCompareHandler>(WE::UPDATE_WEAPON_COMPARE, this);
         hand->addEventListener<&RightWeaponTab::onUpdateWeaponStarInfoHandler>(WE::UPDATE_WEAPON_STAR_INFO, this);
         hand->addEventListener<&RightWeaponTab::onUpdateWeaponLvInfoHandler>(WE::UPDATE_WEAPON_LV_INFO, this);
@@ -232,8 +228,8 @@ void RightWeaponTab::bindAllEvents() {
                                                                    this);
         hand->addEventListener<&RightWeaponTab::onWeaponListHandler>(WE::UPDATE_WEAPON_LIST, this);
     }
-    rightHand().addEventListener<&RightWeaponTab::onSubViewCloseHandler>(RE::CLOSE_SOUL_VIEW, this);
-    rightHand().addEventListener<&RightWeaponTab::onSubViewCloseHandler>(RE::CLOSE_SPIRIT_VIEW, this);
+    service<GrowRightWeaponManager>().addEventListener<&RightWeaponTab::onSubViewCloseHandler>(RE::CLOSE_SOUL_VIEW, this);
+    service<GrowRightWeaponManager>().addEventListener<&RightWeaponTab::onSubViewCloseHandler>(RE::CLOSE_SPIRIT_VIEW, this);
     app().modules().get<BagManager>().addEventListener<&RightWeaponTab::onBagUpdateHandler>(
         BagBaseManager::EventName::UPDATE_COMPLETE, this);
     app().modules().get<ModuleOpenManager>().addEventListener<&RightWeaponTab::onModuleOpenHandler>(
@@ -280,12 +276,12 @@ void RightWeaponTab::unbindAllEvents() {
 // ---- hand, list and selection
 
 void RightWeaponTab::selectShowTab() {
-    const bool right = isOpen(F::RightWeapon);
-    const bool left = isOpen(F::LeftWeapon);
+    const bool right = rightWeaponTabIsOpen(F::RightWeapon);
+    const bool left = rightWeaponTabIsOpen(F::LeftWeapon);
     getWidget("conTabBtns")->setVisible(right && left);
     getWidget("conItem")->seekByName("lab")->setVisible(!(right && left));
     if (right && left) {
-        setWeapnTab(leftHand().getIsHasCanOptWeapon() ? Hand::Left : Hand::Right);
+        setWeapnTab(service<GrowLeftWeaponManager>().getIsHasCanOptWeapon() ? Hand::Left : Hand::Right);
     } else if (right) {
         setWeapnTab(Hand::Right);
     } else if (left) {
@@ -304,12 +300,12 @@ void RightWeaponTab::selectShowTab() {
 
 void RightWeaponTab::setWeapnTab(Hand hand) {
     mHand = hand;
-    mModel = hand == Hand::Left ? static_cast<GrowWeaponManager*>(&leftHand())
-                                : static_cast<GrowWeaponManager*>(&rightHand());
+    mModel = hand == Hand::Left ? static_cast<GrowWeaponManager*>(&service<GrowLeftWeaponManager>())
+                                : static_cast<GrowWeaponManager*>(&service<GrowRightWeaponManager>());
     const bool right = hand == Hand::Right;
     getWidget<engine::Button>("btnTabRight")->loadTextures(right ? "figure.weapon.tab1_2.png" : "figure.weapon.tab1_1.png");
     getWidget<engine::Button>("btnTabLeft")->loadTextures(right ? "figure.weapon.tab2_1.png" : "figure.weapon.tab2_2.png");
-    flags().setFlagValue(int(right ? F::RightWeapon : F::LeftWeapon), false);
+    service<NewOpenTipManager>().setFlagValue(int(right ? F::RightWeapon : F::LeftWeapon), false);
     updateView();
     checkRedPoints();
     chooseSelectedTid();
@@ -372,7 +368,7 @@ void RightWeaponTab::updateSelectedWeapon() {
         URLManager::getRightWeaponNameURL(job, std::to_string(w->getTid())));
     showStage();
     getWidget("btnTabLvUp")->setVisible(true);
-    child<engine::Label>(getWidget("btnTabStarUp"), "lab")
+    rightWeaponTabChild<engine::Label>(getWidget("btnTabStarUp"), "lab")
         ->setText(LanguageUtil::getLanguage(ownedOf(w) ? kAdvanceText : kActivateText));
     calShowSpeLv();
     mSubTab = autoSelcetedTab();
@@ -430,25 +426,25 @@ void RightWeaponTab::drawCell(size_t index, const std::shared_ptr<engine::Widget
     const bool owned = mModel->getWeaponVoByTid(c->getTid()) != nullptr;
     const bool selected = index == mSelectedIndex;
     const int job = career();
-    auto name = child<engine::Label>(cell, "lblName");
+    auto name = rightWeaponTabChild<engine::Label>(cell, "lblName");
     name->setText(std::string(c->getNameByCareer(job).value_or("")));
     Color::setLabelColor(*name, owned ? kOwnedNameColor : kLockedNameColor);
     const std::string icon = URLManager::getRightWeaponIconURL(std::to_string(job), std::to_string(c->getTid()));
     const double flip = mHand == Hand::Left ? -1 : 1;
     for (const char* pic : {"imgWeaponIcon", "imgMask"}) {
-        auto p = child<engine::Picture>(cell, pic);
+        auto p = rightWeaponTabChild<engine::Picture>(cell, pic);
         p->loadTexture(icon);
         p->setScaleX(flip * std::abs(p->getScale().x));
     }
-    child(cell, "imgMask")->setVisible(!owned);
-    child(cell, "lockIcon")->setVisible(!owned);
-    child(cell, "selectedImg")->setVisible(selected);
+    rightWeaponTabChild(cell, "imgMask")->setVisible(!owned);
+    rightWeaponTabChild(cell, "lockIcon")->setVisible(!owned);
+    rightWeaponTabChild(cell, "selectedImg")->setVisible(selected);
     for (const char* part : {"content", "conRedPoint"}) {
-        auto p = child(cell, part);
+        auto p = rightWeaponTabChild(cell, part);
         p->setPosition(p->getPosition().x, selected ? -5 : 10);
     }
-    child(cell, "wearImg")->setVisible(c->getTid() == mModel->getFigureTid());
-    setBadge(child(cell, "conRedPoint"), mLvSet.count(c->getTid()) || mStarSet.count(c->getTid()));
+    rightWeaponTabChild(cell, "wearImg")->setVisible(c->getTid() == mModel->getFigureTid());
+    setBadge(rightWeaponTabChild(cell, "conRedPoint"), mLvSet.count(c->getTid()) || mStarSet.count(c->getTid()));
     cell->setParam("index", int64_t(index));
 }
 
@@ -462,7 +458,7 @@ void RightWeaponTab::onCellEnter(const engine::WidgetEvent& e) {
 
 void RightWeaponTab::onCellLeave(const engine::WidgetEvent& e) {
     if (e.item) {
-        ThingTipIcon::hide(child(e.item, "conRedPoint"));
+        ThingTipIcon::hide(rightWeaponTabChild(e.item, "conRedPoint"));
     }
 }
 
@@ -649,16 +645,16 @@ void RightWeaponTab::checkRedPoints() {
     auto anyOf = [](GrowWeaponManager& m) {
         return !m.getCanStarUpDic().empty() || !m.getIsCanLvUpDic().empty() || !m.getCanActiveDic().empty();
     };
-    setBadge(getWidget("btnTabRight"), anyOf(rightHand()));
-    setBadge(getWidget("btnTabLeft"), anyOf(leftHand()) || flags().getFlagValue(int(F::LeftWeapon)),
-             flags().getNewStr(int(F::LeftWeapon)));
+    setBadge(getWidget("btnTabRight"), anyOf(service<GrowRightWeaponManager>()));
+    setBadge(getWidget("btnTabLeft"), anyOf(service<GrowLeftWeaponManager>()) || service<NewOpenTipManager>().getFlagValue(int(F::LeftWeapon)),
+             service<NewOpenTipManager>().getNewStr(int(F::LeftWeapon)));
     redrawCells();
-    setBadge(getWidget("btnSoul"), !rightHand().getCanUseSoulDic().empty() || flags().getFlagValue(int(F::RightWeaponSoul)),
-             flags().getNewStr(int(F::RightWeaponSoul)));
+    setBadge(getWidget("btnSoul"), !service<GrowRightWeaponManager>().getCanUseSoulDic().empty() || service<NewOpenTipManager>().getFlagValue(int(F::RightWeaponSoul)),
+             service<NewOpenTipManager>().getNewStr(int(F::RightWeaponSoul)));
     setBadge(getWidget("btnSpirit"),
-             !leftHand().getCanSpiritDic().empty() || !rightHand().getCanSpiritDic().empty() ||
-                 flags().getFlagValue(int(F::RightWeaponSprit)),
-             flags().getNewStr(int(F::RightWeaponSprit)));
+             !service<GrowLeftWeaponManager>().getCanSpiritDic().empty() || !service<GrowRightWeaponManager>().getCanSpiritDic().empty() ||
+                 service<NewOpenTipManager>().getFlagValue(int(F::RightWeaponSprit)),
+             service<NewOpenTipManager>().getNewStr(int(F::RightWeaponSprit)));
     if (hasList) {
         setBadge(getWidget("btnStarUp"), mStarSet.count(tid) || mActiveSet.count(tid));
         setBadge(getWidget("btnLvUp"), mLvSet.count(tid) > 0);
@@ -699,8 +695,8 @@ void RightWeaponTab::setTab(int subTab) {
     if (mSubTabEffect) {
         mSubTabEffect->setPosition(on->getPosition().x, on->getPosition().y + kSubTabEffectDy);
     }
-    Color::setLabelColor(*child<engine::Label>(lvBtn, "lab"), lv ? kSelectedColor : kNotSelectedColor);
-    Color::setLabelColor(*child<engine::Label>(starBtn, "lab"), lv ? kNotSelectedColor : kSelectedColor);
+    Color::setLabelColor(*rightWeaponTabChild<engine::Label>(lvBtn, "lab"), lv ? kSelectedColor : kNotSelectedColor);
+    Color::setLabelColor(*rightWeaponTabChild<engine::Label>(starBtn, "lab"), lv ? kNotSelectedColor : kSelectedColor);
     if (subTab != previous) {
         if (auto e = app().modules().get<UIEffectManager>().play(lv ? kToLvEffect : kToStarEffect,
                                                                  getWidget("conBtns"))) {
@@ -719,14 +715,14 @@ void RightWeaponTab::drawAttRows() {
             continue;
         }
         const KeyValueVo& cur = mCurAttList[i];
-        child<engine::Label>(row, "lblAttType")->setText(attName(cur));
-        child<engine::Label>(row, "lblAttVal")->setText(attValue(cur.getKey(), cur.getValue()));
+        rightWeaponTabChild<engine::Label>(row, "lblAttType")->setText(attName(cur));
+        rightWeaponTabChild<engine::Label>(row, "lblAttVal")->setText(rightWeaponTabAttValue(cur.getKey(), cur.getValue()));
         const bool next = i < mNextAttList.size();
-        child(row, "imgNext")->setVisible(next);
-        auto nextLab = child<engine::Label>(row, "lblNextAttVal");
+        rightWeaponTabChild(row, "imgNext")->setVisible(next);
+        auto nextLab = rightWeaponTabChild<engine::Label>(row, "lblNextAttVal");
         nextLab->setVisible(next);
         if (next) {
-            nextLab->setText(attValue(cur.getKey(), mNextAttList[i].getValue() - cur.getValue()));
+            nextLab->setText(rightWeaponTabAttValue(cur.getKey(), mNextAttList[i].getValue() - cur.getValue()));
         }
     }
 }
@@ -785,7 +781,7 @@ void RightWeaponTab::updateLvUpCon() {
             const WeaponStarUpBaseVo* star = mModel->getStarUpBaseVoByTidAndStar(w->getTid(), v->getStar());
             const bool capped = star && v->getLevel() == star->getCanMaxLimit();
             setGray(*btn, capped);
-            child<engine::Label>(btn, "lab")->setText(capped ? LanguageUtil::getLanguage(kNeedStarText, v->getStar() + 1)
+            rightWeaponTabChild<engine::Label>(btn, "lab")->setText(capped ? LanguageUtil::getLanguage(kNeedStarText, v->getStar() + 1)
                                                              : LanguageUtil::getLanguage(kLvUpText));
         }
     } else {
@@ -809,7 +805,7 @@ void RightWeaponTab::updateLvUpCon() {
         } else if (mShowSpeLv < FigureConst::SpeAttLvList.back()) {
             const WeaponLvUpBaseVo* next = mModel->getLvUpBaseVoByTidAndLv(w->getTid(), mNextSpeLv);
             const std::string value = next && !next->getSpeAttList().empty()
-                                          ? attValue(next->getSpeAttList().front().getKey(),
+                                          ? rightWeaponTabAttValue(next->getSpeAttList().front().getKey(),
                                                      next->getSpeAttList().front().getValue())
                                           : std::string();
             add = LanguageUtil::getLanguage(kRisesAtText, mNextSpeLv, value);
@@ -827,13 +823,13 @@ void RightWeaponTab::updateLvUpMaterial() {
         return;
     }
     const WeaponLvUpBaseVo* row = mModel->getLvUpBaseVoByTidAndLv(w->getTid(), v->getLevel());
-    const int64_t have = bagCount(w->getMaterialTid());
+    const int64_t have = rightWeaponTabBagCount(w->getMaterialTid());
     if (mLvGrid.grid) {
         mLvGrid.grid->setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(w->getMaterialTid()),
                                            have);
         mLvGrid.grid->setIsShowNumLabel(false);
     }
-    getWidget("conLvBtn")->seek<engine::RichLabel>("lblCout")->setText(countText(have, row ? row->getNeedCount() : 0));
+    getWidget("conLvBtn")->seek<engine::RichLabel>("lblCout")->setText(rightWeaponTabCountText(have, row ? row->getNeedCount() : 0));
 }
 
 void RightWeaponTab::updateStarUpCon() {
@@ -887,7 +883,7 @@ void RightWeaponTab::updateStarUpCon() {
         }
         if (next && !next->getRareAttList().empty()) {
             const KeyValueVo& nr = next->getRareAttList().front();
-            lblAdd->setText("(" + LanguageUtil::getLanguage(kNextRareText, attValue(nr.getKey(), nr.getValue())) + ")");
+            lblAdd->setText("(" + LanguageUtil::getLanguage(kNextRareText, rightWeaponTabAttValue(nr.getKey(), nr.getValue())) + ")");
         }
     }
     mCurAttList = row->getAttList();
@@ -902,12 +898,12 @@ void RightWeaponTab::updateStarUpCon() {
         imgMax->setVisible(false);
         btn->setVisible(true);
         grid->setVisible(true);
-        child<engine::Label>(btn, "lab")->setText(LanguageUtil::getLanguage(kActivateText));
+        rightWeaponTabChild<engine::Label>(btn, "lab")->setText(LanguageUtil::getLanguage(kActivateText));
     } else {
         imgMax->setVisible(atMax);
         btn->setVisible(!atMax);
         grid->setVisible(!atMax);
-        child<engine::Label>(btn, "lab")->setText(LanguageUtil::getLanguage(kAdvanceText));
+        rightWeaponTabChild<engine::Label>(btn, "lab")->setText(LanguageUtil::getLanguage(kAdvanceText));
     }
     const std::optional<int64_t> skillId = row->getSkillId(career());
     const SkillBaseVo* skill = skillId ? app().modules().get<SkillManager>().getSkillBaseVoByTid(*skillId) : nullptr;
@@ -925,14 +921,14 @@ void RightWeaponTab::updateStarUpMaterial() {
     }
     const WeaponVo* v = ownedOf(w);
     const std::optional<int64_t> item = w->getActiveItemByCareer(career());
-    const int64_t have = item ? bagCount(*item) : 0;
+    const int64_t have = item ? rightWeaponTabBagCount(*item) : 0;
     const WeaponStarUpBaseVo* row = mModel->getStarUpBaseVoByTidAndStar(w->getTid(), v ? v->getStar() : 1);
     if (mStarGrid.grid) {
         mStarGrid.grid->setDataByPropsBaseVo(item ? app().modules().get<PropsManager>().getPropsBaseVoByTid(*item) : nullptr,
                                              have);
         mStarGrid.grid->setIsShowNumLabel(false);
     }
-    getWidget("conStarBtn")->seek<engine::RichLabel>("lblCout")->setText(countText(have, row ? row->getStarNum() : 0));
+    getWidget("conStarBtn")->seek<engine::RichLabel>("lblCout")->setText(rightWeaponTabCountText(have, row ? row->getStarNum() : 0));
 }
 
 void RightWeaponTab::onBtnLvUpHandler() {
@@ -950,7 +946,7 @@ void RightWeaponTab::onBtnLvUpHandler() {
     if (!row) {
         return;
     }
-    if (bagCount(w->getMaterialTid()) < row->getNeedCount()) {
+    if (rightWeaponTabBagCount(w->getMaterialTid()) < row->getNeedCount()) {
         PropsConst::openPropsTipsAndAccess(w->getMaterialTid());
         return;
     }
@@ -964,7 +960,7 @@ void RightWeaponTab::onBtnStarUpHandler() {
     }
     const WeaponVo* v = ownedOf(w);
     const std::optional<int64_t> item = w->getActiveItemByCareer(career());
-    const int64_t count = item ? bagCount(*item) : 0;
+    const int64_t count = item ? rightWeaponTabBagCount(*item) : 0;
     if (v) {
         if (v->getStar() >= w->getStarMax()) {
             return;

@@ -32,18 +32,14 @@ namespace {
 
 namespace F = ModuleOpenConst::FunctionId;
 
-AppContext& app() { return AppContext::current(); }
-GrowRightWeaponManager& rightHand() { return app().modules().get<GrowRightWeaponManager>(); }
-GrowLeftWeaponManager& leftHand() { return app().modules().get<GrowLeftWeaponManager>(); }
-bool isOpen(int64_t functionId) {
+bool weaponOverviewIsOpen(int64_t functionId) {
     const auto* unlock = app().modules().find<ModuleOpenManager>();
     return unlock && unlock->getIsModuleOpenByTid(functionId);
 }
-NewOpenTipManager& flags() { return app().modules().get<NewOpenTipManager>(); }
-std::string levelWord() { return LanguageUtil::getLanguage(WeaponOverview::kLevelWord); }
+std::string weaponOverviewLevelWord() { return LanguageUtil::getLanguage(WeaponOverview::kLevelWord); }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> child(const std::shared_ptr<engine::Widget>& parent, const std::string& name) {
+std::shared_ptr<T> weaponOverviewChild(const std::shared_ptr<engine::Widget>& parent, const std::string& name) {
     return parent ? parent->seek<T>(name) : nullptr;
 }
 
@@ -59,13 +55,12 @@ void WeaponOverview::configUI() {
 
 void WeaponOverview::hide() { mPanel->setVisible(false); }
 
-
 void WeaponOverview::show() {
     auto panel = mPanel;
     mPage.showFullScreenMaskView(panel);
     auto sv = panel->seek<engine::ScrollView>("sv");
     sv->jumpToTop();
-    GrowRightWeaponManager& m = rightHand();
+    GrowRightWeaponManager& m = service<GrowRightWeaponManager>();
     panel->seek<engine::Label>("fightLab")->setText(ExtendString::convertFightNumber(double(m.getTotalFight())));
     const auto& atts = m.getAttList();
     const auto& spes = m.getSpeAttList();
@@ -101,13 +96,13 @@ void WeaponOverview::show() {
         const SkillBaseVo* skill = app().modules().get<SkillManager>().getSkillBaseVoByTid(id);
         const WeaponSkillBaseVo* record = m.getSkillBaseVoById(id);
         if (!record) {
-            record = leftHand().getSkillBaseVoById(id);
+            record = service<GrowLeftWeaponManager>().getSkillBaseVoById(id);
         }
-        const std::string name = (skill ? skill->getName() : std::string()) + "  " + std::to_string(lv) + levelWord();
-        child<engine::RichLabel>(row, "skillLab")
+        const std::string name = (skill ? skill->getName() : std::string()) + "  " + std::to_string(lv) + weaponOverviewLevelWord();
+        weaponOverviewChild<engine::RichLabel>(row, "skillLab")
             ->setText(HtmlUtil::color(name, Color::getPropsColorStr(skill ? skill->getColor() : 0)));
-        child<engine::RichLabel>(row, "skillDecLab")->setText(FigureViewKit::weaponSkillDec(record, lv));
-        child<engine::Picture>(row, "skillIcon")
+        weaponOverviewChild<engine::RichLabel>(row, "skillDecLab")->setText(FigureViewKit::weaponSkillDec(record, lv));
+        weaponOverviewChild<engine::Picture>(row, "skillIcon")
             ->loadTexture(skill ? URLManager::getSkillIconByURL(skill->getIcon()) : std::string());
     }
     h += double(skills.size()) * kSkillRowH + 31;
@@ -126,31 +121,31 @@ void WeaponOverview::show() {
 }
 
 void WeaponOverview::updateLeftBtnsStatus() {
-    const bool sprit = isOpen(F::RightWeaponSprit);
+    const bool sprit = weaponOverviewIsOpen(F::RightWeaponSprit);
     mPage.getWidget("btnSpirit")->setVisible(sprit);
     auto soul = mPage.getWidget("btnSoul");
-    soul->setVisible(isOpen(F::RightWeaponSoul));
+    soul->setVisible(weaponOverviewIsOpen(F::RightWeaponSoul));
     soul->setPosition(soul->getPosition().x, sprit ? kSoulBtnY : kSoulBtnLowY);
 }
 
 void WeaponOverview::updateSoulBtnStatus() {
-    const bool usable = rightHand().isOpenSoul();
+    const bool usable = service<GrowRightWeaponManager>().isOpenSoul();
     auto soul = mPage.getWidget("btnSoul");
     soul->seekByName("imgLock")->setVisible(!usable);
     soul->seekByName("imgContent")->setOpacity(usable ? 1 : 0.7);
 }
 
 void WeaponOverview::onBtnSpiritClickHandler() {
-    flags().setFlagValue(int(F::RightWeaponSprit), false);
+    service<NewOpenTipManager>().setFlagValue(int(F::RightWeaponSprit), false);
     app().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SPIRIT_VIEW);
 }
 
 void WeaponOverview::onBtnSoulClickHandler() {
-    if (!rightHand().isOpenSoul()) {
+    if (!service<GrowRightWeaponManager>().isOpenSoul()) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kSoulLockedText));
         return;
     }
-    flags().setFlagValue(int(F::RightWeaponSoul), false);
+    service<NewOpenTipManager>().setFlagValue(int(F::RightWeaponSoul), false);
     app().globalEvents().dispatchEvent(Event::OPEN_WEAPON_SOUL_VIEW);
 }
 

@@ -10,10 +10,6 @@
 #include "game/figure/model/WingManager.h"
 #include "game/tip/PropsTipsConst.h"
 
-namespace {
-WingManager& wings() { return AppContext::current().modules().get<WingManager>(); }
-} // namespace
-
 void WingSkillTipsView::configUI() {
     GrowSkillTipsView::configUI();
     mBtn = getWidget<engine::Button>("btnOpt");
@@ -31,7 +27,7 @@ bool WingSkillTipsView::setData(const ViewArgs& args) {
     const auto* data = dataOf<TipsConst::GrowSkillTipsData>(args);
     mSkillId = data->skillId;
     mAction = Action::None;
-    const WingManager& m = wings();
+    const WingManager& m = service<WingManager>();
     const FigureSkillVo* skill = m.getSkillBaseVoById(mSkillId);
     if (skill && data->isManual) {
         if (skill->getSkillLv() == 0) {
@@ -51,7 +47,7 @@ bool WingSkillTipsView::setData(const ViewArgs& args) {
 }
 
 void WingSkillTipsView::onBtn() {
-    WingManager& m = wings();
+    WingManager& m = service<WingManager>();
     const FigureSkillVo* skill = m.getSkillBaseVoById(mSkillId);
     if (!skill) {
         return;

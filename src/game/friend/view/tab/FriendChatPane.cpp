@@ -57,20 +57,16 @@ constexpr int64_t kTooLongText = 2303;
 constexpr int64_t kClearAskText = 2217;
 constexpr int64_t kNoRemindText = 202;
 
-AppContext& app() { return AppContext::current(); }
-
 engine::Color4F colourOf(std::string_view text) {
     const Color::RGB c = Color::convertToRGB(std::string(text));
     return engine::Color4F{c.r, c.g, c.b, 1};
 }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget& w, std::string_view name) {
+std::shared_ptr<T> friendChatPanePart(const engine::Widget& w, std::string_view name) {
     return w.seek<T>(name);
 }
 
-ChatManager& chat() { return app().modules().get<ChatManager>(); }
-FriendManager& friends() { return app().modules().get<FriendManager>(); }
 int64_t ownId() { return app().modules().get<RoleManager>().getRoleBaseVo().getID(); }
 
 using ChatPaneParts::voiceSeconds;
@@ -150,7 +146,7 @@ void FriendChatTab::resetPane() {
 void FriendChatTab::setChatShow(bool cusNeedResetText, bool cusShowHistroyItem) {
     mHistoryItem->setVisible(false);
     mHistoryItem->removeFromParent();
-    const bool black = mNowChatPlayerId && friends().checkWasBlack(*mNowChatPlayerId);
+    const bool black = mNowChatPlayerId && service<FriendManager>().checkWasBlack(*mNowChatPlayerId);
     if (!mNowChatPlayerId || black) {
         cacheChatList();
         mChatArea->setVisible(false);
@@ -162,10 +158,10 @@ void FriendChatTab::setChatShow(bool cusNeedResetText, bool cusShowHistroyItem) 
     const int64_t id = *mNowChatPlayerId;
     std::shared_ptr<PlayerLivethingVo> record;
     std::string prefix;
-    if (auto friendVo = friends().getFriendDataById(id)) {
+    if (auto friendVo = service<FriendManager>().getFriendDataById(id)) {
         record = friendVo;
         prefix = LanguageUtil::getLanguage(kFriendPrefixText);
-    } else if (auto partner = chat().getPrivatePlayerById(id)) {
+    } else if (auto partner = service<ChatManager>().getPrivatePlayerById(id)) {
         record = partner;
     } else {
         record = app().modules().get<TeamManager>().getTeammateTotalDataById(id);
@@ -182,7 +178,7 @@ void FriendChatTab::setChatShow(bool cusNeedResetText, bool cusShowHistroyItem) 
 
     cacheChatList();
     // A copy: showing a message may not change the list under the walk.
-    const ChatManager::MessageList messages = chat().getPrivateMessageById(id);
+    const ChatManager::MessageList messages = service<ChatManager>().getPrivateMessageById(id);
     bool settled = !cusShowHistroyItem;
     std::optional<size_t> separator;
     for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
@@ -218,22 +214,22 @@ void FriendChatTab::placeHistoryItem(size_t index) {
 }
 
 void FriendChatTab::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
-    if (auto content = part<engine::RichLabel>(*cell, "labContent")) {
+    if (auto content = friendChatPanePart<engine::RichLabel>(*cell, "labContent")) {
         cell->setParam("contentWidth", content->getSize().width);
     }
     if (kind == CellKind::Hello) {
         return;
     }
     std::weak_ptr<engine::Widget> weak = cell;
-    if (auto content = part<engine::RichLabel>(*cell, "labContent")) {
+    if (auto content = friendChatPanePart<engine::RichLabel>(*cell, "labContent")) {
         content->setTouchEnabled(true);
         mWidgetConnections.push_back(
             content->connect(WE::LinkTouched, [](const engine::WidgetEvent& e) { LinkHelp::parseLinkValue(e.value); }));
     }
-    if (auto toText = part<engine::RichLabel>(*cell, "labVoiceToText")) {
+    if (auto toText = friendChatPanePart<engine::RichLabel>(*cell, "labVoiceToText")) {
         cell->setParam("toTextWidth", toText->getSize().width);
     }
-    if (auto head = part(*cell, "imgHead")) {
+    if (auto head = friendChatPanePart(*cell, "imgHead")) {
         head->setParam("scale_disabled", int64_t{1});
         if (kind == CellKind::Other) {
             head->setTouchEnabled(true);
@@ -245,7 +241,7 @@ void FriendChatTab::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
             }));
         }
     }
-    if (auto bar = part(*cell, "imgVoice")) {
+    if (auto bar = friendChatPanePart(*cell, "imgVoice")) {
         bar->setTouchEnabled(true);
         cell->setParam("voiceWidth", bar->getSize().width);
         mWidgetConnections.push_back(bar->connect(WE::Clicked, [weak](const engine::WidgetEvent&) {
@@ -254,7 +250,7 @@ void FriendChatTab::bindCell(const engine::Widget::Ptr& cell, CellKind kind) {
             if (!message || !message->isVoice) {
                 return;
             }
-            chat().markPlayed(message);
+            service<ChatManager>().markPlayed(message);
             // The controller fetches the file by its checked name; nothing is read here.
             app().globalEvents().dispatchEvent(Event::CHAT_PLAY_VOICE, message->params);
         }));
@@ -273,9 +269,9 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     engine::Widget::Ptr cell = mCells.take(static_cast<size_t>(kind));
     // Held as const everywhere; the widget parameter only stores it.
     cell->setParamObject<ChatVo>("data", std::const_pointer_cast<ChatVo>(record));
-    chat().markShown(record);
+    service<ChatManager>().markShown(record);
     if (kind == CellKind::Hello) {
-        auto content = part<engine::RichLabel>(*cell, "labContent");
+        auto content = friendChatPanePart<engine::RichLabel>(*cell, "labContent");
         content->setSize({cell->getParamReal("contentWidth"), content->getSize().height});
         content->setTextColor(colourOf(kHelloColour));
         content->setText(record->getContent(false));
@@ -286,17 +282,17 @@ void FriendChatTab::setMessage(const ChatManager::Record& record, bool cusIsNew)
     }
     ChatPaneParts::append(*mLvChat, mChatShowList, cell, follow);
     if (cusIsNew && mNowChatPlayerId) {
-        chat().readPrivateMessage(*mNowChatPlayerId);
+        service<ChatManager>().readPrivateMessage(*mNowChatPlayerId);
     }
 }
 
 void FriendChatTab::fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo& record) {
-    auto content = part<engine::RichLabel>(*cell, "labContent");
-    auto voiceArea = part(*cell, "voiceInfoArea");
-    auto bubble = part(*cell, "imgBubble");
+    auto content = friendChatPanePart<engine::RichLabel>(*cell, "labContent");
+    auto voiceArea = friendChatPanePart(*cell, "voiceInfoArea");
+    auto bubble = friendChatPanePart(*cell, "imgBubble");
     voiceArea->setVisible(record.isVoice);
     content->setVisible(!record.isVoice);
-    part<engine::Picture>(*cell, "imgHead")
+    friendChatPanePart<engine::Picture>(*cell, "imgHead")
         ->loadTexture(URLManager::getHeadIconURL(
             app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(record.playerHeadId)));
     double bubbleW = 0;
@@ -306,14 +302,14 @@ void FriendChatTab::fillPlayerCell(const engine::Widget::Ptr& cell, const ChatVo
         const int64_t seconds = voiceSeconds(record);
         const double width =
             std::max(kVoiceBarMin, static_cast<double>(seconds) / 60.0 * (full - kVoiceBarMin) + kVoiceBarMin);
-        auto bar = part(*cell, "imgVoice");
+        auto bar = friendChatPanePart(*cell, "imgVoice");
         bar->setSize({width, bar->getSize().height});
-        part<engine::Label>(*cell, "labVoiceTime")->setText(std::to_string(seconds) + "''");
-        auto toText = part<engine::RichLabel>(*cell, "labVoiceToText");
+        friendChatPanePart<engine::Label>(*cell, "labVoiceTime")->setText(std::to_string(seconds) + "''");
+        auto toText = friendChatPanePart<engine::RichLabel>(*cell, "labVoiceToText");
         toText->setSize({cell->getParamReal("toTextWidth"), toText->getSize().height});
         toText->setText(record.getContent(false));
-        if (auto icon = part<engine::Picture>(*cell, "imgVoiceIcon")) {
-            const ChatParamList& playing = chat().getNowVoiceParam();
+        if (auto icon = friendChatPanePart<engine::Picture>(*cell, "imgVoiceIcon")) {
+            const ChatParamList& playing = service<ChatManager>().getNowVoiceParam();
             if (!(playing && playing == record.params)) {
                 icon->loadTexture(kRestingVoiceIcon);
             }
@@ -361,7 +357,7 @@ void FriendChatTab::setChatPlayerIsOnline(bool online) {
 }
 
 void FriendChatTab::checkChatPlayerIsOnline() {
-    if (!mNowChatPlayerId || !getNowPage() || friends().checkIsFriend(*mNowChatPlayerId)) {
+    if (!mNowChatPlayerId || !getNowPage() || service<FriendManager>().checkIsFriend(*mNowChatPlayerId)) {
         return;
     }
     bool online = true;
@@ -428,7 +424,7 @@ void FriendChatTab::closeFaceView() { mFacePicker.close(); }
 // Clearing.
 
 void FriendChatTab::onClickClear() {
-    if (friends().getNoRemindClear()) {
+    if (service<FriendManager>().getNoRemindClear()) {
         clearConversation();
         return;
     }
@@ -441,7 +437,7 @@ void FriendChatTab::onClickClear() {
     data.yesCallback = [this] { clearConversation(); };
     data.checkBoxCallback = [](bool ticked) {
         if (ticked) {
-            friends().setNoRemindClear(true);
+            service<FriendManager>().setNoRemindClear(true);
         }
     };
     app().modules().get<Alert>().show(std::move(data));
@@ -451,7 +447,7 @@ void FriendChatTab::clearConversation() {
     if (!mNowChatPlayerId) {
         return;
     }
-    chat().clearPrivateMessageById(*mNowChatPlayerId);
+    service<ChatManager>().clearPrivateMessageById(*mNowChatPlayerId);
     setChatShow(false);
 }
 
@@ -493,8 +489,8 @@ void FriendChatTab::onNowPlayVoiceChange() { mVoice.onNowPlayVoiceChange(); }
 void FriendChatTab::animateVoice(const ChatParamList& playing) {
     for (const engine::Widget::Ptr& cell : mChatShowList) {
         const ChatManager::Record message = recordOfCell(*cell);
-        auto area = part(*cell, "voiceInfoArea");
-        auto icon = part<engine::Picture>(*cell, "imgVoiceIcon");
+        auto area = friendChatPanePart(*cell, "voiceInfoArea");
+        auto icon = friendChatPanePart<engine::Picture>(*cell, "imgVoiceIcon");
         if (!message || !area || !area->isVisible() || !icon || !icon->isVisible()) {
             continue;
         }

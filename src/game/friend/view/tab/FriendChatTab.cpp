@@ -41,7 +41,7 @@ namespace Group = FriendConsts::FriendGroup;
 
 constexpr const char* kPageSelected = "cab77a";
 constexpr const char* kPageNotSelected = "c6c4bb";
-constexpr const char* kOfflineName = "#ffffff";
+constexpr const char* kFriendChatTabOfflineName = "#ffffff";
 constexpr const char* kOtherFactionName = "#aa0000";
 constexpr const char* kOwnFactionName = "#d6c1a5";
 constexpr int64_t kNoRecentText = 2223;
@@ -49,26 +49,18 @@ constexpr int64_t kOfflineSuffixText = 60034;
 // Above every other child of the left area.
 constexpr int kPageEffectOrder = 999;
 
-AppContext& app() { return AppContext::current(); }
-
 // Null while the client shuts down.
-ModulesDefine* liveModules() {
-    AppContext* ctx = AppContext::currentOrNull();
-    return ctx ? ctx->modulesOrNull() : nullptr;
-}
 
-engine::Color4F colourOf(std::string_view text) {
+engine::Color4F friendChatTabColourOf(std::string_view text) {
     const Color::RGB c = Color::convertToRGB(std::string(text));
     return engine::Color4F{c.r, c.g, c.b, 1};
 }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget& w, std::string_view name) {
+std::shared_ptr<T> friendChatTabPart(const engine::Widget& w, std::string_view name) {
     return w.seek<T>(name);
 }
 
-FriendManager& friends() { return app().modules().get<FriendManager>(); }
-ChatManager& chat() { return app().modules().get<ChatManager>(); }
 TeamManager& team() { return app().modules().get<TeamManager>(); }
 int64_t ownCamp() { return app().modules().get<RoleManager>().getRoleBaseVo().getCampId(); }
 
@@ -127,21 +119,21 @@ void FriendChatTab::configUI() {
     mBtnPageContact->setParam("page", int64_t{Page::Contact});
     for (const auto& button : {mBtnPageRecent, mBtnPageContact}) {
         button->setParam("scale_disabled", int64_t{1});
-        part(*button, "imgLight")->setVisible(false);
+        friendChatTabPart(*button, "imgLight")->setVisible(false);
     }
     // Both lists end above the add-friend button.
     const double bottom = mBtnAddFriend->getScreenPosition().y;
     for (const auto& list : {mLvContact, mLvRecent}) {
         list->setSize({list->getSize().width, std::max(0.0, bottom - list->getScreenPosition().y)});
     }
-    part<engine::Label>(*mNoRecentArea, "labNoRecent")->setText(LanguageUtil::getLanguage(kNoRecentText));
+    friendChatTabPart<engine::Label>(*mNoRecentArea, "labNoRecent")->setText(LanguageUtil::getLanguage(kNoRecentText));
     for (int group : FriendConsts::getGroupList()) {
         auto button = std::dynamic_pointer_cast<engine::Button>(mTemplateGroupItem->clone());
         button->setVisible(true);
         button->setParam("type", int64_t{group});
         button->setParam("scale_disabled", int64_t{1});
-        part<engine::Label>(*button, "labTitle")->setText(FriendConsts::getGroupTitle(group));
-        part<engine::Label>(*button, "labTitle")->setTextColor(colourOf(BtnLblColor::NotSelected));
+        friendChatTabPart<engine::Label>(*button, "labTitle")->setText(FriendConsts::getGroupTitle(group));
+        friendChatTabPart<engine::Label>(*button, "labTitle")->setTextColor(friendChatTabColourOf(BtnLblColor::NotSelected));
         mLvContact->pushBackItem(button);
         mGroupBtnList[group] = button;
     }
@@ -176,7 +168,7 @@ void FriendChatTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
     using FE = FriendManager::LocalEvent;
     using CE = ChatManager::LocalEvent;
-    FriendManager& f = friends();
+    FriendManager& f = service<FriendManager>();
     f.addEventListener<&FriendChatTab::onFriendListChange>(FE::FRIEND_LIST_INIT, this);
     f.addEventListener<&FriendChatTab::onFriendListChange>(FE::FRIEND_LIST_CHANGE, this);
     f.addEventListener<&FriendChatTab::onFriendOnlineChange>(FE::FRIEND_ONLINE_CHANGE, this);
@@ -191,7 +183,7 @@ void FriendChatTab::addAllGlobalEventHandler() {
     t.addEventListener<&FriendChatTab::onTeammateListChange>(TeamManager::LocalEvent::TEAMMATE_TOTAL_LIST_CHANGE, this);
     t.addEventListener<&FriendChatTab::onTeammateOnlineChange>(TeamManager::LocalEvent::TEAMMATE_ONLINE_STATE_CHANGE,
                                                                this);
-    ChatManager& c = chat();
+    ChatManager& c = service<ChatManager>();
     c.addEventListener<&FriendChatTab::onPrivatePlayerListChange>(CE::PRIVATE_PLAYER_LIST_CHANGE, this);
     c.addEventListener<&FriendChatTab::onPrivateOnlineChange>(CE::PRIVATE_PLAYER_ONLINE_STATE_CHANGE, this);
     c.addEventListener<&FriendChatTab::onPrivateUnreadChange>(CE::PRIVATE_UNREAD_CHANGE, this);
@@ -236,13 +228,13 @@ void FriendChatTab::removeAllGlobalEventHandler() {
 
 void FriendChatTab::active(const ViewArgs& args) {
     View::active(args);
-    const auto& partners = chat().getPrivatePlayerList();
+    const auto& partners = service<ChatManager>().getPrivatePlayerList();
     if (!partners.empty()) {
         setChatId(partners.front()->getID(), true);
         setPage(mBtnPageRecent);
     } else {
         setPage(mBtnPageContact);
-        if (!friends().getFriendList().empty()) {
+        if (!service<FriendManager>().getFriendList().empty()) {
             setGroup(getGroupBtn(Group::Friend));
         }
         setChatShow(true, true);
@@ -289,8 +281,8 @@ void FriendChatTab::setPage(const std::shared_ptr<engine::Button>& button, bool 
         if (!b) {
             return;
         }
-        part(*b, "imgLight")->setVisible(on);
-        part<engine::Label>(*b, "labTitle")->setTextColor(colourOf(on ? kPageSelected : kPageNotSelected));
+        friendChatTabPart(*b, "imgLight")->setVisible(on);
+        friendChatTabPart<engine::Label>(*b, "labTitle")->setTextColor(friendChatTabColourOf(on ? kPageSelected : kPageNotSelected));
     };
     look(mNowPageBtn, false);
     mNowPageBtn = button;
@@ -331,7 +323,7 @@ engine::Widget::Ptr FriendChatTab::getItem() {
     engine::Widget::Ptr row = mTemplateItem->clone();
     row->setVisible(true);
     std::weak_ptr<engine::Widget> weak = row;
-    auto head = part(*row, "imgHead");
+    auto head = friendChatTabPart(*row, "imgHead");
     head->setParam("scale_disabled", int64_t{1});
     row->setTouchEnabled(true);
     // Bound once; each tap acts on the player the row shows at that moment.
@@ -379,22 +371,22 @@ void FriendChatTab::setItemInfo(const engine::Widget::Ptr& row, bool cusShowOffl
     if (!vo) {
         return;
     }
-    part<engine::Picture>(*row, "imgHead")
+    friendChatTabPart<engine::Picture>(*row, "imgHead")
         ->loadTexture(URLManager::getHeadIconURL(
             app().modules().get<RoleInfoManager>().getPlayerAvatarHeadIconResIdByTid(vo->getHeadIcon())));
-    part<engine::Picture>(*row, "imgSex")->loadTexture(URLManager::getSexIconURL(vo->getSex()));
-    auto name = part<engine::Label>(*row, "labName");
+    friendChatTabPart<engine::Picture>(*row, "imgSex")->loadTexture(URLManager::getSexIconURL(vo->getSex()));
+    auto name = friendChatTabPart<engine::Label>(*row, "labName");
     // A plain label: another player's name shows as written.
     name->setText(vo->getName());
-    part<engine::Label>(*row, "labLv")->setText(std::to_string(vo->getLevel()));
-    part<engine::Picture>(*row, "imgCamp")->loadTexture(std::string(CampConst::CampIcon(vo->getCampId())));
+    friendChatTabPart<engine::Label>(*row, "labLv")->setText(std::to_string(vo->getLevel()));
+    friendChatTabPart<engine::Picture>(*row, "imgCamp")->loadTexture(std::string(CampConst::CampIcon(vo->getCampId())));
     const bool online = vo->getIsOnline();
     name->setTextColor(
-        colourOf(!online ? kOfflineName : (vo->getCampId() == ownCamp() ? kOwnFactionName : kOtherFactionName)));
-    part(*row, "showArea")->setGrey(!online);
+        friendChatTabColourOf(!online ? kFriendChatTabOfflineName : (vo->getCampId() == ownCamp() ? kOwnFactionName : kOtherFactionName)));
+    friendChatTabPart(*row, "showArea")->setGrey(!online);
     const auto* friendVo = dynamic_cast<const FriendVo*>(vo.get());
     const int64_t offlineTime = friendVo ? friendVo->getOfflineTime() : 0;
-    auto last = part<engine::Label>(*row, "labLastOnline");
+    auto last = friendChatTabPart<engine::Label>(*row, "labLastOnline");
     const bool showLast = !online && cusShowOfflineTime && offlineTime != 0;
     last->setVisible(showLast);
     if (showLast) {
@@ -406,17 +398,17 @@ void FriendChatTab::setItemInfo(const engine::Widget::Ptr& row, bool cusShowOffl
 void FriendChatTab::setItemListSelectState() {
     for (const engine::Widget::Ptr& row : mItemList) {
         const auto vo = recordOfRow(*row);
-        part(*row, "imgSelectBg")->setVisible(vo && mNowChatPlayerId == vo->getID());
+        friendChatTabPart(*row, "imgSelectBg")->setVisible(vo && mNowChatPlayerId == vo->getID());
     }
 }
 
 void FriendChatTab::setRecentList() {
     removeAllItem();
     std::vector<engine::Widget::Ptr> rows;
-    for (const ChatManager::Player& partner : chat().getPrivatePlayerList()) {
+    for (const ChatManager::Player& partner : service<ChatManager>().getPrivatePlayerList()) {
         engine::Widget::Ptr row = getItem();
         row->setParamObject<PlayerLivethingVo>("data", partner);
-        const bool black = friends().checkWasBlack(partner->getID());
+        const bool black = service<FriendManager>().checkWasBlack(partner->getID());
         if (black) {
             partner->setIsOnline(false);
         }
@@ -442,11 +434,11 @@ void FriendChatTab::setGroup(const std::shared_ptr<engine::Button>& button) {
     }
     auto look = [](const std::shared_ptr<engine::Button>& b, bool open) {
         b->setState(open ? 1 : 0);
-        if (auto arrow = part<engine::StatePicture>(*b, "imgArrow")) {
+        if (auto arrow = friendChatTabPart<engine::StatePicture>(*b, "imgArrow")) {
             arrow->setState(open ? 1 : 0);
         }
-        part<engine::Label>(*b, "labTitle")
-            ->setTextColor(colourOf(open ? BtnLblColor::Selected : BtnLblColor::NotSelected));
+        friendChatTabPart<engine::Label>(*b, "labTitle")
+            ->setTextColor(friendChatTabColourOf(open ? BtnLblColor::Selected : BtnLblColor::NotSelected));
     };
     const bool wasOpen = button == mNowGroupBtn;
     if (mNowGroupBtn) {
@@ -463,7 +455,7 @@ void FriendChatTab::setGroupDataList() {
     removeAllItem();
     mContactItemArea->removeFromParent();
     if (const std::optional<int> group = getNowGroup()) {
-        const std::vector<std::shared_ptr<PlayerLivethingVo>> list = friends().getListByGroup(*group);
+        const std::vector<std::shared_ptr<PlayerLivethingVo>> list = service<FriendManager>().getListByGroup(*group);
         if (!list.empty()) {
             const int64_t camp = ownCamp();
             std::vector<engine::Widget::Ptr> rows;
@@ -474,7 +466,7 @@ void FriendChatTab::setGroupDataList() {
                     }
                     engine::Widget::Ptr row = getItem();
                     row->setParamObject<PlayerLivethingVo>("data", vo);
-                    setItemInfo(row, !friends().checkWasBlack(vo->getID()));
+                    setItemInfo(row, !service<FriendManager>().checkWasBlack(vo->getID()));
                     rows.push_back(row);
                 }
             };
@@ -500,10 +492,10 @@ void FriendChatTab::setGroupBtnTitle() {
 
 void FriendChatTab::setFriendGroupTitle() {
     if (auto b = getGroupBtn(Group::Friend)) {
-        part<engine::Label>(*b, "labTitle")
+        friendChatTabPart<engine::Label>(*b, "labTitle")
             ->setText(FriendConsts::getGroupTitle(Group::Friend) + " " +
-                      std::to_string(friends().getTotalOnlineFriend()) + "/" +
-                      std::to_string(friends().getFriendList().size()));
+                      std::to_string(service<FriendManager>().getTotalOnlineFriend()) + "/" +
+                      std::to_string(service<FriendManager>().getFriendList().size()));
     }
 }
 
@@ -511,7 +503,7 @@ void FriendChatTab::setTeamGroupTitle() {
     if (auto b = getGroupBtn(Group::RecentTeammate)) {
         const auto list = team().getTeammateTotalList();
         const auto online = std::count_if(list.begin(), list.end(), [](const auto& vo) { return vo->getIsOnline(); });
-        part<engine::Label>(*b, "labTitle")
+        friendChatTabPart<engine::Label>(*b, "labTitle")
             ->setText(FriendConsts::getGroupTitle(Group::RecentTeammate) + " " + std::to_string(online) + "/" +
                       std::to_string(list.size()));
     }
@@ -519,9 +511,9 @@ void FriendChatTab::setTeamGroupTitle() {
 
 void FriendChatTab::setBlackGroupTitle() {
     if (auto b = getGroupBtn(Group::Black)) {
-        part<engine::Label>(*b, "labTitle")
+        friendChatTabPart<engine::Label>(*b, "labTitle")
             ->setText(FriendConsts::getGroupTitle(Group::Black) + " 0/" +
-                      std::to_string(friends().getBlackList().size()));
+                      std::to_string(service<FriendManager>().getBlackList().size()));
     }
 }
 
@@ -535,19 +527,19 @@ void FriendChatTab::setChatId(std::optional<int64_t> id, bool cusShowHistroyItem
     setItemListSelectState();
     setChatShow(true, cusShowHistroyItem);
     if (id && mNowChatPlayerId == id) {
-        chat().readPrivateMessage(*id);
+        service<ChatManager>().readPrivateMessage(*id);
     }
 }
 
 void FriendChatTab::checkMessageUnreadTip() {
-    if (chat().checkPrivateHasUnread()) {
+    if (service<ChatManager>().checkPrivateHasUnread()) {
         ThingTipIcon::show(mBtnPageRecent, mBtnPageRecent->getSize().width - 12, 12);
     } else {
         ThingTipIcon::hide(mBtnPageRecent);
     }
     for (const engine::Widget::Ptr& row : mItemList) {
         const auto vo = recordOfRow(*row);
-        if (vo && chat().getPrivateUnreadNum(vo->getID()) > 0) {
+        if (vo && service<ChatManager>().getPrivateUnreadNum(vo->getID()) > 0) {
             ThingTipIcon::show(row, row->getSize().width - 16, 16);
         } else {
             ThingTipIcon::hide(row);
@@ -556,7 +548,7 @@ void FriendChatTab::checkMessageUnreadTip() {
 }
 
 void FriendChatTab::checkAddFriendThingtip() {
-    const size_t pending = friends().getApplyList().size();
+    const size_t pending = service<FriendManager>().getApplyList().size();
     if (pending > 0) {
         ThingTipIcon::show(mBtnAddFriend, mBtnAddFriend->getSize().width - 12, 12, static_cast<int64_t>(pending));
     } else {
@@ -573,7 +565,7 @@ void FriendChatTab::getOnlineState(std::optional<int> sourceType) {
     const int type = sourceType.value_or(isPage(Page::Recent) ? Source::FriendRecent : Source::TeammateTotal);
     std::vector<int64_t> ids;
     if (type == Source::FriendRecent) {
-        for (const ChatManager::Player& p : chat().getPrivatePlayerList()) {
+        for (const ChatManager::Player& p : service<ChatManager>().getPrivatePlayerList()) {
             ids.push_back(p->getID());
         }
     } else {
@@ -592,7 +584,7 @@ void FriendChatTab::onOnlineTimer() {
 
 std::vector<std::shared_ptr<PlayerLivethingVo>> FriendChatTab::pageList() const {
     if (isPage(Page::Recent)) {
-        const auto& partners = chat().getPrivatePlayerList();
+        const auto& partners = service<ChatManager>().getPrivatePlayerList();
         return {partners.begin(), partners.end()};
     }
     return team().getTeammateTotalList();
@@ -640,7 +632,7 @@ void FriendChatTab::onFriendAttChange(const int64_t& playerId) {
     for (const engine::Widget::Ptr& row : mItemList) {
         const auto vo = recordOfRow(*row);
         if (vo && vo->getID() == playerId) {
-            setItemInfo(row, !friends().checkWasBlack(playerId));
+            setItemInfo(row, !service<FriendManager>().checkWasBlack(playerId));
             break;
         }
     }
@@ -653,7 +645,7 @@ void FriendChatTab::onBlackPlayer(const int64_t& playerId) {
     if (mNowChatPlayerId != playerId) {
         return;
     }
-    chat().clearPrivateMessageById(playerId);
+    service<ChatManager>().clearPrivateMessageById(playerId);
     setChatShow(true);
 }
 

@@ -38,11 +38,10 @@ constexpr const char* kContentColour = "#c6c3ba";
 constexpr const char* kMailIdParam = "mailId";
 constexpr const char* kIndexParam = "index";
 
-AppContext& app() { return AppContext::current(); }
 MailManager& mail() { return app().modules().get<MailManager>(); }
 
 template <class T = engine::Widget>
-std::shared_ptr<T> part(const engine::Widget& cell, std::string_view name) {
+std::shared_ptr<T> friendMailTabPart(const engine::Widget& cell, std::string_view name) {
     auto w = cell.seek<T>(name);
     GAME_ASSERT(w != nullptr, "the widget is nil! " + std::string(name));
     return w;
@@ -177,12 +176,12 @@ void FriendMailTab::onListItemEnter(const engine::WidgetEvent& e) {
     const engine::Widget::Ptr& cell = e.item;
     cell->setParam(kMailIdParam, vo->getId());
     cell->setParam(kIndexParam, int64_t(e.index));
-    part<engine::Label>(*cell, "labTitle")->setText(vo->getTitle());
-    part<engine::Label>(*cell, "labSendTime")
+    friendMailTabPart<engine::Label>(*cell, "labTitle")->setText(vo->getTitle());
+    friendMailTabPart<engine::Label>(*cell, "labSendTime")
         ->setText(TimeUtil::timeConversion(vo->getSendTime(), "yy/mm/dd", TimeUtil::Zone::Device));
     // Computed at filling; a mail past its expiry shows no time left rather than a negative one.
     const int64_t left = std::max<int64_t>(0, vo->getExpireTime() - app().gameManager().getClientTime());
-    part<engine::Label>(*cell, "labLastTime")
+    friendMailTabPart<engine::Label>(*cell, "labLastTime")
         ->setText(LanguageUtil::getLanguage(kLastTimeText) + TimeUtil::secondChineseTime1(left));
     unbindEvent(cell, engine::WidgetEvents::Clicked);
     bindEvent(cell, engine::WidgetEvents::Clicked,
@@ -192,7 +191,7 @@ void FriendMailTab::onListItemEnter(const engine::WidgetEvent& e) {
                   }
               });
     const bool selected = mSelectId && *mSelectId == vo->getId();
-    part(*cell, "imgSelect")->setVisible(selected);
+    friendMailTabPart(*cell, "imgSelect")->setVisible(selected);
     if (selected && mSelectRow != cell) {
         mSelectRow = cell;
         mSelectVo = vo;
@@ -216,7 +215,7 @@ void FriendMailTab::onListItemLeave(const engine::WidgetEvent& e) {
         }
     }
     if (e.item == mSelectRow) {
-        part(*e.item, "imgSelect")->setVisible(false);
+        friendMailTabPart(*e.item, "imgSelect")->setVisible(false);
         mSelectRow.reset();
     }
 }
@@ -224,17 +223,17 @@ void FriendMailTab::onListItemLeave(const engine::WidgetEvent& e) {
 void FriendMailTab::refreshItemState(const engine::Widget::Ptr& cell, const MailVo& vo) {
     const bool unread = vo.getState() == S::UnRead;
     const bool taken = vo.getState() == S::WasGet;
-    part<engine::Picture>(*cell, "imgState")->loadTexture(unread ? "mail.StateIcon1.png" : "mail.StateIcon2.png");
-    auto expire = part<engine::Picture>(*cell, "imgExpire");
+    friendMailTabPart<engine::Picture>(*cell, "imgState")->loadTexture(unread ? "mail.StateIcon1.png" : "mail.StateIcon2.png");
+    auto expire = friendMailTabPart<engine::Picture>(*cell, "imgExpire");
     expire->setVisible(vo.getHasAttach());
     expire->loadTexture(taken ? "mail.ExpireIcon2.png" : "mail.ExpireIcon1.png");
-    auto title = part<engine::Label>(*cell, "labTitle");
+    auto title = friendMailTabPart<engine::Label>(*cell, "labTitle");
     Color::setLabelColor(*title, unread ? "#f0d493" : "#a7a5a6");
     const double opacity = unread ? 1 : 0.5;
     title->setOpacity(opacity);
-    part(*cell, "labSendTime")->setOpacity(opacity);
-    part(*cell, "labLastTime")->setOpacity(opacity);
-    part<engine::Picture>(*cell, "imgItemBg")->loadTexture(unread ? "mail.ItemBg.png" : "mail.ItemBg2.png");
+    friendMailTabPart(*cell, "labSendTime")->setOpacity(opacity);
+    friendMailTabPart(*cell, "labLastTime")->setOpacity(opacity);
+    friendMailTabPart<engine::Picture>(*cell, "imgItemBg")->loadTexture(unread ? "mail.ItemBg.png" : "mail.ItemBg2.png");
 }
 
 void FriendMailTab::setSelect(const engine::Widget::Ptr& cell) {
@@ -243,14 +242,14 @@ void FriendMailTab::setSelect(const engine::Widget::Ptr& cell) {
         return;
     }
     if (mSelectRow) {
-        part(*mSelectRow, "imgSelect")->setVisible(false);
+        friendMailTabPart(*mSelectRow, "imgSelect")->setVisible(false);
     }
     if (cell) {
         const std::optional<int64_t> id = intParam(*cell, kMailIdParam);
         mSelectRow = cell;
         mSelectVo = id ? mail().getVoById(*id) : nullptr;
         mSelectId = id;
-        part(*cell, "imgSelect")->setVisible(true);
+        friendMailTabPart(*cell, "imgSelect")->setVisible(true);
         setMailInfo();
     } else {
         mSelectRow.reset();
@@ -296,7 +295,7 @@ void FriendMailTab::onAttachItemEnter(const engine::WidgetEvent& e) {
     PropsGrid& grid = PropsGrid::getItem(e.item);
     grid.setDataByPropsVo(mSelectVo->getAttachList()[static_cast<size_t>(e.index)], std::nullopt);
     grid.setIsShowTopMask(taken);
-    part(*e.item, "icon")->setVisible(taken);
+    friendMailTabPart(*e.item, "icon")->setVisible(taken);
 }
 
 void FriendMailTab::onAttachItemLeave(const engine::WidgetEvent& e) {
@@ -353,7 +352,7 @@ void FriendMailTab::onDeleteMailBack(const std::vector<int64_t>&) {
     if (mSelectRow && !list.empty()) {
         const size_t pos = static_cast<size_t>(intParam(*mSelectRow, kIndexParam).value_or(0));
         mSelectId = pos < list.size() ? list[pos]->getId() : list.back()->getId();
-        part(*mSelectRow, "imgSelect")->setVisible(false);
+        friendMailTabPart(*mSelectRow, "imgSelect")->setVisible(false);
         mSelectRow.reset();
         setList(false);
     } else {

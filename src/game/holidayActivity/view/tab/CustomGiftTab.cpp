@@ -16,8 +16,6 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-HolidayActivityManager& model() { return app().modules().get<HolidayActivityManager>(); }
 
 constexpr int64_t kFreeName = 90001;
 constexpr int64_t kPaidName = 90002;
@@ -76,7 +74,7 @@ void CustomGiftTab::unbindAllEvents() {
 
 void CustomGiftTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&CustomGiftTab::draw>(HolidayActivityManager::LocalEvent::CUSTOM_GIDT_INFO_UPDATE, this);
+    service<HolidayActivityManager>().addEventListener<&CustomGiftTab::draw>(HolidayActivityManager::LocalEvent::CUSTOM_GIDT_INFO_UPDATE, this);
 }
 
 void CustomGiftTab::removeAllGlobalEventHandler() {
@@ -87,7 +85,7 @@ void CustomGiftTab::removeAllGlobalEventHandler() {
 }
 
 void CustomGiftTab::draw() {
-    const auto& rows = model().getDiyAwardActivityInfo();
+    const auto& rows = service<HolidayActivityManager>().getDiyAwardActivityInfo();
     if (!rows) {
         return;
     }
@@ -100,7 +98,7 @@ void CustomGiftTab::draw() {
 
 void CustomGiftTab::startCountdown() {
     mCountdown.stop();
-    const std::optional<int64_t> end = model().getEndTimeByActivityId(HolidayActivityConst::ActivityType::CustomGift);
+    const std::optional<int64_t> end = service<HolidayActivityManager>().getEndTimeByActivityId(HolidayActivityConst::ActivityType::CustomGift);
     auto label = getWidget<engine::RichLabel>("labTime");
     if (!end) {
         label->setVisible(false);
@@ -179,7 +177,7 @@ void CustomGiftTab::releaseCell(const engine::Widget::Ptr& cell) {
 void CustomGiftTab::onRowButton(const CustomGiftVo& row) {
     auto& events = app().globalEvents();
     if (row.getDiyCount() == 0) {
-        model().setSelectedChooseGiftIdAndPos(row.getId(), 0);
+        service<HolidayActivityManager>().setSelectedChooseGiftIdAndPos(row.getId(), 0);
         events.dispatchEvent(Event::SEND_DIY_AWARD_CHOOSE, row.getId());
     } else if (row.getDirectPurchaseGiftId() == 0) {
         events.dispatchEvent(Event::SEND_DIY_AWARD_AWARD_GET, row.getId());
@@ -189,6 +187,6 @@ void CustomGiftTab::onRowButton(const CustomGiftVo& row) {
 }
 
 void CustomGiftTab::chooseForSlot(int64_t rowId, int slot) {
-    model().setSelectedChooseGiftIdAndPos(rowId, slot);
+    service<HolidayActivityManager>().setSelectedChooseGiftIdAndPos(rowId, slot);
     app().globalEvents().dispatchEvent(Event::SEND_DIY_AWARD_CHOOSE, rowId);
 }

@@ -27,8 +27,6 @@
 #include "game/tip/TipsHelper.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-MoonCardManager& model() { return app().modules().get<MoonCardManager>(); }
 MoonCardController& controller() { return app().modules().get<MoonCardController>(); }
 constexpr std::string_view kPray = "pray";
 constexpr const char* kWishSound = "ui_qf_getqzb";
@@ -70,7 +68,7 @@ void BlessingTab::bindAllEvents() {
 
 void BlessingTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&BlessingTab::onRefreshWish>(MoonCardManager::LocalEvent::REFRESH_WISH_VIEW, this);
+    service<MoonCardManager>().addEventListener<&BlessingTab::onRefreshWish>(MoonCardManager::LocalEvent::REFRESH_WISH_VIEW, this);
 }
 
 void BlessingTab::removeAllGlobalEventHandler() {
@@ -83,7 +81,7 @@ void BlessingTab::removeAllGlobalEventHandler() {
 }
 
 void BlessingTab::onRefreshWish() {
-    const MoonCardManager::WishData w = model().getWishData();
+    const MoonCardManager::WishData w = service<MoonCardManager>().getWishData();
     const int64_t u = w.usedTimes;
     const int64_t m = w.maxTimes;
     auto btnFree = getWidget("btnFree");
@@ -118,7 +116,7 @@ void BlessingTab::onRefreshWish() {
     } else {
         btnEnd->setVisible(true);
     }
-    setText(btnEnd->seekByName("lblBtnDesc"), LanguageUtil::getLanguage(model().isMaxWishNum() ? 65015 : 65016));
+    setText(btnEnd->seekByName("lblBtnDesc"), LanguageUtil::getLanguage(service<MoonCardManager>().isMaxWishNum() ? 65015 : 65016));
 }
 
 void BlessingTab::startFreeCountdown(double seconds) {
@@ -128,7 +126,7 @@ void BlessingTab::startFreeCountdown(double seconds) {
     if (mLeft <= 0) {
         return; // none running: nothing is asked
     }
-    mFreeAtStart = model().getWishData().freeTimes;
+    mFreeAtStart = service<MoonCardManager>().getWishData().freeTimes;
     mCountdown = setTimer(1, [this] { tickCountdown(); });
     tickCountdown();
 }
@@ -169,7 +167,7 @@ void BlessingTab::onClickBuy(bool paid) {
     mEndTimer = setTimer(kEffectSeconds, [this] { endEffectNow(); });
     app().globalEvents().dispatchEvent(Event::EXCHANGE_TAVRIN_COIN_EFFECT_START);
     if (paid) {
-        const cfg::View row = ConfigManager::getConfig(kPray, model().getWishData().usedTimes + 1);
+        const cfg::View row = ConfigManager::getConfig(kPray, service<MoonCardManager>().getWishData().usedTimes + 1);
         if (!row) {
             return;
         }
@@ -185,7 +183,7 @@ void BlessingTab::onClickBuy(bool paid) {
 
 void BlessingTab::onClickEnd() {
     auto caption = getWidget("btnEnd")->seekByName("lblBtnDesc");
-    if (model().isMaxWishNum()) {
+    if (service<MoonCardManager>().isMaxWishNum()) {
         app().game().ui().open("BlessingTips", nullptr, 1);
         setText(caption, LanguageUtil::getLanguage(65015));
     } else {

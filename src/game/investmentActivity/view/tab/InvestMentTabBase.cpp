@@ -25,8 +25,6 @@
 
 namespace {
 using namespace InvestmentActivityConst;
-AppContext& app() { return AppContext::current(); }
-InvestmentActivityManager& model() { return app().modules().get<InvestmentActivityManager>(); }
 constexpr const char* kIdParam = "investEntryId";
 constexpr const char* kClaimableParam = "investClaimable";
 constexpr const char* kDim = "#c6c4bb";
@@ -283,12 +281,12 @@ const InvestMentTabBase::Kind& LayBossInvestMentTab::kind() const {
 }
 
 std::vector<InvestMentTabBase::Entry> LayBossInvestMentTab::entries() const {
-    return entriesOf(model().getLayBossConfigList(), true);
+    return entriesOf(service<InvestmentActivityManager>().getLayBossConfigList(), true);
 }
 InvestMentTabBase::RowState LayBossInvestMentTab::stateOf(int64_t id) const {
-    return toRow(model().getLayBossGiftIsGetStateById(id));
+    return toRow(service<InvestmentActivityManager>().getLayBossGiftIsGetStateById(id));
 }
-bool LayBossInvestMentTab::tokenHeld() const { return model().getLayBossTokenIsActive() == tokenState::isGet; }
+bool LayBossInvestMentTab::tokenHeld() const { return service<InvestmentActivityManager>().getLayBossTokenIsActive() == tokenState::isGet; }
 void LayBossInvestMentTab::claim(int64_t id) const {
     app().globalEvents().dispatchEvent(Event::GET_LAY_BOSS_INVESTMENT_GIFT, id);
 }
@@ -338,12 +336,12 @@ const InvestMentTabBase::Kind& TowerInvestMentTab::kind() const {
 }
 
 std::vector<InvestMentTabBase::Entry> TowerInvestMentTab::entries() const {
-    return entriesOf(model().getTowerBossConfigList(), false);
+    return entriesOf(service<InvestmentActivityManager>().getTowerBossConfigList(), false);
 }
 InvestMentTabBase::RowState TowerInvestMentTab::stateOf(int64_t id) const {
-    return toRow(model().getTowerBossGiftIsGetStateById(id));
+    return toRow(service<InvestmentActivityManager>().getTowerBossGiftIsGetStateById(id));
 }
-bool TowerInvestMentTab::tokenHeld() const { return model().getTowerBossTokenIsActive() == tokenState::isGet; }
+bool TowerInvestMentTab::tokenHeld() const { return service<InvestmentActivityManager>().getTowerBossTokenIsActive() == tokenState::isGet; }
 void TowerInvestMentTab::claim(int64_t id) const {
     app().globalEvents().dispatchEvent(Event::GET_TOWER_BOSS_INVESTMENT_GIFT, id);
 }

@@ -25,8 +25,6 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-MoonCardManager& model() { return app().modules().get<MoonCardManager>(); }
 constexpr int64_t kDaySeconds = 86400;
 constexpr std::array<int64_t, 2> kIconEffects{42012, 42013};
 constexpr std::array<const char*, 2> kBuyButtons{"btn30", "btn98"};
@@ -38,7 +36,7 @@ void setRich(const engine::Widget::Ptr& root, const char* name, const std::strin
     root->seek<engine::RichLabel>(name)->setText(text);
 }
 void setBenefits(const engine::Widget::Ptr& root, int cardType, bool held) {
-    const MoonCardManager& m = model();
+    const MoonCardManager& m = service<MoonCardManager>();
     setRich(root, "richDesc1", LanguageUtil::getLanguage(held ? 14308 : 14303, m.getDescNum(cardType).value_or(0)));
     setRich(root, "richDesc2", LanguageUtil::getLanguage(held ? 14311 : 14310, m.getFreeNum(cardType).value_or(0)));
     setRich(root, "richDesc3", LanguageUtil::getLanguage(held ? 14313 : 14312, m.getPayNum(cardType).value_or(0)));
@@ -53,7 +51,7 @@ void MoonCardTab::configUI() {
 
 void MoonCardTab::active(const ViewArgs& args) {
     View::active(args);
-    const MoonCardManager& m = model();
+    const MoonCardManager& m = service<MoonCardManager>();
     for (int type = 1; type <= 2; ++type) {
         const engine::Widget::Ptr& root = mPanels[index(type)].root;
         setText(root, "labNowGet", LanguageUtil::getLanguage(14306, m.getGoodsNow(type).value_or(0)));
@@ -92,7 +90,7 @@ void MoonCardTab::bindAllEvents() {
 
 void MoonCardTab::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    model().addEventListener<&MoonCardTab::refrehPanel>(MoonCardManager::LocalEvent::REFRESH_MAIN_VIEW, this);
+    service<MoonCardManager>().addEventListener<&MoonCardTab::refrehPanel>(MoonCardManager::LocalEvent::REFRESH_MAIN_VIEW, this);
 }
 
 void MoonCardTab::removeAllGlobalEventHandler() {
@@ -112,7 +110,7 @@ void MoonCardTab::refrehPanel() {
     }
     std::array<bool, 2> held{false, false};
     std::array<bool, 2> giftOpen{false, false};
-    for (const auto& [type, card] : model().getMoonCardData()) {
+    for (const auto& [type, card] : service<MoonCardManager>().getMoonCardData()) {
         const size_t i = index(type);
         Panel& panel = mPanels[i];
         giftOpen[i] = card.getGifState() == 0;
@@ -168,7 +166,7 @@ void MoonCardTab::stopCountdown(Panel& panel) {
 }
 
 void MoonCardTab::onClickBuy(int cardType) {
-    const ChargeGiftVo* goods = model().getMoonCardCharge(cardType);
+    const ChargeGiftVo* goods = service<MoonCardManager>().getMoonCardCharge(cardType);
     if (!goods) {
         return; // the goods have not arrived yet
     }

@@ -21,8 +21,6 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-MoonCardManager& model() { return app().modules().get<MoonCardManager>(); }
 constexpr const char* kGoodsParam = "offerGoodsId";
 constexpr double kSlideFrom = -600;
 constexpr double kSlideTo = 8;
@@ -241,7 +239,7 @@ void PreferentialTabBase::fillRewards(Row& row, const OfferRecord& offer, bool b
 
 void PreferentialTabBase::onTimeUpdate() {
     stopCountdown();
-    const std::optional<int64_t> at = model().getPreferentialTime(kind().countdownId);
+    const std::optional<int64_t> at = service<MoonCardManager>().getPreferentialTime(kind().countdownId);
     if (!at) {
         return;
     }
@@ -281,10 +279,10 @@ const PreferentialTabBase::Kind& WeekPreferentialTab::kind() const {
     return k;
 }
 const std::optional<std::vector<OfferRecord>>& WeekPreferentialTab::offers() const {
-    return model().getWeekPreferentialInfo();
+    return service<MoonCardManager>().getWeekPreferentialInfo();
 }
-bool WeekPreferentialTab::newFlag() const { return model().getWeekPreferentialInfoNewState(); }
-void WeekPreferentialTab::clearNewFlag() { model().setWeekPreferentialInfoNewState(false); }
+bool WeekPreferentialTab::newFlag() const { return service<MoonCardManager>().getWeekPreferentialInfoNewState(); }
+void WeekPreferentialTab::clearNewFlag() { service<MoonCardManager>().setWeekPreferentialInfoNewState(false); }
 void WeekPreferentialTab::addAllGlobalEventHandler() {
     PreferentialTabBase::addAllGlobalEventHandler();
     addGlobalEventHandler<&WeekPreferentialTab::onRedraw>(Event::WEEK_PREFERENTIAL_BUY_UPDAYE);
@@ -296,10 +294,10 @@ const PreferentialTabBase::Kind& MoonPreferentialTab::kind() const {
     return k;
 }
 const std::optional<std::vector<OfferRecord>>& MoonPreferentialTab::offers() const {
-    return model().getMoonPreferentialInfo();
+    return service<MoonCardManager>().getMoonPreferentialInfo();
 }
-bool MoonPreferentialTab::newFlag() const { return model().getMoonPreferentialInfoNewState(); }
-void MoonPreferentialTab::clearNewFlag() { model().setMoonPreferentialInfoNewState(false); }
+bool MoonPreferentialTab::newFlag() const { return service<MoonCardManager>().getMoonPreferentialInfoNewState(); }
+void MoonPreferentialTab::clearNewFlag() { service<MoonCardManager>().setMoonPreferentialInfoNewState(false); }
 void MoonPreferentialTab::addAllGlobalEventHandler() {
     PreferentialTabBase::addAllGlobalEventHandler();
     addGlobalEventHandler<&MoonPreferentialTab::onRedraw>(Event::MOON_PREFERENTIAL_BUY_UPDAYE);
@@ -311,7 +309,7 @@ const PreferentialTabBase::Kind& FlashSaleTab::kind() const {
     return k;
 }
 const std::optional<std::vector<OfferRecord>>& FlashSaleTab::offers() const {
-    return model().getFlashPreferentialInfo();
+    return service<MoonCardManager>().getFlashPreferentialInfo();
 }
 void FlashSaleTab::addAllGlobalEventHandler() {
     PreferentialTabBase::addAllGlobalEventHandler();

@@ -27,7 +27,6 @@
 #include "game/skill/model/vo/FightSkillVo.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 constexpr engine::Vector2 kFlyTextAt{138, 4};
 } // namespace
 

@@ -21,10 +21,6 @@
 #include "game/scene/URLManager.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 void CounterAttackTipView::active(const ViewArgs& args) {
     View::active(args);
     mHasClick = false;

@@ -18,10 +18,8 @@
 #include "game/scene/SceneEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-RoleManager& roles() { return app().modules().get<RoleManager>(); }
 void setStep(LivethingConst::FlyStep step, int y) {
-    roles().getRoleBaseVo().setFlyStep(step);
+    service<RoleManager>().getRoleBaseVo().setFlyStep(step);
     app().modules().get<RoleMoveOperateManager>().saveYMoveDirection(y);
 }
 } // namespace
@@ -65,7 +63,7 @@ void FlyView::bindAllEvents() {
 
 void FlyView::addAllGlobalEventHandler() {
     View::addAllGlobalEventHandler();
-    auto& vo = roles().getRoleBaseVo();
+    auto& vo = service<RoleManager>().getRoleBaseVo();
     vo.addEventListener<&FlyView::onFlyAreaStateChangeHandler>(LivethingVoEvent::FLYING_STATE_CHANGE, this);
     vo.addEventListener<&FlyView::onLevelChangeHandler>(LivethingVoEvent::LEVEL_CHANGE, this);
     vo.addEventListener<&FlyView::onStateChangeHandler>(LivethingVoEvent::MAKE_UP_CHANGE, this);
@@ -99,7 +97,7 @@ void FlyView::onFlyAreaStateChangeHandler() {
 }
 
 void FlyView::onFlyBtnClickHandler() {
-    auto& r = roles();
+    auto& r = service<RoleManager>();
     if (r.getHorseOptionLock()) {
         return;
     }
@@ -123,12 +121,12 @@ void FlyView::showFlyBtnState() {
     mFlyArea->setVisible(false);
     if (app().modules().get<FlyController>().canShowFlyView()) {
         mFlyArea->setVisible(true);
-        mOptionArea->setVisible(roles().getRoleBaseVo().getIsFlying());
+        mOptionArea->setVisible(service<RoleManager>().getRoleBaseVo().getIsFlying());
     }
 }
 
 bool FlyView::touchAllowed() const {
-    const auto& r = roles();
+    const auto& r = service<RoleManager>();
     return !r.getHorseOptionLock() && r.getRoleBaseVo().getIsFlying();
 }
 

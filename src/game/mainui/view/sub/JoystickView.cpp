@@ -14,7 +14,6 @@
 #include "game/mainui/model/JoystickManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 JoystickManager& joystick() { return app().modules().get<JoystickManager>(); }
 bool dancing() { return app().modules().get<CampfireDanceManager>().getRoleIsDanceing(); }
 // Clamps into [lo, hi]; an area narrower than the base keeps its lower bound.

@@ -31,7 +31,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 namespace L = ActivityConst::LimitActivityId;
 namespace Sub = ActivityConst::LimitSubState;
 using Entry = MainRightTopActivityEntry;

@@ -42,7 +42,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 namespace F = ModuleOpenConst::FunctionId;
 namespace G = GuideConst::GuideType;
 namespace S = GuideConst::GuideStep;

@@ -47,7 +47,6 @@
 
 namespace {
 
-AppContext& app() { return AppContext::current(); }
 namespace F = ModuleOpenConst::FunctionId;
 namespace G = GuideConst::GuideType;
 namespace S = GuideConst::GuideStep;
@@ -56,7 +55,7 @@ namespace WE = engine::WidgetEvents;
 // The entry that stands for the sound switch in the top grid.
 constexpr int64_t kSoundSwitch = 5;
 
-void playSound(std::string_view id) {
+void mainRightTopViewPlaySound(std::string_view id) {
     app().game().audio().playEffect(URLManager::getAudioURL(std::optional<std::string_view>(id)), 1, 1);
 }
 
@@ -650,7 +649,7 @@ void MainRightTopView::checkGuide() {
 // ---- taps
 
 void MainRightTopView::onClickMenuItemHandler(const engine::Widget::Ptr& entry, bool top) {
-    playSound(top ? "ui_button_level" : "ui_button_battle");
+    mainRightTopViewPlaySound(top ? "ui_button_level" : "ui_button_battle");
     entry->setAlwaysOnTop(false);
     const int64_t f = entry->getParamInt("functionId");
     if (f == F::Voice) {
@@ -687,13 +686,13 @@ void MainRightTopView::onBagClick() {
 
 void MainRightTopView::onBossClick() {
     collapse();
-    playSound("ui_button_battle");
+    mainRightTopViewPlaySound("ui_button_battle");
     app().globalEvents().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneConst::SceneType::BossSelf, DynValue());
 }
 
 void MainRightTopView::onPowerClick() {
     collapse();
-    playSound("ui_button_zhanmeng");
+    mainRightTopViewPlaySound("ui_button_zhanmeng");
     if (app().modules().get<CampManager>().isJoinCamp()) {
         openFunction(F::Forces);
     } else {

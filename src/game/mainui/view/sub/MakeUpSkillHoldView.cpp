@@ -32,10 +32,6 @@
 #include "game/tip/Alert.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SkillManager& skills() { return app().modules().get<SkillManager>(); }
-CoolManager& cools() { return app().modules().get<CoolManager>(); }
-RoleManager& roles() { return app().modules().get<RoleManager>(); }
 void toast(int64_t text) { app().modules().get<Message>().show(LanguageUtil::getLanguage(text)); }
 
 constexpr double kDialMax = 600;
@@ -79,7 +75,7 @@ void MakeUpSkillHoldView::active(const ViewArgs& args) {
     setSkillData();
     onSkillCoolHandler();
     // The defenders have nothing to aim at.
-    const bool attacker = roles().getRoleBaseVo().getBattleCamp() != CampWarConst::WarCamp::Camp_4;
+    const bool attacker = service<RoleManager>().getRoleBaseVo().getBattleCamp() != CampWarConst::WarCamp::Camp_4;
     mBtnTarget1->setVisible(attacker);
     mBtnTarget2->setVisible(attacker);
 }
@@ -133,8 +129,8 @@ void MakeUpSkillHoldView::addServiceListeners() {
     if (mServiceListening) {
         return;
     }
-    cools().addEventListener<&MakeUpSkillHoldView::onSkillCoolStart>(CoolManager::LocalEvent::COOL_SKILL_START, this);
-    cools().addEventListener<&MakeUpSkillHoldView::onSkillCoolEndHandler>(CoolManager::LocalEvent::COOL_SKILL_END,
+    service<CoolManager>().addEventListener<&MakeUpSkillHoldView::onSkillCoolStart>(CoolManager::LocalEvent::COOL_SKILL_START, this);
+    service<CoolManager>().addEventListener<&MakeUpSkillHoldView::onSkillCoolEndHandler>(CoolManager::LocalEvent::COOL_SKILL_END,
                                                                           this);
     app().modules().get<AutoFightManager>().addEventListener<&MakeUpSkillHoldView::onAutoFightChange>(
         AutoFightManager::LocalEvent::AUTO_FIGHT_STATE_CHANGE, this);
@@ -161,7 +157,7 @@ void MakeUpSkillHoldView::removeServiceListeners() {
 }
 
 void MakeUpSkillHoldView::setSkillData() {
-    auto& sm = skills();
+    auto& sm = service<SkillManager>();
     // A slot without a shortcut keeps its picture.
     if (const ShortCutVo* normal = sm.getShortCutVoByPos(int(SkillConst::SkillPos::Normal))) {
         child<engine::Picture>(mBtnGeneralAttack, "imgSkillIcon")
@@ -185,7 +181,7 @@ void MakeUpSkillHoldView::updateShortcutItem(int slot) {
     } else {
         return;
     }
-    const ShortCutVo* s = skills().getShortCutVoByPos(slot);
+    const ShortCutVo* s = service<SkillManager>().getShortCutVoByPos(slot);
     child<engine::Picture>(button, "imgSkillIcon")->loadTexture(s ? URLManager::getSkillIconURL(s->getIcon()) : "");
 }
 
@@ -195,7 +191,7 @@ void MakeUpSkillHoldView::onTouchEndGeneralAttack(const engine::WidgetEvent& e) 
 
 void MakeUpSkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
     const int slot = buttonSlot(e);
-    if (SkillBarParts::coolingRecord(skills().getSkillIdByPos(slot)) != nullptr) {
+    if (SkillBarParts::coolingRecord(service<SkillManager>().getSkillIdByPos(slot)) != nullptr) {
         return;
     }
     dispatchEvent(SkillHoldManager::LocalEvent::USE_SKILL, SkillHoldManager::SkillIndex{slot});
@@ -203,11 +199,11 @@ void MakeUpSkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
 
 void MakeUpSkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& param) {
     const int slot = int(param.index);
-    const ShortCutVo* s = skills().getShortCutVoByPos(slot);
+    const ShortCutVo* s = service<SkillManager>().getShortCutVoByPos(slot);
     if (s == nullptr) {
         return;
     }
-    if (!roles().getCanUseSkill(s->getTid())) {
+    if (!service<RoleManager>().getCanUseSkill(s->getTid())) {
         toast(kCannotUseText);
         return;
     }
@@ -216,7 +212,7 @@ void MakeUpSkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& 
 }
 
 bool MakeUpSkillHoldView::dialPass() {
-    const CoolEntry* record = SkillBarParts::coolingRecord(skills().getSkillIdByPos(kSkillSlot));
+    const CoolEntry* record = SkillBarParts::coolingRecord(service<SkillManager>().getSkillIdByPos(kSkillSlot));
     if (record == nullptr) {
         mCdIcon->setFraction(1);
         mCdBg->setVisible(false);
@@ -270,7 +266,7 @@ void MakeUpSkillHoldView::onAutoFightStateChangeHandler() {
 void MakeUpSkillHoldView::deleteAutoFightEffectGuide() { UIEffectManager::disposeIfLive(mImgAutoFightEffect); }
 
 void MakeUpSkillHoldView::onClickCancelBtnClickHandler() {
-    if (roles().getRoleBaseVo().getMakeUpID() <= 0) {
+    if (service<RoleManager>().getRoleBaseVo().getMakeUpID() <= 0) {
         return;
     }
     AlertData data;
@@ -292,7 +288,7 @@ void MakeUpSkillHoldView::selectTarget(Livething* target, int64_t noneText) {
     if (scene.getSelectTarget() == target) {
         return;
     }
-    const RoleBaseVo& role = roles().getRoleBaseVo();
+    const RoleBaseVo& role = service<RoleManager>().getRoleBaseVo();
     if (role.isSinging()) {
         app().globalEvents().dispatchEvent(Event::CANCEL_SINGLE_SKILL, role.getSingSkillId());
     }

@@ -66,22 +66,19 @@ constexpr double kPkRowStep = 65;
 constexpr double kBuffWithPkX = 190;
 constexpr double kRowY = 106;
 
-AppContext& app() { return AppContext::current(); }
-RoleManager& roles() { return app().modules().get<RoleManager>(); }
-RoleBaseVo& roleBase() { return roles().getRoleBaseVo(); }
+RoleBaseVo& roleBase() { return service<RoleManager>().getRoleBaseVo(); }
 PetInfoManager& pets() { return app().modules().get<PetInfoManager>(); }
-ModuleOpenManager& unlocks() { return app().modules().get<ModuleOpenManager>(); }
-bool isOpen(int64_t functionId) { return unlocks().getIsModuleOpenByTid(functionId); }
+bool isOpen(int64_t functionId) { return service<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 int64_t clientTime() { return app().gameManager().getClientTime(); }
 
 template <class T>
-std::shared_ptr<T> child(const engine::Widget::Ptr& w, std::string_view name) {
+std::shared_ptr<T> playerHeadViewChild(const engine::Widget::Ptr& w, std::string_view name) {
     auto found = std::dynamic_pointer_cast<T>(w->seekByName(name));
     GAME_ASSERT(found != nullptr, "the widget is nil!");
     return found;
 }
 void setText(const engine::Widget::Ptr& w, std::string_view name, std::string text) {
-    child<engine::Label>(w, name)->setText(std::move(text));
+    playerHeadViewChild<engine::Label>(w, name)->setText(std::move(text));
 }
 // The screen point of a widget's position, from its parent's space.
 engine::Vector2 screenOf(const engine::Widget& w) {
@@ -100,7 +97,7 @@ struct DebuffCellData {
 
 void PlayerHeadView::configUI() {
     mHeadArea = getWidget("headArea");
-    mImgHead = child<engine::Picture>(mHeadArea, "imgHead");
+    mImgHead = playerHeadViewChild<engine::Picture>(mHeadArea, "imgHead");
     mLabLv = getWidget<engine::Label>("labLv");
     mHpBarArea = getWidget("hpBarArea");
     mPbHp = getWidget<engine::ProgressBar>("pbHp");
@@ -118,10 +115,10 @@ void PlayerHeadView::configUI() {
     mTxtGold = getWidget<engine::Label>("txtGold");
     mTxtTavrin = getWidget<engine::Label>("txtTavrin");
     mConBtns = getWidget("conBtns");
-    mArmor.button = child<engine::Widget>(mConBtns, "btnArmor");
-    mArmor.bar = child<engine::ProgressBar>(mArmor.button, "pb");
-    mShield.button = child<engine::Widget>(mConBtns, "btnShield");
-    mShield.bar = child<engine::ProgressBar>(mShield.button, "pb");
+    mArmor.button = playerHeadViewChild<engine::Widget>(mConBtns, "btnArmor");
+    mArmor.bar = playerHeadViewChild<engine::ProgressBar>(mArmor.button, "pb");
+    mShield.button = playerHeadViewChild<engine::Widget>(mConBtns, "btnShield");
+    mShield.bar = playerHeadViewChild<engine::ProgressBar>(mShield.button, "pb");
     mBtnBossWarn = getWidget("btnBossWarn");
     mBtnBossWarn->setVisible(false);
     mPetOtherArea = getWidget("petOtherArea");
@@ -142,7 +139,7 @@ void PlayerHeadView::configUI() {
         row->setParam("type", int64_t(modes[i]));
         row->setVisible(false);
         setX(*row, 0);
-        child<engine::Widget>(row, "imgSelected")->setVisible(false);
+        playerHeadViewChild<engine::Widget>(row, "imgSelected")->setVisible(false);
         setText(row, "labPk", std::string(PkModeConst::PKMatterStr[i]));
         setText(row, "labMode", std::string(PkModeConst::PKNameStr[i]));
         mPkModeBtnList.push_back(row);
@@ -197,7 +194,7 @@ void PlayerHeadView::addRoleListeners() {
     namespace E = LivethingVoEvent;
     using P = PetInfoManager::LocalEvent;
     RoleBaseVo& base = roleBase();
-    RoleVo& role = roles().getRoleVo();
+    RoleVo& role = service<RoleManager>().getRoleVo();
     PetInfoManager& pet = pets();
     base.addEventListener<&PlayerHeadView::onLvChangeHandler>(E::LEVEL_CHANGE, this);
     base.addEventListener<&PlayerHeadView::onHpChangeHandler>(E::MAX_HP_CHANGE, this);
@@ -229,7 +226,7 @@ void PlayerHeadView::addRoleListeners() {
     base.addEventListener<&PlayerHeadView::onHorseStateChangeHandler>(E::HORSE_STATE_CHANGE, this);
     pet.addEventListener<&PlayerHeadView::onFightUpdateHandler>(P::UPDATE_FIGHT_PET, this);
     base.addEventListener<&PlayerHeadView::onPkModeChangeHandler>(E::PK_MODE_CHANGE, this);
-    unlocks().addEventListener<&PlayerHeadView::onModuleListAddUpdateHandler>(
+    service<ModuleOpenManager>().addEventListener<&PlayerHeadView::onModuleListAddUpdateHandler>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
 }
 
@@ -237,7 +234,7 @@ void PlayerHeadView::removeRoleListeners() {
     namespace E = LivethingVoEvent;
     using P = PetInfoManager::LocalEvent;
     RoleBaseVo& base = roleBase();
-    RoleVo& role = roles().getRoleVo();
+    RoleVo& role = service<RoleManager>().getRoleVo();
     base.removeEventListener<&PlayerHeadView::onLvChangeHandler>(E::LEVEL_CHANGE, this);
     base.removeEventListener<&PlayerHeadView::onHpChangeHandler>(E::MAX_HP_CHANGE, this);
     base.removeEventListener<&PlayerHeadView::onHpChangeHandler>(E::SHOW_HP_CHANGE, this);
@@ -340,7 +337,7 @@ void PlayerHeadView::setColosseumHp() {
     const double p = max > 0 ? std::ceil(static_cast<double>(hp) / static_cast<double>(max) * 100) : 0;
     const int lit = static_cast<int>(std::ceil(p / 20));
     for (int i = 1; i <= kSegments; ++i) {
-        engine::Widget::Ptr bar = child<engine::Widget>(mColosseumHpArea, "hpBar" + std::to_string(i));
+        engine::Widget::Ptr bar = playerHeadViewChild<engine::Widget>(mColosseumHpArea, "hpBar" + std::to_string(i));
         const bool shown = i <= lit;
         if (mSegmentShown[i - 1] && !shown) {
             engine::Widget::Ptr effect =
@@ -352,7 +349,7 @@ void PlayerHeadView::setColosseumHp() {
         }
         mSegmentShown[i - 1] = shown;
         bar->setVisible(shown);
-        child<engine::Widget>(mColosseumHpArea, "hpBg" + std::to_string(i))->setVisible(!shown);
+        playerHeadViewChild<engine::Widget>(mColosseumHpArea, "hpBg" + std::to_string(i))->setVisible(!shown);
     }
 }
 
@@ -389,11 +386,11 @@ void PlayerHeadView::setPower() {
 }
 
 void PlayerHeadView::onUpdateGoldHandler() {
-    mTxtGold->setText(ExtendString::convertNumberUnit(static_cast<double>(roles().getRoleVo().getGold()), 0.1));
+    mTxtGold->setText(ExtendString::convertNumberUnit(static_cast<double>(service<RoleManager>().getRoleVo().getGold()), 0.1));
 }
 
 void PlayerHeadView::upUpdateTavrinHandler() {
-    mTxtTavrin->setText(ExtendString::convertNumberUnit(static_cast<double>(roles().getRoleVo().getTavrinCoin()), 0.1));
+    mTxtTavrin->setText(ExtendString::convertNumberUnit(static_cast<double>(service<RoleManager>().getRoleVo().getTavrinCoin()), 0.1));
 }
 
 void PlayerHeadView::checkVipItemShow() { mVipArea->setVisible(isOpen(ModuleOpenConst::FunctionId::Vip)); }
@@ -543,9 +540,9 @@ void PlayerHeadView::setPetData() {
                 vo = pet.getPetVoById(fightId);
                 if (vo) {
                     setText(button, "labPetLv", std::to_string(vo->getLv()));
-                    child<engine::Picture>(button, "imgHead")
+                    playerHeadViewChild<engine::Picture>(button, "imgHead")
                         ->loadTexture(URLManager::getPetHeadIconMonsterSmallURL(vo->getMonsterIcon()));
-                    child<engine::Picture>(child<engine::Widget>(button, "imgPetBg"), "imgBg")
+                    playerHeadViewChild<engine::Picture>(playerHeadViewChild<engine::Widget>(button, "imgPetBg"), "imgBg")
                         ->loadTexture("main.petItemBgColor" + std::to_string(vo->getColor()) + ".png");
                 }
             } else {
@@ -558,14 +555,14 @@ void PlayerHeadView::setPetData() {
                     vo = pet.getPetVoById(it->second);
                     if (vo) {
                         if (i == 1) {
-                            child<engine::Widget>(button, "imgFly")->setVisible(it->first == PetConst::FLY_PET_POS);
+                            playerHeadViewChild<engine::Widget>(button, "imgFly")->setVisible(it->first == PetConst::FLY_PET_POS);
                         }
                         setText(button, "labPetLv",
                                 std::to_string(vo->getLv()) + LanguageUtil::getLanguage(kLineupLevelText));
                         setText(button, "labPetName", vo->getName());
-                        child<engine::Picture>(button, "imgHead")
+                        playerHeadViewChild<engine::Picture>(button, "imgHead")
                             ->loadTexture(URLManager::getPetHeadIconMonsterCircularURL(vo->getMonsterIcon()));
-                        child<engine::Picture>(button, "imgPetBg")
+                        playerHeadViewChild<engine::Picture>(button, "imgPetBg")
                             ->loadTexture("main.petBgColor" + std::to_string(vo->getColor()) + ".png");
                     }
                     break;
@@ -573,8 +570,8 @@ void PlayerHeadView::setPetData() {
             }
         }
         button->setParam("data", int64_t(vo ? vo->getId() : 0));
-        child<engine::Widget>(button, "hasArea")->setVisible(vo != nullptr);
-        child<engine::Widget>(button, "noArea")->setVisible(vo == nullptr);
+        playerHeadViewChild<engine::Widget>(button, "hasArea")->setVisible(vo != nullptr);
+        playerHeadViewChild<engine::Widget>(button, "noArea")->setVisible(vo == nullptr);
         setPetHp(button);
     }
     checkPetState();
@@ -585,7 +582,7 @@ void PlayerHeadView::setPetHp(const engine::Widget::Ptr& button) {
     if (vo == nullptr) {
         return;
     }
-    child<engine::ProgressBar>(button, "imgHp")->setValue(1 - HeadBarUtil::fraction(vo->getHp(), vo->getMaxHp()));
+    playerHeadViewChild<engine::ProgressBar>(button, "imgHp")->setValue(1 - HeadBarUtil::fraction(vo->getHp(), vo->getMaxHp()));
 }
 
 void PlayerHeadView::onPetHpChangeHandler(const int64_t& petId) {
@@ -604,8 +601,8 @@ void PlayerHeadView::checkPetState() {
     for (const engine::Widget::Ptr& button : mPetBtnList) {
         const PetVo* vo = pets().getPetVoById(button->getParamInt("data"));
         const bool dead = vo && vo->getHp() == 0 && vo->getReliveTime() > now;
-        child<engine::Widget>(button, "cdArea")->setVisible(dead);
-        child<engine::Widget>(button, "imgHead")->setGrey(dead);
+        playerHeadViewChild<engine::Widget>(button, "cdArea")->setVisible(dead);
+        playerHeadViewChild<engine::Widget>(button, "imgHead")->setGrey(dead);
         if (dead) {
             setText(button, "labCd", std::to_string(vo->getReliveTime() - now));
             counting = true;
@@ -643,7 +640,7 @@ void PlayerHeadView::onClickPetBtnHandler(size_t index) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kFlyingText));
         return;
     }
-    flyHead(screenOf(*child<engine::Widget>(button, "imgHead")), petId);
+    flyHead(screenOf(*playerHeadViewChild<engine::Widget>(button, "imgHead")), petId);
     if (mPetOtherArea->isVisible()) {
         mPetOtherArea->setVisible(false);
         setDrawOrder(kOrderClosed);
@@ -653,7 +650,7 @@ void PlayerHeadView::onClickPetBtnHandler(size_t index) {
 void PlayerHeadView::onClickHidePetAreaHandler() { mPetOtherArea->setVisible(false); }
 
 void PlayerHeadView::flyHead(engine::Vector2 screenPos, int64_t petId) {
-    engine::Widget::Ptr head = child<engine::Widget>(mPetBtnList.front(), "imgFlyHead");
+    engine::Widget::Ptr head = playerHeadViewChild<engine::Widget>(mPetBtnList.front(), "imgFlyHead");
     head->stopAllActions();
     head->setVisible(true);
     head->setScale(0.75);
@@ -723,7 +720,7 @@ void PlayerHeadView::onDeBuffGvItemEnterHandler(const engine::WidgetEvent& e) {
     engine::Widget::Ptr cell = e.item;
     cell->setParamObject("data", std::make_shared<DebuffCellData>(DebuffCellData{debuffs[k]}));
     setDebuffItemState(cell);
-    child<engine::Picture>(cell, "imgIcon")
+    playerHeadViewChild<engine::Picture>(cell, "imgIcon")
         ->loadTexture(URLManager::getBuffSmallIconURL(std::to_string(debuffs[k]->getIcon())));
     unbindEvent(cell, engine::WidgetEvents::Clicked);
     std::weak_ptr<engine::Widget> weak = cell;
@@ -752,7 +749,7 @@ void PlayerHeadView::setDebuffItemState(const engine::Widget::Ptr& cell) {
     if (!data || !data->buff) {
         return;
     }
-    child<engine::ProgressBar>(cell, "ptBlack")
+    playerHeadViewChild<engine::ProgressBar>(cell, "ptBlack")
         ->setValue(HeadBarUtil::sweep(data->buff->getEndTime(), data->buff->getTime(), clientTime()));
 }
 
@@ -766,7 +763,7 @@ void PlayerHeadView::showBuffTips(bool isDebuff, const engine::Widget::Ptr& debu
     const engine::Widget& anchor = isDebuff ? static_cast<engine::Widget&>(*mGvDebuff) : *mBuffItem;
     const engine::Vector2 pos = screenOf(anchor);
     TipsHelper::showTips(TipsConst::TipsType::BuffDetailView, nullptr,
-                         TipsConst::BuffDetailData{roles().getRoleBaseVoPtr(), isDebuff, buff});
+                         TipsConst::BuffDetailData{service<RoleManager>().getRoleBaseVoPtr(), isDebuff, buff});
     TipsHelper::setPos(TipsConst::TipsType::BuffDetailView,
                        {pos.x, pos.y - 5, static_cast<int>(engine::Widget::HAlign::Left),
                         static_cast<int>(engine::Widget::VAlign::Bottom), 0, 1});
@@ -818,7 +815,7 @@ void PlayerHeadView::onPkModeChangeHandler() {
     for (size_t i = n; i-- > 0;) {
         const engine::Widget::Ptr& row = mPkModeBtnList[i];
         row->setVisible(true);
-        child<engine::Widget>(row, "imgSelected")->setVisible(row->getParamInt("type") == mode);
+        playerHeadViewChild<engine::Widget>(row, "imgSelected")->setVisible(row->getParamInt("type") == mode);
         row->setPosition(row->getPositionX(), 7 - kPkRowStep * static_cast<double>(n - 1 - i));
     }
 }

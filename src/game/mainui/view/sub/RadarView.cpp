@@ -23,7 +23,6 @@
 #include "game/scene/SceneManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 bool isGm() { return app().modules().get<DebugManager>().isGm; }
 std::string whole(double v) { return std::to_string(static_cast<int64_t>(std::floor(v))); }
 } // namespace

@@ -7,10 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
-namespace {
-AppContext& app() { return AppContext::current(); }
-} // namespace
-
 bool SingBar::deactive() {
     const bool done = View::deactive();
     stopTimer();

@@ -59,16 +59,12 @@
 #include "game/skill/model/SkillManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SkillManager& skills() { return app().modules().get<SkillManager>(); }
-CoolManager& cools() { return app().modules().get<CoolManager>(); }
-UIEffectManager& effects() { return app().modules().get<UIEffectManager>(); }
 
 constexpr double kSlotDialMax = 600;
 // The refusals of a slot's request.
 constexpr int64_t kLockedActiveText = 3013;
 constexpr int64_t kLockedText = 223;
-constexpr int64_t kCannotUseText = 24008;
+constexpr int64_t kSkillHoldViewCannotUseText = 24008;
 constexpr int64_t kMakeUpText = 255;
 // A god button pressed before its function opens, and the unlock level after it.
 constexpr int64_t kArmorNotOpenText = 2960;
@@ -352,7 +348,7 @@ void SkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
     }
     cleartActiveSKillEffect(e.sender);
     const int index = int(e.sender->getParamInt("index"));
-    if (coolingRecord(skills().getSkillIdByPos(index)) != nullptr) {
+    if (coolingRecord(service<SkillManager>().getSkillIdByPos(index)) != nullptr) {
         return;
     }
     dispatchEvent(SkillHoldManager::LocalEvent::USE_SKILL, SkillHoldManager::SkillIndex{index});
@@ -360,19 +356,19 @@ void SkillHoldView::onTouchEndSkillHandler(const engine::WidgetEvent& e) {
 
 void SkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& param) {
     const int index = int(param.index);
-    const ShortCutVo* s = skills().getShortCutVoByPos(index);
+    const ShortCutVo* s = service<SkillManager>().getShortCutVoByPos(index);
     if (s == nullptr) {
         return;
     }
     auto& message = app().modules().get<Message>();
     if (s->getIsLock()) {
-        const SkillVo* skill = skills().getSkillVoById(s->getTid());
+        const SkillVo* skill = service<SkillManager>().getSkillVoById(s->getTid());
         message.show(LanguageUtil::getLanguage(skill && skill->getActive() ? kLockedActiveText : kLockedText));
         return;
     }
     auto& roles = app().modules().get<RoleManager>();
     if (!roles.getCanUseSkill(s->getTid())) {
-        message.show(LanguageUtil::getLanguage(kCannotUseText));
+        message.show(LanguageUtil::getLanguage(kSkillHoldViewCannotUseText));
         return;
     }
     const int64_t makeUp = roles.getRoleBaseVo().getMakeUpID();
@@ -390,7 +386,7 @@ void SkillHoldView::onUseSkillHandler(const SkillHoldManager::SkillIndex& param)
 void SkillHoldView::onShowSkillAreaHandler(const SkillHoldManager::SkillIndex& param) {
     const int index = int(param.index);
     app().globalEvents().dispatchEvent(Event::SHOW_SKILL_CALC_AREA,
-                                       Event::SkillCalcAreaRecord{skills().getSkillIdByPos(index), index});
+                                       Event::SkillCalcAreaRecord{service<SkillManager>().getSkillIdByPos(index), index});
 }
 
 void SkillHoldView::onHideSkillAreaHandler() { app().globalEvents().dispatchEvent(Event::HIDE_SKILL_CALC_AREA); }
@@ -400,8 +396,8 @@ void SkillHoldView::addServiceListeners() {
         return;
     }
     auto& m = app().modules();
-    cools().addEventListener<&SkillHoldView::onSkillCoolStart>(CoolManager::LocalEvent::COOL_SKILL_START, this);
-    cools().addEventListener<&SkillHoldView::onSkillCoolEndHandler>(CoolManager::LocalEvent::COOL_SKILL_END, this);
+    service<CoolManager>().addEventListener<&SkillHoldView::onSkillCoolStart>(CoolManager::LocalEvent::COOL_SKILL_START, this);
+    service<CoolManager>().addEventListener<&SkillHoldView::onSkillCoolEndHandler>(CoolManager::LocalEvent::COOL_SKILL_END, this);
     auto& unlock = m.get<ModuleOpenManager>();
     unlock.addEventListener<&SkillHoldView::onModuleListUpdate>(ModuleOpenManager::LocalEvent::MODULE_OPEN_LIST_UPDATE,
                                                                 this);
@@ -504,7 +500,7 @@ void SkillHoldView::onModuleListAdd(const std::vector<int64_t>& list) { onModule
 
 void SkillHoldView::setSkillData() {
     forgetDialRecords();
-    auto& sm = skills();
+    auto& sm = service<SkillManager>();
     const auto& list = sm.getShortCutList();
     for (const auto& [pos, button] : mBtnSkillList) {
         auto hasArea = child<engine::Widget>(button, "hasArea");
@@ -550,7 +546,7 @@ void SkillHoldView::updateShortcutItem(int pos) {
         return;
     }
     auto icon = child<engine::Picture>(it->second, "imgSkillIcon");
-    const ShortCutVo* s = skills().getShortCutVoByPos(pos);
+    const ShortCutVo* s = service<SkillManager>().getShortCutVoByPos(pos);
     icon->loadTexture(s ? URLManager::getSkillIconURL(s->getIcon()) : std::string());
 }
 
@@ -562,7 +558,7 @@ void SkillHoldView::onShowFirstActiveSkillEffectHandler(const std::vector<int>& 
         }
         // A second activation replaces the first rather than stacking it.
         cleartActiveSKillEffect(it->second);
-        auto effect = effects().play(kActiveSkillEffect, it->second);
+        auto effect = service<UIEffectManager>().play(kActiveSkillEffect, it->second);
         effect->setPosition(35, 35);
         effect->setScale(1.25, 1.25);
         it->second->setParamObject(kEffectParam, effect);
@@ -585,7 +581,7 @@ void SkillHoldView::disposeActiveEffects() {
 }
 
 void SkillHoldView::onPlayMainUISkillEffectHandler(int64_t skillId) {
-    const auto& list = skills().getShortCutList();
+    const auto& list = service<SkillManager>().getShortCutList();
     for (int pos = 1;; ++pos) {
         auto it = list.find(pos);
         if (it == list.end()) {
@@ -599,7 +595,7 @@ void SkillHoldView::onPlayMainUISkillEffectHandler(int64_t skillId) {
         if (button == mBtnSkillList.end()) {
             continue;
         }
-        auto effect = effects().play(kCastEffect, button->second);
+        auto effect = service<UIEffectManager>().play(kCastEffect, button->second);
         centre(effect, button->second);
         return;
     }
@@ -626,7 +622,7 @@ void SkillHoldView::hideLabel(Dial& dial) {
 }
 
 void SkillHoldView::playReady(const engine::Widget::Ptr& on, const engine::Widget::Ptr& button) {
-    auto effect = effects().play(kReadyEffect, on);
+    auto effect = service<UIEffectManager>().play(kReadyEffect, on);
     centre(effect, button);
 }
 
@@ -729,7 +725,7 @@ bool SkillHoldView::dialPass() {
     bool busy = false;
     for (Dial& dial : mSlotDials) {
         if (!dial.resolved) {
-            resolve(dial, skills().getSkillIdByPos(dial.pos), clock);
+            resolve(dial, service<SkillManager>().getSkillIdByPos(dial.pos), clock);
         }
         busy = passSlot(dial, clock) || busy;
     }
@@ -780,9 +776,8 @@ void SkillHoldView::onSkillCoolEndHandler(int64_t key) {
 }
 
 namespace {
-ModuleOpenManager& unlocks() { return app().modules().get<ModuleOpenManager>(); }
 GrowShieldManager& shields() { return app().modules().get<GrowShieldManager>(); }
-bool isOpen(int64_t functionId) { return unlocks().getIsModuleOpenByTid(functionId); }
+bool skillHoldViewIsOpen(int64_t functionId) { return service<ModuleOpenManager>().getIsModuleOpenByTid(functionId); }
 
 void useOnlyId(int64_t skillId) {
     app().globalEvents().dispatchEvent(Event::SEND_USE_SKILL_ONLY_SKILL_ID, Event::UseSkillOnlyIdRecord{skillId, {}});
@@ -801,13 +796,13 @@ void showGod(const engine::Widget::Ptr& button, int64_t skillId) {
 } // namespace
 
 void SkillHoldView::updateGrowArmorAndShieldSkill() {
-    if (isOpen(ModuleOpenConst::FunctionId::GrowArmor)) {
+    if (skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowArmor)) {
         showArmorSkill();
         playCanUseArmorEffect();
     } else {
         mBtnSkill5->setVisible(false);
     }
-    if (isOpen(ModuleOpenConst::FunctionId::GrowShield)) {
+    if (skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowShield)) {
         showShieldSkill();
     } else {
         mBtnSkill6->setVisible(false);
@@ -836,7 +831,7 @@ void SkillHoldView::showShieldSkill() {
 }
 
 void SkillHoldView::showGrowArmorAndShieldSkillBg() {
-    const int n = int(isOpen(ModuleOpenConst::FunctionId::GrowArmor)) + int(isOpen(ModuleOpenConst::FunctionId::GrowShield));
+    const int n = int(skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowArmor)) + int(skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowShield));
     mImgGodBg2->setVisible(n == 2);
     mImgGodBg1->setVisible(n == 1);
     // With the armour alone it stands where the shield stands beside it.
@@ -845,7 +840,7 @@ void SkillHoldView::showGrowArmorAndShieldSkillBg() {
 
 void SkillHoldView::playGlow(engine::Widget::Ptr& held, int64_t effectId, const engine::Widget::Ptr& button) {
     UIEffectManager::disposeIfLive(held);
-    held = effects().play(effectId, child<engine::Widget>(button, "conEffect"));
+    held = service<UIEffectManager>().play(effectId, child<engine::Widget>(button, "conEffect"));
     centre(held, button);
 }
 
@@ -886,7 +881,7 @@ void SkillHoldView::checkArmorShieldEffect(int64_t id) {
 }
 
 void SkillHoldView::showNotOpen(int64_t functionId, int64_t text) {
-    const ModuleOpenVo* row = unlocks().getModuleOpenTidCfgDic(functionId);
+    const ModuleOpenVo* row = service<ModuleOpenManager>().getModuleOpenTidCfgDic(functionId);
     const int64_t level = row ? row->getOpenLevel() : 0;
     app().modules().get<Message>().show(LanguageUtil::getLanguage(text) +
                                         LanguageUtil::getLanguage(kUnlockLevelText, level));
@@ -898,7 +893,7 @@ void SkillHoldView::onClickedGodArmorTakeHandler() {
         app().globalEvents().dispatchEvent(Event::GUIDE_MODULE_START, GuideConst::GuideType::GrowArmor,
                                            std::optional<int64_t>(GuideConst::GuideStep::Two));
     }
-    if (!isOpen(ModuleOpenConst::FunctionId::GrowArmor)) {
+    if (!skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowArmor)) {
         showNotOpen(ModuleOpenConst::FunctionId::GrowArmor, kArmorNotOpenText);
         return;
     }
@@ -906,7 +901,7 @@ void SkillHoldView::onClickedGodArmorTakeHandler() {
 }
 
 void SkillHoldView::onClickedGodShieldHandler() {
-    if (!isOpen(ModuleOpenConst::FunctionId::GrowShield)) {
+    if (!skillHoldViewIsOpen(ModuleOpenConst::FunctionId::GrowShield)) {
         showNotOpen(ModuleOpenConst::FunctionId::GrowShield, kShieldNotOpenText);
         return;
     }
@@ -918,7 +913,7 @@ void SkillHoldView::onClickedGodShieldHandler() {
 }
 
 void SkillHoldView::onClickSummonBossHandler() {
-    if (cools().isCoolSkill(SkillConst::SKILL_ID_CALL_BOSS)) {
+    if (service<CoolManager>().isCoolSkill(SkillConst::SKILL_ID_CALL_BOSS)) {
         return;
     }
     useOnlyId(SkillConst::SKILL_ID_CALL_BOSS);
@@ -937,7 +932,6 @@ void SkillHoldView::onGuideGrowArmorHandler() {
 }
 
 namespace {
-RoleManager& roles() { return app().modules().get<RoleManager>(); }
 GuideManager& guides() { return app().modules().get<GuideManager>(); }
 
 void pointGuide(const engine::Widget::Ptr& at) {
@@ -1028,37 +1022,37 @@ void SkillHoldView::onClickCameraOptBtnHandler(const engine::WidgetEvent& e) {
 }
 
 void SkillHoldView::checkJumpAndMoveVisible() {
-    mQuickMoveBtn->setVisible(isOpen(ModuleOpenConst::FunctionId::Sprint));
+    mQuickMoveBtn->setVisible(skillHoldViewIsOpen(ModuleOpenConst::FunctionId::Sprint));
     updateJumpBtnShowState();
 }
 
 void SkillHoldView::onModuleListAddHandler(const std::vector<int64_t>& /*list*/) {
-    const ModuleOpenVo* sprint = unlocks().getModuleOpenTidCfgDic(ModuleOpenConst::FunctionId::Sprint);
+    const ModuleOpenVo* sprint = service<ModuleOpenManager>().getModuleOpenTidCfgDic(ModuleOpenConst::FunctionId::Sprint);
     if (sprint != nullptr && sprint->getRightNowShow()) {
-        mQuickMoveBtn->setVisible(isOpen(ModuleOpenConst::FunctionId::Sprint));
+        mQuickMoveBtn->setVisible(skillHoldViewIsOpen(ModuleOpenConst::FunctionId::Sprint));
     }
     updateJumpBtnShowState();
     checkPetModuleBtnShowState();
 }
 
 void SkillHoldView::updateJumpBtnShowState() {
-    mBtnJump->setVisible(isOpen(ModuleOpenConst::FunctionId::Jump) && !roles().getRoleBaseVo().getIsFlying());
+    mBtnJump->setVisible(skillHoldViewIsOpen(ModuleOpenConst::FunctionId::Jump) && !service<RoleManager>().getRoleBaseVo().getIsFlying());
 }
 
 void SkillHoldView::checkPetModuleBtnShowState() {
-    const bool open = isOpen(ModuleOpenConst::FunctionId::RidePet);
+    const bool open = skillHoldViewIsOpen(ModuleOpenConst::FunctionId::RidePet);
     mBtnHorse->setVisible(open);
     mBtnFlyBtn->setVisible(open);
     mImgPetBtnBg->setVisible(open);
 }
 
 void SkillHoldView::setHorseState() {
-    const bool up = roles().getRoleBaseVo().getHorseState() == SkillConst::HorseState::Up;
+    const bool up = service<RoleManager>().getRoleBaseVo().getHorseState() == SkillConst::HorseState::Up;
     child<engine::Picture>(mBtnHorse, "imgIcon")->loadTexture(up ? kHorseUpIcon : kHorseDownIcon);
 }
 
 void SkillHoldView::onFlyAreaStateChangeHandler() {
-    setIsExtend(roles().getRoleBaseVo().getIsFlying());
+    setIsExtend(service<RoleManager>().getRoleBaseVo().getIsFlying());
     showFlyBtnState();
     updateJumpBtnShowState();
 }
@@ -1067,7 +1061,7 @@ void SkillHoldView::onFlyBtnClickHandler() {
     app().modules().get<RoleMoveOperateManager>().saveYMoveDirection(0);
     Event::FlyStateRequest request;
     request.checkCd = true;
-    if (roles().getRoleBaseVo().getIsFlying()) {
+    if (service<RoleManager>().getRoleBaseVo().getIsFlying()) {
         request.state = LivethingConst::FlyState::Exit;
     } else {
         request.state = LivethingConst::FlyState::Enter;
@@ -1077,11 +1071,11 @@ void SkillHoldView::onFlyBtnClickHandler() {
 }
 
 void SkillHoldView::showFlyBtnState() {
-    const bool up = app().modules().get<FlyController>().canShowFlyView() && roles().getRoleBaseVo().getIsFlying();
+    const bool up = app().modules().get<FlyController>().canShowFlyView() && service<RoleManager>().getRoleBaseVo().getIsFlying();
     child<engine::Picture>(mBtnFlyBtn, "imgIcon")->loadTexture(up ? kFlyUpIcon : kFlyIcon);
 }
 
-void SkillHoldView::showFlyState() { setIsExtend(roles().getRoleBaseVo().getIsFlying()); }
+void SkillHoldView::showFlyState() { setIsExtend(service<RoleManager>().getRoleBaseVo().getIsFlying()); }
 
 void SkillHoldView::setIsExtend(bool flying) {
     TweenLite::killTweenOf(mSkillArea);
@@ -1106,7 +1100,7 @@ void SkillHoldView::onClickedHorseBtnHandler() {
         app().modules().get<TaskManager>().setPassivityInterruptGuide(true);
     }
     // Mounting and dismounting are one request; the mount service decides by the state.
-    if (roles().getRoleBaseVo().getHorseId() > 0) {
+    if (service<RoleManager>().getRoleBaseVo().getHorseId() > 0) {
         app().globalEvents().dispatchEvent(Event::PET_REQUEST_RIDE, std::optional<Event::RideRequest>{});
     } else {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kNoHorseText));
@@ -1120,7 +1114,7 @@ void SkillHoldView::onClickExchangeTargetBtnHandler() {
 }
 
 void SkillHoldView::onClickJumpBtnHandler() {
-    if (roles().getRoleBaseVo().getIsJumpIng()) {
+    if (service<RoleManager>().getRoleBaseVo().getIsJumpIng()) {
         return;
     }
     app().globalEvents().dispatchEvent(Event::REQUEST_ENTER_JUMP);
@@ -1128,7 +1122,7 @@ void SkillHoldView::onClickJumpBtnHandler() {
 
 void SkillHoldView::onQuickMoveBtnClickHandler() {
     UIEffectManager::disposeIfLive(mQuickMoveEffect);
-    const RoleVo& vo = roles().getRoleVo();
+    const RoleVo& vo = service<RoleManager>().getRoleVo();
     const int64_t c = vo.getEndurance();
     if (c >= vo.getEnduranceLimit() && c >= kLeastSprintEndurance) {
         app().globalEvents().dispatchEvent(Event::REQUEST_ENTER_OR_EXIT_SPRINT_MOVE, Event::SprintMove::Enter);
@@ -1149,7 +1143,7 @@ void SkillHoldView::killJumpReady() {
 }
 
 void SkillHoldView::showJumpBtnState(bool first) {
-    const RoleVo& vo = roles().getRoleVo();
+    const RoleVo& vo = service<RoleManager>().getRoleVo();
     const double e = double(SkillConst::USE_JUMP_CONSUME_ENERGY);
     const int64_t v = int64_t(std::floor(double(vo.getJumpDodge()) / e));
     const int64_t m = int64_t(std::floor(double(vo.getMaxJumpDodge()) / e));
@@ -1168,7 +1162,7 @@ void SkillHoldView::showJumpBtnState(bool first) {
         setX(pip, xs[i - 1]);
         if (v >= i) {
             if (!first && l < i) {
-                centre(effects().play(kJumpPipEffect, pip), pip);
+                centre(service<UIEffectManager>().play(kJumpPipEffect, pip), pip);
             }
             pip->loadTexture(kPipCharged);
         } else {
@@ -1181,14 +1175,14 @@ void SkillHoldView::showJumpBtnState(bool first) {
             0.5,
             [this] {
                 mDelayTimer = 0;
-                centre(effects().play(kJumpReadyEffect, mBtnJump), mBtnJump);
+                centre(service<UIEffectManager>().play(kJumpReadyEffect, mBtnJump), mBtnJump);
             },
             this);
     }
 }
 
 void SkillHoldView::onMoveModeChangeHandler() {
-    if (roles().getRoleBaseVo().getMoveMode() == MoveConst::MoveModeType::Sprint) {
+    if (service<RoleManager>().getRoleBaseVo().getMoveMode() == MoveConst::MoveModeType::Sprint) {
         showQuickMoveBtnAnim();
         return;
     }
@@ -1198,7 +1192,7 @@ void SkillHoldView::onMoveModeChangeHandler() {
 }
 
 void SkillHoldView::showQuickMoveBtnState() {
-    const RoleVo& vo = roles().getRoleVo();
+    const RoleVo& vo = service<RoleManager>().getRoleVo();
     mQuickMoveBar->setAnimationEnabled(false);
     mQuickMoveBar->setMaxValue(double(vo.getMaxEndurance()));
     mQuickMoveBar->setValue(double(vo.getEndurance()));
@@ -1206,7 +1200,7 @@ void SkillHoldView::showQuickMoveBtnState() {
 }
 
 void SkillHoldView::showQuickMoveBtnAnim() {
-    const RoleVo& vo = roles().getRoleVo();
+    const RoleVo& vo = service<RoleManager>().getRoleVo();
     const double M = double(vo.getMaxEndurance());
     const double q = double(vo.getEnduranceDecValue());
     const double t = double(vo.getEnduranceDecInterVal());
@@ -1236,7 +1230,7 @@ void SkillHoldView::showQuickMoveBtnAnim() {
 void SkillHoldView::onMoveBarTimeChangeHandler() {
     const double max = mQuickMoveBar->getMaxValue();
     const double p = max > 0 ? mQuickMoveBar->getValue() / max : 0;
-    const double M = double(roles().getRoleVo().getMaxEndurance());
+    const double M = double(service<RoleManager>().getRoleVo().getMaxEndurance());
     // Without a maximum only an empty bar takes the first row.
     const double pmin = M > 0 ? 10 / M : 0;
     mQuickMoveBar->setColor(Color::convertToColor(sprintColour(p, pmin)));
@@ -1266,13 +1260,13 @@ void SkillHoldView::onGuideQuickMoveHandler() {
     const int64_t tid = guides().getCurrentGuideTid();
     if (tid == GuideConst::GuideType::QuickMove2 || tid == GuideConst::GuideType::QuickMove3) {
         if (!mQuickMoveEffect) {
-            mQuickMoveEffect = effects().play(kQuickMoveEffect, mQuickMoveBtn);
+            mQuickMoveEffect = service<UIEffectManager>().play(kQuickMoveEffect, mQuickMoveBtn);
             centre(mQuickMoveEffect, mQuickMoveBtn);
         }
     } else if (tid == GuideConst::GuideType::QuickMove) {
         mGuideFirst = true;
         UIEffectManager::disposeIfLive(mQuickMoveEffect);
-        mQuickMoveEffect = effects().play(kQuickMoveFirstEffect, mQuickMoveBtn);
+        mQuickMoveEffect = service<UIEffectManager>().play(kQuickMoveFirstEffect, mQuickMoveBtn);
         mQuickMoveEffect->setPosition(30, 40);
         pointGuide(mQuickMoveBtn);
     }
@@ -1291,7 +1285,7 @@ void SkillHoldView::updateGuide() {
 void SkillHoldView::onGuideRidingHorseHandler() {
     mGuideFirst = true;
     deleteHorseGuideEffect();
-    mHorseEffect = effects().play(kAutoFightEffect, mBtnHorse);
+    mHorseEffect = service<UIEffectManager>().play(kAutoFightEffect, mBtnHorse);
     mHorseEffect->setPosition(30, 28);
     pointGuide(mBtnHorse);
 }
@@ -1324,7 +1318,7 @@ void SkillHoldView::onStartRidePetGuidetHandler() {
         return;
     }
     auto holder = child<engine::Widget>(mBtnHorse, "imgEffect");
-    mRidePetEffect = effects().play(kRidePetGuideEffect, holder);
+    mRidePetEffect = service<UIEffectManager>().play(kRidePetGuideEffect, holder);
     centre(mRidePetEffect, holder);
 }
 

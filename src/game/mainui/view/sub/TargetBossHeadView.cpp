@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int64_t kLevelUnitText = 60067;
-constexpr double kTrailDelay = 0.1;
+constexpr double kTargetBossHeadViewTrailDelay = 0.1;
 constexpr double kNameGap = 5;
 
 std::string barStyle(int colour, std::string_view suffix = {}) {
@@ -133,7 +133,7 @@ void TargetBossHeadView::setHp(bool first) {
     }
     mPbHp1->setTargetValue(g.pct / 100 * mPbHp1->getMaxValue());
     const double target = g.pct / 100 * mPbHpShadow->getMaxValue();
-    mDelayTimeId = setTimer(kTrailDelay, [this, target] {
+    mDelayTimeId = setTimer(kTargetBossHeadViewTrailDelay, [this, target] {
         stopDelayCallback();
         if (isActived()) {
             mPbHpShadow->setTargetValue(target);

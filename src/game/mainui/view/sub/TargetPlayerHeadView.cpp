@@ -21,7 +21,6 @@ constexpr double kHostilityPeriod = 0.3;
 constexpr const char* kHostileColour = "ff5f5f";
 constexpr const char* kFriendColour = "c6c4bb";
 
-AppContext& app() { return AppContext::current(); }
 bool isEnemy(const LivethingVo& vo) { return app().modules().get<FightUtil>().isEnemyThing(&vo); }
 } // namespace
 

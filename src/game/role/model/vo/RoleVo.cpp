@@ -4,7 +4,7 @@
 #include "game/scene/AttSetterTable.h"
 
 namespace {
-constexpr std::array kSetters{
+constexpr std::array kRoleVoSetters{
     attEntry<RoleVo, AttSetter::setCrit, &RoleVo::setCrit>(),
     attEntry<RoleVo, AttSetter::setCritRate, &RoleVo::setCritRate>(),
     attEntry<RoleVo, AttSetter::setAntiCrit, &RoleVo::setAntiCrit>(),
@@ -26,7 +26,7 @@ constexpr std::array kSetters{
 };
 } // namespace
 
-bool RoleVo::applyAtt(AttSetter setter, const AttArg& arg) { return applyAttFrom(kSetters, *this, setter, arg); }
+bool RoleVo::applyAtt(AttSetter setter, const AttArg& arg) { return applyAttFrom(kRoleVoSetters, *this, setter, arg); }
 
 int64_t RoleVo::getAmount(ShopConst::CurrencyType type) const {
     auto it = mAmounts.find(type);

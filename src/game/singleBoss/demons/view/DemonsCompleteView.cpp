@@ -20,7 +20,7 @@ using namespace DemonsViewKit;
 
 namespace {
 
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 
 void setButtonText(const engine::Widget::Ptr& button, const std::string& text) {
     if (auto label = button ? button->seek<engine::Label>("txtBtn") : nullptr) {
@@ -211,7 +211,7 @@ void DemonsCompleteView::stopTimer() {
 
 void DemonsCompleteView::enterAgain() {
     DemonsManager& m = demons();
-    m.dispatchEvent(E::REQUEST_ENTER, std::optional<int>(m.getSceneTargetFloor()));
+    m.dispatchEvent(DemonsE::REQUEST_ENTER, std::optional<int>(m.getSceneTargetFloor()));
     close();
 }
 
@@ -231,7 +231,7 @@ void DemonsCompleteView::leave() {
     stopTimer();
     DemonsManager& m = demons();
     close();
-    m.dispatchEvent(E::REQUEST_EXIT);
+    m.dispatchEvent(DemonsE::REQUEST_EXIT);
 }
 
 DemonsFailView::~DemonsFailView() = default;
@@ -279,6 +279,6 @@ void DemonsFailView::stopTimer() {
 
 void DemonsFailView::leave() {
     stopTimer();
-    demons().dispatchEvent(E::REQUEST_EXIT);
+    demons().dispatchEvent(DemonsE::REQUEST_EXIT);
     close();
 }

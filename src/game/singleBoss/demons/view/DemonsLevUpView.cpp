@@ -30,7 +30,7 @@ using namespace DemonsViewKit;
 
 namespace {
 
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 using DemonsConst::DevourType;
 namespace Step = GuideConst::GuideStep;
 
@@ -115,7 +115,7 @@ void DemonsLevUpView::active(const ViewArgs& args) {
     mImgBossIcon->loadTexture(record ? URLManager::getDemonsHeadIcon(std::to_string(record->getHeadIcon()))
                                      : std::string());
     mGuidePart.onActive();
-    m.dispatchEvent(E::EXP_VIEW_OPEN);
+    m.dispatchEvent(DemonsE::EXP_VIEW_OPEN);
 }
 
 bool DemonsLevUpView::deactive() {
@@ -124,7 +124,7 @@ bool DemonsLevUpView::deactive() {
     mRiseIds.clear();
     stopFlash();
     if (DemonsManager* m = liveDemons()) {
-        m->dispatchEvent(E::EXP_VIEW_CLOSE);
+        m->dispatchEvent(DemonsE::EXP_VIEW_CLOSE);
     }
     const bool done = BaseViewT102::deactive();
     mGuidePart.onDeactive();
@@ -158,14 +158,14 @@ void DemonsLevUpView::listen(bool on) {
         mModelListeners.startAll(m);
         return;
     }
-    mModelListeners.addEvent<&DemonsLevUpView::onClearEquip>(m, E::CLEAR_EQUIP, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onExpChange>(m, E::EXP_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onLevChange>(m, E::LEV_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onAttrsChange>(m, E::ATTRS_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onFightChange>(m, E::FIGHTNUM_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onTypeChange>(m, E::DEVOUT_TYPE_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onBagChange>(m, E::DEVOUT_BAG_CHANGE, this);
-    mModelListeners.addEvent<&DemonsLevUpView::onAutoChange>(m, E::AUTO_DEVOUT_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onClearEquip>(m, DemonsE::CLEAR_EQUIP, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onExpChange>(m, DemonsE::EXP_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onLevChange>(m, DemonsE::LEV_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onAttrsChange>(m, DemonsE::ATTRS_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onFightChange>(m, DemonsE::FIGHTNUM_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onTypeChange>(m, DemonsE::DEVOUT_TYPE_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onBagChange>(m, DemonsE::DEVOUT_BAG_CHANGE, this);
+    mModelListeners.addEvent<&DemonsLevUpView::onAutoChange>(m, DemonsE::AUTO_DEVOUT_CHANGE, this);
 }
 
 void DemonsLevUpView::bindAllEvents() {
@@ -253,7 +253,7 @@ void DemonsLevUpView::onAutoClick() {
 
 void DemonsLevUpView::onEnsureClick() {
     mGuidePart.onTap(mBtnEnsure.get());
-    demons().dispatchEvent(E::REQUEST_LEVUP);
+    demons().dispatchEvent(DemonsE::REQUEST_LEVUP);
 }
 
 void DemonsLevUpView::onExitClick() {
@@ -424,7 +424,7 @@ void DemonsLevUpView::onCareerChange() {
     demons().updateDevourType(DevourType::OtherCareer, mCbCareer->isSelected());
 }
 
-void DemonsLevUpView::onAutoTick() { demons().dispatchEvent(E::CS_AUTO_DEVOUT, mCbAuto->isSelected() ? 1 : 0); }
+void DemonsLevUpView::onAutoTick() { demons().dispatchEvent(DemonsE::CS_AUTO_DEVOUT, mCbAuto->isSelected() ? 1 : 0); }
 
 void DemonsLevUpView::onAutoChange() {
     mCbAuto->setSelected(demons().getAutoDevourState());

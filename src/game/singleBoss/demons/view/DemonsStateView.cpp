@@ -14,7 +14,7 @@
 using namespace DemonsViewKit;
 
 namespace {
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 
 std::string target(bool done) {
     return LanguageUtil::getLanguage(DemonsStateView::kTargetText) +
@@ -62,8 +62,8 @@ void DemonsStateView::addAllGlobalEventHandler() {
     TeamAndAutoView::addAllGlobalEventHandler();
     DemonsManager& m = demons();
     if (mModelListeners.empty()) {
-        mModelListeners.addEvent<&DemonsStateView::onResult>(m, E::RESULT, this);
-        mModelListeners.addEvent<&DemonsStateView::refresh>(m, E::TARGET_SCENE_CHANGE, this);
+        mModelListeners.addEvent<&DemonsStateView::onResult>(m, DemonsE::RESULT, this);
+        mModelListeners.addEvent<&DemonsStateView::refresh>(m, DemonsE::TARGET_SCENE_CHANGE, this);
     } else {
         mModelListeners.startAll(m);
     }

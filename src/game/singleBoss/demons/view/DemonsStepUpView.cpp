@@ -24,7 +24,7 @@ using namespace DemonsViewKit;
 
 namespace {
 
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 
 const DemonsStepVo::DropList& noDrops() {
     static const DemonsStepVo::DropList none;
@@ -173,4 +173,4 @@ void DemonsStepUpView::onDropEnter(size_t which, const engine::WidgetEvent& e) {
 
 void DemonsStepUpView::onDropLeave(const engine::WidgetEvent& e) { AwardCells::release(e.item); }
 
-void DemonsStepUpView::onSureClick() { demons().dispatchEvent(E::REQUEST_BREAK_LEV); }
+void DemonsStepUpView::onSureClick() { demons().dispatchEvent(DemonsE::REQUEST_BREAK_LEV); }

@@ -37,7 +37,7 @@ using namespace DemonsViewKit;
 
 namespace {
 
-using E = DemonsManager::LocalEvent;
+using DemonsE = DemonsManager::LocalEvent;
 using GuideConst::GuideStep::Three;
 using GuideConst::GuideStep::Two;
 namespace G = GuideConst::GuideType;
@@ -52,7 +52,7 @@ bool stepFunctionOpen() {
     return app().modules().get<ModuleOpenManager>().getIsModuleOpenByTid(ModuleOpenConst::FunctionId::HeartBoss_Step);
 }
 
-std::string levelText(int level) { return std::to_string(level) + LanguageUtil::getLanguage(DemonsView::kLevelUnit); }
+std::string demonsViewLevelText(int level) { return std::to_string(level) + LanguageUtil::getLanguage(DemonsView::kLevelUnit); }
 
 } // namespace
 
@@ -178,12 +178,12 @@ void DemonsView::listen(bool on) {
     }
     DemonsManager& m = demons();
     if (mModelListeners.empty()) {
-        mModelListeners.addEvent<&DemonsView::onLevChange>(m, E::LEV_CHANGE, this);
-        mModelListeners.addEvent<&DemonsView::onExpChange>(m, E::EXP_CHANGE, this);
-        mModelListeners.addEvent<&DemonsView::onAwardChange>(m, E::AWARD_CHANGE, this);
-        mModelListeners.addEvent<&DemonsView::onTimeChange>(m, E::TIME_CHANGE, this);
-        mModelListeners.addEvent<&DemonsView::onStepChange>(m, E::STEP_CHANGE, this);
-        mModelListeners.addEvent<&DemonsView::onSelStepChange>(m, E::SEL_STEP_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onLevChange>(m, DemonsE::LEV_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onExpChange>(m, DemonsE::EXP_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onAwardChange>(m, DemonsE::AWARD_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onTimeChange>(m, DemonsE::TIME_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onStepChange>(m, DemonsE::STEP_CHANGE, this);
+        mModelListeners.addEvent<&DemonsView::onSelStepChange>(m, DemonsE::SEL_STEP_CHANGE, this);
         mHubListeners.addEvent<&DemonsView::onRedPoint>(app().modules().get<BossManager>(),
                                                         BossManager::LocalEvent::RED_POINT_CHANGE, this);
         mOpenListeners.addEvent<&DemonsView::onModuleOpen>(app().modules().get<ModuleOpenManager>(),
@@ -229,7 +229,7 @@ void DemonsView::refreshLevPanel() {
     const bool top = m.isMaxLevel(level) && m.isMaxStep(m.getStep());
     mLevPanel->setVisible(!top);
     mLevMaxPanel->setVisible(top);
-    (top ? mTxtMaxLev : mTxtLev)->setText(levelText(level));
+    (top ? mTxtMaxLev : mTxtLev)->setText(demonsViewLevelText(level));
     checkRedPoint();
 }
 
@@ -417,7 +417,7 @@ void DemonsView::onDevourClick() {
     app().globalEvents().dispatchEvent(Event::HEART_BOSS_LEVUP_VIEW);
 }
 
-void DemonsView::onLevUpClick() { demons().dispatchEvent(E::OPEN_STEP_VIEW); }
+void DemonsView::onLevUpClick() { demons().dispatchEvent(DemonsE::OPEN_STEP_VIEW); }
 
 void DemonsView::onFightClick() {
     DemonsManager& m = demons();
@@ -445,12 +445,12 @@ void DemonsView::onFightClick() {
             model.setSelectStep(model.getStep());
             redrawCell(old);
         };
-        data.noCallback = [] { demons().dispatchEvent(E::REQUEST_ENTER, std::optional<int>(demons().getSelectStep())); };
+        data.noCallback = [] { demons().dispatchEvent(DemonsE::REQUEST_ENTER, std::optional<int>(demons().getSelectStep())); };
         app().modules().get<Alert>().show(std::move(data));
         break;
     }
     case Fight::Enter:
-        m.dispatchEvent(E::REQUEST_ENTER, std::optional<int>(m.getSelectStep()));
+        m.dispatchEvent(DemonsE::REQUEST_ENTER, std::optional<int>(m.getSelectStep()));
         break;
     }
     mGuidePart.onTap(mBtnFight.get());

@@ -18,7 +18,6 @@ class ProgressBar;
 // cards.
 namespace DemonsViewKit {
 
-inline AppContext& app() { return AppContext::current(); }
 inline DemonsManager& demons() { return app().modules().get<DemonsManager>(); }
 // Null while the client shuts down.
 inline DemonsManager* liveDemons() {

@@ -10,12 +10,12 @@
 #include "engine/ui/RichLabel.h"
 
 namespace {
-constexpr int64_t kDaySeconds = 86400;
+constexpr int64_t kSevenDayCountdownDaySeconds = 86400;
 }
 
 std::string SevenDayCountdown::timeText(int64_t seconds) {
     const int64_t s = std::max<int64_t>(seconds, 0);
-    return s < kDaySeconds ? TimeUtil::secondNormalTime(s) : TimeUtil::secondChineseTime2(s);
+    return s < kSevenDayCountdownDaySeconds ? TimeUtil::secondNormalTime(s) : TimeUtil::secondChineseTime2(s);
 }
 
 std::string SevenDayCountdown::endText(int64_t seconds, std::optional<int64_t> prefixText) {

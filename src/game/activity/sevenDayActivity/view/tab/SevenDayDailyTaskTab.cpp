@@ -17,8 +17,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 namespace Get = SevenDayActivityConst::GiftGetState;
 constexpr int kLoginType = 1;
 constexpr int kRechargeType = 2;
@@ -61,7 +59,7 @@ void SevenDayDailyTaskTab::active(const ViewArgs& args) {
     mSelectedDay.reset();
     mLogin.reset();
     mRecharge.reset();
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     const SevenDayActivityTaskVo* panel = vo ? vo->getActivityTaskInfo() : nullptr;
     getWidget<engine::Picture>("imgTitleBg")
         ->loadTexture("image/sevenDayActivity/" + (panel ? panel->getTopBgRes() : std::string()) + ".png");
@@ -125,7 +123,7 @@ void SevenDayDailyTaskTab::selectDay(std::optional<int64_t> day) {
     mLogin.reset();
     mRecharge.reset();
     std::vector<SevenDayTaskRecord> ordinary;
-    if (const SevenDayActivityVo* vo = model().getSevenDayActivityInfo()) {
+    if (const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo()) {
         for (const SevenDayTaskRecord& task : vo->getTaskList()) {
             if (task.day != *shown) {
                 continue;
@@ -214,7 +212,7 @@ void SevenDayDailyTaskTab::releaseAreas() {
 
 void SevenDayDailyTaskTab::updateRedPoints() {
     mDays.updateRedPoints();
-    const bool ready = model().getProgressGiftRedPoint();
+    const bool ready = service<SevenDayActivityManager>().getProgressGiftRedPoint();
     auto box = getWidget("btnBox");
     if (ready) {
         const auto size = box->getSize();

@@ -14,8 +14,6 @@
 #include "game/message/Message.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 constexpr const char* kDayParam = "day";
 constexpr int64_t kGoText = 201034;
 constexpr int64_t kClaimText = 201026;
@@ -53,7 +51,7 @@ void SevenDayDayStrip::bind(View& view, std::function<void(int64_t day)> onDay) 
 }
 
 std::optional<int64_t> SevenDayDayStrip::select(std::optional<int64_t> day) {
-    const int64_t now = model().getNowDay();
+    const int64_t now = service<SevenDayActivityManager>().getNowDay();
     const int64_t shown = day.value_or(now);
     if (shown > now) {
         app().modules().get<Message>().show(LanguageUtil::getLanguage(kNotBegunText, shown));
@@ -82,7 +80,7 @@ std::optional<int64_t> SevenDayDayStrip::select(std::optional<int64_t> day) {
 
 void SevenDayDayStrip::updateRedPoints() {
     for (const auto& button : mButtons) {
-        if (model().getSevenDayTaskRedStateByDay(button->getParamInt(kDayParam))) {
+        if (service<SevenDayActivityManager>().getSevenDayTaskRedStateByDay(button->getParamInt(kDayParam))) {
             const auto size = button->getSize();
             ThingTipIcon::show(button, size.width / 2 + 51, size.height / 2 - 13);
         } else {

@@ -23,14 +23,12 @@
 #include "game/vip/VipEvents.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 
 void setShown(const engine::Widget::Ptr& cell, const char* name, bool shown) { cell->seekByName(name)->setVisible(shown); }
 void setText(const engine::Widget::Ptr& cell, const char* name, const std::string& text) {
     cell->seek<engine::Label>(name)->setText(text);
 }
-void showGlow(engine::Button& button, bool on) {
+void sevenDayGiftTabBaseShowGlow(engine::Button& button, bool on) {
     auto glow = button.seekByName("imgGlow");
     glow->setVisible(on);
     if (on) {
@@ -108,7 +106,7 @@ void SevenDayGiftTabBase::addAllGlobalEventHandler() {
 }
 
 void SevenDayGiftTabBase::draw() {
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     mGifts.clear();
     if (vo) {
         for (const SevenDayGiftRecord& gift : vo->getChargeGiftInfo()) {
@@ -148,7 +146,7 @@ void SevenDayGiftTabBase::drawPrivilege() {
 
 void SevenDayGiftTabBase::updateBoxEffect() {
     if (settings().boxButton) {
-        showSevenDayEffect(mBoxEffect, kBoxEffect, getWidget("btnBox"), model().getProgressGiftRedPoint());
+        showSevenDayEffect(mBoxEffect, kBoxEffect, getWidget("btnBox"), service<SevenDayActivityManager>().getProgressGiftRedPoint());
     }
 }
 
@@ -167,12 +165,12 @@ void SevenDayGiftTabBase::onRowEnter(size_t index, const engine::Widget::Ptr& ce
     setShown(cell, "lblLimit", true);
     setShown(cell, "lblDes", false);
     setShown(cell, "lblRefresh", false);
-    showGlow(*button, false);
+    sevenDayGiftTabBaseShowGlow(*button, false);
     label->setText(hundredthsToText(gift.rmb) + LanguageUtil::getLanguage(kUnitText));
     if (gift.rmb == 0) {
         setText(cell, "lblState", "");
         label->setText(LanguageUtil::getLanguage(kFreeText));
-        showGlow(*button, true);
+        sevenDayGiftTabBaseShowGlow(*button, true);
         setShown(cell, "lblLimit", false);
     } else {
         setText(cell, "lblState", LanguageUtil::getLanguage(kSoldOutText));
@@ -180,13 +178,13 @@ void SevenDayGiftTabBase::onRowEnter(size_t index, const engine::Widget::Ptr& ce
     setShown(cell, "lblState", left == 0);
     button->setVisible(left > 0);
     if (settings().free30States && gift.interId == kFree30) {
-        const int c = model().getSevenDayActivityInfo() ? model().getSevenDayActivityInfo()->getCompGiftState() : 0;
+        const int c = service<SevenDayActivityManager>().getSevenDayActivityInfo() ? service<SevenDayActivityManager>().getSevenDayActivityInfo()->getCompGiftState() : 0;
         setShown(cell, "lblState", false);
         setShown(cell, "lblLimit", false);
         if (c == 1) {
             button->setVisible(true);
             label->setText(LanguageUtil::getLanguage(kFreeText));
-            showGlow(*button, true);
+            sevenDayGiftTabBaseShowGlow(*button, true);
             setShown(cell, "lblLimit", true);
         } else {
             button->setVisible(left > 0);
@@ -215,7 +213,7 @@ void SevenDayGiftTabBase::onRowLeave(size_t index) {
 }
 
 void SevenDayGiftTabBase::startRefresh() {
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     mRefresh.startPlain(*this, vo ? vo->getTomorrowRefreshTime() : 0, [this](int64_t left) { showRefresh(left); });
 }
 
@@ -234,7 +232,7 @@ void SevenDayGiftTabBase::onTap(const SevenDayGiftRecord& gift) {
         events.dispatchEvent(Event::GET_SEVEN_DAY_FREE_GIFT);
         return;
     }
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     const int c = vo ? vo->getCompGiftState() : 0;
     if (settings().promptBeforePaid && c == 0) {
         events.dispatchEvent(Event::OPEN_SEVEN_PROMPT_VIEW, gift);

@@ -20,7 +20,6 @@
 #include "game/tip/TipsHelper.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
 const PropsBaseVo* itemOf(int64_t tid) { return app().modules().get<PropsManager>().getPropsBaseVoByTid(tid); }
 } // namespace
 

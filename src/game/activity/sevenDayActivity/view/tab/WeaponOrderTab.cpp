@@ -31,8 +31,6 @@
 #include "game/tip/PropsGrid.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 namespace Get = SevenDayActivityConst::GiftGetState;
 namespace Stage = SevenDayActivityConst::RewardGiftState;
 namespace Open = SevenDayActivityConst::OrderOpenState;
@@ -43,9 +41,9 @@ constexpr int64_t kNeedMoreText = 200005;
 constexpr int64_t kTakenText = 200006;
 constexpr int64_t kPassOpenText = 200007;
 constexpr int64_t kPassAndMoreText = 200009;
-constexpr int64_t kClaimText = 14282;
+constexpr int64_t kWeaponOrderTabClaimText = 14282;
 constexpr int64_t kBaseTakenText = 201025;
-constexpr int64_t kGoText = 201034;
+constexpr int64_t kWeaponOrderTabGoText = 201034;
 constexpr int64_t kNeedsPassText = 201035;
 constexpr int kOrderTaskTab = 5;
 constexpr double kRowTop = 50;
@@ -55,11 +53,11 @@ constexpr double kFlyTime = 0.8;
 void toast(const std::string& text) { app().modules().get<Message>().show(text); }
 
 const SevenDayActivityOrderVo* order() {
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     return vo ? vo->getActivityOrderInfo() : nullptr;
 }
 int64_t progress() {
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     return vo ? vo->getProgress() : 0;
 }
 void playAt(std::shared_ptr<engine::Widget>& slot, int64_t effectId, const engine::Widget::Ptr& parent, double dx,
@@ -243,12 +241,12 @@ void WeaponOrderTab::fillRow(Row& row, const SevenDayOrderStageRecord& s, int64_
         lab->setParam("textStyle", std::string(textStyle));
     };
     if (s.takeState == Get::canGet) {
-        style("component2.Btn_22.png", kClaimText, "#412500", "t4");
+        style("component2.Btn_22.png", kWeaponOrderTabClaimText, "#412500", "t4");
         effect->setVisible(true);
     } else if (s.stage == Stage::oneGiftGet) {
         style("component2.Btn_9.png", kBaseTakenText, "#f4e2b3", "t3");
     } else if (s.takeState == Get::notGet) {
-        style("component2.Btn_9.png", kGoText, "#f4e2b3", "t3");
+        style("component2.Btn_9.png", kWeaponOrderTabGoText, "#f4e2b3", "t3");
     }
     button->setGrey(s.stage == Stage::oneGiftGet && open == Open::notGet);
     // Bound anew to the stage and the pass state of this fill.

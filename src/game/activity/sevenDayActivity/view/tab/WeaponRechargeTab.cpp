@@ -19,8 +19,6 @@
 #include "game/vip/model/VipManager.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 using ActivityConst::AwardStatus;
 constexpr int state(AwardStatus s) { return static_cast<int>(s); }
 } // namespace
@@ -32,7 +30,7 @@ std::string WeaponRechargeTab::progressText(int64_t total, int64_t need) {
 void WeaponRechargeTab::active(const ViewArgs& args) {
     SevenDayRewardGridTab::active(args);
     mGrid->jumpToItem(0);
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     mCountdown.startEnd(*this, getWidget<engine::RichLabel>("labTime"), vo ? vo->getEndTime() : 0, std::nullopt);
     readRewards();
     const SevenDayActivityRechargeInfoVo* panel = vo ? vo->getActivityRechargeInfo() : nullptr;
@@ -51,7 +49,7 @@ void WeaponRechargeTab::addAllGlobalEventHandler() {
 }
 
 void WeaponRechargeTab::readRewards() {
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     const SevenDayActivityRechargeInfoVo* panel = vo ? vo->getActivityRechargeInfo() : nullptr;
     mRewards = panel ? panel->getRechargeVoList() : std::vector<SevenDayActivityRechargeVo>{};
     mTotal = panel ? panel->getTotalRecharge() : 0;
@@ -102,7 +100,7 @@ void WeaponRechargeTab::onRowEnter(size_t index, const engine::Widget::Ptr& row)
 
 void WeaponRechargeTab::onRewardClick(const SevenDayActivityRechargeVo& reward) {
     if (reward.getState() == state(AwardStatus::Enable)) {
-        model().reqGetRechargeAwardById(reward.getId());
+        service<SevenDayActivityManager>().reqGetRechargeAwardById(reward.getId());
         return;
     }
     namespace Fn = ModuleOpenConst::FunctionId;

@@ -33,8 +33,6 @@
 #include "game/tip/TipsHelper.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 namespace Fn = ModuleOpenConst::FunctionId;
 constexpr int64_t kNeedText = 200001;
 constexpr int64_t kGoPassText = 200011;
@@ -77,7 +75,7 @@ void WeaponShowModelTab::active(const ViewArgs& args) {
     View::active(args);
     mShow.reset();
     mOrder.reset();
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     if (vo && vo->getActivityShowModelInfo()) {
         mShow = *vo->getActivityShowModelInfo();
     }

@@ -15,8 +15,6 @@
 #include "game/moduleOpen/OpenLinkUtil.h"
 
 namespace {
-AppContext& app() { return AppContext::current(); }
-SevenDayActivityManager& model() { return app().modules().get<SevenDayActivityManager>(); }
 namespace Get = SevenDayActivityConst::GiftGetState;
 constexpr double kClaimGlowWidth = 1.08;
 } // namespace
@@ -36,7 +34,7 @@ void WeaponTaskTab::active(const ViewArgs& args) {
     SevenDayRewardGridTab::active(args);
     mTasks.clear();
     mGrid->jumpToItem(0);
-    const SevenDayActivityVo* vo = model().getSevenDayActivityInfo();
+    const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo();
     const SevenDayActivityTaskVo* panel = vo ? vo->getActivityTaskInfo() : nullptr;
     getWidget<engine::Picture>("imgTitleBg")
         ->loadTexture("image/sevenDayActivity/" + (panel ? panel->getTopBgRes() : std::string()) + ".png");
@@ -71,7 +69,7 @@ void WeaponTaskTab::selectDay(std::optional<int64_t> day) {
     }
     mSelectedDay = shown;
     std::vector<SevenDayTaskRecord> tasks;
-    if (const SevenDayActivityVo* vo = model().getSevenDayActivityInfo()) {
+    if (const SevenDayActivityVo* vo = service<SevenDayActivityManager>().getSevenDayActivityInfo()) {
         for (const SevenDayTaskRecord& task : vo->getTaskList()) {
             if (task.day == *shown && task.type == kTaskType) {
                 tasks.push_back(task);
