@@ -74,6 +74,20 @@ bool PropsTipsView::isStillHeld(const PropsVo& item) {
     return !h || !h->findHeldProps || h->findHeldProps(item.getBagType(), item.getId()) != nullptr;
 }
 
+std::shared_ptr<const PropsVo> PropsTipsView::itemOf(const TipsConst::NormalPropsData& data) {
+    if (data.item || data.tid == 0) {
+        return data.item;
+    }
+    PropsManager* catalogue = PropsManager::find();
+    const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(data.tid) : nullptr;
+    if (!base) {
+        return nullptr;
+    }
+    auto made = std::make_shared<PropsVo>();
+    made->setBaseData(*base);
+    return made;
+}
+
 bool PropsTipsView::showItem(Shown shown) {
     mUpdateHold.reset();
     mSellPanel.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tip/TipsConst.h"
 #include "game/tip/view/TipsBaseView.h"
 
 class PropsGrid;
@@ -58,6 +59,8 @@ protected:
     virtual void showDetail(const PropsVo&) {}
     // Whether the item still lies in the store it was shown from.
     static bool isStillHeld(const PropsVo& item);
+    // The item an item tip's data names: the item held, else one made of the template id.
+    static std::shared_ptr<const PropsVo> itemOf(const TipsConst::NormalPropsData& data);
     // Places the put-up area after each placing; a subclass with a part of its own calls it.
     void onPlaced() override;
     // Puts a part that stands outside the panel on one of its sides, level with its top: the
