@@ -41,6 +41,7 @@
 #include "game/role/model/vo/RoleVo.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/PropsTipsView.h"
 
 std::string busText(const BusRecorder&, const AuctionSellRequest& r) {
     return r.itemId + "," + std::to_string(r.count) + "," + std::to_string(r.channel) + "," + r.password + "," +
@@ -844,6 +845,88 @@ TEST_F(AuctionTabs, ThePanelIsOfferedForAnUnlockedCataloguedFreeItem) {
     EXPECT_FALSE(AuctionSellPanel::getIsCanPutUp(*expired));
     expired->setDeadline(t.ctx().gameManager().getClientTime() + 60);
     EXPECT_TRUE(AuctionSellPanel::getIsCanPutUp(*expired));
+}
+
+// The selling tab and the item tip joined: a tap on an item the role could put up opens its tip
+// (the equipment or the item tip) in auction mode, holding the put-up panel whose confirm goes
+// out to the server.
+TEST_F(AuctionTabs, ASellingTabItemsTipHoldsThePutUpPanelThatSendsTheRequest) {
+    namespace T = TipsConst::TipsType;
+    t.module<ModuleOpenManager>().setModuleOpenList({ModuleOpenConst::FunctionId::Auction});
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100,
+                                        {bagItem(1, Tid::Helm), bagItem(2, Tid::Unlisted)});
+    t.module<PetEquipManager>().setBagList({item(50, Extra::PetCollar, 2)});
+    auto* tab = open<AuctionSellingTab>(C::TabType::Selling.type);
+    ASSERT_NE(tab, nullptr);
+    BusRecorder sold{t.bus(), Event::AUCTION_SELL};
+    const auto tapItem = [&](int64_t id) {
+        const auto& list = tab->getBagShowDataList();
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->getId() == id && tab->getBagCellAt(i)) {
+                t.tap(*tab->getBagCellAt(i)->seek<engine::Widget>("iconArea"));
+                return true;
+            }
+        }
+        return false;
+    };
+    const engine::Size screen = t.ctx().engine().uiSystem().getScreenSize();
+    struct Case {
+        int64_t id;
+        std::string_view tip;
+        int64_t count; // after one tap on plus
+        std::string raised;
+        int sellType;
+    };
+    for (const Case& c : {Case{1, T::NormalEquips, 1, "AUCTION_SELL 1,1,0,,1", C::SellPropsType::Normal},
+                          Case{50, T::NormalProps, 2, "AUCTION_SELL 50,2,0,,0", C::SellPropsType::PetEquip}}) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(tapItem(c.id));
+        auto* tip = dynamic_cast<PropsTipsView*>(t.ui().getOpenedUI(c.tip));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getTipsSource(), TipsConst::PropsTipsSource::Auction);
+        const engine::Widget::Ptr area = tip->getSellArea();
+        ASSERT_TRUE(area->isVisible()) << "the put-up panel";
+        ASSERT_EQ(area->getChildrenCount(), 1u);
+        const engine::Rect at = TipsBaseView::screenRectOf(*area);
+        const engine::Rect panel = tip->getPanelScreenRect();
+        EXPECT_TRUE(at.x >= 0 && at.getMaxX() <= screen.width) << "on the screen";
+        EXPECT_TRUE(at.x >= panel.getMaxX() || at.getMaxX() <= panel.x) << "beside the tip, not over it";
+
+        // A touch on the panel's empty part is none beside the tip.
+        t.tap(at.x + 4, at.getMaxY() - 4);
+        t.advance(0.5);
+        ASSERT_TRUE(t.ui().isOpened(c.tip));
+        t.tap(*area->seek<engine::Widget>("btnAdd"));
+        const size_t before = wire.sentOf<P::CS_AUCTION_PUT_WAY>().size();
+        t.tap(*area->seek<engine::Widget>("btnSure"));
+        ASSERT_FALSE(sold.lines.empty());
+        EXPECT_EQ(sold.lines.back(), c.raised);
+        const auto sent = wire.sentOf<P::CS_AUCTION_PUT_WAY>();
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().id(), std::to_string(c.id));
+        EXPECT_EQ(sent.back().num(), c.count);
+        EXPECT_EQ(sent.back().type(), C::AuctionChannelType::World);
+        EXPECT_EQ(sent.back().sell_type(), c.sellType);
+
+        TipsHelper::hideTips(c.tip);
+        t.advance(0.5);
+        EXPECT_EQ(area->getChildrenCount(), 0u) << "the panel goes with its tip";
+    }
+
+    // No panel for an item the catalogue lacks, nor in the helm's tip opened from the bag.
+    ASSERT_TRUE(tapItem(2));
+    auto* unlisted = dynamic_cast<PropsTipsView*>(t.ui().getOpenedUI(T::NormalProps));
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_EQ(unlisted->getTipsSource(), TipsConst::PropsTipsSource::Auction);
+    EXPECT_FALSE(unlisted->getSellArea()->isVisible());
+    EXPECT_EQ(unlisted->getSellArea()->getChildrenCount(), 0u);
+    TipsConst::NormalEquipsData fromBag;
+    fromBag.item = t.module<BagManager>().getPropsVoById(1);
+    fromBag.tipsSource = TipsConst::PropsTipsSource::Bag;
+    auto* bagTip = dynamic_cast<PropsTipsView*>(TipsHelper::showTips(T::NormalEquips, nullptr, fromBag));
+    ASSERT_NE(bagTip, nullptr);
+    EXPECT_FALSE(bagTip->getSellArea()->isVisible());
+    EXPECT_EQ(bagTip->getSellArea()->getChildrenCount(), 0u);
 }
 
 } // namespace

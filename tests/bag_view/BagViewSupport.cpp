@@ -38,6 +38,9 @@ FixtureOptions options() {
              "default_color = 3, icon = {9}, uicode = 0, bag_fastuse = 0, itemdes = \"恢复生命\", access = {107} },\n";
     items += itemRow(kSimplePack, "自选礼包", PropsType::Normal, 50, 4);
     items += itemRow(kThreePack, "三选礼包", PropsType::Normal, 51, 5);
+    items += itemRow(kTreasurePack, "宝箱", PropsType::Normal, 50, 4, "", NormalSubType::TreasureBox);
+    items += itemRow(kEmptyBox, "空宝箱", PropsType::Normal, 0, 3, "", NormalSubType::TreasureBox);
+    items += itemRow(kLevelFiftyGem, "宝石", PropsType::Normal, 50, 4, "", NormalSubType::Gem);
     items += itemRow(PropsTid::TavrinCoin, "塔林币", PropsType::Normal, 0, 5);
     items += itemRow(PropsTid::TavrinCoinGem, "塔林宝石", PropsType::Normal, 0, 5, "107");
     items += itemRow(kSword, "长剑", PropsType::RoleEquip, 0, ItemQuality::ORANGE, "", EquipSubType::Weapon);

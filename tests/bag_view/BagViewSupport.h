@@ -16,6 +16,10 @@ inline constexpr int64_t kScroll = 8;
 inline constexpr int64_t kElixir = 9;
 inline constexpr int64_t kSimplePack = 40;
 inline constexpr int64_t kThreePack = 41;
+// A treasure box holding gift 50; one naming no gift row; a gem whose level happens to be 50.
+inline constexpr int64_t kTreasurePack = 42;
+inline constexpr int64_t kEmptyBox = 43;
+inline constexpr int64_t kLevelFiftyGem = 44;
 // Equipment of rebirth level 0: a 3-star orange sword, a 4-star orange cloak, a 1-star white ring.
 inline constexpr int64_t kSword = 60;
 inline constexpr int64_t kClothes = 61;

@@ -40,6 +40,7 @@
 #include "game/tip/view/OneVsManyHpAwardTipsView.h"
 #include "game/tip/view/PetEquipTipsView.h"
 #include "game/tip/view/PropsGiftBagTipsView.h"
+#include "game/tip/view/PropsTipsView.h"
 #include "game/tip/view/RoleMenuTipsView.h"
 #include "support/BusRecorder.h"
 
@@ -331,6 +332,50 @@ TEST_F(TipsTest, TheItemCellsSwitchesAndItsTap) {
     EXPECT_TRUE(cell.getIsShowAccessBtn());
     EXPECT_EQ(cell.getEquipPlayerId(), 0);
     EXPECT_TRUE(cell.getIconArea()->isTouchEnabled());
+}
+
+// A gift pack's cell opens the gift-pack tip with the source the cell keeps; a box without its
+// gift row, and an item of another kind whose sub-sub-type happens to name one, the item tip.
+TEST_F(TipsTest, AGiftPacksCellOpensTheGiftPackTip) {
+    loadBag(app, {rec(20, kTreasurePack, 3)});
+    PropsGrid& cell = PropsGrid::getItem(anchorAt(300, 300, 84, 84));
+    struct Case {
+        const char* what;
+        std::shared_ptr<const PropsVo> item;
+        bool templateOnly; // the cell shows the template, holding no item
+        int source;
+        std::string_view kind;
+        std::vector<std::string> buttons;
+    };
+    const std::vector<Case> cases{
+        {"the pack in the bag", bagItem(20), false, S::Bag, T::PropsGiftBag, {"btnUse"}},
+        {"the pack's template", templateItem(kTreasurePack), true, S::JustLook, T::PropsGiftBag, {}},
+        {"a box naming no gift", templateItem(kEmptyBox), false, S::Bag, T::NormalProps, {"btnUse"}},
+        {"a gem of level 50", templateItem(kLevelFiftyGem), false, S::Bag, T::NormalProps, {"btnUse"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.templateOnly) {
+            cell.setDataByPropsBaseVo(c.item->getBaseVo(), std::nullopt, c.source);
+        } else {
+            cell.setDataByPropsVo(c.item, c.source);
+        }
+        app.tap(*cell.getIconArea());
+        const std::string_view other = c.kind == T::PropsGiftBag ? T::NormalProps : T::PropsGiftBag;
+        EXPECT_FALSE(app.ui().isOpened(other));
+        auto* tip = opened<PropsTipsView>(c.kind);
+        ASSERT_NE(tip, nullptr);
+        ASSERT_NE(tip->getItem(), nullptr);
+        EXPECT_EQ(tip->getItem()->getTid(), c.item->getTid());
+        EXPECT_EQ(tip->getTipsSource(), c.source);
+        EXPECT_EQ(tip->getShownButtons(), c.buttons);
+        if (auto* gift = dynamic_cast<PropsGiftBagTipsView*>(tip)) {
+            EXPECT_EQ(gift->getCells().shownCount(), 2u) << "gift 50's two choices";
+        }
+        TipsHelper::hideTips(c.kind);
+        app.advance(0.5);
+    }
+    cell.cache();
 }
 
 // The buffs of an actor count down while shown; the tip closes when they ran out or the actor

@@ -25,6 +25,7 @@
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/props/PropsEvents.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
@@ -32,6 +33,8 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/NormalPropsTipsView.h"
+#include "game/tip/view/PropsGiftBagTipsView.h"
+#include "support/BusRecorder.h"
 #include "pt.pb.h"
 #include "support/client/ServerWire.h"
 
@@ -229,4 +232,25 @@ TEST_F(TipsWalk, TheBagADropListAndTheChatOpenTheirTips) {
 
     noMissingTip();
     EXPECT_FALSE(app.log().contains("ui is not exists")) << "nor any other window on the way";
+}
+
+// A gift pack in the bag window opens the gift-pack tip from its cell, with the bag's use.
+TEST_F(TipsWalk, TheBagsGiftPackOpensTheGiftPackTip) {
+    loadBag(app, {rec(1, kTreasurePack, 2)});
+    app.bus().dispatchEvent(Event::OPEN_BAG_VIEW, std::optional<TabRequest>{});
+    app.advance(0.5);
+    auto* bag = opened<BagMainTab>("BagMainTab");
+    ASSERT_NE(bag, nullptr);
+    PropsGrid* cell = cellOf(*bag->getWidget<engine::GridView>("gvBag"), kTreasurePack);
+    ASSERT_NE(cell, nullptr);
+    BusRecorder used(app.bus(), Event::USE_PROPS_BY_ID);
+    app.tap(*cell->getIconArea());
+    EXPECT_FALSE(app.ui().isOpened(T::NormalProps));
+    auto* gift = opened<PropsGiftBagTipsView>(T::PropsGiftBag);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->getTipsSource(), TipsConst::PropsTipsSource::Bag);
+    EXPECT_EQ(gift->getCells().shownCount(), 2u);
+    app.tap(*gift->getWidget("btnUse"));
+    EXPECT_EQ(used.lines, (std::vector<std::string>{"USE_PROPS_BY_ID 1 1"}));
+    noMissingTip();
 }

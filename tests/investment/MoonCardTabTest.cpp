@@ -14,6 +14,9 @@
 #include "game/event/Event.h"
 #include "game/investmentActivity/view/MoonCardLetterView.h"
 #include "game/investmentActivity/view/tab/MoonCardTab.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+#include "game/tip/view/MoonCardTipsView.h"
 #include "game/vip/VipEvents.h"
 #include "investment/InvestmentWire.h"
 #include "support/BusRecorder.h"
@@ -192,6 +195,47 @@ TEST_F(MoonCardTabs, TheLetterShowsTheBlackCardOnlyForTypeTwo) {
         t.advance(1.0);
         EXPECT_EQ(t.ui().getOpenedUI("MoonCardLetterView"), nullptr);
     }
+}
+
+// The month card's help tip knows which window opened it: the tab (placed up and to the left of
+// its button) or the letter (at its button).
+TEST_F(MoonCardTabs, TheHelpTipIsHandedItsFlagByTheTabAndTheLetter) {
+    MoonCardTab* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    // The layout's button is at the top; lowered, the tip has room above it.
+    tab->getWidget("btnHelp")->setPosition(980, 400);
+    t.tap(*tab->getWidget("btnHelp"));
+    auto* tip = dynamic_cast<MoonCardTipsView*>(t.ui().getOpenedUI("MoonCardTipsView"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->getFlag()) << "from the tab";
+    const TipsHelper::TipsRequest* request = TipsHelper::getOpenedTipsByType("MoonCardTipsView");
+    ASSERT_NE(request, nullptr);
+    const auto* data = std::get_if<TipsConst::MoonCardTipsData>(&request->data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->flag);
+    const engine::Vector2 button = tab->getWidget("btnHelp")->getScreenPosition();
+    const engine::Rect area = tip->getPanelScreenRect();
+    ASSERT_GE(button.x, area.width);
+    ASSERT_GE(button.y, area.height);
+    EXPECT_DOUBLE_EQ(area.getMaxX(), button.x) << "the panel's corner at the button";
+    EXPECT_DOUBLE_EQ(area.getMaxY(), button.y);
+    t.ui().close("InvestmentActivityView");
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened("MoonCardTipsView")) << "the tab takes its tip with it";
+
+    auto* letter = dynamic_cast<MoonCardLetterView*>(t.ui().open("MoonCardLetterView"));
+    ASSERT_NE(letter, nullptr);
+    letter->setIType(2);
+    t.tap(*letter->getWidget("btnHelp"));
+    tip = dynamic_cast<MoonCardTipsView*>(t.ui().getOpenedUI("MoonCardTipsView"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->getFlag()) << "from the letter";
+    request = TipsHelper::getOpenedTipsByType("MoonCardTipsView");
+    ASSERT_NE(request, nullptr);
+    data = std::get_if<TipsConst::MoonCardTipsData>(&request->data);
+    ASSERT_NE(data, nullptr) << "the tip's own data, not a text list";
+    EXPECT_FALSE(data->flag);
+    EXPECT_EQ(request->anchor, letter->getWidget("btnHelp"));
 }
 
 } // namespace

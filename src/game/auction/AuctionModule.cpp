@@ -4,6 +4,7 @@
 #include "game/auction/model/AuctionManager.h"
 #include "game/auction/view/AuctionBuyView.h"
 #include "game/auction/view/AuctionFocusShelfView.h"
+#include "game/auction/view/AuctionSellPanel.h"
 #include "game/auction/view/AuctionView.h"
 #include "game/auction/view/tab/AuctionAuctionTab.h"
 #include "game/auction/view/tab/AuctionBiddingTab.h"
@@ -13,6 +14,7 @@
 #include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
+#include "game/tip/TipHooks.h"
 
 void registerAuction(FeatureRegistry& r) {
     r.model<AuctionManager>();
@@ -29,6 +31,11 @@ void registerAuction(FeatureRegistry& r) {
     r.view<AuctionRecordTab>(UIRow::of("game/auction/view/tab/AuctionRecordTab", UIDefine::TAB, std::nullopt));
     r.view<AuctionSellingTab>(UIRow::of("game/auction/view/tab/AuctionSellingTab", UIDefine::TAB, std::nullopt));
     r.view<AuctionFocusTab>(UIRow::of("game/auction/view/tab/AuctionFocusTab", UIDefine::TAB, std::nullopt));
+    // The item tip opened from the selling tab holds the put-up panel.
+    TipHooks::of(r.modules()).makeSellPanel = [](const engine::Widget::Ptr& host,
+                                                 const std::shared_ptr<const PropsVo>& item) -> std::shared_ptr<void> {
+        return AuctionSellPanel::create(host, item);
+    };
     // The links of its function ids.
     namespace F = ModuleOpenConst::FunctionId;
     using Rows = OpenLinkUtil;

@@ -189,6 +189,11 @@ constexpr bool isRightWeaponActiveItem(int64_t type, int64_t subType) {
 constexpr bool isLeftWeaponActiveItem(int64_t type, int64_t subType) {
     return type == PropsType::Figure && subType == FigureSubType::LeftWeaponActive;
 }
+// A gift pack (a treasure box, or a pack of optional gifts): its `sub_subtype` is its gift id.
+constexpr bool isGiftBag(int64_t type, int64_t subType) {
+    return isNormalOf(type, subType, NormalSubType::TreasureBox) ||
+           isNormalOf(type, subType, NormalSubType::OptionalGift);
+}
 
 // The name of equipment of a quality ("orange equipment"); empty for no known quality.
 std::string getEquipChineseNameByColor(int64_t colour);

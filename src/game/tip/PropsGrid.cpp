@@ -12,6 +12,7 @@
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/URLManager.h"
 #include "core/ui/UI.h"
+#include "game/tip/PropsTipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/PropsBuyAreaView.h"
 #include "game/props/model/vo/PropsBaseVo.h"
@@ -369,7 +370,7 @@ void PropsGrid::openTips() {
     data.tid = item->getTid();
     data.tipsSource = mTipsSource.value_or(0);
     data.isShowAccessBtn = mIsShowAccessBtn;
-    TipsHelper::showTips(TipsConst::TipsType::NormalProps, mIconArea, data);
+    TipsHelper::showTips(PropsConst::getPropsTipsTypeByVo(*item), mIconArea, data);
 }
 
 void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_t> num, std::optional<int> tipsSource,

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "core/common/AppContext.h"
+#include "core/global/ModulesDefine.h"
+#include "game/props/model/GiftManager.h"
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/TipsConst.h"
@@ -10,7 +13,17 @@
 namespace PropsConst {
 
 std::string_view getPropsTipsTypeByVo(const PropsVo& vo) {
-    return vo.getIsRoleEquip() ? TipsConst::TipsType::NormalEquips : TipsConst::TipsType::NormalProps;
+    if (vo.getIsRoleEquip()) {
+        return TipsConst::TipsType::NormalEquips;
+    }
+    if (vo.getIsGiftBag()) {
+        // A pack without its gift row has nothing to list: the item tip shows it.
+        GiftManager* gifts = AppContext::current().modules().find<GiftManager>();
+        if (gifts && gifts->getGift(vo.getSubSubType())) {
+            return TipsConst::TipsType::PropsGiftBag;
+        }
+    }
+    return TipsConst::TipsType::NormalProps;
 }
 
 void openPropsTipsAndAccess(int64_t tid, int64_t need, bool flag, std::string_view type) {

@@ -11,7 +11,8 @@ class PropsVo;
 namespace PropsConst {
 
 // The tip kind (`TipsConst::TipsType`) that shows an item: the equipment tip for role
-// equipment, the item tip for everything else.
+// equipment, the gift-pack tip for a gift pack whose gift row ships, the item tip for
+// everything else. The gift-pack tip reads the item tip's data too.
 std::string_view getPropsTipsTypeByVo(const PropsVo& vo);
 
 // Opens the template's item tip together with its first where-to-get hint (none without one).

@@ -14,6 +14,9 @@ class EquipMaterialAddTipsView;
 class ModulesDefine;
 class PropsVo;
 struct RoleMenuTipsVo;
+namespace engine {
+class Widget;
+}
 
 // What an equipment tip shows beyond the item record: the catalogue's attributes
 // and score, and the suit with the pieces of it worn in the item's set.
@@ -31,9 +34,9 @@ struct TipsEquipInfo {
     std::vector<SuitTier> suitTiers;
 };
 
-// What the tips ask of the folders above them (the bag, the forge's catalogue, the chat and
-// the friends): published by whichever of them registers first (`of`), filled by each. A tip
-// offers no button whose hook nobody installed.
+// What the tips ask of the folders above them (the bag, the forge's catalogue, the chat, the
+// friends and the auction): published by whichever of them registers first (`of`), filled by
+// each. A tip offers no button (nor panel) whose hook nobody installed.
 struct TipHooks {
     static constexpr std::string_view kModuleName = "TipHooks";
     // The record of the modules, published on first need.
@@ -55,6 +58,11 @@ struct TipHooks {
     std::function<std::optional<TipsEquipInfo>(const PropsVo& item)> getEquipInfo;
     // Puts the item's link into the chat window's input.
     std::function<void(const std::shared_ptr<const PropsVo>& item)> showInChat;
+    // The put-up panel of an item tip opened from the auction, built on the host for the item;
+    // null when the item cannot be put up. The answer holds the panel: it goes when dropped.
+    std::function<std::shared_ptr<void>(const std::shared_ptr<engine::Widget>& host,
+                                        const std::shared_ptr<const PropsVo>& item)>
+        makeSellPanel;
     // The player menu's actions (`RoleMenuTipsConst::Action`), each installed by the folder
     // that serves it.
     std::map<int, std::function<void(const RoleMenuTipsVo& vo)>> roleMenuActions;

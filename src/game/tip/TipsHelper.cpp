@@ -14,7 +14,7 @@ namespace {
 bool isItemTips(std::string_view type) {
     namespace T = TipsConst::TipsType;
     return type == T::NormalProps || type == T::PropsFigure || type == T::NormalEquips || type == T::PetEquipView ||
-           type == T::PetEquipMaterialView;
+           type == T::PetEquipMaterialView || type == T::PropsGiftBag;
 }
 
 // One tip on screen: a new one closes the others, but for the where-to-get panel that an item

@@ -44,6 +44,16 @@ bool AuctionSellPanel::getIsCanPutUp(const PropsVo& item) {
            item.getIsCanAuction(app().gameManager().getClientTime());
 }
 
+std::shared_ptr<AuctionSellPanel> AuctionSellPanel::create(const engine::Widget::Ptr& host,
+                                                           const std::shared_ptr<const PropsVo>& item) {
+    if (!host || !item || !getIsCanPutUp(*item)) {
+        return nullptr;
+    }
+    auto panel = std::make_shared<AuctionSellPanel>(host);
+    panel->setData(item);
+    return panel;
+}
+
 AuctionSellPanel::AuctionSellPanel(const engine::Widget::Ptr& parent)
     : mUI(app().engine().uiSystem().layouts().load(UI_FILENAME)) {
     parent->addChild(mUI);

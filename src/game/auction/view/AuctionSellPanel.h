@@ -10,7 +10,8 @@ class PropsVo;
 // The put-up panel an item's tip shows for an item opened from the auction's selling tab: the
 // count (1, or up to the item's count when the catalogue sells several units as one listing),
 // the channel, and from VIP level `PasswordVipLv` an optional six-digit password. Its confirm
-// raises `AUCTION_SELL`; the price is the server's.
+// raises `AUCTION_SELL`; the price is the server's. The auction installs `create` as the tips'
+// `makeSellPanel` hook: the tip holds the panel and knows nothing of the auction.
 class AuctionSellPanel {
 public:
     static constexpr const char* UI_FILENAME = "ui/auction/auctionSellPanel.ui";
@@ -20,6 +21,9 @@ public:
     // Whether a tip offers the panel for the item: the auction is unlocked, the catalogue has the
     // item and the item's own state lets it go.
     static bool getIsCanPutUp(const PropsVo& item);
+    // The panel for the item on the host, set to it; null when the item cannot be put up.
+    static std::shared_ptr<AuctionSellPanel> create(const engine::Widget::Ptr& host,
+                                                    const std::shared_ptr<const PropsVo>& item);
 
     // Builds the panel from its layout as a child of the parent.
     explicit AuctionSellPanel(const engine::Widget::Ptr& parent);

@@ -34,7 +34,7 @@ void MoonCardLetterView::bindAllEvents() {
     View::bindAllEvents();
     bindEvent(getWidget("btnGot"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { close(); });
     bindEvent(getWidget("btnHelp"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) {
-        TipsHelper::showTips(MoonCardTab::kTipsView, getWidget("btnHelp"), std::vector<std::string>{});
+        TipsHelper::showTips(MoonCardTab::kTipsView, getWidget("btnHelp"), TipsConst::MoonCardTipsData{false});
     });
 }
 

@@ -108,15 +108,8 @@ void NormalEquipsTipsView::showDetail(const PropsVo& item) {
 }
 
 void NormalEquipsTipsView::onPlaced() {
-    if (!mImgCom->isVisible()) {
-        return;
+    PropsTipsView::onPlaced();
+    if (mImgCom->isVisible()) {
+        placeBeside(*mImgCom, true);
     }
-    const engine::Rect panel = getPanelScreenRect();
-    const double width = mImgCom->getSize().width;
-    // In the panel's own units: left of it where the screen has room, else right of it.
-    const double own = getPanel()->getSize().width;
-    const double scale = own > 0 ? panel.width / own : 1;
-    const bool left = panel.x - width * scale >= 0;
-    mImgCom->setAnchorPoint({0, 0});
-    mImgCom->setPosition(left ? -width : getPanel()->getSize().width, 0);
 }

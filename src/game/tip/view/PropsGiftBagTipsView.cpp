@@ -24,6 +24,10 @@ bool PropsGiftBagTipsView::deactive() {
 }
 
 bool PropsGiftBagTipsView::setData(const ViewArgs& args) {
+    // Opened for a pack the way any item's tip is, it keeps the item tip's source and switch.
+    if (const auto* asItem = dataOf<TipsConst::NormalPropsData>(args)) {
+        return showItem({itemOf(*asItem), asItem->tipsSource, asItem->isShowAccessBtn});
+    }
     const Args* data = dataOf<Args>(args);
     return showItem({data ? data->item : nullptr, 0, true});
 }

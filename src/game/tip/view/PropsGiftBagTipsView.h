@@ -5,7 +5,8 @@
 #include "game/tip/view/PropsTipsView.h"
 #include "game/tip/view/TipsCells.h"
 
-// The tip of a gift pack: the item tip's part, then the items the pack's gift row holds.
+// The tip of a gift pack: the item tip's part, then the items the pack's gift row holds. It
+// takes its own data, or an item tip's (`NormalPropsData`, as an item cell hands it).
 class PropsGiftBagTipsView : public PropsTipsView {
 public:
     GAME_VIEW(PropsGiftBagTipsView, PropsTipsView);

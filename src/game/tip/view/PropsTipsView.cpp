@@ -9,9 +9,11 @@
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "core/utils/NumberText.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
+#include "engine/ui/UISystem.h"
 #include "game/debug/model/DebugManager.h"
 #include "game/props/PropsConst.h"
 #include "game/props/PropsEvents.h"
@@ -45,11 +47,16 @@ void PropsTipsView::configUI() {
     for (const char* name : kButtons) {
         mButtons.push_back(getWidget<engine::Button>(name));
     }
+    // Touchable in its layout: a touch on the put-up panel is not one beside the tip.
+    mSellArea = getWidget("sellPanelArea");
+    mSellArea->setVisible(false);
 }
 
 bool PropsTipsView::deactive() {
     const bool was = TipsBaseView::deactive();
     mUpdateHold.reset();
+    mSellPanel.reset();
+    mSellArea->setVisible(false);
     // Found through its slot: a cell whose pool went first (at shutdown) is not touched.
     if (PropsGrid* cell = getCell()) {
         cell->cache();
@@ -66,8 +73,24 @@ bool PropsTipsView::isStillHeld(const PropsVo& item) {
     return !h || !h->findHeldProps || h->findHeldProps(item.getBagType(), item.getId()) != nullptr;
 }
 
+std::shared_ptr<const PropsVo> PropsTipsView::itemOf(const TipsConst::NormalPropsData& data) {
+    if (data.item || data.tid == 0) {
+        return data.item;
+    }
+    PropsManager* catalogue = PropsManager::find();
+    const PropsBaseVo* base = catalogue ? catalogue->getPropsBaseVoByTid(data.tid) : nullptr;
+    if (!base) {
+        return nullptr;
+    }
+    auto made = std::make_shared<PropsVo>();
+    made->setBaseData(*base);
+    return made;
+}
+
 bool PropsTipsView::showItem(Shown shown) {
     mUpdateHold.reset();
+    mSellPanel.reset();
+    mSellArea->setVisible(false);
     mItem = std::move(shown.item);
     mSource = shown.source;
     mAccessAllowed = shown.isShowAccessBtn;
@@ -97,6 +120,7 @@ bool PropsTipsView::showItem(Shown shown) {
     mRlblDes->setText(base ? std::string(base->getDes()) : std::string());
     showDetail(item);
     layoutButtons();
+    showSellPanel();
     if (TipHooks* h = hooks(); h && h->onPropsUpdate && item.getId() != 0 && item.getBagType() != 0) {
         mUpdateHold = h->onPropsUpdate([this] { onStoresUpdate(); });
     }
@@ -135,6 +159,33 @@ void PropsTipsView::layoutButtons() {
             x += kButtonStep;
         }
     }
+}
+
+void PropsTipsView::showSellPanel() {
+    TipHooks* h = hooks();
+    if (mSource == Source::Auction && h && h->makeSellPanel) {
+        mSellPanel = h->makeSellPanel(mSellArea, mItem);
+    }
+    mSellArea->setVisible(mSellPanel != nullptr);
+}
+
+void PropsTipsView::onPlaced() {
+    if (mSellArea->isVisible()) {
+        placeBeside(*mSellArea, false);
+    }
+}
+
+void PropsTipsView::placeBeside(engine::Widget& part, bool leftFirst) const {
+    const engine::Rect panel = getPanelScreenRect();
+    // In the panel's own units.
+    const double own = getPanel()->getSize().width;
+    const double scale = own > 0 ? panel.width / own : 1;
+    const double width = part.getSize().width;
+    const bool roomLeft = panel.x - width * scale >= 0;
+    const bool roomRight = panel.getMaxX() + width * scale <= app().engine().uiSystem().getScreenSize().width;
+    const bool left = leftFirst ? roomLeft : !roomRight;
+    part.setAnchorPoint({0, 0});
+    part.setPosition(left ? -width : own, 0);
 }
 
 PropsGrid* PropsTipsView::getCell() const { return PropsGrid::findItem(*mIconCon); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tip/TipsConst.h"
 #include "game/tip/view/TipsBaseView.h"
 
 class PropsGrid;
@@ -19,8 +20,9 @@ class PropsVo;
 // - from any source but the look-only ones: where-to-get (an item with such hints, unless the
 //   opener switched it off);
 // - look-only (`JustLook`, `JustLookHaveCom`): none.
-// Selling and wearing have no request yet and are not offered. An item of a store closes its
-// tip when it leaves that store; one that is gone when opened shows nothing.
+// Opened from the auction, the tip holds the auction's put-up panel beside its own (when the
+// item can be put up). Wearing has no request yet and is not offered. An item of a store
+// closes its tip when it leaves that store; one that is gone when opened shows nothing.
 class PropsTipsView : public TipsBaseView {
 public:
     GAME_VIEW_BASE(PropsTipsView, TipsBaseView);
@@ -42,6 +44,8 @@ public:
     void setIsShowAccessArea(bool show, bool open);
     // Opens the where-to-get panel of the item's first hint.
     void onClickAccessBtnHandler();
+    // The area beside the panel that holds the auction's put-up panel; shown while it does.
+    const std::shared_ptr<engine::Widget>& getSellArea() const { return mSellArea; }
 
 protected:
     struct Shown {
@@ -55,9 +59,17 @@ protected:
     virtual void showDetail(const PropsVo&) {}
     // Whether the item still lies in the store it was shown from.
     static bool isStillHeld(const PropsVo& item);
+    // The item an item tip's data names: the item held, else one made of the template id.
+    static std::shared_ptr<const PropsVo> itemOf(const TipsConst::NormalPropsData& data);
+    // Places the put-up area after each placing; a subclass with a part of its own calls it.
+    void onPlaced() override;
+    // Puts a part that stands outside the panel on one of its sides, level with its top: the
+    // preferred side where the screen has room for it, else the other.
+    void placeBeside(engine::Widget& part, bool leftFirst) const;
 
 private:
     void layoutButtons();
+    void showSellPanel();
     void onStoresUpdate();
     void onClickUseHandler();
     void onClickBatchUseHandler();
@@ -71,6 +83,8 @@ private:
     std::shared_ptr<engine::Label> mLabLv;
     std::shared_ptr<engine::RichLabel> mRlblDes;
     std::vector<std::shared_ptr<engine::Widget>> mButtons;
+    std::shared_ptr<engine::Widget> mSellArea;
+    std::shared_ptr<void> mSellPanel;
     std::shared_ptr<const PropsVo> mItem;
     int mSource = 0;
     bool mAccessAllowed = true;

@@ -3,11 +3,9 @@
 #include <array>
 
 #include "core/common/AppContext.h"
-#include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
-#include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/TimeUtil.h"
@@ -22,6 +20,7 @@
 #include "game/investmentActivity/model/MoonCardManager.h"
 #include "game/investmentActivity/view/MoonCardEffects.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/TipsBaseView.h"
 #include "game/vip/VipEvents.h"
 
 namespace {
@@ -185,10 +184,11 @@ void MoonCardTab::doAction(int cardType) {
 
 void MoonCardTab::onClickHelp() {
     auto button = getWidget("btnHelp");
-    TipsHelper::showTips(kTipsView, nullptr, std::vector<std::string>{});
-    if (View* tip = app().game().ui().getOpenedUI(kTipsView)) {
+    View* shown = TipsHelper::showTips(kTipsView, nullptr, TipsConst::MoonCardTipsData{true});
+    // Up and to the left of the button: the tip's panel, not its screen-sized root, is measured.
+    if (auto* tip = dynamic_cast<TipsBaseView*>(shown)) {
         const engine::Vector2 at = button->getScreenPosition();
-        const engine::Size size = tip->getUI()->getSize();
-        TipsHelper::setPos(kTipsView, {at.x - size.width, at.y - size.height, 0, 0, 0, 0});
+        const engine::Rect area = tip->getPanelScreenRect();
+        TipsHelper::setPos(kTipsView, {at.x - area.width, at.y - area.height, 0, 0, 0, 0});
     }
 }

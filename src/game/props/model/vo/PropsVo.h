@@ -93,6 +93,8 @@ public:
     bool getIsTreasureMap() const;
     bool getIsVipExpCard() const;
     bool getIsRoleSkillUpgrade() const;
+    // A gift pack, what it holds being the gift row of its `getSubSubType`.
+    bool getIsGiftBag() const { return PropsConst::isGiftBag(mType, mSubType); }
 
 private:
     const PropsBaseVo* mBase = nullptr;
