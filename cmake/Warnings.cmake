@@ -1,11 +1,13 @@
 # Warnings as errors for project code only; imported targets stay system includes.
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
-# GCC 12's optimised builds report impossible string copy bounds inside libstdc++ when they
-# inline a concatenation such as `"literal" + std::string&&` (a known false report of that
-# compiler, mended in GCC 13); the warning says nothing of our code there, so it is off.
+# GCC 12's optimised builds report impossible bounds in the string copies they inline from
+# libstdc++, for a concatenation such as `"literal" + std::string&&` or a short string's
+# assignment (known false reports of that compiler, mended in GCC 13): they say nothing of our
+# code, and the larger units of a unity build only give them more to inline, so they are off.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(project_warnings INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>)
+  target_compile_options(project_warnings INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-array-bounds -Wno-restrict>)
 endif()
 # Clang reports a derived class whose member of the same name hides a base's virtual overloads;
 # GCC 12 does not under -Wall, and the views name their own handlers after the base's on purpose.
