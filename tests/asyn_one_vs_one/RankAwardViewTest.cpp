@@ -7,6 +7,7 @@
 
 #include "asyn_one_vs_one/AsynWire.h"
 #include "core/ui/UI.h"
+#include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,10 @@ TEST_F(ArenaRankWindow, TheOwnRankPanelSitsOnTheRowAimedAtAndMovesAfterAClaim) {
     EXPECT_EQ(panel->getParentPtr(), rowOf(*tab, 6));
     auto btn = panel->seek<engine::Button>("btnGet");
     EXPECT_TRUE(lit(*btn));
+    EXPECT_EQ(btn->getTextureNormal(), "component2.Btn_22.png");
+    auto caption = btn->seek<engine::Label>("labTxt");
+    EXPECT_EQ(caption->getTextColor(), Color::convertToColor("#412400"));
+    EXPECT_EQ(caption->getParamString("textStyle"), "t4") << "a reward to claim: the bright caption";
     EXPECT_TRUE(lit(*f->getTabButtons()[0])) << "the first-rank tab's red point";
     EXPECT_FALSE(tab->getWidget("myItem")->isVisible());
     EXPECT_DOUBLE_EQ(tab->getWidget("listAward")->getSize().height, Tab::kFirstListHeight);
@@ -200,6 +205,10 @@ TEST_F(ArenaRankWindow, WithNothingClaimableThePanelIsInactiveAndExplains) {
     EXPECT_EQ(panel->getParentPtr(), rowOf(*tab, 2));
     auto btn = panel->seek<engine::Button>("btnGet");
     EXPECT_FALSE(lit(*btn));
+    EXPECT_EQ(btn->getTextureNormal(), "component2.Btn_53.png");
+    auto caption = btn->seek<engine::Label>("labTxt");
+    EXPECT_EQ(caption->getTextColor(), Color::convertToColor("#c6c4bb"));
+    EXPECT_EQ(caption->getParamString("textStyle"), "t3") << "nothing to claim: the dim caption";
     t.tap(*btn);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(10605)}));
     EXPECT_TRUE(sent.only("ASYN_ONEVSONE_GET_FIRST_RANK_AWARD").empty());

@@ -26,6 +26,7 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/vo/RoleVo.h"
 #include "game/scene/SceneEvents.h"
+#include "game/tip/TipsHelper.h"
 
 std::string busText(const BusRecorder&, const AuctionBuyRequest& r) {
     return r.id + "," + std::to_string(r.price) + "," + std::to_string(r.buyType) + "," + r.password;
@@ -263,6 +264,15 @@ TEST_F(AuctionWindows, WatchedNoticesShowTheLatestFirstAndLeadToTheirChannel) {
     ASSERT_TRUE(v->getNowData());
     EXPECT_EQ(*v->getNowData(), KeyValueVo(C::AuctionChannelType::Camp, Tid::Gem)) << "the latest first";
     EXPECT_EQ(text(*v, "labName"), "宝石");
+    // The item cell shows the item and nothing more: a touch on it opens no tip.
+    auto cell = v->getWidget("iconArea")->seekByName("propsGrid");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->seekByName("lblNum")->isVisible()) << "no count";
+    const auto& tips = t.module<TipsHelper::TipsRequestLog>().requests;
+    const size_t tipsBefore = tips.size();
+    t.tap(*cell->seekByName("iconArea"));
+    EXPECT_EQ(tips.size(), tipsBefore);
+    ASSERT_NE(t.ui().getOpenedUI("AuctionFocusShelfView"), nullptr);
 
     tap(*v, "btnGo");
     EXPECT_EQ(sent.only("OPEN_AUCTION_VIEW").size(), 1u);

@@ -23,6 +23,7 @@
 #include "game/boss/view/BossGiftView.h"
 #include "game/event/Event.h"
 #include "game/props/model/vo/PropsVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/props/model/PropsManager.h"
 #include "game/tip/PropsGrid.h"
@@ -45,6 +46,7 @@ const char* kBossDropViewsTestTable = R"(return {
 const char* kBossDropViewsTestPackages = R"(return {
     [900001] = { list = { { tid = 1, num = 1 }, { tid = 2, num = 1 }, { tid = 3, num = 1 }, { tid = 4, num = 1 } } },
     [900002] = { list = { { tid = 5, num = 1 }, { tid = 6, num = 1 } } },
+    [900003] = { list = { { tid = 1, num = 5, bind = 1 }, { tid = 4, num = 2 }, { tid = 99, num = 3 } } },
 })";
 const char* kBossDropViewsTestItems = R"(return {
     [1] = { name = "a", type = 1, subtype = 1, sort = 1, job = 0, max_num = 9, default_color = 2, icon = {1} },
@@ -262,10 +264,33 @@ TEST_F(BossDropWindows, TheDropShowGroupsFoldAndGiveTheirCellsBack) {
 }
 
 struct BossGiftWindow : BossDropWindows {
+    // The award rows of package 900003, as a gift table hands them out.
+    std::vector<RewardBaseVo> awards;
+    void SetUp() override {
+        BossDropWindows::SetUp();
+        const cfg::View list = ConfigManager::getConfig("award_config", 900003).getTable("list");
+        for (size_t i = 1; i <= list.size(); ++i) {
+            awards.emplace_back(list.getTable(int64_t(i)));
+        }
+    }
+    std::vector<const RewardBaseVo*> rows(size_t n) {
+        std::vector<const RewardBaseVo*> out;
+        for (size_t i = 0; i < n && i < awards.size(); ++i) {
+            out.push_back(&awards[i]);
+        }
+        return out;
+    }
     BossGiftView* open(const GiftParams& params) {
         t.bus().dispatchEvent(Event::REQUEST_BOSS_GIFTVIEW, params);
         t.advance(0.1);
         return t.ui().getView<BossGiftView>(BossGiftView::kModuleName);
+    }
+    // The window of a floor offering the first n award rows.
+    BossGiftView* openWithRows(int floor, size_t n) {
+        GiftParams params;
+        params.floor = floor;
+        params.list = rows(n);
+        return open(params);
     }
 };
 
@@ -293,12 +318,7 @@ TEST_F(BossGiftWindow, TheFloorDecidesTheBackgroundAndLabels) {
 }
 
 TEST_F(BossGiftWindow, TheGiftCellsShowTheirShadowAndGlow) {
-    GiftParams params;
-    params.floor = 1;
-    PropsVo award;
-    award.setBaseData(*t.module<PropsManager>().getPropsBaseVoByTid(1));
-    params.list = {award, award};
-    BossGiftView* v = open(params);
+    BossGiftView* v = openWithRows(1, 2);
     ASSERT_NE(v, nullptr);
     for (const char* slot : {"itembg1", "itembg2"}) {
         const engine::Widget::Ptr bg = v->getWidget(slot);
@@ -306,6 +326,45 @@ TEST_F(BossGiftWindow, TheGiftCellsShowTheirShadowAndGlow) {
         EXPECT_TRUE(bg->seekByName("imgShadow")->isVisible()) << slot;
         EXPECT_TRUE(bg->seekByName("imgEffect")->isVisible()) << slot;
     }
+}
+
+// Each cell shows a new item record made from its award row: the template of the row's item,
+// the row's count and bound value; an item the catalogue lacks still shows its count.
+TEST_F(BossGiftWindow, EachAwardIsANewRecordOfItsRow) {
+    BossGiftView* v = openWithRows(2, 3);
+    ASSERT_NE(v, nullptr);
+    struct Case {
+        int64_t tid, count;
+        bool bound;
+        int64_t colour;
+        bool hasTemplate;
+    };
+    const std::vector<Case> cases{{1, 5, true, 2, true}, {4, 2, false, 5, true}, {99, 3, false, 0, false}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.tid);
+        PropsGrid* grid = v->getCell(i);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(grid->getPropsVo(), nullptr);
+        const PropsVo& item = *grid->getPropsVo();
+        EXPECT_EQ(item.getTid(), c.tid);
+        EXPECT_EQ(item.getId(), 0) << "an award, no bag item";
+        EXPECT_EQ(item.getCount(), c.count);
+        EXPECT_EQ(item.getIsBind(), c.bound);
+        EXPECT_EQ(item.getColor(), c.colour) << "the template's quality";
+        EXPECT_EQ(item.getBaseVo(), c.hasTemplate ? t.module<PropsManager>().getPropsBaseVoByTid(c.tid) : nullptr);
+        EXPECT_EQ(grid->getVo(), item.getBaseVo());
+    }
+    // Told again, the cells show fresh records of the new rows, not the old ones.
+    const PropsVo* first = v->getCell(0)->getPropsVo().get();
+    GiftParams again;
+    again.floor = 2;
+    again.list = {&awards[1]};
+    v->updateView(again);
+    ASSERT_NE(v->getCell(0)->getPropsVo(), nullptr);
+    EXPECT_NE(v->getCell(0)->getPropsVo().get(), first);
+    EXPECT_EQ(v->getCell(0)->getPropsVo()->getTid(), 4);
+    EXPECT_EQ(v->getCell(1)->getPropsVo()->getTid(), 4) << "a cell without a row keeps what it showed";
 }
 
 TEST_F(BossGiftWindow, TheRebateBoxWidensWithItsValue) {
@@ -331,7 +390,7 @@ TEST_F(BossGiftWindow, BuyRunsTheCallbackAndAConfirmedPurchaseToastsAndCloses) {
     GiftParams params;
     params.floor = 2;
     params.callBack = [&bought] { ++bought; };
-    params.list.push_back(*rich.getAllBestDropList()[0]);
+    params.list = rows(1);
     BossGiftView* v = open(params);
     ASSERT_NE(v, nullptr);
     ASSERT_NE(v->getCell(0), nullptr);

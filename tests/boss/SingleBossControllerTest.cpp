@@ -32,6 +32,7 @@
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
+#include "game/props/model/vo/RewardBaseVo.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/ObstructLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
@@ -585,7 +586,7 @@ TEST_F(SingleBossControllerDesk, TheGiftOfferCarriesPriceFloorItemsAndTheRebateU
         EXPECT_EQ(p.floor, r.floor - 1);
         EXPECT_DOUBLE_EQ(p.price, r.price);
         ASSERT_EQ(p.list.size(), r.items);
-        EXPECT_EQ(p.list.front().getTid(), 100001) << "the fixed awards in order";
+        EXPECT_EQ(p.list.front()->getTid(), 100001) << "the fixed awards in order";
         EXPECT_EQ(p.feedBack, r.feedBack);
         ASSERT_TRUE(p.callBack);
         p.callBack();

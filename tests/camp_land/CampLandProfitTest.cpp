@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampLandProtocol.pb.h"
@@ -284,6 +285,29 @@ TEST_F(CampLandProfitModel, StaminaCoveringOneAttackLightsTheDungeonFlagAndTheDa
     }
     CampHallManager& hall = t.module<CampHallManager>();
     EXPECT_EQ(m.getMaxPhysical(), hall.getStepCfgInfo(hall.getStep())->getMaxPhysical());
+}
+
+// The progress answer runs the stamina check itself: with the stamina already known, the
+// dungeon flag and the daily red point follow the stations in progress at once.
+TEST_F(CampLandProfitModel, AProgressAnswerRunsTheStaminaCheck) {
+    constexpr int kDup = CampLandConst::FlagKey::CampLandDup;
+    auto lit = [&] { return std::make_pair(flag(kDup), t.module<DailyDoManager>().getRedPointState(kForceLand)); };
+    m.setPhysical(attackCost());
+    ASSERT_EQ(lit(), std::make_pair(false, false)) << "enough stamina, but no progress yet";
+    struct Step {
+        const char* name;
+        bool stations;
+        bool on;
+    };
+    for (const Step& s : {Step{"stations in progress", true, true}, Step{"none any more", false, false},
+                          Step{"in progress again", true, true}}) {
+        SCOPED_TRACE(s.name);
+        ASSERT_NE(lit().first, s.on) << "the answer is what changes it";
+        BusRecorder ear(m, E::STATION_PROGRESS_CHANGE);
+        progress(s.stations);
+        EXPECT_EQ(ear.lines.size(), 1u);
+        EXPECT_EQ(lit(), std::make_pair(s.on, s.on));
+    }
 }
 
 TEST_F(CampLandProfitModel, TheClosedTerritoryTouchesNoFlag) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampLandProtocol.pb.h"
@@ -34,6 +35,8 @@ namespace Post = CampLandConst::PostState;
 namespace Ev = CampLandConst::EventType;
 
 struct CampLandWarRecords : CampWire {
+    CampLandWarRecords() = default;
+    explicit CampLandWarRecords(FixtureOptions options) : CampWire(std::move(options)) {}
     bool withFaction = true;
     void SetUp() override {
         CampWire::SetUp();
@@ -154,6 +157,7 @@ TEST_F(CampLandWarRecordsInfo, AStationRowShownAgainFollowsItsNewLevel) {
 // ---- war log ----
 
 struct CampLandWarRecordsLog : CampLandWarRecords {
+    using CampLandWarRecords::CampLandWarRecords;
     CampLandWarLogView* view = nullptr;
     void open() {
         land().dispatchEvent(E::OPEN_WAR_LOG_VIEW);
@@ -257,6 +261,37 @@ TEST_F(CampLandWarRecordsLog, AStationWithoutFullProgressShowsTheValueAsSent) {
     CampLandManager::WarLogEntry entry{Ev::Fight, kNow, 14001, {"a", "b", "c", "65"}, 70168};
     EXPECT_EQ(CampLandWarLogView::eventText(entry, 0), LanguageUtil::getLanguage(70168, "a", "b", "c", "65"));
     EXPECT_EQ(CampLandWarLogView::eventText(entry, 520), LanguageUtil::getLanguage(70168, "a", "b", "c", "12.5%"));
+}
+
+// The event pictures in a picture set of their own sizes, none of them the layout's 50 by 50.
+struct CampLandWarRecordsLogIcons : CampLandWarRecordsLog {
+    CampLandWarRecordsLogIcons()
+        : CampLandWarRecordsLog(FixtureOptions{
+              .files = {{"campHall.imageset",
+                         R"({"frames": {"land.logType1.png": [40, 32], "land.logType2.png": [46, 38],
+                                        "land.logType3.png": [52, 44]}})"}}}) {}
+};
+
+TEST_F(CampLandWarRecordsLogIcons, EachEventIconTakesTheSizeOfItsPicture) {
+    open();
+    struct Case {
+        int type;
+        engine::Size size;
+    };
+    const std::vector<Case> cases{{Ev::Fight, {40, 32}}, {Ev::Occupy, {46, 38}}, {Ev::FightLev, {52, 44}}};
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        entries.push_back({cases[i].type, kNow - int64_t(i) * 60, 14001, {"a"}});
+    }
+    log({}, entries);
+    auto grid = view->getWidget<engine::GridView>("gvLog");
+    ASSERT_EQ(grid->getItemCount(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto icon = grid->getCell(i)->seek<engine::Picture>("imgIcon");
+        EXPECT_EQ(icon->getTexture(), "campHall.land.logType" + std::to_string(cases[i].type) + ".png");
+        EXPECT_DOUBLE_EQ(icon->getSize().width, cases[i].size.width) << cases[i].type;
+        EXPECT_DOUBLE_EQ(icon->getSize().height, cases[i].size.height) << cases[i].type;
+    }
 }
 
 struct CampLandWarRecordsNoFaction : CampLandWarRecordsLog {

@@ -625,6 +625,33 @@ TEST_F(EquipWashTabs, ABagUpdateRefreshesOrDropsTheMould) {
     EXPECT_EQ(sent.lines.back().find("1033202"), std::string::npos) << sent.lines.back();
 }
 
+TEST_F(EquipWashTabs, AnOpenChooserFollowsTheBag) {
+    EquipWashTab* tab = clothes(mask("10000"), {}, {{kEnchantStone, 5}, {kHpMould, 3}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "mouldItem"));
+    ASSERT_TRUE(tab->getIsShowMouldListArea());
+    auto countOf = [&](int64_t tid) {
+        auto cell = tab->getMouldCell(tid);
+        return cell ? label(*cell, "lblNum") : std::string("no cell");
+    };
+    EXPECT_EQ(countOf(kHpMould), "3");
+    ASSERT_NE(tab->getMouldCell(kHpMould), nullptr);
+    // The chooser's grid content (the chooser itself stands over its mask while open).
+    engine::Widget* cells = tab->getMouldCell(kHpMould)->getParent();
+    ASSERT_NE(cells, nullptr);
+
+    bagChanged({{kEnchantStone, 5}, {kHpMould, 2}});
+    ASSERT_TRUE(tab->getIsShowMouldListArea()) << "a bag change leaves the chooser open";
+    EXPECT_EQ(countOf(kHpMould), "2") << "the cell shows the bag's new count";
+    EXPECT_EQ(cells->getChildren().size(), 1u) << "one cell per usable mould, the old one gone";
+    t.tap(*tab->getMouldCell(kHpMould));
+    EXPECT_EQ(tab->getNowSelectMould(), (EquipWashTab::MouldEntry{kHpMould, 2})) << "the rebuilt cell picks the new count";
+
+    bagChanged({{kEnchantStone, 5}});
+    EXPECT_EQ(tab->getMouldCell(kHpMould), nullptr) << "the last mould left the bag: its cell goes";
+    EXPECT_TRUE(cells->getChildren().empty());
+}
+
 TEST_F(EquipWashTabs, TheChooserClosesWhenTheTabIsLeft) {
     EquipWashTab* tab = clothes(mask("10000"), {}, {{kHpMould, 1}});
     ASSERT_NE(tab, nullptr);
@@ -764,6 +791,47 @@ TEST_F(EquipWashTabs, AShortListAndARatioInNoBandAreDrawnSafely) {
         }
     }
     EXPECT_EQ(tab->getOldOrangeNum(), 1) << "over the drawn lines";
+}
+
+// The slot list stands where the left lists of full-screen windows do, as tall as the screen
+// leaves them, and glides to a selected slot out of view.
+TEST(EquipWashTabList, TakesTheLeftListPlaceAndGlidesToTheSelection) {
+    struct Case {
+        engine::Size screen;
+        double top, height;
+    };
+    // Scale 1: gaps 78 and 26; a 540-high screen scales them by 0.75.
+    for (const Case& c : {Case{{1280, 720}, 78, 616}, Case{{1280, 540}, 58.5, 462}}) {
+        ClientFixture client{options(), Start::Loaded};
+        Forge f{client};
+        f.open(F::Equip);
+        f.open(F::EquipEnchant);
+        client.engine().app().setScreenSize(c.screen);
+        f.wear(2, {Pos::Clothes});
+        TabRequest r;
+        r.tabType = 4;
+        client.bus().dispatchEvent(Event::OPEN_EQUIP_VIEW, std::optional<TabRequest>(r));
+        auto* tab = dynamic_cast<EquipWashTab*>(client.ui().open("EquipWashTab", client.ui().getOpenedUI("EquipView")));
+        ASSERT_NE(tab, nullptr);
+        auto list = tab->getUI()->seek<engine::ScrollView>("lvEquip");
+        EXPECT_DOUBLE_EQ(list->getPosition().y, c.top) << c.screen.height;
+        EXPECT_DOUBLE_EQ(list->getSize().height, c.height) << c.screen.height;
+
+        // Ten rows of 60: the last one is out of view only on the short screen.
+        const double target = std::max(0.0, 600 - c.height);
+        tab->selectEquipByPos(Pos::Grail);
+        EXPECT_DOUBLE_EQ(list->getScrollOffset().y, 0) << "the list does not jump";
+        if (target > 0) {
+            client.advance(engine::ScrollView::kScrollTime / 2);
+            EXPECT_GT(list->getScrollOffset().y, 0) << "under way";
+            EXPECT_LT(list->getScrollOffset().y, target) << "under way";
+        }
+        client.advance(engine::ScrollView::kScrollTime);
+        EXPECT_DOUBLE_EQ(list->getScrollOffset().y, target) << c.screen.height;
+        tab->selectEquipByPos(Pos::Weapon2);
+        client.advance(engine::ScrollView::kScrollTime + 0.1);
+        EXPECT_DOUBLE_EQ(list->getScrollOffset().y, 0) << "back to the first slot";
+    }
 }
 
 TEST_F(EquipWashTabs, ClosedWindowsLeaveNoListenerBehind) {

@@ -298,13 +298,35 @@ TEST_F(SevenDayLateTabs, RechargeRowsAreListedClaimableFirstAndShowTheirState) {
     EXPECT_EQ(row(*tab, 1)->seek<engine::Label>("labDesc")->getText(), "（25/6）");
 }
 
+// The figures come in hundredths and show in whole units, fractions as they are.
+TEST_F(SevenDayLateTabs, RechargeFiguresShowInWholeUnits) {
+    receive(Record().recharge({{1, 0, 648}, {2, 0, 6000}}, 990));
+    auto* tab = openTab<WeaponRechargeTab>(Tab::SevenDayRecharge);
+    ASSERT_NE(tab, nullptr);
+    struct Case {
+        size_t index;
+        const char* money;
+        const char* progress;
+    };
+    for (const Case& c : {Case{0, "6.48", "（9.9/6.48）"}, Case{1, "60", "（9.9/60）"}}) {
+        auto r = row(*tab, c.index);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->seek<engine::Label>("labMoney")->getText(), c.money);
+        EXPECT_EQ(r->seek<engine::Label>("labDesc")->getText(), c.progress);
+    }
+    P::SC_SEVEN_DAY_TOTAL_CHARGE_UPDATE total;
+    total.set_total_charge(2550);
+    receive(total);
+    EXPECT_EQ(row(*tab, 0)->seek<engine::Label>("labDesc")->getText(), "（25.5/6.48）") << "an update redraws the total";
+}
+
 TEST_F(SevenDayLateTabs, ARechargeNotEarnedShowsTheTotalAndLeadsToAnOffer) {
     receive(Record().recharge({{1, 0, 3000}}, 2500));
     auto* tab = openTab<WeaponRechargeTab>(Tab::SevenDayRecharge);
     ASSERT_NE(tab, nullptr);
     auto r = row(*tab, 0);
     EXPECT_EQ(r->seek<engine::Label>("labDesc")->getText(), "（25/30）");
-    EXPECT_EQ(WeaponRechargeTab::progressText(2550, 64800), "（25.5/648）");
+    EXPECT_EQ(WeaponRechargeTab::progressText(25.5, 648), "（25.5/648）");
 
     BusRecorder vip{t.bus(), Event::OPEN_VIP_VIEW};
     t.tap(*r->seekByName("btnGet"));

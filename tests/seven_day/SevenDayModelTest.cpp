@@ -196,7 +196,7 @@ TEST_F(SevenDayModel, ATotalUpdateWithoutItsListKeepsTheRewards) {
     P::SC_SEVEN_DAY_TOTAL_CHARGE_UPDATE total;
     total.set_total_charge(700);
     receive(total);
-    EXPECT_EQ(vo().getActivityRechargeInfo()->getTotalRecharge(), 700);
+    EXPECT_DOUBLE_EQ(vo().getActivityRechargeInfo()->getTotalRecharge(), 7);
     EXPECT_EQ(ids(), (std::vector<int64_t>{2, 1}));
     EXPECT_TRUE(flag(7));
     total.set_has_gift_info(true);

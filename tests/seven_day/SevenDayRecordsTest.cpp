@@ -90,18 +90,28 @@ TEST_F(SevenDayRecords, WithoutPanelsTheShortcutsAnswerSafeDefaultsAndTheUpdates
         << "the events go out all the same";
 }
 
-TEST_F(SevenDayRecords, TheRechargeAmountsStayInHundredthsAndTheRewardsSortClaimableFirst) {
-    receive(Record().recharge({{1, 0, 3000}, {2, 2, 600}, {3, 1, 6000}, {4, 1, 600}, {5, 0, 600}}, 990));
+TEST_F(SevenDayRecords, TheRechargeAmountsAreStoredInWholeUnitsAndTheRewardsSortClaimableFirst) {
+    receive(Record().recharge({{1, 0, 3000}, {2, 2, 600}, {3, 1, 6000}, {4, 1, 600}, {5, 0, 648}}, 990));
     const SevenDayActivityRechargeInfoVo* recharge = vo().getActivityRechargeInfo();
     ASSERT_NE(recharge, nullptr);
-    EXPECT_EQ(recharge->getTotalRecharge(), 990);
-    EXPECT_EQ(hundredthsToText(recharge->getTotalRecharge()), "9.9");
-    std::vector<std::pair<int, int64_t>> order;
+    EXPECT_DOUBLE_EQ(recharge->getTotalRecharge(), 9.9) << "990 hundredths";
+    std::vector<std::pair<int, double>> order;
     for (const auto& r : recharge->getRechargeVoList()) {
         order.emplace_back(r.getState(), r.getNeedCharge());
     }
-    EXPECT_EQ(order, (std::vector<std::pair<int, int64_t>>{{1, 600}, {1, 6000}, {0, 600}, {0, 3000}, {2, 600}}));
-    EXPECT_EQ(hundredthsToText(order[0].second), "6");
+    EXPECT_EQ(order, (std::vector<std::pair<int, double>>{{1, 6}, {1, 60}, {0, 6.48}, {0, 30}, {2, 6}}));
+
+    // An update carries hundredths too.
+    struct Case {
+        int64_t hundredths;
+        double stored;
+    };
+    for (const Case& c : {Case{700, 7}, Case{2550, 25.5}, Case{1, 0.01}, Case{0, 0}}) {
+        P::SC_SEVEN_DAY_TOTAL_CHARGE_UPDATE total;
+        total.set_total_charge(c.hundredths);
+        receive(total);
+        EXPECT_DOUBLE_EQ(vo().getActivityRechargeInfo()->getTotalRecharge(), c.stored) << c.hundredths;
+    }
 }
 
 TEST_F(SevenDayRecords, ACumulativeRewardCarriesItsItemsAsItemObjects) {

@@ -6,13 +6,15 @@
 
 #include "core/common/EventName.h"
 #include "game/audio/AudioEvents.h"
-#include "game/props/model/vo/PropsVo.h"
+
+class RewardBaseVo;
 
 // What the ancient prison hands the floor gift window.
 struct GiftParams {
     // The selected floor, 0-based.
     int floor = 0;
-    std::vector<PropsVo> list;
+    // The gift's award rows, read in the gift table (loaded tables live as long as the context).
+    std::vector<const RewardBaseVo*> list;
     std::function<void()> callBack;
     double price = 0;
     int type = 0;

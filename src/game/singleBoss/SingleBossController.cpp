@@ -32,7 +32,6 @@
 #include "game/plot/model/PlotManager.h"
 #include "game/plot/model/vo/PlotActiveVo.h"
 #include "game/props/model/vo/GiftBaseVo.h"
-#include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingConst.h"
@@ -449,9 +448,7 @@ void SingleBossController::onOpenGiftView() {
     params.floor = floor - 1;
     if (const GiftBaseVo* gift = m.getGiftData(floor)) {
         for (const RewardBaseVo& award : gift->getFixList()) {
-            PropsVo item;
-            item.setRewardBaseVo(award);
-            params.list.push_back(std::move(item));
+            params.list.push_back(&award);
         }
     }
     params.callBack = [this] { requestBuyGift(); };

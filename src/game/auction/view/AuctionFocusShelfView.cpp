@@ -43,7 +43,12 @@ void AuctionFocusShelfView::showNext() {
     }
     const PropsBaseVo* item = app().modules().get<PropsManager>().getPropsBaseVoByTid(mNowData->getValue());
     bool fresh = false;
-    mCell.take(app(), getWidget("iconArea"), fresh).setDataByPropsBaseVo(item);
+    PropsGrid& cell = mCell.take(app(), getWidget("iconArea"), fresh);
+    if (fresh) {
+        // The notice leads to the item through its go button only.
+        cell.setTouchEnabled(false);
+    }
+    cell.setDataByPropsBaseVo(item);
     mLabName->setText(item ? std::string(item->getName()) : std::string());
     Color::setLabelColor(*mLabName, Color::getPropsColorStr(item ? item->getColor() : 0));
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/boss/model/BossManager.h"
 #include "game/message/Message.h"
+#include "game/props/model/vo/PropsVo.h"
+#include "game/props/model/vo/RewardBaseVo.h"
 #include "game/scene/URLManager.h"
 #include "game/tip/PropsGrid.h"
 
@@ -103,6 +105,9 @@ void BossGiftView::updateView(const GiftParams& params) {
     }
 
     for (size_t i = 0; i < kShownAwards && i < mList.size(); ++i) {
+        if (!mList[i]) {
+            continue;
+        }
         PropsGrid* grid = getCell(i);
         if (!grid) {
             grid = &PropsGrid::getItem(getWidget("itembg" + std::to_string(i + 1)));
@@ -110,7 +115,11 @@ void BossGiftView::updateView(const GiftParams& params) {
             grid->setIsShowShadow(true);
             grid->setIsShowEffect(true);
         }
-        grid->setDataByPropsVo(std::make_shared<PropsVo>(mList[i]), std::nullopt);
+        // A fresh record of the award row: the item's template, the award's count, bound value
+        // and expiry.
+        auto item = std::make_shared<PropsVo>();
+        item->setRewardBaseVo(*mList[i]);
+        grid->setDataByPropsVo(std::move(item), std::nullopt);
     }
 }
 

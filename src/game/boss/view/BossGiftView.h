@@ -49,6 +49,6 @@ private:
     void onBought(const int64_t& bossTid);
 
     std::function<void()> mCallBack;
-    std::vector<PropsVo> mList;
+    std::vector<const RewardBaseVo*> mList;
     double mItemPanelX = 0;
 };

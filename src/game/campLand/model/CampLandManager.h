@@ -246,6 +246,8 @@ public:
             mProgress->list.push_back(std::move(vo));
         }
         dispatchEvent(LocalEvent::STATION_PROGRESS_CHANGE);
+        // The dungeon flag and the daily red point hang on the stations in progress too.
+        physicalCheck();
     }
     const StationRemoteVo* getRemoteStation(int64_t stationId) const;
     const std::optional<ProgressInfo>& getProgressInfo() const { return mProgress; }

@@ -99,7 +99,9 @@ void CampLandWarLogView::onLogEnter(const engine::WidgetEvent& e) {
     }
     const CampLandManager::WarLogEntry& entry = list[size_t(e.index)];
     e.item->setVisible(true);
-    e.item->seek<engine::Picture>("imgIcon")->loadTexture("campHall.land.logType" + std::to_string(entry.type) + ".png");
+    auto icon = e.item->seek<engine::Picture>("imgIcon");
+    icon->loadTexture("campHall.land.logType" + std::to_string(entry.type) + ".png");
+    icon->sizeToImage();
     e.item->seek<engine::Label>("labTime")->setText(TimeUtil::timeConversion(entry.time, "yyyy-mm-dd hh:MM", TimeUtil::Zone::Device));
     std::optional<int64_t> max;
     if (const StationVo* station = land().getStationVo(entry.stationId)) {

@@ -264,10 +264,12 @@ void RankAwardTab::renderAwardItem(const engine::Widget::Ptr& row, const Shown& 
         if (mPanelReached) {
             mBtnGet->loadTextures("component2.Btn_22.png");
             Color::setLabelColor(*caption, "#412400");
+            caption->setParam("textStyle", std::string("t4"));
             ThingTipIcon::show(mBtnGet, mBtnGet->getSize().width - 5, 5);
         } else {
             mBtnGet->loadTextures("component2.Btn_53.png");
             Color::setLabelColor(*caption, "#c6c4bb");
+            caption->setParam("textStyle", std::string("t3"));
             ThingTipIcon::hide(mBtnGet);
         }
     }

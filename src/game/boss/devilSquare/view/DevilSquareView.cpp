@@ -30,6 +30,7 @@
 #include "game/boss/model/BossManager.h"
 #include "game/effect/UIEffectManager.h"
 #include "game/message/Message.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/scene/URLManager.h"
 #include "game/tip/PropsGrid.h"
 

@@ -147,8 +147,8 @@ inline size_t firstWorn(const std::array<Cell, kCount>& cells) {
     return 0;
 }
 
-// Scrolls the list just enough for the child to be wholly in view.
-inline void scrollIntoView(engine::ScrollView& list, const engine::Widget& child) {
+// Scrolls the list just enough for the child to be wholly in view, at once or gliding there.
+inline void scrollIntoView(engine::ScrollView& list, const engine::Widget& child, bool animated = false) {
     const double top = child.getPosition().y;
     const double bottom = top + child.getSize().height;
     engine::Vector2 offset = list.getScrollOffset();
@@ -157,7 +157,10 @@ inline void scrollIntoView(engine::ScrollView& list, const engine::Widget& child
     } else if (bottom > offset.y + list.getSize().height) {
         offset.y = bottom - list.getSize().height;
     }
-    list.setScrollOffset(offset);
+    if (animated && offset == list.getScrollOffset()) {
+        return;
+    }
+    list.scrollTo(offset, animated);
 }
 
 } // namespace EquipTierCells

@@ -7,7 +7,6 @@
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
-#include "core/ui/UIDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
@@ -74,8 +73,7 @@ int EquipExerciseTab::getZsLv() const { return kEquipExerciseTabZs; }
 
 void EquipExerciseTab::configUI() {
     auto list = getWidget<engine::ListView>("lvEquip");
-    list->setPosition(list->getPosition().x, UIDefine::getLeftListTopGap());
-    list->setSize({list->getSize().width, UIDefine::getLeftListHeight()});
+    fitLeftList(*list);
     buildWornList(list);
     for (Entry& entry : mEntries) {
         entry.ui->seek<engine::Label>("lab1")->setText("0");

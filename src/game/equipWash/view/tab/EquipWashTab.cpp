@@ -82,7 +82,9 @@ int EquipWashTab::getZsLv() const { return kEquipWashTabZs; }
 // ---- building
 
 void EquipWashTab::configUI() {
-    buildWornList(getWidget<engine::ListView>("lvEquip"));
+    auto list = getWidget<engine::ListView>("lvEquip");
+    fitLeftList(*list);
+    buildWornList(list);
     buildPanel(mOldArea, "oldArea", true);
     buildPanel(mNewArea, "newArea", false);
     mImgOldNoAtt = getWidget("imgOldNoAtt");
@@ -247,7 +249,7 @@ void EquipWashTab::selectEquip(std::optional<size_t> index) {
     }
     if (index) {
         setMidEquipData();
-        EquipTierCells::scrollIntoView(*mLvEquip, *mEntries[*index].ui);
+        EquipTierCells::scrollIntoView(*mLvEquip, *mEntries[*index].ui, true);
     }
     setNowSelectMould(std::nullopt);
 }
@@ -792,6 +794,10 @@ void EquipWashTab::onBagUpdateHandler() {
     refreshCostNum(mWashConsumeItem);
     refreshCostNum(mLockConsumeItem);
     checkIsShowMouldItem();
+    if (mIsShowMouldListArea) {
+        // The open chooser offers what the bag holds now, with the new counts.
+        fillMouldCells();
+    }
     if (mNowSelectMouldData) {
         const int64_t tid = mNowSelectMouldData->tid;
         auto fresh = std::find_if(mMouldShowDataList.begin(), mMouldShowDataList.end(),

@@ -6,6 +6,7 @@
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
+#include "core/ui/UIDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,11 @@ void EquipWornListTab::buildWornList(const std::shared_ptr<engine::ListView>& li
         entry.ui->seekByName("activeArea")->setVisible(false);
         mLvEquip->pushBackItem(entry.ui);
     }
+}
+
+void EquipWornListTab::fitLeftList(engine::Widget& list) {
+    list.setPosition(list.getPosition().x, UIDefine::getLeftListTopGap());
+    list.setSize({list.getSize().width, UIDefine::getLeftListHeight()});
 }
 
 void EquipWornListTab::bindAllEvents() {

@@ -51,6 +51,8 @@ protected:
 
     // One row per position in list order, each with its position's picture, unselected.
     void buildWornList(const std::shared_ptr<engine::ListView>& list);
+    // Places and sizes the list like the left lists of full-screen windows.
+    static void fitLeftList(engine::Widget& list);
     static const EquipDataVo* recordOf(const Entry& entry);
     const Entry* selectedEntry() const;
     const EquipDataVo* selectedRecord() const;

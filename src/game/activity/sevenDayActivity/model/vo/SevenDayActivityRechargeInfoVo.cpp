@@ -12,7 +12,7 @@ void SevenDayActivityRechargeInfoVo::parseMsgData(const SevenDayActivityProtocol
     mTabName = record.tab_name();
     mTopBg = record.top_bg();
     setRechargeVoByData(SevenDayRecords::readAll(record.gift_list()), catalogue);
-    mTotolRecharge = record.total_charge();
+    setTotalRecharge(record.total_charge());
 }
 
 void SevenDayActivityRechargeInfoVo::setRechargeVoByData(const std::vector<SevenDayRechargeRecord>& list,

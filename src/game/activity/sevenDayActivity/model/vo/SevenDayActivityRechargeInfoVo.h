@@ -9,8 +9,8 @@ namespace SevenDayActivityProtocol {
 class pt_seven_total_charge_panel;
 }
 
-// The cumulative-recharge panel: its rewards, claimable first, and the total recharged
-// (hundredths).
+// The cumulative-recharge panel: its rewards, claimable first, and the total recharged in
+// whole units of the paid currency (the packets count hundredths).
 class SevenDayActivityRechargeInfoVo {
 public:
     void parseMsgData(const SevenDayActivityProtocol::pt_seven_total_charge_panel& record, PropsCatalogue* catalogue);
@@ -20,8 +20,9 @@ public:
     const std::string& getTabName() const { return mTabName; }
     const std::string& getTopBg() const { return mTopBg; }
     const std::vector<SevenDayActivityRechargeVo>& getRechargeVoList() const { return mRechargeVoList; }
-    int64_t getTotalRecharge() const { return mTotolRecharge; }
-    void setTotalRecharge(int64_t totalCharge) { mTotolRecharge = totalCharge; }
+    double getTotalRecharge() const { return mTotolRecharge; }
+    // Takes the packet's hundredths.
+    void setTotalRecharge(int64_t totalCharge) { mTotolRecharge = double(totalCharge) / 100; }
     // Rebuilds the rewards and sorts them.
     void setRechargeVoByData(const std::vector<SevenDayRechargeRecord>& list, PropsCatalogue* catalogue);
 
@@ -31,5 +32,5 @@ private:
     std::string mTabName;
     std::string mTopBg;
     std::vector<SevenDayActivityRechargeVo> mRechargeVoList;
-    int64_t mTotolRecharge = 0;
+    double mTotolRecharge = 0;
 };

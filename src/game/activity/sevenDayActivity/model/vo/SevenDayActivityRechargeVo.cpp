@@ -6,7 +6,7 @@
 
 void SevenDayActivityRechargeVo::parseMsgData(const SevenDayRechargeRecord& record, PropsCatalogue* catalogue) {
     mId = record.id;
-    mNeedCharge = record.needCharge;
+    mNeedCharge = double(record.needCharge) / 100;
     mState = record.state;
     mAwardList.clear();
     for (const SevenDayKv& kv : record.award) {

@@ -8,20 +8,21 @@
 class PropsCatalogue;
 class PropsVo;
 
-// One cumulative-recharge reward, its items as item objects. `getNeedCharge` is in hundredths.
+// One cumulative-recharge reward, its items as item objects. `getNeedCharge` is in whole units
+// of the paid currency (the packets count hundredths).
 class SevenDayActivityRechargeVo {
 public:
     // An item the catalogue lacks is left out of the award list.
     void parseMsgData(const SevenDayRechargeRecord& record, PropsCatalogue* catalogue);
 
     int64_t getId() const { return mId; }
-    int64_t getNeedCharge() const { return mNeedCharge; }
+    double getNeedCharge() const { return mNeedCharge; }
     int getState() const { return mState; }
     const std::vector<std::shared_ptr<const PropsVo>>& getAwardList() const { return mAwardList; }
 
 private:
     int64_t mId = 0;
-    int64_t mNeedCharge = 0;
+    double mNeedCharge = 0;
     int mState = 0;
     std::vector<std::shared_ptr<const PropsVo>> mAwardList;
 };

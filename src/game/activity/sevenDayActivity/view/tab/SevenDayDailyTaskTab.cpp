@@ -1,5 +1,7 @@
 #include "game/activity/sevenDayActivity/view/tab/SevenDayDailyTaskTab.h"
 
+#include <fmt/format.h>
+
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
@@ -39,14 +41,15 @@ void showGlow(engine::Button& button, bool on, std::optional<double> width = std
 }
 } // namespace
 
+// Built by formatting: GCC 12 misreads the bounds of chained concatenations at -O3.
 std::string SevenDayDailyTaskTab::rechargeText(const SevenDayTaskRecord& t) {
-    return t.name + grey("(") + "<font color='" + progressColour(t) + "'>" + hundredthsToText(t.count) + "</font>" +
-           grey("/" + hundredthsToText(t.maxCount) + ")");
+    return fmt::format("{}{}<font color='{}'>{}</font>{}", t.name, grey("("), progressColour(t),
+                       hundredthsToText(t.count), grey(fmt::format("/{})", hundredthsToText(t.maxCount))));
 }
 
 std::string SevenDayDailyTaskTab::taskText(const SevenDayTaskRecord& t) {
-    return "  " + grey(t.name + "  (") + "<font color='" + progressColour(t) + "'>" + numberToText(t.count) +
-           "</font>" + grey("/" + numberToText(t.maxCount) + ")");
+    return fmt::format("  {}<font color='{}'>{}</font>{}", grey(fmt::format("{}  (", t.name)), progressColour(t),
+                       numberToText(t.count), grey(fmt::format("/{})", numberToText(t.maxCount))));
 }
 
 void SevenDayDailyTaskTab::configUI() {

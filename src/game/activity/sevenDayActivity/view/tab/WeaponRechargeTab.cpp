@@ -1,5 +1,7 @@
 #include "game/activity/sevenDayActivity/view/tab/WeaponRechargeTab.h"
 
+#include <fmt/format.h>
+
 #include "core/common/AppContext.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
@@ -23,8 +25,8 @@ using ActivityConst::AwardStatus;
 constexpr int state(AwardStatus s) { return static_cast<int>(s); }
 } // namespace
 
-std::string WeaponRechargeTab::progressText(int64_t total, int64_t need) {
-    return "（" + hundredthsToText(total) + "/" + hundredthsToText(need) + "）";
+std::string WeaponRechargeTab::progressText(double total, double need) {
+    return fmt::format("（{}/{}）", numberToText(total), numberToText(need));
 }
 
 void WeaponRechargeTab::active(const ViewArgs& args) {
@@ -91,7 +93,7 @@ void WeaponRechargeTab::onRowEnter(size_t index, const engine::Widget::Ptr& row)
     auto progress = row->seek<engine::Label>("labDesc");
     progress->setVisible(reward.getState() == state(AwardStatus::NotEnable));
     progress->setText(progressText(mTotal, reward.getNeedCharge()));
-    row->seek<engine::Label>("labMoney")->setText(hundredthsToText(reward.getNeedCharge()));
+    row->seek<engine::Label>("labMoney")->setText(numberToText(reward.getNeedCharge()));
 
     unbindEvent(button, engine::WidgetEvents::Clicked);
     bindEvent(button, engine::WidgetEvents::Clicked,

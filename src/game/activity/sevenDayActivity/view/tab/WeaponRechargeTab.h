@@ -25,7 +25,7 @@ public:
     const std::vector<SevenDayActivityRechargeVo>& getShownRewards() const { return mRewards; }
     const SevenDayCountdown& getCountdown() const { return mCountdown; }
     // The progress text of a reward not earned yet: full-width parentheses around total/need.
-    static std::string progressText(int64_t totalHundredths, int64_t needHundredths);
+    static std::string progressText(double total, double need);
 
 protected:
     const char* gridName() const override { return "gvItem"; }
@@ -37,5 +37,5 @@ private:
 
     SevenDayCountdown mCountdown;
     std::vector<SevenDayActivityRechargeVo> mRewards;
-    int64_t mTotal = 0;
+    double mTotal = 0;
 };
