@@ -146,10 +146,10 @@ TEST_F(CampLandControl, OnlyAKnownPrerequisiteStateHoldsTheRequestBack) {
 
 TEST_F(CampLandControl, OwnFactionRequestsWithoutFactionInformationToast) {
     land().dispatchEvent(E::CS_ALL_STATION_DETAIL);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoCampText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(70063)}));
     t.advance(10.0); // past the toast's repeat window
     land().dispatchEvent(E::CS_LAND_WAR_LOG);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoCampText), lang(C::kNoCampText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(70063), lang(70063)}));
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_DETAILS>().empty());
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_WAR_LOG>().empty());
 

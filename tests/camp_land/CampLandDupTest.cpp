@@ -210,7 +210,7 @@ TEST_F(CampLandDup, TooLittleStaminaToastsAndSendsNothing) {
     team(true, true, true);
     land().setPhysical(0);
     request();
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(C::kNoStaminaText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(40016)}));
     EXPECT_TRUE(atkSent().empty());
     land().setPhysical(1);
     request();
@@ -235,7 +235,7 @@ TEST_F(CampLandDup, ACaptainSendsAtOnceOrAfterConfirmingARoomyTeam) {
 
     team(true, true, false);
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kTeamNotFullText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70060)}));
     EXPECT_EQ(atkSent().size(), 1u) << "not before the yes";
     t.module<Alert>().pressYes();
     EXPECT_EQ(atkSent(), (std::vector<int64_t>{kStation, kStation}));
@@ -246,9 +246,9 @@ TEST_F(CampLandDup, AMemberIsOfferedTheTeamWindowAndNothingIsSent) {
     land().setPreState(kStation, true);
     team(true, false, true);
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kNotCaptainText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40098)}));
     ASSERT_NE(t.module<Alert>().shown(), nullptr);
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(C::kOpenTeamLabel));
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(11447));
     t.module<Alert>().pressYes();
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"OPEN_TEAM_VIEW"}));
     EXPECT_TRUE(atkSent().empty());
@@ -260,8 +260,8 @@ TEST_F(CampLandDup, WithoutATeamDecliningLeavesNothingBehind) {
     team(false);
     const LiveCounts before = t.liveCounts();
     request();
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kCreateTeamText)}));
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(C::kCreateTeamLabel));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40017)}));
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(70058));
     t.module<Alert>().pressNo();
     t.advance(0.1);
     EXPECT_TRUE(rec.lines.empty());
@@ -441,7 +441,7 @@ TEST_F(CampLandDup, TheExitButtonAsksBeforeLeaving) {
     EXPECT_TRUE(t.alerts().empty());
     enterAtk();
     t.bus().dispatchEvent(Event::COMMON_EXIT);
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(C::kExitAskText)}));
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70061)}));
     EXPECT_EQ(exitsSent(), 0u);
     t.module<Alert>().pressYes();
     EXPECT_EQ(exitsSent(), 1u);
