@@ -355,8 +355,14 @@ TEST_F(CampLandDup, TheCountdownHoldsTheRoleThenStartsTheFight) {
 TEST_F(CampLandDup, LeavingDuringTheCountdownLetsTheRoleGo) {
     enterAtk();
     t.bus().dispatchEvent(Event::DUP_CD_TIME, int64_t(5));
+    t.advance(1.0);
+    ASSERT_TRUE(t.module<RoleManager>().isLocked()) << "held while the countdown runs";
     leave(kFieldScene, Scene::Normal);
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
+    // The countdown's end, had it come, starts no fight outside.
+    t.advance(6.0);
+    EXPECT_FALSE(t.module<RoleManager>().isLocked());
+    EXPECT_EQ(opened(std::string(DupStartCountdown::kStartBattleView)), 0u);
 }
 
 TEST_F(CampLandDup, AFailureOpensAtOnceAWinAfterThreeSeconds) {
