@@ -310,6 +310,7 @@ TEST_F(CampLandStation, UnmetPrerequisitesListUntakenFirstAndATapCentresTheMap) 
     auto first = cell("gvPreStation", 0);
     EXPECT_EQ(text(first, "labState"), lang(70020));
     EXPECT_EQ(colour(first, "labState"), Color::convertToColor("#ff5f5f"));
+    EXPECT_EQ(text(cell("gvPreStation", 1), "labState"), lang(70019));
     EXPECT_EQ(colour(cell("gvPreStation", 1), "labState"), Color::convertToColor("#74fd54"));
     t.tap(*first->seekByName("jumpArea"));
     ASSERT_EQ(heard.list.size(), 1u);
