@@ -28,6 +28,9 @@ struct Marker : Lifetime {
 
 // A started client connected to the fake game server.
 struct ActivityWire : ::testing::Test {
+    ActivityWire() = default;
+    // With resources of the test's own.
+    explicit ActivityWire(FixtureOptions options) : t{std::move(options), Start::NoWindows} {}
     ClientFixture t{Start::NoWindows};
     Marker marker;
     int32_t mMarkers = 0;

@@ -21,6 +21,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichLabel.h"
+#include "engine/ui/ScrollView.h"
 #include "game/activity/model/ActivityConst.h"
 #include "game/activity/model/DailyDoManager.h"
 #include "game/activity/view/ActivityAwardView.h"
@@ -32,6 +33,8 @@
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/OpenLinkUtil.h"
 #include "game/moduleOpen/model/vo/ModuleOpenVo.h"
@@ -41,6 +44,7 @@
 #include "game/task/TaskEvents.h"
 #include "game/task/model/TaskManager.h"
 #include "game/tip/PropsGrid.h"
+#include "support/client/GuideTable.h"
 
 namespace {
 
@@ -69,6 +73,7 @@ struct Scores {
 };
 
 struct Hub : DailyDo {
+    using DailyDo::DailyDo;
     void scores(const Scores& s) {
         P::SC_DAILY_TARGET_INFO m;
         for (const Target& tg : s.targets) {
@@ -261,6 +266,7 @@ struct LabelCase {
 };
 
 struct DailyDoTab : Hub {
+    using Hub::Hub;
     DailyDoView* tab() {
         openHub(Tab::DailyDo.type);
         return page<DailyDoView>();
@@ -411,6 +417,94 @@ TEST_F(DailyDoTab, TheTimeDreamlandPointerStoresItsKeyOnceClicked) {
     t.ui().close("DailyMainView");
     v = tab();
     EXPECT_EQ(v->getPointerEffectCount(), 0u);
+}
+
+// The faction-task tutorial with three steps.
+struct CampTaskPointer : DailyDoTab {
+    CampTaskPointer() : DailyDoTab(oneGuideTable(GuideConst::GuideType::CampTask, 3)) {}
+    void SetUp() override {
+        DailyDoTab::SetUp();
+        // Every activity open, so that the faction task lies below the first screen of the list.
+        for (const DailyDoBaseVo* vo : daily().getBaseVoList()) {
+            if (vo->getType() == int64_t(ActivityConst::DailyDoType::Activity)) {
+                unlock(vo->getFunctionId());
+            }
+        }
+    }
+    void at(int64_t step) {
+        auto& guide = t.module<GuideManager>();
+        guide.setCurrentGuideTid(GuideConst::GuideType::CampTask);
+        guide.setCurrentGuideStepId(step, true);
+    }
+    static std::shared_ptr<engine::ScrollView> scroll(const DailyDoView& v) {
+        return v.getWidget<engine::ScrollView>("svContent");
+    }
+    // The widget's place in the scrolled content.
+    static double contentY(const engine::Widget& w, const engine::Widget& content) {
+        double y = 0;
+        for (const engine::Widget* at = &w; at && at != &content; at = at->getParent()) {
+            y += at->getPositionY();
+        }
+        return y;
+    }
+};
+
+TEST_F(CampTaskPointer, StepTwoJumpsToTheFactionTaskAndPointsAtItsButtonWhoseTapMovesTheGuideOn) {
+    at(GuideConst::GuideStep::Two);
+    DailyDoView* v = tab();
+    ASSERT_NE(v, nullptr);
+    const DailyDoView::Cell* cell = v->findCell(Id::ForcesTask);
+    ASSERT_TRUE(cell && cell->btnState);
+    auto sv = scroll(*v);
+    EXPECT_TRUE(v->isCampGuideShown());
+    EXPECT_EQ(sv->getDirection(), engine::ScrollView::Direction::None) << "scrolling is off";
+
+    // The arrow stands left of the cell's go button.
+    GuideView* arrow = t.module<Guide>().getGuideView();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(t.ui().isOpened("GuideLeftView"));
+    EXPECT_EQ(arrow->getArrowBox()->getParent(), cell->btnState.get());
+
+    // The jump waits for the frame's layout, then puts the cell at the top without a glide.
+    const double y = contentY(*cell->ui, *sv->getInnerContainer());
+    ASSERT_GT(y, 0);
+    ASSERT_GT(sv->getMaxScrollOffset().y, 0) << "the list is longer than the view";
+    EXPECT_DOUBLE_EQ(sv->getScrollOffset().y, 0) << "not before the next frame";
+    t.frames(2); // the timer's next frame is the second update from now
+    EXPECT_DOUBLE_EQ(sv->getScrollOffset().y, std::min(y, sv->getMaxScrollOffset().y));
+
+    t.tap(*cell->btnState);
+    EXPECT_EQ(t.module<GuideManager>().getCurrentGuideStepId(), GuideConst::GuideStep::Three);
+    EXPECT_FALSE(v->isCampGuideShown());
+}
+
+TEST_F(CampTaskPointer, AwayFromStepTwoNothingPointsAndHidingTakesTheArrowAway) {
+    for (int64_t step : {GuideConst::GuideStep::One, GuideConst::GuideStep::Three}) {
+        SCOPED_TRACE(step);
+        at(step);
+        DailyDoView* v = tab();
+        ASSERT_NE(v, nullptr);
+        EXPECT_FALSE(v->isCampGuideShown());
+        EXPECT_EQ(t.module<Guide>().getGuideView(), nullptr);
+        EXPECT_EQ(scroll(*v)->getDirection(), engine::ScrollView::Direction::Vertical);
+        t.frames(1);
+        EXPECT_DOUBLE_EQ(scroll(*v)->getScrollOffset().y, 0);
+        t.ui().close("DailyMainView");
+        t.advance(0.5);
+    }
+    at(GuideConst::GuideStep::Two);
+    DailyDoView* v = tab();
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(t.module<Guide>().getGuideView(), nullptr);
+    t.ui().close("DailyMainView");
+    EXPECT_EQ(t.module<Guide>().getGuideView(), nullptr) << "hiding the tab closes the arrow";
+    EXPECT_FALSE(v->isCampGuideShown());
+    // The next showing away from the step scrolls again.
+    t.advance(0.5);
+    at(GuideConst::GuideStep::Three);
+    v = tab();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(scroll(*v)->getDirection(), engine::ScrollView::Direction::Vertical);
 }
 
 // --- the award window ---

@@ -12,6 +12,7 @@ namespace activitytest {
 
 // The activity wire, also counting what the client sent.
 struct DailyWire : ActivityWire {
+    using ActivityWire::ActivityWire;
     // Everything the client sent so far has reached the server: a marker sent last arrived.
     void settle() { ASSERT_TRUE(settleSent(t, ++mMarkers)); }
     template <class Msg>
@@ -30,6 +31,7 @@ struct Target {
 
 // The daily targets' packets.
 struct DailyDo : DailyWire {
+    using DailyWire::DailyWire;
     DailyDoManager& daily() { return t.module<DailyDoManager>(); }
     static void fill(ActivityProtocol::pt_daily_target& out, const Target& in) {
         out.set_id(in.id);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BagViewSupport.h"
@@ -29,12 +30,15 @@
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
 #include "game/scene/vo/PlayerLivethingVo.h"
+#include "game/transform/TransformConst.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/RoleMenuTipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/ArmorShieldOverTipsView.h"
 #include "game/tip/view/BuffDetailTipsView.h"
 #include "game/tip/view/CampWarMvpTipsView.h"
 #include "game/tip/view/HelpTipsView.h"
+#include "game/tip/view/MoonCardTipsView.h"
 #include "game/tip/view/NormalEquipsTipsView.h"
 #include "game/tip/view/NormalPropsTipsView.h"
 #include "game/tip/view/OneVsManyHpAwardTipsView.h"
@@ -50,8 +54,19 @@ namespace S = TipsConst::PropsTipsSource;
 
 namespace {
 
+// An award package of two items, as a one-vs-many hit-point step names it.
+constexpr int64_t kStepAward = 900010;
+FixtureOptions tipsOptions() {
+    FixtureOptions o = options();
+    o.files.emplace_back("config/award_config.tbl",
+                         "return {\n    [" + std::to_string(kStepAward) + "] = { list = { { tid = " +
+                             std::to_string(kScroll) + ", num = 3 }, { tid = " + std::to_string(kPotion) +
+                             ", num = 1 } } },\n}\n");
+    return o;
+}
+
 struct TipsTest : ::testing::Test {
-    ClientFixture app{options(), Start::NoWindows};
+    ClientFixture app{tipsOptions(), Start::NoWindows};
 
     template <class V>
     V* opened(std::string_view kind) {
@@ -257,6 +272,20 @@ TEST_F(TipsTest, ATipOfAnItemThatLeftTheBagCloses) {
     EXPECT_FALSE(app.ui().isOpened(T::NormalProps));
     EXPECT_EQ(TipsHelper::showTips(T::NormalProps, nullptr, TipsConst::NormalPropsData{item, S::Bag}), nullptr);
     EXPECT_FALSE(app.ui().isOpened(T::NormalProps));
+
+    // Another player's piece as the server sends it for a chat link is a record of that
+    // player's bag: the own bag has no say over it. The same record as an own one is gone.
+    auto theirs = std::make_shared<PropsVo>();
+    theirs->setPropsBagMsgData(rec(4242, kSword, 1), PropsConst::BagType::BAG_TYPE_BAG);
+    TipsHelper::showTips(T::NormalEquips, nullptr,
+                         TipsConst::NormalEquipsData{theirs, S::Bag, 0, PropsConst::SourceType::Bag});
+    EXPECT_FALSE(app.ui().isOpened(T::NormalEquips)) << "not in the own bag";
+    TipsHelper::showTips(T::NormalEquips, nullptr,
+                         TipsConst::NormalEquipsData{theirs, S::JustLookHaveCom, 77, PropsConst::SourceType::Chat});
+    ASSERT_TRUE(app.ui().isOpened(T::NormalEquips));
+    app.module<BagManager>().parseDataUpdateMsg({}, {4242}, PropsConst::BagType::BAG_TYPE_BAG);
+    app.advance(0.5);
+    EXPECT_TRUE(app.ui().isOpened(T::NormalEquips)) << "an update of the own bag";
 }
 
 // The equipment tip: the catalogue's score; from a link, the own worn piece of the slot beside it.
@@ -482,14 +511,46 @@ TEST_F(TipsTest, TheOtherKindsShowWhatTheyAreHanded) {
     EXPECT_EQ(pet->getWidget<engine::Label>("labLv")->getText(), "等级：6");
     EXPECT_TRUE(pet->getWidget("labPos")->isVisible());
 
-    TipsHelper::showTips(T::OneVsManyHpAwardBox, anchorAt(600, 100), TipsConst::OneVsManyHpAwardData{50, 0});
+    // The step's threshold and the items of its award package, in the package's order.
+    TipsHelper::showTips(T::OneVsManyHpAwardBox, anchorAt(600, 100),
+                         TipsConst::OneVsManyHpAwardData{50, kStepAward});
     auto* award = opened<OneVsManyHpAwardTipsView>(T::OneVsManyHpAwardBox);
     ASSERT_NE(award, nullptr);
     EXPECT_EQ(award->getWidget<engine::Label>("labDes")->getText(), "霸主生命低于50%时掉落");
+    ASSERT_EQ(award->getCells().shownCount(), 2u);
+    const std::pair<int64_t, int64_t> awarded[] = {{kScroll, 3}, {kPotion, 1}};
+    for (size_t i = 0; i < 2; ++i) {
+        PropsGrid* cell = PropsGrid::findItem(*award->getCells().getSlots()[i]);
+        ASSERT_TRUE(cell && cell->getPropsVo()) << i;
+        EXPECT_EQ(cell->getPropsVo()->getTid(), awarded[i].first) << i;
+        EXPECT_EQ(cell->getPropsVo()->getCount(), awarded[i].second) << i;
+    }
 
-    TipsHelper::showTips(T::ArmorShiledOverView, nullptr, TipsConst::ArmorShieldOverViewData{2, 1});
-    EXPECT_TRUE(app.ui().isOpened(T::ArmorShiledOverView));
-    TipsHelper::showTips(T::MoonCardTipsView, nullptr, TipsConst::MoonCardTipsData{true});
-    EXPECT_TRUE(app.ui().isOpened(T::MoonCardTipsView));
+    // The overview's title names the transformation; a type of neither opens nothing.
+    using TransformConst::TransType;
+    const std::pair<TransType, std::string> overviews[] = {{TransType::Armor, "战甲总览"},
+                                                           {TransType::Shield, "护盾总览"}};
+    for (const auto& [type, title] : overviews) {
+        TipsHelper::showTips(T::ArmorShiledOverView, nullptr, TipsConst::ArmorShieldOverViewData{int(type), 1});
+        auto* overview = opened<ArmorShieldOverTipsView>(T::ArmorShiledOverView);
+        ASSERT_NE(overview, nullptr) << title;
+        EXPECT_EQ(overview->getOverViewType(), int(type));
+        EXPECT_EQ(overview->getWidget<engine::Label>("labTitle")->getText(), title);
+    }
+    TipsHelper::hideTips(T::ArmorShiledOverView);
+    TipsHelper::showTips(T::ArmorShiledOverView, nullptr, TipsConst::ArmorShieldOverViewData{0, 1});
     EXPECT_FALSE(app.ui().isOpened(T::ArmorShiledOverView));
+
+    // The month card's rules, and where it was opened from.
+    TipsHelper::showTips(T::ArmorShiledOverView, nullptr,
+                         TipsConst::ArmorShieldOverViewData{int(TransType::Armor), 1});
+    for (bool fromTab : {true, false}) {
+        TipsHelper::showTips(T::MoonCardTipsView, nullptr, TipsConst::MoonCardTipsData{fromTab});
+        auto* card = opened<MoonCardTipsView>(T::MoonCardTipsView);
+        ASSERT_NE(card, nullptr) << fromTab;
+        EXPECT_EQ(card->getFlag(), fromTab);
+        EXPECT_EQ(card->getWidget<engine::RichLabel>("rlblDes")->getPlainText(),
+                  "月卡购买后立即获得元宝，有效期内每日可领取元宝奖励，过期后可再次购买。");
+        EXPECT_FALSE(app.ui().isOpened(T::ArmorShiledOverView)) << "one tip at a time";
+    }
 }

@@ -32,6 +32,7 @@
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/NormalEquipsTipsView.h"
 #include "game/tip/view/NormalPropsTipsView.h"
 #include "game/tip/view/PropsGiftBagTipsView.h"
 #include "support/BusRecorder.h"
@@ -214,15 +215,26 @@ TEST_F(TipsWalk, TheBagADropListAndTheChatOpenTheirTips) {
     auto equipLine = findContent(*window->getUI(), "穿");
     ASSERT_NE(equipLine, nullptr);
     ASSERT_TRUE(tapFirstLink(app, *equipLine));
-    EXPECT_TRUE(app.ui().isOpened(T::NormalEquips)) << "the linked piece's tip";
-    // The owner's piece asked of the server comes back into its tip.
-    if (!wire.sentOf<ChatProtocol::CS_CHAT_ITEM>().empty()) {
-        ChatProtocol::SC_CHAT_ITEM answer;
-        answer.set_player_id(kOtherPlayer);
-        *answer.add_props() = rec(4242, kSword, 1);
-        wire.receive(answer);
-        EXPECT_TRUE(app.ui().isOpened(T::NormalEquips));
-    }
+    auto* equipTip = opened<NormalEquipsTipsView>(T::NormalEquips);
+    ASSERT_NE(equipTip, nullptr) << "the linked piece's tip";
+    EXPECT_EQ(equipTip->getPlayerId(), kOtherPlayer);
+    const std::shared_ptr<const PropsVo> fromTemplate = equipTip->getItem();
+    // The owner's piece is asked of the server, and the answer comes back into the tip.
+    const std::vector<ChatProtocol::CS_CHAT_ITEM> asked = wire.sentOf<ChatProtocol::CS_CHAT_ITEM>();
+    ASSERT_EQ(asked.size(), 1u) << "the owner's piece is asked for";
+    EXPECT_EQ(asked[0].player_id(), kOtherPlayer);
+    EXPECT_EQ(asked[0].item_id(), 4242);
+    ChatProtocol::SC_CHAT_ITEM answer;
+    answer.set_player_id(kOtherPlayer);
+    *answer.add_props() = rec(4242, kSword, 1);
+    wire.receive(answer);
+    equipTip = opened<NormalEquipsTipsView>(T::NormalEquips);
+    ASSERT_NE(equipTip, nullptr);
+    ASSERT_NE(equipTip->getItem(), nullptr);
+    EXPECT_NE(equipTip->getItem(), fromTemplate) << "the server's piece, not the template's";
+    EXPECT_EQ(equipTip->getItem()->getId(), 4242);
+    EXPECT_EQ(equipTip->getItem()->getTid(), kSword);
+    EXPECT_EQ(equipTip->getTipsSource(), TipsConst::PropsTipsSource::JustLookHaveCom) << "looked at, not the own";
     closeTips();
     auto name = equipLine->getParent()->seekByName("labName");
     ASSERT_NE(name, nullptr);

@@ -227,7 +227,6 @@ TEST_F(WorldBossDesk, ThePageSetsTheShowcaseAndItsButtonsAsk) {
     EXPECT_TRUE(t.ui().isOpened("WorldBossLogView")) << "the log window opens after the ask";
     t.ui().close("WorldBossLogView");
     t.advance(0.1);
-    t.standInView("HelpTipsView");
     page->showQs(page->getWidget("btnEnter"));
     EXPECT_TRUE(t.ui().isOpened("HelpTipsView")) << "the help text panel";
     t.ui().close("HelpTipsView");

@@ -27,6 +27,7 @@
 #include "core/utils/HtmlUtil.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "support/client/GuideTable.h"
 
 namespace {
 
@@ -117,12 +118,7 @@ TEST_F(CampMainWindow, TheTitleAreaFollowsTheAcademy) {
 
 // The faction-task tutorial with three steps; its guide id is the provisional one of the
 // guide constants until the shipped guide table carries it.
-FixtureOptions campTaskGuide() {
-    const std::string step = "{ taskword = 1, open_module = 0, item_id = {} }";
-    return {.files = {{"config/guide.tbl", "return { [" + std::to_string(GuideConst::GuideType::CampTask) +
-                                               "] = { id = 0, open_mode = 2, guide_step = { " + step + ", " + step +
-                                               ", " + step + " } } }"}}};
-}
+FixtureOptions campTaskGuide() { return oneGuideTable(GuideConst::GuideType::CampTask, 3); }
 
 struct CampTaskArrow : CampMainWindow {
     CampTaskArrow() : CampMainWindow(campTaskGuide()) {}

@@ -283,22 +283,22 @@ TEST_F(CampLandCompanionsMiniMap, MarkersShowOwnForeignAndUntakenStations) {
         int64_t station;
         const char* picture;
     };
-    for (const Case& c : std::vector<Case>{{14001, CampLandMiniMapView::kOwnPicture},
-                                           {24001, CampLandMiniMapView::kOtherPicture},
-                                           {14002, CampLandMiniMapView::kFreePicture},
-                                           {24002, CampLandMiniMapView::kFreePicture}}) {
+    for (const Case& c : std::vector<Case>{{14001, "campLandMiniMap.camp0.png"},
+                                           {24001, "campLandMiniMap.camp1.png"},
+                                           {14002, "campLandMiniMap.camp2.png"},
+                                           {24002, "campLandMiniMap.camp2.png"}}) {
         EXPECT_EQ(pictureOf(c.station), c.picture) << c.station;
     }
     // A reply naming a station with a marker recolours it at once; one without a marker is skipped.
     taken({24002, 34001});
-    EXPECT_EQ(pictureOf(24002), CampLandMiniMapView::kOtherPicture);
+    EXPECT_EQ(pictureOf(24002), "campLandMiniMap.camp1.png");
 }
 
 TEST_F(CampLandCompanionsMiniMap, WithoutTheFactionRecordFactionOneCountsAsOwn) {
     taken({14001, 24001});
     centre({99990, 100001});
-    EXPECT_EQ(pictureOf(14001), CampLandMiniMapView::kOwnPicture);
-    EXPECT_EQ(pictureOf(24001), CampLandMiniMapView::kOtherPicture);
+    EXPECT_EQ(pictureOf(14001), "campLandMiniMap.camp0.png");
+    EXPECT_EQ(pictureOf(24001), "campLandMiniMap.camp1.png");
 }
 
 TEST_F(CampLandCompanionsMiniMap, ClosingPoolsEveryMarkerAndForgetsTheCentre) {
@@ -334,9 +334,9 @@ struct CampLandCompanionsFlatMiniMap : CampWire {
 TEST_F(CampLandCompanionsFlatMiniMap, KeepsTheStartingScaleAndWarnsOnce) {
     auto* view = t.ui().open<CampLandMiniMapView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_DOUBLE_EQ(view->getMapScale(), CampLandMiniMapView::kDefaultScale);
+    EXPECT_DOUBLE_EQ(view->getMapScale(), 5);
     EXPECT_TRUE(std::isfinite(view->getGridMapWidth()));
-    EXPECT_DOUBLE_EQ(view->getCameraWidth(), 1280 / CampLandMiniMapView::kDefaultScale);
+    EXPECT_DOUBLE_EQ(view->getCameraWidth(), 1280 / 5.0);
     auto warned = [&] {
         return std::count_if(t.log().lines.begin(), t.log().lines.end(), [](const auto& l) {
             return l.text.find("the picture has no size") != std::string::npos;
@@ -545,7 +545,7 @@ TEST_F(CampLandCompanionsProfit, WithoutFactionInformationTheDefaultBadgeStaysAn
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->getWidget<engine::Picture>("imgCampIcon")->getTexture(), "common2.Icon_83.png");
     EXPECT_EQ(v->getWidget<engine::Label>("labLev")->getText(), "");
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandController::kNoCampText)}));
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(70063)}));
     // The wages tab opens as the frame's child all the same.
     ASSERT_NE(v->getCurTabView(), nullptr);
     EXPECT_EQ(v->getCurTabView()->getParent(), v);

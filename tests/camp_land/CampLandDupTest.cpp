@@ -210,7 +210,11 @@ TEST_F(CampLandDup, TooLittleStaminaToastsAndSendsNothing) {
     team(true, true, true);
     land().setPhysical(0);
     request();
+<<<<<<< HEAD
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNoStaminaText)}));
+=======
+    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(40016)}));
+>>>>>>> wt163c
     EXPECT_TRUE(atkSent().empty());
     land().setPhysical(1);
     request();
@@ -235,7 +239,11 @@ TEST_F(CampLandDup, ACaptainSendsAtOnceOrAfterConfirmingARoomyTeam) {
 
     team(true, true, false);
     request();
+<<<<<<< HEAD
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kTeamNotFullText)}));
+=======
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70060)}));
+>>>>>>> wt163c
     EXPECT_EQ(atkSent().size(), 1u) << "not before the yes";
     t.module<Alert>().pressYes();
     EXPECT_EQ(atkSent(), (std::vector<int64_t>{kStation, kStation}));
@@ -246,9 +254,15 @@ TEST_F(CampLandDup, AMemberIsOfferedTheTeamWindowAndNothingIsSent) {
     land().setPreState(kStation, true);
     team(true, false, true);
     request();
+<<<<<<< HEAD
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNotCaptainText)}));
     ASSERT_NE(t.module<Alert>().shown(), nullptr);
     EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kOpenTeamLabel));
+=======
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40098)}));
+    ASSERT_NE(t.module<Alert>().shown(), nullptr);
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(11447));
+>>>>>>> wt163c
     t.module<Alert>().pressYes();
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"OPEN_TEAM_VIEW"}));
     EXPECT_TRUE(atkSent().empty());
@@ -260,8 +274,13 @@ TEST_F(CampLandDup, WithoutATeamDecliningLeavesNothingBehind) {
     team(false);
     const LiveCounts before = t.liveCounts();
     request();
+<<<<<<< HEAD
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kCreateTeamText)}));
     EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kCreateTeamLabel));
+=======
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40017)}));
+    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(70058));
+>>>>>>> wt163c
     t.module<Alert>().pressNo();
     t.advance(0.1);
     EXPECT_TRUE(rec.lines.empty());
@@ -355,8 +374,14 @@ TEST_F(CampLandDup, TheCountdownHoldsTheRoleThenStartsTheFight) {
 TEST_F(CampLandDup, LeavingDuringTheCountdownLetsTheRoleGo) {
     enterAtk();
     t.bus().dispatchEvent(Event::DUP_CD_TIME, int64_t(5));
+    t.advance(1.0);
+    ASSERT_TRUE(t.module<RoleManager>().isLocked()) << "held while the countdown runs";
     leave(kFieldScene, Scene::Normal);
     EXPECT_FALSE(t.module<RoleManager>().isLocked());
+    // The countdown's end, had it come, starts no fight outside.
+    t.advance(6.0);
+    EXPECT_FALSE(t.module<RoleManager>().isLocked());
+    EXPECT_EQ(opened(std::string(DupStartCountdown::kStartBattleView)), 0u);
 }
 
 TEST_F(CampLandDup, AFailureOpensAtOnceAWinAfterThreeSeconds) {
@@ -441,7 +466,11 @@ TEST_F(CampLandDup, TheExitButtonAsksBeforeLeaving) {
     EXPECT_TRUE(t.alerts().empty());
     enterAtk();
     t.bus().dispatchEvent(Event::COMMON_EXIT);
+<<<<<<< HEAD
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kExitAskText)}));
+=======
+    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70061)}));
+>>>>>>> wt163c
     EXPECT_EQ(exitsSent(), 0u);
     t.module<Alert>().pressYes();
     EXPECT_EQ(exitsSent(), 1u);

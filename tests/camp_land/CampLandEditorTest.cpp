@@ -115,7 +115,7 @@ TEST_F(CampLandEditor, AnUnknownStationIsTakenWithAWarningAndEmptiesTheList) {
     ASSERT_TRUE(edit().addPostion(100000, 100001));
     fresh();
     edit().setSelectStation(90001);
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(Edit::kBadStationText) + "90001"});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"领地id异常，配置表找不到对应的领地,error id = 90001"});
     EXPECT_EQ(edit().getSelectStaion(), 90001);
     EXPECT_TRUE(edit().getCurrentList().empty());
     edit().setSelectStation(14002);
@@ -125,13 +125,13 @@ TEST_F(CampLandEditor, AnUnknownStationIsTakenWithAWarningAndEmptiesTheList) {
 TEST_F(CampLandEditor, WithoutAStationNothingIsAddedOrStored) {
     BusRecorder ear(edit(), Edit::LocalEvent::STATION_FINISH);
     EXPECT_FALSE(edit().addPostion(100000, 100001));
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(Edit::kNoStationText)});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"请确认领地ID"});
     finish(90001, {{100000, 100001}});
     EXPECT_EQ(ear.lines.size(), 1u);
     EXPECT_EQ(edit().getSelectStaion(), 0);
     fresh();
     edit().finishOpt();
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(Edit::kNoStationText)});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"请确认领地ID"});
     EXPECT_EQ(ear.lines.size(), 1u) << "the second finish stores nothing";
     EXPECT_EQ(edit().getFinishedStations().size(), 1u);
     EXPECT_EQ(edit().getStationIdByFile(100000, 100001), 90001);
@@ -161,7 +161,7 @@ TEST_F(CampLandEditor, TwoNeighbouringTilesOfOneStationExportNoEdgeBetweenThem) 
     EXPECT_EQ(lines(path("map_land_eidt_new_")),
               (std::vector<std::string>{"x, y, stationId, dirs", "100000,100001,90001,\"{1,2,4,5,6}\",",
                                         "100001,100001,90001,\"{1,2,3,4,5}\","}));
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(Edit::kExportedText)});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"导出文件成功"});
     EXPECT_EQ(ear.lines.size(), 1u);
     EXPECT_NE(logAt("dump "), -1);
 }
@@ -206,7 +206,7 @@ TEST_F(CampLandEditor, TheTableExportAgreesWithTheTableAndEndsWithoutAComma) {
     }
     // The station of 14001's first tile lies inside its station.
     EXPECT_NE(std::find(written.begin(), written.end(), "99975,100021,14001,\"{}\""), written.end());
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(Edit::kExportedText)});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"导出文件成功"});
 }
 
 TEST_F(CampLandEditor, TheNeighbourMapHoldsOnlyEdgesBetweenStations) {

@@ -283,19 +283,19 @@ TEST_F(CampLandFrame, TheSideMenuAndTheProgressPanelSlide) {
     CampLandView* v = open();
     auto menu = v->getWidget("imgFunc");
     auto arrow = v->getWidget("btnState")->seekByName("imgArrow");
-    EXPECT_DOUBLE_EQ(menu->getPosition().x, CampLandView::kMenuExtendedX);
+    EXPECT_DOUBLE_EQ(menu->getPosition().x, 36);
     EXPECT_DOUBLE_EQ(arrow->getScale().x, -1);
     tapWidget("btnState");
     t.advance(0.1);
     EXPECT_DOUBLE_EQ(arrow->getScale().x, -1) << "un-mirrored when the slide ends";
     t.advance(0.3);
     EXPECT_FALSE(v->isMenuExtended());
-    EXPECT_DOUBLE_EQ(menu->getPosition().x, CampLandView::kMenuCollapsedX);
+    EXPECT_DOUBLE_EQ(menu->getPosition().x, 394);
     EXPECT_DOUBLE_EQ(arrow->getScale().x, 1);
     tapWidget("btnState");
     EXPECT_DOUBLE_EQ(arrow->getScale().x, -1) << "mirrored at once";
     t.advance(0.3);
-    EXPECT_DOUBLE_EQ(menu->getPosition().x, CampLandView::kMenuExtendedX);
+    EXPECT_DOUBLE_EQ(menu->getPosition().x, 36);
 
     ASSERT_NE(v->getFirstEntryEffect(), nullptr);
     tapWidget("btnHide");
@@ -368,7 +368,7 @@ TEST_F(CampLandFrame, CloseWaitsForTheMapsFirstBuild) {
     EXPECT_TRUE(t.ui().isOpened(kFrame));
     EXPECT_TRUE(t.ui().isOpened(kMap));
     ASSERT_FALSE(t.toasts().empty());
-    EXPECT_EQ(t.toasts().back(), lang(CampLandView::kMapNotReadyText));
+    EXPECT_EQ(t.toasts().back(), lang(70013));
     lands().setMapInitState(true);
     tapWidget("btnClose");
     EXPECT_FALSE(t.ui().isOpened(kFrame));
@@ -384,7 +384,7 @@ TEST_F(CampLandFrame, TheEditPanelTakesOnlyAWholeStationNumber) {
     open();
     ASSERT_TRUE(frame()->getWidget("wtEdit")->isVisible());
     auto box = frame()->getWidget<engine::EditBox>("editbox");
-    EXPECT_EQ(box->getPlaceholder(), lang(CampLandView::kEditPlaceholderText));
+    EXPECT_EQ(box->getPlaceholder(), lang(70011));
     struct Case {
         const char* text;
         int64_t selected;

@@ -283,7 +283,7 @@ TEST_F(CampLandInformationStrength, AStepExpandsToItsMembersInRowsOfTwo) {
     auto asked = wire.sentOf<L::CS_CAMP_LAND_MEMBER_STEP_DETAILS>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].step_id(), 3);
-    EXPECT_EQ(items[0]->seek<engine::Picture>("imgArrow")->getTexture(), Power::kExpandedArrow);
+    EXPECT_EQ(items[0]->seek<engine::Picture>("imgArrow")->getTexture(), "campLandInfomatoin_icon6.png");
 
     const int64_t own = t.module<RoleManager>().getRoleBaseVo().getID();
     members(1, 3, {11, 12, own, 13, 14});
@@ -302,8 +302,8 @@ TEST_F(CampLandInformationStrength, AStepExpandsToItsMembersInRowsOfTwo) {
     // The own player first, in the own colour.
     auto first = shown[0]->seek<engine::Label>("labName");
     EXPECT_EQ(first->getText(), "p" + std::to_string(own));
-    EXPECT_EQ(first->getTextColor(), Color::convertToColor(Power::kOwnColour));
-    EXPECT_EQ(shown[1]->seek<engine::Label>("labName")->getTextColor(), Color::convertToColor(Power::kOtherColour));
+    EXPECT_EQ(first->getTextColor(), Color::convertToColor("#74fd55"));
+    EXPECT_EQ(shown[1]->seek<engine::Label>("labName")->getTextColor(), Color::convertToColor("#d6c1a5"));
 
     // Collapsed again within the cache's time: no new request on the next expansion.
     t.tap(*items[0]);
@@ -331,7 +331,7 @@ TEST_F(CampLandInformationStrength, SwitchingFactionsCollapsesAndTheButtonCollap
     EXPECT_FALSE(power().getNowSelectBigItem().has_value());
     EXPECT_FALSE(w("btnOff")->isVisible());
     for (const auto& item : power().getStepItems()) {
-        EXPECT_EQ(item->seek<engine::Picture>("imgArrow")->getTexture(), Power::kCollapsedArrow);
+        EXPECT_EQ(item->seek<engine::Picture>("imgArrow")->getTexture(), "campLandInfomatoin_icon7.png");
     }
     // The first click on any of them expands it.
     t.tap(*power().getStepItems()[0]);

@@ -574,7 +574,7 @@ TEST_F(CampLandMap, EditModeClicksOnConfiguredTilesOnlyToast) {
     ASSERT_TRUE(freeTile);
     const std::string label = freeTile->seek<engine::Label>("TestLabel")->getText();
     freeTile->emit({.name = engine::WidgetEvents::Clicked});
-    EXPECT_EQ(fresh(), std::vector<std::string>{std::string(CampLandEditModelManager::kNoStationText)});
+    EXPECT_EQ(fresh(), std::vector<std::string>{"请确认领地ID"});
     EXPECT_EQ(freeTile->seek<engine::Label>("TestLabel")->getText(), label);
     // Collected, finished: a second click names the local station.
     edit().setSelectStation(90001);

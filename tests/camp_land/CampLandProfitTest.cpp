@@ -237,7 +237,7 @@ TEST_F(CampLandProfitModel, ShopPacketsReplaceOrAddGoods) {
               (std::vector<int64_t>{1, 2, 3, 4, 5}));
     ASSERT_EQ(shop.goodsDic.size(), 3u);
     EXPECT_TRUE(shop.goodsDic.at(88).isCharge());
-    EXPECT_EQ(shop.goodsDic.at(88).getSort(), ShopRemoteVo::kChargeSort);
+    EXPECT_EQ(shop.goodsDic.at(88).getSort(), 999999999);
 
     m.parstShopGoodsMsg(goods(9, 1, 5, 1));
     ASSERT_EQ(shop.goodsDic.count(9), 1u) << "a purchase of an unknown good adds it";

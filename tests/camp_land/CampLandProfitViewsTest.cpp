@@ -270,10 +270,12 @@ TEST_F(CampLandProfitRights, TheFilterNarrowsTheRowsAndNotTheCounts) {
     struct Case {
         int64_t choice;
         std::vector<int64_t> states;
+        int64_t label; // the language text of the choice
     };
     // Rows come by station key order: 11001, 12001, 12002, each level 1 then 2.
-    for (const Case& c : {Case{2, {S::Living}}, Case{3, {S::Attack, S::None, S::None, S::None}}, Case{4, {S::Opening}},
-                          Case{1, {S::Attack, S::None, S::Living, S::None, S::Opening, S::None}}}) {
+    for (const Case& c : {Case{2, {S::Living}, 40073}, Case{3, {S::Attack, S::None, S::None, S::None}, 40074},
+                          Case{4, {S::Opening}, 40075},
+                          Case{1, {S::Attack, S::None, S::Living, S::None, S::Opening, S::None}, 40072}}) {
         SCOPED_TRACE(c.choice);
         heard.heads.clear();
         choose(*rights, c.choice);
@@ -287,7 +289,7 @@ TEST_F(CampLandProfitRights, TheFilterNarrowsTheRowsAndNotTheCounts) {
         EXPECT_EQ(heard.heads[0].cusStation, 2);
         EXPECT_EQ(heard.heads[0].cusPost, 1);
         EXPECT_EQ(rights->getWidget<engine::Label>("chooseResult")->getText(),
-                  lang(CampLandProfitUtil::kFilterTexts[size_t(c.choice - 1)]));
+                  lang(c.label));
     }
     // Choosing the stored choice again rebuilds nothing.
     heard.heads.clear();

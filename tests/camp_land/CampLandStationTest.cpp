@@ -234,9 +234,9 @@ TEST_F(CampLandStation, AnUntakenOwnStationOffersTheAttackAndItsCost) {
     EXPECT_FALSE(shown("imgCampName"));
     const CampStepVo* rank = t.module<CampHallManager>().getStepCfgInfo(t.module<CampHallManager>().getStep());
     ASSERT_NE(rank, nullptr);
-    EXPECT_EQ(text(v->getUI(), "richCast"), LanguageUtil::getLanguage(Station::kCostText, rank->getCastPhysical() * rank->getRangePhysical()));
+    EXPECT_EQ(text(v->getUI(), "richCast"), LanguageUtil::getLanguage(40087, rank->getCastPhysical() * rank->getRangePhysical()));
     EXPECT_EQ(text(v->getUI(), "labStationName"), "北原据点");
-    EXPECT_EQ(text(v->getUI(), "labLev"), "1" + lang(Station::kLevelText));
+    EXPECT_EQ(text(v->getUI(), "labLev"), "1" + lang(2031));
 }
 
 TEST_F(CampLandStation, ATakenStationShowsTheFullMarkAndNoAttack) {
@@ -244,7 +244,7 @@ TEST_F(CampLandStation, ATakenStationShowsTheFullMarkAndNoAttack) {
         remote(kCampLandStationTestStation, 1, 30, level);
         Station* v = page(kCampLandStationTestStation);
         EXPECT_DOUBLE_EQ(v->getWidget<engine::ProgressBar>("pb")->getPercent(), 100) << level;
-        EXPECT_EQ(text(v->getUI(), "labpb"), lang(Station::kFullText)) << level;
+        EXPECT_EQ(text(v->getUI(), "labpb"), lang(40022)) << level;
         EXPECT_FALSE(shown("btnCapture")) << level;
         EXPECT_FALSE(shown("wtCast")) << level;
         EXPECT_TRUE(shown("imgMax")) << level;
@@ -273,7 +273,7 @@ TEST_F(CampLandStation, TooLittleStaminaOpensTheAccessTipAndSendsNothing) {
     t.tap(*w("btnCapture"));
     ASSERT_EQ(tips.requests.size(), before + 1);
     EXPECT_EQ(tips.requests.back().type, TipsConst::TipsType::Access);
-    EXPECT_EQ(std::get<TipsConst::AccessData>(tips.requests.back().data).accessId, Station::kStaminaAccess);
+    EXPECT_EQ(std::get<TipsConst::AccessData>(tips.requests.back().data).accessId, 122);
     EXPECT_TRUE(heard.dups.empty());
     TipsHelper::hideTips(TipsConst::TipsType::Access);
     lands().setPhysical(1);
@@ -292,7 +292,7 @@ TEST_F(CampLandStation, WithoutAServerRecordThePageAsksAndShowsLevelOnePostsInac
     EXPECT_FALSE(shown("wtRank"));
     auto post = cell("gvPost", 0);
     ASSERT_TRUE(post);
-    EXPECT_EQ(post->seek<engine::Picture>("imgActive")->getTexture(), Station::kInactiveImage);
+    EXPECT_EQ(post->seek<engine::Picture>("imgActive")->getTexture(), "campHall.land.icon.active1.png");
     EXPECT_DOUBLE_EQ(post->seekByName("richPostDesc")->getOpacity(), 0.5);
     // The record arrives: the panel fills.
     remote(kCampLandStationTestStation, 0, 30);
@@ -308,9 +308,10 @@ TEST_F(CampLandStation, UnmetPrerequisitesListUntakenFirstAndATapCentresTheMap) 
     EXPECT_FALSE(shown("wtRank"));
     EXPECT_EQ(v->getPreStationIds(), (std::vector<int64_t>{12001, 12002}));
     auto first = cell("gvPreStation", 0);
-    EXPECT_EQ(text(first, "labState"), lang(Station::kUntakenText));
-    EXPECT_EQ(colour(first, "labState"), Color::convertToColor(Station::kRed));
-    EXPECT_EQ(colour(cell("gvPreStation", 1), "labState"), Color::convertToColor(Station::kGreen));
+    EXPECT_EQ(text(first, "labState"), lang(70020));
+    EXPECT_EQ(colour(first, "labState"), Color::convertToColor("#ff5f5f"));
+    EXPECT_EQ(text(cell("gvPreStation", 1), "labState"), lang(70019));
+    EXPECT_EQ(colour(cell("gvPreStation", 1), "labState"), Color::convertToColor("#74fd54"));
     t.tap(*first->seekByName("jumpArea"));
     ASSERT_EQ(heard.list.size(), 1u);
     EXPECT_EQ(heard.list[0].stationId, 12001);
@@ -337,7 +338,7 @@ TEST_F(CampLandStation, PostsShowTheirRequirementsPrivilegesAndActivity) {
     const std::string shortName = rank4 ? rank4->getSimpleName() : std::string();
     auto first = cell("gvPost", 0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(text(first, "richPostRequire"), shortName + ":" + HtmlUtil::color("12", Station::kRed) + "/33");
+    EXPECT_EQ(text(first, "richPostRequire"), shortName + ":" + HtmlUtil::color("12", "#ff5f5f") + "/33");
     EXPECT_EQ(text(first, "richPostDesc"), "") << "an item privilege shows its item";
     PropsGrid* shownItem = PropsGrid::findItem(*first->seekByName("wtItem")->getChildByName("postItem0"));
     ASSERT_NE(shownItem, nullptr);
@@ -347,21 +348,21 @@ TEST_F(CampLandStation, PostsShowTheirRequirementsPrivilegesAndActivity) {
     EXPECT_EQ(shownItem->getVo()->getTid(), granted[0].tid);
     EXPECT_TRUE(shownItem->getLblNum()->isVisible());
     EXPECT_NE(shownItem->getLblNum()->getText().find(std::to_string(granted[0].count)), std::string::npos);
-    EXPECT_EQ(first->seek<engine::Picture>("imgActive")->getTexture(), Station::kInactiveImage);
+    EXPECT_EQ(first->seek<engine::Picture>("imgActive")->getTexture(), "campHall.land.icon.active1.png");
     EXPECT_DOUBLE_EQ(first->seekByName("richPostDesc")->getOpacity(), 0.5);
     t.ui().getView<Station>(kPage)->getWidget<engine::GridView>("gvPost")->jumpToItem(5);
     auto sixth = cell("gvPost", 5);
     ASSERT_TRUE(sixth);
     EXPECT_EQ(text(sixth, "richPostDesc"), *lands().getProfitVo(400106)->getDesc());
     EXPECT_NE(text(sixth, "richPostDesc"), "");
-    EXPECT_EQ(sixth->seek<engine::Picture>("imgActive")->getTexture(), Station::kActiveImage);
+    EXPECT_EQ(sixth->seek<engine::Picture>("imgActive")->getTexture(), "campHall.land.icon.active2.png");
     EXPECT_DOUBLE_EQ(sixth->seekByName("richPostDesc")->getOpacity(), 1);
 
     kv->set_value(33);
     wire.receive(num);
     t.ui().close(kPage);
     page(kBig);
-    EXPECT_EQ(text(cell("gvPost", 0), "richPostRequire"), shortName + ":" + HtmlUtil::color("33", Station::kGreen) + "/33");
+    EXPECT_EQ(text(cell("gvPost", 0), "richPostRequire"), shortName + ":" + HtmlUtil::color("33", "#74fd54") + "/33");
     // Leaving the page gives the item cells back.
     t.ui().close(kPage);
     EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), 0u);
@@ -379,9 +380,9 @@ TEST_F(CampLandStation, AClaimableClearAwardShakesTheButtonAndATapClaimsIt) {
     EXPECT_FALSE(shown("wtMyRankNone"));
     auto mine = w("wtMyRankItem");
     EXPECT_EQ(text(mine, "labRankNum"), "2");
-    EXPECT_EQ(colour(mine, "labPlayerName"), Color::convertToColor(Station::kGreen));
-    EXPECT_EQ(colour(cell("gvRank", 0), "labPlayerName"), Color::convertToColor(Station::kGrey));
-    EXPECT_EQ(colour(cell("gvRank", 1), "labPlayerName"), Color::convertToColor(Station::kGreen));
+    EXPECT_EQ(colour(mine, "labPlayerName"), Color::convertToColor("#74fd54"));
+    EXPECT_EQ(colour(cell("gvRank", 0), "labPlayerName"), Color::convertToColor("#a7a5a5"));
+    EXPECT_EQ(colour(cell("gvRank", 1), "labPlayerName"), Color::convertToColor("#74fd54"));
     EXPECT_FALSE(cell("gvRank", 0)->seekByName("imgItemBg")->isVisible());
     EXPECT_TRUE(cell("gvRank", 1)->seekByName("imgItemBg")->isVisible()) << "even rows carry the band";
     EXPECT_TRUE(v->isAwardShaking());
@@ -393,7 +394,7 @@ TEST_F(CampLandStation, AClaimableClearAwardShakesTheButtonAndATapClaimsIt) {
     EXPECT_EQ(claims[0].station_id(), kCampLandStationTestStation);
     EXPECT_FALSE(v->isAwardShaking());
     EXPECT_DOUBLE_EQ(button->getRotation(), 0);
-    EXPECT_EQ(button->seek<engine::Picture>("imgAward")->getTexture(), Station::kAwardTakenImage);
+    EXPECT_EQ(button->seek<engine::Picture>("imgAward")->getTexture(), "campHall.land.IconAward1.png");
     EXPECT_FALSE(shown("wtAward")) << "a claim opens no pop-up";
     t.ui().close(kPage);
     EXPECT_FALSE(v->isAwardShaking());
@@ -407,7 +408,7 @@ TEST_F(CampLandStation, NothingToClaimOpensThePopUpWithTakenMarksOnATakenStation
         auto button = w("wtMyRankItem")->seekByName("btnGetAward");
         EXPECT_FALSE(v->isAwardShaking());
         EXPECT_EQ(button->seek<engine::Picture>("imgAward")->getTexture(),
-                  owner ? Station::kAwardTakenImage : Station::kAwardImage);
+                  owner ? "campHall.land.IconAward1.png" : "campHall.land.IconAward.png");
         t.tap(*button);
         EXPECT_TRUE(shown("wtAward"));
         EXPECT_TRUE(shown("wtClick"));
@@ -422,7 +423,7 @@ TEST_F(CampLandStation, NothingToClaimOpensThePopUpWithTakenMarksOnATakenStation
         }
         EXPECT_EQ(visible, 3u);
         ASSERT_EQ(xs.size(), 3u);
-        EXPECT_DOUBLE_EQ(xs[1] - xs[0], Station::kPopUpSpacing);
+        EXPECT_DOUBLE_EQ(xs[1] - xs[0], 80);
         EXPECT_DOUBLE_EQ(xs[1], w("wtAward")->getSize().width / 2) << "centred";
         // A tap beside the pop-up.
         t.tap(20, 700);
@@ -442,14 +443,14 @@ TEST_F(CampLandStation, NoContributionShowsThePlaceholders) {
     EXPECT_FALSE(shown("gvRank"));
     EXPECT_TRUE(shown("wtMyRankNone"));
     EXPECT_FALSE(shown("wtMyRankItem"));
-    EXPECT_DOUBLE_EQ(w("gvRank")->getSize().height, Station::kOwnRankHeight);
+    EXPECT_DOUBLE_EQ(w("gvRank")->getSize().height, 138);
     t.ui().close(kPage);
     remote(kForeign, 0, 30);
     detail(kForeign, {}, {{"甲", 3}});
     page(kForeign);
     EXPECT_FALSE(shown("wtMyRankNone"));
     EXPECT_FALSE(shown("wtMyRankItem"));
-    EXPECT_DOUBLE_EQ(w("gvRank")->getSize().height, Station::kOtherRankHeight);
+    EXPECT_DOUBLE_EQ(w("gvRank")->getSize().height, 184);
 }
 
 TEST_F(CampLandStation, MissingRowsShowEmptyNamesAndNoDivisionByZero) {
@@ -460,7 +461,7 @@ TEST_F(CampLandStation, MissingRowsShowEmptyNamesAndNoDivisionByZero) {
     ASSERT_NE(require, nullptr);
     auto row = require->getWidget<engine::GridView>("gvAccess")->getCell(0);
     EXPECT_EQ(text(row, "labName"), "");
-    EXPECT_EQ(text(row, "labState"), lang(CampLandStationRequireView::kUntakenText));
+    EXPECT_EQ(text(row, "labState"), lang(70020));
     t.ui().close(kRequire);
     Station* v = page(77001);
     ASSERT_NE(v, nullptr);
@@ -549,8 +550,8 @@ TEST_F(CampLandStation, ARefusedAttackListsThePrerequisitesUntakenFirst) {
     for (size_t i = 0; i < 3; ++i) {
         names.push_back(text(grid->getCell(i), "labName"));
         const bool taken = i == 2;
-        EXPECT_EQ(text(grid->getCell(i), "labState"), lang(taken ? Station::kTakenText : Station::kUntakenText)) << i;
-        EXPECT_EQ(colour(grid->getCell(i), "labState"), Color::convertToColor(taken ? Station::kGreen : Station::kRed));
+        EXPECT_EQ(text(grid->getCell(i), "labState"), lang(taken ? 70019 : 70020)) << i;
+        EXPECT_EQ(colour(grid->getCell(i), "labState"), Color::convertToColor(taken ? "#74fd54" : "#ff5f5f"));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"平原1487号", "东谷据点", "西林据点"}));
 }
@@ -614,7 +615,7 @@ struct CampLandStationAwards : CampLandStation {
     }
     size_t icons(const std::shared_ptr<engine::Widget>& row) {
         size_t n = 0;
-        for (const char* slot : CampLandStationAwardView::kSlotNames) {
+        for (const char* slot : {"wtItem1", "wtItem2", "wtItem3"}) {
             n += PropsGrid::findItem(*row->seekByName(slot)) != nullptr;
         }
         return n;
@@ -635,7 +636,7 @@ TEST_F(CampLandStationAwards, ListsByStationIdWithAtMostThreeItems) {
     EXPECT_EQ(icons(grid()->getCell(1)), 1u) << "one icon and two empty slots";
     PropsGrid* cell = PropsGrid::findItem(*first->seekByName("wtItem1"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->getUI()->getOrder(), CampLandStationAwardView::kItemOrder);
+    EXPECT_EQ(cell->getUI()->getOrder(), 99);
 }
 
 TEST_F(CampLandStationAwards, ClaimingRowByRowLeavesThePlaceholderAndTheWindowOpen) {

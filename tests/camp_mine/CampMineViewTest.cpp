@@ -318,7 +318,6 @@ TEST_F(MineWindow, TheCountdownTicksAndNeverShowsATimeBelowZero) {
 
 TEST_F(MineWindow, TheHelpLogAndCollectControlsOpenTheirWindows) {
     BusRecorder ear{t.bus(), Event::OPEN_CAMP_MINE_LOG_VIEW, Event::OPEN_CAMP_MINE_GET_AWARD_VIEW};
-    t.standInView(std::string(TipsConst::TipsType::HelpTipsView));
     info(State::DigOut);
     CampMineView* v = open();
     ASSERT_NE(v, nullptr);

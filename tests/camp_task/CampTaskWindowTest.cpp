@@ -22,6 +22,7 @@
 #include "game/task/TaskEvents.h"
 #include "game/task/model/AutoExecuteTaskManager.h"
 #include "game/task/model/TaskManager.h"
+#include "support/client/GuideTable.h"
 
 namespace TaskConst {
 inline std::string busText(const BusRecorder&, TaskState s) { return std::to_string(int(s)); }
@@ -54,15 +55,7 @@ std::string text(const engine::Widget& w, std::string_view name) {
 }
 
 // The faction-task tutorial with six steps.
-FixtureOptions campTaskGuide() {
-    const std::string step = "{ taskword = 1, open_module = 0, item_id = {} }";
-    std::string steps = step;
-    for (int i = 1; i < 6; ++i) {
-        steps += ", " + step;
-    }
-    return {.files = {{"config/guide.tbl", "return { [" + std::to_string(GuideConst::GuideType::CampTask) +
-                                               "] = { id = 0, open_mode = 2, guide_step = { " + steps + " } } }"}}};
-}
+FixtureOptions campTaskGuide() { return oneGuideTable(GuideConst::GuideType::CampTask, 6); }
 
 struct CampTaskWindow : TaskWire {
     using TaskWire::TaskWire;

@@ -303,6 +303,10 @@ TEST_F(ChatController, LinkedEquipmentIsAskedForAndItsTipShown) {
     EXPECT_EQ(data->item->getId(), 4242);
     EXPECT_EQ(data->item->getBagType(), PropsConst::BagType::BAG_TYPE_BAG);
     EXPECT_EQ(chat().getLinkEquip("77#&4242"), data->item);
+    // Looked at as the owner's piece, beside the own one.
+    EXPECT_EQ(data->tipsSource, TipsConst::PropsTipsSource::JustLookHaveCom);
+    EXPECT_EQ(data->playerId, 77);
+    EXPECT_EQ(data->sourceType, PropsConst::SourceType::Chat);
 }
 
 TEST_F(ChatController, AFakeMessageLandsInItsChannelFromTheOwnRole) {

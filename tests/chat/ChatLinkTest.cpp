@@ -8,6 +8,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/chat/ChatEvents.h"
+#include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/event/Event.h"
 #include "game/findPath/FindPathEvents.h"
@@ -164,10 +165,13 @@ TEST_F(ChatLink, FactionAndTeamLinks) {
 }
 
 TEST_F(ChatLink, ItemLinksOpenTheirTips) {
+    BusRecorder asked(t.module<ChatManager>(), ChatManager::LocalEvent::GET_LINK_EQUIP_INFO);
     tapRendered(param(PT::Props, "100001#&1#&1767225600"));
     tapRendered(param(PT::Props, "200001#&0#&0"));
+    EXPECT_TRUE(asked.lines.empty()) << "an item link asks for nothing";
     tapRendered(param(PT::Equip, "200001#&777#&4242#&5"));
     ASSERT_EQ(tips().size(), 3u);
+    EXPECT_EQ(asked.lines, std::vector<std::string>{"GET_LINK_EQUIP_INFO 777 4242"}) << "the owner's piece";
 
     EXPECT_EQ(tips()[0].type, TipsConst::TipsType::NormalProps);
     EXPECT_EQ(tips()[0].anchor, nullptr);

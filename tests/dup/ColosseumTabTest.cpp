@@ -26,6 +26,7 @@
 #include "game/guide/model/GuideManager.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/HelpTipsView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
@@ -285,11 +286,12 @@ TEST_F(ColosseumTab, GuideStepThreePointsAtTheEnterButtonAndHelpShowsTheRules) {
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(page->hasGuideMark());
 
-    // The help tip's window comes with the tips feature: its opening shows as the manager's notice.
-    t.log().clear();
+    // The question mark shows the colosseum's rules, text 80007, in the help panel.
     t.tap(*hub->getWidget("btnQs"));
     t.frames(1);
-    EXPECT_TRUE(t.log().contains("HelpTipsView"));
+    auto* help = dynamic_cast<HelpTipsView*>(t.ui().getOpenedUI(TipsConst::TipsType::HelpTipsView));
+    ASSERT_NE(help, nullptr) << "the help panel";
+    EXPECT_EQ(help->getShownTexts(), std::vector<std::string>{LanguageUtil::getLanguage(80007)});
 }
 
 TEST_F(ColosseumTab, DeactivationKeepsTheBossSelectionAndClosingLeavesNothing) {

@@ -478,7 +478,6 @@ TEST_F(TowerTab, TheButtonsReachTheirLinksAndTips) {
     t.ui().close("InvestmentActivityView");
     t.advance(1.0);
     // The tower's rules at the hub's help button, and the floor's where-to-get tips.
-    t.standInView(std::string(TipsConst::TipsType::HelpTipsView));
     t.tap(*hubView()->getWidget("btnQs"));
     t.frames(1);
     EXPECT_TRUE(t.ui().isOpened(std::string(TipsConst::TipsType::HelpTipsView)));

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/framework/View.h"
+#include "core/global/GameManager.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIList.h"
 #include "game/base/view/ITabPage.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/event/Event.h"
 #include "game/fightUp/FightUpConst.h"
 #include "game/figure/model/FigureConst.h"
@@ -21,6 +24,8 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/LivethingVoEvent.h"
 #include "FigureWindowSupport.h"
 #include "GrowWeaponTestSupport.h"
 
@@ -98,6 +103,28 @@ TEST_F(FigureViewWindow, TheBackgroundLivesInTheModelArea) {
     EXPECT_EQ(view()->getHelpText(), FigureView::kWingHelpText);
     EXPECT_NE(view()->getModelArea()->getChildByName("imgFsBg"), nullptr);
     EXPECT_TRUE(view()->getIsCloseBtnState());
+}
+
+TEST_F(FigureViewWindow, TheCombatPowerPopUpStandsLeftOfTheBottomCentre) {
+    ready();
+    t.module<ModuleOpenManager>().setModuleOpen(F::Wing, true);
+    open(std::nullopt);
+    ASSERT_NE(view(), nullptr);
+    t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
+    FightChangeRecord change;
+    change.changeValue = 120;
+    t.module<RoleManager>().getRoleBaseVo().dispatchEvent(LivethingVoEvent::FIGHT_CHANGE, change);
+    View* popUp = t.ui().getOpenedUI("FightUpView");
+    ASSERT_NE(popUp, nullptr) << "the combat-power pop-up";
+    auto area = popUp->getWidget("showArea");
+    EXPECT_EQ(area->getHorizontalAlignment(), engine::Widget::HAlign::Center);
+    EXPECT_EQ(area->getVerticalAlignment(), engine::Widget::VAlign::Bottom);
+    EXPECT_EQ(area->getPosition(), (engine::Vector2{-182, -250}));
+    const engine::Size screen = t.engine().uiSystem().getScreenSize();
+    EXPECT_EQ(area->getScreenPosition(), (engine::Vector2{screen.width / 2 - 182, screen.height - 250}));
+    // Closing the window gives the pop-up back its ordinary place, 209 below the centre.
+    t.ui().close("FigureView");
+    EXPECT_EQ(area->getScreenPosition(), (engine::Vector2{screen.width / 2, screen.height / 2 + 209}));
 }
 
 } // namespace

@@ -233,8 +233,13 @@ void ChatController::onChatItemHandler(const ChatProtocol::SC_CHAT_ITEM& msg) {
     auto item = std::make_shared<PropsVo>();
     item->setPropsBagMsgData(msg.props(0), PropsConst::BagType::BAG_TYPE_BAG);
     ctx().modules().get<ChatManager>().saveLinkEquip(msg.player_id(), item);
+    // The owner's piece is looked at as its link showed it: beside the own piece, not as one
+    // of the player's stores (it lies in the owner's bag).
     TipsConst::NormalEquipsData data;
     data.item = std::move(item);
+    data.tipsSource = TipsConst::PropsTipsSource::JustLookHaveCom;
+    data.playerId = msg.player_id();
+    data.sourceType = PropsConst::SourceType::Chat;
     TipsHelper::showTips(TipsConst::TipsType::NormalEquips, nullptr, std::move(data));
 }
 

@@ -10,6 +10,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "game/chat/ChatEvents.h"
+#include "game/chat/model/ChatManager.h"
 #include "game/chat/model/LinkHelp.h"
 #include "game/event/Event.h"
 #include "game/message/Message.h"
@@ -91,13 +92,18 @@ void showEquipTips(AppContext& ctx, const Fields& f) {
     if (!vo) {
         return;
     }
-    vo->setId(idOf(f[2]));
+    const int64_t owner = idOf(f[1]);
+    const int64_t itemId = idOf(f[2]);
+    vo->setId(itemId);
     TipsConst::NormalEquipsData data;
     data.item = std::move(vo);
     data.tipsSource = TipsConst::PropsTipsSource::JustLookHaveCom;
-    data.playerId = idOf(f[1]);
+    data.playerId = owner;
     data.sourceType = PropsConst::SourceType::Chat;
     TipsHelper::showTips(TipsConst::TipsType::NormalEquips, nullptr, std::move(data));
+    // The template knows nothing of the owner's enhancements: the owner's piece is asked for,
+    // and its answer takes the tip over.
+    ctx.modules().get<ChatManager>().dispatchEvent(ChatManager::LocalEvent::GET_LINK_EQUIP_INFO, owner, itemId);
 }
 
 void showPetEquipTips(AppContext& ctx, const Fields& f) {

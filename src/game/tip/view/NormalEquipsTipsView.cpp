@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 #include "game/att/AttConst.h"
+#include "game/props/PropsConst.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/tip/TipHooks.h"
 
@@ -82,7 +83,8 @@ bool NormalEquipsTipsView::setData(const ViewArgs& args) {
     if (!data) {
         return showItem({});
     }
-    return showItem({data->item, data->tipsSource, data->isShowAccessBtn});
+    return showItem({data->item, data->tipsSource, data->isShowAccessBtn,
+                     data->sourceType == PropsConst::SourceType::Chat});
 }
 
 void NormalEquipsTipsView::showDetail(const PropsVo& item) {

@@ -94,7 +94,8 @@ bool PropsTipsView::showItem(Shown shown) {
     mItem = std::move(shown.item);
     mSource = shown.source;
     mAccessAllowed = shown.isShowAccessBtn;
-    if (!mItem || !isStillHeld(*mItem)) {
+    mLinkedRecord = shown.isLinkedRecord;
+    if (!mItem || (!mLinkedRecord && !isStillHeld(*mItem))) {
         mItem.reset();
         return false;
     }
@@ -121,7 +122,8 @@ bool PropsTipsView::showItem(Shown shown) {
     showDetail(item);
     layoutButtons();
     showSellPanel();
-    if (TipHooks* h = hooks(); h && h->onPropsUpdate && item.getId() != 0 && item.getBagType() != 0) {
+    if (TipHooks* h = hooks();
+        h && h->onPropsUpdate && !mLinkedRecord && item.getId() != 0 && item.getBagType() != 0) {
         mUpdateHold = h->onPropsUpdate([this] { onStoresUpdate(); });
     }
     return true;

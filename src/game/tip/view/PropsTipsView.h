@@ -52,6 +52,9 @@ protected:
         std::shared_ptr<const PropsVo> item;
         int source = 0;
         bool isShowAccessBtn = true;
+        // Another player's piece as the server sent it for a chat link: none of the player's
+        // stores holds it, whatever its record says.
+        bool isLinkedRecord = false;
     };
     // Shows the item, or nothing (false) when it is gone from its store.
     bool showItem(Shown shown);
@@ -88,5 +91,6 @@ private:
     std::shared_ptr<const PropsVo> mItem;
     int mSource = 0;
     bool mAccessAllowed = true;
+    bool mLinkedRecord = false;
     std::shared_ptr<void> mUpdateHold;
 };
