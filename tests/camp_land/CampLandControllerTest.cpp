@@ -145,19 +145,11 @@ TEST_F(CampLandControl, OnlyAKnownPrerequisiteStateHoldsTheRequestBack) {
 }
 
 TEST_F(CampLandControl, OwnFactionRequestsWithoutFactionInformationToast) {
-<<<<<<< HEAD
     land().dispatchEvent(CampLandE::CS_ALL_STATION_DETAIL);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandControllerC::kNoCampText)}));
-    t.advance(10.0); // past the toast's repeat window
-    land().dispatchEvent(CampLandE::CS_LAND_WAR_LOG);
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandControllerC::kNoCampText), lang(CampLandControllerC::kNoCampText)}));
-=======
-    land().dispatchEvent(E::CS_ALL_STATION_DETAIL);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(70063)}));
     t.advance(10.0); // past the toast's repeat window
-    land().dispatchEvent(E::CS_LAND_WAR_LOG);
+    land().dispatchEvent(CampLandE::CS_LAND_WAR_LOG);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(70063), lang(70063)}));
->>>>>>> wt163c
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_DETAILS>().empty());
     EXPECT_TRUE(sent<L::CS_CAMP_LAND_WAR_LOG>().empty());
 

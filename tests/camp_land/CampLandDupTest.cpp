@@ -210,11 +210,7 @@ TEST_F(CampLandDup, TooLittleStaminaToastsAndSendsNothing) {
     team(true, true, true);
     land().setPhysical(0);
     request();
-<<<<<<< HEAD
-    EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNoStaminaText)}));
-=======
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(40016)}));
->>>>>>> wt163c
     EXPECT_TRUE(atkSent().empty());
     land().setPhysical(1);
     request();
@@ -239,11 +235,7 @@ TEST_F(CampLandDup, ACaptainSendsAtOnceOrAfterConfirmingARoomyTeam) {
 
     team(true, true, false);
     request();
-<<<<<<< HEAD
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kTeamNotFullText)}));
-=======
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70060)}));
->>>>>>> wt163c
     EXPECT_EQ(atkSent().size(), 1u) << "not before the yes";
     t.module<Alert>().pressYes();
     EXPECT_EQ(atkSent(), (std::vector<int64_t>{kStation, kStation}));
@@ -254,15 +246,9 @@ TEST_F(CampLandDup, AMemberIsOfferedTheTeamWindowAndNothingIsSent) {
     land().setPreState(kStation, true);
     team(true, false, true);
     request();
-<<<<<<< HEAD
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kNotCaptainText)}));
-    ASSERT_NE(t.module<Alert>().shown(), nullptr);
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kOpenTeamLabel));
-=======
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40098)}));
     ASSERT_NE(t.module<Alert>().shown(), nullptr);
     EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(11447));
->>>>>>> wt163c
     t.module<Alert>().pressYes();
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"OPEN_TEAM_VIEW"}));
     EXPECT_TRUE(atkSent().empty());
@@ -274,13 +260,8 @@ TEST_F(CampLandDup, WithoutATeamDecliningLeavesNothingBehind) {
     team(false);
     const LiveCounts before = t.liveCounts();
     request();
-<<<<<<< HEAD
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kCreateTeamText)}));
-    EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(CampLandDupControllerC::kCreateTeamLabel));
-=======
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(40017)}));
     EXPECT_EQ(t.module<Alert>().shown()->yesLabel, lang(70058));
->>>>>>> wt163c
     t.module<Alert>().pressNo();
     t.advance(0.1);
     EXPECT_TRUE(rec.lines.empty());
@@ -466,11 +447,7 @@ TEST_F(CampLandDup, TheExitButtonAsksBeforeLeaving) {
     EXPECT_TRUE(t.alerts().empty());
     enterAtk();
     t.bus().dispatchEvent(Event::COMMON_EXIT);
-<<<<<<< HEAD
-    ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(CampLandDupControllerC::kExitAskText)}));
-=======
     ASSERT_EQ(t.alerts(), (std::vector<std::string>{lang(70061)}));
->>>>>>> wt163c
     EXPECT_EQ(exitsSent(), 0u);
     t.module<Alert>().pressYes();
     EXPECT_EQ(exitsSent(), 1u);
