@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,45 @@ struct BeStrongPages : HubPage {
         return out;
     }
 };
+
+// Each tab button of the hub and of the stand-alone window shows the shipped label of its tab.
+TEST_F(BeStrongPages, EveryTabOfBothHostsShowsAShippedLabel) {
+    unlock(Fn::Tavrin);
+    const std::map<int64_t, int64_t> labelOf{{1, 202085}, {2, 202086}, {3, 202087}, {4, 202088},
+                                             {5, 202089}, {6, 202089}, {7, 50049}};
+    auto labels = [&](const BaseViewT101& host) {
+        std::map<int64_t, std::string> shown;
+        for (const auto& button : host.getTabButtons()) {
+            if (button->isVisible()) {
+                shown[button->getParamInt("type")] = button->seek<engine::Label>("labTxt")->getText();
+            }
+        }
+        return shown;
+    };
+    openHub(Tab::DailyDo.type);
+    ASSERT_NE(hub(), nullptr);
+    std::map<int64_t, std::string> shown = labels(*hub());
+    ASSERT_EQ(shown.size(), 6u);
+    std::set<std::string> distinct;
+    for (const auto& [type, text] : shown) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(text.find("找不到语言包"), std::string::npos) << text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, lang(labelOf.at(type)));
+        distinct.insert(text);
+    }
+    EXPECT_EQ(distinct.size(), 6u) << "six tabs, six labels";
+    t.ui().close("DailyMainView");
+
+    openFake();
+    auto* fakeHost = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
+    ASSERT_NE(fakeHost, nullptr);
+    shown = labels(*fakeHost);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.begin()->first, 6);
+    EXPECT_EQ(shown.begin()->second, lang(202089));
+    EXPECT_EQ(shown.begin()->second.find("找不到语言包"), std::string::npos);
+}
 
 TEST_F(BeStrongPages, TheFirstShowingSelectsTheFirstGroupFillsItAndClearsTheHubPoint) {
     for (bool standAlone : {false, true}) {
