@@ -767,6 +767,44 @@ TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxS
     EXPECT_FALSE(t.module<FindResourcesManager>().getUpAlertState());
 }
 
+// The box's state stands whichever button follows: ticked and refused, the diamond prompt no
+// longer asks; ticked and unticked again, it still does.
+TEST_F(RetrievalPage, TheDiamondPromptsBoxCountsAsItIsTicked) {
+    struct Case {
+        const char* name;
+        std::vector<bool> ticks;
+        bool asksAgain;
+    };
+    const std::vector<Case> cases{
+        {"ticked, then no", {true}, false},
+        {"ticked and unticked, then no", {true, false}, true},
+        {"never ticked, then no", {}, true},
+    };
+    lost({{11, 3, {{100001, 3}}}}, 5000);
+    FindResourcesTab* v = tab();
+    ASSERT_NE(v, nullptr);
+    auto& alert = t.module<Alert>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.module<FindResourcesManager>().setUpAlertState(false);
+        t.tap(*v->getWidget("btnType_1"));
+        v->onClickItemHandler(0);
+        ASSERT_TRUE(alert.isShown());
+        for (bool tick : c.ticks) {
+            alert.setChecked(tick);
+        }
+        alert.pressNo();
+        EXPECT_EQ(v->getSelectType(), FindResourcesTab::kVoucher) << "no still switches to vouchers";
+        t.tap(*v->getWidget("btnType_1"));
+        const int shown = alert.shownCount();
+        v->onClickItemHandler(0);
+        EXPECT_EQ(alert.shownCount() - shown, c.asksAgain ? 1 : 0);
+        if (alert.isShown()) {
+            alert.close();
+        }
+    }
+}
+
 TEST_F(RetrievalPage, TheRewardItemCellsGoBackWhenTheTabHides) {
     lost({{11, 3, {{100001, 3}, {100002, 1}}}, {12, 1, {{100001, 4}}}}, 5000);
     openHub(Tab::CalendarTab.type);

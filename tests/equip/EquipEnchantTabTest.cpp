@@ -418,6 +418,34 @@ TEST_F(EquipEnchantTabs, GoUpgradeStarTextsAndTheirButtons) {
     EXPECT_EQ(w(*tab, "btnGoUpgradeStar").seek<engine::Label>("btnLab")->getText(), lang(60084));
 }
 
+// Ticking the box and then going on enchanting ("no") still silences the prompt; a box ticked and
+// unticked again does not.
+TEST_F(EquipEnchantTabs, ATickedBoxAnsweredNoSilencesTheRarePrompt) {
+    forge.wear(2, {Pos::Clothes});
+    forge.bag({{kEnchantStone, 5}});
+    detail(Pos::Clothes, piece(1, 0, 5, {{103, false}, {112, false}}));
+    EquipEnchantTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnEnchant"));
+    ASSERT_TRUE(alert().isShown());
+    alert().setChecked(true);
+    alert().setChecked(false);
+    alert().pressNo();
+    EXPECT_FALSE(t.module<EquipEnchantManager>().getIsNoRemind(3)) << "unticked again";
+
+    t.tap(w(*tab, "btnEnchant"));
+    ASSERT_TRUE(alert().isShown()) << "still asked";
+    alert().setChecked(true);
+    sent.clear();
+    alert().pressNo();
+    EXPECT_EQ(actions(), Lines{"EQUIP_ENCHANT " + std::to_string(kId4)}) << "no enchants";
+    EXPECT_TRUE(t.module<EquipEnchantManager>().getIsNoRemind(3));
+    sent.clear();
+    t.tap(w(*tab, "btnEnchant"));
+    EXPECT_FALSE(alert().isShown()) << "silenced";
+    EXPECT_EQ(actions(), Lines{"EQUIP_ENCHANT " + std::to_string(kId4)});
+}
+
 TEST_F(EquipEnchantTabs, ThePromptsAndTheirDoNotRemindBoxes) {
     forge.wear(2, {Pos::Clothes});
     forge.bag({{kEnchantStone, 5}});

@@ -681,7 +681,8 @@ void EquipEnchantTab::showEnchantPrompt(std::string content, int64_t yesText, in
     alert.sender = this;
     alert.yesCallback = std::move(yes);
     alert.noCallback = [this] { sureEnchant(); };
-    alert.checkBoxCallback = [prompt](bool) { model().setNoRemind(prompt); };
+    // The box's state stands whichever button follows, "no" and the close button included.
+    alert.checkBoxCallback = [prompt](bool ticked) { model().setNoRemind(prompt, ticked); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 

@@ -439,11 +439,7 @@ void FriendChatTab::onClickClear() {
     data.checkBoxLabel = LanguageUtil::getLanguage(kNoRemindText);
     data.sender = this;
     data.yesCallback = [this] { clearConversation(); };
-    data.checkBoxCallback = [](bool ticked) {
-        if (ticked) {
-            friends().setNoRemindClear(true);
-        }
-    };
+    data.checkBoxCallback = [](bool ticked) { friends().setNoRemindClear(ticked); };
     app().modules().get<Alert>().show(std::move(data));
 }
 
