@@ -433,7 +433,8 @@ void EquipEnchantTab::drawMaterials(const std::vector<KeyValueVo>& costs, std::s
         cell.ui->setName("materialItem" + std::to_string(mItemCells.size()));
         mMaterialCon->addChild(cell.ui);
     }
-    const double x = EquipMaterialSlots::draw(app(), mItemCells, costs, kGridScale);
+    // The enchant's item cells show neither a count nor an equipment's step mark.
+    const double x = EquipMaterialSlots::draw(app(), mItemCells, costs, kGridScale, false);
     mItemCosts.assign(mItemCells.size(), ItemCost{});
     const double right = mAddRow->build(adds, x, 0);
     mMaterialArea->setSize({right, mMaterialArea->getSize().height});
