@@ -80,6 +80,8 @@ add_rows("item_data", [
     (2006, item("自选礼包", 1, 5, 2006, sub=13, subsub=2006, max_num=99, batch=0, fastuse=2, itemkind="宝箱")),
     # the arena's challenge ticket
     (1010050, item("挑战券", 1, 3, 1010050)),
+    # the world boss's count card, which adds tries
+    (1010014, item("世界BOSS次数卡", 1, 4, 1010014)),
 ])
 
 # ---- award packages of the first-recharge days --------------------------------------------

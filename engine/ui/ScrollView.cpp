@@ -85,7 +85,19 @@ void ScrollView::scrollTo(Vector2 offset, bool animated) {
         setScrollOffset(offset);
         return;
     }
-    runAction(std::make_unique<ScrollOffsetTo>(kScrollTime, offset));
+    // Evenly towards the offset the view can take, not past its edge.
+    const Vector2 most = getMaxScrollOffset();
+    const Vector2 to{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+    if (mAutoScrollSpeed <= 0) {
+        runAction(std::make_unique<ScrollOffsetTo>(kScrollTime, to));
+        return;
+    }
+    const double distance = std::hypot(to.x - mOffset.x, to.y - mOffset.y);
+    if (distance == 0) {
+        setScrollOffset(to);
+        return;
+    }
+    runAction(std::make_unique<ScrollOffsetTo>(distance / (mAutoScrollSpeed * kGlideFrameRate), to));
 }
 
 // Drives a glide until the view says it is over.
@@ -112,10 +124,15 @@ private:
 void ScrollView::onTouchBegan(const TouchInfo& t) {
     stopAutoScroll();
     mLastMove = {};
+    mLetGo = false;
     Widget::onTouchBegan(t);
 }
 
 void ScrollView::onTouchEnded(const TouchInfo& t, bool inside) {
+    if (mLetGo) {
+        mLetGo = false;
+        return;
+    }
     const Vector2 v{mLastMove.x * kGlideFrameRate, mLastMove.y * kGlideFrameRate};
     mLastMove = {};
     Widget::onTouchEnded(t, inside);
@@ -128,6 +145,10 @@ void ScrollView::onTouchEnded(const TouchInfo& t, bool inside) {
 
 void ScrollView::onTouchCancelled(const TouchInfo& t) {
     mLastMove = {};
+    if (mLetGo) {
+        mLetGo = false;
+        return;
+    }
     Widget::onTouchCancelled(t);
 }
 
@@ -145,7 +166,7 @@ bool ScrollView::glideStep(double dt) {
     if (!mGlide) {
         return false;
     }
-    const double keep = std::exp(-kGlideDecay * std::max(dt, 0.0));
+    const double keep = std::exp(-mDeceleration * std::max(dt, 0.0));
     mGlideVelocity = {mGlideVelocity.x * keep, mGlideVelocity.y * keep};
     const Vector2 before = mOffset;
     setScrollOffset({mOffset.x + mGlideVelocity.x * dt, mOffset.y + mGlideVelocity.y * dt});
@@ -171,6 +192,9 @@ void ScrollView::onSizeChanged() {
 }
 
 void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
+    if (mLetGo) {
+        return;
+    }
     Vector2 scale = getScreenScale();
     Vector2 d{scale.x != 0 ? (t.point.x - t.previous.x) / scale.x : 0,
               scale.y != 0 ? (t.point.y - t.previous.y) / scale.y : 0};
@@ -185,6 +209,11 @@ void ScrollView::onTouchMoved(const TouchInfo& t, bool inside) {
     setScrollOffset(to);
     mLastMove = {mOffset.x - before.x, mOffset.y - before.y};
     Widget::onTouchMoved(t, inside);
+    if (!inside && !mTouchOutside) {
+        mLetGo = true;
+        mLastMove = {};
+        Widget::onTouchCancelled(t);
+    }
 }
 
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 // content are clipped to the view. Scrolling sends Scrolling; reaching the bottom of content
 // taller than the view sends ScrollToBottom. With inertia on, a release after a drag glides on
 // with the last move's speed, which decays on the action clock; the glide's end sends
-// AutoScrollEnded.
+// AutoScrollEnded. A drag that leaves the view ends there unless the view keeps touches that
+// leave it (`setTouchOutsideEnabled`).
 class ScrollView : public Widget {
 public:
     // `None` scrolls only by code.
@@ -36,9 +37,15 @@ public:
     Vector2 getScrollOffset() const { return mOffset; }
     Vector2 getMaxScrollOffset() const;
     void setScrollOffset(Vector2 offset);
-    // Scrolls to the offset, at once or, animated, by an action over kScrollTime.
+    // Scrolls to the offset, at once or, animated, by an action: over kScrollTime, or at the
+    // auto-scroll speed when one is set.
     static constexpr double kScrollTime = 0.2;
     void scrollTo(Vector2 offset, bool animated);
+    // The speed of an animated scroll, in units per 1/60 s frame (kGlideFrameRate): the scroll
+    // moves evenly and takes its distance over that speed. 0, the default: every animated scroll
+    // takes kScrollTime.
+    double getAutoScrollSpeed() const { return mAutoScrollSpeed; }
+    void setAutoScrollSpeed(double speed) { mAutoScrollSpeed = speed; }
     void jumpToTop() { setScrollOffset({mOffset.x, 0}); }
     void jumpToBottom() { setScrollOffset({mOffset.x, getMaxScrollOffset().y}); }
     void jumpToLeft() { setScrollOffset({0, mOffset.y}); }
@@ -50,10 +57,19 @@ public:
     }
 
     // The glide: the last move's offset change counts as one 1/60 s frame; the speed falls by
-    // kGlideDecay per second and the glide ends below kGlideStopSpeed or at an edge.
+    // the factor e^-rate each second, the rate being the deceleration rate (kGlideDecay unless
+    // set), and the glide ends below kGlideStopSpeed or at an edge.
     static constexpr double kGlideFrameRate = 60;
     static constexpr double kGlideDecay = 4;
     static constexpr double kGlideStopSpeed = 20;
+    double getDecelerationRate() const { return mDeceleration; }
+    void setDecelerationRate(double rate) { mDeceleration = rate; }
+    // Whether the view keeps a drag whose touch leaves it. On, it scrolls with the touch wherever
+    // it goes and ends the drag at the release (TouchEnded, then the glide). Off, the default,
+    // the move that leaves is the drag's last: the view lets the touch go as cancelled
+    // (TouchCancelled), and neither a TouchEnded nor a glide follows its release.
+    bool isTouchOutsideEnabled() const { return mTouchOutside; }
+    void setTouchOutsideEnabled(bool on) { mTouchOutside = on; }
     bool isInertiaScrollEnabled() const { return mInertia; }
     void setInertiaScrollEnabled(bool on) { mInertia = on; }
     bool isAutoScrolling() const { return mGlide.has_value(); }
@@ -77,7 +93,8 @@ protected:
     explicit ScrollView(std::string name);
     // The copy gets its inner container in cloneChildrenInto.
     ScrollView(const ScrollView& o)
-        : Widget(o), mDirection(o.mDirection), mBounce(o.mBounce), mOffset(o.mOffset), mInertia(o.mInertia) {}
+        : Widget(o), mDirection(o.mDirection), mBounce(o.mBounce), mOffset(o.mOffset), mInertia(o.mInertia),
+          mDeceleration(o.mDeceleration), mAutoScrollSpeed(o.mAutoScrollSpeed), mTouchOutside(o.mTouchOutside) {}
     Ptr cloneSelf() const override { return Ptr(new ScrollView(*this)); }
     void cloneChildrenInto(Widget& copy) const override;
     void onSizeChanged() override;
@@ -96,6 +113,12 @@ private:
     Vector2 mOffset;
     Ptr mInner;
     bool mInertia = false;
+    double mDeceleration = kGlideDecay;
+    double mAutoScrollSpeed = 0;
+    bool mTouchOutside = false;
+    // The drag's touch left the view, which let it go: its further moves and its end are not
+    // the view's.
+    bool mLetGo = false;
     Vector2 mLastMove;
     Vector2 mGlideVelocity;
     std::optional<ActionId> mGlide;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -367,6 +369,45 @@ struct BeStrongPages : HubPage {
     }
 };
 
+// Each tab button of the hub and of the stand-alone window shows the shipped label of its tab.
+TEST_F(BeStrongPages, EveryTabOfBothHostsShowsAShippedLabel) {
+    unlock(Fn::Tavrin);
+    const std::map<int64_t, int64_t> labelOf{{1, 202085}, {2, 202086}, {3, 202087}, {4, 202088},
+                                             {5, 202089}, {6, 202089}, {7, 50049}};
+    auto labels = [&](const BaseViewT101& host) {
+        std::map<int64_t, std::string> shown;
+        for (const auto& button : host.getTabButtons()) {
+            if (button->isVisible()) {
+                shown[button->getParamInt("type")] = button->seek<engine::Label>("labTxt")->getText();
+            }
+        }
+        return shown;
+    };
+    openHub(Tab::DailyDo.type);
+    ASSERT_NE(hub(), nullptr);
+    std::map<int64_t, std::string> shown = labels(*hub());
+    ASSERT_EQ(shown.size(), 6u);
+    std::set<std::string> distinct;
+    for (const auto& [type, text] : shown) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(text.find("找不到语言包"), std::string::npos) << text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, dailyPagesTestLang(labelOf.at(type)));
+        distinct.insert(text);
+    }
+    EXPECT_EQ(distinct.size(), 6u) << "six tabs, six labels";
+    t.ui().close("DailyMainView");
+
+    openFake();
+    auto* fakeHost = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
+    ASSERT_NE(fakeHost, nullptr);
+    shown = labels(*fakeHost);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.begin()->first, 6);
+    EXPECT_EQ(shown.begin()->second, dailyPagesTestLang(202089));
+    EXPECT_EQ(shown.begin()->second.find("找不到语言包"), std::string::npos);
+}
+
 TEST_F(BeStrongPages, TheFirstShowingSelectsTheFirstGroupFillsItAndClearsTheHubPoint) {
     for (bool standAlone : {false, true}) {
         SCOPED_TRACE(standAlone);
@@ -724,6 +765,44 @@ TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxS
     // Back to login the prompt returns.
     t.bus().dispatchEvent(Event::GAME_RESTARTED);
     EXPECT_FALSE(t.module<FindResourcesManager>().getUpAlertState());
+}
+
+// The box's state stands whichever button follows: ticked and refused, the diamond prompt no
+// longer asks; ticked and unticked again, it still does.
+TEST_F(RetrievalPage, TheDiamondPromptsBoxCountsAsItIsTicked) {
+    struct Case {
+        const char* name;
+        std::vector<bool> ticks;
+        bool asksAgain;
+    };
+    const std::vector<Case> cases{
+        {"ticked, then no", {true}, false},
+        {"ticked and unticked, then no", {true, false}, true},
+        {"never ticked, then no", {}, true},
+    };
+    lost({{11, 3, {{100001, 3}}}}, 5000);
+    FindResourcesTab* v = tab();
+    ASSERT_NE(v, nullptr);
+    auto& alert = t.module<Alert>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.module<FindResourcesManager>().setUpAlertState(false);
+        t.tap(*v->getWidget("btnType_1"));
+        v->onClickItemHandler(0);
+        ASSERT_TRUE(alert.isShown());
+        for (bool tick : c.ticks) {
+            alert.setChecked(tick);
+        }
+        alert.pressNo();
+        EXPECT_EQ(v->getSelectType(), FindResourcesTab::kVoucher) << "no still switches to vouchers";
+        t.tap(*v->getWidget("btnType_1"));
+        const int shown = alert.shownCount();
+        v->onClickItemHandler(0);
+        EXPECT_EQ(alert.shownCount() - shown, c.asksAgain ? 1 : 0);
+        if (alert.isShown()) {
+            alert.close();
+        }
+    }
 }
 
 TEST_F(RetrievalPage, TheRewardItemCellsGoBackWhenTheTabHides) {

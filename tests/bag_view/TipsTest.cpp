@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -405,6 +406,58 @@ TEST_F(TipsTest, AGiftPacksCellOpensTheGiftPackTip) {
         app.advance(0.5);
     }
     cell.cache();
+}
+
+// The frame's style and the equipment step mark (the catalogue's star count) follow their
+// switches and the item shown, and go back to the defaults at the cell's return.
+TEST_F(TipsTest, TheItemCellsFrameStyleAndStepMark) {
+    auto slot = anchorAt(300, 300, 84, 84);
+    PropsGrid& cell = PropsGrid::getItem(slot);
+    auto frame = [](int64_t colour, int style) {
+        return "common2.PropQualityBg" + std::to_string(colour) + "_" + std::to_string(style) + ".png";
+    };
+    struct Case {
+        int64_t tid;
+        std::optional<std::string> step;
+    };
+    for (const Case& c : {Case{kSword, "3"}, Case{kClothes, "4"}, Case{kRing, "1"}, Case{kElixir, std::nullopt},
+                          Case{kPetCollar, std::nullopt}}) {
+        SCOPED_TRACE(c.tid);
+        cell.setDataByPropsVo(templateItem(c.tid), S::Bag);
+        EXPECT_EQ(cell.getImgStep()->isVisible(), c.step.has_value());
+        if (c.step) {
+            EXPECT_EQ(cell.getLblStep()->getText(), *c.step);
+        }
+        EXPECT_EQ(cell.getImgQuality()->getTexture(), frame(cell.getVo()->getColor(), 1));
+    }
+
+    cell.setDataByPropsVo(templateItem(kSword), S::Bag);
+    cell.setIsShowEquipStep(false);
+    EXPECT_FALSE(cell.getImgStep()->isVisible());
+    cell.setDataByPropsVo(templateItem(kClothes), S::Bag);
+    EXPECT_FALSE(cell.getImgStep()->isVisible()) << "the switch holds for the next item";
+    cell.setIsShowEquipStep(true);
+    EXPECT_TRUE(cell.getImgStep()->isVisible());
+    EXPECT_EQ(cell.getLblStep()->getText(), "4");
+
+    cell.setBgStyle(2);
+    EXPECT_EQ(cell.getImgQuality()->getTexture(), frame(PropsConst::ColorType::ORANGE, 2));
+    cell.setDataByPropsVo(templateItem(kRing), S::Bag);
+    EXPECT_EQ(cell.getImgQuality()->getTexture(), frame(PropsConst::ColorType::WHITE, 2))
+        << "the style holds for the next item";
+    cell.setBgStyle(1);
+    EXPECT_EQ(cell.getImgQuality()->getTexture(), frame(PropsConst::ColorType::WHITE, 1));
+
+    cell.setBgStyle(2);
+    cell.setIsShowEquipStep(false);
+    cell.cache();
+    EXPECT_EQ(cell.getBgStyle(), 1);
+    EXPECT_TRUE(cell.getIsShowEquipStep());
+    PropsGrid& again = PropsGrid::getItem(slot);
+    again.setDataByPropsVo(templateItem(kSword), S::Bag);
+    EXPECT_EQ(again.getImgQuality()->getTexture(), frame(PropsConst::ColorType::ORANGE, 1));
+    EXPECT_TRUE(again.getImgStep()->isVisible());
+    again.cache();
 }
 
 // The buffs of an actor count down while shown; the tip closes when they ran out or the actor

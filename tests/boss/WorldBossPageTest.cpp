@@ -17,6 +17,8 @@
 #include "game/bag/model/BagManager.h"
 #include "game/moduleOpen/BossLinkConst.h"
 #include "game/props/PropsConst.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/PropsEvents.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
@@ -24,6 +26,7 @@
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
+#include "game/tip/view/NormalPropsTipsView.h"
 #include "game/props/model/vo/PropsVo.h"
 
 using namespace worldbosstest;
@@ -273,6 +276,32 @@ TEST_F(WorldBossPage, TheCountCardPanelCountsBetweenOneAndTheCardsHeld) {
     page->onUseClick();
     EXPECT_FALSE(page->isPropsPanelShown());
     EXPECT_EQ(ear.uses, (std::vector<std::pair<int64_t, int64_t>>{{77, 1}}));
+}
+
+// The shipped item table has the count card: without one the card's own tip opens, with some
+// the panel names the card.
+TEST_F(WorldBossPage, TheShippedCountCardShowsInItsTipAndInThePanel) {
+    const PropsBaseVo* card = t.module<PropsManager>().getPropsBaseVoByTid(BossConst::WORLDBOSS_COUNT_CARD);
+    ASSERT_NE(card, nullptr) << "the shipped item table holds the count card";
+    open();
+    page->onAddCountClick();
+    t.advance(0.1);
+    const auto& log = t.module<TipsHelper::TipsRequestLog>().requests;
+    ASSERT_FALSE(log.empty());
+    ASSERT_TRUE(std::holds_alternative<TipsConst::NormalPropsData>(log.back().data));
+    EXPECT_EQ(std::get<TipsConst::NormalPropsData>(log.back().data).tid, BossConst::WORLDBOSS_COUNT_CARD);
+    EXPECT_NE(t.ui().getOpenedUI(NormalPropsTipsView::kModuleName), nullptr) << "the card's tip is open";
+    t.ui().close(NormalPropsTipsView::kModuleName);
+
+    PropsProtocol::pt_bag_props held;
+    held.set_id(78);
+    held.set_tid(BossConst::WORLDBOSS_COUNT_CARD);
+    held.set_count(2);
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {held});
+    page->onAddCountClick();
+    ASSERT_TRUE(page->isPropsPanelShown());
+    EXPECT_EQ(panelText("labName"), std::string(card->getName()));
+    EXPECT_FALSE(panelText("labName").empty());
 }
 
 } // namespace

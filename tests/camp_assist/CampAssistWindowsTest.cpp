@@ -18,6 +18,10 @@
 #include "game/camp/view/assist/CampAssistAwardView.h"
 #include "game/camp/view/assist/CampAssistSmallViews.h"
 #include "game/camp/view/assist/CampAssistView.h"
+#include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/tip/PropsGrid.h"
+#include "engine/ui/Picture.h"
 #include "game/common/CommonEvents.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/friend/FriendEvents.h"
@@ -353,6 +357,33 @@ TEST_F(ThankWindow, ThanksGoOncePerOpeningAndFriendRequestsSkipFriends) {
     v = open<CampAssistThankView>();
     EXPECT_TRUE(v->getSentIds().empty()) << "the sent set lives for one opening";
     EXPECT_TRUE(v->getWidget("btnThank")->isVisible());
+}
+
+// The gift cells of the thank window and of the thank letter show the item in the gem hole's
+// frame (style 2) without a count; the letter's at scale 0.8.
+TEST_F(ThankWindow, TheGiftCellsShowTheGemHolesFrameWithoutACount) {
+    const PropsBaseVo* gift = t.module<PropsManager>().getPropsBaseVoByTid(10013);
+    ASSERT_NE(gift, nullptr);
+    const std::string frame = "common2.PropQualityBg" + std::to_string(gift->getColor()) + "_2.png";
+    thankPanel({20});
+    auto* thank = open<CampAssistThankView>();
+    ASSERT_NE(thank, nullptr);
+    const PropsGrid* cell = PropsGrid::findItem(*thank->getWidget("itemPanel"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBgStyle(), 2);
+    EXPECT_EQ(cell->getImgQuality()->getTexture(), frame);
+    EXPECT_FALSE(cell->getLblNum()->isVisible());
+    t.tap(*thank->getWidget("btnExit"));
+    t.advance(0.1);
+
+    letter(31, "谢谢");
+    auto* letterView = open<CampAssistThankLetterView>();
+    ASSERT_NE(letterView, nullptr);
+    cell = PropsGrid::findItem(*letterView->getWidget("wtitem"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getImgQuality()->getTexture(), frame);
+    EXPECT_FALSE(cell->getLblNum()->isVisible());
+    EXPECT_DOUBLE_EQ(cell->getUI()->getScale().x, 0.8);
 }
 
 TEST_F(CampAssistWindows, AGiftGoneLetterIsShownTakenAndDroppedThenTheGiftLetterIsTaken) {

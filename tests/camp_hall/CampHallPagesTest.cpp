@@ -504,6 +504,35 @@ TEST_F(CampHallPages, ThePrivilegesAreAskedOncePerOpening) {
     EXPECT_EQ(wire.sent<P::CS_CAMP_LAND_PRIVILEGE>(), 2u) << "the ticked territory tab asks again at opening";
 }
 
+// The privilege grid starts at the top and runs to the bottom at 7 units a frame, and glides with
+// a deceleration of 1.
+TEST_F(CampHallPages, ThePrivilegeGridRunsSlowlyFromTheTopToTheBottom) {
+    t.module<ModuleOpenManager>().setModuleOpen(F::ForceLand, true);
+    campInfo(3, 5);
+    Self& v = openSelf();
+    t.tap(*v.getWidget("cbLand"));
+    auto& grid = *v.getWidget<engine::GridView>("gvLand");
+    EXPECT_DOUBLE_EQ(grid.getDecelerationRate(), 1);
+    EXPECT_DOUBLE_EQ(grid.getAutoScrollSpeed(), 7);
+    P::SC_CAMP_LAND_PRIVILEGE reply;
+    for (int i = 0; i < 30; ++i) {
+        reply.add_privilege_list(103201);
+    }
+    wire.receive(reply);
+    ASSERT_TRUE(grid.isVisible());
+    const double bottom = grid.getMaxScrollOffset().y;
+    ASSERT_GT(bottom, 0) << "more rows than the grid shows";
+    // The reply's frames have run the first steps from the top.
+    const double perSecond = 7 * engine::ScrollView::kGlideFrameRate;
+    const double start = grid.getScrollOffset().y;
+    EXPECT_LT(start, perSecond / 2) << "just set off from the top";
+    const double seconds = (bottom - start) / perSecond;
+    t.advance(seconds / 2);
+    EXPECT_NEAR(grid.getScrollOffset().y, (start + bottom) / 2, 8) << "evenly, half way at half the time";
+    t.advance(seconds / 2 + 0.1);
+    EXPECT_EQ(grid.getScrollOffset().y, bottom);
+}
+
 TEST_F(CampHallPages, TheArmourPanelFollowsTheArmourLevel) {
     t.module<ModuleOpenManager>().setModuleOpen(F::GrowArmor, true);
     GrowArmorManager& a = t.module<GrowArmorManager>();

@@ -242,6 +242,30 @@ TEST_F(CampLandMap, ADragBuildsWithin15DropsBeyond25AndTheEndKeepsExactly20) {
     EXPECT_EQ(living(*map), square(*map->getLastCentre(), 20));
 }
 
+// A drag that runs off the map keeps scrolling it, and its release outside ends the scroll. The
+// touches go to the map's scroll view as the UI system hands them on (the frame over the map
+// stands in the way of screen touches here).
+TEST_F(CampLandMap, ADragThatRunsOffTheMapStillEndsAtItsRelease) {
+    info(1, 40);
+    Map* map = open();
+    auto sv = map->scrollView();
+    ASSERT_TRUE(sv->isTouchOutsideEnabled());
+    const engine::Vector2 from = sv->convertToScreen({sv->getSize().width / 2, sv->getSize().height / 2});
+    const engine::Vector2 off{-40, from.y};
+    const engine::Vector2 start = sv->getScrollOffset();
+    sv->onTouchBegan({7, from, from});
+    ASSERT_TRUE(map->isTouching());
+    sv->onTouchMoved({7, {from.x - 200, from.y}, from}, true);
+    sv->onTouchMoved({7, off, {from.x - 200, from.y}}, false);
+    sv->onTouchMoved({7, {off.x - 100, off.y}, off}, false);
+    const double scale = sv->getScreenScale().x;
+    EXPECT_NEAR(sv->getScrollOffset().x - start.x, (from.x - off.x + 100) / scale, 1e-6)
+        << "the moves outside still scroll";
+    sv->onTouchEnded({7, {off.x - 100, off.y}, {off.x - 100, off.y}}, false);
+    EXPECT_FALSE(map->isTouching()) << "the release outside ends the drag";
+    EXPECT_TRUE(sv->isAutoScrolling()) << "and glides on";
+}
+
 TEST_F(CampLandMap, AJumpToAStationWithoutARowStaysWhereItIs) {
     info(1, 40);
     Map* map = open();

@@ -128,6 +128,12 @@ const RecordShape kScene{"scene",
 const RecordShape kCamera{"camera preset",
                           {req("fov", K::Number), req("pitch", K::Number), req("height", K::Number),
                            req("height2", K::Number)}};
+// A divine weapon: its looks by career, each a weapon model the stages show.
+const RecordShape kDivineWeapon{"divine weapon",
+                                {req("name", K::TextList), req("level_max", K::Int), req("star_max", K::Int),
+                                 req("active_item", K::IntList),
+                                 {"model", K::IntList, true, nullptr, "weapon_model"},
+                                 req("material", K::Int), req("value", K::Int), req("color", K::Int)}};
 const RecordShape kCreateRole{"create-role looks",
                               {req("career", K::Int), req("sex", K::Int),
                                {"head", K::IntList, true, nullptr, "head_model"},
@@ -375,6 +381,8 @@ std::vector<TableShape> makeAll() {
         {"skill_language", &kSkillLanguage, {}, "key = 101..110, 131..155 or 157..162",
          [](int64_t key, const cfg::Table&) { return isSkillLanguageKey(key); }, 41},
         {"create_role_model", &kCreateRole, {}, "key = career x 1000 + sex", career1000Sex, 6},
+        {"grow_right_hand", &kDivineWeapon, {}, "key = weapon 101..108", within(101, 108), 8},
+        {"grow_left_hand", &kDivineWeapon, {}, "key = weapon 201..208", within(201, 208), 8},
         {"compose_item_cfg", &kItemRecipe, {}, "key = product item id", positive()},
         {"compose_guard_cfg", &kGuardRecipe, {}, "key = band-coded guard of position 01",
          [](int64_t key, const cfg::Table&) { return isBandCoded(key) && key / 1000000 % 100 == 1; }, 14},

@@ -29,6 +29,7 @@
 #include "game/scene/Livething.h"
 #include "game/scene/LivethingConst.h"
 #include "game/scene/vo/LivethingVo.h"
+#include "game/scene/vo/NpcLivethingVo.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/setting/SettingsManager.h"
@@ -299,6 +300,11 @@ TEST_F(DebugTools, AddFiveNpcTwiceKeepsAllTenWithNewIds) {
         Livething* npc = scene.getLivethingByID(id, LivethingConst::Npc);
         ASSERT_NE(npc, nullptr) << id;
         EXPECT_EQ(npc->getVo().getTid(), DebugController::kNpcTid);
+        const auto* record = dynamic_cast<const NpcLivethingVo*>(&npc->getVo());
+        ASSERT_NE(record, nullptr) << "an NPC's own record";
+        EXPECT_EQ(record->getSpeed(), 100);
+        EXPECT_EQ(record->getDirection(), (engine::Vector3{0, 0, 1})) << "facing along angle 0";
+        EXPECT_FALSE(record->getIsFlying());
     }
     EXPECT_EQ(scene.getSceneObjectDic(LivethingConst::Npc).size(), 10u);
     EXPECT_EQ(ctl().getNpcStartId(), std::optional<int64_t>(20));

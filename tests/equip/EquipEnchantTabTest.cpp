@@ -31,6 +31,8 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/props/PropsConst.h"
 #include "game/tip/Alert.h"
+#include "game/tip/PropsGrid.h"
+#include "game/props/model/vo/PropsBaseVo.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "support/BusRecorder.h"
@@ -418,6 +420,34 @@ TEST_F(EquipEnchantTabs, GoUpgradeStarTextsAndTheirButtons) {
     EXPECT_EQ(w(*tab, "btnGoUpgradeStar").seek<engine::Label>("btnLab")->getText(), lang(60084));
 }
 
+// Ticking the box and then going on enchanting ("no") still silences the prompt; a box ticked and
+// unticked again does not.
+TEST_F(EquipEnchantTabs, ATickedBoxAnsweredNoSilencesTheRarePrompt) {
+    forge.wear(2, {Pos::Clothes});
+    forge.bag({{kEnchantStone, 5}});
+    detail(Pos::Clothes, piece(1, 0, 5, {{103, false}, {112, false}}));
+    EquipEnchantTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnEnchant"));
+    ASSERT_TRUE(alert().isShown());
+    alert().setChecked(true);
+    alert().setChecked(false);
+    alert().pressNo();
+    EXPECT_FALSE(t.module<EquipEnchantManager>().getIsNoRemind(3)) << "unticked again";
+
+    t.tap(w(*tab, "btnEnchant"));
+    ASSERT_TRUE(alert().isShown()) << "still asked";
+    alert().setChecked(true);
+    sent.clear();
+    alert().pressNo();
+    EXPECT_EQ(actions(), Lines{"EQUIP_ENCHANT " + std::to_string(kId4)}) << "no enchants";
+    EXPECT_TRUE(t.module<EquipEnchantManager>().getIsNoRemind(3));
+    sent.clear();
+    t.tap(w(*tab, "btnEnchant"));
+    EXPECT_FALSE(alert().isShown()) << "silenced";
+    EXPECT_EQ(actions(), Lines{"EQUIP_ENCHANT " + std::to_string(kId4)});
+}
+
 TEST_F(EquipEnchantTabs, ThePromptsAndTheirDoNotRemindBoxes) {
     forge.wear(2, {Pos::Clothes});
     forge.bag({{kEnchantStone, 5}});
@@ -639,6 +669,47 @@ TEST_F(EquipEnchantCells, StarMarksTheManyStarsBadgeAndTheName) {
     EXPECT_EQ(cell->seek<engine::Label>("labName")->getText(),
               "5" + lang(60087) + PropsConst::getEquipChineseNameByColor(PropsConst::ColorType::ORANGE));
     EXPECT_EQ(cell->seek<engine::Label>("labNum")->getText(), "0/1") << "the count, not the badge's number";
+}
+
+// An enchant whose cost is a piece of equipment of one star: its item cell hides the step mark
+// that a plain cell of the same template shows.
+FixtureOptions equipmentCost() {
+    const std::string row = "{ limit_star = 0, break_consume = {}, break_add = {}, enchant_consume = { { tid = " +
+                            std::to_string(kStarredSpare) + ", num = 1 } } }";
+    return options({{"config/equip_enchant.tbl", "return { [1] = " + row + ", [2] = " + row + " }"}});
+}
+
+struct EquipEnchantCostCells : ::testing::Test, EnchantWorld {
+    EquipEnchantCostCells() : EnchantWorld(equipmentCost()) {}
+};
+
+TEST_F(EquipEnchantCostCells, TheItemCellsHideTheStepMarkAndTheCount) {
+    forge.wear(2, {Pos::Clothes});
+    detail(Pos::Clothes, piece(1, 0, 5, {{103, false}}));
+    EquipEnchantTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getViewType(), EnchantViewType::Enchant);
+    // The pool's cell in use on the first material slot.
+    const engine::Widget* slot = w(*tab, "materialItem1").seekByName("itemCon").get();
+    const PropsGrid* cell = nullptr;
+    for (const PropsGrid* used : PropsGrid::getList(t.ctx()).inUse) {
+        if (used->getUI()->getParent() == slot) {
+            cell = used;
+        }
+    }
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getVo(), nullptr);
+    EXPECT_EQ(cell->getVo()->getTid(), kStarredSpare);
+    EXPECT_FALSE(cell->getIsShowEquipStep());
+    EXPECT_FALSE(cell->getImgStep()->isVisible());
+    EXPECT_FALSE(cell->getLblNum()->isVisible());
+
+    auto loose = engine::Widget::create("loose");
+    PropsGrid& plain = PropsGrid::getItem(t.ctx(), loose);
+    plain.setDataByPropsBaseVo(cell->getVo());
+    EXPECT_TRUE(plain.getImgStep()->isVisible()) << "the mark the enchant's cell hides";
+    EXPECT_EQ(plain.getLblStep()->getText(), "1");
+    plain.cache();
 }
 
 TEST_F(EquipEnchantTabs, APurpleStarZeroCellShowsNoStars) {

@@ -516,38 +516,67 @@ TEST_F(EquipWashTabs, ABetterResultIsOfferedASaveAndAWorseOneAPrompt) {
     EXPECT_EQ(sent.lines, Lines{"EQUIP_WASH_SAVE " + std::to_string(kClothesId)});
 }
 
-TEST_F(EquipWashTabs, EachDoNotRemindBoxSilencesOnlyItsPrompt) {
-    struct Case {
-        const char* name;
-        Wash saved, unsaved;
-        bool save;
-        int flag;
-    };
-    const std::vector<Case> cases{
-        {"better result", mask("00000"), mask("11000"), false, 1},
-        {"every line orange", mask("11111"), {}, false, 2},
-        {"unlocked orange", mask("10000"), {}, false, 3},
-        {"worse result", mask("11000"), mask("00000"), true, 4},
-    };
-    EquipWashTab* tab = clothes({}, {}, {{kEnchantStone, 5}});
-    ASSERT_NE(tab, nullptr);
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
-        for (size_t j = i; j < cases.size(); ++j) {
-            EXPECT_FALSE(model().getIsNoRemind(cases[j].flag)) << "flag " << cases[j].flag << " not yet";
+// Each prompt's box, ticked, silences that prompt alone, whichever button answers it: the
+// confirming one or the other.
+struct EquipWashPrompts : EquipWashTabs {
+    void silenceEachPromptAnswering(bool confirm) {
+        struct Case {
+            const char* name;
+            Wash saved, unsaved;
+            bool save;
+            int flag;
+        };
+        const std::vector<Case> cases{
+            {"better result", mask("00000"), mask("11000"), false, 1},
+            {"every line orange", mask("11111"), {}, false, 2},
+            {"unlocked orange", mask("10000"), {}, false, 3},
+            {"worse result", mask("11000"), mask("00000"), true, 4},
+        };
+        EquipWashTab* tab = clothes({}, {}, {{kEnchantStone, 5}});
+        ASSERT_NE(tab, nullptr);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.name);
+            forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
+            for (size_t j = i; j < cases.size(); ++j) {
+                EXPECT_FALSE(model().getIsNoRemind(cases[j].flag)) << "flag " << cases[j].flag << " not yet";
+            }
+            t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
+            ASSERT_TRUE(alert().isShown());
+            alert().setChecked(true);
+            EXPECT_TRUE(model().getIsNoRemind(c.flag)) << "recorded as it is ticked";
+            if (confirm) {
+                alert().pressYes();
+            } else {
+                alert().pressNo();
+            }
+            EXPECT_TRUE(model().getIsNoRemind(c.flag));
+            forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
+            const int before = alert().shownCount();
+            t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
+            EXPECT_EQ(alert().shownCount(), before) << "silenced from then on";
         }
-        t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
-        ASSERT_TRUE(alert().isShown());
-        alert().setChecked(true);
-        alert().pressYes();
-        EXPECT_TRUE(model().getIsNoRemind(c.flag));
-        forge.record(2, Pos::Clothes, wash(c.saved, c.unsaved));
-        const int before = alert().shownCount();
-        t.tap(w(*tab, c.save ? "btnSave" : "btnWash"));
-        EXPECT_EQ(alert().shownCount(), before) << "silenced from then on";
     }
+};
+
+TEST_F(EquipWashPrompts, EachDoNotRemindBoxSilencesOnlyItsPromptAnsweredYes) { silenceEachPromptAnswering(true); }
+
+TEST_F(EquipWashPrompts, EachDoNotRemindBoxSilencesOnlyItsPromptAnsweredNo) { silenceEachPromptAnswering(false); }
+
+// A box ticked and then unticked leaves its prompt asking.
+TEST_F(EquipWashTabs, ABoxTickedThenUntickedLeavesThePromptAsking) {
+    EquipWashTab* tab = clothes(mask("11111"), {}, {{kEnchantStone, 5}});
+    ASSERT_NE(tab, nullptr);
+    t.tap(w(*tab, "btnWash"));
+    ASSERT_TRUE(alert().isShown());
+    alert().setChecked(true);
+    alert().setChecked(false);
+    alert().pressNo();
+    EXPECT_FALSE(model().getIsNoRemind(2));
+    forge.record(2, Pos::Clothes, wash(mask("11111"), {}));
+    const int before = alert().shownCount();
+    t.tap(w(*tab, "btnWash"));
+    EXPECT_EQ(alert().shownCount(), before + 1) << "asked again";
 }
 
 TEST_F(EquipWashTabs, AMouldPreviewsItsLinesAndWashesWithoutLocks) {

@@ -16,11 +16,13 @@
 #include "game/att/AttConst.h"
 #include "game/common/view3D/View3DModelComponent.h"
 #include "game/common/view3D/View3DSimpleModelComponentWithUrl.h"
+#include "game/figure/model/vo/WeaponBaseVo.h"
 #include "game/figure/model/vo/WeaponVo.h"
 #include "game/figure/view/WeaponGainView.h"
 #include "game/figure/view/WingGainView.h"
 #include "game/figure/view/tips/GrowSkillTipsView.h"
 #include "game/role/model/RoleManager.h"
+#include "game/scene/ModelManager.h"
 #include "game/skill/model/SkillManager.h"
 #include "game/skill/model/vo/SkillBaseVo.h"
 #include "game/tip/TipsConst.h"
@@ -332,6 +334,36 @@ TEST_F(GainWindows, TheWingGainAsksForTheCommonFightPopUpAndTellsTheModelWhenItC
     t.tap(*v->getWidget("submitBtn"));
     EXPECT_FALSE(t.ui().isOpened(WingGainView::kModuleName));
     EXPECT_EQ(closed.countOf(WingManager::LocalEvent::CLOSE_GAIN_VIEW), 1u);
+}
+
+// Over the shipped model table every divine weapon's gain shows the model of the role's career.
+struct ShippedGainWindows : GainWindows {
+    ShippedGainWindows() : GainWindows(wingtest::wingOptions()) {}
+};
+
+TEST_F(ShippedGainWindows, EveryWeaponOfEitherHandFindsItsModelForEveryCareer) {
+    for (int career = 1; career <= 3; ++career) {
+        t.module<RoleManager>().getRoleBaseVo().setCareer(career);
+        for (int64_t tid : {101, 102, 103, 104, 105, 106, 107, 108, 201, 202, 203, 204, 205, 206, 207, 208}) {
+            SCOPED_TRACE("career " + std::to_string(career) + " weapon " + std::to_string(tid));
+            const bool rightHand = tid < 200;
+            const WeaponBaseVo* base = rightHand ? right().getWeaponBaseVoByTid(tid) : left().getWeaponBaseVoByTid(tid);
+            ASSERT_NE(base, nullptr);
+            const std::optional<int64_t> model = base->getModelIdByCareer(career);
+            ASSERT_TRUE(model.has_value());
+            const std::optional<ModelVo> record = ModelManager::getWeaponModelVo(*model);
+            ASSERT_TRUE(record.has_value()) << "model " << *model << " has a record";
+            EXPECT_FALSE(record->getViewRes().empty());
+            if (rightHand) {
+                gainRight(tid, 1, 1);
+            } else {
+                gainLeft(tid);
+            }
+            ASSERT_NE(weaponGain(), nullptr);
+            EXPECT_EQ(weaponGain()->getStage()->getResUrl(), std::optional<std::string>(std::string(record->getViewRes())));
+            t.ui().close(WeaponGainView::kModuleName);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "figure/WingTestSupport.h"
 #include "game/figure/model/FigureConst.h"
 #include "game/figure/model/FigureMainManager.h"
+#include "game/figure/model/GrowRightWeaponManager.h"
 #include "game/figure/model/vo/GrowSkillTipsVo.h"
 
 namespace {
@@ -296,6 +297,47 @@ TEST_F(WingModel, ResetClearsTheServersWordOnly) {
     EXPECT_EQ(wing().getFigureSkinId(), 0);
     EXPECT_EQ(wing().getFigureBaseVoList().size(), 7u);
     EXPECT_EQ(specialOrder().front(), 201) << "the special order stays";
+}
+
+// The soul ceilings by growth level, read from the shipped soul tables: wing kind 1 caps at 50
+// from level 1 and at 100 from level 10, wing kind 3 at 20 from level 10, the right hand's kind 1
+// at 9999 from level 1.
+struct SoulCeilings : ::testing::Test, weapontest::WeaponFixture {
+    SoulCeilings() : WeaponFixture(weapontest::weaponOptions()) {}
+};
+
+TEST_F(SoulCeilings, EachLevelFindsTheCeilingBelowItAndTheOneAboveIt) {
+    struct Case {
+        const char* table;
+        int64_t kind;
+        int64_t lv;
+        int64_t max;
+        int64_t nextMax;
+        int64_t nextLv;
+    };
+    const std::vector<Case> cases{
+        {"wing_soul", 1, 0, 0, 50, 1},
+        {"wing_soul", 1, 1, 0, 100, 10},
+        {"wing_soul", 1, 2, 50, 100, 10},
+        {"wing_soul", 1, 10, 50, 50, 0},
+        {"wing_soul", 1, 11, 100, 100, 0},
+        {"wing_soul", 3, 5, 0, 20, 10},
+        {"wing_soul", 3, 10, 0, 0, 0},
+        {"wing_soul", 3, 11, 20, 20, 0},
+        {"grow_right_hand_soul", 1, 1, 0, 0, 0},
+        {"grow_right_hand_soul", 1, 50, 9999, 9999, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " kind " + std::to_string(c.kind) + " level " + std::to_string(c.lv));
+        const FigureSoulBaseVo* vo = std::string(c.table) == "wing_soul"
+                                         ? t.module<WingManager>().getSoulBaseVoById(c.kind)
+                                         : right().getSoulBaseVoById(c.kind);
+        ASSERT_NE(vo, nullptr);
+        EXPECT_EQ(vo->getMaxCoutByLv(c.lv), c.max);
+        const FigureSoulBaseVo::Limit next = vo->getNextMaxCoutByLv(c.lv);
+        EXPECT_EQ(next.max, c.nextMax);
+        EXPECT_EQ(next.level, c.nextLv);
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/message/view/MessageView.h"
 #include "game/props/PropsConst.h"
 #include "game/props/model/PropsManager.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/props/model/vo/PropsVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
 #include "game/tip/PropsGrid.h"
@@ -54,6 +56,27 @@ TEST_F(PropsTest, AnItemTemplateGivesItsNameQualityAndTheIconOfASex) {
     EXPECT_EQ(cloak->getIcon(0), 100021) << "before the role's data, the first";
     EXPECT_EQ(props().getPropsBaseVoByTid(100002), cloak) << "one template object per id";
     EXPECT_EQ(props().getPropsBaseVoByTid(999), nullptr);
+}
+
+// The template answers the own character's sex, and its icon for it is the one of that sex.
+TEST_F(PropsTest, AnItemTemplateAnswersThePlayersSexForItsIcon) {
+    using LivethingConst::Sex::Man;
+    using LivethingConst::Sex::Woman;
+    const PropsBaseVo* cloak = props().getPropsBaseVoByTid(100002);
+    ASSERT_NE(cloak, nullptr);
+    struct Case {
+        int sex;
+        int64_t icon;
+    };
+    for (const Case c : {Case{Woman, 100022}, Case{Man, 100021}}) {
+        setSex(c.sex);
+        EXPECT_EQ(cloak->getPlayerSex(), c.sex);
+        EXPECT_EQ(cloak->getIcon(cloak->getPlayerSex()), c.icon) << c.sex;
+        PropsVo item;
+        item.setBaseData(*cloak);
+        EXPECT_EQ(item.getPlayerSex(), c.sex);
+        EXPECT_EQ(item.getIcon(), c.icon) << "the item's own icon is that of the same sex";
+    }
 }
 
 TEST_F(PropsTest, ItemGainLinesShowThePictureTheColouredNameTheCountAndTheBonuses) {

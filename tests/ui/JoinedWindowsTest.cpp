@@ -150,6 +150,81 @@ TEST_F(AlertWindow, ATwoButtonBoxWithTheReminderBox) {
     EXPECT_EQ(calls, (Names{"remind off", "yes", "no"}));
 }
 
+// The do-not-remind box reports each change of its state as it happens, whichever button follows:
+// a sequence of taps on the box ("T"), on the buttons ("Y", "N", "X" the close button) and ticks
+// from code ("t" ticks, "u" unticks), with what the callbacks heard.
+TEST_F(AlertWindow, TheReminderBoxReportsEachChangeOfItsStateAsItHappens) {
+    struct Case {
+        const char* taps;
+        bool showCheckbox;
+        Names heard;
+    };
+    const std::vector<Case> cases{
+        {"Y", true, {"yes"}},
+        {"N", true, {"no"}},
+        {"TY", true, {"ticked", "yes"}},
+        {"TN", true, {"ticked", "no"}},
+        {"TX", true, {"ticked"}},
+        {"TTN", true, {"ticked", "unticked", "no"}},
+        {"TTTY", true, {"ticked", "unticked", "ticked", "yes"}},
+        {"ttN", true, {"ticked", "no"}},
+        {"tuuY", true, {"ticked", "unticked", "yes"}},
+        {"uN", true, {"no"}},
+        {"tN", false, {"no"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.taps) + (c.showCheckbox ? "" : " without the box"));
+        Names heard;
+        AlertData data;
+        data.type = 2;
+        data.showCheckbox = c.showCheckbox;
+        data.yesCallback = [&] { heard.push_back("yes"); };
+        data.noCallback = [&] { heard.push_back("no"); };
+        data.checkBoxCallback = [&](bool on) { heard.push_back(on ? "ticked" : "unticked"); };
+        alert().show(data);
+        View* w = window();
+        ASSERT_NE(w, nullptr);
+        for (const char* k = c.taps; *k != 0; ++k) {
+            switch (*k) {
+            case 'T': t.tap(*w->getWidget("chkRemind")); break;
+            case 't': alert().setChecked(true); break;
+            case 'u': alert().setChecked(false); break;
+            case 'Y': t.tap(*w->getWidget("btnYes")); break;
+            case 'N': t.tap(*w->getWidget("btnNo")); break;
+            case 'X': t.tap(*w->getWidget("btnClose")); break;
+            }
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(alert().isShown());
+    }
+}
+
+// A sender that went tells nothing of the box, and a box shown anew starts unticked: its first
+// tick is a change again.
+TEST_F(AlertWindow, TheReminderBoxTellsOnlyALiveSenderAndStartsUntickedEachTime) {
+    Names heard;
+    AlertData data;
+    data.type = 2;
+    data.showCheckbox = true;
+    data.checkBoxCallback = [&](bool on) { heard.push_back(on ? "ticked" : "unticked"); };
+    alert().show(data);
+    alert().setChecked(true);
+    alert().show(data);
+    EXPECT_FALSE(alert().isChecked());
+    EXPECT_FALSE(window()->getWidget<engine::CheckBox>("chkRemind")->isSelected());
+    t.tap(*window()->getWidget("chkRemind"));
+    EXPECT_EQ(heard, (Names{"ticked", "ticked"}));
+    alert().close();
+
+    auto sender = std::make_unique<Lifetime>();
+    data.sender = sender.get();
+    alert().show(data);
+    sender.reset();
+    t.tap(*window()->getWidget("chkRemind"));
+    EXPECT_EQ(heard, (Names{"ticked", "ticked"})) << "not told once its sender went";
+    alert().close();
+}
+
 // The window shown already is not opened again: the new box still shows in it.
 TEST_F(AlertWindow, ASecondBoxReplacesTheShownOneInTheSameWindow) {
     AlertData first;

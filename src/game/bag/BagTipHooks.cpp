@@ -90,6 +90,11 @@ void fillItemTipHooks(TipHooks& hooks) {
         const RoleEquipManager* worn = m ? m->find<RoleEquipManager>() : nullptr;
         return vo && worn ? worn->getEquipByPos(vo->getZsLv(), vo->getSubType()) : nullptr;
     };
+    hooks.getEquipStar = [](int64_t tid) -> int64_t {
+        const EquipCatalogue* equip = catalogue();
+        const EquipBaseVo* vo = equip ? equip->getEquipBaseVoByTid(tid) : nullptr;
+        return vo ? vo->getEquipStar() : 0;
+    };
     hooks.getEquipInfo = [](const PropsVo& item) -> std::optional<TipsEquipInfo> {
         const EquipCatalogue* equip = catalogue();
         const EquipBaseVo* vo = equip ? equip->getEquipBaseVoByTid(item.getTid()) : nullptr;

@@ -15,6 +15,7 @@
 #include "core/global/ModulesDefine.h"
 #include "core/ui/UI.h"
 #include "core/utils/LogUtil.h"
+#include "core/utils/MathUtil.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/StringUtil.h"
 #include "engine/Engine.h"
@@ -36,7 +37,7 @@
 #include "game/scene/LivethingConst.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
-#include "game/scene/vo/LivethingVo.h"
+#include "game/scene/vo/NpcLivethingVo.h"
 #include "game/setting/SettingsManager.h"
 
 namespace P = DebugProtocol;
@@ -340,12 +341,14 @@ void DebugController::cmdAdd5Npc(const CmdArgs&) {
     const engine::Vector3 own = role ? role->getPosition3D() : engine::Vector3{};
     std::uniform_int_distribution<int> offset(-1000, 1000);
     for (int64_t i = 1; i <= 5; ++i) {
-        auto vo = std::make_unique<LivethingVo>(i * (n + 1), LivethingConst::Npc);
+        auto vo = std::make_unique<NpcLivethingVo>(i * (n + 1));
         vo->setTid(kNpcTid);
         const double dx = offset(mRandom);
         const double dz = offset(mRandom);
         vo->setPosition(engine::Vector3{own.x + dx, own.y, own.z + dz});
         vo->setIsFlying(false);
+        vo->setSpeed(kNpcSpeed);
+        vo->setDirection(ExtendMath::get_vector_from_angle(0));
         scene.addSceneObjectData(std::move(vo), LivethingConst::Npc);
     }
     mNpcStartId = n + 10;

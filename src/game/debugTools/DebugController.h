@@ -40,6 +40,7 @@ public:
     static constexpr int64_t kFirstArmor = 101;
     static constexpr int64_t kLastArmor = 108;
     static constexpr int64_t kNpcTid = 10203;
+    static constexpr double kNpcSpeed = 100;
 
     // How a command reads the text after its word.
     enum class ArgShape {

@@ -57,29 +57,38 @@ void Alert::close() {
 
 void Alert::closeView() { ctx().game().ui().close(AlertView::kModuleName); }
 
-void Alert::press(int wantedType, std::function<void()> AlertData::*callback, bool confirms) {
+bool Alert::senderGone() const { return mShown && mShown->sender && mSender.expired(); }
+
+void Alert::setChecked(bool checked) {
+    if (checked == mChecked) {
+        return;
+    }
+    mChecked = checked;
+    if (!mShown || !mShown->showCheckbox || !mShown->checkBoxCallback || senderGone()) {
+        return;
+    }
+    // From a copy: the callback may show the next box.
+    std::function<void(bool)> record = mShown->checkBoxCallback;
+    record(checked);
+}
+
+void Alert::press(int wantedType, std::function<void()> AlertData::*callback) {
     if (!mShown || mShown->type != wantedType) {
         return;
     }
+    const bool gone = senderGone();
     // The box closes before its callback runs, so the callback may show the next one.
     AlertData data = std::move(*mShown);
     mShown.reset();
     closeView();
-    bool senderGone = data.sender && mSender.expired();
-    if (senderGone) {
-        return;
-    }
-    if (confirms && data.showCheckbox && mChecked && data.checkBoxCallback) {
-        data.checkBoxCallback(true);
-    }
-    if (data.*callback) {
+    if (!gone && data.*callback) {
         (data.*callback)();
     }
 }
 
-void Alert::pressOk() { press(1, &AlertData::okCallback, true); }
-void Alert::pressYes() { press(2, &AlertData::yesCallback, true); }
-void Alert::pressNo() { press(2, &AlertData::noCallback, false); }
+void Alert::pressOk() { press(1, &AlertData::okCallback); }
+void Alert::pressYes() { press(2, &AlertData::yesCallback); }
+void Alert::pressNo() { press(2, &AlertData::noCallback); }
 
 void Alert::pressClose() {
     if (mShown && !mShown->hideClose) {

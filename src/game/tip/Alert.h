@@ -19,8 +19,11 @@ public:
     const AlertData* shown() const { return mShown ? &*mShown : nullptr; }
     int shownCount() const { return mShownCount; }
 
-    // The box's controls. A press on a button the box does not show does nothing.
-    void setChecked(bool checked) { mChecked = checked; }
+    // The box's controls. A press on a button the box does not show does nothing. Ticking or
+    // unticking the do-not-remind box tells `checkBoxCallback` the box's new state, once per
+    // change, while the box shows it and its sender lives.
+    void setChecked(bool checked);
+    bool isChecked() const { return mChecked; }
     void pressOk();
     void pressYes();
     void pressNo();
@@ -31,7 +34,8 @@ public:
 
 private:
     void closeView();
-    void press(int wantedType, std::function<void()> AlertData::*callback, bool confirms);
+    void press(int wantedType, std::function<void()> AlertData::*callback);
+    bool senderGone() const;
 
     std::optional<AlertData> mShown;
     LifetimeToken mSender;

@@ -23,6 +23,6 @@ struct AlertData {
     std::function<void()> okCallback;
     std::function<void()> yesCallback;
     std::function<void()> noCallback;
-    // Called with true when a button is pressed while the do-not-remind box is ticked.
+    // Called with the do-not-remind box's state each time the player ticks or unticks it.
     std::function<void(bool)> checkBoxCallback;
 };

@@ -13,6 +13,7 @@
 #include "game/scene/URLManager.h"
 #include "core/ui/UI.h"
 #include "game/tip/PropsTipsConst.h"
+#include "game/tip/TipHooks.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/PropsBuyAreaView.h"
 #include "game/props/model/vo/PropsBaseVo.h"
@@ -120,6 +121,18 @@ void PropsGrid::configUI() {
     mEffect->loadTexture("common2.PropQualityEffect.png");
     mEffect->setVisible(false);
     mIconArea->addChild(mEffect, 5);
+    // The equipment step mark, at the top-right corner: a badge holding the star count.
+    mStep = engine::Picture::create("imgStep");
+    mStep->setAnchorPoint({1, 0});
+    mStep->setPosition({kCellSize - 2, 2});
+    mStep->setSize({kStepMarkWidth, kStepMarkHeight});
+    mStep->loadTexture("common2.EquipStepBg.png");
+    mStep->setVisible(false);
+    mIconArea->addChild(mStep, 3);
+    mLblStep = engine::Label::create("lblStep");
+    mLblStep->setAnchorPoint({0.5, 0.5});
+    mLblStep->setPosition({kStepMarkWidth / 2, kStepMarkHeight / 2});
+    mStep->addChild(mLblStep);
     // Under the icon area, drawn behind it.
     mShadow = engine::Picture::create("imgShadow");
     mShadow->setAnchorPoint({0.5, 0.5});
@@ -143,6 +156,43 @@ void PropsGrid::setIsShowShadow(bool show) {
 void PropsGrid::setIsShowLvLabel(bool show) {
     mIsShowLvLabel = show;
     showLooks();
+}
+
+void PropsGrid::setIsShowEquipStep(bool show) {
+    mIsShowEquipStep = show;
+    showLooks();
+}
+
+void PropsGrid::setBgStyle(int style) {
+    if (style == mBgStyle) {
+        return;
+    }
+    mBgStyle = style;
+    // The frame shown is of the old style: drawn anew.
+    mShownQuality = {};
+    if (mVo) {
+        showQualityFrame();
+    }
+}
+
+void PropsGrid::showQualityFrame() {
+    showPath(*mQuality, mShownQuality, mVo->getColor(), [style = mBgStyle](int64_t colour) {
+        return "common2.PropQualityBg" + numberToText(colour) + "_" + numberToText(style) + ".png";
+    });
+}
+
+// The star count of the catalogue, through the hook the bag installs; no mark without one.
+void PropsGrid::showEquipStep() {
+    int64_t stars = 0;
+    if (mIsShowEquipStep && mVo && mVo->getIsRoleEquip()) {
+        AppContext& ctx = mCtx ? *mCtx : AppContext::current();
+        const TipHooks* hooks = ctx.modules().find<TipHooks>();
+        stars = hooks && hooks->getEquipStar ? hooks->getEquipStar(mVo->getTid()) : 0;
+    }
+    mStep->setVisible(stars > 0);
+    if (stars > 0) {
+        setCountText(*mLblStep, numberToText(stars));
+    }
 }
 
 void PropsGrid::setEquipSource(int64_t playerId, int sourceType) {
@@ -169,6 +219,7 @@ void PropsGrid::showLooks() {
     if (lv) {
         setCountText(*mLblLv, "Lv." + numberToText(mVo->getMinLv()));
     }
+    showEquipStep();
 }
 
 void PropsGrid::setIsShowTopMask(bool show) {
@@ -236,6 +287,8 @@ void PropsGrid::cache() {
     mIsShowShadow = false;
     mIsShowLvLabel = true;
     mIsShowAccessBtn = true;
+    mIsShowEquipStep = true;
+    setBgStyle(kDefaultBgStyle);
     mEquipPlayerId = 0;
     mEquipSourceType = 0;
     mIconArea->setTouchEnabled(true);
@@ -383,8 +436,7 @@ void PropsGrid::setDataByPropsBaseVo(const PropsBaseVo* vo, std::optional<int64_
     if (vo) {
         AppContext& ctx = mCtx ? *mCtx : AppContext::current();
         const int sex = ctx.modules().get<RoleManager>().getRoleBaseVo().getSex();
-        showPath(*mQuality, mShownQuality, vo->getColor(),
-                 [](int64_t colour) { return "common2.PropQualityBg" + numberToText(colour) + "_1.png"; });
+        showQualityFrame();
         showPath(*mIcon, mShownIcon, vo->getIcon(sex), [](int64_t icon) { return URLManager::getPropsIconURL(icon); });
     }
     mLblNum->setVisible(num.has_value());

@@ -32,6 +32,9 @@ class PropsGrid : public Lifetime {
 public:
     static constexpr double kCellSize = 84;
     static constexpr double kLongTouchSeconds = 0.5;
+    static constexpr int kDefaultBgStyle = 1;
+    static constexpr double kStepMarkWidth = 30;
+    static constexpr double kStepMarkHeight = 20;
 
     // What a window did with the pool; a count nothing has made yet is absent.
     struct UseCounts {
@@ -107,6 +110,14 @@ public:
     // the callback; with `LongTouch` the reverse.
     void setTriggerType(std::optional<int> trigger, MoveCallback callback);
     void setIsShowEquipCom(bool show) { mIsShowEquipCom = show; }
+    // The look of the quality frame: 1 (the default) the list cell's, 2 the gem hole's. The frame
+    // picture is "common2.PropQualityBg{colour}_{style}.png".
+    void setBgStyle(int style);
+    int getBgStyle() const { return mBgStyle; }
+    // The step mark of an equipment item: its star count from the equipment catalogue, at the
+    // cell's top-right corner (shown by default, for equipment of one star and up).
+    void setIsShowEquipStep(bool show);
+    bool getIsShowEquipStep() const { return mIsShowEquipStep; }
     // The quality glow over the item (orange and up by the callers' rule), and the shadow under
     // the cell; both shown only while the cell holds an item.
     void setIsShowEffect(bool show);
@@ -163,6 +174,9 @@ public:
     const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
     const std::shared_ptr<engine::Label>& getLblNum() const { return mLblNum; }
     const std::shared_ptr<engine::Label>& getLblLv() const { return mLblLv; }
+    const std::shared_ptr<engine::Picture>& getImgQuality() const { return mQuality; }
+    const std::shared_ptr<engine::Picture>& getImgStep() const { return mStep; }
+    const std::shared_ptr<engine::Label>& getLblStep() const { return mLblStep; }
     const std::shared_ptr<engine::Picture>& getImgEffect() const { return mEffect; }
     const std::shared_ptr<engine::Picture>& getImgShadow() const { return mShadow; }
     const PropsBaseVo* getVo() const { return mVo; }
@@ -210,6 +224,8 @@ private:
     std::shared_ptr<engine::Picture> mTopMask;
     std::shared_ptr<engine::Picture> mEffect;
     std::shared_ptr<engine::Picture> mShadow;
+    std::shared_ptr<engine::Picture> mStep;
+    std::shared_ptr<engine::Label> mLblStep;
     ShownPath mShownQuality;
     ShownPath mShownIcon;
     const PropsBaseVo* mVo = nullptr;
@@ -225,9 +241,13 @@ private:
     bool mIsShowShadow = false;
     bool mIsShowLvLabel = true;
     bool mIsShowAccessBtn = true;
+    bool mIsShowEquipStep = true;
+    int mBgStyle = kDefaultBgStyle;
     int64_t mEquipPlayerId = 0;
     int mEquipSourceType = 0;
     void showLooks();
+    void showQualityFrame();
+    void showEquipStep();
     TimerHandle mLongTouch;
     bool mLongTouched = false;
     // The window the cell was taken in, while it is in use.

@@ -56,6 +56,9 @@ struct TipHooks {
     std::function<std::shared_ptr<const PropsVo>(const PropsVo& item)> getWornEquipLike;
     // The catalogue's facts of an equipment item; none for an item it does not list.
     std::function<std::optional<TipsEquipInfo>(const PropsVo& item)> getEquipInfo;
+    // The catalogue's star count of an equipment template, 0 for a template it does not list
+    // (the item cells' step mark).
+    std::function<int64_t(int64_t tid)> getEquipStar;
     // Puts the item's link into the chat window's input.
     std::function<void(const std::shared_ptr<const PropsVo>& item)> showInChat;
     // The put-up panel of an item tip opened from the auction, built on the host for the item;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ struct Screen {
     void tap(Vector2 p, int id = 1) {
         f.uiSystem().touchBegan(id, p);
         f.uiSystem().touchEnded(id, p);
+    }
+    // A 200 by 100 view at the top-left that scrolls sideways over content of that width, with
+    // inertia on.
+    std::shared_ptr<ScrollView> sideGlider(double contentWidth) {
+        auto sv = ScrollView::create("sv");
+        sv->setDirection(ScrollView::Direction::Horizontal);
+        sv->setSize({200, 100});
+        sv->setInnerContainerSize({contentWidth, 100});
+        sv->setInertiaScrollEnabled(true);
+        f.uiSystem().getRoot()->addChild(sv);
+        return sv;
     }
 };
 
@@ -393,12 +405,7 @@ TEST(Touch, AScrollViewWithInertiaGlidesAfterARelease) {
 // A glide stops at the edge of the content and says so.
 TEST(Touch, AGlideEndsAtTheEdge) {
     Screen s;
-    auto sv = ScrollView::create("sv");
-    sv->setDirection(ScrollView::Direction::Horizontal);
-    sv->setSize({200, 100});
-    sv->setInnerContainerSize({260, 100});
-    sv->setInertiaScrollEnabled(true);
-    s.f.uiSystem().getRoot()->addChild(sv);
+    auto sv = s.sideGlider(260);
     int ended = 0;
     s.keep.push_back(sv->connect(WidgetEvents::AutoScrollEnded, [&](const WidgetEvent&) { ++ended; }));
     s.f.uiSystem().touchBegan(1, {150, 50});
@@ -408,6 +415,105 @@ TEST(Touch, AGlideEndsAtTheEdge) {
     EXPECT_EQ(sv->getScrollOffset(), (Vector2{60, 0}));
     EXPECT_FALSE(sv->isAutoScrolling());
     EXPECT_EQ(ended, 1);
+}
+
+// The deceleration rate sets how fast a glide slows: 600 units a second decaying by e^-rate t
+// until below 20 covers about (600 - 20) / rate; the offset moves, then stops.
+TEST(Touch, TheDecelerationRateSetsHowFarAGlideGoes) {
+    struct Case {
+        std::optional<double> rate;
+        double distance;
+    };
+    for (const Case c : {Case{std::nullopt, 145}, Case{4, 145}, Case{1, 580}, Case{2, 290}}) {
+        SCOPED_TRACE(c.rate ? std::to_string(*c.rate) : std::string("default"));
+        Screen s;
+        auto sv = s.sideGlider(5000);
+        if (c.rate) {
+            sv->setDecelerationRate(*c.rate);
+        }
+        EXPECT_DOUBLE_EQ(sv->getDecelerationRate(), c.rate.value_or(ScrollView::kGlideDecay));
+        s.f.uiSystem().touchBegan(1, {150, 50});
+        s.f.uiSystem().touchMoved(1, {140, 50});
+        s.f.uiSystem().touchEnded(1, {140, 50});
+        const double released = sv->getScrollOffset().x;
+        s.f.advance(0.2);
+        EXPECT_GT(sv->getScrollOffset().x, released) << "moving";
+        s.f.advance(10);
+        const double end = sv->getScrollOffset().x;
+        EXPECT_FALSE(sv->isAutoScrolling());
+        EXPECT_NEAR(end - released, c.distance, c.distance * 0.08);
+        s.f.advance(1);
+        EXPECT_EQ(sv->getScrollOffset().x, end) << "stopped";
+    }
+}
+
+// An animated scroll takes kScrollTime, or moves evenly at the auto-scroll speed (units per
+// 1/60 s frame): 7 a frame covers 840 units in 2 s; then the offset stays.
+TEST(Touch, TheAutoScrollSpeedSetsHowLongAnAnimatedScrollTakes) {
+    struct Case {
+        double speed;
+        double seconds;
+    };
+    for (const Case c : {Case{0, ScrollView::kScrollTime}, Case{7, 2.0}, Case{14, 1.0}}) {
+        SCOPED_TRACE(c.speed);
+        Screen s;
+        auto sv = ScrollView::create("sv");
+        sv->setSize({200, 100});
+        sv->setInnerContainerSize({200, 940});
+        sv->setAutoScrollSpeed(c.speed);
+        EXPECT_EQ(sv->getAutoScrollSpeed(), c.speed);
+        s.f.uiSystem().getRoot()->addChild(sv);
+        // Past the bottom: the scroll runs to the bottom, 840, at the speed.
+        sv->scrollTo({0, 5000}, true);
+        s.f.advance(c.seconds / 2);
+        // Within a frame's run of the half.
+        EXPECT_NEAR(sv->getScrollOffset().y, 420, 840 / (c.seconds * 60) + 1) << "half way at half the time";
+        s.f.advance(c.seconds / 2 + 0.05);
+        EXPECT_EQ(sv->getScrollOffset().y, 840);
+        s.f.advance(1);
+        EXPECT_EQ(sv->getScrollOffset().y, 840) << "and stays";
+    }
+}
+
+// A drag whose touch leaves the view: kept to its release with the switch on (the moves outside
+// scroll, the release ends it and glides); let go as cancelled where it leaves with it off.
+TEST(Touch, ATouchThatLeavesTheViewIsKeptOnlyWithTheSwitchOn) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "let go");
+        Screen s;
+        auto sv = s.sideGlider(5000);
+        sv->setTouchOutsideEnabled(keep);
+        EXPECT_EQ(sv->isTouchOutsideEnabled(), keep);
+        std::vector<std::string> events;
+        for (const char* ev : {WidgetEvents::TouchEnded, WidgetEvents::TouchCancelled}) {
+            std::string name = ev;
+            s.keep.push_back(sv->connect(ev, [&events, name](const WidgetEvent&) { events.push_back(name); }));
+        }
+        s.f.uiSystem().touchBegan(1, {150, 50});
+        s.f.uiSystem().touchMoved(1, {100, 50});
+        s.f.uiSystem().touchMoved(1, {50, 150}); // leaves below: the move still counts
+        EXPECT_EQ(sv->getScrollOffset().x, 100);
+        s.f.uiSystem().touchMoved(1, {-50, 150});
+        s.f.uiSystem().touchEnded(1, {-50, 150});
+        if (keep) {
+            EXPECT_EQ(sv->getScrollOffset().x, 200) << "the move outside scrolls";
+            EXPECT_EQ(events, (std::vector<std::string>{WidgetEvents::TouchEnded}));
+            EXPECT_TRUE(sv->isAutoScrolling());
+        } else {
+            EXPECT_EQ(sv->getScrollOffset().x, 100) << "nothing after the touch left";
+            EXPECT_EQ(events, (std::vector<std::string>{WidgetEvents::TouchCancelled}));
+            EXPECT_FALSE(sv->isAutoScrolling());
+        }
+        // The next touch is the view's again.
+        events.clear();
+        const double at = sv->getScrollOffset().x;
+        sv->stopAutoScroll();
+        s.f.uiSystem().touchBegan(2, {150, 50});
+        s.f.uiSystem().touchMoved(2, {140, 50});
+        s.f.uiSystem().touchEnded(2, {140, 50});
+        EXPECT_GT(sv->getScrollOffset().x, at);
+        EXPECT_EQ(events, (std::vector<std::string>{WidgetEvents::TouchEnded}));
+    }
 }
 
 namespace {

@@ -237,10 +237,9 @@ void FindResourcesTab::onClickItemHandler(size_t index) {
             app().globalEvents().dispatchEvent(Event::SEND_GET_LOST_REWARD, int64_t{kDiamond}, id);
         };
         data.noCallback = [this] { setSelectType(kVoucher); };
+        // The box's state stands whichever button follows.
         data.checkBoxCallback = [](bool ticked) {
-            if (ticked) {
-                app().modules().get<FindResourcesManager>().setUpAlertState(true);
-            }
+            app().modules().get<FindResourcesManager>().setUpAlertState(ticked);
         };
         app().modules().get<Alert>().show(std::move(data));
         return;

@@ -86,8 +86,9 @@ void CampSelfInfoView::configUI() {
     engine::Widget::Ptr landRow = getWidget("landItem");
     landRow->setVisible(false);
     mGvLand->setItemModel(landRow);
-    mGvLand->setParam("scrollDeceleration", kLandScrollDeceleration);
-    mGvLand->setParam("autoScrollSpeed", kLandAutoScrollSpeed);
+    // A long glide, and a slow run to the bottom that shows the rows passing.
+    mGvLand->setDecelerationRate(kLandScrollDeceleration);
+    mGvLand->setAutoScrollSpeed(kLandAutoScrollSpeed);
     mLandEnter = mGvLand->connect(WE::ItemEnter, [this](const engine::WidgetEvent& e) {
         onPrivilegeEnter(static_cast<size_t>(e.index), e.item);
     });

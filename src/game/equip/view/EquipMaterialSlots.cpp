@@ -11,7 +11,7 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 
 double EquipMaterialSlots::draw(AppContext& ctx, std::vector<Slot>& slots, const std::vector<KeyValueVo>& materials,
-                                double gridScale) {
+                                double gridScale, bool showEquipStep) {
     PropsManager& props = ctx.modules().get<PropsManager>();
     double x = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -33,6 +33,7 @@ double EquipMaterialSlots::draw(AppContext& ctx, std::vector<Slot>& slots, const
             grid.setScale(gridScale);
             grid.setIsShowNumLabel(false);
         }
+        grid.setIsShowEquipStep(showEquipStep);
         const PropsBaseVo* vo = props.getPropsBaseVoByTid(slot.tid);
         grid.setDataByPropsBaseVo(vo);
         auto name = slot.ui->seek<engine::Label>("labName");

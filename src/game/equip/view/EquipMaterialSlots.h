@@ -20,7 +20,9 @@ struct Slot {
 };
 
 // Lays the slots out side by side from x = 0 for the materials, hiding (and giving back the
-// cells of) the slots beyond them; answers the x after the last slot shown.
-double draw(AppContext& ctx, std::vector<Slot>& slots, const std::vector<KeyValueVo>& materials, double gridScale);
+// cells of) the slots beyond them; answers the x after the last slot shown. The cells show no
+// count, and an equipment's step mark only with `showEquipStep`.
+double draw(AppContext& ctx, std::vector<Slot>& slots, const std::vector<KeyValueVo>& materials, double gridScale,
+            bool showEquipStep = true);
 
 } // namespace EquipMaterialSlots

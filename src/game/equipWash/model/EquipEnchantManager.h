@@ -37,7 +37,14 @@ public:
     // The bar picture of a share of the maximum in percent.
     std::string_view getProgressStyleByPencent(double percent) const;
 
-    void setNoRemind(int num) { mNoRemind.insert(num); }
+    // Silences the prompt for the life of the process; with `on` false it asks again.
+    void setNoRemind(int num, bool on = true) {
+        if (on) {
+            mNoRemind.insert(num);
+        } else {
+            mNoRemind.erase(num);
+        }
+    }
     bool getIsNoRemind(int num) const { return mNoRemind.count(num) != 0; }
 
     // Whether the player can do something useful on the worn piece of the position.

@@ -56,7 +56,14 @@ public:
     // The number of wash lines of a piece.
     int getMaxAttNum() const { return mMaxAttNum; }
 
-    void setIsNoRemind(int key) { mNoRemind.insert(key); }
+    // Silences the prompt for the life of the process; with `on` false it asks again.
+    void setIsNoRemind(int key, bool on = true) {
+        if (on) {
+            mNoRemind.insert(key);
+        } else {
+            mNoRemind.erase(key);
+        }
+    }
     bool getIsNoRemind(int key) const { return mNoRemind.count(key) != 0; }
 
     int getResonanceMaxNum() const { return int(mResonance.size()); }

@@ -46,6 +46,7 @@ constexpr int64_t kLetterTakenText = 10942;
 constexpr const char* kIsFriendColour = "#79654d";
 constexpr const char* kSentColour = "#2d60a0";
 constexpr double kCampAssistSmallViewsCellScale = 0.8;
+constexpr int kGiftBgStyle = 2;
 
 const CampFriendHooks* friendHooks() { return app().modules().find<CampFriendHooks>(); }
 
@@ -56,13 +57,15 @@ bool isFriend(int64_t playerId) {
 
 int64_t idOf(const PlayerShowBaseVo& player) { return player.getPlayerID().value_or(0); }
 
-// A gift cell showing the item without a number; empty for a tid without a template.
+// A gift cell showing the item without a number, in the gem hole's frame (background style
+// 2); empty for a tid without a template.
 void showGift(const std::shared_ptr<engine::Widget>& slot, int64_t tid, std::optional<double> scale) {
     const bool fresh = PropsGrid::findItem(*slot) == nullptr;
     PropsGrid& cell = PropsGrid::getItem(slot);
     if (fresh && scale) {
         cell.setScale(*scale);
     }
+    cell.setBgStyle(kGiftBgStyle);
     cell.setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(tid));
     cell.setIsShowNumLabel(false);
 }

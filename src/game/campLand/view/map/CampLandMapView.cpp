@@ -87,6 +87,9 @@ void CampLandMapView::configUI() {
 
     mSvMap->setDirection(engine::ScrollView::Direction::Both);
     mSvMap->setInertiaScrollEnabled(true);
+    // A drag that runs off the map still ends as a touch end: the scroll end and the streaming
+    // hang on it.
+    mSvMap->setTouchOutsideEnabled(true);
     mSvMap->setInnerContainerSize(plane);
     for (const WidgetPtr& w : {mImgMapRes, mWtMapBg, mImgMapBgPiece, mWtMapTile}) {
         w->setSize(plane);

@@ -34,7 +34,6 @@
 #include "game/props/model/PropsManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/props/model/vo/PropsVo.h"
-#include "game/role/model/RoleManager.h"
 #include "game/scene/URLManager.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -310,9 +309,8 @@ void CampLandMapView::addProp(Piece& piece, const StationVo& vo) {
     const PropsBaseVo* item = app().modules().get<PropsManager>().getPropsBaseVoByTid(vo.getShowItemTid());
     const int64_t colour = std::max<int64_t>(item ? item->getColor() : 0, 4);
     setPicture(child(*prop.widget, "imgColor"), fmt::format("campLandMap.ItemColor{}.png", colour));
-    const int sex = app().modules().get<RoleManager>().getRoleBaseVo().getSex();
     auto icon = child(*prop.widget, "imgIcon");
-    setPicture(icon, item ? URLManager::getPropsIconURL(item->getIcon(sex)) : std::string());
+    setPicture(icon, item ? URLManager::getPropsIconURL(item->getIcon(item->getPlayerSex())) : std::string());
     if (icon && !prop.click.connected()) {
         icon->setTouchEnabled(true);
         prop.click = icon->connect(engine::WidgetEvents::Clicked, [this, slot = prop.slot](const engine::WidgetEvent&) {

@@ -431,7 +431,8 @@ void EquipEnchantTab::drawMaterials(const std::vector<KeyValueVo>& costs, std::s
         cell.ui->setName("materialItem" + std::to_string(mItemCells.size()));
         mMaterialCon->addChild(cell.ui);
     }
-    const double x = EquipMaterialSlots::draw(app(), mItemCells, costs, kGridScale);
+    // The enchant's item cells show neither a count nor an equipment's step mark.
+    const double x = EquipMaterialSlots::draw(app(), mItemCells, costs, kGridScale, false);
     mItemCosts.assign(mItemCells.size(), ItemCost{});
     const double right = mAddRow->build(adds, x, 0);
     mMaterialArea->setSize({right, mMaterialArea->getSize().height});
@@ -679,7 +680,8 @@ void EquipEnchantTab::showEnchantPrompt(std::string content, int64_t yesText, in
     alert.sender = this;
     alert.yesCallback = std::move(yes);
     alert.noCallback = [this] { sureEnchant(); };
-    alert.checkBoxCallback = [prompt](bool) { service<EquipEnchantManager>().setNoRemind(prompt); };
+    // The box's state stands whichever button follows, "no" and the close button included.
+    alert.checkBoxCallback = [prompt](bool ticked) { service<EquipEnchantManager>().setNoRemind(prompt, ticked); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 

@@ -618,7 +618,8 @@ void EquipWashTab::showPrompt(int prompt, int64_t content, int64_t yesText, int6
     alert.sender = this;
     alert.yesCallback = std::move(yes);
     alert.noCallback = std::move(no);
-    alert.checkBoxCallback = [prompt](bool) { service<EquipWashManager>().setIsNoRemind(prompt); };
+    // The box's state stands whichever button follows, "no" and the close button included.
+    alert.checkBoxCallback = [prompt](bool ticked) { service<EquipWashManager>().setIsNoRemind(prompt, ticked); };
     app().modules().get<Alert>().show(std::move(alert));
 }
 

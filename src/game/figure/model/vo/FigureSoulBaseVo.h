@@ -32,6 +32,27 @@ public:
     // The soul item.
     int64_t getTid() const { return mTid; }
     const std::vector<Limit>& getLimitList() const { return mLimits; }
+    // The ceiling in force at a level: the `max` of the last entry, in list order, whose level
+    // is below it; 0 when none is.
+    int64_t getMaxCoutByLv(int64_t lv) const {
+        int64_t most = 0;
+        for (const Limit& limit : mLimits) {
+            if (limit.level < lv) {
+                most = limit.max;
+            }
+        }
+        return most;
+    }
+    // The next ceiling: the first entry whose level is above the level; past the last one,
+    // the ceiling in force with level 0. An entry of the level itself counts for neither.
+    Limit getNextMaxCoutByLv(int64_t lv) const {
+        for (const Limit& limit : mLimits) {
+            if (limit.level > lv) {
+                return limit;
+            }
+        }
+        return {getMaxCoutByLv(lv), 0};
+    }
     const std::vector<KeyValueVo>& getAttList() const { return mAttList; }
     const std::vector<KeyValueVo>& getSpeAttList() const { return mSpeAttList; }
     const std::map<int64_t, int64_t>& getAttDic() const { return mAttDic; }

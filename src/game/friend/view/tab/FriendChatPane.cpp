@@ -435,11 +435,7 @@ void FriendChatTab::onClickClear() {
     data.checkBoxLabel = LanguageUtil::getLanguage(kNoRemindText);
     data.sender = this;
     data.yesCallback = [this] { clearConversation(); };
-    data.checkBoxCallback = [](bool ticked) {
-        if (ticked) {
-            service<FriendManager>().setNoRemindClear(true);
-        }
-    };
+    data.checkBoxCallback = [](bool ticked) { service<FriendManager>().setNoRemindClear(ticked); };
     app().modules().get<Alert>().show(std::move(data));
 }
 

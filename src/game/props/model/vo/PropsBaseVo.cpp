@@ -1,6 +1,7 @@
 #include "game/props/model/vo/PropsBaseVo.h"
 
 #include "game/props/PropsConst.h"
+#include "game/role/model/RoleManager.h"
 #include "game/scene/LivethingConst.h"
 
 PropsBaseVo::PropsBaseVo(int64_t tid, cfg::View row)
@@ -37,6 +38,11 @@ int64_t PropsBaseVo::getIcon(int sex) const {
     }
     const int64_t at = sex == LivethingConst::Sex::Woman && icons.size() >= 2 ? 2 : 1;
     return icons.getInt(at);
+}
+
+int PropsBaseVo::getPlayerSex() {
+    const RoleManager* role = RoleManager::find();
+    return role ? role->getRoleBaseVo().getSex() : 0;
 }
 
 std::vector<int64_t> PropsBaseVo::getAccess() const {

@@ -28,6 +28,8 @@ public:
     // The icon id for a sex (`LivethingConst::Sex`): of two ids the first is the man's and the
     // second the woman's, one id serves both; 0 for a row without one.
     int64_t getIcon(int sex) const;
+    // The own character's sex, the one its icon is asked with; 0 while there is no role.
+    static int getPlayerSex();
     // The function id of the feature the item serves, 0 for none.
     int64_t getUICode() const { return mUICode; }
     // 0: never offered by the item-obtained pop-up.

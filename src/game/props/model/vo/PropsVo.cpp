@@ -69,9 +69,10 @@ int64_t PropsVo::getIcon() const {
     if (!mBase) {
         return 0;
     }
-    const RoleManager* role = RoleManager::find();
-    return mBase->getIcon(role ? role->getRoleBaseVo().getSex() : 0);
+    return mBase->getIcon(PropsBaseVo::getPlayerSex());
 }
+
+int PropsVo::getPlayerSex() { return PropsBaseVo::getPlayerSex(); }
 
 bool PropsVo::getIsSelfCareer() const {
     if (mJob == 0) {

@@ -61,7 +61,9 @@ public:
     int64_t getSubType() const { return mSubType; }
     int64_t getSubSubType() const;
     int64_t getSort() const { return mSort; }
+    // The icon for the own character's sex (`getPlayerSex`).
     int64_t getIcon() const;
+    static int getPlayerSex();
     int64_t getMinLv() const;
     int64_t getUICode() const;
     bool getBatch() const;
