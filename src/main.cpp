@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<engine::InputScript> script;
     if (scriptLines) {
-        script = std::make_unique<engine::InputScript>(eng.input(), clock, std::move(scriptLines), openViews, std::cout);
+        script = std::make_unique<engine::InputScript>(eng.input(), eng.uiSystem(), clock, std::move(scriptLines),
+                                                       openViews, std::cout);
     }
 
     long long frames = 0;

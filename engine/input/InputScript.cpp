@@ -153,9 +153,9 @@ std::unique_ptr<LineSource> LineSource::fromFile(const std::string& path) {
 
 std::unique_ptr<LineSource> LineSource::fromDescriptor(int fd) { return std::make_unique<DescriptorLines>(fd); }
 
-InputScript::InputScript(InputSystem& input, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
-                         std::ostream& out)
-    : mInput(input), mClock(clock), mSource(std::move(source)), mViews(std::move(views)), mOut(out) {}
+InputScript::InputScript(InputSystem& input, UISystem& ui, Clock& clock, std::unique_ptr<LineSource> source,
+                         OpenViews views, std::ostream& out)
+    : mInput(input), mUI(ui), mClock(clock), mSource(std::move(source)), mViews(std::move(views)), mOut(out) {}
 
 int InputScript::keyCode(const std::string& name) {
     if (name == "backspace") {
@@ -292,7 +292,7 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
     // The touch goes down through the takers until one swallows it. One of a view opened
     // above this one that swallows it first covers the widget; anything else is where a
     // person's touch would land too.
-    for (const Widget::Ptr& w : mInput.ui().hitTest({static_cast<double>(x), static_cast<double>(y)})) {
+    for (const Widget::Ptr& w : mUI.hitTest({static_cast<double>(x), static_cast<double>(y)})) {
         if (w == target || target->isAncestorOf(w.get())) {
             break;
         }
@@ -316,7 +316,7 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
 }
 
 void InputScript::clearField() {
-    std::shared_ptr<EditBox> field = mInput.ui().getFocus();
+    std::shared_ptr<EditBox> field = mUI.getFocus();
     if (!field) {
         mOut << "error: clear: no field has the focus" << std::endl;
         return;

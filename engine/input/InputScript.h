@@ -55,7 +55,9 @@ public:
     // The open views, bottom first.
     using OpenViews = std::function<std::vector<OpenView>()>;
 
-    InputScript(InputSystem& input, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
+    // The UI system is the one the input reaches: taps are checked against what covers them,
+    // and `clear` finds its field there.
+    InputScript(InputSystem& input, UISystem& ui, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
                 std::ostream& out);
 
     // Runs commands until one waits or none is there; once per frame, before it.
@@ -91,6 +93,7 @@ private:
     bool settlePending();
 
     InputSystem& mInput;
+    UISystem& mUI;
     Clock& mClock;
     std::unique_ptr<LineSource> mSource;
     OpenViews mViews;

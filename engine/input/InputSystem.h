@@ -55,9 +55,6 @@ public:
     void enterBackground() { deliver({.type = InputNotice::Type::EnterBackground}); }
     void leaveBackground() { deliver({.type = InputNotice::Type::LeaveBackground}); }
 
-    // The UI system the notices reach first.
-    UISystem& ui() const { return mUI; }
-
     void setClipboardText(std::string text) { mClipboard = std::move(text); }
     const std::string& getClipboardText() const { return mClipboard; }
     bool hasClipboardText() const { return !mClipboard.empty(); }

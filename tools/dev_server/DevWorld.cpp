@@ -156,7 +156,9 @@ void DevWorld::accept() {
         link->login = std::make_unique<FakeLoginServer>(*link->game);
         link->login->expectDevSign(mSettings.signKey);
         mLog("game connection " + std::to_string(link->number) + " accepted" +
-             (mLinks.empty() ? "" : ", beside " + std::to_string(mLinks.size()) + " other"));
+             (mLinks.empty()
+                  ? ""
+                  : ", beside " + std::to_string(mLinks.size()) + (mLinks.size() == 1 ? " other" : " others")));
         mLinks.push_back(std::move(link));
     }
 }

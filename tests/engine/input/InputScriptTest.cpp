@@ -81,19 +81,18 @@ struct ScriptDesk {
     }
 
     InputScript script(std::string text) {
-        return InputScript(
-            f.engine().input(), f.clock(), LineSource::fromText(std::move(text)),
-            [this] {
-                std::vector<InputScript::OpenView> v;
-                if (loginOpen) {
-                    v.push_back({"LoginView", root});
-                }
-                if (coverOpen) {
-                    v.push_back({"ReconnectView", cover});
-                }
-                return v;
-            },
-            out);
+        return InputScript(f.engine().input(), f.uiSystem(), f.clock(), LineSource::fromText(std::move(text)),
+                           [this] {
+                               std::vector<InputScript::OpenView> v;
+                               if (loginOpen) {
+                                   v.push_back({"LoginView", root});
+                               }
+                               if (coverOpen) {
+                                   v.push_back({"ReconnectView", cover});
+                               }
+                               return v;
+                           },
+                           out);
     }
     std::vector<std::string> errors() const {
         std::vector<std::string> lines;
