@@ -289,9 +289,9 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
     const Vector2 centre = centreOf(*target);
     const int x = pixel(centre.x);
     const int y = pixel(centre.y);
-    // The touch goes down through the takers until one swallows it. One of a view opened
-    // above this one that swallows it first covers the widget; anything else is where a
-    // person's touch would land too.
+    // The touch goes down through the takers, top first, until one swallows it. One of
+    // another view that swallows it before the widget is reached covers the widget; one of
+    // this view, or of none, is where a person's touch would land too.
     for (const Widget::Ptr& w : mUI.hitTest({static_cast<double>(x), static_cast<double>(y)})) {
         if (w == target || target->isAncestorOf(w.get())) {
             break;
@@ -299,15 +299,15 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
         if (!w->isSwallowTouches()) {
             continue;
         }
-        auto above = std::find_if(views.rbegin(), views.rend(),
-                                  [&](const OpenView& v) { return v.root && v.root->isAncestorOf(w.get()); });
-        if (above == views.rend() || above.base() - 1 <= open) {
+        auto holder = std::find_if(views.rbegin(), views.rend(),
+                                   [&](const OpenView& v) { return v.root && v.root->isAncestorOf(w.get()); });
+        if (holder == views.rend() || holder->name == view) {
             break;
         }
         if (!last) {
             return TapResult::Covered;
         }
-        mOut << "error: tap: " << above->name << " covers " << view << " (widget " << widget << ")" << std::endl;
+        mOut << "error: tap: " << holder->name << " covers " << view << " (widget " << widget << ")" << std::endl;
         return TapResult::Done;
     }
     mInput.touchBegan(1, x, y);

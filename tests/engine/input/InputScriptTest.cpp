@@ -83,12 +83,14 @@ struct ScriptDesk {
     InputScript script(std::string text) {
         return InputScript(f.engine().input(), f.uiSystem(), f.clock(), LineSource::fromText(std::move(text)),
                            [this] {
+                               // Listed before the view it covers, as a busy indicator that the
+                               // view opens while it opens is: what covers is what takes the touch.
                                std::vector<InputScript::OpenView> v;
-                               if (loginOpen) {
-                                   v.push_back({"LoginView", root});
-                               }
                                if (coverOpen) {
                                    v.push_back({"ReconnectView", cover});
+                               }
+                               if (loginOpen) {
+                                   v.push_back({"LoginView", root});
                                }
                                return v;
                            },
