@@ -1,5 +1,8 @@
 #include "ClientOptions.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -8,18 +11,25 @@ namespace ClientOptions {
 
 namespace {
 
-bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
+// A whole number within [lo, hi]; otherwise what is wrong with the text.
+std::optional<std::string> optionIntError(const std::string& s, long long lo, long long hi, long long& out) {
+    size_t used = 0;
+    long long v = 0;
     try {
-        size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used != s.size() || v < lo || v > hi) {
-            return false;
-        }
-        out = v;
-        return true;
+        v = std::stoll(s, &used);
+    } catch (const std::out_of_range&) {
+        return "out of range " + std::to_string(lo) + "-" + std::to_string(hi) + ": " + s;
     } catch (...) {
-        return false;
+        return "not a number: " + s;
     }
+    if (used != s.size()) {
+        return "not a number: " + s;
+    }
+    if (v < lo || v > hi) {
+        return "out of range " + std::to_string(lo) + "-" + std::to_string(hi) + ": " + s;
+    }
+    out = v;
+    return std::nullopt;
 }
 
 bool isDir(const std::filesystem::path& p) {
@@ -29,10 +39,16 @@ bool isDir(const std::filesystem::path& p) {
 
 } // namespace
 
-std::optional<Options> parse(int argc, const char* const* argv) {
+std::optional<Options> parse(int argc, const char* const* argv, std::string* why) {
+    std::string ignored;
+    std::string& error = why ? *why : ignored;
+    auto refuse = [&](std::string text) {
+        error = std::move(text);
+        return std::nullopt;
+    };
     Options o;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
         if (a == "--local") {
             o.local = true;
             continue;
@@ -41,31 +57,42 @@ std::optional<Options> parse(int argc, const char* const* argv) {
             o.devLogin = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            return std::nullopt;
+        static constexpr const char* kTaking[] = {"--frames", "--platform", "--data",     "--res",
+                                                  "--input",  "--channel",  "--log-level"};
+        if (std::find(std::begin(kTaking), std::end(kTaking), a) == std::end(kTaking)) {
+            return refuse("unknown option " + a);
         }
-        std::string v = argv[++i];
+        if (i + 1 >= argc) {
+            return refuse(a + ": a value is missing");
+        }
+        const std::string v = argv[++i];
         long long n = 0;
-        if (a == "--frames" && parseInt(v, 0, 1LL << 40, n)) {
-            o.frames = n;
+        if (a == "--frames" || a == "--log-level") {
+            const bool frames = a == "--frames";
+            if (std::optional<std::string> wrong = optionIntError(v, 0, frames ? 1LL << 40 : 3, n)) {
+                return refuse(a + ": " + *wrong);
+            }
+            if (frames) {
+                o.frames = n;
+            } else {
+                o.logLevel = static_cast<int>(n);
+            }
         } else if (a == "--platform") {
             if (v == "windows") o.platform = "Windows";
             else if (v == "android") o.platform = "Android";
             else if (v == "ios") o.platform = "iOS";
             else if (v == "linux") o.platform = "Linux";
-            else return std::nullopt;
-        } else if (a == "--data" && !v.empty()) {
+            else return refuse("--platform: one of windows, android, ios, linux");
+        } else if (v.empty()) {
+            return refuse(a + ": the value is empty");
+        } else if (a == "--data") {
             o.dataDir = v;
-        } else if (a == "--res" && !v.empty()) {
+        } else if (a == "--res") {
             o.resDir = v;
-        } else if (a == "--input" && !v.empty()) {
+        } else if (a == "--input") {
             o.input = v;
-        } else if (a == "--channel" && !v.empty()) {
-            o.channel = v;
-        } else if (a == "--log-level" && parseInt(v, 0, 3, n)) {
-            o.logLevel = static_cast<int>(n);
         } else {
-            return std::nullopt;
+            o.channel = v;
         }
     }
     return o;

@@ -22,8 +22,9 @@ struct Options {
     bool devLogin = false;
 };
 
-// Nothing when an option is unknown, lacks its value or has a wrong one.
-std::optional<Options> parse(int argc, const char* const* argv);
+// Nothing when an option is unknown, lacks its value or has a wrong one; then `why` names the
+// option and what is wrong with it ("--frames: not a number: ten").
+std::optional<Options> parse(int argc, const char* const* argv, std::string* why = nullptr);
 std::string usage(const char* argv0);
 
 // Where `--local` finds the development server of this machine (`scripts/dev-server`'s

@@ -75,9 +75,10 @@ std::filesystem::path exeDir(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<ClientOptions::Options> opts = ClientOptions::parse(argc, argv);
+    std::string wrongOption;
+    std::optional<ClientOptions::Options> opts = ClientOptions::parse(argc, argv, &wrongOption);
     if (!opts) {
-        std::cerr << ClientOptions::usage(argv[0]);
+        std::cerr << wrongOption << "\n" << ClientOptions::usage(argv[0]);
         return 2;
     }
     // The build tree's client falls back on the source tree's resources; an installed one
@@ -145,7 +146,8 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<engine::InputScript> script;
     if (scriptLines) {
-        script = std::make_unique<engine::InputScript>(eng.input(), clock, std::move(scriptLines), openViews, std::cout);
+        script = std::make_unique<engine::InputScript>(eng.input(), eng.uiSystem(), clock, std::move(scriptLines),
+                                                       openViews, std::cout);
     }
 
     long long frames = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/app/Clock.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -103,6 +105,36 @@ Vector2 centreOf(const Widget& w) { return w.convertToScreen({w.getSize().width 
 
 int pixel(double v) { return static_cast<int>(std::lround(v)); }
 
+// Every widget of the tree in the order a search by name meets them: a widget, its master
+// layout, then its children. The N-th of a name counts in this order.
+void scriptTreeOrder(const Widget::Ptr& w, std::vector<Widget::Ptr>& out) {
+    out.push_back(w);
+    if (Widget::Ptr master = w->masterUI()) {
+        scriptTreeOrder(master, out);
+    }
+    for (const Widget::Ptr& c : w->getChildren()) {
+        scriptTreeOrder(c, out);
+    }
+}
+
+// A widget named in a command: NAME, or NAME#N for the N-th of that name (from 1).
+struct ScriptWidgetSpec {
+    std::string name;
+    size_t nth = 1;
+    bool numbered = false;
+};
+
+ScriptWidgetSpec scriptWidgetSpec(const std::string& text) {
+    const size_t hash = text.rfind('#');
+    if (hash == std::string::npos || hash == 0 || hash + 1 == text.size() ||
+        text.find_first_not_of("0123456789", hash + 1) != std::string::npos) {
+        return {.name = text};
+    }
+    return {.name = text.substr(0, hash),
+            .nth = static_cast<size_t>(std::strtoull(text.c_str() + hash + 1, nullptr, 10)),
+            .numbered = true};
+}
+
 } // namespace
 
 std::unique_ptr<LineSource> LineSource::fromText(std::string text) {
@@ -121,9 +153,9 @@ std::unique_ptr<LineSource> LineSource::fromFile(const std::string& path) {
 
 std::unique_ptr<LineSource> LineSource::fromDescriptor(int fd) { return std::make_unique<DescriptorLines>(fd); }
 
-InputScript::InputScript(InputSystem& input, Clock& clock, std::unique_ptr<LineSource> source, OpenViews views,
-                         std::ostream& out)
-    : mInput(input), mClock(clock), mSource(std::move(source)), mViews(std::move(views)), mOut(out) {}
+InputScript::InputScript(InputSystem& input, UISystem& ui, Clock& clock, std::unique_ptr<LineSource> source,
+                         OpenViews views, std::ostream& out)
+    : mInput(input), mUI(ui), mClock(clock), mSource(std::move(source)), mViews(std::move(views)), mOut(out) {}
 
 int InputScript::keyCode(const std::string& name) {
     if (name == "backspace") {
@@ -148,15 +180,8 @@ void InputScript::step() {
     }
     std::string line;
     for (;;) {
-        if (mWaitOpen) {
-            if (findView(mWaitOpen->view)) {
-                mWaitOpen.reset();
-            } else if (mClock.uptimeMicros() >= mWaitOpen->untilMicros) {
-                mOut << "error: wait-open: the view " << mWaitOpen->view << " did not open" << std::endl;
-                mWaitOpen.reset();
-            } else {
-                return;
-            }
+        if (mPending && !settlePending()) {
+            return;
         }
         if (mQuit || mWaitFrames > 0 || !mSource->next(line)) {
             return;
@@ -165,18 +190,43 @@ void InputScript::step() {
     }
 }
 
+bool InputScript::settlePending() {
+    const bool last = mClock.uptimeMicros() >= mPending->untilMicros;
+    if (mPending->kind == Pending::Kind::Tap) {
+        if (tap(mPending->view, mPending->widget, last) == TapResult::Covered) {
+            return false;
+        }
+    } else if (!findView(mPending->view)) {
+        if (!last) {
+            return false;
+        }
+        mOut << "error: wait-open: the view " << mPending->view << " did not open" << std::endl;
+    }
+    mPending.reset();
+    return true;
+}
+
 bool InputScript::run(const std::string& line) {
     const std::vector<std::string> w = words(line);
     if (w.empty() || w[0][0] == '#') {
         return true;
     }
     const std::string& cmd = w[0];
+    const int64_t now = mClock.uptimeMicros();
     if (cmd == "tap" && w.size() == 3) {
-        tap(w[1], w[2]);
+        if (tap(w[1], w[2], false) == TapResult::Covered) {
+            mPending = std::make_unique<Pending>(
+                Pending{.kind = Pending::Kind::Tap,
+                        .view = w[1],
+                        .widget = w[2],
+                        .untilMicros = now + static_cast<int64_t>(kDefaultWaitSeconds * 1e6)});
+        }
     } else if (cmd == "type" && w.size() >= 2) {
         // The text is the rest of the line after one blank, blanks inside kept.
         const size_t at = line.find("type") + 5;
         mInput.textInput(at < line.size() ? line.substr(at) : std::string());
+    } else if (cmd == "clear" && w.size() == 1) {
+        clearField();
     } else if (cmd == "key" && w.size() == 2) {
         const int code = keyCode(w[1]);
         if (code < 0) {
@@ -188,9 +238,12 @@ bool InputScript::run(const std::string& line) {
     } else if (cmd == "wait" && w.size() == 2) {
         mWaitFrames = std::max<int64_t>(0, std::atoll(w[1].c_str()));
     } else if (cmd == "wait-open" && (w.size() == 2 || w.size() == 3)) {
-        const double seconds = w.size() == 3 ? std::atof(w[2].c_str()) : 10.0;
-        mWaitOpen = std::make_unique<WaitOpen>(
-            WaitOpen{w[1], mClock.uptimeMicros() + static_cast<int64_t>(std::max(0.0, seconds) * 1e6)});
+        const double seconds = w.size() == 3 ? std::atof(w[2].c_str()) : kDefaultWaitSeconds;
+        mPending =
+            std::make_unique<Pending>(Pending{.kind = Pending::Kind::Open,
+                                              .view = w[1],
+                                              .widget = {},
+                                              .untilMicros = now + static_cast<int64_t>(std::max(0.0, seconds) * 1e6)});
     } else if (cmd == "shot" && w.size() == 1) {
         shot();
     } else if (cmd == "quit" && w.size() == 1) {
@@ -211,34 +264,86 @@ Widget::Ptr InputScript::findView(const std::string& name) const {
     return nullptr;
 }
 
-void InputScript::tap(const std::string& view, const std::string& widget) {
-    Widget::Ptr root = findView(view);
-    if (!root) {
+InputScript::TapResult InputScript::tap(const std::string& view, const std::string& widget, bool last) {
+    const std::vector<OpenView> views = mViews();
+    auto open = std::find_if(views.begin(), views.end(), [&](const OpenView& v) { return v.name == view; });
+    if (open == views.end() || !open->root) {
         mOut << "error: tap: the view " << view << " is not open (widget " << widget << ")" << std::endl;
-        return;
+        return TapResult::Done;
     }
-    Widget::Ptr target = root->getName() == widget ? root : root->seekByName(widget);
+    const ScriptWidgetSpec spec = scriptWidgetSpec(widget);
+    std::vector<Widget::Ptr> all;
+    scriptTreeOrder(open->root, all);
+    std::erase_if(all, [&](const Widget::Ptr& w) { return w->getName() != spec.name; });
+    if (spec.numbered && (spec.nth == 0 || spec.nth > all.size())) {
+        mOut << "error: tap: the widget " << widget << " of the view " << view << " does not exist (the view has "
+             << all.size() << " named " << spec.name << ", counted from 1)" << std::endl;
+        return TapResult::Done;
+    }
+    Widget::Ptr target = all.empty() ? nullptr : all[spec.nth - 1];
     if (!target || !target->isShownOnScreen()) {
         mOut << "error: tap: the widget " << widget << " of the view " << view
              << (target ? " is not visible" : " does not exist") << std::endl;
+        return TapResult::Done;
+    }
+    const Vector2 centre = centreOf(*target);
+    const int x = pixel(centre.x);
+    const int y = pixel(centre.y);
+    // The touch goes down through the takers, top first, until one swallows it. One of
+    // another view that swallows it before the widget is reached covers the widget; one of
+    // this view, or of none, is where a person's touch would land too.
+    for (const Widget::Ptr& w : mUI.hitTest({static_cast<double>(x), static_cast<double>(y)})) {
+        if (w == target || target->isAncestorOf(w.get())) {
+            break;
+        }
+        if (!w->isSwallowTouches()) {
+            continue;
+        }
+        auto holder = std::find_if(views.rbegin(), views.rend(),
+                                   [&](const OpenView& v) { return v.root && v.root->isAncestorOf(w.get()); });
+        if (holder == views.rend() || holder->name == view) {
+            break;
+        }
+        if (!last) {
+            return TapResult::Covered;
+        }
+        mOut << "error: tap: " << holder->name << " covers " << view << " (widget " << widget << ")" << std::endl;
+        return TapResult::Done;
+    }
+    mInput.touchBegan(1, x, y);
+    mInput.touchEnded(1, x, y);
+    return TapResult::Done;
+}
+
+void InputScript::clearField() {
+    std::shared_ptr<EditBox> field = mUI.getFocus();
+    if (!field) {
+        mOut << "error: clear: no field has the focus" << std::endl;
         return;
     }
-    const Vector2 at = centreOf(*target);
-    mInput.touchBegan(1, pixel(at.x), pixel(at.y));
-    mInput.touchEnded(1, pixel(at.x), pixel(at.y));
+    for (size_t n = field->getCharCount(); n > 0; --n) {
+        mInput.keyDown(Key::Backspace);
+        mInput.keyUp(Key::Backspace);
+    }
 }
 
 void InputScript::shot() {
     struct Walk {
         std::ostream& out;
+        // The widgets whose name the view holds more than once, with their number.
+        std::map<const Widget*, size_t> numbers;
         void widget(const Widget& w, int depth) {
             if (!w.isVisible()) {
                 return;
             }
             const Vector2 at = w.convertToScreen({0, 0});
             out << std::string(static_cast<size_t>(depth) * 2, ' ') << w.kind() << " "
-                << (w.getName().empty() ? "-" : w.getName()) << " at " << pixel(at.x) << "," << pixel(at.y)
-                << " size " << pixel(w.getSize().width) << "x" << pixel(w.getSize().height);
+                << (w.getName().empty() ? "-" : w.getName());
+            if (auto n = numbers.find(&w); n != numbers.end()) {
+                out << "#" << n->second;
+            }
+            out << " at " << pixel(at.x) << "," << pixel(at.y) << " size " << pixel(w.getSize().width) << "x"
+                << pixel(w.getSize().height);
             if (const std::string* text = shownText(w); text && !text->empty()) {
                 out << " \"" << *text << "\"";
             }
@@ -248,10 +353,23 @@ void InputScript::shot() {
             }
         }
     };
-    Walk walk{mOut};
     for (const OpenView& v : mViews()) {
         mOut << "view " << v.name << "\n";
         if (v.root && v.root->isShownOnScreen()) {
+            Walk walk{mOut, {}};
+            std::vector<Widget::Ptr> all;
+            scriptTreeOrder(v.root, all);
+            std::map<std::string, std::vector<const Widget*>> byName;
+            for (const Widget::Ptr& w : all) {
+                if (!w->getName().empty()) {
+                    byName[w->getName()].push_back(w.get());
+                }
+            }
+            for (const auto& [name, list] : byName) {
+                for (size_t i = 0; list.size() > 1 && i < list.size(); ++i) {
+                    walk.numbers[list[i]] = i + 1;
+                }
+            }
             walk.widget(*v.root, 1);
         }
     }

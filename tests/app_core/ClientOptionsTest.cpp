@@ -56,14 +56,47 @@ TEST(ClientOptions, ReadsEveryOptionAndRefusesWrongOnes) {
     EXPECT_TRUE(none->resDir.empty());
     EXPECT_FALSE(none->frames);
 
-    EXPECT_FALSE(parse({"--res"}));
-    EXPECT_FALSE(parse({"--res", ""}));
-    EXPECT_FALSE(parse({"--resources", "/r"}));
-    EXPECT_FALSE(parse({"--frames", "-1"}));
-    EXPECT_FALSE(parse({"--frames", "12x"}));
-    EXPECT_FALSE(parse({"--log-level", "4"}));
-    EXPECT_FALSE(parse({"--platform", "Windows"}));
     EXPECT_NE(ClientOptions::usage("client").find("[--res DIR]"), std::string::npos);
+}
+
+TEST(ClientOptions, AWrongOptionNamesItselfAndWhatIsWrong) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--resources", "/r"}, "unknown option --resources"},
+        {{"--frames", "300", "-x"}, "unknown option -x"},
+        {{"--res"}, "--res: a value is missing"},
+        {{"--res", ""}, "--res: the value is empty"},
+        {{"--input", ""}, "--input: the value is empty"},
+        {{"--platform", "Windows"}, "--platform: one of windows, android, ios, linux"},
+        {{"--frames", "ten"}, "--frames: not a number: ten"},
+        {{"--frames", "12x"}, "--frames: not a number: 12x"},
+        {{"--frames", "-1"}, "--frames: out of range 0-1099511627776: -1"},
+        {{"--frames", "99999999999999999999"}, "--frames: out of range 0-1099511627776: 99999999999999999999"},
+        {{"--log-level", "4"}, "--log-level: out of range 0-3: 4"},
+        // The value of an option is never read as the next option.
+        {{"--data", "--local"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"client"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string why = "untouched";
+        auto o = ClientOptions::parse(static_cast<int>(argv.size()), argv.data(), &why);
+        SCOPED_TRACE(c.args.front());
+        if (c.why.empty()) {
+            ASSERT_TRUE(o);
+            EXPECT_EQ(o->dataDir, "--local");
+            EXPECT_FALSE(o->local);
+            EXPECT_EQ(why, "untouched");
+        } else {
+            EXPECT_FALSE(o);
+            EXPECT_EQ(why, c.why);
+        }
+    }
+    EXPECT_FALSE(parse({"--frames", "ten"})) << "the reason is optional";
 }
 
 TEST(ClientOptions, ResourcesComeFromTheOptionTheInstallOrTheBuildTree) {

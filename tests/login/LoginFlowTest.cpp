@@ -417,30 +417,54 @@ TEST(LoginFlow, EachDropHasItsAnswer) {
     }
 }
 
-// The silent reconnect: the busy indicator, then the re-login with the stored code.
+// The silent reconnect: the busy indicator, then the re-login with the stored code. A drop
+// while the world is loading brings its loading screen back with the entered role; a drop in
+// the world leaves the windows to what the server sends next.
 TEST(LoginFlow, ADropAfterEntryReconnectsAndLogsInAgainWithTheSessionCode) {
-    LoginKit k;
-    k.chooseFakeServer();
-    k.responder.roles.emplace_back().set_player_id(31);
-    ASSERT_TRUE(k.startToRoleList());
-    k.app.bus().dispatchEvent(Event::PLAYER_REQ_LOGIN, int64_t{31});
-    ASSERT_TRUE(k.pump([&] { return k.login().getSessionCode() == k.responder.sessionCode; }));
-    k.app.module<RoleManager>().getRoleBaseVo().setID(31);
-    k.app.server().resetClient();
-    ASSERT_TRUE(k.pump([&] { return k.flow().isReconnecting(); }));
-    EXPECT_TRUE(k.opened("ReconnectView"));
-    ASSERT_TRUE(k.pump([&] { return k.bus().only("RECONNECTED").size() == 1; }));
-    auto re = k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_RELOGIN>();
-    ASSERT_TRUE(re);
-    EXPECT_EQ(re->user_id(), k.responder.userId);
-    EXPECT_EQ(re->player_id(), 31);
-    EXPECT_EQ(re->session(), k.responder.sessionCode);
-    EXPECT_EQ(re->platform_id(), 7);
-    EXPECT_EQ(k.sent<LoginProtocol::CS_ACCOUNT_LOGIN>(), 1) << "a reconnect sends no account login";
-    EXPECT_FALSE(k.opened("ReconnectView"));
-    EXPECT_FALSE(k.opened("LoginLoadingView")) << "the windows are destroyed";
-    EXPECT_EQ(k.app.module<RoleManager>().getRoleBaseVo().getID(), 0);
-    EXPECT_TRUE(k.app.alerts().empty());
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "while loading" : "in the world");
+        LoginKit k;
+        k.chooseFakeServer();
+        k.responder.roles.emplace_back().set_player_id(31);
+        ASSERT_TRUE(k.startToRoleList());
+        k.app.bus().dispatchEvent(Event::PLAYER_REQ_LOGIN, int64_t{31});
+        ASSERT_TRUE(k.pump([&] { return k.login().getSessionCode() == k.responder.sessionCode; }));
+        ASSERT_TRUE(k.opened("LoginLoadingView"));
+        const LifetimeToken firstCover = k.ui().getOpenedUI("LoginLoadingView")->lifetimeToken();
+        if (!loading) {
+            k.ui().close("LoginLoadingView");
+            k.settle(2);
+        }
+        k.app.server().resetClient();
+        ASSERT_TRUE(k.pump([&] { return k.flow().isReconnecting(); }));
+        EXPECT_TRUE(k.opened("ReconnectView"));
+        ASSERT_TRUE(k.pump([&] { return k.bus().only("RECONNECTED").size() == 1; }));
+        auto re = k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_RELOGIN>();
+        ASSERT_TRUE(re);
+        EXPECT_EQ(re->user_id(), k.responder.userId);
+        EXPECT_EQ(re->player_id(), 31);
+        EXPECT_EQ(re->session(), k.responder.sessionCode);
+        EXPECT_EQ(re->platform_id(), 7);
+        EXPECT_EQ(k.sent<LoginProtocol::CS_ACCOUNT_LOGIN>(), 1) << "a reconnect sends no account login";
+        EXPECT_FALSE(k.opened("ReconnectView"));
+        EXPECT_TRUE(k.app.alerts().empty());
+        const int64_t own = k.app.module<RoleManager>().getRoleBaseVo().getID();
+        if (!loading) {
+            EXPECT_FALSE(k.opened("LoginLoadingView"));
+            EXPECT_EQ(own, 0);
+            continue;
+        }
+        ASSERT_TRUE(k.opened("LoginLoadingView")) << "never an empty screen";
+        EXPECT_TRUE(firstCover.expired()) << "the windows were destroyed, then it opened";
+        EXPECT_EQ(own, 31) << "the role being entered stays the own role";
+
+        // A second drop at the same screen restores the same role again.
+        k.app.server().resetClient();
+        ASSERT_TRUE(k.pump([&] { return k.bus().only("RECONNECTED").size() == 2; }));
+        EXPECT_EQ(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_RELOGIN>()->player_id(), 31);
+        EXPECT_EQ(k.app.server().countOf<LoginProtocol::CS_ACCOUNT_RELOGIN>(), 2u);
+        EXPECT_TRUE(k.opened("LoginLoadingView"));
+    }
 }
 
 TEST(LoginFlow, TheReloginReplyRestoresReturnsToLoginOrDoesNothing) {

@@ -350,11 +350,34 @@ TEST(LoginDetailView, TheStoredGroupListThatCannotBeHadClearsTheRequestMark) {
     }
 }
 
+// Without the SDK login, a stored server that the catalogue lacks is looked up in its group's
+// list, so that start can reach it; one the catalogue holds needs no request.
+TEST(LoginDetailView, WithoutTheSdkLoginAStoredServerUnknownToTheCatalogueIsLookedUp) {
+    ScreensKit k;
+    k.storeLastServer("acct", 5002, "存储服", 5);
+    k.listAnswers["groups_srv_list:5"] =
+        screenskit::ok(json::array({server(5001, "五服一", 5), server(5002, "五服二", 5, 1, 2)}));
+    k.answerListsByType();
+    LoginDetailView* v = k.openDetail("acct");
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isWebRequestIng()) << "start waits for the list";
+    EXPECT_TRUE(k.opened("ReconnectView"));
+    EXPECT_EQ(k.login().getServerID(), 5002);
+    ASSERT_TRUE(k.pump([&] { return !v->isWebRequestIng(); }));
+    EXPECT_FALSE(k.opened("ReconnectView"));
+    ASSERT_NE(k.login().getServerInfoById(5002), nullptr);
+    EXPECT_EQ(k.login().getServerID(), 5002);
+    EXPECT_EQ(k.text(v, "labServerName"), "五服二");
+    EXPECT_EQ(k.listRequests("groups_srv_list:5"), 1);
+    EXPECT_TRUE(k.web().requestsTo(kRecommendPath).empty());
+}
+
 TEST(LoginDetailView, WithoutTheSdkLoginOrTheWebListNoRequestIsMade) {
     {
-        SCOPED_TRACE("all five stored, SDK login off");
+        SCOPED_TRACE("all five stored, SDK login off, the server in the catalogue");
         ScreensKit k;
         k.storeLastServer("acct", 5002, "存储服", 5);
+        k.login().parseRecommendServerList(json::array({server(5002, "五服二", 5)}));
         LoginDetailView* v = k.openDetail("acct");
         k.settle(10);
         EXPECT_TRUE(k.web().requests().empty());

@@ -144,6 +144,11 @@ TEST(RolePreviewStage, TheLastReleaseDeactivatesTheStageAndGivesTheWeatherBackTo
     EXPECT_NE(m.getShowPlayerComponent(), nullptr);
     m.destroyShowPlayerComponent();
     EXPECT_EQ(m.getShowPlayerComponent(), nullptr);
+
+    // The hold count is a trace of normal use: no error line for it.
+    for (const std::string& line : r.k.app.log().at(0)) {
+        EXPECT_EQ(line.find("ShowPlayerComponent--->>"), std::string::npos) << line;
+    }
 }
 
 TEST(RolePreviewStage, TheSharedSceneIsBuiltOnceWithItsLightsSkyAndReflectionPlane) {

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     if (!opts) {
         std::cerr << "usage: " << argv[0]
                   << " [--game-port N] [--web-port N] [--res DIR] [--seconds S]\n"
-                     "  ports 0 let the system choose; commands on standard input: drop, kick, close\n";
+                     "  ports 0 let the system choose; commands on standard input: drop, kick, close, for\n"
+                     "  every client, or followed by a connection's number for that one\n";
         return 2;
     }
     std::ifstream in(opts->res + "/dev.json");

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The developer login walked by hand, as a script: the development server and the real client
-# program, the client driven through its standard input. Checked from both sides' output.
+# The developer login walked by hand, as the README's "Signing in by hand" prints it: the
+# development server and the real client program, the client started with the options of the
+# README's command and fed its walk at once on standard input. Checked from both sides' output.
 # Usage: walk_test.sh DEV_SERVER CLIENT RES_DIR
 set -uo pipefail
 server=$1 client=$2 res=$3
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
 d=$(mktemp -d)
-spid= cpid=
+spid= cpid= c2pid= c3pid=
 cleanup() {
   [ -n "$cpid" ] && kill "$cpid" 2>/dev/null
+  [ -n "$c2pid" ] && kill "$c2pid" 2>/dev/null
+  [ -n "$c3pid" ] && kill "$c3pid" 2>/dev/null
   [ -n "$spid" ] && kill "$spid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$d"
@@ -15,78 +20,152 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  echo "--- server"; cat "$d/server.log"
-  echo "--- client"; tail -n 80 "$d/client.log"
+  for f in server client client2 client3; do
+    [ -f "$d/$f.log" ] || continue
+    echo "--- $f"; tail -n 80 "$d/$f.log"
+  done
   exit 1
 }
-# Waits until the file has a line matching the pattern, at most 120 s.
+# Waits until the file has a line matching the pattern, at most 60 s.
 await() {
-  for _ in $(seq 1200); do
+  for _ in $(seq 600); do
     grep -qE -- "$2" "$1" && return 0
     sleep 0.1
   done
   fail "no line matching '$2' in $(basename "$1")"
 }
+# Waits until the file has N lines matching the pattern, at most 60 s.
+await_count() {
+  for _ in $(seq 600); do
+    [ "$(grep -cE -- "$2" "$1")" -ge "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "fewer than $3 lines matching '$2' in $(basename "$1")"
+}
 
-# A script that is not there is a start-up error, as a wrong option is.
+# The README's section, and in it the block of the command and the block of the walk.
+awk '/^### Signing in by hand$/ {on = 1; next} on && /^##/ {exit} on' "$top/README.md" >"$d/section.md"
+block() { # block PATTERN: the fenced block of the section whose first line matches
+  awk -v pat="$1" '
+    /^```/ { if (inside) { if (keep) exit; inside = 0 } else { inside = 1; n = 0 } ; next }
+    inside { n++; if (n == 1) keep = ($0 ~ pat); if (keep) print }
+  ' "$d/section.md"
+}
+block '^scripts/run ' >"$d/command.txt"
+block '^wait-open ' >"$d/walk.txt"
+[ "$(wc -l <"$d/command.txt")" -eq 1 ] || fail "the README's section has no block of one scripts/run line"
+[ -s "$d/walk.txt" ] || fail "the README's section has no walk block"
+read -r -a readme_options <<<"$(sed 's#^scripts/run ##' "$d/command.txt")"
+printf '%s\n' "${readme_options[@]}" | grep -qx -- '--local' || fail "the README's command has no --local"
+grep -v '^#' "$top/scripts/dev-login.txt" | diff - "$d/walk.txt" >"$d/walk.diff" ||
+  fail "scripts/dev-login.txt is not the README's walk: $(cat "$d/walk.diff")"
+
+# A script that is not there is a start-up error, as a wrong option is; a wrong option names
+# itself and why, then the usage.
 "$client" --data "$d/none" --input "$d/no-such-script.txt" >"$d/missing.log" 2>&1
 rc=$?
 [ "$rc" -eq 2 ] || fail "a missing script exited $rc"
 grep -q "no input script" "$d/missing.log" || fail "a missing script is not named"
+for wrong in "--frobnicate|unknown option --frobnicate" "--platform Windows|--platform: one of windows, android, ios, linux" \
+  "--frames ten|--frames: not a number: ten"; do
+  read -r -a args <<<"${wrong%%|*}"
+  "$client" "${args[@]}" >/dev/null 2>"$d/wrong.log"
+  rc=$?
+  [ "$rc" -eq 2 ] || fail "${wrong%%|*} exited $rc"
+  [ "$(sed -n 1p "$d/wrong.log")" = "${wrong#*|}" ] || fail "${wrong%%|*} said: $(cat "$d/wrong.log")"
+  sed -n 2p "$d/wrong.log" | grep -q '^usage: ' || fail "${wrong%%|*} printed no usage after its reason"
+done
 
-mkfifo "$d/server.in" "$d/client.in"
-"$server" --game-port 0 --web-port 0 --res "$res" --seconds 300 <"$d/server.in" >"$d/server.log" 2>&1 &
+# --local reaches the development server's own web port: one walk at a time on this machine.
+exec 9>"${TMPDIR:-/tmp}/rpg-client-dev-walk.lock"
+flock -w 200 9 || fail "another walk held port 19180 for 200 s"
+mkfifo "$d/server.in" "$d/client.in" "$d/client2.in" "$d/client3.in"
+"$server" --game-port 0 --web-port 19180 --res "$res" --seconds 300 <"$d/server.in" >"$d/server.log" 2>&1 &
 spid=$!
 exec 3>"$d/server.in"
-await "$d/server.log" '^game 127'
-web=$(sed -n 's/^web //p' "$d/server.log")
-key=$(sed -n 's/.*"devWebKey": *"\([^"]*\)".*/\1/p' "$res/dev.json")
-sed -e "s#\"https://[a-z]*\.invalid\(/Index\)\{0,1\}\"#\"$web\1\"#g" -e "s#\"webKey\": *\"[^\"]*\"#\"webKey\": \"$key\"#" \
-  "$res/channel.json" >"$d/channel.json"
+for _ in $(seq 600); do
+  grep -q '^game 127' "$d/server.log" && break
+  kill -0 "$spid" 2>/dev/null || fail "the development server did not start (is port 19180 taken by another one?)"
+  sleep 0.1
+done
+grep -q '^web http://127.0.0.1:19180$' "$d/server.log" || fail "the development server is not on port 19180"
 
-"$client" --platform windows --data "$d/data" --res "$res" --channel "$d/channel.json" --dev-login --input - \
-  <"$d/client.in" >"$d/client.log" 2>&1 &
+# Starts a client as the README does, with a data folder of its own; NAME.in is its input.
+start_client() { # start_client NAME DATA
+  "$client" --data "$2" --res "$res" "${readme_options[@]}" <"$d/$1.in" >"$d/$1.log" 2>&1 &
+}
+# The client's shots so far: the lines of the N-th, "view" lines and widgets, up to its end.
+shot_n() { # shot_n LOG N
+  awk -v n="$2" '/^end of shot$/ { if (++k == n) exit; next } k == n - 1' "$1"
+}
+
+start_client client "$d/data"
 cpid=$!
 exec 4>"$d/client.in"
-say() { echo "$*" >&4; }
+cat "$d/walk.txt" >&4
+await "$d/client.log" '^end of shot$'
+shot_n "$d/client.log" 1 | grep -q '^view LoginLoadingView$' || fail "the walk did not reach LoginLoadingView"
+grep -q 'CS_ACCOUNT_LOGIN .*account: "dev-account-1"' "$d/server.log" || fail "no login of dev-account-1"
+grep -q 'CS_ACCOUNT_SELECT_PLAYER .*player_id: 5000002' "$d/server.log" || fail "the second role was not the one chosen"
+if grep -n '^error:' "$d/client.log"; then fail "the README's walk met errors"; fi
 
-say "wait-open LoginIntranetView 60"
-say "tap LoginIntranetView editBoxAccount"
-say "type dev-account-1"
-say "key enter"
-say "tap LoginIntranetView btnLogin"
-say "wait-open LoginDetailView 60"
-await "$d/server.log" 'pfRecommendSrvSingle.* accepted'
-say "wait 30"
-say "tap LoginDetailView btnStart"
-await "$d/server.log" 'CS_ACCOUNT_LOGIN '
-say "wait-open LoginSelectRoleView 60"
-say "tap LoginSelectRoleView btnStart"
-await "$d/server.log" 'CS_ACCOUNT_SELECT_PLAYER .*player_id: 5000001'
-say "wait-open LoginLoadingView 60"
-say "shot"
-await "$d/client.log" '^view LoginLoadingView'
 # What cannot be done says what was missing, and the script goes on.
-say "tap NoSuchView btnStart"
-say "tap LoginLoadingView noSuchWidget"
+echo "tap NoSuchView btnStart" >&4
+echo "tap LoginLoadingView noSuchWidget" >&4
 await "$d/client.log" '^error: tap: the view NoSuchView is not open \(widget btnStart\)'
 await "$d/client.log" '^error: tap: the widget noSuchWidget of the view LoginLoadingView does not exist'
 
-# A drop on the server: the client reconnects silently and names the selected role.
+# A drop at the loading screen: the client reconnects silently, names the selected role, the
+# server restores the session, and the loading screen comes back.
 echo drop >&3
-await "$d/server.log" 'CS_ACCOUNT_RELOGIN .*player_id: 5000001'
+await "$d/server.log" 'CS_ACCOUNT_RELOGIN .*player_id: 5000002'
 await "$d/server.log" '^game connection 2 accepted'
-say "wait 30"
-say "quit"
+echo "wait 60" >&4
+echo "shot" >&4
+await_count "$d/client.log" '^end of shot$' 2
+shot_n "$d/client.log" 2 >"$d/after-drop.txt"
+grep -q '^view LoginLoadingView$' "$d/after-drop.txt" ||
+  fail "after the drop the screen holds no loading screen: $(grep '^view' "$d/after-drop.txt" | tr '\n' ' ')"
+echo "quit" >&4
 exec 4>&-
 wait "$cpid"
 rc=$?
 cpid=
 [ "$rc" -eq 0 ] || fail "the client exited $rc"
-# The role stage counts its uses at error level by design; nothing else may log an error.
-if grep -n '\[error\]' "$d/client.log" | grep -v 'ShowPlayerComponent--->>'; then
-  fail "error lines in the client's log"
-fi
+
+# A second walk on the same data folder logs in with the account it types, while another
+# client on an account of its own walks beside it.
+start_client client2 "$d/data"
+c2pid=$!
+exec 5>"$d/client2.in"
+cat "$d/walk.txt" >&5
+sed 's/^type dev-account-1$/type dev-account-2/' "$d/walk.txt" >"$d/walk3.txt"
+start_client client3 "$d/data3"
+c3pid=$!
+exec 6>"$d/client3.in"
+cat "$d/walk3.txt" >&6
+await "$d/client2.log" '^end of shot$'
+await "$d/client3.log" '^end of shot$'
+shot_n "$d/client2.log" 1 | grep -q '^view LoginLoadingView$' || fail "the second walk did not reach LoginLoadingView"
+shot_n "$d/client3.log" 1 | grep -q '^view LoginLoadingView$' || fail "the client beside it did not reach LoginLoadingView"
+[ "$(grep -c 'CS_ACCOUNT_LOGIN .*account: "dev-account-1"' "$d/server.log")" -eq 2 ] ||
+  fail "the second walk did not log in as dev-account-1: $(grep -o 'account: "[^"]*"' "$d/server.log" | tr '\n' ' ')"
+grep -q 'CS_ACCOUNT_SELECT_PLAYER .*player_id: 5001002' "$d/server.log" || fail "the other account did not enter its own role"
+grep -q 'accepted, beside 1 other' "$d/server.log" || fail "the two clients were not served side by side"
+for c in client2 client3; do
+  if grep -n '^error:' "$d/$c.log"; then fail "the walk of $c met errors"; fi
+done
+echo "quit" >&5
+echo "quit" >&6
+exec 5>&- 6>&-
+wait "$c2pid" || fail "the second client exited $?"
+c2pid=
+wait "$c3pid" || fail "the client beside it exited $?"
+c3pid=
+
+for c in client client2 client3; do
+  if grep -n '\[error\]' "$d/$c.log"; then fail "error lines in the log of $c"; fi
+done
 if grep -n 'refused' "$d/server.log"; then fail "a request's sign was refused"; fi
 grep -q 'accepted' "$d/server.log" || fail "no signed request reached the server"
 echo "the developer login walk passed"

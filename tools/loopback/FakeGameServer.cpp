@@ -18,13 +18,25 @@ uint32_t packetIdOf(const google::protobuf::Descriptor* d) {
 
 using asio::ip::tcp;
 
+namespace {
+void listenOnLoopback(tcp::acceptor& acceptor, uint16_t port) {
+    acceptor.open(tcp::v4());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+    acceptor.listen();
+}
+} // namespace
+
 struct FakeGameServer::Impl {
     Impl(engine::Clock* c, uint16_t port) : clock(c) {
-        acceptor.open(tcp::v4());
-        acceptor.set_option(tcp::acceptor::reuse_address(true));
-        acceptor.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-        acceptor.listen();
+        listenOnLoopback(acceptor, port);
         accept();
+    }
+    // One connection, accepted elsewhere.
+    Impl(engine::Clock* c, int fd) : clock(c) {
+        client = std::make_unique<tcp::socket>(io, tcp::v4(), fd);
+        ++acceptedCount;
+        read();
     }
 
     ~Impl() {
@@ -151,9 +163,16 @@ struct FakeGameServer::Impl {
 };
 
 FakeGameServer::FakeGameServer(engine::Clock* clock, uint16_t port) : mImpl(std::make_unique<Impl>(clock, port)) {}
+FakeGameServer::FakeGameServer(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
 FakeGameServer::~FakeGameServer() = default;
 
-uint16_t FakeGameServer::port() const { return mImpl->acceptor.local_endpoint().port(); }
+std::unique_ptr<FakeGameServer> FakeGameServer::adopt(int fd, engine::Clock* clock) {
+    return std::unique_ptr<FakeGameServer>(new FakeGameServer(std::make_unique<Impl>(clock, fd)));
+}
+
+uint16_t FakeGameServer::port() const {
+    return mImpl->acceptor.is_open() ? mImpl->acceptor.local_endpoint().port() : 0;
+}
 
 void FakeGameServer::poll() { mImpl->io.poll(); }
 bool FakeGameServer::hasClient() const { return mImpl->client != nullptr; }
@@ -203,6 +222,33 @@ void FakeGameServer::dropReceived(size_t count) {
 }
 int FakeGameServer::heartbeats() const { return mImpl->heartbeatCount; }
 bool FakeGameServer::clientClosed() const { return mImpl->closedByClient; }
+
+struct LoopbackListener::Impl {
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+};
+
+LoopbackListener::LoopbackListener(uint16_t port) : mImpl(std::make_unique<Impl>()) {
+    listenOnLoopback(mImpl->acceptor, port);
+    mImpl->acceptor.non_blocking(true);
+}
+
+LoopbackListener::~LoopbackListener() = default;
+
+uint16_t LoopbackListener::port() const { return mImpl->acceptor.local_endpoint().port(); }
+
+std::vector<int> LoopbackListener::acceptPending() {
+    std::vector<int> out;
+    for (;;) {
+        asio::error_code ec;
+        tcp::socket s = mImpl->acceptor.accept(ec);
+        if (ec) {
+            // Would block: nothing more has arrived; another error leaves the rest for later.
+            return out;
+        }
+        out.push_back(s.release());
+    }
+}
 
 bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step, int rounds) {
     for (int i = 0; i < rounds; ++i) {

@@ -32,11 +32,14 @@ public:
     // The clock gives the time of the ping answers; without one they carry 0. Port 0 lets the
     // system choose one; a port in use throws.
     explicit FakeGameServer(engine::Clock* clock = nullptr, uint16_t port = 0);
+    // A server of the one connection accepted elsewhere (see LoopbackListener): it takes the
+    // descriptor over and listens on no port of its own.
+    static std::unique_ptr<FakeGameServer> adopt(int fd, engine::Clock* clock = nullptr);
     ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
 
-    // The port it listens on, chosen by the system on 127.0.0.1.
+    // The port it listens on, chosen by the system on 127.0.0.1; 0 for an adopted connection.
     uint16_t port() const;
 
     // Accepts, reads and answers what has arrived; never waits.
@@ -89,6 +92,27 @@ public:
         }
         return n;
     }
+
+private:
+    struct Impl;
+    explicit FakeGameServer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> mImpl;
+};
+
+// A listening socket on 127.0.0.1 that hands out what it accepts, for a server of several
+// clients side by side, each served by a FakeGameServer of its own.
+class LoopbackListener {
+public:
+    // Port 0 lets the system choose one; a port in use throws.
+    explicit LoopbackListener(uint16_t port = 0);
+    ~LoopbackListener();
+    LoopbackListener(const LoopbackListener&) = delete;
+    LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+    uint16_t port() const;
+    // The connections that arrived since the last call, as descriptors the caller then owns;
+    // never waits.
+    std::vector<int> acceptPending();
 
 private:
     struct Impl;

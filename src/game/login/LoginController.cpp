@@ -737,9 +737,19 @@ void LoginController::onReconnectBackHandler(const LoginProtocol::SC_ACCOUNT_REL
     debugLog("SC_ACCOUNT_RELOGIN result=" + numberToText(msg.result()));
     if (msg.result() == LoginConst::ReconnectBackType::Connect) {
         mConnectType = ConnectType::Reconnect;
-        ctx().modules().get<RoleManager>().clear();
+        // A drop while the world was still loading: the restored session goes on entering it,
+        // under its loading screen and with the entered role, not on an empty screen.
+        const bool loading = isOpened(kLoginLoadingView);
+        RoleManager& role = ctx().modules().get<RoleManager>();
+        const int64_t roleId = role.getRoleBaseVo().getID();
+        role.clear();
         dispatchGlobalEvent(Event::RECONNECTED);
         ctx().game().ui().destroyAllTopUI();
+        if (loading) {
+            debugLog("SC_ACCOUNT_RELOGIN during the world's loading: its screen again, roleId=" + numberToText(roleId));
+            fillOwnRole(roleId);
+            openView(kLoginLoadingView);
+        }
     } else if (msg.result() == LoginConst::ReconnectBackType::ReLogin) {
         mConnectType = ConnectType::Login;
         doBackLogin();

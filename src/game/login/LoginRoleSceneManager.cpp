@@ -18,7 +18,7 @@ View3DCreatePlayerModelComponent& LoginRoleSceneManager::createShowPlayerCompone
         mStage = std::make_unique<View3DCreatePlayerModelComponent>(mCtx, param);
     }
     ++mCount;
-    log_error("createShowPlayerComponent--->>", mCount);
+    log_debug("createShowPlayerComponent--->>", mCount);
     return *mStage;
 }
 
@@ -52,7 +52,7 @@ void LoginRoleSceneManager::destroyShowPlayerComponent() {
         mStage.reset();
         log_warn("LoginRoleSceneManager destroyShowPlayerComponent");
     }
-    log_error("destroyShowPlayerComponent--->>", mCount);
+    log_debug("destroyShowPlayerComponent--->>", mCount);
 }
 
 void LoginRoleSceneManager::clearCommonScene() {

@@ -17,7 +17,8 @@ using namespace engine;
 
 namespace {
 
-// A "login" view with a button, a hidden button, a field and a label, and a script over it.
+// A "login" view with a button, a hidden button, a field, a label and three role rows of the
+// same names, a busy cover that can be opened over it, and a script over them.
 struct ScriptDesk {
     EngineFixture f;
     Widget::Ptr root = Widget::create("loginRoot");
@@ -25,7 +26,10 @@ struct ScriptDesk {
     std::shared_ptr<Button> hidden = Button::create("btnHidden");
     std::shared_ptr<EditBox> field = EditBox::create("editBoxAccount");
     std::shared_ptr<Label> title = Label::create("labTitle");
+    // A full-screen layer that takes every touch, as the busy indicator does.
+    Widget::Ptr cover = Widget::create("reconnect");
     bool loginOpen = true;
+    bool coverOpen = false;
     std::vector<std::string> clicks;
     std::vector<Connection> keep;
     std::ostringstream out;
@@ -44,16 +48,47 @@ struct ScriptDesk {
         for (const auto& w : std::vector<Widget::Ptr>{start, hidden, field, title}) {
             root->addChild(w);
         }
+        // Rows of one template: each "roleItem" holds a touchable "haveArea" and a "labName".
+        for (int i = 1; i <= 3; ++i) {
+            Widget::Ptr item = Widget::create("roleItem");
+            item->setSize({200, 50});
+            item->setPosition(500, 60.0 * i);
+            auto area = Button::create("haveArea");
+            area->setSize({200, 50});
+            auto name = Label::create("labName");
+            name->setSize({200, 50});
+            name->setText("role " + std::to_string(i));
+            item->addChild(area);
+            item->addChild(name);
+            root->addChild(item);
+            keep.push_back(area->connect(WidgetEvents::Clicked, [this, i](const WidgetEvent&) {
+                clicks.push_back("role " + std::to_string(i));
+            }));
+        }
         f.uiSystem().getRoot()->addChild(root);
+        cover->setSize({800, 600});
+        cover->setTouchEnabled(true);
+        cover->setVisible(false);
+        f.uiSystem().getRoot()->addChild(cover);
         keep.push_back(start->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { clicks.push_back("start"); }));
         keep.push_back(
             hidden->connect(WidgetEvents::Clicked, [this](const WidgetEvent&) { clicks.push_back("hidden"); }));
     }
 
+    void setCover(bool open) {
+        coverOpen = open;
+        cover->setVisible(open);
+    }
+
     InputScript script(std::string text) {
-        return InputScript(f.engine().input(), f.clock(), LineSource::fromText(std::move(text)),
+        return InputScript(f.engine().input(), f.uiSystem(), f.clock(), LineSource::fromText(std::move(text)),
                            [this] {
+                               // Listed before the view it covers, as a busy indicator that the
+                               // view opens while it opens is: what covers is what takes the touch.
                                std::vector<InputScript::OpenView> v;
+                               if (coverOpen) {
+                                   v.push_back({"ReconnectView", cover});
+                               }
                                if (loginOpen) {
                                    v.push_back({"LoginView", root});
                                }
@@ -77,11 +112,12 @@ struct ScriptDesk {
 
 TEST(InputScript, TapsGoThroughThePlatformPathAndWhatCannotBeDoneIsNamed) {
     ScriptDesk d;
-    InputScript s = d.script("tap LoginView btnStart\n"
-                             "tap LoginView btnHidden\n"
-                             "tap LoginView btnNone\n"
-                             "tap OtherView btnStart\n"
-                             "jump high\n");
+    InputScript s = d.script(
+        "tap LoginView btnStart\n"
+        "tap LoginView btnHidden\n"
+        "tap LoginView btnNone\n"
+        "tap OtherView btnStart\n"
+        "jump high\n");
     s.step();
     EXPECT_EQ(d.clicks, std::vector<std::string>{"start"});
     EXPECT_EQ(d.errors(), (std::vector<std::string>{
@@ -95,12 +131,13 @@ TEST(InputScript, TapsGoThroughThePlatformPathAndWhatCannotBeDoneIsNamed) {
 
 TEST(InputScript, TypedTextAndKeysReachTheFocusedField) {
     ScriptDesk d;
-    InputScript s = d.script("tap LoginView editBoxAccount\n"
-                             "type dev account 1\n"
-                             "key backspace\n"
-                             "key enter\n"
-                             "type ignored\n"
-                             "key rocket\n");
+    InputScript s = d.script(
+        "tap LoginView editBoxAccount\n"
+        "type dev account 1\n"
+        "key backspace\n"
+        "key enter\n"
+        "type ignored\n"
+        "key rocket\n");
     s.step();
     EXPECT_EQ(d.field->getText(), "dev account ");
     EXPECT_EQ(d.f.uiSystem().getFocus(), nullptr) << "enter ends the input";
@@ -110,12 +147,13 @@ TEST(InputScript, TypedTextAndKeysReachTheFocusedField) {
 TEST(InputScript, WaitsHoldTheCommandsAfterThemAndQuitEnds) {
     ScriptDesk d;
     d.loginOpen = false;
-    InputScript s = d.script("wait 2\n"
-                             "wait-open LoginView 1\n"
-                             "tap LoginView btnStart\n"
-                             "wait-open LoginView 0.5\n"
-                             "quit\n"
-                             "tap LoginView btnStart\n");
+    InputScript s = d.script(
+        "wait 2\n"
+        "wait-open LoginView 1\n"
+        "tap LoginView btnStart\n"
+        "wait-open LoginView 0.5\n"
+        "quit\n"
+        "tap LoginView btnStart\n");
     s.step();
     s.step();
     s.step(); // "wait 2" has held two frames
@@ -171,4 +209,95 @@ TEST(InputScript, LinesOfADescriptorCountOnlyWhenComplete) {
     EXPECT_TRUE(lines->ended());
     ::close(fds[0]);
     EXPECT_EQ(LineSource::fromFile("/no/such/script.txt"), nullptr);
+}
+
+TEST(InputScript, ClearEmptiesTheFocusedFieldSoTypingReplacesWhatItHeld) {
+    ScriptDesk d;
+    d.field->setText("dev-account-1");
+    InputScript s = d.script(
+        "clear\n"
+        "tap LoginView editBoxAccount\n"
+        "clear\n"
+        "type dev-account-2\n");
+    s.step();
+    EXPECT_EQ(d.field->getText(), "dev-account-2") << "the account the script typed, and nothing before it";
+    EXPECT_EQ(d.errors(), std::vector<std::string>{"error: clear: no field has the focus"});
+
+    // Characters, not bytes: a Chinese name goes with one backspace each.
+    d.field->setText("开发者甲x");
+    InputScript again = d.script("clear\ntype 乙\n");
+    again.step();
+    EXPECT_EQ(d.field->getText(), "乙");
+}
+
+TEST(InputScript, TheNthOfRepeatedWidgetsIsNamedWithItsNumber) {
+    ScriptDesk d;
+    InputScript s = d.script(
+        "tap LoginView roleItem#2\n"
+        "tap LoginView roleItem\n"
+        "tap LoginView roleItem#3\n"
+        "tap LoginView labName#2\n"
+        "tap LoginView roleItem#4\n"
+        "tap LoginView roleItem#0\n"
+        "tap LoginView btnStart#1\n"
+        "shot\n");
+    s.step();
+    // A label takes no touch: the row's area under it does.
+    EXPECT_EQ(d.clicks, (std::vector<std::string>{"role 2", "role 1", "role 3", "role 2", "start"}));
+    EXPECT_EQ(d.errors(), (std::vector<std::string>{
+                              "error: tap: the widget roleItem#4 of the view LoginView does not exist (the view has "
+                              "3 named roleItem, counted from 1)",
+                              "error: tap: the widget roleItem#0 of the view LoginView does not exist (the view has "
+                              "3 named roleItem, counted from 1)",
+                          }));
+    // The shot names them as a tap takes them; a name held once stays plain.
+    const std::string shot = d.out.str();
+    EXPECT_NE(shot.find("Widget roleItem#2 at 500,120 size 200x50"), std::string::npos) << shot;
+    EXPECT_NE(shot.find("Label labName#3 at 500,180"), std::string::npos) << shot;
+    EXPECT_NE(shot.find("Button btnStart at 300,400"), std::string::npos) << shot;
+    EXPECT_EQ(shot.find("btnStart#"), std::string::npos) << shot;
+}
+
+TEST(InputScript, ATapOnACoveredWidgetWaitsForTheCoverToGo) {
+    ScriptDesk d;
+    d.setCover(true);
+    InputScript s = d.script(
+        "tap LoginView btnStart\n"
+        "tap LoginView roleItem#2\n");
+    s.step();
+    d.f.clock().advanceMs(3000);
+    s.step();
+    EXPECT_TRUE(d.clicks.empty()) << "the cover takes no tap meant for the view under it";
+    EXPECT_FALSE(s.finished());
+    d.setCover(false);
+    s.step();
+    EXPECT_EQ(d.clicks, (std::vector<std::string>{"start", "role 2"})) << "the tap, then what follows it";
+    EXPECT_TRUE(d.errors().empty());
+
+    // A cover that stays: the tap gives up at the wait's end with a line, and the script goes on.
+    d.setCover(true);
+    InputScript stuck = d.script("tap LoginView btnStart\nquit\n");
+    stuck.step();
+    d.f.clock().advanceMs(9999);
+    stuck.step();
+    EXPECT_FALSE(stuck.quitRequested());
+    d.f.clock().advanceMs(1);
+    stuck.step();
+    EXPECT_TRUE(stuck.quitRequested());
+    EXPECT_EQ(d.clicks.size(), 2u);
+    EXPECT_EQ(d.errors(), std::vector<std::string>{"error: tap: ReconnectView covers LoginView (widget btnStart)"});
+
+    // A layer that lets touches through covers nothing; a view that closes while its tap
+    // waits is named as any closed view is.
+    d.cover->setSwallowTouches(false);
+    InputScript through = d.script("tap LoginView btnStart\n");
+    through.step();
+    EXPECT_EQ(d.clicks.size(), 3u);
+    d.cover->setSwallowTouches(true);
+    InputScript closing = d.script("tap LoginView btnStart\n");
+    closing.step();
+    d.loginOpen = false;
+    closing.step();
+    EXPECT_TRUE(closing.finished());
+    EXPECT_EQ(d.errors().back(), "error: tap: the view LoginView is not open (widget btnStart)");
 }

@@ -153,7 +153,11 @@ void LoginDetailView::active(const ViewArgs& args) {
     mIsWebRequestIng = false;
 
     if (all) {
-        if (ctx.config().SDKLogin) {
+        // Start reaches the stored server through the catalogue. Without the SDK login its
+        // group's list is asked for only when the catalogue lacks it (a new run of a build that
+        // asks the web lists): else start would try an unknown server until it gave up.
+        const bool unknown = ctx.config().ReqWebServerList && !l.getServerInfoById(*id);
+        if (ctx.config().SDKLogin || unknown) {
             const std::string g = numberToText(*group);
             debugLog("SDK登陆后--请求【" + g + "】服务器列表 ");
             showReconnectView();
