@@ -118,13 +118,13 @@ void scriptTreeOrder(const Widget::Ptr& w, std::vector<Widget::Ptr>& out) {
 }
 
 // A widget named in a command: NAME, or NAME#N for the N-th of that name (from 1).
-struct ScriptWidgetSpec {
+struct ScriptWidgetName {
     std::string name;
     size_t nth = 1;
     bool numbered = false;
 };
 
-ScriptWidgetSpec scriptWidgetSpec(const std::string& text) {
+ScriptWidgetName scriptWidgetName(const std::string& text) {
     const size_t hash = text.rfind('#');
     if (hash == std::string::npos || hash == 0 || hash + 1 == text.size() ||
         text.find_first_not_of("0123456789", hash + 1) != std::string::npos) {
@@ -271,16 +271,16 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
         mOut << "error: tap: the view " << view << " is not open (widget " << widget << ")" << std::endl;
         return TapResult::Done;
     }
-    const ScriptWidgetSpec spec = scriptWidgetSpec(widget);
+    const ScriptWidgetName wanted = scriptWidgetName(widget);
     std::vector<Widget::Ptr> all;
     scriptTreeOrder(open->root, all);
-    std::erase_if(all, [&](const Widget::Ptr& w) { return w->getName() != spec.name; });
-    if (spec.numbered && (spec.nth == 0 || spec.nth > all.size())) {
+    std::erase_if(all, [&](const Widget::Ptr& w) { return w->getName() != wanted.name; });
+    if (wanted.numbered && (wanted.nth == 0 || wanted.nth > all.size())) {
         mOut << "error: tap: the widget " << widget << " of the view " << view << " does not exist (the view has "
-             << all.size() << " named " << spec.name << ", counted from 1)" << std::endl;
+             << all.size() << " named " << wanted.name << ", counted from 1)" << std::endl;
         return TapResult::Done;
     }
-    Widget::Ptr target = all.empty() ? nullptr : all[spec.nth - 1];
+    Widget::Ptr target = all.empty() ? nullptr : all[wanted.nth - 1];
     if (!target || !target->isShownOnScreen()) {
         mOut << "error: tap: the widget " << widget << " of the view " << view
              << (target ? " is not visible" : " does not exist") << std::endl;
