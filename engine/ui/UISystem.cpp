@@ -81,8 +81,8 @@ uint64_t UISystem::registerOnTop(const Widget::Ptr& w) {
 
 // --- hit testing ------------------------------------------------------------------------
 
-// Reverse drawing order: the children from the last drawn, then the master layout (drawn
-// behind them), then the widget itself. Keep-on-top widgets are left to their own pass,
+// Reverse drawing order: the children from the last drawn, the master layout where order 0
+// stands among them, then the widget itself. Keep-on-top widgets are left to their own pass,
 // except the one that pass starts from. Answers false once `take` asked to stop.
 template <class F>
 bool UISystem::walk(Widget* w, Vector2 point, bool topRoot, F& take) {
@@ -105,15 +105,24 @@ bool UISystem::walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vect
     // empty otherwise), and only when its box holds the point.
     bool inside = hit.own.holds(point) && hit.contains(point);
     if (!leaf && (inside || !hit.clips) && hit.below.holds(point)) {
+        // The master layout stands among the children at order 0: below those of order 0
+        // and up, above those of a negative order.
+        Widget* master = w->mMaster.get();
         const auto& kids = w->mChildHits;
         for (size_t i = kids.size(); i-- > 0;) {
             const Widget::ChildHit& k = kids[i];
+            if (master && k.widget->getOrder() < 0) {
+                if (!walk(master, point, false, take)) {
+                    return false;
+                }
+                master = nullptr;
+            }
             if ((k.hit.own.holds(point) || k.hit.below.holds(point)) &&
                 !walkInside(k.widget, k.hit, k.leaf, point, take)) {
                 return false;
             }
         }
-        if (w->mMaster && !walk(w->mMaster.get(), point, false, take)) {
+        if (master && !walk(master, point, false, take)) {
             return false;
         }
     }

@@ -70,7 +70,8 @@ public:
     // Whether `w` is this widget or below it.
     bool isAncestorOf(const Widget* w) const;
 
-    // The master layout: a separate tree drawn behind the children, of the root's size.
+    // The master layout: a separate tree of the root's size, drawn and touched where order 0
+    // stands among the children: above those of a negative order, behind the others.
     Ptr masterUI() const { return mMaster; }
     void setMasterUI(const Ptr& master);
     // A root whose master layout is off does not build one when a layout is loaded into it.

@@ -352,7 +352,8 @@ TEST_F(GrowWindows, RuneBagListsWhatTheServerSaysAndOpensOnePreviewPerTap) {
     auto* preview = view<GrowDupRuneView>("GrowDupRuneView");
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->shownRune(), 5);
-    t.tap(*gv->getCell(0)->seekByName("imgIcon"));
+    // The preview covers the bag, so the second open comes as the cell sends it.
+    bus().dispatchEvent(Event::OPEN_RNUE_VIEW, std::optional<int64_t>(3));
     EXPECT_EQ(preview->shownRune(), 5) << "an open preview is not activated again";
 }
 

@@ -171,7 +171,8 @@ TEST_F(PopUpTest, CountStaysWithinOneAndTheItemsCount) {
     EXPECT_EQ(num(), "3");
     app.advance(0.5);
     EXPECT_EQ(app.toasts(), (std::vector<std::string>{"太少", "太多"}));
-    // The steps clamp the same way.
+    // The steps clamp the same way; the first tap, beside the pad, closes it.
+    app.tapCovered(*view()->getWidget("btnAdd"));
     tap("btnAdd");
     EXPECT_EQ(num(), "3");
     pad.onChoose(1);

@@ -235,7 +235,7 @@ TEST_F(GuideParticipantTest, AForcedStepHoldsTheCharacterUntilItIsDone) {
     EXPECT_TRUE(bus.only("STOP_AUTO_FIGHT").empty());
 
     // The mask keeps other taps from the window.
-    t.tap(*v->c);
+    t.tapCovered(*v->c);
     EXPECT_TRUE(v->taps.empty());
 
     t.tap(*v->b);

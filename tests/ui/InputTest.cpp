@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "core/global/Game.h"
@@ -107,11 +108,35 @@ TEST_F(InputTest, TheMaskKeepsTouchesFromTheWindowsBelow) {
     t.tap(*btn);
     EXPECT_EQ(clicks, 1);
     input().setEnable(false);
-    t.tap(*btn);
+    t.tapCovered(*btn);
     EXPECT_EQ(clicks, 1);
     input().setEnable(true);
     t.tap(*btn);
     EXPECT_EQ(clicks, 2);
+}
+
+// The fixture's tap shows that a player could press the widget: one that something covers
+// fails the test, naming the widget and what took the touch.
+TEST_F(InputTest, ATapOnACoveredWidgetFailsNamingWhatTookTheTouch) {
+    addProbe(t.uiList(), "A", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
+    View* a = t.ui().open("A");
+    auto btn = a->getWidget("btnOk");
+    EXPECT_NONFATAL_FAILURE(t.tapCovered(*btn), "nothing covers");
+    auto cover = engine::Widget::create("cover");
+    cover->setSize(a->getUI()->getSize());
+    cover->setTouchEnabled(true);
+    a->getUI()->addChild(cover, 5);
+    EXPECT_NONFATAL_FAILURE(t.tap(*btn), "is taken by ui/test/plain.ui/cover");
+    // A button that takes no touch is covered all the same.
+    btn->setTouchEnabled(false);
+    EXPECT_NONFATAL_FAILURE(t.tap(*btn), "is taken by ui/test/plain.ui/cover");
+    EXPECT_TRUE(btn->isTouchEnabled() == false) << "the check leaves the widget as it was";
+    cover->setVisible(false);
+    btn->setTouchEnabled(true);
+    int clicks = 0;
+    btn->connect(engine::WidgetEvents::Clicked, [&](const engine::WidgetEvent&) { ++clicks; });
+    t.tap(*btn);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InputTest, TheClipboardAndKeyboardComeFromThePlatform) {

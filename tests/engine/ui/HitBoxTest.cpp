@@ -34,10 +34,15 @@ struct Reference {
         bool inside = w->containsScreenPoint(p);
         if (!w->clipsChildren() || inside) {
             std::vector<Widget*> kids = ownChildren(w);
+            bool masterDone = !w->masterUI();
             for (size_t i = kids.size(); i-- > 0;) {
+                if (!masterDone && kids[i]->getOrder() < 0) {
+                    walk(w->masterUI().get(), p, false, out);
+                    masterDone = true;
+                }
                 walk(kids[i], p, false, out);
             }
-            if (w->masterUI()) {
+            if (!masterDone) {
                 walk(w->masterUI().get(), p, false, out);
             }
         }

@@ -201,6 +201,38 @@ TEST(Touch, DrawOrderDecidesWhichSiblingIsOnTop) {
     EXPECT_FALSE(has(s.log, "b Clicked"));
 }
 
+// A master layout stands among its root's children at order 0: a background of a negative
+// order lies under its buttons, a child of order 0 or more over them.
+TEST(Touch, AMasterLayoutStandsAmongTheChildrenAtOrderZero) {
+    Screen s;
+    auto root = s.add<Widget>("root", {0, 0, 400, 400});
+    auto master = Widget::create("master");
+    master->setSize({400, 400});
+    root->setMasterUI(master);
+    s.add("close", {0, 0, 50, 50}, master);
+    auto bg = s.add<Widget>("bg", {0, 0, 400, 400});
+    bg->setTouchEnabled(true);
+    root->addChild(bg, -10);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "close Clicked"));
+    EXPECT_FALSE(has(s.log, "bg Clicked")) << "the button swallows";
+    s.log.clear();
+    s.tap({200, 200});
+    EXPECT_TRUE(has(s.log, "bg Clicked")) << "the background takes what the frame leaves";
+
+    s.log.clear();
+    auto content = s.add("content", {0, 0, 100, 100});
+    root->addChild(content, 0);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "content Clicked"));
+    EXPECT_FALSE(has(s.log, "close Clicked"));
+    s.log.clear();
+    content->setOrder(-1);
+    s.tap({10, 10});
+    EXPECT_TRUE(has(s.log, "close Clicked"));
+    EXPECT_FALSE(has(s.log, "content Clicked"));
+}
+
 TEST(Touch, KeepOnTopBeatsDrawOrderAndTheLaterSetWinsAmongEquals) {
     Screen s;
     auto low = s.add("low", {0, 0, 100, 100});

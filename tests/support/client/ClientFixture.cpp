@@ -145,12 +145,62 @@ engine::Vector2 centreOf(const engine::Widget& w) {
 }
 } // namespace
 
+std::string ClientFixture::widgetPath(const engine::Widget& w) {
+    std::string path = w.getName().empty() ? std::string(w.kind()) : w.getName();
+    for (const engine::Widget* p = w.getParent(); p && p->getParent(); p = p->getParent()) {
+        path = (p->getName().empty() ? std::string(p->kind()) : p->getName()) + "/" + path;
+    }
+    return path;
+}
+
+const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w) {
+    engine::Vector2 at = centreOf(w);
+    // The touch is delivered down the list until a widget swallows it; the widget, or one
+    // above or below it in its own line that handles the touches of what it holds, must be
+    // met before that.
+    for (const engine::Widget::Ptr& c : uiSystem().hitTest(at)) {
+        if (c.get() == &w || c->isAncestorOf(&w) || w.isAncestorOf(c.get()) || c->isSwallowTouches()) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void ClientFixture::expectReachable(const engine::Widget& w) {
+    // A hidden widget, or one of no area, is not there to be pressed; a tap on it goes where
+    // a player's would.
+    if (!w.isShownOnScreen() || !uiSystem().isInTree(w) || w.getSize().width <= 0 || w.getSize().height <= 0) {
+        return;
+    }
+    // A widget that takes no touch lets it through to what lies below; only what lies above
+    // it covers it, which a touch that it took would show.
+    auto& self = const_cast<engine::Widget&>(w);
+    const bool touchable = w.isTouchEnabled();
+    self.setTouchEnabled(true);
+    const engine::Widget* taker = touchTakerAt(w);
+    self.setTouchEnabled(touchable);
+    if (taker && taker != &w && !taker->isAncestorOf(&w) && !w.isAncestorOf(taker)) {
+        ADD_FAILURE() << "a touch at the centre of " << widgetPath(w) << " is taken by " << widgetPath(*taker);
+    }
+}
+
+void ClientFixture::tapCovered(const engine::Widget& w) {
+    const engine::Widget* taker = touchTakerAt(w);
+    if (!taker || taker == &w || taker->isAncestorOf(&w) || w.isAncestorOf(taker)) {
+        ADD_FAILURE() << "nothing covers " << widgetPath(w);
+    }
+    engine::Vector2 at = centreOf(w);
+    tap(at.x, at.y);
+}
+
 void ClientFixture::tap(const engine::Widget& w) {
+    expectReachable(w);
     engine::Vector2 at = centreOf(w);
     tap(at.x, at.y);
 }
 
 void ClientFixture::press(const engine::Widget& w) {
+    expectReachable(w);
     look();
     uiSystem().touchBegan(1, centreOf(w));
     look();

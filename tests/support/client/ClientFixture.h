@@ -68,10 +68,22 @@ public:
 
     // A touch that begins and ends at the screen point.
     void tap(double x, double y);
-    // A tap in the middle of the widget; or only its beginning, or only its end.
+    // A tap in the middle of the widget; or only its beginning, or only its end. The tap and
+    // the press fail the test when another widget takes the touch there before it, and go on
+    // as a player's touch would.
     void tap(const engine::Widget& w);
     void press(const engine::Widget& w);
     void release(const engine::Widget& w);
+    // A tap at the centre of a widget that another one covers there, for a test that shows
+    // what the cover does; fails the test when nothing covers it.
+    void tapCovered(const engine::Widget& w);
+    // The widget a touch at the widget's centre reaches first of the widget, its ancestors,
+    // what it holds and the widgets that swallow it; null when no widget takes it.
+    const engine::Widget* touchTakerAt(const engine::Widget& w);
+    // Fails the test, naming both, when another widget takes a touch at the widget's centre.
+    void expectReachable(const engine::Widget& w);
+    // The names from the layout root down to the widget, for messages.
+    static std::string widgetPath(const engine::Widget& w);
 
     // The texts of the toasts shown so far, oldest first, without the colour and alignment the
     // toast window gives them; their markup as shown.
