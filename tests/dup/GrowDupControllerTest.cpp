@@ -81,6 +81,27 @@ TEST_F(GrowFlow, SettlementFiveSecondsAfterAWinAtOnceAfterALossRefreshedWhileOpe
     EXPECT_EQ(view->shownDupId(), kSoul3);
 }
 
+// After a loss the three become-stronger buttons lie over the window's modal background: a
+// tap on each opens the become-stronger window (which closes the settlement).
+TEST_F(GrowFlow, TheFailButtonsOfALossOpenTheBecomeStrongerWindow) {
+    panel(2, 0, {});
+    enterGrow(kSoul1, kSoul1Scene, 2);
+    BusRecorder open{bus(), Event::OPEN_FAKE_BE_STRONG};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        report(1);
+        auto* view = ui().getView<GrowDupSettleView>(GrowDupController::kSettleView);
+        ASSERT_NE(view, nullptr);
+        t.advance(1.0);
+        ASSERT_TRUE(view->failButton(i)->isShownOnScreen());
+        open.clear();
+        t.tap(*view->failButton(i));
+        EXPECT_EQ(open.lines.size(), 1u);
+        ui().close(GrowDupController::kSettleView);
+        t.advance(1.0);
+    }
+}
+
 TEST_F(GrowFlow, LeavingWithinTheDelayShowsNoSettlement) {
     panel(2, 0, {});
     enterGrow(kSoul1, kSoul1Scene, 2);

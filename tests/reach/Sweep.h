@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Forward.h"
+#include "engine/scene/Geometry.h"
+#include "support/client/ClientFixture.h"
+#include "support/client/ServerWire.h"
+
+class Livething;
+class View;
+
+namespace reach {
+
+// A rectangle on the screen, in pixels; empty when x0 >= x1 or y0 >= y1.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    Box cut(const Box& o) const;
+};
+
+// What the sweep found of one pressable widget of an opened view.
+struct Finding {
+    enum class Kind { Covered, OffScreen };
+    Kind kind;
+    std::string view;
+    std::string widget;  // the path from the layout root
+    std::string taker;   // the widget that took the touch (covered)
+    Box box;             // its rectangle on screen
+};
+
+// A started client connected to the fake game server, its role of faction 1 standing in a
+// field scene, as a player meets the windows.
+struct Player {
+    explicit Player(engine::Size screen);
+    ClientFixture t{Start::NoWindows};
+    ServerWire wire{t};
+    Livething* role = nullptr;
+};
+
+// The widgets of the layout roots that hang under the UI system's root, the master layouts
+// and the content of scroll views included, in drawing order.
+std::vector<engine::Widget*> widgetsUnder(const std::vector<engine::Widget*>& roots);
+// The rectangle of the widget on screen, cut to the screen and to every ancestor that clips
+// what it holds; `clipped` tells whether such an ancestor is there.
+Box visibleBox(const engine::Widget& w, engine::Size screen, bool* clipped);
+// Whether a player presses it: shown, taking touches and handled.
+bool pressable(const engine::Widget& w);
+// The widget a touch at the point reaches first of `w`, its line and the widgets that
+// swallow it; null when none takes it.
+const engine::Widget* takerAt(engine::UISystem& ui, const engine::Widget& w, engine::Vector2 at);
+
+// Opens the view by name as the sweep does (with its data where it shows more with it) and
+// answers the findings of every pressable widget it brought up.
+std::vector<Finding> sweepView(Player& p, const std::string& name);
+
+} // namespace reach
