@@ -111,11 +111,15 @@ struct ColosseumTab : ::testing::Test {
     }
     int selectedTier() { return page && page->getSelectLeftItem() ? page->getSelectLeftItem()->index : 0; }
     void tapBoss(int index) { t.tap(*page->getBossItems()[size_t(index - 1)].ui->seekByName("clickArea")); }
+    // A drag of the finger across the boss area, begun where the area itself takes it.
     void swipe(double dx) {
         auto area = page->getWidget("bossItemTouchArea");
-        area->emit({.name = engine::WidgetEvents::TouchBegan, .point = {300, 200}, .touchId = 1});
-        area->emit({.name = engine::WidgetEvents::TouchMoved, .point = {300 + dx / 2, 200}, .touchId = 1});
-        area->emit({.name = engine::WidgetEvents::TouchEnded, .point = {300 + dx, 200}, .touchId = 1});
+        const engine::Vector2 from = area->convertToScreen({320, 20});
+        const engine::Widget* taker = t.uiSystem().topWidgetAt(from);
+        EXPECT_EQ(taker, area.get()) << (taker ? ClientFixture::widgetPath(*taker) : "nothing");
+        t.uiSystem().touchBegan(1, from);
+        t.uiSystem().touchMoved(1, {from.x + dx / 2, from.y});
+        t.uiSystem().touchEnded(1, {from.x + dx, from.y});
     }
     static FloorStars starred(int64_t floor, std::vector<int64_t> history) { return {floor, history, history}; }
 };
@@ -243,7 +247,7 @@ TEST_F(ColosseumTab, TriesAndTheEnterChecks) {
         EXPECT_FALSE(button->isPressedActionEnabled());
     }
     // A closed tier only toasts.
-    page->getLeftItems()[1].ui->emit({.name = engine::WidgetEvents::Clicked});
+    t.tap(*page->getLeftItems()[1].ui);
     EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(80010, 2, 160));
     EXPECT_EQ(selectedTier(), 1);
 }

@@ -378,7 +378,7 @@ TEST_F(RightWeaponTabFixture, WithNoHandOpenThePageShowsItsHintAndDoesNothing) {
     right().parseGrowRightWeapon({skin(101, 1, 5)}, {}, 100, 0, {}, 0, 0);
     page->setTab(FigureConst::LV_UP);
     for (const char* name : {"btnLvUp", "btnStarUp", "figureBtn", "btnTabLeft"}) {
-        page->getWidget(name)->emit({.name = engine::WidgetEvents::Clicked});
+        t.tap(*page->getWidget(name));
     }
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(page->getSelected(), nullptr);

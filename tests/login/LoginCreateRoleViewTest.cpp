@@ -71,11 +71,12 @@ struct CreateRig {
     void typeName(const std::string& name) { k.widget<engine::EditBox>(v, "editBoxName")->setText(name); }
     std::string name() { return k.widget<engine::EditBox>(v, "editBoxName")->getText(); }
     engine::Widget::Ptr campItem(int camp) { return k.widget(v, "campItem_" + std::to_string(camp)); }
+    // Along the top strip of the touch area, clear of the faction pictures.
     void swipe(double fromX, double toX) {
         auto area = k.widget(v, "campItemTouchArea");
-        k.touch(area, engine::WidgetEvents::TouchBegan, 0, fromX);
-        k.touch(area, engine::WidgetEvents::TouchMoved, 0, (fromX + toX) / 2);
-        k.touch(area, engine::WidgetEvents::TouchEnded, 0, toX);
+        k.touch(area, engine::WidgetEvents::TouchBegan, 0, fromX, 20);
+        k.touch(area, engine::WidgetEvents::TouchMoved, 0, (fromX + toX) / 2, 20);
+        k.touch(area, engine::WidgetEvents::TouchEnded, 0, toX, 20);
     }
     bool visible(const std::string& name) { return k.widget(v, name)->isVisible(); }
 };
@@ -373,13 +374,20 @@ TEST(LoginCreateRoleView, PartItemsReactWithTheInputOffButNotAfterDeactivation) 
     r.operate();
     const auto& items = r.v->getFigureList(0).items;
     ASSERT_GE(items.size(), 2u);
+    const auto hair = r.v->getHair();
+    const engine::Widget::Ptr held = items[1]->widget.shared();
     r.k.app.game().input().setEnable(false);
-    items[1]->widget->emit({.name = engine::WidgetEvents::Clicked});
+    // The mask takes the tap; an item that keeps on top of it is reached and reacts all the same.
+    r.k.app.tapCovered(*held);
+    EXPECT_EQ(r.v->getHair(), hair);
+    held->setAlwaysOnTop(true);
+    r.k.app.tap(*held);
+    held->setAlwaysOnTop(false);
     EXPECT_EQ(r.v->getHair(), 12);
     r.k.app.game().input().setEnable(true);
     const engine::Widget::Ptr item = items[2]->widget.shared();
     r.k.ui().close("LoginCreateRoleView");
-    item->emit({.name = engine::WidgetEvents::Clicked});
+    r.k.app.tap(*item);
     EXPECT_EQ(r.v->getHair(), 12);
     EXPECT_EQ(r.k.scenes().getCount(), 0);
     // Opened again: the first step with the defaults, the items reused and live again.
@@ -388,6 +396,6 @@ TEST(LoginCreateRoleView, PartItemsReactWithTheInputOffButNotAfterDeactivation) 
     EXPECT_EQ(r.v->getState(), ViewState::CareerAndSex);
     EXPECT_EQ(r.v->getHair(), 11);
     r.operate();
-    item->emit({.name = engine::WidgetEvents::Clicked});
+    r.k.app.tap(*item);
     EXPECT_EQ(r.v->getHair(), 20);
 }

@@ -22,7 +22,11 @@ struct StageRig {
     engine::Widget::Ptr area = engine::Widget::create("modelArea");
 
     StageRig() {
+        // Touchable, as a role screen's stage area is, with the login window gone as it is
+        // when a role screen opens.
+        k.ui().close("LoginIntranetView");
         area->setSize({600, 720});
+        area->setTouchEnabled(true);
         k.app.uiSystem().getRoot()->addChild(area);
     }
     Param param() {
@@ -251,7 +255,7 @@ TEST(RolePreviewStage, DraggingTurnsTheModelOneStepPerMoveWithTheFirstFingerOnly
     r.k.touch(r.area, engine::WidgetEvents::TouchBegan, 0, 100);
     r.k.touch(r.area, engine::WidgetEvents::TouchMoved, 0, 101);
     EXPECT_NEAR(yaw(), start - 10, 1e-9);
-    r.k.touch(r.area, engine::WidgetEvents::TouchMoved, 0, 600);
+    r.k.touch(r.area, engine::WidgetEvents::TouchMoved, 0, 599);
     EXPECT_NEAR(yaw(), start - 20, 1e-9);
     r.k.touch(r.area, engine::WidgetEvents::TouchMoved, 0, 300);
     EXPECT_NEAR(yaw(), start - 10, 1e-9);
@@ -264,6 +268,9 @@ TEST(RolePreviewStage, DraggingTurnsTheModelOneStepPerMoveWithTheFirstFingerOnly
 
     // Taken again by another area: the old one is silent, the new one turns.
     auto other = engine::Widget::create("otherArea");
+    other->setPosition(600, 0);
+    other->setSize({600, 720});
+    other->setTouchEnabled(true);
     r.k.app.uiSystem().getRoot()->addChild(other);
     s.addToParent(other);
     EXPECT_EQ(s.getView3D()->getParent(), other.get());

@@ -3,6 +3,7 @@
 // and the shared preview stage, and what they show.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/StageScene.h"
@@ -15,6 +16,7 @@
 #include "game/login/view/LoginCreateRoleView.h"
 #include "game/login/view/LoginSelectRoleView.h"
 #include "login/LoginScreensKit.h"
+#include "stage/StageFinger.h"
 
 namespace rolekit {
 
@@ -86,8 +88,8 @@ struct RoleKit : ScreensKit {
         auto& data = scenes().CommonSceneData;
         return data && data->scene ? data->scene->getRoot()->getChild(name, true) : nullptr;
     }
-    void touch(const engine::Widget::Ptr& w, const char* name, int id, double x, double y = 100) {
-        w->emit({.name = name, .point = {x, y}, .touchId = id});
+    void touch(const engine::Widget::Ptr& w, std::string_view phase, int id, double x, double y = 100) {
+        stageFinger(app.uiSystem(), *w, phase, id, {x, y});
     }
     int toastCount(const std::string& text) {
         int n = 0;

@@ -27,6 +27,7 @@
 #include "game/scene/components/renderer/model/WingModelComponent.h"
 #include "game/setting/SettingsManager.h"
 #include "game/title/TitleManager.h"
+#include "stage/StageFinger.h"
 #include "stage/StageRes.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
@@ -58,7 +59,9 @@ struct View3DModelComponentTestRig {
     Ears ears;
 
     View3DModelComponentTestRig() {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({600, 400});
+        parent->setTouchEnabled(true);
         app.uiSystem().getRoot()->addChild(parent);
         TitleManager& titles = app.module<TitleManager>();
         titles.setBaseVo({.id = 1, .assetsType = TitleConst::AssetsType::Text, .icon = "", .name = "勇者"});
@@ -85,7 +88,7 @@ struct View3DModelComponentTestRig {
         app.frames(3);
         return s;
     }
-    void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
+    void touch(const char* phase, int id, double x) { stageFinger(app.uiSystem(), *parent, phase, id, {x, 100}); }
 };
 
 const engine::AnimationPlayer::Play* view3DModelComponentTestPlaying(ModelComponent& c) { return c.getAvatar()->animations().current(kView3DModelComponentTestBase); }

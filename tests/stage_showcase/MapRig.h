@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "game/common/view3D/View3DEvents.h"
 #include "game/common/view3D/View3DMapComponent.h"
+#include "stage/StageFinger.h"
 #include "stage_showcase/ShowcaseRes.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
@@ -38,7 +39,9 @@ struct MapRig {
     Window window;
 
     MapRig() {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({1280, 720});
+        parent->setTouchEnabled(true);
         app.uiSystem().getRoot()->addChild(parent);
     }
     void screen(engine::Size s) { app.engine().app().setScreenSize(s); }
@@ -82,9 +85,7 @@ struct MapRig {
     static void tapFort(View3DMapComponent& m, const std::string& key) {
         m.getScene()->getScene()->notifyShapeTouched(m.getScene()->findNode(key));
     }
-    void touch(const char* name, int id, double x, double y) {
-        parent->emit({.name = name, .point = {x, y}, .touchId = id});
-    }
+    void touch(const char* phase, int id, double x, double y) { stageFinger(app.uiSystem(), *parent, phase, id, {x, y}); }
     engine::Camera::Ptr uiCamera() { return app.engine().renderer().getUICamera(); }
 };
 

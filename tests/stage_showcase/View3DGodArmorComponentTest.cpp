@@ -22,6 +22,7 @@
 #include "game/scene/ActionConst.h"
 #include "game/scene/components/renderer/model/AttachPartModelComponent.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
+#include "stage/StageFinger.h"
 #include "stage_showcase/ShowcaseRes.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
@@ -67,7 +68,9 @@ struct Rig {
     Ears ears;
 
     Rig() {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({600, 400});
+        parent->setTouchEnabled(true);
         app.uiSystem().getRoot()->addChild(parent);
     }
     Showcase showcase(bool touch = true) {
@@ -93,7 +96,7 @@ struct Rig {
     }
     GrowArmorManager& armour() { return app.module<GrowArmorManager>(); }
     double screenWidth() { return app.engine().app().getScreenSize().width; }
-    void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
+    void touch(const char* phase, int id, double x) { stageFinger(app.uiSystem(), *parent, phase, id, {x, 100}); }
 };
 
 engine::Node::Ptr piece(Showcase& s, int i) { return s->getSceneRoot()->getChild("Node" + std::to_string(i)); }

@@ -145,17 +145,21 @@ TEST(PlaceBossMapCamera, AFlickNearALimitGlidesOnlyOnTheAxisThatStaysInside) {
     expectNear(rig->getWorldPosition(), {540, c.y + 100 * kSin, c.z + 100 * kCos}, "no x glide past 600");
 
     // A lift without movement glides nowhere; a touch stops a glide where it is.
-    r.touch("TouchEnded", 0, 0, 0);
+    r.touch("Clicked", 0, 600, 300);
     r.app.advance(1.6);
     expectNear(rig->getWorldPosition(), {540, c.y + 100 * kSin, c.z + 100 * kCos});
+    // The map covers the screen: the finger flicks at its left edge and slides on off it, the
+    // rig following both moves (20, then 12) and the leave gliding on the last (ten times 12).
     rig->setWorldPosition({0, 0, 0});
-    r.touch("TouchBegan", 0, 600, 300);
-    r.touch("TouchMoved", 0, 590, 300);
-    r.touch("TouchLeaved", 0, 590, 300);
+    r.touch("TouchBegan", 0, 15, 300);
+    r.touch("TouchMoved", 0, 5, 300);
+    r.touch("TouchLeaved", 0, -1, 300);
+    EXPECT_FALSE(m->getTouchBegin());
+    expectNear(rig->getWorldPosition(), {32, 0, 0}, "at the leave");
     r.app.advance(0.2);
     Vector3 stopped = rig->getWorldPosition();
-    EXPECT_GT(stopped.x, 20);
-    EXPECT_LT(stopped.x, 220);
+    EXPECT_GT(stopped.x, 32);
+    EXPECT_LT(stopped.x, 32 + 120);
     r.touch("TouchBegan", 0, 600, 300);
     r.app.advance(1.6);
     expectNear(rig->getWorldPosition(), stopped, "stopped by the touch");

@@ -147,13 +147,18 @@ TEST_F(ViewBase, WidgetEventsAreDroppedWhileInputIsOff) {
     EXPECT_EQ(clicks, 1);
     Input& input = t.game().input();
     input.setEnable(false);
-    btn->emit({.name = engine::WidgetEvents::Clicked});
+    // The mask takes the touch; a widget that keeps on top stands above it and is reached,
+    // and the binding drops its click.
+    t.tapCovered(*btn);
+    EXPECT_EQ(clicks, 1);
+    btn->setAlwaysOnTop(true);
+    t.tap(*btn);
     EXPECT_EQ(clicks, 1);
     input.setEnable(true);
-    btn->emit({.name = engine::WidgetEvents::Clicked});
+    t.tap(*btn);
     EXPECT_EQ(clicks, 2);
     v->unbindEvent(btn, engine::WidgetEvents::Clicked);
-    btn->emit({.name = engine::WidgetEvents::Clicked});
+    t.tap(*btn);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(v->eventConnectCount(), 0u);
 }

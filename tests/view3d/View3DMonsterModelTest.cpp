@@ -55,7 +55,9 @@ struct Rig {
     std::unique_ptr<View3DMonsterModelComponentShowcase> show;
 
     explicit Rig(View3DMonsterModelComponentShowcase::Param p = {}) {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({600, 400});
+        parent->setTouchEnabled(true);
         app.uiSystem().getRoot()->addChild(parent);
         p.parent = parent;
         if (p.scene.empty()) {
@@ -63,7 +65,7 @@ struct Rig {
         }
         show = std::make_unique<View3DMonsterModelComponentShowcase>(app.ctx(), std::move(p));
     }
-    void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
+    void touch(const char* phase, int id, double x) { stageFinger(app.uiSystem(), *parent, phase, id, {x, 100}); }
     engine::Vector3 dir() const { return show->getSceneRoot()->getDirection(); }
     size_t count(const std::string& line) const {
         size_t n = 0;
@@ -158,6 +160,7 @@ TEST(View3DMonsterModel, OneOpenPerStayOnStageAndTheParentKeepsItsOwnHandlers) {
     EXPECT_EQ(r.show->getScene(), nullptr);
     EXPECT_EQ(r.show->getView3D()->getParent(), r.parent.get()) << "the view widget stays";
     EXPECT_FALSE(r.parent->hasHandlers(engine::WidgetEvents::TouchMoved)) << "the stage's handlers went";
+    r.touch(engine::WidgetEvents::TouchBegan, 0, 100);
     r.touch(engine::WidgetEvents::TouchEnded, 0, 100);
     EXPECT_EQ(own, 1) << "the parent's own handler stays";
 }

@@ -26,6 +26,8 @@ struct ArmorEars : Lifetime {
 // place with PointNode{s} at (5 (s - 1), 0, 0); no entry node.
 struct ArmorSetRig : StageRig {
     ArmorEars owner;
+    // The carousel turns under drags across the screen: its area covers the screen.
+    ArmorSetRig() { parent->setSize(app.uiSystem().getScreenSize()); }
     framework::Owned<Armor> stage() {
         auto s = make<Armor>({.scene = "scene/armor_multi.scene"});
         s->addEventListener<&ArmorEars::click>(Armor::EventName::CLICK_MODEL_BEGIN, &owner);

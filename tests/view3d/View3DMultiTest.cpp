@@ -30,6 +30,8 @@ struct MultiEars : Lifetime {
 
 struct MultiRig : StageRig {
     MultiEars owner;
+    // The ring turns under drags across the screen: its area covers the screen.
+    MultiRig() { parent->setSize(app.uiSystem().getScreenSize()); }
     framework::Owned<Multi> stage() {
         auto s = make<Multi>({.scene = "scene/multi.scene"});
         s->addEventListener<&MultiEars::click>(Multi::EventName::CLICK_MODEL_BEGIN, &owner);

@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetEvent.h"
 #include "game/common/view3D/StageParams.h"
 #include "game/common/view3D/View3DEvents.h"
+#include "stage/StageFinger.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
 
@@ -53,7 +54,9 @@ struct StageRig {
     StageEars ears;
 
     StageRig() {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({600, 400});
+        parent->setTouchEnabled(true);
         app.uiSystem().getRoot()->addChild(parent);
     }
     template <class T>
@@ -68,7 +71,7 @@ struct StageRig {
         s->template addEventListener<&StageEars::end>(StageEvent::LocalEvent::TOUCH_END, &ears);
         return s;
     }
-    void touch(const char* name, int id, double x) { parent->emit({.name = name, .point = {x, 100}, .touchId = id}); }
+    void touch(const char* phase, int id, double x) { stageFinger(app.uiSystem(), *parent, phase, id, {x, 100}); }
     // Lets the resource layer finish the loads asked for.
     void loads() { app.frames(1); }
 };

@@ -256,8 +256,9 @@ TEST(View3DSimpleModel, OnlyTouchZeroDragsButAnyEndEndsTheDragAndAMoveWithTheSam
     r.touch(engine::WidgetEvents::TouchBegan, 0, 100);
     r.touch(engine::WidgetEvents::TouchMoved, 0, 500);
     EXPECT_NEAR(turned(start, s->getSceneRoot()->getDirection()), -10, 1e-9) << "one step however far";
+    // The finger slides off the area: a move on its way out, then the leave.
     r.touch(engine::WidgetEvents::TouchLeaved, 0, 500);
-    EXPECT_EQ(r.ears.heard, (Lines{"begin 0", "move 0", "end 1", "begin 0", "move 0", "end 0"}));
+    EXPECT_EQ(r.ears.heard, (Lines{"begin 0", "move 0", "end 1", "begin 0", "move 0", "move 0", "end 0"}));
 }
 
 TEST(View3DSimpleModel, AnAngleLimitHoldsTheTurnWithinItsDegreesOfTheFirstFacing) {

@@ -70,11 +70,14 @@ struct View3DSoulCardBossTestRig {
     std::unique_ptr<View3DSouldCardBossModelComponentShowcase> show;
 
     explicit View3DSoulCardBossTestRig(std::string scene = "scene/soulcard.scene") {
+        // Touchable, as the stage area of a window's layout is.
         parent->setSize({600, 400});
+        parent->setTouchEnabled(true);
         parent->addChild(child);
         app.uiSystem().getRoot()->addChild(parent);
         show = std::make_unique<View3DSouldCardBossModelComponentShowcase>(app.ctx(), View3DSouldCardBossModelComponentShowcase::Param{.parent = parent, .scene = std::move(scene)});
     }
+    void touch(const char* phase, double x) { stageFinger(app.uiSystem(), *parent, phase, 0, {x, 100}); }
     engine::Node::Ptr node(const std::string& name) const { return show->getScene()->findNode(name); }
 };
 
@@ -171,10 +174,10 @@ TEST(View3DSoulCardBoss, TouchesDoNothingAndDeactivationLeavesNoSubscriptionsAnd
     r.show->active();
     r.show->update({.body = 601, .leftWeapon = 1001, .rightWeapon = 1001});
     engine::Vector3 dir = r.show->getSceneRoot()->getDirection();
-    r.parent->emit({.name = engine::WidgetEvents::TouchBegan, .point = {100, 100}, .touchId = 0});
-    r.parent->emit({.name = engine::WidgetEvents::TouchMoved, .point = {300, 100}, .touchId = 0});
+    r.touch(engine::WidgetEvents::TouchBegan, 100);
+    r.touch(engine::WidgetEvents::TouchMoved, 300);
     EXPECT_EQ(r.show->getSceneRoot()->getDirection(), dir);
-    r.parent->emit({.name = engine::WidgetEvents::TouchEnded, .point = {300, 100}, .touchId = 0});
+    r.touch(engine::WidgetEvents::TouchEnded, 300);
     EXPECT_FALSE(r.parent->hasHandlers(engine::WidgetEvents::TouchMoved)) << "the showcase subscribes nothing";
     EXPECT_EQ(clicks, 1) << "the window's own handler";
 
@@ -189,7 +192,8 @@ TEST(View3DSoulCardBoss, TouchesDoNothingAndDeactivationLeavesNoSubscriptionsAnd
     EXPECT_FALSE(r.show->getBodyEffect());
     EXPECT_EQ(r.show->getScene(), nullptr);
     EXPECT_EQ(r.rec.lines.back(), "REQUEST_UIVIEW3D_CLOSE_CHANGE_RENDERER_QUALITY");
-    r.parent->emit({.name = engine::WidgetEvents::TouchEnded, .point = {300, 100}, .touchId = 0});
+    r.touch(engine::WidgetEvents::TouchBegan, 300);
+    r.touch(engine::WidgetEvents::TouchEnded, 300);
     EXPECT_EQ(clicks, 1);
 }
 
