@@ -414,7 +414,10 @@ TEST_F(RightWeaponTabFixture, AClickOnTheModelAreaReachesTheStage) {
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->getScene(), nullptr);
     const engine::Scene::Ptr& scene = stage->getScene()->getScene();
-    window()->getModelArea()->emit({.name = engine::WidgetEvents::Clicked, .point = {600, 380}});
+    // A tap on the weapon, where no control of the tab lies.
+    const engine::Vector2 at{600, 380};
+    EXPECT_EQ(t.uiSystem().topWidgetAt(at), window()->getModelArea().get());
+    t.tap(at.x, at.y);
     ASSERT_FALSE(scene->injectedTouches().empty());
     EXPECT_EQ(scene->injectedTouches().back().point, (engine::Vector2{600, 380}));
     EXPECT_EQ(scene->injectedTouches().back().pickDistance, 10000.0);

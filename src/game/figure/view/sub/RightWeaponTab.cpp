@@ -235,7 +235,11 @@ void RightWeaponTab::bindAllEvents() {
     app().modules().get<ModuleOpenManager>().addEventListener<&RightWeaponTab::onModuleOpenHandler>(
         ModuleOpenManager::LocalEvent::MODULE_OPEN_ADD, this);
     if (auto* host = dynamic_cast<BaseFullScreenViewT*>(getParent()); host && host->getModelArea()) {
-        bindEvent<&RightWeaponTab::onModelAreaTap>(host->getModelArea(), engine::WidgetEvents::Clicked);
+        // The frame's model area takes no touch of its own: a tap on the weapon would pass it.
+        mModelArea = host->getModelArea();
+        mModelAreaWasTouchable = mModelArea->isTouchEnabled();
+        mModelArea->setTouchEnabled(true);
+        bindEvent<&RightWeaponTab::onModelAreaTap>(mModelArea, engine::WidgetEvents::Clicked);
     }
 }
 
@@ -270,6 +274,10 @@ void RightWeaponTab::unbindAllEvents() {
         }
     }
     mBoundCells.clear();
+    if (mModelArea) {
+        mModelArea->setTouchEnabled(mModelAreaWasTouchable);
+        mModelArea.reset();
+    }
     View::unbindAllEvents();
 }
 

@@ -174,6 +174,9 @@ private:
     std::shared_ptr<engine::Widget> mSubTabEffect;
 
     framework::Owned<View3DWeaponModelComponent> mStage;
+    // The host frame's model area while this tab takes its taps, and its touch flag before.
+    engine::Widget::Ptr mModelArea;
+    bool mModelAreaWasTouchable = false;
     std::shared_ptr<engine::GridView> mGvWeapon;
     // The list cells whose click is bound in this activation.
     std::vector<std::weak_ptr<engine::Widget>> mBoundCells;
