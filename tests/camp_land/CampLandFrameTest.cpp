@@ -7,8 +7,8 @@
 #include "CampLandProtocol.pb.h"
 #include "camp/CampWire.h"
 #include "camp_land/CampLandGuideTable.h"
+#include "camp_land/CampLandOpen.h"
 #include "core/common/Lifetime.h"
-#include "core/framework/ViewArgs.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIDefine.h"
 #include "engine/ui/EditBox.h"
@@ -78,10 +78,7 @@ struct CampLandFrame : CampWire {
         lands().parseCampLandProgressInfoMsg(list, int64_t(list.size()));
     }
     CampLandView* open(bool isDup = false) {
-        t.ui().openWith(kMap, nullptr, ViewArgs::typed(CampLandMapView::Args{isDup}));
-        t.frames(12);
-        // The progress panel slides in, then draws its list.
-        t.advance(0.5);
+        openCampLand(t, {.isDup = isDup});
         return frame();
     }
     CampLandView* frame() { return t.ui().getView<CampLandView>(kFrame); }

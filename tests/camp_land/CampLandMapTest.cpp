@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <set>
 #include <string>
@@ -10,12 +11,11 @@
 
 #include "CampLandProtocol.pb.h"
 #include "camp/CampWire.h"
-#include "core/framework/ViewArgs.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/WidgetEvent.h"
+#include "engine/ui/UISystem.h"
 #include "game/campLand/model/CampLandEditModelManager.h"
 #include "game/campLand/model/CampLandManager.h"
 #include "core/global/ConfigView.h"
@@ -27,6 +27,7 @@
 #include "game/guide/GuideEvents.h"
 #include "game/guide/model/GuideManager.h"
 #include "camp_land/CampLandGuideTable.h"
+#include "camp_land/CampLandOpen.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ constexpr GridPos kOwnStationIcon{99981, 100021};
 constexpr int64_t kOtherStation = 24001;
 constexpr GridPos kOtherStationIcon{100015, 100021};
 constexpr int64_t kFarStation = 34001;
+// Points of open map at the opening, between the frame's panels, the chat strip at the top left
+// and the mini map at the top right.
+constexpr engine::Vector2 kOpenMap{800, 520};
+constexpr engine::Vector2 kOpenMapLowerRight{1200, 690};
 
 Tiles square(GridPos c, int range) {
     Tiles out;
@@ -83,14 +88,7 @@ struct CampLandMap : CampWire {
         return out;
     }
     CampLandEditModelManager& edit() { return t.module<CampLandEditModelManager>(); }
-    Map* open(bool settle = true) {
-        t.ui().openWith(kName, nullptr, ViewArgs::typed(Map::Args{}));
-        Map* map = t.ui().getView<Map>(kName);
-        if (settle) {
-            t.frames(12);
-        }
-        return map;
-    }
+    Map* open(bool settle = true) { return openCampLand(t, {.settle = settle}); }
     void station(int64_t id, int camp, int64_t value) {
         std::vector<CampLandProtocol::pt_camp_land> list(1);
         list[0].set_station_id(id);
@@ -99,14 +97,49 @@ struct CampLandMap : CampWire {
         list[0].set_value(value);
         land().parseCampLandListMsg(list);
     }
+    // A player's tap on a piece's button, through the screen with the frame, the chat strip and
+    // the mini map over the map.
     void click(const std::shared_ptr<engine::Widget>& piece) {
         ASSERT_TRUE(piece);
         auto button = piece->seekByName("btnStation");
         ASSERT_TRUE(button);
-        button->emit({.name = engine::WidgetEvents::Clicked});
+        ASSERT_EQ(t.touchTakerAt(*button), button.get()) << "the piece is off the screen or covered";
+        t.tap(*button);
     }
+    // A piece of a tile in edit mode, as a player taps it.
+    void tapTile(const std::shared_ptr<engine::Widget>& piece) {
+        ASSERT_TRUE(piece);
+        ASSERT_EQ(t.touchTakerAt(*piece), piece.get()) << "the tile is off the screen or covered";
+        t.tap(*piece);
+    }
+    // The first living tile whose piece, as `pieceOf` names it (null: not this tile), a tap at
+    // its centre reaches.
+    template <class F>
+    std::optional<GridPos> reachableTile(Map& map, F&& pieceOf) {
+        for (GridPos p : map.livingTiles()) {
+            const std::shared_ptr<engine::Widget> piece = pieceOf(p);
+            if (piece && t.touchTakerAt(*piece) == piece.get()) {
+                return p;
+            }
+        }
+        return std::nullopt;
+    }
+    // What takes a touch beginning at the screen point first.
+    const engine::Widget* takerAt(engine::Vector2 p) { return t.uiSystem().topWidgetAt(p); }
     void jump(int64_t id, bool target = false, bool guide = false, bool page = false) {
         land().dispatchEvent(E::ADJUST_STATION_POSITION, CampLandManager::AdjustStation{id, target, guide, page});
+    }
+    // Brings the station to the middle of the screen as the frame's list does.
+    void centreOn(int64_t id) {
+        jump(id);
+        t.frames(3);
+    }
+    // Brings the tile to the middle of the screen as the mini map does.
+    void centreOnTile(GridPos tile) {
+        auto pos = land().getMapPosition(tile.x, tile.y);
+        ASSERT_TRUE(pos);
+        land().dispatchEvent(E::MINI_CENTER_POSITION_CHANGE, *pos);
+        t.frames(3);
     }
     long logAt(const std::string& part) {
         const auto& lines = t.log().lines;
@@ -215,11 +248,17 @@ TEST_F(CampLandMap, ADragBuildsWithin15DropsBeyond25AndTheEndKeepsExactly20) {
     info(1, 40);
     Map* map = open();
     auto sv = map->scrollView();
-    sv->emit({.name = engine::WidgetEvents::TouchBegan});
+    engine::UISystem& screen = t.uiSystem();
+    // The finger goes down at the lower right and runs up to the top left, the map with it.
+    engine::Vector2 finger = kOpenMapLowerRight;
+    ASSERT_EQ(takerAt(finger), sv.get());
+    screen.touchBegan(1, finger);
     ASSERT_TRUE(map->isTouching());
+    const engine::Vector2 start = sv->getScrollOffset();
     for (int i = 0; i < 30; ++i) {
         const Tiles before = living(*map);
-        sv->setScrollOffset(sv->getScrollOffset() + engine::Vector2{45, 25});
+        finger = finger + engine::Vector2{-38, -20};
+        screen.touchMoved(1, finger);
         t.advance(0.05);
         const GridPos c = map->getCurrentCentre();
         const Tiles after = living(*map);
@@ -234,34 +273,49 @@ TEST_F(CampLandMap, ADragBuildsWithin15DropsBeyond25AndTheEndKeepsExactly20) {
             }
         }
     }
-    sv->emit({.name = engine::WidgetEvents::TouchEnded});
+    EXPECT_NEAR(sv->getScrollOffset().x - start.x, 30 * 38 / sv->getScreenScale().x, 1e-6)
+        << "the map went with the finger";
+    screen.touchEnded(1, finger);
     EXPECT_FALSE(map->isTouching());
     t.frames(3);
     ASSERT_TRUE(map->getLastCentre());
     EXPECT_NE(*map->getLastCentre(), kOwnCity);
     EXPECT_EQ(living(*map), square(*map->getLastCentre(), 20));
+    // The glide after the release builds and drops nothing; its end keeps the square around
+    // where it stopped.
+    ASSERT_TRUE(sv->isAutoScrolling());
+    const GridPos released = *map->getLastCentre();
+    const Tiles atRelease = living(*map);
+    for (int i = 0; i < 100 && sv->isAutoScrolling(); ++i) {
+        EXPECT_EQ(living(*map), atRelease);
+        t.advance(0.05);
+    }
+    EXPECT_FALSE(sv->isAutoScrolling());
+    t.frames(3);
+    EXPECT_NE(*map->getLastCentre(), released);
+    EXPECT_EQ(living(*map), square(*map->getLastCentre(), 20));
 }
 
-// A drag that runs off the map keeps scrolling it, and its release outside ends the scroll. The
-// touches go to the map's scroll view as the UI system hands them on (the frame over the map
-// stands in the way of screen touches here).
+// A drag that runs off the map keeps scrolling it, and its release outside ends the scroll.
 TEST_F(CampLandMap, ADragThatRunsOffTheMapStillEndsAtItsRelease) {
     info(1, 40);
     Map* map = open();
     auto sv = map->scrollView();
+    engine::UISystem& screen = t.uiSystem();
     ASSERT_TRUE(sv->isTouchOutsideEnabled());
-    const engine::Vector2 from = sv->convertToScreen({sv->getSize().width / 2, sv->getSize().height / 2});
+    const engine::Vector2 from = kOpenMap;
+    ASSERT_EQ(takerAt(from), sv.get());
     const engine::Vector2 off{-40, from.y};
     const engine::Vector2 start = sv->getScrollOffset();
-    sv->onTouchBegan({7, from, from});
+    screen.touchBegan(7, from);
     ASSERT_TRUE(map->isTouching());
-    sv->onTouchMoved({7, {from.x - 200, from.y}, from}, true);
-    sv->onTouchMoved({7, off, {from.x - 200, from.y}}, false);
-    sv->onTouchMoved({7, {off.x - 100, off.y}, off}, false);
+    screen.touchMoved(7, {from.x - 200, from.y});
+    screen.touchMoved(7, off);
+    screen.touchMoved(7, {off.x - 100, off.y});
     const double scale = sv->getScreenScale().x;
     EXPECT_NEAR(sv->getScrollOffset().x - start.x, (from.x - off.x + 100) / scale, 1e-6)
         << "the moves outside still scroll";
-    sv->onTouchEnded({7, {off.x - 100, off.y}, {off.x - 100, off.y}}, false);
+    screen.touchEnded(7, {off.x - 100, off.y});
     EXPECT_FALSE(map->isTouching()) << "the release outside ends the drag";
     EXPECT_TRUE(sv->isAutoScrolling()) << "and glides on";
 }
@@ -393,9 +447,7 @@ TEST_F(CampLandMap, ClosingClosesTheCompanionWindows) {
 TEST_F(CampLandMap, TheFrameOpensAboveTheMapWithTheMapsParameters) {
     info(1, 40);
     t.log().clear();
-    t.ui().openWith(kName, nullptr, ViewArgs::typed(Map::Args{true}));
-    t.frames(12);
-    Map* map = t.ui().getView<Map>(kName);
+    Map* map = openCampLand(t, {.isDup = true});
     auto* frame = t.ui().getView<CampLandView>("CampLandView");
     ASSERT_NE(map, nullptr);
     ASSERT_NE(frame, nullptr);
@@ -404,6 +456,48 @@ TEST_F(CampLandMap, TheFrameOpensAboveTheMapWithTheMapsParameters) {
     EXPECT_TRUE(frame->isOpenedForStation()) << "the map hands its own parameters on";
     EXPECT_EQ(logAt("the window does not exist yet"), -1);
     EXPECT_FALSE(living(*map).empty());
+}
+
+// Tiles pooled in edit mode take no touch afterwards: the map under them drags again.
+TEST_F(CampLandMap, TilesBackFromEditModeLeaveTheTouchesToTheMap) {
+    info(1, 40);
+    edit().startEditModel();
+    open();
+    t.ui().close(kName);
+    edit().closeEditModel();
+    Map* map = open();
+    // A station without a server record shows its base tiles.
+    centreOn(kOwnStation);
+    size_t toMap = 0;
+    for (GridPos p : map->livingTiles()) {
+        const auto base = map->getLivingTileItem(p.x, p.y);
+        const engine::Widget* taker =
+            takerAt(base->convertToScreen({base->getSize().width / 2, base->getSize().height / 2}));
+        EXPECT_NE(taker, base.get()) << p.x << "," << p.y;
+        toMap += taker == map->scrollView().get();
+    }
+    EXPECT_GT(toMap, 0u);
+}
+
+// The frame draws no background, so the map shows through it; where the frame, the chat strip
+// and the mini map draw nothing, the map takes the touch.
+TEST_F(CampLandMap, TheMapTakesTheTouchesThatMissTheWindowsOverIt) {
+    info(1, 40);
+    Map* map = open();
+    auto* frame = t.ui().getView<CampLandView>("CampLandView");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->getWidget("imgFsBg")->isVisible());
+    for (engine::Vector2 p : {kOpenMap, kOpenMapLowerRight, engine::Vector2{400, 600}, engine::Vector2{1000, 300},
+                              engine::Vector2{500, 200}}) {
+        const engine::Widget* taker = takerAt(p);
+        EXPECT_EQ(taker, map->scrollView().get())
+            << p.x << "," << p.y << " goes to " << (taker ? ClientFixture::widgetPath(*taker) : "nothing");
+    }
+    // The controls over the map keep theirs.
+    for (const char* name : {"btnInfo", "btnArmy", "btnProfit", "btnState", "btnHelp", "btnClose", "btnHide"}) {
+        const auto w = frame->getWidget(name);
+        EXPECT_EQ(t.touchTakerAt(*w), w.get()) << name;
+    }
 }
 
 // --- stations ---------------------------------------------------------------------------------------
@@ -426,6 +520,7 @@ TEST_F(CampLandMap, AnotherFactionsUntakenStationRefusesTheClick) {
     info(1, 40);
     station(kOtherStation, 0, 0);
     Map* map = open();
+    centreOn(kOtherStation);
     BusRecorder ear(land(), E::CS_STATION_DETAIL);
     auto piece = map->stationPiece(kOtherStationIcon.x, kOtherStationIcon.y);
     EXPECT_EQ(piece->seek<engine::Label>("labState")->getText(), lang(40026));
@@ -458,6 +553,7 @@ TEST_F(CampLandMap, ALockedStationIsGreyWithItsLevel) {
 TEST_F(CampLandMap, AnOwnStationWithoutARecordOnlyShakesTheGuide) {
     info(1, 40);
     Map* map = open();
+    centreOn(kOwnStation);
     BusRecorder ear(t.bus(), Event::FORCE_GUIDE_MASK_CLICK);
     BusRecorder detail(land(), E::CS_STATION_DETAIL, E::OPEN_STATION_VIEW);
     click(map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y));
@@ -470,6 +566,7 @@ TEST_F(CampLandMap, AClickSelectsWithoutTheArrowAndATargetJumpShowsIt) {
     info(1, 40);
     station(kOwnStation, 0, 100);
     Map* map = open();
+    centreOn(kOwnStation);
     BusRecorder ear(land(), E::CS_STATION_DETAIL, E::OPEN_STATION_VIEW);
     click(map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y));
     t.frames(3);
@@ -535,11 +632,13 @@ TEST_F(CampLandMapGuide, AtStepThreeStationsAreSwallowedAndTheOwnCityLeadsOn) {
     EXPECT_FALSE(map->isMapTouchEnabled());
     BusRecorder ear(t.bus(), Event::FORCE_GUIDE_MASK_CLICK, Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
     BusRecorder page(land(), E::OPEN_STATION_VIEW, E::OPEN_MAP_STATION_VIEW);
+    centreOn(kOwnStation);
     click(map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y));
     t.frames(3);
     EXPECT_EQ(ear.lines, std::vector<std::string>{"FORCE_GUIDE_MASK_CLICK"});
     EXPECT_TRUE(page.lines.empty());
     ear.clear();
+    centreOnTile(kOwnCity);
     click(map->mainCityPiece(kOwnCity.x, kOwnCity.y));
     EXPECT_EQ(ear.lines, std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true true nil"});
     EXPECT_EQ(page.lines, std::vector<std::string>{"OPEN_MAP_STATION_VIEW"});
@@ -559,9 +658,11 @@ TEST_F(CampLandMapGuide, AtStepFiveOnlyAnOpenUntakenStationPasses) {
     EXPECT_TRUE(map->isGuiding());
     EXPECT_EQ(map->getGuideStation(), kOwnStation);
     BusRecorder ear(t.bus(), Event::FORCE_GUIDE_MASK_CLICK, Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
+    centreOnTile(kOwnCity);
     click(map->mainCityPiece(kOwnCity.x, kOwnCity.y));
     EXPECT_EQ(ear.lines, std::vector<std::string>{"FORCE_GUIDE_MASK_CLICK"});
     ear.clear();
+    centreOn(kOwnStation);
     click(map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y));
     t.frames(3);
     EXPECT_EQ(ear.lines, std::vector<std::string>{"FORCE_GUIDE_MASK_CLICK"}) << "prerequisites not met";
@@ -578,40 +679,48 @@ TEST_F(CampLandMapGuide, AtStepFiveOnlyAnOpenUntakenStationPasses) {
 TEST_F(CampLandMap, EditModeClicksOnConfiguredTilesOnlyToast) {
     edit().startEditModel();
     Map* map = open();
-    const GridPos table = land().getStationVo(14001)->getStationPointList().at(1);
-    auto tile = map->getLivingTileItem(table.x, table.y);
-    ASSERT_TRUE(tile);
+    auto label = [&](GridPos p) {
+        return map->getLivingTileItem(p.x, p.y)->seek<engine::Label>("TestLabel")->getText();
+    };
+    const auto tileText = [](int64_t id, GridPos p) {
+        return std::to_string(id) + "_" + std::to_string(p.x) + "_" + std::to_string(p.y);
+    };
+    // A tile of the table's station the map opened on: edit mode hides its base tile, the
+    // faction tile over it takes the tap.
+    const std::optional<GridPos> table = reachableTile(*map, [&](GridPos p) {
+        return land().getStastionIdByPosition(p.x, p.y) == 14001 ? map->rangePiece(p.x, p.y) : nullptr;
+    });
+    ASSERT_TRUE(table);
+    auto tableLabel = [&] { return map->rangePiece(table->x, table->y)->seek<engine::Label>("TestLabel")->getText(); };
+    const std::string shown = tableLabel();
     fresh();
-    EXPECT_EQ(map->onClickMapTileHandler(table.x, table.y), 2);
-    EXPECT_EQ(fresh(), std::vector<std::string>{"当前格子已被配置表配置:14001_" + std::to_string(table.x) + "_" +
-                                                   std::to_string(table.y)});
+    tapTile(map->rangePiece(table->x, table->y));
+    EXPECT_EQ(fresh(), std::vector<std::string>{"当前格子已被配置表配置:" + tileText(14001, *table)});
+    EXPECT_EQ(tableLabel(), shown);
+    EXPECT_TRUE(edit().getCurrentList().empty());
     // A free tile: without a station the editor's prompt, the label as it was.
-    GridPos free{0, 0};
-    for (GridPos p : map->livingTiles()) {
-        if (land().getStastionIdByPosition(p.x, p.y) == 0 && !land().getMainCityRangeInfo(p.x, p.y)) {
-            free = p;
-            break;
-        }
-    }
-    ASSERT_NE(free.x, 0);
-    auto freeTile = map->getLivingTileItem(free.x, free.y);
-    ASSERT_TRUE(freeTile);
-    const std::string label = freeTile->seek<engine::Label>("TestLabel")->getText();
-    freeTile->emit({.name = engine::WidgetEvents::Clicked});
+    const std::optional<GridPos> free = reachableTile(*map, [&](GridPos p) {
+        const bool isFree = land().getStastionIdByPosition(p.x, p.y) == 0 && !land().getMainCityRangeInfo(p.x, p.y);
+        return isFree ? map->getLivingTileItem(p.x, p.y) : nullptr;
+    });
+    ASSERT_TRUE(free);
+    auto freeTile = map->getLivingTileItem(free->x, free->y);
+    const std::string freeLabel = label(*free);
+    tapTile(freeTile);
     EXPECT_EQ(fresh(), std::vector<std::string>{"请确认领地ID"});
-    EXPECT_EQ(freeTile->seek<engine::Label>("TestLabel")->getText(), label);
-    // Collected, finished: a second click names the local station.
+    EXPECT_EQ(label(*free), freeLabel);
+    // Collected, finished: a second tap names the local station.
     edit().setSelectStation(90001);
     fresh();
-    freeTile->emit({.name = engine::WidgetEvents::Clicked});
-    EXPECT_EQ(freeTile->seek<engine::Label>("TestLabel")->getText(),
-              std::to_string(free.x) + "\n" + std::to_string(free.y) + "\n90001");
+    tapTile(freeTile);
+    const std::string collected = std::to_string(free->x) + "\n" + std::to_string(free->y) + "\n90001";
+    EXPECT_EQ(label(*free), collected);
     edit().finishOpt();
     edit().setSelectStation(90002);
     fresh();
-    EXPECT_EQ(map->onClickMapTileHandler(free.x, free.y), 2);
-    EXPECT_EQ(fresh(), std::vector<std::string>{"当前格子已被本地配置:90001_" + std::to_string(free.x) + "_" +
-                                                   std::to_string(free.y)});
+    tapTile(freeTile);
+    EXPECT_EQ(fresh(), std::vector<std::string>{"当前格子已被本地配置:" + tileText(90001, *free)});
+    EXPECT_EQ(label(*free), collected);
     EXPECT_TRUE(edit().getCurrentList().empty());
 }
 

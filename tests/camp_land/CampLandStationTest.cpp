@@ -9,8 +9,8 @@
 #include "CampLandProtocol.pb.h"
 #include "camp/CampWire.h"
 #include "camp_land/CampLandGuideTable.h"
+#include "camp_land/CampLandOpen.h"
 #include "core/common/Lifetime.h"
-#include "core/framework/ViewArgs.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
@@ -557,8 +557,7 @@ TEST_F(CampLandStation, ARefusedAttackListsThePrerequisitesUntakenFirst) {
 }
 
 TEST_F(CampLandStation, APrerequisiteTapClosesBothWindowsAndSelectsItOnTheMap) {
-    t.ui().openWith("CampLandMapView", nullptr, ViewArgs::typed(CampLandMapView::Args{}));
-    t.frames(12);
+    openCampLand(t);
     remote(kBig, 0, 0);
     page(kBig);
     L::SC_CAMP_LAND_ATK m;

@@ -91,7 +91,12 @@ void CampLandView::sortProgress(std::vector<StationRemoteVo>& list) {
 
 void CampLandView::configUI() {
     BaseFullScreenViewT::configUI();
+    // The map lies under the frame: with the background off, the base's full-screen root would
+    // still take every touch that misses a control, so the map would neither drag nor be tapped.
     setBgIsShow(false);
+    if (const engine::Widget::Ptr& master = getUI()->masterUI()) {
+        master->setTouchEnabled(false);
+    }
     mViewTitleArea->setVisible(false);
     mBtnQs->setVisible(false);
     mModelArea->setVisible(false);

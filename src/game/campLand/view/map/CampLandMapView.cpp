@@ -381,12 +381,14 @@ void CampLandMapView::createTile(int64_t x, int64_t y) {
         } else if (auto label = piece.widget->getChildByName("TestLabel")) {
             label->setVisible(false);
         }
+        // Only edit mode's tiles take touches; a pooled one from an edit-mode opening would
+        // keep the map from dragging.
+        piece.widget->setTouchEnabled(edit.isEditModel());
         if (edit.isEditModel()) {
             if (auto frame = mEditFrames.find(key); frame != mEditFrames.end() && !edit.isLiving(x, y)) {
                 frame->second.widget->setVisible(false);
                 mEditFrames.erase(frame);
             }
-            piece.widget->setTouchEnabled(true);
             if (!piece.click.connected()) {
                 bindTileClick(piece);
             }

@@ -163,6 +163,11 @@ void CampLandMapView::createStationRangeTile(int64_t x, int64_t y) {
         const int64_t n = record->campId == ownOrFirst() ? 5 : record->campId;
         setPicture(piece.widget, fmt::format("campLandMap.camp{}.png", n));
         *piece.slot = Slot{{int32_t(x), int32_t(y)}, record->stationId, record->campId};
+        if (edit.isEditModel()) {
+            // Edit mode hides the base tile beneath: the tap on the tile lands here.
+            piece.widget->setTouchEnabled(true);
+            bindTileClick(piece);
+        }
         if (edit.isShowSize()) {
             setTileLabel(*piece.widget, fmt::format("{}\n{}\n{}", x, y, record->stationId), {42, 40});
             if (auto label = base->seek<engine::Label>("TestLabel")) {
