@@ -49,7 +49,8 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
-// The views a script sees: those open in the live game, bottom first.
+// The views a script sees: those open in the live game, bottom first. The manager keeps them
+// topmost first.
 std::vector<engine::InputScript::OpenView> openViews() {
     std::vector<engine::InputScript::OpenView> out;
     AppContext* ctx = AppContext::currentOrNull();
@@ -57,8 +58,9 @@ std::vector<engine::InputScript::OpenView> openViews() {
     if (!ui) {
         return out;
     }
-    for (View* v : ui->getOpenedUIByOrderList()) {
-        out.push_back({v->getName(), v->getUI()});
+    const std::vector<View*>& topFirst = ui->getOpenedUIByOrderList();
+    for (auto v = topFirst.rbegin(); v != topFirst.rend(); ++v) {
+        out.push_back({(*v)->getName(), (*v)->getUI()});
     }
     return out;
 }
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> resDir = ClientOptions::resolveResDir(opts->resDir, search);
     if (!resDir) {
         std::cerr << (opts->resDir.empty() ? "no resource folder found; give one with --res DIR\n"
-                                           : "no resource folder " + opts->resDir + "\n");
+                                           : "no resource folder " + opts->resDir + "\n")
+                  << ClientOptions::usage(argv[0]);
         return 2;
     }
     if (opts->dataDir.empty()) {

@@ -41,9 +41,11 @@ public:
     // auto-scroll speed when one is set.
     static constexpr double kScrollTime = 0.2;
     void scrollTo(Vector2 offset, bool animated);
-    // The speed of an animated scroll, in units per 1/60 s frame (kGlideFrameRate): the scroll
-    // moves evenly and takes its distance over that speed. 0, the default: every animated scroll
-    // takes kScrollTime.
+    // The speed of an animated scroll, in units of the content per 1/60 s frame
+    // (kGlideFrameRate): the scroll moves evenly and takes its distance over that speed. The
+    // windows' speeds are all read in this unit: 7 runs 420 units a second, a slow run that shows
+    // the rows passing; 200 runs 12,000, a screen's height in a few frames. 0, the default: every
+    // animated scroll takes kScrollTime.
     double getAutoScrollSpeed() const { return mAutoScrollSpeed; }
     void setAutoScrollSpeed(double speed) { mAutoScrollSpeed = speed; }
     void jumpToTop() { setScrollOffset({mOffset.x, 0}); }

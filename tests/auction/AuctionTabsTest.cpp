@@ -128,6 +128,14 @@ struct AuctionTabs : AuctionWire {
         t.module<RoleManager>().getRoleVo().setAmount(ShopConst::CurrencyType::TavrinCoin, 100000);
     }
     RoleBaseVo& role() { return t.module<RoleManager>().getRoleBaseVo(); }
+    // The server's answer to a put-up (`res` 0 put up, 1 failed, 2 the channel is full).
+    void putUpAnswer(int res) {
+        P::SC_AUCTION_PUT_WAY m;
+        m.set_id("listing-1");
+        m.set_res(res);
+        m.set_type(C::AuctionChannelType::World);
+        wire.receive(m);
+    }
     AuctionView* window() { return dynamic_cast<AuctionView*>(t.ui().getOpenedUI("AuctionView")); }
     template <class Tab>
     Tab* open(int64_t tab) {
@@ -825,6 +833,7 @@ TEST_F(AuctionTabs, ThePutUpPasswordIsSixDigitsAndOnlyFromVipFour) {
         EXPECT_EQ(sold.lines.size(), c.sent ? 1u : 0u) << c.typed;
         if (c.sent) {
             EXPECT_EQ(sold.lines[0], std::string("AUCTION_SELL 11,1,0,") + c.typed + ",1");
+            putUpAnswer(1);
         } else {
             EXPECT_EQ(lastToast(), auctionTabsTestLang(60007)) << c.typed;
         }
@@ -927,6 +936,41 @@ TEST_F(AuctionTabs, ASellingTabItemsTipHoldsThePutUpPanelThatSendsTheRequest) {
     ASSERT_NE(bagTip, nullptr);
     EXPECT_FALSE(bagTip->getSellArea()->isVisible());
     EXPECT_EQ(bagTip->getSellArea()->getChildrenCount(), 0u);
+}
+
+// A second press before the server's answer sends nothing; after the answer (here a refusal) a
+// press sends again; the item's leaving the bag takes the panel away with its tip.
+TEST_F(AuctionTabs, APutUpIsSentOnceUntilTheServerAnswers) {
+    namespace T = TipsConst::TipsType;
+    t.module<ModuleOpenManager>().setModuleOpenList({ModuleOpenConst::FunctionId::Auction});
+    t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {bagItem(1, Tid::Helm)});
+    auto* tab = open<AuctionSellingTab>(C::TabType::Selling.type);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->getBagCellAt(0), nullptr);
+    t.tap(*tab->getBagCellAt(0)->seek<engine::Widget>("iconArea"));
+    auto* tip = dynamic_cast<PropsTipsView*>(t.ui().getOpenedUI(T::NormalEquips));
+    ASSERT_NE(tip, nullptr);
+    const engine::Widget::Ptr sure = tip->getSellArea()->seek<engine::Widget>("btnSure");
+    ASSERT_NE(sure, nullptr);
+    const auto sent = [&] { return wire.sent<P::CS_AUCTION_PUT_WAY>(); };
+
+    t.tap(*sure);
+    t.tap(*sure);
+    EXPECT_EQ(sent(), 1u) << "a double press";
+    t.advance(1.0);
+    t.tap(*sure);
+    EXPECT_EQ(sent(), 1u) << "still no answer";
+    putUpAnswer(1);
+    t.tap(*sure);
+    t.tap(*sure);
+    EXPECT_EQ(sent(), 2u) << "once more after the refusal";
+    ASSERT_EQ(wire.sentOf<P::CS_AUCTION_PUT_WAY>().back().id(), "1");
+
+    putUpAnswer(0);
+    t.module<BagManager>().parseDataUpdateMsg({}, {1}, PropsConst::BagType::BAG_TYPE_BAG);
+    t.advance(0.5);
+    EXPECT_FALSE(t.ui().isOpened(T::NormalEquips)) << "the item has left the bag";
+    EXPECT_EQ(sent(), 2u);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include "game/bag/model/BagManager.h"
 #include "core/utils/ItemQuality.h"
+#include "engine/ui/GridView.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/props/PropsConst.h"
+#include "game/props/model/vo/PropsBaseVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace bagview {
 namespace {
@@ -117,6 +120,16 @@ void guideAt(ClientFixture& app, int64_t guideTid, int64_t step) {
 
 void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size) {
     app.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, size, records);
+}
+
+PropsGrid* cellOf(engine::GridView& grid, int64_t tid) {
+    for (size_t i : grid.getVisibleIndices()) {
+        PropsGrid* cell = grid.getCell(i) ? PropsGrid::findItem(*grid.getCell(i)) : nullptr;
+        if (cell && cell->getVo() && cell->getVo()->getTid() == tid) {
+            return cell;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace bagview

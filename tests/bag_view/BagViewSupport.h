@@ -6,6 +6,11 @@
 #include "game/bag/model/BagBaseManager.h"
 #include "support/client/ClientFixture.h"
 
+class PropsGrid;
+namespace engine {
+class GridView;
+}
+
 namespace bagview {
 
 // Item templates of the tests: 7 and 8 ordinary, 40 a pack of one pick at a time (gift 50),
@@ -33,5 +38,7 @@ PropsProtocol::pt_bag_props rec(int64_t id, int64_t tid, int64_t count, int pos 
 void guideAt(ClientFixture& app, int64_t guideTid, int64_t step);
 // Loads the bag with the records, in a bag of that size.
 void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size = 100);
+// The item cell of a cell in view that shows the template; null when none does.
+PropsGrid* cellOf(engine::GridView& grid, int64_t tid);
 
 } // namespace bagview

@@ -107,15 +107,6 @@ struct TipsWalk : ::testing::Test {
     V* opened(std::string_view kind) {
         return dynamic_cast<V*>(app.ui().getOpenedUI(kind));
     }
-    PropsGrid* cellOf(engine::GridView& grid, int64_t tid) {
-        for (size_t i : grid.getVisibleIndices()) {
-            PropsGrid* cell = grid.getCell(i) ? PropsGrid::findItem(*grid.getCell(i)) : nullptr;
-            if (cell && cell->getVo() && cell->getVo()->getTid() == tid) {
-                return cell;
-            }
-        }
-        return nullptr;
-    }
     // The tip's where-to-get button opens its panel beside it.
     void whereToGet() {
         auto* tip = opened<NormalPropsTipsView>(T::NormalProps);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
 #include "game/bag/BagConst.h"
 #include "game/bag/model/BagManager.h"
 #include "game/bag/model/WareHouseManager.h"
@@ -102,6 +104,39 @@ TEST_F(WarehouseTest, BagDeletionsCloseUpOrRefreshWhole) {
     bag().parseDataUpdateMsg({}, {before[0], before[1]}, BAG_TYPE_BAG);
     EXPECT_EQ(gv->getScrollOffset().y, 0) << "two deletions: a full refresh to the top";
     EXPECT_EQ(idsOf(tab()->getBagList()), idsOf(bag().getDataByTabType(BagConst::ViewTabType::All)));
+}
+
+// An addition below the view brings its row in evenly at 200 units a 1/60 s frame, in each grid.
+TEST_F(WarehouseTest, AnAdditionBelowTheViewScrollsToItAtTheGridsSpeed) {
+    struct Case {
+        const char* grid;
+        BagBaseManager& store;
+        int bagType;
+        int64_t added;
+    };
+    loadBag(app, potions(1, 90), 100);
+    loadWarehouse(potions(101, 90), 100);
+    open();
+    // The run of 0.04 s, 2.4 frames.
+    const double step = BagWarehouseTab::kAutoScrollSpeed * engine::ScrollView::kGlideFrameRate * 0.04;
+    for (const Case& c :
+         {Case{"gvBag", bag(), BAG_TYPE_BAG, 300}, Case{"gvWarehouse", warehouse(), BAG_TYPE_WAREHOUSE, 301}}) {
+        SCOPED_TRACE(c.grid);
+        auto gv = grid(c.grid);
+        ASSERT_EQ(gv->getScrollOffset().y, 0);
+        c.store.parseDataUpdateMsg({rec(c.added, kScroll, 1)}, {}, c.bagType);
+        app.advance(0.04);
+        EXPECT_NEAR(gv->getScrollOffset().y, step, 1);
+        app.advance(0.04);
+        EXPECT_NEAR(gv->getScrollOffset().y, 2 * step, 1) << "evenly";
+        app.advance(1);
+        const double end = gv->getScrollOffset().y;
+        EXPECT_GT(end, 2 * step);
+        const std::vector<size_t> shown = gv->getVisibleIndices();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), size_t(90)), shown.end()) << "the added item's cell";
+        app.advance(1);
+        EXPECT_EQ(gv->getScrollOffset().y, end) << "and there it stays";
+    }
 }
 
 TEST_F(WarehouseTest, AWarehouseDeletionLeavesAHoleTheNextAdditionFills) {

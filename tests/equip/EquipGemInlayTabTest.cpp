@@ -223,6 +223,13 @@ TEST_F(GemTab, ScrolledOutCellsGiveBackTheirItemCells) {
     EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUse) << "the weapon's two cells went back, the grail's came";
 }
 
+// Its animated scrolls run at 200 units a 1/60 s frame.
+TEST_F(GemTab, TheEquipmentListHasItsScrollSpeed) {
+    EquipGemInlayTab* tab = open();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getUI()->seek<engine::GridView>("gvEquip")->getAutoScrollSpeed(), 200);
+}
+
 TEST_F(GemTab, OneHoleHidesTheSecondInThePanelAndTheCells) {
     forge.setRoleZsLv(1);
     piece(0, Sub::Weapon2);

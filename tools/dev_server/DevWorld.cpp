@@ -155,10 +155,14 @@ void DevWorld::accept() {
         link->game = FakeGameServer::adopt(fd, &mClock);
         link->login = std::make_unique<FakeLoginServer>(*link->game);
         link->login->expectDevSign(mSettings.signKey);
-        mLog("game connection " + std::to_string(link->number) + " accepted" +
+        // The number the operator's commands take: the client that just pressed start is this
+        // one, under a new number after each reconnect.
+        const std::string n = std::to_string(link->number);
+        mLog("game connection " + n + " accepted" +
              (mLinks.empty()
                   ? ""
-                  : ", beside " + std::to_string(mLinks.size()) + (mLinks.size() == 1 ? " other" : " others")));
+                  : ", beside " + std::to_string(mLinks.size()) + (mLinks.size() == 1 ? " other" : " others")) +
+             ": drop " + n + ", kick " + n + " or close " + n + " acts on it alone");
         mLinks.push_back(std::move(link));
     }
 }

@@ -30,28 +30,46 @@ struct Options {
     std::optional<double> seconds;
 };
 
-std::optional<Options> parse(int argc, char** argv) {
+// The options, or none with what is wrong in `why`, worded as the client words its own.
+std::optional<Options> parse(int argc, char** argv, std::string& why) {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const std::string v = argv[i + 1];
-        char* end = nullptr;
-        const double n = std::strtod(v.c_str(), &end);
-        const bool number = end && *end == '\0' && !v.empty();
-        if (a == "--game-port" && number && n >= 0 && n <= 65535) {
-            o.gamePort = static_cast<uint16_t>(n);
-        } else if (a == "--web-port" && number && n >= 0 && n <= 65535) {
-            o.webPort = static_cast<uint16_t>(n);
-        } else if (a == "--seconds" && number && n > 0) {
-            o.seconds = n;
-        } else if (a == "--res") {
-            o.res = v;
-        } else {
+        if (a != "--game-port" && a != "--web-port" && a != "--seconds" && a != "--res") {
+            why = "unknown option " + a;
             return std::nullopt;
         }
-    }
-    if (argc % 2 == 0) {
-        return std::nullopt;
+        if (i + 1 >= argc) {
+            why = a + ": a value is missing";
+            return std::nullopt;
+        }
+        const std::string v = argv[++i];
+        if (a == "--res") {
+            if (v.empty()) {
+                why = a + ": the value is empty";
+                return std::nullopt;
+            }
+            o.res = v;
+            continue;
+        }
+        char* end = nullptr;
+        const double n = std::strtod(v.c_str(), &end);
+        if (v.empty() || !end || *end != '\0') {
+            why = a + ": not a number: " + v;
+            return std::nullopt;
+        }
+        if (a == "--seconds") {
+            if (!(n > 0)) {
+                why = a + ": not above 0: " + v;
+                return std::nullopt;
+            }
+            o.seconds = n;
+        } else if (n < 0 || n > 65535) {
+            why = a + ": out of range 0-65535: " + v;
+            return std::nullopt;
+        } else {
+            (a == "--game-port" ? o.gamePort : o.webPort) = static_cast<uint16_t>(n);
+        }
     }
     return o;
 }
@@ -87,12 +105,15 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> opts = parse(argc, argv);
+    std::string wrongOption;
+    std::optional<Options> opts = parse(argc, argv, wrongOption);
     if (!opts) {
-        std::cerr << "usage: " << argv[0]
+        std::cerr << wrongOption << "\n"
+                  << "usage: " << argv[0]
                   << " [--game-port N] [--web-port N] [--res DIR] [--seconds S]\n"
                      "  ports 0 let the system choose; commands on standard input: drop, kick, close, for\n"
-                     "  every client, or followed by a connection's number for that one\n";
+                     "  every client, or followed by a connection's number (that of its line\n"
+                     "  \"game connection N accepted\") for that one\n";
         return 2;
     }
     std::ifstream in(opts->res + "/dev.json");

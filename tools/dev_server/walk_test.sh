@@ -60,20 +60,28 @@ printf '%s\n' "${readme_options[@]}" | grep -qx -- '--local' || fail "the README
 grep -v '^#' "$top/scripts/dev-login.txt" | diff - "$d/walk.txt" >"$d/walk.diff" ||
   fail "scripts/dev-login.txt is not the README's walk: $(cat "$d/walk.diff")"
 
-# A script that is not there is a start-up error, as a wrong option is; a wrong option names
-# itself and why, then the usage.
+# A script that is not there is a start-up error, as a wrong option is; a wrong option, and a
+# resource folder that is not there, name themselves and why, then the usage. So do the
+# development server's wrong options.
 "$client" --data "$d/none" --input "$d/no-such-script.txt" >"$d/missing.log" 2>&1
 rc=$?
 [ "$rc" -eq 2 ] || fail "a missing script exited $rc"
 grep -q "no input script" "$d/missing.log" || fail "a missing script is not named"
-for wrong in "--frobnicate|unknown option --frobnicate" "--platform Windows|--platform: one of windows, android, ios, linux" \
-  "--frames ten|--frames: not a number: ten"; do
-  read -r -a args <<<"${wrong%%|*}"
-  "$client" "${args[@]}" >/dev/null 2>"$d/wrong.log"
+wrong_option() { # wrong_option PROGRAM "OPTIONS|FIRST LINE"
+  read -r -a args <<<"${2%%|*}"
+  "$1" "${args[@]}" </dev/null >/dev/null 2>"$d/wrong.log"
   rc=$?
-  [ "$rc" -eq 2 ] || fail "${wrong%%|*} exited $rc"
-  [ "$(sed -n 1p "$d/wrong.log")" = "${wrong#*|}" ] || fail "${wrong%%|*} said: $(cat "$d/wrong.log")"
-  sed -n 2p "$d/wrong.log" | grep -q '^usage: ' || fail "${wrong%%|*} printed no usage after its reason"
+  [ "$rc" -eq 2 ] || fail "$(basename "$1") ${2%%|*} exited $rc"
+  [ "$(sed -n 1p "$d/wrong.log")" = "${2#*|}" ] || fail "$(basename "$1") ${2%%|*} said: $(cat "$d/wrong.log")"
+  sed -n 2p "$d/wrong.log" | grep -q '^usage: ' || fail "$(basename "$1") ${2%%|*} printed no usage after its reason"
+}
+for wrong in "--frobnicate|unknown option --frobnicate" "--platform Windows|--platform: one of windows, android, ios, linux" \
+  "--frames ten|--frames: not a number: ten" "--res /nonexistent/res|no resource folder /nonexistent/res"; do
+  wrong_option "$client" "$wrong"
+done
+for wrong in "--frobnicate|unknown option --frobnicate" "--game-port|--game-port: a value is missing" \
+  "--web-port 70000|--web-port: out of range 0-65535: 70000"; do
+  wrong_option "$server" "$wrong"
 done
 
 # --local reaches the development server's own web port: one walk at a time on this machine.
@@ -105,6 +113,13 @@ exec 4>"$d/client.in"
 cat "$d/walk.txt" >&4
 await "$d/client.log" '^end of shot$'
 shot_n "$d/client.log" 1 | grep -q '^view LoginLoadingView$' || fail "the walk did not reach LoginLoadingView"
+# In drawing order, the topmost last: the debug button, drawn over every window, after the
+# loading screen.
+views=$(shot_n "$d/client.log" 1 | sed -n 's/^view //p' | tr '\n' ' ')
+case "$views" in
+*"LoginLoadingView "*"DebugBtnView ") ;;
+*) fail "the shot does not list the views bottom first: $views" ;;
+esac
 grep -q 'CS_ACCOUNT_LOGIN .*account: "dev-account-1"' "$d/server.log" || fail "no login of dev-account-1"
 grep -q 'CS_ACCOUNT_SELECT_PLAYER .*player_id: 5000002' "$d/server.log" || fail "the second role was not the one chosen"
 if grep -n '^error:' "$d/client.log"; then fail "the README's walk met errors"; fi
@@ -126,6 +141,15 @@ await_count "$d/client.log" '^end of shot$' 2
 shot_n "$d/client.log" 2 >"$d/after-drop.txt"
 grep -q '^view LoginLoadingView$' "$d/after-drop.txt" ||
   fail "after the drop the screen holds no loading screen: $(grep '^view' "$d/after-drop.txt" | tr '\n' ' ')"
+
+# A waiting wait-open holds the lines after it: the shot typed behind it prints after its end.
+echo "wait-open NoSuchView 1" >&4
+echo "shot" >&4
+await_count "$d/client.log" '^end of shot$' 3
+gave_up=$(grep -n '^error: wait-open: the view NoSuchView did not open' "$d/client.log" | cut -d: -f1)
+shot3=$(awk '/^end of shot$/ { k++; next } k == 2 && /^view / { print NR; exit }' "$d/client.log")
+[ -n "$gave_up" ] || fail "the wait-open did not give up on NoSuchView"
+[ "$gave_up" -lt "$shot3" ] || fail "the shot behind the wait-open printed before the wait ended"
 echo "quit" >&4
 exec 4>&-
 wait "$cpid"
@@ -155,6 +179,23 @@ grep -q 'accepted, beside 1 other' "$d/server.log" || fail "the two clients were
 for c in client2 client3; do
   if grep -n '^error:' "$d/$c.log"; then fail "the walk of $c met errors"; fi
 done
+
+# The number of the other account's connection, from its login line, drops that client alone;
+# the server's line that accepted it named the number with its commands.
+n=$(sed -n 's/^game #\([0-9]*\) .*CS_ACCOUNT_LOGIN .*account: "dev-account-2".*/\1/p' "$d/server.log" | tail -n 1)
+[ -n "$n" ] || fail "no login line names the connection of dev-account-2"
+grep -q "^game connection $n accepted.*: drop $n, kick $n or close $n acts on it alone$" "$d/server.log" ||
+  fail "the line that accepted connection $n does not give its number to the commands"
+echo "drop $n" >&3
+await "$d/server.log" "^command drop: the link of connection $n is reset$"
+await "$d/server.log" 'CS_ACCOUNT_RELOGIN .*player_id: 5001002'
+echo "wait 60" >&6
+echo "shot" >&6
+await_count "$d/client3.log" '^end of shot$' 2
+shot_n "$d/client3.log" 2 | grep -q '^view LoginLoadingView$' || fail "the dropped client did not come back to its loading screen"
+[ "$(grep -c 'command drop: the link of' "$d/server.log")" -eq 2 ] || fail "drop $n reset another link as well"
+[ "$(grep -c 'CS_ACCOUNT_RELOGIN .*player_id: 5000002' "$d/server.log")" -eq 1 ] ||
+  fail "the client beside it logged in again as well"
 echo "quit" >&5
 echo "quit" >&6
 exec 5>&- 6>&-

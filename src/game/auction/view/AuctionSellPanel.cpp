@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "AuctionProtocol.pb.h"
 #include "core/common/AppContext.h"
+#include "core/common/Network.h"
+#include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/ModulesDefine.h"
@@ -26,6 +29,7 @@
 namespace {
 
 namespace C = AuctionConst;
+using PutWayAnswer = AuctionProtocol::SC_AUCTION_PUT_WAY;
 
 bool passwordAllowed() {
     return app().modules().get<RoleManager>().getRoleBaseVo().getVipLv() >= C::PasswordVipLv;
@@ -68,6 +72,7 @@ AuctionSellPanel::AuctionSellPanel(const engine::Widget::Ptr& parent)
     mSure = on("btnSure", [this] { onSure(); });
 }
 
+// A panel that goes while it waits leaves the answer's listener to lapse with it.
 AuctionSellPanel::~AuctionSellPanel() {
     if (mUI && mUI->getParent()) {
         mUI->removeFromParent();
@@ -75,6 +80,7 @@ AuctionSellPanel::~AuctionSellPanel() {
 }
 
 void AuctionSellPanel::setData(std::shared_ptr<const PropsVo> item) {
+    stopWaiting();
     mItem = std::move(item);
     const AuctionBaseVo* base = mItem ? app().modules().get<AuctionManager>().getBaseVoByTid(mItem->getTid()) : nullptr;
     mMaxCount = base && base->getIsCanBatchSell() ? std::max<int64_t>(1, mItem->getCount()) : 1;
@@ -97,7 +103,7 @@ void AuctionSellPanel::setChannel(int channel) {
 }
 
 void AuctionSellPanel::onSure() {
-    if (!mItem) {
+    if (!mItem || mWaiting) {
         return;
     }
     // Below the VIP level the field is hidden and nothing typed counts.
@@ -113,4 +119,18 @@ void AuctionSellPanel::onSure() {
     request.password = password;
     request.sellType = mItem->getIsPetEquip() ? C::SellPropsType::PetEquip : C::SellPropsType::Normal;
     app().globalEvents().dispatchEvent(Event::AUCTION_SELL, request);
+    // Any answer ends the wait: it names the new listing, not the item, and the panel has one
+    // put-up out at a time.
+    mWaiting = true;
+    app().game().network().addMsgListener<PutWayAnswer, &AuctionSellPanel::onPutWayAnswer>(this);
+}
+
+void AuctionSellPanel::onPutWayAnswer() { stopWaiting(); }
+
+void AuctionSellPanel::stopWaiting() {
+    if (!mWaiting) {
+        return;
+    }
+    mWaiting = false;
+    app().game().network().removeMsgListener<PutWayAnswer, &AuctionSellPanel::onPutWayAnswer>(this);
 }

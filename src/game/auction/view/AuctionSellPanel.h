@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/common/Lifetime.h"
 #include "engine/ui/Connection.h"
 #include "engine/ui/Widget.h"
 
@@ -10,9 +11,11 @@ class PropsVo;
 // The put-up panel an item's tip shows for an item opened from the auction's selling tab: the
 // count (1, or up to the item's count when the catalogue sells several units as one listing),
 // the channel, and from VIP level `PasswordVipLv` an optional six-digit password. Its confirm
-// raises `AUCTION_SELL`; the price is the server's. The auction installs `create` as the tips'
-// `makeSellPanel` hook: the tip holds the panel and knows nothing of the auction.
-class AuctionSellPanel {
+// raises `AUCTION_SELL`; the price is the server's. Once it has raised it, a further confirm
+// sends nothing until the server answers the put-up: a double press lists the item once. The
+// item's leaving the bag closes the tip, and the panel with it. The auction installs `create` as
+// the tips' `makeSellPanel` hook: the tip holds the panel and knows nothing of the auction.
+class AuctionSellPanel : public Lifetime {
 public:
     static constexpr const char* UI_FILENAME = "ui/auction/auctionSellPanel.ui";
     // A password that is not six digits.
@@ -31,7 +34,7 @@ public:
     AuctionSellPanel(const AuctionSellPanel&) = delete;
     AuctionSellPanel& operator=(const AuctionSellPanel&) = delete;
 
-    // Starts at one unit on the world channel without a password.
+    // Starts at one unit on the world channel without a password, waiting for no answer.
     void setData(std::shared_ptr<const PropsVo> item);
 
     const engine::Widget::Ptr& getUI() const { return mUI; }
@@ -43,12 +46,16 @@ private:
     void setCount(int64_t count);
     void setChannel(int channel);
     void onSure();
+    void onPutWayAnswer();
+    void stopWaiting();
 
     engine::Widget::Ptr mUI;
     std::shared_ptr<const PropsVo> mItem;
     int64_t mCount = 1;
     int64_t mMaxCount = 1;
     int mChannel = 0;
+    // A put-up was sent and the server has not answered it yet.
+    bool mWaiting = false;
     engine::ScopedConnection mMinus;
     engine::ScopedConnection mAdd;
     engine::ScopedConnection mWorld;

@@ -1,6 +1,7 @@
 #include "game/tip/view/PropsGiftBagTipsView.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/common/AppContext.h"
@@ -13,6 +14,9 @@
 void PropsGiftBagTipsView::configUI() {
     PropsTipsView::configUI();
     mCells.bind(*this, "imgGrid_", kCells);
+    for (int i = 1; i <= kCells; ++i) {
+        mChanceMarks.push_back(getWidget("lblChance_" + std::to_string(i)));
+    }
 }
 
 void PropsGiftBagTipsView::active(const ViewArgs& args) { PropsTipsView::active(args); }
@@ -37,12 +41,27 @@ void PropsGiftBagTipsView::showDetail(const PropsVo& item) {
     GiftManager* gifts = AppContext::current().modules().find<GiftManager>();
     const GiftBaseVo* gift = gifts ? gifts->getGift(item.getSubSubType()) : nullptr;
     std::vector<std::shared_ptr<const PropsVo>> items;
-    if (gift) {
-        for (const RewardBaseVo& award : gift->getOptionalList()) {
+    std::vector<bool> byChance;
+    const auto add = [&](const std::vector<RewardBaseVo>& awards, bool chance) {
+        for (const RewardBaseVo& award : awards) {
             auto made = std::make_shared<PropsVo>();
             made->setRewardBaseVo(award);
             items.push_back(std::move(made));
+            byChance.push_back(chance);
         }
+    };
+    // What every opening gives, then what an opening may draw, then the choices.
+    if (gift) {
+        add(gift->getFixList(), false);
+        add(gift->getRandList(), true);
+        add(gift->getOptionalList(), false);
     }
     mCells.show(items);
+    for (size_t i = 0; i < mChanceMarks.size(); ++i) {
+        mChanceMarks[i]->setVisible(i < byChance.size() && byChance[i]);
+    }
+}
+
+bool PropsGiftBagTipsView::isShownByChance(size_t slot) const {
+    return slot < mChanceMarks.size() && mChanceMarks[slot]->isVisible();
 }

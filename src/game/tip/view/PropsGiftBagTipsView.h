@@ -1,12 +1,16 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "game/tip/TipsConst.h"
 #include "game/tip/view/PropsTipsView.h"
 #include "game/tip/view/TipsCells.h"
 
-// The tip of a gift pack: the item tip's part, then the items the pack's gift row holds. It
-// takes its own data, or an item tip's (`NormalPropsData`, as an item cell hands it).
+// The tip of a gift pack: the item tip's part, then what the pack's gift row gives: the items of
+// every opening, those an opening may draw (each marked "概率获得"), and the choices of an
+// optional pack. It takes its own data, or an item tip's (`NormalPropsData`, as an item cell
+// hands it).
 class PropsGiftBagTipsView : public PropsTipsView {
 public:
     GAME_VIEW(PropsGiftBagTipsView, PropsTipsView);
@@ -21,6 +25,8 @@ public:
     bool deactive() override;
 
     const TipsCells& getCells() const { return mCells; }
+    // Whether the slot (from 0) shows an item that an opening may draw.
+    bool isShownByChance(size_t slot) const;
 
 protected:
     bool setData(const ViewArgs& args) override;
@@ -28,4 +34,6 @@ protected:
 
 private:
     TipsCells mCells;
+    // One per slot: the mark of an item drawn by chance.
+    std::vector<engine::Widget::Ptr> mChanceMarks;
 };

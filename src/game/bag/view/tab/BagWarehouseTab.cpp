@@ -80,7 +80,7 @@ void BagWarehouseTab::configUI() {
         auto model = mTemplatePropsItem->clone();
         model->setVisible(true);
         side->grid->setItemModel(model);
-        side->grid->setParam("autoScrollSpeed", kAutoScrollSpeed);
+        side->grid->setAutoScrollSpeed(kAutoScrollSpeed);
         // The grids end just above the exchange button.
         side->grid->setSize(
             {side->grid->getSize().width, mBtnExchangeCoin->getPositionY() - side->grid->getPositionY()});

@@ -32,6 +32,7 @@ public:
     GAME_VIEW(BagWarehouseTab, View);
     static constexpr std::string_view kModuleName = "BagWarehouseTab";
     static constexpr const char* UI_FILENAME = "ui/bag/bagWarehouseTab.ui";
+    // Both grids' animated scrolls, in the scroll view's units a frame.
     static constexpr double kAutoScrollSpeed = 200;
     static constexpr int64_t kTidySeconds = 2;
 

@@ -134,6 +134,7 @@ void EquipGemInlayTab::configUI() {
     mGvEquip = getWidget<engine::GridView>("gvEquip");
     mGvEquip->setPosition(mGvEquip->getPosition().x, UIDefine::getLeftListTopGap());
     mGvEquip->setSize({mGvEquip->getSize().width, UIDefine::getLeftListHeight()});
+    mGvEquip->setAutoScrollSpeed(kAutoScrollSpeed);
     // Cells are filled by the list's own notices, not by input.
     mEquipEnter = mGvEquip->connect(engine::WidgetEvents::ItemEnter,
                                     [this](const engine::WidgetEvent& e) { onEquipItemEnter(e.index, e.item); });

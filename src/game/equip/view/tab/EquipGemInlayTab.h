@@ -39,6 +39,8 @@ public:
     static constexpr double kFadeTime = 0.15, kSlideTime = 0.2;
     static constexpr double kMidShownX = -10, kMidHiddenX = 133;
     static constexpr double kZsListMaxHeight = 440;
+    // The equipment list's animated scrolls, in the scroll view's units a frame.
+    static constexpr double kAutoScrollSpeed = 200;
 
     explicit EquipGemInlayTab(const ViewInit& init);
     void configUI() override;

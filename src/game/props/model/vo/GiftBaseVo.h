@@ -11,6 +11,8 @@ public:
     explicit GiftBaseVo(cfg::View row);
     // The award rows that every opening gives (`fix_award`), in order.
     const std::vector<RewardBaseVo>& getFixList() const { return mFixList; }
+    // The award rows that an opening may draw (`rand_list`), entry by entry, in order.
+    const std::vector<RewardBaseVo>& getRandList() const { return mRandList; }
     // The award rows of an optional pack to choose from, in order.
     const std::vector<RewardBaseVo>& getOptionalList() const { return mOptionalList; }
     // For an optional pack, how many items the player picks.
@@ -18,5 +20,6 @@ public:
 
 private:
     std::vector<RewardBaseVo> mFixList;
+    std::vector<RewardBaseVo> mRandList;
     std::vector<RewardBaseVo> mOptionalList;
 };
