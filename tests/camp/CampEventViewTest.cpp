@@ -5,6 +5,7 @@
 
 #include "camp/CampWire.h"
 #include "core/ui/UI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
@@ -111,6 +112,22 @@ TEST_F(CampEvents, PagesAreAskedForOneAtATime) {
     EXPECT_TRUE(c->seek<engine::Widget>("lbl_time")->isVisible());
     // Names in the parameters are shown as written.
     EXPECT_NE(c->seek<engine::RichLabel>("rlbl_content")->getText().find("&lt;b&gt;"), std::string::npos);
+}
+
+TEST_F(CampEvents, EachDayTabBesideTheListTakesItsTap) {
+    CampEventView* v = open();
+    ASSERT_NE(v, nullptr);
+    page(45, 1, 20);
+    const auto& tabs = v->getTabButtons();
+    ASSERT_EQ(tabs.size(), 7u);
+    // From the last day back to today, so that every tap changes the day.
+    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+        const int day = static_cast<int>((*it)->getParamInt("type"));
+        t.tap(**it);
+        EXPECT_EQ(v->getDay(), day);
+        EXPECT_EQ(asked().back(), (std::pair<int, int>{day, 1}));
+    }
+    EXPECT_EQ(asked().size(), 8u);
 }
 
 TEST_F(CampEvents, ADaySwitchStartsAgainAndALostReplyDoesNotStallIt) {

@@ -549,6 +549,25 @@ TEST_F(RedPacketTab, BecomingActiveClearsTheNewFlagAndListsTheEnvelopes) {
     EXPECT_EQ(open->getId(), 11);
 }
 
+TEST_F(RedPacketTab, TheOpenButtonOfAnEnvelopeToGrabTakesItsTapOverTheEmptyGrabList) {
+    full({}, {posted(11, 1)});
+    CampRedPacketMainView* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    auto cell = tab->getWidget<engine::GridView>("gvRedPacket")->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    t.tap(*cell);
+    auto* open = t.ui().getView<CampRedPocketOpenView>(CampRedPocketOpenView::kModuleName);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->getWidget("wtnoopen")->isVisible());
+    ASSERT_TRUE(open->getWidget("lvPlayer")->isVisible());
+    EXPECT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 0u);
+    t.tap(*open->getWidget("btnOpen"));
+    ASSERT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 1u);
+    EXPECT_EQ(wire.sentOf<R::CS_CAMP_ENVELOPE_GET>()[0].id(), 11);
+    EXPECT_TRUE(open->getWidget("wtopen")->isVisible());
+    EXPECT_FALSE(open->getWidget("btnOpen")->isVisible());
+}
+
 TEST_F(RedPacketTab, TheBuyButtonGlowsWhileAnEnvelopeCanBeBought) {
     CampRedPacketMainView* tab = openTab();
     ASSERT_NE(tab, nullptr);

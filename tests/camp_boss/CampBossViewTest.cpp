@@ -23,6 +23,8 @@
 #include "game/role/CurrencyType.h"
 #include "game/role/model/vo/RoleVo.h"
 #include "game/team/TeamConsts.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/view/HelpTipsView.h"
 
 namespace {
 
@@ -92,6 +94,21 @@ TEST_F(CampBossViews, ThePanelHidesMissingRowsAndShowsTheOwnRowBeforeAnyRecord) 
 
     m().parseMyHurtInfo({2, 7001, "阿木", 900});
     EXPECT_EQ(rowText(*panel, "wtMy", "labPlayer"), lang(70082));
+}
+
+TEST_F(CampBossViews, EachHelpButtonTakesItsTapAndShowsItsOwnHelp) {
+    auto* panel = open<CampBossSceneInfo>();
+    ASSERT_NE(panel, nullptr);
+    const std::pair<const char*, int64_t> cases[] = {{"btnHelp", CampBossSceneInfo::kCampHelpText},
+                                                     {"btnHelp1", CampBossSceneInfo::kPlayerHelpText}};
+    for (const auto& [button, text] : cases) {
+        t.tap(*panel->getWidget(button));
+        auto* help = dynamic_cast<HelpTipsView*>(t.ui().getOpenedUI(std::string(TipsConst::TipsType::HelpTipsView)));
+        ASSERT_NE(help, nullptr) << button;
+        EXPECT_EQ(help->getShownTexts(), std::vector<std::string>{lang(text)}) << button;
+        t.ui().close(std::string(TipsConst::TipsType::HelpTipsView));
+        t.advance(0.1);
+    }
 }
 
 TEST_F(CampBossViews, TheBonusDropsTrailingZeros) {

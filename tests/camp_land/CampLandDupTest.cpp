@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@
 #include "game/scene/vo/MonsterBaseVo.h"
 #include "game/team/model/TeamManager.h"
 #include "game/tip/Alert.h"
+#include "game/tip/TipsConst.h"
 #include "support/TeamBusText.h"
+#include "support/client/ScreenPlace.h"
 
 inline std::string busText(const BusRecorder&, const AutoFightVo&) { return "{vo}"; }
 inline std::string busText(const BusRecorder&, const CampLandManager::AdjustStation& a) {
@@ -517,6 +520,40 @@ TEST_F(CampLandDup, TheCompletionCountsTenSecondsThenLeaves) {
     t.advance(1.0);
     EXPECT_FALSE(t.ui().isOpened(CampLandDupControllerC::kAtkCompleteView));
     EXPECT_EQ(exitsSent(), 1u);
+}
+
+TEST_F(CampLandDup, BothWinsShowTheirAwardsOnTheScreen) {
+    struct Case {
+        std::string_view view;
+        std::function<void()> win;
+    };
+    const Case cases[] = {
+        {CampLandDupControllerC::kAtkCompleteView,
+         [this] {
+             enterAtk();
+             atkReport(1, 3);
+         }},
+        {CampLandDupControllerC::kLvUpCompleteView, [this] {
+             enter(kLvUpDup, kLvUpScene, DupConst::DupType::CampLandLvDup);
+             report<L::SC_DUP_TERRITORY_LV_UP_REPORT>(1, 3, 2000);
+         }}};
+    for (const Case& c : cases) {
+        c.win();
+        t.advance(3.1);
+        View* v = t.ui().getOpenedUI(c.view);
+        ASSERT_NE(v, nullptr) << c.view;
+        auto gv = v->getWidget<engine::GridView>("gvList");
+        ASSERT_EQ(gv->getItemCount(), 3u) << c.view;
+        for (size_t i = 0; i < gv->getItemCount(); ++i) {
+            EXPECT_TRUE(liesOnScreen(t, *gv->getCell(i))) << c.view << " award " << i;
+        }
+        t.tap(*gv->getCell(0)->seekByName("iconArea"));
+        EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalProps)) << c.view;
+        t.ui().close(std::string(TipsConst::TipsType::NormalProps));
+        t.tap(*v->getWidget("btnSure"));
+        EXPECT_FALSE(t.ui().isOpened(c.view));
+    }
+    EXPECT_EQ(exitsSent(), 2u);
 }
 
 TEST_F(CampLandDup, AWindowOpenedLateLeavesAtItsFirstTick) {

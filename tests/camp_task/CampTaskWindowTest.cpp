@@ -17,11 +17,14 @@
 #include "game/camp/view/task/CampTaskPrivilegeView.h"
 #include "game/camp/view/task/CampTaskView.h"
 #include "game/event/AssetsEvents.h"
+#include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/task/TaskEvents.h"
 #include "game/task/model/AutoExecuteTaskManager.h"
 #include "game/task/model/TaskManager.h"
+#include "game/tip/TipsConst.h"
+#include "support/BusRecorder.h"
 #include "support/client/GuideTable.h"
 
 namespace TaskConst {
@@ -145,6 +148,25 @@ TEST_F(CampTaskWindow, AnEmptyBoardShowsTheNoticeAndNoDetails) {
     EXPECT_EQ(text(*v->getUI(), "labCurTitle"), "");
     EXPECT_DOUBLE_EQ(v->getWidget("itemList")->getSize().height, 122);
     EXPECT_EQ(v->getSelected(), nullptr);
+}
+
+TEST_F(CampTaskWindow, ThePointsAddButtonTakesItsWholeWidthBesideTheHelpButton) {
+    info(0, {});
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::PlaceBoss, true);
+    BusRecorder links{t.bus(), Event::OPEN_PLACE_BOSS_VIEW};
+    auto* v = open();
+    ASSERT_NE(v, nullptr);
+    auto add = v->getWidget("currency2")->seekByName("btnCurrencyAdd");
+    t.tap(*add);
+    EXPECT_EQ(links.lines.size(), 1u);
+    // Its right edge, toward the help button.
+    const engine::Vector2 edge = add->convertToScreen({add->getSize().width - 1, add->getSize().height / 2});
+    t.tap(edge.x, edge.y);
+    EXPECT_EQ(links.lines.size(), 2u);
+    EXPECT_FALSE(isOpen(TipsConst::TipsType::HelpTipsView));
+    tap(*v, "btnHelp");
+    EXPECT_TRUE(isOpen(TipsConst::TipsType::HelpTipsView));
+    EXPECT_EQ(links.lines.size(), 2u);
 }
 
 TEST_F(CampTaskWindow, TheBoardListsFinishedAcceptedThenAcceptableByGradeAndSelectsTheFirst) {

@@ -9,6 +9,8 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "dup/ColosseumSupport.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
@@ -35,6 +37,7 @@
 #include "game/scene/Livething.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "support/client/ScreenPlace.h"
 
 namespace {
 
@@ -419,6 +422,30 @@ TEST_F(ColosseumSettlement, ButtonsFollowTheRecordedStarsAndTheNextFloor) {
             EXPECT_DOUBLE_EQ(exit.getPositionX(), (area - width) / 2) << "Exit alone, centred";
         }
         closeComplete();
+        leaveToWorld();
+    }
+}
+
+TEST_F(ColosseumSettlement, TheSuccessPanelsButtonsAndAwardsLieOnTheScreen) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        t.engine().app().setScreenSize(screen);
+        colosseum().setPanelInfo(Panel{{tier(1, 3, 0, 0, {{6011, {1}, {1}}}), tier(2, 3, 0, 0)}});
+        ColosseumCompleteView* v = settle(6011, {1}, 3);
+        ASSERT_NE(v, nullptr) << screen.width;
+        for (const char* name : {"btnAgain", "btnNext", "btnExit"}) {
+            engine::Button& b = button("btnArea", name);
+            ASSERT_TRUE(b.isVisible()) << name;
+            EXPECT_TRUE(liesOnScreen(t, b)) << name << " at " << screen.width;
+        }
+        auto gv = v->getWidget<engine::GridView>("gvAward");
+        for (size_t i = 0; i < gv->getItemCount(); ++i) {
+            EXPECT_TRUE(liesOnScreen(t, *gv->getCell(i))) << "award " << i << " at " << screen.width;
+        }
+        t.tap(button("btnArea", "btnAgain"));
+        EXPECT_EQ(requests.back(), "6011:2");
+        t.tap(button("btnArea", "btnExit"));
+        t.frames(1);
+        EXPECT_FALSE(completeOpen());
         leaveToWorld();
     }
 }

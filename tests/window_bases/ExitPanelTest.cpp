@@ -8,6 +8,8 @@
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
 #include "core/global/ModulesDefine.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -24,6 +26,7 @@
 #include "game/scene/SceneManager.h"
 #include "game/task/model/TaskManager.h"
 #include "support/BusRecorder.h"
+#include "support/client/ScreenPlace.h"
 
 namespace {
 
@@ -180,7 +183,7 @@ TEST_F(ExitPanel, TheFactionHomeShowsItsIconOverTheParametersUntilTheNextSceneEn
 TEST_F(ExitPanel, TheGroupSlidesWithTheTracePanel) {
     CommonExitView* v = open();
     auto group = v->getWidget("showGroup");
-    const double laidOut = 1100;
+    const double laidOut = 960;
     EXPECT_EQ(group->getPositionX(), laidOut);
     t.advance(0.25);
     EXPECT_EQ(group->getPositionX(), laidOut + 225) << "folded until set: right by the trace width";
@@ -198,6 +201,23 @@ TEST_F(ExitPanel, TheGroupSlidesWithTheTracePanel) {
     t.bus().dispatchEvent(Event::TEAM_PANEL_CHANGE);
     t.advance(0.25);
     EXPECT_EQ(group->getPositionX(), laidOut + 300);
+}
+
+TEST_F(ExitPanel, TheButtonStaysOnTheScreenWithTheTracePanelFoldedOrNot) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        t.engine().app().setScreenSize(screen);
+        for (const bool unfolded : {false, true}) {
+            t.module<MainUIManager>().setRightTraceIsExtend(unfolded);
+            CommonExitView* v = open();
+            t.advance(0.25);
+            auto button = v->getWidget("btnExit");
+            EXPECT_TRUE(liesOnScreen(t, *button)) << screen.width << (unfolded ? " unfolded" : " folded");
+            t.tap(*button);
+            EXPECT_EQ(events(), (Lines{"COMMON_EXIT"}));
+            v->close();
+            events();
+        }
+    }
 }
 
 TEST_F(ExitPanel, ClosingLetsItemPopUpsShowAgainAndRemovesTheExitNode) {
