@@ -20,6 +20,8 @@
 #include "game/activitycenter/view/tab/AccumulationRechargeView.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/event/Event.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/model/vo/PropsBaseVo.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
@@ -47,10 +49,18 @@ struct ActivityCenter : ::testing::Test {
     int vipOpens = 0;
     std::optional<int64_t> vipTab;
 
+    // The tabs the VIP window was asked to open on.
+    struct VipEar : Lifetime {
+        std::vector<std::optional<int64_t>> tabs;
+        void on(const std::optional<TabRequest>& r) { tabs.push_back(r ? r->tabType : std::nullopt); }
+    } vip;
+
     void SetUp() override {
         ASSERT_TRUE(wire.connect());
         t.module<RoleManager>().getRoleBaseVo().setCareer(2);
+        t.bus().addEventListener<&VipEar::on>(Event::OPEN_VIP_VIEW, &vip);
     }
+    void TearDown() override { t.bus().removeEventListener<&VipEar::on>(Event::OPEN_VIP_VIEW, &vip); }
     Manager& model() { return t.module<Manager>(); }
     void states(const std::vector<std::pair<int64_t, int>>& list) {
         ActivityCenterP::SC_PAY_MONEY_GIFT_INFO msg;
@@ -172,20 +182,53 @@ TEST_F(ActivityCenter, AnEmptyListShowsNoRowsAndTheTabOpensOnce) {
 }
 
 TEST_F(ActivityCenter, RechargeLeadsToTheDailyGiftOrTheMonthCard) {
-    struct Ear : Lifetime {
-        std::vector<std::optional<int64_t>> tabs;
-        void on(const std::optional<TabRequest>& r) { tabs.push_back(r ? r->tabType : std::nullopt); }
-    } ear;
-    t.bus().addEventListener<&Ear::on>(Event::OPEN_VIP_VIEW, &ear);
     model().setDirectPurchaseConfig({gift(1, 10000)});
     AccumulationRechargeView* tab = openCenter();
     ASSERT_NE(tab, nullptr);
     t.tap(*tab->getItemList()[0]->seekByName("btnRecharge"));
     t.module<VipManager>().setDailyDealIsCanBuy(true);
     t.tap(*tab->getItemList()[0]->seekByName("btnRecharge"));
-    EXPECT_EQ(ear.tabs, (std::vector<std::optional<int64_t>>{VipConst::TabType::MoonCard.type,
+    EXPECT_EQ(vip.tabs, (std::vector<std::optional<int64_t>>{VipConst::TabType::MoonCard.type,
                                                              VipConst::TabType::DailyLuxuryGift.type}));
-    t.bus().removeEventListener<&Ear::on>(Event::OPEN_VIP_VIEW, &ear);
+}
+
+// The page stands in its place inside the window: the window's close button, its currency add
+// buttons and its tab stay pressable beside it, and the page's own buttons work.
+TEST_F(ActivityCenter, TheWindowsButtonsBesideThePageStayPressable) {
+    auto& unlock = t.module<ModuleOpenManager>();
+    unlock.setModuleOpen(ModuleOpenConst::FunctionId::Recharge, true);
+    unlock.setModuleOpen(ModuleOpenConst::FunctionId::ExchangeTavrinCoin, true);
+    model().setDirectPurchaseConfig({gift(1, 100), gift(2, 10000)});
+    paid(100);
+    states({{1, 1}});
+    AccumulationRechargeView* tab = openCenter();
+    ASSERT_NE(tab, nullptr);
+    auto* main = dynamic_cast<ActivityCenterMainView*>(t.ui().getOpenedUI("ActivityCenterMainView"));
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->getStyle(), UIDefine::MODAL) << "nothing but its close button closes it";
+
+    t.tap(*main->getWidget("btnTab1"));
+    EXPECT_EQ(t.ui().getOpenedUI("AccumulationRechargeView"), tab) << "its page stays open";
+    const auto currencies = main->getWidget<engine::ListView>("listCurrency")->getItems();
+    ASSERT_EQ(currencies.size(), 2u);
+    t.tap(*currencies[0]->seekByName("btnAdd"));
+    EXPECT_EQ(vip.tabs, (std::vector<std::optional<int64_t>>{VipConst::TabType::DailyLuxuryGift.type})) << "gold";
+    t.tap(*currencies[1]->seekByName("btnAdd"));
+    EXPECT_NE(t.ui().getOpenedUI("ExchangeTavrinCoinView"), nullptr) << "tavrin coin";
+    t.ui().close("ExchangeTavrinCoinView");
+
+    const auto& rows = tab->getItemList();
+    ASSERT_EQ(rows.size(), 2u);
+    t.tap(*rows[0]->seekByName("btnGet"));
+    const auto sent = wire.sentOf<ActivityCenterP::CS_PAY_MONEY_GIFT>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id(), 1);
+    t.tap(*rows[1]->seekByName("btnRecharge"));
+    EXPECT_EQ(vip.tabs.size(), 2u) << "the row's recharge button";
+
+    t.tap(*main->getWidget("btnCloseUI"));
+    EXPECT_EQ(t.ui().getOpenedUI("ActivityCenterMainView"), nullptr);
+    EXPECT_EQ(t.ui().getOpenedUI("AccumulationRechargeView"), nullptr);
 }
 
 TEST_F(ActivityCenter, TheBestGiftShowsTheFirstLargeAndClosesAfterTenSeconds) {

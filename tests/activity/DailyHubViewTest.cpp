@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -251,6 +252,62 @@ TEST_F(Hub, TheCloseButtonLeavesTheNextOpeningOnTheMustDoTabWithThePointsShown) 
     t.ui().close("DailyMainView");
     openHub();
     EXPECT_EQ(hub()->getNowTabType(), Tab::LimitActivityTab.type);
+}
+
+// Every page stands beside the tab column: over each page the shown tab buttons switch the page,
+// and the award and close buttons stay pressable; the page's own cells work.
+TEST_F(Hub, TheWindowsButtonsStayPressableOverEachPage) {
+    ModuleOpenVo::Fields prisonOpens;
+    prisonOpens.tid = Id::SingleBoss;
+    prisonOpens.openLevel = 99;
+    t.module<ModuleOpenManager>().setModuleOpenCfg(ModuleOpenVo{prisonOpens});
+    openHub();
+    ASSERT_NE(hub(), nullptr);
+    ASSERT_EQ(hub()->getStyle(), UIDefine::MODAL) << "nothing but its close button closes it";
+    auto* must = page<DailyDoView>();
+    ASSERT_NE(must, nullptr);
+    const std::vector<int64_t> tabs = shownTabs();
+    ASSERT_EQ(tabs, (std::vector<int64_t>{Tab::DailyDo.type, Tab::LimitActivityTab.type, Tab::CalendarTab.type,
+                                          Tab::FindResourcesTab.type}));
+    std::map<int64_t, std::string> pageOf;
+    for (const TabEntry& e : hub()->getTabBtnList()) {
+        pageOf[e.type] = *e.viewName;
+    }
+    auto button = [&](int64_t type) {
+        for (const auto& b : hub()->getTabButtons()) {
+            if (b->getParamInt("type") == type) {
+                return b;
+            }
+        }
+        return std::shared_ptr<engine::Button>();
+    };
+
+    const DailyDoView::Cell* prison = must->findCell(Id::SingleBoss);
+    ASSERT_NE(prison, nullptr);
+    t.toasts();
+    t.tap(*prison->ui);
+    EXPECT_FALSE(t.toasts().empty()) << "the page's locked cell says why";
+    t.tap(*hub()->getWidget("btnAward"));
+    EXPECT_NE(t.ui().getOpenedUI("ActivityAwardView"), nullptr);
+    t.ui().close("ActivityAwardView");
+
+    // From every page to every other, the last back to the first.
+    for (int64_t from : tabs) {
+        for (int64_t to : tabs) {
+            if (to == from) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            t.tap(*button(from));
+            ASSERT_EQ(hub()->getNowTabType(), from);
+            t.tap(*button(to));
+            EXPECT_EQ(hub()->getNowTabType(), to);
+            ASSERT_NE(hub()->getNowTabShowView(), nullptr);
+            EXPECT_EQ(hub()->getNowTabShowView()->getName(), pageOf.at(to));
+        }
+    }
+    t.tap(*hub()->getWidget("btnClose"));
+    EXPECT_EQ(hub(), nullptr);
 }
 
 // --- the activity-point tab ---

@@ -534,6 +534,41 @@ TEST_F(BeStrongPages, EntriesUnlockedFirstThenStarsThenIdWithTheirLockTextOrGoBu
     EXPECT_EQ(opened, std::vector<int64_t>{*threeStarFn});
 }
 
+// The stand-alone window's one tab stays pressable beside its page, whose group buttons and go
+// buttons work; its close button closes it.
+TEST_F(BeStrongPages, TheStandAloneWindowsTabAndCloseButtonStayPressableBesideThePage) {
+    const auto& group = guide().getBeStrongTypeList().front().list;
+    ASSERT_FALSE(group.empty());
+    for (const auto& vo : group) {
+        unlock(vo.getFunctionId(), true);
+    }
+    openFake();
+    auto* host = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
+    ASSERT_NE(host, nullptr);
+    BeStrongTab* v = fake();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(host->getTabButtons().size(), 1u);
+    t.tap(*v->getGroupButtons()[2]);
+    EXPECT_EQ(v->getSelectGroupId(), 3);
+    t.tap(*host->getTabButtons()[0]);
+    EXPECT_EQ(fake(), v) << "the tab's own page stays";
+    EXPECT_EQ(v->getSelectGroupId(), 3) << "and keeps its group";
+    t.tap(*v->getGroupButtons()[0]);
+    ASSERT_EQ(v->getSelectGroupId(), 1);
+    const int64_t first = v->getList().front()->getFunctionId();
+    recordLink(first);
+    auto cell = v->getGrid()->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    t.tap(*cell->seekByName("btnGoto"));
+    EXPECT_EQ(opened, std::vector<int64_t>{first});
+    // The go button may have led elsewhere; the window is opened again for its close button.
+    openFake();
+    host = dynamic_cast<BaseViewT101*>(t.ui().getOpenedUI("FakeBeStrongView"));
+    ASSERT_NE(host, nullptr);
+    t.tap(*host->getWidget("btnClose"));
+    EXPECT_EQ(t.ui().getOpenedUI("FakeBeStrongView"), nullptr);
+}
+
 TEST(BeStrongUnlockText, ByTypeLevelAndOpenDay) {
     using OT = ModuleOpenConst::OpenType;
     ClientFixture t{Start::No};

@@ -8,6 +8,7 @@
 #include "core/global/Input.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
+#include "engine/ui/UISystem.h"
 #include "game/event/Event.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
 
@@ -293,6 +294,59 @@ TEST_F(ViewBase, ADisabledWidgetIsGrey) {
     EXPECT_TRUE(btn->isGrey());
     v->setWidgetEnabled(btn, true);
     EXPECT_FALSE(btn->isGrey());
+}
+
+// A tab page is part of its window's layout: it keeps its layout's size and place in the window
+// at the UI scale, again when it comes back from the cache to a screen of another size, and
+// beside it the touch goes past it to the window. Any other child still covers the screen.
+TEST_F(ViewBase, ATabPageStandsWhereItsLayoutPutsItInItsWindow) {
+    // A page whose layout stands at (120, 140) in its window, 300 by 200.
+    UIRow tab;
+    tab.style = UIDefine::TAB;
+    t.uiList().add<Hooked>("Page", tab);
+    t.uiList().find("Page")->layout = "ui/test/page.ui";
+    t.uiList().add<Hooked>("Cover", UIRow{});
+    engine::UISystem& sys = t.engine().uiSystem();
+    struct Case {
+        engine::Size screen;
+        double leftMargin;
+        engine::Vector2 at;
+        double scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 0, {120, 140}, 1},
+        {{2560, 1440}, 0, {240, 280}, 2},
+        {{2560, 1440}, 30, {300, 280}, 2},
+    };
+    View* first = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width) + " wide, margin " + std::to_string(c.leftMargin));
+        t.engine().app().setScreenSize(c.screen);
+        sys.setLeftMargin(c.leftMargin);
+        Hooked* host = open("Host");
+        View* page = t.ui().open("Page", host);
+        ASSERT_NE(page, nullptr);
+        first = first ? first : page;
+        EXPECT_EQ(page, first) << "placed again when it comes back from the cache";
+        const engine::Widget& root = *page->getUI();
+        EXPECT_EQ(root.getScreenPosition(), c.at);
+        EXPECT_EQ(root.getScreenScale(), (engine::Vector2{c.scale, c.scale}));
+        EXPECT_EQ(root.getSize(), (engine::Size{300, 200}));
+        EXPECT_EQ(root.getScreenPosition(), host->getUI()->convertToScreen({120, 140}));
+        t.tap(*host->getWidget("btnOk"));
+        t.tap(*page->getWidget("btnPage"));
+        for (const engine::Widget::Ptr& w : sys.hitTest(host->getUI()->convertToScreen({600, 600}))) {
+            EXPECT_FALSE(w.get() == &root || root.isAncestorOf(w.get())) << "the page takes no touch beside it";
+        }
+        t.ui().close("Host");
+    }
+    t.engine().app().setScreenSize({1280, 720});
+    sys.setLeftMargin(0);
+    Hooked* host = open("Host");
+    View* cover = t.ui().open("Cover", host);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getUI()->getScreenPosition(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(cover->getUI()->getSize(), (engine::Size{1280, 720}));
 }
 
 // The full-screen mask lifts a widget above every window, where it stays where it was.

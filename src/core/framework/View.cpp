@@ -118,7 +118,7 @@ std::string View::missingWidgetText(std::string_view name) {
 }
 
 // Loading the layout: a root under the UI system's root, named after the file and marked
-// with the view's name, the file loaded into it, fitted to the screen, with the modal
+// with the view's name, the file loaded into it, fitted (a tab page placed), with the modal
 // background that the style asks for.
 void View::load() {
     mBaseSteps |= kLoadStep;
@@ -138,12 +138,33 @@ void View::load() {
             master->setParam("View", mName);
         }
     }
-    sys.fitToScreen(*mUI);
+    mLayoutPosition = mUI->getPosition();
+    fitRoot();
     if (mStyle != UIDefine::NONE && mStyle != UIDefine::CONTAINER && mStyle != UIDefine::TAB && isPopUp()) {
         setModal(true, true, 0);
     }
     if (isModal() || isHalfFullScreen()) {
         setModal(true, mStyle == UIDefine::MODAL_POP_UP);
+    }
+}
+
+// A tab page is part of its window's layout: its root keeps the size its layout gives it and
+// stands where its layout puts it in the window's root, at the UI scale, so that the window's
+// own buttons beside it stay within reach. Every other root covers the screen.
+void View::fitRoot() {
+    engine::UISystem& sys = uiSystem();
+    if (mStyle != UIDefine::TAB) {
+        sys.fitToScreen(*mUI);
+        return;
+    }
+    const double s = sys.getUIScale();
+    mUI->setScreenScale({s, s});
+    const engine::Widget* window = mParent ? mParent->mUI.get() : nullptr;
+    if (window && mUI->getParent() == window) {
+        mUI->setScreenPosition(window->convertToScreen(mLayoutPosition));
+    } else {
+        // Alone, it stands where it would in a window fitted to the screen.
+        mUI->setScreenPosition({(sys.getLeftMargin() + mLayoutPosition.x) * s, mLayoutPosition.y * s});
     }
 }
 
@@ -214,7 +235,7 @@ void View::update(double) {}
 void View::onShow(const ViewArgs&) {
     mIsShow = true;
     if (mUI) {
-        uiSystem().fitToScreen(*mUI);
+        fitRoot();
     }
     dispatchEvent(Event::UI_SHOW, ViewTargetRecord{this});
 }
@@ -322,6 +343,9 @@ void View::attachToParent(View* parent) {
     if (parent->mUI && mUI) {
         parent->mUI->addChild(mUI);
         mUI->setInheritScale(false);
+        if (mStyle == UIDefine::TAB) {
+            fitRoot();
+        }
     }
     if (std::find(parent->mChildren.begin(), parent->mChildren.end(), this) == parent->mChildren.end()) {
         parent->mChildren.push_back(this);

@@ -256,6 +256,8 @@ private:
     TimerHandle startTimer(const TimerRecord& record);
     class NewOpenTipSource* subscribeNewOpenTip(bool on);
     void restoreLifted(const Lifted& lifted, bool restoreOrder);
+    // Fits the layout root to the screen, or places a tab page in its window.
+    void fitRoot();
 
     std::string mName;
     std::string mLayout;
@@ -264,6 +266,8 @@ private:
     std::optional<int> mFunID;
     // The layout root; holding it keeps it alive.
     engine::Widget::Ptr mUI;
+    // Where the layout puts its root, in its window's layout.
+    engine::Vector2 mLayoutPosition;
     std::vector<TimerRecord> mTimers;
     int64_t mNextTimerHandle = 0;
     std::vector<EventConnect> mEventConnects;
