@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "camp/CampWire.h"
 #include "core/ui/UI.h"
+#include "core/utils/Color.h"
+#include "core/utils/HtmlUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
@@ -162,22 +165,43 @@ TEST_F(CampEvents, ADayWithoutEventsShowsTheEmptyNotice) {
     EXPECT_EQ(v->getWidget<engine::GridView>("gv_event")->getItemCount(), 0u);
 }
 
+// The screen point of the touchable span of that value, found across the label; none when
+// the label shows no such link.
+std::optional<engine::Vector2> linkPoint(const engine::RichLabel& label, const std::string& value) {
+    const engine::Size size = label.getSize();
+    for (double y = 1; y < size.height; y += 2) {
+        for (double x = 1; x < size.width; x += 2) {
+            if (label.valueAt({x, y}) == value) {
+                return label.convertToScreen({x, y});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 TEST_F(CampEvents, TheTerritoryLinkOpensTheStation) {
     auto& land = t.module<CampLandManager>();
     BusRecorder ear{land, CampLandManager::LocalEvent::ADJUST_STATION_POSITION};
     CampEventView* v = open();
     ASSERT_NE(v, nullptr);
     page(1, 1, 1, 1);
-    auto c = cell(*v);
-    v->drawRow(0, c);
-    auto content = c->seek<engine::RichLabel>("rlbl_content");
+    auto gv = v->getWidget<engine::GridView>("gv_event");
+    gv->reloadData();
+    ASSERT_GT(gv->getItemCount(), 0u);
+    auto content = gv->getCell(0)->seek<engine::RichLabel>("rlbl_content");
     EXPECT_NE(content->getText().find("5001"), std::string::npos);
-    content->emit({.name = engine::WidgetEvents::LinkTouched, .value = "5001"});
+    const auto at = linkPoint(*content, "5001");
+    ASSERT_TRUE(at);
+    EXPECT_EQ(t.uiSystem().topWidgetAt(*at), content.get()) << "the link takes the tap";
+    t.tap(at->x, at->y);
     EXPECT_EQ(land.getSelectStationId(), 5001);
     EXPECT_TRUE(land.getAutoOpenStationView());
     EXPECT_EQ(ear.lines, (std::vector<std::string>{"ADJUST_STATION_POSITION 5001 target"}));
-    // A value that is not a station id does nothing.
-    content->emit({.name = engine::WidgetEvents::LinkTouched, .value = "50x"});
+    // A link whose value is not a station id does nothing.
+    content->setText(HtmlUtil::touchLink("[x]", "50x", Color::getEnoughGreenStr(), false));
+    const auto bad = linkPoint(*content, "50x");
+    ASSERT_TRUE(bad);
+    t.tap(bad->x, bad->y);
     EXPECT_EQ(ear.lines.size(), 1u);
 }
 

@@ -574,7 +574,7 @@ TEST_F(ColosseumAwards, TheBoxOpensItsTabAndTheFloorStaysAcrossTabs) {
 
     for (const auto& b : view->getTabButtons()) {
         if (b->getParamInt("type") == 1) {
-            b->emit({.name = engine::WidgetEvents::Clicked});
+            t.tap(*b);
         }
     }
     page = dynamic_cast<ColosseumAwardShowTab*>(view->getNowTabShowView());

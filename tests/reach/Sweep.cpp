@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "camp_land/CampLandOpen.h"
 #include "core/framework/View.h"
 #include "core/global/Game.h"
 #include "core/global/GameManager.h"
@@ -12,6 +13,8 @@
 #include "engine/app/App.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
+#include "game/campLand/view/CampLandView.h"
+#include "game/campLand/view/map/CampLandMapView.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneConst.h"
@@ -116,7 +119,13 @@ std::vector<Finding> sweepView(Player& p, const std::string& name) {
     for (const engine::Widget::Ptr& c : ui.getRoot()->getChildren()) {
         before.insert(c.get());
     }
-    t.ui().open(name);
+    if (name == CampLandView::kModuleName || name == CampLandMapView::kModuleName) {
+        // The territory opens as the game opens it: the map, with its frame, chat strip and
+        // mini map over it.
+        camptest::openCampLand(t);
+    } else {
+        t.ui().open(name);
+    }
     // Open animations run out, and what opens in the next frames opens.
     t.advance(1.0);
     std::vector<engine::Widget*> roots;

@@ -188,6 +188,8 @@ void CampEventView::drawRow(size_t index, const std::shared_ptr<engine::Widget>&
                                     std::to_string(vo.getEventTypeParams().front()), Color::getEnoughGreenStr(), false);
         }
         content->setText(text);
+        // The label takes taps for its territory link, as the chat's do.
+        content->setTouchEnabled(true);
         if (!mLinkTaps.contains(content.get())) {
             mLinkTaps[content.get()] = content->connect(engine::WidgetEvents::LinkTouched,
                                                         [this](const engine::WidgetEvent& e) { onLinkTouched(e); });

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Sweep.h"
+#include "core/ui/UIList.h"
+
+using reach::Finding;
+
+namespace {
+
+// The sweep runs in this many cases, a share of the views each, so that CTest spreads it.
+constexpr int kShares = 16;
+
+// What is meant to lie under something else, or off the screen, and why. A finding matches
+// when its view is the one named (or any, for "*"), its widget's path ends with `widget` or
+// passes through it and, for a covered one, what took the touch does so with `taker`.
+struct Exception {
+    const char* view;
+    const char* widget;
+    const char* taker;
+    const char* reason;
+};
+
+const Exception kExceptions[] = {
+    {"*", "/imgModalBg", "", "a modal background lies under its own panel: a tap beside the panel reaches it"},
+    {"CampChooseView", "/campItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
+    {"ColosseumView", "/bossItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
+    {"LoginDetailView", "", "ui/reconnect.ui", "the busy indicator blocks every touch while the client connects"},
+    {"LoginIntranetView", "/imgBg", "", "the background takes the taps beside the account list"},
+    {"WeaponSpiritView", "/imgClick", "", "a tap-away area under the holes: a tap beside them closes the bag"},
+    {"SingleBossView", "/bossItem4", "/wtshowDrop", "the boss cards go onto the prison stage's canvases as it opens"},
+    {"SingleBossView", "/bossItem5", "/wtshowDrop", "the boss cards go onto the prison stage's canvases as it opens"},
+    {"SingleBossView", "/bossItem5/wtDown/wtAssist/btnAcc", "/btnQuick",
+     "the boss cards go onto the prison stage's canvases as it opens"},
+    {"AsynOneVsOneBattleView", "/upArea/rightREventTarget", "", "the panel slides in from above as the fight starts"},
+    {"AsynOneVsOneBattleView", "/upArea/rightPEventTarget", "", "the panel slides in from above as the fight starts"},
+    {"AsynOneVsOneBattleView", "/leftArea/btnSkip", "", "the skip button slides in from the right as the fight starts"},
+    {"CampMineSceneView", "/upArea/rightREventTarget", "", "the panel slides in from above as the fight starts"},
+    {"CampMineSceneView", "/upArea/rightPEventTarget", "", "the panel slides in from above as the fight starts"},
+    {"ColosseumCompleteView", "/conSuccess/wtSuccess", "/wtFail",
+     "opened without a result both panels show: a result shows only one of them"},
+    {"CampLandAtkDupCompleteView", "/conSuccess/wtSuccess", "/wtFail",
+     "opened without a result both panels show: a result shows only one of them"},
+    {"CampLandLvUpDupCompleteView", "/conSuccess/wtSuccess", "/wtFail",
+     "opened without a result both panels show: a result shows only one of them"},
+    {"ColosseumView", "/bossContent/bossItem/clickArea", "",
+     "a later boss of the carousel: the chosen one moves to the centre"},
+};
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A path matches a pattern that ends it, or that it holds followed by a further step.
+bool matches(const std::string& path, const std::string& pattern) {
+    return endsWith(path, pattern) || path.find(pattern + "/") != std::string::npos;
+}
+
+bool excepted(const Finding& f) {
+    for (const Exception& e : kExceptions) {
+        if ((std::string(e.view) == "*" || f.view == e.view) && matches(f.widget, e.widget) &&
+            (f.kind == Finding::Kind::OffScreen || matches(f.taker, e.taker))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string text(const Finding& f) {
+    std::ostringstream o;
+    o << f.view << ": " << f.widget;
+    if (f.kind == Finding::Kind::Covered) {
+        o << " is covered by " << f.taker;
+    } else {
+        o << " lies off the screen (" << f.box.x0 << "," << f.box.y0 << " to " << f.box.x1 << "," << f.box.y1 << ")";
+    }
+    return o.str();
+}
+
+const std::vector<std::string>& viewNames() {
+    static const std::vector<std::string> names = [] {
+        ClientFixture t{Start::No};
+        t.start();
+        std::vector<std::string> out;
+        for (const auto& [name, row] : t.uiList().rows()) {
+            out.push_back(name);
+        }
+        return out;
+    }();
+    return names;
+}
+
+struct Sweep : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
+
+} // namespace
+
+namespace engine {
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+} // namespace engine
+
+// Every registered view, opened by name as a player meets it: each pressable widget it brings
+// up takes a touch at the centre of its visible part, and none lies wholly off the screen
+// outside a scrolling or clipping parent, but those listed with their reason.
+TEST_P(Sweep, EveryPressableWidgetTakesATouch) {
+    const auto [screen, share] = GetParam();
+    const std::vector<std::string>& names = viewNames();
+    ASSERT_GT(names.size(), 300u);
+    for (size_t i = share; i < names.size(); i += kShares) {
+        reach::Player p{screen};
+        for (const Finding& f : reach::sweepView(p, names[i])) {
+            if (!excepted(f)) {
+                ADD_FAILURE() << text(f);
+            }
+        }
+    }
+}
+
+std::string shareName(const ::testing::TestParamInfo<Sweep::ParamType>& info) {
+    const engine::Size screen = std::get<0>(info.param);
+    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)) + "_" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Sweep,
+                         ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
+                                            ::testing::Range(0, kShares)),
+                         shareName);
