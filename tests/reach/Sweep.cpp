@@ -103,15 +103,6 @@ bool pressable(const engine::Widget& w) {
            w.getSize().height > 0;
 }
 
-const engine::Widget* takerAt(engine::UISystem& ui, const engine::Widget& w, engine::Vector2 at) {
-    for (const engine::Widget::Ptr& c : ui.hitTest(at)) {
-        if (c.get() == &w || c->isAncestorOf(&w) || w.isAncestorOf(c.get()) || c->isSwallowTouches()) {
-            return c.get();
-        }
-    }
-    return nullptr;
-}
-
 std::vector<Finding> sweepView(Player& p, const std::string& name) {
     ClientFixture& t = p.t;
     engine::UISystem& ui = t.uiSystem();
@@ -149,8 +140,8 @@ std::vector<Finding> sweepView(Player& p, const std::string& name) {
             continue;
         }
         const engine::Vector2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-        const engine::Widget* taker = takerAt(ui, *w, centre);
-        if (taker && taker != w && !taker->isAncestorOf(w) && !w->isAncestorOf(taker)) {
+        const engine::Widget* taker = t.touchTakerAt(*w, centre);
+        if (ClientFixture::takenByAnother(*w, taker)) {
             out.push_back({Finding::Kind::Covered, name, ClientFixture::widgetPath(*w), ClientFixture::widgetPath(*taker),
                            box});
         }

@@ -48,10 +48,6 @@ std::vector<engine::Widget*> widgetsUnder(const std::vector<engine::Widget*>& ro
 Box visibleBox(const engine::Widget& w, engine::Size screen, bool* clipped);
 // Whether a player presses it: shown, taking touches and handled.
 bool pressable(const engine::Widget& w);
-// The widget a touch at the point reaches first of `w`, its line and the widgets that
-// swallow it; null when none takes it.
-const engine::Widget* takerAt(engine::UISystem& ui, const engine::Widget& w, engine::Vector2 at);
-
 // Opens the view by name as the sweep does (with its data where it shows more with it) and
 // answers the findings of every pressable widget it brought up.
 std::vector<Finding> sweepView(Player& p, const std::string& name);

@@ -153,8 +153,13 @@ std::string ClientFixture::widgetPath(const engine::Widget& w) {
     return path;
 }
 
-const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w) {
-    engine::Vector2 at = centreOf(w);
+const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w) { return touchTakerAt(w, centreOf(w)); }
+
+bool ClientFixture::takenByAnother(const engine::Widget& w, const engine::Widget* taker) {
+    return taker && taker != &w && !taker->isAncestorOf(&w) && !w.isAncestorOf(taker);
+}
+
+const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w, engine::Vector2 at) {
     // The touch is delivered down the list until a widget swallows it; the widget, or one
     // above or below it in its own line that handles the touches of what it holds, must be
     // met before that.
@@ -179,14 +184,14 @@ void ClientFixture::expectReachable(const engine::Widget& w) {
     self.setTouchEnabled(true);
     const engine::Widget* taker = touchTakerAt(w);
     self.setTouchEnabled(touchable);
-    if (taker && taker != &w && !taker->isAncestorOf(&w) && !w.isAncestorOf(taker)) {
+    if (takenByAnother(w, taker)) {
         ADD_FAILURE() << "a touch at the centre of " << widgetPath(w) << " is taken by " << widgetPath(*taker);
     }
 }
 
 void ClientFixture::tapCovered(const engine::Widget& w) {
     const engine::Widget* taker = touchTakerAt(w);
-    if (!taker || taker == &w || taker->isAncestorOf(&w) || w.isAncestorOf(taker)) {
+    if (!takenByAnother(w, taker)) {
         ADD_FAILURE() << "nothing covers " << widgetPath(w);
     }
     engine::Vector2 at = centreOf(w);

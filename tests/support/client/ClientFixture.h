@@ -80,6 +80,10 @@ public:
     // The widget a touch at the widget's centre reaches first of the widget, its ancestors,
     // what it holds and the widgets that swallow it; null when no widget takes it.
     const engine::Widget* touchTakerAt(const engine::Widget& w);
+    // The same for a touch at a screen point.
+    const engine::Widget* touchTakerAt(const engine::Widget& w, engine::Vector2 at);
+    // Whether the taker is a widget other than `w`, its ancestors and what it holds.
+    static bool takenByAnother(const engine::Widget& w, const engine::Widget* taker);
     // Fails the test, naming both, when another widget takes a touch at the widget's centre.
     void expectReachable(const engine::Widget& w);
     // The names from the layout root down to the widget, for messages.
