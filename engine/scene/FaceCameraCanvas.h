@@ -11,7 +11,8 @@ namespace engine {
 
 // A 3D canvas: a scene node that carries widgets, drawn facing the camera. Its widget root, of
 // the canvas's width and height, holds the child widgets; it is no part of the UI system's
-// tree. State only.
+// tree. A touch-enabled canvas joined to the UI system (`UISystem::joinCanvas`) takes touches
+// where the stage that shows its scene draws it. State only.
 class FaceCameraCanvas : public Node {
 public:
     using Ptr = std::shared_ptr<FaceCameraCanvas>;
@@ -37,6 +38,14 @@ public:
         Size size = mRoot->getSize();
         return localToWorld({point.x - anchor.x * size.width, anchor.y * size.height - point.y, 0});
     }
+    // The widget root's point at a point of the node's x-y plane.
+    Vector2 planeToCanvas(Vector2 plane) const {
+        Size size = mRoot->getSize();
+        return {plane.x + anchor.x * size.width, anchor.y * size.height - plane.y};
+    }
+    // Whether the node and every node above it are enabled, the canvas takes touches and its
+    // widget root is shown: then its widgets take touches where they are drawn.
+    bool takesTouches() const;
 
 protected:
     explicit FaceCameraCanvas(std::string name) : Node(std::move(name)), mRoot(Widget::create("CanvasRoot")) {}
@@ -44,5 +53,17 @@ protected:
 private:
     Widget::Ptr mRoot;
 };
+
+inline bool FaceCameraCanvas::takesTouches() const {
+    if (!touchEnabled || !mRoot->isVisible() || !isInScene()) {
+        return false;
+    }
+    for (const Node* n = this; n; n = n->getParent()) {
+        if (!n->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace engine

@@ -27,6 +27,7 @@ public:
     void addChild(const Ptr& child) override { addPage(child); }
     void addChildren(const std::vector<Ptr>& children) override;
     bool clipsChildren() const override { return true; }
+    bool scrollsAlong(bool horizontal) const override { return horizontal && getPageCount() > 1; }
     void onTouchBegan(const TouchInfo& t) override;
     void onTouchEnded(const TouchInfo& t, bool inside) override;
     void loadProperties(const nlohmann::json& entry, LayoutReader& reader) override;

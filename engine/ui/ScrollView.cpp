@@ -44,6 +44,14 @@ Vector2 ScrollView::getMaxScrollOffset() const {
     return {std::max(0.0, in.width - view.width), std::max(0.0, in.height - view.height)};
 }
 
+bool ScrollView::scrollsAlong(bool horizontal) const {
+    const Vector2 most = getMaxScrollOffset();
+    if (horizontal) {
+        return (mDirection == Direction::Horizontal || mDirection == Direction::Both) && most.x > 0;
+    }
+    return (mDirection == Direction::Vertical || mDirection == Direction::Both) && most.y > 0;
+}
+
 void ScrollView::setScrollOffset(Vector2 offset) {
     Vector2 most = getMaxScrollOffset();
     Vector2 to{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};

@@ -84,6 +84,7 @@ public:
     void removeAllChildren() override;
     const std::vector<Ptr>& getChildren() const override { return mInner->getChildren(); }
     bool clipsChildren() const override { return true; }
+    bool scrollsAlong(bool horizontal) const override;
 
     void onTouchBegan(const TouchInfo& t) override;
     void onTouchMoved(const TouchInfo& t, bool inside) override;

@@ -1,9 +1,12 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/InputNotice.h"
+#include "engine/scene/FaceCameraCanvas.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/View3D.h"
 
 namespace engine {
 
@@ -81,6 +84,16 @@ uint64_t UISystem::registerOnTop(const Widget::Ptr& w) {
 
 // --- hit testing ------------------------------------------------------------------------
 
+template <class F>
+bool UISystem::walkCanvases(const Widget* window, F& take) {
+    for (const CanvasHit& h : mCanvasHits) {
+        if (h.window == window && !walk(h.canvas->getWidgetRoot().get(), h.at, false, take)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reverse drawing order: the children from the last drawn, the master layout where order 0
 // stands among them, then the widget itself. Keep-on-top widgets are left to their own pass,
 // except the one that pass starts from. Answers false once `take` asked to stop.
@@ -117,6 +130,10 @@ bool UISystem::walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vect
                 }
                 master = nullptr;
             }
+            // A window's canvases stand above its own widgets.
+            if (!mCanvasHits.empty() && w == mRoot.get() && !walkCanvases(k.widget, take)) {
+                return false;
+            }
             if ((k.hit.own.holds(point) || k.hit.below.holds(point)) &&
                 !walkInside(k.widget, k.hit, k.leaf, point, take)) {
                 return false;
@@ -147,6 +164,7 @@ void UISystem::forEachCandidate(Vector2 point, F&& take) {
         }
         return a->onTopStamp() > b->onTopStamp();
     });
+    collectCanvasHits(point);
     for (Widget* w : tops) {
         if (!walk(w, point, true, take)) {
             return;
@@ -183,13 +201,35 @@ void UISystem::touchBegan(int id, Vector2 point) {
     }
     DispatchScope scope(*this);
     std::vector<Widget::Ptr> candidates = hitTest(point);
+    // Where the touch found the canvases' widgets, before a handler moves anything.
+    std::vector<Capture> takers;
+    for (const Widget::Ptr& w : candidates) {
+        Capture c{w, true, {}, {}, point, false};
+        if (!isInTree(*w)) {
+            const Widget* root = w.get();
+            while (root->getParent()) {
+                root = root->getParent();
+            }
+            for (const CanvasHit& h : mCanvasHits) {
+                if (h.canvas->getWidgetRoot().get() == root) {
+                    c.canvas = std::static_pointer_cast<FaceCameraCanvas>(h.canvas->shared_from_this());
+                    c.stage = std::static_pointer_cast<View3D>(h.stage->shared_from_this());
+                    c.local = h.at;
+                    c.onCanvas = true;
+                    break;
+                }
+            }
+        }
+        takers.push_back(std::move(c));
+    }
     TouchState& state = mTouches[id];
     state.last = point;
+    state.start = point;
     mLastTouchTaken = !candidates.empty();
-    TouchInfo info{id, point, point};
-    for (const Widget::Ptr& w : candidates) {
-        mTouches[id].captures.push_back({w, true});
-        w->onTouchBegan(info);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Widget::Ptr& w = candidates[i];
+        mTouches[id].captures.push_back(takers[i]);
+        w->onTouchBegan({id, takers[i].local, takers[i].local});
         sendGlobal(GlobalTouchEvent::TouchBegan,
                    {.name = WidgetEvents::TouchBegan, .sender = w, .point = point, .touchId = id});
         if (w->isSwallowTouches()) {
@@ -197,9 +237,94 @@ void UISystem::touchBegan(int id, Vector2 point) {
         }
     }
     auto it = mTouches.find(id);
-    if (it != mTouches.end() && it->second.captures.empty()) {
-        mTouches.erase(it);
+    if (it == mTouches.end()) {
+        return;
     }
+    if (it->second.captures.empty()) {
+        mTouches.erase(it);
+        return;
+    }
+    if (Widget::Ptr top = it->second.captures.front().widget.lock()) {
+        for (Widget* w = top.get(); w; w = w->getParent()) {
+            if (w->clipsChildren()) {
+                it->second.scrollers.push_back(std::static_pointer_cast<Widget>(w->shared_from_this()));
+            }
+        }
+    }
+}
+
+void UISystem::cancelCapture(const Widget::Ptr& w, const TouchInfo& info) {
+    w->onTouchCancelled(info);
+    sendGlobal(GlobalTouchEvent::TouchEnded,
+               {.name = WidgetEvents::TouchEnded, .sender = w, .point = info.point, .touchId = info.id});
+}
+
+Widget::Ptr UISystem::handOverDrag(int id, Vector2 point) {
+    TouchState& state = mTouches.at(id);
+    const Vector2 start = state.start;
+    const Vector2 d{point.x - start.x, point.y - start.y};
+    if (std::hypot(d.x, d.y) <= kDragStartDistance * getUIScale()) {
+        return nullptr;
+    }
+    const std::vector<std::weak_ptr<Widget>> scrollers = std::move(state.scrollers);
+    state.scrollers.clear();
+    const bool horizontal = std::abs(d.x) >= std::abs(d.y);
+    Widget::Ptr taker;
+    for (const std::weak_ptr<Widget>& weak : scrollers) {
+        Widget::Ptr v = weak.lock();
+        if (v && v->isTouchEnabled() && isInTree(*v) && v->isShownOnScreen() && v->scrollsAlong(horizontal)) {
+            taker = v;
+            break;
+        }
+    }
+    if (!taker) {
+        return nullptr;
+    }
+    bool held = false;
+    std::vector<Widget::Ptr> dropped;
+    std::vector<Capture> kept;
+    for (const Capture& c : state.captures) {
+        Widget::Ptr w = c.widget.lock();
+        held = held || w == taker;
+        if (w && w != taker && taker->isAncestorOf(w.get())) {
+            dropped.push_back(w);
+        } else {
+            kept.push_back(c);
+        }
+    }
+    if (!held) {
+        Capture c;
+        c.widget = taker;
+        kept.insert(kept.begin(), std::move(c));
+    }
+    state.captures = std::move(kept);
+    const TouchInfo cancel{id, point, state.last};
+    for (const Widget::Ptr& w : dropped) {
+        cancelCapture(w, cancel);
+    }
+    // A handler of the cancel may have ended the touch.
+    if (held || !mTouches.count(id)) {
+        return nullptr;
+    }
+    taker->onTouchBegan({id, start, start});
+    sendGlobal(GlobalTouchEvent::TouchBegan,
+               {.name = WidgetEvents::TouchBegan, .sender = taker, .point = start, .touchId = id});
+    return taker;
+}
+
+bool UISystem::captureInside(Capture& c, const Widget& w, Vector2 point, Vector2& at) {
+    if (!c.onCanvas) {
+        at = point;
+        return isInTree(w) && w.isShownOnScreen() && w.containsScreenPoint(point);
+    }
+    std::shared_ptr<FaceCameraCanvas> canvas = c.canvas.lock();
+    std::shared_ptr<View3D> stage = c.stage.lock();
+    std::optional<Vector2> q;
+    if (canvas && stage && canvas->takesTouches() && isInTree(*stage) && stage->isShownOnScreen()) {
+        q = stage->screenToCanvas(*canvas, point);
+    }
+    at = q ? *q : c.local;
+    return q && canvas->getWidgetRoot()->isAncestorOf(&w) && w.isShownOnScreen() && w.containsScreenPoint(*q);
 }
 
 void UISystem::touchMoved(int id, Vector2 point) {
@@ -208,7 +333,16 @@ void UISystem::touchMoved(int id, Vector2 point) {
         return;
     }
     DispatchScope scope(*this);
-    TouchInfo info{id, point, it->second.last};
+    const Vector2 previous = it->second.last;
+    const Vector2 start = it->second.start;
+    Widget::Ptr taker;
+    if (!it->second.scrollers.empty()) {
+        taker = handOverDrag(id, point);
+        it = mTouches.find(id);
+        if (it == mTouches.end()) {
+            return;
+        }
+    }
     it->second.last = point;
     std::vector<Capture> captures = it->second.captures;
     for (size_t i = 0; i < captures.size(); ++i) {
@@ -216,19 +350,22 @@ void UISystem::touchMoved(int id, Vector2 point) {
         if (!w) {
             continue;
         }
-        bool inside = isInTree(*w) && w->isShownOnScreen() && w->containsScreenPoint(point);
-        w->onTouchMoved(info, inside);
+        Vector2 at;
+        bool inside = captureInside(captures[i], *w, point, at);
+        const Vector2 from = w == taker ? start : captures[i].onCanvas ? captures[i].local : previous;
+        w->onTouchMoved({id, at, from}, inside);
         bool left = captures[i].inside && !inside;
         // Record the passage before the handlers of the leave run, which may end the touch.
         if (auto again = mTouches.find(id); again != mTouches.end()) {
             for (Capture& c : again->second.captures) {
                 if (c.widget.lock() == w) {
                     c.inside = inside;
+                    c.local = at;
                 }
             }
         }
         if (left) {
-            w->onTouchLeft(info);
+            w->onTouchLeft({id, at, from});
             sendGlobal(GlobalTouchEvent::TouchLeaved,
                        {.name = WidgetEvents::TouchLeaved, .sender = w, .point = point, .touchId = id});
         }
@@ -250,14 +387,15 @@ void UISystem::touchEnded(int id, Vector2 point) {
     DispatchScope scope(*this);
     TouchInfo info{id, point, point};
     std::vector<Capture> captures = takeCaptures(id, info);
-    for (const Capture& c : captures) {
+    for (Capture& c : captures) {
         Widget::Ptr w = c.widget.lock();
         if (!w) {
             continue;
         }
-        bool inside = isInTree(*w) && w->isShownOnScreen() && w->containsScreenPoint(point);
+        Vector2 at;
+        bool inside = captureInside(c, *w, point, at);
         bool click = inside && w->isEnabled();
-        w->onTouchEnded(info, inside);
+        w->onTouchEnded(c.onCanvas ? TouchInfo{id, at, c.local} : info, inside);
         if (click) {
             sendGlobal(GlobalTouchEvent::Clicked,
                        {.name = WidgetEvents::Clicked, .sender = w, .point = point, .touchId = id});
@@ -273,11 +411,118 @@ void UISystem::touchCancelled(int id, Vector2 point) {
     std::vector<Capture> captures = takeCaptures(id, info);
     for (const Capture& c : captures) {
         if (Widget::Ptr w = c.widget.lock()) {
-            w->onTouchCancelled(info);
-            sendGlobal(GlobalTouchEvent::TouchEnded,
-                       {.name = WidgetEvents::TouchEnded, .sender = w, .point = point, .touchId = id});
+            cancelCapture(w, c.onCanvas ? TouchInfo{id, c.local, c.local} : info);
         }
     }
+}
+
+// --- 3D canvases --------------------------------------------------------------------------
+
+namespace {
+
+const Node* sceneRootOf(const Node& n) {
+    const Node* top = &n;
+    while (top->getParent()) {
+        top = top->getParent();
+    }
+    return top;
+}
+
+// The child of the root that holds the widget; null off the tree.
+const Widget* windowOf(const Widget& w, const Widget* root) {
+    const Widget* at = &w;
+    while (at->getParent() && at->getParent() != root) {
+        at = at->getParent();
+    }
+    return at->getParent() == root ? at : nullptr;
+}
+
+} // namespace
+
+void UISystem::joinCanvas(FaceCameraCanvas& canvas) {
+    canvas.getWidgetRoot()->joinSystem(this, &mActions);
+    auto self = std::static_pointer_cast<FaceCameraCanvas>(canvas.shared_from_this());
+    std::erase_if(mCanvases, [&](const std::weak_ptr<FaceCameraCanvas>& c) {
+        auto p = c.lock();
+        return !p || p == self;
+    });
+    mCanvases.push_back(self);
+}
+
+void UISystem::registerStage(const std::shared_ptr<View3D>& stage) {
+    std::erase_if(mStages, [&](const std::weak_ptr<View3D>& s) {
+        auto p = s.lock();
+        return !p || p == stage;
+    });
+    mStages.push_back(stage);
+}
+
+void UISystem::collectCanvasHits(Vector2 point) {
+    mCanvasHits.clear();
+    if (mCanvases.empty() || mStages.empty()) {
+        return;
+    }
+    std::erase_if(mCanvases, [](const std::weak_ptr<FaceCameraCanvas>& c) { return c.expired(); });
+    std::erase_if(mStages, [](const std::weak_ptr<View3D>& s) { return s.expired(); });
+    for (const std::weak_ptr<View3D>& s : mStages) {
+        std::shared_ptr<View3D> stage = s.lock();
+        const Widget* window = stage->isShowing() && stage->isShownOnScreen() ? windowOf(*stage, mRoot.get()) : nullptr;
+        if (!window) {
+            continue;
+        }
+        const Node* scene = stage->getScene()->getRoot().get();
+        const Camera::Ptr camera = stage->getCamera();
+        for (const std::weak_ptr<FaceCameraCanvas>& c : mCanvases) {
+            std::shared_ptr<FaceCameraCanvas> canvas = c.lock();
+            if (!canvas->takesTouches() || sceneRootOf(*canvas) != scene) {
+                continue;
+            }
+            if (std::optional<Vector2> at = stage->screenToCanvas(*canvas, point)) {
+                mCanvasHits.push_back({window, canvas.get(), stage.get(), *at, canvas->renderOrder,
+                                       camera->worldToView(canvas->getWorldPosition()).z});
+            }
+        }
+    }
+    std::stable_sort(mCanvasHits.begin(), mCanvasHits.end(), [](const CanvasHit& a, const CanvasHit& b) {
+        return a.renderOrder != b.renderOrder ? a.renderOrder > b.renderOrder : a.depth < b.depth;
+    });
+}
+
+std::optional<UISystem::CanvasPlace> UISystem::canvasPlaceOf(const Widget& w) {
+    const Widget* root = &w;
+    while (root->getParent()) {
+        root = root->getParent();
+    }
+    if (root == mRoot.get()) {
+        return std::nullopt;
+    }
+    for (const std::weak_ptr<FaceCameraCanvas>& c : mCanvases) {
+        std::shared_ptr<FaceCameraCanvas> canvas = c.lock();
+        if (!canvas || canvas->getWidgetRoot().get() != root || !canvas->takesTouches()) {
+            continue;
+        }
+        for (const std::weak_ptr<View3D>& s : mStages) {
+            std::shared_ptr<View3D> stage = s.lock();
+            if (stage && stage->isShowing() && stage->isShownOnScreen() && windowOf(*stage, mRoot.get()) &&
+                stage->getScene()->getRoot().get() == sceneRootOf(*canvas)) {
+                return CanvasPlace{canvas, stage};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool UISystem::isInTouchOrder(const Widget& w) { return isInTree(w) || canvasPlaceOf(w).has_value(); }
+
+std::optional<Vector2> UISystem::screenPointOf(const Widget& w, Vector2 local) {
+    if (isInTree(w)) {
+        return w.convertToScreen(local);
+    }
+    std::optional<CanvasPlace> place = canvasPlaceOf(w);
+    if (!place) {
+        return std::nullopt;
+    }
+    return place->stage->canvasToScreen(*place->canvas, w.convertToScreen(local));
 }
 
 Connection UISystem::connectGlobal(GlobalTouchEvent kind, std::function<void(const WidgetEvent&)> handler) {

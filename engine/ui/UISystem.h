@@ -16,6 +16,9 @@
 
 namespace engine {
 
+class FaceCameraCanvas;
+class View3D;
+
 // The global widget events, sent for every touch on every widget.
 enum class GlobalTouchEvent { TouchBegan, Clicked, TouchEnded, TouchLeaved };
 
@@ -32,6 +35,20 @@ enum class GlobalTouchEvent { TouchBegan, Clicked, TouchEnded, TouchLeaved };
 // Clicked handlers, the global Clicked, the global TouchEnded. A cancel: the widget's
 // TouchCancelled, then the global TouchEnded. Disabled widgets take and swallow touches and
 // get every event but the click.
+//
+// A drag begun on the content of scroll, list, grid and page views: once the touch has moved
+// more than kDragStartDistance design units from where it began, the innermost of them that
+// scrolls along the drag's main axis (and can move that way) takes it over, as a phone's
+// toolkit does. The widgets of its content that held the touch get a cancel, so no click
+// follows at the lift; the view gets the touch's beginning at its start point and then its
+// moves from there on. A shorter touch stays with the widget it began on.
+//
+// 3D canvases. The widgets of a touch-enabled canvas joined to the system take touches where
+// the stage widget (View3D) that shows the canvas's scene draws them: the camera's ray through
+// the screen point meets the canvas's plane at a point of its widget root. They stand in the
+// touch order of the window that holds the stage, above its widgets, the canvases of the
+// higher render order first, then the nearer; windows above that one cover them. Their
+// widgets hear the touch in their widget root's space.
 class UISystem {
 public:
     UISystem(App& app, ActionManager& actions, const FileSystem& files);
@@ -52,9 +69,12 @@ public:
     double getUIScale() const;
     // The root of every widget: at (0, 0), scale 1, the size of the screen in pixels.
     const Widget::Ptr& getRoot();
-    // A widget tree drawn elsewhere than under the root (a 3D canvas's) joins the system: its
-    // widgets, those added later included, run actions. It stays out of the touch order.
-    void joinTree(Widget& root) { root.joinSystem(this, &mActions); }
+    // A 3D canvas joins the system: the widgets of its root, those added later included, run
+    // actions, and while the canvas takes touches they take them where a stage draws them.
+    void joinCanvas(FaceCameraCanvas& canvas);
+    // A stage widget that shows a scene, for the touches of that scene's canvases; stages
+    // record themselves as they join the system or get a scene.
+    void registerStage(const std::shared_ptr<View3D>& stage);
     // Fits a layout root to the screen: it takes the UI scale on screen, and its size in
     // design units is the screen size divided by the scale, less both margins (in design
     // units); its top-left corner goes to the left margin on screen. Its children keep their
@@ -71,6 +91,10 @@ public:
     // Where pictures find the sizes of their images; null without one.
     ResourceCache* resources() const { return mResources; }
     void setResources(ResourceCache* resources) { mResources = resources; }
+
+    // How far a touch moves, in design units, before a scroll view around the widget that
+    // took it takes it over.
+    static constexpr double kDragStartDistance = 10;
 
     // Touches at screen points (pixels).
     void touchBegan(int id, Vector2 point);
@@ -89,6 +113,12 @@ public:
     Widget* topWidgetAt(Vector2 point);
     // Whether the widget hangs in this system's tree.
     bool isInTree(const Widget& w) const;
+    // Whether a touch can find the widget: it hangs in the tree, or on a joined canvas that
+    // takes touches and that a stage in the tree shows.
+    bool isInTouchOrder(const Widget& w);
+    // Where a point of the widget's space lies on the screen: through the stage for a widget
+    // of a canvas; none for a widget a touch cannot find.
+    std::optional<Vector2> screenPointOf(const Widget& w, Vector2 local);
 
     Connection connectGlobal(GlobalTouchEvent kind, std::function<void(const WidgetEvent&)> handler);
 
@@ -117,14 +147,50 @@ private:
     struct Capture {
         std::weak_ptr<Widget> widget;
         bool inside = true;
+        // For a widget of a canvas: the canvas, its stage and the touch's last point in the
+        // canvas's widget root.
+        std::weak_ptr<FaceCameraCanvas> canvas;
+        std::weak_ptr<View3D> stage;
+        Vector2 local;
+        bool onCanvas = false;
     };
+    // A canvas a touch at the point may find, with the window of its stage.
+    struct CanvasHit {
+        const Widget* window;
+        FaceCameraCanvas* canvas;
+        View3D* stage;
+        Vector2 at; // the point in the canvas's widget root
+        int renderOrder;
+        double depth;
+    };
+    // The canvas and stage of a widget of a joined canvas that a stage in the tree shows.
+    struct CanvasPlace {
+        std::shared_ptr<FaceCameraCanvas> canvas;
+        std::shared_ptr<View3D> stage;
+    };
+    std::optional<CanvasPlace> canvasPlaceOf(const Widget& w);
+    // Whether the widget holding the touch has it inside at the screen point; the point in its
+    // space goes to `at`.
+    bool captureInside(Capture& c, const Widget& w, Vector2 point, Vector2& at);
+    void collectCanvasHits(Vector2 point);
+    template <class F>
+    bool walkCanvases(const Widget* window, F& take);
     struct TouchState {
         std::vector<Capture> captures;
         Vector2 last;
+        Vector2 start;
+        // The views around the widget that took the touch that may take it over as a drag,
+        // innermost first; emptied once the touch has moved past the distance.
+        std::vector<std::weak_ptr<Widget>> scrollers;
     };
     class DispatchScope;
     // Takes the widgets holding the touch and forgets the touch.
     std::vector<Capture> takeCaptures(int id, TouchInfo& info);
+    // Once the touch has gone past the drag distance: hands it to the innermost scroller that
+    // moves along the drag, cancelling the content's widgets that held it. Answers the view
+    // when it has just begun to hold the touch (it is owed the move from the start).
+    Widget::Ptr handOverDrag(int id, Vector2 point);
+    void cancelCapture(const Widget::Ptr& w, const TouchInfo& info);
 
     // Calls take(w) for each candidate top-down until it answers false.
     template <class F>
@@ -156,6 +222,10 @@ private:
     std::vector<std::weak_ptr<Widget>> mOnTop;
     // Scratch list of the hit test, kept to spare an allocation per touch.
     std::vector<Widget*> mOnTopScratch;
+    std::vector<std::weak_ptr<FaceCameraCanvas>> mCanvases;
+    std::vector<std::weak_ptr<View3D>> mStages;
+    // The canvases the last hit test met, in their touch order.
+    std::vector<CanvasHit> mCanvasHits;
 };
 
 } // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/ui/View3D.h"
 
+#include <cmath>
+
+#include "engine/scene/FaceCameraCanvas.h"
+#include "engine/ui/UISystem.h"
+
 namespace engine {
 
 View3D::View3D(const View3D& other)
@@ -10,6 +15,64 @@ void View3D::setScene(const Scene::Ptr& scene, const Camera::Ptr& camera) {
     mScene = scene;
     mCamera = camera;
     applyAspect();
+    if (scene && uiSystem()) {
+        uiSystem()->registerStage(std::static_pointer_cast<View3D>(shared_from_this()));
+    }
+}
+
+void View3D::onJoinedSystem() {
+    if (getScene()) {
+        uiSystem()->registerStage(std::static_pointer_cast<View3D>(shared_from_this()));
+    }
+}
+
+View3D::ScreenRect View3D::getDrawnRect() const {
+    if (mScreen.width <= 0 || mScreen.height <= 0) {
+        const Vector2 a = convertToScreen({0, 0});
+        const Vector2 b = convertToScreen({getSize().width, getSize().height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    const Vector2 at = getScreenPosition();
+    const Vector2 anchor = getAnchorPoint();
+    const double x0 = at.x - anchor.x * mScreen.width;
+    const double y0 = at.y - anchor.y * mScreen.height;
+    return {x0, y0, x0 + mScreen.width, y0 + mScreen.height};
+}
+
+std::optional<Vector2> View3D::canvasToScreen(const FaceCameraCanvas& canvas, Vector2 point) const {
+    const Camera::Ptr camera = getCamera();
+    const ScreenRect r = getDrawnRect();
+    if (!camera || !getScene() || r.empty()) {
+        return std::nullopt;
+    }
+    const Vector3 view = camera->worldToView(canvas.canvasToWorld(point));
+    if (view.z <= 0) {
+        return std::nullopt;
+    }
+    const Vector2 n = camera->viewToScreen(view);
+    return Vector2{r.x0 + n.x * (r.x1 - r.x0), r.y0 + n.y * (r.y1 - r.y0)};
+}
+
+std::optional<Vector2> View3D::screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const {
+    const Camera::Ptr camera = getCamera();
+    const ScreenRect r = getDrawnRect();
+    if (!camera || !getScene() || r.empty() || !r.holds(screen)) {
+        return std::nullopt;
+    }
+    const Vector2 n{(screen.x - r.x0) / (r.x1 - r.x0), (screen.y - r.y0) / (r.y1 - r.y0)};
+    // The ray from the camera through the point, in the canvas node's space, meets its plane
+    // z = 0 where the canvas lies.
+    const Vector3 from = canvas.worldToLocal(camera->localToWorld({0, 0, 0}));
+    const Vector3 towards = canvas.worldToLocal(camera->screenToWorld(n, 1)) - from;
+    if (std::abs(towards.z) < 1e-12) {
+        return std::nullopt;
+    }
+    const double t = -from.z / towards.z;
+    if (t <= 0) {
+        return std::nullopt;
+    }
+    const Vector3 on = from + towards * t;
+    return canvas.planeToCanvas({on.x, on.y});
 }
 
 void View3D::setScreenWidth(double w) {

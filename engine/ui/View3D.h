@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Camera.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+
+class FaceCameraCanvas;
 
 // The stage widget (kind "View3D"): shows a scene through a camera, or nothing. It holds the
 // scene and the camera weakly; its viewport, made with it, holds neither and carries the
@@ -38,6 +41,22 @@ public:
     double getAspect() const { return mScreen.height > 0 ? mScreen.width / mScreen.height : 0; }
     void setRenderResolution(std::optional<Size> r) { mViewport->setRenderResolution(r); }
     std::optional<Size> getRenderResolution() const { return mViewport->getRenderResolution(); }
+    // Where the scene is drawn on the screen, in pixels: a rectangle of the drawing size with
+    // the widget's anchor point at the widget's place (the widget's own rectangle while no
+    // drawing size is set).
+    struct ScreenRect {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool holds(Vector2 p) const { return p.x >= x0 && p.y >= y0 && p.x < x1 && p.y < y1; }
+    };
+    ScreenRect getDrawnRect() const;
+    // A point of a 3D canvas of the scene shown, in its widget root's space, and the screen
+    // point where the camera shows it; none when nothing shows or it lies behind the camera.
+    std::optional<Vector2> canvasToScreen(const FaceCameraCanvas& canvas, Vector2 point) const;
+    // The point of the canvas under a screen point: where the camera's ray through it meets
+    // the canvas's plane; none off the drawn rectangle or where the ray misses the plane.
+    std::optional<Vector2> screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const;
+
     // Asks the UI system to compute its 3D UI scale again; counted.
     void requestUpdate3DUIScale() { ++mScaleRequests; }
     int scaleRequests() const { return mScaleRequests; }
@@ -46,6 +65,7 @@ protected:
     explicit View3D(std::string name) : Widget(std::move(name)), mViewport(Viewport::create(nullptr, nullptr)) {}
     View3D(const View3D& other);
     Ptr cloneSelf() const override { return Ptr(new View3D(*this)); }
+    void onJoinedSystem() override;
 
 private:
     void applyAspect();

@@ -237,6 +237,7 @@ void Widget::joinSystem(UISystem* system, ActionManager* actions) {
     if (mMaster) {
         mMaster->joinSystem(system, actions);
     }
+    onJoinedSystem();
 }
 
 void Widget::setOrder(int order) {

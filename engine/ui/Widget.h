@@ -167,6 +167,9 @@ public:
     void setSwallowTouches(bool s) { mSwallow = s; }
     // Scroll, list and grid views clip the touches of their content to their own rectangle.
     virtual bool clipsChildren() const { return false; }
+    // Whether a drag along the axis moves what the widget shows (a scroll or page view with
+    // somewhere to go that way): the UI system then hands it a drag begun on its content.
+    virtual bool scrollsAlong(bool /*horizontal*/) const { return false; }
 
     // Named parameters.
     void setParam(const std::string& name, WidgetParam value);
@@ -261,6 +264,8 @@ protected:
     const std::vector<Ptr>& ownChildren() const { return mChildren; }
     // Called when the size changed.
     virtual void onSizeChanged() {}
+    // Called when the widget has joined a UI system (added to its tree, or to a tree joined).
+    virtual void onJoinedSystem() {}
 
 private:
     friend class UISystem;

@@ -132,4 +132,24 @@ PropsGrid* cellOf(engine::GridView& grid, int64_t tid) {
     return nullptr;
 }
 
+PropsGrid* lowestCellInView(ClientFixture& app, engine::GridView& grid) {
+    const double bottom = grid.convertToScreen({0, grid.getSize().height}).y;
+    PropsGrid* lowest = nullptr;
+    double lowestY = -1;
+    for (size_t i : grid.getVisibleIndices()) {
+        PropsGrid* cell = PropsGrid::findItem(*grid.getCell(i));
+        const engine::Widget* area = cell ? cell->getIconArea().get() : nullptr;
+        if (!area) {
+            continue;
+        }
+        const double cellBottom = area->convertToScreen({0, area->getSize().height}).y;
+        const double y = app.centreOf(*area).y;
+        if (cellBottom <= bottom && y > lowestY) {
+            lowest = cell;
+            lowestY = y;
+        }
+    }
+    return lowest;
+}
+
 } // namespace bagview

@@ -40,5 +40,7 @@ void guideAt(ClientFixture& app, int64_t guideTid, int64_t step);
 void loadBag(ClientFixture& app, const BagBaseManager::Records& records, int64_t size = 100);
 // The item cell of a cell in view that shows the template; null when none does.
 PropsGrid* cellOf(engine::GridView& grid, int64_t tid);
+// The item cell of the grid's lowest row wholly in view, where a finger starts a drag up.
+PropsGrid* lowestCellInView(ClientFixture& app, engine::GridView& grid);
 
 } // namespace bagview

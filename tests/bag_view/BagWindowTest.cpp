@@ -470,3 +470,30 @@ TEST_F(BagWindowTest, CellsShowTheirItemAgainAfterAChangeOrAnOutsideWrite) {
 }
 
 } // namespace
+
+// A finger on a phone: a drag begun on an item scrolls the grid, up and back down, and a tap on
+// an item still opens its tip.
+TEST_F(BagWindowTest, ADragBegunOnAnItemScrollsTheGridAndATapOnOneStillOpensItsTip) {
+    BagBaseManager::Records records;
+    for (int64_t id = 1; id <= 80; ++id) {
+        records.push_back(rec(id, kPotion, 1));
+    }
+    loadBag(app, records, 100);
+    open();
+    app.advance(0.5);
+    ASSERT_EQ(grid()->getScrollOffset().y, 0);
+    // Up by most of the grid's height, from its lowest row, so that the finger stays on it.
+    const double up = grid()->getSize().height * grid()->getScreenScale().y * 0.7;
+    PropsGrid* low = lowestCellInView(app, *grid());
+    ASSERT_NE(low, nullptr);
+    app.drag(*low->getIconArea(), {0, -up});
+    const double scrolled = grid()->getScrollOffset().y;
+    EXPECT_NEAR(scrolled, up / grid()->getScreenScale().y, 1e-6) << "the grid followed the finger";
+    EXPECT_FALSE(app.ui().isOpened(TipsConst::TipsType::NormalProps)) << "a drag opens no tip";
+    PropsGrid* top = PropsGrid::findItem(*grid()->getCell(grid()->getVisibleIndices()[grid()->getVisibleIndices().size() / 2]));
+    ASSERT_NE(top, nullptr);
+    app.drag(*top->getIconArea(), {0, 40});
+    EXPECT_NEAR(grid()->getScrollOffset().y, scrolled - 40 / grid()->getScreenScale().y, 1e-6) << "and back down";
+    app.tap(*lowestCellInView(app, *grid())->getIconArea());
+    EXPECT_TRUE(app.ui().isOpened(TipsConst::TipsType::NormalProps));
+}

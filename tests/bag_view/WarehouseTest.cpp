@@ -303,3 +303,24 @@ TEST_F(WarehouseTest, OnlyTheCellsInViewHoldAnItemCell) {
 }
 
 } // namespace
+
+// Both grids scroll under a finger dragged up from one of their items, and each stays where the
+// finger left it; the drag moves nothing from one store to the other.
+TEST_F(WarehouseTest, EachGridScrollsUnderADragBegunOnAnItem) {
+    loadBag(app, potions(1, 90), 100);
+    loadWarehouse(potions(101, 90), 100);
+    open();
+    app.advance(0.5);
+    for (const char* name : {"gvBag", "gvWarehouse"}) {
+        SCOPED_TRACE(name);
+        auto gv = grid(name);
+        ASSERT_EQ(gv->getScrollOffset().y, 0);
+        PropsGrid* cell = lowestCellInView(app, *gv);
+        ASSERT_NE(cell, nullptr);
+        const double up = gv->getSize().height * gv->getScreenScale().y * 0.7;
+        app.drag(*cell->getIconArea(), {0, -up});
+        EXPECT_NEAR(gv->getScrollOffset().y, up / gv->getScreenScale().y, 1e-6);
+    }
+    EXPECT_TRUE(app.module<PropsManager>().getMoveRequests().empty());
+    EXPECT_FALSE(app.ui().isOpened(TipsConst::TipsType::NormalProps));
+}

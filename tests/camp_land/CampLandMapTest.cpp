@@ -725,3 +725,48 @@ TEST_F(CampLandMap, EditModeClicksOnConfiguredTilesOnlyToast) {
 }
 
 } // namespace
+
+// --- a finger on the map -------------------------------------------------------------------------
+
+// The map moves under a drag begun anywhere a player can put a finger on it: on bare ground, at
+// the centre it opens on (a station lies there), on a station piece and over the frame's empty
+// progress list; the drag selects nothing, and a tap on the station still selects it.
+TEST_F(CampLandMap, ADragBegunOnAStationOrTheEmptyProgressListMovesTheMapAndATapStillSelects) {
+    info(1, 40);
+    station(kOwnStation, 0, 100);
+    Map* map = open();
+    auto sv = map->scrollView();
+    auto* frame = t.ui().getView<CampLandView>("CampLandView");
+    ASSERT_NE(frame, nullptr);
+    const engine::Size screen = t.uiSystem().getScreenSize();
+    const double scale = sv->getScreenScale().x;
+    auto moved = [&](const char* what, auto&& start) {
+        SCOPED_TRACE(what);
+        sv->stopAutoScroll();
+        const engine::Vector2 before = sv->getScrollOffset();
+        start(engine::Vector2{-90, -60});
+        EXPECT_NEAR(sv->getScrollOffset().x - before.x, 90 / scale, 1e-6);
+        EXPECT_NEAR(sv->getScrollOffset().y - before.y, 60 / scale, 1e-6);
+        t.advance(1.0);
+    };
+    moved("the centre it opens on", [&](engine::Vector2 by) { t.drag({screen.width / 2, screen.height / 2}, by); });
+    moved("bare ground", [&](engine::Vector2 by) { t.drag(kOpenMap, by); });
+    auto list = frame->getWidget("gvProject");
+    ASSERT_TRUE(list->isShownOnScreen());
+    moved("the empty progress list", [&](engine::Vector2 by) { t.drag(t.centreOf(*list), by); });
+
+    centreOn(kOwnStation);
+    auto piece = map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y);
+    ASSERT_TRUE(piece);
+    auto button = piece->seekByName("btnStation");
+    ASSERT_EQ(t.touchTakerAt(*button), button.get());
+    BusRecorder ear(land(), E::CS_STATION_DETAIL);
+    moved("a station", [&](engine::Vector2 by) { t.drag(*button, by); });
+    EXPECT_TRUE(ear.lines.empty()) << "a drag is no click on the station";
+
+    centreOn(kOwnStation);
+    click(map->stationPiece(kOwnStationIcon.x, kOwnStationIcon.y));
+    t.frames(3);
+    EXPECT_EQ(ear.lines, (std::vector<std::string>{"CS_STATION_DETAIL 14002"}));
+    EXPECT_EQ(land().getSelectStationId(), kOwnStation);
+}

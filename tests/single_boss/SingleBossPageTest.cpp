@@ -18,6 +18,7 @@
 #include "game/boss/model/SingleBossManager.h"
 #include "game/boss/view/BossView.h"
 #include "game/boss/view/View3DSingleBossModelComponent.h"
+#include "game/camp/model/CampConst.h"
 #include "game/event/Event.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/GuideEvents.h"
@@ -440,3 +441,52 @@ TEST_F(SingleBossPageDrops, ABossWithFewerBestDropsEmptiesTheSlotsPastItsList) {
 }
 
 } // namespace
+
+namespace {
+
+// The page opened in its hub: on every floor the item boss (place 2) locked, the normal boss
+// (place 1) cooling with an assist under way.
+struct SingleBossCards : SingleBossPage {
+    SingleBossView* v = nullptr;
+    void SetUp() override {
+        SingleBossPage::SetUp();
+        std::vector<P::pt_self_boss_state> states;
+        for (int floor = 1; floor <= 8; ++floor) {
+            states.push_back(singleBossPageTestState(floor * 10 + 1, false, kSingleBossPageTestNow + 600));
+            states.back().set_is_start(CampConst::SingleBossCDType::START);
+            states.push_back(singleBossPageTestState(floor * 10 + 2, true));
+        }
+        report(8, states);
+        v = open();
+        ASSERT_NE(v, nullptr);
+        t.advance(1.0);
+    }
+};
+
+} // namespace
+
+// A player taps the cards where the prison's stage draws them: each chooses its boss, the
+// locked item boss's opens its gift window, and the assist button shows its tip.
+TEST_F(SingleBossCards, ATapWhereACardIsDrawnChoosesItsBossAndALockedOneOpensItsGift) {
+    BusRecorder ear(prison(), E::SELECT_BOSS_CHANGE);
+    const int floor = prison().getSelectFloor();
+    ASSERT_GT(floor, 0);
+    for (int index : {2, 1}) {
+        SCOPED_TRACE(index);
+        auto card = v->getCard(index);
+        ASSERT_TRUE(card);
+        ASSERT_FALSE(t.uiSystem().isInTree(*card)) << "the card stands on the stage's canvas";
+        ASSERT_TRUE(t.uiSystem().isInTouchOrder(*card));
+        t.tap(*card);
+        EXPECT_EQ(prison().getSelectBossTid(), floor * 10 + index);
+    }
+    EXPECT_EQ(ear.lines.size(), 2u);
+    EXPECT_EQ(ears.gifts, 1) << "only the locked item boss's card opens the gift window";
+
+    auto acc = v->getCard(1)->seekByName("btnAcc");
+    ASSERT_TRUE(acc);
+    ASSERT_TRUE(acc->isShownOnScreen());
+    t.tap(*acc);
+    EXPECT_TRUE(v->getCard(1)->seekByName("wtAssitTip")->isShownOnScreen());
+    EXPECT_TRUE(v->getWidget("wtHiddenTip")->isVisible());
+}

@@ -46,7 +46,7 @@ TEST(FaceCameraCanvas, ACanvasTreeJoinedToTheUISystemRunsActionsOnWidgetsAddedLa
     auto early = Widget::create("early");
     canvas->getWidgetRoot()->addChild(early);
     EXPECT_THROW(early->runAction(act::fadeTo(1, 0)), std::logic_error) << "outside every engine tree";
-    f.uiSystem().joinTree(*canvas->getWidgetRoot());
+    f.uiSystem().joinCanvas(*canvas);
     auto late = Widget::create("late");
     canvas->getWidgetRoot()->addChild(late);
     early->runAction(act::fadeTo(0.5, 0));

@@ -139,11 +139,28 @@ void ClientFixture::tap(double x, double y) {
     look();
 }
 
-namespace {
-engine::Vector2 centreOf(const engine::Widget& w) {
-    return w.convertToScreen({w.getSize().width / 2, w.getSize().height / 2});
+engine::Vector2 ClientFixture::centreOf(const engine::Widget& w) {
+    // A widget on a 3D canvas is drawn where its stage's camera shows it.
+    const engine::Vector2 middle{w.getSize().width / 2, w.getSize().height / 2};
+    return uiSystem().screenPointOf(w, middle).value_or(w.convertToScreen(middle));
 }
-} // namespace
+
+void ClientFixture::drag(engine::Vector2 from, engine::Vector2 by) {
+    look();
+    engine::UISystem& ui = uiSystem();
+    ui.touchBegan(1, from);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        ui.touchMoved(1, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
+    }
+    ui.touchEnded(1, {from.x + by.x, from.y + by.y});
+    look();
+}
+
+void ClientFixture::drag(const engine::Widget& w, engine::Vector2 by) {
+    expectReachable(w);
+    drag(centreOf(w), by);
+}
 
 std::string ClientFixture::widgetPath(const engine::Widget& w) {
     std::string path = w.getName().empty() ? std::string(w.kind()) : w.getName();
@@ -174,7 +191,7 @@ const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w, engin
 void ClientFixture::expectReachable(const engine::Widget& w) {
     // A hidden widget, or one of no area, is not there to be pressed; a tap on it goes where
     // a player's would.
-    if (!w.isShownOnScreen() || !uiSystem().isInTree(w) || w.getSize().width <= 0 || w.getSize().height <= 0) {
+    if (!w.isShownOnScreen() || !uiSystem().isInTouchOrder(w) || w.getSize().width <= 0 || w.getSize().height <= 0) {
         return;
     }
     // A widget that takes no touch lets it through to what lies below; only what lies above

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/Lifetime.h"
+#include "engine/math/Vector2.h"
 #include "core/global/ModulesDefine.h"
 #include "support/CoreFixture.h"
 
@@ -74,6 +75,13 @@ public:
     void tap(const engine::Widget& w);
     void press(const engine::Widget& w);
     void release(const engine::Widget& w);
+    // A finger put down at the point (or the widget's centre, failing the test when another
+    // widget takes the touch there), moved by the distance in eight even steps within a frame
+    // and lifted there: a drag, as a scroll view takes it.
+    void drag(engine::Vector2 from, engine::Vector2 by);
+    void drag(const engine::Widget& w, engine::Vector2 by);
+    // Where a player sees the widget's centre: on a 3D canvas, where the stage draws it.
+    engine::Vector2 centreOf(const engine::Widget& w);
     // A tap at the centre of a widget that another one covers there, for a test that shows
     // what the cover does; fails the test when nothing covers it.
     void tapCovered(const engine::Widget& w);

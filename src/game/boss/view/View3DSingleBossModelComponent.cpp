@@ -510,7 +510,7 @@ void View3DSingleBossModelComponent::addBossItem(const NamePlateRecord& record) 
     if (!canvas) {
         canvas = engine::FaceCameraCanvas::create("bossItemCanvas");
         at->addChild(canvas);
-        mCtx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+        mCtx.engine().uiSystem().joinCanvas(*canvas);
     }
     canvas->faceCameraMode = 1;
     canvas->fixedScreenSize = true;
@@ -563,10 +563,8 @@ std::optional<engine::Vector2> View3DSingleBossModelComponent::getBossItemScreen
         return std::nullopt;
     }
     engine::Widget::Ptr arrow = plate->seekByName(kArrowNode);
-    const engine::Vector3 world = canvas->canvasToWorld((arrow ? arrow : plate)->getScreenPosition());
-    const engine::Vector2 n = mScene->getMainCamera()->worldToScreen(world);
-    const engine::Size screen = mCtx.game().getScreenSize();
-    return engine::Vector2{n.x * screen.width, n.y * screen.height};
+    // The canvas's root is its own space: the widget's place in it is its "screen" position.
+    return mView3D->canvasToScreen(*canvas, (arrow ? arrow : plate)->getScreenPosition());
 }
 
 void View3DSingleBossModelComponent::onTouchModel(const engine::Node::Ptr&, const engine::TouchShape& shape) {

@@ -332,7 +332,7 @@ void View3DCampHallComponent::addWidght(const std::string& key, const engine::Wi
     if (!canvas) {
         canvas = engine::FaceCameraCanvas::create("ui" + key + "Canvas");
         at->addChild(canvas);
-        mCtx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+        mCtx.engine().uiSystem().joinCanvas(*canvas);
     }
     canvas->faceCameraMode = 1;
     canvas->fixedScreenSize = false;

@@ -108,6 +108,8 @@ void CampLandView::configUI() {
     mWtProject = getWidget("wtProject");
     mWtShow = getWidget("wtShow");
     mGvProject = getWidget<engine::GridView>("gvProject");
+    // An empty list over the map would swallow the drags meant for the map; rows bring it back.
+    mGvProject->setTouchEnabled(false);
     mBtnShop = getWidget("btnShop");
     mBtnProfit = getWidget("btnProfit");
     mWtEdit = getWidget("wtEdit");
@@ -225,6 +227,7 @@ void CampLandView::onProjectHandler() {
     const bool any = !info->list.empty();
     getWidget("imgLiving")->setVisible(any);
     getWidget("imgNone")->setVisible(!any);
+    mGvProject->setTouchEnabled(any);
     mGvProject->setItemCount(info->list.size());
     mGvProject->reloadData();
 }

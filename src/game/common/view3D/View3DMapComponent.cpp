@@ -206,7 +206,7 @@ void View3DMapComponent::addFortItem(const engine::Widget::Ptr& widget, const st
         node->addChild(canvas);
     }
     // The fort widgets fade.
-    mCtx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+    mCtx.engine().uiSystem().joinCanvas(*canvas);
     engine::Size size = widget->getSize();
     canvas->touchEnabled = true;
     canvas->faceCameraMode = 1;
@@ -535,7 +535,7 @@ engine::FaceCameraCanvas::Ptr View3DMapComponent::getGuideCanvas(double width, d
     canvas->setSize(width, height);
     canvas->depthTest = false;
     point->addChild(canvas);
-    mCtx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+    mCtx.engine().uiSystem().joinCanvas(*canvas);
     return canvas;
 }
 

@@ -273,7 +273,7 @@ std::shared_ptr<engine::FaceCameraCanvas> canvasUnder(AppContext& ctx, const eng
     engine::FaceCameraCanvas::Ptr canvas = engine::FaceCameraCanvas::create(name);
     node->addChild(canvas);
     if (joinUI) {
-        ctx.engine().uiSystem().joinTree(*canvas->getWidgetRoot());
+        ctx.engine().uiSystem().joinCanvas(*canvas);
     }
     return canvas;
 }
