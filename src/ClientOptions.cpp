@@ -1,36 +1,21 @@
 #include "ClientOptions.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iterator>
-#include <stdexcept>
+#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/ChannelConfig.h"
+#include "engine/text/NumberLiteral.h"
+
 namespace ClientOptions {
 
 namespace {
-
-// A whole number within [lo, hi]; otherwise what is wrong with the text.
-std::optional<std::string> optionIntError(const std::string& s, long long lo, long long hi, long long& out) {
-    size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(s, &used);
-    } catch (const std::out_of_range&) {
-        return "out of range " + std::to_string(lo) + "-" + std::to_string(hi) + ": " + s;
-    } catch (...) {
-        return "not a number: " + s;
-    }
-    if (used != s.size()) {
-        return "not a number: " + s;
-    }
-    if (v < lo || v > hi) {
-        return "out of range " + std::to_string(lo) + "-" + std::to_string(hi) + ": " + s;
-    }
-    out = v;
-    return std::nullopt;
-}
 
 bool isDir(const std::filesystem::path& p) {
     std::error_code ec;
@@ -66,16 +51,16 @@ std::optional<Options> parse(int argc, const char* const* argv, std::string* why
             return refuse(a + ": a value is missing");
         }
         const std::string v = argv[++i];
-        long long n = 0;
         if (a == "--frames" || a == "--log-level") {
             const bool frames = a == "--frames";
-            if (std::optional<std::string> wrong = optionIntError(v, 0, frames ? 1LL << 40 : 3, n)) {
-                return refuse(a + ": " + *wrong);
+            const engine::text::WholeNumber n = engine::text::readWholeNumber(v, 0, frames ? 1LL << 40 : 3);
+            if (!n.value) {
+                return refuse(a + ": " + n.wrong);
             }
             if (frames) {
-                o.frames = n;
+                o.frames = *n.value;
             } else {
-                o.logLevel = static_cast<int>(n);
+                o.logLevel = static_cast<int>(*n.value);
             }
         } else if (a == "--platform") {
             if (v == "windows") o.platform = "Windows";
@@ -123,6 +108,30 @@ std::optional<std::string> localChannel(const std::string& channelText, const st
     channel["chatVoiceServer"] = base + "/voice/Index";
     channel["webKey"] = dev["devWebKey"];
     return channel.dump(2);
+}
+
+std::optional<std::string> readChannelFile(const std::string& path, std::string* why) {
+    const std::string name = "channel file " + path;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        *why = name + ": cannot be read: " + std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *why = errno == ENOENT ? "no " + name : name + ": cannot be read: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    std::string wrong;
+    if (!engine::ChannelConfig().loadFromText(text, &wrong)) {
+        *why = name + ": " + wrong;
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::filesystem::path> resolveResDir(const std::string& given, const ResSearch& search) {

@@ -37,6 +37,11 @@ inline constexpr const char* kLocalWebBase = "http://127.0.0.1:19180";
 std::optional<std::string> localChannel(const std::string& channelText, const std::string& devSettingsText,
                                         std::string* why);
 
+// The text of the channel file given with `--channel`, checked as the game will read it; nothing
+// when it cannot be read or is not a channel file, with the reason naming the file ("channel
+// file bad.json: not JSON (parse error at line 1, column 1: ...)", "no channel file x.json").
+std::optional<std::string> readChannelFile(const std::string& path, std::string* why);
+
 // The places the resource folder can be.
 struct ResSearch {
     std::filesystem::path exeDir;       // the folder of the running executable

@@ -113,10 +113,14 @@ void main() {
     if (ctx.logLevelOverride) {
         ctx.config().LogLevel = *ctx.logLevelOverride;
     }
-    if (ctx.devLogin && !PlatformUtil::isAndroid() && !PlatformUtil::isIos()) {
+    const bool phone = PlatformUtil::isAndroid() || PlatformUtil::isIos();
+    if (ctx.devLogin && !phone) {
         ctx.config().SDKLogin = false;
     }
     initLogLevel();
+    if (ctx.devLogin && phone) {
+        log_warn("--dev-login: a phone platform keeps the SDK login");
+    }
 
     game.init();
     game.start();

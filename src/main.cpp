@@ -2,11 +2,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,17 +34,6 @@ std::string defaultDataDir() {
         return std::string(home) + "/.local/share/rpg-client";
     }
     return (std::filesystem::temp_directory_path() / "rpg-client").string();
-}
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    out = all.str();
-    return true;
 }
 
 // The views a script sees: those open in the live game, bottom first. The manager keeps them
@@ -115,10 +102,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A channel file given that the game could not read is the caller's mistake, told before
+    // the game starts.
     std::string channelText;
-    if (!opts->channel.empty() && !readFile(opts->channel, channelText)) {
-        std::cerr << "no channel file " << opts->channel << "\n";
-        return 2;
+    if (!opts->channel.empty()) {
+        std::string why;
+        std::optional<std::string> given = ClientOptions::readChannelFile(opts->channel, &why);
+        if (!given) {
+            std::cerr << why << "\n" << ClientOptions::usage(argv[0]);
+            return 2;
+        }
+        channelText = std::move(*given);
     }
 
     std::signal(SIGINT, onSignal);

@@ -8,32 +8,45 @@
 namespace engine {
 
 bool ChannelConfig::loadFromText(const std::string& text, std::string* error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) {
-            *error = "channel configuration is not a JSON object";
-        }
+    std::string ignored;
+    std::string& why = error ? *error : ignored;
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's text after its own tag: where the parse stopped and why.
+        const std::string what = e.what();
+        const size_t tag = what.find("] ");
+        why = "not JSON (" + (tag == std::string::npos ? what : what.substr(tag + 2)) + ")";
         return false;
     }
+    if (!j.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    const char* field = "";
+    auto get = [&]<class T>(const char* key, T fallback) {
+        field = key;
+        return j.value(key, fallback);
+    };
     try {
-        mPlatformId = j.value("platformId", 0);
-        mChannelId = j.value("channelId", 0);
-        mSubChannelId = j.value("subChannelId", 0);
-        mVersion = j.value("version", std::string());
-        mGmsWebUrl = j.value("gmsWebUrl", std::string());
-        mMgrWebUrl = j.value("mgrWebUrl", std::string());
-        mSdkWebUrl = j.value("sdkWebUrl", std::string());
-        if (j.contains("chatVoiceServer")) {
-            mChatVoiceServer = j.at("chatVoiceServer").get<std::string>();
+        mPlatformId = get("platformId", 0);
+        mChannelId = get("channelId", 0);
+        mSubChannelId = get("subChannelId", 0);
+        mVersion = get("version", std::string());
+        mGmsWebUrl = get("gmsWebUrl", std::string());
+        mMgrWebUrl = get("mgrWebUrl", std::string());
+        mSdkWebUrl = get("sdkWebUrl", std::string());
+        field = "chatVoiceServer";
+        if (j.contains(field)) {
+            mChatVoiceServer = j.at(field).get<std::string>();
         }
-        mWebKey = j.value("webKey", std::string());
-        mVoiceBucket = j.value("voiceBucket", std::string());
-        mIsUpdate = j.value("isUpdate", false);
-        mLastCdn = j.value("lastCdn", std::string());
+        mWebKey = get("webKey", std::string());
+        mVoiceBucket = get("voiceBucket", std::string());
+        mIsUpdate = get("isUpdate", false);
+        mLastCdn = get("lastCdn", std::string());
     } catch (const nlohmann::json::exception&) {
-        if (error) {
-            *error = "channel configuration has a field of the wrong type";
-        }
+        why = std::string("the field ") + field + " has the wrong type";
         return false;
     }
     return true;

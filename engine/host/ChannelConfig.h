@@ -11,7 +11,9 @@ public:
     // Its name among the resources.
     static constexpr const char* kFileName = "channel.json";
 
-    // Answers false (with the reason in `error`) when the file is missing or malformed.
+    // Answers false when the text is malformed, with the reason in `error`: "not JSON (parse
+    // error at line 1, column 2: ...)", "not a JSON object", "the field platformId has the wrong
+    // type".
     bool loadFromText(const std::string& json, std::string* error = nullptr);
 
     int platformId() const { return mPlatformId; }

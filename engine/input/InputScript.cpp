@@ -13,6 +13,7 @@
 #include "engine/app/Clock.h"
 #include "engine/input/InputNotice.h"
 #include "engine/input/InputSystem.h"
+#include "engine/text/NumberLiteral.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
@@ -236,14 +237,30 @@ bool InputScript::run(const std::string& line) {
         mInput.keyDown(code);
         mInput.keyUp(code);
     } else if (cmd == "wait" && w.size() == 2) {
-        mWaitFrames = std::max<int64_t>(0, std::atoll(w[1].c_str()));
+        const text::WholeNumber frames = text::readWholeNumber(w[1], 0, kMaxWaitFrames);
+        if (!frames.value) {
+            mOut << "error: wait: " << frames.wrong << std::endl;
+            return false;
+        }
+        mWaitFrames = *frames.value;
     } else if (cmd == "wait-open" && (w.size() == 2 || w.size() == 3)) {
-        const double seconds = w.size() == 3 ? std::atof(w[2].c_str()) : kDefaultWaitSeconds;
-        mPending =
-            std::make_unique<Pending>(Pending{.kind = Pending::Kind::Open,
-                                              .view = w[1],
-                                              .widget = {},
-                                              .untilMicros = now + static_cast<int64_t>(std::max(0.0, seconds) * 1e6)});
+        double seconds = kDefaultWaitSeconds;
+        if (w.size() == 3) {
+            const std::optional<double> given = text::readNumber(w[2], {.plusSign = true, .bareFraction = true});
+            if (!given) {
+                mOut << "error: wait-open: not a number: " << w[2] << std::endl;
+                return false;
+            }
+            if (*given < 0 || *given > kMaxWaitSeconds) {
+                mOut << "error: wait-open: out of range 0-" << kMaxWaitSeconds << ": " << w[2] << std::endl;
+                return false;
+            }
+            seconds = *given;
+        }
+        mPending = std::make_unique<Pending>(Pending{.kind = Pending::Kind::Open,
+                                                     .view = w[1],
+                                                     .widget = {},
+                                                     .untilMicros = now + static_cast<int64_t>(seconds * 1e6)});
     } else if (cmd == "shot" && w.size() == 1) {
         shot();
     } else if (cmd == "quit" && w.size() == 1) {
@@ -268,7 +285,17 @@ InputScript::TapResult InputScript::tap(const std::string& view, const std::stri
     const std::vector<OpenView> views = mViews();
     auto open = std::find_if(views.begin(), views.end(), [&](const OpenView& v) { return v.name == view; });
     if (open == views.end() || !open->root) {
-        mOut << "error: tap: the view " << view << " is not open (widget " << widget << ")" << std::endl;
+        // A misspelt name reads like a view not open yet: the names that are open tell them apart.
+        mOut << "error: tap: the view " << view << " is not open (widget " << widget << "); ";
+        if (views.empty()) {
+            mOut << "no view is open";
+        } else {
+            mOut << "open:";
+            for (const OpenView& v : views) {
+                mOut << " " << v.name;
+            }
+        }
+        mOut << std::endl;
         return TapResult::Done;
     }
     const ScriptWidgetName wanted = scriptWidgetName(widget);

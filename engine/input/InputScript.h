@@ -31,10 +31,10 @@ public:
 // Scripted input for the desktop build: one command a line, run between frames, through the
 // same path a platform's touches and keys take. The views are the system's; it hands them in.
 //
-//   tap VIEW WIDGET       a touch begun and ended at the centre of the visible widget; WIDGET#N
-//                         names the N-th widget of that name in the view (from 1, in the order
-//                         `shot` lists them). While another view covers the widget (a busy
-//                         indicator), the tap waits for it to go, at most 10 seconds
+//   tap VIEW WIDGET       a touch begun and ended at the centre of the visible widget (the first
+//                         of that name); WIDGET#N names the N-th widget of that name in the view
+//                         (from 1, in the order `shot` lists them). While another view covers the
+//                         widget (a busy indicator), the tap waits for it to go, at most 10 seconds
 //   type TEXT             text typed into the focused field
 //   clear                 empties the focused field, one backspace per character
 //   key NAME              a key (backspace, enter, escape, tab)
@@ -44,8 +44,9 @@ public:
 //                         name that the view holds more than once is shown as NAME#N
 //   quit                  ends the run
 //
-// Blank lines and lines starting with "#" are skipped. A command that cannot be done prints
-// an "error:" line naming what was missing, and the script goes on.
+// Blank lines and lines starting with "#" are skipped. A command that cannot be done, or whose
+// number does not read, prints an "error:" line naming what was missing or the value, and the
+// script goes on.
 class InputScript {
 public:
     struct OpenView {
@@ -70,6 +71,9 @@ public:
     static int keyCode(const std::string& name);
     // How long `wait-open` waits when no time is given, and a covered `tap` at most.
     static constexpr double kDefaultWaitSeconds = 10;
+    // The most a `wait` and a `wait-open` take: more is a mistyped number.
+    static constexpr int64_t kMaxWaitFrames = 1'000'000'000;
+    static constexpr int64_t kMaxWaitSeconds = 1'000'000;
 
 private:
     // A command that holds the ones after it until its view opens, or until the cover over

@@ -89,4 +89,21 @@ std::optional<double> readNumber(std::string_view s, NumberSyntax syntax) {
     return realValue(lit.text);
 }
 
+WholeNumber readWholeNumber(std::string_view s, int64_t lo, int64_t hi) {
+    const std::string quoted(s);
+    const NumberLiteral lit = scanNumber(s, {.plusSign = true});
+    if (lit.text.empty() || lit.text.size() != s.size()) {
+        return {.value = std::nullopt, .wrong = "not a number: " + quoted};
+    }
+    if (!lit.whole) {
+        return {.value = std::nullopt, .wrong = "not a whole number: " + quoted};
+    }
+    const std::optional<int64_t> v = wholeValue(lit.text);
+    if (!v || *v < lo || *v > hi) {
+        return {.value = std::nullopt,
+                .wrong = "out of range " + std::to_string(lo) + "-" + std::to_string(hi) + ": " + quoted};
+    }
+    return {.value = v, .wrong = {}};
+}
+
 } // namespace engine::text

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Decimal number literals: "[-] digits [. [digits]] [(e|E) [+|-] digits]", no blanks inside.
@@ -29,5 +30,15 @@ std::optional<int64_t> wholeValue(std::string_view literal);
 
 // A text that is one literal and nothing else, as a double; anything else gives nothing.
 std::optional<double> readNumber(std::string_view s, NumberSyntax syntax);
+
+// A whole number a person gives (an option's value, a script's count): a text that is one whole
+// literal ("+" allowed) within [lo, hi].
+struct WholeNumber {
+    std::optional<int64_t> value;
+    // Without a value, what is wrong, the text quoted: "not a number: ten", "not a whole
+    // number: 1.9", "out of range 0-65535: 70000".
+    std::string wrong;
+};
+WholeNumber readWholeNumber(std::string_view s, int64_t lo, int64_t hi);
 
 } // namespace engine::text

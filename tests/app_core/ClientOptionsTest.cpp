@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <vector>
 
@@ -74,6 +75,8 @@ TEST(ClientOptions, AWrongOptionNamesItselfAndWhatIsWrong) {
         {{"--platform", "Windows"}, "--platform: one of windows, android, ios, linux"},
         {{"--frames", "ten"}, "--frames: not a number: ten"},
         {{"--frames", "12x"}, "--frames: not a number: 12x"},
+        {{"--frames", "1.9"}, "--frames: not a whole number: 1.9"},
+        {{"--frames", "0x10"}, "--frames: not a number: 0x10"},
         {{"--frames", "-1"}, "--frames: out of range 0-1099511627776: -1"},
         {{"--frames", "99999999999999999999"}, "--frames: out of range 0-1099511627776: 99999999999999999999"},
         {{"--log-level", "4"}, "--log-level: out of range 0-3: 4"},
@@ -145,4 +148,50 @@ TEST(ClientOptions, TheDevelopmentOptionsAndTheLocalChannel) {
     EXPECT_FALSE(ClientOptions::localChannel("{}", R"({"devSignKey": "x"})", &why));
     EXPECT_NE(why.find("devWebKey"), std::string::npos);
     EXPECT_FALSE(ClientOptions::localChannel("not json", R"({"devWebKey": "k"})", &why));
+}
+
+// A channel file given on the command line is read and checked before the game starts: what
+// cannot be read, or is not a channel file, names the file and what is wrong with it.
+TEST(ClientOptions, AChannelFileGivenIsCheckedAndAWrongOneNamesItself) {
+    TempDir dir;
+    auto file = [&](const std::string& name, const std::string& text) {
+        const std::string path = dir.path() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    struct Case {
+        std::string path;
+        std::string why; // empty: read
+    };
+    const std::string good = file("good.json", R"({"platformId": 7, "gmsWebUrl": "https://g"})");
+    const std::string bad = file("bad.json", "{oops");
+    const std::string empty = file("empty.json", "");
+    const std::string list = file("list.json", "[1, 2]");
+    const std::string typed = file("typed.json", R"({"platformId": 7, "webKey": 12})");
+    const std::string missing = dir.path() + "/missing.json";
+    const Case cases[] = {
+        {good, ""},
+        {bad, "channel file " + bad +
+                  ": not JSON (parse error at line 1, column 2: syntax error while parsing object "
+                  "key - invalid literal; last read: '{o'; expected string literal)"},
+        {empty, "channel file " + empty +
+                    ": not JSON (parse error at line 1, column 1: syntax error while parsing "
+                    "value - unexpected end of input; expected '[', '{', or a literal)"},
+        {list, "channel file " + list + ": not a JSON object"},
+        {typed, "channel file " + typed + ": the field webKey has the wrong type"},
+        {missing, "no channel file " + missing},
+        {dir.path(), "channel file " + dir.path() + ": cannot be read: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        std::optional<std::string> text = ClientOptions::readChannelFile(c.path, &why);
+        if (c.why.empty()) {
+            ASSERT_TRUE(text) << why;
+            EXPECT_EQ(nlohmann::json::parse(*text)["gmsWebUrl"], "https://g");
+        } else {
+            EXPECT_FALSE(text);
+            EXPECT_EQ(why, c.why);
+        }
+    }
 }

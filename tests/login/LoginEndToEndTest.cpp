@@ -43,11 +43,7 @@ TEST(LoginEndToEnd, FromTheTypedAccountThroughANewRoleIntoTheWorldAndBackToTheRo
 
     // The developer screen.
     ASSERT_TRUE(k.opened("LoginIntranetView"));
-    auto field = k.widget<engine::EditBox>(k.intranet(), "editBoxAccount");
-    k.app.tap(*field);
-    field->insertText(loginkit::kAccount);
-    field->endInput();
-    k.tapOn(k.intranet(), "btnLogin");
+    k.typeAccountAndLogIn();
     ASSERT_TRUE(k.opened("LoginDetailView"));
 
     // The entry screen and the server choice.
@@ -163,4 +159,61 @@ TEST(LoginEndToEnd, FromTheTypedAccountThroughANewRoleIntoTheWorldAndBackToTheRo
     k.tapOn(select, "btnStart");
     ASSERT_TRUE(k.pump([&] { return k.sent<LoginProtocol::CS_ACCOUNT_SELECT_PLAYER>() == entries + 1; }));
     EXPECT_EQ(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_SELECT_PLAYER>()->player_id(), roleId);
+}
+
+// Developer mode with the server not up when the client starts (the web backend drops every
+// request): the entry screen's recommended server fails, so start finds no server list. Each
+// try of its run asks for the list again, one request at a time, without a connect; once the
+// backend answers, the next try connects, and the role list and the role's entry follow into
+// the world's loading screen, all in the one run.
+TEST(LoginEndToEnd, AStartPressedBeforeTheServerIsUpGoesOnOnceTheServerListComes) {
+    RoleKit k;
+    bool up = false;
+    const json servers = json::array({server(4101, "回环服", 1, 1, 0, k.app.server().port())});
+    k.web().respond("POST", screenskit::kRecommendPath, [&](const FakeWebBackend::Request&) {
+        return up ? screenskit::ok(servers) : screenskit::dropped();
+    });
+    k.listAnswers["recommend_srv_list"] = screenskit::dropped();
+    k.answerListsByType();
+    k.responder.roles = {rolekit::record({.id = 5000001, .nick = "开发者甲"})};
+
+    k.typeAccountAndLogIn();
+    ASSERT_TRUE(k.opened("LoginDetailView"));
+    LoginDetailView* detail = k.detail();
+    ASSERT_TRUE(k.pump([&] { return k.web().requestsTo(screenskit::kRecommendPath).size() == 4; }));
+    ASSERT_TRUE(k.pump([&] { return !detail->isWebRequestIng(); }));
+    EXPECT_FALSE(k.login().getServerID()) << "no server came";
+
+    k.tapOn(detail, "btnStart");
+    ASSERT_TRUE(k.opened("ReconnectView"));
+    ASSERT_TRUE(k.flow().isReconnecting());
+    EXPECT_TRUE(
+        k.app.log().contains("start: no server list holds the chosen server (none): asking the server "
+                             "manager for the list again"));
+    k.app.advance(10);
+    const size_t asked = k.listRequests("recommend_srv_list");
+    EXPECT_GE(asked, 5u) << "asked again at the tries of 0, 2, ... 10 s";
+    EXPECT_LE(asked, 6u * (LoginManager::kMaxRetries + 1));
+    EXPECT_EQ(k.connects(), 0);
+    EXPECT_TRUE(k.opened("ReconnectView"));
+    EXPECT_TRUE(k.app.alerts().empty());
+
+    // The server comes up: the list, then a connect at the next try, and on into the world.
+    up = true;
+    k.listAnswers["recommend_srv_list"] = screenskit::ok(servers);
+    ASSERT_TRUE(k.pump([&] { return k.opened("LoginSelectRoleView"); }));
+    EXPECT_EQ(k.login().getServerID(), 4101);
+    EXPECT_TRUE(k.app.log().contains("start: the server list came (1 in it): going on with server 4101"));
+    EXPECT_EQ(k.connects(), 1);
+    EXPECT_EQ(k.app.server().accepted(), 1);
+    ASSERT_TRUE(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_LOGIN>());
+    EXPECT_EQ(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_LOGIN>()->server_id(), 4101);
+    EXPECT_FALSE(k.opened("ReconnectView"));
+    k.app.advance(0.7);
+    k.tapOn(k.select(), "btnStart");
+    ASSERT_TRUE(k.pump([&] { return k.opened("LoginLoadingView"); }));
+    EXPECT_EQ(k.app.server().lastOf<LoginProtocol::CS_ACCOUNT_SELECT_PLAYER>()->player_id(), 5000001);
+    EXPECT_TRUE(k.app.alerts().empty()) << "the run never gave up";
+    k.app.advance(30);
+    EXPECT_TRUE(k.app.alerts().empty()) << "the run ended at the connect";
 }

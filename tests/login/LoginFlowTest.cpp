@@ -21,6 +21,7 @@
 #include "game/setting/SettingsManager.h"
 #include "game/subpackage/SubPackageManager.h"
 #include "login/LoginKit.h"
+#include "support/FakeWebBackend.h"
 
 namespace {
 
@@ -102,6 +103,43 @@ TEST(LoginFlow, AServerMissingFromTheCatalogueIsTriedSilentlyInDeveloperModeAndR
         k.app.advance(3);
         EXPECT_EQ(k.connects(), before);
         EXPECT_TRUE(k.bus().only("GAME_RESTARTED").empty());
+    }
+}
+
+// A start whose chosen server no list holds asks the server manager for the list again at its
+// tries, one request at a time. A list without that server leaves it chosen: the tries stay
+// silent and the run gives up at 28 s as before.
+TEST(LoginFlow, AStartWithoutItsServerInAListAsksForTheListAgainOneRequestAtATime) {
+    const std::string listPath = "/ApiServerInfo/getSrvInfo/g/5";
+    const std::string otherServer = nlohmann::json{
+        {"status", 1},
+        {"data",
+         {{{"srv_id", "4101"},
+           {"srv_name", "回环服"},
+           {"domain", "127.0.0.1"},
+           {"client_port", kRefusedPort},
+           {"status", "1"}}}}}.dump();
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the request is held unanswered" : "the list lacks the server");
+        LoginKit k;
+        k.app.web().route(
+            "POST", listPath,
+            held ? FakeWebBackend::Route{.status = 200, .body = "", .headers = {}, .mode = FakeWebBackend::Mode::Never}
+                 : FakeWebBackend::Route{.status = 200, .body = otherServer, .headers = {}});
+        k.login().setServerID(777);
+        const int before = k.connects();
+        k.app.bus().dispatchEvent(Event::LOGIN_ACCOUNT_ADD);
+        EXPECT_TRUE(k.app.log().contains("start: no server list holds the chosen server (777)"));
+        k.app.advance(27.9);
+        EXPECT_TRUE(k.app.alerts().empty());
+        k.app.advance(0.2);
+        EXPECT_EQ(k.app.alerts(), std::vector<std::string>{"无法链接到服务器"});
+        EXPECT_EQ(k.connects(), before);
+        EXPECT_EQ(k.login().getServerID(), 777);
+        EXPECT_EQ(k.app.web().requestsTo(listPath).size(), held ? 1u : 14u);
+        if (!held) {
+            EXPECT_TRUE(k.login().getServerInfoById(4101)) << "the list still fills the catalogue";
+        }
     }
 }
 

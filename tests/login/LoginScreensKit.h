@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/common/UserStorage.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/login/view/LoginDetailView.h"
@@ -84,6 +85,16 @@ struct ScreensKit : LoginKit {
     std::string picture(View* view, const std::string& name) {
         auto w = widget<engine::Picture>(view, name);
         return w ? w->getTexture() : std::string();
+    }
+
+    // The developer screen as a player uses it: the account typed into the field, then login.
+    void typeAccountAndLogIn(const std::string& account = loginkit::kAccount) {
+        auto field = widget<engine::EditBox>(intranet(), "editBoxAccount");
+        ASSERT_NE(field, nullptr);
+        app.tap(*field);
+        field->insertText(account);
+        field->endInput();
+        tapOn(intranet(), "btnLogin");
     }
 
     // The server-list requests answered by type ("all_groups", "player_info",

@@ -78,13 +78,22 @@ constexpr int64_t kRoleIdsPerAccount = 1000;
 
 } // namespace
 
-DevWorld::DevWorld(Settings settings, Log log)
-    : mSettings(std::move(settings)), mLog(std::move(log)), mListener(mSettings.gamePort), mWeb(mSettings.webPort) {
+DevWorld::DevWorld(Settings settings, Log log) : mSettings(std::move(settings)), mLog(std::move(log)) {
+    try {
+        mListener = std::make_unique<LoopbackListener>(mSettings.gamePort);
+    } catch (const std::exception& e) {
+        throw ListenFailure(ListenFailure::Which::Game, mSettings.gamePort, e.what());
+    }
+    try {
+        mWeb = std::make_unique<FakeWebBackend>(mSettings.webPort);
+    } catch (const std::exception& e) {
+        throw ListenFailure(ListenFailure::Which::Web, mSettings.webPort, e.what());
+    }
     // Names of other accounts' roles are taken as well: the two every account has.
     mTakenNames = {"开发者甲", "开发者乙"};
     // Every path: the client's backends differ by path only, and all share the one base.
     for (const char* method : {"GET", "POST"}) {
-        mWeb.respondAny(method, [this](const FakeWebBackend::Request& r) { return answer(r); });
+        mWeb->respondAny(method, [this](const FakeWebBackend::Request& r) { return answer(r); });
     }
 }
 
@@ -115,7 +124,7 @@ Route DevWorld::answer(const FakeWebBackend::Request& r) {
     mLog("web " + r.method + " " + r.path + " accepted" + (a.count("type") ? " type=" + a["type"] : ""));
     const json server = {
         {"srv_id", std::to_string(kServerId)}, {"srv_name", kServerName}, {"srv_type", 1},    {"domain", "127.0.0.1"},
-        {"client_port", mListener.port()},     {"status", "1"},           {"style_status", 0}};
+        {"client_port", mListener->port()},    {"status", "1"},           {"style_status", 0}};
     if (r.path.find("pfRecommendSrvSingle") != std::string::npos) {
         return reply(json::array({server}));
     }
@@ -145,11 +154,11 @@ void DevWorld::poll() {
         mLog("game connection " + std::to_string(link->number) + " closed");
         return true;
     });
-    mWeb.poll();
+    mWeb->poll();
 }
 
 void DevWorld::accept() {
-    for (int fd : mListener.acceptPending()) {
+    for (int fd : mListener->acceptPending()) {
         auto link = std::make_unique<Link>();
         link->number = ++mAccepted;
         link->game = FakeGameServer::adopt(fd, &mClock);
@@ -215,6 +224,8 @@ void DevWorld::logPackets(Link& link) {
                     line += " {" + m->ShortDebugString() + "}";
                 }
             }
+        } else {
+            line += " (a packet id without a template here)";
         }
         mLog(line);
     }

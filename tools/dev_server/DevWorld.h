@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,18 @@ public:
     static constexpr int64_t kServerId = 1;
     static constexpr const char* kServerName = "本地1服";
 
+    // A port that cannot be listened on, named with which of the two it is.
+    struct ListenFailure : std::runtime_error {
+        enum class Which { Game, Web } which;
+        uint16_t port;
+        ListenFailure(Which w, uint16_t p, const std::string& why) : std::runtime_error(why), which(w), port(p) {}
+    };
+
+    // Throws ListenFailure when either port cannot be listened on.
     DevWorld(Settings settings, Log log);
 
-    uint16_t gamePort() const { return mListener.port(); }
-    uint16_t webPort() const { return mWeb.port(); }
+    uint16_t gamePort() const { return mListener->port(); }
+    uint16_t webPort() const { return mWeb->port(); }
 
     // Reads and answers what has arrived; never waits.
     void poll();
@@ -72,8 +81,8 @@ private:
     Settings mSettings;
     Log mLog;
     engine::SystemClock mClock;
-    LoopbackListener mListener;
-    FakeWebBackend mWeb;
+    std::unique_ptr<LoopbackListener> mListener;
+    std::unique_ptr<FakeWebBackend> mWeb;
     std::vector<std::unique_ptr<Link>> mLinks;
     std::map<std::string, Account> mAccounts;
     // Role names are the server's, whatever the account.

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevWorld.h"
+#include "engine/text/NumberLiteral.h"
 
 namespace {
 
@@ -52,24 +52,26 @@ std::optional<Options> parse(int argc, char** argv, std::string& why) {
             o.res = v;
             continue;
         }
-        char* end = nullptr;
-        const double n = std::strtod(v.c_str(), &end);
-        if (v.empty() || !end || *end != '\0') {
-            why = a + ": not a number: " + v;
-            return std::nullopt;
-        }
         if (a == "--seconds") {
-            if (!(n > 0)) {
+            const std::optional<double> n = engine::text::readNumber(v, {.plusSign = true});
+            if (!n) {
+                why = a + ": not a number: " + v;
+                return std::nullopt;
+            }
+            if (!(*n > 0)) {
                 why = a + ": not above 0: " + v;
                 return std::nullopt;
             }
-            o.seconds = n;
-        } else if (n < 0 || n > 65535) {
-            why = a + ": out of range 0-65535: " + v;
-            return std::nullopt;
-        } else {
-            (a == "--game-port" ? o.gamePort : o.webPort) = static_cast<uint16_t>(n);
+            o.seconds = *n;
+            continue;
         }
+        // Read as the client reads its own whole numbers.
+        const engine::text::WholeNumber port = engine::text::readWholeNumber(v, 0, 65535);
+        if (!port.value) {
+            why = a + ": " + port.wrong;
+            return std::nullopt;
+        }
+        (a == "--game-port" ? o.gamePort : o.webPort) = static_cast<uint16_t>(*port.value);
     }
     return o;
 }
@@ -134,8 +136,13 @@ int main(int argc, char** argv) {
                                          .webKey = dev["devWebKey"].get<std::string>(),
                                          .signKey = dev["devSignKey"].get<std::string>()},
                       log);
+    } catch (const DevWorld::ListenFailure& e) {
+        std::cerr << "cannot listen on 127.0.0.1:" << e.port << " ("
+                  << (e.which == DevWorld::ListenFailure::Which::Game ? "--game-port" : "--web-port")
+                  << "): " << e.what() << "\n";
+        return 1;
     } catch (const std::exception& e) {
-        std::cerr << "cannot listen: " << e.what() << "\n";
+        std::cerr << "cannot start: " << e.what() << "\n";
         return 1;
     }
     log("web http://127.0.0.1:" + std::to_string(world->webPort()));

@@ -80,9 +80,27 @@ for wrong in "--frobnicate|unknown option --frobnicate" "--platform Windows|--pl
   wrong_option "$client" "$wrong"
 done
 for wrong in "--frobnicate|unknown option --frobnicate" "--game-port|--game-port: a value is missing" \
-  "--web-port 70000|--web-port: out of range 0-65535: 70000"; do
+  "--web-port 70000|--web-port: out of range 0-65535: 70000" "--game-port 1.9|--game-port: not a whole number: 1.9" \
+  "--game-port 0x4A80|--game-port: not a number: 0x4A80" "--web-port nan|--web-port: not a number: nan"; do
   wrong_option "$server" "$wrong"
 done
+# A channel file given that is not one, or cannot be read, is named with what is wrong with it,
+# before the game starts: no script error, no word of the shipped channel.json.
+printf 'not json' >"$d/bad.json"
+for given in "$d/bad.json|channel file $d/bad.json: not JSON (parse error at line 1, column 2" \
+  "$d|channel file $d: cannot be read: Is a directory" "$d/none.json|no channel file $d/none.json"; do
+  "$client" --data "$d/none" --res "$res" --channel "${given%%|*}" </dev/null >"$d/channel.log" 2>&1
+  rc=$?
+  [ "$rc" -eq 2 ] || fail "--channel ${given%%|*} exited $rc"
+  sed -n 1p "$d/channel.log" | grep -qF -- "${given#*|}" || fail "--channel ${given%%|*} said: $(cat "$d/channel.log")"
+  sed -n 2p "$d/channel.log" | grep -q '^usage: ' || fail "--channel ${given%%|*} printed no usage after its reason"
+  if grep -nE 'SCRIPT ERROR|traceback|channel\.json' "$d/channel.log"; then fail "--channel ${given%%|*} ran the game"; fi
+done
+# A phone platform keeps the SDK login, and says so.
+"$client" --data "$d/phone" --res "$res" --platform android --dev-login --frames 5 </dev/null >"$d/phone.log" 2>&1 ||
+  fail "the client on android exited $?: $(tail -n 20 "$d/phone.log")"
+grep -q -- '--dev-login: a phone platform keeps the SDK login' "$d/phone.log" ||
+  fail "--dev-login on android did not say that the SDK login stays"
 
 # --local reaches the development server's own web port: one walk at a time on this machine.
 exec 9>"${TMPDIR:-/tmp}/rpg-client-dev-walk.lock"
@@ -97,6 +115,16 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q '^web http://127.0.0.1:19180$' "$d/server.log" || fail "the development server is not on port 19180"
+# A second server on its ports is refused with the address and the option of the port.
+game_port=$(sed -n 's/^game 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$d/server.log")
+for busy in "--game-port 0 --web-port 19180|cannot listen on 127.0.0.1:19180 (--web-port): bind: Address already in use" \
+  "--game-port $game_port --web-port 0|cannot listen on 127.0.0.1:$game_port (--game-port): bind: Address already in use"; do
+  read -r -a args <<<"${busy%%|*}"
+  "$server" "${args[@]}" --res "$res" --seconds 1 </dev/null >/dev/null 2>"$d/busy.log"
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "a server on ports in use (${busy%%|*}) exited $rc"
+  [ "$(cat "$d/busy.log")" = "${busy#*|}" ] || fail "a server on ports in use (${busy%%|*}) said: $(cat "$d/busy.log")"
+done
 
 # Starts a client as the README does, with a data folder of its own; NAME.in is its input.
 start_client() { # start_client NAME DATA
@@ -124,11 +152,16 @@ grep -q 'CS_ACCOUNT_LOGIN .*account: "dev-account-1"' "$d/server.log" || fail "n
 grep -q 'CS_ACCOUNT_SELECT_PLAYER .*player_id: 5000002' "$d/server.log" || fail "the second role was not the one chosen"
 if grep -n '^error:' "$d/client.log"; then fail "the README's walk met errors"; fi
 
-# What cannot be done says what was missing, and the script goes on.
-echo "tap NoSuchView btnStart" >&4
+# What cannot be done says what was missing, a number that does not read names itself, and
+# the script goes on. A view not open comes with those that are, so a misspelt name shows.
+echo "tap LoginLoadingview btnStart" >&4
 echo "tap LoginLoadingView noSuchWidget" >&4
-await "$d/client.log" '^error: tap: the view NoSuchView is not open \(widget btnStart\)'
+echo "wait abc" >&4
+echo "wait-open LoginLoadingView soon" >&4
+await "$d/client.log" '^error: tap: the view LoginLoadingview is not open \(widget btnStart\); open: .*LoginLoadingView'
 await "$d/client.log" '^error: tap: the widget noSuchWidget of the view LoginLoadingView does not exist'
+await "$d/client.log" '^error: wait: not a number: abc$'
+await "$d/client.log" '^error: wait-open: not a number: soon$'
 
 # A drop at the loading screen: the client reconnects silently, names the selected role, the
 # server restores the session, and the loading screen comes back.

@@ -314,6 +314,9 @@ void LoginController::connectServer() {
     const ServerInfoVo* vo = l.getServerID() ? l.getServerInfoById(*l.getServerID()) : nullptr;
     debugLog("connectServer serverId=" + idText(l.getServerID()) + " found=" + numberToText(vo ? 1 : 0));
     if (!vo) {
+        if (mConnectType == ConnectType::Login) {
+            askServerListAgain();
+        }
         return;
     }
     Timer& timer = ctx().game().timer();
@@ -333,6 +336,42 @@ void LoginController::connectServer() {
         },
         this);
     mPendingConnects.push_back({attempt, id});
+}
+
+// The list that names the chosen server did not come (the web backend was not up when the entry
+// screen asked): a start press asks for it again, one request at a time, and the next attempt
+// of the run finds the server once it has come.
+void LoginController::askServerListAgain() {
+    if (mAskingServerList || !ctx().config().ReqWebServerList) {
+        return;
+    }
+    mAskingServerList = true;
+    LoginManager& l = login();
+    log_warn("start: no server list holds the chosen server (" + idText(l.getServerID()) +
+             "): asking the server manager for the list again");
+    debugLog("connectServer asks for the server list again");
+    const LifetimeToken self = lifetimeToken();
+    l.requestRecommendServer(LoginManager::ServerListCallback(
+                                 [this](const LoginManager::ServerList& list) {
+                                     mAskingServerList = false;
+                                     // With none chosen, the first of the list, as the entry screen
+                                     // takes its recommended server; a chosen one stays.
+                                     LoginManager& model = login();
+                                     if (!model.getServerID() && !list.empty()) {
+                                         model.setServerID(list.front()->getServerId());
+                                     }
+                                     const std::optional<int64_t> id = model.getServerID();
+                                     log_warn("start: the server list came (" +
+                                              numberToText(static_cast<int64_t>(list.size())) +
+                                              " in it): going on with server " + idText(id));
+                                 },
+                                 self),
+                             LoginManager::FailureCallback(
+                                 [this] {
+                                     mAskingServerList = false;
+                                     debugLog("connectServer: the server list did not come");
+                                 },
+                                 self));
 }
 
 void LoginController::runConnect(const std::string& domain, int port, int64_t attempt) {

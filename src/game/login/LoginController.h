@@ -125,6 +125,7 @@ private:
     void onDisconnectMsg(const ConnectProtocol::SC_DISCONNECT& msg);
     void startConnectRun();
     void runConnect(const std::string& domain, int port, int64_t attempt);
+    void askServerListAgain();
     // A one-button box; OK leads back to login unless `backToLogin` is false.
     void alert(const std::string& text, bool backToLogin = true);
     void report(const LoginAnchor& anchor);
@@ -151,6 +152,8 @@ private:
     };
     std::vector<PendingConnect> mPendingConnects;
     int64_t mAttemptSerial = 0;
+    // A start press's request for the server list is out.
+    bool mAskingServerList = false;
     std::vector<DisconnectReason> mDisconnectCalls;
     int mLoginViewRequests = 0;
     // The role asked for by the last selection, until the server answers it.

@@ -123,7 +123,7 @@ TEST(InputScript, TapsGoThroughThePlatformPathAndWhatCannotBeDoneIsNamed) {
     EXPECT_EQ(d.errors(), (std::vector<std::string>{
                               "error: tap: the widget btnHidden of the view LoginView is not visible",
                               "error: tap: the widget btnNone of the view LoginView does not exist",
-                              "error: tap: the view OtherView is not open (widget btnStart)",
+                              "error: tap: the view OtherView is not open (widget btnStart); open: LoginView",
                               "error: not a command: jump high",
                           }));
     EXPECT_TRUE(s.finished());
@@ -299,5 +299,57 @@ TEST(InputScript, ATapOnACoveredWidgetWaitsForTheCoverToGo) {
     d.loginOpen = false;
     closing.step();
     EXPECT_TRUE(closing.finished());
-    EXPECT_EQ(d.errors().back(), "error: tap: the view LoginView is not open (widget btnStart)");
+    EXPECT_EQ(d.errors().back(), "error: tap: the view LoginView is not open (widget btnStart); open: ReconnectView");
+}
+
+// A number that does not read is an error naming the command and the value, as an unknown
+// command is, and waits nothing; a view not open is named with the views that are.
+TEST(InputScript, ANumberThatDoesNotReadAndAViewNotOpenAreNamed) {
+    ScriptDesk d;
+    d.setCover(true);
+    d.cover->setSwallowTouches(false);
+    InputScript s = d.script(
+        "wait abc\n"
+        "wait 1.5\n"
+        "wait -2\n"
+        "wait-open LoginView soon\n"
+        "wait-open LoginView -1\n"
+        "wait-open LoginView nan\n"
+        "wait-open LoginView 1e300\n"
+        "tap LoginIntranetview btnStart\n"
+        "tap LoginView btnStart\n");
+    s.step();
+    EXPECT_EQ(d.errors(), (std::vector<std::string>{
+                              "error: wait: not a number: abc",
+                              "error: wait: not a whole number: 1.5",
+                              "error: wait: out of range 0-1000000000: -2",
+                              "error: wait-open: not a number: soon",
+                              "error: wait-open: out of range 0-1000000: -1",
+                              "error: wait-open: not a number: nan",
+                              "error: wait-open: out of range 0-1000000: 1e300",
+                              "error: tap: the view LoginIntranetview is not open (widget btnStart); open: "
+                              "ReconnectView LoginView",
+                          }));
+    EXPECT_EQ(d.clicks, std::vector<std::string>{"start"}) << "none of them held the tap after them";
+    EXPECT_TRUE(s.finished());
+
+    d.setCover(false);
+    d.loginOpen = false;
+    InputScript none = d.script("tap LoginView btnStart\n");
+    none.step();
+    EXPECT_EQ(d.errors().back(), "error: tap: the view LoginView is not open (widget btnStart); no view is open");
+
+    // Numbers that read still wait: ".5" seconds and "+2" frames.
+    d.loginOpen = true;
+    InputScript good = d.script("wait +2\nwait-open NoView .5\nquit\n");
+    for (int frame = 0; frame < 4; ++frame) {
+        good.step(); // the wait's line and its two frames, then the wait-open's line
+    }
+    d.f.clock().advanceMs(499);
+    good.step();
+    EXPECT_FALSE(good.quitRequested()) << "the view is waited for half a second";
+    d.f.clock().advanceMs(1);
+    good.step();
+    EXPECT_TRUE(good.quitRequested());
+    EXPECT_EQ(d.errors().back(), "error: wait-open: the view NoView did not open");
 }

@@ -68,3 +68,37 @@ TEST(NumberLiteral, ValuesAndTheirRanges) {
     EXPECT_EQ(readNumber("1e", {}), std::nullopt);
     EXPECT_EQ(readNumber("", {}), std::nullopt);
 }
+
+// What a person types as a count or a port: one whole literal within the range, or the reason.
+TEST(NumberLiteral, AWholeNumberWithinARangeOrWhatIsWrongWithIt) {
+    struct Case {
+        std::string text;
+        std::optional<int64_t> value;
+        std::string wrong;
+    };
+    const Case cases[] = {
+        {"19100", 19100, ""},
+        {"0", 0, ""},
+        {"+7", 7, ""},
+        {"65535", 65535, ""},
+        {"65536", std::nullopt, "out of range 0-65535: 65536"},
+        {"-1", std::nullopt, "out of range 0-65535: -1"},
+        {"99999999999999999999", std::nullopt, "out of range 0-65535: 99999999999999999999"},
+        {"1.9", std::nullopt, "not a whole number: 1.9"},
+        {"1e3", std::nullopt, "not a whole number: 1e3"},
+        {"2.", std::nullopt, "not a whole number: 2."},
+        {"0x4A80", std::nullopt, "not a number: 0x4A80"},
+        {"nan", std::nullopt, "not a number: nan"},
+        {"ten", std::nullopt, "not a number: ten"},
+        {"12x", std::nullopt, "not a number: 12x"},
+        {" 5", std::nullopt, "not a number:  5"},
+        {"", std::nullopt, "not a number: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const WholeNumber n = readWholeNumber(c.text, 0, 65535);
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.wrong, c.wrong);
+    }
+    EXPECT_EQ(readWholeNumber("-3", -5, -1).value, -3) << "a range below zero";
+}
