@@ -30,8 +30,9 @@ Vector3 Camera::screenToWorld(Vector2 screen, double depth) const {
 }
 
 Ray Camera::getScreenRay(Vector2 screen) const {
-    const Vector3 origin = localToWorld({0, 0, 0});
-    return {origin, (screenToWorld(screen, 1) - origin).normalized()};
+    const double t = halfHeightSlope();
+    const Ray world = localToWorld(Ray{{0, 0, 0}, {(screen.x * 2 - 1) * t * mAspect, (1 - screen.y * 2) * t, 1}});
+    return {world.origin, world.direction.normalized()};
 }
 
 } // namespace engine

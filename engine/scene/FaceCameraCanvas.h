@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -42,6 +44,22 @@ public:
     Vector2 planeToCanvas(Vector2 plane) const {
         Size size = mRoot->getSize();
         return {plane.x + anchor.x * size.width, anchor.y * size.height - plane.y};
+    }
+    // The point of the widget root where a world ray meets the canvas's plane, and how far
+    // along the ray (in its direction's lengths); none where it runs along or away from it.
+    std::optional<Vector2> pointOnRay(const Ray& ray, double* along = nullptr) const {
+        const Ray local = worldToLocal(ray);
+        if (std::abs(local.direction.z) < 1e-12) {
+            return std::nullopt;
+        }
+        const double t = -local.origin.z / local.direction.z;
+        if (t <= 0) {
+            return std::nullopt;
+        }
+        if (along) {
+            *along = t;
+        }
+        return planeToCanvas({local.origin.x + local.direction.x * t, local.origin.y + local.direction.y * t});
     }
     // Whether the node and every node above it are enabled, the canvas takes touches and its
     // widget root is shown: then its widgets take touches where they are drawn.

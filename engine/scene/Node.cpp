@@ -74,14 +74,31 @@ Mat3 linear(Vector3 rot, Vector3 scale) {
 struct World {
     Mat3 linear;
     Vector3 position;
+    bool plain = true; // the linear part is the identity
 };
 
+// Neither turned nor scaled: the node only moves what lies below it.
+bool plainNode(const Node* n) {
+    const Vector3 r = n->getRotation();
+    const Vector3 s = n->getScale();
+    return r.x == 0 && r.y == 0 && r.z == 0 && s.x == 1 && s.y == 1 && s.z == 1;
+}
+
 World worldOf(const Node* n) {
-    World w{linear(n->getRotation(), n->getScale()), n->getPosition()};
+    World w{Mat3{}, n->getPosition()};
+    if (!plainNode(n)) {
+        w.linear = linear(n->getRotation(), n->getScale());
+        w.plain = false;
+    }
     for (const Node* p = n->getParent(); p; p = p->getParent()) {
+        if (plainNode(p)) {
+            w.position = p->getPosition() + w.position;
+            continue;
+        }
         Mat3 l = linear(p->getRotation(), p->getScale());
         w.position = p->getPosition() + l * w.position;
-        w.linear = l * w.linear;
+        w.linear = w.plain ? l : l * w.linear;
+        w.plain = false;
     }
     return w;
 }
@@ -235,7 +252,22 @@ Vector3 Node::localToWorld(Vector3 p) const {
 
 Vector3 Node::worldToLocal(Vector3 p) const {
     World w = worldOf(this);
-    return w.linear.inverse() * (p - w.position);
+    return w.plain ? p - w.position : w.linear.inverse() * (p - w.position);
+}
+
+Ray Node::localToWorld(const Ray& ray) const {
+    World w = worldOf(this);
+    return w.plain ? Ray{ray.origin + w.position, ray.direction}
+                   : Ray{w.position + w.linear * ray.origin, w.linear * ray.direction};
+}
+
+Ray Node::worldToLocal(const Ray& ray) const {
+    World w = worldOf(this);
+    if (w.plain) {
+        return {ray.origin - w.position, ray.direction};
+    }
+    const Mat3 inverse = w.linear.inverse();
+    return {inverse * (ray.origin - w.position), inverse * ray.direction};
 }
 
 void Node::addComponent(const std::string& name, std::shared_ptr<Component> c) {

@@ -9,6 +9,7 @@
 
 #include "engine/Forward.h"
 #include "engine/actions/ActionTarget.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Connection.h"
 
@@ -68,6 +69,10 @@ public:
     // From this node's space to world space, and back.
     Vector3 localToWorld(Vector3 p) const;
     Vector3 worldToLocal(Vector3 p) const;
+    // A ray from this node's space to world space and back (directions not normalised), the
+    // chain walked once.
+    Ray localToWorld(const Ray& ray) const;
+    Ray worldToLocal(const Ray& ray) const;
 
     uint32_t getViewMask() const { return mViewMask; }
     void setViewMask(uint32_t m) { mViewMask = m; }

@@ -131,7 +131,9 @@ bool UISystem::walkInside(Widget* w, const Widget::HitData& hit, bool leaf, Vect
                 master = nullptr;
             }
             // A window's canvases stand above its own widgets.
-            if (!mCanvasHits.empty() && w == mRoot.get() && !walkCanvases(k.widget, take)) {
+            if (!mCanvasWindows.empty() && w == mRoot.get() &&
+                std::find(mCanvasWindows.begin(), mCanvasWindows.end(), k.widget) != mCanvasWindows.end() &&
+                !walkCanvases(k.widget, take)) {
                 return false;
             }
             if ((k.hit.own.holds(point) || k.hit.below.holds(point)) &&
@@ -442,11 +444,8 @@ const Widget* windowOf(const Widget& w, const Widget* root) {
 void UISystem::joinCanvas(FaceCameraCanvas& canvas) {
     canvas.getWidgetRoot()->joinSystem(this, &mActions);
     auto self = std::static_pointer_cast<FaceCameraCanvas>(canvas.shared_from_this());
-    std::erase_if(mCanvases, [&](const std::weak_ptr<FaceCameraCanvas>& c) {
-        auto p = c.lock();
-        return !p || p == self;
-    });
-    mCanvases.push_back(self);
+    std::erase_if(mCanvases, [&](const auto& c) { return c.first.expired() || c.second == self.get(); });
+    mCanvases.emplace_back(self, self.get());
 }
 
 void UISystem::registerStage(const std::shared_ptr<View3D>& stage) {
@@ -459,33 +458,61 @@ void UISystem::registerStage(const std::shared_ptr<View3D>& stage) {
 
 void UISystem::collectCanvasHits(Vector2 point) {
     mCanvasHits.clear();
+    mCanvasWindows.clear();
     if (mCanvases.empty() || mStages.empty()) {
         return;
     }
-    std::erase_if(mCanvases, [](const std::weak_ptr<FaceCameraCanvas>& c) { return c.expired(); });
-    std::erase_if(mStages, [](const std::weak_ptr<View3D>& s) { return s.expired(); });
+    // What has not expired stays alive while the hit test runs (held by the trees and scenes it
+    // hangs in), so it is read without taking a share of it.
     for (const std::weak_ptr<View3D>& s : mStages) {
-        std::shared_ptr<View3D> stage = s.lock();
-        const Widget* window = stage->isShowing() && stage->isShownOnScreen() ? windowOf(*stage, mRoot.get()) : nullptr;
+        if (s.expired()) {
+            continue;
+        }
+        std::shared_ptr<View3D> held = s.lock();
+        View3D* stage = held.get();
+        const Scene::Ptr scene = stage->getScene();
+        const Widget* window = scene && stage->isShownOnScreen() ? windowOf(*stage, mRoot.get()) : nullptr;
         if (!window) {
             continue;
         }
-        const Node* scene = stage->getScene()->getRoot().get();
-        const Camera::Ptr camera = stage->getCamera();
-        for (const std::weak_ptr<FaceCameraCanvas>& c : mCanvases) {
-            std::shared_ptr<FaceCameraCanvas> canvas = c.lock();
-            if (!canvas->takesTouches() || sceneRootOf(*canvas) != scene) {
+        // The camera's ray is made only for a stage with a canvas that takes touches.
+        std::optional<Ray> ray;
+        bool rayMade = false;
+        for (const auto& [weak, canvas] : mCanvases) {
+            if (weak.expired() || !canvas->touchEnabled || !canvas->takesTouches() ||
+                sceneRootOf(*canvas) != scene->getRoot().get()) {
                 continue;
             }
-            if (std::optional<Vector2> at = stage->screenToCanvas(*canvas, point)) {
-                mCanvasHits.push_back({window, canvas.get(), stage.get(), *at, canvas->renderOrder,
-                                       camera->worldToView(canvas->getWorldPosition()).z});
+            if (!rayMade) {
+                ray = stage->rayAt(point);
+                rayMade = true;
+            }
+            if (!ray) {
+                break;
+            }
+            // How far along the touch's ray it meets the canvas orders the canvases.
+            double along = 0;
+            if (std::optional<Vector2> at = canvas->pointOnRay(*ray, &along)) {
+                mCanvasHits.push_back({window, canvas, stage, *at, canvas->renderOrder, along});
             }
         }
     }
-    std::stable_sort(mCanvasHits.begin(), mCanvasHits.end(), [](const CanvasHit& a, const CanvasHit& b) {
-        return a.renderOrder != b.renderOrder ? a.renderOrder > b.renderOrder : a.depth < b.depth;
-    });
+    for (const CanvasHit& h : mCanvasHits) {
+        if (std::find(mCanvasWindows.begin(), mCanvasWindows.end(), h.window) == mCanvasWindows.end()) {
+            mCanvasWindows.push_back(h.window);
+        }
+    }
+    // A few at most: sorted in place, the first met first among equals.
+    for (size_t i = 1; i < mCanvasHits.size(); ++i) {
+        for (size_t j = i; j > 0; --j) {
+            const CanvasHit& a = mCanvasHits[j - 1];
+            const CanvasHit& b = mCanvasHits[j];
+            if (a.renderOrder > b.renderOrder || (a.renderOrder == b.renderOrder && a.depth <= b.depth)) {
+                break;
+            }
+            std::swap(mCanvasHits[j - 1], mCanvasHits[j]);
+        }
+    }
 }
 
 std::optional<UISystem::CanvasPlace> UISystem::canvasPlaceOf(const Widget& w) {
@@ -496,8 +523,8 @@ std::optional<UISystem::CanvasPlace> UISystem::canvasPlaceOf(const Widget& w) {
     if (root == mRoot.get()) {
         return std::nullopt;
     }
-    for (const std::weak_ptr<FaceCameraCanvas>& c : mCanvases) {
-        std::shared_ptr<FaceCameraCanvas> canvas = c.lock();
+    for (const auto& c : mCanvases) {
+        std::shared_ptr<FaceCameraCanvas> canvas = c.first.lock();
         if (!canvas || canvas->getWidgetRoot().get() != root || !canvas->takesTouches()) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -222,10 +223,13 @@ private:
     std::vector<std::weak_ptr<Widget>> mOnTop;
     // Scratch list of the hit test, kept to spare an allocation per touch.
     std::vector<Widget*> mOnTopScratch;
-    std::vector<std::weak_ptr<FaceCameraCanvas>> mCanvases;
+    // The joined canvases, each with its address, read while it has not expired.
+    std::vector<std::pair<std::weak_ptr<FaceCameraCanvas>, FaceCameraCanvas*>> mCanvases;
     std::vector<std::weak_ptr<View3D>> mStages;
     // The canvases the last hit test met, in their touch order.
     std::vector<CanvasHit> mCanvasHits;
+    // The windows those canvases stand in.
+    std::vector<const Widget*> mCanvasWindows;
 };
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/ui/View3D.h"
 
-#include <cmath>
-
 #include "engine/scene/FaceCameraCanvas.h"
 #include "engine/ui/UISystem.h"
 
@@ -53,26 +51,18 @@ std::optional<Vector2> View3D::canvasToScreen(const FaceCameraCanvas& canvas, Ve
     return Vector2{r.x0 + n.x * (r.x1 - r.x0), r.y0 + n.y * (r.y1 - r.y0)};
 }
 
-std::optional<Vector2> View3D::screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const {
+std::optional<Ray> View3D::rayAt(Vector2 screen) const {
     const Camera::Ptr camera = getCamera();
     const ScreenRect r = getDrawnRect();
-    if (!camera || !getScene() || r.empty() || !r.holds(screen)) {
+    if (!camera || mScene.expired() || r.empty() || !r.holds(screen)) {
         return std::nullopt;
     }
-    const Vector2 n{(screen.x - r.x0) / (r.x1 - r.x0), (screen.y - r.y0) / (r.y1 - r.y0)};
-    // The ray from the camera through the point, in the canvas node's space, meets its plane
-    // z = 0 where the canvas lies.
-    const Vector3 from = canvas.worldToLocal(camera->localToWorld({0, 0, 0}));
-    const Vector3 towards = canvas.worldToLocal(camera->screenToWorld(n, 1)) - from;
-    if (std::abs(towards.z) < 1e-12) {
-        return std::nullopt;
-    }
-    const double t = -from.z / towards.z;
-    if (t <= 0) {
-        return std::nullopt;
-    }
-    const Vector3 on = from + towards * t;
-    return canvas.planeToCanvas({on.x, on.y});
+    return camera->getScreenRay({(screen.x - r.x0) / (r.x1 - r.x0), (screen.y - r.y0) / (r.y1 - r.y0)});
+}
+
+std::optional<Vector2> View3D::screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const {
+    const std::optional<Ray> ray = rayAt(screen);
+    return ray ? canvas.pointOnRay(*ray) : std::nullopt;
 }
 
 void View3D::setScreenWidth(double w) {

@@ -56,6 +56,8 @@ public:
     // The point of the canvas under a screen point: where the camera's ray through it meets
     // the canvas's plane; none off the drawn rectangle or where the ray misses the plane.
     std::optional<Vector2> screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const;
+    // The camera's world ray through a screen point of the drawn rectangle; none off it.
+    std::optional<Ray> rayAt(Vector2 screen) const;
 
     // Asks the UI system to compute its 3D UI scale again; counted.
     void requestUpdate3DUIScale() { ++mScaleRequests; }
