@@ -10,6 +10,8 @@
 #include "core/utils/Color.h"
 #include "core/utils/HtmlUtil.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -361,6 +363,42 @@ TEST_F(ArenaRankWindow, WithoutPanelDataARewardPageShowsNothing) {
     EXPECT_TRUE(tab->getRows().empty());
     EXPECT_FALSE(tab->getMyRankArea()->isVisible());
     EXPECT_FALSE(tab->countdownRunning());
+}
+
+// The pages stand beside the tab column: with rank rows come, a tap on each tab switches the
+// window to its page, forth and back again, at both screen widths.
+TEST_F(ArenaRankWindow, EveryTabSwitchesByATapOverFilledPages) {
+    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        t.engine().app().setScreenSize(screen);
+        Frame* f = openFromMain(Panel{}.rank(7));
+        ASSERT_NE(f, nullptr);
+        std::vector<std::shared_ptr<engine::Button>> tabs;
+        for (const auto& button : f->getTabButtons()) {
+            if (button->isVisible()) {
+                tabs.push_back(button);
+            }
+        }
+        ASSERT_EQ(tabs.size(), 5u) << "every tab but last season's";
+        std::vector<std::shared_ptr<engine::Button>> walk = tabs;
+        walk.insert(walk.end(), tabs.rbegin(), tabs.rend());
+        std::vector<int64_t> expected;
+        std::vector<int64_t> reached;
+        for (const auto& button : walk) {
+            t.tap(*button);
+            t.advance(0.1);
+            const int64_t type = button->getParamInt("type");
+            if (type == TabType::LocalRank.type) {
+                rankAnswer(AsynOneVeOneConst::RankType::LocalRank, 12);
+            }
+            expected.push_back(type);
+            reached.push_back(f->getNowTabType().value_or(0));
+        }
+        EXPECT_EQ(reached, expected);
+        t.ui().close(Frame::kModuleName);
+        t.ui().close(AsynOneVsOneEnterView::kModuleName);
+        t.advance(0.1);
+    }
 }
 
 } // namespace

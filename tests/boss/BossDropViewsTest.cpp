@@ -8,6 +8,9 @@
 #include "core/global/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
@@ -119,6 +122,29 @@ TEST_F(BossDropWindows, TheFourListChoicesByKindTabAndBox) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(bossDropViewsTestTids(BossDropTab::chooseList(c.record, c.kind, c.tab, c.own)), c.expected) << "case " << i;
+    }
+}
+
+// The drop page stands beside the tab column: with its grid full, a tap on each tab switches to
+// its list, at both screen widths.
+TEST_F(BossDropWindows, BothTabsSwitchByATapOverTheFullGrid) {
+    for (engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        t.engine().app().setScreenSize(screen);
+        BossAllDropView* v = openDrops(&rich, std::nullopt);
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->getTabButtons().size(), 2u);
+        ASSERT_NE(page(*v), nullptr);
+        EXPECT_GT(page(*v)->getWidget<engine::GridView>("gv")->getItemCount(), 0u) << "the list is full";
+        std::vector<int64_t> reached;
+        for (const auto& button : {v->getTabButtons()[1], v->getTabButtons()[0]}) {
+            t.tap(*button);
+            reached.push_back(v->getNowTabType().value_or(0));
+        }
+        EXPECT_EQ(reached, (std::vector<int64_t>{v->getTabButtons()[1]->getParamInt("type"),
+                                                 v->getTabButtons()[0]->getParamInt("type")}));
+        t.ui().close(BossAllDropView::kModuleName);
+        t.advance(0.1);
     }
 }
 

@@ -2,22 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "camp_land/CampLandOpen.h"
 #include "core/framework/View.h"
 #include "core/global/Game.h"
+#include "core/global/GlobalEventSet.h"
 #include "core/global/GameManager.h"
 #include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/app/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 #include "game/campLand/view/CampLandView.h"
 #include "game/campLand/view/map/CampLandMapView.h"
+#include "game/base/view/BaseFullScreenViewT.h"
+#include "game/base/view/TabButtons.h"
+#include "game/base/view/TabWindowBase.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
 #include "game/scene/SceneConst.h"
+#include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/SceneBaseVo.h"
 
@@ -51,13 +61,110 @@ Box screenBoxOf(const engine::Widget& w) {
     }
     return b;
 }
+
+// The view whose layout holds the widget: the nearest root marked with a view's name.
+std::string ownerOf(const engine::Widget& w) {
+    for (const engine::Widget* p = &w; p; p = p->getParent()) {
+        if (p->hasParam("View")) {
+            return p->getParamString("View");
+        }
+    }
+    return "";
+}
+
+std::set<engine::Widget*> rootsNow(engine::UISystem& ui) {
+    std::set<engine::Widget*> out;
+    for (const engine::Widget::Ptr& c : ui.getRoot()->getChildren()) {
+        out.insert(c.get());
+    }
+    return out;
+}
+
+std::vector<engine::Widget*> rootsSince(engine::UISystem& ui, const std::set<engine::Widget*>& before) {
+    std::vector<engine::Widget*> roots;
+    for (const engine::Widget::Ptr& c : ui.getRoot()->getChildren()) {
+        if (!before.count(c.get())) {
+            roots.push_back(c.get());
+        }
+    }
+    return roots;
+}
+
+// Opens the view by name as a player meets it; open animations run out, and what opens in
+// the next frames opens.
+void openAsPlayer(ClientFixture& t, const std::string& name) {
+    if (name == CampLandView::kModuleName || name == CampLandMapView::kModuleName) {
+        // The territory opens as the game opens it: the map, with its frame, chat strip and
+        // mini map over it.
+        camptest::openCampLand(t);
+    } else {
+        t.ui().open(name);
+    }
+    t.advance(1.0);
+}
+
+// The findings of every pressable widget under the roots.
+std::vector<Finding> sweepRoots(ClientFixture& t, const std::vector<engine::Widget*>& roots) {
+    const engine::Size screen = t.uiSystem().getScreenSize();
+    std::vector<Finding> out;
+    for (engine::Widget* w : widgetsUnder(roots)) {
+        if (!pressable(*w)) {
+            continue;
+        }
+        bool clipped = false;
+        const Box box = visibleBox(*w, screen, &clipped);
+        if (box.empty()) {
+            if (!clipped) {
+                out.push_back(
+                    {Finding::Kind::OffScreen, ownerOf(*w), ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
+            }
+            continue;
+        }
+        const engine::Vector2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+        const engine::Widget* taker = t.touchTakerAt(*w, centre);
+        if (ClientFixture::takenByAnother(*w, taker)) {
+            out.push_back({Finding::Kind::Covered, ownerOf(*w), ClientFixture::widgetPath(*w),
+                           ClientFixture::widgetPath(*taker), box});
+        }
+    }
+    return out;
+}
+
+void addNew(std::vector<Finding>& out, std::set<std::string>& seen, const std::vector<Finding>& found) {
+    for (const Finding& f : found) {
+        if (seen.insert(f.view + "\n" + f.widget + "\n" + f.taker).second) {
+            out.push_back(f);
+        }
+    }
+}
+
+// A tap on the tab through the screen, which must reach it and switch the hub to its page:
+// false, with the finding, where it does not.
+bool switchByTap(ClientFixture& t, const std::shared_ptr<engine::Button>& button,
+                 const std::function<std::optional<int64_t>()>& now, std::vector<Finding>& out) {
+    const engine::Button& tab = *button;
+    const engine::Widget* taker = t.touchTakerAt(tab);
+    const std::optional<int64_t> type = TabButtons::typeOf(button);
+    if (ClientFixture::takenByAnother(tab, taker)) {
+        out.push_back({Finding::Kind::DeadTab, ownerOf(tab), ClientFixture::widgetPath(tab),
+                       ClientFixture::widgetPath(*taker), screenBoxOf(tab)});
+        return false;
+    }
+    t.tap(tab);
+    t.advance(1.0);
+    if (now() != type) {
+        out.push_back({Finding::Kind::DeadTab, ownerOf(tab), ClientFixture::widgetPath(tab), "", screenBoxOf(tab)});
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 Box Box::cut(const Box& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
-Player::Player(engine::Size screen) {
+Player::Player(engine::Size screen, Stage stage) {
     t.engine().app().setScreenSize(screen);
     if (!wire.connect()) {
         ADD_FAILURE() << "the client did not connect";
@@ -66,8 +173,18 @@ Player::Player(engine::Size screen) {
     RoleBaseVo& base = t.module<RoleManager>().getRoleBaseVo();
     base.setID(kRoleId);
     base.setCareer(1);
-    base.setLevel(40);
+    base.setLevel(stage == Stage::FarIn ? 150 : 40);
     base.setCampId(1);
+    if (stage == Stage::FarIn) {
+        base.setZhuanShengLevel(6);
+        base.setVipLv(10);
+        // Every function unlocked, by the whole list as the server sends it after login.
+        std::vector<int64_t> all;
+        for (const ModuleOpenConst::FunctionIdEntry& e : ModuleOpenConst::kFunctionIdTable) {
+            all.push_back(e.id);
+        }
+        t.module<ModuleOpenManager>().setModuleOpenList(all);
+    }
     t.module<RoleManager>().getRoleVo().setCampId(1);
     role = &t.module<SceneManager>().addThing(std::make_shared<Livething>(t.module<RoleManager>().getRoleBaseVoPtr()));
     t.module<SceneManager>().setCurSceneBaseVo({kFieldScene, SceneConst::SceneType::Normal, false});
@@ -104,49 +221,59 @@ bool pressable(const engine::Widget& w) {
 }
 
 std::vector<Finding> sweepView(Player& p, const std::string& name) {
+    engine::UISystem& ui = p.t.uiSystem();
+    const std::set<engine::Widget*> before = rootsNow(ui);
+    openAsPlayer(p.t, name);
+    return sweepRoots(p.t, rootsSince(ui, before));
+}
+
+std::vector<Finding> sweepInPlay(Player& p, const std::string& name) {
     ClientFixture& t = p.t;
     engine::UISystem& ui = t.uiSystem();
-    std::set<engine::Widget*> before;
-    for (const engine::Widget::Ptr& c : ui.getRoot()->getChildren()) {
-        before.insert(c.get());
-    }
-    if (name == CampLandView::kModuleName || name == CampLandMapView::kModuleName) {
-        // The territory opens as the game opens it: the map, with its frame, chat strip and
-        // mini map over it.
-        camptest::openCampLand(t);
-    } else {
-        t.ui().open(name);
-    }
-    // Open animations run out, and what opens in the next frames opens.
-    t.advance(1.0);
-    std::vector<engine::Widget*> roots;
-    for (const engine::Widget::Ptr& c : ui.getRoot()->getChildren()) {
-        if (!before.count(c.get())) {
-            roots.push_back(c.get());
-        }
-    }
-    const engine::Size screen = ui.getScreenSize();
+    const std::set<engine::Widget*> before = rootsNow(ui);
+    openAsPlayer(t, name);
     std::vector<Finding> out;
-    for (engine::Widget* w : widgetsUnder(roots)) {
-        if (!pressable(*w)) {
+    std::set<std::string> seen;
+    addNew(out, seen, sweepRoots(t, rootsSince(ui, before)));
+    auto* hub = dynamic_cast<TabWindowBase*>(t.ui().getOpenedUI(name));
+    if (!hub) {
+        return out;
+    }
+    auto* full = dynamic_cast<BaseFullScreenViewT*>(hub);
+    // The buttons as the hub shows them; a switch may rebuild the sub-tabs.
+    const std::vector<std::shared_ptr<engine::Button>> tabs = hub->getTabButtons();
+    for (const std::shared_ptr<engine::Button>& tab : tabs) {
+        if (!tab->isShownOnScreen() || !t.ui().isOpened(name)) {
             continue;
         }
-        bool clipped = false;
-        const Box box = visibleBox(*w, screen, &clipped);
-        if (box.empty()) {
-            if (!clipped) {
-                out.push_back({Finding::Kind::OffScreen, name, ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
+        if (!switchByTap(t, tab, [hub] { return hub->getNowTabType(); }, out)) {
+            continue;
+        }
+        addNew(out, seen, sweepRoots(t, rootsSince(ui, before)));
+        if (!full) {
+            continue;
+        }
+        const std::vector<std::shared_ptr<engine::Button>> subTabs = full->getSubTabButtons();
+        for (const std::shared_ptr<engine::Button>& sub : subTabs) {
+            if (!sub->isShownOnScreen() || !t.ui().isOpened(name)) {
+                continue;
             }
-            continue;
-        }
-        const engine::Vector2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-        const engine::Widget* taker = t.touchTakerAt(*w, centre);
-        if (ClientFixture::takenByAnother(*w, taker)) {
-            out.push_back({Finding::Kind::Covered, name, ClientFixture::widgetPath(*w), ClientFixture::widgetPath(*taker),
-                           box});
+            if (switchByTap(t, sub, [full] { return full->getNowSubTabType(); }, out)) {
+                addNew(out, seen, sweepRoots(t, rootsSince(ui, before)));
+            }
         }
     }
     return out;
+}
+
+std::vector<Finding> sweepFieldHud(Player& p) {
+    ClientFixture& t = p.t;
+    engine::UISystem& ui = t.uiSystem();
+    const std::set<engine::Widget*> before = rootsNow(ui);
+    t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
+    t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+    t.advance(1.0);
+    return sweepRoots(t, rootsSince(ui, before));
 }
 
 } // namespace reach

@@ -23,18 +23,25 @@ struct Box {
 
 // What the sweep found of one pressable widget of an opened view.
 struct Finding {
-    enum class Kind { Covered, OffScreen };
+    // A tab whose tap does not switch its hub to its page is a dead tab.
+    enum class Kind { Covered, OffScreen, DeadTab };
     Kind kind;
-    std::string view;
+    std::string view;    // the view whose layout holds the widget
     std::string widget;  // the path from the layout root
-    std::string taker;   // the widget that took the touch (covered)
+    std::string taker;   // the widget that took the touch (covered, a dead tab)
     Box box;             // its rectangle on screen
+};
+
+// How far into the game the player is.
+enum class Stage {
+    FirstMeeting, // a role of level 40, every function locked
+    FarIn,        // level 150, rebirth 6, VIP 10, every function unlocked by the login's list
 };
 
 // A started client connected to the fake game server, its role of faction 1 standing in a
 // field scene, as a player meets the windows.
 struct Player {
-    explicit Player(engine::Size screen);
+    explicit Player(engine::Size screen, Stage stage = Stage::FirstMeeting);
     ClientFixture t{Start::NoWindows};
     ServerWire wire{t};
     Livething* role = nullptr;
@@ -51,5 +58,12 @@ bool pressable(const engine::Widget& w);
 // Opens the view by name as the sweep does (with its data where it shows more with it) and
 // answers the findings of every pressable widget it brought up.
 std::vector<Finding> sweepView(Player& p, const std::string& name);
+// The same as a player far into the game meets the view: opened, and where it is a hub of
+// tabs, switched to each of its pages (and sub-pages) by a tap on its tab through the screen,
+// every page swept with its hub.
+std::vector<Finding> sweepInPlay(Player& p, const std::string& name);
+// The HUD of a field scene entered as the game enters it, every view the entry opens swept
+// together.
+std::vector<Finding> sweepFieldHud(Player& p);
 
 } // namespace reach

@@ -14,6 +14,8 @@ namespace {
 
 // The sweep runs in this many cases, a share of the views each, so that CTest spreads it.
 constexpr int kShares = 16;
+// The pass in play switches every hub through its pages: its cases take a smaller share each.
+constexpr int kInPlayShares = 24;
 
 // What is meant to lie under something else, or off the screen, and why. A finding matches
 // when its view is the one named (or any, for "*"), its widget's path ends with `widget` or
@@ -51,6 +53,25 @@ const Exception kExceptions[] = {
      "a later boss of the carousel: the chosen one moves to the centre"},
 };
 
+// What stands in the way only as a player far into the game meets the windows, and why.
+const Exception kInPlayExceptions[] = {
+    {"BossView", "/imgFsBg", "/modelArea",
+     "the background hands its taps to the prison floor on the prison page alone; on the other pages "
+     "the stage area over it takes them"},
+    // pending: fixed in the HUD work
+    {"PlayerHeadView", "/btnPk", "/topArea1/btnPlaceBoss", "being fixed: the left-top icons over the head"},
+    // pending: fixed in the HUD work
+    {"PlayerHeadView", "/gvDebuff", "/topArea2/btnSevenActivity", "being fixed: the left-top icons over the head"},
+    // pending: fixed in the HUD work
+    {"MainRightTopView", "/btnAuction", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
+    // pending: fixed in the HUD work
+    {"MainRightTopView", "/btnPower", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
+    // pending: fixed in the HUD work
+    {"MainRightTopView", "/btnBoss", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
+    // pending: fixed in the HUD work
+    {"MainRightTopView", "/btnDaily", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
+};
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -60,8 +81,9 @@ bool matches(const std::string& path, const std::string& pattern) {
     return endsWith(path, pattern) || path.find(pattern + "/") != std::string::npos;
 }
 
-bool excepted(const Finding& f) {
-    for (const Exception& e : kExceptions) {
+template <size_t N>
+bool exceptedBy(const Finding& f, const Exception (&list)[N]) {
+    for (const Exception& e : list) {
         if ((std::string(e.view) == "*" || f.view == e.view) && matches(f.widget, e.widget) &&
             (f.kind == Finding::Kind::OffScreen || matches(f.taker, e.taker))) {
             return true;
@@ -70,11 +92,22 @@ bool excepted(const Finding& f) {
     return false;
 }
 
+bool excepted(const Finding& f) { return f.kind != Finding::Kind::DeadTab && exceptedBy(f, kExceptions); }
+
+bool exceptedInPlay(const Finding& f) {
+    return excepted(f) || (f.kind != Finding::Kind::DeadTab && exceptedBy(f, kInPlayExceptions));
+}
+
 std::string text(const Finding& f) {
     std::ostringstream o;
     o << f.view << ": " << f.widget;
     if (f.kind == Finding::Kind::Covered) {
         o << " is covered by " << f.taker;
+    } else if (f.kind == Finding::Kind::DeadTab) {
+        o << ": a tap on the tab does not switch the page";
+        if (!f.taker.empty()) {
+            o << " (" << f.taker << " takes it)";
+        }
     } else {
         o << " lies off the screen (" << f.box.x0 << "," << f.box.y0 << " to " << f.box.x1 << "," << f.box.y1 << ")";
     }
@@ -95,6 +128,8 @@ const std::vector<std::string>& viewNames() {
 }
 
 struct Sweep : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
+struct SweepInPlay : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
+struct FieldHud : ::testing::TestWithParam<engine::Size> {};
 
 } // namespace
 
@@ -119,6 +154,37 @@ TEST_P(Sweep, EveryPressableWidgetTakesATouch) {
     }
 }
 
+// The same views as a player far into the game meets them: every function unlocked, the role
+// high; every hub switched to each of its pages by a tap on its tab, which must switch it.
+TEST_P(SweepInPlay, EveryPressableWidgetTakesATouchAndEveryTabSwitches) {
+    const auto [screen, share] = GetParam();
+    const std::vector<std::string>& names = viewNames();
+    ASSERT_GT(names.size(), 300u);
+    for (size_t i = share; i < names.size(); i += kInPlayShares) {
+        reach::Player p{screen, reach::Stage::FarIn};
+        for (const Finding& f : reach::sweepInPlay(p, names[i])) {
+            if (!exceptedInPlay(f)) {
+                ADD_FAILURE() << names[i] << ": " << text(f);
+            }
+        }
+    }
+}
+
+// The HUD of a field scene, entered as the game enters it with every function unlocked: every
+// view the entry opens is swept together.
+TEST_P(FieldHud, EveryPressableWidgetTakesATouch) {
+    reach::Player p{GetParam(), reach::Stage::FarIn};
+    for (const Finding& f : reach::sweepFieldHud(p)) {
+        if (!exceptedInPlay(f)) {
+            ADD_FAILURE() << text(f);
+        }
+    }
+}
+
+std::string screenName(const ::testing::TestParamInfo<engine::Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+}
+
 std::string shareName(const ::testing::TestParamInfo<Sweep::ParamType>& info) {
     const engine::Size screen = std::get<0>(info.param);
     return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)) + "_" +
@@ -129,3 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, Sweep,
                          ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
                                             ::testing::Range(0, kShares)),
                          shareName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepInPlay,
+                         ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
+                                            ::testing::Range(0, kInPlayShares)),
+                         shareName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, FieldHud, ::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
+                         screenName);

@@ -135,9 +135,13 @@ void RightWeaponTab::configUI() {
     mGvWeapon = getWidget<engine::GridView>("gvWeapon");
     mOverview.configUI();
     mGvAtt = getWidget<engine::GridView>("gvAtt");
-    // The list reaches the marker whatever the screen width.
+    // The list reaches the marker whatever the screen width. The marker and the list stand in
+    // different holders: both are measured on the screen, in the list's units.
     auto line = getWidget("posLine");
-    const double width = line->getPosition().x - mGvWeapon->getPosition().x;
+    const engine::Vector2 lineAt = line->getParent()->convertToScreen(line->getPosition());
+    const engine::Vector2 listAt = mGvWeapon->convertToScreen({0, 0});
+    const double unit = mGvWeapon->convertToScreen({1, 0}).x - listAt.x;
+    const double width = unit > 0 ? (lineAt.x - listAt.x) / unit : 0;
     if (width > 0) {
         mGvWeapon->setSize({width, mGvWeapon->getSize().height});
     }
