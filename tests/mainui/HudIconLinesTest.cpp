@@ -10,7 +10,12 @@
 #include "engine/Engine.h"
 #include "engine/app/App.h"
 #include "engine/ui/Widget.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
 #include "game/mainui/MainUIController.h"
+#include "game/mainui/view/sub/MainRightTopView.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
@@ -37,11 +42,31 @@ const std::vector<std::vector<int64_t>> kHudIconLineFunctions{
 
 // A player far into the game in a field scene, every function unlocked as the server's list
 // after login unlocks it, the scene entered as the game enters it.
+// A learn-skill guide whose steps begin at the main-menu button; the skill row of the menu's
+// top grid (function 2020) is the entrance of its function.
+constexpr int64_t kGuidedFunction = 2020;
+FixtureOptions withMenuGuide() {
+    std::string steps;
+    for (int i = 0; i < 4; ++i) {
+        steps += "{ taskword = 0, open_module = " + std::to_string(i == 0 ? F::Menu : 0) + ", item_id = {} }, ";
+    }
+    FixtureOptions options;
+    options.files.emplace_back("config/guide.tbl",
+                               "return {\n[" + std::to_string(GuideConst::GuideType::LearnSkill) +
+                                   "] = { id = 0, open_mode = 1, task_state = 2, is_restart = 1, module_id = " +
+                                   std::to_string(kGuidedFunction) +
+                                   ", next_guide = 0, relevance = 0, open_trigger = 0, is_endguide = 0, "
+                                   "auto_openMenu = 0, guide_step = { " +
+                                   steps + "} },\n}");
+    return options;
+}
+
 struct FieldHud {
-    ClientFixture t{Start::NoWindows};
+    ClientFixture t;
     ServerWire wire{t};
 
-    FieldHud(engine::Size screen, bool records) {
+    FieldHud(engine::Size screen, bool records, FixtureOptions options = {})
+        : t(std::move(options), Start::NoWindows) {
         t.engine().app().setScreenSize(screen);
         if (!wire.connect()) {
             ADD_FAILURE() << "the client did not connect";
@@ -66,6 +91,11 @@ struct FieldHud {
                     unlock.setModuleOpenCfg(ModuleOpenVo(f, h));
                 }
             }
+            ModuleOpenVo::Fields f;
+            f.tid = kGuidedFunction;
+            ModuleOpenVo::HudFields h;
+            h.entrance = kGuidedFunction;
+            unlock.setModuleOpenCfg(ModuleOpenVo(f, h));
         }
         std::vector<int64_t> all;
         for (const auto& e : ModuleOpenConst::kFunctionIdTable) {
@@ -144,6 +174,43 @@ TEST(HudIconLines, TheHeadsButtonsTakeTheirTouchesWithTheLeftColumnInItsLines) {
         ASSERT_TRUE(pk->isShownOnScreen());
         t.tap(*pk);
         EXPECT_TRUE(hud.widget("PlayerHeadView", "lvPkModeBg")->isVisible());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// At the guide's second step the expanded menu points at the guided function's entry, found
+// through its unlock record; the entry stands on the screen and its tap does the step.
+TEST(HudIconLines, TheExpandedMenusArrowAtAGuidesSecondStepPointsAtAnEntryThatTakesItsTap) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        FieldHud hud(screen, true, withMenuGuide());
+        ClientFixture& t = hud.t;
+        auto& guides = t.module<GuideManager>();
+        guides.setCurrentGuideTid(GuideConst::GuideType::LearnSkill);
+        guides.setCurrentGuideStepId(GuideConst::GuideStep::Two, true);
+        t.tap(*hud.widget("MainRightTopMenuView", "btnDetail"));
+        t.advance(0.5);
+        auto* menu = dynamic_cast<MainRightTopView*>(t.ui().getOpenedUI("MainRightTopView"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->getGuideFirst());
+        engine::Widget::Ptr entry;
+        for (const auto& e : menu->getMenuItemList()) {
+            if (e->getParamInt("functionId") == kGuidedFunction) {
+                entry = e;
+            }
+        }
+        ASSERT_NE(entry, nullptr);
+        GuideView* arrow = t.module<Guide>().getGuideView();
+        ASSERT_TRUE(arrow && arrow->isShow() && arrow->getArrowBox());
+        EXPECT_EQ(arrow->getArrowBox()->getParent(), entry.get());
+        EXPECT_TRUE(liesOnScreen(t, *entry));
+        t.tap(*entry);
+        t.advance(0.5);
+        EXPECT_EQ(guides.getCurrentGuideStepId(), GuideConst::GuideStep::Three);
+        EXPECT_FALSE(t.ui().isOpened("MainRightTopView"));
     }
 }
 
