@@ -9,6 +9,8 @@
 #include "core/global/GlobalEventSet.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Picture.h"
@@ -22,8 +24,10 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/role/model/vo/RoleBaseVo.h"
+#include "game/tip/PropsGrid.h"
 #include "support/BusRecorder.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/ScreenPlace.h"
 #include "support/client/ServerWire.h"
 
 namespace {
@@ -269,6 +273,60 @@ TEST_F(Exam, AQuestionTheBankLacksIsLoggedAndItsAnswersStayBlocked) {
     EXPECT_TRUE(sentAnswers().empty());
     question(5, 0, 1);
     EXPECT_FALSE(quiz->getWidget("clickMask")->isSwallowTouches());
+}
+
+} // namespace
+
+namespace {
+
+// The quiz window stands in the middle of the screen at both widths, and every button and
+// award icon it shows, opened before a quiz and during one, takes its own touch.
+TEST_F(Exam, TheWindowStandsInTheMiddleOfTheScreenAndEachOfItsButtonsTakesItsTouch) {
+    t.module<RoleManager>().getRoleBaseVo().setLevel(150);
+    // Item cells that another window placed and gave back to the pool.
+    engine::Widget::Ptr other = engine::Widget::create("otherWindow");
+    std::vector<PropsGrid*> placed;
+    for (int i = 0; i < PersonExamView::kTiers; ++i) {
+        placed.push_back(&PropsGrid::getItem(t.ctx(), other));
+        placed.back()->getUI()->setPosition(140, 0);
+    }
+    for (PropsGrid* cell : placed) {
+        cell->cache();
+    }
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        t.engine().app().setScreenSize(screen);
+        PersonExamView* quiz = openQuiz();
+        ASSERT_NE(quiz, nullptr) << screen.width;
+        const engine::Widget& panel = *quiz->getWidget("conMain");
+        const engine::Vector2 centre =
+            panel.convertToScreen({panel.getSize().width / 2, panel.getSize().height / 2});
+        EXPECT_DOUBLE_EQ(centre.x, screen.width / 2) << screen.width;
+        EXPECT_DOUBLE_EQ(centre.y, screen.height / 2) << screen.width;
+        for (bool asking : {false, true}) {
+            if (asking) {
+                t.tap(*quiz->getWidget("beginBtn"));
+                question(1, 0, 1);
+            }
+            for (int tier = 1; tier <= PersonExamView::kTiers; ++tier) {
+                const engine::Widget::Ptr mark = quiz->getWidget("scoreBg_" + std::to_string(tier));
+                PropsGrid* cell = PropsGrid::findItem(*mark->seekByName("grid"));
+                ASSERT_NE(cell, nullptr) << tier;
+                EXPECT_EQ(cell->getUI()->convertToScreen({0, 0}), mark->convertToScreen({0, 0})) << tier;
+                t.expectReachable(*cell->getIconArea());
+                EXPECT_TRUE(liesOnScreen(t, *cell->getIconArea())) << tier << " at " << screen.width;
+            }
+            for (const char* name : {"btnClose", "beginBtn", "oneKeyBtn", "rankBtn", "awserCon_1", "awserCon_2",
+                                     "awserCon_3"}) {
+                const engine::Widget& w = *quiz->getWidget(name);
+                t.expectReachable(w);
+                if (w.isShownOnScreen()) {
+                    EXPECT_TRUE(liesOnScreen(t, w)) << name << " at " << screen.width;
+                }
+            }
+        }
+        t.ui().close("PersonExamView");
+        t.advance(1.0);
+    }
 }
 
 } // namespace

@@ -65,6 +65,13 @@ struct ArenaBattle : AsynWire {
         return m;
     }
     Battle* open() { return t.ui().open<Battle>(); }
+    // The fight starts as the server starts it, and the panels slide in.
+    void startFight() {
+        arena().setEndTime(t.ctx().gameManager().getClientTime() + 61);
+        arena().setFightStart(true);
+        arena().dispatchEvent(Manager::LocalEvent::START_FIGHT);
+        t.advance(Battle::kSlideTime);
+    }
     void members(std::vector<AsynOneVsOneSceneMemberInfoVo> list) { arena().setSceneMemberList(std::move(list)); }
     void hpUpdate() { arena().dispatchEvent(Manager::LocalEvent::MEMBER_HP_UPDATE); }
     engine::Widget::Ptr part(Battle& v, const char* side, const char* name) {
@@ -284,6 +291,8 @@ TEST_F(ArenaBattle, TheSkipPanelIsReadAtOpeningAndTheTapChecksAgain) {
     v = open();
     EXPECT_FALSE(v->getWidget("leftArea")->isVisible());
     v->getWidget("leftArea")->setVisible(true);
+    // The panels slide in as the fight starts; a finger taps them once they are in.
+    startFight();
     t.tap(*v->getWidget("btnSkip"));
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{LanguageUtil::getLanguage(10611, 15)}));
     EXPECT_TRUE(sent.lines.empty());
@@ -306,6 +315,7 @@ TEST_F(ArenaBattle, TheOpponentTapSelectsItsCopyWhileItIsThere) {
     members({member(kOwnId, 800, 1000), member(kOpponent, 400, 500)});
     Battle* v = open();
     ASSERT_NE(v, nullptr);
+    startFight();
     auto& scene = t.module<SceneManager>();
     t.tap(*v->getWidget("rightREventTarget"));
     EXPECT_EQ(scene.getSelectTarget(), nullptr) << "no copy in the scene";

@@ -327,6 +327,8 @@ TEST_F(AuctionBrowse, ALevelTheNewBigTypeLacksIsResetBeforeItsRequest) {
     // Level 3 from the level menu under big type 1; the role (level 1) is offered 0 to 2.
     t.tap(*tab->getWidget("btnLevel"));
     ASSERT_TRUE(tab->getMenu().isOpen());
+    // The menu slides down from above; a finger picks an entry once it is in.
+    t.advance(AuctionConditionMenu::kSlideSeconds);
     std::vector<std::string> offered;
     for (const auto& entry : tab->getMenu().shownEntries()) {
         offered.push_back(entry->seek<engine::Label>("labName")->getText());

@@ -541,6 +541,8 @@ TEST_F(AuctionTabs, TheLevelMenuStopsAtTheRoleLevel) {
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->getBigType(), 1);
     t.tap(*tab->getWidget("btnLevel"));
+    // The menu slides down from above; a finger picks an entry once it is in.
+    t.advance(AuctionConditionMenu::kSlideSeconds);
     std::vector<int64_t> offered;
     for (const auto& entry : tab->getMenu().shownEntries()) {
         offered.push_back(entry->getParamInt("value"));

@@ -28,6 +28,8 @@
 #include "game/guide/model/GuideManager.h"
 #include "camp_land/CampLandGuideTable.h"
 #include "camp_land/CampLandOpen.h"
+#include "game/mainui/view/CampLandChatView.h"
+#include "support/client/ScreenPlace.h"
 
 namespace {
 
@@ -770,3 +772,25 @@ TEST_F(CampLandMap, ADragBegunOnAStationOrTheEmptyProgressListMovesTheMapAndATap
     EXPECT_EQ(ear.lines, (std::vector<std::string>{"CS_STATION_DETAIL 14002"}));
     EXPECT_EQ(land().getSelectStationId(), kOwnStation);
 }
+
+namespace {
+
+// The chat strip over the map folds and unfolds by its button, which stays on the screen over
+// the map and its frame.
+TEST_F(CampLandMap, TheChatStripFoldsAndUnfoldsByItsButtonOverTheMap) {
+    info(1, 40);
+    open();
+    auto* strip = t.ui().getView<CampLandChatView>("CampLandChatView");
+    ASSERT_NE(strip, nullptr);
+    const engine::Widget& button = *strip->getWidget("btnExtend");
+    ASSERT_TRUE(strip->getIsExtend());
+    t.tap(button);
+    t.advance(0.5);
+    EXPECT_FALSE(strip->getIsExtend());
+    EXPECT_TRUE(liesOnScreen(t, button));
+    t.tap(button);
+    t.advance(0.5);
+    EXPECT_TRUE(strip->getIsExtend());
+}
+
+} // namespace

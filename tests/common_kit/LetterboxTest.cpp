@@ -111,6 +111,8 @@ TEST_F(LetterboxTest, TheSkipButtonFinishesThoughLinesRemain) {
     start({{true, "一"}, {true, "二"}, {true, "三"}});
     tapAnywhere();
     EXPECT_EQ(npc->getTalk()->text, "二");
+    // The bars slide in; a finger reaches the skip button once they are in.
+    app.advance(UpAndDownMaskView::kSlideSeconds);
     app.tap(*view()->getWidget("btnText"));
     EXPECT_EQ(view()->linesLeft(), 1u);
     app.advance(0.4);

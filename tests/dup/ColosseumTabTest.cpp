@@ -111,6 +111,25 @@ struct ColosseumTab : ::testing::Test {
     }
     int selectedTier() { return page && page->getSelectLeftItem() ? page->getSelectLeftItem()->index : 0; }
     void tapBoss(int index) { t.tap(*page->getBossItems()[size_t(index - 1)].ui->seekByName("clickArea")); }
+    // A boss beyond the screen's edge is brought in as a player brings it: by tapping the
+    // nearest one on the screen on its side until it is in.
+    void tapBossBroughtIn(int index) {
+        auto onScreen = [&](int i) {
+            const auto area = page->getBossItems()[size_t(i - 1)].ui->seekByName("clickArea");
+            const engine::Vector2 c = area->convertToScreen({area->getSize().width / 2, area->getSize().height / 2});
+            const engine::Size screen = t.uiSystem().getScreenSize();
+            return c.x >= 0 && c.x <= screen.width && c.y >= 0 && c.y <= screen.height;
+        };
+        for (int tries = 0; tries < 10 && !onScreen(index); ++tries) {
+            int nearest = index - 1;
+            while (nearest > 1 && !onScreen(nearest)) {
+                --nearest;
+            }
+            tapBoss(nearest);
+            t.advance(0.3);
+        }
+        tapBoss(index);
+    }
     // A drag of the finger across the boss area, begun where the area itself takes it.
     void swipe(double dx) {
         auto area = page->getWidget("bossItemTouchArea");
@@ -198,7 +217,7 @@ TEST_F(ColosseumTab, ArrowsAndSwipes) {
     EXPECT_EQ(page->getBossItems()[1].ui->getScale().x, 1);
     EXPECT_EQ(page->getBossItems()[0].ui->getScale().x, ColosseumView::kOtherScale);
 
-    tapBoss(5);
+    tapBossBroughtIn(5);
     EXPECT_EQ(selected(), 6015);
     EXPECT_EQ(next->getOpacity(), 0.5) << "rebirth 1: tier 2 closed";
     t.tap(*next);
@@ -206,7 +225,7 @@ TEST_F(ColosseumTab, ArrowsAndSwipes) {
     role(160, 2);
     closeHub();
     open();
-    tapBoss(5);
+    tapBossBroughtIn(5);
     EXPECT_EQ(next->getOpacity(), 1);
     t.tap(*next);
     EXPECT_EQ(selected(), 6016);

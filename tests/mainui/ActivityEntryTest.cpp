@@ -34,6 +34,7 @@
 #include "game/scene/SceneManager.h"
 #include "game/task/model/TaskManager.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/ScreenPlace.h"
 
 namespace {
 
@@ -298,6 +299,7 @@ TEST_F(ActivityEntryTest, TheEntrySlidesWithTheTracePanelAndStopsWithTheStrip) {
     const double layoutX = entry()->getPosition().x; // the slide has not moved yet
     t.advance(0.3);
     ASSERT_DOUBLE_EQ(entry()->getPosition().x, layoutX + 225);
+    EXPECT_TRUE(liesOnScreen(t, *entry())) << "slid right by the folded trace panel's width";
     t.module<MainUIManager>().setRightTraceIsExtend(true);
     t.bus().dispatchEvent(Event::TEAM_PANEL_CHANGE);
     t.advance(0.1);

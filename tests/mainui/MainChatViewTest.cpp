@@ -17,6 +17,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "support/client/ClientFixture.h"
+#include "support/client/ScreenPlace.h"
 
 namespace {
 
@@ -247,16 +248,34 @@ TEST_F(MainChatViewTest, TheAssistButtonFollowsItsFunctionAndItsBadges) {
     EXPECT_EQ(w("btnAssist").getChildren().size(), kids);
 }
 
-TEST_F(MainChatViewTest, TheFoldButtonFoldsAndExpandsTheBackground) {
-    open();
-    EXPECT_TRUE(view->getIsExtend());
-    t.tap(w("btnExtend"));
-    EXPECT_FALSE(view->getIsExtend());
-    t.advance(0.5);
-    EXPECT_DOUBLE_EQ(w("imgChatBg").getPositionX(), -w("imgChatBg").getSize().width);
-    t.tap(w("btnExtend"));
-    t.advance(0.5);
-    EXPECT_DOUBLE_EQ(w("imgChatBg").getPositionX(), MainChatView::kExpandedBgX);
+// The HUD's strip and the two that derive from it: the fold button mirrors about its middle,
+// so it stays where it stood, on the screen, to unfold the strip again.
+TEST_F(MainChatViewTest, EachStripFoldsAndUnfoldsByItsButtonWhichStaysOnTheScreen) {
+    for (const char* name : {"MainChatView", "CampHallChatView", "CampLandChatView"}) {
+        t.ui().open(name);
+        view = t.ui().getView<MainChatView>(name);
+        ASSERT_NE(view, nullptr) << name;
+        engine::Widget& button = w("btnExtend");
+        const engine::Vector2 left = button.convertToScreen({0, 0});
+        const engine::Vector2 right = button.convertToScreen({button.getSize().width, 0});
+        EXPECT_TRUE(view->getIsExtend()) << name;
+        t.tap(button);
+        EXPECT_FALSE(view->getIsExtend()) << name;
+        t.advance(0.5);
+        EXPECT_DOUBLE_EQ(w("imgChatBg").getPositionX(), -w("imgChatBg").getSize().width) << name;
+        EXPECT_LT(button.getScale().x, 0) << name << ": mirrored while folded";
+        EXPECT_TRUE(liesOnScreen(t, button)) << name;
+        // Mirrored, its corners trade places.
+        EXPECT_EQ(button.convertToScreen({0, 0}), right) << name;
+        EXPECT_EQ(button.convertToScreen({button.getSize().width, 0}), left) << name;
+        t.tap(button);
+        t.advance(0.5);
+        EXPECT_TRUE(view->getIsExtend()) << name;
+        EXPECT_DOUBLE_EQ(w("imgChatBg").getPositionX(), MainChatView::kExpandedBgX) << name;
+        EXPECT_EQ(button.convertToScreen({0, 0}), left) << name;
+        t.ui().close(name);
+        t.advance(0.5);
+    }
 }
 
 } // namespace

@@ -215,14 +215,26 @@ void ClientFixture::tapCovered(const engine::Widget& w) {
     tap(at.x, at.y);
 }
 
+namespace {
+// The hit test finds a widget beyond the screen's edge too; a finger does not.
+void expectCentreOnScreen(const engine::Widget& w, engine::Vector2 at, engine::Size screen) {
+    if (w.isShownOnScreen() && (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height)) {
+        ADD_FAILURE() << "the centre of " << ClientFixture::widgetPath(w) << " lies off the screen at (" << at.x << ", "
+                      << at.y << ")";
+    }
+}
+} // namespace
+
 void ClientFixture::tap(const engine::Widget& w) {
     expectReachable(w);
     engine::Vector2 at = centreOf(w);
+    expectCentreOnScreen(w, at, uiSystem().getScreenSize());
     tap(at.x, at.y);
 }
 
 void ClientFixture::press(const engine::Widget& w) {
     expectReachable(w);
+    expectCentreOnScreen(w, centreOf(w), uiSystem().getScreenSize());
     look();
     uiSystem().touchBegan(1, centreOf(w));
     look();

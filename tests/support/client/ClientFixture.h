@@ -70,8 +70,8 @@ public:
     // A touch that begins and ends at the screen point.
     void tap(double x, double y);
     // A tap in the middle of the widget; or only its beginning, or only its end. The tap and
-    // the press fail the test when another widget takes the touch there before it, and go on
-    // as a player's touch would.
+    // the press fail the test when another widget takes the touch there before it or when the
+    // shown widget's centre lies off the screen, and go on as a player's touch would.
     void tap(const engine::Widget& w);
     void press(const engine::Widget& w);
     void release(const engine::Widget& w);

@@ -65,6 +65,13 @@ void PersonExamView::configUI() {
     setTitle("exam");
 }
 
+// The root covers the screen at any width; the panel stands in its middle.
+void PersonExamView::onShow(const ViewArgs& args) {
+    BaseViewT104::onShow(args);
+    const engine::Size screen = getUI()->getSize();
+    getWidget("conMain")->setPosition(screen.width / 2, screen.height / 2);
+}
+
 void PersonExamView::clearCache() {
     for (int tier = 1; tier <= kTiers; ++tier) {
         if (auto cell = getWidget(tierName(tier))->seekByName("grid")) {
@@ -122,6 +129,8 @@ void PersonExamView::initAwards() {
             const int64_t tid = row.getAwardIDList().empty() ? 0 : row.getAwardIDList().front();
             grid.setDataByPropsBaseVo(props.getPropsBaseVoByTid(tid), row.getAwardCount(),
                                       TipsConst::PropsTipsSource::JustLook);
+            // A cell from the pool may keep the place its last window gave it.
+            grid.getUI()->setPosition(0, 0);
             grid.setScale(kTierCellScale);
             grid.setIsShowNumLabel(false);
         }

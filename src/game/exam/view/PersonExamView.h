@@ -37,6 +37,7 @@ public:
     void addAllGlobalEventHandler() override;
     void removeAllGlobalEventHandler() override;
     void clearCache() override;
+    void onShow(const ViewArgs& args) override;
 
     bool hasAsked() const { return mIsHasAsk; }
     bool isCounting() const { return mEndTimeId.has_value(); }

@@ -273,6 +273,7 @@ void MainChatView::setChatIsExend(bool extend, bool animate) {
     }
     mIsExtend = extend;
     TweenLite::killTweenOf(mChatBg);
+    // Both are anchored at their middle, so the mirror leaves the button where it stands.
     const double mirror = extend ? 1 : -1;
     mBtnExtend->setScaleX(std::abs(mBtnExtend->getScale().x) * mirror);
     mImgArrow->setScaleX(std::abs(mImgArrow->getScale().x) * mirror);

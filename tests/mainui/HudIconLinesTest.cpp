@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/global/GameManager.h"
+#include "core/global/GlobalEventSet.h"
+#include "core/ui/UI.h"
+#include "engine/Engine.h"
+#include "engine/app/App.h"
+#include "engine/ui/Widget.h"
+#include "game/guide/GuideConst.h"
+#include "game/guide/model/GuideManager.h"
+#include "game/guide/view/Guide.h"
+#include "game/guide/view/GuideView.h"
+#include "game/mainui/MainUIController.h"
+#include "game/mainui/view/sub/MainRightTopView.h"
+#include "game/moduleOpen/ModuleOpenConst.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
+#include "game/role/model/RoleManager.h"
+#include "game/scene/Livething.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneManager.h"
+#include "support/client/ClientFixture.h"
+#include "support/client/ScreenPlace.h"
+#include "support/client/ServerWire.h"
+
+namespace {
+
+namespace F = ModuleOpenConst::FunctionId;
+
+// The unlock records of the HUD's line icons: the left column's three rows (lines 1, 2 and
+// 4), the right-top row (line 3) with the main-menu entrance first, each line's slots
+// running 1, 2, 3 ... in the order the layout lays its buttons out.
+const std::vector<std::vector<int64_t>> kHudIconLineFunctions{
+    {F::Recharge, F::Welfare, F::FirstRecharge, F::DayFirstRecharge, F::PetAlchemy, F::WarOrder},
+    {F::PlaceBossGuide, F::SuperPet, F::TimeDreamlandDup, F::SkyPreferential, F::TowerAcitvity},
+    {F::Menu, F::Bag, F::Daily, F::Boss, F::Forces, F::Auction},
+    {F::InvestmentActivity, F::SevenActivity, F::HoliDayActivity},
+};
+
+// A player far into the game in a field scene, every function unlocked as the server's list
+// after login unlocks it, the scene entered as the game enters it.
+// A learn-skill guide whose steps begin at the main-menu button; the skill row of the menu's
+// top grid (function 2020) is the entrance of its function.
+constexpr int64_t kGuidedFunction = 2020;
+FixtureOptions withMenuGuide() {
+    std::string steps;
+    for (int i = 0; i < 4; ++i) {
+        steps += "{ taskword = 0, open_module = " + std::to_string(i == 0 ? F::Menu : 0) + ", item_id = {} }, ";
+    }
+    FixtureOptions options;
+    options.files.emplace_back("config/guide.tbl",
+                               "return {\n[" + std::to_string(GuideConst::GuideType::LearnSkill) +
+                                   "] = { id = 0, open_mode = 1, task_state = 2, is_restart = 1, module_id = " +
+                                   std::to_string(kGuidedFunction) +
+                                   ", next_guide = 0, relevance = 0, open_trigger = 0, is_endguide = 0, "
+                                   "auto_openMenu = 0, guide_step = { " +
+                                   steps + "} },\n}");
+    return options;
+}
+
+struct FieldHud {
+    ClientFixture t;
+    ServerWire wire{t};
+
+    FieldHud(engine::Size screen, bool records, FixtureOptions options = {})
+        : t(std::move(options), Start::NoWindows) {
+        t.engine().app().setScreenSize(screen);
+        if (!wire.connect()) {
+            ADD_FAILURE() << "the client did not connect";
+            return;
+        }
+        RoleBaseVo& base = t.module<RoleManager>().getRoleBaseVo();
+        base.setID(7001);
+        base.setCareer(1);
+        base.setLevel(150);
+        base.setCampId(1);
+        t.module<SceneManager>().addThing(std::make_shared<Livething>(t.module<RoleManager>().getRoleBaseVoPtr()));
+        t.module<SceneManager>().setCurSceneBaseVo({1001, SceneConst::SceneType::Normal, false});
+        auto& unlock = t.module<ModuleOpenManager>();
+        if (records) {
+            for (size_t line = 0; line < kHudIconLineFunctions.size(); ++line) {
+                for (size_t k = 0; k < kHudIconLineFunctions[line].size(); ++k) {
+                    ModuleOpenVo::Fields f;
+                    f.tid = kHudIconLineFunctions[line][k];
+                    ModuleOpenVo::HudFields h;
+                    h.areaSort = static_cast<int64_t>((line + 1) * 10 + k + 1);
+                    h.directShow = true;
+                    unlock.setModuleOpenCfg(ModuleOpenVo(f, h));
+                }
+            }
+            ModuleOpenVo::Fields f;
+            f.tid = kGuidedFunction;
+            ModuleOpenVo::HudFields h;
+            h.entrance = kGuidedFunction;
+            unlock.setModuleOpenCfg(ModuleOpenVo(f, h));
+        }
+        std::vector<int64_t> all;
+        for (const auto& e : ModuleOpenConst::kFunctionIdTable) {
+            all.push_back(e.id);
+        }
+        unlock.setModuleOpenList(all);
+        t.ctx().gameManager().setGameState(GameState::ENTER_SCENE_SUCCESS);
+        t.bus().dispatchEvent(Event::ENTER_SCENE_SUCCESS);
+        t.advance(1.0);
+    }
+    engine::Widget::Ptr widget(const char* view, const char* name) {
+        View* v = t.ui().getOpenedUI(view);
+        EXPECT_NE(v, nullptr) << view;
+        return v ? v->getWidget(name) : nullptr;
+    }
+    // The buttons stand apart, each on the screen, each taking a touch at its centre.
+    void expectApart(const char* view, const std::vector<const char*>& names, engine::Size screen) {
+        std::set<std::pair<double, double>> places;
+        for (const char* name : names) {
+            engine::Widget::Ptr b = widget(view, name);
+            ASSERT_NE(b, nullptr) << name;
+            ASSERT_TRUE(b->isShownOnScreen()) << view << " " << name;
+            const engine::Vector2 at = b->convertToScreen({0, 0});
+            EXPECT_TRUE(places.insert({at.x, at.y}).second) << view << " " << name << " shares (" << at.x << ", "
+                                                            << at.y << ") at " << screen.width;
+            EXPECT_TRUE(liesOnScreen(t, *b)) << view << " " << name << " at " << screen.width;
+            t.expectReachable(*b);
+        }
+    }
+};
+
+const std::vector<const char*> kRightTopStrip{"btnDetail", "btnBag", "btnDaily", "btnBoss", "btnPower", "btnAuction"};
+const std::vector<const char*> kRightTopMenuButtons{"btnClose", "btnBag", "btnDaily", "btnBoss", "btnPower", "btnAuction"};
+
+TEST(HudIconLines, TheRightTopButtonsTakeTheirOwnSlotsInTheStripAndTheExpandedMenu) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        FieldHud hud(screen, true);
+        ClientFixture& t = hud.t;
+        auto widget = [&](const char* view, const char* name) { return hud.widget(view, name); };
+        hud.expectApart("MainRightTopMenuView", kRightTopStrip, screen);
+        // Line 3 grows leftwards from the main-menu button.
+        double last = widget("MainRightTopMenuView", "btnDetail")->convertToScreen({0, 0}).x;
+        for (size_t i = 1; i < kRightTopStrip.size(); ++i) {
+            const double x = widget("MainRightTopMenuView", kRightTopStrip[i])->convertToScreen({0, 0}).x;
+            EXPECT_LT(x, last) << kRightTopStrip[i];
+            last = x;
+        }
+        t.tap(*widget("MainRightTopMenuView", "btnDetail"));
+        t.advance(0.5);
+        ASSERT_NE(t.ui().getOpenedUI("MainRightTopView"), nullptr);
+        hud.expectApart("MainRightTopView", kRightTopMenuButtons, screen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The left column's rows stand in their lines beside the player's head: the PK-mode button and
+// the head's other buttons take their own touches, and a tap on the PK-mode button opens its
+// list.
+TEST(HudIconLines, TheHeadsButtonsTakeTheirTouchesWithTheLeftColumnInItsLines) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        FieldHud hud(screen, true);
+        ClientFixture& t = hud.t;
+        engine::Widget::Ptr placeBoss = hud.widget("MainLeftTopIcon", "btnPlaceBoss");
+        ASSERT_NE(placeBoss, nullptr);
+        ASSERT_TRUE(placeBoss->isShownOnScreen());
+        EXPECT_DOUBLE_EQ(placeBoss->getPositionX(), 72) << "the first slot of line 2";
+        for (const char* name : {"headArea", "imgVip", "buffItem"}) {
+            t.expectReachable(*hud.widget("PlayerHeadView", name));
+        }
+        engine::Widget::Ptr pk = hud.widget("PlayerHeadView", "btnPk");
+        ASSERT_TRUE(pk->isShownOnScreen());
+        t.tap(*pk);
+        EXPECT_TRUE(hud.widget("PlayerHeadView", "lvPkModeBg")->isVisible());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// At the guide's second step the expanded menu points at the guided function's entry, found
+// through its unlock record; the entry stands on the screen and its tap does the step.
+TEST(HudIconLines, TheExpandedMenusArrowAtAGuidesSecondStepPointsAtAnEntryThatTakesItsTap) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        SCOPED_TRACE(screen.width);
+        FieldHud hud(screen, true, withMenuGuide());
+        ClientFixture& t = hud.t;
+        auto& guides = t.module<GuideManager>();
+        guides.setCurrentGuideTid(GuideConst::GuideType::LearnSkill);
+        guides.setCurrentGuideStepId(GuideConst::GuideStep::Two, true);
+        t.tap(*hud.widget("MainRightTopMenuView", "btnDetail"));
+        t.advance(0.5);
+        auto* menu = dynamic_cast<MainRightTopView*>(t.ui().getOpenedUI("MainRightTopView"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->getGuideFirst());
+        engine::Widget::Ptr entry;
+        for (const auto& e : menu->getMenuItemList()) {
+            if (e->getParamInt("functionId") == kGuidedFunction) {
+                entry = e;
+            }
+        }
+        ASSERT_NE(entry, nullptr);
+        GuideView* arrow = t.module<Guide>().getGuideView();
+        ASSERT_TRUE(arrow && arrow->isShow() && arrow->getArrowBox());
+        EXPECT_EQ(arrow->getArrowBox()->getParent(), entry.get());
+        EXPECT_TRUE(liesOnScreen(t, *entry));
+        t.tap(*entry);
+        t.advance(0.5);
+        EXPECT_EQ(guides.getCurrentGuideStepId(), GuideConst::GuideStep::Three);
+        EXPECT_FALSE(t.ui().isOpened("MainRightTopView"));
+    }
+}
+
+} // namespace
