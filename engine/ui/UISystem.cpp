@@ -483,17 +483,14 @@ void UISystem::collectCanvasHits(Vector2 point) {
                 sceneRootOf(*canvas) != scene->getRoot().get()) {
                 continue;
             }
-            if (!rayMade) {
+            if (!rayMade && !canvas->fixedScreenSize) {
                 ray = stage->rayAt(point);
                 rayMade = true;
             }
-            if (!ray) {
-                break;
-            }
-            // How far along the touch's ray it meets the canvas orders the canvases.
-            double along = 0;
-            if (std::optional<Vector2> at = canvas->pointOnRay(*ray, &along)) {
-                mCanvasHits.push_back({window, canvas, stage, *at, canvas->renderOrder, along});
+            // How far off it lies orders the canvases.
+            double depth = 0;
+            if (std::optional<Vector2> at = stage->screenToCanvas(*canvas, point, ray ? &*ray : nullptr, &depth)) {
+                mCanvasHits.push_back({window, canvas, stage, *at, canvas->renderOrder, depth});
             }
         }
     }

@@ -37,18 +37,42 @@ View3D::ScreenRect View3D::getDrawnRect() const {
     return {x0, y0, x0 + mScreen.width, y0 + mScreen.height};
 }
 
-std::optional<Vector2> View3D::canvasToScreen(const FaceCameraCanvas& canvas, Vector2 point) const {
+std::optional<Vector2> View3D::projectToRect(Vector3 world, double* depth) const {
     const Camera::Ptr camera = getCamera();
     const ScreenRect r = getDrawnRect();
-    if (!camera || !getScene() || r.empty()) {
+    if (!camera || mScene.expired() || r.empty()) {
         return std::nullopt;
     }
-    const Vector3 view = camera->worldToView(canvas.canvasToWorld(point));
+    const Vector3 view = camera->worldToView(world);
     if (view.z <= 0) {
         return std::nullopt;
     }
+    if (depth) {
+        *depth = view.z;
+    }
     const Vector2 n = camera->viewToScreen(view);
     return Vector2{r.x0 + n.x * (r.x1 - r.x0), r.y0 + n.y * (r.y1 - r.y0)};
+}
+
+namespace {
+// The point of a canvas's widget root at its anchor.
+Vector2 anchorPoint(const FaceCameraCanvas& canvas) {
+    return {canvas.anchor.x * canvas.getWidth(), canvas.anchor.y * canvas.getHeight()};
+}
+} // namespace
+
+std::optional<Vector2> View3D::canvasToScreen(const FaceCameraCanvas& canvas, Vector2 point) const {
+    if (!canvas.fixedScreenSize) {
+        return projectToRect(canvas.canvasToWorld(point), nullptr);
+    }
+    // Drawn at its own size in the stage's units around where its anchor is seen.
+    const std::optional<Vector2> at = projectToRect(canvas.getWorldPosition(), nullptr);
+    if (!at) {
+        return std::nullopt;
+    }
+    const Vector2 unit = getScreenScale();
+    const Vector2 a = anchorPoint(canvas);
+    return Vector2{at->x + (point.x - a.x) * unit.x, at->y + (point.y - a.y) * unit.y};
 }
 
 std::optional<Ray> View3D::rayAt(Vector2 screen) const {
@@ -60,9 +84,26 @@ std::optional<Ray> View3D::rayAt(Vector2 screen) const {
     return camera->getScreenRay({(screen.x - r.x0) / (r.x1 - r.x0), (screen.y - r.y0) / (r.y1 - r.y0)});
 }
 
-std::optional<Vector2> View3D::screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const {
-    const std::optional<Ray> ray = rayAt(screen);
-    return ray ? canvas.pointOnRay(*ray) : std::nullopt;
+std::optional<Vector2> View3D::screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen, const Ray* ray,
+                                              double* depth) const {
+    if (!canvas.fixedScreenSize) {
+        std::optional<Ray> own;
+        if (!ray) {
+            own = rayAt(screen);
+            ray = own ? &*own : nullptr;
+        }
+        return ray ? canvas.pointOnRay(*ray, depth) : std::nullopt;
+    }
+    if (!getDrawnRect().holds(screen)) {
+        return std::nullopt;
+    }
+    const std::optional<Vector2> at = projectToRect(canvas.getWorldPosition(), depth);
+    const Vector2 unit = getScreenScale();
+    if (!at || unit.x == 0 || unit.y == 0) {
+        return std::nullopt;
+    }
+    const Vector2 a = anchorPoint(canvas);
+    return Vector2{a.x + (screen.x - at->x) / unit.x, a.y + (screen.y - at->y) / unit.y};
 }
 
 void View3D::setScreenWidth(double w) {

@@ -53,11 +53,18 @@ public:
     // A point of a 3D canvas of the scene shown, in its widget root's space, and the screen
     // point where the camera shows it; none when nothing shows or it lies behind the camera.
     std::optional<Vector2> canvasToScreen(const FaceCameraCanvas& canvas, Vector2 point) const;
+    // A canvas that keeps its size on screen is drawn at its own size in the stage's units,
+    // its anchor point where the camera shows its node.
     // The point of the canvas under a screen point: where the camera's ray through it meets
-    // the canvas's plane; none off the drawn rectangle or where the ray misses the plane.
-    std::optional<Vector2> screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen) const;
+    // the canvas's plane (the ray given, made from the point without one), or for a canvas of
+    // fixed size the point at that offset from its anchor; none off the drawn rectangle or
+    // where the ray misses the plane. `depth` tells how far off the canvas lies.
+    std::optional<Vector2> screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen, const Ray* ray = nullptr,
+                                          double* depth = nullptr) const;
     // The camera's world ray through a screen point of the drawn rectangle; none off it.
     std::optional<Ray> rayAt(Vector2 screen) const;
+    // Where a world point is seen in the drawn rectangle, and its depth in view; none behind the camera.
+    std::optional<Vector2> projectToRect(Vector3 world, double* depth) const;
 
     // Asks the UI system to compute its 3D UI scale again; counted.
     void requestUpdate3DUIScale() { ++mScaleRequests; }

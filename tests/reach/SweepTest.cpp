@@ -27,17 +27,31 @@ struct Exception {
     const char* reason;
 };
 
+// Without unlock records (nothing loads them) a shown function not among the records takes the
+// expanded menu's first slot; with records its buttons stand apart (mainui's HudIconLines).
+constexpr const char* kExpandedMenuWithoutRecords =
+    "without unlock records every feature button of the expanded menu takes its first slot";
+
+constexpr const char* kCardsOverTheBackground =
+    "the prison's cards stand over the middle of the background; beside them it takes the taps and hands "
+    "them on to the floor's models";
+constexpr const char* kCardsOffTheirStage =
+    "opened alone, without its hub's stage, the page keeps its cards in its layout; in the hub they stand "
+    "on the prison stage's canvases and take their taps there (the hub's own sweep)";
+
 const Exception kExceptions[] = {
+    {"BossView", "/imgFsBg", "bossItem2", kCardsOverTheBackground},
+    {"BossView", "/imgFsBg", "bossItem3", kCardsOverTheBackground},
+    {"BossView", "/imgFsBg", "bossItem4", kCardsOverTheBackground},
+    {"SingleBossView", "/bossItem4", "/wtshowDrop", kCardsOffTheirStage},
+    {"SingleBossView", "/bossItem5", "/wtshowDrop", kCardsOffTheirStage},
+    {"SingleBossView", "/bossItem5/wtDown/wtAssist/btnAcc", "/btnQuick", kCardsOffTheirStage},
     {"*", "/imgModalBg", "", "a modal background lies under its own panel: a tap beside the panel reaches it"},
     {"CampChooseView", "/campItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
     {"ColosseumView", "/bossItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
     {"LoginDetailView", "", "ui/reconnect.ui", "the busy indicator blocks every touch while the client connects"},
     {"LoginIntranetView", "/imgBg", "", "the background takes the taps beside the account list"},
     {"WeaponSpiritView", "/imgClick", "", "a tap-away area under the holes: a tap beside them closes the bag"},
-    {"SingleBossView", "/bossItem4", "/wtshowDrop", "the boss cards go onto the prison stage's canvases as it opens"},
-    {"SingleBossView", "/bossItem5", "/wtshowDrop", "the boss cards go onto the prison stage's canvases as it opens"},
-    {"SingleBossView", "/bossItem5/wtDown/wtAssist/btnAcc", "/btnQuick",
-     "the boss cards go onto the prison stage's canvases as it opens"},
     {"AsynOneVsOneBattleView", "/upArea/rightREventTarget", "", "the panel slides in from above as the fight starts"},
     {"AsynOneVsOneBattleView", "/upArea/rightPEventTarget", "", "the panel slides in from above as the fight starts"},
     {"AsynOneVsOneBattleView", "/leftArea/btnSkip", "", "the skip button slides in from the right as the fight starts"},
@@ -58,18 +72,16 @@ const Exception kInPlayExceptions[] = {
     {"BossView", "/imgFsBg", "/modelArea",
      "the background hands its taps to the prison floor on the prison page alone; on the other pages "
      "the stage area over it takes them"},
-    // pending: fixed in the HUD work
-    {"PlayerHeadView", "/btnPk", "/topArea1/btnPlaceBoss", "being fixed: the left-top icons over the head"},
-    // pending: fixed in the HUD work
-    {"PlayerHeadView", "/gvDebuff", "/topArea2/btnSevenActivity", "being fixed: the left-top icons over the head"},
-    // pending: fixed in the HUD work
-    {"MainRightTopView", "/btnAuction", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
-    // pending: fixed in the HUD work
-    {"MainRightTopView", "/btnPower", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
-    // pending: fixed in the HUD work
-    {"MainRightTopView", "/btnBoss", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
-    // pending: fixed in the HUD work
-    {"MainRightTopView", "/btnDaily", "/btnBag", "being fixed: the right-top buttons stacked in one slot"},
+    {"MainRightTopView", "/btnAuction", "/btnBag", kExpandedMenuWithoutRecords},
+    {"MainRightTopView", "/btnPower", "/btnBag", kExpandedMenuWithoutRecords},
+    {"MainRightTopView", "/btnBoss", "/btnBag", kExpandedMenuWithoutRecords},
+    {"MainRightTopView", "/btnDaily", "/btnBag", kExpandedMenuWithoutRecords},
+    {"PlayerHeadView", "/btnPk", "/topArea1/btnPlaceBoss",
+     "without unlock records (nothing loads them) the left-top icons stand where the layout puts them; "
+     "the records' icon lines move the place-boss button clear of the head (mainui's HudIconLines)"},
+    {"PlayerHeadView", "/gvDebuff", "/topArea2/btnSevenActivity",
+     "the debuff grid's own handlers hear its cells come and go, no tap; the grid reaches under the "
+     "left-top icons' lower line, with or without records, and shows the debuffs under them"},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {

@@ -147,3 +147,25 @@ TEST(CanvasTouch, TheCardFollowsTheCameraAndALiftOffItIsNoClick) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(s.clicks, Clicks{});
 }
+
+// A canvas that keeps its size on screen is drawn at its own size in the stage's units around
+// where its anchor is seen, however far off it lies, and takes its taps there.
+TEST(CanvasTouch, ACanvasOfFixedSizeTakesTapsAtItsOwnSizeAroundItsAnchor) {
+    CanvasStage s;
+    s.canvas->fixedScreenSize = true;
+    for (double z : {500.0, 2000.0}) {
+        SCOPED_TRACE(z);
+        s.holder->setPosition({40, -20, z});
+        UISystem& ui = s.f.uiSystem();
+        const Vector2 anchor = *s.stage->projectToRect(s.holder->getWorldPosition(), nullptr);
+        const Vector2 topLeft = *ui.screenPointOf(*s.card, {0, 0});
+        const Vector2 bottomRight = *ui.screenPointOf(*s.card, {100, 50});
+        // The card spans 50..150 by 25..75 of the 200 by 100 canvas anchored at its middle.
+        EXPECT_NEAR(topLeft.x, anchor.x - 50, 1e-9);
+        EXPECT_NEAR(topLeft.y, anchor.y - 25, 1e-9);
+        EXPECT_NEAR(bottomRight.x - topLeft.x, 100, 1e-9);
+        EXPECT_NEAR(bottomRight.y - topLeft.y, 50, 1e-9);
+        EXPECT_EQ(s.tapped(s.cardCentre()), (Clicks{"card"}));
+        EXPECT_EQ(s.tapped({topLeft.x - 5, topLeft.y}), (Clicks{"own"}));
+    }
+}
