@@ -93,6 +93,14 @@ struct BagWindowTest : ::testing::Test {
         return n;
     }
     size_t cellsInUse() { return PropsGrid::getList(app.ctx()).inUse.size(); }
+    // A bag of that many places holding the potions, enough for the grid to scroll.
+    void loadPotions(int64_t count, int64_t places) {
+        BagBaseManager::Records records;
+        for (int64_t id = 1; id <= count; ++id) {
+            records.push_back(rec(id, kPotion, 1));
+        }
+        loadBag(app, records, places);
+    }
 };
 
 TEST_F(BagWindowTest, TheLevelListFollowsTheRolesRebirthLevelUpToSix) {
@@ -288,11 +296,7 @@ TEST_F(BagWindowTest, FiltersAndTheCounter) {
 }
 
 TEST_F(BagWindowTest, ABagUpdateKeepsTheScrollAndAFilterChangeJumpsToTheTop) {
-    BagBaseManager::Records records;
-    for (int64_t id = 1; id <= 80; ++id) {
-        records.push_back(rec(id, kPotion, 1));
-    }
-    loadBag(app, records, 100);
+    loadPotions(80, 100);
     open();
     grid()->jumpToBottom();
     const double bottom = grid()->getScrollOffset().y;
@@ -474,11 +478,7 @@ TEST_F(BagWindowTest, CellsShowTheirItemAgainAfterAChangeOrAnOutsideWrite) {
 // A finger on a phone: a drag begun on an item scrolls the grid, up and back down, and a tap on
 // an item still opens its tip.
 TEST_F(BagWindowTest, ADragBegunOnAnItemScrollsTheGridAndATapOnOneStillOpensItsTip) {
-    BagBaseManager::Records records;
-    for (int64_t id = 1; id <= 80; ++id) {
-        records.push_back(rec(id, kPotion, 1));
-    }
-    loadBag(app, records, 100);
+    loadPotions(80, 100);
     open();
     app.advance(0.5);
     ASSERT_EQ(grid()->getScrollOffset().y, 0);

@@ -111,14 +111,15 @@ struct ColosseumTab : ::testing::Test {
     }
     int selectedTier() { return page && page->getSelectLeftItem() ? page->getSelectLeftItem()->index : 0; }
     void tapBoss(int index) { t.tap(*page->getBossItems()[size_t(index - 1)].ui->seekByName("clickArea")); }
-    // A boss beyond the screen's edge is brought in as a player brings it: by tapping the
-    // nearest one on the screen on its side until it is in.
+    // A boss beyond the screen's edge, or under the tab column, is brought in as a player
+    // brings it: by tapping the nearest one a finger reaches on its side until it is in.
     void tapBossBroughtIn(int index) {
         auto onScreen = [&](int i) {
             const auto area = page->getBossItems()[size_t(i - 1)].ui->seekByName("clickArea");
             const engine::Vector2 c = area->convertToScreen({area->getSize().width / 2, area->getSize().height / 2});
             const engine::Size screen = t.uiSystem().getScreenSize();
-            return c.x >= 0 && c.x <= screen.width && c.y >= 0 && c.y <= screen.height;
+            return c.x >= 0 && c.x <= screen.width && c.y >= 0 && c.y <= screen.height &&
+                   !ClientFixture::takenByAnother(*area, t.touchTakerAt(*area));
         };
         for (int tries = 0; tries < 10 && !onScreen(index); ++tries) {
             int nearest = index - 1;
