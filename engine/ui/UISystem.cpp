@@ -456,6 +456,10 @@ void UISystem::registerStage(const std::shared_ptr<View3D>& stage) {
     mStages.push_back(stage);
 }
 
+const Widget* UISystem::showingWindowOf(const View3D& stage) const {
+    return stage.isShowing() && stage.isShownOnScreen() ? windowOf(stage, mRoot.get()) : nullptr;
+}
+
 void UISystem::collectCanvasHits(Vector2 point) {
     mCanvasHits.clear();
     mCanvasWindows.clear();
@@ -470,16 +474,16 @@ void UISystem::collectCanvasHits(Vector2 point) {
         }
         std::shared_ptr<View3D> held = s.lock();
         View3D* stage = held.get();
-        const Scene::Ptr scene = stage->getScene();
-        const Widget* window = scene && stage->isShownOnScreen() ? windowOf(*stage, mRoot.get()) : nullptr;
+        const Widget* window = showingWindowOf(*stage);
         if (!window) {
             continue;
         }
+        const Scene::Ptr scene = stage->getScene();
         // The camera's ray is made only for a stage with a canvas that takes touches.
         std::optional<Ray> ray;
         bool rayMade = false;
         for (const auto& [weak, canvas] : mCanvases) {
-            if (weak.expired() || !canvas->touchEnabled || !canvas->takesTouches() ||
+            if (weak.expired() || !canvas->takesTouches() ||
                 sceneRootOf(*canvas) != scene->getRoot().get()) {
                 continue;
             }
@@ -527,8 +531,7 @@ std::optional<UISystem::CanvasPlace> UISystem::canvasPlaceOf(const Widget& w) {
         }
         for (const std::weak_ptr<View3D>& s : mStages) {
             std::shared_ptr<View3D> stage = s.lock();
-            if (stage && stage->isShowing() && stage->isShownOnScreen() && windowOf(*stage, mRoot.get()) &&
-                stage->getScene()->getRoot().get() == sceneRootOf(*canvas)) {
+            if (stage && showingWindowOf(*stage) && stage->getScene()->getRoot().get() == sceneRootOf(*canvas)) {
                 return CanvasPlace{canvas, stage};
             }
         }

@@ -173,6 +173,8 @@ private:
     // Whether the widget holding the touch has it inside at the screen point; the point in its
     // space goes to `at`.
     bool captureInside(Capture& c, const Widget& w, Vector2 point, Vector2& at);
+    // The window of a stage in the tree that shows its scene on the screen; null otherwise.
+    const Widget* showingWindowOf(const View3D& stage) const;
     void collectCanvasHits(Vector2 point);
     template <class F>
     bool walkCanvases(const Widget* window, F& take);
