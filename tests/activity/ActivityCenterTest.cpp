@@ -175,7 +175,8 @@ TEST_F(ActivityCenter, AnEmptyListShowsNoRowsAndTheTabOpensOnce) {
     EXPECT_FALSE(badge(main->getWidget("btnTab1")));
     EXPECT_EQ(main->getShowType(), std::optional<std::string>("AccumulationRechargeView"));
     t.log().clear();
-    main->onClickOpen(ActivityCenterConst::TabType::One);
+    t.tap(*main->getWidget("btnTab1"));
+    // Tab two's button is hidden with one page; the controller's open route still names it.
     main->onClickOpen(ActivityCenterConst::TabType::Two);
     EXPECT_FALSE(t.log().contains("open UI : AccumulationRechargeView")) << "the same view is not opened again";
     EXPECT_EQ(t.ui().getOpenedUI("AccumulationRechargeView"), tab);
