@@ -136,7 +136,7 @@ struct SingleBossPage : ::testing::Test {
     }
     void close() {
         if (View* hub = t.ui().getOpenedUI("BossView")) {
-            hub->close();
+            t.tap(*hub->getWidget("btnClose"));
         }
         t.advance(0.1);
     }
