@@ -16,7 +16,6 @@
 #include "game/scene/LivethingConst.h"
 #include "game/scene/Livething.h"
 #include "game/scene/vo/MonsterLivethingVo.h"
-#include "game/tip/Alert.h"
 
 using namespace bosstest;
 namespace FunctionId = ModuleOpenConst::FunctionId;
@@ -39,6 +38,11 @@ struct BossControl : BossDesk {
         BossBaseManager* m = util().getManager(mode);
         ASSERT_NE(m, nullptr);
         m->setBossStateCd(tid, relive);
+    }
+    void tapAlert(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
     }
     std::vector<std::string> sentAreas() {
         std::vector<std::string> out;
@@ -84,11 +88,11 @@ TEST_F(BossControl, WatchedBossesAreAnnouncedInTurnWithinFiveMinutes) {
     EXPECT_TRUE(boss().hadBornWatchTip(102)) << "the nearest first";
     t.advance(3);
     EXPECT_EQ(t.alerts().size(), 1u) << "the second waits while the alert is open";
-    t.module<Alert>().pressClose();
+    tapAlert("btnClose");
     t.advance(1.1);
     EXPECT_EQ(t.alerts().size(), 2u);
     EXPECT_TRUE(boss().hadBornWatchTip(101));
-    t.module<Alert>().pressYes();
+    tapAlert("btnYes");
     EXPECT_EQ(world().started, (std::vector<int64_t>{101}));
 }
 

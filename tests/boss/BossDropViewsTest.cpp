@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -171,8 +172,8 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     }
     t.tap(*PropsGrid::findItem(*gv->getCell(0))->getIconArea());
     EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalProps));
-    // The open tip takes the next touch; the cell's own tap opens the equipment's.
-    PropsGrid::findItem(*gv->getCell(1))->onClickShowAreaHandler();
+    // A tap on the next cell beside the open tip opens the equipment's in its place.
+    t.tap(*PropsGrid::findItem(*gv->getCell(1))->getIconArea());
     EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalEquips)) << "equipment";
     EXPECT_FALSE(t.ui().isOpened(TipsConst::TipsType::NormalProps)) << "one tip at a time";
     t.ui().close(TipsConst::TipsType::NormalEquips);
@@ -185,7 +186,13 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     EXPECT_EQ(gv->getItemCount(), 3u);
 
     // The box stays with the page across tabs.
-    v->setTab(int64_t(BossDropTabType::Normal));
+    const auto& tabs = v->getTabButtons();
+    const auto normal = std::find_if(tabs.begin(), tabs.end(), [](const auto& b) {
+        return b->getParamInt("type") == int64_t(BossDropTabType::Normal);
+    });
+    ASSERT_NE(normal, tabs.end());
+    t.tap(**normal);
+    ASSERT_EQ(v->getNowTabType(), int64_t(BossDropTabType::Normal));
     p = page(*v);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{5}));

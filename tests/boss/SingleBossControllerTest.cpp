@@ -163,6 +163,11 @@ struct SingleBossControllerDesk : ::testing::Test {
     }
     SingleBossManager& prison() { return t.module<SingleBossManager>(); }
     SingleBossController& ctrl() { return t.module<SingleBossController>(); }
+    void tapAlert(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
+    }
 
     template <class Msg>
     void receive(const Msg& msg) {
@@ -274,19 +279,19 @@ TEST_F(SingleBossControllerDesk, TheExitAlertCountsTheLivingUnlockedBossesOfTheA
     ctrl().onExitBossHandler();
     ASSERT_NE(alert.shown(), nullptr);
     EXPECT_EQ(alert.shown()->content, LanguageUtil::getLanguage(16009)) << "nothing killed yet";
-    alert.pressNo();
+    tapAlert("btnNo");
     P::SC_SELF_BOSS_KILL_NUM kills;
     kills.set_num(1);
     receive(kills);
     EXPECT_EQ(prison().getKillNum(), 1);
     ctrl().onExitBossHandler();
     EXPECT_EQ(alert.shown()->content, LanguageUtil::getLanguage(16010, 2));
-    alert.pressNo();
+    tapAlert("btnNo");
     EXPECT_EQ(wire->sent<P::CS_EXIT_SELF_BOSS_MAP>(), 0u) << "declining sends nothing";
     assist(1, {help(101, false, kSingleBossControllerTestNow + 60), help(103, true, 0)});
     ctrl().onExitBossHandler();
     EXPECT_EQ(alert.shown()->content, LanguageUtil::getLanguage(11110)) << "every unlocked boss waits";
-    alert.pressYes();
+    tapAlert("btnYes");
     EXPECT_EQ(wire->sent<P::CS_EXIT_SELF_BOSS_MAP>(), 1u);
 }
 

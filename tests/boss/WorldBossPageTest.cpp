@@ -46,7 +46,7 @@ struct WorldBossPage : WorldBossDesk {
             m.tid = tid;
             m.level = lv;
             m.name = "首领" + std::to_string(tid);
-            m.modelId = tid + 1;
+            m.modelId = 1; // a shipped body model: the hub's showcase shows it
             t.module<SceneManager>().addMonsterBaseData(m);
         }
     }
@@ -57,10 +57,26 @@ struct WorldBossPage : WorldBossDesk {
         t.ui().close("MainUIView");
         t.advance(0.5);
     }
+    // The page as a player meets it, on the hub's world boss tab; a link's boss goes to the page
+    // opened alone, where no press follows.
     void open(WorldBossView::Args args = {}) {
-        page = dynamic_cast<WorldBossView*>(
-            t.ui().openWith("WorldBossView", nullptr, args.bossTid ? ViewArgs::typed(args) : ViewArgs()));
+        if (args.bossTid) {
+            page = dynamic_cast<WorldBossView*>(t.ui().openWith("WorldBossView", nullptr, ViewArgs::typed(args)));
+        } else {
+            t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
+            t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::WorldBoss, DynValue{});
+            t.advance(0.1);
+            page = dynamic_cast<WorldBossView*>(t.ui().getOpenedUI("WorldBossView"));
+        }
         ASSERT_NE(page, nullptr);
+    }
+    // The hub's close button closes it with its page.
+    void close() {
+        if (View* hub = t.ui().getOpenedUI("BossView")) {
+            t.tap(*hub->getWidget("btnClose"));
+        } else {
+            t.ui().close("WorldBossView");
+        }
     }
     std::vector<int64_t> column() {
         std::vector<int64_t> out;
@@ -89,6 +105,19 @@ struct WorldBossPage : WorldBossDesk {
         t.advance(0.5);
         const auto all = t.toasts();
         return all.empty() ? std::string("<none>") : all.back();
+    }
+    void tap(const char* name) { t.tap(*page->getWidget(name)); }
+    // A button of the count-card panel, which stands over the mask while shown.
+    void tapPanel(const char* name) {
+        auto button = page->getPropsPanel()->seekByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        t.tap(*button);
+    }
+    void tapFloor(size_t index) { t.tap(*page->getBigItems().at(index)); }
+    void tapAlert(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
     }
 };
 
@@ -138,10 +167,10 @@ TEST_F(WorldBossPage, FirstOpeningSelectsTheRecommendedBossOnItsFloor) {
     EXPECT_EQ(page->getWidget<engine::Label>("labBossName")->getText(), "90" + worldBossPageTestLang(2031) + " 首领60202");
     // Floor 3 wants level 200: locked.
     EXPECT_TRUE(page->getBigItems()[2]->seekByName("lockArea")->isVisible());
-    page->onBigItemClick(2);
+    tapFloor(2);
     EXPECT_EQ(page->getSelectedFloor(), 2) << "a locked floor answers with a toast";
     EXPECT_NE(lastToast(), "<none>");
-    t.ui().close("WorldBossView");
+    close();
     t.advance(0.5);
 }
 
@@ -164,7 +193,7 @@ TEST_F(WorldBossPage, FloorMarksFollowTheLevels) {
         t.module<RoleManager>().getRoleBaseVo().setLevel(c.roleLv);
         open();
         EXPECT_EQ(page->getBigItems()[0]->seekByName("noDrop")->isVisible(), c.noDrop) << c.roleLv;
-        t.ui().close("WorldBossView");
+        close();
         t.advance(0.5);
     }
 }
@@ -179,7 +208,7 @@ TEST_F(WorldBossPage, ACountdownRunsInTheCellAndEndsWithTheColumn) {
     EXPECT_TRUE(page->isCdTimerRunning());
     EXPECT_EQ(page->getWaitCdItemList(), std::vector<size_t>{1});
     EXPECT_FALSE(cell->seekByName("canFight")->isVisible());
-    t.ui().close("WorldBossView");
+    close();
     t.advance(0.1);
     EXPECT_FALSE(page->isCdTimerRunning());
 }
@@ -201,32 +230,32 @@ TEST_F(WorldBossPage, TriesAndTheRecommendationAlert) {
     auto& alert = t.module<Alert>();
     // No tries: red, and the enter goes at once.
     EXPECT_NE(page->getWidget<engine::RichLabel>("txtCount")->getText().find("ff3334"), std::string::npos);
-    page->onEnterClick();
+    tap("btnEnter");
     t.advance(0.1);
     EXPECT_EQ(sentEnters().size(), 1u);
     EXPECT_EQ(alert.shown(), nullptr);
 
     world().parseBossOddTimesMsg(2, 0);
     EXPECT_NE(page->getWidget<engine::RichLabel>("txtCount")->getText().find("74fd54"), std::string::npos);
-    page->onEnterClick();
+    tap("btnEnter");
     ASSERT_NE(alert.shown(), nullptr);
     EXPECT_NE(alert.shown()->content.find("首领60202(90"), std::string::npos);
-    alert.pressYes();
+    tapAlert("btnYes");
     t.advance(0.1);
     EXPECT_EQ(world().getSelectBossTid(), 60202) << "yes selects the recommended boss";
     EXPECT_EQ(page->getSelectedFloor(), 2);
     EXPECT_EQ(sentEnters().size(), 1u) << "without entering";
 
     world().setSelectBossTid(60102);
-    page->onEnterClick();
+    tap("btnEnter");
     ASSERT_NE(alert.shown(), nullptr);
-    alert.pressNo();
+    tapAlert("btnNo");
     t.advance(0.1);
     EXPECT_EQ(sentEnters().size(), 2u) << "no enters";
 
     // At or above the recommended level: at once.
     world().setSelectBossTid(60202);
-    page->onEnterClick();
+    tap("btnEnter");
     t.advance(0.1);
     EXPECT_EQ(sentEnters().size(), 3u);
 }
@@ -234,12 +263,13 @@ TEST_F(WorldBossPage, TriesAndTheRecommendationAlert) {
 TEST_F(WorldBossPage, TheWatchBoxAddsAndRemoves) {
     open();
     auto box = page->getWidget<engine::CheckBox>("cbxWatch");
-    box->setSelected(true);
-    page->onWatchClick();
+    ASSERT_FALSE(box->isSelected());
+    t.tap(*box);
+    EXPECT_TRUE(box->isSelected());
     EXPECT_TRUE(world().getHasWatchBossBorn(60202));
     EXPECT_EQ(lastToast(), worldBossPageTestLang(10809));
-    box->setSelected(false);
-    page->onWatchClick();
+    t.tap(*box);
+    EXPECT_FALSE(box->isSelected());
     EXPECT_FALSE(world().getHasWatchBossBorn(60202));
 }
 
@@ -261,19 +291,19 @@ TEST_F(WorldBossPage, TheCountCardPanelCountsBetweenOneAndTheCardsHeld) {
     UseEar ear;
     t.bus().addEventListener<&UseEar::onUse>(Event::DIRECT_USE_PROPS_BY_ID, &ear);
     open();
-    page->onAddCountClick();
+    tap("btnAddCount");
     EXPECT_TRUE(page->isPropsPanelShown());
     EXPECT_EQ(page->getUseCount(), 3);
     EXPECT_EQ(panelText("labNum"), "3");
-    page->onAddClick();
+    tapPanel("btnAdd");
     EXPECT_EQ(lastToast(), worldBossPageTestLang(60131));
-    page->onSubClick();
-    page->onSubClick();
+    tapPanel("btnSub");
+    tapPanel("btnSub");
     EXPECT_EQ(panelText("labNum"), "1");
-    page->onSubClick();
+    tapPanel("btnSub");
     EXPECT_EQ(lastToast(), worldBossPageTestLang(60130));
     EXPECT_EQ(page->getUseCount(), 1);
-    page->onUseClick();
+    tapPanel("btnUse");
     EXPECT_FALSE(page->isPropsPanelShown());
     EXPECT_EQ(ear.uses, (std::vector<std::pair<int64_t, int64_t>>{{77, 1}}));
 }
@@ -284,7 +314,7 @@ TEST_F(WorldBossPage, TheShippedCountCardShowsInItsTipAndInThePanel) {
     const PropsBaseVo* card = t.module<PropsManager>().getPropsBaseVoByTid(BossConst::WORLDBOSS_COUNT_CARD);
     ASSERT_NE(card, nullptr) << "the shipped item table holds the count card";
     open();
-    page->onAddCountClick();
+    tap("btnAddCount");
     t.advance(0.1);
     const auto& log = t.module<TipsHelper::TipsRequestLog>().requests;
     ASSERT_FALSE(log.empty());
@@ -298,7 +328,7 @@ TEST_F(WorldBossPage, TheShippedCountCardShowsInItsTipAndInThePanel) {
     held.set_tid(BossConst::WORLDBOSS_COUNT_CARD);
     held.set_count(2);
     t.module<BagManager>().parseDataMsg(PropsConst::BagType::BAG_TYPE_BAG, 100, {held});
-    page->onAddCountClick();
+    tap("btnAddCount");
     ASSERT_TRUE(page->isPropsPanelShown());
     EXPECT_EQ(panelText("labName"), std::string(card->getName()));
     EXPECT_FALSE(panelText("labName").empty());
@@ -386,10 +416,12 @@ TEST_F(WorldBossPageDrops, TheRareSlotsGlowFromOrange) {
 // instead of the panel.
 TEST_F(WorldBossPageDrops, WithoutACardTheCardsTipOpensWithWhereToGet) {
     t.ui().close("MainUIView");
+    t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
+    t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneType::WorldBoss, DynValue{});
     t.advance(0.5);
-    auto* page = dynamic_cast<WorldBossView*>(t.ui().open("WorldBossView"));
+    auto* page = dynamic_cast<WorldBossView*>(t.ui().getOpenedUI("WorldBossView"));
     ASSERT_NE(page, nullptr);
-    page->onAddCountClick();
+    t.tap(*page->getWidget("btnAddCount"));
     t.advance(0.1);
     EXPECT_FALSE(page->isPropsPanelShown());
     const auto& log = t.module<TipsHelper::TipsRequestLog>().requests;
@@ -420,17 +452,17 @@ TEST_F(WorldBossPage, TheNewFloorRedPointClearsOnItsClickAndOnClosing) {
     EXPECT_TRUE(hasRedPoint(page->getBigItems()[1]));
     EXPECT_FALSE(hasRedPoint(page->getBigItems()[0]));
     // A click on the floor selected already keeps it; another floor, then this one, clears it.
-    page->onBigItemClick(1);
+    tapFloor(1);
     EXPECT_TRUE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
-    page->onBigItemClick(0);
+    tapFloor(0);
     EXPECT_EQ(page->getSelectedFloor(), 1);
-    page->onBigItemClick(1);
+    tapFloor(1);
     EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
     EXPECT_FALSE(hasRedPoint(page->getBigItems()[1]));
 
     // Closing while the floor is selected clears the flag too.
     tips.setFlagValue(NewOpenTipManager::NewKey::NewWorldBoss, true);
-    t.ui().close("WorldBossView");
+    close();
     t.advance(0.5);
     EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewWorldBoss));
 }

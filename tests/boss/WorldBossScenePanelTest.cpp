@@ -68,6 +68,25 @@ struct WorldBossScenePanel : WorldBossDesk {
         auto cell = w<engine::GridView>(grid)->getCell(i);
         return cell ? cell->seek<engine::Label>(name)->getText() : "<no cell>";
     }
+    // The panel's two faces switch by their buttons; the assist button stands on the ranking's.
+    void showHurts() { t.tap(*w("btnChangeHurt")); }
+    void showBosses() { t.tap(*w("btnChangeBoss")); }
+    void tapSocial() {
+        if (!w("hurtArea")->isVisible()) {
+            showHurts();
+        }
+        t.tap(*w("btnSocial"));
+    }
+    void tapBossRow(int64_t tid) {
+        auto grid = w<engine::GridView>("gridState");
+        for (size_t i : grid->getVisibleIndices()) {
+            if (auto row = grid->getCell(i); row && row->getParamInt("bossTid") == tid) {
+                t.tap(*row);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row of boss " << tid << " in the list's view";
+    }
     void hurts(std::vector<BossHurtRecord> list) { world().parseBossHurtMsg(60101, std::move(list)); }
     void myHurt(BossHurtRecord own, std::optional<std::vector<WorldBossAssistHurt>> assist = std::nullopt) {
         world().parseMyHurtMsg(own, 60101, std::move(assist));
@@ -94,7 +113,7 @@ TEST_F(WorldBossScenePanel, OpensOnTheBossListWithTheRankingAlreadyFilled) {
     EXPECT_EQ(w<engine::GridView>("gridHurt")->getItemCount(), 3u) << "filled before the face is shown";
     EXPECT_TRUE(w("btnSocial")->isVisible()) << "an area boss and the panel extended";
 
-    panel->onShowHurtListHandler();
+    showHurts();
     EXPECT_TRUE(w("hurtArea")->isVisible());
     EXPECT_EQ(text("txtBossName"), "首领60101 50" + worldBossScenePanelTestLang(2031));
     // Whole ten-thousands above eight digits, else one decimal, cut.
@@ -104,6 +123,7 @@ TEST_F(WorldBossScenePanel, OpensOnTheBossListWithTheRankingAlreadyFilled) {
     EXPECT_EQ(cellText("gridHurt", 2, "txtName"), "丙丁戊己..." + worldBossScenePanelTestLang(70167)) << "a team's row";
     EXPECT_EQ(cellText("gridHurt", 0, "txtRank"), "1.");
 
+    // Called directly: no widget folds the trace panels yet.
     panel->setIsExtend(false);
     EXPECT_FALSE(w("btnSocial")->isVisible()) << "shrunk";
     panel->setIsExtend(true);
@@ -131,7 +151,7 @@ TEST_F(WorldBossScenePanel, TheOwnRowFollowsRankTeamAndRecord) {
     hurts({{2, 8001, "队友", 500, 1, 0}});
     boss().updateBossTidForTrigger(60101);
     open();
-    panel->onShowHurtListHandler();
+    showHurts();
     EXPECT_FALSE(w("txtMyName")->isVisible()) << "a teammate in the top three";
     hurts({{4, 8001, "队友", 500, 1, 0}});
     EXPECT_TRUE(w("txtMyName")->isVisible());
@@ -157,7 +177,7 @@ TEST_F(WorldBossScenePanel, TheOwnRowFollowsRankTeamAndRecord) {
 TEST_F(WorldBossScenePanel, FiveAssistEntriesShowThreeRowsInTheCompactLayout) {
     boss().updateBossTidForTrigger(60101);
     open();
-    panel->onShowHurtListHandler();
+    showHurts();
     EXPECT_EQ(w<engine::GridView>("gridHurt")->getSize().height, WorldBossSceneInfo::Hurt_MAX_Height);
     EXPECT_FALSE(w("imgHelpBg")->isVisible());
     std::vector<WorldBossAssistHurt> list;
@@ -187,13 +207,13 @@ TEST_F(WorldBossScenePanel, TheAssistButtonCountsDownAndTheControllerHoldsBack) 
     open();
     EXPECT_EQ(text("labSocial"), worldBossScenePanelTestLang(10917));
     EXPECT_FALSE(w("btnSocial")->isGrey());
-    panel->onClickSocialHandler();
+    tapSocial();
     t.advance(0);
     EXPECT_EQ(sentHelp(), 1u);
     EXPECT_EQ(text("labSocial"), "10s");
     EXPECT_TRUE(w("btnSocial")->isGrey());
     // The grey look does not block the press: the controller refuses it.
-    panel->onClickSocialHandler();
+    tapSocial();
     t.advance(0);
     EXPECT_EQ(sentHelp(), 1u);
     EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(16019));
@@ -219,14 +239,16 @@ TEST_F(WorldBossScenePanel, TheAssistPressWantsTriesAndALivingAreaBoss) {
     boss().updateBossTidForTrigger(60101);
     open();
     world().parseBossOddTimesMsg(0, 0);
-    panel->onClickSocialHandler();
+    tapSocial();
     EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10918));
     world().parseBossOddTimesMsg(1, 0);
     world().parseBossStateInfoMsg({60101, clientTime() + 100, 0});
-    panel->onClickSocialHandler();
+    tapSocial();
     EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10919));
     boss().leaveBossTidForTrigger(60101);
+    EXPECT_FALSE(w("btnSocial")->isShownOnScreen());
     const size_t toasts = t.toasts().size();
+    // Called directly: without an area boss the button hides, and no widget carries the press.
     panel->onClickSocialHandler();
     t.advance(0);
     EXPECT_EQ(t.toasts().size(), toasts) << "no area boss: an error line only";
@@ -237,10 +259,10 @@ TEST_F(WorldBossScenePanel, ARowTapWhileAssistingTakesOnlyTheAssistTarget) {
     open();
     assist().setAssistTarget(CampAssistManager::AssistState::Assist, 60102, 0);
     ear.autoFight.clear();
-    panel->onClickBossStateHandler(60101);
+    tapBossRow(60101);
     EXPECT_EQ(lastToast(), worldBossScenePanelTestLang(10923));
     EXPECT_TRUE(ear.autoFight.empty());
-    panel->onClickBossStateHandler(60102);
+    tapBossRow(60102);
     EXPECT_EQ(ear.autoFight, (std::vector<std::string>{"nil now"}));
     EXPECT_EQ(world().getTargetBossTid(), 60102);
     t.advance(0.3);
@@ -257,8 +279,8 @@ TEST_F(WorldBossScenePanel, RevivalCountdownAndClosingStopsEveryTimer) {
     EXPECT_EQ(cellText("gridState", 1, "txtState"), "00:02:05");
     EXPECT_EQ(cellText("gridState", 0, "txtState"), worldBossScenePanelTestLang(10921));
     EXPECT_TRUE(panel->isCdTimerRunning());
-    panel->onClickSocialHandler();
-    panel->onShowBossListHandler();
+    tapSocial();
+    showBosses();
     EXPECT_TRUE(panel->isSocialTimerRunning());
     EXPECT_TRUE(panel->isShowTimerPending());
     t.ui().close("WorldBossSceneInfo");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@
 #include "game/role/model/RoleManager.h"
 #include "game/scene/SceneConst.h"
 #include "game/singleBoss/view/SingleBossView.h"
-#include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "support/BusRecorder.h"
@@ -136,7 +136,7 @@ struct SingleBossPage : ::testing::Test {
     }
     void close() {
         if (View* hub = t.ui().getOpenedUI("BossView")) {
-            hub->close();
+            t.tap(*hub->getWidget("btnClose"));
         }
         t.advance(0.1);
     }
@@ -146,6 +146,36 @@ struct SingleBossPage : ::testing::Test {
     }
     std::string text(const engine::Widget::Ptr& in, const std::string& name) {
         return in->seek<engine::Label>(name)->getText();
+    }
+    // A tap on the floor's entry in the floor list, dragged into the list's visible part first
+    // where it lies outside it, as a player scrolls to it.
+    void tapFloor(SingleBossView& v, int floor) {
+        auto grid = v.getWidget<engine::GridView>("gridFloor");
+        for (int drags = 0; drags <= SingleBossView::FLOOR_MAX_NUM; ++drags) {
+            const std::vector<size_t> shown = grid->getVisibleIndices();
+            ASSERT_FALSE(shown.empty());
+            auto entry = cell(v, floor);
+            const double half = grid->getSize().height * grid->getScreenScale().y / 2;
+            if (entry && std::abs(t.centreOf(*entry).y - t.centreOf(*grid).y) < half) {
+                t.tap(*entry);
+                return;
+            }
+            // A finger moved up brings the later floors in.
+            const auto first = grid->getCell(shown.front());
+            const double step = first->getSize().height * grid->getScreenScale().y;
+            const bool later = size_t(floor - 1) > shown[shown.size() / 2];
+            t.drag(*grid, {0, later ? -step : step});
+        }
+        ADD_FAILURE() << "floor " << floor << " never came into the floor list's view";
+    }
+    void tapAlert(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
+    }
+    // The enter button shown: the plain one, or the sweep's second one beside the sweep.
+    void tapEnter(SingleBossView& v) {
+        t.tap(*v.getWidget(visible(v, "quickWt") ? "btnQuickEnter" : "btnEnter"));
     }
 };
 
@@ -168,7 +198,7 @@ TEST_F(SingleBossPage, TheSelectedFloorDecidesTheTipsTheSweepAndTheFloorFace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
-        v->onFloorClick(c.floor);
+        tapFloor(*v, c.floor);
         EXPECT_EQ(prison().getSelectFloor(), c.floor);
         EXPECT_EQ(visible(*v, "imgScoreDes"), c.scoreDes);
         EXPECT_EQ(visible(*v, "wtNoneTip"), c.noneTip);
@@ -186,18 +216,18 @@ TEST_F(SingleBossPage, FloorClicksAboveTheOpenFloorToastOnlyWithBossesAndKeepThe
     report(6);
     SingleBossView* v = open();
     ASSERT_NE(v, nullptr);
-    v->onFloorClick(3);
+    tapFloor(*v, 3);
     ASSERT_EQ(prison().getSelectFloor(), 3);
     BusRecorder rec(prison(), E::SELECT_FLOOR_CHANGE);
     t.log().clear();
 
-    v->onFloorClick(3);
+    tapFloor(*v, 3);
     EXPECT_TRUE(rec.lines.empty()) << "the selected floor again changes nothing";
     const size_t toasts = t.toasts().size();
-    v->onFloorClick(7);
+    tapFloor(*v, 7);
     t.advance(0.5);
     EXPECT_EQ(t.toasts().size(), toasts) << "floor 7 has no bosses: no toast";
-    v->onFloorClick(8);
+    tapFloor(*v, 8);
     t.advance(0.5);
     ASSERT_EQ(t.toasts().size(), toasts + 1);
     EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(11114, "8", "80")) << "floor 8's rebirth and level";
@@ -242,7 +272,7 @@ TEST_F(SingleBossPage, TheSecondEnterIsGreyWhileEveryBossCoolsButStillEnters) {
     ASSERT_TRUE(visible(*v, "quickWt"));
     EXPECT_TRUE(v->getWidget("btnQuickEnter")->isGrey());
     BusRecorder rec(prison(), E::REQUEST_ENTER_BOSS_HOME_MAP);
-    v->onEnterClick();
+    tapEnter(*v);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"REQUEST_ENTER_BOSS_HOME_MAP nil"}));
 }
 
@@ -250,20 +280,20 @@ TEST_F(SingleBossPage, AnEnterOnAFloorWithoutDropsAsksFirstAndItsNoButtonStillEn
     report(2);
     SingleBossView* v = open();
     ASSERT_NE(v, nullptr);
-    v->onFloorClick(2);
+    tapFloor(*v, 2);
     BusRecorder rec(prison(), E::REQUEST_ENTER_BOSS_HOME_MAP);
-    v->onEnterClick();
+    tapEnter(*v);
     EXPECT_TRUE(rec.lines.empty()) << "the alert comes first";
     t.advance(0.1);
     EXPECT_NE(t.ui().getOpenedUI("AlertView"), nullptr);
-    t.module<Alert>().pressNo();
+    tapAlert("btnNo");
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"REQUEST_ENTER_BOSS_HOME_MAP nil"})) << "its no button enters";
 
     // The yes button goes to the highest floor with a boss to fight: floor 2 itself here.
     rec.lines.clear();
-    v->onEnterClick();
+    tapEnter(*v);
     t.advance(0.1);
-    t.module<Alert>().pressYes();
+    tapAlert("btnYes");
     t.advance(0.5);
     EXPECT_TRUE(rec.lines.empty());
     EXPECT_EQ(prison().getSelectFloor(), 2);
@@ -279,11 +309,11 @@ TEST_F(SingleBossPage, TheFirstOpenGiftPromptComesOncePerLoginAndNeverOnTheOpeni
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(prison().getSelectFloor(), 3) << "no floor drops with a living boss: the open floor";
     EXPECT_EQ(ears.gifts, 0) << "not on the activation's own floor change";
-    v->onFloorClick(1);
+    tapFloor(*v, 1);
     EXPECT_EQ(ears.gifts, 1);
     EXPECT_TRUE(prison().getFisrtMark());
-    v->onFloorClick(2);
-    v->onFloorClick(1);
+    tapFloor(*v, 2);
+    tapFloor(*v, 1);
     EXPECT_EQ(ears.gifts, 1) << "once per login";
 }
 
@@ -315,13 +345,13 @@ TEST_F(SingleBossPage, TheNewFloorFlagClearsOnAClickOnTheOpenFloorOrOnLeavingOnI
         tips.setFlagValue(NewOpenTipManager::NewKey::NewSingleBoss, true);
         SingleBossView* v = open();
         ASSERT_NE(v, nullptr);
-        v->onFloorClick(1);
+        tapFloor(*v, 1);
         ASSERT_TRUE(tips.getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss));
         if (byClick) {
-            v->onFloorClick(2);
+            tapFloor(*v, 2);
             EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss));
         } else {
-            v->onFloorClick(2);
+            tapFloor(*v, 2);
             tips.setFlagValue(NewOpenTipManager::NewKey::NewSingleBoss, true);
             close();
             EXPECT_FALSE(tips.getFlagValue(NewOpenTipManager::NewKey::NewSingleBoss));
@@ -341,11 +371,11 @@ TEST_F(SingleBossPage, TheGuidesPointAtTheirCardsRefuseOthersAndMoveOn) {
     ASSERT_NE(v, nullptr);
     t.advance(0.1);
     rec.lines.clear();
-    v->onCardClick(1);
-    v->onEnterClick();
+    t.tap(*v->getCard(1));
+    tapEnter(*v);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"FORCE_GUIDE_MASK_CLICK", "FORCE_GUIDE_MASK_CLICK"}));
     rec.lines.clear();
-    v->onCardClick(2);
+    t.tap(*v->getCard(2));
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true true nil"}));
     EXPECT_TRUE(v->getNoClose());
     close();
@@ -357,10 +387,10 @@ TEST_F(SingleBossPage, TheGuidesPointAtTheirCardsRefuseOthersAndMoveOn) {
     ASSERT_NE(v, nullptr);
     t.advance(0.1);
     rec.lines.clear();
-    v->onCardClick(1);
+    t.tap(*v->getCard(1));
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"FORCE_GUIDE_MASK_CLICK"})) << "no card at other steps";
     rec.lines.clear();
-    v->onEnterClick();
+    tapEnter(*v);
     ASSERT_EQ(rec.lines.size(), 1u);
     EXPECT_EQ(rec.lines[0].rfind("GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true", 0), 0u) << rec.lines[0];
 }
@@ -432,10 +462,10 @@ TEST_F(SingleBossPageDrops, ABossWithFewerBestDropsEmptiesTheSlotsPastItsList) {
         }
         return grid->getPropsVo()->getTid();
     };
-    page->onCardClick(1);
+    t.tap(*page->getCard(1));
     ASSERT_EQ(prison.getSelectBossTid(), 11);
     EXPECT_EQ(shown(3), 4);
-    page->onCardClick(2);
+    t.tap(*page->getCard(2));
     EXPECT_EQ(shown(1), 2);
     EXPECT_EQ(shown(3), std::nullopt) << "not the first boss's third item";
 }
