@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/framework/TwoPhase.h"
@@ -12,7 +13,9 @@
 #include "engine/resource/Avatar.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Effect.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/campHall/model/CampHallConst.h"
 #include "game/campHall/view/View3DCampHallComponent.h"
 #include "game/common/ThingTipIcon.h"
@@ -27,7 +30,8 @@ using Stage = View3DCampHallComponent;
 namespace State = CampHallConst::BuildingState;
 
 
-// The hall stage on the shipped scene, with what it reports recorded.
+// The hall stage on the shipped scene, with what it reports recorded. Its parent takes the
+// touches and hands them to the stage as the hall window's background does.
 struct CampHallStage : ::testing::Test {
     ClientFixture t{halltest::hallStageRes(), Start::NoWindows};
     engine::Widget::Ptr parent = engine::Widget::create("imgFsBg");
@@ -37,11 +41,32 @@ struct CampHallStage : ::testing::Test {
     int finished = 0;
     // What the window answers to init: the state it keeps per building.
     std::map<std::string, int> states;
+    // Whether the parent hands its clicks to the pick too.
+    bool forwardClicks = false;
+    std::vector<engine::ScopedConnection> forwards;
 
     void SetUp() override {
         parent->setSize({1280, 720});
+        parent->setTouchEnabled(true);
         t.uiSystem().getRoot()->addChild(parent);
         stage = make();
+        namespace WE = engine::WidgetEvents;
+        forwards.emplace_back(parent->connect(WE::TouchBegan, [this](const engine::WidgetEvent& e) {
+            stage->onRayCastSingleAlliance(e.point.x, e.point.y, "start");
+            stage->onHandleTouchBegan(e.point);
+        }));
+        forwards.emplace_back(parent->connect(WE::TouchMoved, [this](const engine::WidgetEvent& e) {
+            stage->onHandleTouchMoved(e.point);
+        }));
+        forwards.emplace_back(parent->connect(WE::TouchEnded, [this](const engine::WidgetEvent& e) {
+            stage->onRayCastSingleAlliance(e.point.x, e.point.y, "finish");
+            stage->onHandleTouchEnd(e.point);
+        }));
+        forwards.emplace_back(parent->connect(WE::Clicked, [this](const engine::WidgetEvent& e) {
+            if (forwardClicks) {
+                stage->onRayCastSingleAlliance(e.point.x, e.point.y, "click");
+            }
+        }));
     }
     framework::Owned<Stage> make() {
         StageParams p;
@@ -65,9 +90,15 @@ struct CampHallStage : ::testing::Test {
         auto p = stage->getBuildingScreenPosition(key);
         return p ? engine::Vector2{p->first.x, p->first.y - 10} : engine::Vector2{-1, -1};
     }
-    void pick(const std::string& key, const std::string& state) {
-        engine::Vector2 p = key.empty() ? engine::Vector2{2, 2} : at(key);
-        stage->onRayCastSingleAlliance(p.x, p.y, state);
+    // A point where no building stands.
+    static constexpr engine::Vector2 kEmpty{2, 2};
+    // A finger put down at the point, moved, and lifted, through the UI system's touches.
+    void down(engine::Vector2 p) { t.uiSystem().touchBegan(1, p); }
+    void move(engine::Vector2 p) { t.uiSystem().touchMoved(1, p); }
+    void up(engine::Vector2 p) { t.uiSystem().touchEnded(1, p); }
+    void slideUp(engine::Vector2 p) {
+        move(p);
+        up(p);
     }
     double fov() { return stage->getScene()->getMainCamera()->getFov(); }
     void open() {
@@ -79,33 +110,51 @@ struct CampHallStage : ::testing::Test {
 TEST_F(CampHallStage, PressAndReleaseReportOnlyTheBuildingPressed) {
     open();
     ASSERT_EQ(inits.size(), 6u);
-    pick("shop", "start");
+    down(at("shop"));
     EXPECT_DOUBLE_EQ(scale("shop"), 1.1);
-    pick("shop", "finish");
+    up(at("shop"));
     EXPECT_DOUBLE_EQ(scale("shop"), 1);
     EXPECT_EQ(clicks, (std::vector<std::string>{"shop"}));
 
     // Released on another: both restored, nothing reported.
-    pick("training", "start");
-    pick("manor", "finish");
+    down(at("training"));
+    slideUp(at("manor"));
     EXPECT_DOUBLE_EQ(scale("training"), 1);
     EXPECT_DOUBLE_EQ(scale("manor"), 1);
     EXPECT_EQ(clicks.size(), 1u);
 
     // Released on empty space: every building restored.
-    pick("challenge", "start");
-    pick("", "finish");
+    down(at("challenge"));
+    slideUp(kEmpty);
     for (const auto& b : CampHallConst::Map3dModelKey) {
         EXPECT_DOUBLE_EQ(scale(std::string(b.key)), 1) << b.key;
     }
     EXPECT_EQ(clicks.size(), 1u);
 
     // Begun on empty space, ended on the last "start" building: that one is reported.
-    pick("", "start");
-    pick("challenge", "finish");
+    down(kEmpty);
+    slideUp(at("challenge"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"shop", "challenge"}));
-    pick("lobby", "click");
-    EXPECT_EQ(clicks.back(), "lobby");
+}
+
+TEST_F(CampHallStage, AClickReportsTheBuildingUnderItWhereverThePressBegan) {
+    forwardClicks = true;
+    open();
+    down(at("training"));
+    slideUp(at("lobby"));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"lobby"})) << "the release reports nothing, the click the lobby";
+}
+
+TEST_F(CampHallStage, ALabelTakesItsTapAndReportsItsBuildingOnce) {
+    forwardClicks = true;
+    open();
+    engine::Widget::Ptr label = engine::Widget::create("wtStudyClone");
+    label->setSize({140, 50});
+    label->setTouchEnabled(true);
+    stage->addWidght("training", label);
+    EXPECT_EQ(t.touchTakerAt(*label), label.get()) << "the label, not its parent below, takes the touch";
+    t.tap(*label);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"training"}));
 }
 
 TEST_F(CampHallStage, FlightIgnoresDragsAndSettlesTheFieldOfView) {
@@ -114,8 +163,7 @@ TEST_F(CampHallStage, FlightIgnoresDragsAndSettlesTheFieldOfView) {
     stage->moveCamera();
     EXPECT_FALSE(stage->getMoveState());
     const engine::Vector3 before = stage->getPivot()->getRotation();
-    stage->onHandleTouchBegan({100, 100});
-    stage->onHandleTouchMoved({740, 460});
+    t.drag(engine::Vector2{100, 100}, engine::Vector2{640, 360});
     EXPECT_EQ(stage->getPivot()->getRotation(), before);
     t.frames(1);
     EXPECT_GT(fov(), template_);
@@ -123,11 +171,13 @@ TEST_F(CampHallStage, FlightIgnoresDragsAndSettlesTheFieldOfView) {
     EXPECT_DOUBLE_EQ(fov(), template_);
     EXPECT_TRUE(stage->getMoveState());
     EXPECT_EQ(finished, 1);
-    // After the flight a drag across the whole width turns the pivot by 3 degrees.
-    stage->onHandleTouchBegan({0, 360});
-    stage->onHandleTouchMoved({1280, 360});
+    // After the flight a drag across the whole width turns the pivot by 3 degrees, and the
+    // release turns it back.
+    down({0, 360});
+    move({640, 360});
+    move({1280, 360});
     EXPECT_NEAR(stage->getPivot()->getRotation().y - before.y, 3, 1e-9);
-    stage->onHandleTouchEnd({1280, 360});
+    up({1280, 360});
     t.advance(0.6);
     EXPECT_NEAR(stage->getPivot()->getRotation().y, before.y, 1e-6);
 }

@@ -14,9 +14,16 @@
 #include "game/campHall/model/CampHallManager.h"
 #include "game/campHall/model/vo/CampStepVo.h"
 #include "game/camp/model/CampConst.h"
+#include "game/event/Event.h"
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/PropsConst.h"
+#include "support/BusRecorder.h"
+
+// A tab request as a recorded line: the tab asked for.
+inline std::string busText(const BusRecorder&, const TabRequest& r) {
+    return "{tabType=" + (r.tabType ? std::to_string(*r.tabType) : std::string("nil")) + "}";
+}
 
 namespace halltest {
 

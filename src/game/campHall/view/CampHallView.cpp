@@ -118,6 +118,11 @@ void CampHallView::configUI() {
     getWidget("wtEventTemplate")->setVisible(false);
     getWidget("wtSmallEventTemplate")->setVisible(false);
     mModelArea->setTouchEnabled(false);
+    // The background carries the stage: it takes the touches it hands on to the pick and the
+    // tilt, and covers the whole screen, since the stage draws centred on it and picks across
+    // the screen.
+    mFsBg->setTouchEnabled(true);
+    mFsBg->setSize(getUI()->getSize());
     for (const BuildingRow& b : buildings()) {
         engine::Widget::Ptr w = getWidget(b.label);
         w->setVisible(false);
@@ -149,6 +154,7 @@ void CampHallView::active(const ViewArgs& args) {
             if (life.expired()) {
                 return;
             }
+            ++mReports;
             if (key != View3DCampHallComponent::kSaleArmor) {
                 app().game().audio().playEffect(
                     URLManager::getAudioURL(std::string_view(AudioConst::UIAudioConst::Normal_Button)), 1, 1);
@@ -194,6 +200,7 @@ void CampHallView::bindAllEvents() {
     BaseFullScreenViewT::bindAllEvents();
     namespace WE = engine::WidgetEvents;
     bindEvent(mFsBg, WE::TouchBegan, [this](const engine::WidgetEvent& e) {
+        mReleaseReported.reset();
         if (mStage) {
             mStage->onRayCastSingleAlliance(e.point.x, e.point.y, "start");
             mStage->onHandleTouchBegan(e.point);
@@ -206,11 +213,20 @@ void CampHallView::bindAllEvents() {
     });
     bindEvent(mFsBg, WE::TouchEnded, [this](const engine::WidgetEvent& e) {
         if (mStage) {
+            const int before = mReports;
             mStage->onRayCastSingleAlliance(e.point.x, e.point.y, "finish");
+            if (mReports != before) {
+                mReleaseReported = e.touchId;
+            }
             mStage->onHandleTouchEnd(e.point);
         }
     });
     bindEvent(mFsBg, WE::Clicked, [this](const engine::WidgetEvent& e) {
+        // The click follows the release of the same touch: when the release already reported
+        // a building, the tap has had its press.
+        if (std::exchange(mReleaseReported, std::nullopt) == e.touchId) {
+            return;
+        }
         if (mStage) {
             mStage->onRayCastSingleAlliance(e.point.x, e.point.y, "click");
         }

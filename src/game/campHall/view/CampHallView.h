@@ -90,4 +90,7 @@ private:
     // Owns the faction subscriptions of one opening.
     std::unique_ptr<Lifetime> mOpening;
     std::optional<int> mCloseOrder;
+    // The stage's reports so far, and the touch whose release on the background reported one.
+    int mReports = 0;
+    std::optional<int> mReleaseReported;
 };
