@@ -16,6 +16,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -695,6 +696,28 @@ struct RetrievalPage : HubPage {
         return page<FindResourcesTab>();
     }
     engine::Widget::Ptr cell(FindResourcesTab& v, size_t i) { return v.getGrid()->getCell(i); }
+    // The retrieve button of the row.
+    void retrieve(FindResourcesTab& v, size_t i) {
+        auto row = cell(v, i);
+        ASSERT_NE(row, nullptr) << "row " << i;
+        t.tap(*row->seekByName("btnGoto"));
+    }
+    // The alert box's buttons and its do-not-remind box, as a player presses them.
+    void alertTap(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
+    }
+    void alertTick(bool ticked) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        auto remind = box->getWidget<engine::CheckBox>("chkRemind");
+        ASSERT_NE(remind, nullptr);
+        if (remind->isSelected() != ticked) {
+            t.tap(*remind);
+        }
+        ASSERT_EQ(remind->isSelected(), ticked);
+    }
     std::vector<int64_t> counts(FindResourcesTab& v, size_t i) {
         std::vector<int64_t> out;
         if (const auto* cells = v.getRewardCells(i)) {
@@ -772,27 +795,27 @@ TEST_F(RetrievalPage, RefusingTheDiamondPromptSwitchesToVouchersAndTheTickedBoxS
     ASSERT_NE(v, nullptr);
     auto& alert = t.module<Alert>();
     t.tap(*v->getWidget("btnType_1"));
-    v->onClickItemHandler(0);
+    retrieve(*v, 0);
     ASSERT_TRUE(alert.isShown());
     EXPECT_EQ(alert.shown()->content, dailyPagesTestLang(50052));
     EXPECT_EQ(alert.shown()->noLabel, dailyPagesTestLang(50053));
     EXPECT_EQ(alert.shown()->checkBoxLabel, dailyPagesTestLang(202));
-    alert.pressNo();
+    alertTap("btnNo");
     EXPECT_EQ(v->getSelectType(), FindResourcesTab::kVoucher);
     EXPECT_EQ(requests(), 0u);
 
     // Vouchers go out at once.
-    v->onClickItemHandler(0);
+    retrieve(*v, 0);
     EXPECT_FALSE(alert.isShown());
     EXPECT_EQ(requests(), 1u);
     EXPECT_EQ(lastRequest(), (std::pair<int64_t, int64_t>{2, 11}));
     t.tap(*v->getWidget("btnType_1"));
-    v->onClickItemHandler(0);
-    alert.setChecked(true);
-    alert.pressYes();
+    retrieve(*v, 0);
+    alertTick(true);
+    alertTap("btnYes");
     EXPECT_EQ(requests(), 2u);
     EXPECT_EQ(lastRequest(), (std::pair<int64_t, int64_t>{1, 11}));
-    v->onClickItemHandler(0);
+    retrieve(*v, 0);
     EXPECT_FALSE(alert.isShown()) << "not asked again";
     EXPECT_EQ(requests(), 3u);
     EXPECT_EQ(lastRequest(), (std::pair<int64_t, int64_t>{1, 11}));
@@ -823,19 +846,19 @@ TEST_F(RetrievalPage, TheDiamondPromptsBoxCountsAsItIsTicked) {
         SCOPED_TRACE(c.name);
         t.module<FindResourcesManager>().setUpAlertState(false);
         t.tap(*v->getWidget("btnType_1"));
-        v->onClickItemHandler(0);
+        retrieve(*v, 0);
         ASSERT_TRUE(alert.isShown());
         for (bool tick : c.ticks) {
-            alert.setChecked(tick);
+            alertTick(tick);
         }
-        alert.pressNo();
+        alertTap("btnNo");
         EXPECT_EQ(v->getSelectType(), FindResourcesTab::kVoucher) << "no still switches to vouchers";
         t.tap(*v->getWidget("btnType_1"));
         const int shown = alert.shownCount();
-        v->onClickItemHandler(0);
+        retrieve(*v, 0);
         EXPECT_EQ(alert.shownCount() - shown, c.asksAgain ? 1 : 0);
         if (alert.isShown()) {
-            alert.close();
+            alertTap("btnClose");
         }
     }
 }

@@ -156,7 +156,7 @@ TEST_F(TipsTest, OpeningATipClosesTheOtherButNotTheItemTipsWhereToGet) {
     EXPECT_FALSE(app.ui().isOpened(T::HelpTipsView));
     auto* tip = opened<NormalPropsTipsView>(T::NormalProps);
     ASSERT_NE(tip, nullptr);
-    tip->onClickAccessBtnHandler();
+    app.tap(*tip->getWidget("btnAccess"));
     EXPECT_TRUE(app.ui().isOpened(T::Access));
     EXPECT_TRUE(app.ui().isOpened(T::NormalProps));
     TipsHelper::showTips(T::HelpTipsView, nullptr, {std::string("帮助")});
@@ -176,7 +176,7 @@ TEST_F(TipsTest, TheFigureItemKindIsTheItemTipUnderItsOwnName) {
     ASSERT_NE(tip->getItem(), nullptr);
     EXPECT_EQ(tip->getItem()->getTid(), kElixir);
     EXPECT_EQ(tip->getShownButtons(), std::vector<std::string>{"btnAccess"});
-    tip->onClickAccessBtnHandler();
+    app.tap(*tip->getWidget("btnAccess"));
     EXPECT_TRUE(app.ui().isOpened(T::Access));
     EXPECT_TRUE(app.ui().isOpened(T::PropsFigure)) << "its where-to-get panel leaves it open";
     tip->setIsShowAccessBtn(false);

@@ -221,9 +221,12 @@ TEST_F(WarehouseTest, TheMoveGestureSendsTheCellsRecordToTheOtherStore) {
     auto whCell = grid("gvWarehouse")->getCell(0);
     ASSERT_NE(PropsGrid::findItem(*bagCell), nullptr);
     // Click mode: the long touch moves.
-    PropsGrid::findItem(*bagCell)->onLongTouchAreaHandler();
+    const auto& held = *PropsGrid::findItem(*bagCell)->getIconArea();
+    app.press(held);
+    app.advance(PropsGrid::kLongTouchSeconds + 0.1);
+    app.release(held);
     app.tap(*tab()->getWidget("cbModeOneClick"));
-    PropsGrid::findItem(*whCell)->onClickShowAreaHandler();
+    app.tap(*PropsGrid::findItem(*whCell)->getIconArea());
     const auto& moves = app.module<PropsManager>().getMoveRequests();
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].item->getId(), 1);
@@ -249,7 +252,7 @@ TEST_F(WarehouseTest, ATapOpensTheItemsTipWithItsSidesMove) {
         SCOPED_TRACE(c.grid);
         PropsGrid* cell = PropsGrid::findItem(*grid(c.grid)->getCell(0));
         ASSERT_NE(cell, nullptr);
-        cell->onClickShowAreaHandler();
+        app.tap(*cell->getIconArea());
         auto* tip = dynamic_cast<PropsTipsView*>(app.ui().getOpenedUI(TipsConst::TipsType::NormalProps));
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->getShownButtons(), c.buttons);
@@ -272,6 +275,8 @@ TEST_F(WarehouseTest, SwitchingTabsWithTheExchangeOpenLowersTheCurrencyBar) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(tab()->isFollowingExchangeView());
     EXPECT_TRUE(window->getListCurrency()->isAlwaysOnTop());
+    // The exchange window's modal cover keeps the tab column from taps; the window's own
+    // selection switches the pages, as a link of the game does.
     // The figure tab has no page of its own to follow the exchange.
     app.module<ModuleOpenManager>().setModuleOpen(FunctionId::RoleInfoFigure, true);
     window->setTab(BagConst::RightTabType::Figure.type, DynValue{});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,7 @@
 #include "game/singleBoss/demons/view/DemonsView.h"
 #include "game/tip/Alert.h"
 #include "game/tip/PropsGrid.h"
+#include "game/tip/TipsConst.h"
 #include "support/BusRecorder.h"
 
 namespace {
@@ -41,6 +44,38 @@ std::string lang(int64_t id) { return LanguageUtil::getLanguage(id); }
 template <class... A>
 std::string lang(int64_t id, const A&... args) {
     return LanguageUtil::getLanguage(id, args...);
+}
+
+// The grid's cell of the index once its centre stands in the grid's visible part, the grid
+// dragged by half its height (or width) at a time towards it as a player scrolls; null when it
+// never comes.
+engine::Widget::Ptr cellInView(ClientFixture& t, engine::GridView& grid, size_t index) {
+    const bool across = grid.getDirection() == engine::ScrollView::Direction::Horizontal;
+    for (int tries = 0; tries < 40; ++tries) {
+        const engine::Vector2 a = grid.convertToScreen({0, 0});
+        const engine::Vector2 b = grid.convertToScreen({grid.getSize().width, grid.getSize().height});
+        const auto cell = grid.getCell(index);
+        bool later = false;
+        if (cell) {
+            const engine::Vector2 c = t.centreOf(*cell);
+            const double at = across ? c.x : c.y;
+            const double from = across ? std::min(a.x, b.x) : std::min(a.y, b.y);
+            const double to = across ? std::max(a.x, b.x) : std::max(a.y, b.y);
+            if (at >= from && at <= to) {
+                return cell;
+            }
+            later = at > to;
+        } else {
+            const std::vector<size_t> shown = grid.getVisibleIndices();
+            later = shown.empty() || index > shown.back();
+        }
+        const double step = (across ? std::abs(b.x - a.x) : std::abs(b.y - a.y)) / 2;
+        const engine::Vector2 by = across ? engine::Vector2{later ? -step : step, 0}
+                                          : engine::Vector2{0, later ? -step : step};
+        t.drag({(a.x + b.x) / 2, (a.y + b.y) / 2}, by);
+        t.advance(0.5);
+    }
+    return nullptr;
 }
 
 // The heart demon's desk with the experience item and the five heart-demon guides.
@@ -122,6 +157,18 @@ struct DemonsViewsPage : DemonsViews {
         page = hub ? dynamic_cast<DemonsView*>(hub->getNowTabShowView()) : nullptr;
         return page;
     }
+    void tapButton(std::string_view name) { t.tap(*w(*page, name)); }
+    void tapAlert(const char* button) {
+        View* box = t.ui().getOpenedUI("AlertView");
+        ASSERT_NE(box, nullptr);
+        t.tap(*box->getWidget(button));
+    }
+    // A tap on the step's row of the floor list.
+    void tapStep(int step) {
+        auto cell = cellInView(t, *w<engine::GridView>(*page, "gridFloor"), size_t(step - 1));
+        ASSERT_NE(cell, nullptr) << "step " << step;
+        t.tap(*cell);
+    }
 };
 
 TEST(DemonsViewsDecisions, TheChallengeButtonByTimesCardsSceneAndSteps) {
@@ -176,14 +223,14 @@ TEST_F(DemonsViewsPage, StepTapsSelectedLockedAndReached) {
     EXPECT_EQ(w<engine::GridView>(*page, "gridFloor")->getItemCount(), demons().getStetList().size());
     BusRecorder rec(demons(), DemonsE::SEL_STEP_CHANGE, DemonsE::AWARD_CHANGE);
 
-    page->selectStep(2);
+    tapStep(2);
     EXPECT_TRUE(rec.lines.empty()) << "the selected step";
-    page->selectStep(3);
+    tapStep(3);
     EXPECT_EQ(toasts(), std::vector<std::string>{lang(DemonsView::kLockedText, 20)}) << "step 2 ends at 19";
     EXPECT_EQ(demons().getSelectStep(), 2);
     EXPECT_TRUE(rec.lines.empty());
 
-    page->selectStep(1);
+    tapStep(1);
     EXPECT_EQ(demons().getSelectStep(), 1);
     EXPECT_EQ(text(*page, "labStepLb"), "1");
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"AWARD_CHANGE", "SEL_STEP_CHANGE"}));
@@ -201,15 +248,15 @@ TEST_F(DemonsViewsPage, StepTapsSelectedLockedAndReached) {
 TEST_F(DemonsViewsPage, ALowerSelectedStepAsksFirst) {
     info(12, 2, 0, 2);
     ASSERT_NE(openPage(), nullptr);
-    page->selectStep(1);
+    tapStep(1);
     const std::string power1 = text(*page, "txtTip");
     BusRecorder rec(demons(), DemonsE::REQUEST_ENTER);
     Alert& alert = t.module<Alert>();
 
-    page->onFightClick();
+    tapButton("btnFight");
     ASSERT_TRUE(alert.isShown());
     EXPECT_EQ(alert.shown()->content, lang(DemonsView::kAskText, demons().getStepName(2)));
-    alert.pressYes();
+    tapAlert("btnYes");
     t.advance(0.1);
     EXPECT_EQ(demons().getSelectStep(), 2);
     EXPECT_EQ(text(*page, "labStepLb"), "2");
@@ -217,10 +264,10 @@ TEST_F(DemonsViewsPage, ALowerSelectedStepAsksFirst) {
     EXPECT_EQ(DemonsDesk::tids(demons().getAwardList()), (std::vector<int64_t>{3000002, 3000001, 3000004}));
     EXPECT_TRUE(rec.lines.empty()) << "yes starts nothing";
 
-    page->selectStep(1);
-    page->onFightClick();
+    tapStep(1);
+    tapButton("btnFight");
     ASSERT_TRUE(alert.isShown());
-    alert.pressNo();
+    tapAlert("btnNo");
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_ENTER 1"});
 }
 
@@ -228,20 +275,21 @@ TEST_F(DemonsViewsPage, NoChallengesLeftWithAndWithoutTheCards) {
     info(1, 1, 0, 0);
     cards(true, true);
     ASSERT_NE(openPage(), nullptr);
-    page->onFightClick();
+    tapButton("btnFight");
     EXPECT_EQ(toasts(), std::vector<std::string>{lang(DemonsView::kNoTimesText)});
     t.advance(10);
-    page->onAddTimeClick();
+    tapButton("btnAddTime");
     EXPECT_EQ(toasts(), (std::vector<std::string>{lang(DemonsView::kNoTimesText), lang(DemonsView::kNoTimesText)}));
     EXPECT_FALSE(shows(*page, "addTimePanel"));
 
     cards(true, false);
-    page->onFightClick();
+    tapButton("btnFight");
     EXPECT_TRUE(shows(*page, "addTimePanel"));
     EXPECT_TRUE(shows(*page, "btnhidenAddTime"));
     EXPECT_TRUE(w(*page, "btnWeek")->seekByName("hasBuy")->isVisible());
     EXPECT_FALSE(w(*page, "btnMouth")->seekByName("hasBuy")->isVisible());
-    page->onFightClick();
+    // The catcher behind the panel takes the next tap, there at the challenge button too.
+    t.tapCovered(*w(*page, "btnFight"));
     EXPECT_FALSE(shows(*page, "addTimePanel"));
     EXPECT_EQ(toasts().size(), 2u);
 }
@@ -251,7 +299,7 @@ TEST_F(DemonsViewsPage, InsideTheHeartDemonSceneTheChallengeSendsNothing) {
     enter(SceneType::HeartBoss);
     ASSERT_NE(openPage(), nullptr);
     BusRecorder rec(demons(), DemonsE::REQUEST_ENTER);
-    page->onFightClick();
+    tapButton("btnFight");
     EXPECT_EQ(toasts().back(), lang(DemonsView::kInSceneText));
     EXPECT_TRUE(rec.lines.empty());
 }
@@ -319,7 +367,7 @@ TEST_F(DemonsViewsPage, TheGuideArrowsOfTheTwoGuides) {
     ASSERT_NE(page->guide().shown(), nullptr);
     EXPECT_EQ(page->guide().shown()->target(), w(*page, "btnDevour"));
     BusRecorder rec(t.bus(), Event::GUIDE_EVENT_GUIDE_STEP_CHANGE, Event::HEART_BOSS_LEVUP_VIEW);
-    page->onDevourClick();
+    tapButton("btnDevour");
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 true nil nil", "HEART_BOSS_LEVUP_VIEW"}));
     t.ui().close(DemonsLevUpView::kModuleName);
     t.advance(0.1);
@@ -328,7 +376,7 @@ TEST_F(DemonsViewsPage, TheGuideArrowsOfTheTwoGuides) {
     ASSERT_NE(page->guide().shown(), nullptr);
     EXPECT_EQ(page->guide().shown()->target(), w(*page, "btnFight"));
     rec.clear();
-    page->onFightClick();
+    tapButton("btnFight");
     EXPECT_EQ(rec.only("GUIDE"), std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 3 false nil nil"});
 }
 
@@ -362,7 +410,7 @@ TEST_F(DemonsViewsGap, ALockedStepAfterAStepWithoutLevelsShowsNoNumber) {
     info(1, 1, 0, 2);
     ASSERT_NE(openPage(), nullptr);
     ASSERT_EQ(demons().getMaxLevForStop(2), std::nullopt);
-    page->selectStep(3);
+    tapStep(3);
     EXPECT_EQ(toasts(), std::vector<std::string>{lang(DemonsView::kLockedText, "")});
     EXPECT_EQ(demons().getSelectStep(), 1);
 }
@@ -390,6 +438,13 @@ struct DemonsViewsDevour : DemonsViews {
         return 0;
     }
     std::shared_ptr<engine::Widget> firstRow() { return view->attrRows().at(0); }
+    void tapButton(std::string_view name) { t.tap(*w(*view, name)); }
+    // A tap on the list's cell at the index.
+    void tapCell(size_t index) {
+        auto cell = cellInView(t, *w<engine::GridView>(*view, "gvList"), index);
+        ASSERT_NE(cell, nullptr) << "cell " << index;
+        t.tap(*cell);
+    }
 };
 
 TEST_F(DemonsViewsDevour, AnEmptyListShowsEighteenCellsAndOneClickAddHasNothing) {
@@ -398,9 +453,9 @@ TEST_F(DemonsViewsDevour, AnEmptyListShowsEighteenCellsAndOneClickAddHasNothing)
     EXPECT_EQ(w<engine::GridView>(*view, "gvList")->getItemCount(), 18u);
     EXPECT_FALSE(shows(*view, "preBarLev"));
     EXPECT_TRUE(shows(*view, "proBarLev"));
-    view->onAutoClick();
+    tapButton("btnAuto");
     EXPECT_EQ(toasts(), std::vector<std::string>{lang(DemonsLevUpView::kNothingToAddText)});
-    view->onCellClick(3);
+    tapCell(3);
     EXPECT_TRUE(demons().getLevUpEquips().empty()) << "an empty cell";
 }
 
@@ -423,7 +478,7 @@ TEST_F(DemonsViewsDevour, TheSelectionPreviewsLevelsAttributesAndBars) {
     const std::string present = text(*view, "txtExp");
 
     // 10 more fills level 1 exactly.
-    view->onCellClick(indexOf(2000001));
+    tapCell(indexOf(2000001));
     EXPECT_EQ(text(*view, "txtLev"), "2" + lang(DemonsLevUpView::kLevelUnit));
     EXPECT_TRUE(view->isFlashing());
     EXPECT_FALSE(shows(*view, "proBarLev"));
@@ -433,12 +488,12 @@ TEST_F(DemonsViewsDevour, TheSelectionPreviewsLevelsAttributesAndBars) {
     EXPECT_FALSE(view->riseMarks().empty());
 
     // A selection already worth a level: one-click add adds nothing and says nothing.
-    view->onAutoClick();
+    tapButton("btnAuto");
     EXPECT_EQ(demons().getLevUpEquips().size(), 1u);
     EXPECT_TRUE(toasts().empty());
 
     // Deselecting everything restores the present state.
-    view->onCellClick(indexOf(2000001));
+    tapCell(indexOf(2000001));
     EXPECT_EQ(text(*view, "txtLev"), "1" + lang(DemonsLevUpView::kLevelUnit));
     EXPECT_EQ(text(*view, "txtExp"), present);
     EXPECT_FALSE(view->isFlashing());
@@ -449,17 +504,44 @@ TEST_F(DemonsViewsDevour, TheSelectionPreviewsLevelsAttributesAndBars) {
     EXPECT_TRUE(view->riseMarks().empty());
 
     // 5 is less than the rest: the level stays and the bar shows.
-    view->onCellClick(indexOf(2000005));
+    tapCell(indexOf(2000005));
     EXPECT_FALSE(view->isFlashing());
     EXPECT_TRUE(shows(*view, "proBarLev"));
     EXPECT_DOUBLE_EQ(w<engine::ProgressBar>(*view, "preBarLev")->getPercent(), 35.0 / 40 * 100);
+}
+
+// A tap on a piece's icon selects it; a long press there opens its tips and selects nothing.
+// Back in the pool, the icon takes its touches for itself again.
+TEST_F(DemonsViewsDevour, ALongPressOnAPieceShowsItsTipsWithoutSelectingIt) {
+    fillBag();
+    info(1, 1, 30, 2);
+    ASSERT_NE(openDevour(), nullptr);
+    auto cell = cellInView(t, *w<engine::GridView>(*view, "gvList"), indexOf(2000001));
+    ASSERT_NE(cell, nullptr);
+    PropsGrid* icon = PropsGrid::findItem(*cell);
+    ASSERT_NE(icon, nullptr);
+    const engine::Widget::Ptr area = icon->getIconArea();
+    t.press(*area);
+    t.advance(PropsGrid::kLongTouchSeconds + 0.1);
+    t.release(*area);
+    EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalEquips));
+    EXPECT_TRUE(demons().getLevUpEquips().empty());
+    t.ui().close(TipsConst::TipsType::NormalEquips);
+    t.advance(0.5);
+    t.tap(*area);
+    EXPECT_EQ(demons().getLevUpEquips().size(), 1u);
+    EXPECT_FALSE(t.ui().isOpened(TipsConst::TipsType::NormalEquips)) << "a tap shows no tips";
+
+    t.ui().close(DemonsLevUpView::kModuleName);
+    t.advance(0.5);
+    EXPECT_TRUE(area->isSwallowTouches());
 }
 
 TEST_F(DemonsViewsDevour, ReachingTheTopLevelPreviewsTheTop) {
     fillBag();
     info(1000, 100, 0, 2);
     ASSERT_NE(openDevour(), nullptr);
-    view->onCellClick(indexOf(2000003));
+    tapCell(indexOf(2000003));
     EXPECT_EQ(text(*view, "txtLev"), "1000" + lang(DemonsLevUpView::kLevelUnit));
     EXPECT_EQ(text(*view, "txtTip"), lang(DemonsLevUpView::kTopStepText));
 }
@@ -467,7 +549,7 @@ TEST_F(DemonsViewsDevour, ReachingTheTopLevelPreviewsTheTop) {
 TEST_F(DemonsViewsDevour, TheOptionsShowTheStoredFiltersOrTheDefault) {
     info(1, 1, 0, 2);
     ASSERT_NE(openDevour(), nullptr);
-    view->onOptClick();
+    tapButton("btnOpt");
     EXPECT_TRUE(shows(*view, "wtOpt"));
     EXPECT_TRUE(shows(*view, "wtTipHidden"));
     EXPECT_TRUE(w<engine::CheckBox>(*view, "cbCareer")->isSelected());
@@ -485,7 +567,7 @@ TEST_F(DemonsViewsDevour, TheOptionsShowTheStoredFiltersOrTheDefault) {
     t.ui().close(DemonsLevUpView::kModuleName);
     t.advance(0.1);
     ASSERT_NE(openDevour(), nullptr);
-    view->onOptClick();
+    tapButton("btnOpt");
     EXPECT_TRUE(w<engine::CheckBox>(*view, "cbColor")->isSelected()) << "the stored filter";
     EXPECT_FALSE(w<engine::CheckBox>(*view, "cbAuto")->isSelected()) << "until the server answers";
     demons().setAutoDevourState(1);
@@ -499,7 +581,7 @@ TEST_F(DemonsViewsDevour, TheTutorialLeavesTheWindowThroughItsExit) {
     ASSERT_NE(view->guide().shown(), nullptr);
     EXPECT_EQ(view->guide().shown()->target(), w(*view, "btnEnsure"));
     BusRecorder rec(t.bus(), Event::GUIDE_EVENT_GUIDE_STEP_CHANGE);
-    view->onEnsureClick();
+    tapButton("btnEnsure");
     EXPECT_EQ(rec.lines, std::vector<std::string>{"GUIDE_EVENT_GUIDE_STEP_CHANGE 4 true true nil"});
 
     guideAt(GuideConst::GuideType::Demons1, GuideConst::GuideStep::Four);
@@ -584,7 +666,7 @@ TEST_F(DemonsViewsResult, NoChallengesWithOneCardOffersMoreAndLeaves) {
     EXPECT_TRUE(shows(*v, "wtBtnMore"));
     EXPECT_EQ(buttonText(*v, "btnSure"), lang(DemonsCompleteView::kLeaveCountText, 10));
     BusRecorder rec(demons(), DemonsE::REQUEST_ENTER, DemonsE::REQUEST_EXIT);
-    v->onContinueClick();
+    t.tap(*w(*v, "btnContinue"));
     t.advance(0.1);
     EXPECT_TRUE(demons().getOpenMoonCardView());
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_EXIT"});
@@ -683,7 +765,7 @@ TEST_F(DemonsViewsScene, ThePreviewComparesTheCurrentAndTheNextStep) {
     EXPECT_NE(v->current().effect, nullptr);
     EXPECT_NE(v->next().effect, nullptr);
     BusRecorder rec(demons(), DemonsE::REQUEST_BREAK_LEV);
-    v->onSureClick();
+    t.tap(*w(*v, "btnSure"));
     EXPECT_EQ(rec.lines, std::vector<std::string>{"REQUEST_BREAK_LEV"});
     t.ui().close(DemonsStepUpView::kModuleName);
     t.advance(0.1);

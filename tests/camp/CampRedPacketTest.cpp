@@ -435,7 +435,7 @@ TEST_F(RedPacket, OpeningAnUnopenedEnvelopeAsksForItsGrabs) {
     EXPECT_FALSE(w->getWidget("wtopen")->isVisible());
     std::shared_ptr<engine::Widget> glow = w->getGetEffect();
     ASSERT_NE(glow, nullptr);
-    w->onOpenClick();
+    t.tap(*w->getWidget("btnOpen"));
     EXPECT_FALSE(w->getWidget("wtnoopen")->isVisible());
     EXPECT_TRUE(w->getWidget("wtopen")->isVisible());
     ASSERT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 1u);
@@ -486,7 +486,7 @@ TEST_F(RedPacketGems, TheCurrencyBarTakesTheGemFlightOfTheOpening) {
     ASSERT_TRUE(gemPos.has_value());
     EXPECT_EQ(*gemPos, coin->getScreenPosition());
 
-    w->onOpenClick();
+    t.tap(*w->getWidget("btnOpen"));
     auto* effect = dynamic_cast<engine::EffectView*>(w->getOpenEffect().get());
     ASSERT_NE(effect, nullptr);
     const engine::Vector2 local = effect->convertFromScreen(*gemPos);
@@ -537,12 +537,13 @@ TEST_F(RedPacketTab, BecomingActiveClearsTheNewFlagAndListsTheEnvelopes) {
     EXPECT_EQ(tab->getPayEffect(), nullptr);
 
     // Taps: an unposted envelope is posted; one to grab opens unopened; another asks for grabs.
-    tab->onCellTapped(0);
+    const auto grid = tab->getWidget<engine::GridView>("gvRedPacket");
+    t.tap(*grid->getCell(0));
     EXPECT_EQ(postedIds(), (std::vector<int32_t>{1}));
-    tab->onCellTapped(2);
+    t.tap(*grid->getCell(2));
     ASSERT_EQ(wire.sent<R::CS_CAMP_ENVELOPE_GET>(), 1u);
     EXPECT_EQ(wire.sentOf<R::CS_CAMP_ENVELOPE_GET>()[0].id(), 10);
-    tab->onCellTapped(1);
+    t.tap(*grid->getCell(1));
     auto* open = t.ui().getView<CampRedPocketOpenView>(CampRedPocketOpenView::kModuleName);
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(open->getWidget("wtnoopen")->isVisible());
@@ -603,11 +604,11 @@ TEST_F(RedPacket, TheBuyWindowHidesTypesWithoutGoodsOrPurchasesLeft) {
     // No goods for type 4: no button, no count, and no crash.
     EXPECT_FALSE(part(4, "btnBuy")->isVisible());
     EXPECT_FALSE(part(4, "labNumTips")->isVisible());
-    v->onBuyClick(4);
-    v->onBuyClick(1);
+    t.tap(*part(4, "btnBuy"));
+    t.tap(*part(1, "btnBuy"));
     EXPECT_EQ(pay.lines, (std::vector<std::string>{"REQUEST_RECHARGE_MONEY 501"}));
     // Bought beyond the limit: refused with a toast.
-    v->onBuyClick(3);
+    t.tap(*part(3, "btnBuy"));
     EXPECT_EQ(pay.lines.size(), 1u);
     EXPECT_EQ(t.toasts().back(), lang(17196));
     // New goods data refresh the panels.

@@ -358,7 +358,7 @@ TEST_F(CampLandGoodsShop, ThePurchaseWindowHandsBackItemCountCurrencyAndExtraOnc
             calls.push_back({tid, count, currency, std::any_cast<int64_t>(extra)});
         },
         view, 2, std::any(int64_t(42)));
-    grid.onClickShowAreaHandler();
+    t.tap(*grid.getIconArea());
     PropsBuyAreaView* area = buyArea();
     ASSERT_NE(area, nullptr);
     t.tap(*area->getWidget("btnSub"));
@@ -382,7 +382,7 @@ TEST_F(CampLandGoodsShop, AWindowClosedBeforeConfirmIsNotCalledBack) {
     // The item cell itself opens the purchase window too.
     PropsGrid* props = PropsGrid::findItem(*cell(0, 1)->seekByName("wtProps"));
     ASSERT_NE(props, nullptr);
-    props->onClickShowAreaHandler();
+    t.tap(*props->getIconArea());
     PropsBuyAreaView* area = buyArea();
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->getMost(), PropsBuyAreaView::kMostCount) << "no limit, no maximum of the caller's";
@@ -397,7 +397,7 @@ TEST_F(CampLandGoodsShop, ACellWithoutItsPurchaseAreaKeepsItsOrdinaryTap) {
     PropsGrid* props = PropsGrid::findItem(*cell(0, 1)->seekByName("wtProps"));
     ASSERT_NE(props, nullptr);
     EXPECT_FALSE(props->getBuyArea().has_value());
-    props->onClickShowAreaHandler();
+    t.tap(*props->getIconArea());
     EXPECT_EQ(buyArea(), nullptr);
     EXPECT_TRUE(t.ui().isOpened(TipsConst::TipsType::NormalProps));
 }

@@ -93,6 +93,13 @@ struct CampWarAwards : ::testing::Test {
         const engine::Vector2 at = area->convertToScreen({n.x * area->getSize().width, n.y * area->getSize().height});
         t.tap(at.x, at.y);
     }
+    // A tap on the model area near its top corner, where no chest stands.
+    void tapBesideTheChests(CampWarAwardTab& tab) {
+        const auto area = tab.getWidget("modelArea");
+        const engine::Vector2 at = area->convertToScreen({area->getSize().width * 0.05, area->getSize().height * 0.05});
+        ASSERT_EQ(t.touchTakerAt(*area, at), area.get());
+        t.tap(at.x, at.y);
+    }
     static std::string chestAnimation(CampWarAwardTab& tab, int kind) {
         const auto* play = tab.getStage()->getChest(kind)->getAvatar()->animations().current(ActionConst::AnimationProprity::BASE);
         return play ? play->name : "";
@@ -210,10 +217,9 @@ TEST_F(CampWarAwards, AChestTouchClaimsOrShowsItsAwardAndAnEmptyTouchClosesAll) 
     ASSERT_NE(tab, nullptr);
     awardInfo({.states = {{A::Attend, St::Can}, {A::Mvp, St::No}, {A::Rank, St::Had}}});
     t.advance(2.5); // the chests have dropped and rest, their signs shown
-    using Touch = CampWarAwardTab::ChestTouch;
 
-    tab->onTouchEndModelHandler(Touch{A::Mvp, {400, 500}});
-    tab->onTouchEndModelHandler(Touch{A::Rank, {600, 500}});
+    tapChest(*tab, A::Mvp);
+    tapChest(*tab, A::Rank);
     t.advance(0.5);
     EXPECT_TRUE(claims.lines.empty()) << "a chest that is not claimable never claims";
     EXPECT_FALSE(tab->areaOf(A::Mvp)->isVisible()) << "the next touch closes it";
@@ -222,17 +228,25 @@ TEST_F(CampWarAwards, AChestTouchClaimsOrShowsItsAwardAndAnEmptyTouchClosesAll) 
     EXPECT_FALSE(tab->signOf(A::Rank)->isVisible());
     EXPECT_TRUE(tab->signOf(A::Mvp)->isVisible());
 
-    tab->onTouchEndModelHandler(Touch{A::Attend, {200, 500}});
+    // A claimable chest claims once its opening has played.
+    tapChest(*tab, A::Attend);
+    t.advance(1.2);
     EXPECT_EQ(claims.lines, std::vector<std::string>{"REQ_CAMP_WAR_GET_AWARD 1"});
     EXPECT_FALSE(tab->areaOf(A::Attend)->isVisible()) << "a claim shows nothing";
+    EXPECT_FALSE(tab->areaOf(A::Rank)->isVisible());
 
-    tab->onTouchEndModelHandler(std::nullopt);
+    // A touch on the model area beside every chest closes what a chest showed.
+    tapChest(*tab, A::Rank);
+    t.advance(0.5);
+    ASSERT_TRUE(tab->areaOf(A::Rank)->isVisible());
+    tapBesideTheChests(*tab);
     for (int kind = 1; kind <= 4; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_FALSE(tab->areaOf(kind)->isVisible());
         EXPECT_TRUE(tab->signOf(kind)->isVisible());
         EXPECT_DOUBLE_EQ(tab->signOf(kind)->getScale().x, 0.6);
     }
+    EXPECT_EQ(claims.lines.size(), 1u);
 }
 
 TEST_F(CampWarAwards, TheChestsDropOnceAndTheirSignsPopInAsEachComesToRest) {

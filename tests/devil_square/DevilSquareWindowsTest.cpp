@@ -251,7 +251,7 @@ TEST_F(DevilSquareWindows, RowTapsFindInThePanelAndOnlyToastInTheStateList) {
 TEST_F(DevilSquareWindows, TheHurtPageListsTheTriggerBossAndTheOwnRow) {
     monster(9002, "魔王", 80);
     auto* panel = open<DevilSquareSceneInfo>();
-    panel->onShowBossHurtHandler();
+    t.tap(*panel->getWidget("btnChangeHurt"));
     EXPECT_FALSE(w(panel, "txtMyName")->isVisible()) << "no trigger boss: no rows";
     EXPECT_EQ(panel->getWidget<engine::GridView>("gridHurt")->getItemCount(), 0u);
     t.module<BossManager>().updateBossTidForTrigger(9002);
@@ -316,7 +316,7 @@ TEST_F(DevilSquareWindows, TheTaskBlockByStageAndItsClick) {
     }
     m().parseActivityStateMsg(int(State::Minion), 0);
     task(TaskConst::TaskState::Revice, 1);
-    panel->onClickTaskAreaHandler();
+    t.tap(*panel->getWidget("taskArea"));
     t.advance(0.5);
     EXPECT_EQ(t.toasts(), std::vector<std::string>{"任务正在进行中"});
     EXPECT_TRUE(heard.doTasks.empty());
@@ -324,7 +324,7 @@ TEST_F(DevilSquareWindows, TheTaskBlockByStageAndItsClick) {
     t.tap(*rank->getWidget("taskArea"));
     EXPECT_EQ(heard.doTasks, std::vector<int64_t>{880001});
     t.module<TaskManager>().removeTask(880001);
-    panel->onClickTaskAreaHandler();
+    t.tap(*panel->getWidget("taskArea"));
     EXPECT_EQ(heard.doTasks.size(), 1u) << "no task: nothing";
 }
 

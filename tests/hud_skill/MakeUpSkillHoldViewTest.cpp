@@ -131,9 +131,12 @@ TEST_F(MakeUpSkillHoldViewTest, LeavingTheMechAsksFirstAndOnlyWhileDriving) {
     auto& alert = t.module<Alert>();
     MakeUpSkillHoldView* view = bar();
     ASSERT_NE(view, nullptr);
-    // Make-up 0: nothing, even where the press comes before the HUD takes the bar away.
+    // Make-up 0: the HUD takes the bar away at once, and a touch where its leave button stood
+    // asks nothing.
+    const engine::Widget::Ptr cancel = w("btnCancel");
     role().setMakeUpID(0);
-    view->onClickCancelBtnClickHandler();
+    EXPECT_EQ(bar(), nullptr);
+    t.tap(*cancel);
     EXPECT_FALSE(alert.isShown());
     role().setMakeUpID(kMech);
     t.tap(*w("btnCancel"));

@@ -498,9 +498,21 @@ TEST_F(SkillHoldViewTest, TheGmButtonShowsAndActsOnlyWithGmRights) {
         EXPECT_EQ(w("btnGm")->isVisible(), c.allowed);
         t.tap(*w("btnGm"));
         EXPECT_EQ(bus.lines.size(), c.allowed ? 1u : 0u);
-        // A press that reaches the handler without the rights does nothing either.
-        panel()->onClickedGMHandler();
-        EXPECT_EQ(bus.lines.size(), c.allowed ? 2u : 0u);
+        // A GM's press opened the console over the panel; it closes by its own button.
+        if (View* console = t.ui().getOpenedUI("DebugView")) {
+            t.tap(*console->getWidget("btnClose"));
+            t.advance(0.5);
+            ASSERT_FALSE(t.ui().isOpened("DebugView"));
+        }
+        // Rights taken away while the panel is open: the button still shows, its press does
+        // nothing.
+        t.module<DebugManager>().isGm = false;
+        t.ctx().config().SHOW_GM = false;
+        if (c.allowed) {
+            ASSERT_TRUE(w("btnGm")->isVisible());
+            t.tap(*w("btnGm"));
+        }
+        EXPECT_EQ(bus.lines.size(), c.allowed ? 1u : 0u);
     }
 }
 
@@ -684,7 +696,7 @@ TEST_F(SkillHoldViewTest, TheGrowArmorGuidePointsAtTheArmourButton) {
     // press only asks for the skill.
     EXPECT_TRUE(panel()->isGuidingGrowArmor());
     cool().coolSkill(SkillConst::SKILL_ID_GOD_ARMOR_TAKE);
-    panel()->onClickedGodArmorTakeHandler();
+    t.tap(*w("btnSkill5"));
     bus.clear();
     ASSERT_FALSE(panel()->isGuidingGrowArmor());
     t.tap(*w("btnSkill5"));
@@ -809,9 +821,9 @@ TEST_F(SkillHoldViewTest, MovementButtonsAskForTheirRequests) {
     // The camera height buttons step the camera by 50.
     auto& camera = t.module<CameraController>();
     const double height = camera.getOffsetHeight();
-    panel()->onClickedCameraUpHandler();
-    panel()->onClickedCameraUpHandler();
-    panel()->onClickedCameraDownHandler();
+    t.tap(*w("btnUp"));
+    t.tap(*w("btnUp"));
+    t.tap(*w("btnDown"));
     EXPECT_EQ(camera.getOffsetHeight(), height + 50);
 }
 

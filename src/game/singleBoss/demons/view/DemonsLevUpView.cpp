@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/global/Game.h"
 #include "core/ui/UIDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
@@ -141,6 +142,7 @@ void DemonsLevUpView::releaseIcons() {
     for (const auto& held : mIconCells) {
         if (auto cell = held.lock()) {
             if (PropsGrid* grid = PropsGrid::findItem(*cell)) {
+                grid->getIconArea()->setSwallowTouches(true);
                 grid->cache();
             }
         }
@@ -196,11 +198,13 @@ void DemonsLevUpView::onListEnter(const engine::WidgetEvent& e) {
     const size_t index = size_t(e.index);
     auto mark = e.item->seekByName("selectArea");
     unbindEvent(e.item, engine::WidgetEvents::Clicked);
+    unbindEvent(e.item, engine::WidgetEvents::TouchBegan);
     if (index >= list.size()) {
         if (mark) {
             mark->setVisible(false);
         }
         if (PropsGrid* grid = PropsGrid::findItem(*e.item)) {
+            grid->getIconArea()->setSwallowTouches(true);
             grid->cache();
         }
         return;
@@ -213,14 +217,22 @@ void DemonsLevUpView::onListEnter(const engine::WidgetEvent& e) {
     }
     grid.setDataByPropsVo(list[index], TipsConst::PropsTipsSource::JustLookHaveCom,
                           PropsConst::GridTipsTriggerType::LongTouch);
-    if (grid.getUI()) {
-        grid.getUI()->setSwallowTouches(false);
-    }
+    // The icon passes its touch on, so that a tap reaches the cell; a long press still opens
+    // its tips. The pooled icon swallows again when it goes back.
+    grid.getIconArea()->setSwallowTouches(false);
     if (mark) {
         mark->setVisible(demons().isEquipForLevUp(list[index]->getId()));
         grid.setOrder(mark->getOrder() - 1);
     }
-    bindEvent(e.item, engine::WidgetEvents::Clicked, [this, index](const engine::WidgetEvent&) { onCellClick(index); });
+    bindEvent(e.item, engine::WidgetEvents::TouchBegan,
+              [this](const engine::WidgetEvent&) { mCellPressMs = app().game().getTimer(); });
+    bindEvent(e.item, engine::WidgetEvents::Clicked, [this, index](const engine::WidgetEvent&) {
+        // A long press opens the piece's tips; it selects nothing.
+        if (double(app().game().getTimer() - mCellPressMs) >= PropsGrid::kLongTouchSeconds * 1000) {
+            return;
+        }
+        onCellClick(index);
+    });
 }
 
 void DemonsLevUpView::onCellClick(size_t index) {
