@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/WidgetEvent.h"
 #include "game/auction/AuctionConst.h"
 #include "game/auction/view/AuctionBuyView.h"
 #include "game/auction/view/AuctionView.h"
@@ -101,6 +100,28 @@ struct AuctionBrowse : AuctionWire {
         return row.getWidget()->seek<engine::Label>(name);
     }
     void tapNamed(View& v, const char* name) { t.tap(*v.getWidget(name)); }
+    // Lots named by the prefix and their place: six rows are one more than the list shows.
+    static std::vector<Lot> lots(const std::string& prefix, int n) {
+        std::vector<Lot> out;
+        for (int i = 0; i < n; ++i) {
+            out.push_back({prefix + std::to_string(i)});
+        }
+        return out;
+    }
+    static std::vector<std::string> names(const std::string& prefix, int n) {
+        std::vector<std::string> out;
+        for (const Lot& lot : lots(prefix, n)) {
+            out.push_back(lot.id);
+        }
+        return out;
+    }
+    // A player's finger pulls the list up by most of its height; the list comes to its end.
+    void dragToBottom(AuctionAuctionTab& tab) {
+        auto grid = tab.getWidget<engine::GridView>("gvList");
+        ASSERT_LT(grid->getScrollOffset().y, grid->getMaxScrollOffset().y) << "more rows below";
+        t.drag(*grid, {0, -grid->getSize().height * 0.45});
+        EXPECT_EQ(grid->getScrollOffset().y, grid->getMaxScrollOffset().y) << "the list rests at its bottom";
+    }
     const int mageType = C::getAuctionBtnTypeByCareer(2);
 };
 
@@ -138,22 +159,26 @@ TEST_F(AuctionBrowse, AFilterChangeReplacesTheListAndOnlyPagingAppends) {
     ASSERT_EQ(requests(), std::vector<Fields>{byPrice});
     reply(first, {{"stale"}});
     EXPECT_EQ(ids(*tab), (std::vector<std::string>{"a", "b"})) << "a reply for the old order is ignored";
-    reply(byPrice, {{"c"}});
-    EXPECT_EQ(ids(*tab), std::vector<std::string>{"c"});
+    reply(byPrice, lots("c", 6));
+    EXPECT_EQ(ids(*tab), names("c", 6));
 
     // Paging appends, and stops after an empty page until a filter changes.
-    tab->getWidget("gvList")->emit(engine::WidgetEvent{engine::WidgetEvents::ScrollToBottom});
+    dragToBottom(*tab);
     Fields page = byPrice;
     page[0] = 0;
     ASSERT_EQ(requests(), std::vector<Fields>{page});
     reply(page, {{"d"}});
-    EXPECT_EQ(ids(*tab), (std::vector<std::string>{"c", "d"}));
-    tab->getWidget("gvList")->emit(engine::WidgetEvent{engine::WidgetEvents::ScrollToBottom});
+    std::vector<std::string> paged = names("c", 6);
+    paged.push_back("d");
+    EXPECT_EQ(ids(*tab), paged);
+    dragToBottom(*tab);
     ASSERT_EQ(requests().size(), 1u);
     reply(page, {});
     EXPECT_TRUE(tab->getNoNewData());
-    EXPECT_EQ(ids(*tab), (std::vector<std::string>{"c", "d"}));
-    tab->getWidget("gvList")->emit(engine::WidgetEvent{engine::WidgetEvents::ScrollToBottom});
+    EXPECT_EQ(ids(*tab), paged);
+    // Back up a little and down to the end again.
+    t.drag(*tab->getWidget("gvList"), {0, 120});
+    dragToBottom(*tab);
     EXPECT_TRUE(requests().empty()) << "nothing more to page";
     tapNamed(*tab, "passwordArea");
     EXPECT_EQ(requests(), (std::vector<Fields>{{1, 0, 1, 1, 99, 99, 1, C::OrderType::BidPrice.down}}));

@@ -433,7 +433,7 @@ TEST_F(ChatInput, SlidingOffCancelsAndLiftingSends) {
     t.press(*talk);
     EXPECT_TRUE(chat().getIsRecording());
     EXPECT_EQ(w<engine::Picture>(*v, "imgVoiceSize")->getTexture(), "chat.VoiceSize6.png");
-    talk->emit(engine::WidgetEvent{.name = engine::WidgetEvents::TouchLeaved, .sender = talk});
+    t.slideOff(*talk);
     EXPECT_FALSE(chat().getIsRecording());
     EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "") << "a cancelled recording is announced to nobody";
     EXPECT_EQ(v->timerCount(), 0u);

@@ -496,7 +496,7 @@ TEST_F(FriendChatTabTest, SlidingOffTheTalkButtonSendsNothingAndBringsTheVolumes
     EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "7#12345678901234") << "the id written whole";
     EXPECT_EQ(w<engine::Picture>(*tab, "imgVoiceSize")->getTexture(), "friend.VoiceSize3.png");
     EXPECT_EQ(audio.getAudioVolume(), 0);
-    talk->emit(engine::WidgetEvent{.name = engine::WidgetEvents::TouchLeaved, .sender = talk});
+    t.slideOff(*talk);
     EXPECT_FALSE(chat().getIsRecording());
     EXPECT_EQ(Sdk::xunfeiUtil().getSign(), "");
     EXPECT_FALSE(w(*tab, "recordingArea")->isVisible());

@@ -93,6 +93,12 @@ TEST_F(FriendViewTest, ASecondRequestReopensTheTabAndItsControlsActOnce) {
     bus.listen(Event::OPEN_FRIEND_ADD_VIEW);
     t.tap(*w(*tab, "btnAddFriend"));
     EXPECT_EQ(bus.lines.size(), 1u) << "bound once";
+    // The add window lies over this one until its own close button closes it.
+    View* add = t.module<FriendController>().getFriendAddView();
+    ASSERT_NE(add, nullptr);
+    t.tap(*add->getWidget("btnClose"));
+    t.advance(1.0);
+    EXPECT_EQ(t.module<FriendController>().getFriendAddView(), nullptr);
     // The window's own controls too: one tap on the close button closes once.
     int closes = 0;
     struct Ear : Lifetime {
@@ -103,10 +109,14 @@ TEST_F(FriendViewTest, ASecondRequestReopensTheTabAndItsControlsActOnce) {
     v->addEventListener<&Ear::on>(Event::UI_CLOSE, &ear);
     const size_t sounds = t.soundsPlayed().size();
     auto close = w(*v, "btnClose");
-    close->emit(engine::WidgetEvent{.name = engine::WidgetEvents::Clicked, .sender = close});
+    t.tap(*close);
     t.advance(1.0);
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(t.soundsPlayed().size() - sounds, 1u) << "one button sound";
+    // The click feedback's sound and the close button's own, once each.
+    const std::vector<std::string> played = t.soundsPlayed();
+    EXPECT_EQ(std::vector<std::string>(played.begin() + std::ptrdiff_t(sounds), played.end()),
+              (std::vector<std::string>{"sound/ui/ui_button.ogg", "sound/ui/ui_button.ogg"}))
+        << "one button sound besides the click's";
     EXPECT_EQ(t.module<FriendController>().getFriendView(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "core/global/Input.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UISystem.h"
 #include "game/event/Event.h"
 
 using Names = std::vector<std::string>;
@@ -137,6 +138,25 @@ TEST_F(InputTest, ATapOnACoveredWidgetFailsNamingWhatTookTheTouch) {
     btn->connect(engine::WidgetEvents::Clicked, [&](const engine::WidgetEvent&) { ++clicks; });
     t.tap(*btn);
     EXPECT_EQ(clicks, 1);
+}
+
+// A finger that slides off a pressed widget leaves it and lifts without a click; with no
+// finger down there is nothing to slide.
+TEST_F(InputTest, ASlideOffAPressedWidgetLeavesItWithoutAClick) {
+    addProbe(t.uiList(), "A", UIDefine::NONE, UIDefine::UI_ORDER_TIP);
+    View* a = t.ui().open("A");
+    auto btn = a->getWidget("btnOk");
+    Names seen;
+    for (const char* name : {engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchLeaved,
+                             engine::WidgetEvents::TouchEnded, engine::WidgetEvents::Clicked}) {
+        btn->connect(name, [&seen, name](const engine::WidgetEvent&) { seen.push_back(name); });
+    }
+    EXPECT_NONFATAL_FAILURE(t.slideOff(*btn), "no finger is down to slide off");
+    EXPECT_TRUE(seen.empty());
+    t.press(*btn);
+    t.slideOff(*btn);
+    EXPECT_EQ(seen, (Names{"TouchBegan", "TouchLeaved", "TouchEnded"}));
+    EXPECT_FALSE(t.uiSystem().isTouchCaptured(1)) << "the finger is lifted";
 }
 
 TEST_F(InputTest, TheClipboardAndKeyboardComeFromThePlatform) {

@@ -266,10 +266,16 @@ TEST_F(FullScreen, AWindowOpenedBehindTheInputMaskStillFillsItsBarButTakesNoClic
     auto coin = w->getCurrencyItems().at(CurrencyType::TavrinCoin);
     EXPECT_EQ(coin->seek<engine::Label>("txtMoney")->getText(), "35");
     EXPECT_EQ(t.module<MainUIManager>().getGemPos(), coin->seekByName("btnCurrency")->getScreenPosition());
-    w->getTabButtons()[0]->emit({.name = engine::WidgetEvents::Clicked});
+    // The mask lies over the tab: a player's touch there does not reach it.
+    const engine::Widget* taker = t.touchTakerAt(*w->getTabButtons()[0]);
+    View* maskView = t.ui().getOpenedUI("MaskView");
+    ASSERT_NE(maskView, nullptr);
+    const engine::Widget::Ptr mask = maskView->getUI();
+    EXPECT_TRUE(taker && (taker == mask.get() || mask->isAncestorOf(taker))) << "the mask takes the touch";
+    t.tapCovered(*w->getTabButtons()[0]);
     EXPECT_EQ(w->getNowTabType(), std::nullopt) << "clicks stay gated";
     input.setEnable(true);
-    w->getTabButtons()[0]->emit({.name = engine::WidgetEvents::Clicked});
+    t.tap(*w->getTabButtons()[0]);
     EXPECT_EQ(w->getNowTabType(), 1);
 }
 

@@ -145,15 +145,18 @@ engine::Vector2 ClientFixture::centreOf(const engine::Widget& w) {
     return uiSystem().screenPointOf(w, middle).value_or(w.convertToScreen(middle));
 }
 
-void ClientFixture::drag(engine::Vector2 from, engine::Vector2 by) {
-    look();
-    engine::UISystem& ui = uiSystem();
-    ui.touchBegan(1, from);
+engine::Vector2 ClientFixture::moveFinger(engine::Vector2 from, engine::Vector2 by) {
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
-        ui.touchMoved(1, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
+        uiSystem().touchMoved(1, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
     }
-    ui.touchEnded(1, {from.x + by.x, from.y + by.y});
+    return {from.x + by.x, from.y + by.y};
+}
+
+void ClientFixture::drag(engine::Vector2 from, engine::Vector2 by) {
+    look();
+    uiSystem().touchBegan(1, from);
+    uiSystem().touchEnded(1, moveFinger(from, by));
     look();
 }
 
@@ -243,6 +246,27 @@ void ClientFixture::press(const engine::Widget& w) {
 void ClientFixture::release(const engine::Widget& w) {
     look();
     uiSystem().touchEnded(1, centreOf(w));
+    look();
+}
+
+void ClientFixture::slideOff(const engine::Widget& w) {
+    if (!uiSystem().isTouchCaptured(1)) {
+        ADD_FAILURE() << "no finger is down to slide off " << widgetPath(w);
+        return;
+    }
+    // Where the widget's own point lies on the screen, as its centre is found.
+    auto pointOf = [&](engine::Vector2 local) {
+        return uiSystem().screenPointOf(w, local).value_or(w.convertToScreen(local));
+    };
+    const engine::Size size = w.getSize();
+    constexpr double kPast = 10;
+    engine::Vector2 to = pointOf({size.width / 2, -kPast});
+    if (to.y < 0) {
+        to = pointOf({size.width / 2, size.height + kPast});
+    }
+    const engine::Vector2 from = centreOf(w);
+    look();
+    uiSystem().touchEnded(1, moveFinger(from, {to.x - from.x, to.y - from.y}));
     look();
 }
 

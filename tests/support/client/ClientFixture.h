@@ -75,6 +75,10 @@ public:
     void tap(const engine::Widget& w);
     void press(const engine::Widget& w);
     void release(const engine::Widget& w);
+    // The finger a press put down on the widget slid off it, straight up past its top edge
+    // (down past its bottom where the top meets the screen's edge), and lifted there; fails the
+    // test when no finger is down.
+    void slideOff(const engine::Widget& w);
     // A finger put down at the point (or the widget's centre, failing the test when another
     // widget takes the touch there), moved by the distance in eight even steps within a frame
     // and lifted there: a drag, as a scroll view takes it.
@@ -118,6 +122,9 @@ protected:
 private:
     struct Watch;
     void look();
+    // Moves the finger that is down by the distance in eight even steps within a frame;
+    // answers where it ends.
+    engine::Vector2 moveFinger(engine::Vector2 from, engine::Vector2 by);
 
     std::unique_ptr<Watch> mWatch;
 };
