@@ -112,6 +112,8 @@ struct CampWarChestStage : ::testing::Test {
         const engine::Size s = parent->getSize();
         return {n.x * s.width, n.y * s.height};
     }
+    // The stage alone has no widget of its own to press: the award tab's model area carries the
+    // press and hands it to this pick (the tab's tests tap it through the screen).
     void touch(int kind) {
         const engine::Vector3 foot = stage->node("box_node", kind)->getWorldPosition();
         const engine::Vector2 p = pointOf({foot.x, foot.y + 50, foot.z});
@@ -246,7 +248,7 @@ TEST_F(CampWarChestStage, TouchesAnswerWhichChestAndWhereItsPopUpBelongs) {
     t.frames(2);
     rested.clear();
 
-    // Empty space.
+    // Empty space, picked as the tab hands it over.
     stage->rayCastSingleAlliance(2, 2);
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_FALSE(touches[0].has_value());
