@@ -27,6 +27,7 @@ Engine::Engine(EngineOptions o)
       mUISystem(mApp, mActions, mFiles), mScenes(mActions), mInput(mApp, mUISystem), mAudio(mFiles, mLogger),
       mQuality(mFiles), mResources(mFiles, mLogger), mEffects(mResources, mScenes), mAvatars(mResources, mActions),
       mWordFilter(mFiles) {
+    mScenes.setScreenSizeSource([this] { return mApp.getScreenSize(); });
     // The frame: loads, effects taken back, avatar loads, begin-frame callback, node
     // subscriptions, effect and animation clocks, actions, sounds, scheduler, releases.
     mApp.setFrameStartStage([this](double) {

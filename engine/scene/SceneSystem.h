@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Forward.h"
+#include "engine/scene/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ReleaseQueue.h"
 #include "engine/scene/WeatherSystem.h"
@@ -36,6 +37,11 @@ public:
 
     WeatherSystem& weather() { return mWeather; }
 
+    // The screen's size in pixels, for the touches of a scene no stage shows; (0, 0) without
+    // a source.
+    void setScreenSizeSource(std::function<Size()> fn) { mScreenSize = std::move(fn); }
+    Size screenSize() const { return mScreenSize ? mScreenSize() : Size{}; }
+
 private:
     friend class Node;
     struct FrameSub {
@@ -53,6 +59,7 @@ private:
     ReleaseQueue<Node> mPendingRelease;
     std::weak_ptr<Scene> mPlotEditorScene;
     WeatherSystem mWeather;
+    std::function<Size()> mScreenSize;
 };
 
 } // namespace engine

@@ -141,6 +141,9 @@ public:
     // Text typed on the keyboard goes to the field with the focus.
     void typeText(std::string_view text);
 
+    // The window of a stage in the tree that shows its scene on the screen; null otherwise.
+    const Widget* showingWindowOf(const View3D& stage) const;
+
     // Records a widget that keeps on top; answers its stamp (later is higher).
     uint64_t registerOnTop(const Widget::Ptr& w);
 
@@ -173,8 +176,6 @@ private:
     // Whether the widget holding the touch has it inside at the screen point; the point in its
     // space goes to `at`.
     bool captureInside(Capture& c, const Widget& w, Vector2 point, Vector2& at);
-    // The window of a stage in the tree that shows its scene on the screen; null otherwise.
-    const Widget* showingWindowOf(const View3D& stage) const;
     void collectCanvasHits(Vector2 point);
     template <class F>
     bool walkCanvases(const Widget* window, F& take);

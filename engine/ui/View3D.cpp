@@ -10,19 +10,32 @@ View3D::View3D(const View3D& other)
       mViewport(std::make_shared<Viewport>(*other.mViewport)), mAlpha(other.mAlpha), mScreen(other.mScreen) {}
 
 void View3D::setScene(const Scene::Ptr& scene, const Camera::Ptr& camera) {
+    if (Scene::Ptr old = getScene(); old && old != scene) {
+        old->removeRaySource(this);
+    }
     mScene = scene;
     mCamera = camera;
     applyAspect();
-    if (scene && uiSystem()) {
-        uiSystem()->registerStage(std::static_pointer_cast<View3D>(shared_from_this()));
+    if (!scene) {
+        return;
+    }
+    auto self = std::static_pointer_cast<View3D>(shared_from_this());
+    scene->addRaySource(self);
+    if (uiSystem()) {
+        uiSystem()->registerStage(self);
     }
 }
 
 void View3D::onJoinedSystem() {
-    if (getScene()) {
-        uiSystem()->registerStage(std::static_pointer_cast<View3D>(shared_from_this()));
+    if (Scene::Ptr scene = getScene()) {
+        auto self = std::static_pointer_cast<View3D>(shared_from_this());
+        // A copy of a stage holds its scene without having been put on it.
+        scene->addRaySource(self);
+        uiSystem()->registerStage(self);
     }
 }
+
+bool View3D::showsSceneOnScreen() const { return uiSystem() && uiSystem()->showingWindowOf(*this) != nullptr; }
 
 View3D::ScreenRect View3D::getDrawnRect() const {
     if (mScreen.width <= 0 || mScreen.height <= 0) {

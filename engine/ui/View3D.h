@@ -15,8 +15,10 @@ class FaceCameraCanvas;
 // The stage widget (kind "View3D"): shows a scene through a camera, or nothing. It holds the
 // scene and the camera weakly; its viewport, made with it, holds neither and carries the
 // render path. The camera shown takes the widget's aspect (screen width over height). Alpha
-// support lets what lies behind show where the scene draws nothing. State only.
-class View3D : public Widget {
+// support lets what lies behind show where the scene draws nothing. While it holds a scene it
+// is that scene's ray source: touches injected into the scene are cast through its camera
+// where it draws on the screen. State only.
+class View3D : public Widget, public ScreenRaySource {
 public:
     static std::shared_ptr<View3D> create(std::string name = {}) {
         return std::shared_ptr<View3D>(new View3D(std::move(name)));
@@ -62,7 +64,10 @@ public:
     std::optional<Vector2> screenToCanvas(const FaceCameraCanvas& canvas, Vector2 screen, const Ray* ray = nullptr,
                                           double* depth = nullptr) const;
     // The camera's world ray through a screen point of the drawn rectangle; none off it.
-    std::optional<Ray> rayAt(Vector2 screen) const;
+    std::optional<Ray> rayAt(Vector2 screen) const override;
+    // It shows its scene in a window of the UI system's tree, and neither it nor a parent is
+    // hidden.
+    bool showsSceneOnScreen() const override;
     // Where a world point is seen in the drawn rectangle, and its depth in view; none behind the camera.
     std::optional<Vector2> projectToRect(Vector3 world, double* depth) const;
 

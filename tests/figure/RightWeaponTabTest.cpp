@@ -30,6 +30,7 @@
 #include "game/moduleOpen/ModuleOpenConst.h"
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/moduleOpen/model/NewOpenTipManager.h"
+#include "game/role/model/RoleManager.h"
 #include "FigureWindowSupport.h"
 #include "GrowWeaponTestSupport.h"
 
@@ -414,18 +415,33 @@ TEST_F(RightWeaponTabFixture, AClickOnTheModelAreaReachesTheStage) {
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->getScene(), nullptr);
     const engine::Scene::Ptr& scene = stage->getScene()->getScene();
-    // A tap on the weapon, where no control of the tab lies.
-    const engine::Vector2 at{600, 380};
+    // A touch shape of the scene's stands where the weapon hangs, on the right hand's node of
+    // the career: a tap where the stage draws it, a little above its foot and where no control
+    // of the tab lies, goes through the model area.
+    const int64_t career = t.module<RoleManager>().getRoleBaseVo().getCareer();
+    engine::Node::Ptr mount = stage->getScene()->findNode("rightNode" + std::to_string(career));
+    ASSERT_NE(mount, nullptr);
+    auto weapon = engine::Node::create("weapon");
+    mount->addChild(weapon);
+    auto shape = weapon->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+    shape->width = 60;
+    shape->height = 200;
+    shape->params["index"] = 3;
+    const engine::Vector2 at = stage->getView3D()->projectToRect(weapon->localToWorld({0, 20, 0}), nullptr).value();
     EXPECT_EQ(t.uiSystem().topWidgetAt(at), window()->getModelArea().get());
     t.tap(at.x, at.y);
     ASSERT_FALSE(scene->injectedTouches().empty());
-    EXPECT_EQ(scene->injectedTouches().back().point, (engine::Vector2{600, 380}));
+    EXPECT_EQ(scene->injectedTouches().back().point, at);
     EXPECT_EQ(scene->injectedTouches().back().pickDistance, 10000.0);
     EXPECT_EQ(scene->injectedTouches().back().kind, 2);
-    auto node = engine::Node::create("shape");
-    node->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName)->params["index"] = 3;
-    scene->getRoot()->addChild(node);
-    scene->notifyShapeTouched(node);
+    EXPECT_EQ(stage->getTouchedIndex(), std::optional<int>(3));
+
+    // Beside the weapon the tap touches nothing: the index stays.
+    shape->params["index"] = 4;
+    const engine::Vector2 beside = stage->getView3D()->projectToRect(weapon->localToWorld({-120, 20, 0}), nullptr).value();
+    EXPECT_EQ(t.uiSystem().topWidgetAt(beside), window()->getModelArea().get());
+    t.tap(beside.x, beside.y);
+    EXPECT_EQ(scene->injectedTouches().back().point, beside);
     EXPECT_EQ(stage->getTouchedIndex(), std::optional<int>(3));
 }
 

@@ -12,6 +12,7 @@
 #include "core/utils/DynTable.h"
 #include "core/utils/LanguageUtil.h"
 #include "core/utils/TimeUtil.h"
+#include "engine/scene/TouchShape.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "game/base/view/BaseFullScreenViewT.h"
@@ -45,8 +46,9 @@ using HubE = BossManager::LocalEvent;
 using SceneConst::SceneType;
 constexpr int64_t kSingleBossPageTestNow = 1767225600;
 
-// Eight floors: floor f holds the normal boss f1 at place 1 and the item boss f2 at place 2;
-// floor 2 stops dropping from rebirth 1; floor 7 has no bosses.
+// Eight floors: floor f holds the normal boss f1 at place 1 and the item boss f2 at place 2,
+// both shown by body 1901 alive or dead; floor 2 stops dropping from rebirth 1; floor 7 has no
+// bosses.
 std::string table() {
     std::string out = "return {\n";
     for (int f = 1; f <= 8; ++f) {
@@ -54,9 +56,9 @@ std::string table() {
                ", zhuanshen_lev = " + std::to_string(f) + ", level = " + std::to_string(10 * f) +
                (f == 2 ? ", drop_limit = 1" : "") + ", boss_list = {";
         if (f != 7) {
-            out += "[" + std::to_string(f * 10 + 1) + "] = { tid = " + std::to_string(f * 10 + 1) + ", boss_pox = 1 },";
+            out += "[" + std::to_string(f * 10 + 1) + "] = { tid = " + std::to_string(f * 10 + 1) + ", boss_pox = 1, normal_model = 1901, dead_model = 1901 },";
             out += "[" + std::to_string(f * 10 + 2) + "] = { tid = " + std::to_string(f * 10 + 2) +
-                   ", item_open = 990, boss_pox = 2 },";
+                   ", item_open = 990, boss_pox = 2, normal_model = 1901, dead_model = 1901 },";
         }
         out += "} },\n";
     }
@@ -519,4 +521,34 @@ TEST_F(SingleBossCards, ATapWhereACardIsDrawnChoosesItsBossAndALockedOneOpensIts
     t.tap(*acc);
     EXPECT_TRUE(v->getCard(1)->seekByName("wtAssitTip")->isShownOnScreen());
     EXPECT_TRUE(v->getWidget("wtHiddenTip")->isVisible());
+}
+
+// Each card frames its boss's model from below the feet to the shoulders; a tap where the floor
+// draws the model above its card goes through the hub's background into the floor's scene:
+// the model's touch is written down, and nothing else happens.
+TEST_F(SingleBossCards, ATapOnAFloorModelAboveItsCardReachesItsTouch) {
+    auto* hub = t.ui().getView<BossView>(BossView::kModuleName);
+    ASSERT_NE(hub, nullptr);
+    View3DSingleBossModelComponent* floor = hub->getPrisonStage();
+    ASSERT_NE(floor, nullptr);
+    const int64_t selected = prison().getSelectBossTid();
+    for (int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        engine::Node::Ptr place = floor->anchor("Node", index);
+        ASSERT_NE(place, nullptr);
+        std::shared_ptr<engine::TouchShape> shape;
+        for (const engine::Node::Ptr& child : place->getChildren()) {
+            shape = shape ? shape : child->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+        }
+        ASSERT_NE(shape, nullptr) << "the model stands on its place with its touch shape";
+        const engine::Vector2 at =
+            floor->getView3D()->projectToRect(place->localToWorld({0, shape->height * 0.9, 0}), nullptr).value();
+        const engine::Widget* top = t.uiSystem().topWidgetAt(at);
+        EXPECT_EQ(top, hub->getWidget("imgFsBg").get())
+            << "the model lies under " << (top ? ClientFixture::widgetPath(*top) : "nothing");
+        t.tap(at.x, at.y);
+        EXPECT_TRUE(t.log().contains("singboss model touched, no action bound: " + std::to_string(index)));
+    }
+    EXPECT_EQ(prison().getSelectBossTid(), selected) << "a model's touch chooses no boss";
+    EXPECT_EQ(ears.gifts, 0);
 }

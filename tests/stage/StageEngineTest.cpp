@@ -11,6 +11,8 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/Sector.h"
 #include "engine/scene/TouchShape.h"
+#include "engine/ui/Connection.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/View3D.h"
 #include "support/EngineFixture.h"
 
@@ -81,17 +83,45 @@ TEST(StageScene, TheTouchedShapeNoticeCarriesTheShapeOfANodeThatHasOne) {
     EngineFixture f;
     auto scene = f.engine().scenes().createScene();
     auto slot = engine::Node::create("slot");
+    slot->setPosition({0, -50, 500});
     scene->getRoot()->addChild(slot);
     std::vector<int> touched;
     auto c = scene->onShapeTouched([&](const engine::Node::Ptr& n, const engine::TouchShape& shape) {
         EXPECT_EQ(n, slot);
         touched.push_back(shape.params.at("Index"));
     });
+    // The notice on its own, as the scene raises it for a node: no widget carries this call.
     scene->notifyShapeTouched(slot);
     EXPECT_TRUE(touched.empty()) << "no shape, no notice";
-    slot->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName)->params["Index"] = 3;
+    auto shape = slot->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+    shape->params["Index"] = 3;
     scene->notifyShapeTouched(slot);
     EXPECT_EQ(touched, (std::vector<int>{3}));
+
+    // Through the screen: a stage shows the scene, and a window's touch layer above it hands
+    // its clicks into the scene; a tap where the stage draws the shape raises the notice.
+    engine::UISystem& ui = f.uiSystem();
+    auto stage = engine::View3D::create("stage");
+    stage->setSize(ui.getScreenSize());
+    stage->setScreenSize(ui.getScreenSize());
+    ui.getRoot()->addChild(stage);
+    stage->setScene(scene, scene->getMainCamera());
+    auto layer = engine::Widget::create("layer");
+    layer->setSize(ui.getScreenSize());
+    layer->setTouchEnabled(true);
+    ui.getRoot()->addChild(layer);
+    engine::ScopedConnection handOver = layer->connect(
+        engine::WidgetEvents::Clicked, [&scene](const engine::WidgetEvent& e) { scene->injectTouch(e.point, 10000, 2); });
+    const engine::Vector2 at = stage->projectToRect(slot->localToWorld({0, 10, 0}), nullptr).value();
+    ASSERT_EQ(ui.topWidgetAt(at), layer.get());
+    ui.touchBegan(1, at);
+    ui.touchEnded(1, at);
+    EXPECT_EQ(touched, (std::vector<int>{3})) << "a shape of no size takes no touch";
+    shape->width = 100;
+    shape->height = 200;
+    ui.touchBegan(1, at);
+    ui.touchEnded(1, at);
+    EXPECT_EQ(touched, (std::vector<int>{3, 3}));
 }
 
 TEST(StageScene, AWorldRotationReadsAndSetsThroughTurnedParents) {

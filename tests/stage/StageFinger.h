@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/Connection.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetEvent.h"
@@ -32,4 +34,22 @@ inline void stageFinger(engine::UISystem& screen, const engine::Widget& w, std::
     } else {
         ADD_FAILURE() << "no finger does " << phase;
     }
+}
+
+// A tap at a screen point where a stage draws its scene: it lands on the widget that hosts the
+// stage (failing the test where another widget takes it), which hands the click into the scene
+// as a window's model area does (pick distance 10000, touch kind 2).
+inline void tapIntoScene(ClientFixture& app, engine::Widget& host, const engine::Scene::Ptr& scene,
+                         engine::Vector2 at) {
+    ASSERT_NE(scene, nullptr);
+    const engine::Widget* top = app.uiSystem().topWidgetAt(at);
+    EXPECT_EQ(top, &host) << "a tap at " << at.x << ", " << at.y << " lands on "
+                          << (top ? ClientFixture::widgetPath(*top) : "nothing");
+    std::weak_ptr<engine::Scene> into = scene;
+    engine::ScopedConnection handOver = host.connect(engine::WidgetEvents::Clicked, [into](const engine::WidgetEvent& e) {
+        if (auto s = into.lock()) {
+            s->injectTouch(e.point, 10000, 2);
+        }
+    });
+    app.tap(at.x, at.y);
 }

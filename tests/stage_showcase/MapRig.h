@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,14 @@ struct MapRig {
         m.setFortEnable("point2", true);
         m.setFortEnable("point3", false);
     }
-    static void tapFort(View3DMapComponent& m, const std::string& key) {
-        m.getScene()->getScene()->notifyShapeTouched(m.getScene()->findNode(key));
+    // A tap where the map draws the fort's node, a little above it, on the map's host widget,
+    // which hands it into the map's scene as the expedition window does.
+    void tapFort(View3DMapComponent& m, const std::string& key) {
+        engine::Node::Ptr fort = m.getScene()->findNode(key);
+        ASSERT_NE(fort, nullptr);
+        const std::optional<engine::Vector2> at = m.getView3D()->projectToRect(fort->localToWorld({0, 5, 0}), nullptr);
+        ASSERT_TRUE(at) << key << " lies behind the camera";
+        tapIntoScene(app, *parent, m.getScene()->getScene(), *at);
     }
     void touch(const char* phase, int id, double x, double y) { stageFinger(app.uiSystem(), *parent, phase, id, {x, y}); }
     engine::Camera::Ptr uiCamera() { return app.engine().renderer().getUICamera(); }

@@ -190,7 +190,7 @@ TEST(PlaceBossMapCamera, ATapOnAnOpenFortFliesDownToItsBossAndTheZoomOutBack) {
     NormalEffectHandle line = m->getEffectList().at({"point1", "point2"}).effect;
     engine::Camera::Ptr camera = m->getMainCamera();
 
-    MapRig::tapFort(*m, "point2");
+    r.tapFort(*m, "point2");
     EXPECT_EQ(r.window.heard, (Lines{"flash point2"}));
     EXPECT_EQ(m->getClickIndex(), 2);
     EXPECT_TRUE(m->getIsClick());
@@ -204,7 +204,7 @@ TEST(PlaceBossMapCamera, ATapOnAnOpenFortFliesDownToItsBossAndTheZoomOutBack) {
     EXPECT_FALSE(playing(line));
 
     // Taps while zooming in are ignored.
-    MapRig::tapFort(*m, "point1");
+    r.tapFort(*m, "point1");
     EXPECT_EQ(m->getClickIndex(), 2);
     r.app.advance(0.3);
     EXPECT_EQ(r.window.heard, (Lines{"flash point2"}));
@@ -219,8 +219,8 @@ TEST(PlaceBossMapCamera, ATapOnAnOpenFortFliesDownToItsBossAndTheZoomOutBack) {
         EXPECT_NEAR(m->getCanvasList()[i - 1]->getWidgetRoot()->getChildByName("fort")->getOpacity(), 0, 1e-6);
     }
 
-    // Near, taps are ignored too.
-    MapRig::tapFort(*m, "point1");
+    // Near, taps are ignored too: on the fort flown to, the one left in sight.
+    r.tapFort(*m, "point2");
     EXPECT_EQ(m->getClickIndex(), 2);
     EXPECT_EQ(r.window.heard.size(), 2u);
 
@@ -243,7 +243,7 @@ TEST(PlaceBossMapCamera, ALockedFortAnswersFailAndAFortWithoutStateNothing) {
     MapRig r;
     Map m = r.shown();
     engine::Camera::Ptr camera = m->getMainCamera();
-    MapRig::tapFort(*m, "point3");
+    r.tapFort(*m, "point3");
     EXPECT_EQ(r.window.heard, (Lines{"click point3 FAIL"}));
     EXPECT_FALSE(m->getIsClick());
     EXPECT_FALSE(m->getCameraMoveState());
@@ -251,7 +251,7 @@ TEST(PlaceBossMapCamera, ALockedFortAnswersFailAndAFortWithoutStateNothing) {
     expectNear(camera->getWorldPosition(), kAuthoredPos);
     EXPECT_FALSE(m->getCameraClose());
 
-    MapRig::tapFort(*m, "point4");
+    r.tapFort(*m, "point4");
     r.app.advance(0.6);
     EXPECT_EQ(r.window.heard.size(), 1u);
     EXPECT_FALSE(m->getIsClick());
@@ -261,8 +261,10 @@ TEST(PlaceBossMapCamera, ALockedFortAnswersFailAndAFortWithoutStateNothing) {
 
     // A shape without an index makes the click index 0: nothing, and the flag is cleared.
     auto stray = m->getScene()->findNode("point5");
-    stray->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-    MapRig::tapFort(*m, "point5");
+    auto shape = stray->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
+    shape->width = 100;
+    shape->height = 60;
+    r.tapFort(*m, "point5");
     EXPECT_EQ(m->getClickIndex(), 0);
     EXPECT_FALSE(m->getIsClick());
     EXPECT_EQ(r.window.heard.size(), 1u);
@@ -336,10 +338,10 @@ TEST(PlaceBossMapCamera, MovingToAFortPutsTheRigBeforeItWithinTheLimits) {
 TEST(PlaceBossMapCamera, ADeactivationDuringAZoomLeavesNoArrivalAndDropsTheParentsSubscriptions) {
     MapRig r;
     Map m = r.shown();
+    r.tapFort(*m, "point1");
     int hostTaps = 0;
     engine::ScopedConnection host =
         r.parent->connect(engine::WidgetEvents::TouchBegan, [&hostTaps](const engine::WidgetEvent&) { ++hostTaps; });
-    MapRig::tapFort(*m, "point1");
     m->deactive();
     r.app.advance(1);
     EXPECT_EQ(r.window.heard, (Lines{"flash point1"}));
@@ -364,6 +366,6 @@ TEST(PlaceBossMapCamera, ACallbackWhoseOwnerWentIsNotCalled) {
     Window* w = gone.get();
     m->setClickItemCallBack([w](const std::string& key, RT) { w->heard.push_back(key); }, w);
     gone.reset();
-    MapRig::tapFort(*m, "point3");
+    r.tapFort(*m, "point3");
     EXPECT_FALSE(m->getIsClick());
 }

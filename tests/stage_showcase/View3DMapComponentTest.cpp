@@ -223,7 +223,7 @@ TEST(PlaceBossMap, HiddenLinesStayStoppedAfterAZoomOutAndAnUnknownPairIsNothing)
     EXPECT_TRUE(playing(shown));
     EXPECT_FALSE(playing(hidden));
 
-    MapRig::tapFort(*m, "point1");
+    r.tapFort(*m, "point1");
     r.app.advance(0.6);
     ASSERT_TRUE(m->getCameraClose());
     EXPECT_FALSE(playing(shown)) << "every line stops in the near view";
@@ -386,7 +386,7 @@ TEST(PlaceBossMap, AfterDeactivateAndActivateTheMapsStartEmptyAndTheClickIndexSt
     Map m = r.shown();
     m->addLine(1501, "point1", "point2");
     m->playEffect("point1", 1601, true);
-    MapRig::tapFort(*m, "point2");
+    r.tapFort(*m, "point2");
     r.app.advance(0.6);
     ASSERT_EQ(m->getClickIndex(), 2);
     ASSERT_TRUE(m->getCameraClose());
@@ -427,7 +427,7 @@ TEST(PlaceBossMap, DestructionWhileActiveEmptiesTheCanvasesRestoresOnceAndGivesT
     MapRig r;
     engine::Camera::Ptr before = r.uiCamera();
     Map m = r.shown();
-    MapRig::tapFort(*m, "point1");
+    r.tapFort(*m, "point1");
     engine::FaceCameraCanvas::Ptr canvas = m->getCanvasList()[0];
     m.reset();
     EXPECT_EQ(canvas->getWidgetRoot()->getChildrenCount(), 0u);

@@ -7,7 +7,6 @@
 #include "core/global/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "core/utils/LanguageUtil.h"
-#include "engine/scene/TouchShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
@@ -21,8 +20,10 @@
 #include "game/event/Event.h"
 #include "engine/ui/View3D.h"
 #include "game/moduleOpen/model/MainMenuManager.h"
+#include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/SceneManager.h"
+#include "game/scene/components/renderer/model/ModelComponent.h"
 #include "game/common/ThingTipIconKit.h"
 #include "game/singleBoss/view/TreasureBossResultView.h"
 #include "game/singleBoss/view/TreasureBossTraceView.h"
@@ -219,26 +220,74 @@ TEST_F(TreasurePage, ALevelWithoutItsTwoBossesShowsWhatItHas) {
     }
 }
 
-TEST_F(TreasurePage, ATapDuringTheShowActionDoesNothing) {
-    MonsterBaseVo m;
-    m.tid = 11;
-    m.modelId = 1901;
-    t.module<SceneManager>().addMonsterBaseData(m);
-    TreasureBossView& page = open();
-    View3DTreasureBossModelComponent* stage = page.getStage();
-    ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(stage->isActived());
+// The page in its hub with boss 11's monster on stand 1 and none on stand 2; a tap where the
+// stage draws a stand's body, a little above its foot, goes through the hub's model area into
+// the stage's scene.
+struct TreasureStands : TreasurePage {
+    BossView* hub = nullptr;
+    TreasureBossView* page = nullptr;
+    View3DTreasureBossModelComponent* stage = nullptr;
+
+    void SetUp() override {
+        TreasurePage::SetUp();
+        MonsterBaseVo m;
+        m.tid = 11;
+        m.modelId = 1901;
+        t.module<SceneManager>().addMonsterBaseData(m);
+        t.module<ModuleOpenManager>().setModuleOpen(ModuleOpenConst::FunctionId::Boss, true);
+        treasure().setSelectIndex(1);
+        t.bus().dispatchEvent(Event::REQUEST_OPEN_BOSS, SceneConst::SceneType::TreasureBoss, DynValue{});
+        t.advance(0.1);
+        hub = t.ui().getView<BossView>(BossView::kModuleName);
+        ASSERT_NE(hub, nullptr);
+        page = dynamic_cast<TreasureBossView*>(hub->getNowTabShowView());
+        ASSERT_NE(page, nullptr);
+        stage = page->getStage();
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(stage->isActived());
+    }
+    // Where the stage draws a stand's body, 40 above the stand's foot.
+    engine::Vector2 bodyOf(int pos) {
+        engine::Node::Ptr stand = stage->getScene()->findNode("bossnode_" + std::to_string(pos));
+        EXPECT_NE(stand, nullptr);
+        return stage->getView3D()->projectToRect(stand->localToWorld({0, 40, 0}), nullptr).value();
+    }
+    void tapStand(int pos) {
+        const engine::Vector2 at = bodyOf(pos);
+        const engine::Widget* top = t.uiSystem().topWidgetAt(at);
+        EXPECT_EQ(top, hub->getModelArea().get()) << "stand " << pos << " lies under "
+                                                  << (top ? ClientFixture::widgetPath(*top) : "nothing");
+        t.tap(at.x, at.y);
+    }
+};
+
+TEST_F(TreasureStands, ATapOnTheMonsterPlaysItsShowOnceAndAnEmptyStandIgnoresIt) {
     ASSERT_NE(stage->getMonster(1), nullptr);
-    EXPECT_EQ(stage->getMonster(2), nullptr) << "12 has no monster record";
-    engine::TouchShape shape;
-    shape.params["Index"] = 1;
-    stage->onClickModelHandler(shape);
+    ASSERT_EQ(stage->getMonster(2), nullptr) << "12 has no monster record";
+    ASSERT_TRUE(stage->getModel(1).getAvatar()->getNode()->isInScene()) << "the monster stands on stand 1";
+    tapStand(1);
     EXPECT_TRUE(stage->isShowPlaying(1));
-    stage->onClickModelHandler(shape);
-    EXPECT_EQ(stage->getShowCount(1), 1) << "the second tap plays nothing";
-    shape.params["Index"] = 2;
-    stage->onClickModelHandler(shape);
+    EXPECT_EQ(stage->getShowCount(1), 1);
+    tapStand(1);
+    EXPECT_EQ(stage->getShowCount(1), 1) << "the second tap during the show plays nothing";
+    tapStand(2);
     EXPECT_FALSE(stage->isShowPlaying(2)) << "a stand without a monster ignores taps";
+    EXPECT_EQ(stage->getShowCount(2), 0);
+
+    // Beside the stands the tap reaches the scene and touches no model.
+    const engine::Vector2 left = bodyOf(1);
+    const engine::Vector2 right = bodyOf(2);
+    const engine::Vector2 between{(left.x + right.x) / 2, (left.y + right.y) / 2};
+    const size_t injected = stage->getScene()->getScene()->injectedTouches().size();
+    t.tap(between.x, between.y);
+    EXPECT_EQ(stage->getScene()->getScene()->injectedTouches().size(), injected + 1);
+    EXPECT_EQ(stage->getShowCount(1), 1);
+
+    // Once the show has ended the next tap plays it again.
+    t.advance(1.0);
+    ASSERT_FALSE(stage->isShowPlaying(1));
+    tapStand(1);
+    EXPECT_EQ(stage->getShowCount(1), 2);
 }
 
 // --- the trace panel ---

@@ -47,9 +47,12 @@ struct ArmorSetRig : StageRig {
             loads();
         }
     }
+    // A tap where the stage draws the piece's point node, a little above its foot.
     void touchPiece(Armor& s, int index) {
         engine::Node::Ptr point = s.getScene()->findNode("PointNode" + std::to_string(index));
-        s.getScene()->getScene()->notifyShapeTouched(point);
+        ASSERT_NE(point, nullptr);
+        const engine::Vector2 at = s.getView3D()->projectToRect(point->localToWorld({0, 10, 0}), nullptr).value();
+        tapIntoScene(app, *parent, s.getScene()->getScene(), at);
     }
 };
 

@@ -47,6 +47,13 @@ struct MultiRig : StageRig {
         touch(engine::WidgetEvents::TouchMoved, 0, 600 + dx);
     }
     void release() { touch(engine::WidgetEvents::TouchEnded, 0, 0); }
+    // A tap where the stage draws the slot's node, a little above its foot.
+    void touchSlot(Multi& s, int slot) {
+        engine::Node::Ptr node = s.getSceneRoot()->getChild("Node" + std::to_string(slot), true);
+        ASSERT_NE(node, nullptr);
+        const engine::Vector2 at = s.getView3D()->projectToRect(node->localToWorld({0, 10, 0}), nullptr).value();
+        tapIntoScene(app, *parent, s.getScene()->getScene(), at);
+    }
 };
 
 Record rec(int index, std::string pic = "") {
@@ -259,16 +266,15 @@ TEST(View3DMulti, ATouchOnAModelEntersSingleModeOnlyFromTheCarousel) {
     r.loads();
     r.loads();
     engine::Vector3 place = nodeNamed(*s, "Node6")->getPosition();
-    engine::Scene& scene = *s->getScene()->getScene();
-    scene.notifyShapeTouched(nodeNamed(*s, "Node6"));
+    r.touchSlot(*s, 6);
     EXPECT_EQ(r.owner.heard, (std::vector<std::string>{"click 6"}));
     EXPECT_EQ(s->getClickIndex(), 6);
     EXPECT_FALSE(s->getIsMoveAll());
     EXPECT_FALSE(s->getCanMove()) << "turning waits for the owner";
     EXPECT_FALSE(nodeNamed(*s, "Node2")->isEnabled());
     EXPECT_EQ(nodeNamed(*s, "Node6")->getPosition(), place) << "the touch moves nothing";
-    scene.notifyShapeTouched(nodeNamed(*s, "Node2"));
-    EXPECT_EQ(r.owner.heard.size(), 1u);
+    r.touchSlot(*s, 6);
+    EXPECT_EQ(r.owner.heard.size(), 1u) << "out of the carousel a touch does nothing";
     s->showBigModelView(2);
     EXPECT_EQ(r.owner.heard.size(), 1u) << "the instant form only from the carousel";
 }

@@ -178,6 +178,10 @@ void View3DSingleBossModelComponent::deactive() {
     mSelect.reset();
     for (Place& p : mPlaces) {
         p.model->deactive();
+        // The pooled model may serve another stage: it takes no touch shape along.
+        if (engine::Avatar* avatar = p.model->getAvatar()) {
+            avatar->getNode()->removeComponent(engine::TouchShape::kComponentName);
+        }
         p.model->removeEventListener<&View3DSingleBossModelComponent::onLoadBornCompleteHandler>(
             Event::ANIMATION_LOAD_COMPLETE, this);
         p.effect.stop();
@@ -277,13 +281,27 @@ void View3DSingleBossModelComponent::loadBorn(int index, const SingleBossBaseVo*
 void View3DSingleBossModelComponent::onLoadBornCompleteHandler(const AnimationLoadRecord& record) {
     for (int i = 1; i <= ModelNum; ++i) {
         if (mPlaces[size_t(i - 1)].model == record.target) {
+            ModelComponent& model = *mPlaces[size_t(i - 1)].model;
             if (engine::Node::Ptr at = anchor(kModelRoot, i)) {
-                mPlaces[size_t(i - 1)].model->addToParent(at);
+                model.addToParent(at);
             }
+            giveTouchShape(model, i);
             playCusAction(i);
             return;
         }
     }
+}
+
+void View3DSingleBossModelComponent::giveTouchShape(ModelComponent& model, int index) {
+    engine::Avatar* avatar = model.getAvatar();
+    if (!avatar) {
+        return;
+    }
+    // The boss record gives no size: the loaded model's own box does, else a standing boss's box.
+    auto shape = engine::TouchShape::of(*avatar->getNode());
+    const engine::AvatarDescription* file = avatar->description();
+    shape->fitAround(file ? file->bounds : engine::Box3{}, kTouchWidth, kTouchHeight);
+    shape->params["Index"] = index;
 }
 
 void View3DSingleBossModelComponent::playCusAction(int index) {
@@ -570,6 +588,6 @@ std::optional<engine::Vector2> View3DSingleBossModelComponent::getBossItemScreen
 void View3DSingleBossModelComponent::onTouchModel(const engine::Node::Ptr&, const engine::TouchShape& shape) {
     auto it = shape.params.find("Index");
     // Nothing is bound to a touched model yet.
-    log_info("singboss model touched, no action bound: " +
+    log_error("singboss model touched, no action bound: " +
              (it == shape.params.end() ? std::string("none") : std::to_string(it->second)));
 }

@@ -45,6 +45,10 @@ public:
     static constexpr int64_t kSelectEffect = 1907;
     static constexpr int64_t kChainEffect = 1909;
     static constexpr int64_t kFontEffect = 1913;
+    // The touch box of a model whose file gives no box of its own; the places stand 60 apart,
+    // so a box keeps mostly to its own.
+    static constexpr double kTouchWidth = 80;
+    static constexpr double kTouchHeight = 250;
     // The plate's head and bottom widgets per place 1 to 5.
     struct ItemOffset {
         engine::Vector2 head;
@@ -118,6 +122,8 @@ private:
     SingleBossManager& prison() const;
     // The component active, on the UI actors' mask, heard and casting shadows.
     void bringIn(ModelComponent& model);
+    // The model's touch shape carrying the place as its "Index".
+    static void giveTouchShape(ModelComponent& model, int index);
     void playCusAction(int index);
     void playOpenNormalBossAction(int index);
     void playOpenSuperBossAction(int index);

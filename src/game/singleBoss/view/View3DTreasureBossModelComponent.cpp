@@ -82,6 +82,10 @@ void View3DTreasureBossModelComponent::deactive() {
     for (ModelComponent* m : mModels) {
         m->removeEventListener<&View3DTreasureBossModelComponent::onLoadComplete>(Event::ANIMATION_LOAD_COMPLETE, this);
         m->deactive();
+        // The pooled model may serve another stage: it takes no touch shape along.
+        if (engine::Avatar* avatar = m->getAvatar()) {
+            avatar->getNode()->removeComponent(engine::TouchShape::kComponentName);
+        }
     }
     mMonsters.fill(nullptr);
     mView3D->setScene(nullptr, nullptr);
@@ -129,11 +133,12 @@ void View3DTreasureBossModelComponent::onLoadComplete(const AnimationLoadRecord&
     if (engine::Node::Ptr stand = standNode(pos)) {
         m.addToParent(stand);
     }
-    if (engine::Node::Ptr top = m.getTopNode()) {
-        auto shape = top->getComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-        if (!shape) {
-            shape = top->createComponent<engine::TouchShape>(engine::TouchShape::kComponentName);
-        }
+    if (engine::Avatar* avatar = m.getAvatar()) {
+        // The body record gives no size: the loaded model's own box does, else a standing
+        // boss's box.
+        auto shape = engine::TouchShape::of(*avatar->getNode());
+        const engine::AvatarDescription* file = avatar->description();
+        shape->fitAround(file ? file->bounds : engine::Box3{}, kTouchWidth, kTouchHeight);
         shape->params[kIndexParam] = pos;
     }
     playIdle(pos);

@@ -23,6 +23,9 @@ public:
     static constexpr int64_t kIdleEffect = 4814;
     static constexpr int64_t kShowEffect = 4813;
     static constexpr double kIdleFade = 0.5;
+    // The touch box of a model whose file gives no box of its own.
+    static constexpr double kTouchWidth = 150;
+    static constexpr double kTouchHeight = 250;
 
     struct MonsterEntry {
         int pos = 0;
