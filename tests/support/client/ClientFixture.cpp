@@ -148,12 +148,15 @@ engine::Vector2 ClientFixture::centreOf(const engine::Widget& w) {
 void ClientFixture::drag(engine::Vector2 from, engine::Vector2 by) {
     look();
     engine::UISystem& ui = uiSystem();
-    ui.touchBegan(1, from);
+    // One finger: the first touch, id 0, as the mouse stands for it; the stages that turn
+    // under a drag follow that touch alone.
+    constexpr int kFinger = 0;
+    ui.touchBegan(kFinger, from);
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
-        ui.touchMoved(1, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
+        ui.touchMoved(kFinger, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
     }
-    ui.touchEnded(1, {from.x + by.x, from.y + by.y});
+    ui.touchEnded(kFinger, {from.x + by.x, from.y + by.y});
     look();
 }
 
