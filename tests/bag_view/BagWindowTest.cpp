@@ -39,6 +39,7 @@
 #include "game/tip/TipsHelper.h"
 #include "stage/StageRes.h"
 #include "support/BusRecorder.h"
+#include "support/client/StageDrag.h"
 
 namespace {
 
@@ -271,6 +272,16 @@ TEST(BagWindowStage, OneWornSlotLightsTheRimInItsColourAndAnUpdateOfTwoKeepsTheL
     EXPECT_EQ(avatar->getRimColor(), std::nullopt) << "the light lasts a second";
     worn.parseDataUpdateMsg({rec(4, kSword, 1, Slot::Weapon), rec(5, kRing, 1, Slot::Ring)}, {}, bag);
     EXPECT_EQ(avatar->getRimColor(), std::nullopt);
+}
+
+TEST_F(BagWindowTest, ADragAcrossTheModelAreaTurnsTheRole) {
+    BagView* bag = open();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(tab(), nullptr);
+    View3DModelComponent* stage = tab()->getModel();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage->getSceneRoot(), nullptr);
+    expectTurnsUnderDrag(app, *bag->getModelArea(), *stage->getSceneRoot());
 }
 
 TEST_F(BagWindowTest, FiltersAndTheCounter) {

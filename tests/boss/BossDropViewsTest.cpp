@@ -296,6 +296,38 @@ TEST_F(BossDropWindows, TheDropShowGroupsFoldAndGiveTheirCellsBack) {
     t.module<BossUtil>().setCurManager(nullptr);
 }
 
+// One tap anywhere on the window closes it: on its title, on a group's background, beside the
+// panel.
+TEST_F(BossDropWindows, OneTapAnywhereOnTheDropShowClosesIt) {
+    SingleBossManager& prison = t.module<SingleBossManager>();
+    prison.setDropList(int(BossConst::SelfBossDropType::BOSS_NORMAL),
+                       {std::const_pointer_cast<PropsVo>(rich.getAllBestDropList()[0])});
+    t.module<BossUtil>().setCurManager(&prison);
+    for (const char* place : {"txtTitle", "drop3/bg", ""}) {
+        SCOPED_TRACE(place);
+        t.module<BossManager>().dispatchEvent(BossManager::LocalEvent::OPEN_DROP_SHOW_VIEW);
+        t.advance(0.1);
+        auto* v = t.ui().getView<BossDropShowView>(BossDropShowView::kModuleName);
+        ASSERT_NE(v, nullptr);
+        if (*place) {
+            const std::string path = place;
+            const size_t slash = path.find('/');
+            engine::Widget::Ptr w = v->getWidget(path.substr(0, slash));
+            if (slash != std::string::npos) {
+                w = w->seekByName(path.substr(slash + 1));
+            }
+            ASSERT_TRUE(w && w->isShownOnScreen());
+            t.tap(*w);
+        } else {
+            // The screen's left edge, beside the panel and the title.
+            t.tap(20, 360);
+        }
+        t.advance(0.1);
+        EXPECT_FALSE(t.ui().isOpened(BossDropShowView::kModuleName));
+    }
+    t.module<BossUtil>().setCurManager(nullptr);
+}
+
 struct BossGiftWindow : BossDropWindows {
     // The award rows of package 900003, as a gift table hands them out.
     std::vector<RewardBaseVo> awards;

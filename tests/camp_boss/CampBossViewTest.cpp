@@ -111,6 +111,17 @@ TEST_F(CampBossViews, EachHelpButtonTakesItsTapAndShowsItsOwnHelp) {
     }
 }
 
+TEST_F(CampBossViews, ATapOnMoreOpensTheHurtRankWindow) {
+    auto* panel = open<CampBossSceneInfo>();
+    ASSERT_NE(panel, nullptr);
+    const engine::Widget& more = *panel->getWidget("richMore");
+    ASSERT_TRUE(more.isShownOnScreen());
+    EXPECT_FALSE(isOpen<CampBossHurtRankView>());
+    t.tap(more);
+    t.advance(0.1);
+    EXPECT_TRUE(isOpen<CampBossHurtRankView>());
+}
+
 TEST_F(CampBossViews, TheBonusDropsTrailingZeros) {
     struct Case {
         int64_t hundredths;

@@ -29,6 +29,7 @@
 #include "game/role/RoleInfoConsts.h"
 #include "game/role/model/RoleManager.h"
 #include "game/tip/PropsGrid.h"
+#include "support/client/StageDrag.h"
 
 namespace {
 
@@ -335,6 +336,16 @@ TEST_F(FashionWindows, AnActivatedHairCostumeReplacesOnlyTheHair) {
     EXPECT_EQ(FashionGetView::composeFigure({}, Type::Head, 9).head, 9);
     EXPECT_EQ(FashionGetView::composeFigure({}, Type::Pants, 9).leg, 9);
     EXPECT_EQ(FashionGetView::composeFigure({}, Type::Cloth, 9).body, 9);
+}
+
+TEST_F(FashionWindows, ADragAcrossTheObtainedWindowsStageTurnsTheRole) {
+    P::SC_FASHION_ACTIVE_SUCC msg;
+    msg.set_id(1102);
+    receive(msg);
+    auto* view = dynamic_cast<FashionGetView*>(t.ui().getOpenedUI(FashionController::kGetView));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getModel()->getSceneRoot(), nullptr);
+    expectTurnsUnderDrag(t, *view->getWidget("modelArea"), *view->getModel()->getSceneRoot());
 }
 
 TEST_F(FashionWindows, TwoActivationsLeaveOneWindowWithTheSecond) {

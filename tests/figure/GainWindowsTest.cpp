@@ -28,6 +28,7 @@
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
 #include "game/tip/view/TipsBaseView.h"
+#include "support/client/StageDrag.h"
 
 namespace {
 
@@ -334,6 +335,27 @@ TEST_F(GainWindows, TheWingGainAsksForTheCommonFightPopUpAndTellsTheModelWhenItC
     t.tap(*v->getWidget("submitBtn"));
     EXPECT_FALSE(t.ui().isOpened(WingGainView::kModuleName));
     EXPECT_EQ(closed.countOf(WingManager::LocalEvent::CLOSE_GAIN_VIEW), 1u);
+}
+
+// Both gain windows turn their model under a drag across the stage.
+TEST_F(GainWindows, ADragAcrossEitherGainsStageTurnsItsModel) {
+    {
+        SCOPED_TRACE("weapon");
+        gainRight(101, 1, 1);
+        WeaponGainView* v = weaponGain();
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(v->getStage()->getSceneRoot(), nullptr);
+        expectTurnsUnderDrag(t, *v->getWidget("modelCon"), *v->getStage()->getSceneRoot());
+        t.tap(*v->getWidget("submitBtn"));
+    }
+    {
+        SCOPED_TRACE("wing");
+        gainWing(201, 5);
+        WingGainView* v = wingGain();
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(v->getStage()->getSceneRoot(), nullptr);
+        expectTurnsUnderDrag(t, *v->getWidget("modelCon"), *v->getStage()->getSceneRoot());
+    }
 }
 
 // Over the shipped model table every divine weapon's gain shows the model of the role's career.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,15 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
+#include "game/camp/view/task/CampTaskRewardView.h"
 #include "game/event/Event.h"
 #include "game/investmentActivity/InvestmentActivityEvents.h"
 #include "game/investmentActivity/view/tab/InvestMentTabBase.h"
 #include "game/placeBoss/model/PlaceBossManager.h"
 #include "game/shop/model/ShopManager.h"
+#include "game/tip/PropsGrid.h"
+#include "game/tip/TipsHelper.h"
+#include "engine/ui/Widget.h"
 #include "investment/InvestmentWire.h"
 #include "support/BusRecorder.h"
 
@@ -28,6 +34,7 @@ constexpr S kContinuing{rewardState::get, rewardGiftState::oneGiftGet};
 constexpr S kDone{rewardState::get, rewardGiftState::twoGiftGet};
 
 struct InvestTabs : InvestmentWire {
+    using InvestmentWire::InvestmentWire;
     BusRecorder sent{t.bus(), Event::OPEN_BUY_INVEST_MENT_VIEW};
 
     InvestMentTabBase* openTab(const InvestmentTab& tab) {
@@ -181,6 +188,99 @@ TEST_F(InvestTabs, TheTowerRowsShowTheStarTotalAndGrowWithTheRebirthLevel) {
     EXPECT_EQ(cell(*tab, 3)->seekByName("towerArea")->seekByName("imgStar")->getPositionX(), -124) << "120 stars";
     rebirth(1);
     EXPECT_EQ(grid->getItemCount(), 12u) << "the rows of the new level appear";
+}
+
+// The items of the plans' free rewards, so that a tap on one shows its tip.
+FixtureOptions freeRewardItems() {
+    std::string rows;
+    for (int64_t tid : {1011007, 1300127, 225001}) {
+        rows += "[" + std::to_string(tid) + "] = { name = \"奖\", type = 1, subtype = 1, sort = 1, job = 0, " +
+                "max_num = 999, default_color = 2, icon = {1} },\n";
+    }
+    return FixtureOptions{.files = {{"config/item_data.tbl", "return {\n" + rows + "}"}}};
+}
+
+struct InvestFreeRewards : InvestTabs {
+    InvestFreeRewards() : InvestTabs(freeRewardItems()) {}
+};
+
+// Pooled item cells that the faction task's award list placed along its rows, 70 px apart,
+// come back to the investment pages at their holders' origins: every row's free reward stands
+// in its holder `freePropsItem`, not over the paid one beside it, and takes its own tap.
+TEST_F(InvestFreeRewards, EachRowsFreeRewardStandsInItsHolderWhateverPlaceItsPooledCellHad) {
+    for (const InvestmentTab& page : {Tab::LayBossInvestMent, Tab::TowerInvestMent}) {
+        SCOPED_TRACE(page.viewName);
+        auto* awards = dynamic_cast<CampTaskRewardView*>(t.ui().open(CampTaskRewardView::kModuleName));
+        ASSERT_NE(awards, nullptr);
+        t.advance(0.5);
+        std::set<const PropsGrid*> placed;
+        for (const CampTaskRewardView::Row& row : awards->getRows()) {
+            for (const PropsGrid* grid : row.grids) {
+                if (grid->getUI()->getPositionX() != 0) {
+                    placed.insert(grid);
+                }
+            }
+        }
+        ASSERT_FALSE(placed.empty());
+        // Closed, the list keeps its rows until the window manager lets it go; then its cells
+        // go back to the pool.
+        t.ui().close(CampTaskRewardView::kModuleName);
+        t.advance(double(UI::kCacheSeconds) + UI::kSweepPeriod + 1);
+        const std::vector<const PropsGrid*> idle = PropsGrid::getList(t.ctx()).idle;
+        ASSERT_EQ(size_t(std::count_if(idle.begin(), idle.end(), [&](const PropsGrid* g) { return placed.count(g); })),
+                  placed.size());
+        // Another user still holds a cell: the page takes the list's cells out of step with
+        // their rows, its free rewards the ones that stood aside.
+        const engine::Widget::Ptr elsewhere = engine::Widget::create("elsewhere");
+        PropsGrid& held = PropsGrid::getItem(t.ctx(), elsewhere);
+
+        InvestMentTabBase* tab = openTab(page);
+        ASSERT_NE(tab, nullptr);
+        if (page.type == Tab::LayBossInvestMent.type) {
+            receive(planReport<IP::SC_LAY_BOSS_INVESTMENT_INFO>({{1, 1, 0}, {2, 2, 1}}, 0));
+        } else {
+            receive(planReport<IP::SC_TOWER_BOSS_INVESTMENT_INFO>({{1, 1, 0}, {2, 2, 1}}, 0));
+        }
+        t.advance(0.5);
+        auto list = tab->getWidget<engine::GridView>("gv");
+        const engine::Vector2 listTop = list->convertToScreen({0, 0});
+        const engine::Vector2 listEnd = list->convertToScreen({list->getSize().width, list->getSize().height});
+        size_t reused = 0;
+        size_t tapped = 0;
+        const auto& asked = t.module<TipsHelper::TipsRequestLog>().requests;
+        for (size_t i : list->getVisibleIndices()) {
+            SCOPED_TRACE(i);
+            const engine::Widget::Ptr holder = cell(*tab, i)->seekByName("freePropsItem");
+            PropsGrid* free = PropsGrid::findItem(*holder);
+            ASSERT_NE(free, nullptr);
+            reused += placed.count(free);
+            const engine::Widget& icon = *free->getIconArea();
+            const engine::Vector2 a = icon.convertToScreen({0, 0});
+            const engine::Vector2 b = icon.convertToScreen({icon.getSize().width, icon.getSize().height});
+            const engine::Vector2 ha = holder->convertToScreen({0, 0});
+            const engine::Vector2 hb = holder->convertToScreen({holder->getSize().width, holder->getSize().height});
+            EXPECT_EQ(free->getUI()->convertToScreen({0, 0}), ha);
+            EXPECT_TRUE(a.x >= ha.x - 1e-6 && a.y >= ha.y - 1e-6 && b.x <= hb.x + 1e-6 && b.y <= hb.y + 1e-6)
+                << "icon " << a.x << "," << a.y << " to " << b.x << "," << b.y << " in holder " << ha.x << ","
+                << ha.y << " to " << hb.x << "," << hb.y;
+            // The rows the list shows whole take their taps; the list clips the others.
+            if (ha.y < listTop.y || hb.y > listEnd.y) {
+                continue;
+            }
+            const size_t before = asked.size();
+            t.tap(icon);
+            ASSERT_EQ(asked.size(), before + 1);
+            EXPECT_EQ(asked.back().anchor.get(), &icon) << "the free reward's own tip";
+            TipsHelper::hideTips(asked.back().type);
+            t.advance(0.5);
+            ++tapped;
+        }
+        EXPECT_GT(reused, 0u) << "the free rewards took cells the award list had placed aside";
+        EXPECT_GT(tapped, 0u);
+        t.ui().close("InvestmentActivityView");
+        t.advance(1.0);
+        held.cache();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "InvestmentActivityProtocol.pb.h"
@@ -124,6 +125,9 @@ Msg offerUpdate(std::initializer_list<std::pair<int64_t, int>> list) {
 
 // A started client connected to the fake game server, the server clock at kNow.
 struct InvestmentWire : ::testing::Test {
+    InvestmentWire() = default;
+    // With resources of the test's own.
+    explicit InvestmentWire(FixtureOptions options) : t{std::move(options), Start::NoWindows} {}
     ClientFixture t{Start::NoWindows};
     ServerWire wire{t};
 

@@ -9,6 +9,7 @@
 #include "core/ui/UI.h"
 #include "engine/Engine.h"
 #include "engine/app/App.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/Widget.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
@@ -20,11 +21,13 @@
 #include "game/moduleOpen/model/ModuleOpenManager.h"
 #include "game/role/model/RoleManager.h"
 #include "game/scene/Livething.h"
+#include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "support/client/ClientFixture.h"
 #include "support/client/ScreenPlace.h"
 #include "support/client/ServerWire.h"
+#include "hud_heads/HeadsKit.h"
 
 namespace {
 
@@ -211,6 +214,73 @@ TEST(HudIconLines, TheExpandedMenusArrowAtAGuidesSecondStepPointsAtAnEntryThatTa
         t.advance(0.5);
         EXPECT_EQ(guides.getCurrentGuideStepId(), GuideConst::GuideStep::Three);
         EXPECT_FALSE(t.ui().isOpened("MainRightTopView"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct ScreenBox {
+    engine::Vector2 a, b;
+    bool meets(const ScreenBox& o) const { return a.x < o.b.x && o.a.x < b.x && a.y < o.b.y && o.a.y < b.y; }
+};
+
+ScreenBox boxOf(const engine::Widget& w) {
+    return {w.convertToScreen({0, 0}), w.convertToScreen({w.getSize().width, w.getSize().height})};
+}
+
+void collectShown(const engine::Widget& w, std::vector<const engine::Widget*>& out) {
+    if (!w.isShownOnScreen()) {
+        return;
+    }
+    out.push_back(&w);
+    for (const engine::Widget::Ptr& c : w.getChildren()) {
+        collectShown(*c, out);
+    }
+}
+
+// A full row of debuffs stands clear of every icon and button of the left column, on the
+// screen, each cell taking its own touch, whether the unlock records place the column's lines
+// or the layout does.
+TEST(HudIconLines, TheHeadsDebuffsStandClearOfTheLeftColumn) {
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        for (const bool records : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(screen.width)) + (records ? " with records" : " without records"));
+            FieldHud hud(screen, records);
+            ClientFixture& t = hud.t;
+            BuffKit buffs;
+            LivethingVo::BuffShowList debuffs;
+            for (int i = 0; i < 6; ++i) {
+                debuffs.push_back(buffs.make(9001 + i, 10000, kNow + 60));
+            }
+            RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
+            role.setBuffShowList({}, debuffs);
+            role.dispatchEvent(LivethingVoEvent::BUFF_ADD, LivethingBuffRecord{9001});
+            t.advance(0.1);
+            auto grid = std::dynamic_pointer_cast<engine::GridView>(hud.widget("PlayerHeadView", "gvDebuff"));
+            ASSERT_NE(grid, nullptr);
+            ASSERT_TRUE(grid->isShownOnScreen());
+            EXPECT_TRUE(liesOnScreen(t, *grid));
+            View* column = t.ui().getOpenedUI("MainLeftTopIcon");
+            ASSERT_NE(column, nullptr);
+            std::vector<const engine::Widget*> shown;
+            collectShown(*column->getUI(), shown);
+            size_t icons = 0;
+            for (const engine::Widget* w : shown) {
+                if (!w->isTouchEnabled()) {
+                    continue;
+                }
+                ++icons;
+                EXPECT_FALSE(boxOf(*grid).meets(boxOf(*w))) << ClientFixture::widgetPath(*w);
+            }
+            EXPECT_GT(icons, 3u) << "the column's icons are up";
+            for (size_t i = 0; i < debuffs.size(); ++i) {
+                engine::Widget::Ptr cell = grid->getCell(i);
+                ASSERT_NE(cell, nullptr) << i;
+                t.expectReachable(*cell);
+            }
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/campLand/view/CampLandView.h"
 #include "game/campLand/view/map/CampLandMapView.h"
 #include "game/base/view/BaseFullScreenViewT.h"
@@ -108,6 +109,11 @@ std::vector<Finding> sweepRoots(ClientFixture& t, const std::vector<engine::Widg
     const engine::Size screen = t.uiSystem().getScreenSize();
     std::vector<Finding> out;
     for (engine::Widget* w : widgetsUnder(roots)) {
+        if (deaf(*w)) {
+            out.push_back(
+                {Finding::Kind::Untouchable, ownerOf(*w), ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
+            continue;
+        }
         if (!pressable(*w)) {
             continue;
         }
@@ -218,6 +224,19 @@ Box visibleBox(const engine::Widget& w, engine::Size screen, bool* clipped) {
 bool pressable(const engine::Widget& w) {
     return w.isShownOnScreen() && w.isTouchEnabled() && w.hasAnyHandlers() && w.getSize().width > 0 &&
            w.getSize().height > 0;
+}
+
+bool deaf(const engine::Widget& w) {
+    if (w.isTouchEnabled() || !w.isShownOnScreen()) {
+        return false;
+    }
+    for (const char* press :
+         {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded}) {
+        if (w.hasHandlers(press)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Finding> sweepView(Player& p, const std::string& name) {

@@ -23,8 +23,9 @@ struct Box {
 
 // What the sweep found of one pressable widget of an opened view.
 struct Finding {
-    // A tab whose tap does not switch its hub to its page is a dead tab.
-    enum class Kind { Covered, OffScreen, DeadTab };
+    // A tab whose tap does not switch its hub to its page is a dead tab; a shown widget with a
+    // press handler that takes no touch never runs it.
+    enum class Kind { Covered, OffScreen, DeadTab, Untouchable };
     Kind kind;
     std::string view;    // the view whose layout holds the widget
     std::string widget;  // the path from the layout root
@@ -55,6 +56,9 @@ std::vector<engine::Widget*> widgetsUnder(const std::vector<engine::Widget*>& ro
 Box visibleBox(const engine::Widget& w, engine::Size screen, bool* clipped);
 // Whether a player presses it: shown, taking touches and handled.
 bool pressable(const engine::Widget& w);
+// Whether it is shown and handles a press (Clicked, TouchBegan or TouchEnded) yet takes no
+// touch, so that the handler never runs.
+bool deaf(const engine::Widget& w);
 // Opens the view by name as the sweep does (with its data where it shows more with it) and
 // answers the findings of every pressable widget it brought up.
 std::vector<Finding> sweepView(Player& p, const std::string& name);

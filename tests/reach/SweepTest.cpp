@@ -49,6 +49,9 @@ const Exception kExceptions[] = {
     {"*", "/imgModalBg", "", "a modal background lies under its own panel: a tap beside the panel reaches it"},
     {"CampChooseView", "/campItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
     {"ColosseumView", "/bossItemTouchArea", "", "a swipe area under its items: a drag beside them turns the ring"},
+    {"BagView", "/modelArea", "/zsArea/lvZs",
+     "the avatar stage's drag area under the bag page's rebirth-level list: a drag beside the list turns the "
+     "model"},
     {"LoginDetailView", "", "ui/reconnect.ui", "the busy indicator blocks every touch while the client connects"},
     {"LoginIntranetView", "/imgBg", "", "the background takes the taps beside the account list"},
     {"WeaponSpiritView", "/imgClick", "", "a tap-away area under the holes: a tap beside them closes the bag"},
@@ -79,9 +82,12 @@ const Exception kInPlayExceptions[] = {
     {"PlayerHeadView", "/btnPk", "/topArea1/btnPlaceBoss",
      "without unlock records (nothing loads them) the left-top icons stand where the layout puts them; "
      "the records' icon lines move the place-boss button clear of the head (mainui's HudIconLines)"},
-    {"PlayerHeadView", "/gvDebuff", "/topArea2/btnSevenActivity",
-     "the debuff grid's own handlers hear its cells come and go, no tap; the grid reaches under the "
-     "left-top icons' lower line, with or without records, and shows the debuffs under them"},
+};
+
+// What handles a press and takes no touch on purpose, and why.
+const Exception kUntouchableExceptions[] = {
+    {"MiniMapSceneInfoRadarView", "/showArea", "",
+     "taps on the radar's map picture do nothing; the radar handles its own area"},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -97,17 +103,27 @@ template <size_t N>
 bool exceptedBy(const Finding& f, const Exception (&list)[N]) {
     for (const Exception& e : list) {
         if ((std::string(e.view) == "*" || f.view == e.view) && matches(f.widget, e.widget) &&
-            (f.kind == Finding::Kind::OffScreen || matches(f.taker, e.taker))) {
+            (f.kind != Finding::Kind::Covered || matches(f.taker, e.taker))) {
             return true;
         }
     }
     return false;
 }
 
-bool excepted(const Finding& f) { return f.kind != Finding::Kind::DeadTab && exceptedBy(f, kExceptions); }
+bool excepted(const Finding& f) {
+    switch (f.kind) {
+    case Finding::Kind::DeadTab:
+        return false;
+    case Finding::Kind::Untouchable:
+        return exceptedBy(f, kUntouchableExceptions);
+    default:
+        return exceptedBy(f, kExceptions);
+    }
+}
 
 bool exceptedInPlay(const Finding& f) {
-    return excepted(f) || (f.kind != Finding::Kind::DeadTab && exceptedBy(f, kInPlayExceptions));
+    return excepted(f) || (f.kind != Finding::Kind::DeadTab && f.kind != Finding::Kind::Untouchable &&
+                           exceptedBy(f, kInPlayExceptions));
 }
 
 std::string text(const Finding& f) {
@@ -120,6 +136,8 @@ std::string text(const Finding& f) {
         if (!f.taker.empty()) {
             o << " (" << f.taker << " takes it)";
         }
+    } else if (f.kind == Finding::Kind::Untouchable) {
+        o << " has a press handler and takes no touch";
     } else {
         o << " lies off the screen (" << f.box.x0 << "," << f.box.y0 << " to " << f.box.x1 << "," << f.box.y1 << ")";
     }

@@ -278,8 +278,12 @@ void PropsGrid::cache() {
     // The next user takes a plain cell: no item, no callback, nothing of this user's looks.
     PropsGrid::reset();
     mBuyArea.reset();
+    // A fresh cell's place: the holder's origin.
+    mUI->setPosition(0, 0);
     mUI->setScale(1);
     mUI->setOrder(0);
+    mUI->setOpacity(1);
+    mUI->setSwallowTouches(true);
     mIsShowNumLabel = true;
     mIsShowEquipCom = false;
     mIsShowAuctionIcon = false;

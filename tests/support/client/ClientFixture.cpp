@@ -145,18 +145,21 @@ engine::Vector2 ClientFixture::centreOf(const engine::Widget& w) {
     return uiSystem().screenPointOf(w, middle).value_or(w.convertToScreen(middle));
 }
 
-engine::Vector2 ClientFixture::moveFinger(engine::Vector2 from, engine::Vector2 by) {
+engine::Vector2 ClientFixture::moveFinger(int finger, engine::Vector2 from, engine::Vector2 by) {
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
-        uiSystem().touchMoved(1, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
+        uiSystem().touchMoved(finger, {from.x + by.x * i / kSteps, from.y + by.y * i / kSteps});
     }
     return {from.x + by.x, from.y + by.y};
 }
 
 void ClientFixture::drag(engine::Vector2 from, engine::Vector2 by) {
     look();
-    uiSystem().touchBegan(1, from);
-    uiSystem().touchEnded(1, moveFinger(from, by));
+    // One finger: the first touch, id 0, as the mouse stands for it; the stages that turn
+    // under a drag follow that touch alone.
+    constexpr int kFinger = 0;
+    uiSystem().touchBegan(kFinger, from);
+    uiSystem().touchEnded(kFinger, moveFinger(kFinger, from, by));
     look();
 }
 
@@ -266,7 +269,7 @@ void ClientFixture::slideOff(const engine::Widget& w) {
     }
     const engine::Vector2 from = centreOf(w);
     look();
-    uiSystem().touchEnded(1, moveFinger(from, {to.x - from.x, to.y - from.y}));
+    uiSystem().touchEnded(1, moveFinger(1, from, {to.x - from.x, to.y - from.y}));
     look();
 }
 

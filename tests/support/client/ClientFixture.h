@@ -124,7 +124,7 @@ private:
     void look();
     // Moves the finger that is down by the distance in eight even steps within a frame;
     // answers where it ends.
-    engine::Vector2 moveFinger(engine::Vector2 from, engine::Vector2 by);
+    engine::Vector2 moveFinger(int finger, engine::Vector2 from, engine::Vector2 by);
 
     std::unique_ptr<Watch> mWatch;
 };

@@ -37,6 +37,8 @@ void BossDropShowView::configUI() {
     mPanel = getWidget("dropPanel");
     mTemplate = getWidget("itemTemplete");
     mTemplate->setVisible(false);
+    // A touch anywhere on the window closes it: set once, it holds for the window's life.
+    clickMuiClose();
 }
 
 void BossDropShowView::active(const ViewArgs& args) {
@@ -61,11 +63,6 @@ bool BossDropShowView::deactive() {
     }
     mGroups.clear();
     return View::deactive();
-}
-
-void BossDropShowView::bindAllEvents() {
-    View::bindAllEvents();
-    bindEvent<&BossDropShowView::clickMuiClose>(getUI(), engine::WidgetEvents::Clicked);
 }
 
 void BossDropShowView::updateView() {

@@ -42,7 +42,6 @@ public:
     void configUI() override;
     void active(const ViewArgs& args) override;
     bool deactive() override;
-    void bindAllEvents() override;
 
     void updateView() override;
 

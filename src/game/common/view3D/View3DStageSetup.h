@@ -194,6 +194,7 @@ bool placeBossCamera(engine::StageScene& scene, const engine::Camera* authored, 
 std::shared_ptr<PlayerLivethingVo> makeUIPlayerVo(int id, const ShowModelAppearance& appearance);
 
 // Subscribes a stage's touch handlers on its parent widget: a leave ends a touch as a lift does.
+// The parent takes touches from then on, or the handlers would never hear one.
 template <class Stage>
 void connectTouches(engine::Widget& parent, engine::ScopedConnection (&out)[4], Stage* stage,
                     void (Stage::*began)(const engine::WidgetEvent&), void (Stage::*ended)(const engine::WidgetEvent&),
@@ -201,6 +202,7 @@ void connectTouches(engine::Widget& parent, engine::ScopedConnection (&out)[4], 
     auto on = [stage](void (Stage::*fn)(const engine::WidgetEvent&)) {
         return [stage, fn](const engine::WidgetEvent& e) { (stage->*fn)(e); };
     };
+    parent.setTouchEnabled(true);
     out[0] = parent.connect(engine::WidgetEvents::TouchBegan, on(began));
     out[1] = parent.connect(engine::WidgetEvents::TouchEnded, on(ended));
     out[2] = parent.connect(engine::WidgetEvents::TouchLeaved, on(ended));

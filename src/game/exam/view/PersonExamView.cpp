@@ -129,8 +129,6 @@ void PersonExamView::initAwards() {
             const int64_t tid = row.getAwardIDList().empty() ? 0 : row.getAwardIDList().front();
             grid.setDataByPropsBaseVo(props.getPropsBaseVoByTid(tid), row.getAwardCount(),
                                       TipsConst::PropsTipsSource::JustLook);
-            // A cell from the pool may keep the place its last window gave it.
-            grid.getUI()->setPosition(0, 0);
             grid.setScale(kTierCellScale);
             grid.setIsShowNumLabel(false);
         }
