@@ -50,6 +50,8 @@ struct CampHallStage : ::testing::Test {
         parent->setTouchEnabled(true);
         t.uiSystem().getRoot()->addChild(parent);
         stage = make();
+        // The parent forwards its touches as the hall window's background does; the tests
+        // touch the screen and these carry the touches to the stage.
         namespace WE = engine::WidgetEvents;
         forwards.emplace_back(parent->connect(WE::TouchBegan, [this](const engine::WidgetEvent& e) {
             stage->onRayCastSingleAlliance(e.point.x, e.point.y, "start");
