@@ -284,6 +284,7 @@ void PropsGrid::cache() {
     mUI->setOrder(0);
     mUI->setOpacity(1);
     mUI->setSwallowTouches(true);
+    mIconArea->setSwallowTouches(true);
     mIsShowNumLabel = true;
     mIsShowEquipCom = false;
     mIsShowAuctionIcon = false;

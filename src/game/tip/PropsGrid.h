@@ -172,6 +172,8 @@ public:
 
     const engine::Widget::Ptr& getUI() const { return mUI; }
     const engine::Widget::Ptr& getIconArea() const { return mIconArea; }
+    // Whether the touch under way, or the last one, was held into a long press.
+    bool isLongTouched() const { return mLongTouched; }
     const std::shared_ptr<engine::Label>& getLblNum() const { return mLblNum; }
     const std::shared_ptr<engine::Label>& getLblLv() const { return mLblLv; }
     const std::shared_ptr<engine::Picture>& getImgQuality() const { return mQuality; }

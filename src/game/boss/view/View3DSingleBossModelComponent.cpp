@@ -178,10 +178,7 @@ void View3DSingleBossModelComponent::deactive() {
     mSelect.reset();
     for (Place& p : mPlaces) {
         p.model->deactive();
-        // The pooled model may serve another stage: it takes no touch shape along.
-        if (engine::Avatar* avatar = p.model->getAvatar()) {
-            avatar->getNode()->removeComponent(engine::TouchShape::kComponentName);
-        }
+        PooledModels::dropTouchShape(*p.model);
         p.model->removeEventListener<&View3DSingleBossModelComponent::onLoadBornCompleteHandler>(
             Event::ANIMATION_LOAD_COMPLETE, this);
         p.effect.stop();
@@ -285,23 +282,11 @@ void View3DSingleBossModelComponent::onLoadBornCompleteHandler(const AnimationLo
             if (engine::Node::Ptr at = anchor(kModelRoot, i)) {
                 model.addToParent(at);
             }
-            giveTouchShape(model, i);
+            PooledModels::giveTouchShape(model, i, kTouchWidth, kTouchHeight);
             playCusAction(i);
             return;
         }
     }
-}
-
-void View3DSingleBossModelComponent::giveTouchShape(ModelComponent& model, int index) {
-    engine::Avatar* avatar = model.getAvatar();
-    if (!avatar) {
-        return;
-    }
-    // The boss record gives no size: the loaded model's own box does, else a standing boss's box.
-    auto shape = engine::TouchShape::of(*avatar->getNode());
-    const engine::AvatarDescription* file = avatar->description();
-    shape->fitAround(file ? file->bounds : engine::Box3{}, kTouchWidth, kTouchHeight);
-    shape->params["Index"] = index;
 }
 
 void View3DSingleBossModelComponent::playCusAction(int index) {

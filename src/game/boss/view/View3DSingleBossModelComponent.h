@@ -122,8 +122,6 @@ private:
     SingleBossManager& prison() const;
     // The component active, on the UI actors' mask, heard and casting shadows.
     void bringIn(ModelComponent& model);
-    // The model's touch shape carrying the place as its "Index".
-    static void giveTouchShape(ModelComponent& model, int index);
     void playCusAction(int index);
     void playOpenNormalBossAction(int index);
     void playOpenSuperBossAction(int index);

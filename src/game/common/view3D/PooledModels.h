@@ -5,6 +5,8 @@
 #include "core/common/AppContext.h"
 #include "core/global/ModulesDefine.h"
 #include "engine/Engine.h"
+#include "engine/resource/Avatar.h"
+#include "engine/scene/TouchShape.h"
 #include "game/pool/ObjectPool.h"
 #include "game/scene/components/renderer/model/ModelComponent.h"
 
@@ -45,6 +47,26 @@ inline int placeOf(std::span<ModelComponent* const> models, const EventSet* send
         }
     }
     return 0;
+}
+
+// Puts the touch shape that carries the place as its "Index" on the model's avatar, sized to the
+// loaded file's box, else to the fallback of a stage whose records give no size.
+inline void giveTouchShape(ModelComponent& model, int index, double fallbackWidth, double fallbackHeight) {
+    engine::Avatar* avatar = model.getAvatar();
+    if (!avatar) {
+        return;
+    }
+    auto shape = engine::TouchShape::of(*avatar->getNode());
+    const engine::AvatarDescription* file = avatar->description();
+    shape->fitAround(file ? file->bounds : engine::Box3{}, fallbackWidth, fallbackHeight);
+    shape->params["Index"] = index;
+}
+
+// Takes the shape off again: the pooled model may serve another stage next.
+inline void dropTouchShape(ModelComponent& model) {
+    if (engine::Avatar* avatar = model.getAvatar()) {
+        avatar->getNode()->removeComponent(engine::TouchShape::kComponentName);
+    }
 }
 
 } // namespace PooledModels

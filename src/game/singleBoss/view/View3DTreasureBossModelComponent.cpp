@@ -82,10 +82,7 @@ void View3DTreasureBossModelComponent::deactive() {
     for (ModelComponent* m : mModels) {
         m->removeEventListener<&View3DTreasureBossModelComponent::onLoadComplete>(Event::ANIMATION_LOAD_COMPLETE, this);
         m->deactive();
-        // The pooled model may serve another stage: it takes no touch shape along.
-        if (engine::Avatar* avatar = m->getAvatar()) {
-            avatar->getNode()->removeComponent(engine::TouchShape::kComponentName);
-        }
+        PooledModels::dropTouchShape(*m);
     }
     mMonsters.fill(nullptr);
     mView3D->setScene(nullptr, nullptr);
@@ -133,14 +130,7 @@ void View3DTreasureBossModelComponent::onLoadComplete(const AnimationLoadRecord&
     if (engine::Node::Ptr stand = standNode(pos)) {
         m.addToParent(stand);
     }
-    if (engine::Avatar* avatar = m.getAvatar()) {
-        // The body record gives no size: the loaded model's own box does, else a standing
-        // boss's box.
-        auto shape = engine::TouchShape::of(*avatar->getNode());
-        const engine::AvatarDescription* file = avatar->description();
-        shape->fitAround(file ? file->bounds : engine::Box3{}, kTouchWidth, kTouchHeight);
-        shape->params[kIndexParam] = pos;
-    }
+    PooledModels::giveTouchShape(m, pos, kTouchWidth, kTouchHeight);
     playIdle(pos);
 }
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "core/global/Game.h"
 #include "core/ui/UIDefine.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
@@ -142,7 +141,6 @@ void DemonsLevUpView::releaseIcons() {
     for (const auto& held : mIconCells) {
         if (auto cell = held.lock()) {
             if (PropsGrid* grid = PropsGrid::findItem(*cell)) {
-                grid->getIconArea()->setSwallowTouches(true);
                 grid->cache();
             }
         }
@@ -198,13 +196,11 @@ void DemonsLevUpView::onListEnter(const engine::WidgetEvent& e) {
     const size_t index = size_t(e.index);
     auto mark = e.item->seekByName("selectArea");
     unbindEvent(e.item, engine::WidgetEvents::Clicked);
-    unbindEvent(e.item, engine::WidgetEvents::TouchBegan);
     if (index >= list.size()) {
         if (mark) {
             mark->setVisible(false);
         }
         if (PropsGrid* grid = PropsGrid::findItem(*e.item)) {
-            grid->getIconArea()->setSwallowTouches(true);
             grid->cache();
         }
         return;
@@ -218,17 +214,16 @@ void DemonsLevUpView::onListEnter(const engine::WidgetEvent& e) {
     grid.setDataByPropsVo(list[index], TipsConst::PropsTipsSource::JustLookHaveCom,
                           PropsConst::GridTipsTriggerType::LongTouch);
     // The icon passes its touch on, so that a tap reaches the cell; a long press still opens
-    // its tips. The pooled icon swallows again when it goes back.
+    // its tips. The pool gives the icon back swallowing.
     grid.getIconArea()->setSwallowTouches(false);
     if (mark) {
         mark->setVisible(demons().isEquipForLevUp(list[index]->getId()));
         grid.setOrder(mark->getOrder() - 1);
     }
-    bindEvent(e.item, engine::WidgetEvents::TouchBegan,
-              [this](const engine::WidgetEvent&) { mCellPressMs = app().game().getTimer(); });
-    bindEvent(e.item, engine::WidgetEvents::Clicked, [this, index](const engine::WidgetEvent&) {
+    bindEvent(e.item, engine::WidgetEvents::Clicked, [this, index, cell = e.item.get()](const engine::WidgetEvent&) {
         // A long press opens the piece's tips; it selects nothing.
-        if (double(app().game().getTimer() - mCellPressMs) >= PropsGrid::kLongTouchSeconds * 1000) {
+        const PropsGrid* held = PropsGrid::findItem(*cell);
+        if (held && held->isLongTouched()) {
             return;
         }
         onCellClick(index);

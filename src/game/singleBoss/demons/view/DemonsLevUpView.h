@@ -108,8 +108,6 @@ private:
     std::shared_ptr<engine::Picture> mImgBossIcon;
     engine::Widget::Ptr mBtnEnsure;
     engine::Widget::Ptr mBtnExit;
-    // When the touch on a list cell began, so that a long press is no tap.
-    int64_t mCellPressMs = 0;
     engine::Widget::Ptr mWtOpt;
     engine::Widget::Ptr mWtTipHidden;
     std::shared_ptr<engine::CheckBox> mCbAuto;
