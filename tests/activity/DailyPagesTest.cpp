@@ -535,6 +535,40 @@ TEST_F(BeStrongPages, EntriesUnlockedFirstThenStarsThenIdWithTheirLockTextOrGoBu
     EXPECT_EQ(opened, std::vector<int64_t>{*threeStarFn});
 }
 
+// In either host, the page opened again is the cached one; its go buttons still lead on.
+TEST_F(BeStrongPages, TheGoButtonsLeadOnAtEveryOpening) {
+    const auto& group = guide().getBeStrongTypeList().front().list;
+    ASSERT_FALSE(group.empty());
+    for (const auto& vo : group) {
+        unlock(vo.getFunctionId(), true);
+    }
+    std::set<int64_t> gated;
+    for (bool standAlone : {false, true}) {
+        BeStrongTab* first = nullptr;
+        for (int opening : {1, 2}) {
+            SCOPED_TRACE(std::string(standAlone ? "alone " : "hub ") + std::to_string(opening));
+            BeStrongTab* v = open(standAlone);
+            ASSERT_NE(v, nullptr);
+            if (opening == 1) {
+                first = v;
+            } else {
+                ASSERT_EQ(v, first) << "the cached page";
+            }
+            const int64_t fn = v->getList().front()->getFunctionId();
+            if (gated.insert(fn).second) {
+                recordLink(fn);
+            }
+            opened.clear();
+            auto cell = v->getGrid()->getCell(0);
+            ASSERT_NE(cell, nullptr);
+            t.tap(*cell->seekByName("btnGoto"));
+            EXPECT_EQ(opened, std::vector<int64_t>{fn});
+            t.ui().close(standAlone ? "FakeBeStrongView" : "DailyMainView");
+            t.advance(1.0);
+        }
+    }
+}
+
 // The stand-alone window's one tab stays pressable beside its page, whose group buttons and go
 // buttons work; its close button closes it.
 TEST_F(BeStrongPages, TheStandAloneWindowsTabAndCloseButtonStayPressableBesideThePage) {

@@ -196,6 +196,30 @@ TEST_F(ArenaRankWindow, TheOwnRankPanelSitsOnTheRowAimedAtAndMovesAfterAClaim) {
     EXPECT_DOUBLE_EQ(open->getChildren()[0]->getOpacity(), 1);
 }
 
+// Opened again, the cached window and page claim as at their first opening.
+TEST_F(ArenaRankWindow, TheClaimButtonClaimsAtEveryOpening) {
+    Tab* first = nullptr;
+    for (int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        Frame* f = openFromMain(Panel{}.rank(7));
+        ASSERT_NE(f, nullptr);
+        Tab* tab = page<Tab>(*f);
+        ASSERT_NE(tab, nullptr);
+        if (opening == 1) {
+            first = tab;
+        } else {
+            ASSERT_EQ(tab, first) << "the cached page";
+        }
+        sent.clear();
+        t.tap(*tab->getMyRankArea()->seek<engine::Button>("btnGet"));
+        EXPECT_EQ(sent.only("ASYN_ONEVSONE_GET_FIRST_RANK_AWARD"),
+                  (std::vector<std::string>{"ASYN_ONEVSONE_GET_FIRST_RANK_AWARD 6"}));
+        t.ui().close(Frame::kModuleName);
+        t.ui().close(AsynOneVsOneEnterView::kModuleName);
+        t.advance(1.0);
+    }
+}
+
 TEST_F(ArenaRankWindow, WithNothingClaimableThePanelIsInactiveAndExplains) {
     Frame* f = openFromMain(Panel{}.rank(7).firstAwards({3, 4, 5, 6}));
     ASSERT_NE(f, nullptr);

@@ -153,6 +153,46 @@ TEST_F(MineLogs, FindHelpAsksOnceTakeBackLeavesAndOpeningClearsTheReminder) {
     EXPECT_EQ(t.ui().getOpenedUI("CampMineLogView"), nullptr);
 }
 
+// Both windows, opened again from the cache, press their rows as at the first opening.
+TEST_F(MineLogs, TheRowButtonsActAtEveryOpening) {
+    logs(1, {log(30, LogType::BeLoot)});
+    finished(State::BeLoot, 1, 30);
+    CampMineLogView* firstLog = nullptr;
+    CampMineGetAwardView* firstCollect = nullptr;
+    for (int opening : {1, 2, 3}) {
+        SCOPED_TRACE(opening);
+        CampMineLogView* lv = openLog();
+        ASSERT_NE(lv, nullptr);
+        CampMineGetAwardView* cv = openCollect();
+        ASSERT_NE(cv, nullptr);
+        if (opening == 1) {
+            firstLog = lv;
+            firstCollect = cv;
+        } else {
+            ASSERT_EQ(lv, firstLog) << "the cached log window";
+            ASSERT_EQ(cv, firstCollect) << "the cached collect window";
+        }
+        ear.clear();
+        // The collect window stands over the log window: its row first.
+        const auto collectRow = cv->getWidget("logItem");
+        t.tap(*collectRow->seekByName("btnFindHelp"));
+        EXPECT_EQ(ear.only("CAMP_ASSIST_REQUEST"), std::vector<std::string>{"CAMP_ASSIST_REQUEST 5 30"});
+        EXPECT_TRUE(t.ui().isOpened("CampMineGetAwardView")) << "asking for help keeps the window";
+        t.tap(*collectRow->seekByName("btnGetBack"));
+        EXPECT_EQ(ear.only("CAMP_MINE_TAKE_BACK"), std::vector<std::string>{"CAMP_MINE_TAKE_BACK 30"});
+        t.advance(1.0);
+        EXPECT_FALSE(t.ui().isOpened("CampMineGetAwardView")) << "taking back closes it";
+
+        ear.clear();
+        t.tap(*row(*lv, 0)->seekByName("btnFindHelp"));
+        EXPECT_EQ(ear.only("CAMP_ASSIST_REQUEST"), std::vector<std::string>{"CAMP_ASSIST_REQUEST 5 30"});
+        t.tap(*row(*lv, 0)->seekByName("btnGetBack"));
+        EXPECT_EQ(ear.only("CAMP_MINE_TAKE_BACK"), std::vector<std::string>{"CAMP_MINE_TAKE_BACK 30"});
+        t.advance(1.0);
+        EXPECT_FALSE(t.ui().isOpened("CampMineLogView"));
+    }
+}
+
 TEST_F(MineLogs, TheCollectWindowShowsWhatIsLeftAndOpensTheNextDigWhenDigsAreLeft) {
     logs(1, {log(30, LogType::BeLoot)});
     finished(State::BeLoot, 1, 30);

@@ -92,9 +92,16 @@ TEST_F(DebugConsole, TheModulesAreOrderedByteWiseAndACommandClickReplacesTheText
     EXPECT_EQ(text().getText(), "z1 eg");
     // Kept for the life of the window instance.
     t.ui().close("DebugView");
-    open();
+    t.advance(1.0);
+    ASSERT_EQ(&open(), &v) << "the cached window";
     EXPECT_EQ(v.selectedModule(), "zeta");
     EXPECT_EQ(text().getText(), "z1 eg");
+    // Its cells, bound as they were first filled, still take their presses.
+    t.tap(*modules->getCell(0));
+    EXPECT_EQ(v.selectedModule(), "alpha");
+    ASSERT_EQ(grid->getItemCount(), 2u);
+    t.tap(*grid->getCell(0));
+    EXPECT_EQ(text().getText(), "a1 eg");
 }
 
 TEST_F(DebugConsole, EachOneKeyButtonSendsItsLinesInOrderThenCloses) {

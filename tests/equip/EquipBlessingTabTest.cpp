@@ -310,6 +310,33 @@ TEST_F(Blessing, ReselectingTheTierKeepsTheCellAndAnotherTierChoosesAnew) {
     EXPECT_EQ(tab->getNowSelectPos(), Sub::Belt);
 }
 
+// The forge window opened again is the cached one: its tier buttons still switch the tier.
+TEST_F(Blessing, TheTierButtonsSwitchAtEveryOpening) {
+    forge.setRoleZsLv(2);
+    piece(1, Sub::Ring);
+    piece(2, Sub::Belt);
+    EquipBuildBlessingTab* first = nullptr;
+    for (int opening : {1, 2, 3}) {
+        SCOPED_TRACE(opening);
+        EquipBuildBlessingTab* tab = open();
+        ASSERT_NE(tab, nullptr);
+        if (opening == 1) {
+            first = tab;
+        } else {
+            ASSERT_EQ(tab, first) << "the cached page";
+        }
+        ASSERT_EQ(tab->getNowSelectZsLv(), 1);
+        t.tap(w(*tab, "suitBtn2"));
+        EXPECT_EQ(tab->getNowSelectZsLv(), 2);
+        EXPECT_EQ(tab->getNowSelectPos(), Sub::Belt);
+        t.tap(w(*tab, "suitBtn1"));
+        EXPECT_EQ(tab->getNowSelectZsLv(), 1);
+        EXPECT_EQ(tab->getNowSelectPos(), Sub::Ring);
+        close();
+        t.advance(1.0);
+    }
+}
+
 TEST_F(Blessing, ARebirthRiseAddsButtonsWhoseRedPointsComeAtTheNextSweep) {
     forge.setRoleZsLv(1);
     piece(2, Sub::Belt);

@@ -207,6 +207,29 @@ TEST_F(EquipExerciseResonance, AnActivatedLevelShowsItsLabelAndNoCosts) {
               EquipExerciseResonanceView::kDarkLine);
 }
 
+// The chart is built once: on the cached window opened again a tap on a point still selects it
+// and asks for its attributes.
+TEST_F(EquipExerciseResonance, APointTapSelectsAndAsksAtEveryOpening) {
+    EquipExerciseResonanceView* first = nullptr;
+    for (int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        EquipExerciseResonanceView* v = open(2);
+        ASSERT_NE(v, nullptr);
+        if (opening == 1) {
+            first = v;
+        } else {
+            ASSERT_EQ(v, first) << "the cached window";
+        }
+        ASSERT_EQ(v->getSelectedLevel(), 3);
+        sent_();
+        t.tap(*v->getPointWidget(5));
+        EXPECT_EQ(v->getSelectedLevel(), 5);
+        EXPECT_EQ(sent_(), (std::vector<std::string>{"CS_EQUIP_QUENCHING_SUIT_ATTR lv: 5 type: 2"}));
+        t.ui().close("EquipExerciseResonanceView");
+        t.advance(1.0);
+    }
+}
+
 TEST_F(EquipExerciseResonance, EveryLevelActiveSelectsTheLastWithoutMarkerOrButton) {
     model().setColorLst({{4, 999}, {5, 999}});
     forge.bag({{kResonanceStone, 99}});

@@ -134,6 +134,27 @@ TEST_F(EquipWashResonance, NothingActiveAndNoOrangeLine) {
     EXPECT_FALSE(shown(*v, "fightArea")) << "until the combat power arrives";
 }
 
+// The cached window opened again keeps the chart it built once; its points still select.
+TEST_F(EquipWashResonance, APointTapSelectsAtEveryOpening) {
+    EquipWashResonanceView* first = nullptr;
+    for (int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        EquipWashResonanceView* v = open(0);
+        ASSERT_NE(v, nullptr);
+        if (opening == 1) {
+            first = v;
+        } else {
+            ASSERT_EQ(v, first) << "the cached window";
+        }
+        ASSERT_EQ(v->getSelectedIndex(), 1);
+        t.tap(*v->getChartUI().getPointWidget(2));
+        EXPECT_EQ(v->getSelectedIndex(), 2);
+        EXPECT_EQ(v->getUI()->seek<engine::Label>("labRightTitle")->getText(), text(70339, 2));
+        t.ui().close("EquipWashResonanceView");
+        t.advance(1.0);
+    }
+}
+
 TEST_F(EquipWashResonance, TwoOrangeLinesOpenNodeOneAndATapSelectsWithoutScrolling) {
     orange({2});
     EquipWashResonanceView* v = open(0);

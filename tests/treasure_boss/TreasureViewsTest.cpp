@@ -180,19 +180,32 @@ TEST_F(TreasurePage, TheGiftBoxClaimsFromTenAndShowsItsTipBelow) {
     }
 }
 
+// At every opening: the second reuses the cached page and its level items.
 TEST_F(TreasurePage, TappingTheSelectedLevelOnlyPlaysTheSound) {
-    TreasureBossView& page = open();
-    const int selected = page.getSelectIndex();
-    const size_t sounds = t.soundsPlayed().size();
-    t.tap(*page.getLevelItems()[size_t(selected - 1)]);
-    ASSERT_EQ(t.soundsPlayed().size(), sounds + 1);
-    EXPECT_NE(t.soundsPlayed().back().find("ui_xuanzhong"), std::string::npos);
-    EXPECT_EQ(page.getSelectIndex(), selected);
-    // A locked level toasts and stays unselected.
-    t.tap(*page.getLevelItems()[2]);
-    EXPECT_EQ(page.getSelectIndex(), selected);
-    ASSERT_FALSE(t.toasts().empty());
-    EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(25013, 2));
+    TreasureBossView* first = nullptr;
+    for (int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        TreasureBossView& page = open();
+        if (opening == 1) {
+            first = &page;
+        } else {
+            ASSERT_EQ(&page, first) << "the cached instance";
+        }
+        const int selected = page.getSelectIndex();
+        const size_t sounds = t.soundsPlayed().size();
+        t.tap(*page.getLevelItems()[size_t(selected - 1)]);
+        ASSERT_EQ(t.soundsPlayed().size(), sounds + 1);
+        EXPECT_NE(t.soundsPlayed().back().find("ui_xuanzhong"), std::string::npos);
+        EXPECT_EQ(page.getSelectIndex(), selected);
+        // A locked level toasts and stays unselected.
+        const size_t toasts = t.toasts().size();
+        t.tap(*page.getLevelItems()[2]);
+        EXPECT_EQ(page.getSelectIndex(), selected);
+        ASSERT_EQ(t.toasts().size(), toasts + 1);
+        EXPECT_EQ(t.toasts().back(), LanguageUtil::getLanguage(25013, 2));
+        t.ui().close("TreasureBossView");
+        t.advance(1.0);
+    }
 }
 
 TEST_F(TreasurePage, ALevelWithoutItsTwoBossesShowsWhatItHas) {

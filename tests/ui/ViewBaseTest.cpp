@@ -44,7 +44,85 @@ struct ViewBase : ::testing::Test {
     Timer& timer() { return t.game().timer(); }
 };
 
+// Binds its button once at set-up, its panel at every activation, and rows as it builds them.
+struct Binder : View {
+    GAME_VIEW(Binder, View);
+    static constexpr const char* UI_FILENAME = "ui/test/plain.ui";
+    using View::View;
+    void configUI() override {
+        View::configUI();
+        bindEvent(getWidget("btnOk"), engine::WidgetEvents::Clicked, [this](const engine::WidgetEvent&) { ++once; });
+    }
+    void bindAllEvents() override {
+        View::bindAllEvents();
+        bindEvent<&Binder::onPanel>(getWidget("conPanel"), engine::WidgetEvents::Clicked);
+    }
+    void active(const ViewArgs& args) override { View::active(args); }
+    bool deactive() override { return View::deactive(); }
+    void onPanel() { ++panel; }
+    // A row filled again binds its press again, to what it shows now.
+    void fillRow(const engine::Widget::Ptr& row, int shows) {
+        bindEvent(row, engine::WidgetEvents::Clicked, [this, shows](const engine::WidgetEvent&) { rowPresses.push_back(shows); });
+    }
+    int once = 0;
+    int panel = 0;
+    std::vector<int> rowPresses;
+};
+
 } // namespace
+
+// A window reopened from the cache presses as at its first opening: what it bound at set-up
+// stays, what it binds at each activation comes back once.
+TEST_F(ViewBase, BindingsOfTheInstanceOutliveAClosingAndThoseOfAnActivationComeBackOnce) {
+    t.uiList().add<Binder>("B", UIRow{});
+    auto* first = static_cast<Binder*>(t.ui().open("B"));
+    ASSERT_NE(first, nullptr);
+    for (int opening : {1, 2, 3}) {
+        SCOPED_TRACE(opening);
+        auto* v = static_cast<Binder*>(opening == 1 ? first : t.ui().open("B"));
+        ASSERT_EQ(v, first) << "the cached instance";
+        t.tap(*v->getWidget("btnOk"));
+        t.tap(*v->getWidget("conPanel"));
+        EXPECT_EQ(v->once, opening);
+        EXPECT_EQ(v->panel, opening);
+        EXPECT_EQ(v->eventConnectCount(), 2u);
+        t.ui().close("B");
+        EXPECT_TRUE(t.ui().isCached("B"));
+        EXPECT_EQ(v->eventConnectCount(), 1u) << "the activation's binding went with it";
+    }
+}
+
+TEST_F(ViewBase, ARowBoundAgainKeepsOneHandlerAndAnotherHandlerBesideItStays) {
+    t.uiList().add<Binder>("B", UIRow{});
+    auto* v = static_cast<Binder*>(t.ui().open("B"));
+    ASSERT_NE(v, nullptr);
+    auto row = v->getWidget("conPanel");
+    v->fillRow(row, 1);
+    v->fillRow(row, 2);
+    t.tap(*row);
+    EXPECT_EQ(v->rowPresses, std::vector<int>{2}) << "the second filling replaced the first";
+    EXPECT_EQ(v->panel, 1) << "the panel's own press is other code and stays";
+    t.ui().close("B");
+    t.ui().open("B");
+    v->rowPresses.clear();
+    t.tap(*row);
+    EXPECT_EQ(v->rowPresses, std::vector<int>{2}) << "the row's binding outlives the closing";
+    EXPECT_EQ(v->panel, 2);
+}
+
+TEST_F(ViewBase, BindingsOfWidgetsThatAreGoneAreForgottenAtTheClosing) {
+    t.uiList().add<Binder>("B", UIRow{});
+    auto* v = static_cast<Binder*>(t.ui().open("B"));
+    ASSERT_NE(v, nullptr);
+    auto row = engine::Widget::create("row");
+    v->getUI()->addChild(row);
+    v->fillRow(row, 1);
+    EXPECT_EQ(v->eventConnectCount(), 3u);
+    row->removeFromParent();
+    row.reset();
+    t.ui().close("B");
+    EXPECT_EQ(v->eventConnectCount(), 1u) << "only the set-up binding stays";
+}
 
 TEST_F(ViewBase, ATimerPausesInTheCacheAndKeepsItsHandle) {
     Hooked* v = open();

@@ -1,6 +1,7 @@
 #include "core/framework/View.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/global/Game.h"
 #include "core/common/AppContext.h"
@@ -177,13 +178,23 @@ void View::unload() {
     mModalBg.reset();
 }
 
-void View::unbindAllEvents() { mEventConnects.clear(); }
+// The instance's own bindings stay; those of widgets that are gone are forgotten.
+void View::unbindAllEvents() {
+    std::erase_if(mEventConnects, [](const EventConnect& c) { return c.perActivation || c.widget.expired(); });
+}
 
 void View::bindAllEvents() { mBaseSteps |= kBindStep; }
 
 void View::active(const ViewArgs&) {
     mBaseSteps |= kActiveStep;
-    runHook(kBindStep, "bindAllEvents", [this] { bindAllEvents(); });
+    runHook(kBindStep, "bindAllEvents", [this] {
+        struct Marked {
+            bool& flag;
+            bool before;
+            ~Marked() { flag = before; }
+        } marked{mBindingAll, std::exchange(mBindingAll, true)};
+        bindAllEvents();
+    });
     addAllGlobalEventHandler();
     if (mFunID && *mFunID > 0) {
         subscribeNewOpenTip(true)->setFlagValue(*mFunID, false);
@@ -261,6 +272,11 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
     if (!widget) {
         error("the widget is nil!");
     }
+    const std::type_index code(handler.target_type());
+    std::erase_if(mEventConnects, [&](const EventConnect& c) {
+        return !c.widget.owner_before(widget) && !widget.owner_before(c.widget) && c.code == code &&
+               c.eventName == eventName;
+    });
     engine::ScopedConnection c =
         widget->connect(eventName, [handler = std::move(handler)](const engine::WidgetEvent& e) {
             AppContext* ctx = AppContext::currentOrNull();
@@ -270,7 +286,7 @@ void View::bindEvent(const engine::Widget::Ptr& widget, std::string_view eventNa
             }
             handler(e);
         });
-    mEventConnects.push_back({std::move(c), widget, std::string(eventName)});
+    mEventConnects.push_back({std::move(c), widget, std::string(eventName), code, mBindingAll});
 }
 
 void View::unbindEvent(const engine::Widget::Ptr& widget, std::string_view eventName) {

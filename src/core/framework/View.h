@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "core/Forward.h"
@@ -108,7 +109,12 @@ public:
     size_t globalHandlerCount() const { return mGlobalEventHandler.size(); }
 
     // Widget events; an event that fires while input is off is dropped. A missing widget
-    // raises "the widget is nil!".
+    // raises "the widget is nil!". What `bindAllEvents` binds goes at `deactive` and comes back
+    // with the next activation; a binding made at any other time (in `configUI`, or as a row,
+    // cell or point is built) is the instance's and lasts as long as its widget, so a window
+    // reopened from the cache presses as at its first opening. Binding the same handler code
+    // to the same event of a widget again replaces the earlier binding, so a row bound anew at
+    // each filling keeps one handler.
     void bindEvent(const engine::Widget::Ptr& widget, std::string_view eventName,
                    std::function<void(const engine::WidgetEvent&)> handler);
     // `F` is a member of the view's class taking the event, or nothing.
@@ -221,6 +227,10 @@ private:
         engine::ScopedConnection connection;
         std::weak_ptr<engine::Widget> widget;
         std::string eventName;
+        // The handler's own code, which tells a binding made again from one made beside it.
+        std::type_index code;
+        // Made by `bindAllEvents`: it goes at `deactive`.
+        bool perActivation = false;
     };
     struct Lifted {
         std::weak_ptr<engine::Widget> widget;
@@ -271,6 +281,8 @@ private:
     std::vector<TimerRecord> mTimers;
     int64_t mNextTimerHandle = 0;
     std::vector<EventConnect> mEventConnects;
+    // Set while `bindAllEvents` runs.
+    bool mBindingAll = false;
     GlobalHandlerList mGlobalEventHandler;
     std::vector<View*> mChildren;
     std::vector<std::string> mLifeChildren;
