@@ -265,6 +265,9 @@ TEST_F(CampHallViews, ALatePromotionWindowClosesAtOnceAndTheQueueGoesOn) {
         int calls = 0;
         void play() { ++calls; }
     } next;
+    // The promotion time is the client time of the packet: past the first heartbeat, whose
+    // answer sets the server's clock, so that it no longer jumps.
+    t.advance(6.0);
     hall().setStep(2);
     postUp(3); // rank 2 is a level: the level-up window
     postUp(4); // rank 3 is a step: the step-up window waits

@@ -122,8 +122,9 @@ TEST_F(CloseWhileOpening, TheWindowClosesOnceItIsShownAtEveryOpening) {
             }
             EXPECT_TRUE(t.ui().getOpenedUIByOrderList().empty());
         }
-        // Each opening ended and each close left the open-order list.
-        EXPECT_EQ(rec.only("OPEN_UI").size(), 4u);
+        // Each opening ends with its change; a cached view's close adds one as it leaves the
+        // open-order list, a destroyed one leaves it with its destruction.
+        EXPECT_EQ(rec.only("OPEN_UI").size(), c.cached ? 4u : 2u);
 
         wanted.close = false;
         journal(t).clear();
