@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "activity/DailyWire.h"
+#include "game/activity/ActivityEvents.h"
+#include "support/BusRecorder.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
@@ -461,6 +464,28 @@ TEST_F(FirstRechargeWindow, BeforeTheFirstRechargeTheButtonLeadsToTheRechargePag
     EXPECT_EQ(view(), nullptr);
     EXPECT_EQ(special, (std::vector<bool>{true}));
     EXPECT_EQ(sent<P::CS_GET_RECHARGE>(), 0u);
+}
+
+// Before the status message there is no award record to show: the window closes as it opens,
+// and the auto tasks it would have held are not left stopped. With the record it opens.
+TEST_F(FirstRechargeWindow, WithoutItsAwardRecordTheWindowClosesAsItOpens) {
+    BusRecorder bus{t.bus(), Event::STOP_AUTO_TASK, Event::RECOVER_AUTO_TASK};
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        t.log().clear();
+        t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>(true));
+        EXPECT_TRUE(t.log().contains("show UI : FirstRechargeView"));
+        EXPECT_EQ(view(), nullptr);
+        t.advance(1.0);
+        EXPECT_EQ(view(), nullptr);
+    }
+    EXPECT_EQ(std::count(bus.lines.begin(), bus.lines.end(), "STOP_AUTO_TASK"),
+              std::count(bus.lines.begin(), bus.lines.end(), "RECOVER_AUTO_TASK"));
+
+    status(AwardStatus::Enable, 1, {});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(view()->getSelected(), 1);
+    EXPECT_TRUE(red(1));
 }
 
 TEST_F(FirstRechargeWindow, ClaimingADayMovesToTheNextAndLaterDaysOnlyToast) {

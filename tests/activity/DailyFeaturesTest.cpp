@@ -408,7 +408,7 @@ TEST_F(FirstRecharge, TheIconShowsWhileNotFinishedUnlockedAndReported) {
 TEST_F(FirstRecharge, TheEffectGoesOnForAFirstNotEnableAndAFirstRechargeOpensTheWindowOnce) {
     t.standInView(std::string(FirstRechargeController::kView));
     BusRecorder ear{offer(), FirstRechargeManager::LocalEvent::ICON_EFFECT_CHANGE};
-    status(AwardStatus::NotEnable, 0, {});
+    status(AwardStatus::NotEnable, 0, {}, {1, 2, 3});
     EXPECT_TRUE(offer().getShowMainIconEffect());
     EXPECT_EQ(ear.lines, Lines{"ICON_EFFECT_CHANGE"});
     status(AwardStatus::Enable, 1, {});
@@ -431,6 +431,8 @@ TEST_F(FirstRecharge, TheEffectGoesOnForAFirstNotEnableAndAFirstRechargeOpensThe
 
 TEST_F(FirstRecharge, AnOpenWindowIsNotOpenedTwiceAndTheAutoTasksComeBackOnce) {
     t.standInView(std::string(FirstRechargeController::kView));
+    // The window shows the packages of the status message; without them it closes at once.
+    status(AwardStatus::Enable, 1, {}, {1, 2, 3});
     BusRecorder bus{t.bus(), Event::STOP_AUTO_TASK, Event::RECOVER_AUTO_TASK};
     t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>(true));
     t.bus().dispatchEvent(Event::OPEN_FIRST_RECHARGE_VIEW, std::optional<bool>(true));
@@ -466,7 +468,7 @@ TEST_F(FirstRecharge, TheWindowsClaimButtonTakesTheFirstDayReachedAndNotClaimed)
 TEST_F(FirstRecharge, UnlockingBeforeAnyClaimOpensTheWindowOverTheAutoTasks) {
     t.standInView(std::string(FirstRechargeController::kView));
     BusRecorder bus{t.bus(), Event::STOP_AUTO_TASK};
-    status(AwardStatus::NotEnable, 0, {});
+    status(AwardStatus::NotEnable, 0, {}, {1, 2, 3});
     unlock(Fn::FirstRecharge);
     EXPECT_TRUE(windowOpen());
     EXPECT_EQ(bus.lines, Lines{"STOP_AUTO_TASK"});

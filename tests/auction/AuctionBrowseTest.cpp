@@ -9,6 +9,7 @@
 #include "core/utils/Color.h"
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "game/auction/AuctionConst.h"
@@ -182,6 +183,46 @@ TEST_F(AuctionBrowse, AFilterChangeReplacesTheListAndOnlyPagingAppends) {
     EXPECT_TRUE(requests().empty()) << "nothing more to page";
     tapNamed(*tab, "passwordArea");
     EXPECT_EQ(requests(), (std::vector<Fields>{{1, 0, 1, 1, 99, 99, 1, C::OrderType::BidPrice.down}}));
+}
+
+// Part 26.110: a click on the password area flips the switch, sets the check box and requests the
+// list. The box lies inside the area, at its left: a tap on the box itself, as on the area beside
+// it, flips the switch once, and the list asked and shown is the one the box shows.
+TEST_F(AuctionBrowse, ATapOnThePasswordBoxOrBesideItFlipsTheSwitchOnceAndAsksTheList) {
+    AuctionAuctionTab* tab = open(C::TabType::WorldAuction.type);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(requests().size(), 1u);
+    auto area = tab->getWidget("passwordArea");
+    auto box = tab->getWidget<engine::CheckBox>("cbPassword");
+    ASSERT_TRUE(area && box && area->isAncestorOf(box.get()));
+    ASSERT_FALSE(box->isSelected());
+    // Beside the box: halfway from its right edge to the area's, at the box's middle height.
+    const engine::Vector2 boxRight =
+        area->convertFromScreen(box->convertToScreen({box->getSize().width, box->getSize().height / 2}));
+    const engine::Vector2 beside = area->convertToScreen({(boxRight.x + area->getSize().width) / 2, boxRight.y});
+    ASSERT_TRUE(area->containsScreenPoint(beside));
+    ASSERT_FALSE(box->containsScreenPoint(beside));
+    ASSERT_EQ(t.touchTakerAt(*area, beside), area.get()) << "the area itself takes a touch beside the box";
+
+    const struct {
+        bool onBox;
+        int onlyPassword;
+    } cases[] = {{true, 1}, {false, 0}, {false, 1}, {true, 0}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        if (cases[i].onBox) {
+            t.tap(*box);
+        } else {
+            t.tap(beside.x, beside.y);
+        }
+        const std::vector<Fields> sent = requests();
+        ASSERT_EQ(sent.size(), 1u) << "one list request per tap";
+        EXPECT_EQ(sent[0][6], cases[i].onlyPassword) << "only_pass_word";
+        EXPECT_EQ(box->isSelected(), cases[i].onlyPassword == 1) << "the box shows the switch";
+        const std::string lot = "p" + std::to_string(i);
+        reply(sent[0], {{lot}});
+        EXPECT_EQ(ids(*tab), std::vector<std::string>{lot}) << "the reply to the box's filter is shown";
+    }
 }
 
 TEST_F(AuctionBrowse, AFactionReplyAfterSwitchingToTheWorldTabIsIgnored) {

@@ -295,6 +295,27 @@ TEST_F(AuctionWindows, WatchedNoticesShowTheLatestFirstAndLeadToTheirChannel) {
     EXPECT_TRUE(model().getFocusShelfList().empty());
 }
 
+// Opened by name with no notice left, the window closes as it opens; a later notice opens it.
+TEST_F(AuctionWindows, TheNoticeWindowWithNothingToShowClosesAsItOpens) {
+    const std::string name(AuctionFocusShelfView::kModuleName);
+    ASSERT_TRUE(model().getFocusShelfList().empty());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        EXPECT_EQ(t.ui().open(name), nullptr);
+        EXPECT_FALSE(t.ui().isOpened(name));
+        t.advance(1.0);
+        EXPECT_FALSE(t.ui().isOpened(name));
+    }
+    model().addFocusShelf(C::AuctionChannelType::World, Tid::Helm);
+    t.ui().open(name);
+    auto* v = dynamic_cast<AuctionFocusShelfView*>(t.ui().getOpenedUI(name));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(text(*v, "labName"), "头盔");
+    tap(*v, "btnClose");
+    t.advance(1.0);
+    EXPECT_FALSE(t.ui().isOpened(name)) << "the last notice gone";
+}
+
 TEST_F(AuctionWindows, TheWindowShowsEveryTabAndTheFactionRedPoint) {
     model().setCampTabThingTip(true);
     DynValue params = DynValue(DynTable::make());

@@ -198,6 +198,47 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{5}));
 }
 
+// Part 14.105: the own-career box lies inside `cbArea`, at its left, and the area switches the
+// list. A tap on the box itself, as on the area beside it, toggles the filter once, and the list
+// shown is the one the box shows.
+TEST_F(BossDropWindows, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {
+    BossAllDropView* v = openDrops(&rich, std::nullopt);
+    ASSERT_NE(v, nullptr);
+    BossDropTab* p = page(*v);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->isFilterShown());
+    const std::vector<int64_t> all{1, 2, 3, 4};
+    const std::vector<int64_t> own{1, 2, 4};
+    ASSERT_EQ(bossDropViewsTestTids(p->getShownList()), all);
+    auto area = p->getWidget("cbArea");
+    auto box = p->getWidget<engine::CheckBox>("cb");
+    ASSERT_TRUE(area && box && area->isAncestorOf(box.get()));
+    ASSERT_FALSE(box->isSelected());
+    // Beside the box: halfway from its right edge to the area's, at the box's middle height.
+    const engine::Vector2 boxRight =
+        area->convertFromScreen(box->convertToScreen({box->getSize().width, box->getSize().height / 2}));
+    const engine::Vector2 beside = area->convertToScreen({(boxRight.x + area->getSize().width) / 2, boxRight.y});
+    ASSERT_TRUE(area->containsScreenPoint(beside));
+    ASSERT_FALSE(box->containsScreenPoint(beside));
+    ASSERT_EQ(t.touchTakerAt(*area, beside), area.get()) << "the area itself takes a touch beside the box";
+
+    const struct {
+        bool onBox;
+        bool ownOnly;
+    } cases[] = {{true, true}, {false, false}, {false, true}, {true, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        if (cases[i].onBox) {
+            t.tap(*box);
+        } else {
+            t.tap(beside.x, beside.y);
+        }
+        EXPECT_EQ(box->isSelected(), cases[i].ownOnly) << "the box shows the filter";
+        EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), cases[i].ownOnly ? own : all) << "the list follows the tap";
+        EXPECT_EQ(p->getWidget<engine::GridView>("gv")->getItemCount(), p->getShownList().size());
+    }
+}
+
 TEST_F(BossDropWindows, ThePrisonAndTheTreasureGroundHideTheFilterAndTheTreasureReadsItsPair) {
     BossAllDropView* v = openDrops(&rich, BossType::SINGLEBOSS);
     ASSERT_NE(v, nullptr);

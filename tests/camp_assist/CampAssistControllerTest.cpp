@@ -239,6 +239,8 @@ TEST_F(AssistController, PacketsFeedTheManagerAndTheHostLeftAlert) {
     EXPECT_EQ(t.alerts(), (std::vector<std::string>{lang(16011)}));
     EXPECT_EQ(t.module<Alert>().shown()->type, 1);
 
+    // The window shows a letter; without one it closes at once.
+    letter(40, "谢谢");
     t.bus().dispatchEvent(Event::OPEN_CAMP_ASSIST_TANKS);
     t.advance(0.05);
     EXPECT_TRUE(isOpen(C::kThankLetterView));

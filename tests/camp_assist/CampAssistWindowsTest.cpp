@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camp_assist/CampAssistWire.h"
+#include "support/BusRecorder.h"
 #include "core/ui/UI.h"
 #include "core/utils/Color.h"
 #include "engine/ui/Button.h"
@@ -411,6 +412,22 @@ TEST_F(CampAssistWindows, AGiftGoneLetterIsShownTakenAndDroppedThenTheGiftLetter
     EXPECT_EQ(wire.sent<A::CS_CAMP_HELP_GET_THANK_LETTER>(), 1u);
     EXPECT_EQ(t.toasts(), (std::vector<std::string>{lang(10942)}));
     EXPECT_FALSE(isOpen(CampAssistThankLetterView::kModuleName)) << "no letter left";
+}
+
+// Opened with no letter, the window closes as it opens and gives the item pop-ups back.
+TEST_F(CampAssistWindows, TheLetterWindowWithoutALetterClosesAsItOpens) {
+    const std::string name(CampAssistThankLetterView::kModuleName);
+    BusRecorder held(t.bus(), Event::DUP_EXIT_PROPS_GET_STATE_CHANGE);
+    t.bus().dispatchEvent(Event::OPEN_CAMP_ASSIST_TANKS);
+    t.advance(0.1);
+    EXPECT_FALSE(isOpen(name));
+    EXPECT_EQ(held.lines, (std::vector<std::string>{"DUP_EXIT_PROPS_GET_STATE_CHANGE false",
+                                                    "DUP_EXIT_PROPS_GET_STATE_CHANGE true"}));
+    letter(31, "谢谢");
+    auto* v = open<CampAssistThankLetterView>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(isOpen(name));
+    EXPECT_EQ(v->getWidget<engine::Label>("labName")->getText(), "p31");
 }
 
 TEST_F(CampAssistWindows, TheFinishWindowCountsTenDownAndClosesItself) {

@@ -19,6 +19,7 @@
 #include "game/campHall/view/CampStepSuccessView.h"
 #include "game/campHall/view/CampSubStepSuccessView.h"
 #include "game/duplicate/model/DupMainManager.h"
+#include "game/effect/UIEffectPlayQueueHelper.h"
 #include "game/props/model/vo/PropsVo.h"
 #include "game/scene/URLManager.h"
 #include "game/scene/vo/MonsterBaseVo.h"
@@ -254,6 +255,43 @@ TEST_F(CampHallViews, TwoPromotionsWithinTenSecondsShareTheLaterTime) {
     t.advance(10.0);
     EXPECT_FALSE(t.ui().isOpened(CampSubStepSuccessView::kModuleName));
     EXPECT_FALSE(shown.empty());
+}
+
+// Two promotions in one moment: the second window waits in the queue behind the first, and
+// its turn comes when the shared time is up, so it closes at once and the queue goes on.
+TEST_F(CampHallViews, ALatePromotionWindowClosesAtOnceAndTheQueueGoesOn) {
+    using Q = UIEffectPlayQueueHelper;
+    struct Next : Lifetime {
+        int calls = 0;
+        void play() { ++calls; }
+    } next;
+    // The promotion time is the client time of the packet: past the first heartbeat, whose
+    // answer sets the server's clock, so that it no longer jumps.
+    t.advance(6.0);
+    hall().setStep(2);
+    postUp(3); // rank 2 is a level: the level-up window
+    postUp(4); // rank 3 is a step: the step-up window waits
+    Q::QueueItem after;
+    after.action = Q::ActionType::CallBack;
+    after.playPriority = Q::PlayPriority::VipView;
+    after.callBack = Q::CallBack::of<&Next::play>(&next);
+    t.module<Q>().addQueue(after);
+    ASSERT_TRUE(t.ui().isOpened(CampSubStepSuccessView::kModuleName));
+    EXPECT_EQ(t.ui().getUIObj(CampStepSuccessView::kModuleName), nullptr) << "waiting";
+    EXPECT_EQ(t.module<Q>().waitingCount(), 2u);
+
+    t.advance(9.0);
+    EXPECT_TRUE(t.ui().isOpened(CampSubStepSuccessView::kModuleName));
+    EXPECT_EQ(next.calls, 0);
+    t.advance(2.0);
+    EXPECT_FALSE(t.ui().isOpened(CampSubStepSuccessView::kModuleName));
+    EXPECT_NE(t.ui().getUIObj(CampStepSuccessView::kModuleName), nullptr) << "its turn came";
+    EXPECT_FALSE(t.ui().isOpened(CampStepSuccessView::kModuleName)) << "closed at once";
+    EXPECT_EQ(next.calls, 1) << "the queue played its next entry";
+    EXPECT_EQ(t.module<Q>().waitingCount(), 0u);
+    t.advance(2.0);
+    EXPECT_FALSE(t.ui().isOpened(CampStepSuccessView::kModuleName));
+    EXPECT_EQ(next.calls, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -600,6 +601,47 @@ TEST_F(ColosseumAwards, TheBoxOpensItsTabAndTheFloorStaysAcrossTabs) {
     view->close();
     t.frames(2);
     EXPECT_EQ(t.liveCounts(), before);
+}
+
+// Part 12.174: tapping `cbArea` toggles `cb` and refreshes the list. The box lies inside the
+// area, at its left: a tap on the box itself, as on the area beside it, toggles the filter once,
+// and the list shown is the one the box shows.
+TEST_F(ColosseumAwards, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {
+    t.module<RoleManager>().getRoleBaseVo().setCareer(1);
+    ColosseumAwardShowView* view = open(1, 6011);
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<ColosseumAwardShowTab*>(view->getNowTabShowView());
+    ASSERT_NE(page, nullptr);
+    const Floors all{100001, 100002, 100003, 100004};
+    const Floors own{100001, 100002, 100004};
+    ASSERT_EQ(tids(*page), all);
+    auto area = page->getWidget("cbArea");
+    auto box = page->getWidget<engine::CheckBox>("cb");
+    ASSERT_TRUE(area && box && area->isAncestorOf(box.get()));
+    ASSERT_FALSE(box->isSelected());
+    // Beside the box: halfway from its right edge to the area's, at the box's middle height.
+    const engine::Vector2 boxRight =
+        area->convertFromScreen(box->convertToScreen({box->getSize().width, box->getSize().height / 2}));
+    const engine::Vector2 beside = area->convertToScreen({(boxRight.x + area->getSize().width) / 2, boxRight.y});
+    ASSERT_TRUE(area->containsScreenPoint(beside));
+    ASSERT_FALSE(box->containsScreenPoint(beside));
+    ASSERT_EQ(t.touchTakerAt(*area, beside), area.get()) << "the area itself takes a touch beside the box";
+
+    const struct {
+        bool onBox;
+        bool ownOnly;
+    } cases[] = {{true, true}, {false, false}, {false, true}, {true, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        if (cases[i].onBox) {
+            t.tap(*box);
+        } else {
+            t.tap(beside.x, beside.y);
+        }
+        EXPECT_EQ(box->isSelected(), cases[i].ownOnly) << "the box shows the filter";
+        EXPECT_EQ(tids(*page), cases[i].ownOnly ? own : all) << "the list follows the tap";
+        EXPECT_EQ(page->getWidget<engine::GridView>("gv")->getItemCount(), tids(*page).size());
+    }
 }
 
 TEST_F(ColosseumAwards, ARefreshBeforeTheFloorAndTypeShowsNothing) {

@@ -11,6 +11,8 @@
 #include "engine/app/App.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Widget.h"
+#include "game/growArmor/GrowArmorManager.h"
+#include "game/growShield/GrowShieldManager.h"
 #include "game/guide/GuideConst.h"
 #include "game/guide/model/GuideManager.h"
 #include "game/guide/view/Guide.h"
@@ -24,6 +26,9 @@
 #include "game/scene/LivethingVoEvent.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
+#include "game/tip/TipsConst.h"
+#include "game/tip/TipsHelper.h"
+#include "game/transform/TransformConst.h"
 #include "support/client/ClientFixture.h"
 #include "support/client/ScreenPlace.h"
 #include "support/client/ServerWire.h"
@@ -280,6 +285,101 @@ TEST(HudIconLines, TheHeadsDebuffsStandClearOfTheLeftColumn) {
                 ASSERT_NE(cell, nullptr) << i;
                 t.expectReachable(*cell);
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A player who wears a god armour and a god shield and carries positive and negative effects
+// sees the head's PK, buff, armour and shield buttons in one row that neither the left column's
+// icons nor the debuff cells cover, each of them taking its own touch; each button's tap does
+// what it is for, whether the unlock records place the column's lines or the layout does.
+TEST(HudIconLines, TheHeadsButtonRowTakesItsTapsBesideTheLeftColumn) {
+    using TransformConst::TransType;
+    for (const engine::Size screen : {engine::Size{1280, 720}, engine::Size{1560, 720}}) {
+        for (const bool records : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(screen.width)) + (records ? " with records" : " without records"));
+            FieldHud hud(screen, records);
+            ClientFixture& t = hud.t;
+            t.module<GrowArmorManager>().setLastTime(30);
+            t.module<GrowShieldManager>().setLastTime(30);
+            BuffKit buffs;
+            RoleBaseVo& role = t.module<RoleManager>().getRoleBaseVo();
+            LivethingVo::BuffShowList debuffs;
+            for (int i = 0; i < 6; ++i) {
+                debuffs.push_back(buffs.make(9001 + i, 10000, kNow + 60));
+            }
+            role.setBuffShowList({buffs.make(8001, 60000, kNow + 60)}, debuffs);
+            role.dispatchEvent(LivethingVoEvent::BUFF_ADD, LivethingBuffRecord{8001});
+            role.setCanShowGodArmor(true);
+            role.dispatchEvent(LivethingVoEvent::GOD_ARMOR_CHANGE);
+            role.setGodShieldIndexList({1});
+            role.dispatchEvent(LivethingVoEvent::GOD_SHIELD_CHANGE);
+            t.advance(0.1);
+
+            const std::vector<const char*> head{"btnPk",    "buffItem", "btnArmor", "btnShield",
+                                                "headArea", "imgVip",   "btnPet1"};
+            std::vector<const engine::Widget*> takers;
+            for (const char* name : head) {
+                engine::Widget::Ptr b = hud.widget("PlayerHeadView", name);
+                ASSERT_NE(b, nullptr) << name;
+                ASSERT_TRUE(b->isShownOnScreen()) << name;
+                EXPECT_TRUE(liesOnScreen(t, *b)) << name;
+                takers.push_back(b.get());
+            }
+            auto grid = std::dynamic_pointer_cast<engine::GridView>(hud.widget("PlayerHeadView", "gvDebuff"));
+            ASSERT_NE(grid, nullptr);
+            for (size_t i = 0; i < debuffs.size(); ++i) {
+                ASSERT_NE(grid->getCell(i), nullptr) << i;
+                takers.push_back(grid->getCell(i).get());
+            }
+            View* column = t.ui().getOpenedUI("MainLeftTopIcon");
+            ASSERT_NE(column, nullptr);
+            std::vector<const engine::Widget*> shown;
+            collectShown(*column->getUI(), shown);
+            size_t icons = 0;
+            for (const engine::Widget* w : shown) {
+                if (w->isTouchEnabled()) {
+                    takers.push_back(w);
+                    ++icons;
+                }
+            }
+            EXPECT_GT(icons, 10u) << "the column's three rows are up";
+            for (const engine::Widget* w : takers) {
+                const engine::Widget* taker = t.touchTakerAt(*w);
+                EXPECT_EQ(taker, w) << ClientFixture::widgetPath(*w) << " is taken by "
+                                    << (taker ? ClientFixture::widgetPath(*taker) : std::string("nothing"));
+            }
+
+            // Each press does its own thing: the overview of its transformation, toggled; the
+            // PK-mode list, toggled; the detail tip of the positive effects.
+            const auto overview = TipsConst::TipsType::ArmorShiledOverView;
+            for (const auto& [name, type] :
+                 {std::pair{"btnArmor", TransType::Armor}, std::pair{"btnShield", TransType::Shield}}) {
+                engine::Widget::Ptr b = hud.widget("PlayerHeadView", name);
+                t.tap(*b);
+                const TipsHelper::TipsRequest* open = TipsHelper::getOpenedTipsByType(overview);
+                ASSERT_NE(open, nullptr) << name;
+                EXPECT_EQ(open->getOverViewType(), int(type)) << name;
+                EXPECT_EQ(open->anchor, b) << name;
+                t.tap(*b);
+                EXPECT_EQ(TipsHelper::getOpenedTipsByType(overview), nullptr) << name << " closes its overview";
+            }
+            engine::Widget::Ptr pk = hud.widget("PlayerHeadView", "btnPk");
+            engine::Widget::Ptr list = hud.widget("PlayerHeadView", "lvPkModeBg");
+            t.tap(*pk);
+            EXPECT_TRUE(list->isShownOnScreen()) << "the PK-mode list opens";
+            t.tap(*pk);
+            EXPECT_FALSE(list->isVisible()) << "and closes";
+            t.tap(*hud.widget("PlayerHeadView", "buffItem"));
+            const TipsHelper::TipsRequest* detail =
+                TipsHelper::getOpenedTipsByType(TipsConst::TipsType::BuffDetailView);
+            ASSERT_NE(detail, nullptr) << "the buff detail tip";
+            const auto& data = std::get<TipsConst::BuffDetailData>(detail->data);
+            EXPECT_FALSE(data.isDebuff);
         }
     }
 }

@@ -51,6 +51,21 @@ private:
     UI& mUI;
 };
 
+// Marks a view between its activation and its showing: a close asked meanwhile waits for the
+// view to be shown, since closing a view not yet shown would leave it to be shown after.
+class UI::OpeningMark {
+public:
+    OpeningMark(UI& ui, View& view) : mUI(ui), mAt(ui.mOpenings.size()) { mUI.mOpenings.push_back({&view}); }
+    ~OpeningMark() { mUI.mOpenings.erase(mUI.mOpenings.begin() + static_cast<std::ptrdiff_t>(mAt)); }
+    OpeningMark(const OpeningMark&) = delete;
+    OpeningMark& operator=(const OpeningMark&) = delete;
+    bool closeAsked() const { return mUI.mOpenings[mAt].closeAsked; }
+
+private:
+    UI& mUI;
+    size_t mAt;
+};
+
 UI::UI(AppContext& ctx) : mCtx(ctx) {}
 
 UI::~UI() { destroyAll(); }
@@ -278,14 +293,24 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
         }
     }
 
-    if (!made) {
-        view->leaveCache();
+    bool closeAsked = false;
+    {
+        OpeningMark opening(*this, *view);
+        if (!made) {
+            view->leaveCache();
+        }
+        view->runActive(args);
+        view->mEnterCacheTime.reset();
+        show(*view, args);
+        closeAsked = opening.closeAsked();
     }
-    view->runActive(args);
-    view->mEnterCacheTime.reset();
-    show(*view, args);
 
-    if (getUIObj(name) == view && view->isShow()) {
+    const bool stays = getUIObj(name) == view && view->isShow() && !view->mClosing;
+    if (stays && closeAsked) {
+        // No opening animation first: the close would stop it half way and leave the root
+        // where it started, and a window that never stood open sends no end of its opening.
+        close(key);
+    } else if (stays) {
         engine::Widget::Ptr animWidget = view->getAnimWidget();
         LifetimeToken token = view->lifetimeToken();
         UIAnim::playOpenAnim(
@@ -298,7 +323,8 @@ View* UI::openWith(std::string_view name, View* parent, const ViewArgs& args) {
             animWidget);
     }
     sendOpenListChange(key);
-    return getUIObj(name) == view ? view : nullptr;
+    // A view closing on the black screen still counts as shown, and its UI_CLOSE is to come.
+    return getUIObj(name) == view && view->isShow() ? view : nullptr;
 }
 
 void UI::enterOpenOrder(View& view) {
@@ -347,7 +373,17 @@ void UI::close(std::string_view name) {
     std::string key(name);
     log_info("close UI : " + key);
     View* view = getUIObj(name);
-    if (!view || !view->isShow() || view->mClosing) {
+    if (!view) {
+        return;
+    }
+    bool opening = false;
+    for (Opening& o : mOpenings) {
+        if (o.view == view) {
+            o.closeAsked = true;
+            opening = true;
+        }
+    }
+    if (opening || !view->isShow() || view->mClosing) {
         return;
     }
     const UIRow* row = mCtx.uiList().find(name);

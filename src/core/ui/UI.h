@@ -41,7 +41,8 @@ public:
 
     // Opens the view registered under the name, as a child of `parent` when one is given;
     // the further arguments reach its `active` and `onShow`. Answers the view, or null when
-    // the name is not registered. A view that cannot be made (a refused row, no class, a
+    // the name is not registered or the view is not shown at the end (it closed itself while
+    // it opened, or went meanwhile). A view that cannot be made (a refused row, no class, a
     // missing or bad layout, an error in its set-up) raises the error before any other
     // window is touched.
     //
@@ -61,6 +62,8 @@ public:
         return openWith(name, parent, ViewArgs::of(std::forward<A>(args)...));
     }
     View* openWith(std::string_view name, View* parent, const ViewArgs& args);
+    // A view asked to close while it opens (from its activation until it is shown) closes
+    // right after it is shown, in place of its opening animation, within the same `open`.
     void close(std::string_view name);
     void closeByStyle(int style);
     void closeAllUIByOrderRange(int low, int high);
@@ -111,6 +114,7 @@ private:
     // The features' hooks; null before the registry exists.
     const CoreHooks* coreHooks() const;
     class Scope;
+    class OpeningMark;
     // The row under the name must be the class's own.
     View* openTyped(std::string_view name, const std::type_info& type, View* parent, const ViewArgs& args);
     View* makeView(std::string_view name, UIRow& row, View* parent);
@@ -136,6 +140,13 @@ private:
     std::optional<double> mAllUIAlpha;
     TimerHandle mTimerID;
     std::vector<std::unique_ptr<View>> mDoomed;
+    // The views between their activation and their showing, innermost last, and whether a
+    // close was asked for each meanwhile.
+    struct Opening {
+        View* view;
+        bool closeAsked = false;
+    };
+    std::vector<Opening> mOpenings;
     int mDepth = 0;
     uint64_t mCacheSeq = 0;
     uint64_t mCloseTokens = 0;

@@ -81,6 +81,11 @@ void FirstRechargeController::onOpenView(const std::optional<bool>& stopAutoTask
             view->addEventListener<&FirstRechargeController::onViewClose>(Event::UI_CLOSE, this);
         }
     }
+    // A window that closed as it opened (no award record yet) has no close to come that
+    // would give the task back.
+    if (!mView.object()) {
+        mStopAutoTask = false;
+    }
     if (mStopAutoTask) {
         dispatchGlobalEvent(Event::STOP_AUTO_TASK);
     }

@@ -40,6 +40,8 @@ void BossDropTab::configUI() {
     mGv = getWidget<engine::GridView>("gv");
     mCbArea = getWidget("cbArea");
     mCb = getWidget<engine::CheckBox>("cb");
+    // `cbArea` around the box answers the tap (Part 14.105); the box only shows the filter.
+    mCb->setTouchEnabled(false);
 }
 
 void BossDropTab::active(const ViewArgs& args) { View::active(args); }
