@@ -185,7 +185,7 @@ TEST_F(AuctionBrowse, AFilterChangeReplacesTheListAndOnlyPagingAppends) {
     EXPECT_EQ(requests(), (std::vector<Fields>{{1, 0, 1, 1, 99, 99, 1, C::OrderType::BidPrice.down}}));
 }
 
-// Part 26.110: a click on the password area flips the switch, sets the check box and requests the
+// A click on the password area flips the switch, sets the check box and requests the
 // list. The box lies inside the area, at its left: a tap on the box itself, as on the area beside
 // it, flips the switch once, and the list asked and shown is the one the box shows.
 TEST_F(AuctionBrowse, ATapOnThePasswordBoxOrBesideItFlipsTheSwitchOnceAndAsksTheList) {

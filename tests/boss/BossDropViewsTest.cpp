@@ -198,7 +198,7 @@ TEST_F(BossDropWindows, TheWorldBossShowsTheFilterAndTheBoxSwitchesToTheOwnCaree
     EXPECT_EQ(bossDropViewsTestTids(p->getShownList()), (std::vector<int64_t>{5}));
 }
 
-// Part 14.105: the own-career box lies inside `cbArea`, at its left, and the area switches the
+// The own-career box lies inside `cbArea`, at its left, and the area switches the
 // list. A tap on the box itself, as on the area beside it, toggles the filter once, and the list
 // shown is the one the box shows.
 TEST_F(BossDropWindows, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {

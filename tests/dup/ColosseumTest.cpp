@@ -603,7 +603,7 @@ TEST_F(ColosseumAwards, TheBoxOpensItsTabAndTheFloorStaysAcrossTabs) {
     EXPECT_EQ(t.liveCounts(), before);
 }
 
-// Part 12.174: tapping `cbArea` toggles `cb` and refreshes the list. The box lies inside the
+// Tapping `cbArea` toggles `cb` and refreshes the list. The box lies inside the
 // area, at its left: a tap on the box itself, as on the area beside it, toggles the filter once,
 // and the list shown is the one the box shows.
 TEST_F(ColosseumAwards, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {

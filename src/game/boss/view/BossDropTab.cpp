@@ -40,7 +40,7 @@ void BossDropTab::configUI() {
     mGv = getWidget<engine::GridView>("gv");
     mCbArea = getWidget("cbArea");
     mCb = getWidget<engine::CheckBox>("cb");
-    // `cbArea` around the box answers the tap (Part 14.105); the box only shows the filter.
+    // `cbArea` around the box answers the tap; the box only shows the filter.
     mCb->setTouchEnabled(false);
 }
 

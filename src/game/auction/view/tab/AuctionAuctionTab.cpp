@@ -58,7 +58,7 @@ void AuctionAuctionTab::configUI() {
     mGrid = getWidget<engine::GridView>("gvList");
     mNoData = getWidget("noDataArea");
     mCbPassword = getWidget<engine::CheckBox>("cbPassword");
-    // The password area around the box answers the tap (Part 26.110); the box only shows the switch.
+    // The password area around the box answers the tap; the box only shows the switch.
     mCbPassword->setTouchEnabled(false);
     mBtnLevel = getWidget("btnLevel");
     mColumn.build(getWidget("bigTypeArea"), getWidget("btnBigTypeTemplate"), getWidget("subTypeArea"),

@@ -13,7 +13,7 @@ void ColosseumAwardShowTab::configUI() {
     View::configUI();
     mGv = getWidget<engine::GridView>("gv");
     mCb = getWidget<engine::CheckBox>("cb");
-    // `cbArea` around the box answers the tap (Part 12.174); the box only shows the filter.
+    // `cbArea` around the box answers the tap; the box only shows the filter.
     mCb->setTouchEnabled(false);
     auto templ = getWidget("templateItem");
     templ->setVisible(false);
