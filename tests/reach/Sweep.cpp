@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -104,11 +105,127 @@ void openAsPlayer(ClientFixture& t, const std::string& name) {
     t.advance(1.0);
 }
 
+bool hasPressHandler(const engine::Widget& w) {
+    for (const char* press :
+         {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded}) {
+        if (w.hasHandlers(press)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest shown ancestor that takes touches and handles a press.
+const engine::Widget* pressedAncestorOf(const engine::Widget& w) {
+    for (const engine::Widget* p = w.getParent(); p; p = p->getParent()) {
+        if (p->isShownOnScreen() && p->isTouchEnabled() && hasPressHandler(*p)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// A touch goes to the widgets under it top-down until one swallows it, children before their
+// parent. A shown, touchable, swallowing child that answers no tap of its own, tapped where it
+// lies over the nearest ancestor with a press, keeps the touch from that ancestor when the
+// delivery stops inside the ancestor before reaching it, at a widget that does nothing of its
+// own with a tap.
+void addSwallowed(ClientFixture& t, const std::vector<engine::Widget*>& widgets, std::vector<Finding>& out) {
+    const engine::Size screen = t.uiSystem().getScreenSize();
+    std::set<std::pair<const engine::Widget*, const engine::Widget*>> seen;
+    for (const engine::Widget* child : widgets) {
+        if (!child->isShownOnScreen() || !child->isTouchEnabled() || !child->isSwallowTouches() || answersTap(*child) ||
+            child->getSize().width <= 0 || child->getSize().height <= 0) {
+            continue;
+        }
+        const engine::Widget* handler = pressedAncestorOf(*child);
+        if (!handler) {
+            continue;
+        }
+        const Box box = visibleBox(*child, screen, nullptr).cut(visibleBox(*handler, screen, nullptr));
+        if (box.empty()) {
+            continue;
+        }
+        const engine::Vector2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+        const std::vector<engine::Widget::Ptr> hits = t.uiSystem().hitTest(centre);
+        // A touch there that would not find the handler without the child is not the child's.
+        if (std::none_of(hits.begin(), hits.end(), [&](const engine::Widget::Ptr& w) { return w.get() == handler; })) {
+            continue;
+        }
+        for (const engine::Widget::Ptr& w : hits) {
+            if (w.get() == handler) {
+                break;
+            }
+            if (!w->isSwallowTouches()) {
+                continue;
+            }
+            if (handler->isAncestorOf(w.get()) && !answersTap(*w) && seen.insert({handler, w.get()}).second) {
+                out.push_back({Finding::Kind::Swallowed, ownerOf(*handler), ClientFixture::widgetPath(*handler),
+                               ClientFixture::widgetPath(*w), box});
+            }
+            break;
+        }
+    }
+}
+
+// What a tap at the centre of a pressable widget's visible part meets, as the sweep judges it.
+enum class Tap { Reached, ScrolledAway, Missed };
+Tap tapOn(ClientFixture& t, const engine::Widget& w, const engine::Widget** taker) {
+    *taker = nullptr;
+    if (!pressable(w)) {
+        return Tap::Missed;
+    }
+    bool clipped = false;
+    const Box box = visibleBox(w, t.uiSystem().getScreenSize(), &clipped);
+    if (box.empty()) {
+        // Out of sight in a scrolling or clipping parent: a scroll brings it back.
+        return clipped ? Tap::ScrolledAway : Tap::Missed;
+    }
+    *taker = t.touchTakerAt(w, {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+    return *taker && !ClientFixture::takenByAnother(w, *taker) ? Tap::Reached : Tap::Missed;
+}
+
+// The widgets of one path of one view at an opening. The rows of a list share their paths and
+// may come back in another order, so the openings compare them by their counts.
+struct PathCount {
+    int shown = 0;
+    int handled = 0;   // with a press handler
+    int reached = 0;   // whose press a tap reaches, or that a scroll would bring into sight
+    std::string taker; // what took the tap of one that missed, if anything
+    Box box;           // where one of them stands
+};
+
+std::map<std::pair<std::string, std::string>, PathCount> countByPath(ClientFixture& t,
+                                                                     const std::vector<engine::Widget*>& roots) {
+    std::map<std::pair<std::string, std::string>, PathCount> out;
+    for (engine::Widget* w : widgetsUnder(roots)) {
+        if (!w->isShownOnScreen()) {
+            continue;
+        }
+        PathCount& c = out[{ownerOf(*w), ClientFixture::widgetPath(*w)}];
+        ++c.shown;
+        if (!hasPressHandler(*w)) {
+            continue;
+        }
+        ++c.handled;
+        c.box = screenBoxOf(*w);
+        const engine::Widget* taker = nullptr;
+        if (tapOn(t, *w, &taker) != Tap::Missed) {
+            ++c.reached;
+        } else if (taker && c.taker.empty()) {
+            c.taker = ClientFixture::widgetPath(*taker);
+        }
+    }
+    return out;
+}
+
 // The findings of every pressable widget under the roots.
 std::vector<Finding> sweepRoots(ClientFixture& t, const std::vector<engine::Widget*>& roots) {
     const engine::Size screen = t.uiSystem().getScreenSize();
     std::vector<Finding> out;
-    for (engine::Widget* w : widgetsUnder(roots)) {
+    const std::vector<engine::Widget*> widgets = widgetsUnder(roots);
+    addSwallowed(t, widgets, out);
+    for (engine::Widget* w : widgets) {
         if (deaf(*w)) {
             out.push_back(
                 {Finding::Kind::Untouchable, ownerOf(*w), ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
@@ -226,17 +343,17 @@ bool pressable(const engine::Widget& w) {
            w.getSize().height > 0;
 }
 
-bool deaf(const engine::Widget& w) {
-    if (w.isTouchEnabled() || !w.isShownOnScreen()) {
-        return false;
-    }
-    for (const char* press :
-         {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded}) {
-        if (w.hasHandlers(press)) {
+bool deaf(const engine::Widget& w) { return !w.isTouchEnabled() && w.isShownOnScreen() && hasPressHandler(w); }
+
+bool answersTap(const engine::Widget& w) {
+    for (const char* tap :
+         {engine::WidgetEvents::Clicked, engine::WidgetEvents::TouchBegan, engine::WidgetEvents::TouchEnded,
+          engine::WidgetEvents::SelectedChanged, engine::WidgetEvents::LinkTouched}) {
+        if (w.hasHandlers(tap)) {
             return true;
         }
     }
-    return false;
+    return w.kind() == "EditBox";
 }
 
 std::vector<Finding> sweepView(Player& p, const std::string& name) {
@@ -280,6 +397,43 @@ std::vector<Finding> sweepInPlay(Player& p, const std::string& name) {
             if (switchByTap(t, sub, [full] { return full->getNowSubTabType(); }, out)) {
                 addNew(out, seen, sweepRoots(t, rootsSince(ui, before)));
             }
+        }
+    }
+    return out;
+}
+
+SecondOpening sweepSecondOpening(Player& p, const std::string& name) {
+    ClientFixture& t = p.t;
+    engine::UISystem& ui = t.uiSystem();
+    const std::set<engine::Widget*> before = rootsNow(ui);
+    openAsPlayer(t, name);
+    SecondOpening out;
+    // Counts only: the widgets of the first opening may go with the close.
+    const auto first = countByPath(t, rootsSince(ui, before));
+    if (!t.ui().isOpened(name)) {
+        return out;
+    }
+    t.ui().close(name);
+    t.advance(1.0);
+    out.reused = t.ui().isCached(name);
+    openAsPlayer(t, name);
+    const auto second = countByPath(t, rootsSince(ui, before));
+    for (const auto& [key, was] : first) {
+        if (was.handled == 0) {
+            continue;
+        }
+        out.firstPresses += was.reached;
+        const auto it = second.find(key);
+        const PathCount now = it == second.end() ? PathCount{} : it->second;
+        out.secondPresses += std::min(now.reached, was.reached);
+        const auto& [view, path] = key;
+        if (now.shown < was.handled) {
+            out.findings.push_back({Finding::Kind::Gone, view, path, "", was.box, was.handled - now.shown});
+        } else if (now.handled < was.handled) {
+            out.findings.push_back({Finding::Kind::Unbound, view, path, "", now.box, was.handled - now.handled});
+        } else if (now.reached < was.reached) {
+            out.findings.push_back(
+                {Finding::Kind::Unreached, view, path, now.taker, now.box, was.reached - now.reached});
         }
     }
     return out;

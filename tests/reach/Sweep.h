@@ -24,13 +24,20 @@ struct Box {
 // What the sweep found of one pressable widget of an opened view.
 struct Finding {
     // A tab whose tap does not switch its hub to its page is a dead tab; a shown widget with a
-    // press handler that takes no touch never runs it.
-    enum class Kind { Covered, OffScreen, DeadTab, Untouchable };
+    // press handler that takes no touch never runs it. A swallowed one holds a touchable child
+    // without a press of its own that keeps a tap on it from the handler.
+    //
+    // At a window's second opening (its cached instance shown again), of a widget whose press
+    // a tap reached at the first: unbound, shown without its press handler; unreached, the
+    // handler is there and a tap at its centre does not reach it (`taker` names what takes
+    // it, if anything); gone, not shown at all.
+    enum class Kind { Covered, OffScreen, DeadTab, Untouchable, Swallowed, Unbound, Unreached, Gone };
     Kind kind;
     std::string view;    // the view whose layout holds the widget
     std::string widget;  // the path from the layout root
-    std::string taker;   // the widget that took the touch (covered, a dead tab)
+    std::string taker;   // the widget that took the touch (covered, swallowed, a dead tab)
     Box box;             // its rectangle on screen
+    int count = 1;       // at a second opening, how many widgets of the path
 };
 
 // How far into the game the player is.
@@ -59,6 +66,10 @@ bool pressable(const engine::Widget& w);
 // Whether it is shown and handles a press (Clicked, TouchBegan or TouchEnded) yet takes no
 // touch, so that the handler never runs.
 bool deaf(const engine::Widget& w);
+// Whether it has a handler for an event that a tap on it raises (a press, a check box's or
+// radio button's change, a rich label's link), or begins input on its own as a text field
+// does: a tap on it does something of its own.
+bool answersTap(const engine::Widget& w);
 // Opens the view by name as the sweep does (with its data where it shows more with it) and
 // answers the findings of every pressable widget it brought up.
 std::vector<Finding> sweepView(Player& p, const std::string& name);
@@ -66,6 +77,18 @@ std::vector<Finding> sweepView(Player& p, const std::string& name);
 // tabs, switched to each of its pages (and sub-pages) by a tap on its tab through the screen,
 // every page swept with its hub.
 std::vector<Finding> sweepInPlay(Player& p, const std::string& name);
+// The view opened by name as the player meets it, closed to the UI manager's cache and opened
+// again (the same instance where it is cached): the findings of the widgets that had a press
+// handler at the first opening and have none at the second, are not shown, or whose press a
+// tap reached at the first and does not at the second. Widgets of one path (the rows of a
+// list) compare by their numbers; one scrolled out of sight counts as reached.
+struct SecondOpening {
+    std::vector<Finding> findings;
+    int firstPresses = 0;  // presses a tap reached at the first opening
+    int secondPresses = 0; // of them, those it reaches at the second
+    bool reused = false;   // the second opening showed the instance of the first
+};
+SecondOpening sweepSecondOpening(Player& p, const std::string& name);
 // The HUD of a field scene entered as the game enters it, every view the entry opens swept
 // together.
 std::vector<Finding> sweepFieldHud(Player& p);

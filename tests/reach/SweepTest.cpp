@@ -16,6 +16,8 @@ namespace {
 constexpr int kShares = 16;
 // The pass in play switches every hub through its pages: its cases take a smaller share each.
 constexpr int kInPlayShares = 24;
+// The second-opening pass opens every view twice.
+constexpr int kSecondShares = 24;
 
 // What is meant to lie under something else, or off the screen, and why. A finding matches
 // when its view is the one named (or any, for "*"), its widget's path ends with `widget` or
@@ -90,6 +92,23 @@ const Exception kUntouchableExceptions[] = {
      "taps on the radar's map picture do nothing; the radar handles its own area"},
 };
 
+// A touchable child that keeps a tap from the press around it on purpose, and why. `widget` is
+// the widget with the press, `taker` the child that swallows the tap.
+const Exception kSwallowedExceptions[] = {
+    {"MoonCardTipsView", "moonCardTips.ui", "/imgBg",
+     "a tip's own panel: the root's press closes the tip for a touch beside the panel and lets one on it be"},
+    {"BossDropShowView", "singlebossDropShow.ui", "/btndrop",
+     "a toggle not yet wired for want of data: opened by name, without the controller's update with the "
+     "prison's drops, the groups stand as the layout draws them; the update shows the groups that have drops "
+     "and gives their more/less toggle its press"},
+    {"BagMainTab", "bagMainTab.ui", "/gvBag",
+     "opened alone, without its hub's model area, the page's root carries the avatar stage's drag; the bag grid "
+     "over it scrolls and its cells take their own taps (in the hub the stage has an area of its own)"},
+};
+
+// What a window shows otherwise at its second opening on purpose, and why; none so far.
+const std::vector<Exception> kSecondOpeningExceptions = {};
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -99,11 +118,13 @@ bool matches(const std::string& path, const std::string& pattern) {
     return endsWith(path, pattern) || path.find(pattern + "/") != std::string::npos;
 }
 
-template <size_t N>
-bool exceptedBy(const Finding& f, const Exception (&list)[N]) {
+template <class List>
+bool exceptedBy(const Finding& f, const List& list) {
     for (const Exception& e : list) {
         if ((std::string(e.view) == "*" || f.view == e.view) && matches(f.widget, e.widget) &&
-            (f.kind != Finding::Kind::Covered || matches(f.taker, e.taker))) {
+            ((f.kind != Finding::Kind::Covered && f.kind != Finding::Kind::Swallowed &&
+              f.kind != Finding::Kind::Unreached) ||
+             matches(f.taker, e.taker))) {
             return true;
         }
     }
@@ -116,13 +137,19 @@ bool excepted(const Finding& f) {
         return false;
     case Finding::Kind::Untouchable:
         return exceptedBy(f, kUntouchableExceptions);
+    case Finding::Kind::Swallowed:
+        return exceptedBy(f, kSwallowedExceptions);
+    case Finding::Kind::Unbound:
+    case Finding::Kind::Unreached:
+    case Finding::Kind::Gone:
+        return exceptedBy(f, kSecondOpeningExceptions);
     default:
         return exceptedBy(f, kExceptions);
     }
 }
 
 bool exceptedInPlay(const Finding& f) {
-    return excepted(f) || (f.kind != Finding::Kind::DeadTab && f.kind != Finding::Kind::Untouchable &&
+    return excepted(f) || ((f.kind == Finding::Kind::Covered || f.kind == Finding::Kind::OffScreen) &&
                            exceptedBy(f, kInPlayExceptions));
 }
 
@@ -138,6 +165,18 @@ std::string text(const Finding& f) {
         }
     } else if (f.kind == Finding::Kind::Untouchable) {
         o << " has a press handler and takes no touch";
+    } else if (f.kind == Finding::Kind::Swallowed) {
+        o << ": a tap on " << f.taker << " stops there, without a press of its own, and does not reach the press";
+    } else if (f.kind == Finding::Kind::Unbound) {
+        o << " had a press handler at the first opening and has none at the second (" << f.count << " of the path)";
+    } else if (f.kind == Finding::Kind::Unreached) {
+        o << " took a tap at the first opening and does not at the second (" << f.count << " of the path";
+        if (!f.taker.empty()) {
+            o << "; " << f.taker << " takes it";
+        }
+        o << ")";
+    } else if (f.kind == Finding::Kind::Gone) {
+        o << " had a press handler at the first opening and is not shown at the second (" << f.count << " of the path)";
     } else {
         o << " lies off the screen (" << f.box.x0 << "," << f.box.y0 << " to " << f.box.x1 << "," << f.box.y1 << ")";
     }
@@ -159,6 +198,7 @@ const std::vector<std::string>& viewNames() {
 
 struct Sweep : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
 struct SweepInPlay : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
+struct SweepSecondOpening : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
 struct FieldHud : ::testing::TestWithParam<engine::Size> {};
 
 } // namespace
@@ -200,6 +240,35 @@ TEST_P(SweepInPlay, EveryPressableWidgetTakesATouchAndEveryTabSwitches) {
     }
 }
 
+// The same views as a player far into the game opens them a second time: opened, closed to the
+// UI manager's cache and opened again. Every shown widget that had a press handler at the first
+// opening has it at the second, and where a tap reached it at the first it reaches it again.
+TEST_P(SweepSecondOpening, EveryPressOfTheFirstOpeningWorksAtTheSecond) {
+    const auto [screen, share] = GetParam();
+    const std::vector<std::string>& names = viewNames();
+    ASSERT_GT(names.size(), 300u);
+    int presses = 0;
+    int pressesAgain = 0;
+    int reused = 0;
+    for (size_t i = share; i < names.size(); i += kSecondShares) {
+        reach::Player p{screen, reach::Stage::FarIn};
+        const reach::SecondOpening second = reach::sweepSecondOpening(p, names[i]);
+        presses += second.firstPresses;
+        pressesAgain += second.secondPresses;
+        reused += second.reused ? 1 : 0;
+        for (const Finding& f : second.findings) {
+            if (!exceptedInPlay(f)) {
+                ADD_FAILURE() << names[i] << ": " << text(f);
+            }
+        }
+    }
+    // The share measured something: windows with presses, opened again from the cache.
+    EXPECT_GT(presses, 0);
+    EXPECT_GT(reused, 0);
+    RecordProperty("presses_first_opening", presses);
+    RecordProperty("presses_second_opening", pressesAgain);
+}
+
 // The HUD of a field scene, entered as the game enters it with every function unlocked: every
 // view the entry opens is swept together.
 TEST_P(FieldHud, EveryPressableWidgetTakesATouch) {
@@ -229,6 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, Sweep,
 INSTANTIATE_TEST_SUITE_P(Screens, SweepInPlay,
                          ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
                                             ::testing::Range(0, kInPlayShares)),
+                         shareName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepSecondOpening,
+                         ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
+                                            ::testing::Range(0, kSecondShares)),
                          shareName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, FieldHud, ::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
