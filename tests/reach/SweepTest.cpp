@@ -81,9 +81,6 @@ const Exception kInPlayExceptions[] = {
     {"MainRightTopView", "/btnPower", "/btnBag", kExpandedMenuWithoutRecords},
     {"MainRightTopView", "/btnBoss", "/btnBag", kExpandedMenuWithoutRecords},
     {"MainRightTopView", "/btnDaily", "/btnBag", kExpandedMenuWithoutRecords},
-    {"PlayerHeadView", "/btnPk", "/topArea1/btnPlaceBoss",
-     "without unlock records (nothing loads them) the left-top icons stand where the layout puts them; "
-     "the records' icon lines move the place-boss button clear of the head (mainui's HudIconLines)"},
 };
 
 // What handles a press and takes no touch on purpose, and why.
