@@ -196,13 +196,8 @@ TEST_F(AuctionBrowse, ATapOnThePasswordBoxOrBesideItFlipsTheSwitchOnceAndAsksThe
     auto box = tab->getWidget<engine::CheckBox>("cbPassword");
     ASSERT_TRUE(area && box && area->isAncestorOf(box.get()));
     ASSERT_FALSE(box->isSelected());
-    // Beside the box: halfway from its right edge to the area's, at the box's middle height.
-    const engine::Vector2 boxRight =
-        area->convertFromScreen(box->convertToScreen({box->getSize().width, box->getSize().height / 2}));
-    const engine::Vector2 beside = area->convertToScreen({(boxRight.x + area->getSize().width) / 2, boxRight.y});
-    ASSERT_TRUE(area->containsScreenPoint(beside));
-    ASSERT_FALSE(box->containsScreenPoint(beside));
-    ASSERT_EQ(t.touchTakerAt(*area, beside), area.get()) << "the area itself takes a touch beside the box";
+    const std::optional<engine::Vector2> beside = t.pointBeside(*area, *box);
+    ASSERT_TRUE(beside) << "the area itself takes a touch beside the box";
 
     const struct {
         bool onBox;
@@ -213,7 +208,7 @@ TEST_F(AuctionBrowse, ATapOnThePasswordBoxOrBesideItFlipsTheSwitchOnceAndAsksThe
         if (cases[i].onBox) {
             t.tap(*box);
         } else {
-            t.tap(beside.x, beside.y);
+            t.tap(beside->x, beside->y);
         }
         const std::vector<Fields> sent = requests();
         ASSERT_EQ(sent.size(), 1u) << "one list request per tap";

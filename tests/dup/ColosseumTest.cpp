@@ -619,13 +619,8 @@ TEST_F(ColosseumAwards, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {
     auto box = page->getWidget<engine::CheckBox>("cb");
     ASSERT_TRUE(area && box && area->isAncestorOf(box.get()));
     ASSERT_FALSE(box->isSelected());
-    // Beside the box: halfway from its right edge to the area's, at the box's middle height.
-    const engine::Vector2 boxRight =
-        area->convertFromScreen(box->convertToScreen({box->getSize().width, box->getSize().height / 2}));
-    const engine::Vector2 beside = area->convertToScreen({(boxRight.x + area->getSize().width) / 2, boxRight.y});
-    ASSERT_TRUE(area->containsScreenPoint(beside));
-    ASSERT_FALSE(box->containsScreenPoint(beside));
-    ASSERT_EQ(t.touchTakerAt(*area, beside), area.get()) << "the area itself takes a touch beside the box";
+    const std::optional<engine::Vector2> beside = t.pointBeside(*area, *box);
+    ASSERT_TRUE(beside) << "the area itself takes a touch beside the box";
 
     const struct {
         bool onBox;
@@ -636,7 +631,7 @@ TEST_F(ColosseumAwards, ATapOnTheBoxOrBesideItTogglesTheOwnCareerFilterOnce) {
         if (cases[i].onBox) {
             t.tap(*box);
         } else {
-            t.tap(beside.x, beside.y);
+            t.tap(beside->x, beside->y);
         }
         EXPECT_EQ(box->isSelected(), cases[i].ownOnly) << "the box shows the filter";
         EXPECT_EQ(tids(*page), cases[i].ownOnly ? own : all) << "the list follows the tap";

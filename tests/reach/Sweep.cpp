@@ -168,21 +168,26 @@ void addSwallowed(ClientFixture& t, const std::vector<engine::Widget*>& widgets,
     }
 }
 
-// What a tap at the centre of a pressable widget's visible part meets, as the sweep judges it.
-enum class Tap { Reached, ScrolledAway, Missed };
-Tap tapOn(ClientFixture& t, const engine::Widget& w, const engine::Widget** taker) {
-    *taker = nullptr;
-    if (!pressable(w)) {
-        return Tap::Missed;
-    }
+// What a tap at the centre of a pressable widget's visible part meets, as the sweep judges it:
+// the widget; nothing, as it lies out of sight in a scrolling or clipping parent (a scroll
+// brings it back) or off the screen; another widget; or no widget at all.
+enum class Tap { Reached, ScrolledAway, OffScreen, Covered, Untaken };
+struct TapOn {
+    Tap tap;
+    const engine::Widget* taker = nullptr;
+    Box box; // the visible part
+};
+TapOn tapOn(ClientFixture& t, const engine::Widget& w) {
     bool clipped = false;
     const Box box = visibleBox(w, t.uiSystem().getScreenSize(), &clipped);
     if (box.empty()) {
-        // Out of sight in a scrolling or clipping parent: a scroll brings it back.
-        return clipped ? Tap::ScrolledAway : Tap::Missed;
+        return {clipped ? Tap::ScrolledAway : Tap::OffScreen, nullptr, box};
     }
-    *taker = t.touchTakerAt(w, {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
-    return *taker && !ClientFixture::takenByAnother(w, *taker) ? Tap::Reached : Tap::Missed;
+    const engine::Widget* taker = t.touchTakerAt(w, {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+    if (!taker) {
+        return {Tap::Untaken, nullptr, box};
+    }
+    return {ClientFixture::takenByAnother(w, taker) ? Tap::Covered : Tap::Reached, taker, box};
 }
 
 // The widgets of one path of one view at an opening. The rows of a list share their paths and
@@ -209,11 +214,14 @@ std::map<std::pair<std::string, std::string>, PathCount> countByPath(ClientFixtu
         }
         ++c.handled;
         c.box = screenBoxOf(*w);
-        const engine::Widget* taker = nullptr;
-        if (tapOn(t, *w, &taker) != Tap::Missed) {
+        if (!pressable(*w)) {
+            continue;
+        }
+        const TapOn on = tapOn(t, *w);
+        if (on.tap == Tap::Reached || on.tap == Tap::ScrolledAway) {
             ++c.reached;
-        } else if (taker && c.taker.empty()) {
-            c.taker = ClientFixture::widgetPath(*taker);
+        } else if (on.taker && c.taker.empty()) {
+            c.taker = ClientFixture::widgetPath(*on.taker);
         }
     }
     return out;
@@ -221,7 +229,6 @@ std::map<std::pair<std::string, std::string>, PathCount> countByPath(ClientFixtu
 
 // The findings of every pressable widget under the roots.
 std::vector<Finding> sweepRoots(ClientFixture& t, const std::vector<engine::Widget*>& roots) {
-    const engine::Size screen = t.uiSystem().getScreenSize();
     std::vector<Finding> out;
     const std::vector<engine::Widget*> widgets = widgetsUnder(roots);
     addSwallowed(t, widgets, out);
@@ -234,20 +241,12 @@ std::vector<Finding> sweepRoots(ClientFixture& t, const std::vector<engine::Widg
         if (!pressable(*w)) {
             continue;
         }
-        bool clipped = false;
-        const Box box = visibleBox(*w, screen, &clipped);
-        if (box.empty()) {
-            if (!clipped) {
-                out.push_back(
-                    {Finding::Kind::OffScreen, ownerOf(*w), ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
-            }
-            continue;
-        }
-        const engine::Vector2 centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-        const engine::Widget* taker = t.touchTakerAt(*w, centre);
-        if (ClientFixture::takenByAnother(*w, taker)) {
+        const TapOn on = tapOn(t, *w);
+        if (on.tap == Tap::OffScreen) {
+            out.push_back({Finding::Kind::OffScreen, ownerOf(*w), ClientFixture::widgetPath(*w), "", screenBoxOf(*w)});
+        } else if (on.tap == Tap::Covered) {
             out.push_back({Finding::Kind::Covered, ownerOf(*w), ClientFixture::widgetPath(*w),
-                           ClientFixture::widgetPath(*taker), box});
+                           ClientFixture::widgetPath(*on.taker), on.box});
         }
     }
     return out;

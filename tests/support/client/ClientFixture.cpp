@@ -182,6 +182,16 @@ bool ClientFixture::takenByAnother(const engine::Widget& w, const engine::Widget
     return taker && taker != &w && !taker->isAncestorOf(&w) && !w.isAncestorOf(taker);
 }
 
+std::optional<engine::Vector2> ClientFixture::pointBeside(const engine::Widget& area, const engine::Widget& inner) {
+    const engine::Size size = inner.getSize();
+    const engine::Vector2 right = area.convertFromScreen(inner.convertToScreen({size.width, size.height / 2}));
+    const engine::Vector2 at = area.convertToScreen({(right.x + area.getSize().width) / 2, right.y});
+    if (!area.containsScreenPoint(at) || inner.containsScreenPoint(at) || touchTakerAt(area, at) != &area) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 const engine::Widget* ClientFixture::touchTakerAt(const engine::Widget& w, engine::Vector2 at) {
     // The touch is delivered down the list until a widget swallows it; the widget, or one
     // above or below it in its own line that handles the touches of what it holds, must be

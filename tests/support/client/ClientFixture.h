@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ public:
     const engine::Widget* touchTakerAt(const engine::Widget& w, engine::Vector2 at);
     // Whether the taker is a widget other than `w`, its ancestors and what it holds.
     static bool takenByAnother(const engine::Widget& w, const engine::Widget* taker);
+    // A point of `area` beside `inner`, which the area holds at its left: halfway from the
+    // inner widget's right edge to the area's, at the inner widget's middle height. None where
+    // that point lies outside the area or on the inner widget, or the area takes no touch there.
+    std::optional<engine::Vector2> pointBeside(const engine::Widget& area, const engine::Widget& inner);
     // Fails the test, naming both, when another widget takes a touch at the widget's centre.
     void expectReachable(const engine::Widget& w);
     // The names from the layout root down to the widget, for messages.
