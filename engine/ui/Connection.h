@@ -85,13 +85,14 @@ public:
         }
     }
 
-    bool empty() const {
+    bool empty() const { return size() == 0; }
+    // The handlers still connected.
+    size_t size() const {
+        size_t n = 0;
         for (const auto& s : mSlots) {
-            if (s->state.connected) {
-                return false;
-            }
+            n += s->state.connected ? 1 : 0;
         }
-        return true;
+        return n;
     }
     void clear() {
         for (const auto& s : mSlots) {

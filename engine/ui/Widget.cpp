@@ -643,6 +643,21 @@ bool Widget::hasHandlers(std::string_view eventName) const {
     return s && !s->empty();
 }
 
+size_t Widget::handlerCount(std::string_view eventName) const {
+    const auto* s = findSignal(eventName);
+    return s ? s->size() : 0;
+}
+
+std::vector<std::pair<std::string_view, size_t>> Widget::handlerCounts() const {
+    std::vector<std::pair<std::string_view, size_t>> out;
+    for (const auto& [name, signal] : mSignals) {
+        if (const size_t n = signal.size()) {
+            out.emplace_back(name, n);
+        }
+    }
+    return out;
+}
+
 void Widget::emit(WidgetEvent event) {
     Signal<const WidgetEvent&>* s = findSignal(event.name);
     if (!s) {

@@ -207,6 +207,10 @@ public:
     // Whether any event has a handler.
     bool hasAnyHandlers() const;
     bool hasHandlers(std::string_view eventName) const;
+    // How many handlers the event holds, and every event with its count (those with none left
+    // out), for tests and leak checks; the names hold while the widget gains no new event.
+    size_t handlerCount(std::string_view eventName) const;
+    std::vector<std::pair<std::string_view, size_t>> handlerCounts() const;
     // Sends an event to this widget's handlers; the sender defaults to this widget.
     void emit(WidgetEvent event);
 

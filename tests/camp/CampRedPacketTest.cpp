@@ -22,6 +22,7 @@
 #include "engine/ui/ListView.h"
 #include "game/common/model/MainUIManager.h"
 #include "game/shop/ShopConst.h"
+#include "game/props/model/vo/PropsBaseVo.h"
 #include "game/tip/PropsGrid.h"
 #include "game/tip/TipsConst.h"
 #include "game/tip/TipsHelper.h"
@@ -614,6 +615,62 @@ TEST_F(RedPacket, TheBuyWindowHidesTypesWithoutGoodsOrPurchasesLeft) {
     // New goods data refresh the panels.
     goodsInfo({goods(4, 0, 1)});
     EXPECT_TRUE(part(4, "btnBuy")->isVisible());
+}
+
+size_t widgetsIn(const engine::Widget& w) {
+    size_t n = 1;
+    for (const engine::Widget::Ptr& c : w.getChildren()) {
+        n += widgetsIn(*c);
+    }
+    return n;
+}
+
+// Reopened from the cache, the window fills the cells its item places hold: the same tree, the
+// same cells in use after each closing, and every cell showing and opening its own item.
+TEST_F(RedPacket, TheBuyWindowOpenedAgainAndAgainHoldsOneCellPerItemPlace) {
+    goodsInfo({goods(1, 0, 2)});
+    const size_t inUseBefore = PropsGrid::getList(t.ctx()).inUse.size();
+    std::vector<size_t> widgets;
+    std::vector<size_t> inUseAfter;
+    CampRedPocketBuyView* first = nullptr;
+    for (int opening = 1; opening <= 6; ++opening) {
+        auto* v = dynamic_cast<CampRedPocketBuyView*>(t.ui().open(CampRedPocketBuyView::kModuleName));
+        ASSERT_NE(v, nullptr);
+        t.advance(1.0);
+        if (!first) {
+            first = v;
+        }
+        EXPECT_EQ(v, first) << "opened from the cache";
+        widgets.push_back(widgetsIn(*v->getUI()));
+        EXPECT_EQ(PropsGrid::getList(t.ctx()).inUse.size(), inUseBefore + 8) << "opening " << opening;
+        for (int type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
+            const CampRedPocketCfgVo* cfg = pockets().getRedPocketCfg(type);
+            ASSERT_NE(cfg, nullptr);
+            const CampRedPocketCfgVo::Item items[] = {cfg->getPerDiamond(), cfg->getPerPrice()};
+            for (int i = 0; i < 2; ++i) {
+                const auto place = v->getWidget("wtpocekt" + std::to_string(type))
+                                       ->seek<engine::Widget>("imgGrid_" + std::to_string(i + 1));
+                PropsGrid* cell = PropsGrid::findItem(*place);
+                ASSERT_NE(cell, nullptr) << "opening " << opening << " type " << type << " cell " << i + 1;
+                EXPECT_EQ(place->getChildrenCount(), 1u) << "one cell on its place";
+                ASSERT_NE(cell->getVo(), nullptr);
+                EXPECT_EQ(cell->getVo()->getTid(), items[i].id);
+                EXPECT_EQ(cell->getLblNum()->getText(), std::to_string(items[i].count));
+                t.tap(*cell->getIconArea());
+                const TipsHelper::TipsRequest* tip =
+                    TipsHelper::getOpenedTipsByType(TipsConst::TipsType::NormalProps);
+                ASSERT_NE(tip, nullptr) << "opening " << opening << " type " << type << " cell " << i + 1;
+                EXPECT_EQ(std::get<TipsConst::NormalPropsData>(tip->data).tid, items[i].id);
+                t.ui().close(std::string(TipsConst::TipsType::NormalProps));
+                t.advance(1.0);
+            }
+        }
+        t.ui().close(CampRedPocketBuyView::kModuleName);
+        t.advance(1.0);
+        inUseAfter.push_back(PropsGrid::getList(t.ctx()).inUse.size());
+    }
+    EXPECT_EQ(widgets, std::vector<size_t>(6, widgets.front()));
+    EXPECT_EQ(inUseAfter, std::vector<size_t>(6, inUseBefore)) << "the cells go back at each closing";
 }
 
 TEST_F(RedPacket, TheHelpButtonShowsTheTypesAwardAtIt) {

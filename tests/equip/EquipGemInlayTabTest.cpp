@@ -11,6 +11,7 @@
 #include "core/utils/LanguageUtil.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/RichLabel.h"
+#include "engine/ui/WidgetEvent.h"
 #include "game/common/ThingTipIcon.h"
 #include "game/equip/EquipEvents.h"
 #include "game/equip/view/tab/EquipGemInlayTab.h"
@@ -204,6 +205,35 @@ TEST_F(GemTab, ARebirthRiseAddsTierButtonsAndKeepsTheChoice) {
     t.tap(w(*tab, "zsBtn3"));
     EXPECT_EQ(tab->getNowSelectZsLv(), 3);
     EXPECT_EQ(tab->getNowSelectEquipType(), Sub::Weapon2);
+}
+
+// The tier buttons are bound once, as they are built: reopened from the cache, each still holds
+// one press, and a tap selects its tier.
+TEST_F(GemTab, EachTierButtonHoldsOnePressAtEveryOpening) {
+    forge.setRoleZsLv(3);
+    piece(1, Sub::Belt);
+    piece(3, Sub::Weapon2);
+    EquipGemInlayTab* first = nullptr;
+    for (int opening = 1; opening <= 3; ++opening) {
+        EquipGemInlayTab* tab = open();
+        ASSERT_NE(tab, nullptr);
+        t.advance(1.0);
+        if (!first) {
+            first = tab;
+        }
+        EXPECT_EQ(tab, first) << "the cached tab";
+        ASSERT_EQ(tab->getZsBtnCount(), 4u);
+        for (int zs = 0; zs <= 3; ++zs) {
+            EXPECT_EQ(w(*tab, "zsBtn" + std::to_string(zs)).handlerCount(engine::WidgetEvents::Clicked), 1u)
+                << "opening " << opening << " tier " << zs;
+        }
+        for (int zs : {1, 3, 0}) {
+            t.tap(w(*tab, "zsBtn" + std::to_string(zs)));
+            EXPECT_EQ(tab->getNowSelectZsLv(), zs) << "opening " << opening;
+        }
+        close();
+        t.advance(1.0);
+    }
 }
 
 TEST_F(GemTab, ScrolledOutCellsGiveBackTheirItemCells) {

@@ -6,9 +6,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
+#include <tuple>
 
 #include "camp_land/CampLandOpen.h"
 #include "core/framework/View.h"
+#include "core/common/Timer.h"
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/GameManager.h"
@@ -32,6 +35,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneManager.h"
 #include "game/scene/vo/SceneBaseVo.h"
+#include "game/tip/PropsGrid.h"
 
 namespace reach {
 
@@ -286,7 +290,7 @@ Box Box::cut(const Box& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
-Player::Player(engine::Size screen, Stage stage) {
+Player::Player(engine::Size screen, Stage stage, FixtureOptions options) : t(std::move(options), Start::NoWindows) {
     t.engine().app().setScreenSize(screen);
     if (!wire.connect()) {
         ADD_FAILURE() << "the client did not connect";
@@ -401,38 +405,109 @@ std::vector<Finding> sweepInPlay(Player& p, const std::string& name) {
     return out;
 }
 
-SecondOpening sweepSecondOpening(Player& p, const std::string& name) {
+SecondOpening sweepSecondOpening(Player& p, const std::string& name) { return sweepOpenings(p, name, 2).second; }
+
+Openings sweepOpenings(Player& p, const std::string& name, int times) {
     ClientFixture& t = p.t;
     engine::UISystem& ui = t.uiSystem();
     const std::set<engine::Widget*> before = rootsNow(ui);
-    openAsPlayer(t, name);
-    SecondOpening out;
-    // Counts only: the widgets of the first opening may go with the close.
-    const auto first = countByPath(t, rootsSince(ui, before));
-    if (!t.ui().isOpened(name)) {
-        return out;
+    Openings out;
+    // Counts only: the widgets of one opening may go with its closing.
+    std::vector<std::map<std::pair<std::string, std::string>, PathCount>> byPath;
+    std::vector<size_t> widgets;
+    std::map<std::tuple<std::string, std::string, std::string>, std::vector<size_t>> handlers;
+    struct Left {
+        const char* what;
+        std::vector<size_t> counts;
+    };
+    Left left[] = {{"item cells in use after closing", {}},
+                   {"timers after closing", {}},
+                   {"bus listeners after closing", {}},
+                   {"running actions after closing", {}}};
+    for (int opening = 0; opening < std::max(times, 2); ++opening) {
+        openAsPlayer(t, name);
+        if (opening == 0 && !t.ui().isOpened(name)) {
+            return out;
+        }
+        const std::vector<engine::Widget*> roots = rootsSince(ui, before);
+        if (opening < 2) {
+            byPath.push_back(countByPath(t, roots));
+        }
+        const std::vector<engine::Widget*> all = widgetsUnder(roots);
+        widgets.push_back(all.size());
+        // The most handlers one widget of the path holds for each event, at this opening.
+        std::map<std::tuple<std::string, std::string, std::string>, size_t> most;
+        for (const engine::Widget* w : all) {
+            for (const auto& [event, count] : w->handlerCounts()) {
+                size_t& m = most[{ownerOf(*w), ClientFixture::widgetPath(*w), std::string(event)}];
+                m = std::max(m, count);
+            }
+        }
+        for (const auto& [key, count] : most) {
+            std::vector<size_t>& series = handlers[key];
+            if (opening > 0 && series.empty()) {
+                continue; // not there at the first opening
+            }
+            series.resize(size_t(opening), 0);
+            series.push_back(count);
+        }
+        t.ui().close(name);
+        t.advance(1.0);
+        if (opening == 0) {
+            out.second.reused = t.ui().isCached(name);
+        }
+        Timer& timer = t.game().timer();
+        left[0].counts.push_back(PropsGrid::getList(t.ctx()).inUse.size());
+        left[1].counts.push_back(timer.intervalTimerCount() + timer.frameTimerCount());
+        left[2].counts.push_back(t.bus().listenerCount());
+        left[3].counts.push_back(t.actions().size());
     }
-    t.ui().close(name);
-    t.advance(1.0);
-    out.reused = t.ui().isCached(name);
-    openAsPlayer(t, name);
-    const auto second = countByPath(t, rootsSince(ui, before));
+
+    const auto& first = byPath[0];
+    const auto& second = byPath[1];
     for (const auto& [key, was] : first) {
         if (was.handled == 0) {
             continue;
         }
-        out.firstPresses += was.reached;
+        out.second.firstPresses += was.reached;
         const auto it = second.find(key);
         const PathCount now = it == second.end() ? PathCount{} : it->second;
-        out.secondPresses += std::min(now.reached, was.reached);
+        out.second.secondPresses += std::min(now.reached, was.reached);
         const auto& [view, path] = key;
         if (now.shown < was.handled) {
-            out.findings.push_back({Finding::Kind::Gone, view, path, "", was.box, was.handled - now.shown});
+            out.second.findings.push_back({Finding::Kind::Gone, view, path, "", was.box, was.handled - now.shown});
         } else if (now.handled < was.handled) {
-            out.findings.push_back({Finding::Kind::Unbound, view, path, "", now.box, was.handled - now.handled});
+            out.second.findings.push_back({Finding::Kind::Unbound, view, path, "", now.box, was.handled - now.handled});
         } else if (now.reached < was.reached) {
-            out.findings.push_back(
+            out.second.findings.push_back(
                 {Finding::Kind::Unreached, view, path, now.taker, now.box, was.reached - now.reached});
+        }
+    }
+
+    // From the second opening on, more at every opening than at the one before.
+    const auto growsEveryTime = [](const std::vector<size_t>& c) {
+        if (c.size() < 3) {
+            return false;
+        }
+        for (size_t i = 2; i < c.size(); ++i) {
+            if (c[i] <= c[i - 1]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (growsEveryTime(widgets)) {
+        out.gatherings.push_back({name, "widgets under its roots", widgets});
+    }
+    for (const Left& l : left) {
+        if (growsEveryTime(l.counts)) {
+            out.gatherings.push_back({name, l.what, l.counts});
+        }
+    }
+    for (const auto& [key, series] : handlers) {
+        if (std::any_of(series.begin() + 1, series.end(), [&](size_t n) { return n > series.front(); })) {
+            const auto& [view, path, event] = key;
+            out.gatherings.push_back({view, event + " handlers of " + path, series});
         }
     }
     return out;

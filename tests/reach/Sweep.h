@@ -49,8 +49,8 @@ enum class Stage {
 // A started client connected to the fake game server, its role of faction 1 standing in a
 // field scene, as a player meets the windows.
 struct Player {
-    explicit Player(engine::Size screen, Stage stage = Stage::FirstMeeting);
-    ClientFixture t{Start::NoWindows};
+    explicit Player(engine::Size screen, Stage stage = Stage::FirstMeeting, FixtureOptions options = {});
+    ClientFixture t;
     ServerWire wire{t};
     Livething* role = nullptr;
 };
@@ -89,6 +89,24 @@ struct SecondOpening {
     bool reused = false;   // the second opening showed the instance of the first
 };
 SecondOpening sweepSecondOpening(Player& p, const std::string& name);
+// Something that gathers as the view is opened again and again: counted at each opening (or
+// after each closing), from the first.
+struct Gathering {
+    std::string view;
+    std::string what; // what grew: the widgets, a count of the client's, or a widget's handlers
+    std::vector<size_t> counts;
+};
+// The view opened `times` times as the player meets it (at least two), closed to the UI
+// manager's cache after each opening: the second opening compared with the first as above,
+// and what gathers. From the second opening on, the widgets under the view's roots, and after
+// each closing the item pool's cells in use, the timers, the bus's listeners or the running
+// actions, grow at every opening; or an event of a widget of the view holds more handlers
+// than at the first opening (widgets of one path by the most that one of them holds).
+struct Openings {
+    SecondOpening second;
+    std::vector<Gathering> gatherings;
+};
+Openings sweepOpenings(Player& p, const std::string& name, int times);
 // The HUD of a field scene entered as the game enters it, every view the entry opens swept
 // together.
 std::vector<Finding> sweepFieldHud(Player& p);

@@ -16,8 +16,8 @@ namespace {
 constexpr int kShares = 16;
 // The pass in play switches every hub through its pages: its cases take a smaller share each.
 constexpr int kInPlayShares = 24;
-// The second-opening pass opens every view twice.
-constexpr int kSecondShares = 24;
+// The reopening pass opens every view five times.
+constexpr int kReopeningShares = 24;
 
 // What is meant to lie under something else, or off the screen, and why. A finding matches
 // when its view is the one named (or any, for "*"), its widget's path ends with `widget` or
@@ -106,6 +106,10 @@ const Exception kSwallowedExceptions[] = {
 // What a window shows otherwise at its second opening on purpose, and why; none so far.
 const std::vector<Exception> kSecondOpeningExceptions = {};
 
+// What gathers on purpose as a window is opened again and again, and why; none so far. `view`
+// names the window (or "*"), `widget` the start of what grew.
+const std::vector<Exception> kGatheringExceptions = {};
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -180,6 +184,24 @@ std::string text(const Finding& f) {
     return o.str();
 }
 
+bool exceptedGathering(const reach::Gathering& g) {
+    for (const Exception& e : kGatheringExceptions) {
+        if ((std::string(e.view) == "*" || g.view == e.view) && g.what.rfind(e.widget, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string text(const reach::Gathering& g) {
+    std::ostringstream o;
+    o << g.view << ": the " << g.what << " grow as the window is opened again:";
+    for (size_t n : g.counts) {
+        o << " " << n;
+    }
+    return o.str();
+}
+
 const std::vector<std::string>& viewNames() {
     static const std::vector<std::string> names = [] {
         ClientFixture t{Start::No};
@@ -195,7 +217,7 @@ const std::vector<std::string>& viewNames() {
 
 struct Sweep : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
 struct SweepInPlay : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
-struct SweepSecondOpening : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
+struct SweepReopening : ::testing::TestWithParam<std::tuple<engine::Size, int>> {};
 struct FieldHud : ::testing::TestWithParam<engine::Size> {};
 
 } // namespace
@@ -237,25 +259,35 @@ TEST_P(SweepInPlay, EveryPressableWidgetTakesATouchAndEveryTabSwitches) {
     }
 }
 
-// The same views as a player far into the game opens them a second time: opened, closed to the
-// UI manager's cache and opened again. Every shown widget that had a press handler at the first
-// opening has it at the second, and where a tap reached it at the first it reaches it again.
-TEST_P(SweepSecondOpening, EveryPressOfTheFirstOpeningWorksAtTheSecond) {
+// The same views as a player far into the game opens them again and again: opened, closed to
+// the UI manager's cache and opened again, five times. Every shown widget that had a press
+// handler at the first opening has it at the second, and where a tap reached it at the first it
+// reaches it again. Nothing gathers: from the second opening on, neither the widgets nor, after
+// each closing, the item cells in use, the timers, the bus's listeners or the running actions
+// grow at every opening, and no widget event holds more handlers than at the first opening.
+TEST_P(SweepReopening, EveryPressOfTheFirstOpeningWorksAgainAndNothingGathers) {
+    constexpr int kOpenings = 5;
     const auto [screen, share] = GetParam();
     const std::vector<std::string>& names = viewNames();
     ASSERT_GT(names.size(), 300u);
     int presses = 0;
     int pressesAgain = 0;
     int reused = 0;
-    for (size_t i = share; i < names.size(); i += kSecondShares) {
+    for (size_t i = share; i < names.size(); i += kReopeningShares) {
         reach::Player p{screen, reach::Stage::FarIn};
-        const reach::SecondOpening second = reach::sweepSecondOpening(p, names[i]);
+        const reach::Openings openings = reach::sweepOpenings(p, names[i], kOpenings);
+        const reach::SecondOpening& second = openings.second;
         presses += second.firstPresses;
         pressesAgain += second.secondPresses;
         reused += second.reused ? 1 : 0;
         for (const Finding& f : second.findings) {
             if (!exceptedInPlay(f)) {
                 ADD_FAILURE() << names[i] << ": " << text(f);
+            }
+        }
+        for (const reach::Gathering& g : openings.gatherings) {
+            if (!exceptedGathering(g)) {
+                ADD_FAILURE() << (g.view == names[i] ? "" : names[i] + ": ") << text(g);
             }
         }
     }
@@ -297,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, SweepInPlay,
                                             ::testing::Range(0, kInPlayShares)),
                          shareName);
 
-INSTANTIATE_TEST_SUITE_P(Screens, SweepSecondOpening,
+INSTANTIATE_TEST_SUITE_P(Screens, SweepReopening,
                          ::testing::Combine(::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),
-                                            ::testing::Range(0, kSecondShares)),
+                                            ::testing::Range(0, kReopeningShares)),
                          shareName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, FieldHud, ::testing::Values(engine::Size{1280, 720}, engine::Size{1560, 720}),

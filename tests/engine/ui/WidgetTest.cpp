@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/FadeTo.h"
@@ -175,9 +177,16 @@ TEST(Widget, ConnectionsReportWhetherTheyStillHold) {
     int calls = 0;
     Connection c = w->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++calls; });
     Connection d = w->connect(WidgetEvents::Clicked, [&](const WidgetEvent&) { ++calls; });
+    Connection e = w->connect(WidgetEvents::TouchBegan, [&](const WidgetEvent&) {});
+    EXPECT_EQ(w->handlerCount(WidgetEvents::Clicked), 2u);
     EXPECT_TRUE(c.connected());
     c.disconnect();
     EXPECT_FALSE(c.connected());
+    EXPECT_EQ(w->handlerCount(WidgetEvents::Clicked), 1u) << "a handler let go no longer counts";
+    e.disconnect();
+    using Counts = std::vector<std::pair<std::string_view, size_t>>;
+    EXPECT_EQ(w->handlerCounts(), (Counts{{WidgetEvents::Clicked, 1}})) << "an event left without handlers is left out";
+    EXPECT_EQ(w->handlerCount(WidgetEvents::TouchEnded), 0u);
     w->emit({.name = WidgetEvents::Clicked});
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(d.connected());

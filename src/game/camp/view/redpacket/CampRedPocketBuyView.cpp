@@ -54,7 +54,8 @@ void CampRedPocketBuyView::active(const ViewArgs& args) {
         const CampRedPocketCfgVo::Item items[] = {cfg->getPerDiamond(), cfg->getPerPrice()};
         for (int i = 0; i < 2; ++i) {
             auto cell = child(p, "imgGrid_" + std::to_string(i + 1));
-            PropsGrid& grid = PropsGrid::getItem(app(), cell);
+            // The cell the place holds; a window reopened from the cache fills it again.
+            PropsGrid& grid = PropsGrid::getItem(cell);
             grid.setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(items[i].id),
                                       items[i].count);
             cell->setScale(kGridScale);
@@ -67,7 +68,17 @@ void CampRedPocketBuyView::active(const ViewArgs& args) {
     refreshBuyState();
 }
 
-bool CampRedPocketBuyView::deactive() { return View::deactive(); }
+bool CampRedPocketBuyView::deactive() {
+    for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
+        for (int i = 1; i <= 2; ++i) {
+            // Found through its place: a cell whose pool is gone is not touched.
+            if (PropsGrid* grid = PropsGrid::findItem(*child(panel(type), "imgGrid_" + std::to_string(i)))) {
+                grid->cache();
+            }
+        }
+    }
+    return View::deactive();
+}
 
 void CampRedPocketBuyView::bindAllEvents() {
     View::bindAllEvents();

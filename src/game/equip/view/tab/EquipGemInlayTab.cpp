@@ -195,10 +195,7 @@ void EquipGemInlayTab::configUI() {
 
 void EquipGemInlayTab::bindAllEvents() {
     View::bindAllEvents();
-    for (size_t zs = 0; zs < mZsItemList.size(); ++zs) {
-        bindEvent(mZsItemList[zs], engine::WidgetEvents::Clicked,
-                  [this, zs](const engine::WidgetEvent&) { selectZsLv(int(zs)); });
-    }
+    // The tier buttons are bound as they are built (`updateZsList`) and keep that binding.
     for (const Hole& hole : mHoles) {
         const int index = hole.index;
         bindEvent(hole.ui->seekByName("imgAdd"), engine::WidgetEvents::Clicked,
