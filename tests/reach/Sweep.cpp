@@ -6,12 +6,12 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "camp_land/CampLandOpen.h"
-#include "core/framework/View.h"
 #include "core/common/Timer.h"
+#include "core/framework/View.h"
 #include "core/global/Game.h"
 #include "core/global/GlobalEventSet.h"
 #include "core/global/GameManager.h"
@@ -444,12 +444,12 @@ Openings sweepOpenings(Player& p, const std::string& name, int times) {
             }
         }
         for (const auto& [key, count] : most) {
-            std::vector<size_t>& series = handlers[key];
-            if (opening > 0 && series.empty()) {
+            const auto it = opening == 0 ? handlers.try_emplace(key).first : handlers.find(key);
+            if (it == handlers.end()) {
                 continue; // not there at the first opening
             }
-            series.resize(size_t(opening), 0);
-            series.push_back(count);
+            it->second.resize(size_t(opening), 0);
+            it->second.push_back(count);
         }
         t.ui().close(name);
         t.advance(1.0);
