@@ -405,8 +405,6 @@ std::vector<Finding> sweepInPlay(Player& p, const std::string& name) {
     return out;
 }
 
-SecondOpening sweepSecondOpening(Player& p, const std::string& name) { return sweepOpenings(p, name, 2).second; }
-
 Openings sweepOpenings(Player& p, const std::string& name, int times) {
     ClientFixture& t = p.t;
     engine::UISystem& ui = t.uiSystem();

@@ -77,18 +77,17 @@ std::vector<Finding> sweepView(Player& p, const std::string& name);
 // tabs, switched to each of its pages (and sub-pages) by a tap on its tab through the screen,
 // every page swept with its hub.
 std::vector<Finding> sweepInPlay(Player& p, const std::string& name);
-// The view opened by name as the player meets it, closed to the UI manager's cache and opened
-// again (the same instance where it is cached): the findings of the widgets that had a press
-// handler at the first opening and have none at the second, are not shown, or whose press a
-// tap reached at the first and does not at the second. Widgets of one path (the rows of a
-// list) compare by their numbers; one scrolled out of sight counts as reached.
+// A view's second opening (its cached instance shown again) against its first: the findings of
+// the widgets that had a press handler at the first opening and have none at the second, are
+// not shown, or whose press a tap reached at the first and does not at the second. Widgets of
+// one path (the rows of a list) compare by their numbers; one scrolled out of sight counts as
+// reached.
 struct SecondOpening {
     std::vector<Finding> findings;
     int firstPresses = 0;  // presses a tap reached at the first opening
     int secondPresses = 0; // of them, those it reaches at the second
     bool reused = false;   // the second opening showed the instance of the first
 };
-SecondOpening sweepSecondOpening(Player& p, const std::string& name);
 // Something that gathers as the view is opened again and again: counted at each opening (or
 // after each closing), from the first.
 struct Gathering {
@@ -96,7 +95,7 @@ struct Gathering {
     std::string what; // what grew: the widgets, a count of the client's, or a widget's handlers
     std::vector<size_t> counts;
 };
-// The view opened `times` times as the player meets it (at least two), closed to the UI
+// The view opened by name `times` times as the player meets it (at least two), closed to the UI
 // manager's cache after each opening: the second opening compared with the first as above,
 // and what gathers. From the second opening on, the widgets under the view's roots, and after
 // each closing the item pool's cells in use, the timers, the bus's listeners or the running
