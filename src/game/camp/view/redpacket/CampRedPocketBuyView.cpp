@@ -37,6 +37,10 @@ std::shared_ptr<engine::Widget> CampRedPocketBuyView::panel(int64_t type) const 
     return getWidget("wtpocekt" + std::to_string(type));
 }
 
+std::shared_ptr<engine::Widget> CampRedPocketBuyView::itemPlace(int64_t type, int i) const {
+    return child(panel(type), "imgGrid_" + std::to_string(i));
+}
+
 void CampRedPocketBuyView::configUI() {
     for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
         panel(type);
@@ -53,7 +57,7 @@ void CampRedPocketBuyView::active(const ViewArgs& args) {
         }
         const CampRedPocketCfgVo::Item items[] = {cfg->getPerDiamond(), cfg->getPerPrice()};
         for (int i = 0; i < 2; ++i) {
-            auto cell = child(p, "imgGrid_" + std::to_string(i + 1));
+            auto cell = itemPlace(type, i + 1);
             // The cell the place holds; a window reopened from the cache fills it again.
             PropsGrid& grid = PropsGrid::getItem(cell);
             grid.setDataByPropsBaseVo(app().modules().get<PropsManager>().getPropsBaseVoByTid(items[i].id),
@@ -72,7 +76,7 @@ bool CampRedPocketBuyView::deactive() {
     for (int64_t type = 1; type <= CampRedPocketManager::kTypeCount; ++type) {
         for (int i = 1; i <= 2; ++i) {
             // Found through its place: a cell whose pool is gone is not touched.
-            if (PropsGrid* grid = PropsGrid::findItem(*child(panel(type), "imgGrid_" + std::to_string(i)))) {
+            if (PropsGrid* grid = PropsGrid::findItem(*itemPlace(type, i))) {
                 grid->cache();
             }
         }

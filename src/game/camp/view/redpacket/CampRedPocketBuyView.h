@@ -30,4 +30,6 @@ public:
 private:
     void refreshBuyState();
     std::shared_ptr<engine::Widget> panel(int64_t type) const;
+    // The type's item place `imgGrid_1` or `imgGrid_2`, which holds its pooled cell.
+    std::shared_ptr<engine::Widget> itemPlace(int64_t type, int i) const;
 };
